@@ -1,0 +1,92 @@
+#include "AddFolderCommand.h"
+
+#include "UndoRedo.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+AddFolderCommand::AddFolderCommand(int dataType, int parentId, int index, const QString &jumpLink,
+                                   const QVariantMap &params)
+    : AddTreeNodeCommand(dataType, parentId, index, jumpLink, params)
+{
+    setText(QString("AddFolder(%1, %2, %3)").arg(dataType).arg(parentId).arg(index));
+}
+
+QUndoCommand *AddFolderCommand::Register(int dataType, int parentId, int index, const QString &jumpLink,
+                                         const QVariantMap &params)
+{
+    auto *command = new AddFolderCommand(dataType, parentId, index, jumpLink, params);
+    UndoRedo::instance()->addCommand(command);
+    return command;
+}
+
+template<class T>
+void AddFolderCommand::redoT()
+{
+    TreeDataTemplate<T> *list = collection<T>();
+    TreeItem<T> *parent = nullptr;
+    int position = 0;
+    if (!list || !findPlace(list, &parent, &position)) {
+        qWarning() << "cpp/UndoRedo" << "AddFolderCommand::redo" << __LINE__ << "no place for a folder" << mParentId;
+        mNewId = -1;
+        return;
+    }
+    mNewId = mParams.contains("newId") ? mParams.value("newId").toInt() : list->getUnusedId();
+    const QString name = mParams.contains("folderName")
+        ? mParams.value("folderName").toString()
+        : list->getVacantName(QCoreApplication::translate("ProjectData", "folder"), 0);
+    auto *record = new T();
+    prepareRecord(record);
+    insert(list, record, name, true, parent, position);
+    registerName(record);
+}
+
+template<class T>
+void AddFolderCommand::prepareRecord(T *)
+{
+}
+
+template<>
+void AddFolderCommand::prepareRecord(ObjectData *record)
+{
+    record->operatable = false;
+}
+
+template<>
+void AddFolderCommand::prepareRecord(ScenePartData *record)
+{
+    record->partType = mParams.value("partType", 0).toInt();
+}
+
+// Folders of switches and variables enter the name and id tables as a load enters them,
+// so that taking one out again keeps the tables balanced.
+template<class T>
+void AddFolderCommand::registerName(T *)
+{
+}
+
+template<>
+void AddFolderCommand::registerName(SwitchData *record)
+{
+    ProjectData::instance()->switchSupport().registerNameId(record->getName(), record->getId());
+}
+
+template<>
+void AddFolderCommand::registerName(VariableData *record)
+{
+    ProjectData::instance()->variableSupport().registerNameId(record->getName(), record->getId());
+}
+
+void AddFolderCommand::redo()
+{
+    if (!ProjectData::forDataType(mDataType, [this](auto *kind) { redoT<std::remove_pointer_t<decltype(kind)>>(); }))
+        logBadDataType("AddFolderCommand::redo");
+    jumpAfterRedo();
+}
+
+void AddFolderCommand::undo()
+{
+    if (!ProjectData::forDataType(mDataType, [this](auto *kind) { removeT<std::remove_pointer_t<decltype(kind)>>(); }))
+        logBadDataType("AddFolderCommand::undo");
+    jumpAfterUndo();
+}

@@ -1,0 +1,85 @@
+#include "CreateItemCommand.h"
+
+#include "UndoRedo.h"
+
+#include <QDebug>
+
+CreateItemCommand::CreateItemCommand(int dataType, int parentId, int index, const QString &name,
+                                     const QString &jumpLink, const QVariantMap &params)
+    : AddTreeNodeCommand(dataType, parentId, index, jumpLink, params)
+    , mName(name)
+{
+    setText(QString("AddItem(%1, %2, %3, %4)").arg(dataType).arg(parentId).arg(index).arg(name));
+}
+
+QUndoCommand *CreateItemCommand::Register(int dataType, int parentId, int index, const QString &name,
+                                          const QString &jumpLink, const QVariantMap &params)
+{
+    auto *command = new CreateItemCommand(dataType, parentId, index, name, jumpLink, params);
+    UndoRedo::instance()->addCommand(command);
+    return command;
+}
+
+template<class T>
+void CreateItemCommand::redoT()
+{
+    TreeDataTemplate<T> *list = collection<T>();
+    TreeItem<T> *parent = nullptr;
+    int position = 0;
+    if (!list || !findPlace(list, &parent, &position)) {
+        qWarning() << "cpp/UndoRedo" << "CreateItemCommand::redo" << __LINE__ << "no place for an item" << mParentId;
+        return;
+    }
+    auto *record = new T();
+    prepareRecord(record, list);
+    if (mNewId < 0)
+        mNewId = list->getUnusedId();
+    insert(list, record, mName, false, parent, position);
+}
+
+template<class T>
+void CreateItemCommand::prepareRecord(T *, TreeDataTemplate<T> *)
+{
+}
+
+// A switch or variable takes the id its name already has elsewhere, else a fresh one,
+// and is entered in the tables on every redo.
+template<class T>
+void CreateItemCommand::chooseSwitchVariableId(SwitchVariableSupport<T> &support, TreeDataTemplate<T> *list)
+{
+    const int registeredId = support.getRegisteredId(mName);
+    mNewId = registeredId >= 0 ? registeredId : support.getUnusedId(list->getIdList());
+    support.registerNameId(mName, mNewId);
+}
+
+template<>
+void CreateItemCommand::prepareRecord(SwitchData *, TreeDataTemplate<SwitchData> *list)
+{
+    chooseSwitchVariableId(ProjectData::instance()->switchSupport(), list);
+}
+
+template<>
+void CreateItemCommand::prepareRecord(VariableData *, TreeDataTemplate<VariableData> *list)
+{
+    chooseSwitchVariableId(ProjectData::instance()->variableSupport(), list);
+}
+
+template<>
+void CreateItemCommand::prepareRecord(ScenePartData *record, TreeDataTemplate<ScenePartData> *)
+{
+    record->partType = mParams.value("partType", 0).toInt();
+}
+
+void CreateItemCommand::redo()
+{
+    if (!ProjectData::forDataType(mDataType, [this](auto *kind) { redoT<std::remove_pointer_t<decltype(kind)>>(); }))
+        logBadDataType("CreateItemCommand::redo");
+    jumpAfterRedo();
+}
+
+void CreateItemCommand::undo()
+{
+    if (!ProjectData::forDataType(mDataType, [this](auto *kind) { removeT<std::remove_pointer_t<decltype(kind)>>(); }))
+        logBadDataType("CreateItemCommand::undo");
+    jumpAfterUndo();
+}

@@ -1,0 +1,156 @@
+#include "ModifyProjectDataCommand.h"
+
+#include "ProjectData.h"
+#include "UndoRedo.h"
+#include "tool/DataSupport.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QStringList>
+
+#include <memory>
+
+namespace {
+
+const char *const kSource = "cpp/ModifyProjectDataCommand";
+const char *const kGameIconChange = "changeGameIcon";
+
+QString targetText(const PropertyHash &target)
+{
+    QStringList entries;
+    for (auto it = target.cbegin(); it != target.cend(); ++it)
+        entries.append(QString("%1:%2").arg(it.key(), it.value().toString()));
+    return entries.join(':');
+}
+
+} // namespace
+
+ModifyProjectDataCommand::ModifyProjectDataCommand(const PropertyHash &target, const QVariant &value,
+                                                   const QString &jumpLink)
+    : QUndoCommand(QString("ModifyProjectDataCommand(%1, %2)").arg(targetText(target), value.toString()))
+    , mValue(value)
+    , mTarget(target)
+    , mJumpLink(jumpLink)
+{
+}
+
+// The icon copies go with the command, except the one the project still uses.
+ModifyProjectDataCommand::~ModifyProjectDataCommand()
+{
+    if (mTemporaryDir.isEmpty())
+        return;
+    const ProjectData *project = ProjectData::instance();
+    const QString currentIcon = project ? project->getGameIcon() : QString();
+    bool inUse = false;
+    if (!mLastIconCopy.isEmpty()) {
+        inUse = mLastIconCopy == currentIcon;
+        if (!inUse)
+            removeIconCopy(mLastIconCopy);
+    }
+    if (!mNewIconCopy.isEmpty()) {
+        inUse = inUse || mNewIconCopy == currentIcon;
+        if (mNewIconCopy != currentIcon)
+            removeIconCopy(mNewIconCopy);
+    }
+    if (!inUse)
+        DataSupport::rmdir(mTemporaryDir);
+}
+
+void ModifyProjectDataCommand::Register(const PropertyHash &target, const QVariant &value, const QString &jumpLink)
+{
+    UndoRedo::instance()->addCommand(new ModifyProjectDataCommand(target, value, jumpLink));
+}
+
+QVariant ModifyProjectDataCommand::RegisterChangeGameIconImage(const QString &srcFilename, const QString &jumpLink)
+{
+    qDebug() << kSource << "ModifyProjectDataCommand::RegisterChangeGameIconImage" << __LINE__ << srcFilename;
+    UndoRedo *undoRedo = UndoRedo::instance();
+    const ProjectData *project = ProjectData::instance();
+    const QString folder = undoRedo && project ? undoRedo->createTemporaryDir() : QString();
+    if (folder.isEmpty())
+        return UndoRedo::tr("Failed to change gameIcon");
+
+    const QString suffix = DataSupport::getSuffix(srcFilename);
+    auto command = std::make_unique<ModifyProjectDataCommand>(
+            PropertyHash("target", kGameIconChange), project->getProjectPath() + "/img/gameIcon." + suffix, jumpLink);
+    // From here on a failure leaves the clean-up of the folder to the command's destructor.
+    command->mTemporaryDir = folder;
+    const QString currentIcon = project->getGameIcon();
+    if (!currentIcon.isEmpty()) {
+        command->mLastIconCopy = folder + "/last." + DataSupport::getSuffix(currentIcon);
+        if (!command->copyIcon(currentIcon, command->mLastIconCopy))
+            return QCoreApplication::translate("ImageData", "Failed to change gameIcon");
+    }
+    if (!srcFilename.isEmpty()) {
+        command->mNewIconCopy = folder + "/new." + suffix;
+        qDebug() << kSource << "ModifyProjectDataCommand::RegisterChangeGameIconImage" << __LINE__
+                 << srcFilename << command->mNewIconCopy;
+        if (!command->copyIcon(srcFilename, command->mNewIconCopy))
+            return QCoreApplication::translate("ImageData", "Failed to change gameIcon");
+    }
+    undoRedo->addCommand(command.release());
+    return true;
+}
+
+void ModifyProjectDataCommand::undo()
+{
+    if (isGameIconChange())
+        setGameIconPath(mLastIconCopy);
+    else
+        apply(mOldValue, false);
+    UndoRedo::showJumpLink(mJumpLink);
+}
+
+void ModifyProjectDataCommand::redo()
+{
+    if (isGameIconChange())
+        setGameIconPath(mNewIconCopy);
+    else
+        apply(mValue, true);
+    if (mFirstRedo)
+        mFirstRedo = false;
+    else
+        UndoRedo::showJumpLink(mJumpLink);
+}
+
+bool ModifyProjectDataCommand::isGameIconChange() const
+{
+    return mTarget.getString("target", QString()) == kGameIconChange;
+}
+
+// An unknown target, or a screen effect without a valid index, changes nothing.
+void ModifyProjectDataCommand::apply(const QVariant &value, bool recordOld)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return;
+    const QString name = mTarget.getString("target", QString());
+    const int index = mTarget.getInt("index", -1);
+    const QVariant current = project->getProjectSetting(name, index);
+    if (!current.isValid())
+        return;
+    if (recordOld)
+        mOldValue = current;
+    project->setProjectSetting(name, value, index);
+}
+
+void ModifyProjectDataCommand::setGameIconPath(const QString &path) const
+{
+    if (ProjectData *project = ProjectData::instance())
+        project->setProjectSetting("gameIcon", path);
+}
+
+bool ModifyProjectDataCommand::copyIcon(const QString &srcFilename, const QString &copyFilename) const
+{
+    if (!DataSupport::copyFile(srcFilename, copyFilename))
+        return false;
+    ProjectData::instance()->copyDigest(srcFilename, copyFilename);
+    return true;
+}
+
+void ModifyProjectDataCommand::removeIconCopy(const QString &copyFilename) const
+{
+    DataSupport::removeFile(copyFilename);
+    if (ProjectData *project = ProjectData::instance())
+        project->removeDigest(copyFilename);
+}

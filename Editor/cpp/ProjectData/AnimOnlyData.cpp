@@ -1,0 +1,35 @@
+#include "AnimOnlyData.h"
+
+#include "tool/JsonWrapper.h"
+
+#include <memory>
+
+AnimOnlyData::AnimOnlyData(QObject *parent)
+    : QObject(parent)
+{
+    dataType = 11;
+}
+
+AnimOnlyData *AnimOnlyData::fromJson(const JsonWrapper &json)
+{
+    auto data = std::make_unique<AnimOnlyData>();
+    data->readIdName(json);
+    data->filename = json["filename"].toString();
+    return data.release();
+}
+
+QString AnimOnlyData::toJson(const QString &indent, const QString &extra, bool folder, const QVariantMap &options) const
+{
+    Q_UNUSED(options)
+    QStringList members = idNameMembers();
+    if (!folder)
+        members.append(jsonMember("filename", filename));
+    return jsonObject(indent, 3, 0, members, extra);
+}
+
+QVariant AnimOnlyData::getValue(const QString &property) const
+{
+    if (property == "filename")
+        return filename;
+    return getIdNameValue(property);
+}

@@ -1,0 +1,53 @@
+#ifndef NAMEDATA_H
+#define NAMEDATA_H
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class JsonWrapper;
+
+// The part every resource record shares: its kind code, id and name.
+// Records are QObjects with this as their second base.
+class NameData
+{
+public:
+    // Kind code of a record whose class sets none.
+    static const int kNoDataType = 20;
+
+    NameData();
+    NameData(int dataType, int id, const QString &name);
+    virtual ~NameData();
+
+    virtual void setId(int id);
+    virtual void setName(const QString &name);
+
+    int getId() const { return id; }
+    QString getName() const { return name; }
+
+    int dataType;
+    int id;
+    QString name;
+
+protected:
+    // Reads the members every record carries; throws JsonWrapperException on bad shapes.
+    void readIdName(const JsonWrapper &json);
+    // The "id" and "name" members, each as one member text.
+    QStringList idNameMembers() const;
+    // The values every record answers: "id" and "name"; invalid for other names.
+    QVariant getIdNameValue(const QString &property) const;
+
+    // A record's JSON object over several lines: the members TAB-indented below indent,
+    // the closing brace at indent plus closeTabs; extra (node members) goes last.
+    static QString jsonObject(const QString &indent, int memberTabs, int closeTabs,
+                              QStringList members, const QString &extra);
+    // A record's JSON object on one line.
+    static QString jsonLine(QStringList members, const QString &extra);
+    static QString jsonMember(const QString &key, const QVariant &value);
+};
+
+#define NameData_iid "NameData"
+Q_DECLARE_INTERFACE(NameData, NameData_iid)
+
+#endif // NAMEDATA_H

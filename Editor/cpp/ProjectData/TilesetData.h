@@ -1,0 +1,22 @@
+#ifndef TILESETDATA_H
+#define TILESETDATA_H
+
+#include "NameData.h"
+
+#include <QObject>
+#include <QVariant>
+#include <QVariantMap>
+
+class TilesetData : public QObject, public NameData
+{
+    Q_OBJECT
+    Q_INTERFACES(NameData)
+public:
+    explicit TilesetData(QObject *parent = nullptr);
+
+    static TilesetData *fromJson(const JsonWrapper &json);
+    QString toJson(const QString &indent, const QString &extra, bool folder, bool excludeUnused) const;
+    QVariant getValue(const QString &property) const;
+};
+
+#endif // TILESETDATA_H

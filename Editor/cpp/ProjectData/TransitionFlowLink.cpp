@@ -1,0 +1,7 @@
+#include "TransitionFlowLink.h"
+
+TransitionFlowLink::~TransitionFlowLink()
+{
+    qDeleteAll(switchVariableConditionList);
+    qDeleteAll(postMoveSwitchVariableAssignList);
+}

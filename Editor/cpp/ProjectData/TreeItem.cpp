@@ -1,0 +1,375 @@
+#include "TreeItem.h"
+
+#include "ProjectData.h"
+#include "tool/DataSupport.h"
+#include "tool/JsonWrapper.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+
+namespace {
+
+template<class T>
+QString className()
+{
+    return T::staticMetaObject.className();
+}
+
+// Each kind's record writer takes its own arguments from the options.
+bool excludeUnused(const QVariantMap &options)
+{
+    return DataSupport::getBool(options, "excludeUnused", false);
+}
+
+QString recordJson(const SceneData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+{
+    return r->toJson(i, e, f, excludeUnused(o), false);
+}
+QString recordJson(const TilesetData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+{
+    return r->toJson(i, e, f, excludeUnused(o));
+}
+QString recordJson(const ImageData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+{
+    return r->toJson(i, e, f, o);
+}
+QString recordJson(const FontData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+{
+    return r->toJson(i, e, f, excludeUnused(o));
+}
+QString recordJson(const TextData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+{
+    return r->toJson(i, e, f, excludeUnused(o));
+}
+QString recordJson(const MovieData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+{
+    return r->toJson(i, e, f, o);
+}
+QString recordJson(const SoundData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+{
+    return r->toJson(i, e, f, o);
+}
+QString recordJson(const VariableData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+{
+    return r->toJson(i, e, f, excludeUnused(o));
+}
+QString recordJson(const SwitchData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+{
+    return r->toJson(i, e, f, excludeUnused(o));
+}
+QString recordJson(const AnimOnlyData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+{
+    return r->toJson(i, e, f, o);
+}
+QString recordJson(const ObjectData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+{
+    return r->toJson(i, e, f, DataSupport::getBool(o, "withPreviewData", false), excludeUnused(o));
+}
+QString recordJson(const AnimationData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+{
+    return r->toJson(i, e, f, excludeUnused(o));
+}
+QString recordJson(const ScenePartData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+{
+    return r->toJson(i, e, f, excludeUnused(o));
+}
+QString recordJson(const TransitionPortalData *r, const QString &i, const QString &e, bool f, const QVariantMap &)
+{
+    return r->toJson(i, e, f);
+}
+QString recordJson(const PluginData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+{
+    return r->toJson(i, e, f, o);
+}
+
+// The collection whose records a tree writer names; owned trees take their owner from the options.
+template<class T>
+const TreeDataTemplate<T> *writerCollection(const QVariantMap &)
+{
+    return ProjectData::instance()->treeData(static_cast<T *>(nullptr), QVariant());
+}
+
+template<>
+const TreeDataTemplate<VariableData> *writerCollection<VariableData>(const QVariantMap &options)
+{
+    return ProjectData::instance()->treeData(static_cast<VariableData *>(nullptr),
+                                             DataSupport::getInt(options, "objectId", -1));
+}
+
+template<>
+const TreeDataTemplate<SwitchData> *writerCollection<SwitchData>(const QVariantMap &options)
+{
+    return ProjectData::instance()->treeData(static_cast<SwitchData *>(nullptr),
+                                             DataSupport::getInt(options, "objectId", -1));
+}
+
+template<>
+const TreeDataTemplate<ScenePartData> *writerCollection<ScenePartData>(const QVariantMap &options)
+{
+    if (options.contains("itemId")) {
+        const QVariantList key = { DataSupport::getBool(options, "isScene", false), options.value("itemId").toInt() };
+        return ProjectData::instance()->treeData(static_cast<ScenePartData *>(nullptr), key);
+    }
+    if (auto *scene = options.value("sceneData").value<SceneData *>())
+        return &scene->scenePartList;
+    if (auto *object = options.value("objectData").value<ObjectData *>())
+        return &object->physicsPartList;
+    return nullptr;
+}
+
+// Built-in presets among switches and variables are written only when asked for.
+template<class T>
+bool isChildWritten(const T *, const QVariantMap &)
+{
+    return true;
+}
+
+template<class T>
+bool isPresetChildWritten(const T *record, const QVariantMap &options)
+{
+    const int presetInfo = DataSupport::getInt(options, "presetInfo", -1);
+    return (presetInfo >= 0 && presetInfo % 2 == 1) || record->preset == 0;
+}
+
+bool isChildWritten(const VariableData *record, const QVariantMap &options)
+{
+    return isPresetChildWritten(record, options);
+}
+
+bool isChildWritten(const SwitchData *record, const QVariantMap &options)
+{
+    return isPresetChildWritten(record, options);
+}
+
+template<class T>
+class TreeWriter
+{
+public:
+    TreeWriter(const TreeDataTemplate<T> *collection, const QVariantMap &options)
+        : mCollection(collection)
+        , mOptions(options)
+    {
+    }
+
+    QString write(const TreeItem<T> &node, const QString &indent) const
+    {
+        const T *record = mCollection ? mCollection->getData(node.id) : nullptr;
+        if (!record) {
+            qWarning() << "cpp/projectdata/TreeItem" << QString("TreeItem<class %1>::toJson").arg(className<T>())
+                       << __LINE__ << "record not found" << node.id;
+            return QString();
+        }
+        QString members = QString("%1\"folder\": %2").arg(indent + "\t\t\t", node.folder ? "true" : "false");
+        if (node.folder && !node.children.isEmpty())
+            members += ", " + childrenMember(node, indent);
+        return recordJson(record, indent + "\t\t", members, node.folder, mOptions);
+    }
+
+private:
+    QString childrenMember(const TreeItem<T> &node, const QString &indent) const
+    {
+        QStringList texts;
+        for (const TreeItem<T> &child : node.children) {
+            const T *record = mCollection->getData(child.id);
+            if (record && !isChildWritten(record, mOptions))
+                continue;
+            const QString text = write(child, indent + "\t\t");
+            if (!text.isEmpty())
+                texts.append(text);
+        }
+        return QString("%1\"children\": [\n").arg(indent + "\t") + texts.join(",\n") + "\n"
+            + QString("%1]").arg(indent + "\t");
+    }
+
+    const TreeDataTemplate<T> *mCollection;
+    QVariantMap mOptions;
+};
+
+template<class T>
+T *readRecord(const JsonWrapper &json)
+{
+    return T::fromJson(json);
+}
+
+template<class T>
+TreeItem<T> readNode(const JsonWrapper &json, QList<T *> *list)
+{
+    T *record = readRecord<T>(json);
+    list->append(record);
+    TreeItem<T> node;
+    node.id = record->getId();
+    if (json.containsKey("folder"))
+        node.folder = json["folder"].toBool();
+    if (json.containsKey("children")) {
+        const JsonWrapper children = json["children"];
+        const int count = children.length();
+        for (int i = 0; i < count; i++)
+            node.children.append(readNode(children[i], list));
+    }
+    return node;
+}
+
+template<class T>
+QString compactNodeJson(const TreeItem<T> &node, const TreeDataTemplate<T> &collection)
+{
+    const T *record = collection.getData(node.id);
+    QStringList parts = {
+        QString("\"id\":%1").arg(node.id),
+        QString("\"name\":%1").arg(JsonWrapper::getJsonString(record ? record->getName() : QString())),
+    };
+    if (node.folder) {
+        QStringList children;
+        for (const TreeItem<T> &child : node.children)
+            children.append(compactNodeJson(child, collection));
+        parts.append("\"folder\":true");
+        parts.append(QString("\"children\":[%1]").arg(children.join(",")));
+    } else {
+        parts.append("\"folder\":false");
+    }
+    return "{" + parts.join(",") + "}";
+}
+
+} // namespace
+
+template<class T>
+QString TreeItem<T>::toJson(const QVariantMap &options) const
+{
+    return TreeWriter<T>(writerCollection<T>(options), options).write(*this, QString());
+}
+
+template<class T>
+TreeItem<T> *TreeItem<T>::createFromJson(JsonWrapper json, QList<T *> *list)
+{
+    try {
+        return new TreeItem<T>(readNode(json, list));
+    } catch (const JsonWrapperException &e) {
+        qWarning() << QString("TreeItem<class %1>::createFromJson").arg(className<T>()) << __LINE__ << e.toString();
+        return nullptr;
+    }
+}
+
+template<class T>
+QString TreeDataTemplate<T>::getVacantName(const QString &base, int mode) const
+{
+    return DataSupport::getVacantName(getNameList(), base, mode);
+}
+
+template<class T>
+QString TreeDataTemplate<T>::getValidName(const QString &name) const
+{
+    if (!getNameList().contains(name))
+        return name;
+    static const QRegularExpression bracketNumber("\\(\\d+\\)$");
+    static const QRegularExpression trailingDigits("\\d+$");
+    QString base = name;
+    int mode = 0;
+    QRegularExpressionMatch match = bracketNumber.match(base);
+    if (match.hasMatch()) {
+        base.truncate(match.capturedStart());
+        mode = -2;
+    } else if ((match = trailingDigits.match(base)).hasMatch()) {
+        base.truncate(match.capturedStart());
+        mode = match.capturedLength();
+    }
+    qDebug() << "cpp/projectdata/TreeItem" << QString("TreeDataTemplate<class %1>::getValidName").arg(className<T>())
+             << __LINE__ << base << mode;
+    return getVacantName(base, mode);
+}
+
+template<class T>
+int TreeDataTemplate<T>::getUnusedId() const
+{
+    return DataSupport::allocateNewId(getIdList(), FirstDataId<T>::value);
+}
+
+template<class T>
+void TreeDataTemplate<T>::deleteData(int id)
+{
+    const int index = getDataIndex(id);
+    if (index >= 0)
+        delete items.takeAt(index);
+}
+
+// Scene and tileset records are handed over to whoever deletes them (the deletion command keeps them for undo).
+template<>
+void TreeDataTemplate<SceneData>::deleteData(int id)
+{
+    const int index = getDataIndex(id);
+    if (index >= 0)
+        items.removeAt(index);
+}
+
+template<>
+void TreeDataTemplate<TilesetData>::deleteData(int id)
+{
+    const int index = getDataIndex(id);
+    if (index >= 0)
+        items.removeAt(index);
+}
+
+template<>
+void TreeDataTemplate<SwitchData>::deleteData(int id)
+{
+    const int index = getDataIndex(id);
+    if (index < 0)
+        return;
+    ProjectData::instance()->switchSupport().unregisterNameId(items[index]->getName(), id);
+    delete items.takeAt(index);
+}
+
+template<>
+void TreeDataTemplate<VariableData>::deleteData(int id)
+{
+    const int index = getDataIndex(id);
+    if (index < 0)
+        return;
+    ProjectData::instance()->variableSupport().unregisterNameId(items[index]->getName(), id);
+    delete items.takeAt(index);
+}
+
+template<class T>
+QString TreeDataTemplate<T>::toCompactJson() const
+{
+    QStringList texts;
+    for (const TreeItem<T> &child : root.children)
+        texts.append(compactNodeJson(child, *this));
+    return "{ \"id\": -1, \"name\": \"root\", \"folder\": true, \"children\": [\n\t" + texts.join(",\n\t\t") + "\n] }";
+}
+
+QVariant treeKeyParams(int dataType, const QVariantMap &params)
+{
+    switch (dataType) {
+    case ProjectData::DataTypeVariable:
+    case ProjectData::DataTypeSwitch:
+        return params.contains("objectId") ? params.value("objectId").toInt() : -1;
+    case ProjectData::DataTypeScenePart:
+        if (params.contains("sceneId"))
+            return QVariantList { true, params.value("sceneId").toInt() };
+        if (params.contains("objectId"))
+            return QVariantList { false, params.value("objectId").toInt() };
+        return QVariantList();
+    default:
+        return params.contains("sceneId") ? params.value("sceneId").toInt() : -1;
+    }
+}
+
+#define TESSAL_TREE_KIND(T) \
+    template class TreeItem<T>; \
+    template class TreeDataTemplate<T>;
+TESSAL_TREE_KIND(SceneData)
+TESSAL_TREE_KIND(TilesetData)
+TESSAL_TREE_KIND(ImageData)
+TESSAL_TREE_KIND(FontData)
+TESSAL_TREE_KIND(TextData)
+TESSAL_TREE_KIND(MovieData)
+TESSAL_TREE_KIND(BgmData)
+TESSAL_TREE_KIND(SeData)
+TESSAL_TREE_KIND(VoiceData)
+TESSAL_TREE_KIND(VariableData)
+TESSAL_TREE_KIND(SwitchData)
+TESSAL_TREE_KIND(AnimOnlyData)
+TESSAL_TREE_KIND(ObjectData)
+TESSAL_TREE_KIND(AnimationData)
+TESSAL_TREE_KIND(ScenePartData)
+TESSAL_TREE_KIND(TransitionPortalData)
+TESSAL_TREE_KIND(PluginData)

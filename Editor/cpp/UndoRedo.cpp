@@ -1,0 +1,546 @@
+#include "UndoRedo.h"
+
+#include "ModifyLayoutDrawMode.h"
+#include "ProjectData.h"
+#include "ProjectData/AnimOnlyData.h"
+#include "ProjectData/BgmData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/MovieData.h"
+#include "ProjectData/PluginData.h"
+#include "ProjectData/SeData.h"
+#include "ProjectData/VoiceData.h"
+#include "RefreshSceneCommand.h"
+#include "UndoMergeableCommand.h"
+#include "UnredoableCommand.h"
+#include "tool/DataSupport.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <unistd.h>
+
+UndoRedo *UndoRedo::sInstance = nullptr;
+
+namespace {
+
+const char *const kSource = "cpp/UndoRedo";
+const int kParticleImageKind = 19;
+
+const QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+const QFile::Permissions kGroupOrOther = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+QSet<QString> &removeFilenameSet()
+{
+    static QSet<QString> set;
+    return set;
+}
+
+QMap<int, QMap<int, QString>> &savedFilenameTable()
+{
+    static QMap<int, QMap<int, QString>> table;
+    return table;
+}
+
+QMap<int, QMap<int, QStringList>> &savedFilenameListTable()
+{
+    static QMap<int, QMap<int, QStringList>> table;
+    return table;
+}
+
+bool isPrivateFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink() && info.ownerId() == ::getuid()
+            && (info.permissions() & kGroupOrOther) == 0;
+}
+
+// The base folder's name is predictable, so it is used only when it is ours alone.
+bool prepareBaseFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isSymLink() && info.ownerId() != ::getuid()) {
+        qWarning() << kSource << "UndoRedo::UndoRedo" << __LINE__ << "base folder owned by another user" << path;
+        return false;
+    }
+    if (!DataSupport::rmdir(path) || !DataSupport::mkdir(path))
+        return false;
+    QFile::setPermissions(path, kOwnerOnly);
+    return isPrivateFolder(path);
+}
+
+// Links and "." or ".." in the folder part are resolved; the last component is kept,
+// so that a link is judged, and removed, as the link itself. Empty when unresolvable.
+QString resolvedPath(const QString &path)
+{
+    const QFileInfo info(QDir::cleanPath(path));
+    const QString name = info.fileName();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty() || name.isEmpty() || name == "." || name == "..")
+        return QString();
+    return folder + '/' + name;
+}
+
+// Folders whose contents the removal queue may delete.
+QStringList deletableRoots()
+{
+    QStringList roots;
+    if (ProjectData *project = ProjectData::instance())
+        roots.append(QFileInfo(project->getProjectPath()).canonicalFilePath());
+    if (UndoRedo *undoRedo = UndoRedo::instance())
+        roots.append(QFileInfo(undoRedo->getTemporaryDirPath()).canonicalFilePath());
+    roots.removeAll(QString());
+    return roots;
+}
+
+bool isInsideAny(const QString &path, const QStringList &roots)
+{
+    for (const QString &root : roots) {
+        if (path.startsWith(root + '/'))
+            return true;
+    }
+    return false;
+}
+
+void removeQueued(const QString &entry, const QStringList &roots)
+{
+    const QString path = resolvedPath(entry);
+    if (path.isEmpty() || !isInsideAny(path, roots)) {
+        qWarning() << kSource << "UndoRedo::flushRemoveFilename" << __LINE__ << "refused outside the project" << entry;
+        return;
+    }
+    if (entry.endsWith('/'))
+        DataSupport::rmdir(path);
+    else if (!DataSupport::removeFile(path) && DataSupport::fileExists(path))
+        qWarning() << kSource << "UndoRedo::flushRemoveFilename" << __LINE__ << "Failed to remove" << path;
+}
+
+template<class T>
+void recordFilenames(ProjectData *project, int kind)
+{
+    QMap<int, QString> &table = savedFilenameTable()[kind];
+    for (const T *item : project->treeData(static_cast<T *>(nullptr), 0)->items)
+        table.insert(item->getId(), item->filename);
+}
+
+// An animation-only resource's main file, then its part files and their folder.
+void recordAnimOnlyFileLists(ProjectData *project)
+{
+    QMap<int, QStringList> &lists = savedFilenameListTable()[ProjectData::DataTypeAnimOnly];
+    for (const AnimOnlyData *item : project->treeData(static_cast<AnimOnlyData *>(nullptr), 0)->items) {
+        QStringList files(item->filename);
+        if (!item->assetFilenameList.isEmpty()) {
+            const QString folder = project->getProjectPath()
+                    + QString("/animations/%1").arg(item->getId(), 3, 10, QChar('0'));
+            for (const QString &asset : item->assetFilenameList)
+                files.append(folder + '/' + asset);
+            files.append(folder + '/');
+        }
+        lists.insert(item->getId(), files);
+    }
+}
+
+// A CoffeeScript plug-in also owns the JavaScript compiled from it.
+void recordPluginFileLists(ProjectData *project)
+{
+    QMap<int, QStringList> &lists = savedFilenameListTable()[ProjectData::DataTypePlugin];
+    for (const PluginData *item : project->treeData(static_cast<PluginData *>(nullptr), 0)->items) {
+        QStringList files(item->filename);
+        if (DataSupport::getSuffix(item->filename) == "coffee")
+            files.append(DataSupport::changeSuffix(item->filename, "js"));
+        lists.insert(item->getId(), files);
+    }
+}
+
+void cancelJumpLink()
+{
+    if (ProjectData *project = ProjectData::instance())
+        project->jumpLinkJson(QString());
+}
+
+// The stack hands out its commands as const; a merge changes the earlier command in
+// place, as QUndoStack::push does itself.
+UndoMergeableCommand *asMergeable(const QUndoCommand *command)
+{
+    return dynamic_cast<UndoMergeableCommand *>(const_cast<QUndoCommand *>(command));
+}
+
+} // namespace
+
+UndoRedo::UndoRedo(QQuickItem *parent)
+    : QQuickItem(parent)
+    , mUndoStack(new QUndoStack(this))
+{
+    sInstance = this;
+    QElapsedTimer timer;
+    timer.start();
+    mClock = [timer]() { return timer.elapsed(); };
+
+    mUndoStack->setUndoLimit(kUndoLimit);
+    connect(mUndoStack, &QUndoStack::canRedoChanged, this, &UndoRedo::onCanRedoChanged);
+    connect(mUndoStack, &QUndoStack::canUndoChanged, this, &UndoRedo::onCanUndoChanged);
+    connect(mUndoStack, &QUndoStack::indexChanged, this, &UndoRedo::onIndexChanged);
+    createTemporaryFolder();
+}
+
+UndoRedo::~UndoRedo()
+{
+    if (sInstance == this)
+        sInstance = nullptr;
+    // The commands go while the temporary folder and this object are still whole;
+    // the stack's farewell signals must not reach a half-destroyed object.
+    mUndoStack->disconnect(this);
+    delete mUndoStack;
+    mTemporaryDir.reset();
+    // Removes the base folder only when it is empty.
+    if (!mBaseFolder.isEmpty())
+        QDir().rmdir(mBaseFolder);
+}
+
+QObject *UndoRedo::provider(QQmlEngine *engine, QJSEngine *scriptEngine)
+{
+    Q_UNUSED(engine)
+    Q_UNUSED(scriptEngine)
+    return sInstance ? sInstance : new UndoRedo();
+}
+
+UndoRedo *UndoRedo::instance()
+{
+    return sInstance;
+}
+
+void UndoRedo::createTemporaryFolder()
+{
+    const QString base = QString("%1/%2-%3").arg(QDir::tempPath(), QCoreApplication::applicationName(),
+                                                 QString::number(QCoreApplication::applicationPid()));
+    if (prepareBaseFolder(base))
+        mBaseFolder = base;
+    const QString pattern = mBaseFolder.isEmpty() ? base + "-XXXXXX" : base + "/XXXXXX";
+    mTemporaryDir = std::make_unique<QTemporaryDir>(pattern);
+    const QString error = mTemporaryDir->errorString();
+    if (mTemporaryDir->isValid() && !isPrivateFolder(mTemporaryDir->path())) {
+        qWarning() << kSource << "UndoRedo::createTemporaryFolder" << __LINE__ << "not private" << mTemporaryDir->path();
+        mTemporaryDir.reset();
+    }
+    if (isTemporaryDirAvailable())
+        qDebug() << kSource << "UndoRedo::UndoRedo" << __LINE__ << QCoreApplication::applicationName()
+                 << getTemporaryDirPath() << QDir::tempPath();
+    else
+        qWarning() << kSource << "UndoRedo::UndoRedo" << __LINE__ << QCoreApplication::applicationName()
+                   << "Temporary directory unavailable" << QDir::tempPath() << error;
+}
+
+bool UndoRedo::canUndo() const
+{
+    return mUndoStack->canUndo();
+}
+
+bool UndoRedo::canRedo() const
+{
+    const QUndoCommand *next = mUndoStack->command(mUndoStack->index());
+    return mUndoStack->canRedo() && !(next && next->id() == UnredoableCommand::kId);
+}
+
+void UndoRedo::beginSequence(const QString &name)
+{
+    qDebug() << kSource << "UndoRedo::beginSequence" << __LINE__ << name << mInTransaction << mSequenceDepth
+             << mUndoStack->index();
+    if (mInTransaction)
+        qDebug() << kSource << "UndoRedo::beginSequence" << __LINE__ << "Assertion failed:" << "!mInTransaction";
+    else
+        mTransactionPushed = false;
+    mInTransaction = true;
+    mMergeable = false;
+    mTransactionName = name;
+    mTransactionTime = mClock();
+    mUndoStack->beginMacro(name);
+    mSequenceDepth++;
+}
+
+void UndoRedo::endSequence()
+{
+    qDebug() << kSource << "UndoRedo::endSequence" << __LINE__ << mInTransaction << mSequenceDepth;
+    bool closedOutermost = false;
+    if (mSequenceDepth > 0) {
+        mUndoStack->endMacro();
+        mSequenceDepth--;
+        closedOutermost = mSequenceDepth == 0;
+    }
+    if (mSequenceDepth > 0)
+        return;
+    mInTransaction = false;
+    // The macro just closed is the top step; one without children must leave no step.
+    if (closedOutermost) {
+        const QUndoCommand *macro = mUndoStack->command(mUndoStack->index() - 1);
+        if (macro && macro->childCount() == 0)
+            undoAndMakeUnredoable();
+    }
+    endTransaction();
+}
+
+void UndoRedo::beginSingle(const QString &name)
+{
+    qDebug() << kSource << "UndoRedo::beginSingle" << __LINE__ << name << mInTransaction << mSequenceDepth
+             << mLastTransactionName << mUndoStack->index();
+    if (mInTransaction)
+        qDebug() << kSource << "UndoRedo::beginSingle" << __LINE__ << "Assertion failed:" << "!mInTransaction";
+    else
+        mTransactionPushed = false;
+    if (name != mLastTransactionName)
+        mUnmergeable = true;
+    const qint64 now = mClock();
+    mMergeable = !mUnmergeable && mTransactionTime && now - *mTransactionTime < kMergeInterval;
+    if (mMergeable)
+        qDebug() << kSource << "UndoRedo::beginSingle" << __LINE__ << "may be merged" << name;
+    mTransactionName = name;
+    mInTransaction = true;
+    mTransactionTime = now;
+}
+
+void UndoRedo::endSingle()
+{
+    qDebug() << kSource << "UndoRedo::endSingle" << __LINE__ << mInTransaction << mSequenceDepth;
+    // Inside a sequence the sequence's transaction goes on.
+    if (mSequenceDepth > 0)
+        return;
+    mInTransaction = false;
+    endTransaction();
+}
+
+void UndoRedo::endTransaction()
+{
+    mLastTransactionName = mTransactionName;
+    mTransactionName.clear();
+    mUnmergeable = false;
+    if (!mTransactionPushed)
+        mTransactionTime.reset();
+}
+
+void UndoRedo::breakMergeChain()
+{
+    mMergeable = false;
+    mTransactionTime.reset();
+}
+
+void UndoRedo::undo()
+{
+    mUndoStack->undo();
+    breakMergeChain();
+}
+
+void UndoRedo::redo()
+{
+    // Redoing the marker would only cost the next undo.
+    if (canRedo())
+        mUndoStack->redo();
+    breakMergeChain();
+}
+
+void UndoRedo::clear()
+{
+    // Clearing also drops an open macro.
+    mSequenceDepth = 0;
+    mUndoStack->clear();
+    breakMergeChain();
+    updateModified();
+}
+
+void UndoRedo::undoAndMakeUnredoable()
+{
+    mUndoStack->undo();
+    addCommand(new UnredoableCommand());
+    mUndoStack->undo();
+    breakMergeChain();
+    cancelJumpLink();
+}
+
+void UndoRedo::requestRefreshScene(int sceneId, int layerId, bool refreshOnRedo)
+{
+    addCommand(new RefreshSceneCommand(sceneId, layerId, refreshOnRedo));
+}
+
+void UndoRedo::requestSetLayoutDrawMode(int drawMode)
+{
+    ModifyLayoutDrawMode::Register(drawMode);
+}
+
+bool UndoRedo::isTemporaryDirAvailable() const
+{
+    return !getTemporaryDirPath().isEmpty();
+}
+
+void UndoRedo::addCommand(QUndoCommand *command)
+{
+    if (UndoMergeableCommand *target = mergeTarget(command)) {
+        command->redo();
+        if (target->mergeWith(command)) {
+            delete command;
+        } else {
+            command->undo();
+            mUndoStack->push(command);
+            // The undo and the second redo above would jump for no change.
+            cancelJumpLink();
+        }
+    } else {
+        mUndoStack->push(command);
+    }
+    mMergeable = true;
+    mTransactionPushed = true;
+}
+
+UndoMergeableCommand *UndoRedo::mergeTarget(const QUndoCommand *command) const
+{
+    const int index = mUndoStack->index();
+    if (!mMergeable || !mInTransaction || mSequenceDepth > 0 || index <= 0
+            || !dynamic_cast<const UndoMergeableCommand *>(command))
+        return nullptr;
+    const QUndoCommand *previous = mUndoStack->command(index - 1);
+    if (UndoMergeableCommand *target = asMergeable(previous))
+        return target;
+    // A single transaction may continue the last edit of the sequence before it.
+    const int childCount = previous->childCount();
+    return childCount > 0 ? asMergeable(previous->child(childCount - 1)) : nullptr;
+}
+
+QString UndoRedo::createTemporaryDir()
+{
+    const QString path = getTemporaryDirPath();
+    const QString name = QString::number(mTemporaryDirCount);
+    // An empty path would make the folder in the working directory.
+    if (path.isEmpty() || !QDir(path).mkdir(name)) {
+        qWarning() << kSource << "UndoRedo::createTemporaryDir" << __LINE__ << "Failed to mkdir" << path << name;
+        return QString();
+    }
+    const QString folder = path + '/' + name;
+    qDebug() << kSource << "UndoRedo::createTemporaryDir" << __LINE__ << folder;
+    mTemporaryDirCount++;
+    return folder;
+}
+
+QString UndoRedo::getTemporaryDirPath() const
+{
+    return mTemporaryDir && mTemporaryDir->isValid() ? mTemporaryDir->path() : QString();
+}
+
+void UndoRedo::updateSavedIndex()
+{
+    mUndoStack->setClean();
+    updateModified();
+}
+
+int UndoRedo::getSavedIndex() const
+{
+    return mUndoStack->cleanIndex();
+}
+
+// The stack's clean index is the saved state: it follows the steps the undo limit
+// drops and becomes -1 when the saved state is discarded.
+void UndoRedo::updateModified()
+{
+    if (ProjectData *project = ProjectData::instance())
+        project->setModified(!mUndoStack->isClean());
+}
+
+void UndoRedo::onCanUndoChanged(bool canUndo)
+{
+    emit canUndoChanged(canUndo);
+}
+
+void UndoRedo::onCanRedoChanged(bool canRedo)
+{
+    Q_UNUSED(canRedo)
+    emit canRedoChanged(this->canRedo());
+}
+
+void UndoRedo::onIndexChanged(int index)
+{
+    Q_UNUSED(index)
+    updateModified();
+}
+
+void UndoRedo::showJumpLink(const QString &jumpLink)
+{
+    ProjectData *project = ProjectData::instance();
+    if (project && !jumpLink.isEmpty())
+        project->jumpLinkJson(jumpLink);
+}
+
+void UndoRedo::addRemoveFilename(const QString &path)
+{
+    if (!path.isEmpty())
+        removeFilenameSet().insert(path);
+}
+
+void UndoRedo::deleteRemoveFilename(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    if (!removeFilenameSet().remove(path))
+        qWarning() << kSource << "UndoRedo::deleteRemoveFilename" << __LINE__ << "filename not found" << path;
+}
+
+void UndoRedo::flushRemoveFilename()
+{
+    const QStringList roots = deletableRoots();
+    for (const QString &entry : qAsConst(removeFilenameSet()))
+        removeQueued(entry, roots);
+    removeFilenameSet().clear();
+}
+
+void UndoRedo::changeRemoveFilenamePath(const QString &oldPath, const QString &newPath)
+{
+    if (oldPath.isEmpty())
+        return;
+    const QString oldPrefix = QDir::cleanPath(oldPath) + '/';
+    const QString newFolder = QDir::cleanPath(newPath);
+    QSet<QString> moved;
+    for (const QString &entry : qAsConst(removeFilenameSet()))
+        moved.insert(entry.startsWith(oldPrefix) ? newFolder + '/' + entry.mid(oldPrefix.size()) : entry);
+    removeFilenameSet() = moved;
+}
+
+void UndoRedo::clearRemoveFilename()
+{
+    removeFilenameSet().clear();
+}
+
+QSet<QString> UndoRedo::getRemoveFilenames()
+{
+    return removeFilenameSet();
+}
+
+void UndoRedo::resetSavedFilename()
+{
+    savedFilenameTable().clear();
+    savedFilenameListTable().clear();
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return;
+    recordFilenames<ImageData>(project, ProjectData::DataTypeImage);
+    recordFilenames<MovieData>(project, ProjectData::DataTypeMovie);
+    recordFilenames<BgmData>(project, ProjectData::DataTypeBgm);
+    recordFilenames<SeData>(project, ProjectData::DataTypeSe);
+    recordFilenames<VoiceData>(project, ProjectData::DataTypeVoice);
+    recordFilenames<AnimOnlyData>(project, ProjectData::DataTypeAnimOnly);
+    recordAnimOnlyFileLists(project);
+    recordFilenames<PluginData>(project, ProjectData::DataTypePlugin);
+    recordPluginFileLists(project);
+    savedFilenameTable()[kParticleImageKind] = project->getAnimParticleImageFilenames();
+}
+
+QString UndoRedo::getSavedFilename(int kind, int id)
+{
+    return savedFilenameTable().value(kind).value(id);
+}
+
+QStringList UndoRedo::getSavedFilenameList(int kind, int id)
+{
+    return savedFilenameListTable().value(kind).value(id);
+}

@@ -1,0 +1,133 @@
+#ifndef UNDOREDO_H
+#define UNDOREDO_H
+
+#include <QQuickItem>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QJSEngine;
+class QQmlEngine;
+class QTemporaryDir;
+class QUndoCommand;
+class QUndoStack;
+class UndoMergeableCommand;
+
+// The editor's one undo history. Pages bracket every edit in a transaction;
+// data setters ask inTransaction() whether to record a command or assign directly.
+// Quick single transactions of the same name merge into one step.
+class UndoRedo : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY canRedoChanged)
+
+public:
+    static constexpr int kUndoLimit = 10;
+    // A single transaction may merge into the previous one begun less than this many ms before.
+    static constexpr int kMergeInterval = 1000;
+
+    // Milliseconds from a monotonic clock.
+    using Clock = std::function<qint64()>;
+
+    explicit UndoRedo(QQuickItem *parent = nullptr);
+    ~UndoRedo() override;
+
+    static QObject *provider(QQmlEngine *engine, QJSEngine *scriptEngine);
+    static UndoRedo *instance();
+
+    bool canUndo() const;
+    // False also when the step above the index is the unredoable marker.
+    bool canRedo() const;
+
+    Q_INVOKABLE bool inTransaction() const { return mInTransaction; }
+    Q_INVOKABLE void beginSequence(const QString &name);
+    Q_INVOKABLE void endSequence();
+    Q_INVOKABLE void beginSingle(const QString &name = QString());
+    Q_INVOKABLE void endSingle();
+    Q_INVOKABLE void setUnmergeable() { mUnmergeable = true; }
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
+    Q_INVOKABLE void clear();
+    // Reverts the last step and discards it, so that it cannot be redone.
+    Q_INVOKABLE void undoAndMakeUnredoable();
+    Q_INVOKABLE void closeUndoView() { clear(); }
+    Q_INVOKABLE QString lastTransactionName() const { return mLastTransactionName; }
+    Q_INVOKABLE void requestRefreshScene(int sceneId, int layerId, bool refreshOnRedo);
+    Q_INVOKABLE void requestSetLayoutDrawMode(int drawMode);
+    Q_INVOKABLE bool isTemporaryDirAvailable() const;
+
+    // Takes ownership; pushes the command or merges it into the previous one.
+    void addCommand(QUndoCommand *command);
+    bool mergeable() const { return mMergeable; }
+
+    // A new numbered folder inside the temporary folder; empty on failure.
+    QString createTemporaryDir();
+    QString getTemporaryDirPath() const;
+
+    void updateSavedIndex();
+    // Stack index of the saved state; -1 when that state can no longer be reached.
+    int getSavedIndex() const;
+    const QUndoStack *undoStack() const { return mUndoStack; }
+
+    void setClock(Clock clock) { mClock = std::move(clock); }
+
+    // Hands a jump link, when not empty, to the project, which shows the changed place.
+    static void showJumpLink(const QString &jumpLink);
+
+    // Files and folders (with a trailing "/") whose deletion waits for the next save.
+    static void addRemoveFilename(const QString &path);
+    static void deleteRemoveFilename(const QString &path);
+    // Deletes only what lies inside the project folder or the undo temporary folder.
+    static void flushRemoveFilename();
+    static void changeRemoveFilenamePath(const QString &oldPath, const QString &newPath);
+    static void clearRemoveFilename();
+    static QSet<QString> getRemoveFilenames();
+
+    // File names of the resources at the last load or save, by resource kind and id.
+    static void resetSavedFilename();
+    static QString getSavedFilename(int kind, int id);
+    static QStringList getSavedFilenameList(int kind, int id);
+
+signals:
+    void canUndoChanged(bool canUndo);
+    void canRedoChanged(bool canRedo);
+
+public slots:
+    void onCanUndoChanged(bool canUndo);
+    void onCanRedoChanged(bool canRedo);
+    void onIndexChanged(int index);
+
+private:
+    void createTemporaryFolder();
+    // The command a new one may merge into, or null when it must be pushed.
+    UndoMergeableCommand *mergeTarget(const QUndoCommand *command) const;
+    void endTransaction();
+    // After undo, redo or clear the next command must not merge into an older one.
+    void breakMergeChain();
+    void updateModified();
+
+    static UndoRedo *sInstance;
+
+    QUndoStack *mUndoStack;
+    bool mInTransaction = false;
+    int mSequenceDepth = 0;
+    QString mTransactionName;
+    QString mLastTransactionName;
+    Clock mClock;
+    std::optional<qint64> mTransactionTime;
+    bool mMergeable = false;
+    bool mUnmergeable = false;
+    // A transaction that pushed nothing leaves no step of its own to merge into.
+    bool mTransactionPushed = false;
+    // The per-process folder that holds the temporary folder; empty when it is not ours.
+    QString mBaseFolder;
+    std::unique_ptr<QTemporaryDir> mTemporaryDir;
+    int mTemporaryDirCount = 0;
+};
+
+#endif // UNDOREDO_H

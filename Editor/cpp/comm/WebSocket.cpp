@@ -1,0 +1,127 @@
+#include "WebSocket.h"
+
+#include <QHostAddress>
+#include <QRandomGenerator>
+#include <QUrlQuery>
+#include <QWebSocket>
+#include <QWebSocketCorsAuthenticator>
+#include <QWebSocketServer>
+#ifndef QT_NO_SSL
+#include <QSslError>
+#endif
+
+WebSocket *WebSocket::sInstance = nullptr;
+
+namespace {
+
+// 128 random bits from the system's source, as hex text.
+QString makeToken()
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof(words)).toHex());
+}
+
+} // namespace
+
+WebSocket::WebSocket(QObject *parent, quint32 number)
+    : QObject(parent)
+    , mServer(new QWebSocketServer(QStringLiteral("ws://localhost"), QWebSocketServer::NonSecureMode, this))
+    , mToken(makeToken())
+{
+    sInstance = this;
+
+    connect(mServer, &QWebSocketServer::newConnection, this, &WebSocket::onNewConnection);
+    connect(mServer, &QWebSocketServer::acceptError, this, &WebSocket::onAcceptError);
+    connect(mServer, &QWebSocketServer::originAuthenticationRequired, this,
+            &WebSocket::onOriginAuthenticationRequired);
+    connect(mServer, &QWebSocketServer::serverError, this, &WebSocket::onServerError);
+#ifndef QT_NO_SSL
+    connect(mServer, &QWebSocketServer::peerVerifyError, this, &WebSocket::onPeerVerifyError);
+    connect(mServer, &QWebSocketServer::sslErrors, this, &WebSocket::onSslErrors);
+#endif
+
+    // Loopback only: the runtime runs on this machine, and nothing else may reach the link.
+    const quint16 port = static_cast<quint16>(number & 0xFFFF);
+    if (mServer->listen(QHostAddress::LocalHost, port))
+        qDebug() << "cpp/comm/WebSocket" << "WebSocket::WebSocket" << __LINE__ << "listen" << mServer->serverPort();
+    else
+        qWarning() << "cpp/comm/WebSocket" << "WebSocket::WebSocket" << __LINE__ << "listen error" << port
+                   << mServer->errorString();
+}
+
+WebSocket::~WebSocket()
+{
+    if (sInstance == this)
+        sInstance = nullptr;
+    mServer->close();
+}
+
+WebSocket *WebSocket::instance()
+{
+    return sInstance;
+}
+
+void WebSocket::sendTextMessage(const QString &message)
+{
+    for (QWebSocket *connection : qAsConst(mConnections))
+        connection->sendTextMessage(message);
+}
+
+void WebSocket::onNewConnection()
+{
+    while (mServer->hasPendingConnections()) {
+        QWebSocket *connection = mServer->nextPendingConnection();
+        if (QUrlQuery(connection->requestUrl()).queryItemValue(QStringLiteral("token")) != mToken) {
+            qWarning() << "cpp/comm/WebSocket" << "WebSocket::onNewConnection" << __LINE__ << "rejected"
+                       << connection->peerAddress().toString() << connection->peerPort();
+            connection->close(QWebSocketProtocol::CloseCodePolicyViolated);
+            connection->deleteLater();
+            continue;
+        }
+        connection->setParent(this);
+        connect(connection, &QWebSocket::disconnected, this, &WebSocket::onDisconnected);
+        mConnections.append(connection);
+        qDebug() << "cpp/comm/WebSocket" << "WebSocket::onNewConnection" << __LINE__ << mConnections.size();
+        emit connectionCountChanged();
+    }
+}
+
+void WebSocket::onDisconnected()
+{
+    QWebSocket *connection = qobject_cast<QWebSocket *>(sender());
+    if (!connection || !mConnections.removeOne(connection))
+        return;
+    connection->deleteLater();
+    qDebug() << "cpp/comm/WebSocket" << "WebSocket::onDisconnected" << __LINE__ << mConnections.size();
+    emit connectionCountChanged();
+}
+
+void WebSocket::onAcceptError(QAbstractSocket::SocketError socketError)
+{
+    qWarning() << "cpp/comm/WebSocket" << "WebSocket::onAcceptError" << __LINE__ << socketError;
+}
+
+void WebSocket::onOriginAuthenticationRequired(QWebSocketCorsAuthenticator *authenticator)
+{
+    qDebug() << "cpp/comm/WebSocket" << "WebSocket::onOriginAuthenticationRequired" << __LINE__
+             << authenticator->origin();
+}
+
+void WebSocket::onServerError(QWebSocketProtocol::CloseCode closeCode)
+{
+    qWarning() << "cpp/comm/WebSocket" << "WebSocket::onServerError" << __LINE__ << closeCode
+               << mServer->errorString();
+}
+
+#ifndef QT_NO_SSL
+void WebSocket::onPeerVerifyError(const QSslError &error)
+{
+    qWarning() << "cpp/comm/WebSocket" << "WebSocket::onPeerVerifyError" << __LINE__ << error.errorString();
+}
+
+void WebSocket::onSslErrors(const QList<QSslError> &errors)
+{
+    qWarning() << "cpp/comm/WebSocket" << "WebSocket::onSslErrors" << __LINE__ << errors;
+}
+#endif

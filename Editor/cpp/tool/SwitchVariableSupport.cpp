@@ -1,0 +1,272 @@
+#include "SwitchVariableSupport.h"
+
+#include "ProjectData.h"
+#include "ProjectData/SwitchData.h"
+#include "ProjectData/SwitchVariableAssign.h"
+#include "ProjectData/SwitchVariableCondition.h"
+#include "ProjectData/TransitionFlowData.h"
+#include "ProjectData/TreeItem.h"
+#include "ProjectData/VariableData.h"
+#include "tool/DataSupport.h"
+
+#include <QDebug>
+#include <QMap>
+
+namespace {
+
+const int kFirstUserId = 2000;
+
+template<class T>
+QString functionText(const char *function)
+{
+    return QString("SwitchVariableSupport<class %1>::%2").arg(T::staticMetaObject.className(), function);
+}
+
+// A reference pair is rewritten only when it names the owner whose ids moved.
+void rewritePair(int objectId, int *id, int owner, const QHash<int, int> &mapping)
+{
+    if (objectId == owner && mapping.contains(*id))
+        *id = mapping.value(*id);
+}
+
+} // namespace
+
+// What one construct run collects: the ids registered so far, and the moves to make,
+// applied only at the end so that a chain of clashes never leaves two records on one id.
+template<class T>
+struct SwitchVariableSupport<T>::ConstructRun {
+    QList<int> registeredIds;
+    QMap<int, IdMapping> moves;
+};
+
+template<class T>
+SwitchVariableSupport<T>::SwitchVariableSupport(ProjectData *project)
+    : mProject(project)
+{
+}
+
+template<class T>
+void SwitchVariableSupport<T>::addName(const QString &name, int id)
+{
+    auto it = mNameTable.find(name);
+    if (it == mNameTable.end())
+        mNameTable.insert(name, { 1, id });
+    else
+        it->count++;
+}
+
+template<class T>
+void SwitchVariableSupport<T>::addId(int id, const QString &name)
+{
+    auto it = mIdTable.find(id);
+    if (it == mIdTable.end())
+        mIdTable.insert(id, { 1, name });
+    else
+        it->count++;
+}
+
+template<class T>
+void SwitchVariableSupport<T>::removeName(const QString &name)
+{
+    auto it = mNameTable.find(name);
+    if (it == mNameTable.end()) {
+        qWarning() << functionText<T>("removeName") << __LINE__ << "not found" << name;
+        return;
+    }
+    if (--it->count <= 0)
+        mNameTable.erase(it);
+}
+
+template<class T>
+void SwitchVariableSupport<T>::removeId(int id)
+{
+    auto it = mIdTable.find(id);
+    if (it == mIdTable.end()) {
+        qWarning() << functionText<T>("removeId") << __LINE__ << "not found" << id;
+        return;
+    }
+    if (--it->count <= 0)
+        mIdTable.erase(it);
+}
+
+template<class T>
+int SwitchVariableSupport<T>::getRegisteredId(const QString &name) const
+{
+    auto it = mNameTable.constFind(name);
+    return it == mNameTable.constEnd() ? -1 : it->id;
+}
+
+template<class T>
+bool SwitchVariableSupport<T>::isNameAvailable(const QString &name, int id) const
+{
+    auto it = mNameTable.constFind(name);
+    return it == mNameTable.constEnd() || it->id == id;
+}
+
+template<class T>
+int SwitchVariableSupport<T>::getUnusedId(const QList<int> &ids) const
+{
+    return DataSupport::allocateNewId(ids + mIdTable.keys(), kFirstUserId);
+}
+
+template<class T>
+void SwitchVariableSupport<T>::clear()
+{
+    mNameTable.clear();
+    mIdTable.clear();
+}
+
+template<class T>
+void SwitchVariableSupport<T>::registerNameId(const QString &name, int id)
+{
+    if (id < kFirstUserId)
+        return;
+    addName(name, id);
+    addId(id, name);
+}
+
+template<class T>
+void SwitchVariableSupport<T>::unregisterNameId(const QString &name, int id)
+{
+    if (id < kFirstUserId)
+        return;
+    removeName(name);
+    removeId(id);
+}
+
+template<class T>
+void SwitchVariableSupport<T>::construct()
+{
+    ConstructRun run;
+    T *kind = nullptr;
+    TreeDataTemplate<T> *projectCollection = mProject->treeData(kind, 0);
+    constructNode(projectCollection->root, 0, projectCollection, &run);
+
+    TreeDataTemplate<ObjectData> *objects = mProject->treeData(static_cast<ObjectData *>(nullptr), QVariant());
+    for (ObjectData *object : qAsConst(objects->items)) {
+        TreeDataTemplate<T> *collection = mProject->treeData(kind, object->getId());
+        if (collection)
+            constructNode(collection->root, object->getId(), collection, &run);
+    }
+
+    for (auto it = run.moves.constBegin(); it != run.moves.constEnd(); ++it)
+        reassignIds(it.key(), it.value());
+}
+
+template<class T>
+void SwitchVariableSupport<T>::constructNode(const TreeItem<T> &node, int owner,
+                                             TreeDataTemplate<T> *collection, ConstructRun *run)
+{
+    if (node.id >= kFirstUserId) {
+        if (T *record = collection->getData(node.id)) {
+            const QString name = record->getName();
+            int id = node.id;
+            if (!mNameTable.contains(name)) {
+                if (mIdTable.contains(id)) {
+                    // The id already belongs to another name: take the smallest id not registered.
+                    const int newId = DataSupport::allocateNewId(run->registeredIds, kFirstUserId);
+                    qDebug() << "cpp/tool/SwitchVariableSupport" << functionText<T>("construct") << __LINE__
+                             << "id batting: reassignId" << owner << id << name << newId;
+                    run->moves[owner].insert(id, newId);
+                    id = newId;
+                } else {
+                    qDebug() << "cpp/tool/SwitchVariableSupport" << functionText<T>("construct") << __LINE__
+                             << "reassign register" << id << name;
+                }
+                run->registeredIds.append(id);
+            } else if (!isNameAvailable(name, id)) {
+                // The name is registered with another id: follow the name.
+                const int registeredId = getRegisteredId(name);
+                qDebug() << "cpp/tool/SwitchVariableSupport" << functionText<T>("construct") << __LINE__
+                         << "name batting: reassignId" << owner << id << name << registeredId;
+                run->moves[owner].insert(id, registeredId);
+                id = registeredId;
+            }
+            registerNameId(name, id);
+        } else {
+            qWarning() << "cpp/tool/SwitchVariableSupport" << functionText<T>("construct") << __LINE__
+                       << "not found" << node.id;
+        }
+    }
+    for (const TreeItem<T> &child : node.children)
+        constructNode(child, owner, collection, run);
+}
+
+template<class T>
+void SwitchVariableSupport<T>::reassignId(int owner, int oldId, int newId)
+{
+    reassignIds(owner, { { oldId, newId } });
+}
+
+namespace {
+
+template<class T>
+void renameNodes(TreeItem<T> &node, const QHash<int, int> &mapping)
+{
+    if (mapping.contains(node.id))
+        node.id = mapping.value(node.id);
+    for (TreeItem<T> &child : node.children)
+        renameNodes(child, mapping);
+}
+
+} // namespace
+
+template<class T>
+void SwitchVariableSupport<T>::reassignIds(int owner, const IdMapping &mapping)
+{
+    if (mapping.isEmpty())
+        return;
+    // Every id moves once, from its old value, so a chain (a to b, b to c) cannot merge two records.
+    if (TreeDataTemplate<T> *collection = mProject->treeData(static_cast<T *>(nullptr), owner)) {
+        for (T *record : qAsConst(collection->items)) {
+            if (mapping.contains(record->getId()))
+                record->setId(mapping.value(record->getId()));
+        }
+        renameNodes(collection->root, mapping);
+    } else {
+        qWarning() << functionText<T>("reassignId") << __LINE__ << "objectData not found" << owner;
+    }
+
+    const TransitionFlowData &flow = mProject->transitionFlowData();
+    for (TransitionFlowLink *link : flow.flowLinkList) {
+        for (SwitchVariableCondition *condition : qAsConst(link->switchVariableConditionList))
+            rewriteConditionReferences(condition, owner, mapping);
+    }
+    for (TransitionFlowLink *link : flow.flowLinkList) {
+        for (SwitchVariableAssign *assign : qAsConst(link->postMoveSwitchVariableAssignList))
+            rewriteAssignReferences(assign, owner, mapping);
+    }
+}
+
+template<>
+void SwitchVariableSupport<SwitchData>::rewriteConditionReferences(SwitchVariableCondition *condition, int owner,
+                                                                   const IdMapping &mapping) const
+{
+    rewritePair(condition->switchObjectId, &condition->switchId, owner, mapping);
+}
+
+template<>
+void SwitchVariableSupport<VariableData>::rewriteConditionReferences(SwitchVariableCondition *condition, int owner,
+                                                                     const IdMapping &mapping) const
+{
+    rewritePair(condition->variableObjectId, &condition->variableId, owner, mapping);
+    rewritePair(condition->comparedVariableObjectId, &condition->comparedVariableId, owner, mapping);
+}
+
+template<>
+void SwitchVariableSupport<SwitchData>::rewriteAssignReferences(SwitchVariableAssign *assign, int owner,
+                                                                const IdMapping &mapping) const
+{
+    rewritePair(assign->switchObjectId, &assign->switchId, owner, mapping);
+}
+
+template<>
+void SwitchVariableSupport<VariableData>::rewriteAssignReferences(SwitchVariableAssign *assign, int owner,
+                                                                  const IdMapping &mapping) const
+{
+    rewritePair(assign->variableObjectId, &assign->variableId, owner, mapping);
+    rewritePair(assign->assignVariableObjectId, &assign->assignVariableId, owner, mapping);
+}
+
+template class SwitchVariableSupport<SwitchData>;
+template class SwitchVariableSupport<VariableData>;

@@ -1,0 +1,65 @@
+#ifndef SWITCHVARIABLESUPPORT_H
+#define SWITCHVARIABLESUPPORT_H
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class ProjectData;
+class SwitchVariableAssign;
+class SwitchVariableCondition;
+template<class T> class TreeDataTemplate;
+template<class T> class TreeItem;
+
+// Keeps one name to one id across the project's switches (or variables) and every
+// object's local ones, and moves a switch or variable with its references to another id.
+template<class T>
+class SwitchVariableSupport
+{
+public:
+    struct NameEntry {
+        int count;
+        int id;
+    };
+    struct IdEntry {
+        int count;
+        QString name;
+    };
+    // New ids of one owner's switches or variables, by old id.
+    using IdMapping = QHash<int, int>;
+
+    explicit SwitchVariableSupport(ProjectData *project);
+
+    void addName(const QString &name, int id);
+    void addId(int id, const QString &name);
+    void removeName(const QString &name);
+    void removeId(int id);
+    // Enters a record's name and id together; only user ids are ever registered.
+    void registerNameId(const QString &name, int id);
+    void unregisterNameId(const QString &name, int id);
+    int getRegisteredId(const QString &name) const;
+    bool isNameAvailable(const QString &name, int id) const;
+    int getUnusedId(const QList<int> &ids) const;
+
+    // Fills the tables from the open project and moves every record whose name or id clashes.
+    void construct();
+    void reassignId(int owner, int oldId, int newId);
+    void reassignIds(int owner, const IdMapping &mapping);
+    void clear();
+
+    const QHash<QString, NameEntry> &nameTable() const { return mNameTable; }
+    const QHash<int, IdEntry> &idTable() const { return mIdTable; }
+
+private:
+    struct ConstructRun;
+
+    void constructNode(const TreeItem<T> &node, int owner, TreeDataTemplate<T> *collection, ConstructRun *run);
+    void rewriteConditionReferences(SwitchVariableCondition *condition, int owner, const IdMapping &mapping) const;
+    void rewriteAssignReferences(SwitchVariableAssign *assign, int owner, const IdMapping &mapping) const;
+
+    ProjectData *mProject;
+    QHash<QString, NameEntry> mNameTable;
+    QHash<int, IdEntry> mIdTable;
+};
+
+#endif // SWITCHVARIABLESUPPORT_H

@@ -1,0 +1,215 @@
+#include "ProjectData.h"
+#include "tool/SwitchVariableSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SwitchVariableSupportTest : public ::testing::Test
+{
+protected:
+    template<class T>
+    T *add(int owner, int id, const QString &name, TreeItem<T> *parent = nullptr)
+    {
+        TreeDataTemplate<T> *list = project.treeData(static_cast<T *>(nullptr), owner);
+        auto *record = new T();
+        record->setId(id);
+        record->name = name;
+        list->appendData(record);
+        TreeItem<T> node;
+        node.id = id;
+        (parent ? parent : &list->root)->children.append(node);
+        return record;
+    }
+
+    SwitchData *addSwitch(int owner, int id, const QString &name) { return add<SwitchData>(owner, id, name); }
+
+    void addObject(int id)
+    {
+        auto *object = new ObjectData();
+        object->setId(id);
+        project.treeData(static_cast<ObjectData *>(nullptr), QVariant())->appendData(object);
+    }
+
+    // A flow link holding one switch condition and one variable assignment per reference pair.
+    TransitionFlowLink *addReferences(const QList<QPair<int, int>> &pairs)
+    {
+        auto *link = new TransitionFlowLink();
+        for (const auto &pair : pairs) {
+            auto *condition = new SwitchVariableCondition();
+            condition->switchObjectId = pair.first;
+            condition->switchId = pair.second;
+            condition->variableObjectId = pair.first;
+            condition->variableId = pair.second;
+            link->switchVariableConditionList.append(condition);
+            auto *assign = new SwitchVariableAssign();
+            assign->variableObjectId = pair.first;
+            assign->variableId = pair.second;
+            assign->assignVariableObjectId = pair.first;
+            assign->assignVariableId = pair.second;
+            link->postMoveSwitchVariableAssignList.append(assign);
+        }
+        project.transitionFlowData().flowLinkList.append(link);
+        return link;
+    }
+
+    static QList<QPair<int, int>> switchReferences(const TransitionFlowLink *link)
+    {
+        QList<QPair<int, int>> pairs;
+        for (const auto *condition : link->switchVariableConditionList)
+            pairs.append({ condition->switchObjectId, condition->switchId });
+        return pairs;
+    }
+
+    static QList<QPair<int, int>> assignReferences(const TransitionFlowLink *link)
+    {
+        QList<QPair<int, int>> pairs;
+        for (const auto *assign : link->postMoveSwitchVariableAssignList)
+            pairs.append({ assign->variableObjectId, assign->assignVariableId });
+        return pairs;
+    }
+
+    int nodeId(int owner, int index) const
+    {
+        return const_cast<ProjectData &>(project).treeData(static_cast<SwitchData *>(nullptr), owner)->root.children[index].id;
+    }
+
+    ProjectData project;
+};
+
+TEST_F(SwitchVariableSupportTest, TablesCountUsesOfNamesAndIds)
+{
+    SwitchVariableSupport<SwitchData> &support = project.switchSupport();
+    support.addName("Door", 2000);
+    support.addId(2000, "Door");
+    support.addName("Door", 2005);
+    EXPECT_EQ(support.getRegisteredId("Door"), 2000) << "a second use keeps the first id";
+    EXPECT_EQ(support.nameTable().value("Door").count, 2);
+    support.removeName("Door");
+    EXPECT_EQ(support.nameTable().value("Door").count, 1);
+    support.removeName("Door");
+    EXPECT_FALSE(support.nameTable().contains("Door"));
+    support.removeName("Door");
+    EXPECT_EQ(support.getRegisteredId("Door"), -1);
+    EXPECT_TRUE(support.isNameAvailable("Door", 1234));
+
+    support.addName("Lamp", 2001);
+    EXPECT_TRUE(support.isNameAvailable("Lamp", 2001));
+    EXPECT_FALSE(support.isNameAvailable("Lamp", 2002));
+
+    support.clear();
+    EXPECT_EQ(support.getUnusedId({}), 2000);
+    support.addId(2001, "x");
+    EXPECT_EQ(support.getUnusedId({ 2000, 2002 }), 2003);
+    support.registerNameId("system", 12);
+    EXPECT_FALSE(support.idTable().contains(12)) << "system ids are never registered";
+}
+
+TEST_F(SwitchVariableSupportTest, LocalSwitchOfARegisteredNameTakesItsId)
+{
+    addObject(5);
+    addObject(6);
+    addSwitch(0, 2000, "Door");
+    addSwitch(5, 2003, "Door");
+    TransitionFlowLink *link = addReferences({ { 5, 2003 }, { 0, 2003 }, { 6, 2003 } });
+
+    project.switchSupport().construct();
+
+    EXPECT_EQ(nodeId(5, 0), 2000);
+    EXPECT_EQ(project.treeData(static_cast<SwitchData *>(nullptr), 5)->items[0]->getId(), 2000);
+    EXPECT_EQ(switchReferences(link), (QList<QPair<int, int>>{ { 5, 2000 }, { 0, 2003 }, { 6, 2003 } }));
+    EXPECT_EQ(assignReferences(link), (QList<QPair<int, int>>{ { 5, 2003 }, { 0, 2003 }, { 6, 2003 } }))
+        << "the switch repair leaves variable references alone";
+    EXPECT_EQ(project.switchSupport().nameTable().value("Door").count, 2);
+    EXPECT_EQ(project.switchSupport().nameTable().count(), 1);
+}
+
+TEST_F(SwitchVariableSupportTest, LocalSwitchOnATakenIdMovesToAFreeOne)
+{
+    addObject(5);
+    addSwitch(0, 2000, "Door");
+    addSwitch(5, 2000, "Lamp");
+    TransitionFlowLink *link = addReferences({ { 5, 2000 }, { 0, 2000 } });
+
+    project.switchSupport().construct();
+
+    EXPECT_EQ(nodeId(0, 0), 2000);
+    EXPECT_EQ(nodeId(5, 0), 2001);
+    EXPECT_EQ(switchReferences(link), (QList<QPair<int, int>>{ { 5, 2001 }, { 0, 2000 } }));
+    EXPECT_EQ(project.switchSupport().getRegisteredId("Lamp"), 2001);
+}
+
+TEST_F(SwitchVariableSupportTest, AChainOfClashesNeverLeavesTwoRecordsOnOneId)
+{
+    addObject(5);
+    addSwitch(0, 2000, "W");
+    addSwitch(0, 2001, "Y");
+    // X must leave 2001 and the smallest free id is 2002, which Z of the same object holds.
+    addSwitch(5, 2001, "X");
+    addSwitch(5, 2002, "Z");
+    TransitionFlowLink *link = addReferences({ { 5, 2001 }, { 5, 2002 }, { 0, 2001 } });
+
+    project.switchSupport().construct();
+
+    EXPECT_EQ(nodeId(5, 0), 2002);
+    EXPECT_EQ(nodeId(5, 1), 2003);
+    const auto *local = project.treeData(static_cast<SwitchData *>(nullptr), 5);
+    EXPECT_EQ(local->getData(2002)->getName(), "X");
+    EXPECT_EQ(local->getData(2003)->getName(), "Z");
+    EXPECT_EQ(switchReferences(link), (QList<QPair<int, int>>{ { 5, 2002 }, { 5, 2003 }, { 0, 2001 } }));
+    for (int id : { 2000, 2001, 2002, 2003 })
+        EXPECT_EQ(project.switchSupport().idTable().value(id).count, 1) << id;
+}
+
+TEST_F(SwitchVariableSupportTest, FirstObjectDecidesBetweenLocalVariables)
+{
+    addObject(5);
+    addObject(6);
+    add<VariableData>(5, 2004, "hp");
+    add<VariableData>(6, 2009, "hp");
+    TransitionFlowLink *link = addReferences({ { 6, 2009 }, { 5, 2009 } });
+
+    project.variableSupport().construct();
+
+    EXPECT_EQ(project.treeData(static_cast<VariableData *>(nullptr), 6)->root.children[0].id, 2004);
+    EXPECT_EQ(assignReferences(link), (QList<QPair<int, int>>{ { 6, 2004 }, { 5, 2009 } }));
+    EXPECT_EQ(link->switchVariableConditionList[0]->variableId, 2004);
+    EXPECT_EQ(link->switchVariableConditionList[0]->switchId, 2009) << "switch pairs are not variable references";
+}
+
+TEST_F(SwitchVariableSupportTest, SystemIdsAndMissingRecordsAreSkippedButTheirChildrenWalked)
+{
+    auto *list = project.treeData(static_cast<SwitchData *>(nullptr), 0);
+    TreeItem<SwitchData> system;
+    system.id = 12;
+    system.folder = true;
+    TreeItem<SwitchData> orphan;
+    orphan.id = 2100;
+    orphan.folder = true;
+    list->root.children = { system, orphan };
+    add<SwitchData>(0, 2001, "inSystem", &list->root.children[0]);
+    add<SwitchData>(0, 2002, "inOrphan", &list->root.children[1]);
+    add<SwitchData>(0, 5, "systemRecord");
+
+    project.switchSupport().construct();
+
+    EXPECT_EQ(project.switchSupport().idTable().keys().count(), 2);
+    EXPECT_TRUE(project.switchSupport().idTable().contains(2001));
+    EXPECT_TRUE(project.switchSupport().idTable().contains(2002));
+}
+
+TEST_F(SwitchVariableSupportTest, ReassignChangesOnlyTheOwnersPairs)
+{
+    addObject(7);
+    addSwitch(7, 2000, "Door");
+    TransitionFlowLink *link = addReferences({ { 7, 2000 }, { 0, 2000 }, { 7, 2001 } });
+
+    project.switchSupport().reassignId(7, 2000, 2001);
+
+    EXPECT_EQ(nodeId(7, 0), 2001);
+    EXPECT_EQ(switchReferences(link), (QList<QPair<int, int>>{ { 7, 2001 }, { 0, 2000 }, { 7, 2001 } }));
+    project.switchSupport().reassignId(8, 2001, 2002);
+    EXPECT_EQ(switchReferences(link)[0], qMakePair(7, 2001)) << "an unknown owner moves nothing of another";
+}
+
+} // namespace

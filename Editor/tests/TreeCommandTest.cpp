@@ -1,0 +1,284 @@
+#include "AddFolderCommand.h"
+#include "CreateItemCommand.h"
+#include "MoveTreeItemCommand.h"
+#include "ProjectData.h"
+#include "RenameTreeItemNameCommand.h"
+#include "UndoRedo.h"
+
+#include <gtest/gtest.h>
+
+#include <QUndoStack>
+
+#include <functional>
+
+namespace {
+
+// The tree of a collection written as ids: folders as "id(children)".
+template<class T>
+QString shape(const QList<TreeItem<T>> &children)
+{
+    QStringList parts;
+    for (const TreeItem<T> &child : children)
+        parts.append(child.folder ? QString("%1(%2)").arg(child.id).arg(shape(child.children))
+                                  : QString::number(child.id));
+    return parts.join(" ");
+}
+
+class TreeCommandTest : public ::testing::Test
+{
+protected:
+    TreeDataTemplate<ImageData> *images() { return project.treeData(static_cast<ImageData *>(nullptr), QVariant()); }
+    QString imageShape() { return shape(images()->root.children); }
+
+    // Runs edit inside one sequence, as the pages do.
+    void inSequence(const std::function<void()> &edit)
+    {
+        undoRedo.beginSequence("test");
+        edit();
+        undoRedo.endSequence();
+    }
+
+    int createImage(int parentId, int index, const QString &name = "image")
+    {
+        int id = -1;
+        inSequence([&] {
+            id = static_cast<CreateItemCommand *>(CreateItemCommand::Register(ProjectData::DataTypeImage, parentId, index,
+                                                                              name, "{\"region\": 4}", {}))
+                     ->getNewId();
+        });
+        return id;
+    }
+
+    int addImageFolder(int parentId, int index, const QVariantMap &params = {})
+    {
+        int id = -1;
+        inSequence([&] {
+            id = static_cast<AddFolderCommand *>(
+                     AddFolderCommand::Register(ProjectData::DataTypeImage, parentId, index, "", params))
+                     ->getNewId();
+        });
+        return id;
+    }
+
+    ProjectData project;
+    UndoRedo undoRedo;
+};
+
+TEST_F(TreeCommandTest, FoldersTakeTheSmallestFreeIdAndTheNextFolderName)
+{
+    for (int id : { 1, 2, 4 }) {
+        auto *record = new ImageData();
+        record->setId(id);
+        record->name = id == 4 ? "folder3" : "x";
+        images()->appendData(record);
+    }
+    const int id = addImageFolder(-1, -1);
+    EXPECT_EQ(id, 3);
+    EXPECT_EQ(images()->items.last()->getId(), 3);
+    EXPECT_EQ(images()->getData(3)->getName(), "folder4");
+    EXPECT_TRUE(images()->root.children.last().folder);
+
+    undoRedo.undo();
+    EXPECT_EQ(images()->getData(3), nullptr);
+    EXPECT_TRUE(images()->root.children.isEmpty());
+    undoRedo.redo();
+    EXPECT_EQ(images()->getData(3)->getName(), "folder4");
+}
+
+TEST_F(TreeCommandTest, NewNodesLandBesideItemsInsideFoldersOrLast)
+{
+    const int folder = addImageFolder(-1, -1);
+    const int a = createImage(folder, -1);
+    const int b = createImage(folder, -1);
+    const int c = createImage(folder, -1);
+    EXPECT_EQ(imageShape(), QString("1(%1 %2 %3)").arg(a).arg(b).arg(c));
+
+    const int afterC = createImage(c, -1);
+    const int first = createImage(c, 0);
+    const int last = createImage(folder, 99);
+    EXPECT_EQ(imageShape(), QString("1(%1 %2 %3 %4 %5 %6)").arg(first).arg(a).arg(b).arg(c).arg(afterC).arg(last));
+}
+
+TEST_F(TreeCommandTest, FolderWithGivenIdAndNameKeepsThemThroughUndo)
+{
+    const int id = addImageFolder(-1, 0, { { "newId", 40 }, { "folderName", "Imported assets" } });
+    EXPECT_EQ(id, 40);
+    undoRedo.undo();
+    undoRedo.redo();
+    EXPECT_EQ(images()->getData(40)->getName(), "Imported assets");
+}
+
+TEST_F(TreeCommandTest, ItemKeepsItsIdAcrossUndoAndJumpLinksFollowTheFirstRedo)
+{
+    const int id = createImage(-1, -1, "a");
+    EXPECT_EQ(project.getPendingJumpLink(), "") << "the push itself shows nothing";
+    undoRedo.undo();
+    EXPECT_EQ(project.getPendingJumpLink(), "{\"region\": 4}");
+    EXPECT_EQ(images()->items.count(), 0);
+    project.jumpLinkJson("");
+    undoRedo.redo();
+    EXPECT_EQ(project.getPendingJumpLink(), "{\"region\": 4}");
+    EXPECT_EQ(images()->getData(id)->getName(), "a");
+}
+
+TEST_F(TreeCommandTest, BadKindsAndUnknownOwnersCreateNothing)
+{
+    for (int kind : { -1, 17 }) {
+        inSequence([&] { CreateItemCommand::Register(kind, -1, -1, "x", "", {}); });
+        inSequence([&] { AddFolderCommand::Register(kind, -1, -1, "", {}); });
+    }
+    inSequence([&] { CreateItemCommand::Register(ProjectData::DataTypeSwitch, -1, -1, "x", "", { { "objectId", 9 } }); });
+    inSequence([&] { CreateItemCommand::Register(ProjectData::DataTypeScenePart, -1, -1, "x", "", {}); });
+    inSequence([&] { CreateItemCommand::Register(ProjectData::DataTypeImage, 55, -1, "x", "", {}); });
+    EXPECT_TRUE(project.switchSupport().nameTable().isEmpty()) << "an unknown owner registers no name";
+    EXPECT_TRUE(images()->items.isEmpty());
+}
+
+TEST_F(TreeCommandTest, SwitchesShareTheIdOfTheirNameAndKeepTheTablesBalanced)
+{
+    auto *objects = project.treeData(static_cast<ObjectData *>(nullptr), QVariant());
+    auto *hero = new ObjectData();
+    hero->setId(3);
+    objects->appendData(hero);
+
+    int projectDoor = -1, heroDoor = -1, folder = -1;
+    inSequence([&] {
+        projectDoor = static_cast<CreateItemCommand *>(
+                          CreateItemCommand::Register(ProjectData::DataTypeSwitch, -1, -1, "Door", "", { { "objectId", 0 } }))
+                          ->getNewId();
+        heroDoor = static_cast<CreateItemCommand *>(
+                       CreateItemCommand::Register(ProjectData::DataTypeSwitch, -1, -1, "Door", "", { { "objectId", 3 } }))
+                       ->getNewId();
+        folder = static_cast<AddFolderCommand *>(
+                     AddFolderCommand::Register(ProjectData::DataTypeSwitch, -1, -1, "", { { "objectId", 3 } }))
+                     ->getNewId();
+    });
+    EXPECT_EQ(projectDoor, 2000);
+    EXPECT_EQ(heroDoor, 2000);
+    EXPECT_EQ(folder, 2001);
+    EXPECT_EQ(project.switchSupport().nameTable().value("Door").count, 2);
+
+    undoRedo.undo();
+    EXPECT_TRUE(project.switchSupport().nameTable().isEmpty());
+    EXPECT_TRUE(project.switchSupport().idTable().isEmpty());
+    undoRedo.redo();
+    EXPECT_EQ(project.switchSupport().nameTable().value("Door").count, 2);
+    EXPECT_EQ(project.switchSupport().idTable().value(2001).count, 1);
+}
+
+TEST_F(TreeCommandTest, TopLevelScenePartsLandAfterTheLastPartOfTheirTypeOrLower)
+{
+    auto *scene = new SceneData();
+    scene->setId(1);
+    project.treeData(static_cast<SceneData *>(nullptr), QVariant())->appendData(scene);
+    auto place = [&](const QList<int> &types, int partType) {
+        scene->scenePartList.clear();
+        scene->scenePartList.root.children.clear();
+        for (int i = 0; i < types.count(); i++) {
+            auto *part = new ScenePartData();
+            part->setId(i + 1);
+            part->partType = types[i];
+            scene->scenePartList.appendData(part);
+            TreeItem<ScenePartData> node;
+            node.id = i + 1;
+            scene->scenePartList.root.children.append(node);
+        }
+        int id = -1;
+        inSequence([&] {
+            id = static_cast<CreateItemCommand *>(
+                     CreateItemCommand::Register(ProjectData::DataTypeScenePart, -1, -1, "part", "",
+                                                 { { "sceneId", 1 }, { "partType", partType } }))
+                     ->getNewId();
+        });
+        EXPECT_EQ(scene->scenePartList.getData(id)->partType, partType);
+        for (int i = 0; i < scene->scenePartList.root.children.count(); i++) {
+            if (scene->scenePartList.root.children[i].id == id)
+                return i;
+        }
+        return -1;
+    };
+    EXPECT_EQ(place({ 2, 0, 0, 1, 2 }, 1), 4);
+    EXPECT_EQ(place({ 2 }, 0), 1);
+    EXPECT_EQ(place({ 0, 2 }, 0), 1);
+}
+
+TEST_F(TreeCommandTest, MovesPutEntriesBeforeOrIntoTheTargetAndUndoRestoresEveryPlace)
+{
+    const int folder = addImageFolder(-1, -1);
+    const int a = createImage(folder, -1);
+    const int b = createImage(folder, -1);
+    const int c = createImage(folder, -1);
+    const int t = createImage(folder, -1);
+    const int other = addImageFolder(-1, -1);
+    const int deep = createImage(other, -1);
+    const QString start = imageShape();
+
+    struct Case {
+        QList<int> ids;
+        bool before;
+        int target;
+        QString expected;
+    } cases[] = {
+        { { a, b }, true, t, QString("1(%1 %2 %3 %4) 6(%5)").arg(c).arg(a).arg(b).arg(t).arg(deep) },
+        { { a, deep }, false, -1, QString("1(%1 %2 %3) 6() %4 %5").arg(b).arg(c).arg(t).arg(a).arg(deep) },
+        { { deep, b }, true, a, QString("1(%1 %2 %3 %4 %5) 6()").arg(deep).arg(b).arg(a).arg(c).arg(t) },
+        { { other, deep }, true, folder, QString("6() %1 1(%2 %3 %4 %5)").arg(deep).arg(a).arg(b).arg(c).arg(t) },
+        { {}, true, t, start },
+    };
+    for (const Case &m : cases) {
+        inSequence([&] { MoveTreeItemCommand::Register(ProjectData::DataTypeImage, m.ids, m.before, m.target, "", {}); });
+        EXPECT_EQ(imageShape(), m.expected);
+        undoRedo.undo();
+        EXPECT_EQ(imageShape(), start);
+        undoRedo.redo();
+        EXPECT_EQ(imageShape(), m.expected) << "redo repeats the move";
+        undoRedo.undo();
+    }
+}
+
+TEST_F(TreeCommandTest, MovesThatWouldLoseEntriesAreRefusedWhole)
+{
+    const int folder = addImageFolder(-1, -1);
+    const int inner = addImageFolder(folder, -1);
+    const int a = createImage(inner, -1);
+    const int b = createImage(-1, -1);
+    const QString start = imageShape();
+
+    struct Case {
+        QList<int> ids;
+        bool before;
+        int target;
+    } cases[] = {
+        { { b, folder }, false, a },  // into its own subtree
+        { { b, folder }, true, inner },
+        { { b }, true, 77 },          // missing target
+        { { b }, true, -1 },          // the root has no place before it
+        { { b, 78 }, false, -1 },     // missing entry
+        { { b }, false, b },
+    };
+    for (const Case &m : cases) {
+        inSequence([&] { MoveTreeItemCommand::Register(ProjectData::DataTypeImage, m.ids, m.before, m.target, "", {}); });
+        EXPECT_EQ(imageShape(), start);
+        undoRedo.undo();
+        EXPECT_EQ(imageShape(), start);
+    }
+    inSequence([&] { MoveTreeItemCommand::Register(17, { b }, false, -1, "", {}); });
+    EXPECT_EQ(imageShape(), start);
+}
+
+TEST_F(TreeCommandTest, RenameSwitchesTheNameWithoutNestedCommands)
+{
+    const int folder = addImageFolder(-1, -1);
+    const int stepsBefore = undoRedo.undoStack()->count();
+    inSequence([&] { RenameTreeItemNameCommand::Register(ProjectData::DataTypeImage, folder, "Renamed", "", {}); });
+    EXPECT_EQ(images()->getData(folder)->getName(), "Renamed");
+    EXPECT_EQ(undoRedo.undoStack()->count(), stepsBefore + 1);
+    undoRedo.undo();
+    EXPECT_EQ(images()->getData(folder)->getName(), "folder1");
+
+    inSequence([&] { RenameTreeItemNameCommand::Register(ProjectData::DataTypeImage, 99, "x", "", {}); });
+    inSequence([&] { RenameTreeItemNameCommand::Register(ProjectData::DataTypeScenePart, 1, "x", "", {}); });
+    EXPECT_EQ(images()->getData(folder)->getName(), "folder1");
+}
+
+} // namespace
