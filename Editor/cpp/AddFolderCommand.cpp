@@ -81,12 +81,12 @@ void AddFolderCommand::redo()
 {
     if (!ProjectData::forDataType(mDataType, [this](auto *kind) { redoT<std::remove_pointer_t<decltype(kind)>>(); }))
         logBadDataType("AddFolderCommand::redo");
-    jumpAfterRedo();
+    UndoRedo::showRedoJumpLink(&mFirstRedo, mJumpLink);
 }
 
 void AddFolderCommand::undo()
 {
     if (!ProjectData::forDataType(mDataType, [this](auto *kind) { removeT<std::remove_pointer_t<decltype(kind)>>(); }))
         logBadDataType("AddFolderCommand::undo");
-    jumpAfterUndo();
+    UndoRedo::showJumpLink(mJumpLink);
 }

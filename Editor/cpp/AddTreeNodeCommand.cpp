@@ -17,16 +17,3 @@ void AddTreeNodeCommand::logBadDataType(const char *function) const
     qWarning() << "cpp/UndoRedo" << function << __LINE__ << "Bad mDataType" << mDataType;
 }
 
-void AddTreeNodeCommand::jumpAfterRedo()
-{
-    if (mFirstRedo)
-        mFirstRedo = false;
-    else if (!mJumpLink.isEmpty())
-        ProjectData::instance()->jumpLinkJson(mJumpLink);
-}
-
-void AddTreeNodeCommand::jumpAfterUndo() const
-{
-    if (!mJumpLink.isEmpty())
-        ProjectData::instance()->jumpLinkJson(mJumpLink);
-}

@@ -33,8 +33,6 @@ protected:
     template<class T> void removeT();
 
     void logBadDataType(const char *function) const;
-    void jumpAfterRedo();
-    void jumpAfterUndo() const;
 
     int mDataType;
     int mParentId;

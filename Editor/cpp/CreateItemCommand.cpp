@@ -74,12 +74,12 @@ void CreateItemCommand::redo()
 {
     if (!ProjectData::forDataType(mDataType, [this](auto *kind) { redoT<std::remove_pointer_t<decltype(kind)>>(); }))
         logBadDataType("CreateItemCommand::redo");
-    jumpAfterRedo();
+    UndoRedo::showRedoJumpLink(&mFirstRedo, mJumpLink);
 }
 
 void CreateItemCommand::undo()
 {
     if (!ProjectData::forDataType(mDataType, [this](auto *kind) { removeT<std::remove_pointer_t<decltype(kind)>>(); }))
         logBadDataType("CreateItemCommand::undo");
-    jumpAfterUndo();
+    UndoRedo::showJumpLink(mJumpLink);
 }

@@ -107,10 +107,7 @@ void ModifyProjectDataCommand::redo()
         setGameIconPath(mNewIconCopy);
     else
         apply(mValue, true);
-    if (mFirstRedo)
-        mFirstRedo = false;
-    else
-        UndoRedo::showJumpLink(mJumpLink);
+    UndoRedo::showRedoJumpLink(&mFirstRedo, mJumpLink);
 }
 
 bool ModifyProjectDataCommand::isGameIconChange() const

@@ -105,16 +105,12 @@ void MoveTreeItemCommand::redo()
 {
     if (!ProjectData::forDataType(mDataType, [this](auto *kind) { redoT<std::remove_pointer_t<decltype(kind)>>(); }))
         qWarning() << "cpp/UndoRedo" << "MoveTreeItemCommand::redo" << __LINE__ << "Bad mDataType" << mDataType;
-    if (mFirstRedo)
-        mFirstRedo = false;
-    else if (!mJumpLink.isEmpty())
-        ProjectData::instance()->jumpLinkJson(mJumpLink);
+    UndoRedo::showRedoJumpLink(&mFirstRedo, mJumpLink);
 }
 
 void MoveTreeItemCommand::undo()
 {
     if (!ProjectData::forDataType(mDataType, [this](auto *kind) { undoT<std::remove_pointer_t<decltype(kind)>>(); }))
         qWarning() << "cpp/UndoRedo" << "MoveTreeItemCommand::undo" << __LINE__ << "Bad mDataType" << mDataType;
-    if (!mJumpLink.isEmpty())
-        ProjectData::instance()->jumpLinkJson(mJumpLink);
+    UndoRedo::showJumpLink(mJumpLink);
 }

@@ -47,16 +47,12 @@ void RenameTreeItemNameCommand::redo()
 {
     if (NameData *record = findRecord("RenameTreeItemNameCommand::redo"))
         record->name = mNewName;
-    if (mFirstRedo)
-        mFirstRedo = false;
-    else if (!mJumpLink.isEmpty())
-        ProjectData::instance()->jumpLinkJson(mJumpLink);
+    UndoRedo::showRedoJumpLink(&mFirstRedo, mJumpLink);
 }
 
 void RenameTreeItemNameCommand::undo()
 {
     if (NameData *record = findRecord("RenameTreeItemNameCommand::undo"))
         record->name = mOldName;
-    if (!mJumpLink.isEmpty())
-        ProjectData::instance()->jumpLinkJson(mJumpLink);
+    UndoRedo::showJumpLink(mJumpLink);
 }

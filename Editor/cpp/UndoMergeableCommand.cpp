@@ -26,10 +26,7 @@ UndoMergeableCommand::UndoMergeableCommand(const UndoMergeableCommand &other)
 
 void UndoMergeableCommand::showRedoJumpLink(const QString &jumpLink)
 {
-    if (mFirstRedo)
-        mFirstRedo = false;
-    else
-        UndoRedo::showJumpLink(jumpLink);
+    UndoRedo::showRedoJumpLink(&mFirstRedo, jumpLink);
 }
 
 UndoMergeableCommand::~UndoMergeableCommand()

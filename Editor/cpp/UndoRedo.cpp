@@ -92,7 +92,9 @@ QString resolvedPath(const QString &path)
 QStringList deletableRoots()
 {
     QStringList roots;
-    if (ProjectData *project = ProjectData::instance())
+    // Without a project file there is no project folder, only the default base folder.
+    ProjectData *project = ProjectData::instance();
+    if (project && !project->getProjectFilename().isEmpty())
         roots.append(QFileInfo(project->getProjectPath()).canonicalFilePath());
     if (UndoRedo *undoRedo = UndoRedo::instance())
         roots.append(QFileInfo(undoRedo->getTemporaryDirPath()).canonicalFilePath());
@@ -470,6 +472,14 @@ void UndoRedo::showJumpLink(const QString &jumpLink)
     ProjectData *project = ProjectData::instance();
     if (project && !jumpLink.isEmpty())
         project->jumpLinkJson(jumpLink);
+}
+
+void UndoRedo::showRedoJumpLink(bool *firstRedo, const QString &jumpLink)
+{
+    if (*firstRedo)
+        *firstRedo = false;
+    else
+        showJumpLink(jumpLink);
 }
 
 void UndoRedo::addRemoveFilename(const QString &path)

@@ -78,6 +78,8 @@ public:
 
     // Hands a jump link, when not empty, to the project, which shows the changed place.
     static void showJumpLink(const QString &jumpLink);
+    // The first redo runs at the push, while the user still looks at the change: only later ones jump.
+    static void showRedoJumpLink(bool *firstRedo, const QString &jumpLink);
 
     // Files and folders (with a trailing "/") whose deletion waits for the next save.
     static void addRemoveFilename(const QString &path);

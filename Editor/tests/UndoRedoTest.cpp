@@ -378,7 +378,7 @@ TEST_F(UndoRedoTest, FlushRefusesPathsOutsideTheProjectAndTheTemporaryFolder)
 
 TEST_F(UndoRedoTest, ChangeRemoveFilenamePathMovesOnlyEntriesOfTheOldFolder)
 {
-    for (const QString &entry : { "/p/game/img/a.png", "/p/game/sound/", "/p/game2/b.png", "/p/game" })
+    for (const char *entry : { "/p/game/img/a.png", "/p/game/sound/", "/p/game2/b.png", "/p/game" })
         UndoRedo::addRemoveFilename(entry);
 
     UndoRedo::changeRemoveFilenamePath("/p/game", "/q/copy");

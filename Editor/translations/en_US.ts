@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ImageData</name>
+    <message>
+        <source>Failed to change gameIcon</source>
+        <translation>Failed to change gameIcon</translation>
+    </message>
+</context>
+<context>
+    <name>UndoRedo</name>
+    <message>
+        <source>Failed to change gameIcon</source>
+        <translation>Failed to change gameIcon</translation>
+    </message>
+</context>
+<context>
     <name>ProjectData</name>
     <message>
         <source>folder</source>

@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>ImageData</name>
+    <message>
+        <source>Failed to change gameIcon</source>
+        <translation>ゲームアイコンを変更できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>UndoRedo</name>
+    <message>
+        <source>Failed to change gameIcon</source>
+        <translation>ゲームアイコンを変更できませんでした</translation>
+    </message>
+</context>
+<context>
     <name>ProjectData</name>
     <message>
         <source>folder</source>

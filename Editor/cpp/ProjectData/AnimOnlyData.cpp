@@ -15,6 +15,11 @@ AnimOnlyData *AnimOnlyData::fromJson(const JsonWrapper &json)
     auto data = std::make_unique<AnimOnlyData>();
     data->readIdName(json);
     data->filename = json["filename"].toString();
+    const JsonWrapper assets = json["assetFilenameList"];
+    if (assets.isArray()) {
+        for (int i = 0; i < assets.length(); i++)
+            data->assetFilenameList.append(assets[i].toString());
+    }
     return data.release();
 }
 
@@ -24,6 +29,8 @@ QString AnimOnlyData::toJson(const QString &indent, const QString &extra, bool f
     QStringList members = idNameMembers();
     if (!folder)
         members.append(jsonMember("filename", filename));
+    if (!folder && !assetFilenameList.isEmpty())
+        members.append(jsonMember("assetFilenameList", QVariant(assetFilenameList).toList()));
     return jsonObject(indent, 3, 0, members, extra);
 }
 
