@@ -4,6 +4,8 @@
 #include "quick/FocusHandleItem.h"
 #include "quick/Gui.h"
 
+#include "MessageCapture.h"
+
 #include <QCoreApplication>
 #include <QMetaEnum>
 #include <QQmlComponent>
@@ -142,27 +144,6 @@ protected:
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QObject> probe;
 };
-
-// Collects the debug lines written while it lives.
-class MessageCapture
-{
-public:
-    MessageCapture() { sLines.clear(); mPrevious = qInstallMessageHandler(&MessageCapture::handler); }
-    ~MessageCapture() { qInstallMessageHandler(mPrevious); }
-    int count(const QString &part) const
-    {
-        int n = 0;
-        for (const QString &line : sLines)
-            n += line.contains(part) ? 1 : 0;
-        return n;
-    }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message) { sLines.append(message); }
-    static QStringList sLines;
-    QtMessageHandler mPrevious;
-};
-QStringList MessageCapture::sLines;
 
 } // namespace
 

@@ -11,33 +11,9 @@
 #include <limits>
 #include <vector>
 
+#include "MessageCapture.h"
+
 namespace {
-
-// Collects the warnings written while it lives.
-class WarningCapture
-{
-public:
-    WarningCapture()
-    {
-        sWarnings.clear();
-        mPrevious = qInstallMessageHandler(&WarningCapture::handle);
-    }
-    ~WarningCapture() { qInstallMessageHandler(mPrevious); }
-
-    QString text() const { return sWarnings.join("\n"); }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &, const QString &message)
-    {
-        if (type == QtWarningMsg)
-            sWarnings.append(message);
-    }
-
-    static QStringList sWarnings;
-    QtMessageHandler mPrevious;
-};
-
-QStringList WarningCapture::sWarnings;
 
 // The operation's result, or the exception's message after "throws: ".
 QString outcome(const std::function<QString()> &operation)
@@ -113,9 +89,9 @@ TEST(JsonWrapperParse, InvalidTextIsNullAndWarns)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        WarningCapture warnings;
+        MessageCapture warnings;
         const JsonWrapper json{ QString(c.text) };
-        EXPECT_TRUE(warnings.text().contains(c.warning)) << qPrintable(warnings.text());
+        EXPECT_TRUE(warnings.warningText().contains(c.warning)) << qPrintable(warnings.warningText());
         EXPECT_FALSE(json.isObject());
         EXPECT_FALSE(json.isArray());
     }
@@ -124,10 +100,10 @@ TEST(JsonWrapperParse, InvalidTextIsNullAndWarns)
 
 TEST(JsonWrapperParse, ValidTextWarnsNothing)
 {
-    WarningCapture warnings;
+    MessageCapture warnings;
     JsonWrapper(QString("{\"a\": [1, \"x\"]}"));
     JsonWrapper(QString("7"));
-    EXPECT_TRUE(warnings.text().isEmpty()) << qPrintable(warnings.text());
+    EXPECT_TRUE(warnings.warningText().isEmpty()) << qPrintable(warnings.warningText());
 }
 
 // ---------------------------------------------------------------------------
@@ -577,9 +553,9 @@ TEST(JsonWrapperJsonString, WarnsForValuesItCannotRender)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.warning);
-        WarningCapture warnings;
+        MessageCapture warnings;
         JsonWrapper::getJsonString(c.value);
-        EXPECT_TRUE(warnings.text().contains(c.warning)) << qPrintable(warnings.text());
+        EXPECT_TRUE(warnings.warningText().contains(c.warning)) << qPrintable(warnings.warningText());
     }
 }
 

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include "MessageCapture.h"
+#include "SettingsFolder.h"
+
 #include <ostream>
 
 // Failure messages show texts as text.
@@ -62,22 +65,6 @@ QString toText(const QJsonArray &array)
 {
     return QString::fromUtf8(QJsonDocument(array).toJson());
 }
-
-// Points the settings store of this process at a folder of the test's own, so tests
-// that ctest runs side by side never share a settings file; restores the default after.
-class SettingsFolder
-{
-public:
-    explicit SettingsFolder(const QString &folder)
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
-    }
-    ~SettingsFolder()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    }
-};
 
 class RecentProjectListTest : public ::testing::Test
 {
@@ -284,19 +271,14 @@ TEST_F(RecentProjectListTest, UpdateOfABrokenSettingStoresTheCurrentProjectOnly)
 
 TEST_F(RecentProjectListTest, UpdateWithoutAProjectFileWarnsNotFoundAndChangesNothing)
 {
-    static QStringList warnings;
-    warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &m) {
-        if (type == QtWarningMsg)
-            warnings.append(m);
-    });
+    MessageCapture capture;
 
     const QString folder = tmp.filePath("empty");
     QDir().mkpath(folder);
     storeList("[\n\t]");
     openProject(folder, "No file");
     SystemService::updateRecentByCurrentProject();
-    qInstallMessageHandler(previous);
+    const QStringList warnings = capture.warnings();
 
     EXPECT_EQ(storedList(), "[\n\t]");
     ASSERT_EQ(warnings.size(), 1);

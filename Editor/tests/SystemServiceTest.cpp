@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include "MessageCapture.h"
+#include "SettingsFolder.h"
+
 #include <memory>
 #include <ostream>
 
@@ -25,49 +28,6 @@ static void PrintTo(const QString &text, std::ostream *os)
 }
 
 namespace {
-
-// Points the settings store of this process at a folder of the test's own, so tests
-// that ctest runs side by side never share a settings file; restores the default after.
-class SettingsFolder
-{
-public:
-    explicit SettingsFolder(const QString &folder)
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
-    }
-    ~SettingsFolder()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    }
-};
-
-// Collects the warnings written while it lives.
-class WarningCapture
-{
-public:
-    WarningCapture() { sLines.clear(); mPrevious = qInstallMessageHandler(&WarningCapture::handler); }
-    ~WarningCapture() { qInstallMessageHandler(mPrevious); }
-    bool contains(const QString &part) const
-    {
-        for (const QString &line : sLines) {
-            if (line.contains(part))
-                return true;
-        }
-        return false;
-    }
-    int count() const { return sLines.size(); }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext &, const QString &message)
-    {
-        if (type == QtWarningMsg)
-            sLines.append(message);
-    }
-    static QStringList sLines;
-    QtMessageHandler mPrevious;
-};
-QStringList WarningCapture::sLines;
 
 // Stands in for the desktop: records what the openers hand over instead of
 // launching a browser or a file manager.
@@ -244,17 +204,17 @@ TEST_F(SystemServiceTest, LoadFileReadsTheWholeFileAsUtf8)
 
 TEST_F(SystemServiceTest, LoadFileOfAMissingFileWarnsAndGivesEmptyText)
 {
-    WarningCapture warnings;
+    MessageCapture warnings;
     EXPECT_TRUE(SystemService::loadFile(tmp.filePath("missing.txt")).isEmpty());
-    EXPECT_TRUE(warnings.contains("failed to read"));
-    EXPECT_TRUE(warnings.contains("missing.txt"));
+    EXPECT_TRUE(warnings.hasWarning("failed to read"));
+    EXPECT_TRUE(warnings.hasWarning("missing.txt"));
 }
 
 TEST_F(SystemServiceTest, LoadFileOfAFolderWarnsAndGivesEmptyText)
 {
-    WarningCapture warnings;
+    MessageCapture warnings;
     EXPECT_TRUE(SystemService::loadFile(tmp.path()).isEmpty());
-    EXPECT_TRUE(warnings.contains("failed to read"));
+    EXPECT_TRUE(warnings.hasWarning("failed to read"));
 }
 
 TEST_F(SystemServiceTest, Base64OfAFileHoldsAllItsBytes)
@@ -269,17 +229,17 @@ TEST_F(SystemServiceTest, Base64OfAFileHoldsAllItsBytes)
 
 TEST_F(SystemServiceTest, Base64OfAnEmptyFileIsEmptyWithoutAWarning)
 {
-    WarningCapture warnings;
+    MessageCapture warnings;
     EXPECT_TRUE(SystemService::getBase64FromFile(writeFile("empty.bin", QByteArray())).isEmpty());
-    EXPECT_EQ(warnings.count(), 0);
+    EXPECT_EQ(warnings.warnings().size(), 0);
 }
 
 TEST_F(SystemServiceTest, Base64OfAMissingFileOrAFolderWarnsAndGivesEmptyText)
 {
     for (const QString &path : { tmp.filePath("missing.bin"), tmp.path() }) {
-        WarningCapture warnings;
+        MessageCapture warnings;
         EXPECT_TRUE(SystemService::getBase64FromFile(path).isEmpty()) << path.toStdString();
-        EXPECT_TRUE(warnings.contains("failed to read")) << path.toStdString();
+        EXPECT_TRUE(warnings.hasWarning("failed to read")) << path.toStdString();
     }
 }
 
@@ -330,12 +290,12 @@ TEST_F(SystemServiceTest, BrowserRefusesEverythingElse)
 TEST_F(SystemServiceTest, OpenDesktopBrowserHandsOnlyWebAddressesToTheDesktop)
 {
     DesktopRecorder desktop;
-    WarningCapture warnings;
+    MessageCapture warnings;
     SystemService::openDesktopBrowser("file:///etc/passwd");
     SystemService::openDesktopBrowser("javascript:alert(1)");
     SystemService::openDesktopBrowser("ftp://example.com/x");
     EXPECT_TRUE(desktop.opened.isEmpty());
-    EXPECT_TRUE(warnings.contains("refused"));
+    EXPECT_TRUE(warnings.hasWarning("refused"));
 
     SystemService::openDesktopBrowser("https://example.com/en/");
     ASSERT_EQ(desktop.opened.size(), 1);
@@ -362,12 +322,12 @@ TEST_F(SystemServiceTest, FolderRefusesFilesMissingFoldersRelativePathsAndOtherS
 TEST_F(SystemServiceTest, OpenDesktopFolderHandsOnlyExistingFoldersToTheDesktop)
 {
     DesktopRecorder desktop;
-    WarningCapture warnings;
+    MessageCapture warnings;
     SystemService::openDesktopFolder(writeFile("file.txt", "x"));
     SystemService::openDesktopFolder(tmp.filePath("missing"));
     SystemService::openDesktopFolder("https://example.com/");
     EXPECT_TRUE(desktop.opened.isEmpty());
-    EXPECT_TRUE(warnings.contains("refused"));
+    EXPECT_TRUE(warnings.hasWarning("refused"));
 
     SystemService::openDesktopFolder(tmp.path());
     ASSERT_EQ(desktop.opened.size(), 1);

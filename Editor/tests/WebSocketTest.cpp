@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "MessageCapture.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -99,27 +101,19 @@ TEST(WebSocketTest, TokensAreRandomPerSession)
     EXPECT_NE(server.token(), first);
 }
 
-QStringList sWarnings;
-void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtWarningMsg)
-        sWarnings << message;
-}
-
 TEST(WebSocketTest, BusyPortIsReportedAndTheEditorGoesOn)
 {
     QTcpServer occupant;
     ASSERT_TRUE(occupant.listen(QHostAddress::LocalHost, 0));
-    sWarnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    MessageCapture capture;
     WebSocket server(nullptr, occupant.serverPort());
-    qInstallMessageHandler(previous);
+    const QStringList warnings = capture.warnings();
 
     const QString port = QString::number(occupant.serverPort());
-    const bool reported = std::any_of(sWarnings.cbegin(), sWarnings.cend(), [&](const QString &warning) {
+    const bool reported = std::any_of(warnings.cbegin(), warnings.cend(), [&](const QString &warning) {
         return warning.contains("listen error") && warning.contains(port);
     });
-    EXPECT_TRUE(reported) << "no \"listen error\" warning with the port: " << sWarnings.join('\n').toStdString();
+    EXPECT_TRUE(reported) << "no \"listen error\" warning with the port: " << warnings.join('\n').toStdString();
     EXPECT_EQ(server.connectionCount(), 0);
 }
 
