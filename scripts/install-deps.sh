@@ -9,13 +9,19 @@ PACKAGES=(
   # tests
   libgtest-dev libgmock-dev xvfb xauth
   # editor and companion (Qt 5.15)
-  qtbase5-dev qtdeclarative5-dev qtdeclarative5-dev-tools qttools5-dev-tools
+  qtbase5-dev qtdeclarative5-dev qtdeclarative5-dev-tools qttools5-dev qttools5-dev-tools
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
   qml-module-qtquick-controls qml-module-qtquick-dialogs qml-module-qtgraphicaleffects
   qml-module-qt-labs-settings qml-module-qtqml-models2 qml-module-qttest
-  qttools5-dev libqt5websockets5-dev
+  qml-module-qtmultimedia qtmultimedia5-dev libqt5multimedia5-plugins
+  libqt5websockets5-dev qtwebengine5-dev qml-module-qtwebengine
+  libquazip1-qt5-dev libvlc-dev vlc-plugin-base libjs-coffeescript
   # joystick input and the shared memory of the test-play link
   libglfw3-dev libboost-dev
+  # runtime
+  libsdl2-dev libsdl2-mixer-dev libglew-dev libchipmunk-dev rapidjson-dev libgif-dev
+  libfreetype-dev libimgui-dev libmozjs-102-dev libtinyxml2-dev libstb-dev
+  # rendering without a display, and the fonts the user interface ships with
   libgl1-mesa-dri libegl-mesa0 libegl-dev libgles-dev fonts-dejavu-core
 )
 
