@@ -1,0 +1,22 @@
+// File name rules for paths that come from project data.
+#pragma once
+
+#include <string>
+
+namespace vexa {
+namespace data {
+namespace fileNames {
+
+// Whether path ends in extension (given with its dot), in any letter case.
+bool hasExtension(const std::string& path, const std::string& extension);
+
+// path up to and including its last "." followed by extension (given without a dot).
+std::string replaceExtension(const std::string& path, const std::string& extension);
+
+// A relative path with "." and ".." steps resolved and "\" taken as "/"; empty when the path is
+// absolute (a leading "/" or a drive letter) or climbs above its start.
+std::string cleanRelativePath(const std::string& path);
+
+} // namespace fileNames
+} // namespace data
+} // namespace vexa

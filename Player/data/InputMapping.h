@@ -1,0 +1,41 @@
+// Which physical input of each controller kind gives one operation key.
+#pragma once
+
+#include "data/RecordFactory.h"
+#include "data/RecordMacros.h"
+
+#include <rapidjson/fwd.h>
+
+namespace vexa {
+namespace data {
+
+class InputMapping : public cocos2d::Ref {
+public:
+    static InputMapping* create(const rapidjson::Value& json);
+    // A copy of other; null for no record.
+    static InputMapping* create(const InputMapping* other);
+
+    void copy(const InputMapping* other);
+
+    VEXA_VALUE(unsigned int, Id, 0)
+    VEXA_VALUE(bool, System, false)
+    VEXA_VALUE(int, KeyId, 0)
+    VEXA_VALUE(int, Custom1Input, 0)
+    VEXA_VALUE(int, Custom2Input, 0)
+    VEXA_VALUE(int, DiInput, 0)
+    VEXA_VALUE(int, PcInput, 0)
+
+protected:
+    InputMapping() = default;
+    virtual bool init(const rapidjson::Value& json);
+
+    template <class Fields>
+    void readFields(Fields& in);
+
+private:
+    VEXA_RECORD
+    bool init(const InputMapping* other);
+};
+
+} // namespace data
+} // namespace vexa

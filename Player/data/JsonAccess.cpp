@@ -1,0 +1,132 @@
+#include "data/JsonAccess.h"
+
+#include "data/EngineTypes.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+namespace vexa {
+namespace data {
+namespace checked {
+
+const rapidjson::Value* find(const rapidjson::Value& object, const char* name)
+{
+    if (!object.IsObject())
+        return nullptr;
+    auto member = object.FindMember(name);
+    return member == object.MemberEnd() ? nullptr : &member->value;
+}
+
+const rapidjson::Value* findArray(const rapidjson::Value& object, const char* name)
+{
+    const rapidjson::Value* value = find(object, name);
+    return value && value->IsArray() ? value : nullptr;
+}
+
+const rapidjson::Value* findObject(const rapidjson::Value& object, const char* name)
+{
+    const rapidjson::Value* value = find(object, name);
+    return value && value->IsObject() ? value : nullptr;
+}
+
+bool convert(const rapidjson::Value* value, int& out)
+{
+    if (!value)
+        return false;
+    if (value->IsInt())
+        out = value->GetInt();
+    else if (value->IsUint())
+        out = static_cast<int>(value->GetUint());
+    else
+        return false;
+    return true;
+}
+
+bool convert(const rapidjson::Value* value, unsigned& out)
+{
+    int bits = 0;
+    if (!convert(value, bits))
+        return false;
+    out = static_cast<unsigned>(bits);
+    return true;
+}
+
+bool convert(const rapidjson::Value* value, bool& out)
+{
+    if (!value || !value->IsBool())
+        return false;
+    out = value->GetBool();
+    return true;
+}
+
+bool convert(const rapidjson::Value* value, double& out)
+{
+    if (!value || !value->IsNumber())
+        return false;
+    out = value->GetDouble();
+    return true;
+}
+
+bool convert(const rapidjson::Value* value, float& out)
+{
+    double number = 0.0;
+    if (!convert(value, number))
+        return false;
+    out = static_cast<float>(number);
+    return true;
+}
+
+bool convert(const rapidjson::Value* value, unsigned char& out)
+{
+    int number = 0;
+    if (!convert(value, number))
+        return false;
+    out = static_cast<unsigned char>(number & 0xff);
+    return true;
+}
+
+bool convert(const rapidjson::Value* value, std::string& out)
+{
+    if (!value || !value->IsString())
+        return false;
+    out.assign(value->GetString(), value->GetStringLength());
+    return true;
+}
+
+bool has(const rapidjson::Value& object, const char* name)
+{
+    return find(object, name) != nullptr;
+}
+
+cocos2d::__String* text(const rapidjson::Value* value)
+{
+    std::string content;
+    convert(value, content);
+    return cocos2d::__String::create(content);
+}
+
+cocos2d::__String* text(const rapidjson::Value& object, const char* name)
+{
+    return text(find(object, name));
+}
+
+const rapidjson::Value& settings(const rapidjson::Value& record, const char* key)
+{
+    static const rapidjson::Value emptyObject(rapidjson::kObjectType);
+    const rapidjson::Value* value = find(record, key);
+    return value ? *value : emptyObject;
+}
+
+std::string compactText(const rapidjson::Value* value)
+{
+    if (!value)
+        return "null";
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    value->Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+} // namespace checked
+} // namespace data
+} // namespace vexa

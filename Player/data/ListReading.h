@@ -1,0 +1,70 @@
+// Reading JSON arrays into record containers. Elements whose record cannot be made are left out.
+#pragma once
+
+#include "data/JsonAccess.h"
+#include "data/RecordLists.h"
+
+#include <string>
+
+namespace vexa {
+namespace data {
+
+// One record per element of array, stored under its id in JSON order (a later id replaces).
+template <class T, class... Extra>
+cocos2d::__Dictionary* readDictionary(const rapidjson::Value* array, const Extra&... extra)
+{
+    auto* dictionary = cocos2d::__Dictionary::create();
+    if (!array || !array->IsArray())
+        return dictionary;
+    for (const auto& element : array->GetArray()) {
+        if (T* record = T::create(element, extra...))
+            putEntry(dictionary, record, static_cast<int>(record->getId()));
+    }
+    return dictionary;
+}
+
+// One record per element of array, appended in JSON order.
+template <class T, class... Extra>
+cocos2d::__Array* readArray(const rapidjson::Value* array, const Extra&... extra)
+{
+    auto* result = cocos2d::__Array::create();
+    if (!array || !array->IsArray())
+        return result;
+    for (const auto& element : array->GetArray()) {
+        if (T* record = T::create(element, extra...))
+            result->addObject(record);
+    }
+    return result;
+}
+
+// Plain values: an element of another kind reads as 0, 0.0 or false so that positions hold.
+cocos2d::__Array* readIntegers(const rapidjson::Value* array);
+cocos2d::__Array* readDoubles(const rapidjson::Value* array);
+cocos2d::__Array* readFlags(const rapidjson::Value* array);
+cocos2d::__Array* readTexts(const rapidjson::Value* array);
+
+// Parses text as a whole decimal int; false (out untouched) for anything else.
+bool parseWholeNumber(const char* text, int& out);
+
+// The integer a member name or key text gives; 0 when it is not a whole decimal int.
+int keyNumber(const char* text);
+
+// A new string: the project folder followed by the member's file name.
+cocos2d::__String* projectFile(const std::string& projectFolder, const rapidjson::Value& json, const char* name);
+
+// Id, name and folder flag of a folder-tree record. A folder also reads its children with the
+// same extra arguments and answers true: it reads nothing else.
+template <class T, class... Extra>
+bool readFolderHead(T& record, const rapidjson::Value& json, const Extra&... extra)
+{
+    record.setId(checked::get<decltype(record.getId())>(json, "id"));
+    record.setName(checked::text(json, "name"));
+    record.setFolder(checked::get<bool>(json, "folder"));
+    if (!record.getFolder())
+        return false;
+    record.setChildren(readDictionary<T>(checked::findArray(json, "children"), extra...));
+    return true;
+}
+
+} // namespace data
+} // namespace vexa

@@ -1,0 +1,62 @@
+#include "data/ObjectActionLinkData.h"
+
+#include "data/ConditionGroups.h"
+#include "data/FieldReaders.h"
+#include "data/ListReading.h"
+#include "data/ObjectActionLinkConditionData.h"
+#include "data/ObjectInputConditionData.h"
+#include "data/TypeIdPairs.h"
+
+namespace vexa {
+namespace data {
+
+template <class Fields>
+void ObjectActionLinkData::readFields(Fields& in)
+{
+    in.field("id", mId);
+    in.field("priority", mPriority);
+    in.field("a", mA);
+    in.field("r", mR);
+    in.field("g", mG);
+    in.field("b", mB);
+    in.field("changeConditionType", mChangeConditionType);
+    in.field("noInput", mNoInput);
+    in.field("useInput", mUseInput);
+    in.field("memo", mMemo);
+}
+
+ObjectActionLinkData* ObjectActionLinkData::create(const rapidjson::Value& json)
+{
+    return createRecord<ObjectActionLinkData>(json);
+}
+
+bool ObjectActionLinkData::init(const rapidjson::Value& json)
+{
+    if (!json.IsObject())
+        return false;
+    JsonFields in(json);
+    readFields(in);
+    if (const rapidjson::Value* pair = checked::findArray(json, "actionIdPair"))
+        setActionIdPair(readIntegers(pair));
+    else
+        setActionIdPair(typeIdPairs::ids(json));
+    setInputConditionList(readDictionary<ObjectInputConditionData>(checked::findArray(json, "inputConditionList")));
+    setLinkConditionList(readDictionary<ObjectActionLinkConditionData>(checked::findArray(json, "linkConditionList")));
+    auto* coords = cocos2d::__Array::create();
+    if (const rapidjson::Value* list = checked::findArray(json, "coordList")) {
+        for (const auto& point : list->GetArray())
+            coords->addObject(readIntegers(&point));
+    }
+    setCoordList(coords);
+    setInputConditionGroupList(groupConditions<ObjectInputConditionData>(getInputConditionList()));
+    setLinkConditionGroupList(groupConditions<ObjectActionLinkConditionData>(getLinkConditionList()));
+    return in.complete();
+}
+
+int ObjectActionLinkData::getActionIdPair(int index) const
+{
+    return integerAt(getActionIdPair(), index, -1);
+}
+
+} // namespace data
+} // namespace vexa

@@ -1,0 +1,53 @@
+// A link from one action to another: its priority, input conditions and link conditions, the
+// conditions grouped as alternatives of AND groups.
+#pragma once
+
+#include "data/RecordFactory.h"
+#include "data/RecordMacros.h"
+
+#include <rapidjson/fwd.h>
+
+namespace vexa {
+namespace data {
+
+class ObjectActionLinkData : public cocos2d::Ref {
+public:
+    static ObjectActionLinkData* create(const rapidjson::Value& json);
+
+    enum EnumChangeConditionType { AllConditions = 0, AnyCondition = 1, MotionFinished = 2, Always = 3, NoChangeCondition = 4 };
+
+    // Element index (0 or 1) of the action id pair; -1 when there is none.
+    int getActionIdPair(int index) const;
+    int getPrevActionId() const { return getActionIdPair(0); }
+    int getNextActionId() const { return getActionIdPair(1); }
+
+    VEXA_VALUE(unsigned int, Id, 0)
+    VEXA_RETAIN(cocos2d::__Array, ActionIdPair)
+    VEXA_VALUE(int, Priority, 0)
+    VEXA_VALUE(int, A, 255)
+    VEXA_VALUE(int, R, 255)
+    VEXA_VALUE(int, G, 255)
+    VEXA_VALUE(int, B, 255)
+    VEXA_VALUE(int, ChangeConditionType, 4)
+    VEXA_VALUE(bool, NoInput, false)
+    VEXA_VALUE(bool, UseInput, false)
+    VEXA_RETAIN(cocos2d::__Dictionary, InputConditionList)
+    VEXA_RETAIN(cocos2d::__Dictionary, LinkConditionList)
+    VEXA_TEXT(Memo)
+    VEXA_RETAIN(cocos2d::__Array, CoordList)
+    VEXA_RETAIN(cocos2d::__Array, InputConditionGroupList)
+    VEXA_RETAIN(cocos2d::__Array, LinkConditionGroupList)
+
+protected:
+    ObjectActionLinkData() = default;
+    virtual bool init(const rapidjson::Value& json);
+
+    template <class Fields>
+    void readFields(Fields& in);
+
+private:
+    VEXA_RECORD
+};
+
+} // namespace data
+} // namespace vexa

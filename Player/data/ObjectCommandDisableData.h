@@ -1,0 +1,29 @@
+// Action command: this object is disabled.
+#pragma once
+
+#include "data/ObjectCommandData.h"
+#include "data/RecordFactory.h"
+#include "data/ScriptObject.h"
+
+#include <rapidjson/fwd.h>
+
+namespace vexa {
+namespace data {
+
+class ObjectCommandDisableData : public ObjectCommandData {
+public:
+    static ObjectCommandDisableData* create(const rapidjson::Value& json);
+    // A plug-in builds this record from a script object; null leaves every preset.
+    static ObjectCommandDisableData* create(const ScriptObject* object);
+
+protected:
+    ObjectCommandDisableData() = default;
+    bool init(const rapidjson::Value& json) override;
+
+private:
+    VEXA_RECORD
+    bool init(const ScriptObject* object);
+};
+
+} // namespace data
+} // namespace vexa

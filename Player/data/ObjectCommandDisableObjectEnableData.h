@@ -1,0 +1,34 @@
+// Action command: disabled instances of an object are enabled again.
+#pragma once
+
+#include "data/ObjectCommandData.h"
+#include "data/RecordFactory.h"
+#include "data/ScriptObject.h"
+
+#include <rapidjson/fwd.h>
+
+namespace vexa {
+namespace data {
+
+class ObjectCommandDisableObjectEnableData : public ObjectCommandData {
+public:
+    static ObjectCommandDisableObjectEnableData* create(const rapidjson::Value& json);
+    // A plug-in builds this record from a script object; null leaves every preset.
+    static ObjectCommandDisableObjectEnableData* create(const ScriptObject* object);
+
+    VEXA_VALUE(int, ObjectId, -1)
+
+protected:
+    ObjectCommandDisableObjectEnableData() = default;
+    bool init(const rapidjson::Value& json) override;
+
+    template <class Fields>
+    void readFields(Fields& in);
+
+private:
+    VEXA_RECORD
+    bool init(const ScriptObject* object);
+};
+
+} // namespace data
+} // namespace vexa

@@ -1,0 +1,108 @@
+// The switches and variables of one object kind or one object instance, with the built-in
+// object switches and variables every object has.
+#pragma once
+
+#include "data/ObjectData.h"
+#include "data/PlaySwitchData.h"
+#include "data/PlayVariableData.h"
+#include "data/RecordFactory.h"
+
+#include <rapidjson/fwd.h>
+
+namespace vexa {
+namespace data {
+
+class PlayObjectData : public cocos2d::Ref {
+public:
+    // Ids of the built-in object switches.
+    enum SystemSwitchId {
+        InvincibleId = 1, FreeMoveId = 2, LockTargetId = 3, PortalTouchedId = 4, CriticalDamagedId = 5,
+        DisabledId = 6, SlipOnSlopeId = 7, AffectOtherObjectsId = 8, AffectedByOtherObjectsId = 9,
+        FollowConnectedPhysicsId = 10
+    };
+    // Ids of the built-in object variables.
+    enum SystemVariableId {
+        ObjectIDId = 1, HPId = 2, MaxHPId = 3, MinimumAttackId = 4, MaximumAttackId = 5, DamageRatioId = 6,
+        AttackAttributeId = 7, AreaAttributeId = 8, XId = 9, YId = 10, VelocityXId = 11, VelocityYId = 12,
+        PlayerIDId = 13, DamageValueId = 14, CriticalRatioId = 15, CriticalIncidenceId = 16,
+        InvincibleDurationId = 17, FixedAnimationFrameId = 18, InstanceIDId = 19, InstanceCountId = 20,
+        SingleInstanceIDId = 21, ControllerIDId = 22, HorizontalMoveId = 23, VerticalMoveId = 24,
+        HorizontalAccelId = 25, VerticalAccelId = 26, HorizontalMaxMoveId = 27, VerticalMaxMoveId = 28,
+        HorizontalDecelId = 29, VerticalDecelId = 30, DurationToTakeOverAccelerationMoveSpeedId = 31,
+        ScalingXId = 32, ScalingYId = 33, DispPriorityId = 34, InitialJumpSpeedId = 35
+    };
+
+    static PlayObjectData* create(ObjectData* definition);
+
+    PlaySwitchData* getSwitchData(int id) const;
+    PlayVariableData* getVariableData(int id) const;
+    // The first entry, in list order, whose definition has exactly this name.
+    PlaySwitchData* getSwitchDataByName(const char* name) const;
+    PlayVariableData* getVariableDataByName(const char* name) const;
+
+    // A setValue on the entry; answers the previous value.
+    bool setSystemSwitchData(int id, bool value);
+    double setSystemVariableData(int id, double value);
+    // The entry's initial value becomes value and the entry is reset to it.
+    void setInitSystemSwitchData(int id, bool value);
+    void setInitSystemVariableData(int id, double value);
+
+    double getHp() const;
+    void setHp(double hp);
+    // Adds delta to the hit points; answers the hit points before.
+    double addHp(double delta);
+    int getAttackAttribute() const;
+    void setAttackAttribute(int value);
+    int getPlayerId() const;
+    void setPlayerId(int value);
+    int getInstanceId() const;
+    void setInstanceId(int value);
+    int getInstanceCount() const;
+    void setInstanceCount(int value);
+    int getControllerId() const;
+    void setControllerId(int value);
+
+    // Instance ids of the objects that lock this one; an id may be listed more than once.
+    bool isLocked(int id) const;
+    bool getLock() const;
+    void addLocking(int id);
+    // Removes the last occurrence of id.
+    void removeLocking(int id);
+
+    // Takes over the current values of the entries of another object's list whose ids this has.
+    void takeOverSwitchList(const cocos2d::__Dictionary* switches);
+    void takeOverVariableList(const cocos2d::__Dictionary* variables);
+
+    // Attaches the definition's switches and variables to the entries of the same id, adding
+    // entries for the others; changes no value.
+    void setup(ObjectData* definition);
+    void reset();
+    // {"id", "switchList", "variableList"}.
+    rapidjson::Value json(rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>& allocator) const;
+    // Takes the values of a saved {"id", "switchList", "variableList"} into the entries of the
+    // same ids; saved ids this object lacks are skipped. The document must have been validated.
+    void loadValues(const rapidjson::Value& json);
+
+    VEXA_VALUE(unsigned int, Id, 0)
+    VEXA_VALUE(unsigned int, ObjectId, 0)
+    VEXA_RETAIN(cocos2d::__Dictionary, SwitchList)
+    VEXA_RETAIN(cocos2d::__Dictionary, VariableList)
+    VEXA_RETAIN(ObjectData, ObjectData)
+    VEXA_VALUE(bool, HitPlayerGroup, false)
+    VEXA_VALUE(bool, HitEnemyGroup, false)
+    VEXA_VALUE(bool, HitTileGroup, false)
+    VEXA_RETAIN(cocos2d::__Array, LockingObjectIdList)
+
+protected:
+    PlayObjectData() = default;
+    virtual bool init(ObjectData* definition);
+
+private:
+    VEXA_RECORD
+    void addSystemSwitches();
+    void addSystemVariables(const ObjectData& definition);
+    int systemInt(int id) const;
+};
+
+} // namespace data
+} // namespace vexa

@@ -1,0 +1,49 @@
+// The play state of one variable: its value and the definition it starts from. A linked variable
+// mirrors a live property of its object (position, scale) through the external value.
+#pragma once
+
+#include "data/PlayValueState.h"
+#include "data/RecordFactory.h"
+#include "data/VariableData.h"
+
+#include <rapidjson/fwd.h>
+
+namespace vexa {
+namespace data {
+
+class PlayVariableData : public cocos2d::Ref {
+public:
+    enum EnumType { Plain = 0, Linked = 1 };
+
+    static PlayVariableData* create(VariableData* definition);
+    // An entry of a save document: {"id", "value"}, a null value standing for NaN; null when it is
+    // not one.
+    static PlayVariableData* create(const rapidjson::Value& json);
+
+    double getValue() const { return mState.value(); }
+    // Answer the previous value.
+    double setValue(double value) { return mState.set(value, getType() == Linked); }
+    double setExternalValue(double value) { return mState.setExternal(value, getType() == Linked); }
+    bool isExternalValue() const { return mState.hasExternalValue(); }
+    void initValue(double value) { mState.initValue(value); }
+    void reset();
+    // {"id", "value"}: the definition's initial value instead when the definition is not saved;
+    // a value that is not finite is written as null.
+    rapidjson::Value json(rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>& allocator) const;
+
+    VEXA_VALUE(unsigned int, Id, 0)
+    VEXA_VALUE(int, Type, Plain)
+    VEXA_RETAIN(VariableData, VariableData)
+
+protected:
+    PlayVariableData() = default;
+    virtual bool init(VariableData* definition);
+    virtual bool init(const rapidjson::Value& json);
+
+private:
+    VEXA_RECORD
+    PlayValueState<double> mState;
+};
+
+} // namespace data
+} // namespace vexa

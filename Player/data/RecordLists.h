@@ -1,0 +1,41 @@
+// Helpers for the engine containers that hold records: keyed entries in insertion order,
+// typed lookups that answer null for a missing key, an index out of range or another class.
+#pragma once
+
+#include "data/EngineTypes.h"
+
+#include <functional>
+
+namespace vexa {
+namespace data {
+
+// Stores entry under key; an entry already under key is dropped and the new one goes last.
+void putEntry(cocos2d::__Dictionary* dictionary, cocos2d::Ref* entry, int key);
+
+// Visits the entries in insertion order until visit answers false; answers whether it ran to the end.
+bool forEachEntry(const cocos2d::__Dictionary* dictionary,
+    const std::function<bool(cocos2d::Ref* entry, int key)>& visit);
+
+int entryCount(const cocos2d::__Dictionary* dictionary);
+int elementCount(const cocos2d::__Array* array);
+
+cocos2d::Ref* entryAt(const cocos2d::__Dictionary* dictionary, int key);
+cocos2d::Ref* elementAt(const cocos2d::__Array* array, int index);
+
+template <class T>
+T* entryAs(const cocos2d::__Dictionary* dictionary, int key)
+{
+    return dynamic_cast<T*>(entryAt(dictionary, key));
+}
+
+template <class T>
+T* elementAs(const cocos2d::__Array* array, int index)
+{
+    return dynamic_cast<T*>(elementAt(array, index));
+}
+
+// The integer held at index of an array of __Integer; fallback when there is none.
+int integerAt(const cocos2d::__Array* array, int index, int fallback);
+
+} // namespace data
+} // namespace vexa

@@ -1,0 +1,384 @@
+#pragma once
+
+#include "base/CCRef.h"
+#include "base/CCVector.h"
+#include "base/ccTypes.h"
+#include "math/CCGeometry.h"
+#include "math/Mat4.h"
+#include "math/Quaternion.h"
+#include "math/Vec2.h"
+#include "math/Vec3.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace cocos2d {
+
+class Action;
+class ActionManager;
+class Component;
+class EventDispatcher;
+class GLProgram;
+class GLProgramState;
+class PhysicsBody;
+class Renderer;
+class Scene;
+class Scheduler;
+
+/**
+ * The element of the scene graph.
+ *
+ * Coordinates: origin bottom-left, y up. The position is where the anchor point sits in the
+ * parent; the anchor point is a fraction of the content size (default (0, 0) for a plain node).
+ * With ignore-anchor set, the position names the bottom-left corner instead. Rotations are in
+ * degrees, clockwise positive for the 2D rotation. Children draw and visit in the order of
+ * their local z, then their arrival (the time of the last addChild or setLocalZOrder).
+ * Colour and opacity cascade to children when the cascade flags are set.
+ */
+class Node : public Ref {
+public:
+    Node();
+    ~Node() override;
+
+    static const int INVALID_TAG = -1;
+
+    enum {
+        FLAGS_TRANSFORM_DIRTY = (1 << 0),
+        FLAGS_CONTENT_SIZE_DIRTY = (1 << 1),
+        FLAGS_RENDER_AS_3D = (1 << 3),
+        FLAGS_DIRTY_MASK = (FLAGS_TRANSFORM_DIRTY | FLAGS_CONTENT_SIZE_DIRTY),
+    };
+
+    static Node* create();
+    virtual bool init();
+
+    // --- z order and arrival -------------------------------------------------------------
+    virtual void setLocalZOrder(int localZOrder);
+    virtual int getLocalZOrder() const { return _localZOrder; }
+    /** Stored for the renderer; does not change the visiting order. */
+    virtual void setGlobalZOrder(float globalZOrder) { _globalZOrder = globalZOrder; }
+    virtual float getGlobalZOrder() const { return _globalZOrder; }
+    /** Arrival counter: later calls of addChild or setLocalZOrder get larger numbers. */
+    unsigned int getOrderOfArrival() const { return _orderOfArrival; }
+
+    // --- geometry ------------------------------------------------------------------------
+    virtual void setScaleX(float scaleX);
+    virtual float getScaleX() const;
+    virtual void setScaleY(float scaleY);
+    virtual float getScaleY() const;
+    virtual void setScaleZ(float scaleZ);
+    virtual float getScaleZ() const;
+    virtual void setScale(float scale);
+    /** The scale when x and y agree (x otherwise). */
+    virtual float getScale() const;
+    virtual void setScale(float scaleX, float scaleY);
+
+    virtual void setPosition(const Vec2& position);
+    virtual void setPosition(float x, float y);
+    virtual const Vec2& getPosition() const;
+    virtual void getPosition(float* x, float* y) const;
+    virtual void setPositionX(float x);
+    virtual float getPositionX() const;
+    virtual void setPositionY(float y);
+    virtual float getPositionY() const;
+    virtual void setPosition3D(const Vec3& position);
+    virtual Vec3 getPosition3D() const;
+    virtual void setPositionZ(float z);
+    virtual float getPositionZ() const;
+
+    virtual void setSkewX(float skewX);
+    virtual float getSkewX() const { return _skewX; }
+    virtual void setSkewY(float skewY);
+    virtual float getSkewY() const { return _skewY; }
+
+    virtual void setAnchorPoint(const Vec2& anchorPoint);
+    virtual const Vec2& getAnchorPoint() const { return _anchorPoint; }
+    virtual const Vec2& getAnchorPointInPoints() const { return _anchorPointInPoints; }
+
+    virtual void setContentSize(const Size& contentSize);
+    virtual const Size& getContentSize() const { return _contentSize; }
+
+    /** Clockwise rotation about z in degrees. */
+    virtual void setRotation(float rotation);
+    virtual float getRotation() const;
+    /** Rotations about x, y and z in degrees (z clockwise like setRotation). */
+    virtual void setRotation3D(const Vec3& rotation);
+    virtual Vec3 getRotation3D() const;
+    virtual void setRotationQuat(const Quaternion& quat);
+    virtual Quaternion getRotationQuat() const { return _rotationQuat; }
+
+    virtual void setIgnoreAnchorPointForPosition(bool ignore);
+    virtual bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorPointForPosition; }
+
+    virtual void setVisible(bool visible);
+    virtual bool isVisible() const { return _visible; }
+
+    /** The content rectangle in the parent's space. */
+    virtual Rect getBoundingBox() const;
+
+    // --- children ------------------------------------------------------------------------
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int localZOrder);
+    virtual void addChild(Node* child, int localZOrder, int tag);
+    virtual void addChild(Node* child, int localZOrder, const std::string& name);
+
+    virtual Node* getChildByTag(int tag) const;
+    virtual Node* getChildByName(const std::string& name) const;
+    virtual Vector<Node*>& getChildren() { return _children; }
+    virtual const Vector<Node*>& getChildren() const { return _children; }
+    virtual ssize_t getChildrenCount() const { return static_cast<ssize_t>(_children.size()); }
+
+    virtual void setParent(Node* parent);
+    virtual Node* getParent() { return _parent; }
+    virtual const Node* getParent() const { return _parent; }
+
+    virtual void removeFromParent();
+    virtual void removeFromParentAndCleanup(bool cleanup);
+    virtual void removeChild(Node* child, bool cleanup = true);
+    virtual void removeChildByTag(int tag, bool cleanup = true);
+    virtual void removeChildByName(const std::string& name, bool cleanup = true);
+    virtual void removeAllChildren();
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
+
+    /** Gives the child a new local z (and a new arrival). */
+    virtual void reorderChild(Node* child, int localZOrder);
+    /** Sorts the children by local z, then arrival; done lazily before visiting. */
+    virtual void sortAllChildren();
+
+    // --- identity ------------------------------------------------------------------------
+    virtual int getTag() const { return _tag; }
+    virtual void setTag(int tag) { _tag = tag; }
+    virtual const std::string& getName() const { return _name; }
+    virtual void setName(const std::string& name) { _name = name; }
+    virtual void* getUserData() { return _userData; }
+    virtual void setUserData(void* userData) { _userData = userData; }
+    virtual Ref* getUserObject() { return _userObject; }
+    /** Retained. */
+    virtual void setUserObject(Ref* userObject);
+
+    // --- life cycle ----------------------------------------------------------------------
+    virtual bool isRunning() const { return _running; }
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExit();
+    virtual void onExitTransitionDidStart();
+    /** Stops actions, callbacks and event listeners of this node and its children. */
+    virtual void cleanup();
+    void setOnEnterCallback(const std::function<void()>& callback) { _onEnterCallback = callback; }
+    const std::function<void()>& getOnEnterCallback() const { return _onEnterCallback; }
+    void setOnExitCallback(const std::function<void()>& callback) { _onExitCallback = callback; }
+    const std::function<void()>& getOnExitCallback() const { return _onExitCallback; }
+
+    // --- drawing -------------------------------------------------------------------------
+    /**
+     * Visits children with negative z, draws this node, then visits the others. The model
+     * transform passed down is parentTransform * getNodeToParentTransform(), recomputed when
+     * this node or an ancestor changed (parentFlags carries FLAGS_TRANSFORM_DIRTY).
+     */
+    virtual void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
+    /** Visits with the director's current model-view matrix. */
+    virtual void visit();
+    /** Queues this node's own drawing; a plain node draws nothing. */
+    virtual void draw(Renderer* renderer, const Mat4& transform, uint32_t flags);
+    virtual void draw();
+
+    /** The scene this node belongs to, or nullptr. */
+    virtual Scene* getScene() const;
+
+    /** Drawn only by cameras whose flag is in the mask (default CameraFlag::DEFAULT). */
+    virtual void setCameraMask(unsigned short mask, bool applyChildren = true);
+    virtual unsigned short getCameraMask() const { return _cameraMask; }
+
+    /** Drawing nodes of the rendering side keep a program state; a plain node keeps none. */
+    virtual void setGLProgram(GLProgram* program);
+    virtual GLProgram* getGLProgram() const;
+    virtual void setGLProgramState(GLProgramState* state);
+    virtual GLProgramState* getGLProgramState() const;
+
+    // --- transforms ----------------------------------------------------------------------
+    virtual const Mat4& getNodeToParentTransform() const;
+    virtual const Mat4& getParentToNodeTransform() const;
+    virtual Mat4 getNodeToWorldTransform() const;
+    virtual Mat4 getWorldToNodeTransform() const;
+    /** Applied in the node's own space before its own transform; nullptr removes it. */
+    virtual void setAdditionalTransform(const Mat4* additionalTransform);
+    virtual void setAdditionalTransform(const Mat4& additionalTransform);
+
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    /** As convertToNodeSpace, relative to the anchor point. */
+    Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+
+    // --- actions -------------------------------------------------------------------------
+    virtual void setActionManager(ActionManager* actionManager);
+    virtual ActionManager* getActionManager() { return _actionManager; }
+    virtual Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    void stopAllActionsByTag(int tag);
+    Action* getActionByTag(int tag);
+    ssize_t getNumberOfRunningActions() const;
+
+    // --- scheduling ----------------------------------------------------------------------
+    virtual void setScheduler(Scheduler* scheduler);
+    virtual Scheduler* getScheduler() { return _scheduler; }
+    bool isScheduled(SEL_SCHEDULE selector) const;
+    bool isScheduled(const std::string& key) const;
+    /** Calls update(dt) every frame at priority 0. */
+    void scheduleUpdate();
+    /** Calls update(dt) every frame; lower priorities run first. */
+    void scheduleUpdateWithPriority(int priority);
+    void unscheduleUpdate();
+    void schedule(SEL_SCHEDULE selector);
+    void schedule(SEL_SCHEDULE selector, float interval);
+    void schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay);
+    void scheduleOnce(SEL_SCHEDULE selector, float delay);
+    void schedule(const std::function<void(float)>& callback, const std::string& key);
+    void schedule(const std::function<void(float)>& callback, float interval, const std::string& key);
+    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
+                  const std::string& key);
+    void scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key);
+    void unschedule(SEL_SCHEDULE selector);
+    void unschedule(const std::string& key);
+    void unscheduleAllCallbacks();
+    /** Resumes callbacks, actions and event listeners. */
+    virtual void resume();
+    /** Pauses callbacks, actions and event listeners. */
+    virtual void pause();
+    /** The per-frame step; the base updates the enabled components. */
+    virtual void update(float delta);
+
+    // --- events --------------------------------------------------------------------------
+    virtual void setEventDispatcher(EventDispatcher* dispatcher);
+    virtual EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
+
+    // --- colour and opacity --------------------------------------------------------------
+    virtual GLubyte getOpacity() const { return _realOpacity; }
+    virtual GLubyte getDisplayedOpacity() const { return _displayedOpacity; }
+    virtual void setOpacity(GLubyte opacity);
+    /** Displayed = own opacity × parentOpacity / 255, passed on to children when cascading. */
+    virtual void updateDisplayedOpacity(GLubyte parentOpacity);
+    virtual bool isCascadeOpacityEnabled() const { return _cascadeOpacityEnabled; }
+    virtual void setCascadeOpacityEnabled(bool enabled);
+    virtual const Color3B& getColor() const { return _realColor; }
+    virtual const Color3B& getDisplayedColor() const { return _displayedColor; }
+    virtual void setColor(const Color3B& color);
+    /** Displayed = own colour × parentColor / 255 per channel, passed on when cascading. */
+    virtual void updateDisplayedColor(const Color3B& parentColor);
+    virtual bool isCascadeColorEnabled() const { return _cascadeColorEnabled; }
+    virtual void setCascadeColorEnabled(bool enabled);
+    virtual void setOpacityModifyRGB(bool) {}
+    virtual bool isOpacityModifyRGB() const { return false; }
+
+    // --- components ----------------------------------------------------------------------
+    /** False when the component is null or another component already has its name. */
+    virtual bool addComponent(Component* component);
+    virtual Component* getComponent(const std::string& name) const;
+    virtual bool removeComponent(const std::string& name);
+    virtual bool removeComponent(Component* component);
+    virtual void removeAllComponents();
+
+    // --- physics -------------------------------------------------------------------------
+    /**
+     * Attaches a body of the physics side. A PhysicsBody is a Component (its onEnter/onExit add it
+     * to and remove it from the scene's world); the template converts at the caller, where the
+     * physics header is visible. A null body detaches the current one.
+     */
+    template <class Body = PhysicsBody>
+    void setPhysicsBody(Body* body)
+    {
+        attachPhysicsBody(body, body);
+    }
+    void setPhysicsBody(std::nullptr_t) { attachPhysicsBody(nullptr, nullptr); }
+    PhysicsBody* getPhysicsBody() const { return _physicsBody; }
+
+protected:
+
+    /** Marks the transform (and its inverse) for recomputation. */
+    void markTransformDirty();
+    /** Computes the model transform for visit when something changed; returns the child flags. */
+    uint32_t processParentFlags(const Mat4& parentTransform, uint32_t parentFlags);
+    bool isVisitableByVisitingCamera() const;
+    void updateCascadeOpacity();
+    void disableCascadeOpacity();
+    void updateCascadeColor();
+    void disableCascadeColor();
+    virtual void updateColor() {}
+    void attachPhysicsBody(Component* asComponent, PhysicsBody* body);
+
+    float _rotationX = 0.0f;
+    float _rotationY = 0.0f;
+    float _rotationZ = 0.0f;
+    Quaternion _rotationQuat;
+    float _scaleX = 1.0f;
+    float _scaleY = 1.0f;
+    float _scaleZ = 1.0f;
+    Vec2 _position;
+    float _positionZ = 0.0f;
+    float _skewX = 0.0f;
+    float _skewY = 0.0f;
+    Vec2 _anchorPointInPoints;
+    Vec2 _anchorPoint;
+    Size _contentSize;
+    bool _contentSizeDirty = true;
+
+    Mat4 _modelViewTransform;
+    mutable Mat4 _transform;
+    mutable bool _transformDirty = true;
+    mutable Mat4 _inverse;
+    mutable bool _inverseDirty = true;
+    Mat4 _additionalTransform;
+    bool _useAdditionalTransform = false;
+    bool _transformUpdated = true;
+
+    int _localZOrder = 0;
+    unsigned int _orderOfArrival = 0;
+    float _globalZOrder = 0.0f;
+
+    Vector<Node*> _children;
+    Node* _parent = nullptr;
+    int _tag = INVALID_TAG;
+    std::string _name;
+    void* _userData = nullptr;
+    Ref* _userObject = nullptr;
+
+    Scheduler* _scheduler = nullptr;
+    ActionManager* _actionManager = nullptr;
+    EventDispatcher* _eventDispatcher = nullptr;
+
+    bool _running = false;
+    bool _visible = true;
+    bool _ignoreAnchorPointForPosition = false;
+    bool _reorderChildDirty = false;
+    bool _isTransitionFinished = false;
+
+    GLubyte _displayedOpacity = 255;
+    GLubyte _realOpacity = 255;
+    Color3B _displayedColor = Color3B::WHITE;
+    Color3B _realColor = Color3B::WHITE;
+    bool _cascadeColorEnabled = false;
+    bool _cascadeOpacityEnabled = false;
+
+    unsigned short _cameraMask = 1;
+
+    std::vector<Component*> _components;
+    PhysicsBody* _physicsBody = nullptr;
+    Component* _physicsComponent = nullptr;
+
+    std::function<void()> _onEnterCallback;
+    std::function<void()> _onExitCallback;
+
+private:
+    void addChildHelper(Node* child, int localZOrder, int tag, const std::string& name, bool setTag);
+    void detachChild(Node* child, bool cleanup);
+    void updateRotationQuat();
+    void updateRotation3D();
+    Mat4 computeNodeToParentTransform() const;
+};
+
+} // namespace cocos2d

@@ -1,0 +1,214 @@
+#include "base/CCDictionary.h"
+
+#include "base/CCArray.h"
+#include "base/CCConsole.h"
+#include "base/CCInteger.h"
+#include "base/CCString.h"
+
+namespace cocos2d {
+
+__Dictionary* __Dictionary::create()
+{
+    auto* dictionary = new __Dictionary();
+    dictionary->autorelease();
+    return dictionary;
+}
+
+__Dictionary* __Dictionary::createWithDictionary(__Dictionary* other)
+{
+    return other ? other->clone() : create();
+}
+
+__Dictionary::~__Dictionary()
+{
+    removeAllObjects();
+}
+
+__Array* __Dictionary::allKeys() const
+{
+    __Array* keys = __Array::create();
+    for (DictElement* e = _first; e; e = e->_next) {
+        if (_keyType == KeyType::String) {
+            keys->addObject(__String::create(e->_strKey));
+        } else {
+            keys->addObject(__Integer::create(static_cast<int>(e->_intKey)));
+        }
+    }
+    return keys;
+}
+
+__Array* __Dictionary::allKeysForObject(Ref* object) const
+{
+    __Array* keys = __Array::create();
+    for (DictElement* e = _first; e; e = e->_next) {
+        if (e->_object != object) {
+            continue;
+        }
+        if (_keyType == KeyType::String) {
+            keys->addObject(__String::create(e->_strKey));
+        } else {
+            keys->addObject(__Integer::create(static_cast<int>(e->_intKey)));
+        }
+    }
+    return keys;
+}
+
+Ref* __Dictionary::objectForKey(const std::string& key) const
+{
+    auto it = _stringIndex.find(key);
+    return it == _stringIndex.end() ? nullptr : it->second->_object;
+}
+
+Ref* __Dictionary::objectForKey(intptr_t key) const
+{
+    auto it = _intIndex.find(key);
+    return it == _intIndex.end() ? nullptr : it->second->_object;
+}
+
+static const __String* asStringOrEmpty(Ref* object)
+{
+    if (auto* text = dynamic_cast<__String*>(object)) {
+        return text;
+    }
+    return __String::create("");
+}
+
+const __String* __Dictionary::valueForKey(const std::string& key) const
+{
+    return asStringOrEmpty(objectForKey(key));
+}
+
+const __String* __Dictionary::valueForKey(intptr_t key) const
+{
+    return asStringOrEmpty(objectForKey(key));
+}
+
+bool __Dictionary::acceptsKeyType(KeyType type)
+{
+    if (_keyType == KeyType::None) {
+        _keyType = type;
+    }
+    if (_keyType != type) {
+        log("__Dictionary: text and integer keys cannot be mixed in one dictionary");
+        return false;
+    }
+    return true;
+}
+
+void __Dictionary::append(DictElement* element)
+{
+    element->_prev = _last;
+    element->_next = nullptr;
+    if (_last) {
+        _last->_next = element;
+    } else {
+        _first = element;
+    }
+    _last = element;
+    ++_size;
+}
+
+void __Dictionary::unlink(DictElement* element)
+{
+    (element->_prev ? element->_prev->_next : _first) = element->_next;
+    (element->_next ? element->_next->_prev : _last) = element->_prev;
+    --_size;
+}
+
+template <class K, class Index>
+void __Dictionary::store(Ref* object, const K& key, Index& index, KeyType type)
+{
+    if (!object || !acceptsKeyType(type)) {
+        return;
+    }
+    auto it = index.find(key);
+    if (it != index.end()) {
+        if (it->second->_object == object) {
+            return;
+        }
+        removeObjectForElememt(it->second);
+    }
+    object->retain();
+    auto* element = new DictElement(key, object);
+    index.emplace(key, element);
+    append(element);
+}
+
+void __Dictionary::setObject(Ref* object, const std::string& key)
+{
+    store(object, key, _stringIndex, KeyType::String);
+}
+
+void __Dictionary::setObject(Ref* object, intptr_t key)
+{
+    store(object, key, _intIndex, KeyType::Int);
+}
+
+void __Dictionary::removeObjectForKey(const std::string& key)
+{
+    auto it = _stringIndex.find(key);
+    if (it != _stringIndex.end()) {
+        removeObjectForElememt(it->second);
+    }
+}
+
+void __Dictionary::removeObjectForKey(intptr_t key)
+{
+    auto it = _intIndex.find(key);
+    if (it != _intIndex.end()) {
+        removeObjectForElememt(it->second);
+    }
+}
+
+void __Dictionary::removeObjectsForKeys(__Array* keys)
+{
+    if (!keys) {
+        return;
+    }
+    for (Ref* key : *keys) {
+        if (auto* text = dynamic_cast<__String*>(key)) {
+            removeObjectForKey(text->_string);
+        } else if (auto* number = dynamic_cast<__Integer*>(key)) {
+            removeObjectForKey(static_cast<intptr_t>(number->getValue()));
+        }
+    }
+}
+
+void __Dictionary::removeObjectForElememt(DictElement* element)
+{
+    if (!element) {
+        return;
+    }
+    if (_keyType == KeyType::String) {
+        _stringIndex.erase(element->_strKey);
+    } else {
+        _intIndex.erase(element->_intKey);
+    }
+    unlink(element);
+    Ref* object = element->_object;
+    delete element;
+    object->release();
+}
+
+void __Dictionary::removeAllObjects()
+{
+    while (_first) {
+        removeObjectForElememt(_first);
+    }
+    _keyType = KeyType::None;
+}
+
+__Dictionary* __Dictionary::clone() const
+{
+    __Dictionary* copy = create();
+    for (DictElement* e = _first; e; e = e->_next) {
+        if (_keyType == KeyType::String) {
+            copy->setObject(e->_object, e->_strKey);
+        } else {
+            copy->setObject(e->_object, e->_intKey);
+        }
+    }
+    return copy;
+}
+
+} // namespace cocos2d

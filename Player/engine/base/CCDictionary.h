@@ -1,0 +1,105 @@
+#pragma once
+
+#include "base/CCRef.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace cocos2d {
+
+class __Array;
+class __String;
+
+/** One entry of a __Dictionary: its key (text or integer) and its retained object. */
+class DictElement {
+public:
+    const char* getStrKey() const { return _strKey.c_str(); }
+    intptr_t getIntKey() const { return _intKey; }
+    Ref* getObject() const { return _object; }
+    /** The entry after this one in insertion order, or nullptr. */
+    DictElement* next() const { return _next; }
+
+private:
+    friend class __Dictionary;
+    DictElement(const std::string& key, Ref* object) : _strKey(key), _object(object) {}
+    DictElement(intptr_t key, Ref* object) : _intKey(key), _object(object) {}
+
+    std::string _strKey;
+    intptr_t _intKey = 0;
+    Ref* _object;
+    DictElement* _prev = nullptr;
+    DictElement* _next = nullptr;
+};
+
+/**
+ * A dictionary from text or integer keys (one kind per dictionary) to retained objects.
+ * Iteration (CCDICT_FOREACH, allKeys) follows insertion order.
+ *
+ * Storing a different object under a key that is present removes the old entry and appends the
+ * new one at the end: record lists read from data keep "the latest record under an id" in the
+ * position of its latest arrival, the order their readers rely on. Storing the same object again
+ * changes nothing.
+ */
+class __Dictionary : public Ref, public Clonable {
+public:
+    static __Dictionary* create();
+    /** A new dictionary holding the same objects under the same keys, in the same order. */
+    static __Dictionary* createWithDictionary(__Dictionary* other);
+
+    ~__Dictionary() override;
+
+    bool init() { return true; }
+
+    unsigned int count() const { return static_cast<unsigned int>(_size); }
+    /** Keys in insertion order, as __String or __Integer objects. */
+    __Array* allKeys() const;
+    __Array* allKeysForObject(Ref* object) const;
+
+    Ref* objectForKey(const std::string& key) const;
+    Ref* objectForKey(intptr_t key) const;
+    /** The value as a __String, or an empty string when it is missing or not a __String. */
+    const __String* valueForKey(const std::string& key) const;
+    const __String* valueForKey(intptr_t key) const;
+
+    void setObject(Ref* object, const std::string& key);
+    void setObject(Ref* object, intptr_t key);
+
+    void removeObjectForKey(const std::string& key);
+    void removeObjectForKey(intptr_t key);
+    void removeObjectsForKeys(__Array* keys);
+    void removeObjectForElememt(DictElement* element);
+    void removeAllObjects();
+
+    DictElement* firstElement() const { return _first; }
+
+    __Dictionary* clone() const override;
+
+private:
+    enum class KeyType { None, String, Int };
+
+    bool acceptsKeyType(KeyType type);
+    void append(DictElement* element);
+    void unlink(DictElement* element);
+    template <class K, class Index>
+    void store(Ref* object, const K& key, Index& index, KeyType type);
+
+    KeyType _keyType = KeyType::None;
+    std::unordered_map<std::string, DictElement*> _stringIndex;
+    std::unordered_map<intptr_t, DictElement*> _intIndex;
+    DictElement* _first = nullptr;
+    DictElement* _last = nullptr;
+    size_t _size = 0;
+};
+
+} // namespace cocos2d
+
+/**
+ * Visits every entry in insertion order: `DictElement* e; CCDICT_FOREACH(dict, e) { ... }`.
+ * The current entry may be removed inside the body; removing later entries is not allowed.
+ */
+#define CCDICT_FOREACH(__dict__, __el__)                                                   \
+    for (cocos2d::DictElement* __next__##__el__ =                                           \
+             ((__el__) = (__dict__) ? (__dict__)->firstElement() : nullptr) ? (__el__)->next() : nullptr; \
+         (__el__) != nullptr;                                                               \
+         (__el__) = __next__##__el__, __next__##__el__ = (__el__) ? (__el__)->next() : nullptr)

@@ -1,0 +1,136 @@
+#include "platform/CCApplication.h"
+
+#include "base/CCDirector.h"
+#include "base/CCEventTranslatorSDL.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace cocos2d {
+
+Application* Application::s_sharedApplication = nullptr;
+
+Application::Application()
+{
+    s_sharedApplication = this;
+}
+
+Application::~Application()
+{
+    delete _translator;
+    if (s_sharedApplication == this) {
+        s_sharedApplication = nullptr;
+    }
+}
+
+Application* Application::getInstance()
+{
+    return s_sharedApplication;
+}
+
+void Application::setAnimationInterval(float interval)
+{
+    _animationInterval = interval;
+    Director::getInstance()->setAnimationInterval(interval);
+}
+
+bool Application::pumpEvents()
+{
+    if (!_translator) {
+        _translator = new EventTranslatorSDL(Director::getInstance()->getEventDispatcher());
+    }
+    bool quit = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            quit = true;
+        } else if (!_translator->translate(event) && _sdlEventHandler) {
+            _sdlEventHandler(event);
+        }
+    }
+    return quit;
+}
+
+int Application::run()
+{
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        return 1;
+    }
+    initGLContextAttrs();
+    Director* director = Director::getInstance();
+    if (!director->getOpenGLView() && _viewFactory) {
+        director->setOpenGLView(_viewFactory());
+    }
+    const int result = applicationDidFinishLaunching() ? loop() : 1;
+    SDL_QuitSubSystem(SDL_INIT_EVENTS); // balances the init above (SDL counts them)
+    return result;
+}
+
+int Application::loop()
+{
+    Director* director = Director::getInstance();
+    using Clock = std::chrono::steady_clock;
+    auto nextFrame = Clock::now();
+    while (!director->isEnded()) {
+        if (pumpEvents()) {
+            director->end();
+        }
+        director->mainLoop();
+        // Pace by the director's interval; after a long stall, start counting afresh.
+        nextFrame += std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(director->getAnimationInterval()));
+        const auto now = Clock::now();
+        if (nextFrame > now) {
+            std::this_thread::sleep_until(nextFrame);
+        } else {
+            nextFrame = now;
+        }
+    }
+    return 0;
+}
+
+LanguageType Application::getCurrentLanguage()
+{
+    static const struct {
+        const char* code;
+        LanguageType language;
+    } kLanguages[] = {
+        {"en", LanguageType::ENGLISH},   {"zh", LanguageType::CHINESE},    {"fr", LanguageType::FRENCH},
+        {"it", LanguageType::ITALIAN},   {"de", LanguageType::GERMAN},     {"es", LanguageType::SPANISH},
+        {"nl", LanguageType::DUTCH},     {"ru", LanguageType::RUSSIAN},    {"ko", LanguageType::KOREAN},
+        {"ja", LanguageType::JAPANESE},  {"hu", LanguageType::HUNGARIAN},  {"pt", LanguageType::PORTUGUESE},
+        {"ar", LanguageType::ARABIC},    {"nb", LanguageType::NORWEGIAN},  {"pl", LanguageType::POLISH},
+        {"tr", LanguageType::TURKISH},   {"uk", LanguageType::UKRAINIAN},  {"ro", LanguageType::ROMANIAN},
+        {"bg", LanguageType::BULGARIAN}, {"be", LanguageType::BELARUSIAN},
+    };
+    const std::string code = getCurrentLanguageCode();
+    for (const auto& entry : kLanguages) {
+        if (code == entry.code) {
+            return entry.language;
+        }
+    }
+    return LanguageType::ENGLISH;
+}
+
+std::string Application::getCurrentLanguageCode()
+{
+    // POSIX order of precedence for the message language.
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && std::strlen(value) >= 2 && std::strcmp(value, "C") != 0 && std::strcmp(value, "POSIX") != 0) {
+            return std::string(value, 2);
+        }
+    }
+    return "en";
+}
+
+bool Application::openURL(const std::string& url)
+{
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+} // namespace cocos2d

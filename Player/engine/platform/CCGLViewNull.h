@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/CCGLView.h"
+
+namespace cocos2d {
+
+// A view without window or GL: frame and design geometry as a window would have them, drawing
+// through the null backend. For headless runs and tests.
+class GLViewNull : public GLView {
+public:
+    static GLViewNull* create(const Size& frameSize);
+
+    void end() override {}
+    bool isOpenGLReady() override { return true; }
+    void swapBuffers() override { ++_swaps; }
+    unsigned int getSwapCount() const { return _swaps; }
+
+private:
+    GLViewNull() = default;
+
+    unsigned int _swaps = 0;
+};
+
+} // namespace cocos2d

@@ -1,0 +1,135 @@
+#include "renderer/CCImage.h"
+
+#include "platform/CCFileUtils.h"
+
+#include <cstring>
+
+// The decoder lives here alone, with internal linkage, so no other copy of stb_image in the
+// program (a plug-in, a kit) can clash with it.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_NO_STDIO
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_ONLY_TGA
+#define STBI_ONLY_BMP
+#define STBI_MAX_DIMENSIONS 16384
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace cocos2d {
+
+static_assert(Image::MAX_SIDE <= STBI_MAX_DIMENSIONS, "the decoder must accept every size the image accepts");
+
+namespace {
+
+void premultiply(std::vector<unsigned char>& rgba)
+{
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const unsigned alpha = rgba[i + 3];
+        for (size_t c = 0; c < 3; ++c)
+            rgba[i + c] = static_cast<unsigned char>((rgba[i + c] * alpha + 127) / 255);
+    }
+}
+
+bool sizeAccepted(int width, int height)
+{
+    return width > 0 && height > 0 && width <= Image::MAX_SIDE && height <= Image::MAX_SIDE;
+}
+
+} // namespace
+
+Image::Format Image::detectFormat(const unsigned char* data, size_t dataLen)
+{
+    static const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!data)
+        return Format::UNKNOWN;
+    if (dataLen >= sizeof png && std::memcmp(data, png, sizeof png) == 0)
+        return Format::PNG;
+    if (dataLen >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
+        return Format::JPG;
+    if (dataLen >= 2 && data[0] == 'B' && data[1] == 'M')
+        return Format::BMP;
+    // TGA has no signature; whatever else the decoder takes is one.
+    int width = 0, height = 0, channels = 0;
+    if (dataLen <= static_cast<size_t>(INT32_MAX)
+        && stbi_info_from_memory(data, static_cast<int>(dataLen), &width, &height, &channels))
+        return Format::TGA;
+    return Format::UNKNOWN;
+}
+
+bool Image::initWithImageFile(const std::string& path)
+{
+    std::string contents;
+    ResizableBufferAdapter<std::string> buffer(&contents);
+    // Through the base pointer, so the virtual (the installed file access) is called.
+    if (FileUtils::getInstance()->getContents(path, static_cast<ResizableBuffer*>(&buffer)) != FileUtils::Status::OK)
+        return false;
+    _filePath = path;
+    return initWithImageData(reinterpret_cast<const unsigned char*>(contents.data()), contents.size());
+}
+
+bool Image::initWithImageData(const unsigned char* data, size_t dataLen)
+{
+    const Format format = detectFormat(data, dataLen);
+    if (format == Format::UNKNOWN || dataLen > static_cast<size_t>(INT32_MAX))
+        return false;
+    const int length = static_cast<int>(dataLen);
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(data, length, &width, &height, &channels) || !sizeAccepted(width, height))
+        return false;
+    // Grey pictures widen to RGB(A), so textures need only two formats.
+    const bool alpha = channels == 2 || channels == 4;
+    const int wanted = alpha ? 4 : 3;
+    unsigned char* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, wanted);
+    if (!pixels)
+        return false;
+    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * static_cast<size_t>(wanted);
+    _data.assign(pixels, pixels + size);
+    stbi_image_free(pixels);
+    _width = width;
+    _height = height;
+    _hasAlpha = alpha;
+    _fileType = format;
+    _premultiplied = alpha;
+    if (alpha)
+        premultiply(_data);
+    return true;
+}
+
+bool Image::initWithRawData(const unsigned char* data, size_t dataLen, int width, int height,
+                            int bitsPerComponent, bool preMultiplied)
+{
+    if (!data || bitsPerComponent != 8 || !sizeAccepted(width, height))
+        return false;
+    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    if (dataLen < size)
+        return false;
+    _data.assign(data, data + size);
+    _width = width;
+    _height = height;
+    _hasAlpha = true;
+    _premultiplied = preMultiplied;
+    _fileType = Format::RAW_DATA;
+    return true;
+}
+
+void Image::getPixel(int x, int y, uint8_t rgba[4]) const
+{
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        std::memset(rgba, 0, 4);
+        return;
+    }
+    const int channels = _hasAlpha ? 4 : 3;
+    const unsigned char* pixel = _data.data() + (static_cast<size_t>(y) * _width + x) * channels;
+    rgba[0] = pixel[0];
+    rgba[1] = pixel[1];
+    rgba[2] = pixel[2];
+    rgba[3] = _hasAlpha ? pixel[3] : 255;
+}
+
+} // namespace cocos2d

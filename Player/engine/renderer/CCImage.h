@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/CCRef.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace cocos2d {
+
+// A decoded picture in 8-bit RGB or RGBA, rows top first. PNG, JPEG, TGA and BMP are read
+// (stb_image); pixels with an alpha channel are premultiplied on load, as sprites blend them.
+class Image : public Ref {
+public:
+    enum class Format { JPG, PNG, TGA, BMP, RAW_DATA, UNKNOWN };
+
+    // Larger pictures are refused before decoding: the size a header claims is not trusted.
+    static constexpr int MAX_SIDE = 16384;
+
+    Image() = default;
+
+    bool initWithImageFile(const std::string& path);
+    bool initWithImageData(const unsigned char* data, size_t dataLen);
+    // Raw RGBA (bitsPerComponent 8); dataLen must cover width * height * 4 bytes.
+    bool initWithRawData(const unsigned char* data, size_t dataLen, int width, int height,
+                         int bitsPerComponent, bool preMultiplied = false);
+
+    unsigned char* getData() { return _data.data(); }
+    const unsigned char* getData() const { return _data.data(); }
+    size_t getDataLen() const { return _data.size(); }
+    int getWidth() const { return _width; }
+    int getHeight() const { return _height; }
+    Format getFileType() const { return _fileType; }
+    bool hasAlpha() const { return _hasAlpha; }
+    bool hasPremultipliedAlpha() const { return _premultiplied; }
+    int getBitPerPixel() const { return _hasAlpha ? 32 : 24; }
+    const std::string& getFilePath() const { return _filePath; }
+
+    // The RGBA of pixel (x, y), y counted from the top.
+    void getPixel(int x, int y, uint8_t rgba[4]) const;
+
+    static Format detectFormat(const unsigned char* data, size_t dataLen);
+
+private:
+    std::vector<unsigned char> _data;
+    int _width = 0;
+    int _height = 0;
+    bool _hasAlpha = false;
+    bool _premultiplied = false;
+    Format _fileType = Format::UNKNOWN;
+    std::string _filePath;
+};
+
+} // namespace cocos2d

@@ -1,0 +1,315 @@
+#include "renderer/CCRenderer.h"
+
+#include "2d/CCScene.h" // before CCDirector.h, whose Vector<Scene*> needs the class
+#include "base/CCDirector.h"
+#include "math/Vec4.h"
+#include "renderer/CCCustomCommand.h"
+#include "renderer/CCGLProgram.h"
+#include "renderer/CCGLProgramState.h"
+#include "renderer/CCGroupCommand.h"
+#include "renderer/CCTrianglesCommand.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace cocos2d {
+
+namespace {
+
+// 16-bit indices address this many vertices in one draw.
+constexpr size_t kMaxBatchVertices = std::numeric_limits<unsigned short>::max() + size_t(1);
+
+Mat4 currentProjection()
+{
+    return Director::getInstance()->getMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION);
+}
+
+void pushMatrixUniform(std::vector<backend::UniformValue>* out, const GLProgram* program, const char* name,
+                       const Mat4& matrix)
+{
+    const int location = program->getUniformLocation(name);
+    if (location < 0)
+        return;
+    backend::UniformValue value;
+    value.location = location;
+    value.type = backend::UniformType::Mat4;
+    std::copy(matrix.m, matrix.m + 16, value.f);
+    out->push_back(value);
+}
+
+backend::Blend toBackendBlend(const BlendFunc& blend)
+{
+    backend::Blend result;
+    result.enabled = blend != BlendFunc::DISABLE;
+    result.src = blend.src;
+    result.dst = blend.dst;
+    return result;
+}
+
+} // namespace
+
+Renderer::Renderer()
+{
+    reset();
+    _targets.push_back(Target{0, _windowViewport, {}});
+}
+
+Renderer::~Renderer()
+{
+    reset();
+}
+
+void Renderer::addCommand(RenderCommand* command)
+{
+    addCommand(command, _groupStack.back());
+}
+
+void Renderer::addCommand(RenderCommand* command, int renderQueueID)
+{
+    if (!command)
+        return;
+    if (renderQueueID < 0 || renderQueueID >= static_cast<int>(_queues.size()))
+        renderQueueID = 0;
+    const float order = command->getGlobalOrder();
+    switch (command->getType()) {
+    case RenderCommand::Type::TRIANGLES_COMMAND:
+        addTriangles(static_cast<const TrianglesCommand&>(*command), renderQueueID);
+        break;
+    case RenderCommand::Type::CUSTOM_COMMAND: {
+        const auto& custom = static_cast<const CustomCommand&>(*command);
+        if (!custom.func)
+            return;
+        _customs.push_back(custom.func);
+        _queues[renderQueueID].push_back({command->getType(), order, _customs.size() - 1});
+        break;
+    }
+    case RenderCommand::Type::GROUP_COMMAND: {
+        auto& group = static_cast<GroupCommand&>(*command);
+        group._renderQueueID = static_cast<int>(_queues.size());
+        _queues.emplace_back();
+        _queues[renderQueueID].push_back({command->getType(), order, static_cast<size_t>(group._renderQueueID)});
+        break;
+    }
+    }
+}
+
+void Renderer::addTriangles(const TrianglesCommand& command, int renderQueueID)
+{
+    const TrianglesCommand::Triangles& triangles = command.getTriangles();
+    GLProgramState* state = command.getGLProgramState();
+    if (!state || !triangles.verts || !triangles.indices || triangles.vertCount <= 0 || triangles.indexCount <= 0
+        || static_cast<size_t>(triangles.vertCount) > kMaxBatchVertices)
+        return;
+    // An index past the vertices would read foreign memory when drawn: drop the command.
+    for (int i = 0; i < triangles.indexCount; ++i) {
+        if (triangles.indices[i] >= triangles.vertCount)
+            return;
+    }
+    TrianglesPayload payload;
+    payload.texture = command.getTextureName();
+    payload.programState = state;
+    payload.blend = command.getBlendFunc();
+    payload.firstVertex = _vertices.size();
+    payload.vertexCount = static_cast<size_t>(triangles.vertCount);
+    payload.firstIndex = _indices.size();
+    payload.indexCount = static_cast<size_t>(triangles.indexCount);
+
+    const Mat4& mv = command.getModelView();
+    _vertices.insert(_vertices.end(), triangles.verts, triangles.verts + triangles.vertCount);
+    for (size_t i = payload.firstVertex; i < _vertices.size(); ++i)
+        mv.transformPoint(&_vertices[i].vertices);
+    _indices.insert(_indices.end(), triangles.indices, triangles.indices + triangles.indexCount);
+
+    state->retain();
+    _triangles.push_back(payload);
+    _queues[renderQueueID].push_back({command.getType(), command.getGlobalOrder(), _triangles.size() - 1});
+}
+
+void Renderer::pushGroup(int renderQueueID)
+{
+    if (renderQueueID > 0 && renderQueueID < static_cast<int>(_queues.size()))
+        _groupStack.push_back(renderQueueID);
+}
+
+void Renderer::popGroup()
+{
+    if (_groupStack.size() > 1)
+        _groupStack.pop_back();
+}
+
+void Renderer::render()
+{
+    executeQueue(0);
+    flush();
+    reset();
+}
+
+void Renderer::clean()
+{
+    reset();
+}
+
+void Renderer::reset()
+{
+    for (const TrianglesPayload& payload : _triangles)
+        payload.programState->release();
+    _triangles.clear();
+    _customs.clear();
+    _vertices.clear();
+    _indices.clear();
+    _queues.assign(1, {});
+    _groupStack.assign(1, 0);
+    _batching = false;
+    _batchVertices.clear();
+    _batchIndices.clear();
+}
+
+void Renderer::executeQueue(int queueID)
+{
+    // A copy: custom functions may add commands while the queue runs.
+    std::vector<Queued> queue = _queues[static_cast<size_t>(queueID)];
+    std::stable_sort(queue.begin(), queue.end(),
+                     [](const Queued& a, const Queued& b) { return a.globalOrder < b.globalOrder; });
+    for (const Queued& item : queue) {
+        switch (item.type) {
+        case RenderCommand::Type::TRIANGLES_COMMAND:
+            batch(_triangles[item.payload]);
+            break;
+        case RenderCommand::Type::CUSTOM_COMMAND: {
+            flush();
+            const std::function<void()> func = _customs[item.payload];
+            func();
+            backend::Device::get()->resetState();
+            bindTarget(_targets.back());
+            break;
+        }
+        case RenderCommand::Type::GROUP_COMMAND:
+            executeQueue(static_cast<int>(item.payload));
+            break;
+        }
+    }
+}
+
+void Renderer::batch(const TrianglesPayload& triangles)
+{
+    if (_batching
+        && (_batchMaterial.texture != triangles.texture || _batchMaterial.programState != triangles.programState
+            || _batchMaterial.blend != triangles.blend
+            || _batchVertices.size() + triangles.vertexCount > kMaxBatchVertices))
+        flush();
+    _batching = true;
+    _batchMaterial = triangles;
+    const size_t base = _batchVertices.size();
+    _batchVertices.insert(_batchVertices.end(), _vertices.begin() + static_cast<ptrdiff_t>(triangles.firstVertex),
+                          _vertices.begin() + static_cast<ptrdiff_t>(triangles.firstVertex + triangles.vertexCount));
+    for (size_t i = 0; i < triangles.indexCount; ++i)
+        _batchIndices.push_back(static_cast<unsigned short>(base + _indices[triangles.firstIndex + i]));
+}
+
+void Renderer::flush()
+{
+    if (!_batching)
+        return;
+    _batching = false;
+    backend::RenderBackend* device = backend::Device::get();
+    GLProgram* program = _batchMaterial.programState->getGLProgram();
+    if (program->getBackend() == device && program->getProgram()) {
+        backend::DrawState state;
+        state.program = program->getProgram();
+        state.textures[0] = _batchMaterial.texture;
+        state.blend = toBackendBlend(_batchMaterial.blend);
+
+        const Mat4 projection = currentProjection();
+        _uniforms.clear();
+        pushMatrixUniform(&_uniforms, program, GLProgram::UNIFORM_NAME_P_MATRIX, projection);
+        pushMatrixUniform(&_uniforms, program, GLProgram::UNIFORM_NAME_MV_MATRIX, Mat4::IDENTITY);
+        pushMatrixUniform(&_uniforms, program, GLProgram::UNIFORM_NAME_MVP_MATRIX, projection);
+        _uniforms.insert(_uniforms.end(), program->getProgramUniforms().begin(), program->getProgramUniforms().end());
+        _batchMaterial.programState->collectUniforms(&_uniforms, state.textures);
+        state.uniforms = _uniforms.data();
+        state.uniformCount = _uniforms.size();
+
+        device->draw(state, reinterpret_cast<const backend::Vertex*>(_batchVertices.data()), _batchVertices.size(),
+                     _batchIndices.data(), _batchIndices.size());
+        ++_drawnBatches;
+        _drawnVertices += _batchVertices.size();
+    }
+    _batchVertices.clear();
+    _batchIndices.clear();
+}
+
+void Renderer::clear()
+{
+    _drawnBatches = 0;
+    _drawnVertices = 0;
+    _targets.assign(1, Target{0, _windowViewport, {}});
+    bindTarget(_targets.back());
+    backend::ClearRequest request;
+    request.flags = backend::ClearColor | backend::ClearDepth | backend::ClearStencil;
+    request.r = _clearColor.r;
+    request.g = _clearColor.g;
+    request.b = _clearColor.b;
+    request.a = _clearColor.a;
+    backend::Device::get()->clear(request);
+}
+
+void Renderer::setWindowViewport(const Rect& viewport)
+{
+    _windowViewport = viewport;
+    _targets.front().viewport = viewport;
+    if (_targets.size() == 1)
+        bindTarget(_targets.front());
+}
+
+void Renderer::pushRenderTarget(backend::Handle target, int width, int height)
+{
+    flush();
+    _targets.push_back(Target{target, Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), {}});
+    bindTarget(_targets.back());
+}
+
+void Renderer::popRenderTarget()
+{
+    flush();
+    if (_targets.size() > 1)
+        _targets.pop_back();
+    bindTarget(_targets.back());
+}
+
+void Renderer::setStencil(const backend::StencilState& state)
+{
+    flush();
+    _targets.back().stencil = state;
+    backend::Device::get()->setStencil(state);
+}
+
+void Renderer::bindTarget(const Target& target)
+{
+    backend::RenderBackend* device = backend::Device::get();
+    device->bindRenderTarget(target.handle);
+    device->setViewport(static_cast<int>(target.viewport.origin.x), static_cast<int>(target.viewport.origin.y),
+                        static_cast<int>(target.viewport.size.width), static_cast<int>(target.viewport.size.height));
+    device->setStencil(target.stencil);
+}
+
+bool Renderer::checkVisibility(const Mat4& transform, const Size& size)
+{
+    const Mat4 mvp = currentProjection() * transform;
+    float minX = std::numeric_limits<float>::max(), minY = minX;
+    float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
+    const float corners[4][2] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
+    for (const auto& corner : corners) {
+        Vec4 clip;
+        mvp.transformVector(Vec4(corner[0], corner[1], 0, 1), &clip);
+        // Behind a perspective eye the bounds are not meaningful: keep the node.
+        if (clip.w <= 0)
+            return true;
+        minX = std::min(minX, clip.x / clip.w);
+        maxX = std::max(maxX, clip.x / clip.w);
+        minY = std::min(minY, clip.y / clip.w);
+        maxY = std::max(maxY, clip.y / clip.w);
+    }
+    return maxX >= -1 && minX <= 1 && maxY >= -1 && minY <= 1;
+}
+
+} // namespace cocos2d

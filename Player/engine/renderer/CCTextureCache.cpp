@@ -1,0 +1,297 @@
+#include "renderer/CCTextureCache.h"
+
+#include "2d/CCScene.h" // before CCDirector.h, whose Vector<Scene*> needs the class
+#include "base/CCDirector.h"
+#include "base/CCScheduler.h"
+#include "base/ccMacros.h"
+#include "platform/CCFileUtils.h"
+#include "renderer/CCImage.h"
+#include "renderer/CCTexture2D.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace cocos2d {
+
+namespace {
+
+TextureCache* s_instance = nullptr;
+
+} // namespace
+
+// The decoding thread and what it shares with the main thread. Posted deliveries hold it weakly,
+// so a cache destroyed in between makes them do nothing.
+struct TextureCache::Loader {
+    struct Request {
+        unsigned id;
+        std::string key;
+        std::string contents;
+    };
+    struct Pending {
+        std::string callbackKey;
+        std::function<void(Texture2D*)> callback;
+    };
+
+    TextureCache* cache = nullptr;
+    Scheduler* scheduler = nullptr; // retained and released on the main thread; the worker posts to it
+    std::unordered_map<unsigned, Pending> pending; // main thread only
+    unsigned nextId = 1;
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Request> queue;
+    bool quit = false;
+    std::thread thread;
+
+    void run(const std::weak_ptr<Loader>& self);
+    void stop();
+    // Main thread: hands a finished load to the cache and the request's callback.
+    void deliver(unsigned id, const std::string& key, Image* image);
+    static void post(Scheduler* scheduler, const std::weak_ptr<Loader>& self, unsigned id, const std::string& key,
+                     Image* image);
+};
+
+void TextureCache::Loader::post(Scheduler* scheduler, const std::weak_ptr<Loader>& self, unsigned id,
+                                const std::string& key, Image* image)
+{
+    scheduler->performFunctionInCocosThread([self, id, key, image] {
+        if (std::shared_ptr<Loader> loader = self.lock())
+            loader->deliver(id, key, image);
+        else
+            CC_SAFE_RELEASE(image);
+    });
+}
+
+void TextureCache::Loader::deliver(unsigned id, const std::string& key, Image* image)
+{
+    if (!cache) {
+        CC_SAFE_RELEASE(image);
+        return;
+    }
+    std::function<void(Texture2D*)> callback;
+    auto it = pending.find(id);
+    if (it != pending.end()) {
+        callback = it->second.callback;
+        pending.erase(it);
+    }
+    cache->finishAsync(key, image, callback);
+}
+
+void TextureCache::Loader::run(const std::weak_ptr<Loader>& self)
+{
+    for (;;) {
+        Request request;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            wake.wait(lock, [this] { return quit || !queue.empty(); });
+            if (quit)
+                return;
+            request = std::move(queue.front());
+            queue.pop_front();
+        }
+        Image* image = new Image();
+        if (!image->initWithImageData(reinterpret_cast<const unsigned char*>(request.contents.data()),
+                                      request.contents.size())) {
+            delete image;
+            image = nullptr;
+        }
+        post(scheduler, self, request.id, request.key, image);
+    }
+}
+
+void TextureCache::Loader::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        quit = true;
+        queue.clear();
+    }
+    wake.notify_all();
+    if (thread.joinable())
+        thread.join();
+    pending.clear();
+    cache = nullptr;
+    CC_SAFE_RELEASE_NULL(scheduler);
+}
+
+TextureCache* TextureCache::getInstance()
+{
+    if (!s_instance)
+        s_instance = new TextureCache();
+    return s_instance;
+}
+
+void TextureCache::destroyInstance()
+{
+    CC_SAFE_RELEASE_NULL(s_instance);
+}
+
+TextureCache::TextureCache() = default;
+
+TextureCache::~TextureCache()
+{
+    waitForQuit();
+    removeAllTextures();
+}
+
+void TextureCache::waitForQuit()
+{
+    if (_loader) {
+        _loader->stop();
+        _loader.reset();
+    }
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& key)
+{
+    auto it = _textures.find(key);
+    if (it == _textures.end())
+        return nullptr;
+    // A texture of a backend that has been replaced shows nothing any more: load it anew.
+    if (it->second->getBackend() != backend::Device::get()) {
+        it->second->release();
+        _textures.erase(it);
+        return nullptr;
+    }
+    return it->second;
+}
+
+Texture2D* TextureCache::addImage(const std::string& path)
+{
+    const std::string key = FileUtils::getInstance()->fullPathForFilename(path);
+    if (key.empty())
+        return nullptr;
+    if (Texture2D* texture = getTextureForKey(key))
+        return texture;
+    Image* image = new Image();
+    Texture2D* texture = image->initWithImageFile(key) ? addImage(image, key) : nullptr;
+    image->release();
+    return texture;
+}
+
+Texture2D* TextureCache::addImage(Image* image, const std::string& key)
+{
+    if (Texture2D* texture = getTextureForKey(key))
+        return texture;
+    if (!image)
+        return nullptr;
+    auto* texture = new Texture2D();
+    if (!texture->initWithImage(image)) {
+        texture->release();
+        return nullptr;
+    }
+    _textures[key] = texture;
+    return texture;
+}
+
+void TextureCache::addImageAsync(const std::string& path, const std::function<void(Texture2D*)>& callback)
+{
+    addImageAsync(path, callback, path);
+}
+
+void TextureCache::addImageAsync(const std::string& path, const std::function<void(Texture2D*)>& callback,
+                                 const std::string& callbackKey)
+{
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    if (!scheduler)
+        return;
+    if (!_loader) {
+        _loader = std::make_shared<Loader>();
+        _loader->cache = this;
+        _loader->scheduler = scheduler;
+        scheduler->retain();
+        _loader->thread = std::thread(&Loader::run, _loader.get(), std::weak_ptr<Loader>(_loader));
+    }
+    const std::string key = FileUtils::getInstance()->fullPathForFilename(path);
+    std::string contents;
+    ResizableBufferAdapter<std::string> buffer(&contents);
+    // The file is read here, on the caller's thread: file access is not shared with the worker.
+    if (!key.empty() && !getTextureForKey(key))
+        FileUtils::getInstance()->getContents(key, static_cast<ResizableBuffer*>(&buffer));
+
+    const unsigned id = _loader->nextId++;
+    _loader->pending[id] = Loader::Pending{callbackKey, callback};
+    if (contents.empty()) {
+        // Cached already, or nothing to decode: deliver on the next update all the same.
+        Loader::post(_loader->scheduler, _loader, id, key, nullptr);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(_loader->mutex);
+        _loader->queue.push_back(Loader::Request{id, key, std::move(contents)});
+    }
+    _loader->wake.notify_one();
+}
+
+void TextureCache::finishAsync(const std::string& key, Image* image, const std::function<void(Texture2D*)>& callback)
+{
+    Texture2D* texture = key.empty() ? nullptr : getTextureForKey(key);
+    if (!texture && image)
+        texture = addImage(image, key);
+    CC_SAFE_RELEASE(image);
+    if (callback)
+        callback(texture);
+}
+
+void TextureCache::unbindImageAsync(const std::string& callbackKey)
+{
+    if (!_loader)
+        return;
+    for (auto& entry : _loader->pending) {
+        if (entry.second.callbackKey == callbackKey)
+            entry.second.callback = nullptr;
+    }
+}
+
+void TextureCache::unbindAllImageAsync()
+{
+    if (!_loader)
+        return;
+    for (auto& entry : _loader->pending)
+        entry.second.callback = nullptr;
+}
+
+void TextureCache::removeTexture(Texture2D* texture)
+{
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second == texture) {
+            it->second->release();
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key)
+{
+    auto it = _textures.find(key);
+    if (it != _textures.end()) {
+        it->second->release();
+        _textures.erase(it);
+    }
+}
+
+void TextureCache::removeAllTextures()
+{
+    for (auto& entry : _textures)
+        entry.second->release();
+    _textures.clear();
+}
+
+void TextureCache::removeUnusedTextures()
+{
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second->getReferenceCount() == 1) {
+            it->second->release();
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace cocos2d

@@ -1,0 +1,133 @@
+// The checked JSON access every reader uses, and the text helpers of the data readers.
+#include "DataTestSupport.h"
+
+#include "data/FileNames.h"
+#include "data/JsonAccess.h"
+#include "data/ListReading.h"
+#include "data/Utf8.h"
+
+#include <gtest/gtest.h>
+
+using namespace vexa::data;
+
+namespace {
+
+const char* const sample = R"({"int": -1, "big": 4294967295, "real": 2.5, "flag": true, "text": "abc", "byte": 300,
+    "list": [1, 2], "object": {"a": 1}, "null": null})";
+
+struct IntCase {
+    const char* member;
+    int expected;
+};
+
+TEST(CheckedAccess, IntegersReadOnlyFromJsonIntegers)
+{
+    const auto json = datatest::parse(sample);
+    const IntCase cases[] = {
+        { "int", -1 }, { "big", -1 }, { "real", 0 }, { "flag", 0 }, { "text", 0 }, { "list", 0 }, { "null", 0 }, { "absent", 0 },
+    };
+    for (const IntCase& c : cases)
+        EXPECT_EQ(checked::get<int>(json, c.member), c.expected) << c.member;
+    EXPECT_EQ(checked::get<int>(json, "absent", 7), 7);
+    EXPECT_EQ(checked::get<int>(json, "text", 7), 7);
+}
+
+TEST(CheckedAccess, EachKindFallsBackWhenTheMemberHoldsAnother)
+{
+    const auto json = datatest::parse(sample);
+    EXPECT_EQ(checked::get<unsigned int>(json, "int"), 4294967295u);
+    EXPECT_DOUBLE_EQ(checked::get<double>(json, "int"), -1.0);
+    EXPECT_DOUBLE_EQ(checked::get<double>(json, "text"), 0.0);
+    EXPECT_TRUE(checked::get<bool>(json, "flag"));
+    EXPECT_FALSE(checked::get<bool>(json, "int"));
+    EXPECT_EQ(checked::get<unsigned char>(json, "byte"), 44);
+    EXPECT_EQ(checked::get<std::string>(json, "text"), "abc");
+    EXPECT_EQ(checked::get<std::string>(json, "int"), "");
+    EXPECT_STREQ(checked::text(json, "null")->getCString(), "");
+}
+
+TEST(CheckedAccess, AValueThatIsNoObjectHasNoMembers)
+{
+    const auto json = datatest::parse("[1, 2]");
+    EXPECT_EQ(checked::find(json, "0"), nullptr);
+    EXPECT_EQ(checked::get<int>(json, "0"), 0);
+    EXPECT_TRUE(checked::settings(json, "x").IsObject());
+    EXPECT_EQ(checked::findArray(datatest::parse(sample), "object"), nullptr);
+    EXPECT_EQ(checked::findObject(datatest::parse(sample), "list"), nullptr);
+}
+
+TEST(CheckedAccess, CompactTextOfAnyValue)
+{
+    const auto json = datatest::parse(R"({"list": [1, 2], "object": {"a": "b"}})");
+    EXPECT_EQ(checked::compactText(checked::find(json, "list")), "[1,2]");
+    EXPECT_EQ(checked::compactText(checked::find(json, "object")), R"({"a":"b"})");
+    EXPECT_EQ(checked::compactText(nullptr), "null");
+}
+
+TEST(ListReading, ValuesOfAnotherKindKeepTheirPlace)
+{
+    const auto json = datatest::parse(R"([3, "x", 5])");
+    cocos2d::__Array* integers = readIntegers(&json);
+    ASSERT_EQ(integers->count(), 3);
+    EXPECT_EQ(integerAt(integers, 1, -1), 0);
+    EXPECT_EQ(integerAt(integers, 2, -1), 5);
+    EXPECT_EQ(integerAt(integers, 3, -1), -1);
+}
+
+TEST(ListReading, WholeNumbersOnly)
+{
+    const struct {
+        const char* text;
+        bool valid;
+        int value;
+    } cases[] = {
+        { "12", true, 12 }, { "-3", true, -3 }, { "0", true, 0 }, { "", false, 0 }, { "1x", false, 0 },
+        { "2147483648", false, 0 }, { " 4", false, 0 }, { "+4", false, 0 }, { "4.0", false, 0 },
+    };
+    for (const auto& c : cases) {
+        int value = 99;
+        EXPECT_EQ(parseWholeNumber(c.text, value), c.valid) << c.text;
+        EXPECT_EQ(keyNumber(c.text), c.value) << c.text;
+    }
+}
+
+TEST(FileNames, ExtensionsAreTestedAtTheEndInAnyCase)
+{
+    const struct {
+        const char* path;
+        const char* extension;
+        bool expected;
+    } cases[] = {
+        { "anim/run.gif", ".gif", true }, { "anim/run.GIF", ".gif", true }, { "a.gif/run.png", ".gif", false },
+        { "run.gifx", ".gif", false }, { "gif", ".gif", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fileNames::hasExtension(c.path, c.extension), c.expected) << c.path;
+    EXPECT_EQ(fileNames::replaceExtension("a.b/hero.SSPJ", "ssbp"), "a.b/hero.ssbp");
+}
+
+TEST(FileNames, RelativePathsStayInsideTheirFolder)
+{
+    const struct {
+        const char* path;
+        const char* expected;
+    } cases[] = {
+        { "plugins/001.js", "plugins/001.js" }, { "./plugins//001.js", "plugins/001.js" },
+        { "plugins/../js/a.js", "js/a.js" }, { "plugins\\001.js", "plugins/001.js" },
+        { "../outside.js", "" }, { "a/../../b.js", "" }, { "/etc/passwd", "" }, { "C:/x.js", "" }, { "", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fileNames::cleanRelativePath(c.path), c.expected) << c.path;
+}
+
+TEST(Utf8, CountsCodePointsAndRejectsBrokenText)
+{
+    EXPECT_EQ(utf8::codePointCount("ABC"), 3);
+    EXPECT_EQ(utf8::codePointCount("\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86"), 3);
+    EXPECT_EQ(utf8::codePointCount("A\xf0\x9f\x98\x80"), 2);
+    EXPECT_EQ(utf8::codePointCount("\xe3\x81"), 0);
+    EXPECT_EQ(utf8::codePointCount("\xc0\x80"), 0);
+    EXPECT_EQ(utf8::codePointCount(""), 0);
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+// Tilesets, tile settings and placed tiles.
+#include "DataTestSupport.h"
+
+#include "data/Tile.h"
+#include "data/TileAnimationData.h"
+#include "data/TileSwitchVariableAssignData.h"
+#include "data/TilesetData.h"
+
+#include <gtest/gtest.h>
+
+using namespace vexa::data;
+
+namespace {
+
+TEST(TilesetData, WallBitsByTileIndex)
+{
+    TilesetData* tileset = TilesetData::create(datatest::parse(R"({"id": 1, "horzTileCount": 8,
+        "wallSetting": [15, 0, 5], "tileData": {"2": {"a": 10}, "x": {}}})"));
+    EXPECT_EQ(tileset->getWallSetting(0), 15);
+    EXPECT_EQ(tileset->getWallSetting(3), 0);
+    EXPECT_EQ(tileset->getWallSetting(-1), 0);
+    EXPECT_TRUE(tileset->getWallSetting(2, TilesetData::Upper));
+    EXPECT_FALSE(tileset->getWallSetting(2, TilesetData::Left));
+    EXPECT_TRUE(tileset->getWallSetting(2, TilesetData::Right));
+    EXPECT_FALSE(tileset->getWallSetting(3, TilesetData::Upper));
+    ASSERT_NE(tileset->getTileData(2), nullptr);
+    EXPECT_EQ(tileset->getTileData(2)->getA(), 10);
+    EXPECT_EQ(tileset->getTileData(1), nullptr);
+    EXPECT_NE(tileset->getTileData(0), nullptr); // the member named "x" counts as tile 0
+}
+
+TEST(TileData, OptionalFlagsAndGimmickLists)
+{
+    TileData* plain = TileData::create(datatest::parse(R"({"switchVariableCondition": false,
+        "switchVariableConditionList": [{}], "switchVariableAssignList": [{}]})"));
+    EXPECT_TRUE(plain->getPlayerFlag());
+    EXPECT_TRUE(plain->getEnemyFlag());
+    EXPECT_TRUE(plain->getGimmickPlayerFlag());
+    EXPECT_TRUE(plain->getGimmickEnemyFlag());
+    EXPECT_DOUBLE_EQ(plain->getMoveX(), 0.0);
+    EXPECT_EQ(plain->getSwitchVariableConditionList(), nullptr);
+    EXPECT_EQ(plain->getSwitchVariableAssignList(), nullptr);
+    EXPECT_EQ(plain->getTileAnimationData(), nullptr);
+    EXPECT_EQ(plain->getTileAnimationMaxFrame300(), 0);
+    EXPECT_EQ(plain->getA(), 0); // always-written members read as 0 when absent
+
+    TileData* gimmick = TileData::create(datatest::parse(R"({"playerFlag": false,
+        "tileAnimation": [[0, 0, 60], [1, 0, 60], [2, 0, 180], "x", [3]],
+        "switchVariableCondition": true, "switchVariableConditionList": [{"switchId": 4}],
+        "switchVariableAssign": true, "switchVariableAssignList": [{"useCoffeeScript": true, "javaScript": "a",
+        "assignScript": "b"}, {"assignScript": "c"}]})"));
+    EXPECT_FALSE(gimmick->getPlayerFlag());
+    EXPECT_EQ(gimmick->getTileAnimationData()->count(), 4);
+    EXPECT_EQ(gimmick->getTileAnimationMaxFrame300(), 300);
+    EXPECT_EQ(gimmick->getSwitchVariableConditionList()->count(), 1);
+    EXPECT_EQ(gimmick->getSwitchVariableAssign(), 1);
+    auto* coffee = dynamic_cast<TileSwitchVariableAssignData*>(gimmick->getSwitchVariableAssignList()->getObjectAtIndex(0));
+    auto* plainScript = dynamic_cast<TileSwitchVariableAssignData*>(gimmick->getSwitchVariableAssignList()->getObjectAtIndex(1));
+    EXPECT_STREQ(coffee->getAssignScript(), "a");
+    EXPECT_STREQ(plainScript->getAssignScript(), "c");
+}
+
+TEST(Tile, CellComesFromTheKey)
+{
+    const struct {
+        const char* key;
+        bool made;
+        float x;
+        float y;
+    } cases[] = {
+        { "12,7", true, 12, 7 }, { "0,0", true, 0, 0 }, { "-1,3", true, -1, 3 }, { "3", false, 0, 0 },
+        { "a,b", false, 0, 0 }, { "1,2,3", false, 0, 0 }, { ",", false, 0, 0 }, { "99999999999,1", false, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        Tile* tile = Tile::create(datatest::parse(R"({"tilesetId": 1, "x": 2})"), c.key);
+        ASSERT_EQ(tile != nullptr, c.made) << c.key;
+        if (!tile)
+            continue;
+        EXPECT_FLOAT_EQ(tile->getPosition().x, c.x) << c.key;
+        EXPECT_FLOAT_EQ(tile->getPosition().y, c.y) << c.key;
+        EXPECT_STREQ(tile->getId(), c.key);
+        EXPECT_EQ(tile->getX(), 2);
+    }
+}
+
+TEST(Tile, SubtilesOfAComposedTile)
+{
+    Tile* composed = Tile::create(datatest::parse(R"({"subtileInfo": [[0, 1], [2, 3], [4, 5], [6]]})"), "1,1");
+    EXPECT_EQ(composed->getSubtileX(1, 0), 2);
+    EXPECT_EQ(composed->getSubtileY(0, 1), 5);
+    EXPECT_EQ(composed->getSubtileX(1, 1), 6);
+    EXPECT_EQ(composed->getSubtileY(1, 1), -1);
+    EXPECT_EQ(composed->getSubtileX(2, 0), -1);
+    Tile* single = Tile::create(datatest::parse("{}"), "0,0");
+    EXPECT_EQ(single->getSubtileX(0, 0), -1);
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "RenderFixtures.h"
+
+#include "platform/CCFileUtils.h"
+#include "renderer/CCTexture2D.h"
+
+#include <chrono>
+#include <functional>
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
+using namespace cocos2d;
+using render_test::NullRenderTest;
+
+namespace {
+
+class TextureCacheTest : public NullRenderTest {
+protected:
+    void SetUp() override
+    {
+        NullRenderTest::SetUp();
+        const std::vector<unsigned char> pixels(5 * 3 * 4, 200);
+        path = ::testing::TempDir() + "texture_cache_test.png";
+        std::ofstream(path, std::ios::binary) << render_test::encodeImage(render_test::FileFormat::PNG, 5, 3, pixels.data());
+    }
+
+    void TearDown() override
+    {
+        NullRenderTest::TearDown();
+        std::remove(path.c_str());
+    }
+
+    // Runs frames until `done` holds; the decoding thread needs a moment.
+    static bool runFramesUntil(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Director::getInstance()->mainLoop(0.0f);
+        }
+        return done();
+    }
+
+    std::string path;
+};
+
+} // namespace
+
+TEST_F(TextureCacheTest, LoadsAFileOnceAndRefusesMissingOnes)
+{
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* texture = cache->addImage(path);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 5);
+    EXPECT_EQ(texture->getPixelsHigh(), 3);
+    EXPECT_EQ(cache->addImage(path), texture);
+    EXPECT_EQ(cache->addImage(::testing::TempDir() + "no_such_picture.png"), nullptr);
+
+    const std::string key = FileUtils::getInstance()->fullPathForFilename(path);
+    EXPECT_EQ(cache->getTextureForKey(key), texture);
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->getTextureForKey(key), nullptr);
+}
+
+TEST_F(TextureCacheTest, AsyncLoadsDeliverOnTheMainLoopNeverInsideTheCall)
+{
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* delivered = nullptr;
+    int calls = 0;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    cache->addImageAsync(path, [&](Texture2D* texture) {
+        delivered = texture;
+        ++calls;
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+    });
+    EXPECT_EQ(calls, 0);
+    ASSERT_TRUE(runFramesUntil([&] { return calls > 0; }));
+    ASSERT_NE(delivered, nullptr);
+    EXPECT_EQ(delivered->getPixelsWide(), 5);
+    EXPECT_EQ(cache->addImage(path), delivered) << "the loaded texture is cached";
+
+    // Already cached: still delivered later, not inside the call.
+    cache->addImageAsync(path, [&](Texture2D*) { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(runFramesUntil([&] { return calls == 2; }));
+}
+
+TEST_F(TextureCacheTest, UnboundAndFailedAsyncLoads)
+{
+    TextureCache* cache = TextureCache::getInstance();
+    bool unboundCalled = false;
+    bool missingDelivered = false;
+    Texture2D* missing = reinterpret_cast<Texture2D*>(1);
+    cache->addImageAsync(path, [&](Texture2D*) { unboundCalled = true; }, "level");
+    cache->addImageAsync(::testing::TempDir() + "no_such_picture.png", [&](Texture2D* texture) {
+        missing = texture;
+        missingDelivered = true;
+    });
+    cache->unbindImageAsync("level");
+    ASSERT_TRUE(runFramesUntil([&] { return missingDelivered; }));
+    EXPECT_EQ(missing, nullptr);
+    const std::string key = FileUtils::getInstance()->fullPathForFilename(path);
+    ASSERT_TRUE(runFramesUntil([&] { return cache->getTextureForKey(key) != nullptr; }));
+    EXPECT_FALSE(unboundCalled);
+}
