@@ -23,6 +23,8 @@ PACKAGES=(
   libfreetype-dev libimgui-dev libmozjs-102-dev libtinyxml2-dev libstb-dev
   # rendering without a display, and the fonts the user interface ships with
   libgl1-mesa-dri libegl-mesa0 libegl-dev libgles-dev fonts-dejavu-core
+  # the editor's user-interface fonts (M+ fixed, regular, medium and heavy)
+  fonts-mplus
 )
 
 missing=()

@@ -1,0 +1,859 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Qt.labs.settings 1.0
+import Brask.qel 1.0
+import "QtControls"
+import "Controls"
+import "Dialog"
+import "ProjectSelect"
+import "Settings"
+import "Singletons"
+import "Js/JsTool.js" as JsTool
+import "Js/ShellLogic.js" as ShellLogic
+import "Js/ScreenFit.js" as ScreenFit
+import "Js/Tutorial.js" as Tutorial
+
+// The editor's window: menus, the routing between the project screens and the main window,
+// the input mask and delayed callbacks, the project chains, dialogs and the shared requests.
+Q.ApplicationWindow {
+    id: applicationWindow
+    objectName: "ApplicationWindow"
+    title: ProjectData.projectName !== ""
+           ? "%1%2 - ".arg(ProjectData.projectName).arg(ProjectData.modified ? "*" : "") + qsTr("Tessal")
+           : qsTr("Tessal")
+    width: 800
+    height: 600
+    visible: false
+
+    property int lastRegion: -1
+    property int lastSubRegion: -1
+    readonly property bool menuEnabled: !inputMask.masked
+    property var activeMenu: null
+    property bool iconDisplay: true
+    property bool disableWaitCursor: true
+    property url materialFolder: SystemService.getUrlFromLocalFile(SystemService.getDefaultMaterialPath())
+    property url importExportFolder: SystemService.getUrlFromLocalFile(SystemService.getDefaultMaterialPath())
+    property url projectFolder: SystemService.getUrlFromLocalFile(SystemService.getDefaultProjectBasePath())
+    property url outputFolder: SystemService.getUrlFromLocalFile(SystemService.getDefaultOutputPath())
+    // The name of the control the running tutorial points at.
+    property string trackingName: Tutorial.property("trackingControlName", "")
+    readonly property alias debugText: debugText
+    readonly property alias mainWindow: mainWindow
+    readonly property alias projectSelect: projectSelect
+
+    signal previewRequested()
+
+    // ---- Routing
+
+    function setRegion(region, option) {
+        var change = ShellLogic.regionChange(lastRegion, lastSubRegion, region, option)
+        if (!change)
+            return
+        if (change.projectOpened)
+            refreshOnLoaded()
+        lastRegion = region
+        lastSubRegion = change.subRegion
+        showRegion(region, option ? option : new JsTool.LinkInfo({ "region": region }))
+    }
+
+    function showRegion(region, option) {
+        var projectScreen = ShellLogic.isProjectScreenRegion(region)
+        projectSelect.visible = projectScreen
+        mainWindow.visible = !projectScreen
+        if (projectScreen)
+            projectSelect.jumpLink(option)
+        else
+            mainWindow.focusTab(region, option)
+    }
+
+    function jumpLink(linkInfo) {
+        console.log("jumpLink", JSON.stringify(linkInfo))
+        var link = new JsTool.LinkInfo(linkInfo)
+        var projectScreen = ShellLogic.isProjectScreenRegion(link.region)
+        projectSelect.visible = projectScreen
+        mainWindow.visible = !projectScreen
+        if (projectScreen)
+            projectSelect.jumpLink(link)
+        else
+            mainWindow.jumpLink(link)
+    }
+
+    function jumpLinkJson(text) {
+        var link
+        try {
+            link = JSON.parse(text)
+        } catch (e) {
+            console.log("jumpLinkJson: parse error: " + text)
+            return
+        }
+        jumpLink(link)
+    }
+
+    function setLastRegion(region) {
+        lastRegion = region
+    }
+
+    function setLastSubRegion(subRegion) {
+        lastSubRegion = subRegion
+    }
+
+    // ---- Input mask and delayed callbacks
+
+    function disableInput() { inputMask.disable() }
+    function enableInput() { inputMask.enable() }
+    function addInputEnabledCallback(callback) { inputMask.addCallback(callback) }
+    function addDelayCallback(callback) { delayQueue.add(callback) }
+
+    function disableDelayEnable() {
+        disableInput()
+        addDelayCallback(enableInput)
+    }
+
+    InputMaskCounter { id: inputMask }
+    DelayQueue { id: delayQueue }
+
+    // ---- Dialogs
+
+    function alert(message, callback, container) {
+        var dialog = alertDialogComponent.createObject(container ? container : applicationWindow,
+                                                       { "text": message })
+        dialog.callback = function(result) {
+            dialog.destroy()
+            if (callback)
+                callback(result)
+        }
+        dialog.open()
+    }
+
+    function confirm(title, text, callback, container) {
+        var shownTitle = title === null ? qsTr("Tessal") : title
+        if (!container) {
+            confirmDialog.title = shownTitle
+            confirmDialog.text = text
+            confirmDialog.callback = callback
+            confirmDialog.open()
+            return
+        }
+        var dialog = confirmDialogComponent.createObject(container, { "title": shownTitle, "text": text })
+        dialog.callback = function(result) {
+            dialog.destroy()
+            if (callback)
+                callback(result)
+        }
+        dialog.open()
+    }
+
+    function confirmDataDelete(name, callback, container) {
+        confirm(qsTr("Delete data"), qsTr("Delete %1. Are you sure?").arg(name), callback, container)
+    }
+
+    function confirmFolderDelete(name, callback, container) {
+        confirm(qsTr("Delete folder"), qsTr("Delete %1(and the children). Are you sure?").arg(name),
+                callback, container)
+    }
+
+    function confirmAnimationMaterialChange(callback, container) {
+        confirm(qsTr("Animation material change"),
+                qsTr("It is about to change materials.\nIt might cause the animation to be initialized.\nAre you sure?"),
+                callback, container)
+    }
+
+    function confirmObjectAnimationChange(callback, container) {
+        confirm(qsTr("Object animation change"),
+                qsTr("It is about to change animations.\nIt might cause all animations of this object to be initialized.\nAre you sure?"),
+                callback, container)
+    }
+
+    function confirmMoveOutOfGroup(callback, container) {
+        confirm(qsTr("Moving out of another group"),
+                qsTr("It is about to move the action box out of another group.\nAre you sure?"),
+                callback, container)
+    }
+
+    function confirmObjectSettingChange(callback, container) {
+        confirm(qsTr("Object settings change"),
+                qsTr("It is about to change object settings.\nIt might cause the behavior of this object to be changed.\nAre you sure?"),
+                callback, container)
+    }
+
+    function confirmTilesetTypeChange(callback, container) {
+        confirm(qsTr("Tileset type change"),
+                qsTr("It is about to change tileset types.\nIt might cause settings of this tileset to be losed.\nAre you sure?"),
+                callback, container)
+    }
+
+    function showMessage(caption, callback, container) {
+        if (!container) {
+            messageBox.text = caption
+            messageBox.callback = callback ? callback : null
+            messageBox.open()
+            return
+        }
+        var box = messageBoxComponent.createObject(container, { "text": caption })
+        box.visibleChanged.connect(function() {
+            if (box.visible)
+                return
+            box.destroy()
+            if (callback)
+                callback()
+        })
+        box.open()
+    }
+
+    function createProgressBarDialog(container) {
+        var dialog = progressBarDialogComponent.createObject(container ? container : applicationWindow)
+        dialog.visibleChanged.connect(function() {
+            if (!dialog.visible)
+                dialog.destroy()
+        })
+        return dialog
+    }
+
+    function createProcessingDialog(container) {
+        var dialog = processingDialogComponent.createObject(container ? container : applicationWindow,
+            { "title": qsTr("Getting the size of the movie..."), "cancelVisible": false })
+        dialog.visibleChanged.connect(function() {
+            if (!dialog.visible)
+                dialog.destroy()
+        })
+        return dialog
+    }
+
+    // Masks input, then in the next tick shows a progress dialog on the job and starts it.
+    // done(true) when the job finished, done(false) when it failed or was cancelled.
+    function runJob(title, target, cancellable, start, done, container) {
+        disableInput()
+        addDelayCallback(function() {
+            var dialog = createProgressBarDialog(container ? container : applicationWindow)
+            dialog.title = title
+            dialog.target = target
+            dialog.cancellable = cancellable
+            dialog.container = container ? container : applicationWindow
+            dialog.callback = function(success) {
+                dialog.hide()
+                enableInput()
+                if (done)
+                    done(success)
+            }
+            dialog.visible = true
+            start()
+        })
+    }
+
+    Component { id: alertDialogComponent; AlertDialog {} }
+    Component { id: confirmDialogComponent; ConfirmDialog {} }
+    Component { id: messageBoxComponent; MessageDialog { title: "" } }
+    Component { id: progressBarDialogComponent; ProgressBarDialog {} }
+    Component { id: processingDialogComponent; ProcessingDialog {} }
+
+    ConfirmDialog { id: confirmDialog }
+
+    MessageDialog {
+        id: messageBox
+        property var callback: null
+        title: ""
+        onVisibleChanged: {
+            if (visible || !callback)
+                return
+            var answered = callback
+            callback = null
+            answered()
+        }
+    }
+
+    SaveChangeDialog { id: saveChangeDialog }
+
+    // ---- Project chains
+
+    // Calls back with 1 when the project was saved, 0 when it need not or shall not be,
+    // -1 when the user cancelled or the save failed.
+    function checkSaveProject(callback) {
+        if (!ProjectData.modified)
+            return callback(0)
+        saveChangeDialog.message = "'" + ProjectData.projectName + "'\n" + qsTr("Save change?")
+        saveChangeDialog.callback = function(result) {
+            if (result !== 1)
+                return callback(result)
+            runJob(qsTr("Saving the project..."), AsyncProcessing, false,
+                   function() { AsyncProcessing.saveProjectAsync() },
+                   function(success) { callback(success ? 1 : -1) })
+        }
+        saveChangeDialog.show()
+    }
+
+    // Asks to save, closes the open project and goes on with next() unless cancelled.
+    function replaceProject(next) {
+        checkSaveProject(function(result) {
+            if (result < 0)
+                return
+            closeOpenProject()
+            next()
+        })
+    }
+
+    function closeOpenProject() {
+        unload()
+        ProjectData.unloadProject()
+    }
+
+    function unload() {
+        if (sceneCaptureLoader.item)
+            sceneCaptureLoader.item.setSceneId(-1)
+        mainWindow.unload()
+    }
+
+    function refreshOnLoaded() {
+        mainWindow.refreshOnLoaded()
+    }
+
+    function saveProject() {
+        contentItem.forceActiveFocus()
+        runJob(qsTr("Saving the project..."), AsyncProcessing, false,
+               function() { AsyncProcessing.saveProjectAsync() })
+    }
+
+    function loadProject(fileUrl) {
+        var path = SystemService.getLocalFileFromUrl(String(fileUrl))
+        runJob(qsTr("Loading the project..."), AsyncProcessing, false,
+               function() { AsyncProcessing.loadProjectAsync(path) },
+               function(success) {
+                   if (!success)
+                       return
+                   mainWindow.refresh()
+                   setRegion(Gui.RegionScene)
+               })
+    }
+
+    function openProject() {
+        var dialog = projectSelectDialogComponent.createObject(applicationWindow, {
+            "folder": SystemService.getUrlFromLocalFile(ProjectData.getProjectBasePath())
+        })
+        dialog.callback = function(result) {
+            saveAsDialog.folder = ShellLogic.parentFolder(String(dialog.folder))
+            if (result === 1) {
+                projectFolder = dialog.folder
+                loadProject(dialog.fileUrl)
+            }
+            dialog.destroy()
+        }
+        dialog.open()
+    }
+
+    Component { id: projectSelectDialogComponent; ProjectSelectDialog {} }
+
+    function saveProjectAs() {
+        contentItem.forceActiveFocus()
+        saveAsDialog.folder = projectFolder
+        saveAsDialog.open()
+    }
+
+    // The save-as folder must exist, be a folder and be empty.
+    function checkSaveAsFolder(path) {
+        if (!SystemService.fileExists(path)) {
+            alert(path + "\n" + qsTr("The specified path does not exist.\nCheck the path, and then try again."))
+            return false
+        }
+        if (!SystemService.isDir(path)) {
+            alert(qsTr("A directory must be selected."))
+            return false
+        }
+        if (!SystemService.dirEmpty(path)) {
+            alert(qsTr("The directory it not empty."))
+            return false
+        }
+        return true
+    }
+
+    function copyProjectTo(folderUrl) {
+        var path = SystemService.getLocalFileFromUrl(String(folderUrl))
+        if (!checkSaveAsFolder(path))
+            return
+        saveAsDialog.folder = ShellLogic.parentFolder(String(folderUrl))
+        projectFolder = folderUrl
+        var dialog = createProgressBarDialog(applicationWindow)
+        dialog.title = qsTr("Copying the project ...")
+        dialog.target = AsyncProcessing
+        dialog.cancellable = false
+        dialog.container = applicationWindow
+        dialog.callback = function(success) {
+            dialog.hide()
+            if (!success)
+                return saveAsDialog.open()
+            ProjectData.setProjectFilename(path + "/" + ProjectData.getProjectIdName())
+            runJob(qsTr("Saving as ..."), AsyncProcessing, false,
+                   function() { AsyncProcessing.saveProjectAsync() },
+                   function(saved) {
+                       if (!saved)
+                           saveAsDialog.open()
+                   })
+        }
+        dialog.visible = true
+        AsyncProcessing.copyAndSaveProjectAsync(ProjectData.getProjectPath(), path)
+    }
+
+    FileDialog {
+        id: saveAsDialog
+        title: qsTr("Select new project directory")
+        selectFolder: true
+        onAccepted: applicationWindow.copyProjectTo(fileUrl)
+    }
+
+    function archiveProject() {
+        if (!ProjectData.modified)
+            return archiveDialog.open()
+        checkSaveProject(function(result) {
+            if (result === 1)
+                archiveDialog.open()
+        })
+    }
+
+    function writeArchive(fileUrl) {
+        importExportFolder = archiveDialog.folder
+        var file = SystemService.getLocalFileFromUrl(String(fileUrl))
+        runJob(qsTr("Archiving..."), BuildGameItem, true,
+               function() { BuildGameItem.archiveProject(file) },
+               function(success) {
+                   if (!success)
+                       return
+                   showMessage(qsTr("Archiving finished."), function() {
+                       SystemService.openDesktopFolder(SystemService.getPath(file))
+                   })
+               })
+    }
+
+    FileDialog {
+        id: archiveDialog
+        title: qsTr("Save as")
+        selectExisting: false
+        nameFilters: [qsTr("%1 (*.zip)").arg(qsTr("Archive files")), "All files (*)"]
+        folder: applicationWindow.importExportFolder
+        onAccepted: applicationWindow.writeArchive(fileUrl)
+    }
+
+    // Alerts in the container when the text holds a character that a project name (or a
+    // folder path) may not hold; otherwise calls back.
+    function checkValidProjectName(container, title, text, isFolder, callback) {
+        var error = ShellLogic.projectNameError(title, text, isFolder)
+        if (error !== "")
+            alert(error, null, container)
+        else
+            callback()
+    }
+
+    ProjectCloser {
+        id: projectCloser
+        projectData: ProjectData
+        undoRedo: UndoRedo
+        askSave: applicationWindow.checkSaveProject
+        closeProject: applicationWindow.closeOpenProject
+        closeCaptureWindow: function() {
+            if (sceneCaptureLoader.item)
+                sceneCaptureLoader.item.close()
+        }
+        closeWindow: applicationWindow.close
+    }
+
+    // A confirmed close ends the editor; the log ends with the event loop.
+    onClosing: {
+        close.accepted = projectCloser.handleClosing()
+        if (close.accepted)
+            Qt.quit()
+    }
+
+    // ---- Edit, settings and help actions
+
+    function reportAction(name) {
+        Tutorial.report("onActionTriggered", name)
+    }
+
+    function undo() {
+        reportAction("Undo")
+        ProjectData.cancelOperationRequested()
+        UndoRedo.undo()
+    }
+
+    function redo() {
+        reportAction("Redo")
+        ProjectData.cancelOperationRequested()
+        UndoRedo.redo()
+    }
+
+    function showHelp() {
+        reportAction("Help")
+        SystemService.openDesktopBrowser(SystemService.getUrlFromLocalFile(SystemService.getHelpPath()))
+    }
+
+    // The project settings dialog, opened on one of its pages.
+    function showProjectSettings(focusId) {
+        if (!projectSettingsLoader.item)
+            return
+        projectSettingsLoader.item.focusId = focusId
+        projectSettingsLoader.item.show()
+    }
+
+    function showGameBuildDialog() {
+        if (gameBuildLoader.item)
+            gameBuildLoader.item.show()
+    }
+
+    function triggerActiveMenuItem(name) {
+        if (activeMenu && activeMenu[name])
+            activeMenu[name].trigger()
+    }
+
+    function activeMenuItemEnabled(name) {
+        return activeMenu !== null && activeMenu[name] !== undefined && activeMenu[name] !== null
+               && activeMenu[name].enabled
+    }
+
+    function appendShortcutHandler(handler) { mainWindow.appendShortcutHandler(handler) }
+    function removeShortcutHandler(handler) { mainWindow.removeShortcutHandler(handler) }
+
+    // The windows of other parts of the editor, loaded once they exist.
+    Loader { id: sceneCaptureLoader }
+    Loader { id: animationCaptureLoader }
+    Loader { id: projectSettingsLoader }
+    Loader { id: gameBuildLoader }
+    Loader { id: switchSelectLoader }
+    Loader { id: pluginScriptErrorLoader }
+
+    Component { id: optionDialogComponent; OptionDialog {} }
+
+    function showOptionDialog() {
+        var dialog = optionDialogComponent.createObject(applicationWindow)
+        dialog.visibleChanged.connect(function() {
+            if (!dialog.visible)
+                dialog.destroy()
+        })
+        dialog.show()
+    }
+
+    menuBar: ShellMenuBar {}
+
+    // ---- Requests of the pages (test play, compilation, audio, resources, captures)
+
+    PlayerRequests {
+        id: playerRequests
+        openWaitingDialog: applicationWindow.openPlayerWaitingDialog
+        closeWaitingDialog: applicationWindow.closePlayerWaitingDialog
+    }
+
+    property var playerWaitingDialog: null
+
+    function openPlayerWaitingDialog(container, cancelCallback) {
+        if (playerWaitingDialog)
+            return
+        playerWaitingDialog = playerWaitingDialogComponent.createObject(container ? container : applicationWindow,
+                                                                        { "cancelCallback": cancelCallback })
+        playerWaitingDialog.Component.destruction.connect(function() { playerWaitingDialog = null })
+        playerWaitingDialog.show()
+    }
+
+    function closePlayerWaitingDialog() {
+        if (playerWaitingDialog)
+            playerWaitingDialog.hide()
+        playerWaitingDialog = null
+    }
+
+    Component { id: playerWaitingDialogComponent; PlayerWaitingDialog {} }
+
+    function startPlayer(container, callback) { playerRequests.startPlayer(container, callback) }
+    function startPlayerProjectLoad(container, callback) { playerRequests.startPlayerProjectLoad(container, callback) }
+    function startPlayerFlushObject(container, callback) { playerRequests.startPlayerFlushObject(container, callback) }
+    function startPlayerFlushScene(container, callback) { playerRequests.startPlayerFlushScene(container, callback) }
+    function startPlayerScene(sceneId, reload, container, callback) {
+        playerRequests.startPlayerScene(sceneId, reload, container, callback)
+    }
+    function startPlayerPreview(mode, container, callback) { playerRequests.startPlayerPreview(mode, container, callback) }
+    function startPlayerObjectConnect(objectId, container, callback) {
+        playerRequests.startPlayerObjectConnect(objectId, container, callback)
+    }
+    function startPlayerObjectRemove(container, callback) { playerRequests.startPlayerObjectRemove(container, callback) }
+    function sendParticlePreviewScene(container, callback) { playerRequests.sendParticlePreviewScene(container, callback) }
+    function sendObjectPhysicsSimulationScene(objectId, container, callback) {
+        playerRequests.sendObjectPhysicsSimulationScene(objectId, container, callback)
+    }
+    function startPlayerWithParam(option, container) { playerRequests.startPlayerWithParam(option, container) }
+    function startObjectPreview(objectId, actionId, container, callback, settingCallback) {
+        playerRequests.startObjectPreview(objectId, actionId, container, callback, settingCallback)
+    }
+
+    CoffeeScriptQueue { id: coffeeScriptQueue }
+
+    function getJavaScriptFromCoffeeScript(source, callback) {
+        coffeeScriptQueue.getJavaScriptFromCoffeeScript(source, callback)
+    }
+
+    AudioInfoRequest {
+        id: audioInfoRequest
+        processingDialog: ProcessingDialog {
+            title: qsTr("Getting audio info of the sound...")
+            cancelVisible: false
+        }
+    }
+
+    function requestAudioInfo(filename, callback) {
+        audioInfoRequest.requestAudioInfo(filename, callback)
+    }
+
+    // Runs a project operation as one undoable step; an error text undoes the step, leaves
+    // no redo and is alerted. Returns the new item's id, or -1.
+    function createResource(transactionName, operation, container) {
+        UndoRedo.beginSequence(transactionName)
+        var result = operation()
+        UndoRedo.endSequence()
+        if (typeof result !== "string")
+            return result
+        UndoRedo.undoAndMakeUnredoable()
+        alert(result, null, container)
+        return -1
+    }
+
+    function addImage(filename, container) {
+        var error = ProjectData.checkImage(filename)
+        if (typeof error === "string" && error !== "") {
+            alert(error, null, container)
+            return -1
+        }
+        return createResource("addImage()", function() { return ProjectData.addImage(filename) }, container)
+    }
+
+    function addText(container) {
+        return createResource("addText()", function() { return ProjectData.addText() }, container)
+    }
+
+    function addFont(container) {
+        return createResource("addFont()", function() { return ProjectData.addFont() }, container)
+    }
+
+    function addAnimOnly(filename, container) {
+        return createResource("addAnimOnly()", function() { return ProjectData.addAnimOnly(filename) }, container)
+    }
+
+    function addSound(soundType, filename, container) {
+        return createResource("addSound()", function() { return ProjectData.updateSound(soundType, -1, filename) },
+                              container)
+    }
+
+    function addVariable(containerId, container) {
+        return createResource("addVariable()", function() { return ProjectData.addVariable(containerId) }, container)
+    }
+
+    function captureAnimationImage(image, itemId, horzDivCount, vertDivCount, animationIndex, animationName,
+                                   animationId, motionId, directionId, frameId, callback, argument) {
+        animationCaptureLoader.item.captureImage(image, itemId, horzDivCount, vertDivCount, animationIndex,
+                                                 animationName, animationId, motionId, directionId, frameId,
+                                                 callback, argument)
+    }
+
+    function captureAnimationImage2(animationId, motionId, directionId, frame, motionIdToSave,
+                                    directionIdToSave, frameIdToSave, callback, argument) {
+        var info = ProjectData.getResourceInfo(animationId, motionId, directionId, frame)
+        var image = info[0]
+        captureAnimationImage(image, info[1], info[3], info[4], image ? info[5] : frame * 5, info[6],
+                              animationId, motionIdToSave, directionIdToSave, frameIdToSave, callback, argument)
+    }
+
+    function captureSceneImage(sceneId, layerIndex, callback, argument, options) {
+        sceneCaptureLoader.item.captureImage(sceneId, layerIndex, callback, argument, options)
+    }
+
+    function selectSwitch(sceneId, switchObjectId, switchQualifierId, switchId, callback, ownObjectId) {
+        var dialog = switchSelectLoader.item
+        dialog.sceneId = sceneId
+        dialog.switchObjectId = switchObjectId
+        dialog.switchQualifierId = switchQualifierId
+        dialog.switchId = switchId
+        dialog.ownObjectId = ownObjectId === undefined ? -1 : ownObjectId
+        dialog.callback = function(changed) {
+            dialog.close()
+            if (changed)
+                callback(dialog.switchObjectId, dialog.switchQualifierId, dialog.switchId)
+        }
+        dialog.show()
+    }
+
+    function getQuickInfo(name) {
+        var editingScene = mainWindow.visible && mainWindow.region === Gui.RegionScene && mainWindow.scene
+        if (name === "editSceneId")
+            return editingScene ? mainWindow.scene.sceneId : -1
+        if (name === "editLayerIndex")
+            return editingScene ? mainWindow.scene.layerIndex : -1
+        return undefined
+    }
+
+    function showPluginScriptError(error, script, line) {
+        var dialog = pluginScriptErrorLoader.item
+        dialog.error = error
+        dialog.script = script
+        dialog.line = line
+        dialog.show()
+    }
+
+    function getOperationKeyTreeJson(withNone) {
+        var children = ProjectData.getOperationKeyIdList().map(function(id) {
+            return { "id": id, "name": ProjectData.getOperationKeyValue(id, "name"), "folder": false }
+        })
+        if (withNone)
+            children.unshift({ "id": -1, "name": qsTr("None"), "folder": false })
+        return JSON.stringify({ "id": -1, "name": "/", "folder": true, "children": children })
+    }
+
+    function disableTreeItemId(node, id) {
+        ShellLogic.disableTreeItemId(node, id)
+    }
+
+    function getTimeStr(milliseconds, withFraction) {
+        return ShellLogic.getTimeStr(milliseconds, withFraction)
+    }
+
+    // Diagnostics of the pages: clear() and append(message).
+    TextEdit {
+        id: debugText
+        visible: false
+    }
+
+    // ---- Tutorial tracking
+
+    property Item trackedControl: null
+    property point trackedPosition
+    property bool trackedFirstReport: false
+
+    function setTrackingControl(control) {
+        trackedControl = control
+        trackedFirstReport = true
+    }
+
+    function unsetTrackingControl(control) {
+        if (trackedControl === control)
+            trackedControl = null
+    }
+
+    function raiseHand(control) {
+        var names = [control.objectName]
+        for (var item = control.parent; item; item = item.parent) {
+            if (item.objectName !== "")
+                names.push(item.objectName)
+        }
+        Tutorial.report("onHandRaised", names)
+    }
+
+    Connections {
+        target: TutorialManager
+        ignoreUnknownSignals: true
+        function onTrackingControlNameChanged() {
+            applicationWindow.trackingName = TutorialManager.trackingControlName
+        }
+    }
+
+    onTrackingNameChanged: {
+        if (trackedControl && trackedControl.objectName !== trackingName)
+            trackedControl = null
+    }
+
+    Timer {
+        interval: 100
+        repeat: true
+        running: applicationWindow.trackedControl !== null
+        onTriggered: {
+            var point = applicationWindow.trackedControl.mapToGlobal(0, 0)
+            var last = applicationWindow.trackedPosition
+            if (!applicationWindow.trackedFirstReport && point.x === last.x && point.y === last.y)
+                return
+            applicationWindow.trackedFirstReport = false
+            applicationWindow.trackedPosition = point
+            Tutorial.report("onTrackingControlPositionChanged", point)
+        }
+    }
+
+    // ---- Content
+
+    ProjectSelect {
+        id: projectSelect
+        anchors.fill: parent
+        visible: false
+    }
+
+    MainWindow {
+        id: mainWindow
+        anchors.fill: parent
+        visible: false
+    }
+
+    // Input is masked: every button and key is swallowed.
+    MouseArea {
+        anchors.fill: parent
+        visible: inputMask.masked
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        cursorShape: applicationWindow.disableWaitCursor ? Qt.WaitCursor : Qt.ArrowCursor
+        Keys.onPressed: event.accepted = true
+        onVisibleChanged: if (visible) forceActiveFocus()
+    }
+
+    DropArea {
+        anchors.fill: parent
+        onEntered: drag.accepted = ShellLogic.isProjectDrop(drag.urls)
+        onDropped: {
+            var url = drop.urls[0]
+            applicationWindow.replaceProject(function() {
+                applicationWindow.setRegion(Gui.RegionProjectSelect)
+                applicationWindow.loadProject(url)
+            })
+        }
+    }
+
+    // ---- Placement and remembered folders
+
+    Settings {
+        category: "Main.applicationWindow"
+        property alias x: applicationWindow.x
+        property alias y: applicationWindow.y
+        property alias width: applicationWindow.width
+        property alias height: applicationWindow.height
+    }
+
+    Settings {
+        category: "Main.folders"
+        property alias materialFolder: applicationWindow.materialFolder
+        property alias projectFolder: applicationWindow.projectFolder
+        property alias importExportFolder: applicationWindow.importExportFolder
+    }
+
+    Settings {
+        category: "ObjectList.root"
+        property alias iconDisplay: applicationWindow.iconDisplay
+    }
+
+    Timer {
+        id: fitTimer
+        interval: 1
+        onTriggered: ScreenFit.fitIntoScreen(applicationWindow)
+    }
+
+    property bool mShownOnce: false
+    onVisibleChanged: {
+        if (visible && !mShownOnce) {
+            mShownOnce = true
+            fitTimer.start()
+        }
+    }
+
+    function firstRegion() {
+        try {
+            var list = JSON.parse(SystemService.getRecentProjectListJson())
+            return list.length === 0 ? Gui.RegionProjectCreate : Gui.RegionProjectSelect
+        } catch (e) {
+            console.log("error: " + e)
+            return Gui.RegionProjectSelect
+        }
+    }
+
+    Component.onCompleted: {
+        ProjectData.setApplicationMain(applicationWindow)
+        setRegion(firstRegion())
+        if (!UndoRedo.isTemporaryDirAvailable())
+            alert(qsTr("Temporary directory unavailable."))
+        Tutorial.report("launchGui")
+    }
+}

@@ -1,0 +1,4 @@
+// An icon button through which the page background shows.
+IconButton {
+    drawBase: false
+}

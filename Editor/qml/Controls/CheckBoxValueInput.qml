@@ -1,0 +1,37 @@
+import QtQuick 2.15
+import "../QtControls"
+
+// A check box above a number, both for one or many items.
+Column {
+    id: checkBoxValueInput
+    property int checkBoxChecked: -1
+    property var updateFunc: null
+    property int valueState: -1
+    property real value: 0
+    property alias text: checkBox.text
+    property alias suffix: spinBox.suffix
+    property alias decimals: spinBox.decimals
+    property alias minimumValue: spinBox.minimumValue
+    property alias maximumValue: spinBox.maximumValue
+
+    CheckBox {
+        id: checkBox
+        height: 32
+        onCheckedStateChanged: logic.checkToggled()
+    }
+    ValueInputSpinBox {
+        id: spinBox
+        enabled: checkBox.checkedState !== Qt.Unchecked
+        onEditingFinished: logic.valueEdited()
+    }
+
+    CheckBoxValueNumber {
+        id: logic
+        checkBox: checkBox
+        spinBox: spinBox
+        checkBoxChecked: checkBoxValueInput.checkBoxChecked
+        updateFunc: checkBoxValueInput.updateFunc
+        valueState: checkBoxValueInput.valueState
+        value: checkBoxValueInput.value
+    }
+}

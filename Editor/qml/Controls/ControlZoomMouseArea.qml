@@ -1,0 +1,26 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+
+// Ctrl + wheel zooms around the pointer, at most ten steps per event.
+MouseArea {
+    id: area
+    property var scrollView: null
+    property var zoomSpinBox: null
+
+    acceptedButtons: Qt.NoButton
+    enabled: (ProjectData.keyboardModifiers & Qt.ControlModifier) !== 0
+
+    onWheel: {
+        var steps = wheel.angleDelta.y / 120
+        var count = Math.min(Math.abs(steps), 10)
+        for (var i = 0; i < count; i++) {
+            var point = mapToItem(scrollView.viewport, wheel.x, wheel.y)
+            scrollView.setPositionAnchor(point.x, point.y)
+            if (steps > 0)
+                zoomSpinBox.zoomIn()
+            else
+                zoomSpinBox.zoomOut()
+        }
+        wheel.accepted = true
+    }
+}

@@ -1,0 +1,243 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+
+// Waits for the running game to reach a state. Each function calls back at once when the
+// state holds; otherwise it sends its request, shows the waiting dialog and calls back when
+// the game reports the state, or with its cancel result when the user cancels.
+QtObject {
+    id: requests
+    property var projectData: ProjectData
+    property var playerIf: PlayerIf
+    // function(container, cancelCallback): shows the waiting dialog unless one is shown.
+    property var openWaitingDialog
+    property var closeWaitingDialog
+
+    // The scene id startPlayerScene waits for; negative waits for any running scene.
+    property int startPlayerSceneId: -1
+    property string startPlayerPreviewMode: ""
+    property int startPlayerObjectConnectObjectId: -1
+    property var pendingObjectIds: []
+    property var pendingSceneIds: []
+
+    component Wait: QtObject {
+        property var callback: null
+        property var cancelResult: false
+        readonly property bool active: callback !== null
+    }
+
+    property Wait connectWait: Wait {}
+    property Wait projectLoadWait: Wait {}
+    property Wait flushObjectWait: Wait {}
+    property Wait flushSceneWait: Wait {}
+    property Wait sceneWait: Wait {}
+    property Wait previewWait: Wait {}
+    property Wait objectConnectWait: Wait { cancelResult: -1 }
+    property Wait objectRemoveWait: Wait {}
+    property Wait particlePreviewWait: Wait {}
+    property Wait physicsSimulationWait: Wait {}
+
+    function wait(waitState, callback, container, request) {
+        waitState.callback = callback
+        request()
+        openWaitingDialog(container, function() { finish(waitState, waitState.cancelResult) })
+    }
+
+    function finish(waitState, result) {
+        var callback = waitState.callback
+        if (!callback)
+            return
+        closeWaitingDialog()
+        waitState.callback = null
+        callback(result)
+    }
+
+    function send(message) {
+        projectData.sendMessageToPlayer(JSON.stringify(message))
+    }
+
+    function startRuntime() {
+        projectData.startPlayer({ "startScene": false, "screenSettings": projectData.ScreenSettingsWindow })
+    }
+
+    function startPlayer(container, callback) {
+        if (projectData.getConnectionCount() > 0)
+            callback(true)
+        else
+            wait(connectWait, callback, container, startRuntime)
+    }
+
+    function startPlayerProjectLoad(container, callback) {
+        if (projectData.getPlayerProjectFilename() !== "")
+            callback(true)
+        else
+            wait(projectLoadWait, callback, container, startRuntime)
+    }
+
+    function startPlayerFlushObject(container, callback) {
+        if (projectData.getPlayerProjectFilename() === "")
+            return startPlayerProjectLoad(container, callback)
+        var ids = projectData.getPlayerObjectDirtyList()
+        if (ids.length === 0)
+            return callback(true)
+        pendingObjectIds = Array.from(ids)
+        wait(flushObjectWait, callback, container, function() { projectData.sendObjectDirtyDataToPlayer() })
+    }
+
+    function startPlayerFlushScene(container, callback) {
+        if (projectData.getPlayerProjectFilename() === "")
+            return startPlayerProjectLoad(container, callback)
+        var ids = projectData.getPlayerSceneDirtyList()
+        if (ids.length === 0)
+            return callback(true)
+        pendingSceneIds = Array.from(ids)
+        wait(flushSceneWait, callback, container, function() { projectData.sendSceneDirtyDataToPlayer() })
+    }
+
+    function sceneReached(runningSceneId) {
+        return startPlayerSceneId < 0 ? runningSceneId >= 0 : runningSceneId === startPlayerSceneId
+    }
+
+    // A cancelled start did not start the scene: it reports false like the other waits.
+    function startPlayerScene(sceneId, reload, container, callback) {
+        var running = projectData.getPlayerSceneId()
+        if (running >= 0 && (sceneId < 0 || (!reload && sceneId === running)))
+            return callback(true)
+        startPlayerSceneId = sceneId
+        wait(sceneWait, callback, container, function() {
+            send({ "system": [{ "startScene": sceneId }] })
+        })
+    }
+
+    // The test play of the menu and the tool bar: the waiting dialog closes when a scene runs.
+    function startPlayerWithParam(option, container) {
+        startPlayerSceneId = -1
+        wait(sceneWait, function() {}, container, function() { projectData.startPlayer(option) })
+    }
+
+    function startPlayerPreview(mode, container, callback) {
+        if (projectData.getPlayerPreviewMode() === mode)
+            return callback(true)
+        startPlayerPreviewMode = mode
+        wait(previewWait, callback, container, function() {
+            send({ "system": [{ "setPreviewMode": mode }] })
+        })
+    }
+
+    function startPlayerObjectConnect(objectId, container, callback) {
+        if (projectData.playerInstanceId >= 0)
+            return callback(projectData.playerInstanceId)
+        startPlayerObjectConnectObjectId = objectId
+        wait(objectConnectWait, callback, container, function() {
+            send({ "object": [{ "connect": { "objectId": objectId } }] })
+        })
+    }
+
+    function startPlayerObjectRemove(container, callback) {
+        if (projectData.playerInstanceId < 0)
+            return callback(true)
+        wait(objectRemoveWait, callback, container, function() {
+            send({ "object": [{ "remove": { "objectId": projectData.playerObjectId,
+                                             "instanceId": projectData.playerInstanceId } }] })
+        })
+    }
+
+    function sendParticlePreviewScene(container, callback) {
+        wait(particlePreviewWait, callback, container, function() { playerIf.sendParticlePreviewScene() })
+    }
+
+    function sendObjectPhysicsSimulationScene(objectId, container, callback) {
+        wait(physicsSimulationWait, callback, container, function() {
+            playerIf.sendObjectPhysicsSimulationScene(objectId)
+        })
+    }
+
+    // Starts the game paused on the object's preview and connects the object. A step that
+    // fails ends the chain with its result; a completed chain unpauses the game.
+    function startObjectPreview(objectId, actionId, container, callback, settingCallback) {
+        var steps = [
+            function(next) { startPlayer(container, next) },
+            function(next) { startPlayerProjectLoad(container, next) },
+            function(next) { send({ "system": [{ "setPause": true }] }); next(true) },
+            function(next) { startPlayerScene(-1, true, container, next) },
+            function(next) { startPlayerPreview("object", container, next) },
+            function(next) { startPlayerObjectRemove(container, next) },
+            function(next) { if (settingCallback) settingCallback(); next(true) },
+            function(next) { startPlayerFlushObject(container, next) },
+            function() {
+                startPlayerObjectConnect(objectId, container, function() {
+                    if (actionId >= 0) {
+                        send({ "object": [{ "setAction": { "objectId": objectId,
+                            "instanceId": projectData.playerInstanceId, "actionId": actionId } }] })
+                    }
+                    send({ "system": [{ "setPause": false }] })
+                })
+            }
+        ]
+        function run(index) {
+            steps[index](function(result) {
+                if (result === true)
+                    run(index + 1)
+                else
+                    callback(result)
+            })
+        }
+        run(0)
+    }
+
+    property Connections projectDataConnections: Connections {
+        target: requests.projectData
+        ignoreUnknownSignals: true
+        function onConnectionCountChanged() {
+            if (requests.projectData.getConnectionCount() > 0)
+                requests.finish(requests.connectWait, true)
+        }
+        function onPlayerProjectFilenameChanged() {
+            if (requests.projectData.getPlayerProjectFilename() !== "")
+                requests.finish(requests.projectLoadWait, true)
+        }
+        function onPlayerObjectSetJsonChanged(objectId) {
+            requests.confirmId(requests.pendingObjectIds, objectId, requests.flushObjectWait)
+        }
+        function onPlayerSceneIdChanged() {
+            if (requests.sceneReached(requests.projectData.getPlayerSceneId()))
+                requests.finish(requests.sceneWait, true)
+        }
+        function onPlayerPreviewModeChanged() {
+            if (requests.projectData.getPlayerPreviewMode() === requests.startPlayerPreviewMode)
+                requests.finish(requests.previewWait, true)
+        }
+        function onPlayerObjectIdChanged() {
+            var objectId = requests.projectData.playerObjectId
+            if (objectId === requests.startPlayerObjectConnectObjectId)
+                requests.finish(requests.objectConnectWait, requests.projectData.playerInstanceId)
+            if (objectId < 0)
+                requests.finish(requests.objectRemoveWait, true)
+        }
+    }
+
+    property Connections playerIfConnections: Connections {
+        target: requests.playerIf
+        ignoreUnknownSignals: true
+        function onPlayerSceneSetJsonChanged(sceneId) {
+            requests.confirmId(requests.pendingSceneIds, sceneId, requests.flushSceneWait)
+        }
+        function onParticlePreviewSceneSended(sent) {
+            if (sent)
+                requests.finish(requests.particlePreviewWait, true)
+        }
+        function onObjectPhysicsSimulationSceneSended(sent) {
+            if (sent)
+                requests.finish(requests.physicsSimulationWait, true)
+        }
+    }
+
+    // A flush ends when the game has confirmed every id it was sent; other ids are ignored.
+    function confirmId(pendingIds, id, waitState) {
+        var index = pendingIds.indexOf(id)
+        if (index < 0 || !waitState.active)
+            return
+        pendingIds.splice(index, 1)
+        if (pendingIds.length === 0)
+            finish(waitState, true)
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick 2.15
+import "../QtControls"
+import "../Singletons"
+import "../Js/Tutorial.js" as Tutorial
+
+// Waits for the running game; input stays masked while the dialog exists.
+Window {
+    id: playerWaitingDialog
+    property var cancelCallback: null
+
+    objectName: "PlayerWaitingDialog"
+    width: 160
+    height: 80
+
+    onVisibleChanged: {
+        if (!visible)
+            destroy()
+    }
+
+    Component.onCompleted: applicationWindow.disableInput()
+    Component.onDestruction: applicationWindow.enableInput()
+
+    GradationRectangle {
+        anchors.fill: parent
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 4
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Loading...")
+        }
+        Button {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Cancel")
+            onClicked: {
+                Tutorial.report("onCancelDialog", playerWaitingDialog)
+                var cancelled = playerWaitingDialog.cancelCallback
+                playerWaitingDialog.hide()
+                if (cancelled)
+                    cancelled()
+            }
+        }
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick 2.15
+import QtQuick.Controls.Styles 1.4
+import Brask.qel 1.0
+import "../QtControls"
+import "../Singletons"
+import "../Js/ZoomSteps.js" as ZoomSteps
+
+// The zoom slider on its bar image; ZoomSlider and MiniZoomSlider are its two sizes.
+Item {
+    id: zoomSlider
+    property real scaling: 1.0
+    property var scrollView: null
+    property real value: 100
+    property bool noinput: false
+    // The full-size slider applies the step rule to every one-step change.
+    property bool mouseStepsOnly: false
+    property real size: 1
+    signal resetPosition()
+
+    width: 394 * size
+    height: 40 * size
+
+    Behavior on scaling { NumberAnimation {} }
+
+    function updateValue(state, v) {
+        noinput = state === 2
+        if (!noinput)
+            show(v)
+    }
+
+    function show(v) {
+        value = v
+        spinBox.setZoom(v)
+        slider.value = v
+    }
+
+    function apply(v) {
+        noinput = false
+        show(v)
+        if (scrollView && !(ProjectData.keyboardModifiers & Qt.ControlModifier))
+            scrollView.setCenterAnchor()
+        scaling = v / 100
+    }
+
+    function zoomIn() {
+        if (value < ZoomSteps.maximumValue)
+            apply(ZoomSteps.nextStep(value))
+    }
+
+    function zoomOut() {
+        if (value > ZoomSteps.minimumValue)
+            apply(ZoomSteps.previousStep(value))
+    }
+
+    Image {
+        anchors.fill: parent
+        source: Theme.isDarkMode ? "../../icon/loupe_bar_dark.png" : "../../icon/loupe_bar_white.png"
+    }
+
+    MouseArea {
+        width: 40 * zoomSlider.size
+        height: parent.height
+        onClicked: zoomSlider.apply(100)
+        onDoubleClicked: {
+            zoomSlider.apply(100)
+            resetTimer.start()
+        }
+    }
+
+    ZoomSteppedSpinBox {
+        id: spinBox
+        x: 50 * zoomSlider.size
+        y: (parent.height - height) / 2
+        width: 110 * zoomSlider.size
+        height: 36 * zoomSlider.size
+        mouseStepsOnly: zoomSlider.mouseStepsOnly
+        onZoomEdited: zoomSlider.apply(value)
+    }
+
+    Slider {
+        id: slider
+        x: 195 * zoomSlider.size
+        y: 8 * zoomSlider.size
+        width: 185 * zoomSlider.size
+        height: 30 * zoomSlider.size
+        minimumValue: ZoomSteps.minimumValue
+        maximumValue: ZoomSteps.maximumValue
+        value: 100
+        style: SliderStyle {
+            groove: Item {}
+            handle: Image {
+                width: 16 * zoomSlider.size
+                height: 16 * zoomSlider.size
+                source: "../../icon/loupe_scroll_button.png"
+            }
+        }
+        onValueChanged: {
+            var snapped = ZoomSteps.nearestStep(value)
+            if (pressed && snapped !== zoomSlider.value)
+                zoomSlider.apply(snapped)
+        }
+        onPressedChanged: if (!pressed) value = zoomSlider.value
+    }
+
+    Timer {
+        id: resetTimer
+        interval: 250
+        onTriggered: zoomSlider.resetPosition()
+    }
+}

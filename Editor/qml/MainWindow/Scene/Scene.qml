@@ -1,0 +1,23 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "../../Js/JsTool.js" as JsTool
+
+// The scene page. It offers the frame what the frame calls; its content comes with its own work.
+Item {
+    id: page
+    readonly property int region: Gui.RegionScene
+    property var focusOption: ({ "id": -1 })
+    property var linkInfo: JsTool.gLinkInfo
+    // What the plug-in script interface asks about the scene being edited.
+    property int sceneId: -1
+    property int layerIndex: -1
+
+    function unload() {
+    }
+
+    function refreshOnLoaded() {
+    }
+
+    function updateSettings() {
+    }
+}

@@ -1,0 +1,24 @@
+import QtQuick 2.15 as Q
+import "../Singletons"
+
+Q.TextEdit {
+    id: textEdit
+    // With false, Ctrl+Z undoes the editor's last step instead of the typing.
+    property bool undoEnabled: true
+
+    font.family: Theme.fixedFont
+    font.pixelSize: Theme.fontSize
+    opacity: enabled ? 1 : 0.5
+    selectionColor: Theme.selectedEdBack
+    selectedTextColor: Theme.selectedEdText
+    selectByMouse: true
+    wrapMode: Q.TextEdit.Wrap
+
+    Q.Keys.onPressed: {
+        if (!undoEnabled && event.matches(Q.StandardKey.Undo)) {
+            applicationWindow.undo()
+            event.accepted = true
+        }
+    }
+    TrackingHook { control: textEdit }
+}

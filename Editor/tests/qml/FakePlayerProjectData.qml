@@ -1,0 +1,36 @@
+import QtQuick 2.15
+
+// The project document as the running game sees it, driven by the tests: they set the
+// values and emit the signals.
+QtObject {
+    property int connections: 0
+    property string projectFilename: ""
+    property var objectDirtyList: []
+    property var sceneDirtyList: []
+    property int runningSceneId: -1
+    property string previewMode: ""
+    property int playerObjectId: -1
+    property int playerInstanceId: -1
+    property var sentMessages: []
+    property int startPlayerCalls: 0
+    property var audioRequests: []
+
+    signal connectionCountChanged()
+    signal playerProjectFilenameChanged()
+    signal playerObjectSetJsonChanged(int objectId)
+    signal playerSceneIdChanged()
+    signal playerPreviewModeChanged()
+    signal audioInfoObtained(int soundId, string mediaType, string audioFormat, int sampleRate, int channelCount)
+
+    function getConnectionCount() { return connections }
+    function getPlayerProjectFilename() { return projectFilename }
+    function getPlayerObjectDirtyList() { return objectDirtyList }
+    function getPlayerSceneDirtyList() { return sceneDirtyList }
+    function getPlayerSceneId() { return runningSceneId }
+    function getPlayerPreviewMode() { return previewMode }
+    function startPlayer(option) { startPlayerCalls++ }
+    function sendMessageToPlayer(text) { sentMessages.push(text) }
+    function sendObjectDirtyDataToPlayer() {}
+    function sendSceneDirtyDataToPlayer() {}
+    function requestAudioInfo(id, filename) { audioRequests.push(id) }
+}

@@ -1,0 +1,84 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+
+// The application window as the editor builds it, in a fresh account without projects.
+TestCase {
+    id: testCase
+    name: "ApplicationMain"
+    when: windowShown
+
+    property var shell: null
+
+    function initTestCase() {
+        var component = Qt.createComponent("../../qml/ApplicationMain.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        shell = component.createObject(null)
+        verify(shell !== null)
+    }
+
+    function cleanupTestCase() {
+        shell.destroy()
+    }
+
+    // Lets the delay queue run its ticks.
+    function settle() {
+        wait(60)
+    }
+
+    function test_1_startsOnTheCreationScreenWithoutRecentProjects() {
+        compare(shell.lastRegion, Gui.RegionProjectCreate)
+        verify(shell.projectSelect.visible)
+        verify(!shell.mainWindow.visible)
+    }
+
+    function test_2_regionShowsTheMainWindowOnItsTab() {
+        shell.setRegion(Gui.RegionObject)
+        compare(shell.lastRegion, Gui.RegionObject)
+        verify(shell.mainWindow.visible)
+        verify(!shell.projectSelect.visible)
+        compare(shell.mainWindow.region, Gui.RegionObject)
+        settle()
+        compare(shell.lastRegion, Gui.RegionObject)
+    }
+
+    function test_3_jumpLinkReachesThePageOfItsRegion() {
+        shell.jumpLinkJson('{"region": 4, "subRegion": 1, "imageId": 12}')
+        settle()
+        compare(shell.mainWindow.region, Gui.RegionMaterial)
+        compare(shell.lastRegion, Gui.RegionMaterial, "the tab change did not set the last region")
+        verify(shell.mainWindow.material !== null)
+        compare(shell.mainWindow.material.linkInfo.imageId, 12)
+    }
+
+    function test_4_jumpLinkThatIsNoJsonIsIgnored() {
+        var region = shell.lastRegion
+        shell.jumpLinkJson("{region")
+        settle()
+        compare(shell.lastRegion, region)
+    }
+
+    function test_5_menusFollowTheInputMask() {
+        verify(shell.menuEnabled)
+        shell.disableInput()
+        shell.disableInput()
+        verify(!shell.menuEnabled)
+        shell.enableInput()
+        verify(!shell.menuEnabled, "one enable lifted two disables")
+        shell.enableInput()
+        verify(shell.menuEnabled)
+    }
+
+    function test_6_backToTheProjectScreen() {
+        shell.setRegion(Gui.RegionProjectSelect)
+        verify(shell.projectSelect.visible)
+        verify(!shell.mainWindow.visible)
+        compare(shell.projectSelect.region, 0)
+    }
+
+    function test_7_validProjectNameCallsBack() {
+        var called = false
+        shell.checkValidProjectName(null, "Project name", "MyGame", false, function() { called = true })
+        verify(called)
+    }
+}

@@ -1,0 +1,158 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "../../qml/Controls"
+
+// Mouse events reach items only below a plain root item.
+Item {
+    id: area
+    width: 600
+    height: 400
+
+    TestCase {
+        id: testCase
+        name: "Controls"
+        when: windowShown
+
+        Component { id: directionsComponent; EightDirectionSelection {} }
+        Component { id: dialComponent; DirectionInput {} }
+        Component { id: checkerComponent; TransparentChecker {} }
+        Component { id: disableInputComponent; Item { width: 100; height: 100; property alias mask: mask; DisableInput { id: mask } } }
+        Component { id: popupComponent; PopupMenuButton {} }
+        Component { id: nameIdComponent; NameIdComboBox {} }
+        Component { id: zoomComponent; ZoomSpinBox {} }
+
+        function cell(selection, direction) {
+            for (var i = 0; i < selection.children.length; i++) {
+                if (selection.children[i].direction === direction)
+                    return selection.children[i]
+            }
+            return null
+        }
+
+        function test_eightDirectionClickTogglesItsBit() {
+            var selection = createTemporaryObject(directionsComponent, area, { "directionBit": 0x104 })
+            // The cells in keypad order from the top left: 7 8 9 / 4 5 6 / 1 2 3.
+            mouseClick(selection.children[1])
+            compare(selection.directionBit, 0x004)
+            mouseClick(selection.children[4])
+            compare(selection.directionBit, 0x004, "the centre changed a bit")
+        }
+
+        // Walks the pointer around the dial clockwise, starting and ending at the top.
+        function turn(dial, turns) {
+            for (var step = 0; step <= 36 * turns; step++) {
+                var a = step * 10 * Math.PI / 180
+                dial.follow(dial.width / 2 + 20 * Math.sin(a), dial.height / 2 - 20 * Math.cos(a))
+            }
+        }
+
+        function test_dialTurns_data() {
+            return [
+                { tag: "plain", cyclic: false, angle: 0, turns: 2 },
+                { tag: "plain, half a turn", cyclic: false, angle: 180, turns: 0.5 },
+                { tag: "cyclic", cyclic: true, angle: 720, turns: 2 }
+            ]
+        }
+
+        function test_dialTurns(data) {
+            var dial = createTemporaryObject(dialComponent, area, { "cyclic": data.cyclic })
+            turn(dial, data.turns)
+            verify(data.cyclic || (dial.angle >= 0 && dial.angle < 360), "plain angle out of range: " + dial.angle)
+            // Plain angles wrap: 359.9999 is 0.
+            var difference = data.cyclic ? dial.angle - data.angle : (dial.angle - data.angle + 540) % 360 - 180
+            fuzzyCompare(difference, 0, 0.001)
+        }
+
+        function test_checkerColours() {
+            var checker = createTemporaryObject(checkerComponent, area,
+                { "transparentR": 128, "transparentG": 128, "transparentB": 128, "transparentC": 0.25 })
+            fuzzyCompare(checker.lightChannel(255), 1, 1e-9)
+            fuzzyCompare(checker.darkChannel(0), 0, 1e-9)
+            fuzzyCompare(checker.lightChannel(102), 0.4 + 0.6 * 0.25, 1e-9)
+            fuzzyCompare(checker.darkChannel(102), 0.4 - 0.4 * 0.25, 1e-9)
+        }
+
+        function test_disableInputNeedsAnEnableForEveryDisable() {
+            var area = createTemporaryObject(disableInputComponent, area).mask
+            var calls = []
+            area.disableInput()
+            area.disableInput()
+            area.addInputEnabledCallback(function() { calls.push(1) })
+            area.addInputEnabledCallback(function() { calls.push(2) })
+            area.enableInput()
+            verify(area.enabled, "one enable unblocked two disables")
+            compare(calls, [])
+            area.enableInput()
+            verify(!area.enabled)
+            compare(calls, [1, 2])
+        }
+
+        readonly property string tree: '{"id":-1,"name":"root","folder":true,"children":[' +
+            '{"id":3,"name":"Disabled","folder":false,"enabled":false},' +
+            '{"id":4,"name":"Folder","folder":true,"children":[{"id":5,"name":"Inner","folder":false}]},' +
+            '{"id":6,"name":"Last \\"one\\"","folder":false}]}'
+
+        function test_popupChoosesTheFirstEnabledItem() {
+            var button = createTemporaryObject(popupComponent, area)
+            button.itemTreeJson = tree
+            verify(button.buttonEnabled)
+            button.setFirstItemId()
+            compare(button.itemId, 5)
+            compare(button.text, "Inner")
+            compare(button.getName(6), "Last \"one\"")
+            verify(button.exists(3))
+            verify(!button.exists(4), "a folder counts as an item")
+        }
+
+        function test_popupWithoutItems_data() {
+            return [
+                { tag: "empty text", json: "" },
+                { tag: "not json", json: "{" },
+                { tag: "only disabled", json: '{"id":-1,"folder":true,"children":[{"id":1,"name":"a","enabled":false}]}' }
+            ]
+        }
+
+        function test_popupWithoutItems(data) {
+            var button = createTemporaryObject(popupComponent, area)
+            button.itemTreeJson = data.json
+            verify(!button.buttonEnabled)
+            compare(button.text, "")
+        }
+
+        function test_popupSelectionFollowsRenameAndDeletion() {
+            var button = createTemporaryObject(popupComponent, area)
+            button.itemTreeJson = tree
+            button.itemId = 6
+            button.itemTreeJson = tree.replace("Last \\\"one\\\"", "Renamed")
+            button.setFirstIfNotSelected()
+            compare(button.itemId, 6)
+            compare(button.text, "Renamed")
+            button.itemTreeJson = tree.replace(',{"id":6,"name":"Last \\"one\\"","folder":false}', "")
+            button.setFirstIfNotSelected()
+            compare(button.itemId, 5)
+        }
+
+        function test_nameIdComboBox() {
+            var box = createTemporaryObject(nameIdComponent, area,
+                                            { "nameList": ["a", "b", "c"], "idList": [10, 20, 30] })
+            box.itemId = 20
+            compare(box.currentIndex, 1)
+            box.itemId = 99
+            compare(box.currentIndex, -1)
+            box.idList = []
+            verify(!box.enabled)
+        }
+
+        function test_zoomStepsStopAtTheEnds() {
+            var zoom = createTemporaryObject(zoomComponent, area)
+            for (var i = 0; i < 10; i++)
+                zoom.zoomIn()
+            tryCompare(zoom, "scaling", 8, 2000)
+            for (var j = 0; j < 10; j++)
+                zoom.zoomOut()
+            tryCompare(zoom, "scaling", 0.25, 2000)
+            zoom.zoomIn()
+            tryCompare(zoom, "scaling", 0.5, 2000)
+        }
+    }
+}
