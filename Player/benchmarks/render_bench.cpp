@@ -1,5 +1,6 @@
 // 1,000 moving sprites stepped and drawn through the director, first with the null backend,
-// then with OpenGL on an offscreen window (SDL_VIDEODRIVER=offscreen needs no display).
+// then with OpenGL on an offscreen window (SDL_VIDEODRIVER=offscreen needs no display); each
+// once moved by hand and once as physics bodies bouncing inside walls.
 // Prints frames per second for each; not a test.
 
 #include "2d/CCScene.h"
@@ -8,6 +9,9 @@
 #include "base/CCDirector.h"
 #include "platform/CCGLViewImpl.h"
 #include "platform/CCGLViewNull.h"
+#include "physics/CCPhysicsBody.h"
+#include "physics/CCPhysicsShapeEdgeSegment.h"
+#include "physics/CCPhysicsWorld.h"
 #include "renderer/CCGLProgramCache.h"
 #include "renderer/CCRenderer.h"
 #include "renderer/CCTexture2D.h"
@@ -43,14 +47,35 @@ Texture2D* checkerTexture()
     return texture;
 }
 
+// Walls around the screen and a body per sprite, moving at the given velocity without gravity.
+void addBodies(Scene* scene, const std::vector<std::pair<Sprite*, Vec2>>& sprites)
+{
+    scene->getPhysicsWorld()->setGravity(Vec2::ZERO);
+    const PhysicsMaterial bouncy(1.0f, 1.0f, 0.0f);
+    const Vec2 corners[] = {Vec2(0, 0), Vec2(kWidth, 0), Vec2(kWidth, kHeight), Vec2(0, kHeight)};
+    auto* walls = Node::create();
+    PhysicsBody* wallBody = PhysicsBody::create();
+    for (int i = 0; i < 4; ++i)
+        wallBody->addShape(PhysicsShapeEdgeSegment::create(corners[i], corners[(i + 1) % 4], bouncy));
+    wallBody->setDynamic(false);
+    walls->setPhysicsBody(wallBody);
+    scene->addChild(walls);
+    for (const auto& entry : sprites) {
+        PhysicsBody* body = PhysicsBody::createCircle(8.0f, bouncy);
+        body->setGravityEnable(false);
+        body->setVelocity(entry.second);
+        entry.first->setPhysicsBody(body);
+    }
+}
+
 // Fills the running scene with bouncing sprites and runs the frames; returns frames per second.
-double runFrames(GLView* view)
+double runFrames(GLView* view, bool withPhysics)
 {
     Director* director = Director::getInstance();
     view->attachToDirector();
     view->setDesignResolutionSize(kWidth, kHeight, ResolutionPolicy::SHOW_ALL);
 
-    Scene* scene = Scene::create();
+    Scene* scene = withPhysics ? Scene::createWithPhysics() : Scene::create();
     Texture2D* texture = checkerTexture();
     std::mt19937 random(7);
     std::uniform_real_distribution<float> across(0, kWidth), up(0, kHeight), speed(-120, 120);
@@ -65,7 +90,13 @@ double runFrames(GLView* view)
         scene->addChild(sprite);
         movers.push_back({sprite, Vec2(speed(random), speed(random))});
     }
-    scene->schedule(
+    if (withPhysics) {
+        std::vector<std::pair<Sprite*, Vec2>> sprites;
+        for (const Mover& m : movers)
+            sprites.emplace_back(m.sprite, m.velocity);
+        addBodies(scene, sprites);
+    } else {
+        scene->schedule(
         [&movers](float dt) {
             for (Mover& m : movers) {
                 Vec2 p = m.sprite->getPosition() + m.velocity * dt;
@@ -78,6 +109,7 @@ double runFrames(GLView* view)
             }
         },
         "move");
+    }
     director->runWithScene(scene);
     director->mainLoop(0.0f);
 
@@ -103,8 +135,11 @@ int main()
 
     GLViewNull* nullView = GLViewNull::create(Size(kWidth, kHeight));
     nullView->retain();
-    std::printf("null backend, %d sprites:\n", kSprites);
-    std::printf("  %.0f frames per second\n", runFrames(nullView));
+    PhysicsWorld::installSceneHooks();
+    for (bool withPhysics : {false, true}) {
+        std::printf("null backend, %d sprites%s:\n", kSprites, withPhysics ? " with physics bodies" : "");
+        std::printf("  %.0f frames per second\n", runFrames(nullView, withPhysics));
+    }
     nullView->release();
 
     GLViewImpl* glView = GLViewImpl::createWithRect("render bench", Rect(0, 0, kWidth, kHeight));
@@ -114,8 +149,11 @@ int main()
     }
     glView->retain();
     SDL_GL_SetSwapInterval(0);
-    std::printf("opengl backend (%s), %d sprites:\n", SDL_GetCurrentVideoDriver(), kSprites);
-    std::printf("  %.0f frames per second\n", runFrames(glView));
+    for (bool withPhysics : {false, true}) {
+        std::printf("opengl backend (%s), %d sprites%s:\n", SDL_GetCurrentVideoDriver(), kSprites,
+                    withPhysics ? " with physics bodies" : "");
+        std::printf("  %.0f frames per second\n", runFrames(glView, withPhysics));
+    }
     glView->end();
     glView->release();
     return 0;
