@@ -1,0 +1,248 @@
+#include "FontSupport.h"
+
+#include "ProjectData.h"
+#include "SystemService.h"
+#include "tool/DataSupport.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QRect>
+#include <QSet>
+
+#include <algorithm>
+
+namespace FontSupport {
+
+const char *const kBuiltInFontName = "mplus-1m-regular";
+
+} // namespace FontSupport
+
+namespace {
+
+const char *const kSource = "cpp/tool/FontSupport";
+const int kDefaultPointSize = 24;
+const QStringList kFontSuffixes = { ".ttf", ".ttc" };
+
+struct Registration
+{
+    int id;
+    QString file;
+};
+
+// The registrations by font name. The user-interface, render and worker threads all
+// reach it, so every access holds the mutex.
+QMutex sCacheMutex;
+QHash<QString, Registration> sFontIdCache;
+
+QString projectFontsFolder()
+{
+    const ProjectData *project = ProjectData::instance();
+    const QString projectPath = project ? project->getProjectPath() : SystemService::getDefaultProjectBasePath();
+    return projectPath + "/fonts";
+}
+
+// A font name is a plain file base name; one with a separator would reach outside
+// the fonts folder.
+bool isPlainName(const QString &fontName)
+{
+    return !fontName.isEmpty() && !fontName.contains('/') && !fontName.contains('\\') && fontName != "."
+            && fontName != "..";
+}
+
+QString fontFile(const QString &fontName)
+{
+    if (fontName == FontSupport::kBuiltInFontName) {
+        const QString path = DataSupport::getResourcePath(QString("qml/Fonts/%1.ttf").arg(fontName));
+        return QFileInfo(path).isFile() ? path : QString();
+    }
+    return FontSupport::getProjectFontFilePath(fontName);
+}
+
+// Two names can lead to one file when letter case is ignored; the file is registered once.
+int registeredIdOf(const QString &file)
+{
+    for (const Registration &registration : qAsConst(sFontIdCache)) {
+        if (registration.file == file)
+            return registration.id;
+    }
+    return -1;
+}
+
+bool idInUse(int id)
+{
+    for (const Registration &registration : qAsConst(sFontIdCache)) {
+        if (registration.id == id)
+            return true;
+    }
+    return false;
+}
+
+QFont makeFont(const QString &family, const QString &styleName, int pointSize, bool allowFontMerging)
+{
+    QFont font;
+    font.setFamily(family.isEmpty() ? font.defaultFamily() : family);
+    if (!styleName.isEmpty())
+        font.setStyleName(styleName);
+    if (!allowFontMerging)
+        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+    font.setPointSize(pointSize > 0 ? pointSize : kDefaultPointSize);
+    return font;
+}
+
+QImage transparentImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGBA8888);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+} // namespace
+
+namespace FontSupport {
+
+QString getFontFamilyName(const QString &fontName)
+{
+    QMutexLocker locker(&sCacheMutex);
+    auto it = sFontIdCache.find(fontName);
+    if (it == sFontIdCache.end()) {
+        const QString file = fontFile(fontName);
+        if (file.isEmpty())
+            return QString();
+        int id = registeredIdOf(file);
+        if (id < 0)
+            id = QFontDatabase::addApplicationFont(file);
+        if (id < 0)
+            return QString();
+        it = sFontIdCache.insert(fontName, { id, file });
+    }
+    const QStringList families = QFontDatabase::applicationFontFamilies(it->id);
+    if (families.isEmpty()) {
+        qWarning() << kSource << "FontSupport::getFontFamilyName" << __LINE__ << "families not found" << fontName;
+        return QString();
+    }
+    return families.first();
+}
+
+QString getProjectFontFilePath(const QString &fontName)
+{
+    if (!isPlainName(fontName))
+        return QString();
+    const QDir folder(projectFontsFolder());
+    const QStringList files = folder.entryList(QDir::Files, QDir::Name);
+    for (const QString &suffix : kFontSuffixes) {
+        const QString wanted = fontName + suffix;
+        if (files.contains(wanted))
+            return folder.filePath(wanted);
+        for (const QString &file : files) {
+            if (file.compare(wanted, Qt::CaseInsensitive) == 0)
+                return folder.filePath(file);
+        }
+    }
+    return QString();
+}
+
+QStringList getProjectFontNameList()
+{
+    const QString folder = projectFontsFolder();
+    if (!QFileInfo(folder).isDir()) {
+        qWarning() << kSource << "FontSupport::getProjectFontNameList" << __LINE__ << "projectPath not found";
+        return QStringList();
+    }
+    QStringList names;
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
+    for (const QString &file : files) {
+        const QString suffix = file.right(4);
+        const bool isFont = std::any_of(kFontSuffixes.cbegin(), kFontSuffixes.cend(), [&](const QString &fontSuffix) {
+            return suffix.compare(fontSuffix, Qt::CaseInsensitive) == 0;
+        });
+        const QString name = file.left(file.size() - 4);
+        // "a.ttf" and "a.ttc" are one font name.
+        if (isFont && !name.isEmpty() && !names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
+QStringList getLoadedFontNameList()
+{
+    QMutexLocker locker(&sCacheMutex);
+    return sFontIdCache.keys();
+}
+
+void unloadFont(const QString &fontName)
+{
+    QMutexLocker locker(&sCacheMutex);
+    const auto it = sFontIdCache.constFind(fontName);
+    if (it == sFontIdCache.cend())
+        return;
+    const int id = it->id;
+    sFontIdCache.erase(it);
+    if (!idInUse(id))
+        QFontDatabase::removeApplicationFont(id);
+}
+
+void unloadAllFonts()
+{
+    QMutexLocker locker(&sCacheMutex);
+    QSet<int> ids;
+    for (const Registration &registration : qAsConst(sFontIdCache))
+        ids.insert(registration.id);
+    for (int id : qAsConst(ids))
+        QFontDatabase::removeApplicationFont(id);
+    sFontIdCache.clear();
+}
+
+QSize getTextSize(const QString &text, const QString &family, const QString &styleName, int pointSize)
+{
+    const QFontMetrics metrics(makeFont(family, styleName, pointSize, false));
+    return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+QImage createTextImage(const QString &text, const QColor &color, const QString &family, const QString &styleName,
+                       int pointSize, bool allowFontMerging)
+{
+    const QFont font = makeFont(family, styleName, pointSize, allowFontMerging);
+    const QFontMetrics metrics(font);
+    const int width = qMax(1, metrics.horizontalAdvance(text));
+    const int height = metrics.height();
+    const int descent = metrics.descent();
+    QImage image = transparentImage(width + 16, height + 16);
+    QPainter painter(&image);
+    painter.setPen(color);
+    painter.setFont(font);
+    painter.drawText(QRect(8, 8 - descent, width, height + descent), Qt::AlignCenter, text);
+    painter.end();
+    return image.copy(8, 7, width, height);
+}
+
+QImage createOutlinedTextImage(const QString &text, const QColor &fillColor, const QColor &outlineColor,
+                               const QString &family, int pointSize)
+{
+    const QFont font = makeFont(family, QString(), pointSize, false);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(text) + 2;
+    const int height = metrics.height() + 2;
+    const int baseline = height + 6;
+    QImage image = transparentImage(width + 16, height + 16);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(outlineColor);
+    for (int i = -1; i <= 1; ++i) {
+        for (int j = -1; j <= 1; ++j)
+            painter.drawText(9 + i, baseline + j, text);
+    }
+    painter.setPen(fillColor);
+    painter.drawText(9, baseline, text);
+    painter.end();
+    return image.copy(8, 8, width, height);
+}
+
+} // namespace FontSupport

@@ -1,0 +1,54 @@
+#ifndef ZIPSUPPORT_H
+#define ZIPSUPPORT_H
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QtGlobal>
+
+#include <memory>
+
+class QuaZip;
+
+// Access to zip archives. The reading operations open and close the archive on each
+// call; the writing side keeps one archive open between create and close. Failures
+// are logged as warnings and reported through the result.
+class ZipSupport
+{
+public:
+    // The largest entry read into memory; larger or lying entries give false.
+    static constexpr qint64 kMaxEntrySize = 256 * 1024 * 1024;
+
+    ZipSupport();
+    ~ZipSupport();
+    ZipSupport(const ZipSupport &) = delete;
+    ZipSupport &operator=(const ZipSupport &) = delete;
+
+    // Entry names in archive order as stored; folder entries end with "/".
+    QStringList getZipFilelist(const QString &zipPath) const;
+    // The entry's bytes as a QByteArray, or false on any failure (missing entry,
+    // damaged data, more than maxSize bytes).
+    QVariant unarchiveFile(const QString &zipPath, const QString &name, qint64 maxSize = kMaxEntrySize) const;
+    // Extracts the listed entries under folder. Names that would land outside the
+    // folder are refused. On failure everything this call created is removed again
+    // and files that existed before keep their content unless an earlier entry of
+    // the same call had already replaced them whole.
+    bool unarchiveFilelist(const QString &zipPath, const QString &folder, const QStringList &names) const;
+
+    // Starts a new archive; it replaces the file at the path only when closed
+    // successfully, so a failed export never leaves a half-written archive there.
+    bool create(const QString &zipPath);
+    // Adds the file's contents under the entry name, deflated, stamped with the
+    // file's time.
+    bool archive(const QString &name, const QString &filePath);
+    bool close();
+
+private:
+    void discardArchive();
+
+    std::unique_ptr<QuaZip> mZip;
+    QString mName;
+    QString mTempName;
+};
+
+#endif // ZIPSUPPORT_H

@@ -1,0 +1,333 @@
+#include "tool/ZipSupport.h"
+
+#include "MessageCapture.h"
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Entry
+{
+    QString name;
+    QByteArray bytes;
+    QFile::Permissions permissions = QFile::Permissions();
+};
+
+// Archives are made entry by entry with QuaZip; entries are stored uncompressed, so
+// that a test can find an entry's bytes in the archive and damage them.
+class ZipSupportTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(mDir.isValid()); }
+
+    QString path(const QString &name) const { return mDir.filePath(name); }
+
+    QString makeZip(const QString &name, const std::vector<Entry> &entries) const
+    {
+        const QString zipPath = path(name);
+        QuaZip zip(zipPath);
+        EXPECT_TRUE(zip.open(QuaZip::mdCreate));
+        for (const Entry &entry : entries) {
+            QuaZipNewInfo info(entry.name);
+            if (entry.permissions != QFile::Permissions())
+                info.setPermissions(entry.permissions);
+            QuaZipFile file(&zip);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly, info, nullptr, 0, 0));
+            EXPECT_EQ(file.write(entry.bytes), entry.bytes.size());
+            file.close();
+        }
+        zip.close();
+        EXPECT_EQ(zip.getZipError(), 0);
+        return zipPath;
+    }
+
+    // Changes one byte of the stored data, so that the entry's checksum no longer matches.
+    void damage(const QString &zipPath, const QByteArray &storedBytes) const
+    {
+        QFile file(zipPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray archive = file.readAll();
+        const int at = archive.indexOf(storedBytes);
+        ASSERT_GE(at, 0);
+        archive[at] = archive.at(at) ^ 0x20;
+        ASSERT_TRUE(file.seek(0));
+        ASSERT_EQ(file.write(archive), archive.size());
+    }
+
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path(name)).path()));
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QByteArray read(const QString &name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // Every file and folder below the scratch folder, relative, sorted.
+    QStringList tree(const QString &folder = QString()) const
+    {
+        QStringList names;
+        const QDir dir(path(folder));
+        for (const QFileInfo &info :
+             dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
+            const QString name = folder.isEmpty() ? info.fileName() : folder + "/" + info.fileName();
+            names.append(info.isDir() && !info.isSymLink() ? name + "/" : name);
+            if (info.isDir() && !info.isSymLink())
+                names.append(tree(name));
+        }
+        return names;
+    }
+
+    QTemporaryDir mDir;
+    ZipSupport mZip;
+};
+
+// --- Listing and reading single entries -----------------------------------
+
+TEST_F(ZipSupportTest, ListsEntriesInArchiveOrderAsStored)
+{
+    const QString zipPath = makeZip("a.zip", { { "z.txt", "z" }, { "a/", "" }, { "a/b.txt", "b" } });
+    EXPECT_EQ(mZip.getZipFilelist(zipPath), (QStringList{ "z.txt", "a/", "a/b.txt" }));
+}
+
+TEST_F(ZipSupportTest, ListOfMissingArchiveIsEmptyWithOneWarning)
+{
+    MessageCapture capture;
+    EXPECT_TRUE(mZip.getZipFilelist(path("missing.zip")).isEmpty());
+    EXPECT_EQ(capture.warnings().size(), 1);
+    EXPECT_TRUE(capture.hasWarning("Failed to open zip"));
+}
+
+TEST_F(ZipSupportTest, ReadsEntriesWholeAndEmptyEntriesAsEmptyBytes)
+{
+    QByteArray large;
+    for (int i = 0; i < 30000; ++i)
+        large.append(static_cast<char>(i * 7));
+    const QString zipPath = makeZip("a.zip", { { "large.bin", large }, { "empty.txt", "" } });
+
+    const QVariant whole = mZip.unarchiveFile(zipPath, "large.bin");
+    ASSERT_EQ(whole.type(), QVariant::ByteArray);
+    EXPECT_EQ(whole.toByteArray(), large);
+    const QVariant empty = mZip.unarchiveFile(zipPath, "empty.txt");
+    ASSERT_EQ(empty.type(), QVariant::ByteArray);
+    EXPECT_TRUE(empty.toByteArray().isEmpty());
+}
+
+struct ReadFailure
+{
+    const char *title;
+    const char *entry;
+    qint64 maxSize;
+    bool damaged;
+    const char *warning;
+};
+
+// Failures name the case rather than dumping its bytes.
+void PrintTo(const ReadFailure &c, std::ostream *os)
+{
+    *os << c.title;
+}
+
+class ZipReadFailureTest : public ZipSupportTest, public testing::WithParamInterface<ReadFailure>
+{
+};
+
+TEST_P(ZipReadFailureTest, GivesFalseAfterWarning)
+{
+    const ReadFailure &c = GetParam();
+    const QByteArray content("content of the entry that the test damages");
+    const QString zipPath = makeZip("a.zip", { { "data.txt", content } });
+    if (c.damaged)
+        damage(zipPath, content);
+
+    MessageCapture capture;
+    const QVariant result = mZip.unarchiveFile(zipPath, c.entry, c.maxSize);
+    ASSERT_EQ(result.type(), QVariant::Bool);
+    EXPECT_FALSE(result.toBool());
+    EXPECT_TRUE(capture.hasWarning(c.warning)) << capture.warningText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Zip, ZipReadFailureTest,
+        testing::Values(ReadFailure{ "MissingEntry", "other.txt", ZipSupport::kMaxEntrySize, false, "file.open failed" },
+                        ReadFailure{ "NameInOtherCase", "DATA.txt", ZipSupport::kMaxEntrySize, false, "file.open failed" },
+                        ReadFailure{ "ChecksumMismatch", "data.txt", ZipSupport::kMaxEntrySize, true, "file.getZipError" },
+                        ReadFailure{ "LargerThanCap", "data.txt", 10, false, "too large" }),
+        [](const testing::TestParamInfo<ReadFailure> &info) { return std::string(info.param.title); });
+
+TEST_F(ZipSupportTest, ReadFromMissingArchiveGivesFalse)
+{
+    MessageCapture capture;
+    EXPECT_EQ(mZip.unarchiveFile(path("missing.zip"), "a.txt"), QVariant(false));
+    EXPECT_TRUE(capture.hasWarning("failed to zip.open"));
+}
+
+// --- Extracting lists -----------------------------------------------------
+
+TEST_F(ZipSupportTest, ExtractsFoldersAndFilesCreatingMissingParents)
+{
+    const QString zipPath = makeZip("a.zip", { { "a/", "" }, { "a/b.txt", "b" }, { "c/d/e.txt", "e" }, { "f.txt", "f" } });
+    EXPECT_TRUE(mZip.unarchiveFilelist(zipPath, path("out/deep"), { "a/", "a/b.txt", "c/d/e.txt" }));
+    EXPECT_EQ(tree("out"), (QStringList{ "out/deep/", "out/deep/a/", "out/deep/a/b.txt", "out/deep/c/", "out/deep/c/d/",
+                                         "out/deep/c/d/e.txt" }));
+    EXPECT_EQ(read("out/deep/a/b.txt"), "b");
+    EXPECT_EQ(read("out/deep/c/d/e.txt"), "e");
+}
+
+TEST_F(ZipSupportTest, ExtractionReplacesExistingFiles)
+{
+    write("out/f.txt", "old content that is longer");
+    const QString zipPath = makeZip("a.zip", { { "f.txt", "new" } });
+    EXPECT_TRUE(mZip.unarchiveFilelist(zipPath, path("out"), { "f.txt" }));
+    EXPECT_EQ(read("out/f.txt"), "new");
+}
+
+TEST_F(ZipSupportTest, DamagedEntryFailsAndLeavesNothingOfTheCall)
+{
+    const QByteArray content("the bytes of b that get damaged");
+    const QString zipPath = makeZip("a.zip", { { "a/", "" }, { "a/b.txt", content } });
+    damage(zipPath, content);
+    MessageCapture capture;
+    EXPECT_FALSE(mZip.unarchiveFilelist(zipPath, path("out"), { "a/", "a/b.txt" }));
+    EXPECT_TRUE(capture.hasWarning("file.getZipError"));
+    EXPECT_EQ(tree(), QStringList{ "a.zip" });
+}
+
+TEST_F(ZipSupportTest, RollbackKeepsWhatExistedBefore)
+{
+    write("out/kept/old.txt", "old");
+    write("out/listed.txt", "user data");
+    const QString zipPath = makeZip("a.zip", { { "kept/", "" }, { "new.txt", "new" } });
+    // "listed.txt" is not in the archive, so the call fails at it.
+    EXPECT_FALSE(mZip.unarchiveFilelist(zipPath, path("out"), { "kept/", "new.txt", "listed.txt" }));
+    EXPECT_EQ(tree("out"), (QStringList{ "out/kept/", "out/kept/old.txt", "out/listed.txt" }));
+    EXPECT_EQ(read("out/listed.txt"), "user data");
+}
+
+TEST_F(ZipSupportTest, EntryPermissionsAreKeptButFilesStayOursAndNotWorldWritable)
+{
+    const QFile::Permissions stored = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ReadOther
+            | QFile::WriteOther;
+    const QString zipPath = makeZip("a.zip", { { "run.sh", "#!/bin/sh\n", stored } });
+    ASSERT_TRUE(mZip.unarchiveFilelist(zipPath, path("out"), { "run.sh" }));
+    const QFile::Permissions extracted = QFileInfo(path("out/run.sh")).permissions();
+    EXPECT_TRUE(extracted & QFile::ExeOwner);
+    EXPECT_TRUE(extracted & QFile::ReadGroup);
+    EXPECT_TRUE(extracted & QFile::WriteOwner);
+    EXPECT_FALSE(extracted & QFile::WriteOther);
+}
+
+struct EscapingName
+{
+    const char *title;
+    QString name;
+};
+
+// Failures name the case rather than dumping its bytes.
+void PrintTo(const EscapingName &c, std::ostream *os)
+{
+    *os << c.title;
+}
+
+class ZipEscapeTest : public ZipSupportTest, public testing::WithParamInterface<EscapingName>
+{
+};
+
+// The archive lies beside the target folder "root/out"; nothing but the target may change.
+TEST_P(ZipEscapeTest, EntryLeavingTheTargetIsRefusedAndNothingOutsideChanges)
+{
+    QString name = GetParam().name;
+    name.replace("<scratch>", mDir.path());
+    write("root/keep.txt", "keep");
+    const QString zipPath = makeZip("a.zip", { { "ok.txt", "ok" }, { name, "escaped" } });
+    const QStringList before = tree();
+
+    MessageCapture capture;
+    EXPECT_FALSE(mZip.unarchiveFilelist(zipPath, path("root/out"), { "ok.txt", name }));
+    EXPECT_TRUE(capture.hasWarning("refused")) << capture.warningText().toStdString();
+    EXPECT_EQ(tree(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zip, ZipEscapeTest,
+                         testing::Values(EscapingName{ "ParentFolder", "../escaped.txt" },
+                                         EscapingName{ "ParentInTheMiddle", "sub/../../escaped.txt" },
+                                         EscapingName{ "ParentFolderEntry", "../escaped/" },
+                                         EscapingName{ "BackslashParent", "..\\escaped.txt" },
+                                         EscapingName{ "AbsolutePath", "<scratch>/root/escaped.txt" },
+                                         EscapingName{ "DriveLetter", "C:/escaped.txt" }),
+                         [](const testing::TestParamInfo<EscapingName> &info) { return std::string(info.param.title); });
+
+TEST_F(ZipSupportTest, LinkInTheTargetDoesNotLeadOutside)
+{
+    ASSERT_TRUE(QDir().mkpath(path("outside")));
+    ASSERT_TRUE(QDir().mkpath(path("out")));
+    ASSERT_TRUE(QFile::link(path("outside"), path("out/link")));
+    write("outside/file.txt", "outside");
+    ASSERT_TRUE(QFile::link(path("outside/file.txt"), path("out/file-link.txt")));
+    const QString zipPath = makeZip("a.zip", { { "link/x.txt", "x" }, { "link/sub/", "" }, { "file-link.txt", "x" } });
+
+    for (const QString &name : { "link/x.txt", "link/sub/", "file-link.txt" })
+        EXPECT_FALSE(mZip.unarchiveFilelist(zipPath, path("out"), { name })) << name.toStdString();
+    EXPECT_EQ(tree("outside"), QStringList{ "outside/file.txt" });
+    EXPECT_EQ(read("outside/file.txt"), "outside");
+}
+
+// --- Writing --------------------------------------------------------------
+
+TEST_F(ZipSupportTest, WrittenArchiveReadsBack)
+{
+    write("src/a.txt", "alpha");
+    write("src/b.bin", QByteArray(25000, 'b'));
+    ASSERT_TRUE(mZip.create(path("made/new.zip")));
+    EXPECT_TRUE(mZip.archive("a.txt", path("src/a.txt")));
+    EXPECT_TRUE(mZip.archive("dir/b.bin", path("src/b.bin")));
+    ASSERT_TRUE(mZip.close());
+
+    EXPECT_EQ(mZip.getZipFilelist(path("made/new.zip")), (QStringList{ "a.txt", "dir/b.bin" }));
+    EXPECT_EQ(mZip.unarchiveFile(path("made/new.zip"), "dir/b.bin").toByteArray(), QByteArray(25000, 'b'));
+    EXPECT_EQ(tree("made"), QStringList{ "made/new.zip" });
+}
+
+TEST_F(ZipSupportTest, WritingRefusesASecondArchiveAndMissingFiles)
+{
+    ASSERT_TRUE(mZip.create(path("new.zip")));
+    EXPECT_FALSE(mZip.create(path("other.zip")));
+    EXPECT_FALSE(mZip.archive("missing.txt", path("missing.txt")));
+    EXPECT_TRUE(mZip.close());
+    EXPECT_FALSE(mZip.close());
+    EXPECT_FALSE(mZip.archive("late.txt", path("new.zip")));
+}
+
+TEST_F(ZipSupportTest, UnfinishedArchiveNeverReplacesTheOldOne)
+{
+    write("src/a.txt", "alpha");
+    write("old.zip", "the previous archive");
+    {
+        ZipSupport zip;
+        ASSERT_TRUE(zip.create(path("old.zip")));
+        EXPECT_TRUE(zip.archive("a.txt", path("src/a.txt")));
+        EXPECT_EQ(read("old.zip"), "the previous archive");
+    }
+    EXPECT_EQ(read("old.zip"), "the previous archive");
+    EXPECT_EQ(tree(), (QStringList{ "old.zip", "src/", "src/a.txt" }));
+}
+
+} // namespace
