@@ -1,12 +1,15 @@
 #ifndef PROJECTDATA_H
 #define PROJECTDATA_H
 
+#include "DigestTable.h"
+#include "PluginScriptEngine.h"
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/BgmData.h"
 #include "ProjectData/FontData.h"
 #include "ProjectData/GameInformationData.h"
 #include "ProjectData/ImageData.h"
+#include "ProjectData/KeptJson.h"
 #include "ProjectData/MovieData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PluginData.h"
@@ -24,10 +27,17 @@
 #include "tool/SwitchVariableSupport.h"
 
 #include <QHash>
+#include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTimer>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <memory>
 
 class QJSEngine;
 class QQmlEngine;
@@ -40,12 +50,27 @@ class ProjectData : public QQuickItem
     Q_PROPERTY(bool modified READ isModified NOTIFY modifiedChanged)
     Q_PROPERTY(bool projectLoaded READ isProjectLoaded NOTIFY projectLoadedChanged)
     Q_PROPERTY(QString gameIcon READ getGameIcon WRITE setGameIcon NOTIFY gameIconChanged)
+    Q_PROPERTY(int gameType READ getGameType WRITE setGameType NOTIFY gameTypeChanged)
+    Q_PROPERTY(int tileWidth READ getTileWidth WRITE setTileWidth NOTIFY tileWidthChanged)
+    Q_PROPERTY(int tileHeight READ getTileHeight WRITE setTileHeight NOTIFY tileHeightChanged)
+    Q_PROPERTY(int screenWidth READ getScreenWidth WRITE setScreenWidth NOTIFY screenWidthChanged)
+    Q_PROPERTY(int screenHeight READ getScreenHeight WRITE setScreenHeight NOTIFY screenHeightChanged)
+    Q_PROPERTY(int flipScreenWidth READ getScreenWidth NOTIFY flipScreenWidthChanged)
+    Q_PROPERTY(int flipScreenHeight READ getScreenHeight NOTIFY flipScreenHeightChanged)
+    Q_PROPERTY(int screenSettings READ getScreenSettings WRITE setScreenSettings NOTIFY screenSettingsChanged)
+    Q_PROPERTY(int displayMenuBar READ getDisplayMenuBar WRITE setDisplayMenuBar NOTIFY displayMenuBarChanged)
+    Q_PROPERTY(int displayMousePointer READ getDisplayMousePointer WRITE setDisplayMousePointer NOTIFY displayMousePointerChanged)
+    Q_PROPERTY(double screenEffectAnalogTv READ getScreenEffectAnalogTv WRITE setScreenEffectAnalogTv NOTIFY screenEffectAnalogTvChanged)
+    Q_PROPERTY(double screenEffectDefocus READ getScreenEffectDefocus WRITE setScreenEffectDefocus NOTIFY screenEffectDefocusChanged)
+    Q_PROPERTY(double screenEffectRetroGameMachine READ getScreenEffectRetroGameMachine WRITE setScreenEffectRetroGameMachine NOTIFY screenEffectRetroGameMachineChanged)
+    Q_PROPERTY(int keyboardModifiers READ getKeyboardModifiers NOTIFY keyboardModifiersChanged)
+    Q_PROPERTY(QString mimeType READ getMimeType NOTIFY mimeTypeChanged)
+    Q_PROPERTY(double progress READ getProgress NOTIFY progressChanged)
     Q_PROPERTY(QString error READ getError NOTIFY errorChanged)
     Q_PROPERTY(int playerObjectId READ getPlayerObjectId NOTIFY playerObjectIdChanged)
     Q_PROPERTY(int playerInstanceId READ getPlayerInstanceId NOTIFY playerObjectIdChanged)
-    Q_PROPERTY(int screenWidth READ getScreenWidth WRITE setScreenWidth NOTIFY screenWidthChanged)
-    Q_PROPERTY(int screenHeight READ getScreenHeight WRITE setScreenHeight NOTIFY screenHeightChanged)
     Q_PROPERTY(int ScreenSettingsWindow READ screenSettingsWindow CONSTANT)
+    Q_PROPERTY(int ScreenSettingsFullScreen READ screenSettingsFullScreen CONSTANT)
 
 public:
     enum DataType {
@@ -55,14 +80,83 @@ public:
         DataTypeMax
     };
     Q_ENUM(DataType)
-
-    // Command kinds and link condition types that hold switch and variable references.
-    static const int ActionCommandObjectLock = 1;
-    static const int ActionCommandSwitchVariableChange = 31;
-    static const int ActionCommandSwitchVariableReset = 32;
-    static const int LinkConditionSwitchVariableChanged = 17;
+    enum TileKind { NormalTile, GimmickTile, AutoTile };
+    Q_ENUM(TileKind)
+    enum TilesetWall { TilesetWallTop, TilesetWallLeft, TilesetWallRight, TilesetWallBottom };
+    Q_ENUM(TilesetWall)
+    enum ScreenEffect { ScreenEffectAnalogTv, ScreenEffectDefocus, ScreenEffectRetroGameMachine };
+    Q_ENUM(ScreenEffect)
+    enum Language { LanguageMax = 12 };
+    Q_ENUM(Language)
+    enum SoundKind { SoundBgm, SoundSe, SoundVoice };
+    Q_ENUM(SoundKind)
+    enum AnimationKind { AnimationMotion, AnimationEffect, AnimationParticle };
+    Q_ENUM(AnimationKind)
+    enum TimelineKind { TimelineWall, TimelineHit, TimelineAttack, TimelineConnect };
+    Q_ENUM(TimelineKind)
+    enum Controller { ControllerXbox360, ControllerPs4, ControllerDirectInput, ControllerPc };
+    Q_ENUM(Controller)
+    enum Input { InputKeyCodeOffset = 32 };
+    Q_ENUM(Input)
+    enum ObjectKind { ObjectPlayer, ObjectEnemy };
+    Q_ENUM(ObjectKind)
+    enum ObjectGraphItem { ObjectGraphItemAction, ObjectGraphItemLink, ObjectGraphItemGroup };
+    Q_ENUM(ObjectGraphItem)
+    enum TransitionFlowItem { TransitionFlowItemScreen, TransitionFlowItemLink, TransitionFlowItemGroup };
+    Q_ENUM(TransitionFlowItem)
+    // The numbers are shared with the stored project data and the runtime.
+    enum LinkCondition {
+        LinkConditionWallTouched, LinkConditionNoWall, LinkConditionWallAhead, LinkConditionNoWallAhead,
+        LinkConditionObjectWallTouched, LinkConditionAttackAreaTouched, LinkConditionAttackAreaNear,
+        LinkConditionObjectNear, LinkConditionObjectFacingEachOther, LinkConditionObjectFacing,
+        LinkConditionObjectFound, LinkConditionObjectFacingDirection, LinkConditionHpZero,
+        LinkConditionCameraOutOfRange, LinkConditionLocked, LinkConditionProbability, LinkConditionWaitTime,
+        LinkConditionSwitchVariableChanged, LinkConditionAnimationFinished, LinkConditionJumpTop,
+        LinkConditionObjectActionChanged, LinkConditionSlopeTouched, LinkConditionBuriedInWall,
+        LinkConditionNoObjectWallTouched, LinkConditionScript, LinkConditionObjectHit,
+        LinkConditionCustomHead = 1000, LinkConditionPluginCustomMax = 100
+    };
+    Q_ENUM(LinkCondition)
+    enum ActionCommand {
+        ActionCommandTemplateMove = 0, ActionCommandObjectLock = 1, ActionCommandObjectCreate = 2,
+        ActionCommandObjectChange = 3, ActionCommandObjectMove = 4, ActionCommandObjectPushPull = 5,
+        ActionCommandLayerMove = 7, ActionCommandAttackSetting = 8, ActionCommandBulletFire = 9,
+        ActionCommandDisappear = 10, ActionCommandDisappearObjectRecover = 11, ActionCommandDisable = 12,
+        ActionCommandDisableObjectEnable = 13, ActionCommandObjectFilterEffect = 17,
+        ActionCommandObjectFilterEffectRemove = 18, ActionCommandSceneEffect = 19, ActionCommandSceneEffectRemove = 20,
+        ActionCommandSceneGravityChange = 21, ActionCommandSceneRotateFlip = 23, ActionCommandCameraAreaChange = 24,
+        ActionCommandSoundPlay = 25, ActionCommandMessageShow = 26, ActionCommandScrollMessageShow = 27,
+        ActionCommandEffectShow = 28, ActionCommandMovieShow = 29, ActionCommandImageShow = 30,
+        ActionCommandSwitchVariableChange = 31, ActionCommandSwitchVariableReset = 32,
+        ActionCommandGameSpeedChange = 33, ActionCommandWait = 34, ActionCommandSceneTerminate = 35,
+        ActionCommandDirectionMove = 38, ActionCommandForthBackMoveTurn = 39, ActionCommandActionExec = 40,
+        ActionCommandParticleShow = 41, ActionCommandTimer = 42, ActionCommandSceneShake = 43,
+        ActionCommandEffectRemove = 44, ActionCommandParticleRemove = 45, ActionCommandLayerHide = 46,
+        ActionCommandLayerShow = 47, ActionCommandLayerDisable = 48, ActionCommandLayerEnable = 49,
+        ActionCommandScriptEvaluate = 50, ActionCommandSoundStop = 51, ActionCommandMenuShow = 52,
+        ActionCommandMenuHide = 53, ActionCommandDisplayDirectionMove = 54,
+        ActionCommandCustomHead = 1000, ActionCommandPluginCustomMax = 100
+    };
+    Q_ENUM(ActionCommand)
+    enum VariableReference {
+        VariableReferenceAssignBase, VariableReferenceConditionBase, VariableReferenceAssignSecond,
+        VariableReferenceConditionSecond
+    };
+    Q_ENUM(VariableReference)
+    enum PluginKind { PluginActionCommand, PluginLinkCondition, PluginAutoTile };
+    Q_ENUM(PluginKind)
+    enum GameType { GameTypeSideView, GameTypeTopView };
+    Q_ENUM(GameType)
 
     static const int kScreenEffectCount = 3;
+    static const int kDefaultTileSize = 16;
+    // The project file of every project folder, and what it holds.
+    static const char *const kProjectFileName;
+    static const char *const kApplicationName;
+    static const char *const kFormatVersion;
+
+    // Writes one file whole; replaced only to inject failures.
+    using FileWriter = std::function<bool(const QString &path, const QByteArray &bytes)>;
 
     explicit ProjectData(QQuickItem *parent = nullptr);
     ~ProjectData() override;
@@ -88,26 +182,61 @@ public:
     Q_INVOKABLE void setProjectFilename(const QString &filename);
     QString getProjectFilename() const { return mProjectFilename; }
     QString getProjectName() const;
+    // A file name of the project data as an absolute path: relative names lie in the project folder.
+    QString projectFilePath(const QString &filename) const;
+    // The part behind the project folder for a file inside it; other paths unchanged.
+    QString projectRelativePath(const QString &path) const;
 
     bool isModified() const { return mModified; }
     void setModified(bool modified);
     bool isProjectLoaded() const { return mProjectLoaded; }
-    Q_INVOKABLE void unloadProject();
+    void setProjectLoaded(bool loaded);
     QString getError() const { return mError; }
+    void setError(const QString &error);
+    QString getMimeType() const { return mMimeType; }
+    void setMimeType(const QString &mimeType);
+    int getKeyboardModifiers() const { return mKeyboardModifiers; }
+    Q_INVOKABLE int getMouseButtons() const;
+
+    // Progress of a long job; 0 before any job has set a maximum.
+    void setProcessFileMax(int maximum);
+    void setProcessFileCount(int count);
+    void addProcessFileCount() { setProcessFileCount(mProcessFileCount + 1); }
+    double getProgress() const;
+
+    // Loading, saving and closing the project
+    Q_INVOKABLE bool loadProject(const QString &filename);
+    Q_INVOKABLE void loadProjectAsync(const QString &filename);
+    Q_INVOKABLE void unloadProject();
+    Q_INVOKABLE bool saveProject();
+    Q_INVOKABLE void saveProjectAsync();
+    bool saveProjectWithProjectJsonFilePath(const QString &path, const QVariantMap &options);
+    void saveProjectWithProjectJsonFilePathAsync(const QString &path, const QVariantMap &options);
+    Q_INVOKABLE bool removeDir(const QString &path);
+    void setFileWriter(FileWriter writer);
 
     // Jump links: the place an undo or redo changed, handed to the shell on the next tick.
+    static QString getLinkJson(int dataType, int id, const QVariantMap &options);
+    static QString getLinkJson(const QVariantHash &members);
     void jumpLinkJson(const QString &jumpLink);
     QString getPendingJumpLink() const { return mPendingJumpLink; }
+    // May be called from any thread; the timer hands the requests to the shell in order.
+    void captureIcon(int animationId, int motionId, int directionId, int frameId, int frame);
 
     Q_INVOKABLE QVariant getGameInformationDataValue(const QString &property) const;
     Q_INVOKABLE int getConnectionCount() const;
     int getPlayerObjectId() const { return mPlayerObjectId; }
     int getPlayerInstanceId() const { return mPlayerInstanceId; }
     int screenSettingsWindow() const { return 0; }
+    int screenSettingsFullScreen() const { return 1; }
 
-    // Digests of resource files, keyed by path.
+    // Digests of resource files, keyed by the path inside the project folder.
+    QByteArray getDigest(const QString &path);
+    bool updateDigest(const QString &path, const QByteArray &bytes);
+    bool removeDigest(const QString &path);
     bool copyDigest(const QString &srcPath, const QString &copyPath);
-    void removeDigest(const QString &path);
+    bool saveDigest();
+    DigestTable &digestTable() { return mDigestTable; }
 
     // Collections by kind; the tree key selects an owner's collection. An owner that
     // does not exist gives null (with a warning): nothing may be stored where it is never saved.
@@ -129,19 +258,45 @@ public:
     TreeDataTemplate<TransitionPortalData> *treeData(TransitionPortalData *, const QVariant &key);
     TreeDataTemplate<PluginData> *treeData(PluginData *, const QVariant &key);
 
+    // The project's own collection of a kind.
+    template<class T> TreeDataTemplate<T> &collection() { return *treeData(static_cast<T *>(nullptr), 0); }
+    template<class T> const TreeDataTemplate<T> &collection() const
+    {
+        return *const_cast<ProjectData *>(this)->treeData(static_cast<T *>(nullptr), 0);
+    }
+
     // The collection a tree command works on, from its kind and tree-key parameters.
     template<class T> TreeDataTemplate<T> *treeData(int dataType, const QVariantMap &params)
     {
         return treeData(static_cast<T *>(nullptr), treeKeyParams(dataType, params));
     }
 
+    // Whether several selected items share one value: types must match, lists compare element by element.
+    static bool isVariantEqual(const QVariant &a, const QVariant &b);
+
     // Calls f with a null pointer of the record class of a kind; false for a code that names no kind.
     template<class F> static bool forDataType(int dataType, F &&f);
+    // Calls f with each project-level collection, in the order of the project data.
+    template<class F> void forEachCollection(F f)
+    {
+        f(mSceneList); f(mTilesetList); f(mImageList); f(mFontList); f(mTextList); f(mMovieList);
+        f(mBgmList); f(mSeList); f(mVoiceList); f(mVariableList); f(mSwitchList); f(mAnimOnlyList);
+        f(mObjectList); f(mAnimationList); f(mTransitionPortalList); f(mPluginList);
+    }
 
     SwitchVariableSupport<SwitchData> &switchSupport() { return mSwitchSupport; }
     SwitchVariableSupport<VariableData> &variableSupport() { return mVariableSupport; }
     TransitionFlowData &transitionFlowData() { return mTransitionFlowData; }
     GameInformationData &gameInformationData() { return mGameInformationData; }
+
+    // Settings records the editor does not model yet, kept whole as read.
+    enum KeptSetting {
+        KeptInputMapping, KeptSoundSetting, KeptPlayerCharacter, KeptActionProgramSetting,
+        KeptAnimParticleImageList, KeptSettingCount
+    };
+    KeptJson &keptSetting(KeptSetting setting) { return mKeptSettings[setting]; }
+    // Members of the project data that no part of the editor knows, written back unchanged.
+    KeptJson &keptMembers() { return mKeptMembers; }
 
     // Particle images of the animations: file name by particle image id.
     QMap<int, QString> getAnimParticleImageFilenames() const { return mAnimParticleImageFilenames; }
@@ -201,93 +356,139 @@ public:
     Q_INVOKABLE QString getAnimOnlyTreeJson() const { return mAnimOnlyList.toCompactJson(); }
     Q_INVOKABLE QString getObjectTreeJson() const { return mObjectList.toCompactJson(); }
     Q_INVOKABLE QString getPortalTreeJson() const { return mTransitionPortalList.toCompactJson(); }
+    // The image tree in full form, optionally headed by a "Default" entry of id -1.
+    Q_INVOKABLE QString getImageTreeJson(bool includeDefault) const;
+
+    // Choice lists and conversions for the user interface
+    Q_INVOKABLE static QString getLangCodeByLanguage(int language);
+    Q_INVOKABLE static int getLanguageByLangCode(const QString &langCode);
+    Q_INVOKABLE static QString getGameTypeName(int gameType);
+    Q_INVOKABLE static QVariant getDamageAttributeList();
+    Q_INVOKABLE static QStringList getDirectionInputTypeNameList();
+    Q_INVOKABLE static QString getCandidateName(const QString &projectBasePath);
+    Q_INVOKABLE QString getGlobalObjectName() const;
 
     // Project settings
     QString getGameIcon() const { return mGameIcon; }
     void setGameIcon(const QString &gameIcon);
     Q_INVOKABLE QString getGameIconSrcFilename() const { return mGameIconSrcFilename; }
-    Q_INVOKABLE void setGameIconSrcFilename(const QString &filename);
-    Q_INVOKABLE void updateGameIcon(const QString &srcFilename);
+    Q_INVOKABLE void setGameIconSrcFilename(const QString &gameIconSrcFilename);
+    Q_INVOKABLE void updateGameIcon(const QString &gameIconFilename);
     int getGameType() const { return mGameType; }
-    Q_INVOKABLE void setGameType(int gameType);
+    void setGameType(int gameType);
     int getPlayerCount() const { return mPlayerCount; }
     Q_INVOKABLE void setPlayerCount(int playerCount);
     int getTileWidth() const { return mTileWidth; }
-    Q_INVOKABLE void setTileWidth(int tileWidth);
+    void setTileWidth(int tileWidth);
     int getTileHeight() const { return mTileHeight; }
-    Q_INVOKABLE void setTileHeight(int tileHeight);
+    void setTileHeight(int tileHeight);
     int getScreenWidth() const { return mScreenWidth; }
-    Q_INVOKABLE void setScreenWidth(int screenWidth);
+    void setScreenWidth(int screenWidth);
     int getScreenHeight() const { return mScreenHeight; }
-    Q_INVOKABLE void setScreenHeight(int screenHeight);
+    void setScreenHeight(int screenHeight);
     Q_INVOKABLE void setScreenSize(int screenWidth, int screenHeight);
+    Q_INVOKABLE void setScreenWidthHeight(int screenWidth, int screenHeight) { setScreenSize(screenWidth, screenHeight); }
     int getLoadingSceneId() const { return mLoadingSceneId; }
     Q_INVOKABLE void setLoadingSceneId(int sceneId);
     int getScreenSettings() const { return mScreenSettings; }
-    Q_INVOKABLE void setScreenSettings(int screenSettings);
+    void setScreenSettings(int screenSettings);
     int getWindowMagnification() const { return mWindowMagnification; }
-    Q_INVOKABLE void setWindowMagnification(int magnification);
+    Q_INVOKABLE void setWindowMagnification(int value);
     bool getMagnifyWindow() const { return mMagnifyWindow; }
-    Q_INVOKABLE void setMagnifyWindow(bool magnify);
+    Q_INVOKABLE void setMagnifyWindow(bool value);
     bool getDisplayMenuBar() const { return mDisplayMenuBar; }
-    Q_INVOKABLE void setDisplayMenuBar(bool display);
+    void setDisplayMenuBar(bool display);
     bool getDisplayMousePointer() const { return mDisplayMousePointer; }
-    Q_INVOKABLE void setDisplayMousePointer(bool display);
+    void setDisplayMousePointer(bool display);
     Q_INVOKABLE bool getScreenEffectFlag(int index) const;
     Q_INVOKABLE void setScreenEffectFlag(int index, bool flag);
     Q_INVOKABLE double getScreenEffectValue(int index) const;
-    Q_INVOKABLE void setScreenEffectValue(int index, double value);
-    Q_INVOKABLE void setAnalogTvValue(double value) { setScreenEffectValue(0, value); }
-    Q_INVOKABLE void setDefocusValue(double value) { setScreenEffectValue(1, value); }
-    Q_INVOKABLE void setRetroGameMachineValue(double value) { setScreenEffectValue(2, value); }
+    void setScreenEffectValue(int index, double value);
+    double getScreenEffectAnalogTv() const { return getScreenEffectValue(ScreenEffectAnalogTv); }
+    void setScreenEffectAnalogTv(double value) { setScreenEffectValue(ScreenEffectAnalogTv, value); }
+    double getScreenEffectDefocus() const { return getScreenEffectValue(ScreenEffectDefocus); }
+    void setScreenEffectDefocus(double value) { setScreenEffectValue(ScreenEffectDefocus, value); }
+    double getScreenEffectRetroGameMachine() const { return getScreenEffectValue(ScreenEffectRetroGameMachine); }
+    void setScreenEffectRetroGameMachine(double value) { setScreenEffectValue(ScreenEffectRetroGameMachine, value); }
+    QString initialLocale() const { return mInitialLocale; }
+    void setInitialLocale(const QString &locale) { mInitialLocale = locale; }
 
     // Direct access for the project settings command, which must not notify.
     QVariant getProjectSetting(const QString &name, int index = -1) const;
     bool setProjectSetting(const QString &name, const QVariant &value, int index = -1);
 
+    // Plug-in scripts
+    QJSEngine *lockAndGetScriptEngine();
+    void unlockScriptEngine();
+    // Made and set up on first use, so that a project without plug-ins never starts it.
+    PluginScriptEngine &pluginScriptEngine();
+    Q_INVOKABLE void initScript();
+    Q_INVOKABLE QVariantMap isValidPlugin(const QString &script, int pluginId);
+    Q_INVOKABLE QVariantMap loadPlugin(const QString &script, int pluginId);
+    Q_INVOKABLE void unloadPlugin(int pluginId);
+    Q_INVOKABLE void updatePluginInternalJson();
+    Q_INVOKABLE void updatePluginSetting(int pluginId);
+    // Validates and loads every enabled plug-in; those that fail are disabled and their names returned.
+    QStringList checkPlugins();
+
 public slots:
     void onConnectionCountChanged();
+    void onPluginCheckRequested(QObject *requester);
+    void onInvokeAlertRequested(const QString &message);
 
 signals:
     void logSizeChanged(quint32 size);
     void projectNameChanged();
     void modifiedChanged(bool modified);
     void projectLoadedChanged();
+    void projectSaved();
     void errorChanged();
+    void progressChanged();
+    void finished();
+    void mimeTypeChanged();
+    void keyboardModifiersChanged();
     void playerObjectIdChanged();
     void connectionCountChanged();
     void cancelOperationRequested();
     void sceneLayerRefreshRequested(int sceneId, int layerId);
     void setLayoutDrawModeRequested(int drawMode);
-    void gameIconChanged();
-    void gameIconSrcFilenameChanged();
+    void tilesetDataDeleted(int id);
+    void gameIconChanged(const QString &gameIcon);
     void gameTypeChanged();
-    void playerCountChanged();
     void tileWidthChanged();
     void tileHeightChanged();
     void screenWidthChanged();
     void screenHeightChanged();
-    void loadingSceneIdChanged();
+    void flipScreenWidthChanged();
+    void flipScreenHeightChanged();
     void screenSettingsChanged();
-    void windowMagnificationChanged();
-    void magnifyWindowChanged();
     void displayMenuBarChanged();
     void displayMousePointerChanged();
-    void screenEffectFlagChanged(int index);
-    void screenEffectValueChanged(int index);
+    void screenEffectFlagChanged(int type);
+    void screenEffectAnalogTvChanged();
+    void screenEffectDefocusChanged();
+    void screenEffectRetroGameMachineChanged();
+    void invokeAlertRequested(const QString &message);
+    void pluginCheckRequested(QObject *requester);
 
 private:
-    void sendPendingJumpLink();
+    void onTimerTimeout();
+    void deliverCaptureRequests();
     template<class T> TreeDataTemplate<T> *objectCollection(int objectId, TreeDataTemplate<T> ObjectData::*list);
-    template<class F> void forEachCollection(F f)
-    {
-        f(mSceneList); f(mTilesetList); f(mImageList); f(mFontList); f(mTextList); f(mMovieList);
-        f(mBgmList); f(mSeList); f(mVoiceList); f(mVariableList); f(mSwitchList); f(mAnimOnlyList);
-        f(mObjectList); f(mAnimationList); f(mTransitionPortalList); f(mPluginList);
-    }
     // Assigns a setting, or records the change as an undoable command inside a transaction.
     bool changeProjectSetting(const QString &name, const QVariant &value, int index = -1);
+    void emitScreenEffectValueChanged(int index);
+    bool saveResourceFiles();
+    // The resource folders of the project folder, made where missing.
+    bool makeProjectFolders() const;
+    bool saveGameIcon();
+    bool writeProjectFile();
+    bool writeFile(const QString &path, const QByteArray &bytes);
     static QString settingsJumpLink();
+    // "Vexa.version" of the plug-in scripts.
+    static QString scriptVersion();
+    // Calls a function of the shell's window with three arguments, missing ones empty.
+    static void callApplicationMain(const char *function, const QVariantList &arguments);
 
     struct SettingTables {
         QHash<QString, QString ProjectData::*> strings;
@@ -295,6 +496,14 @@ private:
         QHash<QString, bool ProjectData::*> bools;
     };
     static const SettingTables &settingTables();
+
+    struct CaptureRequest {
+        int animationId;
+        int motionId;
+        int directionId;
+        int frameId;
+        int frame;
+    };
 
     static ProjectData *sInstance;
     static QString sLogFilename;
@@ -305,12 +514,20 @@ private:
     bool mModified = false;
     bool mProjectLoaded = false;
     QString mError;
+    QString mMimeType;
+    int mKeyboardModifiers = 0;
+    int mProcessFileMax = 0;
+    int mProcessFileCount = 0;
     QString mPendingJumpLink;
+    QMutex mCaptureMutex;
+    QList<CaptureRequest> mCaptureRequests;
     QTimer mTimer;
     int mPlayerObjectId = -1;
     int mPlayerInstanceId = -1;
-    QHash<QString, QByteArray> mDigestTable;
+    DigestTable mDigestTable;
     QMap<int, QString> mAnimParticleImageFilenames;
+    FileWriter mFileWriter;
+    std::unique_ptr<PluginScriptEngine> mScriptEngine;
 
     // One collection per project-level kind, in kind order.
     TreeDataTemplate<SceneData> mSceneList;
@@ -334,23 +551,26 @@ private:
     SwitchVariableSupport<VariableData> mVariableSupport;
     TransitionFlowData mTransitionFlowData;
     GameInformationData mGameInformationData;
+    std::array<KeptJson, KeptSettingCount> mKeptSettings;
+    KeptJson mKeptMembers;
 
     QString mGameIcon;
     QString mGameIconSrcFilename;
-    int mGameType = 0;
+    int mGameType = -1;
     int mPlayerCount = 1;
-    int mTileWidth = 32;
-    int mTileHeight = 32;
+    int mTileWidth = kDefaultTileSize;
+    int mTileHeight = kDefaultTileSize;
     int mScreenWidth = 1280;
     int mScreenHeight = 720;
     int mLoadingSceneId = -1;
-    int mScreenSettings = 0;
-    int mWindowMagnification = 1;
+    int mScreenSettings = 1;
+    int mWindowMagnification = 2;
     bool mMagnifyWindow = false;
-    bool mDisplayMenuBar = false;
+    bool mDisplayMenuBar = true;
     bool mDisplayMousePointer = true;
     bool mScreenEffectFlag[kScreenEffectCount] = {};
     double mScreenEffectValue[kScreenEffectCount] = {};
+    QString mInitialLocale;
 };
 
 template<class F>

@@ -5,6 +5,11 @@
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/BgmData.h"
 #include "ProjectData/ImageData.h"
+#include "ProjectData/ModifyFontDataCommand.h"
+#include "ProjectData/ModifyMovieDataCommand.h"
+#include "ProjectData/ModifySoundDataCommand.h"
+#include "ProjectData/ModifyTextDataCommand.h"
+#include "ProjectData/ModifyVariableDataCommand.h"
 #include "ProjectData/MovieData.h"
 #include "ProjectData/PluginData.h"
 #include "ProjectData/SeData.h"
@@ -12,6 +17,7 @@
 #include "RefreshSceneCommand.h"
 #include "UndoMergeableCommand.h"
 #include "UnredoableCommand.h"
+#include "quick/Gui.h"
 #include "tool/DataSupport.h"
 
 #include <QCoreApplication>
@@ -371,6 +377,45 @@ void UndoRedo::requestRefreshScene(int sceneId, int layerId, bool refreshOnRedo)
 void UndoRedo::requestSetLayoutDrawMode(int drawMode)
 {
     ModifyLayoutDrawMode::Register(drawMode);
+}
+
+void UndoRedo::registerModifyCommand(const PropertyHash &target, const QVariant &value, const QString &jumpLink)
+{
+    if (target.getInt("region", -1) != Gui::RegionMaterial)
+        return;
+    const auto id = [&target](const char *key) { return target.getInt(key, -1); };
+    switch (target.getInt("subRegion", -1)) {
+    case Gui::SubRegionFont:
+        if (id("fontId") >= 0)
+            ModifyFontDataCommand::Register(id("fontId"), target, value, jumpLink);
+        break;
+    case Gui::SubRegionText:
+        if (id("textId") >= 0)
+            ModifyTextDataCommand::Register(id("textId"), target, value, jumpLink, QVariantMap());
+        break;
+    case Gui::SubRegionMovie:
+        if (id("movieId") >= 0)
+            ModifyMovieDataCommand::Register(id("movieId"), target, value, jumpLink);
+        break;
+    case Gui::SubRegionBgm:
+        if (id("bgmId") >= 0)
+            ModifySoundDataCommand::Register(ProjectData::DataTypeBgm, id("bgmId"), target, value, jumpLink);
+        break;
+    case Gui::SubRegionSe:
+        if (id("seId") >= 0)
+            ModifySoundDataCommand::Register(ProjectData::DataTypeSe, id("seId"), target, value, jumpLink);
+        break;
+    case Gui::SubRegionVoice:
+        if (id("voiceId") >= 0)
+            ModifySoundDataCommand::Register(ProjectData::DataTypeVoice, id("voiceId"), target, value, jumpLink);
+        break;
+    case Gui::SubRegionVariable:
+        if (id("variableId") >= 0)
+            ModifyVariableDataCommand::Register(id("objectId"), id("variableId"), target, value, jumpLink, QVariantMap());
+        break;
+    default:
+        break;
+    }
 }
 
 bool UndoRedo::isTemporaryDirAvailable() const

@@ -15,6 +15,7 @@ class QQmlEngine;
 class QTemporaryDir;
 class QUndoCommand;
 class QUndoStack;
+class PropertyHash;
 class UndoMergeableCommand;
 
 // The editor's one undo history. Pages bracket every edit in a transaction;
@@ -64,6 +65,9 @@ public:
     // Takes ownership; pushes the command or merges it into the previous one.
     void addCommand(QUndoCommand *command);
     bool mergeable() const { return mMergeable; }
+    // Routes an edit described by its target ("region", "subRegion" and the record ids) to the
+    // record kind's own command; unknown regions and ids below 0 change nothing.
+    void registerModifyCommand(const PropertyHash &target, const QVariant &value, const QString &jumpLink);
 
     // A new numbered folder inside the temporary folder; empty on failure.
     QString createTemporaryDir();

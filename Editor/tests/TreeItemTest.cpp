@@ -189,7 +189,7 @@ TEST_F(TreeItemTest, FullFormRoundTripsThroughTheProjectJson)
     for (ImageData *record : read.items)
         order.append(record->getId());
     EXPECT_EQ(order, QList<int>({ 1, 2, 3, 4, 5 })) << "records arrive in pre-order";
-    EXPECT_EQ(read.getData(2)->filename, "img/a.png");
+    EXPECT_EQ(read.getData(2)->filename, project.projectFilePath("img/a.png")) << "stored relative, read back inside the project folder";
     EXPECT_EQ(read.toCompactJson(), list->toCompactJson());
 }
 

@@ -1,5 +1,6 @@
 #include "AnimOnlyData.h"
 
+#include "ProjectData.h"
 #include "tool/JsonWrapper.h"
 
 #include <memory>
@@ -14,7 +15,8 @@ AnimOnlyData *AnimOnlyData::fromJson(const JsonWrapper &json)
 {
     auto data = std::make_unique<AnimOnlyData>();
     data->readIdName(json);
-    data->filename = json["filename"].toString();
+    data->keptJson.read(json, { "id", "name", "filename", "assetFilenameList" });
+    data->filename = ProjectData::instance()->projectFilePath(json["filename"].toString());
     const JsonWrapper assets = json["assetFilenameList"];
     if (assets.isArray()) {
         for (int i = 0; i < assets.length(); i++)
@@ -28,9 +30,10 @@ QString AnimOnlyData::toJson(const QString &indent, const QString &extra, bool f
     Q_UNUSED(options)
     QStringList members = idNameMembers();
     if (!folder)
-        members.append(jsonMember("filename", filename));
+        members.append(jsonMember("filename", ProjectData::instance()->projectRelativePath(filename)));
     if (!folder && !assetFilenameList.isEmpty())
         members.append(jsonMember("assetFilenameList", QVariant(assetFilenameList).toList()));
+    members += keptJson.memberTexts();
     return jsonObject(indent, 3, 0, members, extra);
 }
 

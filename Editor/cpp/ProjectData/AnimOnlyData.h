@@ -1,6 +1,7 @@
 #ifndef ANIMONLYDATA_H
 #define ANIMONLYDATA_H
 
+#include "KeptJson.h"
 #include "NameData.h"
 
 #include <QObject>
@@ -22,6 +23,9 @@ public:
     QString filename;
     // Further files the main file uses; empty for a single-file resource.
     QStringList assetFilenameList;
+
+    // What the editor does not model of this record yet, written back unchanged.
+    KeptJson keptJson;
 };
 
 #endif // ANIMONLYDATA_H

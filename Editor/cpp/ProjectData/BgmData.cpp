@@ -1,15 +1,13 @@
 #include "BgmData.h"
 
-#include <memory>
+#include "ProjectData.h"
 
 BgmData::BgmData(QObject *parent)
-    : SoundData(6, parent)
+    : SoundData(ProjectData::DataTypeBgm, parent)
 {
 }
 
 BgmData *BgmData::fromJson(const JsonWrapper &json)
 {
-    auto data = std::make_unique<BgmData>();
-    data->readJson(json);
-    return data.release();
+    return read<BgmData>(json);
 }

@@ -3,6 +3,10 @@
 
 #include "SoundData.h"
 
+#include <QObject>
+
+class JsonWrapper;
+
 class BgmData : public SoundData
 {
     Q_OBJECT
@@ -10,7 +14,6 @@ public:
     explicit BgmData(QObject *parent = nullptr);
 
     static BgmData *fromJson(const JsonWrapper &json);
-    int getSoundType() const override { return 6; }
 };
 
 #endif // BGMDATA_H

@@ -1,8 +1,23 @@
 #include "GameInformationData.h"
 
+#include "tool/JsonWrapper.h"
+
 GameInformationData::GameInformationData(QObject *parent)
     : QObject(parent)
 {
+}
+
+void GameInformationData::fromJson(const JsonWrapper &json)
+{
+    keptJson.read(json, { "title" });
+    title = json["title"].toString();
+}
+
+QString GameInformationData::toJson() const
+{
+    const QStringList members = QStringList(JsonWrapper::getJsonString("title") + ": " + JsonWrapper::getJsonString(title))
+            + keptJson.memberTexts();
+    return "{\n\t" + members.join(",\n\t") + "\n}";
 }
 
 QVariant GameInformationData::getValue(const QString &property) const
@@ -21,4 +36,5 @@ void GameInformationData::setValue(const QString &property, const QVariant &valu
 void GameInformationData::clear()
 {
     title.clear();
+    keptJson = KeptJson();
 }

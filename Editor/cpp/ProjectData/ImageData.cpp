@@ -1,36 +1,207 @@
 #include "ImageData.h"
 
+#include "ModifyImageDataCommand.h"
+#include "PropertyNameTable.h"
+#include "RecordEdit.h"
+#include "RecordJson.h"
+#include "quick/Gui.h"
+#include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+
+#include <QDebug>
 
 #include <memory>
 
-ImageData::ImageData(QObject *parent)
-    : QObject(parent)
+namespace {
+
+enum Property { Id, Name, Filename, Image, SrcFilename, HorzDivCount, VertDivCount, Width, Height };
+
+const char *const kSource = "cpp/ProjectData/ImageData";
+
+// The TGA 2.0 footer: no extension or developer area, then the signature.
+QByteArray tgaFooter()
 {
-    dataType = 2;
+    return QByteArray(8, '\0') + QByteArray("TRUEVISION-XFILE.") + QByteArray(1, '\0');
+}
+
+} // namespace
+
+ImageData::ImageData(QObject *parent)
+    : ResourceFileData(ProjectData::DataTypeImage, parent)
+{
+}
+
+const PropertyNameTable &ImageData::properties()
+{
+    static const PropertyNameTable table("ImageData", "id/name/filename/image/srcFilename/horzDivCount/vertDivCount/width/height");
+    return table;
+}
+
+int ImageData::indexOf(const QString &property)
+{
+    return properties().indexOf(property);
+}
+
+QVariant ImageData::getValue(int index) const
+{
+    switch (index) {
+    case Id: return id;
+    case Name: return name;
+    case Filename: return filename;
+    case Image: return mImage;
+    case SrcFilename: return srcFilename();
+    case HorzDivCount: return mHorzDivCount;
+    case VertDivCount: return mVertDivCount;
+    case Width: return width();
+    case Height: return height();
+    default:
+        properties().warnInvalidIndex("getValue", index);
+        return QVariant();
+    }
+}
+
+QVariant ImageData::getValue(const QString &property) const
+{
+    return getValue(indexOf(property));
+}
+
+void ImageData::setValue(int index, const QVariant &value)
+{
+    switch (index) {
+    case Id: setId(value.toInt()); break;
+    case Name: setName(value.toString()); break;
+    case Filename: setFilename(value.toString()); break;
+    // The picture is the file's, loaded again with it; only a view may show another.
+    case Image: mImage = value.value<QImage>(); break;
+    case SrcFilename: setSrcFilename(value.toString()); break;
+    case HorzDivCount: setHorzDivCount(value.toInt()); break;
+    case VertDivCount: setVertDivCount(value.toInt()); break;
+    default: properties().warnInvalidIndex("setValue", index); break;
+    }
+}
+
+void ImageData::setValue(const QString &property, const QVariant &value)
+{
+    setValue(indexOf(property), value);
+}
+
+void ImageData::setFilename(const QString &filename)
+{
+    // The same file again still brings back a picture that failed to load before.
+    if (filename == this->filename && mImage.isNull()) {
+        mImage = loadImage(filename);
+        return;
+    }
+    changeValue(Filename, filename);
+}
+
+void ImageData::setSrcFilename(const QString &srcFilename)
+{
+    changeValue(SrcFilename, srcFilename);
+}
+
+void ImageData::setHorzDivCount(int count)
+{
+    if (count < 1) {
+        qWarning() << kSource << "ImageData::setHorzDivCount" << __LINE__ << "refused" << id << count;
+        return;
+    }
+    changeValue(HorzDivCount, count);
+}
+
+void ImageData::setVertDivCount(int count)
+{
+    if (count < 1) {
+        qWarning() << kSource << "ImageData::setVertDivCount" << __LINE__ << "refused" << id << count;
+        return;
+    }
+    changeValue(VertDivCount, count);
+}
+
+void ImageData::changeValue(int index, const QVariant &value)
+{
+    if (getValue(index) == value)
+        return;
+    if (!RecordEdit::isRecorded(this)) {
+        assignValue(index, value);
+        return;
+    }
+    ModifyImageDataCommand::Register(id, properties().name(index), value, getImageLinkJson());
+}
+
+bool ImageData::assignValue(int index, const QVariant &value)
+{
+    switch (index) {
+    case Filename: assignFilename(value.toString()); return true;
+    case SrcFilename: assignSrcFilename(value.toString()); return true;
+    case HorzDivCount: mHorzDivCount = qMax(1, value.toInt()); return true;
+    case VertDivCount: mVertDivCount = qMax(1, value.toInt()); return true;
+    default: return false;
+    }
+}
+
+void ImageData::assignFilename(const QString &path)
+{
+    ResourceFileData::assignFilename(path);
+    mImage = loadImage(path);
+}
+
+bool ImageData::isUsableFile(const QString &path) const
+{
+    return !loadImage(path).isNull();
+}
+
+QString ImageData::getImageLinkJson() const
+{
+    return RecordJson::linkJson(Gui::RegionMaterial, Gui::SubRegionImage, { { "imageId", id } });
+}
+
+QVariant ImageData::changeImage(const QString &path)
+{
+    return ModifyImageDataCommand::RegisterChangeImage(id, path, getImageLinkJson());
+}
+
+QImage ImageData::loadImage(const QString &path)
+{
+    if (path.isEmpty())
+        return QImage();
+    QImage image(path);
+    if (!image.isNull() || DataSupport::getSuffix(path).compare("tga", Qt::CaseInsensitive) != 0)
+        return image;
+    QByteArray bytes;
+    if (!DataSupport::readFile(path, bytes))
+        return QImage();
+    return QImage::fromData(bytes + tgaFooter(), "TGA");
+}
+
+int ImageData::tileCount(int pixels, int tileSize)
+{
+    if (tileSize < 1) {
+        qWarning() << kSource << "ImageData::tileCount" << __LINE__ << "invalid tile size" << tileSize;
+        return 0;
+    }
+    return pixels <= 0 ? 0 : (pixels - 1) / tileSize + 1;
 }
 
 ImageData *ImageData::fromJson(const JsonWrapper &json)
 {
     auto data = std::make_unique<ImageData>();
     data->readIdName(json);
-    data->filename = json["filename"].toString();
+    if (RecordJson::readFolder(json))
+        return data.release();
+    data->readFileMembers(json, "ImageData::fromJson");
+    // Counts below 1 would divide by nothing.
+    data->mHorzDivCount = qMax(1, RecordJson::readInt(json, "horzDivCount", 1));
+    data->mVertDivCount = qMax(1, RecordJson::readInt(json, "vertDivCount", 1));
     return data.release();
 }
 
 QString ImageData::toJson(const QString &indent, const QString &extra, bool folder, const QVariantMap &options) const
 {
     Q_UNUSED(indent)
-    Q_UNUSED(options)
     QStringList members = idNameMembers();
     if (!folder)
-        members.append(jsonMember("filename", filename));
+        members << fileMembers(options) << jsonMember("horzDivCount", mHorzDivCount)
+                << jsonMember("vertDivCount", mVertDivCount);
     return jsonLine(members, extra);
-}
-
-QVariant ImageData::getValue(const QString &property) const
-{
-    if (property == "filename")
-        return filename;
-    return getIdNameValue(property);
 }

@@ -1,35 +1,138 @@
 #include "MovieData.h"
 
+#include "ModifyMovieDataCommand.h"
+#include "PropertyNameTable.h"
+#include "RecordEdit.h"
+#include "RecordJson.h"
+#include "quick/Gui.h"
 #include "tool/JsonWrapper.h"
+#include "tool/PropertyHash.h"
+
+#include <QDebug>
 
 #include <memory>
 
+namespace {
+
+enum Property { Id, Name, Filename, SrcFilename, Volume, Width, Height };
+
+} // namespace
+
 MovieData::MovieData(QObject *parent)
-    : QObject(parent)
+    : ResourceFileData(ProjectData::DataTypeMovie, parent)
 {
-    dataType = 5;
+}
+
+const PropertyNameTable &MovieData::properties()
+{
+    static const PropertyNameTable table("MovieData", "id/name/filename/srcFilename/volume/width/height");
+    return table;
+}
+
+int MovieData::indexOf(const QString &property)
+{
+    return properties().indexOf(property);
+}
+
+QVariant MovieData::getValue(int index) const
+{
+    switch (index) {
+    case Id: return id;
+    case Name: return name;
+    case Filename: return filename;
+    case SrcFilename: return srcFilename();
+    case Volume: return mVolume;
+    case Width: return mWidth;
+    case Height: return mHeight;
+    default:
+        properties().warnInvalidIndex("getValue", index);
+        return QVariant();
+    }
+}
+
+QVariant MovieData::getValue(const QString &property) const
+{
+    return getValue(indexOf(property));
+}
+
+void MovieData::setValue(int index, const QVariant &value)
+{
+    qDebug() << "cpp/ProjectData/MovieData" << "MovieData::setValue" << __LINE__ << index << value;
+    switch (index) {
+    case Id: setId(value.toInt()); break;
+    case Name: setName(value.toString()); break;
+    case Filename: setFilename(value.toString()); break;
+    case SrcFilename: setSrcFilename(value.toString()); break;
+    case Volume: setVolume(value.toInt()); break;
+    case Width: setWidth(value.toInt()); break;
+    case Height: setHeight(value.toInt()); break;
+    default: properties().warnInvalidIndex("setValue", index); break;
+    }
+}
+
+void MovieData::setValue(const QString &property, const QVariant &value)
+{
+    setValue(indexOf(property), value);
+}
+
+bool MovieData::assignValue(int index, const QVariant &value)
+{
+    switch (index) {
+    case Filename: assignFilename(value.toString()); return true;
+    case SrcFilename: assignSrcFilename(value.toString()); return true;
+    case Volume: mVolume = value.toInt(); return true;
+    case Width: mWidth = value.toInt(); return true;
+    case Height: mHeight = value.toInt(); return true;
+    default: return false;
+    }
+}
+
+void MovieData::changeValue(int index, const QVariant &value)
+{
+    if (getValue(index) == value)
+        return;
+    if (!RecordEdit::isRecorded(this)) {
+        assignValue(index, value);
+        return;
+    }
+    ModifyMovieDataCommand::Register(id, PropertyHash("target", properties().name(index)), value, getMovieLinkJson());
+}
+
+void MovieData::setFilename(const QString &filename) { changeValue(Filename, filename); }
+void MovieData::setSrcFilename(const QString &srcFilename) { changeValue(SrcFilename, srcFilename); }
+void MovieData::setVolume(int volume) { changeValue(Volume, volume); }
+void MovieData::setWidth(int width) { changeValue(Width, width); }
+void MovieData::setHeight(int height) { changeValue(Height, height); }
+
+QString MovieData::getMovieLinkJson() const
+{
+    return RecordJson::linkJson(Gui::RegionMaterial, Gui::SubRegionMovie, { { "movieId", id } });
+}
+
+QVariant MovieData::changeMovie(const QString &path)
+{
+    return ModifyMovieDataCommand::RegisterChangeMovie(id, path, getMovieLinkJson());
 }
 
 MovieData *MovieData::fromJson(const JsonWrapper &json)
 {
     auto data = std::make_unique<MovieData>();
     data->readIdName(json);
-    data->filename = json["filename"].toString();
+    if (RecordJson::readFolder(json))
+        return data.release();
+    data->readFileMembers(json, "MovieData::fromJson");
+    data->mVolume = RecordJson::readInt(json, "volume", data->mVolume);
+    data->mWidth = RecordJson::readInt(json, "width", data->mWidth);
+    data->mHeight = RecordJson::readInt(json, "height", data->mHeight);
     return data.release();
 }
 
 QString MovieData::toJson(const QString &indent, const QString &extra, bool folder, const QVariantMap &options) const
 {
-    Q_UNUSED(options)
     QStringList members = idNameMembers();
-    if (!folder)
-        members.append(jsonMember("filename", filename));
+    if (!folder) {
+        members << fileMembers(options) << jsonMember("volume", mVolume) << jsonMember("width", mWidth)
+                << jsonMember("height", mHeight);
+    }
     return jsonObject(indent, 1, 0, members, extra);
-}
-
-QVariant MovieData::getValue(const QString &property) const
-{
-    if (property == "filename")
-        return filename;
-    return getIdNameValue(property);
 }

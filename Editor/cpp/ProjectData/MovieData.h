@@ -1,24 +1,63 @@
 #ifndef MOVIEDATA_H
 #define MOVIEDATA_H
 
-#include "NameData.h"
+#include "ResourceFileData.h"
 
 #include <QObject>
+#include <QString>
 #include <QVariant>
 #include <QVariantMap>
 
-class MovieData : public QObject, public NameData
+class JsonWrapper;
+class PropertyNameTable;
+
+// A movie resource: a video file with its playback volume and frame size. Property setters
+// record undoable edits for a record of the open project (ModifyMovieDataCommand).
+class MovieData : public ResourceFileData
 {
     Q_OBJECT
-    Q_INTERFACES(NameData)
 public:
     explicit MovieData(QObject *parent = nullptr);
 
-    static MovieData *fromJson(const JsonWrapper &json);
-    QString toJson(const QString &indent, const QString &extra, bool folder, const QVariantMap &options) const;
+    // Properties: id, name, filename, srcFilename, volume, width, height.
+    static int indexOf(const QString &property);
+    QVariant getValue(int index) const;
     QVariant getValue(const QString &property) const;
+    void setValue(int index, const QVariant &value);
+    void setValue(const QString &property, const QVariant &value);
+    // Writes an editable property without recording an edit: for the record's edit command
+    // and for records outside the project. False for the other properties.
+    bool assignValue(int index, const QVariant &value);
 
-    QString filename;
+    void setFilename(const QString &filename);
+    void setSrcFilename(const QString &srcFilename);
+    void setVolume(int volume);
+    void setWidth(int width);
+    void setHeight(int height);
+
+    int volume() const { return mVolume; }
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
+
+    QString getMovieLinkJson() const;
+    // Replaces the movie file through copies in an undo temporary folder, always as an
+    // undoable edit; an empty path clears the movie. True, or the error text.
+    QVariant changeMovie(const QString &path);
+
+    static MovieData *fromJson(const JsonWrapper &json);
+    // Options "excludeUnused" and "useRegularFilename".
+    QString toJson(const QString &indent, const QString &extra, bool folder, const QVariantMap &options) const;
+
+protected:
+    QString filePrefix() const override { return "movies/"; }
+
+private:
+    static const PropertyNameTable &properties();
+    void changeValue(int index, const QVariant &value);
+
+    int mVolume = 100;
+    int mWidth = 320;
+    int mHeight = 240;
 };
 
 #endif // MOVIEDATA_H

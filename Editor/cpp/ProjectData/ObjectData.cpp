@@ -14,6 +14,7 @@ ObjectData *ObjectData::fromJson(const JsonWrapper &json)
 {
     auto data = std::make_unique<ObjectData>();
     data->readIdName(json);
+    data->keptJson.read(json, { "id", "name" });
     return data.release();
 }
 
@@ -22,7 +23,7 @@ QString ObjectData::toJson(const QString &indent, const QString &extra, bool fol
     Q_UNUSED(withPreviewData)
     Q_UNUSED(excludeUnused)
     Q_UNUSED(folder)
-    QStringList members = idNameMembers();
+    QStringList members = idNameMembers() + keptJson.memberTexts();
     return jsonObject(indent, 1, 0, members, extra);
 }
 

@@ -1,6 +1,7 @@
 #ifndef OBJECTDATA_H
 #define OBJECTDATA_H
 
+#include "KeptJson.h"
 #include "NameData.h"
 #include "ScenePartData.h"
 #include "SwitchData.h"
@@ -29,6 +30,9 @@ public:
     TreeDataTemplate<VariableData> variableList;
     TreeDataTemplate<SwitchData> switchList;
     TreeDataTemplate<ScenePartData> physicsPartList;
+
+    // What the editor does not model of this record yet, written back unchanged.
+    KeptJson keptJson;
 };
 
 #endif // OBJECTDATA_H

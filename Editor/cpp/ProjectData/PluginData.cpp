@@ -1,19 +1,45 @@
 #include "PluginData.h"
 
+#include "ProjectData.h"
+#include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 
+#include <QJsonDocument>
+
 #include <memory>
+
+namespace {
+
+// Plug-in data arrive as JSON values of any kind; held as text, they become values again on writing.
+QString valueText(const JsonWrapper &json, const QString &key, const QString &absent)
+{
+    return json.containsKey(key) ? KeptJson::jsonText(json.toObject().value(key)) : absent;
+}
+
+// Only a text that is one JSON value is written as is; anything else would break the document.
+QString checkedValueText(const QString &text)
+{
+    const JsonWrapper value(text);
+    return value.hasParseError() ? QString("null") : text;
+}
+
+} // namespace
 
 PluginData::PluginData(QObject *parent)
     : QObject(parent)
 {
+    dataType = 16;
 }
 
 PluginData *PluginData::fromJson(const JsonWrapper &json)
 {
     auto data = std::make_unique<PluginData>();
     data->readIdName(json);
-    data->filename = json["filename"].toString();
+    data->keptJson.read(json, { "id", "name", "filename", "enabled", "internalJson", "paramValueJson" });
+    data->filename = ProjectData::instance()->projectFilePath(json["filename"].toString());
+    data->enabled = json["enabled"].toBool();
+    data->internalJson = valueText(json, "internalJson", "null");
+    data->paramValueJson = valueText(json, "paramValueJson", "[]");
     return data.release();
 }
 
@@ -21,14 +47,51 @@ QString PluginData::toJson(const QString &indent, const QString &extra, bool fol
 {
     Q_UNUSED(options)
     QStringList members = idNameMembers();
-    if (!folder)
-        members.append(jsonMember("filename", filename));
+    if (!folder) {
+        members.append(jsonMember("filename", ProjectData::instance()->projectRelativePath(filename)));
+        members.append(jsonMember("enabled", enabled));
+        members.append("\"internalJson\": " + checkedValueText(internalJson));
+        members.append("\"paramValueJson\": " + checkedValueText(paramValueJson));
+    }
+    members += keptJson.memberTexts();
     return jsonObject(indent, 3, 2, members, extra);
+}
+
+bool PluginData::save()
+{
+    if (filename.isEmpty())
+        return true;
+    ProjectData *project = ProjectData::instance();
+    const QString regular = QString("%1/plugins/%2.%3")
+                                    .arg(project->getProjectPath())
+                                    .arg(getId(), 3, 10, QChar('0'))
+                                    .arg(DataSupport::getSuffix(filename));
+    if (filename == regular)
+        return true;
+    QStringList sources = { filename };
+    QStringList targets = { regular };
+    if (DataSupport::getSuffix(filename) == "coffee") {
+        sources.append(DataSupport::changeSuffix(filename, "js"));
+        targets.append(DataSupport::changeSuffix(regular, "js"));
+    }
+    for (int i = 0; i < sources.size(); i++) {
+        if (!DataSupport::copyFile(sources[i], targets[i]))
+            return false;
+        project->copyDigest(sources[i], targets[i]);
+    }
+    filename = regular;
+    return true;
 }
 
 QVariant PluginData::getValue(const QString &property) const
 {
     if (property == "filename")
         return filename;
+    if (property == "enabled")
+        return enabled;
+    if (property == "internalJson")
+        return internalJson;
+    if (property == "paramValueJson")
+        return paramValueJson;
     return getIdNameValue(property);
 }

@@ -14,6 +14,7 @@ SceneData *SceneData::fromJson(const JsonWrapper &json)
 {
     auto data = std::make_unique<SceneData>();
     data->readIdName(json);
+    data->keptJson.read(json, { "id", "name" });
     return data.release();
 }
 
@@ -22,7 +23,7 @@ QString SceneData::toJson(const QString &indent, const QString &extra, bool fold
     Q_UNUSED(excludeUnused)
     Q_UNUSED(withoutParts)
     Q_UNUSED(folder)
-    QStringList members = idNameMembers();
+    QStringList members = idNameMembers() + keptJson.memberTexts();
     return jsonObject(indent, 3, 2, members, extra);
 }
 

@@ -1,6 +1,7 @@
 #ifndef SCENEDATA_H
 #define SCENEDATA_H
 
+#include "KeptJson.h"
 #include "NameData.h"
 #include "ScenePartData.h"
 #include "TreeItem.h"
@@ -21,6 +22,9 @@ public:
     QVariant getValue(const QString &property) const;
 
     TreeDataTemplate<ScenePartData> scenePartList;
+
+    // What the editor does not model of this record yet, written back unchanged.
+    KeptJson keptJson;
 };
 
 #endif // SCENEDATA_H

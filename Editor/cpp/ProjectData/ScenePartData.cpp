@@ -14,6 +14,7 @@ ScenePartData *ScenePartData::fromJson(const JsonWrapper &json)
 {
     auto data = std::make_unique<ScenePartData>();
     data->readIdName(json);
+    data->keptJson.read(json, { "id", "name", "partType" });
     data->partType = json["partType"].toInt();
     return data.release();
 }
@@ -24,6 +25,7 @@ QString ScenePartData::toJson(const QString &indent, const QString &extra, bool 
     Q_UNUSED(folder)
     QStringList members = idNameMembers();
     members.append(jsonMember("partType", partType));
+    members += keptJson.memberTexts();
     return jsonObject(indent, 1, 0, members, extra);
 }
 

@@ -1,6 +1,7 @@
 #ifndef SCENEPARTDATA_H
 #define SCENEPARTDATA_H
 
+#include "KeptJson.h"
 #include "NameData.h"
 
 #include <QObject>
@@ -20,6 +21,9 @@ public:
 
     // What the part is: an object, a physics part, another part (camera, course ...) or a portal.
     int partType = -1;
+
+    // What the editor does not model of this record yet, written back unchanged.
+    KeptJson keptJson;
 };
 
 #endif // SCENEPARTDATA_H

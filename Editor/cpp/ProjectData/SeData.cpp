@@ -1,15 +1,13 @@
 #include "SeData.h"
 
-#include <memory>
+#include "ProjectData.h"
 
 SeData::SeData(QObject *parent)
-    : SoundData(7, parent)
+    : SoundData(ProjectData::DataTypeSe, parent)
 {
 }
 
 SeData *SeData::fromJson(const JsonWrapper &json)
 {
-    auto data = std::make_unique<SeData>();
-    data->readJson(json);
-    return data.release();
+    return read<SeData>(json);
 }

@@ -3,6 +3,10 @@
 
 #include "SoundData.h"
 
+#include <QObject>
+
+class JsonWrapper;
+
 class SeData : public SoundData
 {
     Q_OBJECT
@@ -10,7 +14,6 @@ public:
     explicit SeData(QObject *parent = nullptr);
 
     static SeData *fromJson(const JsonWrapper &json);
-    int getSoundType() const override { return 7; }
 };
 
 #endif // SEDATA_H

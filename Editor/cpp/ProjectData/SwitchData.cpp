@@ -14,6 +14,7 @@ SwitchData *SwitchData::fromJson(const JsonWrapper &json)
 {
     auto data = std::make_unique<SwitchData>();
     data->readIdName(json);
+    data->keptJson.read(json, { "id", "name" });
     return data.release();
 }
 
@@ -21,7 +22,7 @@ QString SwitchData::toJson(const QString &indent, const QString &extra, bool fol
 {
     Q_UNUSED(excludeUnused)
     Q_UNUSED(folder)
-    QStringList members = idNameMembers();
+    QStringList members = idNameMembers() + keptJson.memberTexts();
     return jsonObject(indent, 1, 0, members, extra);
 }
 

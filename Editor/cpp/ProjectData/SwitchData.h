@@ -1,6 +1,7 @@
 #ifndef SWITCHDATA_H
 #define SWITCHDATA_H
 
+#include "KeptJson.h"
 #include "NameData.h"
 
 #include <QObject>
@@ -20,6 +21,9 @@ public:
 
     // Non-zero for a built-in preset item.
     int preset = 0;
+
+    // What the editor does not model of this record yet, written back unchanged.
+    KeptJson keptJson;
 };
 
 #endif // SWITCHDATA_H

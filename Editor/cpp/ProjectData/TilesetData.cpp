@@ -14,6 +14,7 @@ TilesetData *TilesetData::fromJson(const JsonWrapper &json)
 {
     auto data = std::make_unique<TilesetData>();
     data->readIdName(json);
+    data->keptJson.read(json, { "id", "name" });
     return data.release();
 }
 
@@ -22,7 +23,7 @@ QString TilesetData::toJson(const QString &indent, const QString &extra, bool fo
     Q_UNUSED(indent)
     Q_UNUSED(excludeUnused)
     Q_UNUSED(folder)
-    QStringList members = idNameMembers();
+    QStringList members = idNameMembers() + keptJson.memberTexts();
     return jsonLine(members, extra);
 }
 

@@ -14,4 +14,5 @@ void TransitionFlowData::clear()
 {
     qDeleteAll(flowLinkList);
     flowLinkList.clear();
+    mKeptJson = KeptJson();
 }

@@ -1,8 +1,10 @@
 #ifndef TRANSITIONFLOWDATA_H
 #define TRANSITIONFLOWDATA_H
 
+#include "KeptJson.h"
 #include "TransitionFlowLink.h"
 
+#include <QJsonValue>
 #include <QList>
 #include <QObject>
 
@@ -14,9 +16,16 @@ public:
     explicit TransitionFlowData(QObject *parent = nullptr);
     ~TransitionFlowData() override;
 
+    // The flow's JSON is kept whole until the flow is modelled.
+    void fromJson(const QJsonValue &value) { mKeptJson.setValue(value); }
+    QString toJson() const { return mKeptJson.valueText(); }
+
     void clear();
 
     QList<TransitionFlowLink *> flowLinkList;
+
+private:
+    KeptJson mKeptJson;
 };
 
 #endif // TRANSITIONFLOWDATA_H

@@ -14,13 +14,14 @@ TransitionPortalData *TransitionPortalData::fromJson(const JsonWrapper &json)
 {
     auto data = std::make_unique<TransitionPortalData>();
     data->readIdName(json);
+    data->keptJson.read(json, { "id", "name" });
     return data.release();
 }
 
 QString TransitionPortalData::toJson(const QString &indent, const QString &extra, bool folder) const
 {
     Q_UNUSED(folder)
-    QStringList members = idNameMembers();
+    QStringList members = idNameMembers() + keptJson.memberTexts();
     return jsonObject(indent, 1, 0, members, extra);
 }
 

@@ -195,6 +195,8 @@ template<class T>
 TreeItem<T> readNode(const JsonWrapper &json, QList<T *> *list)
 {
     T *record = readRecord<T>(json);
+    if (!record)
+        throw JsonWrapperException(QString("%1::fromJson gave no record").arg(className<T>()));
     list->append(record);
     TreeItem<T> node;
     node.id = record->getId();

@@ -1,15 +1,13 @@
 #include "VoiceData.h"
 
-#include <memory>
+#include "ProjectData.h"
 
 VoiceData::VoiceData(QObject *parent)
-    : SoundData(8, parent)
+    : SoundData(ProjectData::DataTypeVoice, parent)
 {
 }
 
 VoiceData *VoiceData::fromJson(const JsonWrapper &json)
 {
-    auto data = std::make_unique<VoiceData>();
-    data->readJson(json);
-    return data.release();
+    return read<VoiceData>(json);
 }

@@ -3,6 +3,10 @@
 
 #include "SoundData.h"
 
+#include <QObject>
+
+class JsonWrapper;
+
 class VoiceData : public SoundData
 {
     Q_OBJECT
@@ -10,7 +14,6 @@ public:
     explicit VoiceData(QObject *parent = nullptr);
 
     static VoiceData *fromJson(const JsonWrapper &json);
-    int getSoundType() const override { return 8; }
 };
 
 #endif // VOICEDATA_H

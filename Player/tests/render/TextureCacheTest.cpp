@@ -20,7 +20,9 @@ protected:
     {
         NullRenderTest::SetUp();
         const std::vector<unsigned char> pixels(5 * 3 * 4, 200);
-        path = ::testing::TempDir() + "texture_cache_test.png";
+        // ctest runs each case in its own process at the same time: one file per case.
+        const std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        path = ::testing::TempDir() + "texture_cache_" + testName + ".png";
         std::ofstream(path, std::ios::binary) << render_test::encodeImage(render_test::FileFormat::PNG, 5, 3, pixels.data());
     }
 

@@ -1,0 +1,52 @@
+#ifndef PLUGINSCRIPTENGINE_H
+#define PLUGINSCRIPTENGINE_H
+
+#include "ScriptWatchdog.h"
+
+#include <QJSEngine>
+#include <QJSValue>
+#include <QString>
+#include <QVariantMap>
+
+// The editor's engine for plug-in scripts, apart from the user interface's engine so that
+// interrupting a plug-in never touches the interface. It holds the global object "Vexa" with
+// the plug-in registry of the bootstrap script. Project data never becomes script source:
+// parameter and private-data texts are parsed as JSON and handed to fixed functions.
+class PluginScriptEngine
+{
+public:
+    static const int kDefaultTimeout = 5000;
+
+    PluginScriptEngine();
+
+    QJSEngine *engine() { return &mEngine; }
+    // Milliseconds one evaluation may run before it is interrupted.
+    void setTimeout(int milliseconds) { mTimeout = milliseconds; }
+
+    // Creates "Vexa" anew and runs the bootstrap; false when the bootstrap failed.
+    bool initScript(const QString &version);
+    // {"success", "error", "line"}: whether the script's value fulfils the plug-in contract.
+    QVariantMap isValidPlugin(const QString &script, int pluginId, const QString &locale);
+    // {"success", "error", "line"}: loads the plug-in with its private data (a JSON text).
+    QVariantMap loadPlugin(const QString &script, int pluginId, const QString &locale, const QString &internalJson);
+    void unloadPlugin(int pluginId);
+    // The loaded plug-in's private data as JSON text, "null" when it is not loaded or has no
+    // getInfo; false when the plug-in failed.
+    bool internalJson(int pluginId, QString *json);
+    // Hands new parameter values (a JSON text) to the loaded plug-in; the error text, or empty.
+    QString setParamValue(int pluginId, const QString &paramValueJson);
+
+private:
+    QJSValue evaluate(const QString &program, const QString &fileName);
+    QJSValue call(QJSValue function, const QJSValueList &arguments);
+    // A JSON text as a script value; an error value when it does not parse.
+    QJSValue parseJson(const QString &json);
+    QJSValue fixedFunction(const char *source);
+    static QString errorDetails(const QJSValue &error);
+
+    QJSEngine mEngine;
+    ScriptWatchdog mWatchdog;
+    int mTimeout = kDefaultTimeout;
+};
+
+#endif // PLUGINSCRIPTENGINE_H

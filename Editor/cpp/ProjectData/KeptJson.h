@@ -1,0 +1,36 @@
+#ifndef KEPTJSON_H
+#define KEPTJSON_H
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+
+class JsonWrapper;
+
+// The members of a record's JSON that the editor does not model (yet), kept exactly as
+// read so that opening and saving a project never loses them.
+class KeptJson
+{
+public:
+    // Keeps every member of the item except the modelled ones and the tree's own
+    // ("folder", "children"). Throws JsonWrapperException when the item is no object.
+    void read(const JsonWrapper &json, const QStringList &modelled);
+    // A whole settings value kept as it is.
+    void setValue(const QJsonValue &value) { mMembers = QJsonObject { { QString(), value } }; }
+
+    QJsonValue value(const QString &key) const { return mMembers.value(key); }
+
+    // Each kept member as one '"key": value' text.
+    QStringList memberTexts() const;
+    // The kept whole value as compact JSON; "null" when nothing was kept.
+    QString valueText() const;
+
+    // Compact JSON of any value, for member texts written by hand.
+    static QString jsonText(const QJsonValue &value);
+
+private:
+    QJsonObject mMembers;
+};
+
+#endif // KEPTJSON_H

@@ -1,0 +1,77 @@
+#include "ModifyImageDataCommand.h"
+
+#include "ImageData.h"
+#include "ProjectData.h"
+#include "RecordEdit.h"
+#include "ResourceFileCopies.h"
+
+namespace {
+
+const char *const kChangeImage = "changeImage";
+
+} // namespace
+
+ModifyImageDataCommand::ModifyImageDataCommand(int imageId, const QString &key, const QVariant &value,
+                                               const QString &jumpLink)
+    : ModifyResourceDataCommand("ModifyImageDataCommand", QString::number(imageId), imageId,
+                                PropertyHash("target", key), value, jumpLink)
+{
+}
+
+ImageData *ModifyImageDataCommand::getData(int imageId)
+{
+    ProjectData *project = ProjectData::instance();
+    return project ? project->treeData(static_cast<ImageData *>(nullptr), QVariant())->getData(imageId) : nullptr;
+}
+
+void ModifyImageDataCommand::Register(int imageId, const QString &key, const QVariant &value, const QString &jumpLink)
+{
+    if (!getData(imageId))
+        return;
+    push(new ModifyImageDataCommand(imageId, key, value, jumpLink));
+}
+
+QVariant ModifyImageDataCommand::RegisterChangeImage(int imageId, const QString &filename, const QString &jumpLink)
+{
+    ImageData *record = getData(imageId);
+    if (!record)
+        return true;
+    std::shared_ptr<ResourceFileCopies> copies = ResourceFileCopies::create(record, filename);
+    if (!copies)
+        return ImageData::tr("Failed to change images");
+    // The replacement and its source file are one step.
+    RecordEdit edit("ModifyImageDataCommand");
+    push(new ModifyImageDataCommand(imageId, kChangeImage, copies->newCopy(), jumpLink), copies);
+    record->setSrcFilename(filename);
+    return true;
+}
+
+bool ModifyImageDataCommand::RegisterChangeImageBytes(int imageId, const QString &suffix, const QByteArray &bytes,
+                                                      const QString &jumpLink)
+{
+    ImageData *record = getData(imageId);
+    if (!record)
+        return true;
+    std::shared_ptr<ResourceFileCopies> copies = ResourceFileCopies::createFromBytes(record, suffix, bytes);
+    if (!copies)
+        return false;
+    push(new ModifyImageDataCommand(imageId, kChangeImage, copies->newCopy(), jumpLink), copies);
+    return true;
+}
+
+QVariant ModifyImageDataCommand::readProperty(const QString &name) const
+{
+    const ImageData *record = getData(mRecordId);
+    return record ? record->getValue(name) : QVariant();
+}
+
+bool ModifyImageDataCommand::writeProperty(const QString &name, const QVariant &value)
+{
+    ImageData *record = getData(mRecordId);
+    return record && record->assignValue(ImageData::indexOf(name), value);
+}
+
+bool ModifyImageDataCommand::isMergeable(const QString &name) const
+{
+    return name == "horzDivCount" || name == "vertDivCount";
+}

@@ -1,0 +1,42 @@
+#ifndef MODIFYIMAGEDATACOMMAND_H
+#define MODIFYIMAGEDATACOMMAND_H
+
+#include "ModifyResourceDataCommand.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+class ImageData;
+
+// An undoable edit of an image record: a property ("filename", "srcFilename",
+// "horzDivCount", "vertDivCount"; only the division counts merge) or the replacement of
+// its picture file ("changeImage").
+class ModifyImageDataCommand : public ModifyResourceDataCommand
+{
+public:
+    static const int kKind = 6;
+
+    // Each registers and pushes the edit, inside the open transaction or as a step of its own.
+    static void Register(int imageId, const QString &key, const QVariant &value, const QString &jumpLink);
+    // True, or the error text; nothing is pushed when a copy fails. An empty path clears the picture.
+    static QVariant RegisterChangeImage(int imageId, const QString &filename, const QString &jumpLink);
+    static bool RegisterChangeImageBytes(int imageId, const QString &suffix, const QByteArray &bytes,
+                                         const QString &jumpLink);
+
+    static ImageData *getData(int imageId);
+
+    int kind() const override { return kKind; }
+    UndoMergeableCommand *clone() const override { return new ModifyImageDataCommand(*this); }
+
+protected:
+    QVariant readProperty(const QString &name) const override;
+    bool writeProperty(const QString &name, const QVariant &value) override;
+    bool isMergeable(const QString &name) const override;
+
+private:
+    ModifyImageDataCommand(int imageId, const QString &key, const QVariant &value, const QString &jumpLink);
+    ModifyImageDataCommand(const ModifyImageDataCommand &other) = default;
+};
+
+#endif // MODIFYIMAGEDATACOMMAND_H

@@ -1,0 +1,50 @@
+#ifndef RECORDEDIT_H
+#define RECORDEDIT_H
+
+#include "ProjectData.h"
+#include "ResourceFileData.h"
+
+#include <QString>
+#include <QVariant>
+
+class UndoRedo;
+
+// Makes an edit of a project record undoable. Inside a page's transaction the edit joins it;
+// outside one, a RecordEdit opens a sequence of its own for its lifetime, so that
+// no change of the project escapes the history or leaves the project marked unmodified.
+// Open one only around an edit that pushes a command: a sequence that pushes nothing
+// drops what could be redone.
+class RecordEdit
+{
+public:
+    explicit RecordEdit(const QString &name);
+    ~RecordEdit();
+    RecordEdit(const RecordEdit &) = delete;
+    RecordEdit &operator=(const RecordEdit &) = delete;
+
+    // Whether the record's edits must go through commands: it is the record of its id in the
+    // open project's collection (chosen by key) and an undo service exists. Records still
+    // being built, or not part of the project, are assigned directly.
+    template<class T>
+    static bool isRecorded(const T *record, const QVariant &key = QVariant())
+    {
+        ProjectData *project = ProjectData::instance();
+        if (!project || !hasUndoService())
+            return false;
+        const auto *collection = project->treeData(static_cast<T *>(nullptr), key);
+        return collection && collection->getData(record->getId()) == record;
+    }
+
+    // The same for a record that owns a file, found by its kind code.
+    static bool isRecordedFile(const ResourceFileData *record)
+    {
+        return hasUndoService() && ResourceFileData::find(record->dataType, record->getId()) == record;
+    }
+
+private:
+    static bool hasUndoService();
+
+    UndoRedo *mOpened = nullptr;
+};
+
+#endif // RECORDEDIT_H

@@ -1,0 +1,36 @@
+#ifndef RECORDJSON_H
+#define RECORDJSON_H
+
+#include <QString>
+#include <QVariantMap>
+
+class JsonWrapper;
+
+// Reading and writing the members the resource records share. The readers are tolerant:
+// a member that is missing, or of another type, gives the caller's default, so that
+// hand-edited or damaged project data never yields garbage values. They throw
+// JsonWrapperException only when the item itself is no JSON object.
+namespace RecordJson {
+
+// Whole numbers within int only: a fraction or a number beyond int is no int.
+int readInt(const JsonWrapper &item, const QString &key, int defaultValue);
+double readDouble(const JsonWrapper &item, const QString &key, double defaultValue);
+bool readBool(const JsonWrapper &item, const QString &key, bool defaultValue);
+QString readString(const JsonWrapper &item, const QString &key, const QString &defaultValue = QString());
+// The tree's "folder" member; a folder item carries no record members.
+bool readFolder(const JsonWrapper &item);
+
+// A resource file named by project data: absolute paths and names relative to the project
+// folder are accepted when they lie inside the project folder or the undo temporary folder
+// (where the files of undoable replacements live until the next save). An empty name,
+// and one that leads elsewhere, give an empty path; the latter with a warning naming reader.
+QString readResourcePath(const JsonWrapper &item, const QString &key, const QString &reader);
+// The name project data keeps for a resource file: relative to the project folder when
+// the file lies inside it, else as it is.
+QString resourcePathText(const QString &path);
+// A jump link: "region", "subRegion", the ids that name the item and "refresh" true.
+QString linkJson(int region, int subRegion, const QVariantMap &ids);
+
+} // namespace RecordJson
+
+#endif // RECORDJSON_H

@@ -1,0 +1,127 @@
+#include "ResourceFileCopies.h"
+
+#include "ProjectData.h"
+#include "ResourceFileData.h"
+#include "UndoRedo.h"
+#include "tool/DataSupport.h"
+
+#include <QDebug>
+#include <QFileInfo>
+
+namespace {
+
+const char *const kSource = "cpp/ProjectData/ResourceFileCopies";
+
+// The copy is complete when it has the source's size.
+bool copyComplete(const QString &srcFile, const QString &copy)
+{
+    if (!DataSupport::copyFile(srcFile, copy))
+        return false;
+    if (QFileInfo(copy).size() == QFileInfo(srcFile).size())
+        return true;
+    qWarning() << kSource << "ResourceFileCopies::create" << __LINE__ << "incomplete copy" << srcFile << copy;
+    return false;
+}
+
+void copyDigest(const QString &srcFile, const QString &copy)
+{
+    if (ProjectData *project = ProjectData::instance())
+        project->copyDigest(srcFile, copy);
+}
+
+} // namespace
+
+ResourceFileCopies::ResourceFileCopies(const ResourceFileData *record, const QString &folder)
+    : mDataType(record->dataType)
+    , mId(record->getId())
+    , mFolder(folder)
+{
+}
+
+ResourceFileCopies::~ResourceFileCopies()
+{
+    const ResourceFileData *record = ResourceFileData::find(mDataType, mId);
+    const QString current = record ? record->filename : QString();
+    const bool inUse = !current.isEmpty() && (current == mLastCopy || current == mNewCopy);
+    if (mLastCopy != current)
+        removeCopy(mLastCopy);
+    if (mNewCopy != current)
+        removeCopy(mNewCopy);
+    if (!inUse)
+        DataSupport::rmdir(mFolder);
+}
+
+std::shared_ptr<ResourceFileCopies> ResourceFileCopies::create(const ResourceFileData *record, const QString &newFile)
+{
+    std::unique_ptr<ResourceFileCopies> copies = createFolder(record);
+    if (!copies || !copies->copyLast(record) || !copies->copyNew(record, newFile))
+        return nullptr;
+    return std::move(copies);
+}
+
+std::shared_ptr<ResourceFileCopies> ResourceFileCopies::createFromBytes(const ResourceFileData *record,
+                                                                        const QString &suffix, const QByteArray &bytes)
+{
+    std::unique_ptr<ResourceFileCopies> copies = createFolder(record);
+    if (!copies || !copies->copyLast(record) || !copies->writeNew(record, suffix, bytes))
+        return nullptr;
+    return std::move(copies);
+}
+
+std::unique_ptr<ResourceFileCopies> ResourceFileCopies::createFolder(const ResourceFileData *record)
+{
+    UndoRedo *undoRedo = UndoRedo::instance();
+    const QString folder = undoRedo ? undoRedo->createTemporaryDir() : QString();
+    if (folder.isEmpty())
+        return nullptr;
+    return std::unique_ptr<ResourceFileCopies>(new ResourceFileCopies(record, folder));
+}
+
+bool ResourceFileCopies::copyLast(const ResourceFileData *record)
+{
+    if (record->filename.isEmpty())
+        return true;
+    mLastCopy = mFolder + "/last." + DataSupport::getSuffix(record->filename);
+    if (!copyComplete(record->filename, mLastCopy))
+        return false;
+    copyDigest(record->filename, mLastCopy);
+    return true;
+}
+
+bool ResourceFileCopies::copyNew(const ResourceFileData *record, const QString &newFile)
+{
+    if (newFile.isEmpty())
+        return true;
+    mNewCopy = mFolder + "/new." + DataSupport::getSuffix(newFile);
+    if (!copyComplete(newFile, mNewCopy) || !record->isUsableFile(mNewCopy))
+        return false;
+    copyDigest(newFile, mNewCopy);
+    return true;
+}
+
+bool ResourceFileCopies::writeNew(const ResourceFileData *record, const QString &suffix, const QByteArray &bytes)
+{
+    mNewCopy = mFolder + "/new." + suffix;
+    return DataSupport::writeFile(mNewCopy, bytes) && record->isUsableFile(mNewCopy);
+}
+
+void ResourceFileCopies::switchRecord(bool toNew) const
+{
+    ResourceFileData *record = ResourceFileData::find(mDataType, mId);
+    if (!record) {
+        qWarning() << kSource << "ResourceFileCopies::switchRecord" << __LINE__ << "record not found" << mDataType << mId;
+        return;
+    }
+    if (!record->filename.isEmpty() && record->filename == UndoRedo::getSavedFilename(mDataType, mId))
+        UndoRedo::addRemoveFilename(record->filename);
+    record->assignFilename(toNew ? mNewCopy : mLastCopy);
+}
+
+void ResourceFileCopies::removeCopy(const QString &copy) const
+{
+    if (copy.isEmpty())
+        return;
+    DataSupport::removeFile(copy);
+    if (ProjectData *project = ProjectData::instance())
+        project->removeDigest(copy);
+}

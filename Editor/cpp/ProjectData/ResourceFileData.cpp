@@ -1,0 +1,81 @@
+#include "ResourceFileData.h"
+
+#include "ProjectData.h"
+#include "RecordJson.h"
+#include "tool/DataSupport.h"
+#include "tool/JsonWrapper.h"
+
+#include <QDebug>
+
+#include <type_traits>
+
+ResourceFileData::ResourceFileData(int dataType, QObject *parent)
+    : QObject(parent)
+{
+    this->dataType = dataType;
+}
+
+ResourceFileData *ResourceFileData::find(int dataType, int id)
+{
+    ProjectData *project = ProjectData::instance();
+    ResourceFileData *record = nullptr;
+    if (project) {
+        ProjectData::forDataType(dataType, [&](auto *kind) {
+            using T = std::remove_pointer_t<decltype(kind)>;
+            if constexpr (std::is_base_of_v<ResourceFileData, T>)
+                record = project->treeData(kind, QVariant())->getData(id);
+        });
+    }
+    return record;
+}
+
+QString ResourceFileData::regularFilename() const
+{
+    const QString suffix = DataSupport::getSuffix(filename);
+    return QString("%1%2.%3").arg(filePrefix()).arg(id, 3, 10, QChar('0')).arg(suffix.isEmpty() ? defaultSuffix() : suffix);
+}
+
+bool ResourceFileData::save()
+{
+    ProjectData *project = ProjectData::instance();
+    if (filename.isEmpty())
+        return true;
+    if (!project)
+        return false;
+    const QString target = project->getProjectPath() + '/' + regularFilename();
+    if (filename == target)
+        return true;
+    if (!DataSupport::copyFile(filename, target)) {
+        qWarning() << "cpp/ProjectData/ResourceFileData" << "ResourceFileData::save" << __LINE__ << "Failed to copy"
+                   << filename << target;
+        return false;
+    }
+    project->copyDigest(filename, target);
+    filename = target;
+    return true;
+}
+
+bool ResourceFileData::isUsableFile(const QString &path) const
+{
+    Q_UNUSED(path)
+    return true;
+}
+
+void ResourceFileData::assignFilename(const QString &path)
+{
+    filename = path;
+}
+
+void ResourceFileData::readFileMembers(const JsonWrapper &item, const QString &reader)
+{
+    assignFilename(RecordJson::readResourcePath(item, "filename", reader));
+    mSrcFilename = RecordJson::readString(item, "srcFilename");
+}
+
+QStringList ResourceFileData::fileMembers(const QVariantMap &options) const
+{
+    const bool regular = DataSupport::getBool(options, "useRegularFilename", false);
+    const bool excludeUnused = DataSupport::getBool(options, "excludeUnused", false);
+    const QString file = regular && !filename.isEmpty() ? regularFilename() : RecordJson::resourcePathText(filename);
+    return { jsonMember("filename", file), jsonMember("srcFilename", excludeUnused ? QString() : mSrcFilename) };
+}

@@ -1,0 +1,126 @@
+#include "ProjectJsonWriter.h"
+
+#include "ProjectData.h"
+#include "tool/DataSupport.h"
+#include "tool/JsonWrapper.h"
+
+#include <QDebug>
+
+#include <cmath>
+
+namespace {
+
+const char *const kSource = "cpp/ProjectJsonWriter";
+
+QString member(const QString &name, const QString &valueText)
+{
+    return "\t" + JsonWrapper::getJsonString(name) + ": " + valueText;
+}
+
+QString jsonBool(bool value)
+{
+    return value ? "true" : "false";
+}
+
+// Six significant digits; a value JSON cannot hold is written as 0.
+QString jsonDouble(double value)
+{
+    return std::isfinite(value) ? QString::number(value, 'g', 6) : QString("0");
+}
+
+} // namespace
+
+ProjectJsonWriter::ProjectJsonWriter(ProjectData *project, const QVariantMap &options)
+    : mProject(project)
+    , mWithPreviewData(DataSupport::getBool(options, "withPreviewData", false))
+    , mScreenSettings(DataSupport::getBool(options, "screenSettings", project->getScreenSettings() != 0))
+    , mExcludeUnused(DataSupport::getBool(options, "excludeUnused", false))
+{
+}
+
+QString ProjectJsonWriter::write() const
+{
+    QStringList members = settingsMembers() + listMembers();
+    for (const QString &kept : mProject->keptMembers().memberTexts())
+        members.append("\t" + kept);
+    return "{\n" + members.join(",\n") + "\n}\n";
+}
+
+QStringList ProjectJsonWriter::settingsMembers() const
+{
+    ProjectData *p = mProject;
+    QStringList flags;
+    QStringList values;
+    for (int i = 0; i < ProjectData::kScreenEffectCount; i++) {
+        flags.append(jsonBool(p->getScreenEffectFlag(i)));
+        values.append(jsonDouble(p->getScreenEffectValue(i)));
+    }
+    const QString actionProgramSetting = p->keptSetting(ProjectData::KeptActionProgramSetting).valueText();
+    return {
+        member("version", JsonWrapper::getJsonString(QString(ProjectData::kFormatVersion))),
+        member("gameIcon", JsonWrapper::getJsonString(p->projectRelativePath(p->getGameIcon()))),
+        member("gameIconSrcFilename", JsonWrapper::getJsonString(p->getGameIconSrcFilename())),
+        member("gameType", QString::number(p->getGameType())),
+        member("playerCount", QString::number(p->getPlayerCount())),
+        member("tileWidth", QString::number(p->getTileWidth())),
+        member("tileHeight", QString::number(p->getTileHeight())),
+        member("screenWidth", QString::number(p->getScreenWidth())),
+        member("screenHeight", QString::number(p->getScreenHeight())),
+        member("loadingSceneId", QString::number(p->getLoadingSceneId())),
+        member("screenSettings", mScreenSettings ? "1" : "0"),
+        member("magnifyWindow", jsonBool(p->getMagnifyWindow())),
+        member("windowMagnification", QString::number(p->getWindowMagnification())),
+        member("displayMenuBar", jsonBool(p->getDisplayMenuBar())),
+        member("displayMousePointer", jsonBool(p->getDisplayMousePointer())),
+        member("screenEffectFlagList", "[" + flags.join(", ") + "]"),
+        member("screenEffectValueList", "[" + values.join(", ") + "]"),
+        member("initialLocale", JsonWrapper::getJsonString(p->initialLocale())),
+        member("inputMapping", p->keptSetting(ProjectData::KeptInputMapping).valueText()),
+        member("gameInformation", p->gameInformationData().toJson()),
+        member("soundSetting", p->keptSetting(ProjectData::KeptSoundSetting).valueText()),
+        member("playerCharacter", p->keptSetting(ProjectData::KeptPlayerCharacter).valueText()),
+        member("actionProgramSetting", actionProgramSetting),
+        member("transitionFlow", p->transitionFlowData().toJson()),
+        member("objectActionProgramSettings", actionProgramSetting),
+        member("animParticleImageList", p->keptSetting(ProjectData::KeptAnimParticleImageList).valueText()),
+    };
+}
+
+template<class T>
+QString ProjectJsonWriter::listMember(const char *name, const QVariantMap &options) const
+{
+    qDebug() << kSource << "ProjectJsonWriter::listMember" << __LINE__ << name;
+    QStringList nodes;
+    for (const TreeItem<T> &node : mProject->collection<T>().root.children) {
+        const QString text = node.toJson(options);
+        if (!text.isEmpty())
+            nodes.append(text);
+    }
+    mProject->addProcessFileCount();
+    return member(name, "[\n\t\t" + nodes.join(",\n\t\t") + "\n\t]");
+}
+
+QStringList ProjectJsonWriter::listMembers() const
+{
+    const QVariantMap plain = { { "excludeUnused", mExcludeUnused } };
+    const QVariantMap owned = { { "objectId", 0 }, { "excludeUnused", mExcludeUnused } };
+    const QVariantMap objects = { { "withPreviewData", mWithPreviewData }, { "excludeUnused", mExcludeUnused } };
+    return {
+        listMember<SceneData>("sceneList", plain),
+        listMember<TilesetData>("tilesetList", plain),
+        listMember<ImageData>("imageList", plain),
+        listMember<FontData>("fontList", plain),
+        listMember<TextData>("textList", plain),
+        listMember<MovieData>("movieList", plain),
+        listMember<BgmData>("bgmList", plain),
+        listMember<SeData>("seList", plain),
+        listMember<VoiceData>("voiceList", plain),
+        listMember<VariableData>("variableList", owned),
+        listMember<SwitchData>("switchList", owned),
+        listMember<AnimOnlyData>("animationOnlyList", plain),
+        listMember<ObjectData>("objectList", objects),
+        listMember<AnimationData>("animationList", plain),
+        listMember<TransitionPortalData>("transitionPortalList", QVariantMap()),
+        listMember<PluginData>("pluginList", plain),
+    };
+}

@@ -1,0 +1,33 @@
+#ifndef PROJECTJSONWRITER_H
+#define PROJECTJSONWRITER_H
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+class ProjectData;
+
+// Builds the text of "data/project.json" from the open project: the settings members by hand,
+// each record list through its tree writer, then the members no part of the editor knows.
+class ProjectJsonWriter
+{
+public:
+    // Progress steps of one write of the project data, the files included.
+    static const int kProgressSteps = 22;
+
+    ProjectJsonWriter(ProjectData *project, const QVariantMap &options);
+
+    QString write() const;
+
+private:
+    QStringList settingsMembers() const;
+    QStringList listMembers() const;
+    template<class T> QString listMember(const char *name, const QVariantMap &options) const;
+
+    ProjectData *mProject;
+    bool mWithPreviewData;
+    bool mScreenSettings;
+    bool mExcludeUnused;
+};
+
+#endif // PROJECTJSONWRITER_H

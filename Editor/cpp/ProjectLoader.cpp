@@ -1,0 +1,478 @@
+#include "ProjectLoader.h"
+
+#include "ProjectData.h"
+#include "ProjectMigration.h"
+#include "SystemService.h"
+#include "UndoRedo.h"
+#include "tool/DataSupport.h"
+#include "tool/JsonWrapper.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+namespace {
+
+const char *const kSource = "cpp/ProjectLoader";
+
+// Lists every project holds; the others may be absent.
+const char *const kMandatoryLists[] = { "imageList", "tilesetList", "sceneList" };
+
+// Lists whose records name files of the project folder.
+const char *const kFileLists[] = { "imageList", "movieList", "bgmList", "seList", "voiceList", "animationOnlyList",
+                                   "pluginList" };
+
+const char *const kSettingMembers[] = {
+    "version", "gameIcon", "gameIconSrcFilename", "gameType", "playerCount", "tileWidth", "tileHeight",
+    "screenWidth", "screenHeight", "loadingSceneId", "screenSettings", "magnifyWindow", "windowMagnification",
+    "displayMenuBar", "displayMousePointer", "screenEffectFlagList", "screenEffectValueList", "initialLocale",
+    "inputMapping", "gameInformation", "soundSetting", "playerCharacter", "actionProgramSetting", "transitionFlow",
+    "objectActionProgramSettings", "animParticleImageList",
+};
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ProjectData", text);
+}
+
+// The records of one list and the top nodes of their tree, held until every list has been read.
+template<class T>
+class LoadedList
+{
+public:
+    LoadedList() = default;
+    LoadedList(const LoadedList &) = delete;
+    LoadedList &operator=(const LoadedList &) = delete;
+    ~LoadedList() { qDeleteAll(records); }
+
+    // False when an entry gives no record.
+    bool read(const QJsonArray &entries)
+    {
+        for (const QJsonValue &entry : entries) {
+            std::unique_ptr<TreeItem<T>> node(TreeItem<T>::createFromJson(JsonWrapper(entry), &records));
+            if (!node)
+                return false;
+            roots.append(*node);
+        }
+        return true;
+    }
+
+    void moveInto(TreeDataTemplate<T> &collection)
+    {
+        collection.items.append(records);
+        records.clear();
+        collection.root.children.append(roots);
+        roots.clear();
+    }
+
+    QList<T *> records;
+    QList<TreeItem<T>> roots;
+};
+
+struct SystemEntry {
+    const char *name;
+    int id;
+    double initialValue;
+};
+
+// Built-in project variables and switches, in the order they head their trees.
+const SystemEntry kSystemVariables[] = {
+    { QT_TRANSLATE_NOOP("ProjectData", "Player count"), 6, 0 },
+    { QT_TRANSLATE_NOOP("ProjectData", "1P object ID"), 7, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "2P object ID"), 8, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "3P object ID"), 9, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "4P object ID"), 10, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "1P instance ID"), 14, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "2P instance ID"), 15, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "3P instance ID"), 16, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "4P instance ID"), 17, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "1P controller ID"), 18, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "2P controller ID"), 19, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "3P controller ID"), 20, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "4P controller ID"), 21, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Portal move start time"), 11, 0 },
+    { QT_TRANSLATE_NOOP("ProjectData", "File slot"), 12, 0 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Copy destination file slot"), 13, 0 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Mouse X"), 22, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Mouse Y"), 23, -1 },
+};
+
+const SystemEntry kSystemSwitches[] = {
+    { QT_TRANSLATE_NOOP("ProjectData", "Init"), 1, 0 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Save file"), 6, 0 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Load file"), 7, 0 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Copy file"), 8, 0 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Delete file"), 9, 0 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Initial camera"), 10, 1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Loading scene"), 11, 1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Quit the game"), 12, 0 },
+};
+
+QJsonValue systemInitialValue(const VariableData *, double value)
+{
+    return value;
+}
+
+QJsonValue systemInitialValue(const SwitchData *, double value)
+{
+    return value != 0;
+}
+
+// A built-in record that exists keeps its value and place and takes the current name; a
+// missing one is made with its initial value and put at its place at the top of the tree.
+template<class T, std::size_t N>
+void addSystemRecords(LoadedList<T> *list, const SystemEntry (&entries)[N], int playerCount)
+{
+    for (std::size_t i = 0; i < N; i++) {
+        const SystemEntry &entry = entries[i];
+        const QString name = tr(entry.name);
+        const int index = [&] {
+            for (int k = 0; k < list->records.size(); k++) {
+                if (list->records[k]->getId() == entry.id)
+                    return k;
+            }
+            return -1;
+        }();
+        T *record = nullptr;
+        if (index >= 0) {
+            record = list->records[index];
+            static_cast<NameData *>(record)->setName(name);
+        } else {
+            const double initialValue = std::is_same<T, VariableData>::value && entry.id == 6 ? playerCount
+                                                                                            : entry.initialValue;
+            const QJsonObject json = { { "id", entry.id }, { "name", name },
+                                       { "initialValue", systemInitialValue(static_cast<T *>(nullptr), initialValue) },
+                                       { "toBeSaved", true } };
+            record = T::fromJson(JsonWrapper(json));
+            list->records.append(record);
+            TreeItem<T> node;
+            node.id = entry.id;
+            list->roots.insert(qMin(static_cast<int>(i), list->roots.size()), node);
+        }
+        record->preset = entry.id;
+    }
+}
+
+} // namespace
+
+ProjectLoader::ProjectLoader(ProjectData *project)
+    : mProject(project)
+{
+}
+
+bool ProjectLoader::fail(const QString &error)
+{
+    mError = error;
+    return false;
+}
+
+QString ProjectLoader::confinedPath(const QString &projectPath, const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    const QString absolute = QDir::cleanPath(DataSupport::isAbsolutePath(path) ? path : projectPath + '/' + path);
+    const QString canonicalProject = QFileInfo(projectPath).canonicalFilePath();
+    const QString canonical = QFileInfo(absolute).canonicalFilePath();
+    // A link inside the folder must not lead out of it either.
+    const bool inside = absolute.startsWith(projectPath + '/')
+            && (canonical.isEmpty() || canonical.startsWith(canonicalProject + '/'));
+    if (!inside) {
+        qWarning() << kSource << "ProjectLoader::confinedPath" << __LINE__ << "refused outside the project" << path;
+        return QString();
+    }
+    return absolute.mid(projectPath.size() + 1);
+}
+
+bool ProjectLoader::load(const QString &filename)
+{
+    qDebug() << kSource << "ProjectLoader::load" << __LINE__ << filename;
+    if (!readProjectFile(filename))
+        return false;
+    mProjectPath = QFileInfo(filename).absolutePath();
+    QJsonObject document;
+    if (!readDocument(mProjectPath, &document))
+        return false;
+    const QString version = document.value("version").toString();
+    QString migrationError;
+    if (!ProjectMigration(version).run(&document, &migrationError))
+        return fail(migrationError);
+
+    mProject->setProjectFilename(QFileInfo(filename).absoluteFilePath());
+    confineResourcePaths(&document);
+    mProject->setProcessFileMax(progressMaximum(document));
+    mProject->setProcessFileCount(0);
+    if (!readRecords(document))
+        return false;
+    readSettings(document);
+    keepUnknownMembers(document);
+    mProject->variableSupport().construct();
+    mProject->switchSupport().construct();
+    mProject->addProcessFileCount();
+
+    if (ProjectMigration::isDateForm(version) && version < "20171101") {
+        for (const char *folder : { "fonts", "cache" }) {
+            if (!QFileInfo(mProjectPath + '/' + folder).isDir())
+                DataSupport::mkdir(mProjectPath + '/' + folder);
+        }
+    }
+    loadPlugins();
+    readDigests();
+    UndoRedo::resetSavedFilename();
+    mProject->addProcessFileCount();
+    replaceLegacyProjectFile(filename);
+    SystemService::updateRecentByCurrentProject();
+    return true;
+}
+
+bool ProjectLoader::readProjectFile(const QString &filename)
+{
+    QByteArray bytes;
+    if (!DataSupport::readFile(filename, bytes))
+        return fail(tr("the project file cannot be read"));
+    const QString text = QString::fromUtf8(bytes);
+    if (!text.startsWith(ProjectData::kApplicationName) && !text.startsWith("Pelvrin"))
+        return fail(tr("the file is no project file of this editor"));
+    return true;
+}
+
+bool ProjectLoader::readDocument(const QString &projectPath, QJsonObject *document)
+{
+    QByteArray bytes;
+    if (!DataSupport::readFile(projectPath + "/data/project.json", bytes))
+        return fail(tr("data/project.json cannot be read"));
+    QJsonParseError parseError;
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return fail(tr("data/project.json is no valid JSON (%1 at offset %2)")
+                            .arg(parseError.errorString()).arg(parseError.offset));
+    if (!json.isObject())
+        return fail(tr("data/project.json holds no JSON object"));
+    *document = json.object();
+    for (const char *list : kMandatoryLists) {
+        if (!document->value(list).isArray())
+            return fail(tr("data/project.json has no list \"%1\"").arg(list));
+    }
+    return true;
+}
+
+void ProjectLoader::confineResourcePaths(QJsonObject *document) const
+{
+    const QString icon = document->value("gameIcon").toString();
+    document->insert("gameIcon", confinedPath(mProjectPath, icon));
+    std::function<void(QJsonArray *)> confineNodes = [&](QJsonArray *nodes) {
+        for (int i = 0; i < nodes->size(); i++) {
+            QJsonObject node = nodes->at(i).toObject();
+            if (node.value("filename").isString())
+                node.insert("filename", confinedPath(mProjectPath, node.value("filename").toString()));
+            QJsonArray assets = node.value("assetFilenameList").toArray();
+            for (int k = 0; k < assets.size(); k++) {
+                // Part files lie in the resource's own folder.
+                const QString clean = QDir::cleanPath(assets[k].toString());
+                if (DataSupport::isAbsolutePath(clean) || clean == ".." || clean.startsWith("../")) {
+                    qWarning() << kSource << "ProjectLoader::confineResourcePaths" << __LINE__ << "refused" << clean;
+                    assets[k] = QString();
+                }
+            }
+            if (node.contains("assetFilenameList"))
+                node.insert("assetFilenameList", assets);
+            QJsonArray children = node.value("children").toArray();
+            confineNodes(&children);
+            if (node.contains("children"))
+                node.insert("children", children);
+            if (nodes->at(i).isObject())
+                (*nodes)[i] = node;
+        }
+    };
+    for (const char *list : kFileLists) {
+        if (!document->contains(list))
+            continue;
+        QJsonArray nodes = document->value(list).toArray();
+        confineNodes(&nodes);
+        document->insert(list, nodes);
+    }
+}
+
+int ProjectLoader::progressMaximum(const QJsonObject &document) const
+{
+    int maximum = 6;
+    for (auto it = document.constBegin(); it != document.constEnd(); ++it) {
+        if (it.key().endsWith("List") && it.value().isArray())
+            maximum += it.value().toArray().size();
+    }
+    return maximum;
+}
+
+bool ProjectLoader::readRecords(const QJsonObject &document)
+{
+    LoadedList<ImageData> images;
+    LoadedList<FontData> fonts;
+    LoadedList<TextData> texts;
+    LoadedList<MovieData> movies;
+    LoadedList<BgmData> bgms;
+    LoadedList<SeData> ses;
+    LoadedList<VoiceData> voices;
+    LoadedList<VariableData> variables;
+    LoadedList<SwitchData> switches;
+    LoadedList<AnimOnlyData> animOnlys;
+    LoadedList<ObjectData> objects;
+    LoadedList<AnimationData> animations;
+    LoadedList<TransitionPortalData> portals;
+    LoadedList<PluginData> plugins;
+    LoadedList<TilesetData> tilesets;
+    LoadedList<SceneData> scenes;
+
+    auto read = [&](auto &list, const char *member, const char *failure) {
+        if (!list.read(document.value(member).toArray())) {
+            qWarning() << kSource << "ProjectLoader::readRecords" << __LINE__ << failure;
+            return fail(tr("data/project.json has an unreadable entry in \"%1\"").arg(member));
+        }
+        for (int i = 0; i < list.roots.size(); i++)
+            mProject->addProcessFileCount();
+        return true;
+    };
+    const int playerCount = document.value("playerCount").toInt(1);
+    const bool ok = read(images, "imageList", "Failed to load image json")
+            && read(fonts, "fontList", "Failed to load font json")
+            && read(texts, "textList", "Failed to load text json")
+            && read(movies, "movieList", "Failed to load movie json")
+            && read(bgms, "bgmList", "Failed to load bgm json")
+            && read(ses, "seList", "Failed to load se json")
+            && read(voices, "voiceList", "Failed to load voice json")
+            && read(variables, "variableList", "Failed to load variable json")
+            && read(switches, "switchList", "Failed to load switch json")
+            && read(animOnlys, "animationOnlyList", "Failed to load animation-only json")
+            && read(objects, "objectList", "Failed to load object json")
+            && read(animations, "animationList", "Failed to load animation json")
+            && read(portals, "transitionPortalList", "Failed to load portal json")
+            && read(plugins, "pluginList", "Failed to load plugin json")
+            && read(tilesets, "tilesetList", "Failed to load tileset json")
+            && read(scenes, "sceneList", "Failed to load scene json");
+    if (!ok)
+        return false;
+    addSystemRecords(&variables, kSystemVariables, playerCount);
+    addSystemRecords(&switches, kSystemSwitches, playerCount);
+
+    images.moveInto(mProject->collection<ImageData>());
+    fonts.moveInto(mProject->collection<FontData>());
+    texts.moveInto(mProject->collection<TextData>());
+    movies.moveInto(mProject->collection<MovieData>());
+    bgms.moveInto(mProject->collection<BgmData>());
+    ses.moveInto(mProject->collection<SeData>());
+    voices.moveInto(mProject->collection<VoiceData>());
+    variables.moveInto(mProject->collection<VariableData>());
+    switches.moveInto(mProject->collection<SwitchData>());
+    animOnlys.moveInto(mProject->collection<AnimOnlyData>());
+    objects.moveInto(mProject->collection<ObjectData>());
+    animations.moveInto(mProject->collection<AnimationData>());
+    portals.moveInto(mProject->collection<TransitionPortalData>());
+    plugins.moveInto(mProject->collection<PluginData>());
+    tilesets.moveInto(mProject->collection<TilesetData>());
+    scenes.moveInto(mProject->collection<SceneData>());
+    return true;
+}
+
+void ProjectLoader::readSettings(const QJsonObject &document)
+{
+    ProjectData *p = mProject;
+    const QJsonValue gameType = document.value("gameType");
+    // Sizes that cannot tile a layer would divide by zero wherever tiles are counted.
+    auto tileSize = [&](const char *member) {
+        const int size = document.value(member).toInt();
+        return size >= 1 ? size : ProjectData::kDefaultTileSize;
+    };
+    p->setGameIcon(p->projectFilePath(document.value("gameIcon").toString()));
+    p->setGameIconSrcFilename(document.value("gameIconSrcFilename").toString());
+    p->setGameType(gameType.isString() ? gameType.toString().toInt() : gameType.toInt(-1));
+    p->setPlayerCount(document.value("playerCount").toInt(1));
+    p->setTileWidth(tileSize("tileWidth"));
+    p->setTileHeight(tileSize("tileHeight"));
+    p->setLoadingSceneId(document.value("loadingSceneId").toInt(-1));
+    p->setScreenWidth(document.value("screenWidth").toInt());
+    p->setScreenHeight(document.value("screenHeight").toInt());
+    p->setScreenSettings(document.value("screenSettings").toInt(1));
+    p->setMagnifyWindow(document.value("magnifyWindow").toBool(false));
+    p->setWindowMagnification(document.value("windowMagnification").toInt(2));
+    p->setDisplayMenuBar(document.value("displayMenuBar").toBool(false));
+    p->setDisplayMousePointer(document.value("displayMousePointer").toBool(false));
+    const QJsonArray flags = document.value("screenEffectFlagList").toArray();
+    const QJsonArray values = document.value("screenEffectValueList").toArray();
+    for (int i = 0; i < ProjectData::kScreenEffectCount; i++) {
+        p->setScreenEffectFlag(i, flags.at(i).toBool(false));
+        p->setScreenEffectValue(i, values.at(i).toDouble(0.0));
+    }
+    p->setInitialLocale(document.contains("initialLocale") ? document.value("initialLocale").toString()
+                                                           : SystemService::getLocale());
+
+    auto keep = [&](ProjectData::KeptSetting setting, const char *member, const QJsonValue &absent) {
+        p->keptSetting(setting).setValue(document.contains(member) ? document.value(member) : absent);
+    };
+    keep(ProjectData::KeptInputMapping, "inputMapping",
+         QJsonObject { { "inputMappingList", QJsonArray() }, { "operationKeyList", QJsonArray() } });
+    keep(ProjectData::KeptSoundSetting, "soundSetting",
+         QJsonObject { { "bgmVolume", 100 }, { "seVolume", 100 }, { "voiceVolume", 100 } });
+    keep(ProjectData::KeptPlayerCharacter, "playerCharacter", QJsonArray { QJsonArray(), QJsonArray(), QJsonArray(), QJsonArray() });
+    keep(ProjectData::KeptActionProgramSetting, "actionProgramSetting", QJsonValue());
+    keep(ProjectData::KeptAnimParticleImageList, "animParticleImageList", QJsonValue());
+    if (document.value("gameInformation").isObject())
+        p->gameInformationData().fromJson(JsonWrapper(document.value("gameInformation")));
+    p->transitionFlowData().fromJson(document.value("transitionFlow"));
+}
+
+void ProjectLoader::keepUnknownMembers(const QJsonObject &document)
+{
+    QStringList known;
+    for (const char *member : kSettingMembers)
+        known.append(member);
+    for (const char *list : { "imageList", "fontList", "textList", "movieList", "bgmList", "seList", "voiceList",
+                              "variableList", "switchList", "animationOnlyList", "objectList", "animationList",
+                              "transitionPortalList", "pluginList", "tilesetList", "sceneList" })
+        known.append(list);
+    mProject->keptMembers().read(JsonWrapper(document), known);
+}
+
+void ProjectLoader::loadPlugins()
+{
+    auto &plugins = mProject->collection<PluginData>();
+    if (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) {
+        bool switchedOff = false;
+        for (PluginData *plugin : qAsConst(plugins.items)) {
+            switchedOff = switchedOff || plugin->enabled;
+            plugin->enabled = false;
+            mProject->addProcessFileCount();
+        }
+        if (switchedOff)
+            emit mProject->invokeAlertRequested(tr("All plugins are disabled."));
+        return;
+    }
+    const QStringList disabled = mProject->checkPlugins();
+    if (!disabled.isEmpty())
+        emit mProject->invokeAlertRequested(tr("Plugin(s) disabled: %1").arg(disabled.join(", ")));
+}
+
+void ProjectLoader::readDigests()
+{
+    QByteArray bytes;
+    DigestTable &digests = mProject->digestTable();
+    digests.clear();
+    if (DataSupport::fileExists(mProjectPath + "/data/digest.json")
+            && DataSupport::readFile(mProjectPath + "/data/digest.json", bytes))
+        digests.readJson(bytes);
+}
+
+void ProjectLoader::replaceLegacyProjectFile(const QString &filename)
+{
+    if (!filename.endsWith(".zuvproject"))
+        return;
+    const QString current = filename.left(filename.size() - 10) + "tslproject";
+    const QByteArray text = QString("%1 %2").arg(ProjectData::kApplicationName, ProjectData::kFormatVersion).toUtf8();
+    if (DataSupport::writeFile(current, text))
+        DataSupport::removeFile(filename);
+}

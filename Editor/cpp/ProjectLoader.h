@@ -1,0 +1,44 @@
+#ifndef PROJECTLOADER_H
+#define PROJECTLOADER_H
+
+#include <QJsonObject>
+#include <QString>
+
+class ProjectData;
+
+// Reads a project folder into the (unloaded) project: the project file, "data/project.json"
+// with migration of older formats, the built-in switches and variables, the plug-ins and the
+// digests. Every record is read before the first one enters the project, so a load that
+// fails leaves the project as empty as it found it.
+class ProjectLoader
+{
+public:
+    explicit ProjectLoader(ProjectData *project);
+
+    bool load(const QString &filename);
+    // Why the load failed, for the user.
+    QString error() const { return mError; }
+
+    // The path confined to the project folder: cleaned, relative when it lies inside,
+    // empty (with a warning) when it leads outside.
+    static QString confinedPath(const QString &projectPath, const QString &path);
+
+private:
+    bool fail(const QString &error);
+    bool readProjectFile(const QString &filename);
+    bool readDocument(const QString &projectPath, QJsonObject *document);
+    void confineResourcePaths(QJsonObject *document) const;
+    int progressMaximum(const QJsonObject &document) const;
+    void readSettings(const QJsonObject &document);
+    bool readRecords(const QJsonObject &document);
+    void keepUnknownMembers(const QJsonObject &document);
+    void loadPlugins();
+    void readDigests();
+    void replaceLegacyProjectFile(const QString &filename);
+
+    ProjectData *mProject;
+    QString mError;
+    QString mProjectPath;
+};
+
+#endif // PROJECTLOADER_H

@@ -1,0 +1,358 @@
+#include "MessageCapture.h"
+#include "ProjectData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/ModifyImageDataCommand.h"
+#include "UndoRedo.h"
+#include "tool/DataSupport.h"
+#include "tool/JsonWrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace {
+
+class ImageDataTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(projectDir.isValid());
+        project.setProjectFilename(projectDir.path() + "/Game.tslproject");
+        ASSERT_TRUE(QDir(projectDir.path()).mkpath("img"));
+        ASSERT_TRUE(QDir(projectDir.path()).mkpath("outside"));
+        UndoRedo::clearRemoveFilename();
+        undoRedo.setClock([this] { return now; });
+    }
+
+    void TearDown() override { UndoRedo::clearRemoveFilename(); }
+
+    QString projectFile(const QString &name) const { return projectDir.path() + '/' + name; }
+
+    QString picture(const QString &name, int width, int height) const
+    {
+        const QString path = projectFile(name);
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        EXPECT_TRUE(image.save(path)) << path.toStdString();
+        return path;
+    }
+
+    ImageData *addImage(int id, const QString &filename)
+    {
+        auto *record = new ImageData();
+        record->setId(id);
+        record->assignFilename(filename);
+        project.treeData(static_cast<ImageData *>(nullptr), QVariant())->appendData(record);
+        return record;
+    }
+
+    QStringList temporaryEntries() const
+    {
+        QStringList entries;
+        const QDir folder(undoRedo.getTemporaryDirPath());
+        for (const QString &entry : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            entries += QDir(folder.filePath(entry)).entryList(QDir::Files);
+        return entries;
+    }
+
+    const QUndoStack *stack() const { return undoRedo.undoStack(); }
+
+    QTemporaryDir projectDir;
+    ProjectData project;
+    UndoRedo undoRedo;
+    qint64 now = 0;
+};
+
+TEST_F(ImageDataTest, RoundTripKeepsEveryMemberUnderEachOption)
+{
+    ImageData *image = addImage(42, picture("img/042.jpeg", 4, 2));
+    image->assignSrcFilename("/elsewhere/hero \"1\".png");
+    image->assignValue(ImageData::indexOf("horzDivCount"), 4);
+    image->assignValue(ImageData::indexOf("vertDivCount"), 2);
+    image->setName("hero\n\"a\"");
+
+    struct Case {
+        QVariantMap options;
+        QString filenameMember;
+        QString srcFilename;
+    } cases[] = {
+        { {}, "img/042.jpeg", "/elsewhere/hero \"1\".png" },
+        { { { "useRegularFilename", true } }, "img/042.jpeg", "/elsewhere/hero \"1\".png" },
+        { { { "excludeUnused", true } }, "img/042.jpeg", "" },
+    };
+    for (const Case &c : cases) {
+        const QString text = image->toJson(QString(), QString(), false, c.options);
+        const JsonWrapper json(text);
+        ASSERT_FALSE(json.hasParseError()) << text.toStdString();
+        EXPECT_FALSE(text.contains('\n')) << "an image item is one line";
+        EXPECT_EQ(json["filename"].toString(), c.filenameMember);
+        std::unique_ptr<ImageData> read(ImageData::fromJson(json));
+        EXPECT_EQ(read->getId(), 42);
+        EXPECT_EQ(read->getName(), "hero\n\"a\"");
+        EXPECT_EQ(read->filename, image->filename);
+        EXPECT_EQ(read->srcFilename(), c.srcFilename);
+        EXPECT_EQ(read->horzDivCount(), 4);
+        EXPECT_EQ(read->vertDivCount(), 2);
+        EXPECT_EQ(read->width(), 4) << "the picture is loaded with the file";
+    }
+}
+
+TEST_F(ImageDataTest, RegularFilenameTakesTheSuffixOrPng)
+{
+    ImageData image;
+    image.setId(12);
+    image.assignFilename("/x/a.bmp");
+    EXPECT_EQ(image.regularFilename(), "img/012.bmp");
+    image.assignFilename("/x/a");
+    EXPECT_EQ(image.regularFilename(), "img/012.png");
+    image.setId(1234);
+    EXPECT_EQ(image.regularFilename(), "img/1234.png");
+}
+
+TEST_F(ImageDataTest, MissingOrWrongMembersGiveDefaults)
+{
+    struct Case {
+        const char *json;
+        QString filename;
+        QString srcFilename;
+        int horzDivCount;
+        int vertDivCount;
+    } cases[] = {
+        { R"({"id": 1})", "", "", 1, 1 },
+        { R"({"id": 1, "filename": "", "srcFilename": "s"})", "", "s", 1, 1 },
+        { R"({"id": 1, "filename": 5, "srcFilename": ["s"], "horzDivCount": "3", "vertDivCount": 2.5})", "", "", 1, 1 },
+        { R"({"id": 1, "horzDivCount": 0, "vertDivCount": -4})", "", "", 1, 1 },
+        { R"({"id": 1, "horzDivCount": 1e20, "vertDivCount": 3})", "", "", 1, 3 },
+        { R"({"id": 1, "folder": true, "filename": "img/a.png", "horzDivCount": 5})", "", "", 1, 1 },
+    };
+    for (const Case &c : cases) {
+        std::unique_ptr<ImageData> read(ImageData::fromJson(JsonWrapper(QString(c.json))));
+        EXPECT_EQ(read->filename, c.filename) << c.json;
+        EXPECT_EQ(read->srcFilename(), c.srcFilename) << c.json;
+        EXPECT_EQ(read->horzDivCount(), c.horzDivCount) << c.json;
+        EXPECT_EQ(read->vertDivCount(), c.vertDivCount) << c.json;
+    }
+    EXPECT_THROW(ImageData::fromJson(JsonWrapper(QString("[1, 2]"))), JsonWrapperException);
+    EXPECT_THROW(ImageData::fromJson(JsonWrapper(QString("7"))), JsonWrapperException);
+}
+
+TEST_F(ImageDataTest, FilesOutsideTheProjectFolderAreRefused)
+{
+    const QString inside = projectFile("img/a.png");
+    struct Case {
+        QString member;
+        QString filename;
+    } cases[] = {
+        { "img/a.png", inside },
+        { "img/../img/a.png", inside },
+        { inside, inside },
+        { "../escape.png", "" },
+        { "img/../../escape.png", "" },
+        { "/etc/passwd", "" },
+        { projectDir.path() + "2/a.png", "" },
+    };
+    for (const Case &c : cases) {
+        MessageCapture capture;
+        const QString json = QString("{\"id\": 3, \"filename\": %1}").arg(JsonWrapper::getJsonString(c.member));
+        std::unique_ptr<ImageData> read(ImageData::fromJson(JsonWrapper(json)));
+        EXPECT_EQ(read->filename, c.filename) << c.member.toStdString();
+        EXPECT_EQ(capture.hasWarning("refused a file outside the project"), c.filename.isEmpty())
+                << c.member.toStdString();
+    }
+}
+
+TEST_F(ImageDataTest, DivisionCountEditsOfOneTransactionMergeIntoOneStep)
+{
+    ImageData *image = addImage(1, picture("img/001.png", 8, 8));
+    undoRedo.beginSingle("divCount");
+    image->setHorzDivCount(2);
+    image->setHorzDivCount(3);
+    image->setHorzDivCount(4);
+    undoRedo.endSingle();
+    EXPECT_EQ(image->horzDivCount(), 4);
+    ASSERT_EQ(stack()->count(), 1);
+
+    now += UndoRedo::kMergeInterval;
+    undoRedo.beginSingle("divCount");
+    image->setVertDivCount(2);
+    image->setSrcFilename("/x/b.png");
+    undoRedo.endSingle();
+    ASSERT_EQ(stack()->count(), 2) << "a transaction begun a second later is a new step";
+    EXPECT_EQ(stack()->command(1)->text(), "ModifyImageDataCommand(1: target:vertDivCount, 2)");
+
+    undoRedo.undo();
+    EXPECT_EQ(image->vertDivCount(), 1);
+    EXPECT_EQ(image->srcFilename(), "");
+    undoRedo.undo();
+    EXPECT_EQ(image->horzDivCount(), 1) << "one undo restores the count before the first edit";
+    undoRedo.redo();
+    EXPECT_EQ(image->horzDivCount(), 4);
+}
+
+TEST_F(ImageDataTest, DivisionCountsBelowOneAreRefused)
+{
+    ImageData *image = addImage(1, picture("img/001.png", 8, 8));
+    MessageCapture capture;
+    undoRedo.beginSingle("divCount");
+    image->setValue("horzDivCount", 0);
+    image->setValue("vertDivCount", -2);
+    undoRedo.endSingle();
+    EXPECT_EQ(image->horzDivCount(), 1);
+    EXPECT_EQ(image->vertDivCount(), 1);
+    EXPECT_EQ(stack()->count(), 0);
+    EXPECT_TRUE(capture.hasWarning("refused"));
+}
+
+TEST_F(ImageDataTest, AnEditOutsideATransactionIsAnUndoableStepOfItsOwn)
+{
+    ImageData *image = addImage(1, picture("img/001.png", 8, 8));
+    image->setHorzDivCount(2);
+    image->setHorzDivCount(3);
+    EXPECT_EQ(stack()->count(), 2) << "edits made on their own never merge";
+    EXPECT_TRUE(project.isModified());
+    EXPECT_FALSE(undoRedo.inTransaction());
+    undoRedo.undo();
+    EXPECT_EQ(image->horzDivCount(), 2);
+
+    ImageData loose;
+    loose.setHorzDivCount(5);
+    EXPECT_EQ(loose.horzDivCount(), 5) << "a record outside the project is assigned directly";
+    EXPECT_EQ(stack()->count(), 2);
+}
+
+TEST_F(ImageDataTest, ReadOnlyAndUnknownPropertiesChangeNothing)
+{
+    ImageData *image = addImage(1, picture("img/001.png", 8, 6));
+    MessageCapture capture;
+    EXPECT_EQ(ImageData::indexOf("width"), 7);
+    image->setValue("width", 100);
+    image->setValue("nothing", 100);
+    EXPECT_EQ(image->getValue("width").toInt(), 8);
+    EXPECT_EQ(image->getValue("height").toInt(), 6);
+    EXPECT_FALSE(image->getValue("nothing").isValid());
+    EXPECT_TRUE(capture.hasWarning("invalid property value"));
+    EXPECT_TRUE(capture.hasWarning("invalid property name: nothing"));
+    EXPECT_EQ(stack()->count(), 0);
+}
+
+TEST_F(ImageDataTest, ChangeImageSwitchesBetweenCopiesAndQueuesTheSavedFile)
+{
+    const QString saved = picture("img/007.png", 8, 8);
+    const QString source = picture("outside/new.png", 16, 4);
+    ImageData *image = addImage(7, saved);
+    UndoRedo::resetSavedFilename();
+
+    undoRedo.beginSequence("changeImage");
+    EXPECT_EQ(image->changeImage(source), QVariant(true));
+    undoRedo.endSequence();
+
+    EXPECT_TRUE(image->filename.endsWith("/new.png")) << image->filename.toStdString();
+    EXPECT_TRUE(image->filename.startsWith(undoRedo.getTemporaryDirPath()));
+    EXPECT_EQ(image->width(), 16);
+    EXPECT_EQ(image->srcFilename(), source);
+    EXPECT_TRUE(UndoRedo::getRemoveFilenames().contains(saved));
+    EXPECT_EQ(stack()->count(), 1) << "the file and its source are one step";
+
+    undoRedo.undo();
+    EXPECT_TRUE(image->filename.endsWith("/last.png")) << image->filename.toStdString();
+    EXPECT_EQ(image->width(), 8);
+    EXPECT_EQ(image->srcFilename(), "");
+    const QString lastCopy = image->filename;
+
+    ASSERT_TRUE(image->save());
+    EXPECT_EQ(image->filename, saved) << "saving puts the file back under its regular name";
+    EXPECT_TRUE(QFileInfo::exists(lastCopy));
+}
+
+TEST_F(ImageDataTest, ClearingTheImageAndDroppingTheCommandKeepsTheCopyInUse)
+{
+    ImageData *image = addImage(3, picture("img/003.png", 8, 8));
+    undoRedo.beginSequence("deleteImage");
+    EXPECT_EQ(image->changeImage(QString()), QVariant(true));
+    undoRedo.endSequence();
+    EXPECT_TRUE(image->filename.isEmpty());
+    EXPECT_TRUE(image->image().isNull());
+
+    undoRedo.undo();
+    const QString lastCopy = image->filename;
+    EXPECT_TRUE(lastCopy.endsWith("/last.png"));
+    EXPECT_EQ(image->width(), 8);
+    undoRedo.clear();
+    EXPECT_TRUE(QFileInfo::exists(lastCopy)) << "the copy the record uses stays";
+
+    undoRedo.beginSequence("changeImage");
+    image->changeImage(picture("outside/b.png", 2, 2));
+    undoRedo.endSequence();
+    const QString newCopy = image->filename;
+    undoRedo.undo();
+    undoRedo.clear();
+    EXPECT_FALSE(QFileInfo::exists(newCopy)) << "a copy no longer in use goes with its command";
+}
+
+TEST_F(ImageDataTest, AFailedReplacementChangesNothing)
+{
+    const QString saved = picture("img/005.png", 8, 8);
+    DataSupport::writeFile(projectFile("outside/text.png"), "no picture");
+    struct Case {
+        const char *what;
+        QString currentFile;
+        QString newFile;
+    } cases[] = {
+        { "missing source", saved, projectFile("outside/missing.png") },
+        { "unreadable source", saved, projectFile("outside") },
+        { "source is no picture", saved, projectFile("outside/text.png") },
+        { "the current file cannot be copied", projectFile("img/gone.png"), picture("outside/ok.png", 2, 2) },
+    };
+    for (const Case &c : cases) {
+        project.treeData(static_cast<ImageData *>(nullptr), QVariant())->clear();
+        ImageData *image = addImage(5, c.currentFile);
+        const QString before = image->toJson(QString(), QString(), false, {});
+        undoRedo.beginSequence("changeImage");
+        const QVariant result = image->changeImage(c.newFile);
+        undoRedo.endSequence();
+        EXPECT_EQ(result.toString(), "Failed to change images") << c.what;
+        EXPECT_EQ(image->toJson(QString(), QString(), false, {}), before) << c.what;
+        EXPECT_FALSE(undoRedo.canUndo()) << c.what;
+        EXPECT_TRUE(temporaryEntries().isEmpty()) << c.what << temporaryEntries().join(", ").toStdString();
+        EXPECT_TRUE(QFileInfo::exists(saved)) << c.what;
+    }
+}
+
+TEST_F(ImageDataTest, ReplacementFromBytesChecksThePicture)
+{
+    ImageData *image = addImage(2, picture("img/002.png", 8, 8));
+    QByteArray png;
+    {
+        QImage small(3, 3, QImage::Format_RGB32);
+        small.fill(Qt::blue);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        small.save(&buffer, "PNG");
+    }
+    EXPECT_FALSE(ModifyImageDataCommand::RegisterChangeImageBytes(2, "png", "garbage", QString()));
+    EXPECT_EQ(image->width(), 8);
+    EXPECT_TRUE(ModifyImageDataCommand::RegisterChangeImageBytes(2, "png", png, QString()));
+    EXPECT_EQ(image->width(), 3);
+    EXPECT_EQ(stack()->count(), 1);
+}
+
+TEST(ImageDataTileCount, PartialTilesCountAndZeroSizesAreGuarded)
+{
+    struct Case {
+        int pixels;
+        int tileSize;
+        int count;
+    } cases[] = { { 64, 32, 2 }, { 65, 32, 3 }, { 1, 32, 1 }, { 0, 32, 0 }, { 64, 0, 0 }, { 64, -3, 0 } };
+    for (const Case &c : cases)
+        EXPECT_EQ(ImageData::tileCount(c.pixels, c.tileSize), c.count) << c.pixels << " / " << c.tileSize;
+}
+
+} // namespace

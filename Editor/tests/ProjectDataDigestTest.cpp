@@ -1,0 +1,102 @@
+#include "ProjectData.h"
+#include "ProjectFolder.h"
+#include "UndoRedo.h"
+#include "tool/DataSupport.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProjectDataDigestTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder.writeJson(ProjectFolder::minimalJson());
+        folder.write("img/001.png", "first picture");
+        ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    }
+
+    QJsonObject digestFile() const { return QJsonDocument::fromJson(folder.read("data/digest.json")).object(); }
+
+    // Gives the file another modification time, as an edit outside the editor would.
+    void touch(const QString &relative, int secondsLater)
+    {
+        QFile file(folder.file(relative));
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(QDateTime::currentDateTime().addSecs(secondsLater), QFileDevice::FileModificationTime);
+    }
+
+    ProjectFolder folder;
+    UndoRedo undoRedo;
+    ProjectData project;
+};
+
+} // namespace
+
+TEST_F(ProjectDataDigestTest, AFileIsDigestedOnceAndMirroredInTheDigestFile)
+{
+    const QByteArray digest = project.getDigest(folder.file("img/001.png"));
+    EXPECT_EQ(digest, DataSupport::getHash("first picture"));
+    const QJsonObject entry = digestFile().value("img/001.png").toObject();
+    EXPECT_EQ(entry.value("digest").toString(), QString::fromLatin1(digest.toBase64()));
+    EXPECT_FALSE(entry.value("datetime").toString().isEmpty());
+
+    QFile::remove(folder.file("img/001.png"));
+    EXPECT_EQ(project.getDigest("img/001.png"), digest) << "the relative and the absolute path are one entry";
+}
+
+TEST_F(ProjectDataDigestTest, AFileChangedSinceItsDigestGetsANewOne)
+{
+    const QByteArray before = project.getDigest("img/001.png");
+    folder.write("img/001.png", "edited picture");
+    touch("img/001.png", 5);
+
+    const QByteArray after = project.getDigest("img/001.png");
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, DataSupport::getHash("edited picture"));
+    EXPECT_EQ(digestFile().value("img/001.png").toObject().value("digest").toString(),
+              QString::fromLatin1(after.toBase64()));
+}
+
+TEST_F(ProjectDataDigestTest, GivenBytesAreDigestedWhateverTheFileHolds)
+{
+    EXPECT_TRUE(project.updateDigest("img/001.png", "other bytes"));
+    EXPECT_EQ(project.digestTable().entry("img/001.png").digest, DataSupport::getHash("other bytes"));
+    EXPECT_FALSE(project.updateDigest("img/missing.png", QByteArray()));
+    EXPECT_FALSE(project.digestTable().contains("img/missing.png"));
+}
+
+TEST_F(ProjectDataDigestTest, RemovalAndCopiesKeepTheFileInStep)
+{
+    EXPECT_TRUE(project.removeDigest("img/none.png"));
+    EXPECT_FALSE(QFileInfo::exists(folder.file("data/digest.json"))) << "nothing to remove writes nothing";
+
+    project.getDigest("img/001.png");
+    const QString undoCopy = folder.base() + "/undo/1/last.png";
+    folder.write("../undo/1/last.png", "first picture");
+    EXPECT_TRUE(project.copyDigest(folder.file("img/001.png"), undoCopy));
+    EXPECT_TRUE(project.saveDigest());
+    EXPECT_EQ(digestFile().keys(), QStringList({ "img/001.png" })) << "copies outside the project live in memory only";
+    EXPECT_EQ(project.getDigest(undoCopy), DataSupport::getHash("first picture"));
+
+    EXPECT_TRUE(project.removeDigest(folder.file("img/001.png")));
+    EXPECT_EQ(folder.read("data/digest.json"), QByteArray("{}"));
+}
+
+TEST_F(ProjectDataDigestTest, ADigestFileIsReadAtLoadWithoutEntriesOutsideTheProject)
+{
+    const QByteArray digest = DataSupport::getHash("first picture").toBase64();
+    folder.write("data/digest.json", "{\"img/001.png\":{\"digest\":\"" + digest + "\",\"datetime\":\"2020/01/01 00:00:00\"},"
+                                     "\"../secret\":{\"digest\":\"AA==\",\"datetime\":\"\"},"
+                                     "\"/etc/hostname\":{\"digest\":\"AA==\",\"datetime\":\"\"}}");
+    ASSERT_TRUE(project.loadProject(folder.projectFile()));
+    EXPECT_TRUE(project.digestTable().contains("img/001.png"));
+    EXPECT_FALSE(project.digestTable().contains("../secret"));
+    EXPECT_FALSE(project.digestTable().contains("/etc/hostname"));
+
+    folder.write("data/digest.json", "not json");
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << "a broken digest file does not stop the load";
+    EXPECT_FALSE(project.digestTable().contains("img/001.png"));
+}

@@ -1,0 +1,329 @@
+#include "ProjectData.h"
+#include "ProjectFolder.h"
+#include "SignalCounter.h"
+#include "UndoRedo.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const QString kSample = QFileInfo(__FILE__).absolutePath() + "/../../samples/Starter";
+
+class ProjectDataLoadSaveTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { UndoRedo::clearRemoveFilename(); }
+
+    QJsonObject saveAndRead(const ProjectFolder &folder)
+    {
+        EXPECT_TRUE(project.saveProject()) << project.getError().toStdString();
+        return folder.readJson();
+    }
+
+    UndoRedo undoRedo;
+    ProjectData project;
+};
+
+// Members of every kind the editor does not model yet, with nesting, to be kept as read.
+QJsonObject keptKindsJson()
+{
+    QJsonObject json = ProjectFolder::minimalJson();
+    const QJsonObject nested = { { "layers", QJsonArray { QJsonObject { { "tiles", QJsonArray { 1, 2, 3 } } } } },
+                                 { "flag", true }, { "ratio", 0.25 }, { "text", "a \"quoted\" name" } };
+    auto record = [&](int id, const char *name) {
+        QJsonObject object = nested;
+        object.insert("id", id);
+        object.insert("name", name);
+        object.insert("folder", false);
+        return object;
+    };
+    json.insert("sceneList", QJsonArray { record(1, "Stage") });
+    json.insert("tilesetList", QJsonArray { record(1, "Ground") });
+    json.insert("objectList", QJsonArray { record(5, "Hero") });
+    json.insert("animationList", QJsonArray { record(2, "Walk") });
+    json.insert("transitionPortalList", QJsonArray { record(1, "Door") });
+    QJsonObject animOnly = record(4, "Spark");
+    animOnly.insert("filename", "animations/004/spark.ssbp");
+    json.insert("animationOnlyList", QJsonArray { animOnly });
+    json.insert("switchList", QJsonArray { QJsonObject { { "id", 2000 }, { "name", "Open" }, { "initialValue", true },
+                                                         { "toBeSaved", false }, { "folder", false } } });
+    json.insert("pluginList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Weather" }, { "filename", "plugins/001.js" },
+                                                         { "enabled", false }, { "internalJson", QJsonObject { { "rain", 3 } } },
+                                                         { "paramValueJson", QJsonArray { 1, 2 } }, { "srcFilename", "w.js" },
+                                                         { "folder", false } } });
+    json.insert("inputMapping", QJsonObject { { "inputMappingList", QJsonArray { QJsonObject { { "id", 1 }, { "keyId", 3 } } } },
+                                              { "operationKeyList", QJsonArray() } });
+    json.insert("gameInformation", QJsonObject { { "title", "Quest" }, { "language", QJsonArray { "en_US", "ja_JP" } } });
+    json.insert("soundSetting", QJsonObject { { "bgmVolume", 80 }, { "seVolume", 70 }, { "voiceVolume", 60 } });
+    json.insert("playerCharacter", QJsonArray { QJsonArray { 5 }, QJsonArray(), QJsonArray(), QJsonArray() });
+    json.insert("actionProgramSetting", QJsonObject { { "gridSize", 8 } });
+    json.insert("transitionFlow", QJsonObject { { "screenList", QJsonArray { QJsonObject { { "id", 1 } } } } });
+    json.insert("animParticleImageList", QJsonArray { QJsonObject { { "id", 1 }, { "filename", "x.png" } } });
+    json.insert("futureMember", QJsonObject { { "kept", true } });
+    return json;
+}
+
+QJsonObject firstEntry(const QJsonObject &json, const char *list)
+{
+    return json.value(list).toArray().first().toObject();
+}
+
+} // namespace
+
+TEST_F(ProjectDataLoadSaveTest, SampleSurvivesLoadSaveLoadWithItsFilesUntouched)
+{
+    ProjectFolder folder("Starter");
+    folder.copyFrom(kSample);
+    const QStringList mediaFiles = { "img/001.png", "img/002.png", "img/gameIcon.png", "audio/bgm001.wav", "audio/se001.wav" };
+    QHash<QString, QByteArray> before;
+    for (const QString &file : mediaFiles)
+        before.insert(file, folder.read(file));
+
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    EXPECT_TRUE(project.isProjectLoaded());
+    EXPECT_EQ(project.getProjectName(), "Starter");
+    EXPECT_EQ(project.getScreenWidth(), 640);
+    EXPECT_EQ(project.getGameIcon(), folder.file("img/gameIcon.png"));
+    EXPECT_EQ(project.getImageIdList(), QList<int>({ 1, 3, 2 }));
+    const QJsonObject first = saveAndRead(folder);
+
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    EXPECT_TRUE(project.saveProject());
+    EXPECT_EQ(folder.readJson(), first) << "a second round changes nothing";
+    EXPECT_EQ(first.value("gameIcon").toString(), "img/gameIcon.png") << "paths inside the project stay relative";
+    EXPECT_EQ(folder.read("Game.tslproject"), QByteArray("TESAL 0.8.0"));
+    for (const QString &file : mediaFiles)
+        EXPECT_EQ(folder.read(file), before.value(file)) << file.toStdString();
+}
+
+TEST_F(ProjectDataLoadSaveTest, RecordsOfUnmodelledKindsAndSettingsAreWrittenBackAsRead)
+{
+    ProjectFolder folder;
+    const QJsonObject original = keptKindsJson();
+    folder.writeJson(original);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    const QJsonObject saved = saveAndRead(folder);
+
+    for (const char *list : { "sceneList", "tilesetList", "objectList", "animationList", "transitionPortalList",
+                              "animationOnlyList", "pluginList" })
+        EXPECT_EQ(firstEntry(saved, list), firstEntry(original, list)) << list;
+    for (const char *member : { "inputMapping", "gameInformation", "soundSetting", "playerCharacter",
+                                "actionProgramSetting", "transitionFlow", "animParticleImageList", "futureMember" })
+        EXPECT_EQ(saved.value(member), original.value(member)) << member;
+    const QJsonArray switches = saved.value("switchList").toArray();
+    EXPECT_TRUE(std::any_of(switches.begin(), switches.end(), [&](const QJsonValue &node) {
+        return node.toObject() == firstEntry(original, "switchList");
+    })) << "the user switch keeps every member";
+}
+
+TEST_F(ProjectDataLoadSaveTest, SettingsAreReadWithTheirDefaultsAndTileSizesAreKeptUsable)
+{
+    const struct {
+        const char *name;
+        QJsonObject members;
+        std::function<void(const ProjectData &)> check;
+    } cases[] = {
+        { "absent optional settings", {}, [](const ProjectData &p) {
+              EXPECT_FALSE(p.getDisplayMenuBar());
+              EXPECT_FALSE(p.getDisplayMousePointer());
+              EXPECT_EQ(p.getScreenSettings(), 1);
+              EXPECT_EQ(p.getWindowMagnification(), 2);
+              EXPECT_EQ(p.getGameType(), -1);
+              EXPECT_EQ(p.getPlayerCount(), 1);
+              EXPECT_FALSE(p.initialLocale().isEmpty()) << "the editor's locale";
+          } },
+        { "game type as text", { { "gameType", "1" } }, [](const ProjectData &p) { EXPECT_EQ(p.getGameType(), 1); } },
+        { "game type as bad text", { { "gameType", "x" } }, [](const ProjectData &p) { EXPECT_EQ(p.getGameType(), 0); } },
+        { "tile size 0", { { "tileWidth", 0 }, { "tileHeight", -3 } }, [](const ProjectData &p) {
+              EXPECT_EQ(p.getTileWidth(), ProjectData::kDefaultTileSize);
+              EXPECT_EQ(p.getTileHeight(), ProjectData::kDefaultTileSize);
+          } },
+        { "screen effects", { { "screenEffectFlagList", QJsonArray { false, true } }, { "screenEffectValueList", QJsonArray { 0.5 } } },
+          [](const ProjectData &p) {
+              EXPECT_TRUE(p.getScreenEffectFlag(1));
+              EXPECT_FALSE(p.getScreenEffectFlag(2));
+              EXPECT_DOUBLE_EQ(p.getScreenEffectAnalogTv(), 0.5);
+              EXPECT_DOUBLE_EQ(p.getScreenEffectRetroGameMachine(), 0.0);
+          } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectFolder folder;
+        QJsonObject json = ProjectFolder::minimalJson();
+        for (auto it = c.members.begin(); it != c.members.end(); ++it)
+            json.insert(it.key(), it.value());
+        folder.writeJson(json);
+        ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+        c.check(project);
+    }
+}
+
+TEST_F(ProjectDataLoadSaveTest, BuiltInSwitchesAndVariablesHeadTheirTreesAndFollowThePlayerCount)
+{
+    ProjectFolder folder;
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("playerCount", 3);
+    json.insert("variableList", QJsonArray { QJsonObject { { "id", 2000 }, { "name", "Score" } },
+                                             QJsonObject { { "id", 7 }, { "name", "old name" } } });
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+
+    const auto &variables = project.collection<VariableData>();
+    EXPECT_EQ(variables.root.children.first().id, 6) << "missing built-ins come first";
+    EXPECT_EQ(variables.root.children.size(), 19);
+    EXPECT_EQ(variables.getData(7)->getName(), "1P object ID") << "an existing built-in takes the current name";
+    EXPECT_EQ(variables.getData(7)->preset, 7);
+    EXPECT_EQ(variables.getData(2000)->preset, 0);
+    const auto &switches = project.collection<SwitchData>();
+    EXPECT_EQ(switches.getIdList(), QList<int>({ 1, 6, 7, 8, 9, 10, 11, 12 }));
+    EXPECT_EQ(switches.getData(10)->keptJson.value("initialValue"), QJsonValue(true));
+    EXPECT_EQ(project.variableSupport().getRegisteredId("Score"), 2000) << "the name table is built";
+}
+
+TEST_F(ProjectDataLoadSaveTest, AFailedLoadLeavesNoProjectAndSaysWhy)
+{
+    const QJsonObject minimal = ProjectFolder::minimalJson();
+    auto without = [&](const char *member) {
+        QJsonObject json = minimal;
+        json.remove(member);
+        return QJsonDocument(json).toJson();
+    };
+    QJsonObject badEntry = minimal;
+    badEntry.insert("imageList", QJsonArray { 5 });
+    const struct {
+        const char *name;
+        QByteArray projectFile;
+        QByteArray projectJson;
+        const char *reason;
+    } cases[] = {
+        { "missing project file", QByteArray(), QJsonDocument(minimal).toJson(), "project file cannot be read" },
+        { "foreign project file", "TESA", QJsonDocument(minimal).toJson(), "no project file" },
+        { "empty project file", "", QJsonDocument(minimal).toJson(), "no project file" },
+        { "missing project data", "TESAL 0.8.0", QByteArray(), "cannot be read" },
+        { "broken JSON", "TESAL 0.8.0", "{ \"imageList\": [", "no valid JSON" },
+        { "JSON array", "TESAL 0.8.0", "[1, 2]", "no JSON object" },
+        { "no image list", "TESAL 0.8.0", without("imageList"), "\"imageList\"" },
+        { "no tileset list", "TESAL 0.8.0", without("tilesetList"), "\"tilesetList\"" },
+        { "no scene list", "TESAL 0.8.0", without("sceneList"), "\"sceneList\"" },
+        { "entry that is no record", "TESAL 0.8.0", QJsonDocument(badEntry).toJson(), "unreadable entry in \"imageList\"" },
+    };
+    ProjectFolder good("Good");
+    QJsonObject goodJson = minimal;
+    goodJson.insert("textList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Hello" }, { "text", QJsonObject() } } });
+    good.writeJson(goodJson);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(project.loadProject(good.projectFile()));
+        ProjectFolder folder;
+        if (c.projectFile.isNull())
+            QFile::remove(folder.projectFile());
+        else
+            folder.write("Game.tslproject", c.projectFile);
+        if (!c.projectJson.isNull())
+            folder.write("data/project.json", c.projectJson);
+        SignalCounter loaded(&project, &ProjectData::finished);
+
+        project.loadProjectAsync(folder.projectFile());
+        EXPECT_EQ(loaded.count(), 0);
+        EXPECT_FALSE(project.isProjectLoaded());
+        EXPECT_TRUE(project.getError().startsWith("Failed to load a project")) << project.getError().toStdString();
+        EXPECT_TRUE(project.getError().contains(c.reason)) << project.getError().toStdString();
+        EXPECT_TRUE(project.getTextIdList().isEmpty()) << "nothing of the earlier project is left";
+        EXPECT_TRUE(project.getProjectFilename().isEmpty());
+    }
+}
+
+TEST_F(ProjectDataLoadSaveTest, OlderProjectFilesAreAcceptedAndReplaced)
+{
+    ProjectFolder folder;
+    folder.writeJson(ProjectFolder::minimalJson());
+    QFile::remove(folder.projectFile());
+    folder.write("Game.zuvproject", "Pelvrin 0.3.0");
+    SignalCounter finished(&project, &ProjectData::finished);
+
+    project.loadProjectAsync(folder.file("Game.zuvproject"));
+    ASSERT_EQ(finished.count(), 1) << project.getError().toStdString();
+    EXPECT_EQ(project.getProjectFilename(), folder.projectFile());
+    EXPECT_EQ(folder.read("Game.tslproject"), QByteArray("TESAL 0.8.0"));
+    EXPECT_FALSE(QFileInfo::exists(folder.file("Game.zuvproject")));
+}
+
+TEST_F(ProjectDataLoadSaveTest, ResourcePathsThatLeaveTheProjectFolderAreRefused)
+{
+    ProjectFolder folder;
+    folder.write("../outside.png", "secret");
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("gameIcon", "/etc/hostname");
+    json.insert("pluginList", QJsonArray {
+        QJsonObject { { "id", 1 }, { "name", "Up" }, { "filename", "../outside.png" } },
+        QJsonObject { { "id", 2 }, { "name", "Abs" }, { "filename", "/etc/hostname" } },
+        QJsonObject { { "id", 3 }, { "name", "In" }, { "filename", "plugins/../plugins/003.js" } } });
+    json.insert("animationOnlyList", QJsonArray { QJsonObject {
+        { "id", 1 }, { "name", "A" }, { "filename", "animations/001/a.ssbp" },
+        { "assetFilenameList", QJsonArray { "ok.png", "../../../x.png" } } } });
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+
+    const auto &plugins = project.collection<PluginData>();
+    EXPECT_TRUE(project.getGameIcon().isEmpty());
+    EXPECT_TRUE(plugins.getData(1)->filename.isEmpty());
+    EXPECT_TRUE(plugins.getData(2)->filename.isEmpty());
+    EXPECT_EQ(plugins.getData(3)->filename, folder.file("plugins/003.js"));
+    EXPECT_EQ(project.collection<AnimOnlyData>().getData(1)->assetFilenameList, QStringList({ "ok.png", "" }));
+    EXPECT_TRUE(project.saveProject());
+    EXPECT_EQ(folder.read("../outside.png"), QByteArray("secret"));
+}
+
+TEST_F(ProjectDataLoadSaveTest, FolderNamesWithQuotesGiveValidProjectData)
+{
+    ProjectFolder folder("My \"best\" game\\");
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("gameIcon", "img/gameIcon.png");
+    folder.write("img/gameIcon.png", "icon");
+    json.insert("pluginList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "P" }, { "filename", "plugins/001.js" } } });
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    project.setGameIconSrcFilename("C:\\icons\\\"new\".png");
+    project.getDigest(project.getGameIcon());
+    const QString imported = folder.base() + "/elsewhere \"x\"/weather.js";
+    QDir().mkpath(QFileInfo(imported).path());
+    QFile script(imported);
+    script.open(QIODevice::WriteOnly);
+    script.write("({})");
+    script.close();
+    project.collection<PluginData>().getData(1)->filename = imported;
+
+    ASSERT_TRUE(project.saveProject());
+    QJsonParseError error;
+    const QJsonObject saved = QJsonDocument::fromJson(folder.read("data/project.json"), &error).object();
+    EXPECT_EQ(error.error, QJsonParseError::NoError);
+    EXPECT_EQ(saved.value("gameIconSrcFilename").toString(), "C:\\icons\\\"new\".png");
+    EXPECT_EQ(firstEntry(saved, "pluginList").value("filename").toString(), "plugins/001.js");
+    EXPECT_EQ(folder.read("plugins/001.js"), QByteArray("({})")) << "an imported script is copied in";
+    QJsonDocument::fromJson(folder.read("data/digest.json"), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError);
+}
+
+TEST_F(ProjectDataLoadSaveTest, UnloadingEmptiesTheProject)
+{
+    ProjectFolder folder;
+    folder.writeJson(keptKindsJson());
+    ASSERT_TRUE(project.loadProject(folder.projectFile()));
+    SignalCounter loadedChanged(&project, &ProjectData::projectLoadedChanged);
+    SignalCounter tilesetDeleted(&project, &ProjectData::tilesetDataDeleted);
+
+    project.unloadProject();
+    EXPECT_EQ(loadedChanged.count(), 1);
+    EXPECT_EQ(tilesetDeleted.count(), 1);
+    EXPECT_TRUE(project.getSceneIdList().isEmpty());
+    EXPECT_TRUE(project.getObjectIdList().isEmpty());
+    EXPECT_TRUE(project.getProjectFilename().isEmpty());
+    EXPECT_EQ(project.getTileWidth(), 24);
+    EXPECT_EQ(project.getScreenHeight(), 480);
+    EXPECT_TRUE(project.gameInformationData().title.isEmpty());
+}

@@ -1,0 +1,167 @@
+#include "MessageCapture.h"
+#include "ProjectData.h"
+#include "ProjectFolder.h"
+#include "UndoRedo.h"
+
+#include <QElapsedTimer>
+#include <QJSEngine>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A plug-in that keeps a counter as its private data and its parameters where tests can see them.
+const char *const kCounterPlugin = R"JS(
+(function () {
+    var state = { count: 0, param: null };
+    return {
+        getInfo: function (name) { return name === "internal" ? state : "Counter " + name; },
+        initialize: function (internal) { if (internal !== null && internal !== undefined) state = internal; state.count++; },
+        finalize: function () { finalized = (typeof finalized === "number" ? finalized : 0) + 1; },
+        setLocale: function (locale) {},
+        call: function () {},
+        setParamValue: function (param) { lastParam = param; }
+    };
+})()
+)JS";
+
+class ProjectDataPluginTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { project.pluginScriptEngine().setTimeout(300); }
+
+    // A project with one plug-in record per script, each enabled, stored as plugins/00<id>.js.
+    void loadWithPlugins(const QStringList &scripts, const QJsonValue &internal = QJsonValue())
+    {
+        QJsonObject json = ProjectFolder::minimalJson();
+        QJsonArray plugins;
+        for (int i = 0; i < scripts.size(); i++) {
+            const QString file = QString("plugins/%1.js").arg(i + 1, 3, 10, QChar('0'));
+            folder.write(file, scripts[i].toUtf8());
+            plugins.append(QJsonObject { { "id", i + 1 }, { "name", QString("Plugin%1").arg(i + 1) }, { "filename", file },
+                                         { "enabled", true }, { "internalJson", internal } });
+        }
+        json.insert("pluginList", plugins);
+        folder.writeJson(json);
+        ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    }
+
+    QJSValue global(const char *name) { return project.lockAndGetScriptEngine()->globalObject().property(name); }
+
+    ProjectFolder folder;
+    UndoRedo undoRedo;
+    ProjectData project;
+};
+
+// Stands in for the shell's window and records its alerts.
+class AlertRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE QVariant alert(const QVariant &message, const QVariant &, const QVariant &)
+    {
+        messages.append(message.toString());
+        return QVariant();
+    }
+    QStringList messages;
+};
+
+} // namespace
+
+TEST_F(ProjectDataPluginTest, AScriptWithASyntaxErrorIsReportedWithItsLine)
+{
+    const QVariantMap result = project.isValidPlugin("({\n  getInfo: function() {\n    return 1 +;\n  }\n})", 1);
+    EXPECT_FALSE(result.value("success").toBool());
+    EXPECT_EQ(result.value("line").toInt(), 3);
+    EXPECT_TRUE(result.value("error").toString().startsWith("Error at line 3\nSyntaxError")) << result.value("error").toString().toStdString();
+}
+
+TEST_F(ProjectDataPluginTest, TheContractIsChecked)
+{
+    const struct {
+        const char *script;
+        const char *error;
+    } cases[] = {
+        { "42", "The plugin is not a JavaScript object.42" },
+        { "({ getInfo: 1, initialize: 1, finalize: 1, call: 1 })", "The plugin does not have \"setLocale\"." },
+        { "({ getInfo: function(n) { if (n === 'author') throw 'no author'; }, initialize: 1, finalize: 1, setLocale: function() {}, call: 1 })",
+          "Error at calling \"author\": no author" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.script);
+        const QVariantMap result = project.isValidPlugin(c.script, 1);
+        EXPECT_FALSE(result.value("success").toBool());
+        EXPECT_EQ(result.value("error").toString(), c.error);
+    }
+    EXPECT_TRUE(project.isValidPlugin(kCounterPlugin, 1).value("success").toBool());
+}
+
+TEST_F(ProjectDataPluginTest, BrokenPluginsAreDisabledAtLoadAndNamedInOneAlert)
+{
+    AlertRecorder window;
+    project.setApplicationMain(&window);
+    MessageCapture capture;
+    loadWithPlugins({ kCounterPlugin, "({\n  getInfo: function() {\n    return 1 +;\n  }\n})" });
+    project.setApplicationMain(nullptr);
+
+    const auto &plugins = project.collection<PluginData>();
+    EXPECT_TRUE(plugins.getData(1)->enabled);
+    EXPECT_FALSE(plugins.getData(2)->enabled);
+    EXPECT_EQ(window.messages, QStringList("Plugin(s) disabled: Plugin2"));
+    EXPECT_TRUE(capture.hasWarning("line 3")) << capture.warningText().toStdString();
+    EXPECT_EQ(global("Vexa").property("plugins").property("length").toInt(), 1);
+}
+
+TEST_F(ProjectDataPluginTest, AScriptThatLoopsIsInterrupted)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QVariantMap result = project.isValidPlugin("(function () { while (true) {} })()", 1);
+    EXPECT_FALSE(result.value("success").toBool());
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_TRUE(project.isValidPlugin(kCounterPlugin, 1).value("success").toBool()) << "the engine works on afterwards";
+}
+
+TEST_F(ProjectDataPluginTest, PrivateDataGoToThePluginAndBackIntoTheProjectData)
+{
+    loadWithPlugins({ kCounterPlugin }, QJsonObject { { "count", 4 } });
+    ASSERT_TRUE(project.saveProject());
+    const QJsonObject saved = folder.readJson().value("pluginList").toArray().first().toObject();
+    EXPECT_EQ(saved.value("internalJson").toObject().value("count").toInt(), 5) << "initialized once more";
+
+    const QVariantMap reload = project.loadPlugin(kCounterPlugin, 1);
+    EXPECT_TRUE(reload.value("success").toBool());
+    EXPECT_EQ(global("finalized").toInt(), 1) << "the old instance is finalized once";
+    project.updatePluginInternalJson();
+    EXPECT_EQ(project.collection<PluginData>().getData(1)->internalJson, "{\"count\":6}")
+            << "the new instance starts from the old one's data";
+}
+
+TEST_F(ProjectDataPluginTest, PluginTextsArePassedAsDataNeverRunAsCode)
+{
+    const QString code = "(function(){ hacked = true; return 1; })()";
+    loadWithPlugins({ kCounterPlugin });
+    PluginData *plugin = project.collection<PluginData>().getData(1);
+
+    plugin->internalJson = code;
+    const QVariantMap result = project.loadPlugin(kCounterPlugin, 1);
+    EXPECT_FALSE(result.value("success").toBool());
+    EXPECT_EQ(result.value("error").toString(), "Internal data parse error.");
+
+    plugin->paramValueJson = code;
+    project.updatePluginSetting(1);
+    plugin->paramValueJson = "[{\"id\": 1, \"value\": \"x\\\"); hacked = true; (\\\"\"}]";
+    project.updatePluginSetting(1);
+    EXPECT_TRUE(global("hacked").isUndefined());
+    EXPECT_EQ(global("lastParam").property(0).property("value").toString(), "x\"); hacked = true; (\"");
+}
+
+TEST_F(ProjectDataPluginTest, UnknownPluginsChangeNothing)
+{
+    EXPECT_EQ(project.loadPlugin(kCounterPlugin, 9).value("error").toString(), "Plugin data not found.");
+    project.unloadPlugin(9);
+    project.updatePluginSetting(9);
+    EXPECT_EQ(global("Vexa").property("plugins").property("length").toInt(), 0);
+    EXPECT_EQ(global("Vexa").property("version").toString(), "TESAL 0.8.0");
+}
+
+#include "ProjectDataPluginTest.moc"

@@ -1,0 +1,118 @@
+#include "ProjectData.h"
+#include "ProjectFolder.h"
+#include "SignalCounter.h"
+#include "UndoRedo.h"
+#include "tool/DataSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProjectDataSaveSafetyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QJsonObject json = ProjectFolder::minimalJson();
+        json.insert("pluginList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "P" }, { "filename", "plugins/001.js" } } });
+        folder.writeJson(json);
+        folder.write("plugins/001.js", "({})");
+        folder.write("img/old.png", "old picture");
+        ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+        oldJson = folder.read("data/project.json");
+        UndoRedo::addRemoveFilename(folder.file("img/old.png"));
+    }
+    void TearDown() override { UndoRedo::clearRemoveFilename(); }
+
+    // A writer that fails for one file and writes every other.
+    void failWriting(const QString &failingName)
+    {
+        project.setFileWriter([failingName](const QString &path, const QByteArray &bytes) {
+            return !path.endsWith(failingName) && DataSupport::writeFile(path, bytes);
+        });
+    }
+
+    ProjectFolder folder;
+    UndoRedo undoRedo;
+    ProjectData project;
+    QByteArray oldJson;
+};
+
+} // namespace
+
+TEST_F(ProjectDataSaveSafetyTest, AFailedWriteKeepsTheOldDataAndTheQueuedFiles)
+{
+    const struct {
+        const char *failing;
+        bool dataKept;
+    } cases[] = { { "data/project.json", true }, { "Game.tslproject", false } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.failing);
+        failWriting(c.failing);
+        SignalCounter saved(&project, &ProjectData::projectSaved);
+        SignalCounter finished(&project, &ProjectData::finished);
+        project.setGameType(1);
+
+        project.saveProjectAsync();
+        EXPECT_EQ(saved.count(), 0);
+        EXPECT_EQ(finished.count(), 0);
+        EXPECT_TRUE(project.getError().startsWith("Failed to save the project"));
+        if (c.dataKept)
+            EXPECT_EQ(folder.read("data/project.json"), oldJson) << "the old project data stay whole";
+        else
+            EXPECT_EQ(folder.readJson().value("gameType").toInt(), 1) << "the new project data are whole";
+        EXPECT_TRUE(QFileInfo::exists(folder.file("img/old.png"))) << "nothing is deleted before the data are safe";
+        EXPECT_TRUE(UndoRedo::getRemoveFilenames().contains(folder.file("img/old.png")));
+        EXPECT_EQ(QDir(folder.file("data")).entryList(QDir::Files), QStringList({ "project.json" }))
+                << "no temporary file is left behind";
+    }
+}
+
+TEST_F(ProjectDataSaveSafetyTest, ASuccessfulSaveDeletesQueuedFilesButNoneTheProjectStillNames)
+{
+    UndoRedo::addRemoveFilename(folder.file("plugins/001.js"));
+    SignalCounter saved(&project, &ProjectData::projectSaved);
+    SignalCounter finished(&project, &ProjectData::finished);
+
+    project.saveProjectAsync();
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(project.getError().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder.file("img/old.png")));
+    EXPECT_TRUE(QFileInfo::exists(folder.file("plugins/001.js"))) << "the plug-in still uses it";
+    EXPECT_TRUE(UndoRedo::getRemoveFilenames().isEmpty());
+    EXPECT_DOUBLE_EQ(project.getProgress(), 1.0);
+}
+
+TEST_F(ProjectDataSaveSafetyTest, NothingIsSavedWithoutAnOpenProject)
+{
+    project.unloadProject();
+    QFile::remove(folder.file("data/project.json"));
+    SignalCounter saved(&project, &ProjectData::projectSaved);
+
+    EXPECT_FALSE(project.saveProject());
+    EXPECT_FALSE(project.saveDigest());
+    EXPECT_EQ(saved.count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(folder.file("data/project.json")));
+    EXPECT_FALSE(project.getError().isEmpty());
+}
+
+TEST_F(ProjectDataSaveSafetyTest, ProjectDataAreNeverWrittenOutsideTheProjectFolder)
+{
+    const QString outside = folder.base() + "/elsewhere.json";
+    EXPECT_FALSE(project.saveProjectWithProjectJsonFilePath(outside, QVariantMap()));
+    EXPECT_FALSE(project.saveProjectWithProjectJsonFilePath(folder.file("data/../../escape.json"), QVariantMap()));
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    EXPECT_FALSE(QFileInfo::exists(folder.base() + "/escape.json"));
+}
+
+TEST_F(ProjectDataSaveSafetyTest, TestDataAreWrittenUnindentedWhenAsked)
+{
+    ASSERT_TRUE(project.saveProjectWithProjectJsonFilePath(folder.file("data/test.json"), { { "indented", false } }));
+    const QByteArray text = folder.read("data/test.json");
+    EXPECT_TRUE(text.startsWith("{\n\t\"version\": \"0.8.0\",\n\t\"gameIcon\"")) << text.left(60).toStdString();
+    EXPECT_FALSE(QJsonDocument::fromJson(text).isNull());
+    EXPECT_EQ(QJsonDocument::fromJson(text).object().value("screenSettings").toInt(), 1);
+    ASSERT_TRUE(project.saveProjectWithProjectJsonFilePath(folder.file("data/test.json"), { { "screenSettings", false } }));
+    EXPECT_EQ(QJsonDocument::fromJson(folder.read("data/test.json")).object().value("screenSettings").toInt(), 0);
+}

@@ -1,0 +1,211 @@
+#include "ProjectData.h"
+#include "ProjectFolder.h"
+#include "SignalCounter.h"
+#include "UndoRedo.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stands in for the shell's window: records the jump links and captures the timer delivers.
+class ShellRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void jumpLinkJson(const QVariant &link) { links.append(link.toString()); }
+    Q_INVOKABLE QVariant captureAnimationImage2(const QVariant &animationId, const QVariant &, const QVariant &,
+                                                const QVariant &, const QVariant &, const QVariant &,
+                                                const QVariant &, const QVariant &, const QVariant &)
+    {
+        captures.append(animationId.toInt());
+        return QVariant();
+    }
+    QStringList links;
+    QList<int> captures;
+};
+
+void runTimerTicks(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+QJsonObject linkObject(int dataType, int id, const QVariantMap &options)
+{
+    return QJsonDocument::fromJson(ProjectData::getLinkJson(dataType, id, options).toUtf8()).object();
+}
+
+class ProjectDataSettingsTest : public ::testing::Test
+{
+protected:
+    UndoRedo undoRedo;
+    ProjectData project;
+};
+
+} // namespace
+
+TEST_F(ProjectDataSettingsTest, ANewProjectHasTheDocumentedDefaults)
+{
+    EXPECT_EQ(project.getTileWidth(), 16);
+    EXPECT_EQ(project.getTileHeight(), 16);
+    EXPECT_EQ(project.getScreenWidth(), 1280);
+    EXPECT_EQ(project.getScreenHeight(), 720);
+    EXPECT_EQ(project.getScreenSettings(), 1);
+    EXPECT_EQ(project.getWindowMagnification(), 2);
+    EXPECT_TRUE(project.getDisplayMenuBar());
+    EXPECT_TRUE(project.getDisplayMousePointer());
+    EXPECT_EQ(project.getGameType(), -1);
+    EXPECT_EQ(project.getLoadingSceneId(), -1);
+    EXPECT_EQ(project.getPlayerCount(), 1);
+    EXPECT_FALSE(project.isModified());
+    EXPECT_FALSE(project.isProjectLoaded());
+    EXPECT_DOUBLE_EQ(project.getProgress(), 0.0) << "no job has set a maximum";
+}
+
+TEST_F(ProjectDataSettingsTest, LinksNameTheirPlace)
+{
+    const struct {
+        int dataType;
+        int id;
+        QVariantMap options;
+        QJsonObject expected;
+    } cases[] = {
+        { ProjectData::DataTypeImage, 5, {}, { { "region", 4 }, { "subRegion", 0 }, { "imageId", 5 }, { "refresh", true } } },
+        { ProjectData::DataTypeVariable, 3, {}, { { "region", 4 }, { "subRegion", 7 }, { "variableId", 3 }, { "refresh", true } } },
+        { ProjectData::DataTypeVariable, 3, { { "objectId", 7 } },
+          { { "region", 4 }, { "subRegion", 7 }, { "objectId", 7 }, { "variableId", 3 }, { "refresh", true } } },
+        { ProjectData::DataTypeScenePart, 2, {}, { { "scenePartId", 2 }, { "refresh", true } } },
+        { ProjectData::DataTypeScenePart, 2, { { "objectId", 4 }, { "partType", 1 } },
+          { { "region", 3 }, { "subRegion", 21 }, { "objectId", 4 }, { "partType", 1 }, { "scenePartId", 2 }, { "refresh", true } } },
+        { ProjectData::DataTypeScenePart, 2, { { "sceneId", 8 } },
+          { { "region", 0 }, { "sceneId", 8 }, { "scenePartId", 2 }, { "refresh", true } } },
+        { ProjectData::DataTypeTransitionPortal, 1, {}, { { "region", 5 }, { "subRegion", 11 }, { "portalId", 1 }, { "refresh", true } } },
+        { 20, 1, {}, { { "refresh", true } } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dataType);
+        EXPECT_EQ(linkObject(c.dataType, c.id, c.options), c.expected);
+    }
+    EXPECT_EQ(ProjectData::getLinkJson(QVariantHash()), "{\"region\": 0, \"refresh\": true}");
+}
+
+TEST_F(ProjectDataSettingsTest, TheTimerDeliversTheLastLinkOnceAndEveryCaptureInOrder)
+{
+    ShellRecorder shell;
+    project.setApplicationMain(&shell);
+    project.jumpLinkJson("{\"region\": 1}");
+    project.jumpLinkJson("{\"region\": 2}");
+    QThread *worker = QThread::create([this] {
+        for (int i = 0; i < 50; i++)
+            project.captureIcon(i, 0, 0, 0, 0);
+    });
+    worker->start();
+    worker->wait();
+    delete worker;
+    for (int i = 50; i < 60; i++)
+        project.captureIcon(i, 0, 0, 0, 0);
+    runTimerTicks(60);
+    project.setApplicationMain(nullptr);
+
+    EXPECT_EQ(shell.links, QStringList("{\"region\": 2}"));
+    QList<int> expected;
+    for (int i = 0; i < 60; i++)
+        expected.append(i);
+    EXPECT_EQ(shell.captures, expected);
+}
+
+TEST_F(ProjectDataSettingsTest, SettersNotifyOnlyChangesAndUndoInsideTransactions)
+{
+    SignalCounter widthChanged(&project, &ProjectData::screenWidthChanged);
+    SignalCounter flipChanged(&project, &ProjectData::flipScreenWidthChanged);
+    SignalCounter heightChanged(&project, &ProjectData::screenHeightChanged);
+    SignalCounter flagChanged(&project, &ProjectData::screenEffectFlagChanged);
+    SignalCounter defocusChanged(&project, &ProjectData::screenEffectDefocusChanged);
+
+    project.setScreenWidthHeight(1280, 480);
+    EXPECT_EQ(widthChanged.count(), 0);
+    EXPECT_EQ(heightChanged.count(), 1);
+    project.setScreenWidth(800);
+    EXPECT_EQ(flipChanged.count(), 1);
+    project.setScreenEffectFlag(1, true);
+    project.setScreenEffectFlag(1, true);
+    EXPECT_EQ(flagChanged.count(), 1);
+    project.setScreenEffectDefocus(0.5);
+    EXPECT_EQ(defocusChanged.count(), 1);
+
+    undoRedo.beginSequence("changeProjectSetting");
+    project.setScreenSettings(0);
+    project.setPlayerCount(3);
+    project.setLoadingSceneId(4);
+    undoRedo.endSequence();
+    EXPECT_EQ(project.getScreenSettings(), 0);
+    EXPECT_EQ(project.getPlayerCount(), 3);
+    undoRedo.undo();
+    EXPECT_EQ(project.getScreenSettings(), 1);
+    EXPECT_EQ(project.getPlayerCount(), 1);
+    EXPECT_EQ(project.getLoadingSceneId(), -1);
+}
+
+TEST_F(ProjectDataSettingsTest, ProgressCountsOnlyChanges)
+{
+    SignalCounter progress(&project, &ProjectData::progressChanged);
+    project.setProcessFileMax(4);
+    EXPECT_EQ(progress.count(), 0);
+    project.setProcessFileCount(1);
+    project.setProcessFileCount(1);
+    EXPECT_EQ(progress.count(), 1);
+    EXPECT_DOUBLE_EQ(project.getProgress(), 0.25);
+}
+
+TEST_F(ProjectDataSettingsTest, TheGameIconIsCopiedIntoTheProject)
+{
+    ProjectFolder folder;
+    folder.writeJson(ProjectFolder::minimalJson());
+    ASSERT_TRUE(project.loadProject(folder.projectFile()));
+    folder.write("../picked.bmp", "bitmap");
+    SignalCounter iconChanged(&project, &ProjectData::gameIconChanged);
+
+    project.updateGameIcon(folder.base() + "/picked.bmp");
+    EXPECT_EQ(project.getGameIcon(), folder.file("img/gameIcon.bmp"));
+    EXPECT_EQ(folder.read("img/gameIcon.bmp"), QByteArray("bitmap"));
+    EXPECT_EQ(iconChanged.count(), 1);
+    project.setGameIcon(project.getGameIcon());
+    project.setGameIconSrcFilename("picked.bmp");
+    EXPECT_EQ(iconChanged.count(), 1);
+}
+
+TEST_F(ProjectDataSettingsTest, LanguagesAndNamesForTheUserInterface)
+{
+    EXPECT_EQ(ProjectData::getLanguageByLangCode("pt_PT"), 8);
+    EXPECT_EQ(ProjectData::getLanguageByLangCode("zh_HK"), 7);
+    EXPECT_EQ(ProjectData::getLanguageByLangCode("xx"), 0);
+    EXPECT_EQ(ProjectData::getLangCodeByLanguage(6), "zh_CN");
+    EXPECT_EQ(ProjectData::getLangCodeByLanguage(99), "en_US");
+    EXPECT_EQ(ProjectData::getGameTypeName(2), "");
+    EXPECT_EQ(ProjectData::getDamageAttributeList().toList().size(), 8);
+
+    ProjectFolder folder("Demo");
+    QDir().mkpath(folder.base() + "/Project1");
+    QDir().mkpath(folder.base() + "/Project2");
+    EXPECT_EQ(ProjectData::getCandidateName(folder.base()), "Project3");
+    const QJsonObject tree = QJsonDocument::fromJson(project.getImageTreeJson(true).toUtf8()).object();
+    EXPECT_EQ(tree.value("children").toArray().size(), 1) << "the default entry alone";
+}
+
+TEST_F(ProjectDataSettingsTest, ValuesOfSeveralItemsAreEqualOnlyWithTheirTypes)
+{
+    const QVariantList nested = { 1, QVariantList { 2, 3 } };
+    EXPECT_TRUE(ProjectData::isVariantEqual(nested, QVariantList { 1, QVariantList { 2, 3 } }));
+    EXPECT_FALSE(ProjectData::isVariantEqual(QVariantList { 1, 2 }, QVariantList { 1, 2, 3 }));
+    EXPECT_FALSE(ProjectData::isVariantEqual(1, 1.0));
+    EXPECT_FALSE(ProjectData::isVariantEqual("1", 1));
+    EXPECT_TRUE(ProjectData::isVariantEqual("a", "a"));
+}
+
+#include "ProjectDataSettingsTest.moc"
