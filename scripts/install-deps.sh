@@ -19,7 +19,7 @@ PACKAGES=(
   # joystick input and the shared memory of the test-play link
   libglfw3-dev libboost-dev
   # runtime
-  libsdl2-dev libsdl2-mixer-dev libglew-dev libchipmunk-dev rapidjson-dev libgif-dev
+  libsdl2-dev libsdl2-mixer-dev libglew-dev libchipmunk-dev rapidjson-dev libgif-dev libwebp-dev
   libfreetype-dev libimgui-dev libmozjs-102-dev libtinyxml2-dev libstb-dev
   # rendering without a display, and the fonts the user interface ships with
   libgl1-mesa-dri libegl-mesa0 libegl-dev libgles-dev fonts-dejavu-core

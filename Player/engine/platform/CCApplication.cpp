@@ -1,7 +1,10 @@
 #include "platform/CCApplication.h"
 
 #include "base/CCDirector.h"
+#include "base/CCConsole.h"
 #include "base/CCEventTranslatorSDL.h"
+#include "platform/CCGLViewImpl.h"
+#include "platform/CCGLViewNull.h"
 
 #include <SDL2/SDL.h>
 
@@ -21,6 +24,10 @@ Application::Application()
 
 Application::~Application()
 {
+    if (_defaultView) {
+        _defaultView->end();
+        _defaultView->release();
+    }
     delete _translator;
     if (s_sharedApplication == this) {
         s_sharedApplication = nullptr;
@@ -62,8 +69,8 @@ int Application::run()
     }
     initGLContextAttrs();
     Director* director = Director::getInstance();
-    if (!director->getOpenGLView() && _viewFactory) {
-        director->setOpenGLView(_viewFactory());
+    if (!director->getOpenGLView()) {
+        director->setOpenGLView(_viewFactory ? _viewFactory() : createDefaultView());
     }
     const int result = applicationDidFinishLaunching() ? loop() : 1;
     SDL_QuitSubSystem(SDL_INIT_EVENTS); // balances the init above (SDL counts them)
@@ -91,6 +98,25 @@ int Application::loop()
         }
     }
     return 0;
+}
+
+GLView* Application::createDefaultView()
+{
+    static const Size kFrameSize(960, 640);
+    GLView* view = nullptr;
+    if (!_headless) {
+        view = GLViewImpl::createWithRect("player", Rect(Vec2::ZERO, kFrameSize));
+        if (!view) {
+            CCLOG("Application: no window can be opened; running without one");
+        }
+    }
+    if (!view) {
+        view = GLViewNull::create(kFrameSize);
+    }
+    view->retain();
+    view->attachToDirector();
+    _defaultView = view;
+    return view;
 }
 
 LanguageType Application::getCurrentLanguage()

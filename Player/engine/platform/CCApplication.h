@@ -20,8 +20,9 @@ enum class LanguageType {
  * applicationDidFinishLaunching; run() then drives the director at its animation interval
  * until the director has ended, reading SDL's events between frames.
  *
- * The rendering side plugs in its view with setViewFactory (the GL window, or the null view
- * for headless runs); run() asks it for a view before launching when the director has none.
+ * When the director has no view, run() asks the view factory for one before launching; without
+ * a factory it opens a GL window, or the null view when headless running was asked for or no
+ * display can be had (a server, CI), so that the game logic runs either way.
  * Window events that the input translator does not take go to the SDL event handler.
  */
 class Application {
@@ -45,6 +46,8 @@ public:
     virtual void setAnimationInterval(float interval);
 
     void setViewFactory(ViewFactory factory) { _viewFactory = std::move(factory); }
+    /** Runs on the null view even where a display exists. */
+    void setHeadless(bool headless) { _headless = headless; }
     void setSDLEventHandler(SDLEventHandler handler) { _sdlEventHandler = std::move(handler); }
     EventTranslatorSDL* getEventTranslator() const { return _translator; }
 
@@ -60,11 +63,15 @@ public:
 protected:
     /** Frames until the director has ended. */
     int loop();
+    /** The GL window, or the null view when headless or when no window opens; attached and kept. */
+    GLView* createDefaultView();
 
     ViewFactory _viewFactory;
     SDLEventHandler _sdlEventHandler;
     EventTranslatorSDL* _translator = nullptr;
     double _animationInterval = 1.0 / 60.0;
+    bool _headless = false;
+    GLView* _defaultView = nullptr;
 
 private:
     static Application* s_sharedApplication;

@@ -10,7 +10,8 @@ class GLViewNull : public GLView {
 public:
     static GLViewNull* create(const Size& frameSize);
 
-    void end() override {}
+    /** Ends the view as a window would: the director no longer draws through it. */
+    void end() override { detachFromDirector(); }
     bool isOpenGLReady() override { return true; }
     void swapBuffers() override { ++_swaps; }
     unsigned int getSwapCount() const { return _swaps; }

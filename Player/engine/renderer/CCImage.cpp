@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include <webp/decode.h>
+
 // The decoder lives here alone, with internal linkage, so no other copy of stb_image in the
 // program (a plug-in, a kit) can clash with it.
 #define STB_IMAGE_STATIC
@@ -54,6 +56,8 @@ Image::Format Image::detectFormat(const unsigned char* data, size_t dataLen)
         return Format::JPG;
     if (dataLen >= 2 && data[0] == 'B' && data[1] == 'M')
         return Format::BMP;
+    if (dataLen >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WEBP", 4) == 0)
+        return Format::WEBP;
     // TGA has no signature; whatever else the decoder takes is one.
     int width = 0, height = 0, channels = 0;
     if (dataLen <= static_cast<size_t>(INT32_MAX)
@@ -78,19 +82,48 @@ bool Image::initWithImageData(const unsigned char* data, size_t dataLen)
     const Format format = detectFormat(data, dataLen);
     if (format == Format::UNKNOWN || dataLen > static_cast<size_t>(INT32_MAX))
         return false;
-    const int length = static_cast<int>(dataLen);
+    if (format == Format::WEBP)
+        return initWithWebpData(data, dataLen);
+    if (!initWithStbData(data, static_cast<int>(dataLen)))
+        return false;
+    _fileType = format;
+    return true;
+}
+
+bool Image::initWithStbData(const unsigned char* data, int length)
+{
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(data, length, &width, &height, &channels) || !sizeAccepted(width, height))
         return false;
     // Grey pictures widen to RGB(A), so textures need only two formats.
     const bool alpha = channels == 2 || channels == 4;
-    const int wanted = alpha ? 4 : 3;
-    unsigned char* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, wanted);
+    unsigned char* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, alpha ? 4 : 3);
     if (!pixels)
         return false;
-    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * static_cast<size_t>(wanted);
-    _data.assign(pixels, pixels + size);
+    adopt(pixels, width, height, alpha, Format::UNKNOWN);
     stbi_image_free(pixels);
+    return true;
+}
+
+bool Image::initWithWebpData(const unsigned char* data, size_t dataLen)
+{
+    WebPBitstreamFeatures features;
+    if (WebPGetFeatures(data, dataLen, &features) != VP8_STATUS_OK || !sizeAccepted(features.width, features.height))
+        return false;
+    const bool alpha = features.has_alpha != 0;
+    int width = 0, height = 0;
+    uint8_t* pixels = alpha ? WebPDecodeRGBA(data, dataLen, &width, &height) : WebPDecodeRGB(data, dataLen, &width, &height);
+    if (!pixels)
+        return false;
+    adopt(pixels, width, height, alpha, Format::WEBP);
+    WebPFree(pixels);
+    return true;
+}
+
+void Image::adopt(const unsigned char* pixels, int width, int height, bool alpha, Format format)
+{
+    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * (alpha ? 4u : 3u);
+    _data.assign(pixels, pixels + size);
     _width = width;
     _height = height;
     _hasAlpha = alpha;
@@ -98,7 +131,6 @@ bool Image::initWithImageData(const unsigned char* data, size_t dataLen)
     _premultiplied = alpha;
     if (alpha)
         premultiply(_data);
-    return true;
 }
 
 bool Image::initWithRawData(const unsigned char* data, size_t dataLen, int width, int height,

@@ -10,10 +10,11 @@
 namespace cocos2d {
 
 // A decoded picture in 8-bit RGB or RGBA, rows top first. PNG, JPEG, TGA and BMP are read
-// (stb_image); pixels with an alpha channel are premultiplied on load, as sprites blend them.
+// with stb_image, WebP with libwebp; pixels with an alpha channel are premultiplied on load,
+// as sprites blend them.
 class Image : public Ref {
 public:
-    enum class Format { JPG, PNG, TGA, BMP, RAW_DATA, UNKNOWN };
+    enum class Format { JPG, PNG, TGA, BMP, WEBP, RAW_DATA, UNKNOWN };
 
     // Larger pictures are refused before decoding: the size a header claims is not trusted.
     static constexpr int MAX_SIDE = 16384;
@@ -43,6 +44,11 @@ public:
     static Format detectFormat(const unsigned char* data, size_t dataLen);
 
 private:
+    bool initWithStbData(const unsigned char* data, int length);
+    bool initWithWebpData(const unsigned char* data, size_t dataLen);
+    // Takes the decoded pixels (3 or 4 channels), premultiplying those with alpha.
+    void adopt(const unsigned char* pixels, int width, int height, bool alpha, Format format);
+
     std::vector<unsigned char> _data;
     int _width = 0;
     int _height = 0;

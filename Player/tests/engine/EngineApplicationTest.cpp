@@ -3,12 +3,15 @@
 #include "base/CCEventListenerKeyboard.h"
 #include "base/CCScheduler.h"
 #include "platform/CCApplication.h"
+#include "platform/CCGLViewNull.h"
 
 #include "EngineTestSupport.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 using namespace cocos2d;
@@ -67,9 +70,38 @@ TEST_F(EngineApplication, RunsTheDirectorUntilItEnds)
     EXPECT_TRUE(director->isEnded());
 }
 
+TEST_F(EngineApplication, WithoutAFactoryRunsOnTheNullViewWhenAskedOrWithoutDisplay)
+{
+    const char* saved = std::getenv("SDL_VIDEODRIVER");
+    const std::string savedDriver = saved ? saved : "";
+    for (const bool headless : {true, false}) {
+        SCOPED_TRACE(headless ? "asked" : "no display");
+        if (!headless) {
+            // A video driver that does not exist stands for a machine without display.
+            setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
+        }
+        {
+            ThreeFrameApp app(true);
+            app.setHeadless(headless);
+            app.setAnimationInterval(1.0f / 240.0f);
+            EXPECT_EQ(app.run(), 0);
+            EXPECT_EQ(app.frames, 3);
+            EXPECT_NE(dynamic_cast<GLViewNull*>(app.viewAtLaunch), nullptr);
+        }
+        EXPECT_EQ(director->getOpenGLView(), nullptr) << "the application takes its view down with it";
+        director->reset();
+    }
+    if (saved) {
+        setenv("SDL_VIDEODRIVER", savedDriver.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+}
+
 TEST_F(EngineApplication, FailedLaunchEndsAtOnce)
 {
     ThreeFrameApp app(false);
+    app.setHeadless(true);
     EXPECT_EQ(app.run(), 1);
     EXPECT_EQ(app.frames, 0);
 }

@@ -28,6 +28,7 @@ const FormatCase kFormats[] = {
     {"tga", render_test::FileFormat::TGA, Image::Format::TGA, true, 0},
     {"bmp", render_test::FileFormat::BMP, Image::Format::BMP, true, 0},
     {"jpeg", render_test::FileFormat::JPG, Image::Format::JPG, false, 60},
+    {"webp", render_test::FileFormat::WEBP, Image::Format::WEBP, true, 0},
 };
 
 using ImageTest = NullRenderTest;
@@ -67,6 +68,7 @@ TEST_F(ImageTest, RefusesDataItCannotTrust)
         std::string bytes;
     };
     std::string truncated = png.substr(0, png.size() / 2);
+    const std::string webp = render_test::encodeImage(render_test::FileFormat::WEBP, 3, 2, kPixels);
     std::string huge = png;
     // Width and height in the header: 100000 x 100000 claims 40 GB of pixels.
     const unsigned char side[] = {0x00, 0x01, 0x86, 0xA0};
@@ -76,6 +78,7 @@ TEST_F(ImageTest, RefusesDataItCannotTrust)
         {"empty", ""},
         {"not a picture", "hello, world"},
         {"truncated", truncated},
+        {"truncated webp", webp.substr(0, webp.size() / 2)},
         {"oversized", huge},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,8 @@
 
 #include "renderer/CCTexture2D.h"
 
+#include <webp/encode.h>
+
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #pragma GCC diagnostic push
@@ -41,6 +43,13 @@ std::string encodeImage(FileFormat format, int width, int height, const unsigned
     case FileFormat::TGA: stbi_write_tga_to_func(appendBytes, &out, width, height, 4, rgba); break;
     case FileFormat::BMP: stbi_write_bmp_to_func(appendBytes, &out, width, height, 4, rgba); break;
     case FileFormat::JPG: stbi_write_jpg_to_func(appendBytes, &out, width, height, 4, rgba, 100); break;
+    case FileFormat::WEBP: {
+        uint8_t* encoded = nullptr;
+        const size_t size = WebPEncodeLosslessRGBA(rgba, width, height, width * 4, &encoded);
+        out.assign(reinterpret_cast<const char*>(encoded), size);
+        WebPFree(encoded);
+        break;
+    }
     }
     return out;
 }

@@ -140,7 +140,7 @@ inline void expectColor(const Rgba& actual, const Rgba& expected, int tolerance 
 // A texture of one colour (straight alpha).
 cocos2d::Texture2D* solidTexture(int width, int height, const cocos2d::Color4B& color);
 
-enum class FileFormat { PNG, TGA, BMP, JPG };
+enum class FileFormat { PNG, TGA, BMP, JPG, WEBP };
 
 // RGBA pixels, rows top first, written as a file of the format.
 std::string encodeImage(FileFormat format, int width, int height, const unsigned char* rgba);
