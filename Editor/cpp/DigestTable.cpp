@@ -34,13 +34,13 @@ void DigestTable::setProjectPath(const QString &projectPath)
     mProjectPath = projectPath;
 }
 
-QString DigestTable::key(const QString &path) const
+QString DigestTable::keyLocked(const QString &path) const
 {
     const QString prefix = mProjectPath + '/';
     return !mProjectPath.isEmpty() && path.startsWith(prefix) ? path.mid(prefix.size()) : path;
 }
 
-QString DigestTable::filePath(const QString &key) const
+QString DigestTable::filePathLocked(const QString &key) const
 {
     return DataSupport::isAbsolutePath(key) ? key : mProjectPath + '/' + key;
 }
@@ -51,69 +51,82 @@ QString DigestTable::modificationTime(const QString &path)
     return info.exists() ? info.lastModified().toString(kDateTimeFormat) : QString();
 }
 
-QByteArray DigestTable::get(const QString &path)
+QByteArray DigestTable::get(const QString &path, bool *computed)
 {
-    qDebug() << kSource << "DigestTable::get" << __LINE__ << path;
-    QMutexLocker locker(&mMutex);
-    const QString entryKey = key(path);
-    auto it = mEntries.constFind(entryKey);
-    // A file written since its digest was taken needs a new one.
-    const bool stale = it != mEntries.constEnd() && it->datetime != modificationTime(filePath(entryKey))
-            && DataSupport::fileExists(filePath(entryKey));
-    if ((it == mEntries.constEnd() || stale) && !computeLocked(entryKey, QByteArray()))
-        return QByteArray();
-    return mEntries.value(entryKey).digest;
+    if (computed)
+        *computed = false;
+    {
+        QMutexLocker locker(&mMutex);
+        const QString entryKey = keyLocked(path);
+        auto it = mEntries.constFind(entryKey);
+        if (it != mEntries.constEnd()) {
+            // A file written since its digest was taken needs a new one; a vanished file
+            // keeps the digest it had.
+            const QString datetime = modificationTime(filePathLocked(entryKey));
+            if (datetime.isEmpty() || datetime == it->datetime)
+                return it->digest;
+        }
+    }
+    const QByteArray digest = compute(path, QByteArray());
+    if (computed)
+        *computed = !digest.isEmpty();
+    return digest;
 }
 
 bool DigestTable::update(const QString &path, const QByteArray &bytes)
 {
-    qDebug() << kSource << "DigestTable::update" << __LINE__ << path;
-    QMutexLocker locker(&mMutex);
-    return computeLocked(key(path), bytes);
+    return !compute(path, bytes).isEmpty();
 }
 
-bool DigestTable::computeLocked(const QString &entryKey, const QByteArray &bytes)
+QByteArray DigestTable::compute(const QString &path, const QByteArray &bytes)
 {
-    const QString file = filePath(entryKey);
+    QString projectPath;
+    QString entryKey;
+    QString file;
+    {
+        QMutexLocker locker(&mMutex);
+        projectPath = mProjectPath;
+        entryKey = keyLocked(path);
+        file = filePathLocked(entryKey);
+    }
     QByteArray data = bytes;
     if (data.isEmpty() && !DataSupport::readFile(file, data))
-        return false;
-    mEntries.insert(entryKey, { DataSupport::getHash(data), modificationTime(file) });
-    return true;
+        return QByteArray();
+    const Entry entry = { DataSupport::getHash(data), modificationTime(file) };
+    QMutexLocker locker(&mMutex);
+    if (mProjectPath != projectPath)
+        return QByteArray();
+    mEntries.insert(entryKey, entry);
+    return entry.digest;
 }
 
 bool DigestTable::remove(const QString &path)
 {
-    qDebug() << kSource << "DigestTable::remove" << __LINE__ << path;
     QMutexLocker locker(&mMutex);
-    return mEntries.remove(key(path)) > 0;
+    return mEntries.remove(keyLocked(path)) > 0;
 }
 
-bool DigestTable::copy(const QString &srcPath, const QString &copyPath)
+void DigestTable::insertCopy(const QString &copyPath, const QByteArray &digest)
 {
-    const QByteArray digest = get(srcPath);
-    if (digest.isEmpty())
-        return false;
     QMutexLocker locker(&mMutex);
-    const QString copyKey = key(copyPath);
+    const QString copyKey = keyLocked(copyPath);
     // The copy's own time stamp, so that the entry does not look stale at once.
-    QString datetime = modificationTime(filePath(copyKey));
+    QString datetime = modificationTime(filePathLocked(copyKey));
     if (datetime.isEmpty())
         datetime = QDateTime::currentDateTime().toString(kDateTimeFormat);
     mEntries.insert(copyKey, { digest, datetime });
-    return true;
 }
 
 bool DigestTable::contains(const QString &path) const
 {
     QMutexLocker locker(&mMutex);
-    return mEntries.contains(key(path));
+    return mEntries.contains(keyLocked(path));
 }
 
 DigestTable::Entry DigestTable::entry(const QString &path) const
 {
     QMutexLocker locker(&mMutex);
-    return mEntries.value(key(path));
+    return mEntries.value(keyLocked(path));
 }
 
 void DigestTable::clear()

@@ -8,7 +8,8 @@
 
 // Fingerprints of the project's resource files: SHA-512 of the bytes and the file's time stamp,
 // keyed by the path relative to the project folder (other paths as given). Asset exchange
-// reads it from its own thread, so every operation holds the table's lock.
+// reads it from its own thread, so every operation holds the table's lock; files are read and
+// hashed outside it, so that a large file does not stall the other thread.
 class DigestTable
 {
 public:
@@ -20,17 +21,16 @@ public:
     static const char *const kDateTimeFormat;
 
     void setProjectPath(const QString &projectPath);
-    QString key(const QString &path) const;
 
-    // The digest of the file, computed when the table has none or the file changed since.
-    // Empty when the file cannot be read.
-    QByteArray get(const QString &path);
+    // The digest of the file, computed when the table has none or the file changed since;
+    // *computed tells whether the table changed. Empty when the file cannot be read.
+    QByteArray get(const QString &path, bool *computed = nullptr);
     // Records the digest of bytes, or of the file when bytes is empty; false when unreadable.
     bool update(const QString &path, const QByteArray &bytes);
     // True when an entry was removed.
     bool remove(const QString &path);
-    // The copy gets the source's digest; false when the source cannot be read.
-    bool copy(const QString &srcPath, const QString &copyPath);
+    // Enters a copy of a file under the digest of its source.
+    void insertCopy(const QString &copyPath, const QByteArray &digest);
     bool contains(const QString &path) const;
     Entry entry(const QString &path) const;
     void clear();
@@ -42,9 +42,13 @@ public:
     bool readJson(const QByteArray &json);
 
 private:
-    QString filePath(const QString &key) const;
+    // The key of a path: behind the project folder when inside it, else the path as given.
+    QString keyLocked(const QString &path) const;
+    QString filePathLocked(const QString &key) const;
     static QString modificationTime(const QString &path);
-    bool computeLocked(const QString &key, const QByteArray &bytes);
+    // Reads and hashes outside the lock, then records the entry; empty when the file
+    // cannot be read or the project changed meanwhile.
+    QByteArray compute(const QString &path, const QByteArray &bytes);
 
     mutable QMutex mMutex;
     QString mProjectPath;

@@ -3,6 +3,7 @@
 #include "EditorLog.h"
 #include "ModifyProjectDataCommand.h"
 #include "ProjectJsonWriter.h"
+#include "ProjectData/RecordEdit.h"
 #include "ProjectLoader.h"
 #include "SystemService.h"
 #include "UndoRedo.h"
@@ -20,6 +21,7 @@
 #include <QMutexLocker>
 #include <QSet>
 
+#include <iterator>
 #include <type_traits>
 
 ProjectData *ProjectData::sInstance = nullptr;
@@ -35,6 +37,8 @@ namespace {
 
 const char *const kSource = "cpp/ProjectData";
 const int kTimerInterval = 10;
+// The common variable from which the game reads the number of players.
+const int kPlayerCountVariableId = 6;
 
 bool isScreenEffectIndex(int index)
 {
@@ -49,6 +53,15 @@ template<class T>
 struct HasSave<T, std::void_t<decltype(std::declval<T &>().save())>> : std::true_type {
 };
 
+// "imageData" for ImageData: the record as the save warnings name it.
+template<class T>
+QString recordVariableName()
+{
+    QString name = QString::fromLatin1(T::staticMetaObject.className());
+    name[0] = name[0].toLower();
+    return name;
+}
+
 template<class T>
 bool saveRecords(const TreeDataTemplate<T> &collection, ProjectData *project)
 {
@@ -56,7 +69,7 @@ bool saveRecords(const TreeDataTemplate<T> &collection, ProjectData *project)
         for (T *record : collection.items) {
             if (!record->save()) {
                 qWarning() << kSource << "ProjectData::saveProject" << __LINE__
-                           << QString("Failed to %1->save()").arg(T::staticMetaObject.className()) << record->getId();
+                           << QString("Failed to %1->save()").arg(recordVariableName<T>()) << record->getId();
                 return false;
             }
             project->addProcessFileCount();
@@ -134,7 +147,9 @@ QString ProjectData::getLogRange(quint32 offset, quint32 count) const
     QFile file(sLogFilename);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
         return QString();
-    return QString::fromUtf8(file.read(count));
+    // Only what the file holds: the read buffer is sized by the request.
+    const qint64 available = qMax<qint64>(0, file.size() - file.pos());
+    return QString::fromUtf8(file.read(qMin<qint64>(count, available)));
 }
 
 void ProjectData::endLogging()
@@ -288,6 +303,7 @@ void ProjectData::setProcessFileMax(int maximum)
 
 void ProjectData::setProcessFileCount(int count)
 {
+    qDebug() << kSource << "ProjectData::setProcessFileCount" << __LINE__ << count;
     if (mProcessFileCount == count)
         return;
     mProcessFileCount = count;
@@ -352,6 +368,8 @@ void ProjectData::unloadProject()
     setScreenWidth(640);
     setScreenHeight(480);
     setLoadingSceneId(-1);
+    // Back to a new project's count without touching variables: the next load compares against it.
+    mPlayerCount = 1;
     mDigestTable.clear();
     setProjectLoaded(false);
     if (UndoRedo *undoRedo = UndoRedo::instance())
@@ -671,17 +689,17 @@ void ProjectData::onConnectionCountChanged()
 
 QByteArray ProjectData::getDigest(const QString &path)
 {
-    const bool known = mDigestTable.contains(path);
-    const DigestTable::Entry before = mDigestTable.entry(path);
-    const QByteArray digest = mDigestTable.get(path);
-    const DigestTable::Entry after = mDigestTable.entry(path);
-    if (!digest.isEmpty() && (!known || before.digest != after.digest || before.datetime != after.datetime))
+    qDebug() << kSource << "ProjectData::getDigest" << __LINE__ << path;
+    bool computed = false;
+    const QByteArray digest = mDigestTable.get(path, &computed);
+    if (computed)
         saveDigest();
     return digest;
 }
 
 bool ProjectData::updateDigest(const QString &path, const QByteArray &bytes)
 {
+    qDebug() << kSource << "ProjectData::updateDigest" << __LINE__ << path;
     if (!mDigestTable.update(path, bytes))
         return false;
     saveDigest();
@@ -690,17 +708,25 @@ bool ProjectData::updateDigest(const QString &path, const QByteArray &bytes)
 
 bool ProjectData::removeDigest(const QString &path)
 {
+    qDebug() << kSource << "ProjectData::removeDigest" << __LINE__ << path;
     return !mDigestTable.remove(path) || saveDigest();
 }
 
 bool ProjectData::copyDigest(const QString &srcPath, const QString &copyPath)
 {
-    return mDigestTable.copy(srcPath, copyPath);
+    const QByteArray digest = getDigest(srcPath);
+    if (digest.isEmpty())
+        return false;
+    mDigestTable.insertCopy(copyPath, digest);
+    return true;
 }
 
 bool ProjectData::saveDigest()
 {
     qDebug() << kSource << "ProjectData::saveDigest" << __LINE__;
+    // Asset exchange saves from its own thread: one writer at a time, each with the table as
+    // it stands when it writes, so that an older text never replaces a newer one.
+    QMutexLocker locker(&mDigestFileMutex);
     // Without an open project there is no folder the table belongs to.
     if (mProjectFilename.isEmpty())
         return false;
@@ -734,13 +760,13 @@ TreeDataTemplate<PluginData> *ProjectData::treeData(PluginData *, const QVariant
 TreeDataTemplate<VariableData> *ProjectData::treeData(VariableData *, const QVariant &key)
 {
     const int objectId = key.toInt();
-    return objectId == 0 ? &mVariableList : objectCollection(objectId, &ObjectData::variableList);
+    return objectId <= 0 ? &mVariableList : objectCollection(objectId, &ObjectData::variableList);
 }
 
 TreeDataTemplate<SwitchData> *ProjectData::treeData(SwitchData *, const QVariant &key)
 {
     const int objectId = key.toInt();
-    return objectId == 0 ? &mSwitchList : objectCollection(objectId, &ObjectData::switchList);
+    return objectId <= 0 ? &mSwitchList : objectCollection(objectId, &ObjectData::switchList);
 }
 
 TreeDataTemplate<ScenePartData> *ProjectData::treeData(ScenePartData *, const QVariant &key)
@@ -799,8 +825,10 @@ QString ProjectData::getLangCodeByLanguage(int language)
 int ProjectData::getLanguageByLangCode(const QString &langCode)
 {
     for (const LanguageRow &row : kLanguages) {
-        if (langCode == row.code)
+        if (langCode == row.code) {
+            qDebug() << kSource << "ProjectData::getLanguageByLangCode" << __LINE__ << langCode << row.index;
             return row.index;
+        }
     }
     for (const LanguageRow &row : kLanguages) {
         if (languagePart(langCode) == languagePart(row.code)) {
@@ -823,9 +851,12 @@ QString ProjectData::getGameTypeName(int gameType)
 
 QVariant ProjectData::getDamageAttributeList()
 {
-    static const char *const kNames[] = { "Fire", "Water", "Earth", "Air", "Thunder", "Ice", "Light", "Darkness" };
+    static const char *const kNames[] = {
+        QT_TR_NOOP("Fire"), QT_TR_NOOP("Water"), QT_TR_NOOP("Earth"), QT_TR_NOOP("Air"),
+        QT_TR_NOOP("Thunder"), QT_TR_NOOP("Ice"), QT_TR_NOOP("Light"), QT_TR_NOOP("Darkness"),
+    };
     QVariantList list;
-    for (int i = 0; i < 8; i++)
+    for (int i = 0; i < static_cast<int>(std::size(kNames)); i++)
         list.append(QVariant(QVariantList { i + 1, tr(kNames[i]) }));
     return list;
 }
@@ -957,6 +988,16 @@ void ProjectData::setGameType(int gameType)
 
 void ProjectData::setPlayerCount(int playerCount)
 {
+    if (playerCount == mPlayerCount)
+        return;
+    // The variable's edit is undoable even outside a page's transaction; the count joins its
+    // step, so that one undo takes back both.
+    RecordEdit edit("setPlayerCount");
+    // The game reads the number of players from this common variable; both change together.
+    if (VariableData *variable = mVariableList.getData(kPlayerCountVariableId))
+        variable->setValue(0, "initialValue", playerCount);
+    else
+        qWarning() << kSource << "ProjectData::setPlayerCount" << __LINE__ << "variableData not found" << kPlayerCountVariableId;
     changeProjectSetting("playerCount", playerCount);
 }
 
@@ -988,10 +1029,18 @@ void ProjectData::setScreenHeight(int screenHeight)
     }
 }
 
-void ProjectData::setScreenSize(int screenWidth, int screenHeight)
+void ProjectData::setScreenWidthHeight(int screenWidth, int screenHeight)
 {
-    setScreenWidth(screenWidth);
-    setScreenHeight(screenHeight);
+    const int oldWidth = mScreenWidth;
+    const int oldHeight = mScreenHeight;
+    if (changeProjectSetting("screenWidth", screenWidth))
+        emit screenWidthChanged();
+    if (changeProjectSetting("screenHeight", screenHeight))
+        emit screenHeightChanged();
+    if (mScreenWidth != oldWidth)
+        emit flipScreenWidthChanged();
+    if (mScreenHeight != oldHeight)
+        emit flipScreenHeightChanged();
 }
 
 void ProjectData::setLoadingSceneId(int sceneId)
@@ -1163,6 +1212,7 @@ QStringList ProjectData::checkPlugins()
         if (!loaded) {
             plugin->enabled = false;
             disabled.append(plugin->getName());
+            continue;
         }
         addProcessFileCount();
     }

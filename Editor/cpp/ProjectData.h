@@ -68,7 +68,7 @@ class ProjectData : public QQuickItem
     Q_PROPERTY(double progress READ getProgress NOTIFY progressChanged)
     Q_PROPERTY(QString error READ getError NOTIFY errorChanged)
     Q_PROPERTY(int playerObjectId READ getPlayerObjectId NOTIFY playerObjectIdChanged)
-    Q_PROPERTY(int playerInstanceId READ getPlayerInstanceId NOTIFY playerObjectIdChanged)
+    Q_PROPERTY(int playerInstanceId READ getPlayerInstanceId NOTIFY playerInstanceIdChanged)
     Q_PROPERTY(int ScreenSettingsWindow READ screenSettingsWindow CONSTANT)
     Q_PROPERTY(int ScreenSettingsFullScreen READ screenSettingsFullScreen CONSTANT)
 
@@ -176,7 +176,7 @@ public:
     static QObject *getApplicationMain();
 
     // The project folder
-    QString getProjectPath() const;
+    Q_INVOKABLE QString getProjectPath() const;
     Q_INVOKABLE QString getProjectBasePath() const;
     Q_INVOKABLE QString getProjectIdName() const;
     Q_INVOKABLE void setProjectFilename(const QString &filename);
@@ -238,8 +238,10 @@ public:
     bool saveDigest();
     DigestTable &digestTable() { return mDigestTable; }
 
-    // Collections by kind; the tree key selects an owner's collection. An owner that
-    // does not exist gives null (with a warning): nothing may be stored where it is never saved.
+    // Collections by kind; the tree key selects an owner's collection: for variables and
+    // switches an object id (0 or below: the project's own), for scene parts [isScene, id].
+    // An owner that does not exist gives null (with a warning): nothing may be stored where
+    // it is never saved.
     TreeDataTemplate<SceneData> *treeData(SceneData *, const QVariant &key);
     TreeDataTemplate<TilesetData> *treeData(TilesetData *, const QVariant &key);
     TreeDataTemplate<ImageData> *treeData(ImageData *, const QVariant &key);
@@ -386,8 +388,8 @@ public:
     void setScreenWidth(int screenWidth);
     int getScreenHeight() const { return mScreenHeight; }
     void setScreenHeight(int screenHeight);
-    Q_INVOKABLE void setScreenSize(int screenWidth, int screenHeight);
-    Q_INVOKABLE void setScreenWidthHeight(int screenWidth, int screenHeight) { setScreenSize(screenWidth, screenHeight); }
+    // Both sizes in one edit; the flip signals follow once both are set.
+    Q_INVOKABLE void setScreenWidthHeight(int screenWidth, int screenHeight);
     int getLoadingSceneId() const { return mLoadingSceneId; }
     Q_INVOKABLE void setLoadingSceneId(int sceneId);
     int getScreenSettings() const { return mScreenSettings; }
@@ -448,6 +450,7 @@ signals:
     void mimeTypeChanged();
     void keyboardModifiersChanged();
     void playerObjectIdChanged();
+    void playerInstanceIdChanged();
     void connectionCountChanged();
     void cancelOperationRequested();
     void sceneLayerRefreshRequested(int sceneId, int layerId);
@@ -525,6 +528,7 @@ private:
     int mPlayerObjectId = -1;
     int mPlayerInstanceId = -1;
     DigestTable mDigestTable;
+    QMutex mDigestFileMutex;
     QMap<int, QString> mAnimParticleImageFilenames;
     FileWriter mFileWriter;
     std::unique_ptr<PluginScriptEngine> mScriptEngine;

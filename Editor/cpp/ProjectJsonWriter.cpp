@@ -17,6 +17,12 @@ QString member(const QString &name, const QString &valueText)
     return "\t" + JsonWrapper::getJsonString(name) + ": " + valueText;
 }
 
+// Two members go without the blank after the colon, as they always have.
+QString tightMember(const QString &name, const QString &valueText)
+{
+    return "\t" + JsonWrapper::getJsonString(name) + ":" + valueText;
+}
+
 QString jsonBool(bool value)
 {
     return value ? "true" : "false";
@@ -40,9 +46,13 @@ ProjectJsonWriter::ProjectJsonWriter(ProjectData *project, const QVariantMap &op
 
 QString ProjectJsonWriter::write() const
 {
-    QStringList members = settingsMembers() + listMembers();
+    QStringList members = settingsMembers();
+    mProject->addProcessFileCount();
+    members += listMembers();
     for (const QString &kept : mProject->keptMembers().memberTexts())
         members.append("\t" + kept);
+    members += closingMembers();
+    mProject->addProcessFileCount();
     return "{\n" + members.join(",\n") + "\n}\n";
 }
 
@@ -55,7 +65,6 @@ QStringList ProjectJsonWriter::settingsMembers() const
         flags.append(jsonBool(p->getScreenEffectFlag(i)));
         values.append(jsonDouble(p->getScreenEffectValue(i)));
     }
-    const QString actionProgramSetting = p->keptSetting(ProjectData::KeptActionProgramSetting).valueText();
     return {
         member("version", JsonWrapper::getJsonString(QString(ProjectData::kFormatVersion))),
         member("gameIcon", JsonWrapper::getJsonString(p->projectRelativePath(p->getGameIcon()))),
@@ -68,8 +77,8 @@ QStringList ProjectJsonWriter::settingsMembers() const
         member("screenHeight", QString::number(p->getScreenHeight())),
         member("loadingSceneId", QString::number(p->getLoadingSceneId())),
         member("screenSettings", mScreenSettings ? "1" : "0"),
-        member("magnifyWindow", jsonBool(p->getMagnifyWindow())),
-        member("windowMagnification", QString::number(p->getWindowMagnification())),
+        tightMember("magnifyWindow", jsonBool(p->getMagnifyWindow())),
+        tightMember("windowMagnification", QString::number(p->getWindowMagnification())),
         member("displayMenuBar", jsonBool(p->getDisplayMenuBar())),
         member("displayMousePointer", jsonBool(p->getDisplayMousePointer())),
         member("screenEffectFlagList", "[" + flags.join(", ") + "]"),
@@ -79,10 +88,20 @@ QStringList ProjectJsonWriter::settingsMembers() const
         member("gameInformation", p->gameInformationData().toJson()),
         member("soundSetting", p->keptSetting(ProjectData::KeptSoundSetting).valueText()),
         member("playerCharacter", p->keptSetting(ProjectData::KeptPlayerCharacter).valueText()),
-        member("actionProgramSetting", actionProgramSetting),
+        member("actionProgramSetting", p->keptSetting(ProjectData::KeptActionProgramSetting).valueText()),
         member("transitionFlow", p->transitionFlowData().toJson()),
-        member("objectActionProgramSettings", actionProgramSetting),
-        member("animParticleImageList", p->keptSetting(ProjectData::KeptAnimParticleImageList).valueText()),
+    };
+}
+
+// The action program settings once more under the name the game reads them by, the flow once
+// more and the particle images; each ends its line, so a blank line comes before the brace.
+QStringList ProjectJsonWriter::closingMembers() const
+{
+    ProjectData *p = mProject;
+    return {
+        member("objectActionProgramSettings", p->keptSetting(ProjectData::KeptActionProgramSetting).valueText()) + "\n",
+        member("transitionFlow", p->transitionFlowData().toJson()) + "\n",
+        member("animParticleImageList", p->keptSetting(ProjectData::KeptAnimParticleImageList).valueText()) + "\n",
     };
 }
 

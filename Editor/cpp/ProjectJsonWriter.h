@@ -8,7 +8,8 @@
 class ProjectData;
 
 // Builds the text of "data/project.json" from the open project: the settings members by hand,
-// each record list through its tree writer, then the members no part of the editor knows.
+// each record list through its tree writer, the members no part of the editor knows, and last
+// the settings that are written twice.
 class ProjectJsonWriter
 {
 public:
@@ -22,6 +23,7 @@ public:
 private:
     QStringList settingsMembers() const;
     QStringList listMembers() const;
+    QStringList closingMembers() const;
     template<class T> QString listMember(const char *name, const QVariantMap &options) const;
 
     ProjectData *mProject;

@@ -30,6 +30,10 @@ const char *const kMandatoryLists[] = { "imageList", "tilesetList", "sceneList" 
 const char *const kFileLists[] = { "imageList", "movieList", "bgmList", "seList", "voiceList", "animationOnlyList",
                                    "pluginList" };
 
+const char *const kRecordLists[] = { "imageList", "fontList", "textList", "movieList", "bgmList", "seList",
+                                     "voiceList", "variableList", "switchList", "animationOnlyList", "objectList",
+                                     "animationList", "transitionPortalList", "pluginList", "tilesetList", "sceneList" };
+
 const char *const kSettingMembers[] = {
     "version", "gameIcon", "gameIconSrcFilename", "gameType", "playerCount", "tileWidth", "tileHeight",
     "screenWidth", "screenHeight", "loadingSceneId", "screenSettings", "magnifyWindow", "windowMagnification",
@@ -41,6 +45,26 @@ const char *const kSettingMembers[] = {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ProjectData", text);
+}
+
+// The nodes of a record tree, folders and their contents included.
+int treeCount(const QJsonArray &nodes)
+{
+    int count = nodes.size();
+    for (const QJsonValue &node : nodes) {
+        if (node.toObject().value("folder").toBool())
+            count += treeCount(node.toObject().value("children").toArray());
+    }
+    return count;
+}
+
+// The flow of a project that has none: the start screen alone, which the game begins from.
+QJsonObject defaultTransitionFlow()
+{
+    const QJsonObject startScreen = { { "id", 1 }, { "scene", true }, { "sceneMenuId", -1 },
+                                      { "x", 8 }, { "y", 8 }, { "width", 64 }, { "height", 16 } };
+    return { { "flowScreenList", QJsonArray { startScreen } }, { "flowLinkList", QJsonArray() },
+             { "flowGroupList", QJsonArray() } };
 }
 
 // The records of one list and the top nodes of their tree, held until every list has been read.
@@ -216,6 +240,7 @@ bool ProjectLoader::load(const QString &filename)
     mProject->variableSupport().construct();
     mProject->switchSupport().construct();
     mProject->addProcessFileCount();
+    SystemService::updateRecentByCurrentProject();
 
     if (ProjectMigration::isDateForm(version) && version < "20171101") {
         for (const char *folder : { "fonts", "cache" }) {
@@ -223,12 +248,15 @@ bool ProjectLoader::load(const QString &filename)
                 DataSupport::mkdir(mProjectPath + '/' + folder);
         }
     }
-    loadPlugins();
+    // The migration's step: it ran on the document before any record was read.
+    mProject->addProcessFileCount();
+    const QString pluginAlert = loadPlugins();
     readDigests();
     UndoRedo::resetSavedFilename();
     mProject->addProcessFileCount();
+    if (!pluginAlert.isEmpty())
+        emit mProject->invokeAlertRequested(pluginAlert);
     replaceLegacyProjectFile(filename);
-    SystemService::updateRecentByCurrentProject();
     return true;
 }
 
@@ -302,12 +330,13 @@ void ProjectLoader::confineResourcePaths(QJsonObject *document) const
 
 int ProjectLoader::progressMaximum(const QJsonObject &document) const
 {
-    int maximum = 6;
-    for (auto it = document.constBegin(); it != document.constEnd(); ++it) {
-        if (it.key().endsWith("List") && it.value().isArray())
-            maximum += it.value().toArray().size();
-    }
-    return maximum;
+    // One step per entry, one per group of lists and one per animation and plug-in for their
+    // icons and scripts.
+    int maximum = 7;
+    for (const char *list : kRecordLists)
+        maximum += document.value(list).toArray().size();
+    return maximum + treeCount(document.value("animationList").toArray())
+            + treeCount(document.value("pluginList").toArray());
 }
 
 bool ProjectLoader::readRecords(const QJsonObject &document)
@@ -339,6 +368,7 @@ bool ProjectLoader::readRecords(const QJsonObject &document)
         return true;
     };
     const int playerCount = document.value("playerCount").toInt(1);
+    mProject->addProcessFileCount();
     const bool ok = read(images, "imageList", "Failed to load image json")
             && read(fonts, "fontList", "Failed to load font json")
             && read(texts, "textList", "Failed to load text json")
@@ -358,7 +388,11 @@ bool ProjectLoader::readRecords(const QJsonObject &document)
     if (!ok)
         return false;
     addSystemRecords(&variables, kSystemVariables, playerCount);
+    mProject->addProcessFileCount();
     addSystemRecords(&switches, kSystemSwitches, playerCount);
+    mProject->addProcessFileCount();
+    // The particle images' step: they are kept whole, present or not.
+    mProject->addProcessFileCount();
 
     images.moveInto(mProject->collection<ImageData>());
     fonts.moveInto(mProject->collection<FontData>());
@@ -411,19 +445,23 @@ void ProjectLoader::readSettings(const QJsonObject &document)
     p->setInitialLocale(document.contains("initialLocale") ? document.value("initialLocale").toString()
                                                            : SystemService::getLocale());
 
-    auto keep = [&](ProjectData::KeptSetting setting, const char *member, const QJsonValue &absent) {
-        p->keptSetting(setting).setValue(document.contains(member) ? document.value(member) : absent);
+    // A settings record of the wrong kind cannot be read: its default stays.
+    auto keep = [&](ProjectData::KeptSetting setting, const char *member, QJsonValue::Type type, const QJsonValue &fallback) {
+        const QJsonValue value = document.value(member);
+        p->keptSetting(setting).setValue(value.type() == type ? value : fallback);
     };
-    keep(ProjectData::KeptInputMapping, "inputMapping",
+    keep(ProjectData::KeptInputMapping, "inputMapping", QJsonValue::Object,
          QJsonObject { { "inputMappingList", QJsonArray() }, { "operationKeyList", QJsonArray() } });
-    keep(ProjectData::KeptSoundSetting, "soundSetting",
+    keep(ProjectData::KeptSoundSetting, "soundSetting", QJsonValue::Object,
          QJsonObject { { "bgmVolume", 100 }, { "seVolume", 100 }, { "voiceVolume", 100 } });
-    keep(ProjectData::KeptPlayerCharacter, "playerCharacter", QJsonArray { QJsonArray(), QJsonArray(), QJsonArray(), QJsonArray() });
-    keep(ProjectData::KeptActionProgramSetting, "actionProgramSetting", QJsonValue());
-    keep(ProjectData::KeptAnimParticleImageList, "animParticleImageList", QJsonValue());
+    keep(ProjectData::KeptPlayerCharacter, "playerCharacter", QJsonValue::Array,
+         QJsonArray { QJsonArray(), QJsonArray(), QJsonArray(), QJsonArray() });
+    keep(ProjectData::KeptActionProgramSetting, "actionProgramSetting", QJsonValue::Object, QJsonValue());
+    p->keptSetting(ProjectData::KeptAnimParticleImageList).setValue(document.value("animParticleImageList"));
     if (document.value("gameInformation").isObject())
         p->gameInformationData().fromJson(JsonWrapper(document.value("gameInformation")));
-    p->transitionFlowData().fromJson(document.value("transitionFlow"));
+    const QJsonValue flow = document.value("transitionFlow");
+    p->transitionFlowData().fromJson(flow.isObject() ? flow : defaultTransitionFlow());
 }
 
 void ProjectLoader::keepUnknownMembers(const QJsonObject &document)
@@ -431,14 +469,12 @@ void ProjectLoader::keepUnknownMembers(const QJsonObject &document)
     QStringList known;
     for (const char *member : kSettingMembers)
         known.append(member);
-    for (const char *list : { "imageList", "fontList", "textList", "movieList", "bgmList", "seList", "voiceList",
-                              "variableList", "switchList", "animationOnlyList", "objectList", "animationList",
-                              "transitionPortalList", "pluginList", "tilesetList", "sceneList" })
+    for (const char *list : kRecordLists)
         known.append(list);
     mProject->keptMembers().read(JsonWrapper(document), known);
 }
 
-void ProjectLoader::loadPlugins()
+QString ProjectLoader::loadPlugins()
 {
     auto &plugins = mProject->collection<PluginData>();
     if (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) {
@@ -448,13 +484,10 @@ void ProjectLoader::loadPlugins()
             plugin->enabled = false;
             mProject->addProcessFileCount();
         }
-        if (switchedOff)
-            emit mProject->invokeAlertRequested(tr("All plugins are disabled."));
-        return;
+        return switchedOff ? tr("All plugins are disabled.") : QString();
     }
     const QStringList disabled = mProject->checkPlugins();
-    if (!disabled.isEmpty())
-        emit mProject->invokeAlertRequested(tr("Plugin(s) disabled: %1").arg(disabled.join(", ")));
+    return disabled.isEmpty() ? QString() : tr("Plugin(s) disabled: %1").arg(disabled.join(", "));
 }
 
 void ProjectLoader::readDigests()

@@ -32,7 +32,8 @@ private:
     void readSettings(const QJsonObject &document);
     bool readRecords(const QJsonObject &document);
     void keepUnknownMembers(const QJsonObject &document);
-    void loadPlugins();
+    // Loads the enabled plug-ins; the alert that names those switched off, or empty.
+    QString loadPlugins();
     void readDigests();
     void replaceLegacyProjectFile(const QString &filename);
 

@@ -86,7 +86,6 @@ TEST_F(FontDataTest, MissingOrWrongMembersGiveDefaults)
     EXPECT_TRUE(read->fixedWidth());
     EXPECT_EQ(read->letterLayout(), "");
     EXPECT_EQ(read->ttfName(), "M+ 1m");
-    EXPECT_THROW(FontData::fromJson(JsonWrapper(QString("1"))), JsonWrapperException);
 }
 
 TEST_F(FontDataTest, TheFamilyComesFromTheFontFileUnlessStored)

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -140,8 +141,6 @@ TEST_F(ImageDataTest, MissingOrWrongMembersGiveDefaults)
         EXPECT_EQ(read->horzDivCount(), c.horzDivCount) << c.json;
         EXPECT_EQ(read->vertDivCount(), c.vertDivCount) << c.json;
     }
-    EXPECT_THROW(ImageData::fromJson(JsonWrapper(QString("[1, 2]"))), JsonWrapperException);
-    EXPECT_THROW(ImageData::fromJson(JsonWrapper(QString("7"))), JsonWrapperException);
 }
 
 TEST_F(ImageDataTest, FilesOutsideTheProjectFolderAreRefused)
@@ -186,7 +185,7 @@ TEST_F(ImageDataTest, DivisionCountEditsOfOneTransactionMergeIntoOneStep)
     image->setSrcFilename("/x/b.png");
     undoRedo.endSingle();
     ASSERT_EQ(stack()->count(), 2) << "a transaction begun a second later is a new step";
-    EXPECT_EQ(stack()->command(1)->text(), "ModifyImageDataCommand(1: target:vertDivCount, 2)");
+    EXPECT_EQ(stack()->command(1)->text(), "ModifyImageDataCommand(1):vertDivCount");
 
     undoRedo.undo();
     EXPECT_EQ(image->vertDivCount(), 1);
@@ -342,6 +341,8 @@ TEST_F(ImageDataTest, ReplacementFromBytesChecksThePicture)
     EXPECT_TRUE(ModifyImageDataCommand::RegisterChangeImageBytes(2, "png", png, QString()));
     EXPECT_EQ(image->width(), 3);
     EXPECT_EQ(stack()->count(), 1);
+    ASSERT_TRUE(project.digestTable().contains(image->filename)) << "the new copy's digest is recorded";
+    EXPECT_EQ(project.digestTable().entry(image->filename).digest, DataSupport::getHash(png));
 }
 
 TEST(ImageDataTileCount, PartialTilesCountAndZeroSizesAreGuarded)
@@ -356,3 +357,29 @@ TEST(ImageDataTileCount, PartialTilesCountAndZeroSizesAreGuarded)
 }
 
 } // namespace
+
+TEST(ImageDataLoad, TgaFilesWithoutTheirFooterAreRead)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // An uncompressed 2 x 1 true-colour picture (blue-green-red order), as older tools write it: no footer.
+    QByteArray header(18, '\0');
+    header[2] = 2;
+    header[12] = 2;
+    header[14] = 1;
+    header[16] = 24;
+    header[17] = 0x20; // top row first
+    const QByteArray pixels = QByteArray::fromHex("0000ff00ff00");
+    const QString path = folder.filePath("old.tga");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(header + pixels);
+    file.close();
+
+    const QImage image = ImageData::loadImage(path);
+    ASSERT_FALSE(image.isNull()) << "needs Qt's TGA reader (qt5-image-formats-plugins)";
+    EXPECT_EQ(image.size(), QSize(2, 1));
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(1, 0), QColor(Qt::green));
+    EXPECT_TRUE(ImageData::loadImage(folder.filePath("missing.tga")).isNull());
+}

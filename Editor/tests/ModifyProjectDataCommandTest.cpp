@@ -80,7 +80,7 @@ TEST_F(ModifyProjectDataCommandTest, ScreenSizeIsOneStepInASequenceAndTwoInASing
             undoRedo.beginSequence("changeProjectSetting");
         else
             undoRedo.beginSingle("screenSize");
-        project.setScreenSize(800, 600);
+        project.setScreenWidthHeight(800, 600);
         if (inSequence)
             undoRedo.endSequence();
         else

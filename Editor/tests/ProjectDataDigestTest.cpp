@@ -4,6 +4,7 @@
 #include "tool/DataSupport.h"
 
 #include <QDateTime>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,8 +82,35 @@ TEST_F(ProjectDataDigestTest, RemovalAndCopiesKeepTheFileInStep)
     EXPECT_EQ(digestFile().keys(), QStringList({ "img/001.png" })) << "copies outside the project live in memory only";
     EXPECT_EQ(project.getDigest(undoCopy), DataSupport::getHash("first picture"));
 
+    EXPECT_FALSE(project.copyDigest(folder.file("img/none.png"), folder.base() + "/undo/1/new.png"));
+    EXPECT_FALSE(project.digestTable().contains(folder.base() + "/undo/1/new.png"));
+
     EXPECT_TRUE(project.removeDigest(folder.file("img/001.png")));
     EXPECT_EQ(folder.read("data/digest.json"), QByteArray("{}"));
+}
+
+TEST_F(ProjectDataDigestTest, DigestsTakenOnAnotherThreadAllReachTheDigestFile)
+{
+    const int count = 20;
+    for (int i = 0; i < count; i++) {
+        folder.write(QString("img/a%1.png").arg(i), QByteArray::number(i));
+        folder.write(QString("audio/b%1.wav").arg(i), QByteArray::number(i));
+    }
+    // Asset export reads digests on its own thread while edits record theirs.
+    QThread *exporter = QThread::create([this] {
+        for (int i = 0; i < count; i++)
+            project.getDigest(QString("img/a%1.png").arg(i));
+    });
+    exporter->start();
+    for (int i = 0; i < count; i++)
+        project.updateDigest(QString("audio/b%1.wav").arg(i), QByteArray());
+    exporter->wait();
+    delete exporter;
+
+    const QJsonObject file = digestFile();
+    EXPECT_EQ(file.size(), 2 * count) << "no entry lost to a write of an older table";
+    EXPECT_EQ(file.value("img/a7.png").toObject().value("digest").toString(),
+              QString::fromLatin1(DataSupport::getHash("7").toBase64()));
 }
 
 TEST_F(ProjectDataDigestTest, ADigestFileIsReadAtLoadWithoutEntriesOutsideTheProject)

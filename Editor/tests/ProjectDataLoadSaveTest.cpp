@@ -163,6 +163,42 @@ TEST_F(ProjectDataLoadSaveTest, SettingsAreReadWithTheirDefaultsAndTileSizesAreK
     }
 }
 
+TEST_F(ProjectDataLoadSaveTest, SettingsRecordsOfTheWrongKindOrAbsentGiveTheirDefaults)
+{
+    ProjectFolder folder;
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("playerCharacter", 5);
+    json.insert("soundSetting", "loud");
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    const QJsonObject saved = saveAndRead(folder);
+
+    const QJsonArray screens = saved.value("transitionFlow").toObject().value("flowScreenList").toArray();
+    ASSERT_EQ(screens.size(), 1) << "the game starts from the start screen";
+    EXPECT_EQ(screens.first().toObject().value("sceneMenuId").toInt(), -1);
+    EXPECT_TRUE(screens.first().toObject().value("scene").toBool());
+    EXPECT_EQ(saved.value("playerCharacter").toArray().size(), 4);
+    EXPECT_EQ(saved.value("soundSetting").toObject().value("bgmVolume").toInt(), 100);
+}
+
+TEST_F(ProjectDataLoadSaveTest, TheLoadProgressCountsEveryEntry)
+{
+    ProjectFolder folder;
+    QJsonObject json = ProjectFolder::minimalJson();
+    auto record = [](int id) { return QJsonObject { { "id", id }, { "name", QString("r%1").arg(id) } }; };
+    json.insert("imageList", QJsonArray { record(1), record(2), record(3) });
+    json.insert("tilesetList", QJsonArray { record(1), record(2) });
+    json.insert("sceneList", QJsonArray { record(1) });
+    folder.writeJson(json);
+    QList<double> steps;
+    QObject::connect(&project, &ProjectData::progressChanged, [&] { steps.append(project.getProgress()); });
+
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    ASSERT_FALSE(steps.isEmpty());
+    EXPECT_DOUBLE_EQ(steps.first(), 1.0 / 13) << "six entries and the seven fixed steps";
+    EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+}
+
 TEST_F(ProjectDataLoadSaveTest, BuiltInSwitchesAndVariablesHeadTheirTreesAndFollowThePlayerCount)
 {
     ProjectFolder folder;
@@ -325,5 +361,6 @@ TEST_F(ProjectDataLoadSaveTest, UnloadingEmptiesTheProject)
     EXPECT_TRUE(project.getProjectFilename().isEmpty());
     EXPECT_EQ(project.getTileWidth(), 24);
     EXPECT_EQ(project.getScreenHeight(), 480);
+    EXPECT_EQ(project.getPlayerCount(), 1);
     EXPECT_TRUE(project.gameInformationData().title.isEmpty());
 }

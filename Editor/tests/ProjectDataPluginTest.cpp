@@ -155,6 +155,36 @@ TEST_F(ProjectDataPluginTest, PluginTextsArePassedAsDataNeverRunAsCode)
     EXPECT_EQ(global("lastParam").property(0).property("value").toString(), "x\"); hacked = true; (\"");
 }
 
+TEST_F(ProjectDataPluginTest, TheRegistryAnswersLookupsById)
+{
+    const char *const commands = R"JS(
+({
+    getInfo: function (name) { return name === "actionCommand" ? [null, { id: 3, name: "Jump" }] : name; },
+    initialize: function () {}, finalize: function () {}, setLocale: function () {}, call: function () {}
+})
+)JS";
+    loadWithPlugins({ kCounterPlugin, commands });
+    QJSEngine *engine = project.lockAndGetScriptEngine();
+    const struct {
+        const char *expression;
+        const char *expected;
+    } cases[] = {
+        { "Vexa.plugins.getIndexById('2')", "1" },
+        { "Vexa.plugins.getById(9)", "null" },
+        { "Vexa.plugins.get(2, 'actionCommandName', 3)", "Jump" },
+        { "Vexa.plugins.get(2, 'actionCommandName', 4)", "undefined" },
+        { "Vexa.plugins.get(2, 'name', 3)", "undefined" },
+        { "Vexa.plugins.unload(9)", "undefined" },
+        { "Vexa.plugins.length", "2" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(engine->evaluate(c.expression).toString().toStdString(), c.expected) << c.expression;
+
+    ASSERT_TRUE(project.loadPlugin(kCounterPlugin, 1).value("success").toBool());
+    EXPECT_EQ(engine->evaluate("Vexa.plugins.getIndexById(1) + ',' + Vexa.plugins.length").toString(), "0,2")
+            << "a reload takes the old entry's place";
+}
+
 TEST_F(ProjectDataPluginTest, UnknownPluginsChangeNothing)
 {
     EXPECT_EQ(project.loadPlugin(kCounterPlugin, 9).value("error").toString(), "Plugin data not found.");

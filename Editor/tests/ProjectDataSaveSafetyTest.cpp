@@ -112,6 +112,12 @@ TEST_F(ProjectDataSaveSafetyTest, TestDataAreWrittenUnindentedWhenAsked)
     const QByteArray text = folder.read("data/test.json");
     EXPECT_TRUE(text.startsWith("{\n\t\"version\": \"0.8.0\",\n\t\"gameIcon\"")) << text.left(60).toStdString();
     EXPECT_FALSE(QJsonDocument::fromJson(text).isNull());
+    EXPECT_TRUE(text.contains("\t\"magnifyWindow\":false,\n\t\"windowMagnification\":2,\n"));
+    EXPECT_TRUE(text.contains("\t\"fontList\": [\n\t\t\n\t],\n")) << "an empty list keeps its lines";
+    EXPECT_EQ(text.count("\"transitionFlow\":"), 2);
+    EXPECT_LT(text.indexOf("\"pluginList\""), text.indexOf("\"objectActionProgramSettings\""))
+            << "the settings written twice close the document";
+    EXPECT_TRUE(text.endsWith("\n\n}\n"));
     EXPECT_EQ(QJsonDocument::fromJson(text).object().value("screenSettings").toInt(), 1);
     ASSERT_TRUE(project.saveProjectWithProjectJsonFilePath(folder.file("data/test.json"), { { "screenSettings", false } }));
     EXPECT_EQ(QJsonDocument::fromJson(folder.read("data/test.json")).object().value("screenSettings").toInt(), 0);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QMetaMethod>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -130,6 +131,7 @@ TEST_F(ProjectDataSettingsTest, SettersNotifyOnlyChangesAndUndoInsideTransaction
 
     project.setScreenWidthHeight(1280, 480);
     EXPECT_EQ(widthChanged.count(), 0);
+    EXPECT_EQ(flipChanged.count(), 0);
     EXPECT_EQ(heightChanged.count(), 1);
     project.setScreenWidth(800);
     EXPECT_EQ(flipChanged.count(), 1);
@@ -150,6 +152,50 @@ TEST_F(ProjectDataSettingsTest, SettersNotifyOnlyChangesAndUndoInsideTransaction
     EXPECT_EQ(project.getScreenSettings(), 1);
     EXPECT_EQ(project.getPlayerCount(), 1);
     EXPECT_EQ(project.getLoadingSceneId(), -1);
+}
+
+TEST_F(ProjectDataSettingsTest, BothScreenSizesChangeBeforeEitherFlipSignal)
+{
+    QStringList order;
+    for (auto signal : { &ProjectData::screenWidthChanged, &ProjectData::screenHeightChanged,
+                         &ProjectData::flipScreenWidthChanged, &ProjectData::flipScreenHeightChanged }) {
+        QObject::connect(&project, signal, &project, [&, signal] {
+            order.append(QMetaMethod::fromSignal(signal).name() + QString(" %1x%2").arg(project.getScreenWidth())
+                                                                     .arg(project.getScreenHeight()));
+        });
+    }
+    project.setScreenWidthHeight(800, 600);
+    EXPECT_EQ(order, QStringList({ "screenWidthChanged 800x720", "screenHeightChanged 800x600",
+                                   "flipScreenWidthChanged 800x600", "flipScreenHeightChanged 800x600" }));
+}
+
+TEST_F(ProjectDataSettingsTest, ThePlayerCountAndItsCommonVariableChangeAndUndoTogether)
+{
+    ProjectFolder folder;
+    folder.writeJson(ProjectFolder::minimalJson());
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    const auto &variables = project.collection<VariableData>();
+    ASSERT_NE(variables.getData(6), nullptr);
+    EXPECT_EQ(variables.getDataValue(6, "initialValue").toDouble(), 1.0);
+
+    undoRedo.beginSequence("changeProjectSetting");
+    project.setPlayerCount(4);
+    undoRedo.endSequence();
+    EXPECT_EQ(project.getPlayerCount(), 4);
+    EXPECT_EQ(variables.getDataValue(6, "initialValue").toDouble(), 4.0);
+    undoRedo.undo();
+    EXPECT_EQ(project.getPlayerCount(), 1);
+    EXPECT_EQ(variables.getDataValue(6, "initialValue").toDouble(), 1.0) << "one undo takes back both";
+
+    project.setPlayerCount(2);
+    EXPECT_EQ(variables.getDataValue(6, "initialValue").toDouble(), 2.0);
+    undoRedo.undo();
+    EXPECT_EQ(project.getPlayerCount(), 1) << "outside a transaction both are one step as well";
+    EXPECT_EQ(variables.getDataValue(6, "initialValue").toDouble(), 1.0);
+
+    variables.getData(6)->setValue(0, "initialValue", 7);
+    project.setPlayerCount(1);
+    EXPECT_EQ(variables.getDataValue(6, "initialValue").toDouble(), 7.0) << "the stored count again changes nothing";
 }
 
 TEST_F(ProjectDataSettingsTest, ProgressCountsOnlyChanges)
@@ -178,6 +224,33 @@ TEST_F(ProjectDataSettingsTest, TheGameIconIsCopiedIntoTheProject)
     project.setGameIcon(project.getGameIcon());
     project.setGameIconSrcFilename("picked.bmp");
     EXPECT_EQ(iconChanged.count(), 1);
+
+    project.updateGameIcon(folder.base() + "/missing.png");
+    EXPECT_EQ(project.getGameIcon(), folder.file("img/gameIcon.bmp")) << "a failed copy keeps the icon";
+    EXPECT_FALSE(QFileInfo::exists(folder.file("img/gameIcon.png")));
+}
+
+TEST_F(ProjectDataSettingsTest, AnIconPickedInsideATransactionWaitsInACopyUntilUndone)
+{
+    ProjectFolder folder;
+    folder.writeJson(ProjectFolder::minimalJson());
+    ASSERT_TRUE(project.loadProject(folder.projectFile()));
+    folder.write("../first.bmp", "bitmap");
+    folder.write("../second.png", "portable");
+    project.updateGameIcon(folder.base() + "/first.bmp");
+    auto iconBytes = [this] {
+        QFile icon(project.getGameIcon());
+        icon.open(QIODevice::ReadOnly);
+        return icon.readAll();
+    };
+
+    undoRedo.beginSequence("changeProjectSetting");
+    project.updateGameIcon(folder.base() + "/second.png");
+    undoRedo.endSequence();
+    EXPECT_FALSE(project.getGameIcon().startsWith(folder.path())) << "the project folder is changed by the save only";
+    EXPECT_EQ(iconBytes(), QByteArray("portable"));
+    undoRedo.undo();
+    EXPECT_EQ(iconBytes(), QByteArray("bitmap"));
 }
 
 TEST_F(ProjectDataSettingsTest, LanguagesAndNamesForTheUserInterface)

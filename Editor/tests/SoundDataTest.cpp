@@ -156,7 +156,6 @@ TEST_F(SoundDataTest, MissingOrWrongMembersGiveDefaults)
         EXPECT_EQ(read->loop(), c.loop) << c.json;
         EXPECT_EQ(read->filename, c.filename) << c.json;
     }
-    EXPECT_THROW(VoiceData::fromJson(JsonWrapper(QString("\"text\""))), JsonWrapperException);
 }
 
 TEST_F(SoundDataTest, ValueEditsOfOneTransactionMergePerKind)

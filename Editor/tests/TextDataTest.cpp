@@ -72,7 +72,6 @@ TEST_F(TextDataTest, MissingOrWrongMembersGiveDefaults)
         EXPECT_EQ(read->text("ja_JP"), c.ja) << c.json;
         EXPECT_EQ(read->text("en_US"), c.en) << c.json;
     }
-    EXPECT_THROW(TextData::fromJson(JsonWrapper(QString("[{}]"))), JsonWrapperException);
 }
 
 TEST_F(TextDataTest, TheFirstTextOfALocaleIsAnEditToo)

@@ -122,7 +122,6 @@ TEST_F(VariableDataTest, JsonRoundTripAndTolerantReading)
         EXPECT_EQ(item->toBeSaved(), c.toBeSaved) << c.json;
         EXPECT_EQ(item->memo(), c.memo) << c.json;
     }
-    EXPECT_THROW(VariableData::fromJson(JsonWrapper(QString("[]"))), JsonWrapperException);
 }
 
 TEST_F(VariableDataTest, NonFiniteInitialValuesAreRefused)

@@ -11,8 +11,6 @@
 
 #include <QDebug>
 
-#include <memory>
-
 namespace {
 
 enum Property {
@@ -37,6 +35,39 @@ FontData::FontData(QObject *parent)
     , mTtfName(kDefaultTtfName)
 {
     dataType = ProjectData::DataTypeFont;
+}
+
+FontData::FontData(const FontData &other)
+    : QObject()
+    , NameData(other)
+{
+    *this = other;
+}
+
+FontData &FontData::operator=(const FontData &other)
+{
+    dataType = other.dataType;
+    id = other.id;
+    name = other.name;
+    mImageFontFlag = other.mImageFontFlag;
+    mImageId = other.mImageId;
+    mFontName = other.mFontName;
+    mTtfName = other.mTtfName;
+    mFontSize = other.mFontSize;
+    mFixedWidth = other.mFixedWidth;
+    mHankakuWidth = other.mHankakuWidth;
+    mZenkakuWidth = other.mZenkakuWidth;
+    mLetterLayout = other.mLetterLayout;
+    return *this;
+}
+
+bool FontData::operator==(const FontData &other) const
+{
+    return dataType == other.dataType && id == other.id && name == other.name
+            && mImageFontFlag == other.mImageFontFlag && mImageId == other.mImageId && mFontName == other.mFontName
+            && mTtfName == other.mTtfName && mFontSize == other.mFontSize && mFixedWidth == other.mFixedWidth
+            && mHankakuWidth == other.mHankakuWidth && mZenkakuWidth == other.mZenkakuWidth
+            && mLetterLayout == other.mLetterLayout;
 }
 
 const PropertyNameTable &FontData::properties()
@@ -164,22 +195,27 @@ QString FontData::getFontFilePath(const QString &fontName)
 
 FontData *FontData::fromJson(const JsonWrapper &json)
 {
-    auto data = std::make_unique<FontData>();
-    data->readIdName(json);
-    if (RecordJson::readFolder(json))
-        return data.release();
-    data->mImageFontFlag = RecordJson::readBool(json, "imageFontFlag", data->mImageFontFlag);
-    data->mImageId = RecordJson::readInt(json, "imageId", data->mImageId);
-    data->mFontName = RecordJson::readString(json, "fontName", data->mFontName);
-    // A stored family name wins over the file's: the file may be missing here.
-    data->mTtfName = json.containsKey("ttfName") ? RecordJson::readString(json, "ttfName", data->mTtfName)
-                                                 : familyName(data->mFontName, data->mTtfName);
-    data->mFontSize = RecordJson::readInt(json, "fontSize", data->mFontSize);
-    data->mFixedWidth = RecordJson::readBool(json, "fixedWidth", data->mFixedWidth);
-    data->mHankakuWidth = RecordJson::readInt(json, "hankakuWidth", data->mHankakuWidth);
-    data->mZenkakuWidth = RecordJson::readInt(json, "zenkakuWidth", data->mZenkakuWidth);
-    data->mLetterLayout = RecordJson::readString(json, "letterLayout", data->mLetterLayout);
-    return data.release();
+    return RecordJson::readRecord<FontData>(json, "FontData::fromJson", [&json](FontData &data) {
+        data.readIdName(json);
+        if (RecordJson::readFolder(json))
+            return;
+        data.mImageFontFlag = RecordJson::readBool(json, "imageFontFlag", data.mImageFontFlag);
+        data.mImageId = RecordJson::readInt(json, "imageId", data.mImageId);
+        data.mFontName = RecordJson::readString(json, "fontName", data.mFontName);
+        // A stored family name wins over the file's: the file may be missing here.
+        data.mTtfName = json.containsKey("ttfName") ? RecordJson::readString(json, "ttfName", data.mTtfName)
+                                                    : familyName(data.mFontName, data.mTtfName);
+        data.mFontSize = RecordJson::readInt(json, "fontSize", data.mFontSize);
+        data.mFixedWidth = RecordJson::readBool(json, "fixedWidth", data.mFixedWidth);
+        data.mHankakuWidth = RecordJson::readInt(json, "hankakuWidth", data.mHankakuWidth);
+        data.mZenkakuWidth = RecordJson::readInt(json, "zenkakuWidth", data.mZenkakuWidth);
+        data.mLetterLayout = RecordJson::readString(json, "letterLayout", data.mLetterLayout);
+    });
+}
+
+FontData *FontData::fromJson(const QString &text)
+{
+    return fromJson(JsonWrapper(text));
 }
 
 QString FontData::toJson(const QString &indent, const QString &extra, bool folder, bool excludeUnused) const

@@ -19,6 +19,10 @@ class FontData : public QObject, public NameData
     Q_INTERFACES(NameData)
 public:
     explicit FontData(QObject *parent = nullptr);
+    // Copies every field, without parent.
+    FontData(const FontData &other);
+    FontData &operator=(const FontData &other);
+    bool operator==(const FontData &other) const;
 
     // Properties: id, name, imageFontFlag, imageId, fontName, ttfName, fontSize, fixedWidth,
     // hankakuWidth, zenkakuWidth, letterLayout.
@@ -56,7 +60,9 @@ public:
     // The project's file of the font: "fonts/" + name + ".ttf", else ".ttc"; empty when none.
     static QString getFontFilePath(const QString &fontName);
 
+    // None, with a warning, for an item that is no JSON object.
     static FontData *fromJson(const JsonWrapper &json);
+    static FontData *fromJson(const QString &text);
     // With excludeUnused an image font writes no font name and a TrueType font no image.
     QString toJson(const QString &indent, const QString &extra, bool folder, bool excludeUnused) const;
 

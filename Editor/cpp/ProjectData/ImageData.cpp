@@ -10,8 +10,6 @@
 
 #include <QDebug>
 
-#include <memory>
-
 namespace {
 
 enum Property { Id, Name, Filename, Image, SrcFilename, HorzDivCount, VertDivCount, Width, Height };
@@ -29,6 +27,29 @@ QByteArray tgaFooter()
 ImageData::ImageData(QObject *parent)
     : ResourceFileData(ProjectData::DataTypeImage, parent)
 {
+}
+
+ImageData::ImageData(const ImageData &other)
+    : ResourceFileData(other)
+    , mImage(other.mImage)
+    , mHorzDivCount(other.mHorzDivCount)
+    , mVertDivCount(other.mVertDivCount)
+{
+}
+
+ImageData &ImageData::operator=(const ImageData &other)
+{
+    ResourceFileData::operator=(other);
+    mImage = other.mImage;
+    mHorzDivCount = other.mHorzDivCount;
+    mVertDivCount = other.mVertDivCount;
+    return *this;
+}
+
+bool ImageData::operator==(const ImageData &other) const
+{
+    return ResourceFileData::operator==(other) && mImage == other.mImage && mHorzDivCount == other.mHorzDivCount
+            && mVertDivCount == other.mVertDivCount;
 }
 
 const PropertyNameTable &ImageData::properties()
@@ -185,15 +206,20 @@ int ImageData::tileCount(int pixels, int tileSize)
 
 ImageData *ImageData::fromJson(const JsonWrapper &json)
 {
-    auto data = std::make_unique<ImageData>();
-    data->readIdName(json);
-    if (RecordJson::readFolder(json))
-        return data.release();
-    data->readFileMembers(json, "ImageData::fromJson");
-    // Counts below 1 would divide by nothing.
-    data->mHorzDivCount = qMax(1, RecordJson::readInt(json, "horzDivCount", 1));
-    data->mVertDivCount = qMax(1, RecordJson::readInt(json, "vertDivCount", 1));
-    return data.release();
+    return RecordJson::readRecord<ImageData>(json, "ImageData::fromJson", [&json](ImageData &data) {
+        data.readIdName(json);
+        if (RecordJson::readFolder(json))
+            return;
+        data.readFileMembers(json, "ImageData::fromJson");
+        // Counts below 1 would divide by nothing.
+        data.mHorzDivCount = qMax(1, RecordJson::readInt(json, "horzDivCount", 1));
+        data.mVertDivCount = qMax(1, RecordJson::readInt(json, "vertDivCount", 1));
+    });
+}
+
+ImageData *ImageData::fromJson(const QString &text)
+{
+    return fromJson(JsonWrapper(text));
 }
 
 QString ImageData::toJson(const QString &indent, const QString &extra, bool folder, const QVariantMap &options) const

@@ -20,6 +20,11 @@ class ImageData : public ResourceFileData
     Q_OBJECT
 public:
     explicit ImageData(QObject *parent = nullptr);
+    // Copies every field, without parent.
+    ImageData(const ImageData &other);
+    // Every field but the kind code.
+    ImageData &operator=(const ImageData &other);
+    bool operator==(const ImageData &other) const;
 
     // Properties: id, name, filename, image, srcFilename, horzDivCount, vertDivCount,
     // width, height (the last two read-only).
@@ -59,7 +64,9 @@ public:
     bool isUsableFile(const QString &path) const override;
     void assignFilename(const QString &path) override;
 
+    // None, with a warning, for an item that is no JSON object.
     static ImageData *fromJson(const JsonWrapper &json);
+    static ImageData *fromJson(const QString &text);
     // One line; options "excludeUnused" and "useRegularFilename".
     QString toJson(const QString &indent, const QString &extra, bool folder, const QVariantMap &options) const;
 

@@ -16,6 +16,8 @@ ModifyImageDataCommand::ModifyImageDataCommand(int imageId, const QString &key, 
     : ModifyResourceDataCommand("ModifyImageDataCommand", QString::number(imageId), imageId,
                                 PropertyHash("target", key), value, jumpLink)
 {
+    // Image edits name only the key in their text, not the value.
+    setText(QString("ModifyImageDataCommand(%1):%2").arg(imageId).arg(key));
 }
 
 ImageData *ModifyImageDataCommand::getData(int imageId)

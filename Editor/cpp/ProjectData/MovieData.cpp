@@ -10,8 +10,6 @@
 
 #include <QDebug>
 
-#include <memory>
-
 namespace {
 
 enum Property { Id, Name, Filename, SrcFilename, Volume, Width, Height };
@@ -21,6 +19,32 @@ enum Property { Id, Name, Filename, SrcFilename, Volume, Width, Height };
 MovieData::MovieData(QObject *parent)
     : ResourceFileData(ProjectData::DataTypeMovie, parent)
 {
+}
+
+MovieData::MovieData(const MovieData &other)
+    : ResourceFileData(other)
+    , mVolume(other.mVolume)
+    , mWidth(other.mWidth)
+    , mHeight(other.mHeight)
+{
+    filename.clear();
+    assignSrcFilename(QString());
+}
+
+MovieData &MovieData::operator=(const MovieData &other)
+{
+    ResourceFileData::operator=(other);
+    dataType = other.dataType;
+    mVolume = other.mVolume;
+    mWidth = other.mWidth;
+    mHeight = other.mHeight;
+    return *this;
+}
+
+bool MovieData::operator==(const MovieData &other) const
+{
+    return ResourceFileData::operator==(other) && mVolume == other.mVolume && mWidth == other.mWidth
+            && mHeight == other.mHeight;
 }
 
 const PropertyNameTable &MovieData::properties()
@@ -116,15 +140,20 @@ QVariant MovieData::changeMovie(const QString &path)
 
 MovieData *MovieData::fromJson(const JsonWrapper &json)
 {
-    auto data = std::make_unique<MovieData>();
-    data->readIdName(json);
-    if (RecordJson::readFolder(json))
-        return data.release();
-    data->readFileMembers(json, "MovieData::fromJson");
-    data->mVolume = RecordJson::readInt(json, "volume", data->mVolume);
-    data->mWidth = RecordJson::readInt(json, "width", data->mWidth);
-    data->mHeight = RecordJson::readInt(json, "height", data->mHeight);
-    return data.release();
+    return RecordJson::readRecord<MovieData>(json, "MovieData::fromJson", [&json](MovieData &data) {
+        data.readIdName(json);
+        if (RecordJson::readFolder(json))
+            return;
+        data.readFileMembers(json, "MovieData::fromJson");
+        data.mVolume = RecordJson::readInt(json, "volume", data.mVolume);
+        data.mWidth = RecordJson::readInt(json, "width", data.mWidth);
+        data.mHeight = RecordJson::readInt(json, "height", data.mHeight);
+    });
+}
+
+MovieData *MovieData::fromJson(const QString &text)
+{
+    return fromJson(JsonWrapper(text));
 }
 
 QString MovieData::toJson(const QString &indent, const QString &extra, bool folder, const QVariantMap &options) const

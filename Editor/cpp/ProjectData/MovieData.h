@@ -18,6 +18,11 @@ class MovieData : public ResourceFileData
     Q_OBJECT
 public:
     explicit MovieData(QObject *parent = nullptr);
+    // Copies the settings, without parent and without the file: a copy owns no file yet.
+    MovieData(const MovieData &other);
+    // Every field, the file names included.
+    MovieData &operator=(const MovieData &other);
+    bool operator==(const MovieData &other) const;
 
     // Properties: id, name, filename, srcFilename, volume, width, height.
     static int indexOf(const QString &property);
@@ -44,7 +49,9 @@ public:
     // undoable edit; an empty path clears the movie. True, or the error text.
     QVariant changeMovie(const QString &path);
 
+    // None, with a warning, for an item that is no JSON object.
     static MovieData *fromJson(const JsonWrapper &json);
+    static MovieData *fromJson(const QString &text);
     // Options "excludeUnused" and "useRegularFilename".
     QString toJson(const QString &indent, const QString &extra, bool folder, const QVariantMap &options) const;
 

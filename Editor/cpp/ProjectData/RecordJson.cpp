@@ -2,7 +2,6 @@
 
 #include "ProjectData.h"
 #include "UndoRedo.h"
-#include "tool/JsonWrapper.h"
 
 #include <QDebug>
 #include <QDir>
@@ -107,6 +106,11 @@ QString RecordJson::resourcePathText(const QString &path)
         return path;
     const QString prefix = project + '/';
     return path.startsWith(prefix) ? path.mid(prefix.size()) : path;
+}
+
+void RecordJson::warnUnreadable(const QString &reader, const JsonWrapperException &exception)
+{
+    qWarning() << kSource << reader << __LINE__ << exception.toString();
 }
 
 QString RecordJson::linkJson(int region, int subRegion, const QVariantMap &ids)

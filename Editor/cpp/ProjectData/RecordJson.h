@@ -1,10 +1,12 @@
 #ifndef RECORDJSON_H
 #define RECORDJSON_H
 
+#include "tool/JsonWrapper.h"
+
 #include <QString>
 #include <QVariantMap>
 
-class JsonWrapper;
+#include <memory>
 
 // Reading and writing the members the resource records share. The readers are tolerant:
 // a member that is missing, or of another type, gives the caller's default, so that
@@ -30,6 +32,24 @@ QString readResourcePath(const JsonWrapper &item, const QString &key, const QStr
 QString resourcePathText(const QString &path);
 // A jump link: "region", "subRegion", the ids that name the item and "refresh" true.
 QString linkJson(int region, int subRegion, const QVariantMap &ids);
+
+void warnUnreadable(const QString &reader, const JsonWrapperException &exception);
+
+// A new record filled by read from one item; none, with a warning naming reader, when the
+// item is no JSON object. Callers outside the loader (undo of a deletion, asset import)
+// thus never meet the wrapper's exception.
+template<class T, class Read>
+T *readRecord(const JsonWrapper &item, const QString &reader, Read read)
+{
+    auto record = std::make_unique<T>();
+    try {
+        read(*record);
+    } catch (const JsonWrapperException &exception) {
+        warnUnreadable(reader, exception);
+        return nullptr;
+    }
+    return record.release();
+}
 
 } // namespace RecordJson
 

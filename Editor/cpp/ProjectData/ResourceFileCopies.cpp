@@ -102,7 +102,12 @@ bool ResourceFileCopies::copyNew(const ResourceFileData *record, const QString &
 bool ResourceFileCopies::writeNew(const ResourceFileData *record, const QString &suffix, const QByteArray &bytes)
 {
     mNewCopy = mFolder + "/new." + suffix;
-    return DataSupport::writeFile(mNewCopy, bytes) && record->isUsableFile(mNewCopy);
+    if (!DataSupport::writeFile(mNewCopy, bytes) || !record->isUsableFile(mNewCopy))
+        return false;
+    // The bytes have no digest entry to take over; the copy's is computed from them.
+    if (ProjectData *project = ProjectData::instance())
+        project->updateDigest(mNewCopy, bytes);
+    return true;
 }
 
 void ResourceFileCopies::switchRecord(bool toNew) const

@@ -15,6 +15,29 @@ ResourceFileData::ResourceFileData(int dataType, QObject *parent)
     this->dataType = dataType;
 }
 
+ResourceFileData::ResourceFileData(const ResourceFileData &other)
+    : QObject()
+    , NameData(other)
+    , filename(other.filename)
+    , mSrcFilename(other.mSrcFilename)
+{
+}
+
+ResourceFileData &ResourceFileData::operator=(const ResourceFileData &other)
+{
+    id = other.id;
+    name = other.name;
+    filename = other.filename;
+    mSrcFilename = other.mSrcFilename;
+    return *this;
+}
+
+bool ResourceFileData::operator==(const ResourceFileData &other) const
+{
+    return dataType == other.dataType && id == other.id && name == other.name && filename == other.filename
+            && mSrcFilename == other.mSrcFilename;
+}
+
 ResourceFileData *ResourceFileData::find(int dataType, int id)
 {
     ProjectData *project = ProjectData::instance();

@@ -42,6 +42,12 @@ public:
 
 protected:
     ResourceFileData(int dataType, QObject *parent);
+    // A copy without parent: kind code, id, name and both file names.
+    ResourceFileData(const ResourceFileData &other);
+    // Id, name and both file names; the kind code stays.
+    ResourceFileData &operator=(const ResourceFileData &other);
+    // Kind code, id, name and both file names.
+    bool operator==(const ResourceFileData &other) const;
 
     virtual QString filePrefix() const = 0;
     // The suffix of the regular name when the file has none.

@@ -1,6 +1,7 @@
 #include "SeData.h"
 
 #include "ProjectData.h"
+#include "tool/JsonWrapper.h"
 
 SeData::SeData(QObject *parent)
     : SoundData(ProjectData::DataTypeSe, parent)
@@ -10,4 +11,9 @@ SeData::SeData(QObject *parent)
 SeData *SeData::fromJson(const JsonWrapper &json)
 {
     return read<SeData>(json);
+}
+
+SeData *SeData::fromJson(const QString &text)
+{
+    return fromJson(JsonWrapper(text));
 }

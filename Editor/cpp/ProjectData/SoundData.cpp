@@ -43,6 +43,30 @@ SoundData::SoundData(int dataType, QObject *parent)
 {
 }
 
+SoundData::SoundData(const SoundData &other)
+    : ResourceFileData(other)
+{
+    *this = other;
+}
+
+SoundData &SoundData::operator=(const SoundData &other)
+{
+    ResourceFileData::operator=(other);
+    dataType = other.dataType;
+    mVolume = other.mVolume;
+    mPan = other.mPan;
+    mPitch = other.mPitch;
+    mLoop = other.mLoop;
+    mSrcLoop = other.mSrcLoop;
+    return *this;
+}
+
+bool SoundData::operator==(const SoundData &other) const
+{
+    return ResourceFileData::operator==(other) && mVolume == other.mVolume && mPan == other.mPan
+            && mPitch == other.mPitch && mLoop == other.mLoop && mSrcLoop == other.mSrcLoop;
+}
+
 const PropertyNameTable &SoundData::properties()
 {
     static const PropertyNameTable table("SoundData", "id/name/filename/srcFilename/volume/pan/pitch/loop/srcLoop");

@@ -1,6 +1,7 @@
 #ifndef SOUNDDATA_H
 #define SOUNDDATA_H
 
+#include "RecordJson.h"
 #include "ResourceFileData.h"
 
 #include <QObject>
@@ -8,9 +9,6 @@
 #include <QVariant>
 #include <QVariantMap>
 
-#include <memory>
-
-class JsonWrapper;
 class PropertyNameTable;
 
 // What BGM, sound effect and voice records share: all their fields and behaviour. The kind
@@ -21,6 +19,10 @@ class SoundData : public ResourceFileData
 {
     Q_OBJECT
 public:
+    // Every field, the kind code included.
+    SoundData &operator=(const SoundData &other);
+    bool operator==(const SoundData &other) const;
+
     // Properties: id, name, filename, srcFilename, volume, pan, pitch, loop, srcLoop.
     static int indexOf(const QString &property);
     QVariant getValue(int index) const;
@@ -57,16 +59,17 @@ public:
 
 protected:
     SoundData(int dataType, QObject *parent);
+    // A copy of every field, without parent.
+    SoundData(const SoundData &other);
 
     QString filePrefix() const override { return "audio/" + getPrefix(); }
 
-    // Reads one item into a new record of the kind; throws JsonWrapperException when the item is no object.
+    // Reads one item into a new record of the kind; none, with a warning, when the item is no object.
     template<class T>
     static T *read(const JsonWrapper &json)
     {
-        auto data = std::make_unique<T>();
-        data->readJson(json);
-        return data.release();
+        return RecordJson::readRecord<T>(json, T::staticMetaObject.className() + QString("::fromJson"),
+                                         [&json](T &data) { data.readJson(json); });
     }
 
 private:

@@ -10,8 +10,6 @@
 
 #include <QStringList>
 
-#include <memory>
-
 namespace {
 
 enum Property { Id, Name, FontId, LetterSpacing, LineSpacing, Text };
@@ -22,6 +20,31 @@ TextData::TextData(QObject *parent)
     : QObject(parent)
 {
     dataType = ProjectData::DataTypeText;
+}
+
+TextData::TextData(const TextData &other)
+    : QObject()
+    , NameData(other)
+{
+    *this = other;
+}
+
+TextData &TextData::operator=(const TextData &other)
+{
+    dataType = other.dataType;
+    id = other.id;
+    name = other.name;
+    mFontId = other.mFontId;
+    mLetterSpacing = other.mLetterSpacing;
+    mLineSpacing = other.mLineSpacing;
+    mTexts = other.mTexts;
+    return *this;
+}
+
+bool TextData::operator==(const TextData &other) const
+{
+    return dataType == other.dataType && id == other.id && name == other.name && mFontId == other.mFontId
+            && mLetterSpacing == other.mLetterSpacing && mLineSpacing == other.mLineSpacing && mTexts == other.mTexts;
 }
 
 const PropertyNameTable &TextData::properties()
@@ -142,21 +165,26 @@ QString TextData::getTextLinkJson() const
 
 TextData *TextData::fromJson(const JsonWrapper &json)
 {
-    auto data = std::make_unique<TextData>();
-    data->readIdName(json);
-    if (RecordJson::readFolder(json))
-        return data.release();
-    data->mFontId = RecordJson::readInt(json, "fontId", data->mFontId);
-    data->mLetterSpacing = RecordJson::readInt(json, "letterSpacing", data->mLetterSpacing);
-    data->mLineSpacing = RecordJson::readInt(json, "lineSpacing", data->mLineSpacing);
-    if (json.containsKey("text") && json["text"].isObject()) {
+    return RecordJson::readRecord<TextData>(json, "TextData::fromJson", [&json](TextData &data) {
+        data.readIdName(json);
+        if (RecordJson::readFolder(json))
+            return;
+        data.mFontId = RecordJson::readInt(json, "fontId", data.mFontId);
+        data.mLetterSpacing = RecordJson::readInt(json, "letterSpacing", data.mLetterSpacing);
+        data.mLineSpacing = RecordJson::readInt(json, "lineSpacing", data.mLineSpacing);
+        if (!json.containsKey("text") || !json["text"].isObject())
+            return;
         const JsonWrapper texts = json["text"];
         for (const QString &locale : texts.keys()) {
             if (texts[locale].isString())
-                data->mTexts.insert(locale, texts[locale].toString());
+                data.mTexts.insert(locale, texts[locale].toString());
         }
-    }
-    return data.release();
+    });
+}
+
+TextData *TextData::fromJson(const QString &text)
+{
+    return fromJson(JsonWrapper(text));
 }
 
 QString TextData::textsJson() const

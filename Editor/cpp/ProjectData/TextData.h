@@ -20,6 +20,10 @@ class TextData : public QObject, public NameData
     Q_INTERFACES(NameData)
 public:
     explicit TextData(QObject *parent = nullptr);
+    // Copies every field, the texts of all locales included, without parent.
+    TextData(const TextData &other);
+    TextData &operator=(const TextData &other);
+    bool operator==(const TextData &other) const;
 
     // Properties: id, name, fontId, letterSpacing, lineSpacing, and text, which is reached
     // only with a locale (getValue2, setValue2).
@@ -51,7 +55,9 @@ public:
 
     QString getTextLinkJson() const;
 
+    // None, with a warning, for an item that is no JSON object.
     static TextData *fromJson(const JsonWrapper &json);
+    static TextData *fromJson(const QString &text);
     // Texts in the order of their locale codes; empty texts are left out.
     QString toJson(const QString &indent, const QString &extra, bool folder, bool excludeUnused) const;
 

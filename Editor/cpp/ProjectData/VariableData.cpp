@@ -13,7 +13,6 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 
 namespace {
 
@@ -125,6 +124,34 @@ VariableData::VariableData(QObject *parent)
     : QObject(parent)
 {
     dataType = ProjectData::DataTypeVariable;
+}
+
+VariableData::VariableData(const VariableData &other)
+    : QObject()
+    , NameData(other)
+{
+    *this = other;
+    mReadOnly = false;
+}
+
+VariableData &VariableData::operator=(const VariableData &other)
+{
+    dataType = other.dataType;
+    id = other.id;
+    name = other.name;
+    preset = other.preset;
+    mInitialValue = other.mInitialValue;
+    mToBeSaved = other.mToBeSaved;
+    mMemo = other.mMemo;
+    mReadOnly = other.mReadOnly;
+    return *this;
+}
+
+bool VariableData::operator==(const VariableData &other) const
+{
+    return dataType == other.dataType && id == other.id && name == other.name && preset == other.preset
+            && mInitialValue == other.mInitialValue && mToBeSaved == other.mToBeSaved && mMemo == other.mMemo
+            && mReadOnly == other.mReadOnly;
 }
 
 const PropertyNameTable &VariableData::properties()
@@ -271,14 +298,19 @@ QString VariableData::getObjectSystemVariableDescription(int id)
 
 VariableData *VariableData::fromJson(const JsonWrapper &json)
 {
-    auto data = std::make_unique<VariableData>();
-    data->readIdName(json);
-    if (RecordJson::readFolder(json))
-        return data.release();
-    data->mInitialValue = RecordJson::readDouble(json, "initialValue", data->mInitialValue);
-    data->mToBeSaved = RecordJson::readBool(json, "toBeSaved", data->mToBeSaved);
-    data->mMemo = RecordJson::readString(json, "memo", data->mMemo);
-    return data.release();
+    return RecordJson::readRecord<VariableData>(json, "VariableData::fromJson", [&json](VariableData &data) {
+        data.readIdName(json);
+        if (RecordJson::readFolder(json))
+            return;
+        data.mInitialValue = RecordJson::readDouble(json, "initialValue", data.mInitialValue);
+        data.mToBeSaved = RecordJson::readBool(json, "toBeSaved", data.mToBeSaved);
+        data.mMemo = RecordJson::readString(json, "memo", data.mMemo);
+    });
+}
+
+VariableData *VariableData::fromJson(const QString &text)
+{
+    return fromJson(JsonWrapper(text));
 }
 
 QString VariableData::toJson(const QString &indent, const QString &extra, bool folder, bool excludeUnused) const

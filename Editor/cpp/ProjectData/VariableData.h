@@ -21,6 +21,11 @@ class VariableData : public QObject, public NameData
     Q_INTERFACES(NameData)
 public:
     explicit VariableData(QObject *parent = nullptr);
+    // Copies every field but readOnly, which the copy's owner sets up; without parent.
+    VariableData(const VariableData &other);
+    // Every field, readOnly included.
+    VariableData &operator=(const VariableData &other);
+    bool operator==(const VariableData &other) const;
 
     // Properties: id, name, initialValue, toBeSaved, preset, memo, readOnly, and the derived
     // minimumValue, maximumValue and decimals (read-only).
@@ -60,7 +65,9 @@ public:
     // The description of built-in object variable 1 to 35; empty for any other id.
     static QString getObjectSystemVariableDescription(int id);
 
+    // None, with a warning, for an item that is no JSON object.
     static VariableData *fromJson(const JsonWrapper &json);
+    static VariableData *fromJson(const QString &text);
     QString toJson(const QString &indent, const QString &extra, bool folder, bool excludeUnused) const;
 
     // 0 for a user variable; the built-in id of a built-in variable.

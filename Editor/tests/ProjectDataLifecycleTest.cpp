@@ -1,0 +1,78 @@
+#include "ProjectData.h"
+#include "SignalCounter.h"
+#include "UndoRedo.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProjectDataLifecycleTest : public ::testing::Test
+{
+protected:
+    template<class T>
+    T *addRecord(int id, const QString &filename)
+    {
+        auto *record = new T();
+        record->setId(id);
+        record->filename = filename;
+        project.collection<T>().appendData(record);
+        return record;
+    }
+
+    UndoRedo undoRedo;
+    ProjectData project;
+};
+
+} // namespace
+
+TEST_F(ProjectDataLifecycleTest, MovingTheProjectFileRebasesTheFilesInItsFolderOnly)
+{
+    project.setProjectFilename("/a/Proj/Game.tslproject");
+    ImageData *inside = addRecord<ImageData>(1, "/a/Proj/img/x.png");
+    ImageData *sibling = addRecord<ImageData>(2, "/a/Project2/img/x.png");
+    SeData *sound = addRecord<SeData>(1, "/a/Proj/audio/se001.wav");
+    PluginData *plugin = addRecord<PluginData>(1, "/a/Proj/plugins/p.js");
+    SignalCounter nameChanged(&project, &ProjectData::projectNameChanged);
+
+    project.setProjectFilename("/a/Proj/Other.tslproject");
+    EXPECT_EQ(inside->filename, "/a/Proj/img/x.png") << "same folder, nothing moves";
+    EXPECT_EQ(nameChanged.count(), 0);
+
+    project.setProjectFilename("/b/Copy/Game.tslproject");
+    EXPECT_EQ(inside->filename, "/b/Copy/img/x.png");
+    EXPECT_EQ(sound->filename, "/b/Copy/audio/se001.wav");
+    EXPECT_EQ(plugin->filename, "/b/Copy/plugins/p.js");
+    EXPECT_EQ(sibling->filename, "/a/Project2/img/x.png") << "a folder that only starts alike stays";
+    EXPECT_EQ(project.getProjectName(), "Copy");
+    EXPECT_EQ(nameChanged.count(), 1);
+
+    project.setProjectFilename("/b/Copy/Game.tslproject");
+    EXPECT_EQ(nameChanged.count(), 1) << "the stored path again changes nothing";
+}
+
+TEST_F(ProjectDataLifecycleTest, AnOldProjectFileNameIsStoredWithTheCurrentEnding)
+{
+    project.setProjectFilename("/games/Quest/Game.zuvproject");
+    EXPECT_EQ(project.getProjectFilename(), "/games/Quest/Game.tslproject");
+    EXPECT_EQ(project.getProjectName(), "Quest");
+}
+
+TEST_F(ProjectDataLifecycleTest, TheLogIsReadByRangeWithinTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Editor.log");
+    QFile log(path);
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.write("first line\nsecond line\n");
+    log.close();
+    ProjectData::setLogFilename(path);
+
+    EXPECT_EQ(project.getLogRange(6, 4), "line");
+    EXPECT_EQ(project.getLogRange(11, 0xffffffffu), "second line\n") << "a large size reads to the end";
+    EXPECT_EQ(project.getLogRange(500, 10), "") << "beyond the end";
+    ProjectData::setLogFilename(dir.filePath("missing.log"));
+    EXPECT_EQ(project.getLogRange(0, 10), "");
+    ProjectData::setLogFilename(QString());
+}
