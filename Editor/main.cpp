@@ -1,14 +1,9 @@
 #include "EditorLog.h"
 #include "ProjectData.h"
 #include "SystemService.h"
-#include "Tutorial/TutorialManager.h"
-#include "UndoRedo.h"
 #include "comm/SharedMemory.h"
 #include "comm/WebSocket.h"
-#include "quick/AsyncProcessing.h"
-#include "quick/BuildGameItem.h"
-#include "quick/Gui.h"
-#include "quick/PlayerIf.h"
+#include "quick/QmlModule.h"
 
 #include <GLFW/glfw3.h>
 
@@ -18,7 +13,6 @@
 #include <QSocketNotifier>
 #include <QTranslator>
 #include <QUrl>
-#include <qqml.h>
 
 #include <csignal>
 #include <fcntl.h>
@@ -60,19 +54,6 @@ void quitOnTerminationSignals(QCoreApplication *app)
     sigaction(SIGINT, &action, nullptr);
 }
 
-void registerQmlTypes()
-{
-    const char *uri = "Brask.qel";
-    qmlRegisterSingletonType<ProjectData>(uri, 1, 0, "ProjectData", ProjectData::provider);
-    qmlRegisterSingletonType<SystemService>(uri, 1, 0, "SystemService", SystemService::provider);
-    qmlRegisterSingletonType<UndoRedo>(uri, 1, 0, "UndoRedo", UndoRedo::provider);
-    qmlRegisterSingletonType<Gui>(uri, 1, 0, "Gui", Gui::provider);
-    qmlRegisterSingletonType<TutorialManager>(uri, 1, 0, "TutorialManager", TutorialManager::provider);
-    qmlRegisterSingletonType<PlayerIf>(uri, 1, 0, "PlayerIf", PlayerIf::provider);
-    qmlRegisterSingletonType<BuildGameItem>(uri, 1, 0, "BuildGameItem", BuildGameItem::provider);
-    qmlRegisterSingletonType<AsyncProcessing>(uri, 1, 0, "AsyncProcessing", AsyncProcessing::provider);
-}
-
 // The "debugLocale" setting chooses the translation; "Raw" shows the source texts.
 void installTranslator(QApplication *app)
 {
@@ -101,7 +82,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationDomain("ondrelco.com");
 
     setupMessageHandler();
-    registerQmlTypes();
+    QmlModule::registerTypes();
     QLocale::setDefault(QLocale::c());
     installTranslator(&app);
 
