@@ -67,7 +67,16 @@ bool Node::init()
 
 void Node::setLocalZOrder(int localZOrder)
 {
+    // The same z again keeps the node's place among its peers.
+    if (localZOrder == _localZOrder) {
+        return;
+    }
     _localZOrder = localZOrder;
+    updateOrderOfArrival();
+}
+
+void Node::updateOrderOfArrival()
+{
     _orderOfArrival = ++s_globalOrderOfArrival;
     if (_parent) {
         _parent->_reorderChildDirty = true;
@@ -76,7 +85,13 @@ void Node::setLocalZOrder(int localZOrder)
 
 void Node::reorderChild(Node* child, int localZOrder)
 {
-    if (child) {
+    if (!child) {
+        return;
+    }
+    // Unlike setLocalZOrder, reordering moves the child behind its peers of the same z.
+    if (child->_localZOrder == localZOrder) {
+        child->updateOrderOfArrival();
+    } else {
         child->setLocalZOrder(localZOrder);
     }
 }
@@ -466,7 +481,8 @@ void Node::addChildHelper(Node* child, int localZOrder, int tag, const std::stri
     }
     _children.pushBack(child);
     _reorderChildDirty = true;
-    child->setLocalZOrder(localZOrder);
+    child->_localZOrder = localZOrder;
+    child->updateOrderOfArrival();
     if (setTag) {
         child->setTag(tag);
     } else {

@@ -35,7 +35,8 @@ class Scheduler;
  * parent; the anchor point is a fraction of the content size (default (0, 0) for a plain node).
  * With ignore-anchor set, the position names the bottom-left corner instead. Rotations are in
  * degrees, clockwise positive for the 2D rotation. Children draw and visit in the order of
- * their local z, then their arrival (the time of the last addChild or setLocalZOrder).
+ * their local z, then their arrival (the time of the last addChild, reorderChild or change of
+ * local z).
  * Colour and opacity cascade to children when the cascade flags are set.
  */
 class Node : public Ref {
@@ -61,7 +62,7 @@ public:
     /** Stored for the renderer; does not change the visiting order. */
     virtual void setGlobalZOrder(float globalZOrder) { _globalZOrder = globalZOrder; }
     virtual float getGlobalZOrder() const { return _globalZOrder; }
-    /** Arrival counter: later calls of addChild or setLocalZOrder get larger numbers. */
+    /** Arrival counter: later addChild, reorderChild or z changes get larger numbers. */
     unsigned int getOrderOfArrival() const { return _orderOfArrival; }
 
     // --- geometry ------------------------------------------------------------------------
@@ -301,6 +302,8 @@ protected:
 
     /** Marks the transform (and its inverse) for recomputation. */
     void markTransformDirty();
+    /** A new arrival number: the node goes behind its peers of the same z. */
+    void updateOrderOfArrival();
     /** Computes the model transform for visit when something changed; returns the child flags. */
     uint32_t processParentFlags(const Mat4& parentTransform, uint32_t parentFlags);
     bool isVisitableByVisitingCamera() const;

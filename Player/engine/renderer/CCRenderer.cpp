@@ -51,7 +51,7 @@ backend::Blend toBackendBlend(const BlendFunc& blend)
 Renderer::Renderer()
 {
     reset();
-    _targets.push_back(Target{0, _windowViewport, {}});
+    _targets.push_back(Target{0, _windowViewport, {}, {}});
 }
 
 Renderer::~Renderer()
@@ -242,7 +242,7 @@ void Renderer::clear()
 {
     _drawnBatches = 0;
     _drawnVertices = 0;
-    _targets.assign(1, Target{0, _windowViewport, {}});
+    _targets.assign(1, Target{0, _windowViewport, {}, {}});
     bindTarget(_targets.back());
     backend::ClearRequest request;
     request.flags = backend::ClearColor | backend::ClearDepth | backend::ClearStencil;
@@ -264,7 +264,7 @@ void Renderer::setWindowViewport(const Rect& viewport)
 void Renderer::pushRenderTarget(backend::Handle target, int width, int height)
 {
     flush();
-    _targets.push_back(Target{target, Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), {}});
+    _targets.push_back(Target{target, Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), {}, {}});
     bindTarget(_targets.back());
 }
 
@@ -283,6 +283,13 @@ void Renderer::setStencil(const backend::StencilState& state)
     backend::Device::get()->setStencil(state);
 }
 
+void Renderer::setColorMask(const backend::ColorMask& mask)
+{
+    flush();
+    _targets.back().colorMask = mask;
+    backend::Device::get()->setColorMask(mask);
+}
+
 void Renderer::bindTarget(const Target& target)
 {
     backend::RenderBackend* device = backend::Device::get();
@@ -290,6 +297,7 @@ void Renderer::bindTarget(const Target& target)
     device->setViewport(static_cast<int>(target.viewport.origin.x), static_cast<int>(target.viewport.origin.y),
                         static_cast<int>(target.viewport.size.width), static_cast<int>(target.viewport.size.height));
     device->setStencil(target.stencil);
+    device->setColorMask(target.colorMask);
 }
 
 bool Renderer::checkVisibility(const Mat4& transform, const Size& size)

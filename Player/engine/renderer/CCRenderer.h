@@ -51,6 +51,9 @@ public:
     // Stencil use of the current target while commands execute (clipping); a pushed target
     // starts without and the previous state returns with it.
     void setStencil(const backend::StencilState& state);
+    // Channels the current target's draws write, from here until changed or the target is
+    // popped; a pushed target and every frame start with all four.
+    void setColorMask(const backend::ColorMask& mask);
 
     size_t getDrawnBatches() const { return _drawnBatches; }
     size_t getDrawnVertices() const { return _drawnVertices; }
@@ -74,6 +77,7 @@ private:
         backend::Handle handle;
         Rect viewport;
         backend::StencilState stencil;
+        backend::ColorMask colorMask;
     };
 
     void addTriangles(const TrianglesCommand& command, int renderQueueID);

@@ -167,6 +167,29 @@ TEST_F(EngineNode, ChildrenVisitByLocalZThenArrival)
     EXPECT_EQ(root->getChildrenCount(), 4);
 }
 
+TEST_F(EngineNode, SettingTheSameLocalZKeepsTheArrival)
+{
+    std::vector<std::string> drawn;
+    Scene* scene = runScene();
+    Node* root = DrawRecorder::create("root", &drawn);
+    scene->addChild(root);
+    Node* first = DrawRecorder::create("first", &drawn);
+    root->addChild(first, 3);
+    root->addChild(DrawRecorder::create("second", &drawn), 3);
+    const unsigned int arrival = first->getOrderOfArrival();
+
+    first->setLocalZOrder(3); // unchanged: stays in front of "second" in drawing order
+    EXPECT_EQ(first->getOrderOfArrival(), arrival);
+    scene->render(nullptr, Mat4::IDENTITY);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"root", "first", "second"}));
+
+    drawn.clear();
+    first->setLocalZOrder(4);
+    first->setLocalZOrder(3); // a real change re-arrives: now behind "second"
+    scene->render(nullptr, Mat4::IDENTITY);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"root", "second", "first"}));
+}
+
 TEST_F(EngineNode, CamerasDrawOnlyTheirMask)
 {
     std::vector<std::string> drawn;

@@ -273,6 +273,7 @@ void GLBackend::clear(const ClearRequest& request)
         mask |= GL_STENCIL_BUFFER_BIT;
     }
     glClear(mask);
+    applyColorMask();
 }
 
 bool GLBackend::readPixels(int x, int y, int width, int height, uint8_t* rgba)
@@ -357,16 +358,14 @@ std::vector<UniformInfo> GLBackend::getUniforms(Handle program)
 
 void GLBackend::setStencil(const StencilState& state)
 {
+    _stencilWriting = state.mode == StencilMode::Write || state.mode == StencilMode::Erase;
+    applyColorMask();
     if (state.mode == StencilMode::Off) {
         glDisable(GL_STENCIL_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         return;
     }
     glEnable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
-    const bool masking = state.mode == StencilMode::Write || state.mode == StencilMode::Erase;
-    const GLboolean colour = masking ? GL_FALSE : GL_TRUE;
-    glColorMask(colour, colour, colour, colour);
     switch (state.mode) {
     case StencilMode::Write:
         glStencilFunc(GL_EQUAL, state.level - 1, 0xFF);
@@ -387,6 +386,22 @@ void GLBackend::setStencil(const StencilState& state)
     case StencilMode::Off:
         break;
     }
+}
+
+void GLBackend::setColorMask(const ColorMask& mask)
+{
+    _colorMask = mask;
+    applyColorMask();
+}
+
+void GLBackend::applyColorMask()
+{
+    if (_stencilWriting) {
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        return;
+    }
+    glColorMask(_colorMask.r ? GL_TRUE : GL_FALSE, _colorMask.g ? GL_TRUE : GL_FALSE,
+                _colorMask.b ? GL_TRUE : GL_FALSE, _colorMask.a ? GL_TRUE : GL_FALSE);
 }
 
 void GLBackend::resetState()

@@ -38,6 +38,7 @@ public:
     std::vector<UniformInfo> getUniforms(Handle program) override;
 
     void setStencil(const StencilState& state) override;
+    void setColorMask(const ColorMask& mask) override;
     void resetState() override;
     void retire() override;
     void draw(const DrawState& state, const Vertex* vertices, size_t vertexCount,
@@ -58,6 +59,7 @@ private:
     void applyBlend(const Blend& blend);
     void applyProgram(Handle program);
     void bindTextures(const Handle* textures);
+    void applyColorMask();
 
     bool _es = false;
     uint32_t _windowFramebuffer = 0;
@@ -72,6 +74,8 @@ private:
     Handle _boundTextures[4] = {};
     Blend _blend;
     bool _stateKnown = false;
+    ColorMask _colorMask;
+    bool _stencilWriting = false;
 };
 
 } // namespace backend

@@ -237,6 +237,7 @@ void NullBackend::draw(const DrawState& state, const Vertex*, size_t vertexCount
     record.vertexCount = vertexCount;
     record.indexCount = indexCount;
     record.stencil = _stencil;
+    record.colorMask = _colorMask;
     const ProgramRecord* program = findProgram(state.program);
     for (size_t i = 0; program && i < state.uniformCount; ++i) {
         const UniformValue& value = state.uniforms[i];

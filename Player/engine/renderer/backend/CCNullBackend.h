@@ -41,6 +41,7 @@ public:
         size_t vertexCount = 0;
         size_t indexCount = 0;
         StencilState stencil;
+        ColorMask colorMask;
         std::map<std::string, std::vector<float>> uniforms;
     };
 
@@ -64,6 +65,7 @@ public:
     std::vector<UniformInfo> getUniforms(Handle program) override;
 
     void setStencil(const StencilState& state) override;
+    void setColorMask(const ColorMask& mask) override { _colorMask = mask; }
     void draw(const DrawState& state, const Vertex* vertices, size_t vertexCount,
               const uint16_t* indices, size_t indexCount) override;
 
@@ -88,6 +90,7 @@ private:
     Handle _boundTarget = 0;
     int _viewport[4] = {};
     StencilState _stencil;
+    ColorMask _colorMask;
     bool _recording = false;
     std::vector<ClearRecord> _clears;
     std::vector<DrawRecord> _draws;

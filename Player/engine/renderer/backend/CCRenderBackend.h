@@ -86,6 +86,14 @@ struct StencilState {
     int level = 1;
 };
 
+// Which colour channels draws write (silhouettes keep the target's alpha). Clears write all.
+struct ColorMask {
+    bool r = true, g = true, b = true, a = true;
+
+    bool operator==(const ColorMask& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+    bool operator!=(const ColorMask& o) const { return !(*this == o); }
+};
+
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
@@ -113,6 +121,8 @@ public:
     virtual std::vector<UniformInfo> getUniforms(Handle program) = 0;
 
     virtual void setStencil(const StencilState& state) = 0;
+    // Stencil writing (Write, Erase) masks every channel whatever this says.
+    virtual void setColorMask(const ColorMask& mask) = 0;
     // Forget cached GL state after foreign code drew (custom render commands).
     virtual void resetState() {}
     // The backend's context is going away: forget every object without touching it, so that
