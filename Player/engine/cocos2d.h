@@ -1,5 +1,6 @@
 #pragma once
-// Umbrella header of the engine layer. Prefer including the headers a file uses.
+// Umbrella header of the engine layer: every public header. Prefer including the headers a
+// file uses.
 
 // base
 #include "base/CCArray.h"
@@ -23,6 +24,7 @@
 #include "base/CCEventListenerKeyboard.h"
 #include "base/CCEventListenerMouse.h"
 #include "base/CCEventMouse.h"
+#include "base/CCEventTranslatorSDL.h"
 #include "base/CCFloat.h"
 #include "base/CCInteger.h"
 #include "base/CCMap.h"
@@ -50,12 +52,62 @@
 #include "2d/CCActionInterval.h"
 #include "2d/CCActionManager.h"
 #include "2d/CCCamera.h"
+#include "2d/CCClippingNode.h"
 #include "2d/CCComponent.h"
+#include "2d/CCDrawNode.h"
+#include "2d/CCFontAtlas.h"
+#include "2d/CCFontAtlasCache.h"
+#include "2d/CCFontFreeType.h"
+#include "2d/CCLabel.h"
 #include "2d/CCLayer.h"
 #include "2d/CCLayerColor.h"
 #include "2d/CCNode.h"
+#include "2d/CCRenderTexture.h"
 #include "2d/CCScene.h"
+#include "2d/CCSprite.h"
+#include "2d/CCSpriteBatchNode.h"
+#include "2d/CCSpriteFrame.h"
+#include "2d/CCTextLayout.h"
+
+// renderer
+#include "renderer/CCCustomCommand.h"
+#include "renderer/CCGLProgram.h"
+#include "renderer/CCGLProgramCache.h"
+#include "renderer/CCGLProgramState.h"
+#include "renderer/CCGroupCommand.h"
+#include "renderer/CCImage.h"
+#include "renderer/CCRenderCommand.h"
+#include "renderer/CCRenderer.h"
+#include "renderer/CCTexture2D.h"
+#include "renderer/CCTextureCache.h"
+#include "renderer/CCTrianglesCommand.h"
+#include "renderer/backend/CCGLBackend.h"
+#include "renderer/backend/CCNullBackend.h"
+#include "renderer/backend/CCRenderBackend.h"
+#include "renderer/ccRendererTypes.h"
+#include "renderer/ccShaders.h"
 
 // platform
 #include "platform/CCApplication.h"
 #include "platform/CCFileUtils.h"
+#include "platform/CCGLView.h"
+#include "platform/CCGLViewImpl.h"
+#include "platform/CCGLViewNull.h"
+
+// physics
+#include "physics/CCEventListenerPhysicsContact.h"
+#include "physics/CCPhysicsBody.h"
+#include "physics/CCPhysicsContact.h"
+#include "physics/CCPhysicsContactPreSolve.h"
+#include "physics/CCPhysicsHelper.h"
+#include "physics/CCPhysicsJoint.h"
+#include "physics/CCPhysicsJointGroove.h"
+#include "physics/CCPhysicsJointLimit.h"
+#include "physics/CCPhysicsJointPin.h"
+#include "physics/CCPhysicsJointSpring.h"
+#include "physics/CCPhysicsShape.h"
+#include "physics/CCPhysicsShapeBox.h"
+#include "physics/CCPhysicsShapeCircle.h"
+#include "physics/CCPhysicsShapeEdgeSegment.h"
+#include "physics/CCPhysicsShapePolygon.h"
+#include "physics/CCPhysicsWorld.h"

@@ -2,17 +2,29 @@
 
 #include "base/CCDirector.h"
 #include "base/ccMacros.h"
+#include "renderer/CCGLProgram.h"
+#include "renderer/CCGLProgramState.h"
+#include "renderer/CCRenderer.h"
 
+#include <cmath>
 
 namespace cocos2d {
 
 namespace {
-LayerColor::DrawFunction s_drawFunction;
+
+// Corners bottom-left, bottom-right, top-left, top-right as two triangles.
+const unsigned short kQuadIndices[] = {0, 1, 2, 3, 2, 1};
+
+GLubyte toByte(float channel)
+{
+    return static_cast<GLubyte>(std::lround(std::fmin(1.0f, std::fmax(0.0f, channel)) * 255.0f));
+}
+
 } // namespace
 
-void LayerColor::setDrawFunction(DrawFunction drawFunction)
+LayerColor::~LayerColor()
 {
-    s_drawFunction = std::move(drawFunction);
+    CC_SAFE_RELEASE(_glProgramState);
 }
 
 LayerColor* LayerColor::create()
@@ -46,6 +58,7 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height)
     if (!Layer::init()) {
         return false;
     }
+    setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_COLOR_NO_MVP));
     _displayedColor = _realColor = Color3B(color);
     _displayedOpacity = _realOpacity = color.a;
     setContentSize(Size(width, height));
@@ -85,11 +98,44 @@ void LayerColor::updateColor()
     }
 }
 
+void LayerColor::setGLProgram(GLProgram* program)
+{
+    setGLProgramState(program ? GLProgramState::getOrCreateWithGLProgram(program) : nullptr);
+}
+
+GLProgram* LayerColor::getGLProgram() const
+{
+    return _glProgramState ? _glProgramState->getGLProgram() : nullptr;
+}
+
+void LayerColor::setGLProgramState(GLProgramState* state)
+{
+    if (state == _glProgramState) {
+        return;
+    }
+    CC_SAFE_RETAIN(state);
+    CC_SAFE_RELEASE(_glProgramState);
+    _glProgramState = state;
+}
+
 void LayerColor::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
 {
-    if (s_drawFunction) {
-        s_drawFunction(this, renderer, transform, flags);
+    if (!renderer || !_glProgramState || _contentSize.width <= 0 || _contentSize.height <= 0
+        || !renderer->checkVisibility(transform, _contentSize)) {
+        return;
     }
+    for (int i = 0; i < 4; ++i) {
+        _vertices[i].vertices.set(_squareVertices[i].x, _squareVertices[i].y, 0.0f);
+        const Color4F& color = _squareColors[i];
+        _vertices[i].colors = Color4B(toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
+    }
+    TrianglesCommand::Triangles triangles;
+    triangles.verts = _vertices;
+    triangles.indices = kQuadIndices;
+    triangles.vertCount = 4;
+    triangles.indexCount = 6;
+    _command.init(_globalZOrder, nullptr, _glProgramState, _blendFunc, triangles, transform, flags);
+    renderer->addCommand(&_command);
 }
 
 } // namespace cocos2d

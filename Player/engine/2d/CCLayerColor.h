@@ -1,23 +1,19 @@
 #pragma once
 
 #include "2d/CCLayer.h"
-
-#include <functional>
+#include "renderer/CCTrianglesCommand.h"
+#include "renderer/ccRendererTypes.h"
 
 namespace cocos2d {
 
 /**
  * A layer filled with one colour. It cascades nothing by default; its displayed colour and
- * opacity (with the parents' when they cascade) give the four corner colours. The quad is drawn
- * by the rendering side through the draw function installed with setDrawFunction.
+ * opacity (with the parents' when they cascade) give the four corner colours of its quad.
  */
 class LayerColor : public Layer {
 public:
     LayerColor() = default;
-    ~LayerColor() override = default;
-
-    using DrawFunction =
-        std::function<void(LayerColor* layer, Renderer* renderer, const Mat4& transform, uint32_t flags)>;
+    ~LayerColor() override;
 
     static LayerColor* create();
     static LayerColor* create(const Color4B& color);
@@ -40,9 +36,12 @@ public:
     /** Corner colours in the order of the vertices. */
     const Color4F* getSquareColors() const { return _squareColors; }
 
-    void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
+    void setGLProgram(GLProgram* program) override;
+    GLProgram* getGLProgram() const override;
+    void setGLProgramState(GLProgramState* state) override;
+    GLProgramState* getGLProgramState() const override { return _glProgramState; }
 
-    static void setDrawFunction(DrawFunction drawFunction);
+    void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
 protected:
     void updateColor() override;
@@ -50,6 +49,9 @@ protected:
     BlendFunc _blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
     Vec2 _squareVertices[4];
     Color4F _squareColors[4];
+    GLProgramState* _glProgramState = nullptr;
+    V3F_C4B_T2F _vertices[4];
+    TrianglesCommand _command;
 };
 
 } // namespace cocos2d

@@ -1,14 +1,17 @@
 #include "base/CCDirector.h"
 
 #include "2d/CCActionManager.h"
+#include "2d/CCLabel.h"
 #include "2d/CCScene.h"
 #include "base/CCAutoreleasePool.h"
 #include "base/CCConsole.h"
 #include "base/CCEventDispatcher.h"
 #include "base/CCScheduler.h"
 #include "base/ccMacros.h"
+#include "renderer/CCTexture2D.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace cocos2d {
 
@@ -152,6 +155,9 @@ void Director::reset()
     _nextDeltaTimeZero = false;
     _deltaTime = 0.0f;
     _totalFrames = 0;
+    CC_SAFE_RELEASE_NULL(_statsLabel);
+    _statsSeconds = 0.0f;
+    _statsFrames = 0;
     resetMatrixStack();
 }
 
@@ -215,10 +221,55 @@ void Director::drawScene(float dt)
         _runningScene->render(_renderer, Mat4::IDENTITY);
         popMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
     }
+    if (_displayStats && _renderer) {
+        drawStats(dt);
+    }
     if (_renderHooks.endFrame) {
         _renderHooks.endFrame();
     }
     ++_totalFrames;
+}
+
+void Director::drawStats(float dt)
+{
+    // A label of a backend that has been replaced would draw nothing: make it again.
+    if (_statsLabel && _statsLabel->getTexture()->getBackend() != backend::Device::get()) {
+        CC_SAFE_RELEASE_NULL(_statsLabel);
+    }
+    if (!_statsLabel) {
+        _statsLabel = Label::createWithSystemFont("", "DejaVuSansMono", 14);
+        if (!_statsLabel) {
+            _displayStats = false;
+            return;
+        }
+        _statsLabel->retain();
+        _statsLabel->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        _statsLabel->setPosition(Vec2(2, 2));
+        _statsSeconds = 0.0f;
+        _statsFrames = 0;
+    }
+    ++_statsFrames;
+    _statsSeconds += dt;
+    // The figures change twice a second, so that they can be read.
+    if (_statsSeconds >= 0.5f || _statsLabel->getString().empty()) {
+        char text[64];
+        const float fps = _statsSeconds > 0 ? static_cast<float>(_statsFrames) / _statsSeconds : 0.0f;
+        const float milliseconds = _statsFrames > 0 ? _statsSeconds * 1000.0f / static_cast<float>(_statsFrames) : 0.0f;
+        std::snprintf(text, sizeof text, "%.1f fps %.1f ms", fps, milliseconds);
+        _statsLabel->setString(text);
+        _statsSeconds = 0.0f;
+        _statsFrames = 0;
+    }
+    // Over everything, in window points whatever the cameras did.
+    Mat4 projection;
+    Mat4::createOrthographicOffCenter(0, _winSizeInPoints.width, 0, _winSizeInPoints.height, -1024, 1024, &projection);
+    pushMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION);
+    loadMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION, projection);
+    _statsLabel->visit(_renderer, Mat4::IDENTITY, 0);
+    if (_renderHooks.flush) {
+        _renderHooks.flush();
+    }
+    popMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION);
 }
 
 void Director::stopAnimation()

@@ -15,6 +15,7 @@ class ActionManager;
 class Camera;
 class EventDispatcher;
 class GLView;
+class Label;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -118,6 +119,7 @@ public:
     float getZEye() const;
     void setDepthTest(bool on) { _depthTest = on; }
     bool isDepthTest() const { return _depthTest; }
+    /** Draws the frame rate and frame time in the bottom-left corner, over the scene. */
     void setDisplayStats(bool displayStats) { _displayStats = displayStats; }
     bool isDisplayStats() const { return _displayStats; }
 
@@ -143,6 +145,7 @@ private:
     ~Director() override;
 
     void drawScene(float dt);
+    void drawStats(float dt);
     float nextDeltaTime(float measured);
     void setNextScene();
     void purgeDirector();
@@ -177,6 +180,9 @@ private:
     Projection _projection = Projection::DEFAULT;
     bool _depthTest = false;
     bool _displayStats = false;
+    Label* _statsLabel = nullptr;
+    float _statsSeconds = 0.0f;
+    unsigned int _statsFrames = 0;
 
     std::vector<Mat4> _modelViewStack;
     std::vector<Mat4> _projectionStack;

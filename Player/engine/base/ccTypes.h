@@ -89,4 +89,8 @@ struct BlendFunc {
     static const BlendFunc ADDITIVE;
 };
 
+/** Where lines sit across a label's width, and the text block in its height. */
+enum class TextHAlignment { LEFT, CENTER, RIGHT };
+enum class TextVAlignment { TOP, CENTER, BOTTOM };
+
 } // namespace cocos2d
