@@ -119,8 +119,8 @@ std::string findSystemFont(const std::string& fontName)
 Data readSystemFile(const std::string& path)
 {
     Data bytes;
-    FileUtils* files = FileUtils::getInstance();
-    files->FileUtils::getContents(path, &bytes);
+    ResizableBufferAdapter<Data> buffer(&bytes);
+    FileUtils::getInstance()->FileUtils::getContents(path, static_cast<ResizableBuffer*>(&buffer));
     return bytes;
 }
 

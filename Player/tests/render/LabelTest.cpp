@@ -49,7 +49,8 @@ public:
     Status getContents(const std::string& filename, ResizableBuffer* buffer) const override
     {
         std::string bytes;
-        const Status status = FileUtils::getContents(filename, &bytes);
+        ResizableBufferAdapter<std::string> plain(&bytes);
+        const Status status = FileUtils::getContents(filename, static_cast<ResizableBuffer*>(&plain));
         if (status != Status::OK)
             return status;
         bytes = scrambled(bytes);
@@ -153,7 +154,9 @@ TEST_F(LabelTest, GameFontsAreReadThroughTheFileDelegate)
     FontAtlasCache::purgeCachedData();
     Label* label = Label::createWithTTF(TTFConfig("secret.ttf", 20), "Hello");
     ASSERT_NE(label, nullptr);
-    EXPECT_FLOAT_EQ(label->getContentSize().width, widthOf("Hello"));
+    EXPECT_FLOAT_EQ(label->getContentSize().width, widthOf("Hello", folder + "/secret.ttf"));
+    // System fonts are no game files: the delegate does not see them.
+    EXPECT_NE(Label::createWithSystemFont("Hello", "No Such Family Anywhere", 20), nullptr);
 }
 
 TEST_F(LabelTest, SystemFontsFallBackToThePackagedFont)
