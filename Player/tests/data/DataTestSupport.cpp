@@ -47,8 +47,8 @@ rapidjson::Document parse(const std::string& text)
 
 std::string fixtureFolder()
 {
-    const std::string source = __FILE__;
-    return source.substr(0, source.rfind('/') + 1) + "fixture/";
+    // Set by the build, so the folder is found whatever the compiler makes of source paths.
+    return PLAYER_TEST_FIXTURE_DIR;
 }
 
 const rapidjson::Document& fixtureJson()
