@@ -26,6 +26,7 @@
 #include "base/CCFloat.h"
 #include "base/CCInteger.h"
 #include "base/CCMap.h"
+#include "base/CCRandomGenerator.h"
 #include "base/CCRef.h"
 #include "base/CCScheduler.h"
 #include "base/CCString.h"
@@ -54,7 +55,12 @@
 #include "2d/CCLayer.h"
 #include "2d/CCLayerColor.h"
 #include "2d/CCNode.h"
+#include "2d/CCParticleSystem.h"
+#include "2d/CCParticleSystemQuad.h"
 #include "2d/CCScene.h"
+
+// audio
+#include "audio/AudioEngine.h"
 
 // platform
 #include "platform/CCApplication.h"
