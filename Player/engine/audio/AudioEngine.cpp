@@ -59,6 +59,8 @@ struct State {
 };
 
 State* g_state = nullptr;
+// Set when opening the device failed: plays do not try again (and log again) until end().
+bool g_unavailable = false;
 
 // Channels whose sound ended, from the mixer thread to the main thread. The lock is never held
 // while calling the mixer (which calls back under its own lock).
@@ -193,6 +195,9 @@ bool AudioEngine::lazyInit()
 {
     if (g_state)
         return true;
+    if (g_unavailable)
+        return false;
+    g_unavailable = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         CCLOG("AudioEngine: no audio: %s", SDL_GetError());
         return false;
@@ -205,6 +210,7 @@ bool AudioEngine::lazyInit()
         return false;
     }
     Mix_AllocateChannels(kFirstMixChannels);
+    g_unavailable = false;
     g_state = new State();
     g_state->channelOwner.assign(kFirstMixChannels, INVALID_AUDIO_ID);
     Mix_ChannelFinished(onChannelFinished);
@@ -213,6 +219,7 @@ bool AudioEngine::lazyInit()
 
 void AudioEngine::end()
 {
+    g_unavailable = false;
     if (!g_state)
         return;
     Mix_ChannelFinished(nullptr);

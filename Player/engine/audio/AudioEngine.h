@@ -21,6 +21,7 @@ public:
     static constexpr float MAX_PITCH = 4.0f;
 
     // Opens the sound device; false when there is none. Every other call opens it on demand.
+    // After a failure nothing tries again until end().
     static bool lazyInit();
     // Stops everything, closes the device and forgets the cache; callbacks not yet delivered
     // are dropped.

@@ -211,3 +211,27 @@ TEST_F(AudioEngineTest, ManyInstancesAtOnceAndEndForgetsThem)
     ASSERT_TRUE(AudioEngine::lazyInit());
     EXPECT_NE(AudioEngine::play2d("se/short.wav"), AudioEngine::INVALID_AUDIO_ID);
 }
+
+TEST_F(AudioEngineTest, WithoutADeviceNothingPlaysAndNothingBreaks)
+{
+    AudioEngine::end();
+    const char* saved = std::getenv("SDL_AUDIODRIVER");
+    const std::string driver = saved ? saved : "";
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    EXPECT_FALSE(AudioEngine::lazyInit());
+    EXPECT_EQ(AudioEngine::play2d("se/short.wav"), AudioEngine::INVALID_AUDIO_ID);
+    int loaded = -1;
+    AudioEngine::preload("se/short.wav", [&](bool ok) { loaded = ok ? 1 : 0; });
+    director->mainLoop(1.0f / 60.0f);
+    EXPECT_EQ(loaded, 0);
+    AudioEngine::pauseAll();
+    AudioEngine::stopAll();
+    EXPECT_EQ(AudioEngine::getPlayingAudioCount(), 0);
+    if (saved)
+        setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+    EXPECT_FALSE(AudioEngine::lazyInit()) << "no new attempt before end()";
+    AudioEngine::end();
+    EXPECT_TRUE(AudioEngine::lazyInit());
+}
