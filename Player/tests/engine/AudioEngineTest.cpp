@@ -3,6 +3,10 @@
 #include "audio/AudioEngine.h"
 #include "platform/CCFileUtils.h"
 
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -234,4 +238,44 @@ TEST_F(AudioEngineTest, WithoutADeviceNothingPlaysAndNothingBreaks)
     EXPECT_FALSE(AudioEngine::lazyInit()) << "no new attempt before end()";
     AudioEngine::end();
     EXPECT_TRUE(AudioEngine::lazyInit());
+}
+
+namespace {
+
+// The loudest sample of each side of the device's output since the last reset.
+std::atomic<int> g_loudestLeft{0};
+std::atomic<int> g_loudestRight{0};
+
+void measureOutput(void*, Uint8* stream, int length)
+{
+    const auto* samples = reinterpret_cast<const Sint16*>(stream);
+    for (int i = 0; i + 1 < length / 2; i += 2) {
+        g_loudestLeft = std::max(g_loudestLeft.load(), std::abs(static_cast<int>(samples[i])));
+        g_loudestRight = std::max(g_loudestRight.load(), std::abs(static_cast<int>(samples[i + 1])));
+    }
+}
+
+} // namespace
+
+TEST_F(AudioEngineTest, PanSilencesTheFarSide)
+{
+    Mix_SetPostMix(measureOutput, nullptr);
+    for (const float pan : {-1.0f, 1.0f}) {
+        const int id = AudioEngine::play2d("se/long.wav", true, 1.0f, 1.0f, Vec3(pan, 0, 0));
+        ASSERT_NE(id, AudioEngine::INVALID_AUDIO_ID);
+        g_loudestLeft = 0;
+        g_loudestRight = 0;
+        std::atomic<int>& near = pan < 0 ? g_loudestLeft : g_loudestRight;
+        std::atomic<int>& far = pan < 0 ? g_loudestRight : g_loudestLeft;
+        // The first measured block may still hold the reset's predecessor; wait for sound.
+        ASSERT_TRUE(runUntil([&] { return near.load() > 0; })) << "pan " << pan;
+        far = 0;
+        const int before = near.load();
+        near = 0;
+        ASSERT_TRUE(runUntil([&] { return near.load() > 0; })) << "pan " << pan;
+        EXPECT_EQ(far.load(), 0) << "pan " << pan;
+        EXPECT_GT(before, 0);
+        AudioEngine::stop(id);
+    }
+    Mix_SetPostMix(nullptr, nullptr);
 }
