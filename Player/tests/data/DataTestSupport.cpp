@@ -47,8 +47,9 @@ rapidjson::Document parse(const std::string& text)
 
 std::string fixtureFolder()
 {
-    const std::string source = __FILE__;
-    return source.substr(0, source.rfind('/') + 1) + "fixture/";
+    // Not from __FILE__: ccache's base folder makes it relative to the build folder, which is not
+    // where ctest runs the tests.
+    return std::string(PLAYER_TESTS_SOURCE_DIR) + "/data/fixture/";
 }
 
 const rapidjson::Document& fixtureJson()
