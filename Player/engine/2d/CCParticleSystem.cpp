@@ -97,7 +97,6 @@ void ParticleSystem::resetSystem()
 void ParticleSystem::stopSystem()
 {
     _isActive = false;
-    _elapsed = _duration;
     _emitCounter = 0.0;
 }
 

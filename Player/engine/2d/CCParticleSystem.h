@@ -35,7 +35,7 @@ struct ParticleData {
     } modeA;
     struct {
         std::vector<float> angle;            // radians
-        std::vector<float> degreesPerSecond; // radians per second, as the field always was named
+        std::vector<float> degreesPerSecond; // in radians per second, despite the name
         std::vector<float> radius, deltaRadius;
     } modeB;
 
