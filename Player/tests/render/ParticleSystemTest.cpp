@@ -169,6 +169,9 @@ TEST(RandomGeneratorTest, SameSeedSameSequenceAndValuesStayInRange)
         ASSERT_LE(n, 3);
     }
     EXPECT_TRUE(differs);
+    // The standard 32-bit Mersenne Twister: its first draw for the seed 5489 is 3499211612.
+    RandomGenerator standard(5489);
+    EXPECT_EQ(standard.random01(), static_cast<float>(3499211612u >> 8) / 16777216.0f);
     EXPECT_EQ(a.randomInt(5, 5), 5);
     EXPECT_EQ(a.randomInt(5, 2), 5);
 }
