@@ -28,6 +28,7 @@
 #include "base/CCFloat.h"
 #include "base/CCInteger.h"
 #include "base/CCMap.h"
+#include "base/CCRandomGenerator.h"
 #include "base/CCRef.h"
 #include "base/CCScheduler.h"
 #include "base/CCString.h"
@@ -62,6 +63,8 @@
 #include "2d/CCLayer.h"
 #include "2d/CCLayerColor.h"
 #include "2d/CCNode.h"
+#include "2d/CCParticleSystem.h"
+#include "2d/CCParticleSystemQuad.h"
 #include "2d/CCRenderTexture.h"
 #include "2d/CCScene.h"
 #include "2d/CCSprite.h"
@@ -86,6 +89,9 @@
 #include "renderer/backend/CCRenderBackend.h"
 #include "renderer/ccRendererTypes.h"
 #include "renderer/ccShaders.h"
+
+// audio
+#include "audio/AudioEngine.h"
 
 // platform
 #include "platform/CCApplication.h"

@@ -50,13 +50,15 @@ void Controller::stopDiscoveryController()
     }
 }
 
-Controller* Controller::attach(const std::string& deviceName, int instanceId, void* joystick)
+Controller* Controller::attach(const std::string& deviceName, int instanceId, void* joystick, int buttonCount)
 {
+    if (joystick)
+        buttonCount = std::max(0, SDL_JoystickNumButtons(static_cast<SDL_Joystick*>(joystick)));
     int slot = 0;
     while (getControllerByDeviceId(slot)) {
         ++slot;
     }
-    auto* controller = new Controller(deviceName, slot, instanceId, joystick);
+    auto* controller = new Controller(deviceName, slot, instanceId, joystick, buttonCount);
     s_allController.push_back(controller);
     return controller;
 }
@@ -84,8 +86,9 @@ Controller* Controller::getControllerByInstanceId(int instanceId)
     return it == s_allController.end() ? nullptr : *it;
 }
 
-Controller::Controller(const std::string& deviceName, int deviceId, int instanceId, void* joystick)
-    : _deviceName(deviceName), _deviceId(deviceId), _instanceId(instanceId), _joystick(joystick)
+Controller::Controller(const std::string& deviceName, int deviceId, int instanceId, void* joystick, int buttonCount)
+    : _deviceName(deviceName), _deviceId(deviceId), _instanceId(instanceId), _joystick(joystick),
+      _buttonCount(buttonCount)
 {
 }
 

@@ -28,17 +28,23 @@ public:
     static void stopDiscoveryController();
     static Controller* getControllerByDeviceId(int deviceId);
 
+    /** Each hat counts as four buttons after the pad's own, in this order. */
+    enum HatButton { HAT_UP, HAT_RIGHT, HAT_DOWN, HAT_LEFT, HAT_BUTTONS };
+
     /**
      * Registers a pad by SDL instance id (the event translator does this on arrival; tests may
      * do it for a pad that does not exist).
      */
-    static Controller* attach(const std::string& deviceName, int instanceId, void* joystick = nullptr);
+    static Controller* attach(const std::string& deviceName, int instanceId, void* joystick = nullptr,
+                              int buttonCount = 0);
     static void detach(Controller* controller);
     static Controller* getControllerByInstanceId(int instanceId);
 
     const std::string& getDeviceName() const { return _deviceName; }
     int getDeviceId() const { return _deviceId; }
     int getInstanceId() const { return _instanceId; }
+    /** The pad's own buttons: the button number of hat h's direction d is this + 4h + d. */
+    int getButtonCount() const { return _buttonCount; }
     bool isConnected() const { return _connected; }
 
     /** The state of a raw button number (released for unknown numbers). */
@@ -50,13 +56,14 @@ public:
     void setAxisRawStatus(int axisCode, float value);
 
 private:
-    Controller(const std::string& deviceName, int deviceId, int instanceId, void* joystick);
+    Controller(const std::string& deviceName, int deviceId, int instanceId, void* joystick, int buttonCount);
     ~Controller();
 
     std::string _deviceName;
     int _deviceId;
     int _instanceId;
     void* _joystick;
+    int _buttonCount;
     bool _connected = true;
     std::unordered_map<int, bool> _buttons;
     std::unordered_map<int, float> _axes;

@@ -17,6 +17,9 @@ namespace {
 
 using KeyCode = EventKeyboard::KeyCode;
 
+// SDL's hat bits in the order of Controller::HatButton.
+const Uint8 kHatMasks[Controller::HAT_BUTTONS] = {SDL_HAT_UP, SDL_HAT_RIGHT, SDL_HAT_DOWN, SDL_HAT_LEFT};
+
 const std::unordered_map<int, KeyCode>& keyTable()
 {
     static const std::unordered_map<int, KeyCode> table = [] {
@@ -212,6 +215,15 @@ bool EventTranslatorSDL::translateMouse(const SDL_Event& event)
     }
 }
 
+void EventTranslatorSDL::dispatchButton(Controller* pad, int button, bool pressed)
+{
+    const bool wasPressed = pad->getKeyStatus(button).isPressed;
+    pad->setKeyStatus(button, pressed);
+    EventController padEvent(EventController::ControllerEventType::BUTTON_STATUS_CHANGED, pad, button);
+    padEvent.setRepeat(pressed && wasPressed);
+    _dispatcher->dispatchEvent(&padEvent);
+}
+
 bool EventTranslatorSDL::translateJoystick(const SDL_Event& event)
 {
     switch (event.type) {
@@ -243,11 +255,20 @@ bool EventTranslatorSDL::translateJoystick(const SDL_Event& event)
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP: {
         Controller* pad = Controller::getControllerByInstanceId(event.jbutton.which);
+        if (pad)
+            dispatchButton(pad, event.jbutton.button, event.type == SDL_JOYBUTTONDOWN);
+        return true;
+    }
+    case SDL_JOYHATMOTION: {
+        Controller* pad = Controller::getControllerByInstanceId(event.jhat.which);
         if (pad) {
-            pad->setKeyStatus(event.jbutton.button, event.type == SDL_JOYBUTTONDOWN);
-            EventController padEvent(EventController::ControllerEventType::BUTTON_STATUS_CHANGED, pad,
-                                     static_cast<int>(event.jbutton.button));
-            _dispatcher->dispatchEvent(&padEvent);
+            const int first = pad->getButtonCount() + event.jhat.hat * Controller::HAT_BUTTONS;
+            for (int direction = 0; direction < Controller::HAT_BUTTONS; ++direction) {
+                const bool pressed = (event.jhat.value & kHatMasks[direction]) != 0;
+                // Directions that were and stay released say nothing.
+                if (pressed || pad->getKeyStatus(first + direction).isPressed)
+                    dispatchButton(pad, first + direction, pressed);
+            }
         }
         return true;
     }

@@ -8,12 +8,15 @@ union SDL_Event;
 
 namespace cocos2d {
 
+class Controller;
 class EventDispatcher;
 
 /**
  * Turns SDL events into engine events and dispatches them: keys (SDL key symbols to
  * EventKeyboard::KeyCode; auto-repeats of a held key are dropped), mouse buttons, motion and wheel (EventMouse, in design points, y up),
- * and joystick arrival, removal, buttons and axes (EventController with raw numbers).
+ * and joystick arrival, removal, buttons, hats and axes (EventController with raw numbers; a hat
+ * is four buttons after the pad's own, up, right, down, left; a press of a button that is held
+ * already, such as a hat direction kept while the hat turns, is a repeat).
  * Needs no window: tests feed it hand-made SDL_Event values.
  */
 class EventTranslatorSDL {
@@ -39,6 +42,7 @@ private:
     bool translateKey(const SDL_Event& event);
     bool translateMouse(const SDL_Event& event);
     bool translateJoystick(const SDL_Event& event);
+    void dispatchButton(Controller* pad, int button, bool pressed);
     Vec2 mapPoint(float x, float y) const;
 
     EventDispatcher* _dispatcher;

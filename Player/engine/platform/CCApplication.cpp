@@ -55,8 +55,10 @@ bool Application::pumpEvents()
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
             quit = true;
-        } else if (!_translator->translate(event) && _sdlEventHandler) {
-            _sdlEventHandler(event);
+        } else if (!_translator->translate(event)) {
+            handleWindowEvent(event);
+            if (_sdlEventHandler)
+                _sdlEventHandler(event);
         }
     }
     return quit;
@@ -68,13 +70,37 @@ int Application::run()
         return 1;
     }
     initGLContextAttrs();
-    Director* director = Director::getInstance();
-    if (!director->getOpenGLView()) {
-        director->setOpenGLView(_viewFactory ? _viewFactory() : createDefaultView());
-    }
-    const int result = applicationDidFinishLaunching() ? loop() : 1;
+    // A view chosen by the caller (factory, headless) is there at launch; otherwise the delegate
+    // may open its own, and the default window only fills in when it did not.
+    if (_viewFactory || _headless)
+        provideView();
+    const bool launched = applicationDidFinishLaunching();
+    if (launched)
+        provideView();
+    const int result = launched ? loop() : 1;
     SDL_QuitSubSystem(SDL_INIT_EVENTS); // balances the init above (SDL counts them)
     return result;
+}
+
+void Application::provideView()
+{
+    Director* director = Director::getInstance();
+    if (!director->getOpenGLView())
+        director->setOpenGLView(_viewFactory ? _viewFactory() : createDefaultView());
+}
+
+void Application::handleWindowEvent(const SDL_Event& event)
+{
+    if (event.type != SDL_WINDOWEVENT)
+        return;
+    // Several windows may report; the application changes state once per change.
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !_inBackground) {
+        _inBackground = true;
+        applicationDidEnterBackground();
+    } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && _inBackground) {
+        _inBackground = false;
+        applicationWillEnterForeground();
+    }
 }
 
 int Application::loop()

@@ -20,10 +20,13 @@ enum class LanguageType {
  * applicationDidFinishLaunching; run() then drives the director at its animation interval
  * until the director has ended, reading SDL's events between frames.
  *
- * When the director has no view, run() asks the view factory for one before launching; without
- * a factory it opens a GL window, or the null view when headless running was asked for or no
- * display can be had (a server, CI), so that the game logic runs either way.
- * Window events that the input translator does not take go to the SDL event handler.
+ * With a view factory or headless running, run() gives the director its view before launching
+ * (the factory's, or the null view). Otherwise the delegate may open its own view while it
+ * launches; when it did not, run() then opens a GL window, or the null view when no display can
+ * be had (a server, CI), so that the game logic runs either way.
+ * The window losing the input focus calls applicationDidEnterBackground, regaining it
+ * applicationWillEnterForeground. Window events that the input translator does not take go to
+ * the SDL event handler.
  */
 class Application {
 public:
@@ -65,12 +68,16 @@ protected:
     int loop();
     /** The GL window, or the null view when headless or when no window opens; attached and kept. */
     GLView* createDefaultView();
+    /** Gives the director the factory's or the default view when it has none. */
+    void provideView();
+    void handleWindowEvent(const SDL_Event& event);
 
     ViewFactory _viewFactory;
     SDLEventHandler _sdlEventHandler;
     EventTranslatorSDL* _translator = nullptr;
     double _animationInterval = 1.0 / 60.0;
     bool _headless = false;
+    bool _inBackground = false;
     GLView* _defaultView = nullptr;
 
 private:

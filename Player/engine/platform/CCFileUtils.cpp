@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace cocos2d {
 
 namespace {
@@ -53,7 +55,20 @@ void FileUtils::destroyInstance()
     setDelegate(nullptr);
 }
 
-FileUtils::FileUtils() = default;
+FileUtils::FileUtils()
+{
+    std::vector<char> folder(4096);
+    while (!getcwd(folder.data(), folder.size())) {
+        if (errno != ERANGE) {
+            folder.assign(1, '\0'); // no working folder: names stay as they are
+            break;
+        }
+        folder.resize(folder.size() * 2);
+    }
+    _defaultResRootPath = folder.data();
+    if (!_defaultResRootPath.empty() && _defaultResRootPath.back() != '/')
+        _defaultResRootPath += '/';
+}
 FileUtils::~FileUtils() = default;
 
 bool FileUtils::init()

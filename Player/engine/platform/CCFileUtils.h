@@ -84,6 +84,12 @@ public:
     virtual void addSearchPath(const std::string& path, bool front = false);
     virtual const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
 
+    /**
+     * The folder that names without a search path are read from, ending in '/': the working
+     * folder when the file access was made.
+     */
+    virtual const std::string& getDefaultResourceRootPath() const { return _defaultResRootPath; }
+
     virtual bool isFileExist(const std::string& filename) const;
     virtual bool isDirectoryExist(const std::string& dirPath) const;
     virtual bool isAbsolutePath(const std::string& path) const;
@@ -113,6 +119,7 @@ protected:
 
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
+    std::string _defaultResRootPath;
 };
 
 } // namespace cocos2d

@@ -22,6 +22,13 @@ void GLView::setFrameSize(float width, float height)
     updateDesignResolutionSize();
 }
 
+void GLView::setFullScreen(bool fullScreen, int width, int height)
+{
+    setFullScreen(fullScreen);
+    if (!fullScreen && width > 0 && height > 0)
+        setFrameSize(static_cast<float>(width), static_cast<float>(height));
+}
+
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy)
 {
     if (width <= 0 || height <= 0 || policy == ResolutionPolicy::UNKNOWN)

@@ -38,6 +38,8 @@ public:
     virtual Size getFrameSize() const { return _frameSize; }
     virtual float getFrameZoomFactor() const { return 1.0f; }
     virtual void setFullScreen(bool fullScreen) { _fullScreen = fullScreen; }
+    // Full screen, or back to a window whose frame is width × height (kept when not above 0).
+    virtual void setFullScreen(bool fullScreen, int width, int height);
     virtual bool isFullScreen() const { return _fullScreen; }
     virtual void setCursorVisible(bool visible) { _cursorVisible = visible; }
     bool isCursorVisible() const { return _cursorVisible; }

@@ -1,9 +1,11 @@
 #include "platform/CCGLViewImpl.h"
 
+#include "base/CCConfiguration.h"
 #include "base/CCConsole.h"
 #include "renderer/backend/CCGLBackend.h"
 #include "renderer/backend/CCNullBackend.h"
 
+#include <GL/glew.h>
 #include <SDL2/SDL.h>
 
 #include <new>
@@ -11,6 +13,19 @@
 namespace cocos2d {
 
 namespace {
+
+// The context's own description, for the configuration's information text and the logs.
+void recordGLFacts()
+{
+    const struct {
+        const char* key;
+        GLenum name;
+    } facts[] = {{"gl.vendor", GL_VENDOR}, {"gl.renderer", GL_RENDERER}, {"gl.version", GL_VERSION}};
+    for (const auto& fact : facts) {
+        const auto* text = reinterpret_cast<const char*>(glGetString(fact.name));
+        Configuration::getInstance()->setValue(fact.key, text ? text : "");
+    }
+}
 
 template <class Init>
 GLViewImpl* createView(GLViewImpl* view, Init init)
@@ -80,6 +95,7 @@ bool GLViewImpl::initWithRect(const std::string& viewName, const Rect& rect, flo
         return false;
     }
     backend::Device::install(std::move(backend));
+    recordGLFacts();
     updateFrameFromWindow();
     return true;
 }

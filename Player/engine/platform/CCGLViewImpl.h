@@ -28,6 +28,7 @@ public:
     // Resizes the window (when not full screen).
     void setFrameSize(float width, float height) override;
     float getFrameZoomFactor() const override { return _frameZoomFactor; }
+    using GLView::setFullScreen;
     void setFullScreen(bool fullScreen) override;
     void setCursorVisible(bool visible) override;
 

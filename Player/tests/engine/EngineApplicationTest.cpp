@@ -84,9 +84,17 @@ TEST_F(EngineApplication, WithoutAFactoryRunsOnTheNullViewWhenAskedOrWithoutDisp
             ThreeFrameApp app(true);
             app.setHeadless(headless);
             app.setAnimationInterval(1.0f / 240.0f);
+            GLView* viewWhileRunning = nullptr;
+            director->getScheduler()->schedule([&](float) { viewWhileRunning = director->getOpenGLView(); }, &app,
+                                               0.0f, false, "view");
             EXPECT_EQ(app.run(), 0);
             EXPECT_EQ(app.frames, 3);
-            EXPECT_NE(dynamic_cast<GLViewNull*>(app.viewAtLaunch), nullptr);
+            EXPECT_NE(dynamic_cast<GLViewNull*>(viewWhileRunning), nullptr);
+            if (headless) {
+                EXPECT_EQ(app.viewAtLaunch, viewWhileRunning) << "asked for: in place at launch";
+            } else {
+                EXPECT_EQ(app.viewAtLaunch, nullptr) << "the delegate may open its own view while launching";
+            }
         }
         EXPECT_EQ(director->getOpenGLView(), nullptr) << "the application takes its view down with it";
         director->reset();
@@ -132,5 +140,62 @@ TEST_F(EngineApplication, PumpsInputAndReportsQuit)
     event.type = SDL_QUIT;
     SDL_PushEvent(&event);
     EXPECT_TRUE(app.pumpEvents());
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+namespace {
+
+/** Opens its own view while launching, when there is none yet. */
+class OwnViewApp : public ThreeFrameApp {
+public:
+    OwnViewApp() : ThreeFrameApp(true) {}
+
+    bool applicationDidFinishLaunching() override
+    {
+        Director* director = Director::getInstance();
+        if (!director->getOpenGLView()) {
+            ownView = GLViewNull::create(Size(320, 240));
+            ownView->retain();
+            director->setOpenGLView(ownView);
+        }
+        return ThreeFrameApp::applicationDidFinishLaunching();
+    }
+
+    void applicationDidEnterBackground() override { changes.push_back("background"); }
+    void applicationWillEnterForeground() override { changes.push_back("foreground"); }
+
+    GLViewNull* ownView = nullptr;
+    std::vector<std::string> changes;
+};
+
+} // namespace
+
+TEST_F(EngineApplication, DelegateOpensItsOwnViewWhenNoneWasChosen)
+{
+    OwnViewApp app;
+    app.setAnimationInterval(1.0f / 240.0f);
+    EXPECT_EQ(app.run(), 0);
+    ASSERT_NE(app.ownView, nullptr) << "no view is made before launching";
+    EXPECT_EQ(director->getOpenGLView(), app.ownView) << "the default view does not replace the delegate's";
+    director->setOpenGLView(nullptr);
+    app.ownView->release();
+}
+
+TEST_F(EngineApplication, FocusChangesMoveTheApplicationBetweenBackgroundAndForeground)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    OwnViewApp app;
+    std::vector<Uint8> handled;
+    app.setSDLEventHandler([&handled](const SDL_Event& event) { handled.push_back(event.window.event); });
+    for (Uint8 change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED,
+                         SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST}) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = change;
+        SDL_PushEvent(&event);
+    }
+    EXPECT_FALSE(app.pumpEvents());
+    EXPECT_EQ(app.changes, (std::vector<std::string>{"background", "foreground", "background"}));
+    EXPECT_EQ(handled.size(), 5u) << "window events still reach the handler";
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

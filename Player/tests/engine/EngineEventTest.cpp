@@ -290,3 +290,48 @@ TEST_F(EngineEvents, SdlJoystickEventsKeepRawNumbers)
     EXPECT_EQ(seen, (std::vector<std::string>{"down 6 pressed", "up 6", "axis 4 -1.000000", "axis 4 1.000000", "gone 0"}));
     EXPECT_TRUE(Controller::s_allController.empty());
 }
+
+TEST_F(EngineEvents, PadHatsAreFourButtonsAfterThePadsOwnAndHeldPressesRepeat)
+{
+    std::vector<std::string> seen;
+    auto* listener = EventListenerController::create();
+    listener->onKeyDown = [&seen](Controller*, int button, Event*) { seen.push_back("down " + std::to_string(button)); };
+    listener->onKeyUp = [&seen](Controller*, int button, Event*) { seen.push_back("up " + std::to_string(button)); };
+    listener->onKeyRepeat = [&seen](Controller*, int button, Event*) { seen.push_back("repeat " + std::to_string(button)); };
+    dispatcher->addEventListenerWithFixedPriority(listener, 1);
+    Controller* pad = Controller::attach("Generic pad", 90, nullptr, 10);
+    EventTranslatorSDL translator(dispatcher);
+
+    auto hat = [&](int number, Uint8 value) {
+        SDL_Event event{};
+        event.type = SDL_JOYHATMOTION;
+        event.jhat.which = 90;
+        event.jhat.hat = static_cast<Uint8>(number);
+        event.jhat.value = value;
+        seen.clear();
+        translator.translate(event);
+        return seen;
+    };
+    using Seen = std::vector<std::string>;
+    // Hat 0 is buttons 10 up, 11 right, 12 down, 13 left; hat 1 follows with 14-17.
+    EXPECT_EQ(hat(0, SDL_HAT_UP), (Seen{"down 10"}));
+    EXPECT_EQ(hat(0, SDL_HAT_RIGHTUP), (Seen{"repeat 10", "down 11"}));
+    EXPECT_EQ(hat(0, SDL_HAT_RIGHT), (Seen{"up 10", "repeat 11"}));
+    EXPECT_EQ(hat(0, SDL_HAT_LEFTDOWN), (Seen{"up 11", "down 12", "down 13"}));
+    EXPECT_EQ(hat(0, SDL_HAT_CENTERED), (Seen{"up 12", "up 13"}));
+    EXPECT_EQ(hat(0, SDL_HAT_CENTERED), Seen{});
+    EXPECT_EQ(hat(1, SDL_HAT_DOWN), (Seen{"down 16"}));
+    EXPECT_TRUE(pad->getKeyStatus(16).isPressed);
+    EXPECT_FALSE(pad->getKeyStatus(12).isPressed);
+
+    // A button reported down while held is a repeat.
+    SDL_Event event{};
+    event.type = SDL_JOYBUTTONDOWN;
+    event.jbutton.which = 90;
+    event.jbutton.button = 3;
+    seen.clear();
+    translator.translate(event);
+    translator.translate(event);
+    EXPECT_EQ(seen, (Seen{"down 3", "repeat 3"}));
+    Controller::detach(pad);
+}

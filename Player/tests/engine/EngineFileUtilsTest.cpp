@@ -144,3 +144,17 @@ TEST_F(EngineFileUtils, MemoryStreamReadsLikeAFile)
     EXPECT_EQ(FileUtils::memFclose(stream), 0);
     EXPECT_EQ(FileUtils::memFopen(nullptr, 0, "rb"), nullptr);
 }
+
+TEST_F(EngineFileUtils, DefaultResourceRootIsTheWorkingFolder)
+{
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    const std::string root = FileUtils::getInstance()->getDefaultResourceRootPath();
+    EXPECT_EQ(root, std::string(here) == "/" ? "/" : std::string(here) + "/");
+    writeRaw("beside.txt", "x");
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    FileUtils fresh;
+    EXPECT_EQ(fresh.getDefaultResourceRootPath(), folder + "/");
+    EXPECT_TRUE(fresh.isFileExist(fresh.getDefaultResourceRootPath() + "beside.txt"));
+    ASSERT_EQ(chdir(here), 0);
+}

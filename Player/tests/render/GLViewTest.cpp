@@ -1,6 +1,9 @@
 #include "RenderFixtures.h"
 
+#include "base/CCConfiguration.h"
+
 using namespace cocos2d;
+using render_test::GLRenderTest;
 using render_test::NullRenderTest;
 
 namespace {
@@ -95,4 +98,25 @@ TEST_F(GLViewTest, AttachedViewDrivesTheDirectorsFrame)
     ASSERT_FALSE(device->getClears().empty());
     const backend::ClearRequest& clear = device->getClears().back().request;
     EXPECT_EQ(clear.flags, backend::ClearColor | backend::ClearDepth | backend::ClearStencil);
+}
+
+TEST_F(GLViewTest, FullScreenOffReturnsToAWindowOfTheGivenSize)
+{
+    view->setFullScreen(true, 640, 480);
+    EXPECT_TRUE(view->isFullScreen());
+    EXPECT_EQ(view->getFrameSize(), Size(480, 320)) << "full screen keeps the frame the screen gives";
+    view->setFullScreen(false, 640, 480);
+    EXPECT_FALSE(view->isFullScreen());
+    EXPECT_EQ(view->getFrameSize(), Size(640, 480));
+    view->setFullScreen(false, 0, 480);
+    EXPECT_EQ(view->getFrameSize(), Size(640, 480)) << "a size without area is not taken";
+}
+
+TEST_F(GLRenderTest, WindowRecordsTheGLContextInTheConfiguration)
+{
+    Configuration* configuration = Configuration::getInstance();
+    for (const char* key : {"gl.vendor", "gl.renderer", "gl.version"}) {
+        EXPECT_FALSE(configuration->getValue(key).empty()) << key;
+        EXPECT_NE(configuration->getInfo().find(std::string(key) + ": "), std::string::npos) << key;
+    }
 }
