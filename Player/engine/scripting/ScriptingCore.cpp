@@ -15,6 +15,7 @@
 #include <js/SourceText.h>
 #include <js/Stack.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace cocos2d {
@@ -29,10 +30,17 @@ constexpr size_t kNativeStackQuota = 1024 * 1024;
 
 const JSClass kGlobalClass = {"global", JSCLASS_GLOBAL_FLAGS, &JS::DefaultGlobalClassOps};
 
+// At exit: the engine's helper threads must be stopped before its statics go.
+void shutDownEngine()
+{
+    ScriptingCore::destroyInstance();
+    JS_ShutDown();
+}
+
 bool engineReady()
 {
-    // JS_Init once per process; the engine is never shut down, so contexts can come and go.
-    static const bool ready = JS_Init();
+    // JS_Init once per process; contexts come and go until the program ends.
+    static const bool ready = JS_Init() && std::atexit(shutDownEngine) == 0;
     return ready;
 }
 
@@ -42,8 +50,8 @@ bool consoleLog(JSContext* cx, unsigned argc, JS::Value* vp)
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     std::string line;
     for (unsigned i = 0; i < args.length(); ++i) {
-        std::string text;
-        if (!jsval_to_std_string(cx, args[i], &text))
+        std::string text = "null";
+        if (!args[i].isNull() && !jsval_to_std_string(cx, args[i], &text))
             return false;
         line += (i ? " " : "") + text;
     }
