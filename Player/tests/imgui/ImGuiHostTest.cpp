@@ -48,6 +48,8 @@ public:
     mutable std::vector<std::string> names;
 };
 
+using ImGuiLayerTest = render_test::NullRenderTest;
+
 const char kSystemFont[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 } // namespace
@@ -152,17 +154,6 @@ TEST_F(ImGuiHostTest, UnclosedWindowsAndPopupsDoNotStopTheGame)
     EXPECT_EQ(ImGui::GetCurrentContext()->OpenPopupStack.Size, 0);
 }
 
-TEST_F(ImGuiHostTest, WithoutBackEndTheFrameTakesTheDirectorsSize)
-{
-    Director::getInstance()->setViewGeometry(Size(480, 320));
-    int frames = 0;
-    host->addImGUI([&] { ++frames; }, "count");
-    host->render();
-    EXPECT_EQ(frames, 1);
-    EXPECT_FLOAT_EQ(ImGui::GetIO().DisplaySize.x, 480);
-    EXPECT_FLOAT_EQ(ImGui::GetIO().DisplaySize.y, 320);
-}
-
 TEST_F(ImGuiHostTest, FontsAreReadThroughFileUtils)
 {
     if (access(kSystemFont, R_OK) != 0)
@@ -228,6 +219,29 @@ TEST(ImGuiGlyphRanges, CoverAsciiJisX0208AndHalfWidthKatakana)
         EXPECT_FALSE(covered[c]) << std::hex << c;
 }
 
+// Headless (null view and backend), the layer still runs the frame at the view's size.
+TEST_F(ImGuiLayerTest, RunsTheFrameWhereItIsDrawn)
+{
+    int frames = 0;
+    ImVec2 displaySize;
+    CCIMGUI::getInstance()->addImGUI(
+        [&] {
+            ++frames;
+            displaySize = ImGui::GetIO().DisplaySize;
+        },
+        "count");
+    ImGuiLayer* layer = ImGuiLayer::create();
+    drawNode(layer);
+    EXPECT_EQ(frames, 1);
+    EXPECT_FLOAT_EQ(displaySize.x, 480);
+    EXPECT_FLOAT_EQ(displaySize.y, 320);
+
+    layer->setVisible(false);
+    drawNode(layer);
+    EXPECT_EQ(frames, 1) << "a hidden layer runs no frame";
+    CCIMGUI::destroyInstance();
+}
+
 // With a window (SDL's offscreen driver), SDL events reach ImGui and the layer's frame draws.
 TEST(ImGuiGLView, FeedsSdlEventsAndDrawsTheLayer)
 {
@@ -246,9 +260,7 @@ TEST(ImGuiGLView, FeedsSdlEventsAndDrawsTheLayer)
             ++frames;
             for (ImWchar c : ImGui::GetIO().InputQueueCharacters)
                 typed += static_cast<char>(c < 0x80 ? c : '?');
-            ImGui::Begin("window");
-            ImGui::Text("text");
-            ImGui::End();
+            ImGui::GetForegroundDrawList()->AddRectFilled(ImVec2(0, 0), ImVec2(32, 64), IM_COL32(255, 255, 255, 255));
         },
         "probe");
 
@@ -261,9 +273,19 @@ TEST(ImGuiGLView, FeedsSdlEventsAndDrawsTheLayer)
 
     ImGuiLayer* layer = ImGuiLayer::create();
     layer->visit(Director::getInstance()->getRenderer(), Mat4::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+    Director::getInstance()->getRenderer()->clear();
     Director::getInstance()->getRenderer()->render();
     EXPECT_EQ(frames, 1);
     EXPECT_EQ(typed, "ok");
+
+    // ImGui's coordinates are the window's, y down; the left half is white, the right half not.
+    std::vector<unsigned char> pixels(64 * 64 * 4);
+    backend::Device::get()->bindRenderTarget(0);
+    backend::Device::get()->readPixels(0, 0, 64, 64, pixels.data());
+    const auto pixel = [&](int x, int y) { return pixels[(y * 64 + x) * 4]; };
+    EXPECT_EQ(pixel(8, 8), 255);
+    EXPECT_EQ(pixel(8, 56), 255);
+    EXPECT_LT(pixel(56, 32), 255);
 
     render_test::releaseRenderState();
     view->end();
