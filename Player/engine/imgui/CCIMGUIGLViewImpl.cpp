@@ -56,6 +56,8 @@ bool IMGUIGLViewImpl::startImGui()
 {
     CCIMGUI* host = CCIMGUI::getInstance();
     ImGui::SetCurrentContext(host->getContext());
+    // The game shows or hides the mouse cursor (a project setting); ImGui leaves it alone.
+    ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     _platformStarted = ImGui_ImplSDL2_InitForOpenGL(_window, _context);
     if (!_platformStarted)
         return false;

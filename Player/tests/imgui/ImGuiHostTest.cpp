@@ -271,12 +271,14 @@ TEST(ImGuiGLView, FeedsSdlEventsAndDrawsTheLayer)
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 
+    view->setCursorVisible(false); // as a project without a mouse pointer asks
     ImGuiLayer* layer = ImGuiLayer::create();
     layer->visit(Director::getInstance()->getRenderer(), Mat4::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
     Director::getInstance()->getRenderer()->clear();
     Director::getInstance()->getRenderer()->render();
     EXPECT_EQ(frames, 1);
     EXPECT_EQ(typed, "ok");
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE) << "ImGui leaves the game's cursor hidden";
 
     // ImGui's coordinates are the window's, y down; the left half is white, the right half not.
     std::vector<unsigned char> pixels(64 * 64 * 4);
