@@ -61,7 +61,7 @@ bool IMGUIGLViewImpl::startImGui()
     _platformStarted = ImGui_ImplSDL2_InitForOpenGL(_window, _context);
     if (!_platformStarted)
         return false;
-    // SDL pumps window and input events on the main thread, where the frames run too.
+    _imguiThread = SDL_ThreadID();
     SDL_AddEventWatch(&IMGUIGLViewImpl::onSDLEvent, this);
     // ImGui's renderer needs GLSL 1.30 (OpenGL 3); on an older context the menu runs undrawn.
     GLint major = 0;
@@ -87,8 +87,12 @@ bool IMGUIGLViewImpl::startImGui()
     return true;
 }
 
-int IMGUIGLViewImpl::onSDLEvent(void*, SDL_Event* event)
+int IMGUIGLViewImpl::onSDLEvent(void* view, SDL_Event* event)
 {
+    // Input and window events are pumped on the thread of the frames; events that other threads
+    // push (wake-ups, user events) are none of ImGui's business.
+    if (SDL_ThreadID() != static_cast<IMGUIGLViewImpl*>(view)->_imguiThread)
+        return 0;
     ImGui::SetCurrentContext(CCIMGUI::getInstance()->getContext());
     if (ImGui::GetIO().BackendPlatformUserData)
         ImGui_ImplSDL2_ProcessEvent(event);

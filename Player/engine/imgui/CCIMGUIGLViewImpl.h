@@ -26,6 +26,7 @@ private:
     bool startImGui();
     static int onSDLEvent(void* view, SDL_Event* event);
 
+    unsigned long _imguiThread = 0;
     bool _platformStarted = false;
     bool _rendererStarted = false;
 };

@@ -28,7 +28,7 @@ ScriptingCore* s_instance = nullptr;
 // inside the 8 MB main thread stack.
 constexpr size_t kNativeStackQuota = 1024 * 1024;
 
-const JSClass kGlobalClass = {"global", JSCLASS_GLOBAL_FLAGS, &JS::DefaultGlobalClassOps};
+const JSClass kGlobalClass = {"global", JSCLASS_GLOBAL_FLAGS, &JS::DefaultGlobalClassOps, nullptr, nullptr, nullptr};
 
 // At exit: the engine's helper threads must be stopped before its statics go.
 void shutDownEngine()

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -266,6 +267,8 @@ TEST(ImGuiGLView, FeedsSdlEventsAndDrawsTheLayer)
 
     SDL_Event event = {};
     event.type = SDL_TEXTINPUT;
+    std::snprintf(event.text.text, sizeof(event.text.text), "no");
+    std::thread([&] { SDL_PushEvent(&event); }).join(); // another thread's push: not ImGui's
     std::snprintf(event.text.text, sizeof(event.text.text), "ok");
     SDL_PushEvent(&event);
     SDL_PumpEvents();
