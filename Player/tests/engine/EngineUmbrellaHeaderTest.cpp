@@ -9,7 +9,8 @@
 #include <vector>
 
 // The umbrella header must name every public header of the layer (including it here also checks
-// that it compiles on its own).
+// that it compiles on its own). The script core and the debug menu host are included on their own,
+// so that the rest of the runtime does not compile SpiderMonkey's and ImGui's headers.
 TEST(EngineUmbrellaHeader, IncludesEveryHeaderOfTheLayer)
 {
     namespace fs = std::filesystem;
@@ -22,6 +23,8 @@ TEST(EngineUmbrellaHeader, IncludesEveryHeaderOfTheLayer)
         if (entry.path().extension() != ".h" || entry.path().filename() == "cocos2d.h")
             continue;
         const std::string name = fs::relative(entry.path(), root).generic_string();
+        if (name.rfind("scripting/", 0) == 0 || name.rfind("imgui/", 0) == 0)
+            continue;
         if (umbrella.find("#include \"" + name + "\"") == std::string::npos)
             missing.push_back(name);
     }
