@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 // Added by the background-job work, which lands beside this test: tolerated as missing

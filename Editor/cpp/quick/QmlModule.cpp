@@ -7,6 +7,7 @@
 #include "quick/AsyncProcessing.h"
 #include "quick/BuildGameItem.h"
 #include "quick/Gui.h"
+#include "quick/ImageListModel.h"
 #include "quick/PlayerIf.h"
 
 #include <qqml.h>
@@ -46,4 +47,5 @@ void QmlModule::registerTypes()
 {
     for (const Singleton &entry : singletons())
         entry.registerType(entry.name);
+    qmlRegisterType<ImageListModel>(kUri, 1, 0, "ImageListModel");
 }
