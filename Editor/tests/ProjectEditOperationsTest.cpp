@@ -198,8 +198,9 @@ TEST_F(ProjectEditOperationsTest, ValuesComeFromRecordsTreesOrDefaults)
 TEST_F(ProjectEditOperationsTest, SettersChangeRecordsUndoablyAndIgnoreAbsentIds)
 {
     add<MovieData>(1, "intro");
-    inSequence([&] { project.setMovieDataValue(999, "name", "x"); });
+    project.setMovieDataValue(999, "name", "x");
     EXPECT_EQ(undoRedo.undoStack()->count(), 0);
+    EXPECT_EQ(project.getMovieDataValue(999, "name"), MovieData().getValue("name"));
 
     inSequence([&] { project.setMovieDataValue(1, "volume", 40); });
     EXPECT_EQ(project.getMovieDataValue(1, "volume"), QVariant(40));
