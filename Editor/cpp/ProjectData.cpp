@@ -507,10 +507,20 @@ void ProjectData::setVoiceDataValue(int id, const QString &propertyName, const Q
     setDataValue(mVoiceList, id, propertyName, value);
 }
 
+namespace {
+
+// The operation keys of the kept input mappings.
+QJsonArray operationKeys(const KeptJson &inputMapping)
+{
+    return inputMapping.value(QString()).toObject().value("operationKeyList").toArray();
+}
+
+} // namespace
+
 QVariantList ProjectData::getOperationKeyIdList() const
 {
     QVariantList ids;
-    const QJsonArray keys = mKeptSettings[KeptInputMapping].value(QString()).toObject().value("operationKeyList").toArray();
+    const QJsonArray keys = operationKeys(mKeptSettings[KeptInputMapping]);
     for (const QJsonValue &key : keys)
         ids.append(key.toObject().value("id").toInt(-1));
     return ids;
@@ -519,7 +529,7 @@ QVariantList ProjectData::getOperationKeyIdList() const
 QVariant ProjectData::getOperationKeyValue(int id, const QString &propertyName) const
 {
     QJsonObject found { { "id", -1 }, { "name", QString() } };
-    const QJsonArray keys = mKeptSettings[KeptInputMapping].value(QString()).toObject().value("operationKeyList").toArray();
+    const QJsonArray keys = operationKeys(mKeptSettings[KeptInputMapping]);
     for (const QJsonValue &key : keys) {
         if (key.toObject().value("id").toInt(-1) == id) {
             found = key.toObject();
@@ -546,25 +556,87 @@ QVariantList ProjectData::getResourceInfoById(int animationId, int motionId, int
 
 // ---- New items and replaced files ----
 
-QVariant ProjectData::addImage(const QString &filename) { return ItemAddOperations(*this).addImage(filename); }
-QVariant ProjectData::addAnimOnly(const QString &filename) { return ItemAddOperations(*this).addAnimOnly(filename); }
-QVariant ProjectData::addFont() { return ItemAddOperations(*this).addFont(); }
-QVariant ProjectData::addText() { return ItemAddOperations(*this).addText(); }
-QVariant ProjectData::addSwitch(int containerId, const QString &name) { return ItemAddOperations(*this).addSwitch(containerId, name); }
-QVariant ProjectData::addVariable(int containerId) { return ItemAddOperations(*this).addVariable(containerId); }
-QVariant ProjectData::changeImage(int imageId, const QString &filename) { return ItemAddOperations(*this).changeImage(imageId, filename); }
-QVariant ProjectData::checkImage(const QString &filename) const { return ItemAddOperations(const_cast<ProjectData &>(*this)).checkImage(filename); }
-QVariantMap ProjectData::checkPlugin(int pluginId, const QString &srcFilename, const QString &script) { return ItemAddOperations(*this).checkPlugin(pluginId, srcFilename, script); }
-QVariant ProjectData::updateAnimOnly(int itemId, const QString &filename) { return ItemAddOperations(*this).updateAnimOnly(itemId, filename); }
-QVariant ProjectData::updateMovie(int itemId, const QString &filename) { return ItemAddOperations(*this).updateMovie(itemId, filename); }
-QVariant ProjectData::updateSound(int soundType, int itemId, const QString &filename) { return ItemAddOperations(*this).updateSound(soundType, itemId, filename); }
+QVariant ProjectData::addImage(const QString &filename)
+{
+    return ItemAddOperations(*this).addImage(filename);
+}
+
+QVariant ProjectData::addAnimOnly(const QString &filename)
+{
+    return ItemAddOperations(*this).addAnimOnly(filename);
+}
+
+QVariant ProjectData::addFont()
+{
+    return ItemAddOperations(*this).addFont();
+}
+
+QVariant ProjectData::addText()
+{
+    return ItemAddOperations(*this).addText();
+}
+
+QVariant ProjectData::addSwitch(int containerId, const QString &name)
+{
+    return ItemAddOperations(*this).addSwitch(containerId, name);
+}
+
+QVariant ProjectData::addVariable(int containerId)
+{
+    return ItemAddOperations(*this).addVariable(containerId);
+}
+
+QVariant ProjectData::changeImage(int imageId, const QString &filename)
+{
+    return ItemAddOperations(*this).changeImage(imageId, filename);
+}
+
+QVariant ProjectData::checkImage(const QString &filename) const
+{
+    return ItemAddOperations(const_cast<ProjectData &>(*this)).checkImage(filename);
+}
+
+QVariantMap ProjectData::checkPlugin(int pluginId, const QString &srcFilename, const QString &script)
+{
+    return ItemAddOperations(*this).checkPlugin(pluginId, srcFilename, script);
+}
+
+QVariant ProjectData::updateAnimOnly(int itemId, const QString &filename)
+{
+    return ItemAddOperations(*this).updateAnimOnly(itemId, filename);
+}
+
+QVariant ProjectData::updateMovie(int itemId, const QString &filename)
+{
+    return ItemAddOperations(*this).updateMovie(itemId, filename);
+}
+
+QVariant ProjectData::updateSound(int soundType, int itemId, const QString &filename)
+{
+    return ItemAddOperations(*this).updateSound(soundType, itemId, filename);
+}
 
 // ---- Switches and variables ----
 
-QVariantList ProjectData::getSystemSwitchList() { return SwitchVariableAccess::systemSwitchList(); }
-QVariantList ProjectData::getSystemVariableList() { return SwitchVariableAccess::systemVariableList(); }
-QString ProjectData::getSystemSwitchMemo(int id) { return SwitchVariableAccess::systemSwitchMemo(id); }
-QString ProjectData::getSystemVariableMemo(int id) { return SwitchVariableAccess::systemVariableMemo(id); }
+QVariantList ProjectData::getSystemSwitchList()
+{
+    return SwitchVariableAccess::systemSwitchList();
+}
+
+QVariantList ProjectData::getSystemVariableList()
+{
+    return SwitchVariableAccess::systemVariableList();
+}
+
+QString ProjectData::getSystemSwitchMemo(int id)
+{
+    return SwitchVariableAccess::systemSwitchMemo(id);
+}
+
+QString ProjectData::getSystemVariableMemo(int id)
+{
+    return SwitchVariableAccess::systemVariableMemo(id);
+}
 
 namespace {
 
@@ -595,8 +667,15 @@ void ProjectData::setVariableDataValue(int objectId, int id, const QString &prop
     switchVariables(this).setVariableValue(objectId, id, propertyName, value);
 }
 
-int ProjectData::getFirstSwitchId(int objectId) const { return switchVariables(this).firstId<SwitchData>(objectId); }
-int ProjectData::getFirstVariableId(int objectId) const { return switchVariables(this).firstId<VariableData>(objectId); }
+int ProjectData::getFirstSwitchId(int objectId) const
+{
+    return switchVariables(this).firstId<SwitchData>(objectId);
+}
+
+int ProjectData::getFirstVariableId(int objectId) const
+{
+    return switchVariables(this).firstId<VariableData>(objectId);
+}
 
 QVariant ProjectData::getSwitchDataValue(int objectId, int id, const QString &propertyName) const
 {
@@ -618,12 +697,35 @@ QString ProjectData::getVariableName(int, int variableObjectId, int variableQual
     return switchVariables(this).referenceName<VariableData>(variableObjectId, variableQualifierId, variableId);
 }
 
-QVariantList ProjectData::getSwitchObjectList() const { return switchVariables(this).ownerObjectList(); }
-QVariantList ProjectData::getVariableObjectList() const { return switchVariables(this).ownerObjectList(); }
-QVariantList ProjectData::getSwitchListByObjectId(int id) const { return switchVariables(this).listByNodeId<SwitchData>(id); }
-QVariantList ProjectData::getVariableListByObjectId(int id) const { return switchVariables(this).listByNodeId<VariableData>(id); }
-int ProjectData::getSwitchParentId(int id) const { return switchVariables(this).parentId<SwitchData>(id); }
-int ProjectData::getVariableParentId(int id) const { return switchVariables(this).parentId<VariableData>(id); }
+QVariantList ProjectData::getSwitchObjectList() const
+{
+    return switchVariables(this).ownerObjectList();
+}
+
+QVariantList ProjectData::getVariableObjectList() const
+{
+    return switchVariables(this).ownerObjectList();
+}
+
+QVariantList ProjectData::getSwitchListByObjectId(int id) const
+{
+    return switchVariables(this).listByNodeId<SwitchData>(id);
+}
+
+QVariantList ProjectData::getVariableListByObjectId(int id) const
+{
+    return switchVariables(this).listByNodeId<VariableData>(id);
+}
+
+int ProjectData::getSwitchParentId(int id) const
+{
+    return switchVariables(this).parentId<SwitchData>(id);
+}
+
+int ProjectData::getVariableParentId(int id) const
+{
+    return switchVariables(this).parentId<VariableData>(id);
+}
 
 QString ProjectData::getVacantSwitchName(int objectId, const QString &base, int minNumWidth) const
 {
@@ -647,7 +749,10 @@ QString ProjectData::getValidVariableName(int objectId, const QString &candidate
 
 // ---- Resource trees for the popup menus ----
 
-QString ProjectData::getSceneTreeJson() const { return ResourceTreeJson(*this).sceneTree(); }
+QString ProjectData::getSceneTreeJson() const
+{
+    return ResourceTreeJson(*this).sceneTree();
+}
 
 QString ProjectData::getObjectTreeJsonDisablingPlayerCharacters(int playerBit, const QVariant &objectIdListList) const
 {
@@ -664,9 +769,20 @@ QString ProjectData::getVariableTreeJson(int objectId, bool includeUserDefined) 
     return ResourceTreeJson(*this).ownerItemList<VariableData>(objectId, includeUserDefined);
 }
 
-QString ProjectData::getSwitchObjectTreeJson(bool withNone) const { return ResourceTreeJson(*this).ownerObjectList(withNone); }
-QString ProjectData::getVariableObjectTreeJson(bool withNone) const { return ResourceTreeJson(*this).ownerObjectList(withNone); }
-QString ProjectData::getObjectSwitchTreeJson() const { return ResourceTreeJson(*this).objectItemTrees<SwitchData>(); }
+QString ProjectData::getSwitchObjectTreeJson(bool withNone) const
+{
+    return ResourceTreeJson(*this).ownerObjectList(withNone);
+}
+
+QString ProjectData::getVariableObjectTreeJson(bool withNone) const
+{
+    return ResourceTreeJson(*this).ownerObjectList(withNone);
+}
+
+QString ProjectData::getObjectSwitchTreeJson() const
+{
+    return ResourceTreeJson(*this).objectItemTrees<SwitchData>();
+}
 
 QString ProjectData::getObjectVariableTreeJson() const
 {
@@ -737,7 +853,8 @@ QStringList ProjectData::getObjectCompareOperatorNameList()
 
 QStringList ProjectData::getObjectSwitchConditionNameList()
 {
-    return translatedList({ QT_TR_NOOP("ON"), QT_TR_NOOP("OFF"), QT_TR_NOOP("ON from OFF"), QT_TR_NOOP("OFF from ON") });
+    return translatedList(
+        { QT_TR_NOOP("ON"), QT_TR_NOOP("OFF"), QT_TR_NOOP("ON from OFF"), QT_TR_NOOP("OFF from ON") });
 }
 
 QStringList ProjectData::getObjectMessageShowTemplateNameList()
