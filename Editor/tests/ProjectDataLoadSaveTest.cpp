@@ -12,7 +12,8 @@
 
 namespace {
 
-const QString kSample = QFileInfo(__FILE__).absolutePath() + "/../../samples/Starter";
+// Not from __FILE__: ccache may make it relative to the build folder.
+const QString kSample = QString(EDITOR_SOURCE_DIR) + "/../samples/Starter";
 
 class ProjectDataLoadSaveTest : public ::testing::Test
 {
