@@ -3,11 +3,16 @@
 #include "EditorLog.h"
 #include "ModifyProjectDataCommand.h"
 #include "ProjectJsonWriter.h"
+#include "ProjectData/ItemAddOperations.h"
 #include "ProjectData/RecordEdit.h"
+#include "ProjectData/ResourceTreeClipboard.h"
+#include "ProjectData/ResourceTreeJson.h"
+#include "ProjectData/SwitchVariableAccess.h"
 #include "ProjectLoader.h"
 #include "SystemService.h"
 #include "UndoRedo.h"
 #include "comm/WebSocket.h"
+#include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
@@ -17,7 +22,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutexLocker>
 #include <QSet>
 
@@ -293,6 +300,587 @@ void ProjectData::setMimeType(const QString &mimeType)
 int ProjectData::getMouseButtons() const
 {
     return static_cast<int>(QGuiApplication::mouseButtons());
+}
+
+// ---- The editor's own clipboard ----
+
+void ProjectData::setMimeData(const QString &kind, const QByteArray &bytes)
+{
+    qDebug() << kSource << "ProjectData::setMimeData" << __LINE__ << kind << QString::fromUtf8(bytes);
+    mMimeKind = kind;
+    mMimeBytes = bytes;
+    setMimeType(kind);
+}
+
+QByteArray ProjectData::getMimeData(const QString &kind) const
+{
+    return kind == mMimeKind ? mMimeBytes : QByteArray();
+}
+
+void ProjectData::clearMimeData()
+{
+    mMimeKind.clear();
+    mMimeBytes.clear();
+    setMimeType("Empty");
+}
+
+void ProjectData::setTilePasteInfo(int pasteX, int pasteY, int pasteOffset)
+{
+    mTilePasteInfo = { pasteX, pasteY, pasteOffset };
+}
+
+void ProjectData::setScenePartPasteInfo(int pasteX, int pasteY, int pasteOffset)
+{
+    mScenePartPasteInfo = { pasteX, pasteY, pasteOffset };
+}
+
+template<class T>
+void ProjectData::copyTreeList(const TreeDataTemplate<T> &list, const QList<int> &idList, const QString &kind,
+                               const char *function)
+{
+    const QString text = ResourceTreeClipboard::copyText(list, idList, function);
+    if (!text.isEmpty())
+        setMimeData(kind, text.toUtf8());
+}
+
+template<class T>
+QList<int> ProjectData::pasteTreeList(TreeDataTemplate<T> &list, const QString &kind, int targetId)
+{
+    const QByteArray text = getMimeData(kind);
+    return text.isEmpty() ? QList<int>() : ResourceTreeClipboard::paste(list, text, targetId);
+}
+
+void ProjectData::copySceneList(const QList<int> &idList)
+{
+    copyTreeList(mSceneList, idList, "Scene/ItemList", "ProjectData::copySceneList");
+}
+
+void ProjectData::copyTilesetList(const QList<int> &idList)
+{
+    copyTreeList(mTilesetList, idList, "Tileset/ItemList", "ProjectData::copyTilesetList");
+}
+
+void ProjectData::copyObjectList(const QList<int> &idList)
+{
+    copyTreeList(mObjectList, idList, "Object/ItemList", "ProjectData::copyObjectList");
+}
+
+void ProjectData::copyAnimationList(const QList<int> &idList)
+{
+    copyTreeList(mAnimationList, idList, "Animation/ItemList", "ProjectData::copyAnimationList");
+}
+
+void ProjectData::copyPortalList(const QList<int> &idList)
+{
+    copyTreeList(mTransitionPortalList, idList, "Portal/ItemList", "ProjectData::copyPortalList");
+}
+
+QList<int> ProjectData::pasteSceneList(int targetId)
+{
+    return pasteTreeList(mSceneList, "Scene/ItemList", targetId);
+}
+
+QList<int> ProjectData::pasteTilesetList(int targetId)
+{
+    return pasteTreeList(mTilesetList, "Tileset/ItemList", targetId);
+}
+
+QList<int> ProjectData::pasteObjectList(int targetId)
+{
+    return pasteTreeList(mObjectList, "Object/ItemList", targetId);
+}
+
+QList<int> ProjectData::pasteAnimationList(int targetId)
+{
+    return pasteTreeList(mAnimationList, "Animation/ItemList", targetId);
+}
+
+QList<int> ProjectData::pastePortalList(int targetId)
+{
+    return pasteTreeList(mTransitionPortalList, "Portal/ItemList", targetId);
+}
+
+// ---- Values of records by id ----
+
+namespace {
+
+// Hands a value to the record with the id; an absent id changes nothing.
+template<class T>
+void setDataValue(const TreeDataTemplate<T> &list, int id, const QString &propertyName, const QVariant &value)
+{
+    if (T *record = list.getData(id))
+        record->setValue(propertyName, value);
+}
+
+// The stored file name of a record; empty, with a warning, for an absent id.
+template<class T>
+QString recordFilename(const TreeDataTemplate<T> &list, int id, const char *function)
+{
+    if (const T *record = list.getData(id))
+        return record->filename;
+    qWarning() << kSource << function << "invalid id" << id;
+    return QString();
+}
+
+} // namespace
+
+QVariant ProjectData::getTextDataValue2(int id, const QString &propertyName, const QString &subName) const
+{
+    if (const TextData *record = mTextList.getData(id))
+        return record->getValue2(propertyName, subName);
+    return TextData().getValue2(propertyName, subName);
+}
+
+QVariant ProjectData::getTransitionPortalValue(int portalId, const QString &propertyName) const
+{
+    if (propertyName != QLatin1String("folder") && !mTransitionPortalList.getData(portalId))
+        qWarning() << kSource << "ProjectData::getTransitionPortalValue" << "portalData not found" << portalId;
+    return mTransitionPortalList.getFolderOrDataValue(portalId, propertyName);
+}
+
+QVariant ProjectData::getObjectDataValue(int id, const QString &propertyName) const
+{
+    static const QHash<int, const char *> kPseudoObjectNames = {
+        { -2, QT_TR_NOOP("Self object") }, { -3, QT_TR_NOOP("Non-self object") },
+        { -4, QT_TR_NOOP("Child object") }, { -5, QT_TR_NOOP("Locked object") },
+        { -6, QT_TR_NOOP("Touched object") },
+    };
+    if (propertyName == QLatin1String("name")) {
+        if (id == 0)
+            return getGlobalObjectName();
+        if (kPseudoObjectNames.contains(id))
+            return tr(kPseudoObjectNames.value(id));
+    }
+    if (propertyName != QLatin1String("folder") && !mObjectList.getData(id))
+        qWarning() << kSource << "ProjectData::getObjectDataValue" << "object not found" << id << propertyName;
+    return mObjectList.getFolderOrDataValue(id, propertyName);
+}
+
+QString ProjectData::getImageFilename(int id) const
+{
+    return recordFilename(mImageList, id, "ProjectData::getImageFilename");
+}
+
+QString ProjectData::getAnimOnlyFilename(int id) const
+{
+    return recordFilename(mAnimOnlyList, id, "ProjectData::getAnimOnlyFilename");
+}
+
+void ProjectData::setImageDataValue(int id, const QString &propertyName, const QVariant &value)
+{
+    setDataValue(mImageList, id, propertyName, value);
+}
+
+void ProjectData::setFontDataValue(int id, const QString &propertyName, const QVariant &value)
+{
+    setDataValue(mFontList, id, propertyName, value);
+}
+
+void ProjectData::setTextDataValue(int id, const QString &propertyName, const QVariant &value)
+{
+    setDataValue(mTextList, id, propertyName, value);
+}
+
+void ProjectData::setTextDataValue2(int id, const QString &propertyName, const QString &subName, const QVariant &value)
+{
+    if (TextData *record = mTextList.getData(id))
+        record->setValue2(propertyName, subName, value);
+}
+
+void ProjectData::setMovieDataValue(int id, const QString &propertyName, const QVariant &value)
+{
+    setDataValue(mMovieList, id, propertyName, value);
+}
+
+void ProjectData::setBgmDataValue(int id, const QString &propertyName, const QVariant &value)
+{
+    setDataValue(mBgmList, id, propertyName, value);
+}
+
+void ProjectData::setSeDataValue(int id, const QString &propertyName, const QVariant &value)
+{
+    setDataValue(mSeList, id, propertyName, value);
+}
+
+void ProjectData::setVoiceDataValue(int id, const QString &propertyName, const QVariant &value)
+{
+    setDataValue(mVoiceList, id, propertyName, value);
+}
+
+namespace {
+
+// The operation keys of the kept input mappings.
+QJsonArray operationKeys(const KeptJson &inputMapping)
+{
+    return inputMapping.value(QString()).toObject().value("operationKeyList").toArray();
+}
+
+} // namespace
+
+QVariantList ProjectData::getOperationKeyIdList() const
+{
+    QVariantList ids;
+    const QJsonArray keys = operationKeys(mKeptSettings[KeptInputMapping]);
+    for (const QJsonValue &key : keys)
+        ids.append(key.toObject().value("id").toInt(-1));
+    return ids;
+}
+
+QVariant ProjectData::getOperationKeyValue(int id, const QString &propertyName) const
+{
+    QJsonObject found { { "id", -1 }, { "name", QString() } };
+    const QJsonArray keys = operationKeys(mKeptSettings[KeptInputMapping]);
+    for (const QJsonValue &key : keys) {
+        if (key.toObject().value("id").toInt(-1) == id) {
+            found = key.toObject();
+            break;
+        }
+    }
+    if (propertyName == QLatin1String("id"))
+        return found.value("id").toInt(-1);
+    if (propertyName == QLatin1String("name"))
+        return found.value("name").toString();
+    return QVariant();
+}
+
+// Animations are kept as read until they are modelled: every frame reads as no resource.
+QVariantList ProjectData::getResourceInfo(int, int, int, int) const
+{
+    return { true, -1, QString(), 0, 0, 0, QString() };
+}
+
+QVariantList ProjectData::getResourceInfoById(int animationId, int motionId, int directionId, int frameId) const
+{
+    return getResourceInfo(animationId, motionId, directionId, frameId);
+}
+
+// ---- New items and replaced files ----
+
+QVariant ProjectData::addImage(const QString &filename)
+{
+    return ItemAddOperations(*this).addImage(filename);
+}
+
+QVariant ProjectData::addAnimOnly(const QString &filename)
+{
+    return ItemAddOperations(*this).addAnimOnly(filename);
+}
+
+QVariant ProjectData::addFont()
+{
+    return ItemAddOperations(*this).addFont();
+}
+
+QVariant ProjectData::addText()
+{
+    return ItemAddOperations(*this).addText();
+}
+
+QVariant ProjectData::addSwitch(int containerId, const QString &name)
+{
+    return ItemAddOperations(*this).addSwitch(containerId, name);
+}
+
+QVariant ProjectData::addVariable(int containerId)
+{
+    return ItemAddOperations(*this).addVariable(containerId);
+}
+
+QVariant ProjectData::changeImage(int imageId, const QString &filename)
+{
+    return ItemAddOperations(*this).changeImage(imageId, filename);
+}
+
+QVariant ProjectData::checkImage(const QString &filename) const
+{
+    return ItemAddOperations(const_cast<ProjectData &>(*this)).checkImage(filename);
+}
+
+QVariantMap ProjectData::checkPlugin(int pluginId, const QString &srcFilename, const QString &script)
+{
+    return ItemAddOperations(*this).checkPlugin(pluginId, srcFilename, script);
+}
+
+QVariant ProjectData::updateAnimOnly(int itemId, const QString &filename)
+{
+    return ItemAddOperations(*this).updateAnimOnly(itemId, filename);
+}
+
+QVariant ProjectData::updateMovie(int itemId, const QString &filename)
+{
+    return ItemAddOperations(*this).updateMovie(itemId, filename);
+}
+
+QVariant ProjectData::updateSound(int soundType, int itemId, const QString &filename)
+{
+    return ItemAddOperations(*this).updateSound(soundType, itemId, filename);
+}
+
+// ---- Switches and variables ----
+
+QVariantList ProjectData::getSystemSwitchList()
+{
+    return SwitchVariableAccess::systemSwitchList();
+}
+
+QVariantList ProjectData::getSystemVariableList()
+{
+    return SwitchVariableAccess::systemVariableList();
+}
+
+QString ProjectData::getSystemSwitchMemo(int id)
+{
+    return SwitchVariableAccess::systemSwitchMemo(id);
+}
+
+QString ProjectData::getSystemVariableMemo(int id)
+{
+    return SwitchVariableAccess::systemVariableMemo(id);
+}
+
+namespace {
+
+SwitchVariableAccess switchVariables(const ProjectData *project)
+{
+    return SwitchVariableAccess(*const_cast<ProjectData *>(project));
+}
+
+} // namespace
+
+bool ProjectData::isSwitchNameBatting(int objectId, int id, const QString &name) const
+{
+    return switchVariables(this).isNameBatting<SwitchData>(objectId, id, name);
+}
+
+bool ProjectData::isVariableNameBatting(int objectId, int id, const QString &name) const
+{
+    return switchVariables(this).isNameBatting<VariableData>(objectId, id, name);
+}
+
+int ProjectData::setVariableName(int objectId, int id, const QString &name)
+{
+    return switchVariables(this).setVariableName(objectId, id, name);
+}
+
+void ProjectData::setVariableDataValue(int objectId, int id, const QString &propertyName, const QVariant &value)
+{
+    switchVariables(this).setVariableValue(objectId, id, propertyName, value);
+}
+
+int ProjectData::getFirstSwitchId(int objectId) const
+{
+    return switchVariables(this).firstId<SwitchData>(objectId);
+}
+
+int ProjectData::getFirstVariableId(int objectId) const
+{
+    return switchVariables(this).firstId<VariableData>(objectId);
+}
+
+QVariant ProjectData::getSwitchDataValue(int objectId, int id, const QString &propertyName) const
+{
+    return switchVariables(this).switchValue(objectId, id, propertyName);
+}
+
+QVariant ProjectData::getVariableDataValue(int objectId, int id, const QString &propertyName) const
+{
+    return switchVariables(this).variableValue(objectId, id, propertyName);
+}
+
+QString ProjectData::getSwitchName(int, int switchObjectId, int switchQualifierId, int switchId) const
+{
+    return switchVariables(this).referenceName<SwitchData>(switchObjectId, switchQualifierId, switchId);
+}
+
+QString ProjectData::getVariableName(int, int variableObjectId, int variableQualifierId, int variableId) const
+{
+    return switchVariables(this).referenceName<VariableData>(variableObjectId, variableQualifierId, variableId);
+}
+
+QVariantList ProjectData::getSwitchObjectList() const
+{
+    return switchVariables(this).ownerObjectList();
+}
+
+QVariantList ProjectData::getVariableObjectList() const
+{
+    return switchVariables(this).ownerObjectList();
+}
+
+QVariantList ProjectData::getSwitchListByObjectId(int id) const
+{
+    return switchVariables(this).listByNodeId<SwitchData>(id);
+}
+
+QVariantList ProjectData::getVariableListByObjectId(int id) const
+{
+    return switchVariables(this).listByNodeId<VariableData>(id);
+}
+
+int ProjectData::getSwitchParentId(int id) const
+{
+    return switchVariables(this).parentId<SwitchData>(id);
+}
+
+int ProjectData::getVariableParentId(int id) const
+{
+    return switchVariables(this).parentId<VariableData>(id);
+}
+
+QString ProjectData::getVacantSwitchName(int objectId, const QString &base, int minNumWidth) const
+{
+    return switchVariables(this).vacantName<SwitchData>(objectId, base, minNumWidth);
+}
+
+QString ProjectData::getVacantVariableName(int objectId, const QString &base, int minNumWidth) const
+{
+    return switchVariables(this).vacantName<VariableData>(objectId, base, minNumWidth);
+}
+
+QString ProjectData::getValidSwitchName(int objectId, const QString &candidate) const
+{
+    return switchVariables(this).validName<SwitchData>(objectId, candidate);
+}
+
+QString ProjectData::getValidVariableName(int objectId, const QString &candidate) const
+{
+    return switchVariables(this).validName<VariableData>(objectId, candidate);
+}
+
+// ---- Resource trees for the popup menus ----
+
+QString ProjectData::getSceneTreeJson() const
+{
+    return ResourceTreeJson(*this).sceneTree();
+}
+
+QString ProjectData::getObjectTreeJsonDisablingPlayerCharacters(int playerBit, const QVariant &objectIdListList) const
+{
+    return ResourceTreeJson(*this).objectTreeDisablingPlayerCharacters(playerBit, objectIdListList);
+}
+
+QString ProjectData::getSwitchTreeJson(int objectId, bool includeUserDefined) const
+{
+    return ResourceTreeJson(*this).ownerItemList<SwitchData>(objectId, includeUserDefined);
+}
+
+QString ProjectData::getVariableTreeJson(int objectId, bool includeUserDefined) const
+{
+    return ResourceTreeJson(*this).ownerItemList<VariableData>(objectId, includeUserDefined);
+}
+
+QString ProjectData::getSwitchObjectTreeJson(bool withNone) const
+{
+    return ResourceTreeJson(*this).ownerObjectList(withNone);
+}
+
+QString ProjectData::getVariableObjectTreeJson(bool withNone) const
+{
+    return ResourceTreeJson(*this).ownerObjectList(withNone);
+}
+
+QString ProjectData::getObjectSwitchTreeJson() const
+{
+    return ResourceTreeJson(*this).objectItemTrees<SwitchData>();
+}
+
+QString ProjectData::getObjectVariableTreeJson() const
+{
+    const QString json = ResourceTreeJson(*this).objectItemTrees<VariableData>();
+    qDebug() << kSource << "ProjectData::getObjectVariableTreeJson" << json;
+    return json;
+}
+
+QString ProjectData::getSwitchQualifierTreeJson(int sceneId, int switchObjectId, int referenceType) const
+{
+    return ResourceTreeJson(*this).qualifierTree(sceneId, switchObjectId, referenceType);
+}
+
+QString ProjectData::getVariableQualifierTreeJson(int sceneId, int variableObjectId, int referenceType) const
+{
+    return ResourceTreeJson(*this).qualifierTree(sceneId, variableObjectId, referenceType);
+}
+
+// ---- Fixed texts and lists of the pages ----
+
+QVariant ProjectData::getProjectSettingValue(const QString &propertyName) const
+{
+    if (propertyName == QLatin1String("gameType"))
+        return mGameType;
+    if (propertyName == QLatin1String("playerCount"))
+        return mPlayerCount;
+    qWarning() << kSource << "ProjectData::getProjectSettingValue" << "Unknown property name: " + propertyName;
+    return QVariant();
+}
+
+QString ProjectData::getSystemLayerName(int layerIndex)
+{
+    if (layerIndex == Gui::SystemLayerTopMostId)
+        return tr("Top-most");
+    if (layerIndex == Gui::SystemLayerBackgroundId)
+        return tr("Background");
+    qWarning() << kSource << "ProjectData::getSystemLayerName" << "Invalid layerIndex" << layerIndex;
+    return QString();
+}
+
+namespace {
+
+QStringList translatedList(std::initializer_list<const char *> texts)
+{
+    QStringList list;
+    for (const char *text : texts)
+        list.append(QCoreApplication::translate("ProjectData", text));
+    return list;
+}
+
+} // namespace
+
+QStringList ProjectData::getVariableAssignOperatorStringList()
+{
+    return { "=", "+=", "-=", "*=", "/=", "%=" };
+}
+
+QStringList ProjectData::getVariableCompareOperatorStringList()
+{
+    return getObjectCompareOperatorNameList();
+}
+
+QStringList ProjectData::getObjectCompareOperatorNameList()
+{
+    return translatedList({ QT_TR_NOOP("<"), QT_TR_NOOP("<="), QT_TR_NOOP("="), QT_TR_NOOP(">="), QT_TR_NOOP(">"),
+                            QT_TR_NOOP("!=") });
+}
+
+QStringList ProjectData::getObjectSwitchConditionNameList()
+{
+    return translatedList(
+        { QT_TR_NOOP("ON"), QT_TR_NOOP("OFF"), QT_TR_NOOP("ON from OFF"), QT_TR_NOOP("OFF from ON") });
+}
+
+QStringList ProjectData::getObjectMessageShowTemplateNameList()
+{
+    return translatedList({ QT_TR_NOOP("White frame"), QT_TR_NOOP("Black"), QT_TR_NOOP("White") });
+}
+
+QStringList ProjectData::getObjectActionLinkConditionParameterObjectTypeByTypeNameList()
+{
+    return translatedList({ QT_TR_NOOP("All objects"), QT_TR_NOOP("Player group"), QT_TR_NOOP("Enemy group") });
+}
+
+QString ProjectData::getReferrerSeparator()
+{
+    return tr(" > ");
+}
+
+bool ProjectData::saveSceneImageCacheToFile(int sceneId, const QString &filename) const
+{
+    if (!mSceneList.getData(sceneId)) {
+        qWarning() << kSource << "ProjectData::saveSceneImageCacheToFile" << "sceneData not found" << sceneId;
+        return false;
+    }
+    const QString cache = getProjectPath() + QString("/cache/scene%1.png").arg(sceneId, 3, 10, QChar('0'));
+    qDebug() << kSource << "ProjectData::saveSceneImageCacheToFile" << sceneId << cache << filename;
+    return DataSupport::copyFile(cache, filename);
 }
 
 void ProjectData::setProcessFileMax(int maximum)

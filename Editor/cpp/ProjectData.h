@@ -361,6 +361,139 @@ public:
     // The image tree in full form, optionally headed by a "Default" entry of id -1.
     Q_INVOKABLE QString getImageTreeJson(bool includeDefault) const;
 
+    // The editor's own clipboard: one kind with its JSON text, never the system's clipboard.
+    // The views offer Paste while mimeType names the kind they accept.
+    void setMimeData(const QString &kind, const QByteArray &bytes);
+    // The text stored under the kind; empty when the clipboard holds another kind or nothing.
+    QByteArray getMimeData(const QString &kind) const;
+    Q_INVOKABLE void clearMimeData();
+    // Where the canvases paste next: [pasteX, pasteY, pasteOffset].
+    Q_INVOKABLE void setTilePasteInfo(int pasteX, int pasteY, int pasteOffset);
+    Q_INVOKABLE QList<int> getTilePasteInfo() const { return mTilePasteInfo; }
+    Q_INVOKABLE void setScenePartPasteInfo(int pasteX, int pasteY, int pasteOffset);
+    Q_INVOKABLE QList<int> getScenePartPasteInfo() const { return mScenePartPasteInfo; }
+
+    // Copies of resource-tree items with their subtrees; an id without a node copies nothing.
+    Q_INVOKABLE void copySceneList(const QList<int> &idList);
+    Q_INVOKABLE void copyTilesetList(const QList<int> &idList);
+    Q_INVOKABLE void copyObjectList(const QList<int> &idList);
+    Q_INVOKABLE void copyAnimationList(const QList<int> &idList);
+    Q_INVOKABLE void copyPortalList(const QList<int> &idList);
+    // Pastes under the node targetId (-1: the root) inside the caller's transaction; the new
+    // ids of the top-level items, in clipboard order.
+    Q_INVOKABLE QList<int> pasteSceneList(int targetId = -1);
+    Q_INVOKABLE QList<int> pasteTilesetList(int targetId = -1);
+    Q_INVOKABLE QList<int> pasteObjectList(int targetId = -1);
+    Q_INVOKABLE QList<int> pasteAnimationList(int targetId = -1);
+    Q_INVOKABLE QList<int> pastePortalList(int targetId = -1);
+
+    // Values of records by id and property name. "folder" answers from the tree (true for an
+    // id without a node); an absent id reads a default record's values.
+    Q_INVOKABLE QVariant getImageDataValue(int id, const QString &propertyName) const { return mImageList.getFolderOrDataValue(id, propertyName); }
+    Q_INVOKABLE QVariant getFontDataValue(int id, const QString &propertyName) const { return mFontList.getFolderOrDataValue(id, propertyName); }
+    Q_INVOKABLE QVariant getTextDataValue(int id, const QString &propertyName) const { return mTextList.getFolderOrDataValue(id, propertyName); }
+    Q_INVOKABLE QVariant getTextDataValue2(int id, const QString &propertyName, const QString &subName) const;
+    Q_INVOKABLE QVariant getMovieDataValue(int id, const QString &propertyName) const { return mMovieList.getFolderOrDataValue(id, propertyName); }
+    Q_INVOKABLE QVariant getBgmDataValue(int id, const QString &propertyName) const { return mBgmList.getFolderOrDataValue(id, propertyName); }
+    Q_INVOKABLE QVariant getSeDataValue(int id, const QString &propertyName) const { return mSeList.getFolderOrDataValue(id, propertyName); }
+    Q_INVOKABLE QVariant getVoiceDataValue(int id, const QString &propertyName) const { return mVoiceList.getFolderOrDataValue(id, propertyName); }
+    Q_INVOKABLE QVariant getAnimOnlyDataValue(int id, const QString &propertyName) const { return mAnimOnlyList.getFolderOrDataValue(id, propertyName); }
+    Q_INVOKABLE QVariant getAnimationDataValue(int id, const QString &propertyName) const { return mAnimationList.getFolderOrDataValue(id, propertyName); }
+    Q_INVOKABLE QVariant getSceneDataValue(int id, const QString &propertyName) const { return mSceneList.getFolderOrDataValue(id, propertyName); }
+    Q_INVOKABLE QVariant getTilesetDataValue(int id, const QString &propertyName) const { return mTilesetList.getFolderOrDataValue(id, propertyName); }
+    Q_INVOKABLE QVariant getPluginDataValue(int pluginId, const QString &propertyName) const { return mPluginList.getFolderOrDataValue(pluginId, propertyName); }
+    Q_INVOKABLE QVariant getTransitionPortalValue(int portalId, const QString &propertyName) const;
+    // Names of the pseudo objects (0 the project, -2 to -6) besides the objects' own values.
+    Q_INVOKABLE QVariant getObjectDataValue(int id, const QString &propertyName) const;
+    Q_INVOKABLE QString getImageFilename(int id) const;
+    Q_INVOKABLE QString getAnimOnlyFilename(int id) const;
+    // An absent id changes nothing; inside a transaction the record records an undoable edit.
+    Q_INVOKABLE void setImageDataValue(int id, const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE void setFontDataValue(int id, const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE void setTextDataValue(int id, const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE void setTextDataValue2(int id, const QString &propertyName, const QString &subName, const QVariant &value);
+    Q_INVOKABLE void setMovieDataValue(int id, const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE void setBgmDataValue(int id, const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE void setSeDataValue(int id, const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE void setVoiceDataValue(int id, const QString &propertyName, const QVariant &value);
+
+    // The operation keys of the input mappings, in list order.
+    // A plain list, so that scripts can map over it.
+    Q_INVOKABLE QVariantList getOperationKeyIdList() const;
+    // "id" or "name" of an operation key; an absent key reads id -1 and an empty name.
+    Q_INVOKABLE QVariant getOperationKeyValue(int id, const QString &propertyName) const;
+    // The resource drawn by an animation frame: [isImage, resource id, file name, horizontal
+    // and vertical division counts, cell index, animation name].
+    Q_INVOKABLE QVariantList getResourceInfo(int animationId, int motionId, int directionId, int frame) const;
+    Q_INVOKABLE QVariantList getResourceInfoById(int animationId, int motionId, int directionId, int frameId) const;
+
+    // New items and replaced files (ItemAddOperations). The results are the new id, true, or
+    // a message for the user, after which the caller undoes its transaction.
+    Q_INVOKABLE QVariant addImage(const QString &filename);
+    Q_INVOKABLE QVariant addAnimOnly(const QString &filename);
+    Q_INVOKABLE QVariant addFont();
+    Q_INVOKABLE QVariant addText();
+    Q_INVOKABLE QVariant addSwitch(int containerId, const QString &name = QString());
+    Q_INVOKABLE QVariant addVariable(int containerId);
+    Q_INVOKABLE QVariant changeImage(int imageId, const QString &filename);
+    Q_INVOKABLE QVariant checkImage(const QString &filename) const;
+    Q_INVOKABLE QVariantMap checkPlugin(int pluginId, const QString &srcFilename, const QString &script);
+    Q_INVOKABLE QVariant updateAnimOnly(int itemId, const QString &filename);
+    Q_INVOKABLE QVariant updateMovie(int itemId, const QString &filename);
+    Q_INVOKABLE QVariant updateSound(int soundType, int itemId, const QString &filename);
+
+    // Switches and variables of an owner (SwitchVariableAccess): 0 the project, else an object.
+    static QVariantList getSystemSwitchList();
+    static QVariantList getSystemVariableList();
+    static QString getSystemSwitchMemo(int id);
+    static QString getSystemVariableMemo(int id);
+    Q_INVOKABLE bool isSwitchNameBatting(int objectId, int id, const QString &name) const;
+    Q_INVOKABLE bool isVariableNameBatting(int objectId, int id, const QString &name) const;
+    Q_INVOKABLE int setVariableName(int objectId, int id, const QString &name);
+    Q_INVOKABLE void setVariableDataValue(int objectId, int id, const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE int getFirstSwitchId(int objectId) const;
+    Q_INVOKABLE int getFirstVariableId(int objectId) const;
+    Q_INVOKABLE QVariant getSwitchDataValue(int objectId, int id, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getVariableDataValue(int objectId, int id, const QString &propertyName) const;
+    Q_INVOKABLE QString getSwitchName(int sceneId, int switchObjectId, int switchQualifierId, int switchId) const;
+    Q_INVOKABLE QString getVariableName(int sceneId, int variableObjectId, int variableQualifierId, int variableId) const;
+    Q_INVOKABLE QVariantList getSwitchObjectList() const;
+    Q_INVOKABLE QVariantList getVariableObjectList() const;
+    Q_INVOKABLE QVariantList getSwitchListByObjectId(int id) const;
+    Q_INVOKABLE QVariantList getVariableListByObjectId(int id) const;
+    Q_INVOKABLE int getSwitchParentId(int id) const;
+    Q_INVOKABLE int getVariableParentId(int id) const;
+    Q_INVOKABLE QString getVacantSwitchName(int objectId, const QString &base, int minNumWidth) const;
+    Q_INVOKABLE QString getVacantVariableName(int objectId, const QString &base, int minNumWidth) const;
+    Q_INVOKABLE QString getValidSwitchName(int objectId, const QString &candidate) const;
+    Q_INVOKABLE QString getValidVariableName(int objectId, const QString &candidate) const;
+
+    // Resource trees for the popup menus (ResourceTreeJson).
+    Q_INVOKABLE QString getSceneTreeJson() const;
+    Q_INVOKABLE QString getObjectTreeJsonDisablingPlayerCharacters(int playerBit, const QVariant &objectIdListList) const;
+    Q_INVOKABLE QString getSwitchTreeJson(int objectId, bool includeUserDefined) const;
+    Q_INVOKABLE QString getVariableTreeJson(int objectId, bool includeUserDefined) const;
+    Q_INVOKABLE QString getSwitchObjectTreeJson(bool withNone) const;
+    Q_INVOKABLE QString getVariableObjectTreeJson(bool withNone) const;
+    Q_INVOKABLE QString getObjectSwitchTreeJson() const;
+    Q_INVOKABLE QString getObjectVariableTreeJson() const;
+    Q_INVOKABLE QString getSwitchQualifierTreeJson(int sceneId, int switchObjectId, int referenceType) const;
+    Q_INVOKABLE QString getVariableQualifierTreeJson(int sceneId, int variableObjectId, int referenceType) const;
+
+    // Fixed texts and lists of the pages.
+    Q_INVOKABLE QVariant getProjectSettingValue(const QString &propertyName) const;
+    Q_INVOKABLE static QString getSystemLayerName(int layerIndex);
+    Q_INVOKABLE static QStringList getVariableAssignOperatorStringList();
+    Q_INVOKABLE static QStringList getVariableCompareOperatorStringList();
+    Q_INVOKABLE static QStringList getObjectCompareOperatorNameList();
+    Q_INVOKABLE static QStringList getObjectSwitchConditionNameList();
+    Q_INVOKABLE static QStringList getObjectMessageShowTemplateNameList();
+    Q_INVOKABLE static QStringList getObjectActionLinkConditionParameterObjectTypeByTypeNameList();
+    static QString getReferrerSeparator();
+
+    // Copies the scene's whole-scene image cache to a file the user chose.
+    Q_INVOKABLE bool saveSceneImageCacheToFile(int sceneId, const QString &filename) const;
+
     // Choice lists and conversions for the user interface
     Q_INVOKABLE static QString getLangCodeByLanguage(int language);
     Q_INVOKABLE static int getLanguageByLangCode(const QString &langCode);
@@ -481,6 +614,9 @@ private:
     // Assigns a setting, or records the change as an undoable command inside a transaction.
     bool changeProjectSetting(const QString &name, const QVariant &value, int index = -1);
     void emitScreenEffectValueChanged(int index);
+    template<class T> void copyTreeList(const TreeDataTemplate<T> &list, const QList<int> &idList,
+                                        const QString &kind, const char *function);
+    template<class T> QList<int> pasteTreeList(TreeDataTemplate<T> &list, const QString &kind, int targetId);
     bool saveResourceFiles();
     // The resource folders of the project folder, made where missing.
     bool makeProjectFolders() const;
@@ -518,6 +654,10 @@ private:
     bool mProjectLoaded = false;
     QString mError;
     QString mMimeType;
+    QString mMimeKind;
+    QByteArray mMimeBytes;
+    QList<int> mTilePasteInfo = { 0, 0, 0 };
+    QList<int> mScenePartPasteInfo = { 0, 0, 0 };
     int mKeyboardModifiers = 0;
     int mProcessFileMax = 0;
     int mProcessFileCount = 0;

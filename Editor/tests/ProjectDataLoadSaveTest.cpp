@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kSample = QStringLiteral(TESSAL_SAMPLES_DIR "/Starter");
+const QString kSample = QString(EDITOR_SOURCE_DIR) + "/../samples/Starter";
 
 class ProjectDataLoadSaveTest : public ::testing::Test
 {

@@ -119,6 +119,21 @@ public:
         return T().getValue(name);
     }
 
+    // True when no node has the id or its node is a folder.
+    bool isFolderOrAbsent(int id) const
+    {
+        const TreeItem<T> *node = const_cast<TreeItem<T> &>(root).find(id);
+        return !node || node->folder;
+    }
+
+    // "folder" from the tree, every other property from the record (a default one for an absent id).
+    QVariant getFolderOrDataValue(int id, const QString &name) const
+    {
+        if (name == QLatin1String("folder"))
+            return isFolderOrAbsent(id);
+        return getDataValue(id, name);
+    }
+
     QList<int> getIdList() const
     {
         QList<int> list;

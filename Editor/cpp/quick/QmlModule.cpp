@@ -7,18 +7,45 @@
 #include "quick/AsyncProcessing.h"
 #include "quick/BuildGameItem.h"
 #include "quick/Gui.h"
+#include "quick/ImageListModel.h"
 #include "quick/PlayerIf.h"
 
 #include <qqml.h>
 
+namespace {
+
+template<class T>
+void registerSingleton(const char *name)
+{
+    qmlRegisterSingletonType<T>(QmlModule::kUri, 1, 0, name, T::provider);
+}
+
+template<class T>
+QmlModule::Singleton singleton(const char *name)
+{
+    return { name, &T::staticMetaObject, &registerSingleton<T> };
+}
+
+} // namespace
+
+const QList<QmlModule::Singleton> &QmlModule::singletons()
+{
+    static const QList<Singleton> list = {
+        singleton<ProjectData>("ProjectData"),
+        singleton<SystemService>("SystemService"),
+        singleton<UndoRedo>("UndoRedo"),
+        singleton<Gui>("Gui"),
+        singleton<TutorialManager>("TutorialManager"),
+        singleton<PlayerIf>("PlayerIf"),
+        singleton<BuildGameItem>("BuildGameItem"),
+        singleton<AsyncProcessing>("AsyncProcessing"),
+    };
+    return list;
+}
+
 void QmlModule::registerTypes()
 {
-    qmlRegisterSingletonType<ProjectData>(kUri, 1, 0, "ProjectData", ProjectData::provider);
-    qmlRegisterSingletonType<SystemService>(kUri, 1, 0, "SystemService", SystemService::provider);
-    qmlRegisterSingletonType<UndoRedo>(kUri, 1, 0, "UndoRedo", UndoRedo::provider);
-    qmlRegisterSingletonType<Gui>(kUri, 1, 0, "Gui", Gui::provider);
-    qmlRegisterSingletonType<TutorialManager>(kUri, 1, 0, "TutorialManager", TutorialManager::provider);
-    qmlRegisterSingletonType<PlayerIf>(kUri, 1, 0, "PlayerIf", PlayerIf::provider);
-    qmlRegisterSingletonType<BuildGameItem>(kUri, 1, 0, "BuildGameItem", BuildGameItem::provider);
-    qmlRegisterSingletonType<AsyncProcessing>(kUri, 1, 0, "AsyncProcessing", AsyncProcessing::provider);
+    for (const Singleton &entry : singletons())
+        entry.registerType(entry.name);
+    qmlRegisterType<ImageListModel>(kUri, 1, 0, "ImageListModel");
 }

@@ -1,0 +1,71 @@
+#include "InsertTreeItemCommand.h"
+
+#include "UndoRedo.h"
+
+#include <QDebug>
+
+InsertTreeItemCommand::InsertTreeItemCommand(int dataType, int parentId, int index, int newId, QObject *record,
+                                             const QString &jumpLink, const QVariantMap &params)
+    : AddTreeNodeCommand(dataType, parentId, index, jumpLink, params)
+    , mRecord(record)
+{
+    mNewId = newId;
+    setText(QString("InsertTreeItem(%1, %2, %3, %4)").arg(dataType).arg(parentId).arg(index).arg(newId));
+}
+
+InsertTreeItemCommand::~InsertTreeItemCommand()
+{
+    if (!mInserted)
+        delete mRecord;
+}
+
+InsertTreeItemCommand *InsertTreeItemCommand::Register(int dataType, int parentId, int index, int newId,
+                                                       QObject *record, const QString &jumpLink,
+                                                       const QVariantMap &params)
+{
+    auto *command = new InsertTreeItemCommand(dataType, parentId, index, newId, record, jumpLink, params);
+    UndoRedo::instance()->addCommand(command);
+    return command;
+}
+
+template<class T>
+void InsertTreeItemCommand::redoT()
+{
+    TreeDataTemplate<T> *list = collection<T>();
+    TreeItem<T> *parent = nullptr;
+    int position = 0;
+    if (mInserted || !list || !findPlace(list, &parent, &position)) {
+        qWarning() << "cpp/UndoRedo" << "InsertTreeItemCommand::redo" << __LINE__ << "no place for an item" << mParentId;
+        return;
+    }
+    auto *record = static_cast<T *>(mRecord);
+    insert(list, record, record->getName(), mParams.value("folder").toBool(), parent, position);
+    mInserted = true;
+}
+
+template<class T>
+void InsertTreeItemCommand::undoT()
+{
+    TreeDataTemplate<T> *list = collection<T>();
+    if (!mInserted || !list)
+        return;
+    list->deleteTreeItem(mNewId);
+    const int index = list->getDataIndex(mNewId);
+    if (index >= 0)
+        list->items.removeAt(index);
+    mInserted = false;
+}
+
+void InsertTreeItemCommand::redo()
+{
+    if (!ProjectData::forDataType(mDataType, [this](auto *kind) { redoT<std::remove_pointer_t<decltype(kind)>>(); }))
+        logBadDataType("InsertTreeItemCommand::redo");
+    UndoRedo::showRedoJumpLink(&mFirstRedo, mJumpLink);
+}
+
+void InsertTreeItemCommand::undo()
+{
+    if (!ProjectData::forDataType(mDataType, [this](auto *kind) { undoT<std::remove_pointer_t<decltype(kind)>>(); }))
+        logBadDataType("InsertTreeItemCommand::undo");
+    UndoRedo::showJumpLink(mJumpLink);
+}

@@ -1,0 +1,192 @@
+#include "ResourceTreeJson.h"
+
+#include "ProjectData.h"
+#include "SwitchVariableAccess.h"
+#include "tool/JsonWrapper.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const int kMenuSceneId = 99999999;
+const int kFirstUserItemId = 2000;
+
+QString tr(const char *text, const char *context = "ProjectData")
+{
+    return QCoreApplication::translate(context, text);
+}
+
+QString quoted(const QString &text)
+{
+    return JsonWrapper::getJsonString(text);
+}
+
+QString spacedFolder(int id, const QString &name, const QString &children)
+{
+    return QString("{ \"id\": %1, \"name\": %2, \"folder\": true, \"children\": [ %3 ] }")
+        .arg(id)
+        .arg(quoted(name), children);
+}
+
+QString fixedLeaf(int id, const QString &name)
+{
+    return QString("{ \"id\": %1, \"name\": %2, \"folder\": false }").arg(id).arg(quoted(name));
+}
+
+QString noneEntry()
+{
+    return QString("{ \"id\": -1, \"name\": %1 }").arg(quoted(tr("None")));
+}
+
+const QString kSeparator = "{ \"separator\": true }";
+
+QString flatRoot(const QStringList &entries)
+{
+    return "{ \"id\": -1, \"name\": \"root\", \"folder\": true, \"children\": [\n" + entries.join(", ") + "] }";
+}
+
+QString folderRoot(const QStringList &entries)
+{
+    return spacedFolder(-1, "root", entries.join(", "));
+}
+
+} // namespace
+
+ResourceTreeJson::ResourceTreeJson(const ProjectData &project)
+    : mProject(project)
+{
+}
+
+template<class T, class Leaf>
+QString ResourceTreeJson::filtered(const TreeDataTemplate<T> &list, const TreeItem<T> &node, const Leaf &leaf,
+                                   const QString &prefix) const
+{
+    const T *record = node.id >= 0 ? list.getData(node.id) : nullptr;
+    if (!node.folder && node.id >= 0)
+        return record ? leaf(node, record) : QString();
+    QStringList kept;
+    if (!prefix.isEmpty())
+        kept.append(prefix);
+    for (const TreeItem<T> &child : node.children) {
+        const QString text = filtered(list, child, leaf);
+        if (!text.isEmpty())
+            kept.append(text);
+    }
+    if (record && kept.isEmpty())
+        return QString();
+    return spacedFolder(node.id, record ? record->getName() : QString("root"), kept.join(", "));
+}
+
+QString ResourceTreeJson::sceneTree() const
+{
+    const TreeDataTemplate<SceneData> &scenes = mProject.collection<SceneData>();
+    return filtered(scenes, scenes.root, [](const TreeItem<SceneData> &node, const SceneData *record) {
+        if (node.id == kMenuSceneId)
+            return QString();
+        return QString("{\"id\":%1,\"name\":%2,\"folder\":false}").arg(node.id).arg(quoted(record->getName()));
+    });
+}
+
+QString ResourceTreeJson::objectTreeDisablingPlayerCharacters(int playerBit, const QVariant &objectIdListList) const
+{
+    const int kMaxPlayers = 4;
+    QSet<int> disabled;
+    const QVariantList lists = objectIdListList.toList();
+    for (int player = 0; player < kMaxPlayers && player < lists.count(); player++) {
+        if (playerBit & (1 << player)) {
+            for (const QVariant &id : lists[player].toList())
+                disabled.insert(id.toInt());
+        }
+    }
+    const TreeDataTemplate<ObjectData> &objects = mProject.collection<ObjectData>();
+    return filtered(objects, objects.root, [&disabled](const TreeItem<ObjectData> &node, const ObjectData *record) {
+        QStringList members = { QString("\"id\": %1").arg(node.id), "\"name\": " + quoted(record->getName()),
+                                "\"folder\": false" };
+        if (disabled.contains(node.id))
+            members.append("\"enabled\": false");
+        return "{ " + members.join(", ") + " }";
+    });
+}
+
+template<class T>
+QString ResourceTreeJson::ownerItemList(int objectId, bool includeUserDefined) const
+{
+    QStringList entries = { noneEntry() };
+    if (objectId < 0)
+        return folderRoot(entries);
+    if (const TreeDataTemplate<T> *list = SwitchVariableAccess::ownerList<T>(mProject, objectId)) {
+        const QVariantMap options = { { "objectId", objectId }, { "presetInfo", 1 } };
+        for (const TreeItem<T> &node : list->root.children) {
+            if (includeUserDefined || node.id < kFirstUserItemId)
+                entries.append(node.toJson(options));
+        }
+    }
+    return flatRoot(entries);
+}
+
+QString ResourceTreeJson::ownerObjectList(bool withNone) const
+{
+    QStringList entries;
+    if (withNone)
+        entries.append(fixedLeaf(-1, tr("None", "Object")));
+    entries.append(fixedLeaf(0, mProject.getGlobalObjectName()));
+    entries.append(kSeparator);
+    const QJsonObject objects = QJsonDocument::fromJson(mProject.getObjectTreeJson().toUtf8()).object();
+    for (const QJsonValue &entry : objects.value("children").toArray())
+        entries.append(QString::fromUtf8(QJsonDocument(entry.toObject()).toJson(QJsonDocument::Compact)));
+    return QString("{ \"id\": %1, \"name\": %2, \"folder\": true, \"children\": [ %3] }")
+        .arg(objects.value("id").toInt(-1))
+        .arg(quoted(objects.value("name").toString("root")), entries.join(", "));
+}
+
+template<class T>
+QString ResourceTreeJson::objectItemTrees() const
+{
+    const TreeDataTemplate<ObjectData> &objects = mProject.collection<ObjectData>();
+    auto leaf = [this](const TreeItem<ObjectData> &node, const ObjectData *record) {
+        const QJsonObject items = QJsonDocument::fromJson(ownerItemList<T>(node.id, true).toUtf8()).object();
+        const QString children = QString::fromUtf8(QJsonDocument(items.value("children").toArray()).toJson(QJsonDocument::Compact));
+        return QString("{ \"id\": %1, \"name\": %2, \"folder\": true, \"children\": %3 }")
+            .arg(node.id)
+            .arg(quoted(record->getName()), children);
+    };
+    return filtered(objects, objects.root, leaf, noneEntry());
+}
+
+QString ResourceTreeJson::qualifierTree(int sceneId, int objectId, int referenceType) const
+{
+    const QString whole = fixedLeaf(-2, tr("Whole"));
+    const QString single = fixedLeaf(-1, tr("Single"));
+    if (objectId == -5 || objectId == -6) {
+        switch (referenceType) {
+        case ProjectData::VariableReferenceAssignSecond: return folderRoot({ single });
+        case ProjectData::VariableReferenceConditionSecond: return folderRoot({});
+        case ProjectData::VariableReferenceConditionBase: return folderRoot({ whole, single });
+        default: return folderRoot({ whole });
+        }
+    }
+    if (objectId == 0 || objectId == -2)
+        return folderRoot({ single });
+    if (objectId < 0) {
+        return QString("{ \"id\": -1, \"name\": \"root\", \"folder\": true, \"children\": [{ \"id\": -1, \"name\": %1, "
+                       "\"enabled\": false }] }")
+            .arg(quoted(tr("Single")));
+    }
+    QStringList list;
+    if (referenceType == ProjectData::VariableReferenceAssignBase
+            || referenceType == ProjectData::VariableReferenceConditionBase)
+        list.append(whole);
+    list.append(single);
+    // The placed instances follow the separator once scene parts are modelled.
+    if (sceneId >= 0 && mProject.collection<SceneData>().getData(sceneId))
+        list.append(kSeparator);
+    return folderRoot(list);
+}
+
+template QString ResourceTreeJson::ownerItemList<SwitchData>(int, bool) const;
+template QString ResourceTreeJson::ownerItemList<VariableData>(int, bool) const;
+template QString ResourceTreeJson::objectItemTrees<SwitchData>() const;
+template QString ResourceTreeJson::objectItemTrees<VariableData>() const;

@@ -1,0 +1,343 @@
+#include "SwitchVariableAccess.h"
+
+#include "ProjectData.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ProjectData", text);
+}
+
+struct SystemItem {
+    const char *name;
+    int id;
+    double initialValue;
+};
+
+const SystemItem kSystemSwitches[] = {
+    { QT_TRANSLATE_NOOP("ProjectData", "Init"), 1, 0 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Save file"), 6, 0 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Load file"), 7, 0 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Copy file"), 8, 0 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Delete file"), 9, 0 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Initial camera"), 10, 1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Loading scene"), 11, 1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Quit the game"), 12, 0 },
+};
+
+const SystemItem kSystemVariables[] = {
+    { QT_TRANSLATE_NOOP("ProjectData", "Player count"), 6, 0 },
+    { QT_TRANSLATE_NOOP("ProjectData", "1P object ID"), 7, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "2P object ID"), 8, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "3P object ID"), 9, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "4P object ID"), 10, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "1P instance ID"), 14, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "2P instance ID"), 15, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "3P instance ID"), 16, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "4P instance ID"), 17, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "1P controller ID"), 18, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "2P controller ID"), 19, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "3P controller ID"), 20, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "4P controller ID"), 21, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Portal move start time"), 11, 0 },
+    { QT_TRANSLATE_NOOP("ProjectData", "File slot"), 12, 0 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Copy destination file slot"), 13, 0 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Mouse X"), 22, -1 },
+    { QT_TRANSLATE_NOOP("ProjectData", "Mouse Y"), 23, -1 },
+};
+
+const char *const kSystemSwitchMemos[] = {
+    QT_TRANSLATE_NOOP("ProjectData", "During game play, you can initialize variables and switches used in this project."),
+    "", "", "", "",
+    QT_TRANSLATE_NOOP("ProjectData", "Save the data in the specified file slot."),
+    QT_TRANSLATE_NOOP("ProjectData", "Load data from the specified file slot."),
+    QT_TRANSLATE_NOOP("ProjectData", "Copies the data of the specified file slot to the copy destination file slot."),
+    QT_TRANSLATE_NOOP("ProjectData", "Deletes the data in the specified file slot."),
+    QT_TRANSLATE_NOOP("ProjectData", "Switch to enable the initial camera of the scene. The default is ON."),
+    QT_TRANSLATE_NOOP("ProjectData", "Switch to show a loading scene specified in the project settings."),
+    QT_TRANSLATE_NOOP("ProjectData", "Quit the game when this switch is ON."),
+};
+
+const char *const kSystemVariableMemos[] = {
+    "", "", "",
+    QT_TRANSLATE_NOOP("ProjectData", "It is a variable for attribute management. 1 to 8 are used as presets [fire, water, earth, wind, thunder, ice, light, darkness]."),
+    "",
+    QT_TRANSLATE_NOOP("ProjectData", "The number of players will be substituted during game play."),
+    QT_TRANSLATE_NOOP("ProjectData", "An object ID of a 1P character is assigned."),
+    QT_TRANSLATE_NOOP("ProjectData", "An object ID of a 2P character is assigned."),
+    QT_TRANSLATE_NOOP("ProjectData", "An object ID of a 3P character is assigned."),
+    QT_TRANSLATE_NOOP("ProjectData", "An object ID of a 4P character is assigned."),
+    QT_TRANSLATE_NOOP("ProjectData", "It becomes the initial value of portal movement start time."),
+    QT_TRANSLATE_NOOP("ProjectData", "You can set file slots for saving, loading and deleting game data."),
+    QT_TRANSLATE_NOOP("ProjectData", "You can set the copy destination file slot when copying game data."),
+    QT_TRANSLATE_NOOP("ProjectData", "An instance ID of a 1P character is assigned."),
+    QT_TRANSLATE_NOOP("ProjectData", "An instance ID of a 2P character is assigned."),
+    QT_TRANSLATE_NOOP("ProjectData", "An instance ID of a 3P character is assigned."),
+    QT_TRANSLATE_NOOP("ProjectData", "An instance ID of a 4P character is assigned."),
+    QT_TRANSLATE_NOOP("ProjectData", "A controller ID corresponding to a 1P character is assigned."),
+    QT_TRANSLATE_NOOP("ProjectData", "A controller ID corresponding to a 2P character is assigned."),
+    QT_TRANSLATE_NOOP("ProjectData", "A controller ID corresponding to a 3P character is assigned."),
+    QT_TRANSLATE_NOOP("ProjectData", "A controller ID corresponding to a 4P character is assigned."),
+    QT_TRANSLATE_NOOP("ProjectData", "When there is a mouse pointer on the game screen, 0 or more is assigned. -1 means out of screen."),
+    QT_TRANSLATE_NOOP("ProjectData", "When there is a mouse pointer on the game screen, 0 or more is assigned. -1 means out of screen."),
+};
+
+// Ids below this belong to the built-in items.
+const int kFirstNonSystemId = 1000;
+
+template<std::size_t N>
+QVariantList systemList(const SystemItem (&items)[N], bool switches)
+{
+    QVariantList list;
+    for (const SystemItem &item : items) {
+        const QVariant initialValue = switches ? QVariant(item.initialValue != 0) : QVariant(item.initialValue);
+        list.append(QVariant(QVariantList { tr(item.name), item.id, initialValue }));
+    }
+    return list;
+}
+
+// Memo of ids 1 to N.
+template<std::size_t N>
+QString memo(const char *const (&memos)[N], int id)
+{
+    return id >= 1 && id <= int(N) ? tr(memos[id - 1]) : QString();
+}
+
+template<class T> TreeDataTemplate<T> ObjectData::*localList();
+template<> TreeDataTemplate<SwitchData> ObjectData::*localList<SwitchData>() { return &ObjectData::switchList; }
+template<> TreeDataTemplate<VariableData> ObjectData::*localList<VariableData>() { return &ObjectData::variableList; }
+
+template<class T>
+void collectFirstId(const TreeItem<T> &node, const TreeDataTemplate<T> &list, int *found)
+{
+    for (const TreeItem<T> &child : node.children) {
+        if (*found >= 0)
+            return;
+        if (!child.folder && list.getData(child.id))
+            *found = child.id;
+        else
+            collectFirstId(child, list, found);
+    }
+}
+
+template<class T>
+int parentOf(const TreeItem<T> &node, int id)
+{
+    for (const TreeItem<T> &child : node.children) {
+        if (child.id == id)
+            return node.id;
+        const int parent = parentOf(child, id);
+        if (parent != -1)
+            return parent;
+    }
+    return -1;
+}
+
+} // namespace
+
+SwitchVariableAccess::SwitchVariableAccess(ProjectData &project)
+    : mProject(project)
+{
+}
+
+QVariantList SwitchVariableAccess::systemSwitchList()
+{
+    return systemList(kSystemSwitches, true);
+}
+
+QVariantList SwitchVariableAccess::systemVariableList()
+{
+    return systemList(kSystemVariables, false);
+}
+
+QString SwitchVariableAccess::systemSwitchMemo(int id)
+{
+    return memo(kSystemSwitchMemos, id);
+}
+
+QString SwitchVariableAccess::systemVariableMemo(int id)
+{
+    return memo(kSystemVariableMemos, id);
+}
+
+template<class T>
+TreeDataTemplate<T> *SwitchVariableAccess::ownerList(const ProjectData &project, int objectId)
+{
+    auto &editable = const_cast<ProjectData &>(project);
+    if (objectId == 0)
+        return &editable.collection<T>();
+    ObjectData *object = editable.collection<ObjectData>().getData(objectId);
+    return object ? &(object->*localList<T>()) : nullptr;
+}
+
+template<class T>
+bool SwitchVariableAccess::isNameBatting(int objectId, int id, const QString &name) const
+{
+    const TreeDataTemplate<T> *list = ownerList<T>(objectId);
+    if (!list)
+        return false;
+    for (const T *record : list->items) {
+        if (record->getId() != id && record->getName() == name)
+            return true;
+    }
+    return false;
+}
+
+template<class T>
+int SwitchVariableAccess::firstId(int objectId) const
+{
+    const TreeDataTemplate<T> *list = ownerList<T>(objectId);
+    int found = -1;
+    if (list)
+        collectFirstId(list->root, *list, &found);
+    return found;
+}
+
+template<class T>
+int SwitchVariableAccess::parentId(int id) const
+{
+    return parentOf(mProject.collection<T>().root, id);
+}
+
+template<class T>
+QVariantList SwitchVariableAccess::listByNodeId(int id) const
+{
+    TreeDataTemplate<T> &list = mProject.collection<T>();
+    QVariantList result;
+    const TreeItem<T> *node = list.getTreeItem(id);
+    if (!node)
+        return result;
+    for (const TreeItem<T> &child : node->children) {
+        if (const T *record = list.getData(child.id))
+            result.append(QVariant(QVariantList { record->getName(), child.id }));
+    }
+    return result;
+}
+
+template<class T>
+QString SwitchVariableAccess::vacantName(int objectId, const QString &base, int minNumWidth) const
+{
+    const TreeDataTemplate<T> *list = ownerList<T>(objectId);
+    return list ? list->getVacantName(base, minNumWidth) : base;
+}
+
+template<class T>
+QString SwitchVariableAccess::validName(int objectId, const QString &candidate) const
+{
+    const TreeDataTemplate<T> *list = ownerList<T>(objectId);
+    return list ? list->getValidName(candidate) : QString();
+}
+
+QVariantList SwitchVariableAccess::ownerObjectList() const
+{
+    QVariantList result = { QVariant(QVariantList { mProject.getGlobalObjectName(), 0 }) };
+    for (const ObjectData *object : mProject.collection<ObjectData>().items) {
+        if (object->getId() < kReservedDataId)
+            result.append(QVariant(QVariantList { object->getName(), object->getId() }));
+    }
+    return result;
+}
+
+template<class T>
+QVariant SwitchVariableAccess::ownerValue(int objectId, int id, const QString &propertyName) const
+{
+    if (objectId < 0) {
+        // The owner is chosen at run time: the project's item, else the first object's that has the id.
+        const TreeDataTemplate<T> &project = mProject.collection<T>();
+        if (!project.getData(id)) {
+            for (ObjectData *object : mProject.collection<ObjectData>().items) {
+                const TreeDataTemplate<T> &local = object->*localList<T>();
+                if (local.getData(id))
+                    return local.getFolderOrDataValue(id, propertyName);
+            }
+        }
+        return project.getFolderOrDataValue(id, propertyName);
+    }
+    if (const TreeDataTemplate<T> *list = ownerList<T>(objectId))
+        return list->getFolderOrDataValue(id, propertyName);
+    return propertyName == QLatin1String("folder") ? QVariant(true) : T().getValue(propertyName);
+}
+
+QVariant SwitchVariableAccess::switchValue(int objectId, int id, const QString &propertyName) const
+{
+    if (objectId == 0 && id < kFirstNonSystemId) {
+        if (propertyName == QLatin1String("folder"))
+            return false;
+        if (propertyName == QLatin1String("memo"))
+            return systemSwitchMemo(id);
+    }
+    return ownerValue<SwitchData>(objectId, id, propertyName);
+}
+
+QVariant SwitchVariableAccess::variableValue(int objectId, int id, const QString &propertyName) const
+{
+    if (objectId == 0 && id < kFirstNonSystemId) {
+        if (propertyName == QLatin1String("folder"))
+            return false;
+        if (propertyName == QLatin1String("memo"))
+            return systemVariableMemo(id);
+        if (propertyName == QLatin1String("initialValue") && id == 6)
+            return mProject.getPlayerCount();
+    }
+    return ownerValue<VariableData>(objectId, id, propertyName);
+}
+
+template<class T>
+QString SwitchVariableAccess::referenceName(int objectId, int qualifierId, int id) const
+{
+    if (objectId == -1)
+        return tr("(None)");
+    if (objectId == 0) {
+        return QString("%1/%2").arg(mProject.getGlobalObjectName(),
+                                    mProject.collection<T>().getDataValue(id, "name").toString());
+    }
+    // One placed instance: the scene's parts are kept as read until scenes are modelled.
+    if (qualifierId >= 0)
+        return QString();
+    QString objectName;
+    QString itemName;
+    if (objectId < 0) {
+        objectName = mProject.getObjectDataValue(objectId, "name").toString();
+        itemName = ownerValue<T>(-1, id, "name").toString();
+    } else if (const ObjectData *object = mProject.collection<ObjectData>().getData(objectId)) {
+        objectName = object->getName();
+        itemName = (object->*localList<T>()).getDataValue(id, "name").toString();
+    }
+    const QString qualifier = qualifierId == -1 ? tr("Single") : qualifierId == -2 ? tr("Whole") : QString();
+    return QString("%1(%2)/%3").arg(objectName, qualifier, itemName);
+}
+
+int SwitchVariableAccess::setVariableName(int objectId, int id, const QString &name)
+{
+    TreeDataTemplate<VariableData> *list = ownerList<VariableData>(objectId);
+    VariableData *record = list ? list->getData(id) : nullptr;
+    return record ? record->setName(objectId, name) : id;
+}
+
+void SwitchVariableAccess::setVariableValue(int objectId, int id, const QString &propertyName, const QVariant &value)
+{
+    TreeDataTemplate<VariableData> *list = ownerList<VariableData>(objectId);
+    VariableData *record = list ? list->getData(id) : nullptr;
+    if (!record)
+        return;
+    // The player count and the "Player count" variable move together.
+    if (objectId == 0 && id == 6 && propertyName == QLatin1String("initialValue"))
+        mProject.setPlayerCount(value.toInt());
+    record->setValue(objectId, propertyName, value);
+}
+
+#define INSTANTIATE_SWITCH_VARIABLE_ACCESS(T)                                                                        \
+    template TreeDataTemplate<T> *SwitchVariableAccess::ownerList<T>(const ProjectData &, int);                     \
+    template bool SwitchVariableAccess::isNameBatting<T>(int, int, const QString &) const;                          \
+    template int SwitchVariableAccess::firstId<T>(int) const;                                                        \
+    template int SwitchVariableAccess::parentId<T>(int) const;                                                       \
+    template QVariantList SwitchVariableAccess::listByNodeId<T>(int) const;                                          \
+    template QString SwitchVariableAccess::vacantName<T>(int, const QString &, int) const;                           \
+    template QString SwitchVariableAccess::validName<T>(int, const QString &) const;                                 \
+    template QString SwitchVariableAccess::referenceName<T>(int, int, int) const;
+
+INSTANTIATE_SWITCH_VARIABLE_ACCESS(SwitchData)
+INSTANTIATE_SWITCH_VARIABLE_ACCESS(VariableData)

@@ -1,0 +1,114 @@
+#include "quick/QmlModule.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QMetaMethod>
+#include <QMetaObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+// Added by the background-job work, which lands beside this test: tolerated as missing
+// until then. Delete this list once it has landed.
+const QSet<QString> kAddedByTheBackgroundJobWork = {
+    "AsyncProcessing.loadProjectAsync",
+    "AsyncProcessing.saveProjectAsync",
+    "AsyncProcessing.copyAndSaveProjectAsync",
+    "BuildGameItem.archiveProject",
+};
+
+// Every name QML can call on an object of the class: invokables, public slots and signals.
+QSet<QString> callableNames(const QMetaObject *metaObject)
+{
+    QSet<QString> names;
+    for (int i = 0; i < metaObject->methodCount(); i++) {
+        const QMetaMethod method = metaObject->method(i);
+        if (method.access() == QMetaMethod::Public || method.methodType() == QMetaMethod::Signal)
+            names.insert(QString::fromLatin1(method.name()));
+    }
+    return names;
+}
+
+QStringList scriptFiles()
+{
+    QStringList files;
+    for (const char *folder : { "qml", "script" }) {
+        QDirIterator it(QString(EDITOR_SOURCE_DIR "/") + folder, { "*.qml", "*.js" }, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(it.next());
+    }
+    files.sort();
+    return files;
+}
+
+// A call of a method on one of the singletons: captures the singleton and the method.
+QRegularExpression callPattern(const QStringList &singletonNames)
+{
+    return QRegularExpression(QString("(?<![\\w.])(%1)\\s*\\.\\s*([A-Za-z_]\\w*)\\s*\\(")
+                                  .arg(singletonNames.join('|')));
+}
+
+// "Singleton.method" -> the places that call it, as "file:line".
+QMap<QString, QStringList> singletonCalls(const QStringList &singletonNames)
+{
+    const QRegularExpression call = callPattern(singletonNames);
+    QMap<QString, QStringList> calls;
+    for (const QString &path : scriptFiles()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        for (int i = 0; i < lines.count(); i++) {
+            auto matches = call.globalMatch(lines[i]);
+            while (matches.hasNext()) {
+                const auto match = matches.next();
+                calls[match.captured(1) + '.' + match.captured(2)].append(
+                    QString("%1:%2").arg(path.mid(int(strlen(EDITOR_SOURCE_DIR)) + 1)).arg(i + 1));
+            }
+        }
+    }
+    return calls;
+}
+
+} // namespace
+
+TEST(QmlSingletonCallTest, EveryMethodTheQmlCallsOnASingletonExists)
+{
+    QStringList names;
+    QMap<QString, QSet<QString>> callable;
+    for (const QmlModule::Singleton &singleton : QmlModule::singletons()) {
+        names.append(singleton.name);
+        callable.insert(singleton.name, callableNames(singleton.metaObject));
+    }
+    const QMap<QString, QStringList> calls = singletonCalls(names);
+    ASSERT_FALSE(calls.isEmpty()) << "no singleton call found under " EDITOR_SOURCE_DIR;
+
+    QStringList missing;
+    for (auto it = calls.begin(); it != calls.end(); ++it) {
+        const QString singleton = it.key().section('.', 0, 0);
+        const QString method = it.key().section('.', 1);
+        if (!callable[singleton].contains(method) && !kAddedByTheBackgroundJobWork.contains(it.key()))
+            missing.append(it.key() + " (" + it.value().join(", ") + ")");
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "QML calls methods that the singletons lack:\n"
+                                   << missing.join('\n').toStdString();
+}
+
+TEST(QmlSingletonCallTest, ScanFindsCallsButNotMembersOfOtherObjects)
+{
+    // Guards the pattern itself: a call found, a property read and a look-alike member skipped.
+    const QRegularExpression call = callPattern({ "ProjectData", "Gui" });
+    EXPECT_TRUE(call.match("if (ProjectData.clearMimeData())").hasMatch());
+    EXPECT_TRUE(call.match("x = ProjectData . addImage (f)").hasMatch());
+    EXPECT_FALSE(call.match("x = ProjectData.mimeType").hasMatch());
+    EXPECT_FALSE(call.match("x = root.ProjectData.foo()").hasMatch());
+    EXPECT_FALSE(call.match("x = MyProjectData.foo()").hasMatch());
+    EXPECT_EQ(call.match("Gui.setIme(false)").captured(2), "setIme");
+}

@@ -1,0 +1,124 @@
+#include "ProjectData.h"
+#include "UndoRedo.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+class ResourceTreeJsonTest : public ::testing::Test
+{
+protected:
+    template<class T>
+    T *add(TreeDataTemplate<T> &list, int id, const QString &name, bool folder = false, int parentId = -1)
+    {
+        auto *record = new T();
+        record->setId(id);
+        record->name = name;
+        list.appendData(record);
+        TreeItem<T> node;
+        node.id = id;
+        node.folder = folder;
+        list.getTreeItem(parentId)->children.append(node);
+        return record;
+    }
+
+    // The text must parse: the popup shows nothing otherwise.
+    static QJsonObject parsed(const QString &text)
+    {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << text.toStdString();
+        return document.object();
+    }
+
+    // The names of the root's entries, folders with their children in brackets.
+    static QString names(const QJsonArray &children)
+    {
+        QStringList parts;
+        for (const QJsonValue &value : children) {
+            const QJsonObject entry = value.toObject();
+            QString text = entry.value("separator").toBool() ? "-" : entry.value("name").toString();
+            if (entry.value("folder").toBool())
+                text += "[" + names(entry.value("children").toArray()) + "]";
+            if (entry.contains("enabled") && !entry.value("enabled").toBool())
+                text += "!";
+            parts.append(text);
+        }
+        return parts.join(" ");
+    }
+
+    static QString rootNames(const QString &text) { return names(parsed(text).value("children").toArray()); }
+
+    ProjectData project;
+    UndoRedo undoRedo;
+};
+
+TEST_F(ResourceTreeJsonTest, ScenesLeaveOutTheMenuSceneAndFoldersLeftEmpty)
+{
+    auto &scenes = project.collection<SceneData>();
+    add(scenes, 1, "Title \"1\"\\");
+    add(scenes, 2, "Menus", true);
+    add(scenes, 99999999, "Menu", false, 2);
+    add(scenes, 3, "Empty", true);
+    add(scenes, 4, "Stages", true);
+    add(scenes, 5, "Stage\n1", false, 4);
+    EXPECT_EQ(rootNames(project.getSceneTreeJson()), "Title \"1\"\\ Stages[Stage\n1]");
+}
+
+TEST_F(ResourceTreeJsonTest, PlayerCharactersOfTheChosenPlayersAreDisabled)
+{
+    auto &objects = project.collection<ObjectData>();
+    add(objects, 1, "Hero");
+    add(objects, 2, "Rival");
+    add(objects, 3, "Slime");
+    const QVariantList lists = { QVariantList { 1 }, QVariantList { 2 }, QVariantList { 3 } };
+    EXPECT_EQ(rootNames(project.getObjectTreeJsonDisablingPlayerCharacters(0b101, lists)), "Hero! Rival Slime!");
+    EXPECT_EQ(rootNames(project.getObjectTreeJsonDisablingPlayerCharacters(0b1000, lists)), "Hero Rival Slime")
+        << "a player without a list disables nothing";
+}
+
+TEST_F(ResourceTreeJsonTest, SwitchListsStartWithNoneAndHideUserItemsOnRequest)
+{
+    auto &switches = project.collection<SwitchData>();
+    add(switches, 12, "Quit the game");
+    add(switches, 2000, "door");
+    EXPECT_EQ(rootNames(project.getSwitchTreeJson(0, true)), "None Quit the game door");
+    EXPECT_EQ(rootNames(project.getSwitchTreeJson(0, false)), "None Quit the game");
+    EXPECT_EQ(rootNames(project.getSwitchTreeJson(-1, true)), "None");
+    EXPECT_EQ(rootNames(project.getSwitchTreeJson(42, true)), "None") << "no object 42";
+}
+
+TEST_F(ResourceTreeJsonTest, OwnersAndObjectTreesListTheObjectsWithTheirOwnItems)
+{
+    project.setProjectFilename("/tmp/Quote\"d/Game.tslproject");
+    auto &objects = project.collection<ObjectData>();
+    ObjectData *hero = add(objects, 1, "Hero");
+    add(hero->variableList, 2000, "hp");
+    add(objects, 2, "Group", true);
+    add(objects, 3, "Slime", false, 2);
+
+    const QString owners = project.getVariableObjectTreeJson(true);
+    EXPECT_EQ(rootNames(owners), QString("None %1 - Hero Group[Slime]").arg(project.getGlobalObjectName()));
+    EXPECT_TRUE(rootNames(project.getSwitchObjectTreeJson(false)).startsWith(project.getGlobalObjectName()));
+
+    EXPECT_EQ(rootNames(project.getObjectVariableTreeJson()), "None Hero[None hp] Group[Slime[None]]");
+}
+
+TEST_F(ResourceTreeJsonTest, QualifiersFollowTheKindOfReference)
+{
+    auto &objects = project.collection<ObjectData>();
+    add(objects, 7, "Enemy");
+    EXPECT_EQ(rootNames(project.getSwitchQualifierTreeJson(-1, -5, ProjectData::VariableReferenceConditionBase)), "Whole Single");
+    EXPECT_EQ(rootNames(project.getSwitchQualifierTreeJson(-1, -6, ProjectData::VariableReferenceAssignSecond)), "Single");
+    EXPECT_EQ(rootNames(project.getSwitchQualifierTreeJson(-1, -6, ProjectData::VariableReferenceConditionSecond)), "");
+    EXPECT_EQ(rootNames(project.getVariableQualifierTreeJson(-1, 0, 0)), "Single");
+    EXPECT_EQ(rootNames(project.getVariableQualifierTreeJson(-1, -3, 0)), "Single!");
+    EXPECT_EQ(rootNames(project.getVariableQualifierTreeJson(-1, 7, ProjectData::VariableReferenceAssignSecond)), "Single");
+    EXPECT_EQ(rootNames(project.getVariableQualifierTreeJson(-1, 7, ProjectData::VariableReferenceAssignBase)), "Whole Single");
+}
+
+} // namespace
