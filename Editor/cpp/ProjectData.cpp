@@ -9,6 +9,7 @@
 #include "UndoRedo.h"
 #include "comm/WebSocket.h"
 #include "tool/DataSupport.h"
+#include "tool/FontSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
 
@@ -372,6 +373,8 @@ void ProjectData::unloadProject()
     mPlayerCount = 1;
     mDigestTable.clear();
     setProjectLoaded(false);
+    // The next project's "x.ttf" is another face than this one's.
+    FontSupport::unloadAllFonts();
     if (UndoRedo *undoRedo = UndoRedo::instance())
         undoRedo->clear();
     setModified(false);

@@ -10,7 +10,8 @@
 // Turns a project's font names into Qt fonts and measures and renders text. A font
 // name is the built-in "mplus-1m-regular" or the base name of a ".ttf" or ".ttc"
 // file in the project's "fonts" folder. Each font file is registered with the font
-// database once and remembered under its name. Every function may run on any thread.
+// database once and remembered under its name and, for a project font, its project's
+// fonts folder; unloading the project unloads them all. Every function may run on any thread.
 namespace FontSupport {
 
 extern const char *const kBuiltInFontName;
