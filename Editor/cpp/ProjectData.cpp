@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QMutexLocker>
 #include <QSet>
 
@@ -114,8 +115,21 @@ ProjectData::ProjectData(QQuickItem *parent)
 {
     sInstance = this;
     forEachCollection([](auto &collection) { collection.root.folder = true; });
+    // The timer runs only while a jump link or a capture waits, so that an idle editor sleeps.
+    mTimer.setParent(this);
+    mTimer.setSingleShot(true);
+    mTimer.setInterval(kTimerInterval);
     connect(&mTimer, &QTimer::timeout, this, &ProjectData::onTimerTimeout);
-    mTimer.start(kTimerInterval);
+    // The modifiers come with the input events; asking the window system for them costs a
+    // round trip, made only when the application comes back (keys may have changed meanwhile).
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(application, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                setKeyboardModifiers(static_cast<int>(QGuiApplication::queryKeyboardModifiers()));
+        });
+    }
     connect(this, &ProjectData::pluginCheckRequested, this, &ProjectData::onPluginCheckRequested);
     connect(this, &ProjectData::invokeAlertRequested, this, &ProjectData::onInvokeAlertRequested);
 }
@@ -630,21 +644,63 @@ void ProjectData::jumpLinkJson(const QString &jumpLink)
 {
     qDebug() << kSource << "ProjectData::jumpLinkJson" << __LINE__ << jumpLink;
     mPendingJumpLink = jumpLink;
+    if (!jumpLink.isEmpty())
+        scheduleTick();
 }
 
 void ProjectData::captureIcon(int animationId, int motionId, int directionId, int frameId, int frame)
 {
-    QMutexLocker locker(&mCaptureMutex);
-    mCaptureRequests.append({ animationId, motionId, directionId, frameId, frame });
+    {
+        QMutexLocker locker(&mCaptureMutex);
+        mCaptureRequests.append({ animationId, motionId, directionId, frameId, frame });
+    }
+    scheduleTick();
+}
+
+void ProjectData::scheduleTick()
+{
+    // The timer belongs to the interface thread; other threads ask it there.
+    QMetaObject::invokeMethod(
+            this, [this] {
+                if (!mTimer.isActive())
+                    mTimer.start();
+            },
+            Qt::AutoConnection);
+}
+
+void ProjectData::setKeyboardModifiers(int modifiers)
+{
+    if (modifiers == mKeyboardModifiers)
+        return;
+    mKeyboardModifiers = modifiers;
+    emit keyboardModifiersChanged();
+}
+
+bool ProjectData::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        // A key event's modifiers include the change its own key makes.
+        setKeyboardModifiers(static_cast<int>(static_cast<QKeyEvent *>(event)->modifiers()));
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::HoverMove:
+    case QEvent::Wheel:
+        if (event->spontaneous())
+            setKeyboardModifiers(static_cast<int>(static_cast<QInputEvent *>(event)->modifiers()));
+        break;
+    default:
+        break;
+    }
+    return QQuickItem::eventFilter(watched, event);
 }
 
 void ProjectData::onTimerTimeout()
 {
-    const int modifiers = static_cast<int>(QGuiApplication::queryKeyboardModifiers());
-    if (modifiers != mKeyboardModifiers) {
-        mKeyboardModifiers = modifiers;
-        emit keyboardModifiersChanged();
-    }
     if (!mPendingJumpLink.isEmpty()) {
         const QString jumpLink = mPendingJumpLink;
         mPendingJumpLink.clear();

@@ -474,8 +474,14 @@ signals:
     void invokeAlertRequested(const QString &message);
     void pluginCheckRequested(QObject *requester);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void onTimerTimeout();
+    // Hands pending jump links and captures to the shell on the next tick; from any thread.
+    void scheduleTick();
+    void setKeyboardModifiers(int modifiers);
     void deliverCaptureRequests();
     template<class T> TreeDataTemplate<T> *objectCollection(int objectId, TreeDataTemplate<T> ObjectData::*list);
     // Assigns a setting, or records the change as an undoable command inside a transaction.
