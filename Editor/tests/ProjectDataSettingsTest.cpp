@@ -154,8 +154,9 @@ TEST_F(ProjectDataSettingsTest, ModifiersComeFromKeyEventsAndNoTimerRunsWhileIdl
     project.setApplicationMain(&shell);
     project.jumpLinkJson("{\"region\": 3}");
     EXPECT_EQ(runningTimers(), 1);
-    for (int i = 0; i < 1000 && shell.links.isEmpty(); i++)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    // The running timer wakes the wait.
+    for (int i = 0; i < 100 && shell.links.isEmpty(); i++)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     project.setApplicationMain(nullptr);
     EXPECT_EQ(shell.links, QStringList("{\"region\": 3}"));
     EXPECT_EQ(runningTimers(), 0) << "the timer stops once the link is handed on";
