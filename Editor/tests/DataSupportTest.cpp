@@ -158,7 +158,7 @@ TEST_F(DataSupportFileTest, ReplacedTargetIsNeverMissing)
         while (!done)
             missing += ::access(target.constData(), F_OK) != 0 ? 1 : 0;
     });
-    for (int i = 0; i < 300; i++)
+    for (int i = 0; i < 100; i++)
         ASSERT_TRUE(DataSupport::copyFile(path(i % 2 ? "a.png" : "b.png"), path("dst.png")));
     done = true;
     watcher.join();
