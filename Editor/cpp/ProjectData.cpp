@@ -412,6 +412,10 @@ bool ProjectData::saveProject()
         return false;
     }
     setError(QString());
+    {
+        QMutexLocker locker(&mMissingFilesMutex);
+        mMissingResourceFiles.clear();
+    }
     setProcessFileMax(mImageList.items.size() + mMovieList.items.size() + mBgmList.items.size()
                       + mSeList.items.size() + mVoiceList.items.size() + mAnimOnlyList.items.size()
                       + mPluginList.items.size() + 2);
@@ -447,7 +451,25 @@ bool ProjectData::saveProject()
     }
     saveDigest();
     emit projectSaved();
+    const QStringList missing = getMissingResourceFiles();
+    if (!missing.isEmpty())
+        emit invokeAlertRequested(tr("The project was saved, but these files are missing:") + "\n" + missing.join("\n"));
     return true;
+}
+
+QStringList ProjectData::getMissingResourceFiles() const
+{
+    QMutexLocker locker(&mMissingFilesMutex);
+    return mMissingResourceFiles;
+}
+
+void ProjectData::addMissingResourceFile(const QString &path)
+{
+    qWarning() << kSource << "ProjectData::saveProject" << __LINE__ << "file not found" << path;
+    const QString name = projectRelativePath(path);
+    QMutexLocker locker(&mMissingFilesMutex);
+    if (!mMissingResourceFiles.contains(name))
+        mMissingResourceFiles.append(name);
 }
 
 void ProjectData::saveProjectAsync()
@@ -474,7 +496,9 @@ bool ProjectData::saveGameIcon()
 {
     if (!mGameIcon.isEmpty()) {
         const QString regular = getProjectPath() + "/img/gameIcon." + DataSupport::getSuffix(mGameIcon);
-        if (mGameIcon != regular) {
+        if (mGameIcon != regular && !DataSupport::fileExists(mGameIcon)) {
+            addMissingResourceFile(mGameIcon);
+        } else if (mGameIcon != regular) {
             if (!DataSupport::copyFile(mGameIcon, regular))
                 return false;
             copyDigest(mGameIcon, regular);

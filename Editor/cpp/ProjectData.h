@@ -211,6 +211,11 @@ public:
     Q_INVOKABLE bool saveProject();
     Q_INVOKABLE void saveProjectAsync();
     bool saveProjectWithProjectJsonFilePath(const QString &path, const QVariantMap &options);
+    // The resource files the last save could not find, relative to the project folder where
+    // inside it. Their records are saved as they are; the save succeeds and alerts the user
+    // (invokeAlertRequested), and a save job may pass this list on.
+    Q_INVOKABLE QStringList getMissingResourceFiles() const;
+    void addMissingResourceFile(const QString &path);
     void saveProjectWithProjectJsonFilePathAsync(const QString &path, const QVariantMap &options);
     Q_INVOKABLE bool removeDir(const QString &path);
     void setFileWriter(FileWriter writer);
@@ -537,6 +542,8 @@ private:
     QMutex mDigestFileMutex;
     QMap<int, QString> mAnimParticleImageFilenames;
     FileWriter mFileWriter;
+    mutable QMutex mMissingFilesMutex;
+    QStringList mMissingResourceFiles;
     std::unique_ptr<PluginScriptEngine> mScriptEngine;
 
     // One collection per project-level kind, in kind order.

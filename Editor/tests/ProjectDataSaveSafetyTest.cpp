@@ -84,6 +84,35 @@ TEST_F(ProjectDataSaveSafetyTest, ASuccessfulSaveDeletesQueuedFilesButNoneThePro
     EXPECT_DOUBLE_EQ(project.getProgress(), 1.0);
 }
 
+// A record naming a file that is gone (under a name that is not its regular one) must not
+// keep the project from ever being saved again.
+TEST_F(ProjectDataSaveSafetyTest, MissingResourceFilesAreNamedButDoNotFailTheSave)
+{
+    QJsonObject json = folder.readJson();
+    json.insert("movieList", QJsonArray { QJsonObject { { "id", 2 }, { "name", "M" }, { "filename", "movies/renamed.mp4" } } });
+    json.insert("gameIcon", "img/icon.png");
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    QStringList alerts;
+    QObject::connect(&project, &ProjectData::invokeAlertRequested, [&](const QString &message) { alerts.append(message); });
+    project.setGameType(1);
+
+    EXPECT_TRUE(project.saveProject()) << project.getError().toStdString();
+    EXPECT_TRUE(project.getError().isEmpty());
+    EXPECT_EQ(project.getMissingResourceFiles(), QStringList({ "img/icon.png", "movies/renamed.mp4" }));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts[0].contains("movies/renamed.mp4")) << alerts[0].toStdString();
+    const QJsonObject saved = folder.readJson();
+    EXPECT_EQ(saved.value("gameType").toInt(), 1) << "the data are saved";
+    EXPECT_EQ(saved.value("gameIcon").toString(), "img/icon.png");
+    EXPECT_EQ(saved.value("movieList").toArray().at(0).toObject().value("filename").toString(), "movies/renamed.mp4")
+            << "the record keeps its file name";
+
+    folder.write("movies/renamed.mp4", "movie");
+    EXPECT_TRUE(project.saveProject());
+    EXPECT_EQ(project.getMissingResourceFiles(), QStringList("img/icon.png")) << "each save names what it misses";
+}
+
 TEST_F(ProjectDataSaveSafetyTest, NothingIsSavedWithoutAnOpenProject)
 {
     project.unloadProject();
