@@ -5,6 +5,7 @@
 #include "ProjectJsonWriter.h"
 #include "ProjectData/RecordEdit.h"
 #include "ProjectLoader.h"
+#include "ProjectTemporaries.h"
 #include "SystemService.h"
 #include "UndoRedo.h"
 #include "comm/WebSocket.h"
@@ -336,6 +337,7 @@ bool ProjectData::loadProject(const QString &filename)
     unloadProject();
     ProjectLoader loader(this);
     if (loader.load(filename)) {
+        removeStaleTemporaries();
         if (UndoRedo *undoRedo = UndoRedo::instance())
             undoRedo->clear();
         setModified(false);
@@ -416,6 +418,7 @@ bool ProjectData::saveProject()
         QMutexLocker locker(&mMissingFilesMutex);
         mMissingResourceFiles.clear();
     }
+    removeStaleTemporaries();
     setProcessFileMax(mImageList.items.size() + mMovieList.items.size() + mBgmList.items.size()
                       + mSeList.items.size() + mVoiceList.items.size() + mAnimOnlyList.items.size()
                       + mPluginList.items.size() + 2);
@@ -455,6 +458,13 @@ bool ProjectData::saveProject()
     if (!missing.isEmpty())
         emit invokeAlertRequested(tr("The project was saved, but these files are missing:") + "\n" + missing.join("\n"));
     return true;
+}
+
+void ProjectData::removeStaleTemporaries()
+{
+    // The digests may be written from another thread meanwhile; their temporary is live then.
+    QMutexLocker locker(&mDigestFileMutex);
+    ProjectTemporaries::removeStale(getProjectPath(), QFileInfo(mProjectFilename).fileName());
 }
 
 QStringList ProjectData::getMissingResourceFiles() const

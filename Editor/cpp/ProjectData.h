@@ -493,6 +493,8 @@ private:
     bool changeProjectSetting(const QString &name, const QVariant &value, int index = -1);
     void emitScreenEffectValueChanged(int index);
     bool saveResourceFiles();
+    // Temporary files of killed saves; the folder is ours while the project is open.
+    void removeStaleTemporaries();
     // The resource folders of the project folder, made where missing.
     bool makeProjectFolders() const;
     bool saveGameIcon();

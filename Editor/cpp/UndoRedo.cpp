@@ -27,9 +27,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include <cerrno>
+#include <limits>
+
+#include <signal.h>
 #include <unistd.h>
 
 UndoRedo *UndoRedo::sInstance = nullptr;
@@ -106,6 +111,28 @@ QStringList deletableRoots()
         roots.append(QFileInfo(undoRedo->getTemporaryDirPath()).canonicalFilePath());
     roots.removeAll(QString());
     return roots;
+}
+
+// The undo folders "<name>-<pid>" and "<name>-<pid>-XXXXXX" of editors that were killed:
+// ours (same user, no link) and of a process that is gone.
+void removeStaleTemporaryFolders(const QString &base)
+{
+    const QString name = QCoreApplication::applicationName();
+    if (name.isEmpty())
+        return;
+    const QRegularExpression pattern("^" + QRegularExpression::escape(name) + "-(\\d+)(-[A-Za-z0-9]{6})?$");
+    const QDir temp(QDir::tempPath());
+    for (const QFileInfo &entry : temp.entryInfoList({ name + "-*" }, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QRegularExpressionMatch match = pattern.match(entry.fileName());
+        if (!match.hasMatch() || entry.filePath() == base || entry.isSymLink() || entry.ownerId() != ::getuid())
+            continue;
+        bool ok = false;
+        const qint64 pid = match.captured(1).toLongLong(&ok);
+        const bool gone = ok && pid > 0 && pid <= std::numeric_limits<pid_t>::max() && ::kill(static_cast<pid_t>(pid), 0) != 0
+                && errno == ESRCH;
+        if (gone && DataSupport::rmdir(entry.filePath()))
+            qDebug() << kSource << "UndoRedo::UndoRedo" << __LINE__ << "removed stale" << entry.filePath();
+    }
 }
 
 bool isInsideAny(const QString &path, const QStringList &roots)
@@ -228,6 +255,7 @@ void UndoRedo::createTemporaryFolder()
 {
     const QString base = QString("%1/%2-%3").arg(QDir::tempPath(), QCoreApplication::applicationName(),
                                                  QString::number(QCoreApplication::applicationPid()));
+    removeStaleTemporaryFolders(base);
     if (prepareBaseFolder(base))
         mBaseFolder = base;
     const QString pattern = mBaseFolder.isEmpty() ? base + "-XXXXXX" : base + "/XXXXXX";

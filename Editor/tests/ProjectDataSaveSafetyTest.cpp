@@ -113,6 +113,37 @@ TEST_F(ProjectDataSaveSafetyTest, MissingResourceFilesAreNamedButDoNotFailTheSav
     EXPECT_EQ(project.getMissingResourceFiles(), QStringList("img/icon.png")) << "each save names what it misses";
 }
 
+// Killed saves leave their temporaries behind; opening or saving the project removes the
+// editor's own, and a replaced file whose new copy never took its place gets its old one back.
+TEST_F(ProjectDataSaveSafetyTest, TemporariesOfKilledSavesAreRemovedOnOpenAndSave)
+{
+    const QStringList stale = { "data/project.json.Ab12Cd", "data/digest.json.Zz99Yy", "Game.tslproject.q1w2e3",
+                                "img/a.png.tmp", "img/c.png.tmp2", "audio/sub/se.wav.tmp" };
+    const QStringList kept = { "img/notes.tmp", "data/project.json.bak", "data/other.json.ABCDEF",
+                               "Game.tslproject.backup", "img/c.png" };
+    const auto layOut = [&] {
+        for (const QString &file : stale + kept)
+            folder.write(file, "x");
+        folder.write("img/b.png.tmp2", "old picture");
+        QFile::remove(folder.file("img/b.png"));
+    };
+    const auto check = [&](const char *when) {
+        SCOPED_TRACE(when);
+        for (const QString &file : stale)
+            EXPECT_FALSE(QFileInfo::exists(folder.file(file))) << file.toStdString();
+        for (const QString &file : kept)
+            EXPECT_TRUE(QFileInfo::exists(folder.file(file))) << file.toStdString();
+        EXPECT_EQ(folder.read("img/b.png"), QByteArray("old picture"));
+        EXPECT_FALSE(QFileInfo::exists(folder.file("img/b.png.tmp2")));
+    };
+    layOut();
+    ASSERT_TRUE(project.loadProject(folder.projectFile()));
+    check("open");
+    layOut();
+    ASSERT_TRUE(project.saveProject());
+    check("save");
+}
+
 TEST_F(ProjectDataSaveSafetyTest, NothingIsSavedWithoutAnOpenProject)
 {
     project.unloadProject();
