@@ -390,7 +390,7 @@ void ProjectData::unloadProject()
     mDigestTable.clear();
     setProjectLoaded(false);
     // The next project's "x.ttf" is another face than this one's.
-    FontSupport::unloadAllFonts();
+    FontSupport::removeProjectFonts();
     if (UndoRedo *undoRedo = UndoRedo::instance())
         undoRedo->clear();
     setModified(false);

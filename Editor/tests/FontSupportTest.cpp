@@ -194,9 +194,11 @@ TEST_F(FontSupportTest, UnloadingTheProjectRemovesItsFonts)
 {
     addFont("x.ttf");
     EXPECT_EQ(FontSupport::getFontFamilyName("x"), kTestFamily);
+    const QString builtIn = FontSupport::getFontFamilyName(FontSupport::kBuiltInFontName);
     mProject.unloadProject();
     EXPECT_FALSE(familyRegistered());
-    EXPECT_TRUE(loadedNames().isEmpty());
+    const QStringList expected = builtIn.isEmpty() ? QStringList() : QStringList(FontSupport::kBuiltInFontName);
+    EXPECT_EQ(loadedNames(), expected) << "the built-in font stays";
 }
 
 // The built-in font lives in the program's resources, never in the project.
