@@ -120,7 +120,7 @@ TEST_F(ProjectDataSaveSafetyTest, TemporariesOfKilledSavesAreRemovedOnOpenAndSav
     const QStringList stale = { "data/project.json.Ab12Cd", "data/digest.json.Zz99Yy", "Game.tslproject.q1w2e3",
                                 "img/a.png.tmp", "img/c.png.tmp2", "audio/sub/se.wav.tmp" };
     const QStringList kept = { "img/notes.tmp", "data/project.json.bak", "data/other.json.ABCDEF",
-                               "Game.tslproject.backup", "img/c.png" };
+                               "Game.tslproject.bak", "img/c.png" };
     const auto layOut = [&] {
         for (const QString &file : stale + kept)
             folder.write(file, "x");
