@@ -113,8 +113,12 @@ QStringList deletableRoots()
     return roots;
 }
 
+// Marks a folder as an editor's undo folder: "<name>-<digits>" alone could also be another
+// program's temporary folder with a random part of digits.
+const char *const kUndoFolderMark = ".undo-folder";
+
 // The undo folders "<name>-<pid>" and "<name>-<pid>-XXXXXX" of editors that were killed:
-// ours (same user, no link) and of a process that is gone.
+// marked, ours (same user, no link) and of a process that is gone.
 void removeStaleTemporaryFolders(const QString &base)
 {
     const QString name = QCoreApplication::applicationName();
@@ -124,7 +128,8 @@ void removeStaleTemporaryFolders(const QString &base)
     const QDir temp(QDir::tempPath());
     for (const QFileInfo &entry : temp.entryInfoList({ name + "-*" }, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         const QRegularExpressionMatch match = pattern.match(entry.fileName());
-        if (!match.hasMatch() || entry.filePath() == base || entry.isSymLink() || entry.ownerId() != ::getuid())
+        if (!match.hasMatch() || entry.filePath() == base || entry.isSymLink() || entry.ownerId() != ::getuid()
+                || !QFileInfo(entry.filePath() + '/' + kUndoFolderMark).isFile())
             continue;
         bool ok = false;
         const qint64 pid = match.captured(1).toLongLong(&ok);
@@ -235,8 +240,10 @@ UndoRedo::~UndoRedo()
     delete mUndoStack;
     mTemporaryDir.reset();
     // Removes the base folder only when it is empty.
-    if (!mBaseFolder.isEmpty())
+    if (!mBaseFolder.isEmpty()) {
+        QFile::remove(mBaseFolder + '/' + kUndoFolderMark);
         QDir().rmdir(mBaseFolder);
+    }
 }
 
 QObject *UndoRedo::provider(QQmlEngine *engine, QJSEngine *scriptEngine)
@@ -264,6 +271,11 @@ void UndoRedo::createTemporaryFolder()
     if (mTemporaryDir->isValid() && !isPrivateFolder(mTemporaryDir->path())) {
         qWarning() << kSource << "UndoRedo::createTemporaryFolder" << __LINE__ << "not private" << mTemporaryDir->path();
         mTemporaryDir.reset();
+    }
+    if (isTemporaryDirAvailable()) {
+        // The folder named by the process id carries the mark.
+        DataSupport::writeFile((mBaseFolder.isEmpty() ? getTemporaryDirPath() : mBaseFolder) + '/' + kUndoFolderMark,
+                               QByteArray());
     }
     if (isTemporaryDirAvailable())
         qDebug() << kSource << "UndoRedo::UndoRedo" << __LINE__ << QCoreApplication::applicationName()

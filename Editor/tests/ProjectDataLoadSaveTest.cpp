@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kSample = QFileInfo(__FILE__).absolutePath() + "/../../samples/Starter";
+const QString kSample = QString(TESSAL_SAMPLES_DIR) + "/Starter";
 
 class ProjectDataLoadSaveTest : public ::testing::Test
 {

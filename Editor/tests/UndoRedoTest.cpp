@@ -325,7 +325,11 @@ TEST_F(UndoRedoTest, UndoFoldersOfGoneEditorsAreRemovedAtStart)
     for (const QString &folder : gone + kept) {
         ASSERT_TRUE(QDir(temp.path()).mkpath(folder + "/1"));
         ASSERT_TRUE(writeFile(temp.filePath(folder + "/1/undo.png")));
+        ASSERT_TRUE(writeFile(temp.filePath(folder + "/.undo-folder")));
     }
+    // Another program's temporary folder whose random part is all digits has no mark.
+    const QString unmarked = name + "-999999997";
+    ASSERT_TRUE(writeFile(temp.filePath(unmarked + "/1/undo.png")));
 
     {
         UndoRedo second;
@@ -338,7 +342,7 @@ TEST_F(UndoRedoTest, UndoFoldersOfGoneEditorsAreRemovedAtStart)
 
     for (const QString &folder : gone)
         EXPECT_FALSE(QFileInfo::exists(temp.filePath(folder))) << folder.toStdString();
-    for (const QString &folder : kept)
+    for (const QString &folder : kept + QStringList(unmarked))
         EXPECT_TRUE(QFileInfo::exists(temp.filePath(folder + "/1/undo.png"))) << folder.toStdString();
 }
 
