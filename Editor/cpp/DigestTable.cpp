@@ -45,10 +45,19 @@ QString DigestTable::filePathLocked(const QString &key) const
     return DataSupport::isAbsolutePath(key) ? key : mProjectPath + '/' + key;
 }
 
-QString DigestTable::modificationTime(const QString &path)
+DigestTable::Entry DigestTable::fileState(const QString &path)
 {
     const QFileInfo info(path);
-    return info.exists() ? info.lastModified().toString(kDateTimeFormat) : QString();
+    if (!info.exists())
+        return Entry();
+    const QDateTime modified = info.lastModified();
+    return { QByteArray(), modified.toString(kDateTimeFormat), info.size(), modified.toMSecsSinceEpoch() };
+}
+
+bool DigestTable::isCurrent(const Entry &entry, const Entry &state)
+{
+    return entry.datetime == state.datetime && (entry.size < 0 || entry.size == state.size)
+            && (entry.modified < 0 || entry.modified == state.modified);
 }
 
 QByteArray DigestTable::get(const QString &path, bool *computed)
@@ -62,8 +71,8 @@ QByteArray DigestTable::get(const QString &path, bool *computed)
         if (it != mEntries.constEnd()) {
             // A file written since its digest was taken needs a new one; a vanished file
             // keeps the digest it had.
-            const QString datetime = modificationTime(filePathLocked(entryKey));
-            if (datetime.isEmpty() || datetime == it->datetime)
+            const Entry state = fileState(filePathLocked(entryKey));
+            if (state.datetime.isEmpty() || isCurrent(*it, state))
                 return it->digest;
         }
     }
@@ -92,7 +101,8 @@ QByteArray DigestTable::compute(const QString &path, const QByteArray &bytes)
     QByteArray data = bytes;
     if (data.isEmpty() && !DataSupport::readFile(file, data))
         return QByteArray();
-    const Entry entry = { DataSupport::getHash(data), modificationTime(file) };
+    Entry entry = fileState(file);
+    entry.digest = DataSupport::getHash(data);
     QMutexLocker locker(&mMutex);
     if (mProjectPath != projectPath)
         return QByteArray();
@@ -111,10 +121,11 @@ void DigestTable::insertCopy(const QString &copyPath, const QByteArray &digest)
     QMutexLocker locker(&mMutex);
     const QString copyKey = keyLocked(copyPath);
     // The copy's own time stamp, so that the entry does not look stale at once.
-    QString datetime = modificationTime(filePathLocked(copyKey));
-    if (datetime.isEmpty())
-        datetime = QDateTime::currentDateTime().toString(kDateTimeFormat);
-    mEntries.insert(copyKey, { digest, datetime });
+    Entry entry = fileState(filePathLocked(copyKey));
+    if (entry.datetime.isEmpty())
+        entry.datetime = QDateTime::currentDateTime().toString(kDateTimeFormat);
+    entry.digest = digest;
+    mEntries.insert(copyKey, entry);
 }
 
 bool DigestTable::contains(const QString &path) const
@@ -142,10 +153,14 @@ QByteArray DigestTable::toJson() const
     for (auto it = mEntries.constBegin(); it != mEntries.constEnd(); ++it) {
         if (DataSupport::isAbsolutePath(it.key()))
             continue;
-        texts.append(QString("%1:{\"digest\":%2,\"datetime\":%3}")
+        // Size and milliseconds follow the members every reader knows, when they are known.
+        QString extra;
+        if (it->size >= 0 && it->modified >= 0)
+            extra = QString(",\"size\":%1,\"modified\":%2").arg(it->size).arg(it->modified);
+        texts.append(QString("%1:{\"digest\":%2,\"datetime\":%3%4}")
                              .arg(JsonWrapper::getJsonString(it.key()),
                                   JsonWrapper::getJsonString(QString::fromLatin1(it->digest.toBase64())),
-                                  JsonWrapper::getJsonString(it->datetime)));
+                                  JsonWrapper::getJsonString(it->datetime), extra));
     }
     return ("{" + texts.join(",") + "}").toUtf8();
 }
@@ -166,8 +181,12 @@ bool DigestTable::readJson(const QByteArray &json)
             continue;
         }
         const QJsonObject entry = it.value().toObject();
+        const auto number = [&entry](const char *member) {
+            const QJsonValue value = entry.value(member);
+            return value.isDouble() && value.toDouble() >= 0 ? static_cast<qint64>(value.toDouble()) : qint64(-1);
+        };
         mEntries.insert(it.key(), { QByteArray::fromBase64(entry.value("digest").toString().toLatin1()),
-                                    entry.value("datetime").toString() });
+                                    entry.value("datetime").toString(), number("size"), number("modified") });
     }
     return true;
 }

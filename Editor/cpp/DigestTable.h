@@ -13,9 +13,14 @@
 class DigestTable
 {
 public:
+    // A file changed when its time stamp, size or time in milliseconds differ: the time
+    // stamp alone has seconds, and a file rewritten within the digest's second would keep a
+    // stale digest. Size and milliseconds are -1 when unknown (digest files of older editors).
     struct Entry {
         QByteArray digest;
         QString datetime;
+        qint64 size = -1;
+        qint64 modified = -1;
     };
 
     static const char *const kDateTimeFormat;
@@ -45,7 +50,9 @@ private:
     // The key of a path: behind the project folder when inside it, else the path as given.
     QString keyLocked(const QString &path) const;
     QString filePathLocked(const QString &key) const;
-    static QString modificationTime(const QString &path);
+    // The entry's file facts of the file as it is now; an empty datetime when it is missing.
+    static Entry fileState(const QString &path);
+    static bool isCurrent(const Entry &entry, const Entry &state);
     // Reads and hashes outside the lock, then records the entry; empty when the file
     // cannot be read or the project changed meanwhile.
     QByteArray compute(const QString &path, const QByteArray &bytes);

@@ -9,11 +9,13 @@
 #include "ProjectData/ResourceTreeJson.h"
 #include "ProjectData/SwitchVariableAccess.h"
 #include "ProjectLoader.h"
+#include "ProjectTemporaries.h"
 #include "SystemService.h"
 #include "UndoRedo.h"
 #include "comm/WebSocket.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
+#include "tool/FontSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
 
@@ -25,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QMutexLocker>
 #include <QSet>
 
@@ -120,8 +123,21 @@ ProjectData::ProjectData(QQuickItem *parent)
 {
     sInstance = this;
     forEachCollection([](auto &collection) { collection.root.folder = true; });
+    // The timer runs only while a jump link or a capture waits, so that an idle editor sleeps.
+    mTimer.setParent(this);
+    mTimer.setSingleShot(true);
+    mTimer.setInterval(kTimerInterval);
     connect(&mTimer, &QTimer::timeout, this, &ProjectData::onTimerTimeout);
-    mTimer.start(kTimerInterval);
+    // The modifiers come with the input events; asking the window system for them costs a
+    // round trip, made only when the application comes back (keys may have changed meanwhile).
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(application, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                setKeyboardModifiers(static_cast<int>(QGuiApplication::queryKeyboardModifiers()));
+        });
+    }
     connect(this, &ProjectData::pluginCheckRequested, this, &ProjectData::onPluginCheckRequested);
     connect(this, &ProjectData::invokeAlertRequested, this, &ProjectData::onInvokeAlertRequested);
 }
@@ -909,6 +925,7 @@ bool ProjectData::loadProject(const QString &filename)
     unloadProject();
     ProjectLoader loader(this);
     if (loader.load(filename)) {
+        removeStaleTemporaries();
         if (UndoRedo *undoRedo = UndoRedo::instance())
             undoRedo->clear();
         setModified(false);
@@ -960,6 +977,8 @@ void ProjectData::unloadProject()
     mPlayerCount = 1;
     mDigestTable.clear();
     setProjectLoaded(false);
+    // The next project's "x.ttf" is another face than this one's.
+    FontSupport::removeProjectFonts();
     if (UndoRedo *undoRedo = UndoRedo::instance())
         undoRedo->clear();
     setModified(false);
@@ -983,6 +1002,11 @@ bool ProjectData::saveProject()
         return false;
     }
     setError(QString());
+    {
+        QMutexLocker locker(&mMissingFilesMutex);
+        mMissingResourceFiles.clear();
+    }
+    removeStaleTemporaries();
     setProcessFileMax(mImageList.items.size() + mMovieList.items.size() + mBgmList.items.size()
                       + mSeList.items.size() + mVoiceList.items.size() + mAnimOnlyList.items.size()
                       + mPluginList.items.size() + 2);
@@ -1018,7 +1042,32 @@ bool ProjectData::saveProject()
     }
     saveDigest();
     emit projectSaved();
+    const QStringList missing = getMissingResourceFiles();
+    if (!missing.isEmpty())
+        emit invokeAlertRequested(tr("The project was saved, but these files are missing:") + "\n" + missing.join("\n"));
     return true;
+}
+
+void ProjectData::removeStaleTemporaries()
+{
+    // The digests may be written from another thread meanwhile; their temporary is live then.
+    QMutexLocker locker(&mDigestFileMutex);
+    ProjectTemporaries::removeStale(getProjectPath(), QFileInfo(mProjectFilename).fileName());
+}
+
+QStringList ProjectData::getMissingResourceFiles() const
+{
+    QMutexLocker locker(&mMissingFilesMutex);
+    return mMissingResourceFiles;
+}
+
+void ProjectData::addMissingResourceFile(const QString &path)
+{
+    qWarning() << kSource << "ProjectData::saveProject" << __LINE__ << "file not found" << path;
+    const QString name = projectRelativePath(path);
+    QMutexLocker locker(&mMissingFilesMutex);
+    if (!mMissingResourceFiles.contains(name))
+        mMissingResourceFiles.append(name);
 }
 
 void ProjectData::saveProjectAsync()
@@ -1045,7 +1094,9 @@ bool ProjectData::saveGameIcon()
 {
     if (!mGameIcon.isEmpty()) {
         const QString regular = getProjectPath() + "/img/gameIcon." + DataSupport::getSuffix(mGameIcon);
-        if (mGameIcon != regular) {
+        if (mGameIcon != regular && !DataSupport::fileExists(mGameIcon)) {
+            addMissingResourceFile(mGameIcon);
+        } else if (mGameIcon != regular) {
             if (!DataSupport::copyFile(mGameIcon, regular))
                 return false;
             copyDigest(mGameIcon, regular);
@@ -1215,21 +1266,63 @@ void ProjectData::jumpLinkJson(const QString &jumpLink)
 {
     qDebug() << kSource << "ProjectData::jumpLinkJson" << __LINE__ << jumpLink;
     mPendingJumpLink = jumpLink;
+    if (!jumpLink.isEmpty())
+        scheduleTick();
 }
 
 void ProjectData::captureIcon(int animationId, int motionId, int directionId, int frameId, int frame)
 {
-    QMutexLocker locker(&mCaptureMutex);
-    mCaptureRequests.append({ animationId, motionId, directionId, frameId, frame });
+    {
+        QMutexLocker locker(&mCaptureMutex);
+        mCaptureRequests.append({ animationId, motionId, directionId, frameId, frame });
+    }
+    scheduleTick();
+}
+
+void ProjectData::scheduleTick()
+{
+    // The timer belongs to the interface thread; other threads ask it there.
+    QMetaObject::invokeMethod(
+            this, [this] {
+                if (!mTimer.isActive())
+                    mTimer.start();
+            },
+            Qt::AutoConnection);
+}
+
+void ProjectData::setKeyboardModifiers(int modifiers)
+{
+    if (modifiers == mKeyboardModifiers)
+        return;
+    mKeyboardModifiers = modifiers;
+    emit keyboardModifiersChanged();
+}
+
+bool ProjectData::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        // A key event's modifiers include the change its own key makes.
+        setKeyboardModifiers(static_cast<int>(static_cast<QKeyEvent *>(event)->modifiers()));
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::HoverMove:
+    case QEvent::Wheel:
+        if (event->spontaneous())
+            setKeyboardModifiers(static_cast<int>(static_cast<QInputEvent *>(event)->modifiers()));
+        break;
+    default:
+        break;
+    }
+    return QQuickItem::eventFilter(watched, event);
 }
 
 void ProjectData::onTimerTimeout()
 {
-    const int modifiers = static_cast<int>(QGuiApplication::queryKeyboardModifiers());
-    if (modifiers != mKeyboardModifiers) {
-        mKeyboardModifiers = modifiers;
-        emit keyboardModifiersChanged();
-    }
     if (!mPendingJumpLink.isEmpty()) {
         const QString jumpLink = mPendingJumpLink;
         mPendingJumpLink.clear();

@@ -211,6 +211,11 @@ public:
     Q_INVOKABLE bool saveProject();
     Q_INVOKABLE void saveProjectAsync();
     bool saveProjectWithProjectJsonFilePath(const QString &path, const QVariantMap &options);
+    // The resource files the last save could not find, relative to the project folder where
+    // inside it. Their records are saved as they are; the save succeeds and alerts the user
+    // (invokeAlertRequested), and a save job may pass this list on.
+    Q_INVOKABLE QStringList getMissingResourceFiles() const;
+    void addMissingResourceFile(const QString &path);
     void saveProjectWithProjectJsonFilePathAsync(const QString &path, const QVariantMap &options);
     Q_INVOKABLE bool removeDir(const QString &path);
     void setFileWriter(FileWriter writer);
@@ -607,8 +612,14 @@ signals:
     void invokeAlertRequested(const QString &message);
     void pluginCheckRequested(QObject *requester);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void onTimerTimeout();
+    // Hands pending jump links and captures to the shell on the next tick; from any thread.
+    void scheduleTick();
+    void setKeyboardModifiers(int modifiers);
     void deliverCaptureRequests();
     template<class T> TreeDataTemplate<T> *objectCollection(int objectId, TreeDataTemplate<T> ObjectData::*list);
     // Assigns a setting, or records the change as an undoable command inside a transaction.
@@ -618,6 +629,8 @@ private:
                                         const QString &kind, const char *function);
     template<class T> QList<int> pasteTreeList(TreeDataTemplate<T> &list, const QString &kind, int targetId);
     bool saveResourceFiles();
+    // Temporary files of killed saves; the folder is ours while the project is open.
+    void removeStaleTemporaries();
     // The resource folders of the project folder, made where missing.
     bool makeProjectFolders() const;
     bool saveGameIcon();
@@ -671,6 +684,8 @@ private:
     QMutex mDigestFileMutex;
     QMap<int, QString> mAnimParticleImageFilenames;
     FileWriter mFileWriter;
+    mutable QMutex mMissingFilesMutex;
+    QStringList mMissingResourceFiles;
     std::unique_ptr<PluginScriptEngine> mScriptEngine;
 
     // One collection per project-level kind, in kind order.

@@ -67,6 +67,40 @@ QJsonObject defaultTransitionFlow()
              { "flowGroupList", QJsonArray() } };
 }
 
+struct DefaultMapping {
+    int keyId;
+    int xbox360Input;
+    int ps4Input;
+    int directInput;
+    int pcInput;
+};
+
+// The system mappings of a new project, one per row: the operation key and the input of
+// each controller that carries the row's button, -1 where none does.
+const DefaultMapping kDefaultMappings[] = {
+    { 1, 0, 1, 0, -1 }, { 2, 1, 2, 1, -1 }, { 3, 2, 0, 2, 1 }, { 4, 3, 3, 3, 2 }, { 5, 5, 5, 5, 3 },
+    { 6, 23, 7, 11, -1 }, { 7, 4, 4, 4, -1 }, { 8, 22, 6, 10, -1 }, { 9, 10, 14, 12, 10 }, { 10, 12, 16, 14, 12 },
+    { 11, 13, 17, 15, 13 }, { 12, 11, 15, 13, 11 }, { 13, 24, 24, -1, -1 }, { 14, 26, 26, -1, -1 },
+    { 15, 27, 27, -1, -1 }, { 16, 25, 25, -1, -1 }, { 17, 28, 28, -1, -1 }, { 18, 30, 30, -1, -1 },
+    { 19, 31, 31, -1, -1 }, { 20, 29, 29, -1, -1 }, { 26, 0, 1, 6, -1 }, { 27, 1, 2, 7, -1 },
+};
+
+} // namespace
+
+QJsonObject ProjectLoader::defaultInputMapping()
+{
+    QJsonArray mappings;
+    int id = 1;
+    for (const DefaultMapping &row : kDefaultMappings) {
+        mappings.append(QJsonObject { { "id", id++ }, { "system", true }, { "keyId", row.keyId },
+                                      { "custom1Input", row.xbox360Input }, { "custom2Input", row.ps4Input },
+                                      { "diInput", row.directInput }, { "pcInput", row.pcInput } });
+    }
+    return { { "inputMappingList", mappings }, { "operationKeyList", QJsonArray() } };
+}
+
+namespace {
+
 // The records of one list and the top nodes of their tree, held until every list has been read.
 template<class T>
 class LoadedList
@@ -150,6 +184,19 @@ QJsonValue systemInitialValue(const SwitchData *, double value)
     return value != 0;
 }
 
+// The game sets these variables itself (player count and the players' object, instance
+// and controller ids, the mouse position): their initial values are not the user's.
+void setSystemReadOnly(VariableData *record)
+{
+    const int id = record->getId();
+    record->setReadOnly((id >= 6 && id <= 10) || (id >= 14 && id <= 23));
+}
+
+// Built-in switches are all writable; the record does not keep the flag.
+void setSystemReadOnly(SwitchData *)
+{
+}
+
 // A built-in record that exists keeps its value and place and takes the current name; a
 // missing one is made with its initial value and put at its place at the top of the tree.
 template<class T, std::size_t N>
@@ -182,6 +229,7 @@ void addSystemRecords(LoadedList<T> *list, const SystemEntry (&entries)[N], int 
             list->roots.insert(qMin(static_cast<int>(i), list->roots.size()), node);
         }
         record->preset = entry.id;
+        setSystemReadOnly(record);
     }
 }
 
@@ -237,8 +285,8 @@ bool ProjectLoader::load(const QString &filename)
         return false;
     readSettings(document);
     keepUnknownMembers(document);
-    mProject->variableSupport().construct();
     mProject->switchSupport().construct();
+    mProject->variableSupport().construct();
     mProject->addProcessFileCount();
     SystemService::updateRecentByCurrentProject();
 
@@ -450,14 +498,16 @@ void ProjectLoader::readSettings(const QJsonObject &document)
         const QJsonValue value = document.value(member);
         p->keptSetting(setting).setValue(value.type() == type ? value : fallback);
     };
-    keep(ProjectData::KeptInputMapping, "inputMapping", QJsonValue::Object,
-         QJsonObject { { "inputMappingList", QJsonArray() }, { "operationKeyList", QJsonArray() } });
+    keep(ProjectData::KeptInputMapping, "inputMapping", QJsonValue::Object, defaultInputMapping());
     keep(ProjectData::KeptSoundSetting, "soundSetting", QJsonValue::Object,
          QJsonObject { { "bgmVolume", 100 }, { "seVolume", 100 }, { "voiceVolume", 100 } });
     keep(ProjectData::KeptPlayerCharacter, "playerCharacter", QJsonValue::Array,
          QJsonArray { QJsonArray(), QJsonArray(), QJsonArray(), QJsonArray() });
-    keep(ProjectData::KeptActionProgramSetting, "actionProgramSetting", QJsonValue::Object, QJsonValue());
-    p->keptSetting(ProjectData::KeptAnimParticleImageList).setValue(document.value("animParticleImageList"));
+    // The action graph editor's settings in their default state.
+    keep(ProjectData::KeptActionProgramSetting, "actionProgramSetting", QJsonValue::Object,
+         QJsonObject { { "autoApart", true }, { "gridShow", true }, { "gridMagnet", true }, { "actionIconHide", true },
+                       { "memo", "" } });
+    keep(ProjectData::KeptAnimParticleImageList, "animParticleImageList", QJsonValue::Array, QJsonArray());
     if (document.value("gameInformation").isObject())
         p->gameInformationData().fromJson(JsonWrapper(document.value("gameInformation")));
     const QJsonValue flow = document.value("transitionFlow");

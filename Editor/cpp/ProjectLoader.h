@@ -22,6 +22,8 @@ public:
     // The path confined to the project folder: cleaned, relative when it lies inside,
     // empty (with a warning) when it leads outside.
     static QString confinedPath(const QString &projectPath, const QString &path);
+    // "inputMapping" of a project that has none: the system mappings and no keys of its own.
+    static QJsonObject defaultInputMapping();
 
 private:
     bool fail(const QString &error);

@@ -27,9 +27,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include <cerrno>
+#include <limits>
+
+#include <signal.h>
 #include <unistd.h>
 
 UndoRedo *UndoRedo::sInstance = nullptr;
@@ -106,6 +111,33 @@ QStringList deletableRoots()
         roots.append(QFileInfo(undoRedo->getTemporaryDirPath()).canonicalFilePath());
     roots.removeAll(QString());
     return roots;
+}
+
+// Marks a folder as an editor's undo folder: "<name>-<digits>" alone could also be another
+// program's temporary folder with a random part of digits.
+const char *const kUndoFolderMark = ".undo-folder";
+
+// The undo folders "<name>-<pid>" and "<name>-<pid>-XXXXXX" of editors that were killed:
+// marked, ours (same user, no link) and of a process that is gone.
+void removeStaleTemporaryFolders(const QString &base)
+{
+    const QString name = QCoreApplication::applicationName();
+    if (name.isEmpty())
+        return;
+    const QRegularExpression pattern("^" + QRegularExpression::escape(name) + "-(\\d+)(-[A-Za-z0-9]{6})?$");
+    const QDir temp(QDir::tempPath());
+    for (const QFileInfo &entry : temp.entryInfoList({ name + "-*" }, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QRegularExpressionMatch match = pattern.match(entry.fileName());
+        if (!match.hasMatch() || entry.filePath() == base || entry.isSymLink() || entry.ownerId() != ::getuid()
+                || !QFileInfo(entry.filePath() + '/' + kUndoFolderMark).isFile())
+            continue;
+        bool ok = false;
+        const qint64 pid = match.captured(1).toLongLong(&ok);
+        const bool gone = ok && pid > 0 && pid <= std::numeric_limits<pid_t>::max() && ::kill(static_cast<pid_t>(pid), 0) != 0
+                && errno == ESRCH;
+        if (gone && DataSupport::rmdir(entry.filePath()))
+            qDebug() << kSource << "UndoRedo::UndoRedo" << __LINE__ << "removed stale" << entry.filePath();
+    }
 }
 
 bool isInsideAny(const QString &path, const QStringList &roots)
@@ -208,8 +240,10 @@ UndoRedo::~UndoRedo()
     delete mUndoStack;
     mTemporaryDir.reset();
     // Removes the base folder only when it is empty.
-    if (!mBaseFolder.isEmpty())
+    if (!mBaseFolder.isEmpty()) {
+        QFile::remove(mBaseFolder + '/' + kUndoFolderMark);
         QDir().rmdir(mBaseFolder);
+    }
 }
 
 QObject *UndoRedo::provider(QQmlEngine *engine, QJSEngine *scriptEngine)
@@ -228,6 +262,7 @@ void UndoRedo::createTemporaryFolder()
 {
     const QString base = QString("%1/%2-%3").arg(QDir::tempPath(), QCoreApplication::applicationName(),
                                                  QString::number(QCoreApplication::applicationPid()));
+    removeStaleTemporaryFolders(base);
     if (prepareBaseFolder(base))
         mBaseFolder = base;
     const QString pattern = mBaseFolder.isEmpty() ? base + "-XXXXXX" : base + "/XXXXXX";
@@ -236,6 +271,11 @@ void UndoRedo::createTemporaryFolder()
     if (mTemporaryDir->isValid() && !isPrivateFolder(mTemporaryDir->path())) {
         qWarning() << kSource << "UndoRedo::createTemporaryFolder" << __LINE__ << "not private" << mTemporaryDir->path();
         mTemporaryDir.reset();
+    }
+    if (isTemporaryDirAvailable()) {
+        // The folder named by the process id carries the mark.
+        DataSupport::writeFile((mBaseFolder.isEmpty() ? getTemporaryDirPath() : mBaseFolder) + '/' + kUndoFolderMark,
+                               QByteArray());
     }
     if (isTemporaryDirAvailable())
         qDebug() << kSource << "UndoRedo::UndoRedo" << __LINE__ << QCoreApplication::applicationName()

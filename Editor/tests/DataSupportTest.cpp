@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -129,6 +133,37 @@ TEST_F(DataSupportFileTest, CopyOntoReadOnlyTargetReplacesIt)
     makeReadOnly("dst.png");
     ASSERT_TRUE(DataSupport::copyFile(path("src.png"), path("dst.png")));
     EXPECT_EQ(read("dst.png"), "new");
+}
+
+TEST_F(DataSupportFileTest, CopyOfReadOnlySourceSucceeds)
+{
+    write("src.png", "new");
+    makeReadOnly("src.png");
+    write("dst.png", "old");
+    ASSERT_TRUE(DataSupport::copyFile(path("src.png"), path("dst.png")));
+    EXPECT_EQ(read("dst.png"), "new");
+}
+
+// A kill at any moment must leave the old or the new file in place: the target never
+// goes missing, as another process watching it would see.
+TEST_F(DataSupportFileTest, ReplacedTargetIsNeverMissing)
+{
+    write("a.png", "first picture");
+    write("b.png", "second picture, a little longer");
+    write("dst.png", "old");
+    std::atomic<bool> done { false };
+    std::atomic<int> missing { 0 };
+    const QByteArray target = QFile::encodeName(path("dst.png"));
+    std::thread watcher([&] {
+        while (!done)
+            missing += ::access(target.constData(), F_OK) != 0 ? 1 : 0;
+    });
+    for (int i = 0; i < 100; i++)
+        ASSERT_TRUE(DataSupport::copyFile(path(i % 2 ? "a.png" : "b.png"), path("dst.png")));
+    done = true;
+    watcher.join();
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(entries(), (QStringList{ "a.png", "b.png", "dst.png" }));
 }
 
 // --- removeFile, mkdir, fileExists -----------------------------------------

@@ -19,17 +19,19 @@ namespace {
 
 const char *const kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char *const kTestFamily = "Tessal Sans";
+// As long as the system font's family, so that the renamed file keeps its table offsets.
+const char *const kOtherFamily = "Tessal Next";
 
 // A system font renamed to a family no system has, so that the test can tell when its
 // registration is there and when it is gone.
-QByteArray renamedFont()
+QByteArray renamedFont(const QString &family = kTestFamily)
 {
     QFile file(kSystemFont);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     QByteArray bytes = file.readAll();
     const QString from("DejaVu Sans");
-    const QString to(kTestFamily);
+    const QString to(family);
     bytes.replace(from.toLatin1(), to.toLatin1());
     const auto utf16 = [](const QString &text) {
         QByteArray big;
@@ -69,9 +71,9 @@ protected:
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
-    void addFont(const QString &name)
+    void addFont(const QString &name, const QString &family = kTestFamily)
     {
-        const QByteArray font = renamedFont();
+        const QByteArray font = renamedFont(family);
         ASSERT_FALSE(font.isEmpty()) << "the system font " << kSystemFont << " is missing";
         addFile(name, font);
     }
@@ -171,6 +173,32 @@ TEST_F(FontSupportTest, NamesWithoutAUsableFileGiveEmptyAndStayUncached)
     for (const char *name : { "unknown", "broken", "", "../fonts/Sans", "fonts/Sans" })
         EXPECT_EQ(FontSupport::getFontFamilyName(name), QString()) << name;
     EXPECT_TRUE(loadedNames().isEmpty());
+}
+
+// Two projects may each have an "x.ttf" of their own: the second must not read as the first.
+TEST_F(FontSupportTest, SameNameInAnotherProjectIsItsOwnFont)
+{
+    addFont("x.ttf");
+    EXPECT_EQ(FontSupport::getFontFamilyName("x"), kTestFamily);
+    QTemporaryDir other;
+    ASSERT_TRUE(QDir(other.path()).mkpath("fonts"));
+    QFile file(other.filePath("fonts/x.ttf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(renamedFont(kOtherFamily));
+    file.close();
+    mProject.setProjectFilename(other.filePath("Game.tslproject"));
+    EXPECT_EQ(FontSupport::getFontFamilyName("x"), kOtherFamily);
+}
+
+TEST_F(FontSupportTest, UnloadingTheProjectRemovesItsFonts)
+{
+    addFont("x.ttf");
+    EXPECT_EQ(FontSupport::getFontFamilyName("x"), kTestFamily);
+    const QString builtIn = FontSupport::getFontFamilyName(FontSupport::kBuiltInFontName);
+    mProject.unloadProject();
+    EXPECT_FALSE(familyRegistered());
+    const QStringList expected = builtIn.isEmpty() ? QStringList() : QStringList(FontSupport::kBuiltInFontName);
+    EXPECT_EQ(loadedNames(), expected) << "the built-in font stays";
 }
 
 // The built-in font lives in the program's resources, never in the project.

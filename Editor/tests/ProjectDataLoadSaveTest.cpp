@@ -179,6 +179,22 @@ TEST_F(ProjectDataLoadSaveTest, SettingsRecordsOfTheWrongKindOrAbsentGiveTheirDe
     EXPECT_TRUE(screens.first().toObject().value("scene").toBool());
     EXPECT_EQ(saved.value("playerCharacter").toArray().size(), 4);
     EXPECT_EQ(saved.value("soundSetting").toObject().value("bgmVolume").toInt(), 100);
+
+    // Absent records are written in their default state, never as null.
+    const QJsonObject actionProgram { { "autoApart", true }, { "gridShow", true }, { "gridMagnet", true },
+                                      { "actionIconHide", true }, { "memo", "" } };
+    EXPECT_EQ(saved.value("actionProgramSetting"), actionProgram);
+    EXPECT_EQ(saved.value("objectActionProgramSettings"), actionProgram);
+    EXPECT_EQ(saved.value("animParticleImageList"), QJsonArray());
+    const QJsonObject input = saved.value("inputMapping").toObject();
+    EXPECT_EQ(input.value("operationKeyList"), QJsonArray());
+    const QJsonArray mappings = input.value("inputMappingList").toArray();
+    ASSERT_EQ(mappings.size(), 22) << "the system mappings of a new project";
+    EXPECT_EQ(mappings[0].toObject(), (QJsonObject { { "id", 1 }, { "system", true }, { "keyId", 1 }, { "custom1Input", 0 },
+                                                     { "custom2Input", 1 }, { "diInput", 0 }, { "pcInput", -1 } }));
+    EXPECT_EQ(mappings[21].toObject(), (QJsonObject { { "id", 22 }, { "system", true }, { "keyId", 27 }, { "custom1Input", 1 },
+                                                      { "custom2Input", 2 }, { "diInput", 7 }, { "pcInput", -1 } }));
+    EXPECT_EQ(mappings[8].toObject().value("pcInput").toInt(), 10) << "Up on the keyboard";
 }
 
 TEST_F(ProjectDataLoadSaveTest, TheLoadProgressCountsEveryEntry)
@@ -215,6 +231,11 @@ TEST_F(ProjectDataLoadSaveTest, BuiltInSwitchesAndVariablesHeadTheirTreesAndFoll
     EXPECT_EQ(variables.getData(7)->getName(), "1P object ID") << "an existing built-in takes the current name";
     EXPECT_EQ(variables.getData(7)->preset, 7);
     EXPECT_EQ(variables.getData(2000)->preset, 0);
+    // The game sets the players' and the mouse's variables itself; the others are the user's.
+    for (int id : { 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23 })
+        EXPECT_TRUE(variables.getData(id)->readOnly()) << id;
+    for (int id : { 11, 12, 13, 2000 })
+        EXPECT_FALSE(variables.getData(id)->readOnly()) << id;
     const auto &switches = project.collection<SwitchData>();
     EXPECT_EQ(switches.getIdList(), QList<int>({ 1, 6, 7, 8, 9, 10, 11, 12 }));
     EXPECT_EQ(switches.getData(10)->keptJson.value("initialValue"), QJsonValue(true));

@@ -84,6 +84,66 @@ TEST_F(ProjectDataSaveSafetyTest, ASuccessfulSaveDeletesQueuedFilesButNoneThePro
     EXPECT_DOUBLE_EQ(project.getProgress(), 1.0);
 }
 
+// A record naming a file that is gone (under a name that is not its regular one) must not
+// keep the project from ever being saved again.
+TEST_F(ProjectDataSaveSafetyTest, MissingResourceFilesAreNamedButDoNotFailTheSave)
+{
+    QJsonObject json = folder.readJson();
+    json.insert("movieList", QJsonArray { QJsonObject { { "id", 2 }, { "name", "M" }, { "filename", "movies/renamed.mp4" } } });
+    json.insert("gameIcon", "img/icon.png");
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    QStringList alerts;
+    QObject::connect(&project, &ProjectData::invokeAlertRequested, [&](const QString &message) { alerts.append(message); });
+    project.setGameType(1);
+
+    EXPECT_TRUE(project.saveProject()) << project.getError().toStdString();
+    EXPECT_TRUE(project.getError().isEmpty());
+    EXPECT_EQ(project.getMissingResourceFiles(), QStringList({ "img/icon.png", "movies/renamed.mp4" }));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts[0].contains("movies/renamed.mp4")) << alerts[0].toStdString();
+    const QJsonObject saved = folder.readJson();
+    EXPECT_EQ(saved.value("gameType").toInt(), 1) << "the data are saved";
+    EXPECT_EQ(saved.value("gameIcon").toString(), "img/icon.png");
+    EXPECT_EQ(saved.value("movieList").toArray().at(0).toObject().value("filename").toString(), "movies/renamed.mp4")
+            << "the record keeps its file name";
+
+    folder.write("movies/renamed.mp4", "movie");
+    EXPECT_TRUE(project.saveProject());
+    EXPECT_EQ(project.getMissingResourceFiles(), QStringList("img/icon.png")) << "each save names what it misses";
+}
+
+// Killed saves leave their temporaries behind; opening or saving the project removes the
+// editor's own, and a replaced file whose new copy never took its place gets its old one back.
+TEST_F(ProjectDataSaveSafetyTest, TemporariesOfKilledSavesAreRemovedOnOpenAndSave)
+{
+    const QStringList stale = { "data/project.json.Ab12Cd", "data/digest.json.Zz99Yy", "Game.tslproject.q1w2e3",
+                                "img/a.png.tmp", "img/c.png.tmp2", "audio/sub/se.wav.tmp" };
+    const QStringList kept = { "img/notes.tmp", "data/project.json.bak", "data/other.json.ABCDEF",
+                               "Game.tslproject.bak", "img/c.png" };
+    const auto layOut = [&] {
+        for (const QString &file : stale + kept)
+            folder.write(file, "x");
+        folder.write("img/b.png.tmp2", "old picture");
+        QFile::remove(folder.file("img/b.png"));
+    };
+    const auto check = [&](const char *when) {
+        SCOPED_TRACE(when);
+        for (const QString &file : stale)
+            EXPECT_FALSE(QFileInfo::exists(folder.file(file))) << file.toStdString();
+        for (const QString &file : kept)
+            EXPECT_TRUE(QFileInfo::exists(folder.file(file))) << file.toStdString();
+        EXPECT_EQ(folder.read("img/b.png"), QByteArray("old picture"));
+        EXPECT_FALSE(QFileInfo::exists(folder.file("img/b.png.tmp2")));
+    };
+    layOut();
+    ASSERT_TRUE(project.loadProject(folder.projectFile()));
+    check("open");
+    layOut();
+    ASSERT_TRUE(project.saveProject());
+    check("save");
+}
+
 TEST_F(ProjectDataSaveSafetyTest, NothingIsSavedWithoutAnOpenProject)
 {
     project.unloadProject();

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QMetaMethod>
+#include <QTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -119,6 +121,45 @@ TEST_F(ProjectDataSettingsTest, TheTimerDeliversTheLastLinkOnceAndEveryCaptureIn
     for (int i = 0; i < 60; i++)
         expected.append(i);
     EXPECT_EQ(shell.captures, expected);
+}
+
+// An idle editor must sleep: no timer of the project runs until there is something to hand on.
+TEST_F(ProjectDataSettingsTest, ModifiersComeFromKeyEventsAndNoTimerRunsWhileIdle)
+{
+    const auto runningTimers = [this] {
+        int running = 0;
+        for (const QTimer *timer : project.findChildren<QTimer *>())
+            running += timer->isActive() ? 1 : 0;
+        return running;
+    };
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runningTimers(), 0);
+
+    SignalCounter changed(&project, &ProjectData::keyboardModifiersChanged);
+    QObject receiver;
+    // As the window system reports them: a modifier's own press comes without its bit.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    QCoreApplication::sendEvent(&receiver, &press);
+    EXPECT_EQ(project.getKeyboardModifiers(), int(Qt::ControlModifier));
+    QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&receiver, &shift);
+    EXPECT_EQ(project.getKeyboardModifiers(), int(Qt::ControlModifier | Qt::ShiftModifier));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::sendEvent(&receiver, &release);
+    EXPECT_EQ(project.getKeyboardModifiers(), int(Qt::ShiftModifier));
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(runningTimers(), 0);
+
+    ShellRecorder shell;
+    project.setApplicationMain(&shell);
+    project.jumpLinkJson("{\"region\": 3}");
+    EXPECT_EQ(runningTimers(), 1);
+    // The running timer wakes the wait.
+    for (int i = 0; i < 100 && shell.links.isEmpty(); i++)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    project.setApplicationMain(nullptr);
+    EXPECT_EQ(shell.links, QStringList("{\"region\": 3}"));
+    EXPECT_EQ(runningTimers(), 0) << "the timer stops once the link is handed on";
 }
 
 TEST_F(ProjectDataSettingsTest, SettersNotifyOnlyChangesAndUndoInsideTransactions)

@@ -1,5 +1,9 @@
 #include "ProjectData.h"
+#include "tool/JsonWrapper.h"
 #include "tool/SwitchVariableSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +214,59 @@ TEST_F(SwitchVariableSupportTest, ReassignChangesOnlyTheOwnersPairs)
     EXPECT_EQ(switchReferences(link), (QList<QPair<int, int>>{ { 7, 2001 }, { 0, 2000 }, { 7, 2001 } }));
     project.switchSupport().reassignId(8, 2001, 2002);
     EXPECT_EQ(switchReferences(link)[0], qMakePair(7, 2001)) << "an unknown owner moves nothing of another";
+}
+
+// Portals, the flow and tiles are still kept as read: their references are rewritten in
+// their JSON, and only those of the owner whose ids moved.
+TEST_F(SwitchVariableSupportTest, ReassignRewritesReferencesKeptAsJson)
+{
+    addObject(7);
+    addSwitch(7, 2000, "Door");
+    add<VariableData>(7, 2000, "hp");
+    const QJsonObject condition { { "swtch", true }, { "switchObjectId", 7 }, { "switchId", 2000 },
+                                  { "variableObjectId", 7 }, { "variableId", 2000 },
+                                  { "comparedVariableObjectId", 0 }, { "comparedVariableId", 2000 } };
+    const QJsonObject assign { { "switchObjectId", 7 }, { "switchId", 2000 }, { "variableObjectId", 0 },
+                               { "variableId", 2000 }, { "assignVariableObjectId", 7 }, { "assignVariableId", 2000 } };
+    const QJsonArray conditions { condition };
+    const QJsonArray assigns { assign };
+    const QJsonObject moveSetting { { "preMoveSwitchVariableConditionList", conditions },
+                                    { "preMoveTouchedSwitchVariableConditionList", conditions },
+                                    { "preMoveSwitchVariableAssignList", assigns },
+                                    { "postMoveSwitchVariableAssignList", assigns } };
+    auto *portal = TransitionPortalData::fromJson(JsonWrapper(QJsonObject {
+            { "id", 1 }, { "name", "p" }, { "moveSettingList", QJsonArray { moveSetting, moveSetting } } }));
+    project.collection<TransitionPortalData>().appendData(portal);
+    auto *tileset = TilesetData::fromJson(JsonWrapper(QJsonObject {
+            { "id", 1 }, { "name", "t" },
+            { "tileData", QJsonObject { { "13", QJsonObject { { "switchVariableConditionList", conditions },
+                                                              { "switchVariableAssignList", assigns } } } } } }));
+    project.collection<TilesetData>().appendData(tileset);
+    project.transitionFlowData().fromJson(QJsonObject { { "flowLinkList", QJsonArray { QJsonObject {
+            { "switchVariableConditionList", conditions }, { "postMoveSwitchVariableAssignList", assigns } } } } });
+
+    project.switchSupport().reassignId(7, 2000, 2001);
+    project.variableSupport().reassignId(7, 2000, 2002);
+
+    QJsonObject movedCondition = condition;
+    movedCondition["switchId"] = 2001;
+    movedCondition["variableId"] = 2002;
+    QJsonObject movedAssign = assign;
+    movedAssign["switchId"] = 2001;
+    movedAssign["assignVariableId"] = 2002;
+    const QJsonArray newConditions { movedCondition };
+    const QJsonArray newAssigns { movedAssign };
+    const QJsonObject newMoveSetting { { "preMoveSwitchVariableConditionList", newConditions },
+                                       { "preMoveTouchedSwitchVariableConditionList", newConditions },
+                                       { "preMoveSwitchVariableAssignList", newAssigns },
+                                       { "postMoveSwitchVariableAssignList", newAssigns } };
+    EXPECT_EQ(portal->keptJson.value("moveSettingList"), (QJsonArray { newMoveSetting, newMoveSetting }));
+    EXPECT_EQ(tileset->keptJson.value("tileData"),
+              (QJsonObject { { "13", QJsonObject { { "switchVariableConditionList", newConditions },
+                                                   { "switchVariableAssignList", newAssigns } } } }));
+    const QJsonObject flow = QJsonDocument::fromJson(project.transitionFlowData().toJson().toUtf8()).object();
+    EXPECT_EQ(flow.value("flowLinkList"), (QJsonArray { QJsonObject { { "switchVariableConditionList", newConditions },
+                                                                      { "postMoveSwitchVariableAssignList", newAssigns } } }));
 }
 
 } // namespace

@@ -310,6 +310,42 @@ TEST_F(UndoRedoTest, ProcessFolderOfAnotherUserIsLeftAlone)
     DataSupport::rmdir(base);
 }
 
+// Each killed editor left its undo folder behind; the next start removes those of
+// processes that are gone, and nothing else.
+TEST_F(UndoRedoTest, UndoFoldersOfGoneEditorsAreRemovedAtStart)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const QString name = QCoreApplication::applicationName();
+    // Beyond the largest process id the system hands out.
+    const QStringList gone = { name + "-999999999", name + "-999999998-aB3xYz" };
+    const QStringList kept = { name + "-" + QString::number(::getppid()), "other-999999999", name + "-999999999-toolong" };
+    for (const QString &folder : gone + kept) {
+        ASSERT_TRUE(QDir(temp.path()).mkpath(folder + "/1"));
+        ASSERT_TRUE(writeFile(temp.filePath(folder + "/1/undo.png")));
+        ASSERT_TRUE(writeFile(temp.filePath(folder + "/.undo-folder")));
+    }
+    // Another program's temporary folder whose random part is all digits has no mark.
+    const QString unmarked = name + "-999999997";
+    ASSERT_TRUE(writeFile(temp.filePath(unmarked + "/1/undo.png")));
+
+    {
+        UndoRedo second;
+        EXPECT_TRUE(second.isTemporaryDirAvailable());
+    }
+    if (oldTemp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTemp);
+
+    for (const QString &folder : gone)
+        EXPECT_FALSE(QFileInfo::exists(temp.filePath(folder))) << folder.toStdString();
+    for (const QString &folder : kept + QStringList(unmarked))
+        EXPECT_TRUE(QFileInfo::exists(temp.filePath(folder + "/1/undo.png"))) << folder.toStdString();
+}
+
 TEST_F(UndoRedoTest, CreateTemporaryDirNumbersNewFolders)
 {
     const QString path = undoRedo.getTemporaryDirPath();

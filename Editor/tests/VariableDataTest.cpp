@@ -111,8 +111,11 @@ TEST_F(VariableDataTest, JsonRoundTripAndTolerantReading)
         bool toBeSaved;
         QString memo;
     } cases[] = {
-        { R"({"id": 2001, "name": "a"})", 0.0, true, "" },
-        { R"({"id": 2001, "initialValue": "3", "toBeSaved": 0, "memo": 4})", 0.0, true, "" },
+        // A save flag that is missing or no boolean keeps the variable out of the save data.
+        { R"({"id": 2001, "name": "a"})", 0.0, false, "" },
+        { R"({"id": 2001, "initialValue": "3", "toBeSaved": 0, "memo": 4})", 0.0, false, "" },
+        { R"({"id": 2001, "toBeSaved": "true"})", 0.0, false, "" },
+        { R"({"id": 2001, "toBeSaved": true})", 0.0, true, "" },
         { R"({"id": 2001, "initialValue": -1, "toBeSaved": false, "memo": "m"})", -1.0, false, "m" },
         { R"({"id": 2001, "folder": true, "initialValue": 5})", 0.0, true, "" },
     };

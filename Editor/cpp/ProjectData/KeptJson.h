@@ -20,6 +20,10 @@ public:
     void setValue(const QJsonValue &value) { mMembers = QJsonObject { { QString(), value } }; }
 
     QJsonValue value(const QString &key) const { return mMembers.value(key); }
+    // Replaces a kept member, for walks that rewrite references inside it.
+    void insert(const QString &key, const QJsonValue &value) { mMembers.insert(key, value); }
+    // The value kept whole by setValue.
+    QJsonValue wholeValue() const { return mMembers.value(QString()); }
 
     // Each kept member as one '"key": value' text.
     QStringList memberTexts() const;

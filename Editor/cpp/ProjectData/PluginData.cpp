@@ -74,6 +74,16 @@ bool PluginData::save()
         sources.append(DataSupport::changeSuffix(filename, "js"));
         targets.append(DataSupport::changeSuffix(regular, "js"));
     }
+    // A missing script leaves the record as it is; the save names it to the user.
+    bool missing = false;
+    for (const QString &source : qAsConst(sources)) {
+        if (!DataSupport::fileExists(source)) {
+            project->addMissingResourceFile(source);
+            missing = true;
+        }
+    }
+    if (missing)
+        return true;
     for (int i = 0; i < sources.size(); i++) {
         if (!DataSupport::copyFile(sources[i], targets[i]))
             return false;

@@ -68,6 +68,12 @@ bool ResourceFileData::save()
     const QString target = project->getProjectPath() + '/' + regularFilename();
     if (filename == target)
         return true;
+    // A missing file must not keep the rest of the project from being saved: the record
+    // keeps its name, and the save tells the user.
+    if (!DataSupport::fileExists(filename)) {
+        project->addMissingResourceFile(filename);
+        return true;
+    }
     if (!DataSupport::copyFile(filename, target)) {
         qWarning() << "cpp/ProjectData/ResourceFileData" << "ResourceFileData::save" << __LINE__ << "Failed to copy"
                    << filename << target;

@@ -22,6 +22,9 @@ public:
 
     void clear();
 
+    // The flow as read, for the walks over its references.
+    KeptJson &keptJson() { return mKeptJson; }
+
     QList<TransitionFlowLink *> flowLinkList;
 
 private:

@@ -303,7 +303,9 @@ VariableData *VariableData::fromJson(const JsonWrapper &json)
         if (RecordJson::readFolder(json))
             return;
         data.mInitialValue = RecordJson::readDouble(json, "initialValue", data.mInitialValue);
-        data.mToBeSaved = RecordJson::readBool(json, "toBeSaved", data.mToBeSaved);
+        // Only a stored true puts the variable into the save data: a damaged item must not
+        // make a game save what its author left out.
+        data.mToBeSaved = RecordJson::readBool(json, "toBeSaved", false);
         data.mMemo = RecordJson::readString(json, "memo", data.mMemo);
     });
 }

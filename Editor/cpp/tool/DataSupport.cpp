@@ -8,6 +8,11 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +86,16 @@ int bracketNumber(const QString &name, const QString &base)
     return ok && QString::number(number) == inner ? number : 0;
 }
 
+// The copy holds the whole source, and on disk, before it may replace anything.
+bool isCompleteCopy(const QString &srcPath, const QString &copyPath)
+{
+    QFile copy(copyPath);
+    // Read-only suffices for the flush, and a copy of a read-only source is read-only.
+    if (!copy.open(QIODevice::ReadOnly) || copy.size() != QFileInfo(srcPath).size())
+        return false;
+    return ::fsync(copy.handle()) == 0;
+}
+
 } // namespace
 
 namespace DataSupport {
@@ -95,27 +110,30 @@ bool copyFile(const QString &srcPath, const QString &dstPath)
         removeFile(tempPath);
         return false;
     }
+    if (!isCompleteCopy(srcPath, tempPath)) {
+        qWarning() << kSource << "DataSupport::copyFile" << __LINE__ << "Incomplete copy" << srcPath << tempPath;
+        removeFile(tempPath);
+        return false;
+    }
+    // The old file keeps a second name until the new one has taken its place; the rename
+    // replaces the target in one step, so the target is always the old or the new file.
     QString backupPath;
     if (fileExists(dstPath)) {
         backupPath = dstPath + ".tmp2";
         if (fileExists(backupPath))
             removeFile(backupPath);
-        if (!QFile::rename(dstPath, backupPath)) {
-            qWarning() << kSource << "DataSupport::copyFile" << __LINE__ << "Failed to rename" << dstPath << backupPath;
-            removeFile(tempPath);
-            return false;
-        }
+        if (::link(QFile::encodeName(dstPath).constData(), QFile::encodeName(backupPath).constData()) != 0)
+            backupPath.clear();
     }
-    if (!QFile::rename(tempPath, dstPath)) {
-        qWarning() << kSource << "DataSupport::copyFile" << __LINE__ << "Failed to rename" << tempPath << dstPath;
+    const bool renamed = ::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(dstPath).constData()) == 0;
+    if (!renamed) {
+        qWarning() << kSource << "DataSupport::copyFile" << __LINE__ << "Failed to rename" << tempPath << dstPath
+                   << std::strerror(errno);
         removeFile(tempPath);
-        if (!backupPath.isEmpty())
-            QFile::rename(backupPath, dstPath);
-        return false;
     }
     if (!backupPath.isEmpty())
         removeFile(backupPath);
-    return true;
+    return renamed;
 }
 
 bool mkdir(const QString &path)

@@ -12,8 +12,9 @@
 // log their failures as warnings and report them by returning false.
 namespace DataSupport {
 
-// Copies through "<target>.tmp" and keeps the old target as "<target>.tmp2" until
-// the copy is in place, so a failure leaves the old target.
+// Copies through "<target>.tmp", checked, then renamed over the target in one step: the
+// target is always the old or the new file, even when the editor is killed meanwhile. The
+// old target keeps the second name "<target>.tmp2" until the new one is in place.
 bool copyFile(const QString &srcPath, const QString &dstPath);
 // Creates the last component of the path; the parent folder must exist.
 bool mkdir(const QString &path);

@@ -35,10 +35,11 @@ struct Registration
 {
     int id;
     QString file;
+    QString name;
 };
 
-// The registrations by font name. The user-interface, render and worker threads all
-// reach it, so every access holds the mutex.
+// The registrations by font key (see cacheKey). The user-interface, render and worker
+// threads all reach it, so every access holds the mutex.
 QMutex sCacheMutex;
 QHash<QString, Registration> sFontIdCache;
 
@@ -55,6 +56,15 @@ bool isPlainName(const QString &fontName)
 {
     return !fontName.isEmpty() && !fontName.contains('/') && !fontName.contains('\\') && fontName != "."
             && fontName != "..";
+}
+
+// A project font is cached under its folder as well as its name: another project's
+// "x" is another file, and must not be served the first project's face.
+QString cacheKey(const QString &fontName)
+{
+    if (fontName == FontSupport::kBuiltInFontName)
+        return fontName;
+    return projectFontsFolder() + '/' + fontName;
 }
 
 QString fontFile(const QString &fontName)
@@ -111,7 +121,8 @@ namespace FontSupport {
 QString getFontFamilyName(const QString &fontName)
 {
     QMutexLocker locker(&sCacheMutex);
-    auto it = sFontIdCache.find(fontName);
+    const QString key = cacheKey(fontName);
+    auto it = sFontIdCache.find(key);
     if (it == sFontIdCache.end()) {
         const QString file = fontFile(fontName);
         if (file.isEmpty())
@@ -121,7 +132,7 @@ QString getFontFamilyName(const QString &fontName)
             id = QFontDatabase::addApplicationFont(file);
         if (id < 0)
             return QString();
-        it = sFontIdCache.insert(fontName, { id, file });
+        it = sFontIdCache.insert(key, { id, file, fontName });
     }
     const QStringList families = QFontDatabase::applicationFontFamilies(it->id);
     if (families.isEmpty()) {
@@ -174,19 +185,37 @@ QStringList getProjectFontNameList()
 QStringList getLoadedFontNameList()
 {
     QMutexLocker locker(&sCacheMutex);
-    return sFontIdCache.keys();
+    QStringList names;
+    for (const Registration &registration : qAsConst(sFontIdCache))
+        names.append(registration.name);
+    return names;
 }
 
 void unloadFont(const QString &fontName)
 {
     QMutexLocker locker(&sCacheMutex);
-    const auto it = sFontIdCache.constFind(fontName);
+    const auto it = sFontIdCache.constFind(cacheKey(fontName));
     if (it == sFontIdCache.cend())
         return;
     const int id = it->id;
     sFontIdCache.erase(it);
     if (!idInUse(id))
         QFontDatabase::removeApplicationFont(id);
+}
+
+void removeProjectFonts()
+{
+    QMutexLocker locker(&sCacheMutex);
+    for (auto it = sFontIdCache.begin(); it != sFontIdCache.end();) {
+        if (it->name == kBuiltInFontName) {
+            ++it;
+            continue;
+        }
+        const int id = it->id;
+        it = sFontIdCache.erase(it);
+        if (!idInUse(id))
+            QFontDatabase::removeApplicationFont(id);
+    }
 }
 
 void unloadAllFonts()

@@ -10,7 +10,8 @@
 // Turns a project's font names into Qt fonts and measures and renders text. A font
 // name is the built-in "mplus-1m-regular" or the base name of a ".ttf" or ".ttc"
 // file in the project's "fonts" folder. Each font file is registered with the font
-// database once and remembered under its name. Every function may run on any thread.
+// database once and remembered under its name and, for a project font, its project's
+// fonts folder; unloading the project unloads its fonts. Every function may run on any thread.
 namespace FontSupport {
 
 extern const char *const kBuiltInFontName;
@@ -27,6 +28,8 @@ QStringList getProjectFontNameList();
 QStringList getLoadedFontNameList();
 void unloadFont(const QString &fontName);
 void unloadAllFonts();
+// Unloads the fonts of the project's files; the built-in font stays, as the user interface uses it.
+void removeProjectFonts();
 
 // An empty family means the default family, a point size below 1 means 24.
 QSize getTextSize(const QString &text, const QString &family, const QString &styleName, int pointSize);

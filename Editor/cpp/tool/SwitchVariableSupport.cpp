@@ -2,15 +2,15 @@
 
 #include "ProjectData.h"
 #include "ProjectData/SwitchData.h"
-#include "ProjectData/SwitchVariableAssign.h"
-#include "ProjectData/SwitchVariableCondition.h"
-#include "ProjectData/TransitionFlowData.h"
+#include "ProjectData/SwitchVariableReferences.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectData/VariableData.h"
 #include "tool/DataSupport.h"
 
 #include <QDebug>
 #include <QMap>
+
+#include <type_traits>
 
 namespace {
 
@@ -22,12 +22,9 @@ QString functionText(const char *function)
     return QString("SwitchVariableSupport<class %1>::%2").arg(T::staticMetaObject.className(), function);
 }
 
-// A reference pair is rewritten only when it names the owner whose ids moved.
-void rewritePair(int objectId, int *id, int owner, const QHash<int, int> &mapping)
-{
-    if (objectId == owner && mapping.contains(*id))
-        *id = mapping.value(*id);
-}
+template<class T>
+constexpr SwitchVariableReferences::Kind kKind = std::is_same<T, SwitchData>::value ? SwitchVariableReferences::Switch
+                                                                                    : SwitchVariableReferences::Variable;
 
 } // namespace
 
@@ -227,45 +224,11 @@ void SwitchVariableSupport<T>::reassignIds(int owner, const IdMapping &mapping)
         qWarning() << functionText<T>("reassignId") << __LINE__ << "objectData not found" << owner;
     }
 
-    const TransitionFlowData &flow = mProject->transitionFlowData();
-    for (TransitionFlowLink *link : flow.flowLinkList) {
-        for (SwitchVariableCondition *condition : qAsConst(link->switchVariableConditionList))
-            rewriteConditionReferences(condition, owner, mapping);
-    }
-    for (TransitionFlowLink *link : flow.flowLinkList) {
-        for (SwitchVariableAssign *assign : qAsConst(link->postMoveSwitchVariableAssignList))
-            rewriteAssignReferences(assign, owner, mapping);
-    }
-}
-
-template<>
-void SwitchVariableSupport<SwitchData>::rewriteConditionReferences(SwitchVariableCondition *condition, int owner,
-                                                                   const IdMapping &mapping) const
-{
-    rewritePair(condition->switchObjectId, &condition->switchId, owner, mapping);
-}
-
-template<>
-void SwitchVariableSupport<VariableData>::rewriteConditionReferences(SwitchVariableCondition *condition, int owner,
-                                                                     const IdMapping &mapping) const
-{
-    rewritePair(condition->variableObjectId, &condition->variableId, owner, mapping);
-    rewritePair(condition->comparedVariableObjectId, &condition->comparedVariableId, owner, mapping);
-}
-
-template<>
-void SwitchVariableSupport<SwitchData>::rewriteAssignReferences(SwitchVariableAssign *assign, int owner,
-                                                                const IdMapping &mapping) const
-{
-    rewritePair(assign->switchObjectId, &assign->switchId, owner, mapping);
-}
-
-template<>
-void SwitchVariableSupport<VariableData>::rewriteAssignReferences(SwitchVariableAssign *assign, int owner,
-                                                                  const IdMapping &mapping) const
-{
-    rewritePair(assign->variableObjectId, &assign->variableId, owner, mapping);
-    rewritePair(assign->assignVariableObjectId, &assign->assignVariableId, owner, mapping);
+    // A reference is rewritten only when it names the owner whose ids moved.
+    SwitchVariableReferences::walkProject(mProject, [&](SwitchVariableReferences::Kind kind, int objectId, int *id) {
+        if (kind == kKind<T> && objectId == owner && mapping.contains(*id))
+            *id = mapping.value(*id);
+    });
 }
 
 template class SwitchVariableSupport<SwitchData>;

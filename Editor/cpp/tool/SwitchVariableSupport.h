@@ -6,8 +6,6 @@
 #include <QString>
 
 class ProjectData;
-class SwitchVariableAssign;
-class SwitchVariableCondition;
 template<class T> class TreeDataTemplate;
 template<class T> class TreeItem;
 
@@ -54,8 +52,6 @@ private:
     struct ConstructRun;
 
     void constructNode(const TreeItem<T> &node, int owner, TreeDataTemplate<T> *collection, ConstructRun *run);
-    void rewriteConditionReferences(SwitchVariableCondition *condition, int owner, const IdMapping &mapping) const;
-    void rewriteAssignReferences(SwitchVariableAssign *assign, int owner, const IdMapping &mapping) const;
 
     ProjectData *mProject;
     QHash<QString, NameEntry> mNameTable;

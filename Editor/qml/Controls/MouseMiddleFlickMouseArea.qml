@@ -58,6 +58,8 @@ MouseArea {
         goalX = flick.contentX
         goalY = flick.contentY
         lastPosition = Qt.point(mouse.x, mouse.y)
+        // The release adds the last movement of this drag only, none of an earlier one.
+        lastMove = Qt.point(0, 0)
     }
 
     onPositionChanged: {

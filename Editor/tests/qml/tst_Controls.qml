@@ -20,6 +20,20 @@ Item {
         Component { id: popupComponent; PopupMenuButton {} }
         Component { id: nameIdComponent; NameIdComboBox {} }
         Component { id: zoomComponent; ZoomSpinBox {} }
+        Component {
+            id: middleFlickComponent
+            Item {
+                id: view
+                width: 200
+                height: 200
+                property alias viewport: viewportItem
+                property alias flickableItem: flickable
+                property alias middleArea: middle
+                Flickable { id: flickable; anchors.fill: parent; contentWidth: 1000; contentHeight: 1000; interactive: false }
+                Item { id: viewportItem; anchors.fill: parent }
+                MouseMiddleFlickMouseArea { id: middle; scrollView: view }
+            }
+        }
 
         function cell(selection, direction) {
             for (var i = 0; i < selection.children.length; i++) {
@@ -27,6 +41,22 @@ Item {
                     return selection.children[i]
             }
             return null
+        }
+
+        function test_middleClickAfterAFlickStaysPut() {
+            var view = createTemporaryObject(middleFlickComponent, area)
+            var flick = view.flickableItem
+            mousePress(view.middleArea, 100, 100, Qt.MiddleButton)
+            mouseMove(view.middleArea, 80, 70, -1, Qt.MiddleButton)
+            mouseRelease(view.middleArea, 80, 70, Qt.MiddleButton)
+            // The release carries the flick on by its last movement.
+            tryCompare(flick, "contentX", 40)
+            tryCompare(flick, "contentY", 60)
+            mousePress(view.middleArea, 100, 100, Qt.MiddleButton)
+            mouseRelease(view.middleArea, 100, 100, Qt.MiddleButton)
+            compare(view.middleArea.goalX, 40, "a plain click replayed the flick")
+            compare(view.middleArea.goalY, 60)
+            compare(flick.contentX, 40)
         }
 
         function test_eightDirectionClickTogglesItsBit() {

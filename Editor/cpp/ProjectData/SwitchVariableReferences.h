@@ -1,0 +1,41 @@
+#ifndef SWITCHVARIABLEREFERENCES_H
+#define SWITCHVARIABLEREFERENCES_H
+
+#include <QJsonObject>
+
+#include <functional>
+
+class ProjectData;
+class SwitchVariableAssign;
+class SwitchVariableCondition;
+class TransitionFlowData;
+class TransitionPortalData;
+class TilesetData;
+
+// Every place of the project that names a switch or a variable, as (owner object id, id)
+// pairs; owner 0 is the project's own collection. Each record kind has its walk here;
+// records still kept as read are walked in their JSON, so that a kind that gets modelled
+// replaces its JSON walk with one over its fields.
+namespace SwitchVariableReferences {
+
+enum Kind { Switch, Variable };
+
+// Called once per reference; may change the id.
+using Visitor = std::function<void(Kind kind, int objectId, int *id)>;
+
+// Transition portals, then the flow, then the tilesets, each in collection order.
+void walkProject(ProjectData *project, const Visitor &visit);
+
+void walkPortal(TransitionPortalData *portal, const Visitor &visit);
+void walkTransitionFlow(TransitionFlowData *flow, const Visitor &visit);
+void walkTileset(TilesetData *tileset, const Visitor &visit);
+
+void walkCondition(SwitchVariableCondition *condition, const Visitor &visit);
+void walkAssign(SwitchVariableAssign *assign, const Visitor &visit);
+// The same on the records' JSON, whose keys are the field names.
+void walkConditionJson(QJsonObject *condition, const Visitor &visit);
+void walkAssignJson(QJsonObject *assign, const Visitor &visit);
+
+} // namespace SwitchVariableReferences
+
+#endif // SWITCHVARIABLEREFERENCES_H
