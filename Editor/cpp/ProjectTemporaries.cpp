@@ -70,10 +70,13 @@ int removeStale(const QString &projectPath, const QString &projectFileName)
 {
     if (projectPath.isEmpty())
         return 0;
-    const QString random = "\\.[A-Za-z0-9]{6}";
-    int count = removeMatching(projectPath + "/data", QRegularExpression("^(project|digest)\\.json" + random + "$"));
+    const QString random = "[A-Za-z0-9]{6}";
+    const QString ours = QRegularExpression::escape(DataSupport::kWriteTemporaryInfix) + random;
+    // The data folder is the editor's own: its older temporaries ("project.json.XXXXXX") go too.
+    int count = removeMatching(projectPath + "/data",
+                               QRegularExpression("^(project|digest)\\.json(\\." + random + "|" + ours + ")$"));
     if (!projectFileName.isEmpty())
-        count += removeMatching(projectPath, QRegularExpression("^" + QRegularExpression::escape(projectFileName) + random + "$"));
+        count += removeMatching(projectPath, QRegularExpression("^" + QRegularExpression::escape(projectFileName) + ours + "$"));
     for (const char *folder : kResourceFolders)
         count += cleanResourceCopies(projectPath + '/' + folder);
     return count;

@@ -72,6 +72,17 @@ TEST_F(DataSupportFileTest, WriteReplacesWholeFileAndLeavesNoTemporary)
     EXPECT_EQ(entries(), QStringList{ "project.json" });
 }
 
+TEST_F(DataSupportFileTest, WriteKeepsTheRightsOfTheReplacedFile)
+{
+    write("project.json", "old");
+    ASSERT_TRUE(QFile::setPermissions(path("project.json"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                  | QFileDevice::ReadGroup | QFileDevice::WriteGroup));
+    ASSERT_TRUE(DataSupport::writeFile(path("project.json"), "new"));
+    const int ownerGroupOther = 0x7077; // the "user" bits depend on who runs the test
+    EXPECT_EQ(int(QFileInfo(path("project.json")).permissions()) & ownerGroupOther,
+              int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup));
+}
+
 TEST_F(DataSupportFileTest, WriteRenamesNewFileOverTheOld)
 {
     // A reader that opened the old file keeps seeing it whole: the new data went

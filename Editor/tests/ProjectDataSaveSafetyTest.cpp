@@ -117,10 +117,11 @@ TEST_F(ProjectDataSaveSafetyTest, MissingResourceFilesAreNamedButDoNotFailTheSav
 // editor's own, and a replaced file whose new copy never took its place gets its old one back.
 TEST_F(ProjectDataSaveSafetyTest, TemporariesOfKilledSavesAreRemovedOnOpenAndSave)
 {
-    const QStringList stale = { "data/project.json.Ab12Cd", "data/digest.json.Zz99Yy", "Game.tslproject.q1w2e3",
+    const QStringList stale = { "data/project.json.Ab12Cd", "data/digest.json.tesal-save-Zz99Yy",
+                                "Game.tslproject.tesal-save-q1w2e3",
                                 "img/a.png.tmp", "img/c.png.tmp2", "audio/sub/se.wav.tmp" };
     const QStringList kept = { "img/notes.tmp", "data/project.json.bak", "data/other.json.ABCDEF",
-                               "Game.tslproject.bak", "img/c.png" };
+                               "Game.tslproject.bak", "Game.tslproject.backup", "img/c.png" };
     const auto layOut = [&] {
         for (const QString &file : stale + kept)
             folder.write(file, "x");

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -188,10 +188,12 @@ bool readFile(const QString &path, QByteArray &bytes)
     return true;
 }
 
+const char *const kWriteTemporaryInfix = ".tesal-save-";
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    QTemporaryFile file(path + kWriteTemporaryInfix + "XXXXXX");
+    if (!file.open()) {
         qWarning() << kSource << "DataSupport::writeFile" << __LINE__ << "Failed to open" << path << file.errorString();
         return false;
     }
@@ -200,10 +202,21 @@ bool writeFile(const QString &path, const QByteArray &bytes)
         qWarning() << kSource << "DataSupport::writeFile" << __LINE__ << "write bytes differs" << written << bytes.size();
         return false;
     }
-    if (!file.commit()) {
-        qWarning() << kSource << "DataSupport::writeFile" << __LINE__ << "Failed to commit" << path << file.errorString();
+    // The new file takes the old one's rights (a temporary starts as owner-only).
+    const QFileInfo old(path);
+    file.setPermissions(old.exists() ? old.permissions()
+                                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                             | QFileDevice::ReadOther);
+    if (!file.flush() || ::fsync(file.handle()) != 0) {
+        qWarning() << kSource << "DataSupport::writeFile" << __LINE__ << "Failed to flush" << path << std::strerror(errno);
         return false;
     }
+    file.close();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        qWarning() << kSource << "DataSupport::writeFile" << __LINE__ << "Failed to replace" << path << std::strerror(errno);
+        return false;
+    }
+    file.setAutoRemove(false);
     return true;
 }
 

@@ -25,8 +25,11 @@ bool rmdir(const QString &path);
 bool removeFile(const QString &path);
 bool readFile(const QString &path, QByteArray &bytes);
 // Writes to a temporary file beside the target and renames it over the target,
-// so a failed write never leaves a truncated file.
+// so a failed write never leaves a truncated file. The temporary is named
+// "<target><kWriteTemporaryInfix><six letters or digits>", so that one left by a killed
+// editor can be told apart from a user's own file.
 bool writeFile(const QString &path, const QByteArray &bytes);
+extern const char *const kWriteTemporaryInfix;
 bool fileExists(const QString &path);
 
 QString getFileName(const QString &path);
