@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QMutexLocker>
 #include <QSet>
+#include <QThread>
 
 #include <iterator>
 #include <type_traits>
@@ -321,10 +322,7 @@ bool ProjectData::loadProject(const QString &filename)
     unloadProject();
     ProjectLoader loader(this);
     if (loader.load(filename)) {
-        if (UndoRedo *undoRedo = UndoRedo::instance())
-            undoRedo->clear();
-        setModified(false);
-        setProjectLoaded(true);
+        markProjectLoaded();
         return true;
     }
     qWarning() << kSource << "ProjectData::loadProject" << __LINE__ << loader.error();
@@ -338,6 +336,14 @@ void ProjectData::loadProjectAsync(const QString &filename)
     qDebug() << kSource << "ProjectData::loadProjectAsync" << __LINE__ << filename;
     if (loadProject(filename))
         emit finished();
+}
+
+void ProjectData::markProjectLoaded()
+{
+    if (UndoRedo *undoRedo = UndoRedo::instance())
+        undoRedo->clear();
+    setModified(false);
+    setProjectLoaded(true);
 }
 
 void ProjectData::unloadProject()
@@ -496,7 +502,10 @@ bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const 
         return false;
     }
     addProcessFileCount();
-    updatePluginInternalJson();
+    // The script engine belongs to the interface thread; a background save had the
+    // plug-ins refreshed there before it started.
+    if (QThread::currentThread() == thread())
+        updatePluginInternalJson();
 
     const QString text = ProjectJsonWriter(this, options).write();
     // The text is checked before anything is replaced: a bad document never reaches the disk.

@@ -8,11 +8,14 @@
 #include "quick/BuildGameItem.h"
 #include "quick/Gui.h"
 #include "quick/PlayerIf.h"
+#include "tool/FontSupport.h"
 
 #include <qqml.h>
 
 void QmlModule::registerTypes()
 {
+    // The theme loads its fonts from the resources as soon as it is first used.
+    FontSupport::initBuiltInFonts();
     qmlRegisterSingletonType<ProjectData>(kUri, 1, 0, "ProjectData", ProjectData::provider);
     qmlRegisterSingletonType<SystemService>(kUri, 1, 0, "SystemService", SystemService::provider);
     qmlRegisterSingletonType<UndoRedo>(kUri, 1, 0, "UndoRedo", UndoRedo::provider);
