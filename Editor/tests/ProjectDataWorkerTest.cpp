@@ -1,5 +1,6 @@
 #include "ProjectData.h"
 #include "ProjectFolder.h"
+#include "SignalCounter.h"
 #include "UndoRedo.h"
 #include "quick/AsyncProcessing.h"
 #include "quick/BuildGameItem.h"
@@ -14,8 +15,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonArray>
-#include <QPointer>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -196,8 +195,8 @@ TEST_F(ProjectDataWorkerTest, loadJobsEndWithFinishedOrWithTheLoadersText)
     ProjectFolder broken("Broken");
     broken.write("data/project.json", "{ \"imageList\": [");
 
-    QSignalSpy finished(&mAsync, &AsyncProcessing::finished);
-    QSignalSpy errors(&mAsync, &AsyncProcessing::errorChanged);
+    SignalCounter finished(&mAsync, &AsyncProcessing::finished);
+    
     mAsync.loadProjectAsync(good.projectFile());
     ASSERT_TRUE(waitFor([&] { return finished.count() == 1; }));
     EXPECT_TRUE(mProject.isProjectLoaded());
@@ -206,7 +205,7 @@ TEST_F(ProjectDataWorkerTest, loadJobsEndWithFinishedOrWithTheLoadersText)
     // Twice in a row: the second failure with the same text is reported again.
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE(attempt);
-        errors.clear();
+        SignalCounter errors(&mAsync, &AsyncProcessing::errorChanged);
         mAsync.loadProjectAsync(broken.projectFile());
         // Emptied first, then the failure: both reach this thread.
         ASSERT_TRUE(waitFor([&] { return errors.count() >= 2; }));
@@ -225,7 +224,7 @@ TEST_F(ProjectDataWorkerTest, saveJobWritesTheProjectAndEnds)
     ASSERT_TRUE(mProject.loadProject(folder.projectFile()));
     mProject.setScreenWidth(800);
 
-    QSignalSpy finished(&mAsync, &AsyncProcessing::finished);
+    SignalCounter finished(&mAsync, &AsyncProcessing::finished);
     mAsync.saveProjectAsync();
     ASSERT_TRUE(waitFor([&] { return finished.count() == 1; }));
     EXPECT_EQ(folder.readJson()["screenWidth"].toInt(), 800);
@@ -248,11 +247,10 @@ TEST_F(ProjectDataWorkerTest, archiveLeavesOutCacheSaveAndImportSources)
     folder.write("img/a.png", "a");
     ASSERT_TRUE(mProject.loadProject(folder.projectFile()));
 
-    QSignalSpy errors(&item, &BuildGameItem::errorChanged);
-    item.archiveProject(folder.file("inside.zip"));
+        item.archiveProject(folder.file("inside.zip"));
     EXPECT_EQ(item.getError(), "May not select a file in project directory.");
 
-    QSignalSpy finished(&item, &BuildGameItem::finished);
+    SignalCounter finished(&item, &BuildGameItem::finished);
     const QString zip = path("out/road.zip");
     item.archiveProject(zip);
     ASSERT_TRUE(waitFor([&] { return finished.count() == 1; }));

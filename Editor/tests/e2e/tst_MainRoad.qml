@@ -81,6 +81,7 @@ TestCase {
         ProjectData.screenWidth = 800
         UndoRedo.endSequence()
         verify(testFiles.createVariable("RoadScore") >= 0)
+        verify(testFiles.changeVariable("RoadScore", "initialValue", 42))
         verify(ProjectData.modified)
         verify(shell.title.indexOf("*") >= 0, "the title does not show the change")
 
@@ -90,7 +91,8 @@ TestCase {
         verify(shell.title.indexOf("*") < 0)
         var data = readJson(projectFolder + "/data/project.json")
         compare(data.screenWidth, 800)
-        verify(data.variableList.some(function(v) { return v.name === "RoadScore" }), "the variable is not on disk")
+        verify(data.variableList.some(function(v) { return v.name === "RoadScore" && v.initialValue === 42 }),
+               "the variable is not on disk: " + JSON.stringify(data.variableList))
     }
 
     function test_3_closeAndReopenFromTheRecentList() {
@@ -111,7 +113,7 @@ TestCase {
         verify(ProjectData.projectLoaded)
         compare(ProjectData.projectName, "RoadGame")
         compare(ProjectData.screenWidth, 800)
-        verify(testFiles.variableNames().indexOf("RoadScore") >= 0, "the variable was not read back")
+        compare(testFiles.variableValue("RoadScore", "initialValue"), 42, "the variable was not read back")
         verify(!ProjectData.modified)
     }
 

@@ -2,6 +2,7 @@
 
 #include "CreateItemCommand.h"
 #include "ProjectData.h"
+#include "ProjectData/VariableData.h"
 #include "UndoRedo.h"
 #include "tool/ZipSupport.h"
 
@@ -68,12 +69,31 @@ int TestFiles::createVariable(const QString &name)
     return created ? created->getNewId() : -1;
 }
 
-QStringList TestFiles::variableNames() const
+VariableData *TestFiles::findVariable(const QString &name) const
 {
-    QStringList names;
-    for (const VariableData *variable : ProjectData::instance()->collection<VariableData>().items)
-        names.append(variable->getName());
-    return names;
+    for (VariableData *variable : ProjectData::instance()->collection<VariableData>().items) {
+        if (variable->getName() == name)
+            return variable;
+    }
+    return nullptr;
+}
+
+bool TestFiles::changeVariable(const QString &name, const QString &property, const QVariant &value)
+{
+    VariableData *variable = findVariable(name);
+    if (!variable)
+        return false;
+    UndoRedo *undoRedo = UndoRedo::instance();
+    undoRedo->beginSequence("changeVariable()");
+    variable->setValue(0, property, value);
+    undoRedo->endSequence();
+    return true;
+}
+
+QVariant TestFiles::variableValue(const QString &name, const QString &property) const
+{
+    const VariableData *variable = findVariable(name);
+    return variable ? variable->getValue(property) : QVariant();
 }
 
 QObject *TestFiles::visibleObject(QObject *root, const QString &objectName) const

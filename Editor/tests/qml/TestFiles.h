@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
+
+class VariableData;
 
 // What the window tests need beyond the editor's own services: a private folder, file
 // writes that damage a project, a digest of a folder, and the undoable creation of a
@@ -24,11 +27,16 @@ public:
     Q_INVOKABLE QStringList zipEntries(const QString &zipPath) const;
     // Creates a project variable as one undoable step; its id, or -1.
     Q_INVOKABLE int createVariable(const QString &name);
-    Q_INVOKABLE QStringList variableNames() const;
+    // Changes a property of the named project variable as one undoable step.
+    Q_INVOKABLE bool changeVariable(const QString &name, const QString &property, const QVariant &value);
+    // The property of the named project variable; undefined when there is no such variable.
+    Q_INVOKABLE QVariant variableValue(const QString &name, const QString &property) const;
     // A visible object of that name below root (dialogs hidden or on their way out are skipped).
     Q_INVOKABLE QObject *visibleObject(QObject *root, const QString &objectName) const;
 
 private:
+    VariableData *findVariable(const QString &name) const;
+
     QTemporaryDir mFolder;
 };
 
