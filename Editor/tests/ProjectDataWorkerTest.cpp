@@ -65,7 +65,11 @@ bool waitFor(const std::function<bool()> &condition)
 class ProjectDataWorkerTest : public testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(mDir.isValid()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDir.isValid());
+        ASSERT_TRUE(QDir().mkpath(path("base")));
+    }
 
     QString path(const QString &name) const { return mDir.filePath(name); }
 
@@ -127,8 +131,9 @@ TEST_F(ProjectDataWorkerTest, creationRefusesWhatWouldLeaveTheProjectFolder)
         EXPECT_FALSE(mWorker.createProjectByZipFilenameWorker(c.projectName, path("base"), zip, "t"));
         EXPECT_EQ(mAsync.getError(), "Failed to create a new project");
     }
-    EXPECT_FALSE(QFileInfo::exists(path("escaped.txt")));
+    EXPECT_FALSE(QFileInfo::exists(path("base/escaped.txt")));
     EXPECT_FALSE(QFileInfo::exists(path("C")));
+    EXPECT_TRUE(QFileInfo(path("base/A/data/project.json")).isFile()) << "the refusal did not come from the entry";
 }
 
 TEST_F(ProjectDataWorkerTest, creationByGameTypeChoosesTheTemplateBesideTheEditor)
@@ -241,11 +246,13 @@ TEST_F(ProjectDataWorkerTest, archiveLeavesOutCacheSaveAndImportSources)
         QJsonObject { { "id", 1 }, { "folder", false }, { "srcFilename", "/home/me/a.png" } },
         QJsonObject { { "id", 2 }, { "folder", true }, { "children", QJsonArray {
             QJsonObject { { "id", 3 }, { "folder", false }, { "srcFilename", "/home/me/b.png" } } } } } });
+    folder.writeJson(ProjectFolder::minimalJson());
+    ASSERT_TRUE(mProject.loadProject(folder.projectFile()));
+    // The archive reads the folder as it is on disk.
     folder.writeJson(json);
     folder.write("cache/x.png", "c");
     folder.write("save/s.json", "s");
     folder.write("img/a.png", "a");
-    ASSERT_TRUE(mProject.loadProject(folder.projectFile()));
 
         item.archiveProject(folder.file("inside.zip"));
     EXPECT_EQ(item.getError(), "May not select a file in project directory.");

@@ -235,16 +235,20 @@ bool ProjectDataWorker::createProjectByZipFilenameWorker(const QString &projectN
         return failCreation("Zip is empty " + zipFilename);
     const QString top = topFolderOf(entries);
     setMax(entries.size());
+    // Every entry counts, folders too, so that the progress ends full.
     for (const QString &entry : entries) {
         const QString name = entry.mid(top.size());
-        if (name.isEmpty())
+        if (name.isEmpty()) {
+            addCount();
             continue;
+        }
         if (!isConfinedName(name))
             return failCreation("refused entry " + entry);
         const QString target = projectPath + '/' + name;
         if (name.endsWith('/')) {
             if (!QDir().mkpath(target))
                 return failCreation("mkdir failed " + target);
+            addCount();
             continue;
         }
         const QVariant data = zip.unarchiveFile(zipFilename, entry);
@@ -418,7 +422,7 @@ QString ProjectDataWorker::getSampleGameListJsonWorker()
                 objects.append(sampleEntry(title, zipFilename, QString()));
                 continue;
             }
-            const QString top = dataEntry.left(dataEntry.size() - int(strlen("data/project.json")));
+            const QString top = dataEntry.left(dataEntry.lastIndexOf("data/project.json"));
             const QVariant icon = zip.unarchiveFile(zipFilename, top + iconPath);
             if (icon.type() != QVariant::ByteArray) {
                 qWarning() << kSource << "ProjectDataWorker::getSampleGameListJsonWorker" << __LINE__
