@@ -42,7 +42,7 @@ TestCase {
     function dismissAlert() {
         var alert = shownAlert()
         verify(alert !== null)
-        alert.accept()
+        alert.answerOk()
         tryVerify(function() { return shownAlert() === null }, jobTimeout)
     }
 
