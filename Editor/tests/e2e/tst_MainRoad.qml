@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import Brask.qel 1.0
+import "../../qml/Singletons"
 
 // The editor's main road through its real window, as a new user walks it: create a project
 // on the creation page, change a setting and add a variable, save, close, reopen it from the
@@ -52,6 +53,15 @@ TestCase {
         tryVerify(function() {
             return testFiles.visibleObject(shell, "ProgressBarDialog") === null
         }, jobTimeout, "the progress dialog stayed open")
+    }
+
+    function test_0_theThemeUsesTheEmbeddedFonts() {
+        compare(Theme.fixedFontLoader.status, FontLoader.Ready)
+        compare(Theme.normalFontLoader.status, FontLoader.Ready)
+        compare(Theme.mediumFontLoader.status, FontLoader.Ready)
+        compare(Theme.heavyFontLoader.status, FontLoader.Ready)
+        compare(Theme.fixedFont, "M PLUS 1 Code")
+        compare(Theme.normalFont, "M PLUS 2")
     }
 
     function test_1_createAProjectOnTheCreationPage() {
