@@ -55,11 +55,20 @@ Rectangle {
         })
     }
 
+    function show() {
+        nameField.text = ProjectData.getCandidateName(SystemService.getDefaultProjectBasePath())
+        refresh()
+    }
+
+    // Each time the page is shown, and when it is made while shown.
     onVisibleChanged: {
-        if (visible) {
-            nameField.text = ProjectData.getCandidateName(SystemService.getDefaultProjectBasePath())
-            refresh()
-        }
+        if (visible)
+            show()
+    }
+
+    Component.onCompleted: {
+        if (visible)
+            show()
     }
 
     Connections {

@@ -170,4 +170,25 @@ TestCase {
         verify(shownAlert().text.indexOf(SystemService.getHelpPath()) >= 0)
         dismissAlert()
     }
+
+    function test_8_aSampleGameBecomesANewProject() {
+        shell.setRegion(Gui.RegionProjectSelect)
+        findChild(shell.projectSelect, "ProjectSelect").currentIndex = 2
+        tryVerify(function() { return shell.projectSelect.sample !== null && shell.projectSelect.sample.visible })
+        var page = shell.projectSelect.sample
+        tryVerify(function() { return page.listed }, jobTimeout, "the sample list never came")
+        var list = findChild(page, "sampleListView")
+        compare(list.count, 1)
+        tryVerify(function() { return list.itemAtIndex(0) !== null })
+        compare(list.itemAtIndex(0).title, "Starter")
+        var name = findChild(page, "sampleProjectNameField").text
+        verify(name !== "")
+        mouseClick(list.itemAtIndex(0))
+
+        tryCompare(shell, "lastRegion", Gui.RegionScene, jobTimeout)
+        waitForJobEnd()
+        verify(ProjectData.projectLoaded)
+        compare(ProjectData.projectName, name)
+        compare(ProjectData.getGameInformationDataValue("title"), "", "a sample's project starts untitled")
+    }
 }
