@@ -12,7 +12,8 @@
 
 namespace {
 
-const QString kSample = QFileInfo(__FILE__).absolutePath() + "/../../samples/Starter";
+// The source folder comes from the build: __FILE__ may be relative (ccache's base_dir).
+const QString kSample = QStringLiteral(TESSAL_SOURCE_DIR "/samples/Starter");
 
 class ProjectDataLoadSaveTest : public ::testing::Test
 {

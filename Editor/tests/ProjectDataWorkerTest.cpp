@@ -212,8 +212,8 @@ TEST_F(ProjectDataWorkerTest, loadJobsEndWithFinishedOrWithTheLoadersText)
         SCOPED_TRACE(attempt);
         SignalCounter errors(&mAsync, &AsyncProcessing::errorChanged);
         mAsync.loadProjectAsync(broken.projectFile());
-        // Emptied first, then the failure: both reach this thread.
-        ASSERT_TRUE(waitFor([&] { return errors.count() >= 2; }));
+        // The second job empties the last text first, so its failure is heard again.
+        ASSERT_TRUE(waitFor([&] { return errors.count() >= attempt; }));
         EXPECT_TRUE(mAsync.getError().startsWith("Failed to load a project: "));
         EXPECT_TRUE(mAsync.getError().contains("data/project.json"));
         EXPECT_FALSE(mProject.isProjectLoaded());
