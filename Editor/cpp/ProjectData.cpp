@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QMutexLocker>
 #include <QSet>
+#include <QThread>
 
 #include <iterator>
 #include <type_traits>
@@ -925,11 +926,7 @@ bool ProjectData::loadProject(const QString &filename)
     unloadProject();
     ProjectLoader loader(this);
     if (loader.load(filename)) {
-        removeStaleTemporaries();
-        if (UndoRedo *undoRedo = UndoRedo::instance())
-            undoRedo->clear();
-        setModified(false);
-        setProjectLoaded(true);
+        markProjectLoaded();
         return true;
     }
     qWarning() << kSource << "ProjectData::loadProject" << __LINE__ << loader.error();
@@ -943,6 +940,15 @@ void ProjectData::loadProjectAsync(const QString &filename)
     qDebug() << kSource << "ProjectData::loadProjectAsync" << __LINE__ << filename;
     if (loadProject(filename))
         emit finished();
+}
+
+void ProjectData::markProjectLoaded()
+{
+    removeStaleTemporaries();
+    if (UndoRedo *undoRedo = UndoRedo::instance())
+        undoRedo->clear();
+    setModified(false);
+    setProjectLoaded(true);
 }
 
 void ProjectData::unloadProject()
@@ -1135,7 +1141,10 @@ bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const 
         return false;
     }
     addProcessFileCount();
-    updatePluginInternalJson();
+    // The script engine belongs to the interface thread; a background save had the
+    // plug-ins refreshed there before it started.
+    if (QThread::currentThread() == thread())
+        updatePluginInternalJson();
 
     const QString text = ProjectJsonWriter(this, options).write();
     // The text is checked before anything is replaced: a bad document never reaches the disk.

@@ -575,6 +575,8 @@ public slots:
     void onConnectionCountChanged();
     void onPluginCheckRequested(QObject *requester);
     void onInvokeAlertRequested(const QString &message);
+    // The end of a load: an empty undo stack, nothing modified, the project open.
+    void markProjectLoaded();
 
 signals:
     void logSizeChanged(quint32 size);

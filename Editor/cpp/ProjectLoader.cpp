@@ -527,7 +527,10 @@ void ProjectLoader::keepUnknownMembers(const QJsonObject &document)
 QString ProjectLoader::loadPlugins()
 {
     auto &plugins = mProject->collection<PluginData>();
-    if (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) {
+    // Only the interface thread may ask the window system; a job reads the held state.
+    const int modifiers = mPluginCheckDeferred ? mProject->getKeyboardModifiers()
+                                               : int(QGuiApplication::queryKeyboardModifiers());
+    if (modifiers & Qt::ShiftModifier) {
         bool switchedOff = false;
         for (PluginData *plugin : qAsConst(plugins.items)) {
             switchedOff = switchedOff || plugin->enabled;
@@ -536,6 +539,8 @@ QString ProjectLoader::loadPlugins()
         }
         return switchedOff ? tr("All plugins are disabled.") : QString();
     }
+    if (mPluginCheckDeferred)
+        return QString();
     const QStringList disabled = mProject->checkPlugins();
     return disabled.isEmpty() ? QString() : tr("Plugin(s) disabled: %1").arg(disabled.join(", "));
 }

@@ -16,6 +16,9 @@ public:
     explicit ProjectLoader(ProjectData *project);
 
     bool load(const QString &filename);
+    // A background load leaves the plug-in check to the interface thread, which owns the
+    // script engine; the Shift switch-off still happens here.
+    void setPluginCheckDeferred(bool deferred) { mPluginCheckDeferred = deferred; }
     // Why the load failed, for the user.
     QString error() const { return mError; }
 
@@ -42,6 +45,7 @@ private:
     ProjectData *mProject;
     QString mError;
     QString mProjectPath;
+    bool mPluginCheckDeferred = false;
 };
 
 #endif // PROJECTLOADER_H

@@ -289,6 +289,21 @@ void SystemService::openDesktopBrowser(const QString &url)
         qWarning() << kSource << "SystemService::openDesktopBrowser" << __LINE__ << "failed to open" << target;
 }
 
+bool SystemService::openHelp()
+{
+    // The help page is the editor's own file, so a local address is allowed here only.
+    const QString path = getHelpPath();
+    if (!QFileInfo(path).isFile()) {
+        qWarning() << kSource << "SystemService::openHelp" << __LINE__ << "not found" << path;
+        return false;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        qWarning() << kSource << "SystemService::openHelp" << __LINE__ << "failed to open" << path;
+        return false;
+    }
+    return true;
+}
+
 void SystemService::openDesktopFolder(const QString &folder)
 {
     const QUrl target = folderUrl(folder);

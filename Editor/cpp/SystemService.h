@@ -59,6 +59,8 @@ public:
     Q_INVOKABLE static QString getTagStrippedText(const QString &text);
     // Opens only http:// and https:// addresses; anything else is refused with a warning.
     Q_INVOKABLE static void openDesktopBrowser(const QString &url);
+    // Opens the local help page in the desktop's browser; false when it is not installed.
+    Q_INVOKABLE static bool openHelp();
     // Opens only an existing local folder (a path or a "file:" URL); anything else
     // is refused with a warning.
     Q_INVOKABLE static void openDesktopFolder(const QString &folder);

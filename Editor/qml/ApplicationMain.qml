@@ -370,25 +370,19 @@ Q.ApplicationWindow {
             return
         saveAsDialog.folder = ShellLogic.parentFolder(String(folderUrl))
         projectFolder = folderUrl
-        var dialog = createProgressBarDialog(applicationWindow)
-        dialog.title = qsTr("Copying the project ...")
-        dialog.target = AsyncProcessing
-        dialog.cancellable = false
-        dialog.container = applicationWindow
-        dialog.callback = function(success) {
-            dialog.hide()
-            if (!success)
-                return saveAsDialog.open()
-            ProjectData.setProjectFilename(path + "/" + ProjectData.getProjectIdName())
-            runJob(qsTr("Saving as ..."), AsyncProcessing, false,
-                   function() { AsyncProcessing.saveProjectAsync() },
-                   function(saved) {
-                       if (!saved)
-                           saveAsDialog.open()
-                   })
-        }
-        dialog.visible = true
-        AsyncProcessing.copyAndSaveProjectAsync(ProjectData.getProjectPath(), path)
+        runJob(qsTr("Copying the project ..."), AsyncProcessing, false,
+               function() { AsyncProcessing.copyAndSaveProjectAsync(ProjectData.getProjectPath(), path) },
+               function(copied) {
+                   if (!copied)
+                       return saveAsDialog.open()
+                   ProjectData.setProjectFilename(path + "/" + ProjectData.getProjectIdName())
+                   runJob(qsTr("Saving as ..."), AsyncProcessing, false,
+                          function() { AsyncProcessing.saveProjectAsync() },
+                          function(saved) {
+                              if (!saved)
+                                  saveAsDialog.open()
+                          })
+               })
     }
 
     FileDialog {
@@ -410,7 +404,7 @@ Q.ApplicationWindow {
     function writeArchive(fileUrl) {
         importExportFolder = archiveDialog.folder
         var file = SystemService.getLocalFileFromUrl(String(fileUrl))
-        runJob(qsTr("Archiving..."), BuildGameItem, true,
+        runJob(qsTr("Archiving..."), BuildGameItem, false,
                function() { BuildGameItem.archiveProject(file) },
                function(success) {
                    if (!success)
@@ -480,7 +474,8 @@ Q.ApplicationWindow {
 
     function showHelp() {
         reportAction("Help")
-        SystemService.openDesktopBrowser(SystemService.getUrlFromLocalFile(SystemService.getHelpPath()))
+        if (!SystemService.openHelp())
+            alert(qsTr("The help is not installed.") + "\n" + SystemService.getHelpPath())
     }
 
     // The project settings dialog, opened on one of its pages.

@@ -2,6 +2,7 @@
 #include "ProjectData/FontData.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
+#include "tool/FontSupport.h"
 #include "tool/JsonWrapper.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,8 @@ TEST_F(FontDataTest, MissingOrWrongMembersGiveDefaults)
     EXPECT_EQ(read->fontSize(), 10);
     EXPECT_TRUE(read->fixedWidth());
     EXPECT_EQ(read->letterLayout(), "");
-    EXPECT_EQ(read->ttfName(), "M+ 1m");
+    // The family of the built-in font, embedded in the editor.
+    EXPECT_EQ(read->ttfName(), FontSupport::getFontFamilyName(FontSupport::kBuiltInFontName));
 }
 
 TEST_F(FontDataTest, TheFamilyComesFromTheFontFileUnlessStored)

@@ -205,7 +205,9 @@ TEST_F(FontSupportTest, UnloadingTheProjectRemovesItsFonts)
 TEST_F(FontSupportTest, BuiltInNameIsNotTakenFromTheProject)
 {
     addFont("mplus-1m-regular.ttf");
-    EXPECT_NE(FontSupport::getFontFamilyName(FontSupport::kBuiltInFontName), kTestFamily);
+    const QString family = FontSupport::getFontFamilyName(FontSupport::kBuiltInFontName);
+    EXPECT_NE(family, kTestFamily);
+    EXPECT_EQ(family, "M PLUS 1 Code") << "the built-in font is not the embedded one";
     EXPECT_EQ(FontSupport::getFontFamilyName("MPLUS-1m-regular"), kTestFamily);
 }
 

@@ -14,14 +14,6 @@
 
 namespace {
 
-// Added by the background-job work, which lands beside this test: tolerated as missing
-// until then. Delete this list once it has landed.
-const QSet<QString> kAddedByTheBackgroundJobWork = {
-    "AsyncProcessing.loadProjectAsync",
-    "AsyncProcessing.saveProjectAsync",
-    "AsyncProcessing.copyAndSaveProjectAsync",
-    "BuildGameItem.archiveProject",
-};
 
 // Every name QML can call on an object of the class: invokables, public slots and signals.
 QSet<QString> callableNames(const QMetaObject *metaObject)
@@ -94,7 +86,7 @@ TEST(QmlSingletonCallTest, EveryMethodTheQmlCallsOnASingletonExists)
     for (auto it = calls.begin(); it != calls.end(); ++it) {
         const QString singleton = it.key().section('.', 0, 0);
         const QString method = it.key().section('.', 1);
-        if (!callable[singleton].contains(method) && !kAddedByTheBackgroundJobWork.contains(it.key()))
+        if (!callable[singleton].contains(method))
             missing.append(it.key() + " (" + it.value().join(", ") + ")");
     }
     EXPECT_TRUE(missing.isEmpty()) << "QML calls methods that the singletons lack:\n"

@@ -1,5 +1,15 @@
 #include "AsyncProcessing.h"
 
+#include "ProjectData.h"
+#include "quick/ProjectDataWorker.h"
+
+#include <QDebug>
+#include <QThread>
+
+namespace {
+const char *const kSource = "AsyncProcessing.cpp";
+}
+
 AsyncProcessing *AsyncProcessing::sInstance = nullptr;
 
 AsyncProcessing::AsyncProcessing(QQuickItem *parent)
@@ -24,4 +34,105 @@ QObject *AsyncProcessing::provider(QQmlEngine *engine, QJSEngine *scriptEngine)
 AsyncProcessing *AsyncProcessing::instance()
 {
     return sInstance;
+}
+
+ProjectDataWorker *AsyncProcessing::startWorker()
+{
+    if (ProjectData *project = ProjectData::instance())
+        connect(project, &ProjectData::progressChanged, this, &AsyncProcessing::onProjectProgressChanged,
+                Qt::UniqueConnection);
+    mProjectProgress = -1;
+    auto *worker = new ProjectDataWorker();
+    auto *thread = new QThread();
+    connect(worker, &QObject::destroyed, thread, &QThread::quit);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    worker->moveToThread(thread);
+    thread->start(QThread::InheritPriority);
+    return worker;
+}
+
+void AsyncProcessing::getSampleGameListJsonAsync()
+{
+    qDebug() << kSource << "AsyncProcessing::getSampleGameListJsonAsync" << __LINE__;
+    emit startWorker()->getSampleGameListJsonRequested();
+}
+
+void AsyncProcessing::loadProjectAsync(const QString &filename)
+{
+    qDebug() << kSource << "AsyncProcessing::loadProjectAsync" << __LINE__ << filename;
+    // The plug-in engine and the undo stack belong to this thread: the open project is
+    // closed here, before the job reads the new one.
+    if (ProjectData *project = ProjectData::instance())
+        project->unloadProject();
+    emit startWorker()->loadProjectRequested(filename);
+}
+
+void AsyncProcessing::saveProjectAsync()
+{
+    qDebug() << kSource << "AsyncProcessing::saveProjectAsync" << __LINE__;
+    if (ProjectData *project = ProjectData::instance())
+        project->updatePluginInternalJson();
+    emit startWorker()->saveProjectRequested();
+}
+
+void AsyncProcessing::createProjectByGameTypeAsync(const QString &projectName, const QString &projectBasePath,
+                                                   int gameType, const QString &gameTitle)
+{
+    qDebug() << kSource << "AsyncProcessing::createProjectByGameTypeAsync" << __LINE__ << projectName
+             << projectBasePath << gameType << gameTitle;
+    emit startWorker()->createProjectByGameTypeRequested(projectName, projectBasePath, gameType, gameTitle);
+}
+
+void AsyncProcessing::createProjectByZipFilenameAsync(const QString &projectName, const QString &projectBasePath,
+                                                      const QString &zipFilename, const QString &gameTitle)
+{
+    qDebug() << kSource << "AsyncProcessing::createProjectByZipFilenameAsync" << __LINE__ << projectName
+             << projectBasePath << zipFilename << gameTitle;
+    emit startWorker()->createProjectByZipFilenameRequested(projectName, projectBasePath, zipFilename, gameTitle);
+}
+
+void AsyncProcessing::copyAndSaveProjectAsync(const QString &srcProjectPath, const QString &dstProjectPath)
+{
+    qDebug() << kSource << "AsyncProcessing::copyAndSaveProjectAsync" << __LINE__ << srcProjectPath << dstProjectPath;
+    if (ProjectData *project = ProjectData::instance())
+        project->updatePluginInternalJson();
+    emit startWorker()->copyAndSaveProjectRequested(srcProjectPath, dstProjectPath);
+}
+
+void AsyncProcessing::setProcessFileMax(int max)
+{
+    mProcessFileMax = max;
+    mProjectProgress = -1;
+}
+
+void AsyncProcessing::setProcessFileCount(int count)
+{
+    if (mProcessFileCount == count)
+        return;
+    mProcessFileCount = count;
+    QMetaObject::invokeMethod(this, "progressChanged", Qt::AutoConnection);
+}
+
+void AsyncProcessing::setError(const QString &error)
+{
+    if (mError == error)
+        return;
+    mError = error;
+    QMetaObject::invokeMethod(this, "errorChanged", Qt::AutoConnection);
+}
+
+double AsyncProcessing::getProgress() const
+{
+    if (mProjectProgress >= 0)
+        return mProjectProgress;
+    return mProcessFileMax > 0 ? static_cast<double>(mProcessFileCount) / mProcessFileMax : 0.0;
+}
+
+void AsyncProcessing::onProjectProgressChanged()
+{
+    const ProjectData *project = ProjectData::instance();
+    if (!project)
+        return;
+    mProjectProgress = project->getProgress();
+    emit progressChanged();
 }

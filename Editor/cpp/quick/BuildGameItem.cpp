@@ -1,5 +1,17 @@
 #include "BuildGameItem.h"
 
+#include "ProjectData.h"
+#include "quick/BuildGameWorker.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+namespace {
+const char *const kSource = "BuildGameItem.cpp";
+}
+
 BuildGameItem *BuildGameItem::sInstance = nullptr;
 
 BuildGameItem::BuildGameItem(QQuickItem *parent)
@@ -24,4 +36,63 @@ QObject *BuildGameItem::provider(QQmlEngine *engine, QJSEngine *scriptEngine)
 BuildGameItem *BuildGameItem::instance()
 {
     return sInstance;
+}
+
+void BuildGameItem::setError(const QString &error)
+{
+    if (mError == error)
+        return;
+    mError = error;
+    emit errorChanged();
+}
+
+void BuildGameItem::archiveProject(const QString &filename)
+{
+    qDebug() << kSource << "BuildGameItem::archiveProject" << __LINE__ << filename;
+    setError(QString());
+    emit messageChanged(QString());
+    const ProjectData *project = ProjectData::instance();
+    const QString projectPath = project ? project->getProjectPath() : QString();
+    const QString target = QDir::cleanPath(QFileInfo(filename).absoluteFilePath());
+    if (projectPath.isEmpty() || target.startsWith(projectPath + '/')) {
+        setError(tr("May not select a file in project directory."));
+        return;
+    }
+    mCount = 0;
+    mMax = 1;
+    auto *worker = new BuildGameWorker(projectPath);
+    auto *thread = new QThread();
+    connect(worker, &QObject::destroyed, thread, &QThread::quit);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(this, &BuildGameItem::archiveProjectRequested, worker, &BuildGameWorker::onArchiveProjectRequested);
+    connect(worker, &BuildGameWorker::maxChanged, this, &BuildGameItem::onMaxChanged);
+    connect(worker, &BuildGameWorker::countChanged, this, &BuildGameItem::onCountChanged);
+    connect(worker, &BuildGameWorker::messageChanged, this, &BuildGameItem::messageChanged);
+    connect(worker, &BuildGameWorker::finished, this, &BuildGameItem::onFinished);
+    worker->moveToThread(thread);
+    thread->start(QThread::InheritPriority);
+    emit archiveProjectRequested(target);
+    // Each request goes to the worker made for it.
+    disconnect(this, &BuildGameItem::archiveProjectRequested, worker, nullptr);
+}
+
+void BuildGameItem::onMaxChanged(int max)
+{
+    mMax = max;
+    emit progressChanged();
+}
+
+void BuildGameItem::onCountChanged()
+{
+    ++mCount;
+    emit progressChanged();
+}
+
+void BuildGameItem::onFinished(bool success)
+{
+    qDebug() << kSource << "BuildGameItem::onFinished" << __LINE__ << success;
+    if (success)
+        emit finished();
+    else
+        setError(tr("Failed to build a game."));
 }

@@ -9,6 +9,7 @@
 #include "quick/Gui.h"
 #include "quick/ImageListModel.h"
 #include "quick/PlayerIf.h"
+#include "tool/FontSupport.h"
 
 #include <qqml.h>
 
@@ -45,6 +46,8 @@ const QList<QmlModule::Singleton> &QmlModule::singletons()
 
 void QmlModule::registerTypes()
 {
+    // The theme loads its fonts from the resources as soon as it is first used.
+    FontSupport::initBuiltInFonts();
     for (const Singleton &entry : singletons())
         entry.registerType(entry.name);
     qmlRegisterType<ImageListModel>(kUri, 1, 0, "ImageListModel");

@@ -18,10 +18,24 @@
 #include <QSet>
 
 #include <algorithm>
+#include <mutex>
+
+// The embedded fonts lie in the core library's resources, which a static link registers
+// only on request; outside any namespace, as the resource macro requires.
+static void initFontResources()
+{
+    Q_INIT_RESOURCE(fonts);
+}
 
 namespace FontSupport {
 
 const char *const kBuiltInFontName = "mplus-1m-regular";
+
+void initBuiltInFonts()
+{
+    static std::once_flag once;
+    std::call_once(once, initFontResources);
+}
 
 } // namespace FontSupport
 
@@ -70,6 +84,7 @@ QString cacheKey(const QString &fontName)
 QString fontFile(const QString &fontName)
 {
     if (fontName == FontSupport::kBuiltInFontName) {
+        FontSupport::initBuiltInFonts();
         const QString path = DataSupport::getResourcePath(QString("qml/Fonts/%1.ttf").arg(fontName));
         return QFileInfo(path).isFile() ? path : QString();
     }

@@ -16,6 +16,9 @@ namespace FontSupport {
 
 extern const char *const kBuiltInFontName;
 
+// Makes the editor's embedded fonts (":/qml/Fonts/...") available; safe to call again.
+void initBuiltInFonts();
+
 // The family of the named font, registering its file on first use; empty when the
 // font has no file or the file is no font.
 QString getFontFamilyName(const QString &fontName);

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDebug>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -328,6 +329,38 @@ bool ZipSupport::archive(const QString &name, const QString &filePath)
     out.close();
     if (!ok || out.getZipError() != ZIP_OK) {
         qWarning() << kSource << "ZipSupport::archive" << __LINE__ << "failed to write" << name << out.getZipError();
+        return false;
+    }
+    return true;
+}
+
+bool ZipSupport::archiveData(const QString &name, const QByteArray &bytes)
+{
+    return writeEntry(name, bytes, true);
+}
+
+bool ZipSupport::archiveFolder(const QString &name)
+{
+    return writeEntry(name.endsWith('/') ? name : name + '/', QByteArray(), false);
+}
+
+bool ZipSupport::writeEntry(const QString &name, const QByteArray &bytes, bool deflated)
+{
+    if (!mZip) {
+        qWarning() << kSource << "ZipSupport::writeEntry" << __LINE__ << "no archive open" << name;
+        return false;
+    }
+    QuaZipNewInfo info(name);
+    info.dateTime = QDateTime::currentDateTime();
+    QuaZipFile out(mZip.get());
+    if (!out.open(QIODevice::WriteOnly, info, nullptr, 0, deflated ? Z_DEFLATED : 0, Z_DEFAULT_COMPRESSION)) {
+        qWarning() << kSource << "ZipSupport::writeEntry" << __LINE__ << "file.open failed" << name;
+        return false;
+    }
+    const bool written = out.write(bytes) == bytes.size();
+    out.close();
+    if (!written || out.getZipError() != ZIP_OK) {
+        qWarning() << kSource << "ZipSupport::writeEntry" << __LINE__ << "failed to write" << name << out.getZipError();
         return false;
     }
     return true;

@@ -41,10 +41,15 @@ public:
     // Adds the file's contents under the entry name, deflated, stamped with the
     // file's time.
     bool archive(const QString &name, const QString &filePath);
+    // Adds bytes under the entry name, deflated.
+    bool archiveData(const QString &name, const QByteArray &bytes);
+    // Adds a folder entry; the name ends with "/". Stored without compression.
+    bool archiveFolder(const QString &name);
     bool close();
 
 private:
     void discardArchive();
+    bool writeEntry(const QString &name, const QByteArray &bytes, bool deflated);
 
     std::unique_ptr<QuaZip> mZip;
     QString mName;

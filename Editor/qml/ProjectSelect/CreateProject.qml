@@ -1,5 +1,166 @@
 import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import QtQuick.Controls.Styles 1.4
+import Brask.qel 1.0
+import "../QtControls"
+import "../Singletons"
+import "../Js/JsTool.js" as JsTool
 
-// The project creation page; its content comes with the project creation work.
-Item {
+// The project creation page: a name, the folder it goes into, a title and the game type,
+// whose template the new project starts from.
+Rectangle {
+    id: createProject
+    color: Theme.recentProjectBack
+
+    readonly property alias projectName: nameField.text
+    readonly property alias projectBasePath: folderField.text
+    readonly property alias gameTitle: titleField.text
+    readonly property alias gameType: gameTypeBox.currentIndex
+
+    function refresh() {
+        if (folderField.text === "")
+            folderField.text = SystemService.getDefaultProjectBasePath()
+        nameField.text = ProjectData.getCandidateName(folderField.text)
+    }
+
+    function projectPath() {
+        return folderField.text + "/" + nameField.text
+    }
+
+    // A new project goes into a folder that does not exist yet, or is empty.
+    function checkFolders() {
+        if (nameField.text === "" || folderField.text === "") {
+            applicationWindow.alert(qsTr("Enter the project name and the folder."), null, createProject)
+            return false
+        }
+        if (!SystemService.isDir(folderField.text)) {
+            applicationWindow.alert(folderField.text + "\n"
+                                    + qsTr("The specified path does not exist.\nCheck the path, and then try again."),
+                                    null, createProject)
+            return false
+        }
+        if (SystemService.fileExists(projectPath()) && !SystemService.dirEmpty(projectPath())) {
+            applicationWindow.alert(projectPath() + "\n" + qsTr("The project folder already exists."),
+                                    null, createProject)
+            return false
+        }
+        return true
+    }
+
+    function create() {
+        applicationWindow.checkValidProjectName(createProject, qsTr("Project name"), nameField.text, false, function() {
+            applicationWindow.checkValidProjectName(createProject, qsTr("Folder"), folderField.text, true, function() {
+                if (checkFolders())
+                    startCreation(nameField.text, folderField.text, gameTypeBox.currentIndex, titleField.text)
+            })
+        })
+    }
+
+    // Creates the project from its game type's template, then opens it; a project that
+    // cannot be created or opened is removed again.
+    function startCreation(name, basePath, type, title) {
+        var folder = basePath + "/" + name
+        applicationWindow.runJob(qsTr("Creating a new project..."), AsyncProcessing, false,
+            function() { AsyncProcessing.createProjectByGameTypeAsync(name, basePath, type, title) },
+            function(created) {
+                if (!created) {
+                    ProjectData.removeDir(folder)
+                    return
+                }
+                applicationWindow.runJob(qsTr("Loading the project..."), AsyncProcessing, false,
+                    function() { AsyncProcessing.loadProjectAsync(folder + "/" + ProjectData.getProjectIdName()) },
+                    function(loaded) {
+                        if (!loaded) {
+                            ProjectData.removeDir(folder)
+                            return
+                        }
+                        applicationWindow.projectFolder = SystemService.getUrlFromLocalFile(basePath)
+                        applicationWindow.setRegion(Gui.RegionScene,
+                                                    new JsTool.LinkInfo({ "region": Gui.RegionScene, "id": -1 }))
+                    }, createProject)
+            }, createProject)
+    }
+
+    onVisibleChanged: {
+        if (visible)
+            refresh()
+    }
+
+    Component.onCompleted: refresh()
+
+    FileDialog {
+        id: folderDialog
+        title: qsTr("Select the folder of the project")
+        selectFolder: true
+        onAccepted: {
+            folderField.text = SystemService.getLocalFileFromUrl(String(fileUrl))
+            createProject.refresh()
+        }
+    }
+
+    Grid {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.margins: 24
+        columns: 3
+        columnSpacing: 8
+        rowSpacing: 12
+        verticalItemAlignment: Grid.AlignVCenter
+
+        Label { text: qsTr("Project name") }
+        Q.TextField {
+            id: nameField
+            objectName: "projectNameField"
+            width: 320
+            font.family: Theme.fixedFont
+            font.pixelSize: Theme.fontSize
+        }
+        Item { width: 1; height: 1 }
+
+        Label { text: qsTr("Folder") }
+        Q.TextField {
+            id: folderField
+            objectName: "projectBasePathField"
+            width: 320
+            font.family: Theme.fixedFont
+            font.pixelSize: Theme.fontSize
+        }
+        Button {
+            objectName: "projectBasePathButton"
+            width: 100
+            text: qsTr("Browse...")
+            onClicked: {
+                folderDialog.folder = SystemService.getUrlFromLocalFile(folderField.text)
+                folderDialog.open()
+            }
+        }
+
+        Label { text: qsTr("Game title") }
+        Q.TextField {
+            id: titleField
+            objectName: "gameTitleField"
+            width: 320
+            font.family: Theme.fixedFont
+            font.pixelSize: Theme.fontSize
+        }
+        Item { width: 1; height: 1 }
+
+        Label { text: qsTr("Game type") }
+        ComboBox {
+            id: gameTypeBox
+            objectName: "gameTypeComboBox"
+            width: 320
+            // In the order of the game types: side view 0, top view 1.
+            model: [qsTr("Side view action"), qsTr("Top view action")]
+        }
+        Item { width: 1; height: 1 }
+
+        Item { width: 1; height: 1 }
+        Button {
+            objectName: "createProjectButton"
+            width: 160
+            text: qsTr("Create")
+            onClicked: createProject.create()
+        }
+    }
 }

@@ -13,9 +13,25 @@ W.Window {
 
     ShortcutHandlerList { id: shortcutHandlers }
 
+    // Set once the window has been shown; a stored placement counts as shown before.
+    property bool mPlaced: false
+
+    // A window that has no place of its own yet opens centred over the window it belongs to.
+    function placeOverParent() {
+        var owner = transientParent
+        if (!owner || x !== 0 || y !== 0)
+            return
+        x = owner.x + Math.round((owner.width - width) / 2)
+        y = owner.y + Math.round((owner.height - height) / 2)
+    }
+
     onVisibleChanged: {
         if (visible) {
             Tutorial.report("onOpenDialog", objectName, window)
+            if (!mPlaced) {
+                mPlaced = true
+                placeOverParent()
+            }
             if (autoAdjustXy)
                 adjustTimer.start()
         } else {

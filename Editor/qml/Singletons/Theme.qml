@@ -7,10 +7,16 @@ import Qt.labs.settings 1.0
 QtObject {
     id: theme
 
-    readonly property string fixedFont: "M PLUS 1 Code"
-    readonly property string normalFont: "M PLUS 2"
-    readonly property string mediumFont: "M PLUS 1 Medium"
-    readonly property string heavyFont: "M PLUS 1 Black"
+    // The families of the fonts embedded in the editor's resources.
+    readonly property string fixedFont: fixedFontLoader.name
+    readonly property string normalFont: normalFontLoader.name
+    readonly property string mediumFont: mediumFontLoader.name
+    readonly property string heavyFont: heavyFontLoader.name
+
+    readonly property FontLoader fixedFontLoader: FontLoader { source: "qrc:/qml/Fonts/mplus-1m-regular.ttf" }
+    readonly property FontLoader normalFontLoader: FontLoader { source: "qrc:/qml/Fonts/mplus-1c-regular.ttf" }
+    readonly property FontLoader mediumFontLoader: FontLoader { source: "qrc:/qml/Fonts/mplus-1p-medium.ttf" }
+    readonly property FontLoader heavyFontLoader: FontLoader { source: "qrc:/qml/Fonts/mplus-1p-heavy.ttf" }
 
     readonly property int fontSize: 14
     readonly property int labelFontSize: 13

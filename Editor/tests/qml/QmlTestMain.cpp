@@ -1,8 +1,11 @@
 // Runs the Qt Quick tests of the editor's QML with the editor's singletons registered.
+#include "TestFiles.h"
 #include "quick/QmlModule.h"
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QtQuickTest>
 
 class Setup : public QObject
@@ -18,6 +21,14 @@ public slots:
 
         QmlModule::registerTypes();
     }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->rootContext()->setContextProperty("testFiles", &mTestFiles);
+    }
+
+private:
+    TestFiles mTestFiles;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(editor_qml_tests, Setup)

@@ -21,9 +21,14 @@ TestCase {
         shell.destroy()
     }
 
-    // Lets the delay queue run its ticks.
+    // Lets the delay queue run two ticks (a jump link needs both): a marker added to the
+    // queue runs after everything queued before it.
     function settle() {
-        wait(60)
+        for (var tick = 0; tick < 2; ++tick) {
+            var done = false
+            shell.addDelayCallback(function() { done = true })
+            tryVerify(function() { return done }, 5000, "the delay queue did not run")
+        }
     }
 
     function test_1_startsOnTheCreationScreenWithoutRecentProjects() {

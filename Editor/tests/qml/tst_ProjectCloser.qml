@@ -63,7 +63,7 @@ TestCase {
         saveAnswer = -1
         verify(!closer.handleClosing())
         compare(questions, 1)
-        wait(150)
+        verify(!closer.retryTimer.running, "a close is still pending after the user cancelled")
         compare(windowCloses, 0, "the window closed after the user cancelled")
         verify(!projectClosed)
         compare(projectData.endLoggingCalls, 0, "a cancelled close ended the log")

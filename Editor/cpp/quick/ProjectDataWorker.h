@@ -1,0 +1,66 @@
+#ifndef PROJECTDATAWORKER_H
+#define PROJECTDATAWORKER_H
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// One background job of AsyncProcessing. It lives on a thread of its own, runs the job
+// that its request names and deletes itself when the job is over, which ends the thread.
+class ProjectDataWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    ProjectDataWorker();
+    ~ProjectDataWorker() override;
+
+    // The job bodies; they report progress and errors through AsyncProcessing.
+    bool loadProjectWorker(const QString &filename);
+    bool saveProjectWorker();
+    bool createProjectByGameTypeWorker(const QString &projectName, const QString &projectBasePath, int gameType,
+                                       const QString &gameTitle);
+    bool createProjectByZipFilenameWorker(const QString &projectName, const QString &projectBasePath,
+                                          const QString &zipFilename, const QString &gameTitle);
+    // True, false, or an error text; only true is success.
+    QVariant copyAndSaveProjectWorker(const QString &srcProjectPath, const QString &dstProjectPath);
+    QString getSampleGameListJsonWorker();
+
+    // The archive of a game type, beside the editor.
+    static QString templateFilename(int gameType);
+    static QString sampleGameFolder();
+    // Every folder and file below the source, excluded destinations left out.
+    static int countUpDirRecur(const QString &srcPath, const QString &dstPath, const QStringList &excludes);
+    QVariant copyDirRecur(const QString &srcPath, const QString &dstPath, const QStringList &excludes);
+
+signals:
+    void loadProjectRequested(const QString &filename);
+    void saveProjectRequested();
+    void createProjectByGameTypeRequested(const QString &projectName, const QString &projectBasePath,
+                                          int gameType, const QString &gameTitle);
+    void createProjectByZipFilenameRequested(const QString &projectName, const QString &projectBasePath,
+                                             const QString &zipFilename, const QString &gameTitle);
+    void copyAndSaveProjectRequested(const QString &srcProjectPath, const QString &dstProjectPath);
+    void pluginCheckFinished(const QStringList &disabledPluginNameList);
+    void getSampleGameListJsonRequested();
+
+public slots:
+    void onLoadProjectRequested(const QString &filename);
+    void onSaveProjectRequested();
+    void onCreateProjectByGameTypeRequested(const QString &projectName, const QString &projectBasePath,
+                                            int gameType, const QString &gameTitle);
+    void onCreateProjectByZipFilenameRequested(const QString &projectName, const QString &projectBasePath,
+                                               const QString &zipFilename, const QString &gameTitle);
+    void onCopyAndSaveProjectRequested(const QString &srcProjectPath, const QString &dstProjectPath);
+    void onPluginCheckFinished(const QStringList &disabledPluginNameList);
+    void onGetSampleGameListJsonRequested();
+
+private:
+    // Emits AsyncProcessing's finished on the interface thread when the job succeeded, and
+    // ends the worker either way.
+    void endJob(bool success);
+    bool failCreation(const QString &why);
+};
+
+#endif // PROJECTDATAWORKER_H

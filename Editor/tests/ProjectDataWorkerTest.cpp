@@ -1,0 +1,280 @@
+#include "ProjectData.h"
+#include "ProjectFolder.h"
+#include "SignalCounter.h"
+#include "UndoRedo.h"
+#include "quick/AsyncProcessing.h"
+#include "quick/BuildGameItem.h"
+#include "quick/ProjectDataWorker.h"
+#include "tool/ZipSupport.h"
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Entries = std::vector<std::pair<QString, QByteArray>>;
+
+QByteArray projectJson(const QString &title)
+{
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("gameInformation", QJsonObject { { "title", title } });
+    return QJsonDocument(json).toJson();
+}
+
+QString makeZip(const QString &zipPath, const Entries &entries)
+{
+    QuaZip zip(zipPath);
+    EXPECT_TRUE(zip.open(QuaZip::mdCreate));
+    for (const auto &entry : entries) {
+        QuaZipFile file(&zip);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first)));
+        file.write(entry.second);
+        file.close();
+    }
+    zip.close();
+    return zipPath;
+}
+
+// Runs the event loop until the condition holds; false when it never does.
+bool waitFor(const std::function<bool()> &condition)
+{
+    QDeadlineTimer deadline(60000);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::yieldCurrentThread();
+    }
+    return true;
+}
+
+class ProjectDataWorkerTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDir.isValid());
+        ASSERT_TRUE(QDir().mkpath(path("base")));
+    }
+
+    QString path(const QString &name) const { return mDir.filePath(name); }
+
+    QTemporaryDir mDir;
+    UndoRedo mUndoRedo;
+    ProjectData mProject;
+    AsyncProcessing mAsync;
+    ProjectDataWorker mWorker;
+};
+
+TEST_F(ProjectDataWorkerTest, creationTakesTheProjectFromTheTopOrFromOneTopFolder)
+{
+    const struct {
+        const char *tag;
+        QString prefix;
+    } cases[] = { { "at the top", "" }, { "in one top folder", "Template/" } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tag);
+        const QString zip = makeZip(path(QString("t%1.zip").arg(c.prefix.size())), {
+            { c.prefix + "Game.tslproject", "TESAL 0.8.0" },
+            { c.prefix + "data/", QByteArray() },
+            { c.prefix + "data/project.json", projectJson("Old") },
+            { c.prefix + "img/a.png", "png" },
+        });
+        const QString name = QString("New%1").arg(c.prefix.size());
+        ASSERT_TRUE(mWorker.createProjectByZipFilenameWorker(name, mDir.path(), zip, "Fresh"));
+        const QString project = path(name);
+        EXPECT_TRUE(QFileInfo(project + "/Game.tslproject").isFile());
+        EXPECT_TRUE(QFileInfo(project + "/img/a.png").isFile());
+        const QJsonObject json = QJsonDocument::fromJson([&] {
+            QFile file(project + "/data/project.json");
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        }()).object();
+        EXPECT_EQ(json["gameInformation"].toObject()["title"].toString(), "Fresh");
+        EXPECT_DOUBLE_EQ(mAsync.getProgress(), 1.0);
+        EXPECT_TRUE(mAsync.getError().isEmpty());
+    }
+}
+
+TEST_F(ProjectDataWorkerTest, creationRefusesWhatWouldLeaveTheProjectFolder)
+{
+    const struct {
+        const char *tag;
+        QString projectName;
+        Entries entries;
+    } cases[] = {
+        { "entry climbing out", "A", { { "data/project.json", projectJson("t") }, { "../escaped.txt", "x" } } },
+        { "absolute entry", "B", { { "data/project.json", projectJson("t") }, { "/tmp/escaped.txt", "x" } } },
+        { "project name with a path", "../C", { { "data/project.json", projectJson("t") } } },
+        { "no project data object", "D", { { "data/project.json", "[1, 2]" } } },
+        { "no game information", "E", { { "data/project.json", QJsonDocument(ProjectFolder::minimalJson()).toJson() } } },
+        { "empty archive", "F", {} },
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tag);
+        const QString zip = makeZip(path(QString("bad%1.zip").arg(n++)), c.entries);
+        EXPECT_FALSE(mWorker.createProjectByZipFilenameWorker(c.projectName, path("base"), zip, "t"));
+        EXPECT_EQ(mAsync.getError(), "Failed to create a new project");
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("base/escaped.txt")));
+    EXPECT_FALSE(QFileInfo::exists(path("C")));
+    EXPECT_TRUE(QFileInfo(path("base/A/data/project.json")).isFile()) << "the refusal did not come from the entry";
+}
+
+TEST_F(ProjectDataWorkerTest, creationByGameTypeChoosesTheTemplateBesideTheEditor)
+{
+    EXPECT_TRUE(ProjectDataWorker::templateFilename(0).endsWith("/resource/SideViewAction.zip"));
+    EXPECT_TRUE(ProjectDataWorker::templateFilename(1).endsWith("/resource/TopViewAction.zip"));
+    EXPECT_TRUE(ProjectDataWorker::templateFilename(7).endsWith("/resource/TopViewAction.zip"));
+    EXPECT_TRUE(QFileInfo(ProjectDataWorker::templateFilename(0)).isAbsolute());
+}
+
+TEST_F(ProjectDataWorkerTest, copyRefusesDestinationsThatWouldHarmTheProject)
+{
+    ProjectFolder source;
+    source.writeJson(ProjectFolder::minimalJson());
+    QDir().mkpath(path("full"));
+    QFile keep(path("full/keep.txt"));
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.close();
+    const struct {
+        const char *tag;
+        QString destination;
+        QString error;
+    } cases[] = {
+        { "inside the source", source.file("sub"), "You cannot save under the original project directory." },
+        { "the source itself", source.path(), "You cannot save under the original project directory." },
+        { "the source with a trailing step", source.path() + "/.", "You cannot save under the original project directory." },
+        { "a folder with files", path("full"), "The directory it not empty." },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tag);
+        EXPECT_EQ(mWorker.copyAndSaveProjectWorker(source.path(), c.destination).toString(), c.error);
+        EXPECT_EQ(mAsync.getError(), c.error);
+    }
+    EXPECT_FALSE(QFileInfo::exists(source.file("sub")));
+    EXPECT_TRUE(QFileInfo(path("full/keep.txt")).isFile());
+    EXPECT_TRUE(QFileInfo(source.file("data/project.json")).isFile());
+}
+
+TEST_F(ProjectDataWorkerTest, copyAndSaveCopiesAllButTheCacheAndOpensTheCopy)
+{
+    ProjectFolder source;
+    source.writeJson(ProjectFolder::minimalJson());
+    source.write("cache/scene001.png", "cached");
+    source.write("save/slot1.json", "{}");
+    ASSERT_TRUE(mProject.loadProject(source.projectFile()));
+    const QString destination = path("Copy");
+    ASSERT_TRUE(QDir().mkpath(destination));
+
+    EXPECT_EQ(mWorker.copyAndSaveProjectWorker(source.path(), destination), QVariant(true));
+    EXPECT_TRUE(QFileInfo(destination + "/cache").isDir());
+    EXPECT_FALSE(QFileInfo::exists(destination + "/cache/scene001.png"));
+    EXPECT_TRUE(QFileInfo(destination + "/save/slot1.json").isFile());
+    EXPECT_TRUE(QFileInfo(destination + "/data/project.json").isFile());
+    EXPECT_EQ(mProject.getProjectPath(), destination);
+    EXPECT_DOUBLE_EQ(mAsync.getProgress(), 1.0);
+}
+
+// The jobs through the service, on their threads: the end reaches this thread as
+// signals, the input of the next job is the project the last one left.
+TEST_F(ProjectDataWorkerTest, loadJobsEndWithFinishedOrWithTheLoadersText)
+{
+    ProjectFolder good;
+    good.writeJson(ProjectFolder::minimalJson());
+    ProjectFolder broken("Broken");
+    broken.write("data/project.json", "{ \"imageList\": [");
+
+    SignalCounter finished(&mAsync, &AsyncProcessing::finished);
+    
+    mAsync.loadProjectAsync(good.projectFile());
+    ASSERT_TRUE(waitFor([&] { return finished.count() == 1; }));
+    EXPECT_TRUE(mProject.isProjectLoaded());
+    EXPECT_TRUE(mAsync.getError().isEmpty());
+
+    // Twice in a row: the second failure with the same text is reported again.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        SignalCounter errors(&mAsync, &AsyncProcessing::errorChanged);
+        mAsync.loadProjectAsync(broken.projectFile());
+        // The second job empties the last text first, so its failure is heard again.
+        ASSERT_TRUE(waitFor([&] { return errors.count() >= attempt; }));
+        EXPECT_TRUE(mAsync.getError().startsWith("Failed to load a project: "));
+        EXPECT_TRUE(mAsync.getError().contains("data/project.json"));
+        EXPECT_FALSE(mProject.isProjectLoaded());
+    }
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(broken.read("data/project.json"), "{ \"imageList\": [");
+}
+
+TEST_F(ProjectDataWorkerTest, saveJobWritesTheProjectAndEnds)
+{
+    ProjectFolder folder;
+    folder.writeJson(ProjectFolder::minimalJson());
+    ASSERT_TRUE(mProject.loadProject(folder.projectFile()));
+    mProject.setScreenWidth(800);
+
+    SignalCounter finished(&mAsync, &AsyncProcessing::finished);
+    mAsync.saveProjectAsync();
+    ASSERT_TRUE(waitFor([&] { return finished.count() == 1; }));
+    EXPECT_EQ(folder.readJson()["screenWidth"].toInt(), 800);
+    EXPECT_DOUBLE_EQ(mAsync.getProgress(), 1.0);
+}
+
+TEST_F(ProjectDataWorkerTest, archiveLeavesOutCacheSaveAndImportSources)
+{
+    BuildGameItem item;
+    ProjectFolder folder;
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("gameIconSrcFilename", "/home/me/icon.png");
+    json.insert("imageList", QJsonArray {
+        QJsonObject { { "id", 1 }, { "folder", false }, { "srcFilename", "/home/me/a.png" } },
+        QJsonObject { { "id", 2 }, { "folder", true }, { "children", QJsonArray {
+            QJsonObject { { "id", 3 }, { "folder", false }, { "srcFilename", "/home/me/b.png" } } } } } });
+    folder.writeJson(ProjectFolder::minimalJson());
+    ASSERT_TRUE(mProject.loadProject(folder.projectFile()));
+    // The archive reads the folder as it is on disk.
+    folder.writeJson(json);
+    folder.write("cache/x.png", "c");
+    folder.write("save/s.json", "s");
+    folder.write("img/a.png", "a");
+
+        item.archiveProject(folder.file("inside.zip"));
+    EXPECT_EQ(item.getError(), "May not select a file in project directory.");
+
+    SignalCounter finished(&item, &BuildGameItem::finished);
+    const QString zip = path("out/road.zip");
+    item.archiveProject(zip);
+    ASSERT_TRUE(waitFor([&] { return finished.count() == 1; }));
+    EXPECT_DOUBLE_EQ(item.getProgress(), 1.0);
+    const QStringList entries = ZipSupport().getZipFilelist(zip);
+    EXPECT_TRUE(entries.contains("img/a.png"));
+    EXPECT_TRUE(entries.contains("data/"));
+    for (const QString &entry : entries) {
+        EXPECT_FALSE(entry.startsWith("cache")) << entry.toStdString();
+        EXPECT_FALSE(entry.startsWith("save")) << entry.toStdString();
+    }
+    const QJsonObject archived = QJsonDocument::fromJson(
+            ZipSupport().unarchiveFile(zip, "data/project.json").toByteArray()).object();
+    EXPECT_EQ(archived["gameIconSrcFilename"].toString(), "");
+    const QJsonArray images = archived["imageList"].toArray();
+    EXPECT_EQ(images[0].toObject()["srcFilename"].toString(), "");
+    EXPECT_EQ(images[1].toObject()["children"].toArray()[0].toObject()["srcFilename"].toString(), "");
+}
+
+} // namespace

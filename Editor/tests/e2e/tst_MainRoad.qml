@@ -1,0 +1,194 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/Singletons"
+
+// The editor's main road through its real window, as a new user walks it: create a project
+// on the creation page, change a setting and add a variable, save, close, reopen it from the
+// recent list; then a broken project, Save as, the archive and the help. Every step waits on
+// what the user would see, never on time.
+TestCase {
+    id: testCase
+    name: "MainRoad"
+    when: windowShown
+
+    readonly property int jobTimeout: 60000
+    property var shell: null
+    property string baseFolder: ""
+    property string projectFolder: baseFolder + "/RoadGame"
+
+    function initTestCase() {
+        var component = Qt.createComponent("../../qml/ApplicationMain.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        shell = component.createObject(null)
+        verify(shell !== null)
+        shell.visible = true
+        baseFolder = testFiles.makeFolder("projects")
+        verify(baseFolder !== "")
+    }
+
+    function cleanupTestCase() {
+        shell.destroy()
+    }
+
+    function readJson(path) {
+        return JSON.parse(SystemService.loadFile(path))
+    }
+
+    // The visible alert of the shell, or null.
+    function shownAlert() {
+        return testFiles.visibleObject(shell, "AlertDialog")
+    }
+
+    function dismissAlert() {
+        var alert = shownAlert()
+        verify(alert !== null)
+        alert.answerOk()
+        tryVerify(function() { return shownAlert() === null }, jobTimeout)
+    }
+
+    // A job has ended: its progress dialog is gone and the input mask lifted.
+    function waitForJobEnd() {
+        tryVerify(function() { return shell.menuEnabled }, jobTimeout, "the input mask stayed on")
+        tryVerify(function() {
+            return testFiles.visibleObject(shell, "ProgressBarDialog") === null
+        }, jobTimeout, "the progress dialog stayed open")
+    }
+
+    function test_0_theThemeUsesTheEmbeddedFonts() {
+        compare(Theme.fixedFontLoader.status, FontLoader.Ready)
+        compare(Theme.normalFontLoader.status, FontLoader.Ready)
+        compare(Theme.mediumFontLoader.status, FontLoader.Ready)
+        compare(Theme.heavyFontLoader.status, FontLoader.Ready)
+        compare(Theme.fixedFont, "M PLUS 1 Code")
+        compare(Theme.normalFont, "M PLUS 2")
+    }
+
+    function test_1_createAProjectOnTheCreationPage() {
+        compare(shell.lastRegion, Gui.RegionProjectCreate)
+        tryVerify(function() { return shell.projectSelect.createProject !== null })
+        var page = shell.projectSelect.createProject
+        tryVerify(function() { return page.visible })
+        findChild(page, "projectBasePathField").text = baseFolder
+        findChild(page, "projectNameField").text = "RoadGame"
+        findChild(page, "gameTitleField").text = "Road title"
+        findChild(page, "gameTypeComboBox").currentIndex = 1
+        mouseClick(findChild(page, "createProjectButton"))
+
+        tryCompare(shell, "lastRegion", Gui.RegionScene, jobTimeout)
+        waitForJobEnd()
+        verify(ProjectData.projectLoaded)
+        compare(ProjectData.projectName, "RoadGame")
+        compare(ProjectData.gameType, 1, "not the top-view template")
+        verify(shell.title.indexOf("RoadGame") >= 0)
+        verify(shell.mainWindow.visible)
+        var data = readJson(projectFolder + "/data/project.json")
+        compare(data.gameInformation.title, "Road title")
+    }
+
+    function test_2_changeASettingAndAVariableThenSave() {
+        UndoRedo.beginSequence("screenWidth")
+        ProjectData.screenWidth = 800
+        UndoRedo.endSequence()
+        verify(testFiles.createVariable("RoadScore") >= 0)
+        verify(testFiles.changeVariable("RoadScore", "initialValue", 42))
+        verify(ProjectData.modified)
+        verify(shell.title.indexOf("*") >= 0, "the title does not show the change")
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        verify(shell.title.indexOf("*") < 0)
+        var data = readJson(projectFolder + "/data/project.json")
+        compare(data.screenWidth, 800)
+        verify(data.variableList.some(function(v) { return v.name === "RoadScore" && v.initialValue === 42 }),
+               "the variable is not on disk: " + JSON.stringify(data.variableList))
+    }
+
+    function test_3_closeAndReopenFromTheRecentList() {
+        shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
+        verify(!ProjectData.projectLoaded)
+        verify(ProjectData.screenWidth !== 800)
+        var recent = shell.projectSelect.recentProject
+        tryVerify(function() { return recent !== null && recent.visible })
+        var list = findChild(recent, "projectListView")
+        tryCompare(list, "count", 1)
+        tryVerify(function() { return list.itemAtIndex(0) !== null })
+        var entry = list.itemAtIndex(0)
+        compare(entry.title, "Road title", "the recent list does not show the project's title")
+        mouseClick(entry)
+
+        tryCompare(shell, "lastRegion", Gui.RegionScene, jobTimeout)
+        waitForJobEnd()
+        verify(ProjectData.projectLoaded)
+        compare(ProjectData.projectName, "RoadGame")
+        compare(ProjectData.screenWidth, 800)
+        compare(testFiles.variableValue("RoadScore", "initialValue"), 42, "the variable was not read back")
+        verify(!ProjectData.modified)
+    }
+
+    function test_4_saveAsCopiesAndOpensTheCopy() {
+        var copyFolder = testFiles.makeFolder("RoadCopy")
+        shell.copyProjectTo(SystemService.getUrlFromLocalFile(copyFolder))
+        tryCompare(ProjectData, "projectName", "RoadCopy", jobTimeout)
+        waitForJobEnd()
+        verify(SystemService.fileExists(copyFolder + "/Game.tslproject"))
+        compare(readJson(copyFolder + "/data/project.json").screenWidth, 800)
+        compare(ProjectData.getProjectPath(), copyFolder)
+    }
+
+    function test_5_archiveLeavesOutTheCacheAndSave() {
+        var zip = testFiles.makeFolder("archives") + "/road.zip"
+        shell.writeArchive(SystemService.getUrlFromLocalFile(zip))
+        tryVerify(function() { return SystemService.fileExists(zip) }, jobTimeout, "no archive was written")
+        waitForJobEnd()
+        var entries = testFiles.zipEntries(zip)
+        verify(entries.indexOf("data/project.json") >= 0)
+        verify(entries.indexOf("Game.tslproject") >= 0)
+        verify(!entries.some(function(e) { return e.indexOf("cache/") === 0 }), "the cache was archived")
+    }
+
+    function test_6_aBrokenProjectIsReportedAndLeftAlone() {
+        shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
+        var broken = baseFolder + "/Broken"
+        verify(testFiles.copyFolder(projectFolder, broken))
+        verify(testFiles.truncateFile(broken + "/data/project.json", 40))
+        var before = testFiles.folderDigest(broken)
+
+        shell.loadProject(SystemService.getUrlFromLocalFile(broken + "/Game.tslproject"))
+        tryVerify(function() { return shownAlert() !== null }, jobTimeout, "no message for the broken project")
+        verify(shownAlert().text.indexOf("data/project.json") >= 0, "the loader's text is missing: " + shownAlert().text)
+        waitForJobEnd()
+        verify(!ProjectData.projectLoaded)
+        compare(testFiles.folderDigest(broken), before, "the broken project's files changed")
+        dismissAlert()
+    }
+
+    function test_7_missingHelpIsReported() {
+        shell.showHelp()
+        tryVerify(function() { return shownAlert() !== null })
+        verify(shownAlert().text.indexOf(SystemService.getHelpPath()) >= 0)
+        dismissAlert()
+    }
+
+    function test_8_aSampleGameBecomesANewProject() {
+        shell.setRegion(Gui.RegionProjectSelect)
+        findChild(shell.projectSelect, "ProjectSelect").currentIndex = 2
+        tryVerify(function() { return shell.projectSelect.sample !== null && shell.projectSelect.sample.visible })
+        var page = shell.projectSelect.sample
+        tryVerify(function() { return page.listed }, jobTimeout, "the sample list never came")
+        var list = findChild(page, "sampleListView")
+        compare(list.count, 1)
+        tryVerify(function() { return list.itemAtIndex(0) !== null })
+        compare(list.itemAtIndex(0).title, "Starter")
+        var name = findChild(page, "sampleProjectNameField").text
+        verify(name !== "")
+        mouseClick(list.itemAtIndex(0))
+
+        tryCompare(shell, "lastRegion", Gui.RegionScene, jobTimeout)
+        waitForJobEnd()
+        verify(ProjectData.projectLoaded)
+        compare(ProjectData.projectName, name)
+        compare(ProjectData.getGameInformationDataValue("title"), "", "a sample's project starts untitled")
+    }
+}

@@ -1,0 +1,108 @@
+#include "TestFiles.h"
+
+#include "CreateItemCommand.h"
+#include "ProjectData.h"
+#include "ProjectData/VariableData.h"
+#include "UndoRedo.h"
+#include "tool/ZipSupport.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+QString TestFiles::makeFolder(const QString &name)
+{
+    const QString path = mFolder.path() + '/' + name;
+    return QDir().mkpath(path) ? path : QString();
+}
+
+bool TestFiles::truncateFile(const QString &path, int count)
+{
+    QFile file(path);
+    return file.resize(count);
+}
+
+bool TestFiles::copyFolder(const QString &source, const QString &destination)
+{
+    QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = destination + file.mid(source.size());
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
+QString TestFiles::folderDigest(const QString &path) const
+{
+    QStringList files;
+    QDirIterator it(path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    files.sort();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString &name : qAsConst(files)) {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        hash.addData(name.toUtf8());
+        hash.addData(file.readAll());
+    }
+    return hash.result().toHex();
+}
+
+QStringList TestFiles::zipEntries(const QString &zipPath) const
+{
+    return ZipSupport().getZipFilelist(zipPath);
+}
+
+int TestFiles::createVariable(const QString &name)
+{
+    UndoRedo *undoRedo = UndoRedo::instance();
+    undoRedo->beginSequence("createVariable()");
+    QUndoCommand *command = CreateItemCommand::Register(ProjectData::DataTypeVariable, -1, -1, name, QString(),
+                                                        QVariantMap());
+    undoRedo->endSequence();
+    const auto *created = dynamic_cast<CreateItemCommand *>(command);
+    return created ? created->getNewId() : -1;
+}
+
+VariableData *TestFiles::findVariable(const QString &name) const
+{
+    for (VariableData *variable : ProjectData::instance()->collection<VariableData>().items) {
+        if (variable->getName() == name)
+            return variable;
+    }
+    return nullptr;
+}
+
+bool TestFiles::changeVariable(const QString &name, const QString &property, const QVariant &value)
+{
+    VariableData *variable = findVariable(name);
+    if (!variable)
+        return false;
+    UndoRedo *undoRedo = UndoRedo::instance();
+    undoRedo->beginSequence("changeVariable()");
+    variable->setValue(0, property, value);
+    undoRedo->endSequence();
+    return true;
+}
+
+QVariant TestFiles::variableValue(const QString &name, const QString &property) const
+{
+    const VariableData *variable = findVariable(name);
+    return variable ? variable->getValue(property) : QVariant();
+}
+
+QObject *TestFiles::visibleObject(QObject *root, const QString &objectName) const
+{
+    if (!root)
+        return nullptr;
+    for (QObject *object : root->findChildren<QObject *>(objectName)) {
+        if (object->property("visible").toBool())
+            return object;
+    }
+    return nullptr;
+}

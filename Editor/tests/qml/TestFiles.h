@@ -1,0 +1,43 @@
+#ifndef TESTFILES_H
+#define TESTFILES_H
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+
+class VariableData;
+
+// What the window tests need beyond the editor's own services: a private folder, file
+// writes that damage a project, a digest of a folder, and the undoable creation of a
+// variable (the pages that offer it come later).
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A new empty folder of that name in the private folder; empty on failure.
+    Q_INVOKABLE QString makeFolder(const QString &name);
+    // Keeps the first count bytes of the file.
+    Q_INVOKABLE bool truncateFile(const QString &path, int count);
+    Q_INVOKABLE bool copyFolder(const QString &source, const QString &destination);
+    // Names, sizes and contents of every file below the folder, as one hex digest.
+    Q_INVOKABLE QString folderDigest(const QString &path) const;
+    Q_INVOKABLE QStringList zipEntries(const QString &zipPath) const;
+    // Creates a project variable as one undoable step; its id, or -1.
+    Q_INVOKABLE int createVariable(const QString &name);
+    // Changes a property of the named project variable as one undoable step.
+    Q_INVOKABLE bool changeVariable(const QString &name, const QString &property, const QVariant &value);
+    // The property of the named project variable; undefined when there is no such variable.
+    Q_INVOKABLE QVariant variableValue(const QString &name, const QString &property) const;
+    // A visible object of that name below root (dialogs hidden or on their way out are skipped).
+    Q_INVOKABLE QObject *visibleObject(QObject *root, const QString &objectName) const;
+
+private:
+    VariableData *findVariable(const QString &name) const;
+
+    QTemporaryDir mFolder;
+};
+
+#endif // TESTFILES_H
