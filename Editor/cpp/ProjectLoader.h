@@ -24,6 +24,8 @@ public:
     static QString confinedPath(const QString &projectPath, const QString &path);
 
 private:
+    // Links are followed only when resolveLinks is set; else the check is lexical.
+    static QString confinedPath(const QString &projectPath, const QString &path, bool resolveLinks);
     bool fail(const QString &error);
     bool readProjectFile(const QString &filename);
     bool readDocument(const QString &projectPath, QJsonObject *document);
