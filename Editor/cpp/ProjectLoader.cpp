@@ -203,11 +203,6 @@ bool ProjectLoader::fail(const QString &error)
     return false;
 }
 
-QString ProjectLoader::confinedPath(const QString &projectPath, const QString &path)
-{
-    return confinedPath(projectPath, path, true);
-}
-
 QString ProjectLoader::confinedPath(const QString &projectPath, const QString &path, bool resolveLinks)
 {
     if (path.isEmpty())
