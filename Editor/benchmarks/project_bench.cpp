@@ -32,7 +32,7 @@ const int kRecordCount = 10000;
 const int kRounds = 7;
 
 // SHA-256 of the "data/project.json" that a save of the generated project writes.
-const char *const kSavedDigest = "SAVED_DIGEST";
+const char *const kSavedDigest = "8faa971007297b6e9016b7e4f7ce609a5beb1132aa79c175f6558566d8d3a65f";
 
 QJsonObject record(int id, const QString &name, const QJsonObject &members)
 {
