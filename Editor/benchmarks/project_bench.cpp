@@ -1,26 +1,38 @@
-// Times loading and saving a large generated project against parsing its project data alone.
+// Times loading and saving a large generated project against the least each needs: loading
+// against parsing its "data/project.json" alone; saving against parsing the written text back,
+// indenting it and writing it through QSaveFile. Its pictures and sounds are real files. The
+// saved bytes are compared with the digest of the format's known output.
 // Not a test: run it by hand and compare the ratios between changes.
 
 #include "ProjectData.h"
+#include "ProjectJsonWriter.h"
 #include "UndoRedo.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 const int kRecordCount = 10000;
-const int kRounds = 3;
+const int kRounds = 7;
+
+// SHA-256 of the "data/project.json" that a save of the generated project writes.
+const char *const kSavedDigest = "8faa971007297b6e9016b7e4f7ce609a5beb1132aa79c175f6558566d8d3a65f";
 
 QJsonObject record(int id, const QString &name, const QJsonObject &members)
 {
@@ -52,7 +64,7 @@ QJsonObject generatedProject()
     };
     const int kindCount = sizeof(kinds) / sizeof(kinds[0]);
     QJsonObject json = { { "version", "0.8.0" }, { "gameIcon", "" }, { "tileWidth", 16 }, { "tileHeight", 16 },
-                         { "screenWidth", 1280 }, { "screenHeight", 720 } };
+                         { "screenWidth", 1280 }, { "screenHeight", 720 }, { "initialLocale", "en_US" } };
     for (const auto &kind : kinds) {
         const int count = kRecordCount / kindCount;
         QJsonArray nodes;
@@ -76,17 +88,52 @@ QJsonObject generatedProject()
     return json;
 }
 
+// The median of the rounds, in milliseconds.
 template<class F>
-double bestOf(F run)
+double medianOf(F run)
 {
-    double best = 1e300;
+    std::vector<double> times;
     for (int i = 0; i < kRounds; i++) {
         QElapsedTimer timer;
         timer.start();
         run();
-        best = qMin(best, timer.nsecsElapsed() / 1e6);
+        times.push_back(timer.nsecsElapsed() / 1e6);
     }
-    return best;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every picture and sound file the generated records name, at its regular name.
+void writeResourceFiles(const QString &projectPath)
+{
+    QDir().mkpath(projectPath + "/img");
+    QDir().mkpath(projectPath + "/audio");
+    QImage picture(64, 32, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); y++) {
+        for (int x = 0; x < picture.width(); x++)
+            picture.setPixel(x, y, qRgba(x * 4, y * 8, (x ^ y) * 4, 255));
+    }
+    picture.save(projectPath + "/img/001.png");
+    QByteArray png;
+    {
+        QFile file(projectPath + "/img/001.png");
+        file.open(QIODevice::ReadOnly);
+        png = file.readAll();
+    }
+    // A RIFF header and a short silence are enough for a sound file nobody plays here.
+    const QByteArray wav = QByteArray("RIFF") + QByteArray(40, '\0') + QByteArray(800, '\0');
+    const int count = kRecordCount / 8;
+    for (int i = 0; i < count + 1; i++) {
+        const QString number = QString("%1").arg(i + 1, 3, 10, QChar('0'));
+        writeFile(projectPath + "/img/" + number + ".png", png);
+        writeFile(projectPath + "/audio/se" + number + ".wav", wav);
+    }
 }
 
 } // namespace
@@ -101,34 +148,62 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 
     QTemporaryDir folder;
-    QDir().mkpath(folder.path() + "/Bench/data");
-    const QString projectFile = folder.path() + "/Bench/Game.tslproject";
-    {
-        QFile file(projectFile);
-        file.open(QIODevice::WriteOnly);
-        file.write("TESAL 0.8.0");
-    }
+    const QString projectPath = folder.path() + "/Bench";
+    QDir().mkpath(projectPath + "/data");
+    const QString projectFile = projectPath + "/Game.tslproject";
+    writeFile(projectFile, "TESAL 0.8.0");
     const QByteArray projectJson = QJsonDocument(generatedProject()).toJson();
-    {
-        QFile file(folder.path() + "/Bench/data/project.json");
-        file.open(QIODevice::WriteOnly);
-        file.write(projectJson);
-    }
+    writeFile(projectPath + "/data/project.json", projectJson);
+    writeResourceFiles(projectPath);
 
     UndoRedo undoRedo;
     ProjectData project;
-    const double parse = bestOf([&] { QJsonDocument::fromJson(projectJson); });
+    const double parse = medianOf([&] { QJsonDocument::fromJson(projectJson); });
     bool loaded = true;
-    const double load = bestOf([&] { loaded = loaded && project.loadProject(projectFile); });
+    const double load = medianOf([&] { loaded = loaded && project.loadProject(projectFile); });
     bool saved = true;
-    const double save = bestOf([&] { saved = saved && project.saveProject(); });
+    const double save = medianOf([&] { saved = saved && project.saveProject(); });
     if (!loaded || !saved) {
         std::fprintf(stderr, "load %d, save %d: %s\n", loaded, saved, qPrintable(project.getError()));
         return 1;
     }
-    std::printf("records: %d, project.json: %d bytes\n", kRecordCount, int(projectJson.size()));
-    std::printf("parse alone: %8.1f ms\n", parse);
-    std::printf("load:        %8.1f ms  (%.1f x parse)\n", load, load / parse);
-    std::printf("save:        %8.1f ms  (%.1f x parse)\n", save, save / parse);
+    QByteArray savedBytes;
+    {
+        QFile file(projectPath + "/data/project.json");
+        file.open(QIODevice::ReadOnly);
+        savedBytes = file.readAll();
+    }
+    const QByteArray digest = QCryptographicHash::hash(savedBytes, QCryptographicHash::Sha256).toHex();
+
+    // What the save's format needs at the least, on the text the save writes.
+    const QByteArray text = ProjectJsonWriter(&project, QVariantMap()).write().toUtf8();
+    QByteArray indented;
+    const double parseBack = medianOf([&] { QJsonDocument::fromJson(text); });
+    const QJsonDocument written = QJsonDocument::fromJson(text);
+    const double indent = medianOf([&] { indented = written.toJson(QJsonDocument::Indented); });
+    const QString referencePath = projectPath + "/data/reference.json";
+    const double plainWrite = medianOf([&] { writeFile(referencePath, indented); });
+    const double saveFile = medianOf([&] {
+        QSaveFile file(referencePath);
+        file.open(QIODevice::WriteOnly);
+        file.write(indented);
+        file.commit();
+    });
+    const double least = parseBack + indent + saveFile;
+
+    std::printf("records: %d, project.json: %d bytes, saved: %d bytes\n", kRecordCount, int(projectJson.size()),
+                int(savedBytes.size()));
+    std::printf("medians of %d rounds\n", kRounds);
+    std::printf("parse alone:          %8.1f ms\n", parse);
+    std::printf("load:                 %8.1f ms  (%.2f x parse)\n", load, load / parse);
+    std::printf("parse written text:   %8.1f ms\n", parseBack);
+    std::printf("toJson(Indented):     %8.1f ms\n", indent);
+    std::printf("plain write:          %8.1f ms\n", plainWrite);
+    std::printf("QSaveFile write:      %8.1f ms\n", saveFile);
+    std::printf("least for a save:     %8.1f ms  (parse + indent + QSaveFile)\n", least);
+    std::printf("save:                 %8.1f ms  (%.2f x least, %.1f x QSaveFile write)\n", save, save / least,
+                save / saveFile);
+    std::printf("saved bytes: %s (%s)\n", digest.constData(),
+                digest == kSavedDigest ? "identical to the known output" : "DIFFERENT from the known output");
     return 0;
 }

@@ -208,7 +208,14 @@ QString ProjectData::getProjectPath() const
 {
     if (mProjectFilename.isEmpty())
         return SystemService::getDefaultProjectBasePath();
-    return QFileInfo(mProjectFilename).absolutePath();
+    // Asked once per record by loads and saves: the folder is worked out once per project file.
+    thread_local QString lastFilename;
+    thread_local QString lastPath;
+    if (mProjectFilename != lastFilename) {
+        lastFilename = mProjectFilename;
+        lastPath = QFileInfo(mProjectFilename).absolutePath();
+    }
+    return lastPath;
 }
 
 QString ProjectData::getProjectBasePath() const
@@ -902,17 +909,20 @@ bool ProjectData::saveSceneImageCacheToFile(int sceneId, const QString &filename
 
 void ProjectData::setProcessFileMax(int maximum)
 {
-    qDebug() << kSource << "ProjectData::setProcessFileMax" << __LINE__ << maximum;
     mProcessFileMax = maximum;
 }
 
 void ProjectData::setProcessFileCount(int count)
 {
-    qDebug() << kSource << "ProjectData::setProcessFileCount" << __LINE__ << count;
     if (mProcessFileCount == count)
         return;
     mProcessFileCount = count;
-    QMetaObject::invokeMethod(this, "progressChanged", Qt::AutoConnection);
+    // Counted once per record: the views hear of it only when the shown tenth of a percent moves.
+    const int shown = mProcessFileMax > 0 ? static_cast<int>(qint64(count) * 1000 / mProcessFileMax) : count;
+    if (shown == mProgressShown)
+        return;
+    mProgressShown = shown;
+    QMetaObject::invokeMethod(this, &ProjectData::progressChanged, Qt::AutoConnection);
 }
 
 double ProjectData::getProgress() const
@@ -1494,12 +1504,14 @@ bool ProjectData::isVariantEqual(const QVariant &a, const QVariant &b)
 
 QString ProjectData::getImageTreeJson(bool includeDefault) const
 {
-    QStringList entries;
-    if (includeDefault)
-        entries.append(QString("{ \"id\": -1, \"name\": %1, \"folder\": false }").arg(JsonWrapper::getJsonString(tr("Default"))));
-    for (const TreeItem<ImageData> &item : mImageList.root.children)
-        entries.append(item.toJson(QVariantMap()));
-    return "{ \"id\": -1, \"name\": \"root\", \"folder\": true, \"children\": [\n" + entries.join(", ") + "] }";
+    QString text = "{ \"id\": -1, \"name\": \"root\", \"folder\": true, \"children\": [\n";
+    if (includeDefault) {
+        text += QString("{ \"id\": -1, \"name\": %1, \"folder\": false }").arg(JsonWrapper::getJsonString(tr("Default")));
+        if (!mImageList.root.children.isEmpty())
+            text += ", ";
+    }
+    TreeItem<ImageData>::appendJson(mImageList.root.children, QVariantMap(), ", ", &text);
+    return text + "] }";
 }
 
 QString ProjectData::getLangCodeByLanguage(int language)

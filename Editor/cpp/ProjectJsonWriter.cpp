@@ -4,13 +4,9 @@
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 
-#include <QDebug>
-
 #include <cmath>
 
 namespace {
-
-const char *const kSource = "cpp/ProjectJsonWriter";
 
 QString member(const QString &name, const QString &valueText)
 {
@@ -46,14 +42,19 @@ ProjectJsonWriter::ProjectJsonWriter(ProjectData *project, const QVariantMap &op
 
 QString ProjectJsonWriter::write() const
 {
-    QStringList members = settingsMembers();
+    // One text that grows in place: the records are the bulk, written straight into it.
+    QString text;
+    text.append("{\n");
+    text.append(settingsMembers().join(",\n"));
     mProject->addProcessFileCount();
-    members += listMembers();
+    writeLists(&text);
     for (const QString &kept : mProject->keptMembers().memberTexts())
-        members.append("\t" + kept);
-    members += closingMembers();
+        text.append(",\n\t").append(kept);
+    for (const QString &closing : closingMembers())
+        text.append(",\n").append(closing);
     mProject->addProcessFileCount();
-    return "{\n" + members.join(",\n") + "\n}\n";
+    text.append("\n}\n");
+    return text;
 }
 
 QStringList ProjectJsonWriter::settingsMembers() const
@@ -106,40 +107,33 @@ QStringList ProjectJsonWriter::closingMembers() const
 }
 
 template<class T>
-QString ProjectJsonWriter::listMember(const char *name, const QVariantMap &options) const
+void ProjectJsonWriter::writeList(const char *name, const QVariantMap &options, QString *text) const
 {
-    qDebug() << kSource << "ProjectJsonWriter::listMember" << __LINE__ << name;
-    QStringList nodes;
-    for (const TreeItem<T> &node : mProject->collection<T>().root.children) {
-        const QString text = node.toJson(options);
-        if (!text.isEmpty())
-            nodes.append(text);
-    }
+    text->append(",\n").append(member(name, "[\n\t\t"));
+    TreeItem<T>::appendJson(mProject->collection<T>().root.children, options, QStringLiteral(",\n\t\t"), text);
+    text->append("\n\t]");
     mProject->addProcessFileCount();
-    return member(name, "[\n\t\t" + nodes.join(",\n\t\t") + "\n\t]");
 }
 
-QStringList ProjectJsonWriter::listMembers() const
+void ProjectJsonWriter::writeLists(QString *text) const
 {
     const QVariantMap plain = { { "excludeUnused", mExcludeUnused } };
     const QVariantMap owned = { { "objectId", 0 }, { "excludeUnused", mExcludeUnused } };
     const QVariantMap objects = { { "withPreviewData", mWithPreviewData }, { "excludeUnused", mExcludeUnused } };
-    return {
-        listMember<SceneData>("sceneList", plain),
-        listMember<TilesetData>("tilesetList", plain),
-        listMember<ImageData>("imageList", plain),
-        listMember<FontData>("fontList", plain),
-        listMember<TextData>("textList", plain),
-        listMember<MovieData>("movieList", plain),
-        listMember<BgmData>("bgmList", plain),
-        listMember<SeData>("seList", plain),
-        listMember<VoiceData>("voiceList", plain),
-        listMember<VariableData>("variableList", owned),
-        listMember<SwitchData>("switchList", owned),
-        listMember<AnimOnlyData>("animationOnlyList", plain),
-        listMember<ObjectData>("objectList", objects),
-        listMember<AnimationData>("animationList", plain),
-        listMember<TransitionPortalData>("transitionPortalList", QVariantMap()),
-        listMember<PluginData>("pluginList", plain),
-    };
+    writeList<SceneData>("sceneList", plain, text);
+    writeList<TilesetData>("tilesetList", plain, text);
+    writeList<ImageData>("imageList", plain, text);
+    writeList<FontData>("fontList", plain, text);
+    writeList<TextData>("textList", plain, text);
+    writeList<MovieData>("movieList", plain, text);
+    writeList<BgmData>("bgmList", plain, text);
+    writeList<SeData>("seList", plain, text);
+    writeList<VoiceData>("voiceList", plain, text);
+    writeList<VariableData>("variableList", owned, text);
+    writeList<SwitchData>("switchList", owned, text);
+    writeList<AnimOnlyData>("animationOnlyList", plain, text);
+    writeList<ObjectData>("objectList", objects, text);
+    writeList<AnimationData>("animationList", plain, text);
+    writeList<TransitionPortalData>("transitionPortalList", QVariantMap(), text);
+    writeList<PluginData>("pluginList", plain, text);
 }

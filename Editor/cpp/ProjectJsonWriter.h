@@ -22,9 +22,9 @@ public:
 
 private:
     QStringList settingsMembers() const;
-    QStringList listMembers() const;
+    void writeLists(QString *text) const;
     QStringList closingMembers() const;
-    template<class T> QString listMember(const char *name, const QVariantMap &options) const;
+    template<class T> void writeList(const char *name, const QVariantMap &options, QString *text) const;
 
     ProjectData *mProject;
     bool mWithPreviewData;

@@ -2,6 +2,7 @@
 
 #include "ProjectData.h"
 #include "ProjectMigration.h"
+#include "ProjectData/RecordJson.h"
 #include "SystemService.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
@@ -15,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -29,6 +31,9 @@ const char *const kMandatoryLists[] = { "imageList", "tilesetList", "sceneList" 
 // Lists whose records name files of the project folder.
 const char *const kFileLists[] = { "imageList", "movieList", "bgmList", "seList", "voiceList", "animationOnlyList",
                                    "pluginList" };
+
+// Of these, the lists whose records read their file through the reader that resolves links.
+const QByteArray kCheckedFileLists[] = { "imageList", "movieList", "bgmList", "seList", "voiceList" };
 
 const char *const kRecordLists[] = { "imageList", "fontList", "textList", "movieList", "bgmList", "seList",
                                      "voiceList", "variableList", "switchList", "animationOnlyList", "objectList",
@@ -246,16 +251,14 @@ bool ProjectLoader::fail(const QString &error)
     return false;
 }
 
-QString ProjectLoader::confinedPath(const QString &projectPath, const QString &path)
+QString ProjectLoader::confinedPath(const QString &projectPath, const QString &path, bool resolveLinks)
 {
     if (path.isEmpty())
         return path;
     const QString absolute = QDir::cleanPath(DataSupport::isAbsolutePath(path) ? path : projectPath + '/' + path);
-    const QString canonicalProject = QFileInfo(projectPath).canonicalFilePath();
-    const QString canonical = QFileInfo(absolute).canonicalFilePath();
     // A link inside the folder must not lead out of it either.
-    const bool inside = absolute.startsWith(projectPath + '/')
-            && (canonical.isEmpty() || canonical.startsWith(canonicalProject + '/'));
+    const bool inside = resolveLinks ? RecordJson::isInside(absolute, projectPath)
+                                     : absolute.startsWith(projectPath + '/');
     if (!inside) {
         qWarning() << kSource << "ProjectLoader::confinedPath" << __LINE__ << "refused outside the project" << path;
         return QString();
@@ -341,38 +344,64 @@ bool ProjectLoader::readDocument(const QString &projectPath, QJsonObject *docume
 
 void ProjectLoader::confineResourcePaths(QJsonObject *document) const
 {
+    // Each file is checked for links once, here or by its record's reader.
     const QString icon = document->value("gameIcon").toString();
-    document->insert("gameIcon", confinedPath(mProjectPath, icon));
-    std::function<void(QJsonArray *)> confineNodes = [&](QJsonArray *nodes) {
+    const QString confinedIcon = confinedPath(mProjectPath, icon, true);
+    if (confinedIcon != icon)
+        document->insert("gameIcon", confinedIcon);
+    // Nodes are written back only when a path changed, so the document is not copied for nothing.
+    std::function<bool(QJsonArray *, bool)> confineNodes = [&](QJsonArray *nodes, bool resolveLinks) {
+        bool changedAny = false;
         for (int i = 0; i < nodes->size(); i++) {
+            if (!nodes->at(i).isObject())
+                continue;
             QJsonObject node = nodes->at(i).toObject();
-            if (node.value("filename").isString())
-                node.insert("filename", confinedPath(mProjectPath, node.value("filename").toString()));
-            QJsonArray assets = node.value("assetFilenameList").toArray();
-            for (int k = 0; k < assets.size(); k++) {
-                // Part files lie in the resource's own folder.
-                const QString clean = QDir::cleanPath(assets[k].toString());
-                if (DataSupport::isAbsolutePath(clean) || clean == ".." || clean.startsWith("../")) {
-                    qWarning() << kSource << "ProjectLoader::confineResourcePaths" << __LINE__ << "refused" << clean;
-                    assets[k] = QString();
+            bool changed = false;
+            const QJsonValue filename = node.value("filename");
+            if (filename.isString()) {
+                const QString confined = confinedPath(mProjectPath, filename.toString(), resolveLinks);
+                if (confined != filename.toString()) {
+                    node.insert("filename", confined);
+                    changed = true;
                 }
             }
-            if (node.contains("assetFilenameList"))
-                node.insert("assetFilenameList", assets);
-            QJsonArray children = node.value("children").toArray();
-            confineNodes(&children);
-            if (node.contains("children"))
-                node.insert("children", children);
-            if (nodes->at(i).isObject())
+            if (node.contains("assetFilenameList")) {
+                QJsonArray assets = node.value("assetFilenameList").toArray();
+                for (int k = 0; k < assets.size(); k++) {
+                    // Part files lie in the resource's own folder.
+                    const QString clean = QDir::cleanPath(assets[k].toString());
+                    if (DataSupport::isAbsolutePath(clean) || clean == ".." || clean.startsWith("../")) {
+                        qWarning() << kSource << "ProjectLoader::confineResourcePaths" << __LINE__ << "refused" << clean;
+                        assets[k] = QString();
+                        changed = true;
+                    }
+                }
+                if (changed)
+                    node.insert("assetFilenameList", assets);
+            }
+            if (node.contains("children")) {
+                QJsonArray children = node.value("children").toArray();
+                if (confineNodes(&children, resolveLinks)) {
+                    node.insert("children", children);
+                    changed = true;
+                }
+            }
+            if (changed) {
                 (*nodes)[i] = node;
+                changedAny = true;
+            }
         }
+        return changedAny;
     };
     for (const char *list : kFileLists) {
         if (!document->contains(list))
             continue;
         QJsonArray nodes = document->value(list).toArray();
-        confineNodes(&nodes);
-        document->insert(list, nodes);
+        // Records of files (images, movies, sounds) resolve links when they read their file.
+        const bool readerResolves = std::find(std::begin(kCheckedFileLists), std::end(kCheckedFileLists),
+                                              QByteArray(list)) != std::end(kCheckedFileLists);
+        if (confineNodes(&nodes, !readerResolves))
+            document->insert(list, nodes);
     }
 }
 

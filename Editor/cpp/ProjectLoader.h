@@ -23,8 +23,9 @@ public:
     QString error() const { return mError; }
 
     // The path confined to the project folder: cleaned, relative when it lies inside,
-    // empty (with a warning) when it leads outside.
-    static QString confinedPath(const QString &projectPath, const QString &path);
+    // empty (with a warning) when it leads outside. Links are followed only when resolveLinks
+    // is set, for files whose readers do not check them; else the check is lexical.
+    static QString confinedPath(const QString &projectPath, const QString &path, bool resolveLinks);
     // "inputMapping" of a project that has none: the system mappings and no keys of its own.
     static QJsonObject defaultInputMapping();
 

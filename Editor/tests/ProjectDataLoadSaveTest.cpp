@@ -385,3 +385,48 @@ TEST_F(ProjectDataLoadSaveTest, UnloadingEmptiesTheProject)
     EXPECT_EQ(project.getPlayerCount(), 1);
     EXPECT_TRUE(project.gameInformationData().title.isEmpty());
 }
+
+namespace {
+
+// A chain of folders, each the only child of the one before, the innermost holding one image.
+QJsonObject deepFolderChainJson(int depth)
+{
+    QJsonObject node = { { "id", depth + 1 }, { "name", "Leaf" }, { "folder", false }, { "filename", "" },
+                         { "horzDivCount", 1 }, { "vertDivCount", 1 } };
+    for (int level = depth; level >= 1; level--) {
+        node = QJsonObject { { "id", level }, { "name", QString("Level %1").arg(level) }, { "folder", true },
+                             { "children", QJsonArray { node } } };
+    }
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("imageList", QJsonArray { node });
+    return json;
+}
+
+} // namespace
+
+TEST_F(ProjectDataLoadSaveTest, DeepFolderChainsAreWrittenOnceAtEveryLevel)
+{
+    const int depth = 400;
+    ProjectFolder folder;
+    folder.writeJson(deepFolderChainJson(depth));
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+
+    // The writer's text grows with the number of folders, not with the square of their depth.
+    const QString text = project.collection<ImageData>().root.children.first().toJson(QVariantMap());
+    EXPECT_LT(text.size(), depth * 120) << "a level's text holds no indent that grows with its depth";
+
+    const QJsonObject saved = saveAndRead(folder);
+    QJsonObject node = saved.value("imageList").toArray().first().toObject();
+    int level = 1;
+    for (; node.value("folder").toBool(); level++) {
+        ASSERT_EQ(node.value("id").toInt(), level);
+        const QJsonArray children = node.value("children").toArray();
+        ASSERT_EQ(children.size(), 1) << "level " << level << " holds its one child once";
+        node = children.first().toObject();
+    }
+    EXPECT_EQ(level, depth + 1) << "every folder of the chain is saved";
+    EXPECT_EQ(node.value("name").toString(), "Leaf");
+
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    EXPECT_EQ(project.collection<ImageData>().items.size(), depth + 1) << "the saved chain reads back whole";
+}

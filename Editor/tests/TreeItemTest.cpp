@@ -193,14 +193,15 @@ TEST_F(TreeItemTest, FullFormRoundTripsThroughTheProjectJson)
     EXPECT_EQ(read.toCompactJson(), list->toCompactJson());
 }
 
-TEST_F(TreeItemTest, NestedChildrenAreIndentedTwoTabsDeeperPerLevel)
+TEST_F(TreeItemTest, NestedChildrenKeepTheIndentOfTheirParent)
 {
     auto *list = project.treeData(static_cast<TextData *>(nullptr), QVariant());
     addRecords(list, { { 1, "f" }, { 2, "t" } });
     const TreeItem<TextData> folder = node<TextData>(1, true, { node<TextData>(2) });
     const QString text = folder.toJson(QVariantMap());
     EXPECT_TRUE(text.startsWith("\t\t{\n\t\t\t\"id\": 1")) << text.toStdString();
-    EXPECT_TRUE(text.contains("\t\t\t\"folder\": true, \t\"children\": [\n\t\t\t\t{\n")) << text.toStdString();
+    // An indent growing with the depth made deep folder chains quadratic in size.
+    EXPECT_TRUE(text.contains("\t\t\t\"folder\": true, \t\"children\": [\n\t\t{\n\t\t\t\"id\": 2")) << text.toStdString();
 }
 
 TEST_F(TreeItemTest, ReadingFailsWholeButKeepsTheRecordsReadBefore)

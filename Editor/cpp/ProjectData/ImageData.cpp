@@ -32,6 +32,7 @@ ImageData::ImageData(QObject *parent)
 ImageData::ImageData(const ImageData &other)
     : ResourceFileData(other)
     , mImage(other.mImage)
+    , mImageRead(other.mImageRead)
     , mHorzDivCount(other.mHorzDivCount)
     , mVertDivCount(other.mVertDivCount)
 {
@@ -41,6 +42,7 @@ ImageData &ImageData::operator=(const ImageData &other)
 {
     ResourceFileData::operator=(other);
     mImage = other.mImage;
+    mImageRead = other.mImageRead;
     mHorzDivCount = other.mHorzDivCount;
     mVertDivCount = other.mVertDivCount;
     return *this;
@@ -48,7 +50,7 @@ ImageData &ImageData::operator=(const ImageData &other)
 
 bool ImageData::operator==(const ImageData &other) const
 {
-    return ResourceFileData::operator==(other) && mImage == other.mImage && mHorzDivCount == other.mHorzDivCount
+    return ResourceFileData::operator==(other) && picture() == other.picture() && mHorzDivCount == other.mHorzDivCount
             && mVertDivCount == other.mVertDivCount;
 }
 
@@ -69,7 +71,7 @@ QVariant ImageData::getValue(int index) const
     case Id: return id;
     case Name: return name;
     case Filename: return filename;
-    case Image: return mImage;
+    case Image: return picture();
     case SrcFilename: return srcFilename();
     case HorzDivCount: return mHorzDivCount;
     case VertDivCount: return mVertDivCount;
@@ -93,7 +95,7 @@ void ImageData::setValue(int index, const QVariant &value)
     case Name: setName(value.toString()); break;
     case Filename: setFilename(value.toString()); break;
     // The picture is the file's, loaded again with it; only a view may show another.
-    case Image: mImage = value.value<QImage>(); break;
+    case Image: setPicture(value.value<QImage>()); break;
     case SrcFilename: setSrcFilename(value.toString()); break;
     case HorzDivCount: setHorzDivCount(value.toInt()); break;
     case VertDivCount: setVertDivCount(value.toInt()); break;
@@ -109,8 +111,8 @@ void ImageData::setValue(const QString &property, const QVariant &value)
 void ImageData::setFilename(const QString &filename)
 {
     // The same file again still brings back a picture that failed to load before.
-    if (filename == this->filename && mImage.isNull()) {
-        mImage = loadImage(filename);
+    if (filename == this->filename && picture().isNull()) {
+        mImageRead = false;
         return;
     }
     changeValue(Filename, filename);
@@ -164,7 +166,23 @@ bool ImageData::assignValue(int index, const QVariant &value)
 void ImageData::assignFilename(const QString &path)
 {
     ResourceFileData::assignFilename(path);
-    mImage = loadImage(path);
+    mImage = QImage();
+    mImageRead = false;
+}
+
+const QImage &ImageData::picture() const
+{
+    if (!mImageRead) {
+        mImage = loadImage(filename);
+        mImageRead = true;
+    }
+    return mImage;
+}
+
+void ImageData::setPicture(const QImage &image)
+{
+    mImage = image;
+    mImageRead = true;
 }
 
 bool ImageData::isUsableFile(const QString &path) const

@@ -40,11 +40,12 @@ public:
     void setHorzDivCount(int count);
     void setVertDivCount(int count);
 
-    QImage image() const { return mImage; }
+    // The picture is read from the file on first use, not when the record is read.
+    QImage image() const { return picture(); }
     int horzDivCount() const { return mHorzDivCount; }
     int vertDivCount() const { return mVertDivCount; }
-    int width() const { return mImage.width(); }
-    int height() const { return mImage.height(); }
+    int width() const { return picture().width(); }
+    int height() const { return picture().height(); }
 
     QString getImageLinkJson() const;
     // Replaces the picture file through copies in an undo temporary folder, always as an
@@ -77,8 +78,11 @@ protected:
 private:
     static const PropertyNameTable &properties();
     void changeValue(int index, const QVariant &value);
+    const QImage &picture() const;
+    void setPicture(const QImage &image);
 
-    QImage mImage;
+    mutable QImage mImage;
+    mutable bool mImageRead = false;
     int mHorzDivCount = 1;
     int mVertDivCount = 1;
 };

@@ -8,18 +8,26 @@
 void KeptJson::read(const JsonWrapper &json, const QStringList &modelled)
 {
     mMembers = json.toObject();
-    for (const QString &key : modelled)
-        mMembers.remove(key);
-    mMembers.remove("folder");
-    mMembers.remove("children");
+    mModelled = modelled;
+}
+
+bool KeptJson::isKept(const QString &key) const
+{
+    return key != QLatin1String("folder") && key != QLatin1String("children") && !mModelled.contains(key);
 }
 
 QStringList KeptJson::memberTexts() const
 {
-    QStringList texts;
-    for (auto it = mMembers.constBegin(); it != mMembers.constEnd(); ++it)
-        texts.append(JsonWrapper::getJsonString(it.key()) + ": " + jsonText(it.value()));
-    return texts;
+    QJsonObject kept = mMembers;
+    for (const QString &key : mModelled)
+        kept.remove(key);
+    kept.remove(QStringLiteral("folder"));
+    kept.remove(QStringLiteral("children"));
+    if (kept.isEmpty())
+        return QStringList();
+    // All kept members in one text, written by one document rather than one each.
+    const QByteArray text = QJsonDocument(kept).toJson(QJsonDocument::Compact);
+    return { QString::fromUtf8(text.constData() + 1, text.size() - 2) };
 }
 
 QString KeptJson::valueText() const
@@ -29,6 +37,18 @@ QString KeptJson::valueText() const
 
 QString KeptJson::jsonText(const QJsonValue &value)
 {
+    switch (value.type()) {
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    case QJsonValue::String:
+        return JsonWrapper::quotedString(value.toString());
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        break;
+    }
     // The document writer takes only arrays and objects: a lone value goes through an array.
     const QByteArray text = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(text.mid(1, text.size() - 2));

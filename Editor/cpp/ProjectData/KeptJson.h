@@ -17,9 +17,13 @@ public:
     // ("folder", "children"). Throws JsonWrapperException when the item is no object.
     void read(const JsonWrapper &json, const QStringList &modelled);
     // A whole settings value kept as it is.
-    void setValue(const QJsonValue &value) { mMembers = QJsonObject { { QString(), value } }; }
+    void setValue(const QJsonValue &value)
+    {
+        mMembers = QJsonObject { { QString(), value } };
+        mModelled.clear();
+    }
 
-    QJsonValue value(const QString &key) const { return mMembers.value(key); }
+    QJsonValue value(const QString &key) const { return isKept(key) ? mMembers.value(key) : QJsonValue(QJsonValue::Undefined); }
     // Replaces a kept member, for walks that rewrite references inside it.
     void insert(const QString &key, const QJsonValue &value) { mMembers.insert(key, value); }
     // The value kept whole by setValue.
@@ -34,7 +38,11 @@ public:
     static QString jsonText(const QJsonValue &value);
 
 private:
+    bool isKept(const QString &key) const;
+
+    // The item as read, shared rather than copied: the modelled members are passed over on use.
     QJsonObject mMembers;
+    QStringList mModelled;
 };
 
 #endif // KEPTJSON_H

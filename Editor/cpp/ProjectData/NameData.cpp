@@ -52,10 +52,14 @@ QString NameData::jsonObject(const QString &indent, int memberTabs, int closeTab
 {
     // The node members carry their own indent.
     const QString memberIndent = indent + QString(memberTabs, '\t');
-    QString text = indent + "{\n" + memberIndent + members.join(",\n" + memberIndent);
+    QString text;
+    text.reserve(256 + extra.size());
+    text.append(indent).append(QLatin1String("{\n")).append(memberIndent);
+    text.append(members.join(",\n" + memberIndent));
     if (!extra.isEmpty())
-        text += ",\n" + extra;
-    return text + "\n" + indent + QString(closeTabs, '\t') + "}";
+        text.append(QLatin1String(",\n")).append(extra);
+    text.append('\n').append(indent).append(QString(closeTabs, '\t')).append('}');
+    return text;
 }
 
 QString NameData::jsonLine(QStringList members, const QString &extra)
@@ -63,6 +67,40 @@ QString NameData::jsonLine(QStringList members, const QString &extra)
     if (!extra.isEmpty())
         members.append(extra);
     return "{" + members.join(", ") + "}";
+}
+
+namespace {
+
+// '"key": value' written in one piece, the common members without a detour through QVariant.
+QString plainMember(const char *key, const QString &valueText)
+{
+    const QLatin1String name(key);
+    QString text;
+    text.reserve(name.size() + 4 + valueText.size());
+    text.append('"').append(name).append(QLatin1String("\": ")).append(valueText);
+    return text;
+}
+
+} // namespace
+
+QString NameData::jsonMember(const char *key, int value)
+{
+    return plainMember(key, QString::number(value));
+}
+
+QString NameData::jsonMember(const char *key, bool value)
+{
+    return plainMember(key, value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+QString NameData::jsonMember(const char *key, double value)
+{
+    return plainMember(key, JsonWrapper::getJsonString(value));
+}
+
+QString NameData::jsonMember(const char *key, const QString &value)
+{
+    return plainMember(key, JsonWrapper::quotedString(value));
 }
 
 QString NameData::jsonMember(const QString &key, const QVariant &value)

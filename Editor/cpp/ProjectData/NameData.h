@@ -44,6 +44,11 @@ protected:
                               QStringList members, const QString &extra);
     // A record's JSON object on one line.
     static QString jsonLine(QStringList members, const QString &extra);
+    // One member; keys given as literals are plain names, written without escaping.
+    static QString jsonMember(const char *key, int value);
+    static QString jsonMember(const char *key, bool value);
+    static QString jsonMember(const char *key, double value);
+    static QString jsonMember(const char *key, const QString &value);
     static QString jsonMember(const QString &key, const QVariant &value);
 };
 

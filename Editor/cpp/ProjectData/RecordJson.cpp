@@ -5,7 +5,9 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <qplatformdefs.h>
 
 #include <climits>
 #include <cmath>
@@ -14,21 +16,44 @@ namespace {
 
 const char *const kSource = "cpp/ProjectData/RecordJson";
 
-// Lexically cleaned, and with links resolved when the file exists, so that neither
-// ".." nor a link can lead out of the folder.
-bool isInside(const QString &path, const QString &folder)
+// Whether any existing part of the path below the folder is a link; a path that stops
+// existing part way has no link further on.
+bool hasLinkBelow(const QString &folder, const QString &path)
+{
+    const QStringList parts = path.mid(folder.size() + 1).split('/', Qt::SkipEmptyParts);
+    QString partial = folder;
+    for (const QString &part : parts) {
+        partial += '/' + part;
+        QT_STATBUF status;
+        if (QT_LSTAT(QFile::encodeName(partial).constData(), &status) != 0)
+            return false;
+        if (S_ISLNK(status.st_mode))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool RecordJson::isInside(const QString &path, const QString &folder)
 {
     if (folder.isEmpty())
         return false;
     const QString cleanFolder = QDir::cleanPath(folder);
-    if (!QDir::cleanPath(path).startsWith(cleanFolder + '/'))
+    const QString cleanPath = QDir::cleanPath(path);
+    if (!cleanPath.startsWith(cleanFolder + '/'))
         return false;
-    const QFileInfo info(path);
-    if (!info.exists())
+    // Without links below the folder the path stays inside it; only a link needs resolving.
+    if (!hasLinkBelow(cleanFolder, cleanPath))
+        return true;
+    const QString canonical = QFileInfo(cleanPath).canonicalFilePath();
+    if (canonical.isEmpty())
         return true;
     const QString canonicalFolder = QFileInfo(cleanFolder).canonicalFilePath();
-    return !canonicalFolder.isEmpty() && info.canonicalFilePath().startsWith(canonicalFolder + '/');
+    return !canonicalFolder.isEmpty() && canonical.startsWith(canonicalFolder + '/');
 }
+
+namespace {
 
 QString projectPath()
 {
@@ -46,9 +71,7 @@ QString undoTemporaryPath()
 
 int RecordJson::readInt(const JsonWrapper &item, const QString &key, int defaultValue)
 {
-    if (!item.containsKey(key))
-        return defaultValue;
-    const JsonWrapper member = item[key];
+    const QJsonValue member = item.member(key);
     if (!member.isDouble())
         return defaultValue;
     const double number = member.toDouble();
@@ -59,25 +82,19 @@ int RecordJson::readInt(const JsonWrapper &item, const QString &key, int default
 
 double RecordJson::readDouble(const JsonWrapper &item, const QString &key, double defaultValue)
 {
-    if (!item.containsKey(key))
-        return defaultValue;
-    const JsonWrapper member = item[key];
+    const QJsonValue member = item.member(key);
     return member.isDouble() && std::isfinite(member.toDouble()) ? member.toDouble() : defaultValue;
 }
 
 bool RecordJson::readBool(const JsonWrapper &item, const QString &key, bool defaultValue)
 {
-    if (!item.containsKey(key))
-        return defaultValue;
-    const JsonWrapper member = item[key];
+    const QJsonValue member = item.member(key);
     return member.isBool() ? member.toBool() : defaultValue;
 }
 
 QString RecordJson::readString(const JsonWrapper &item, const QString &key, const QString &defaultValue)
 {
-    if (!item.containsKey(key))
-        return defaultValue;
-    const JsonWrapper member = item[key];
+    const QJsonValue member = item.member(key);
     return member.isString() ? member.toString() : defaultValue;
 }
 

@@ -27,6 +27,9 @@ bool readFolder(const JsonWrapper &item);
 // (where the files of undoable replacements live until the next save). An empty name,
 // and one that leads elsewhere, give an empty path; the latter with a warning naming reader.
 QString readResourcePath(const JsonWrapper &item, const QString &key, const QString &reader);
+// Whether the path lies inside the folder: lexically, and with links (when the file exists)
+// resolved, so that neither ".." nor a link leads out.
+bool isInside(const QString &path, const QString &folder);
 // The name project data keeps for a resource file: relative to the project folder when
 // the file lies inside it, else as it is.
 QString resourcePathText(const QString &path);

@@ -5,6 +5,7 @@
 #include "tool/JsonWrapper.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -141,47 +142,84 @@ bool isChildWritten(const SwitchData *record, const QVariantMap &options)
     return isPresetChildWritten(record, options);
 }
 
+// Writes nodes with their subtrees into one text, each record once. Every level is written at
+// the same indent: the text stays linear in the number of nodes however deep folders nest.
 template<class T>
 class TreeWriter
 {
 public:
     TreeWriter(const TreeDataTemplate<T> *collection, const QVariantMap &options)
-        : mCollection(collection)
-        , mOptions(options)
+        : mOptions(options)
     {
+        if (!collection)
+            return;
+        mRecords.reserve(collection->items.size());
+        // The first record of an id wins, as in lookups by id.
+        for (auto it = collection->items.crbegin(); it != collection->items.crend(); ++it)
+            mRecords.insert((*it)->getId(), *it);
     }
 
-    QString write(const TreeItem<T> &node, const QString &indent) const
+    // Appends the nodes whose records exist, separator between them.
+    void writeNodes(const QList<TreeItem<T>> &nodes, const QString &separator, QString *text) const
     {
-        const T *record = mCollection ? mCollection->getData(node.id) : nullptr;
-        if (!record) {
-            qWarning() << "cpp/projectdata/TreeItem" << QString("TreeItem<class %1>::toJson").arg(className<T>())
-                       << __LINE__ << "record not found" << node.id;
-            return QString();
+        bool first = true;
+        for (const TreeItem<T> &node : nodes) {
+            if (const T *record = recordOf(node)) {
+                if (!first)
+                    text->append(separator);
+                first = false;
+                write(node, record, text);
+            }
         }
-        QString members = QString("%1\"folder\": %2").arg(indent + "\t\t\t", node.folder ? "true" : "false");
-        if (node.folder && !node.children.isEmpty())
-            members += ", " + childrenMember(node, indent);
-        return recordJson(record, indent + "\t\t", members, node.folder, mOptions);
     }
 
 private:
-    QString childrenMember(const TreeItem<T> &node, const QString &indent) const
+    const T *recordOf(const TreeItem<T> &node) const
     {
-        QStringList texts;
-        for (const TreeItem<T> &child : node.children) {
-            const T *record = mCollection->getData(child.id);
-            if (record && !isChildWritten(record, mOptions))
-                continue;
-            const QString text = write(child, indent + "\t\t");
-            if (!text.isEmpty())
-                texts.append(text);
+        const T *record = mRecords.value(node.id);
+        if (!record) {
+            qWarning() << "cpp/projectdata/TreeItem" << QString("TreeItem<class %1>::toJson").arg(className<T>())
+                       << __LINE__ << "record not found" << node.id;
         }
-        return QString("%1\"children\": [\n").arg(indent + "\t") + texts.join(",\n") + "\n"
-            + QString("%1]").arg(indent + "\t");
+        return record;
     }
 
-    const TreeDataTemplate<T> *mCollection;
+    void write(const TreeItem<T> &node, const T *record, QString *text) const
+    {
+        static const QString kRecordIndent = QStringLiteral("\t\t");
+        const QString folderMember = node.folder ? QStringLiteral("\t\t\t\"folder\": true")
+                                                 : QStringLiteral("\t\t\t\"folder\": false");
+        if (!node.folder || node.children.isEmpty()) {
+            text->append(recordJson(record, kRecordIndent, folderMember, node.folder, mOptions));
+            return;
+        }
+        // Records close right after the node members: the children go in between, straight
+        // into the text instead of through a copy at every level.
+        const QChar mark(0x1);
+        const QString whole = recordJson(record, kRecordIndent, folderMember + ", \t\"children\": [\n" + mark,
+                                         true, mOptions);
+        const int at = whole.lastIndexOf(mark);
+        text->append(whole.constData(), at);
+        writeChildren(node, text);
+        text->append(QLatin1String("\n\t]"));
+        text->append(whole.constData() + at + 1, whole.size() - at - 1);
+    }
+
+    void writeChildren(const TreeItem<T> &node, QString *text) const
+    {
+        bool first = true;
+        for (const TreeItem<T> &child : node.children) {
+            const T *record = recordOf(child);
+            if (!record || !isChildWritten(record, mOptions))
+                continue;
+            if (!first)
+                text->append(QLatin1String(",\n"));
+            first = false;
+            write(child, record, text);
+        }
+    }
+
+    QHash<int, const T *> mRecords;
     QVariantMap mOptions;
 };
 
@@ -200,14 +238,16 @@ TreeItem<T> readNode(const JsonWrapper &json, QList<T *> *list)
     list->append(record);
     TreeItem<T> node;
     node.id = record->getId();
-    if (json.containsKey("folder"))
-        node.folder = json["folder"].toBool();
-    if (json.containsKey("children")) {
-        const JsonWrapper children = json["children"];
-        const int count = children.length();
-        for (int i = 0; i < count; i++)
-            node.children.append(readNode(children[i], list));
-    }
+    node.folder = json.member("folder").toBool(false);
+    const QJsonValue children = json.member("children");
+    if (children.isUndefined())
+        return node;
+    if (!children.isArray())
+        throw JsonWrapperException(QString("%1: \"children\" is no list").arg(className<T>()));
+    const QJsonArray nodes = children.toArray();
+    node.children.reserve(nodes.size());
+    for (const QJsonValue &child : nodes)
+        node.children.append(readNode(JsonWrapper(child), list));
     return node;
 }
 
@@ -236,7 +276,16 @@ QString compactNodeJson(const TreeItem<T> &node, const TreeDataTemplate<T> &coll
 template<class T>
 QString TreeItem<T>::toJson(const QVariantMap &options) const
 {
-    return TreeWriter<T>(writerCollection<T>(options), options).write(*this, QString());
+    QString text;
+    appendJson(QList<TreeItem> { *this }, options, QString(), &text);
+    return text;
+}
+
+template<class T>
+void TreeItem<T>::appendJson(const QList<TreeItem> &nodes, const QVariantMap &options, const QString &separator,
+                             QString *text)
+{
+    TreeWriter<T>(writerCollection<T>(options), options).writeNodes(nodes, separator, text);
 }
 
 template<class T>

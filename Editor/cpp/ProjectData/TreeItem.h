@@ -70,6 +70,10 @@ public:
 
     // The full form of this node and its subtree, as the project JSON holds it.
     QString toJson(const QVariantMap &options) const;
+    // The full forms of nodes appended to text, separator between them; nodes whose record
+    // is missing are left out.
+    static void appendJson(const QList<TreeItem> &nodes, const QVariantMap &options, const QString &separator,
+                           QString *text);
     // Reads one node with its subtree; the records made go to list. Null when reading failed.
     static TreeItem *createFromJson(JsonWrapper json, QList<T *> *list);
 

@@ -5,6 +5,7 @@
 #include <QJsonParseError>
 #include <QMap>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -168,6 +169,25 @@ bool JsonWrapper::containsKey(const QString &key) const
     if (!isObject())
         fail("containsKey() is called for ", "containsKey() is called for mDoc which is not Object.");
     return heldObject().contains(key);
+}
+
+QJsonValue JsonWrapper::member(const QString &key) const
+{
+    switch (mType) {
+    case kObject:
+        return mObject.value(key);
+    case kValue:
+        if (mValue.isObject())
+            return mValue[key];
+        break;
+    case kDoc:
+        if (mDoc.isObject())
+            return mDoc[key];
+        break;
+    default:
+        break;
+    }
+    fail("member() is called for ", "member() is called for mDoc which is not Object.");
 }
 
 QStringList JsonWrapper::keys() const
@@ -435,7 +455,7 @@ QString JsonWrapper::getJsonString(const QVariant &value)
     case QMetaType::Double:
         return doubleText(value.toDouble());
     case QMetaType::QString:
-        return "\"" + escapeString(value.toString()) + "\"";
+        return quotedString(value.toString());
     case QMetaType::QVariantList:
     case QMetaType::QStringList:
         return arrayText(value.toList());
@@ -450,8 +470,22 @@ QString JsonWrapper::getJsonString(const QVariant &value)
     return "?";
 }
 
+QString JsonWrapper::quotedString(const QString &text)
+{
+    QString quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append('"').append(escapeString(text)).append('"');
+    return quoted;
+}
+
 QString JsonWrapper::escapeString(const QString &text)
 {
+    // Most texts need nothing escaped: they are shared as they are.
+    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() < 0x20 || c == QLatin1Char('"') || c == QLatin1Char('\\');
+    });
+    if (plain)
+        return text;
     QString escaped;
     escaped.reserve(text.size());
     for (const QChar c : text) {

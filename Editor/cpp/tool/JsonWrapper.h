@@ -54,6 +54,8 @@ public:
     JsonWrapper operator[](int index) const;
     JsonWrapper operator[](const QString &key) const;
     bool containsKey(const QString &key) const;
+    // The member as it stands, undefined when missing: one lookup and no wrapper.
+    QJsonValue member(const QString &key) const;
     QStringList keys() const;
     int length() const;
     QJsonArray toArray() const;
@@ -102,6 +104,8 @@ public:
 
     static QString getJsonString(const QVariant &value);
     static QString escapeString(const QString &text);
+    // The text as a JSON string, quotes included.
+    static QString quotedString(const QString &text);
     [[noreturn]] static void errorHandler(const QString &message);
     [[noreturn]] static void errorHandler(const char *message);
 

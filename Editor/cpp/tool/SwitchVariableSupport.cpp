@@ -34,6 +34,22 @@ template<class T>
 struct SwitchVariableSupport<T>::ConstructRun {
     QList<int> registeredIds;
     QMap<int, IdMapping> moves;
+
+    // The collection's record of the id (the first, as lookups by id give), through a table
+    // made once per collection rather than a search per node.
+    T *recordOf(const TreeDataTemplate<T> *collection, int id)
+    {
+        if (collection != indexed) {
+            indexed = collection;
+            records.clear();
+            for (auto it = collection->items.crbegin(); it != collection->items.crend(); ++it)
+                records.insert((*it)->getId(), *it);
+        }
+        return records.value(id);
+    }
+
+    const TreeDataTemplate<T> *indexed = nullptr;
+    QHash<int, T *> records;
 };
 
 template<class T>
@@ -155,7 +171,7 @@ void SwitchVariableSupport<T>::constructNode(const TreeItem<T> &node, int owner,
                                              TreeDataTemplate<T> *collection, ConstructRun *run)
 {
     if (node.id >= kFirstUserId) {
-        if (T *record = collection->getData(node.id)) {
+        if (T *record = run->recordOf(collection, node.id)) {
             const QString name = record->getName();
             int id = node.id;
             if (!mNameTable.contains(name)) {
@@ -166,9 +182,6 @@ void SwitchVariableSupport<T>::constructNode(const TreeItem<T> &node, int owner,
                              << "id batting: reassignId" << owner << id << name << newId;
                     run->moves[owner].insert(id, newId);
                     id = newId;
-                } else {
-                    qDebug() << "cpp/tool/SwitchVariableSupport" << functionText<T>("construct") << __LINE__
-                             << "reassign register" << id << name;
                 }
                 run->registeredIds.append(id);
             } else if (!isNameAvailable(name, id)) {
