@@ -236,6 +236,13 @@ void SwitchVariableSupport<T>::reassignIds(int owner, const IdMapping &mapping)
         for (SwitchVariableAssign *assign : qAsConst(link->postMoveSwitchVariableAssignList))
             rewriteAssignReferences(assign, owner, mapping);
     }
+    // The settings and link conditions of every object.
+    for (ObjectData *object : qAsConst(mProject->collection<ObjectData>().items)) {
+        if constexpr (std::is_same<T, SwitchData>::value)
+            object->rewriteSwitchIds(owner, mapping);
+        else
+            object->rewriteVariableIds(owner, mapping);
+    }
 }
 
 template<>
