@@ -114,8 +114,11 @@ void ModifyObjectDataCommand::Register(int objectId, const PropertyHash &target,
                                        const QString &linkJson)
 {
     UndoRedo *undoRedo = UndoRedo::instance();
-    if (!undoRedo)
+    ProjectData *project = ProjectData::instance();
+    if (!undoRedo || !project || !project->collection<ObjectData>().getData(objectId)) {
+        qWarning() << kSource << "ModifyObjectDataCommand::Register" << __LINE__ << "objectData not found" << objectId;
         return;
+    }
     undoRedo->addCommand(new ModifyObjectDataCommand(objectId, target, value, linkJson));
 }
 
