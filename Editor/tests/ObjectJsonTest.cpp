@@ -339,7 +339,7 @@ TEST_F(ObjectJsonTest, MissingMembersReadAsTheirKindSays)
     EXPECT_EQ(object->field("minAttack").toInt(), 0);
     EXPECT_EQ(object->field("backwardMove").toDouble(), 1.0) << "the forward group is read only with forwardMove";
     EXPECT_EQ(object->physicsSetting.intField("templateId"), 0);
-    EXPECT_EQ(object->commonActionGroup.id(), ObjectData::kCommonActionGroupId);
+    EXPECT_EQ(object->commonActionGroup.id(), int(ObjectData::kCommonActionGroupId));
     EXPECT_EQ(object->variableList.items.size(), 35);
     EXPECT_EQ(object->switchList.items.size(), 10);
     ASSERT_TRUE(object->physicsPartList.getData(ObjectData::kSelfPhysicsPartId));

@@ -600,7 +600,6 @@ QVariant ObjectData::getSwitchDataValue(int switchId, const QString &key) const
         const TreeItem<SwitchData> *node = const_cast<TreeDataTemplate<SwitchData> &>(switchList).getTreeItem(switchId);
         return !node || node->folder;
     }
-    std::unique_ptr<RecordEdit> edit(RecordEdit::isRecorded(this) ? new RecordEdit("setSwitchValue") : nullptr);
     if (key == "initialValue") {
         if (switchId == kSlipOnSlopeSwitch)
             return field("slipOnSlope");
