@@ -50,9 +50,12 @@ protected:
         project.collection<ObjectData>().appendData(object);
     }
 
+    // One edit as a step of its own, as the pages' transactions make it.
     void push(const PropertyHash &target, const QVariant &value)
     {
+        undoRedo.beginSequence(target.getString("target", QString()));
         ModifyObjectDataCommand::Register(5, target, value, QString());
+        undoRedo.endSequence();
     }
 
     const QUndoStack *stack() const { return undoRedo.undoStack(); }
@@ -160,11 +163,12 @@ TEST_F(ObjectEditTest, MirroredSwitchesAndPropertiesUndoTogether)
     EXPECT_FALSE(object->physicsSetting.boolField("affectPhysics"));
 
     // A setter outside any transaction is still one undoable step.
+    const int before = object->field("invincibleDuration300").toInt();
     object->setVariableDataValue(17, "initialValue", 1.5);
     EXPECT_EQ(object->field("invincibleDuration300").toInt(), 450);
     EXPECT_EQ(stack()->count(), 1);
     undoRedo.undo();
-    EXPECT_EQ(object->field("invincibleDuration300").toInt(), 300);
+    EXPECT_EQ(object->field("invincibleDuration300").toInt(), before);
     EXPECT_EQ(object->variableList.getData(17)->initialValue(), 0.0);
 }
 
@@ -176,6 +180,7 @@ TEST_F(ObjectEditTest, LinkIdsAndGroupsUndoOnlyWhatTheEditDid)
     push(hash({ { "target", "addLinkId" }, { "linkId", 1 } }), 8);
     undoRedo.undo();
     undoRedo.undo();
+    ASSERT_EQ(object->actionLinkList.size(), 1);
     EXPECT_EQ(object->actionLinkList[0].actionLinkIdList, QSet<int>({ 7 })) << "7 was there before; only 8 is taken out";
 
     push(hash({ { "target", "nonCollisionGroup" }, { "physicsSetting", true } }), "2,5");
@@ -189,6 +194,7 @@ TEST_F(ObjectEditTest, LinkIdsAndGroupsUndoOnlyWhatTheEditDid)
     push(hash({ { "target", "addCoord" }, { "linkId", 1 } }), QVariantList { 1, 2 });
     push(hash({ { "target", "addCoord" }, { "linkId", 1 } }), QVariantList { 3, 4 });
     push(hash({ { "target", "reverseLink" }, { "linkId", 1 } }), QVariant());
+    ASSERT_EQ(object->actionLinkList.size(), 1);
     EXPECT_EQ(object->actionLinkList[0].coordList, QList<QPoint>({ QPoint(3, 4), QPoint(1, 2) }));
     undoRedo.undo();
     EXPECT_EQ(object->actionLinkList[0].coordList, QList<QPoint>({ QPoint(1, 2), QPoint(3, 4) }));
@@ -212,6 +218,7 @@ TEST_F(ObjectEditTest, ConditionKindsWithoutFieldsInTheOldTablesAreEditable)
 
 TEST_F(ObjectEditTest, NonFiniteNumbersAreRefused)
 {
+    object->assignField("gravity", 1.0);
     object->setValue("gravity", std::numeric_limits<double>::quiet_NaN());
     object->setValue("gravity", std::numeric_limits<double>::infinity());
     EXPECT_EQ(object->field("gravity").toDouble(), 1.0);
