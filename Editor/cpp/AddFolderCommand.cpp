@@ -49,7 +49,7 @@ void AddFolderCommand::prepareRecord(T *)
 template<>
 void AddFolderCommand::prepareRecord(ObjectData *record)
 {
-    record->operatable = false;
+    record->assignField("operatable", false);
 }
 
 template<>

@@ -64,6 +64,14 @@ void CreateItemCommand::prepareRecord(VariableData *, TreeDataTemplate<VariableD
     chooseSwitchVariableId(ProjectData::instance()->variableSupport(), list);
 }
 
+// A new object holds the built-in variables and switches from the start.
+template<>
+void CreateItemCommand::prepareRecord(ObjectData *record, TreeDataTemplate<ObjectData> *)
+{
+    record->setupSystemVariableList();
+    record->setupSystemSwitchList();
+}
+
 template<>
 void CreateItemCommand::prepareRecord(ScenePartData *record, TreeDataTemplate<ScenePartData> *)
 {

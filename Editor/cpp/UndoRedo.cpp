@@ -9,6 +9,8 @@
 #include "ProjectData/ModifyMovieDataCommand.h"
 #include "ProjectData/ModifySoundDataCommand.h"
 #include "ProjectData/ModifyTextDataCommand.h"
+#include "ProjectData/ModifyObjectDataCommand.h"
+#include "ProjectData/ModifySwitchDataCommand.h"
 #include "ProjectData/ModifyVariableDataCommand.h"
 #include "ProjectData/MovieData.h"
 #include "ProjectData/PluginData.h"
@@ -421,9 +423,13 @@ void UndoRedo::requestSetLayoutDrawMode(int drawMode)
 
 void UndoRedo::registerModifyCommand(const PropertyHash &target, const QVariant &value, const QString &jumpLink)
 {
+    const auto id = [&target](const char *key) { return target.getInt(key, -1); };
+    if (target.getInt("region", -1) == Gui::RegionObject) {
+        ModifyObjectDataCommand::Register(id("objectId"), target, value, jumpLink);
+        return;
+    }
     if (target.getInt("region", -1) != Gui::RegionMaterial)
         return;
-    const auto id = [&target](const char *key) { return target.getInt(key, -1); };
     switch (target.getInt("subRegion", -1)) {
     case Gui::SubRegionFont:
         if (id("fontId") >= 0)
@@ -448,6 +454,10 @@ void UndoRedo::registerModifyCommand(const PropertyHash &target, const QVariant 
     case Gui::SubRegionVoice:
         if (id("voiceId") >= 0)
             ModifySoundDataCommand::Register(ProjectData::DataTypeVoice, id("voiceId"), target, value, jumpLink);
+        break;
+    case Gui::SubRegionSwitch:
+        if (id("switchId") >= 0)
+            ModifySwitchDataCommand::Register(id("objectId"), id("switchId"), target, value, jumpLink);
         break;
     case Gui::SubRegionVariable:
         if (id("variableId") >= 0)

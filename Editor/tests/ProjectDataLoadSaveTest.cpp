@@ -44,7 +44,6 @@ QJsonObject keptKindsJson()
     };
     json.insert("sceneList", QJsonArray { record(1, "Stage") });
     json.insert("tilesetList", QJsonArray { record(1, "Ground") });
-    json.insert("objectList", QJsonArray { record(5, "Hero") });
     json.insert("animationList", QJsonArray { record(2, "Walk") });
     json.insert("transitionPortalList", QJsonArray { record(1, "Door") });
     QJsonObject animOnly = record(4, "Spark");
@@ -109,15 +108,17 @@ TEST_F(ProjectDataLoadSaveTest, RecordsOfUnmodelledKindsAndSettingsAreWrittenBac
     ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
     const QJsonObject saved = saveAndRead(folder);
 
-    for (const char *list : { "sceneList", "tilesetList", "objectList", "animationList", "transitionPortalList",
+    for (const char *list : { "sceneList", "tilesetList", "animationList", "transitionPortalList",
                               "animationOnlyList", "pluginList" })
         EXPECT_EQ(firstEntry(saved, list), firstEntry(original, list)) << list;
     for (const char *member : { "inputMapping", "gameInformation", "soundSetting", "playerCharacter",
                                 "actionProgramSetting", "transitionFlow", "animParticleImageList", "futureMember" })
         EXPECT_EQ(saved.value(member), original.value(member)) << member;
     const QJsonArray switches = saved.value("switchList").toArray();
+    QJsonObject userSwitch = firstEntry(original, "switchList");
+    userSwitch.insert("memo", "");
     EXPECT_TRUE(std::any_of(switches.begin(), switches.end(), [&](const QJsonValue &node) {
-        return node.toObject() == firstEntry(original, "switchList");
+        return node.toObject() == userSwitch;
     })) << "the user switch keeps every member";
 }
 
@@ -238,7 +239,7 @@ TEST_F(ProjectDataLoadSaveTest, BuiltInSwitchesAndVariablesHeadTheirTreesAndFoll
         EXPECT_FALSE(variables.getData(id)->readOnly()) << id;
     const auto &switches = project.collection<SwitchData>();
     EXPECT_EQ(switches.getIdList(), QList<int>({ 1, 6, 7, 8, 9, 10, 11, 12 }));
-    EXPECT_EQ(switches.getData(10)->keptJson.value("initialValue"), QJsonValue(true));
+    EXPECT_TRUE(switches.getData(10)->initialValue());
     EXPECT_EQ(project.variableSupport().getRegisteredId("Score"), 2000) << "the name table is built";
 }
 

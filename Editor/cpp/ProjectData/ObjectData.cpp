@@ -1,33 +1,900 @@
 #include "ObjectData.h"
 
+#include "ModifyObjectDataCommand.h"
+#include "PropertyNameTable.h"
+#include "RecordEdit.h"
+#include "RecordLists.h"
+#include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+#include "tool/PropertyHash.h"
 
+#include <QCoreApplication>
+#include <QDebug>
+#include <QJsonDocument>
+
+#include <cmath>
+#include <limits>
 #include <memory>
+
+namespace {
+
+const char *const kSource = "cpp/ProjectData/ObjectData";
+
+using Table = FieldTable<ObjectData>;
+
+enum Property { Id = 0, Name = 1, SetPreviewCommand = 113, SetPreviewAdditionalDisplay = 114,
+                PreviewObjectSimulation = 115, PropertyCount = 117 };
+
+const char *const kPropertyNames =
+        "id/name/type/animationId/operatable/priority/initialActionId/initialDisplayDirectionFlag/"
+        "initialDisplayDirection/hitPlayerGroup/hitEnemyGroup/collideWithPlayerGroup/collideWithEnemyGroup/"
+        "collideWithTile/memo/testplayOnly/appearCondition/appearConditionTileCount/reappearCondition/"
+        "reappearConditionTileCount/hp/maxHp/minAttack/maxAttack/initialDamageRate/critical/criticalRatio/"
+        "criticalIncidence/moveType/normalAccelMove/tankAccelMove/carAccelMove/upMoveKeyId/downMoveKeyId/"
+        "leftMoveKeyId/rightMoveKeyId/forwardMoveKeyId/backwardMoveKeyId/leftTurnKeyId/rightTurnKeyId/slipOnSlope/"
+        "diagonalMoveWithPolar/moveAroundWithinDots/dotsToMoveAround/horizontalMove/verticalMove/horizontalAccel/"
+        "horizontalMaxMove/horizontalDecel/verticalAccel/verticalMaxMove/verticalDecel/forwardMove/backwardMove/"
+        "forwardAccel/forwardMaxMove/forwardDecel/backwardAccel/backwardMaxMove/backwardDecel/leftTurn/rightTurn/"
+        "jumpInitialSpeed/gravity/movableWhenJumping/movableWhenFalling/jumpInputOperationKeyId/"
+        "affectInputDuration300/limitFalldownAmount/maxFalldownAmount/invincibleOnDamaged/invincibleDuration300/"
+        "winkWhenInvincible/winkInterval300/afterimage/afterimageCount/afterimageInterval/afterimageDuration300/"
+        "fillAfterimage/fillAfterimageA/fillAfterimageR/fillAfterimageG/fillAfterimageB/fadeoutAfterimage/"
+        "fadeoutAfterimageStart300/useAnimationAfterimage/afterimageAnimationId/followType/followIntervalByTime300/"
+        "followIntervalByLocusLength/childDamageType/unattackableToParent/takeoverDispDirection/takeoverAngle/"
+        "takeoverScaling/takeoverIntensity/disappearWhenHp0/disappearWhenOutOfCamera/disappearCameraMarginTileCount/"
+        "fixedInCamera/pushedbackByObject/takeoverStatesAtSceneEnd/disappearSettingFlag/fireBulletSettingFlag/"
+        "effectSettingFlag/connectSettingFlag/moveDispDirectionSettingFlag/physicsSettingFlag/"
+        "viewportLightSettingFlag/commonActionSettingFlag/aroundCharacterViewSettingFlag/invincibleSettingFlag/"
+        "damagedSettingFlag/setPreviewCommand/setPreviewAdditionalDisplay/previewObjectSimulation/dispPriority";
+
+// The members of the object document in their order; the scalars are written from the field table.
+const char *const kDocumentKeys =
+        "type/animationId/operatable/priority/initialActionId/initialDisplayDirectionFlag/initialDisplayDirection/"
+        "hitPlayerGroup/hitEnemyGroup/collideWithPlayerGroup/collideWithEnemyGroup/collideWithTile/dispPriority/"
+        "actionList/actionLinkList/actionGroupList/memo/testplayOnly/appearCondition/appearConditionTileCount/"
+        "reappearCondition/reappearConditionTileCount/hp/maxHp/minAttack/maxAttack/initialDamageRate/critical/"
+        "criticalRatio/criticalIncidence/moveType/normalAccelMove/tankAccelMove/carAccelMove/upMoveKeyId/"
+        "downMoveKeyId/leftMoveKeyId/rightMoveKeyId/forwardMoveKeyId/backwardMoveKeyId/leftTurnKeyId/"
+        "rightTurnKeyId/slipOnSlope/diagonalMoveWithPolar/moveAroundWithinDots/dotsToMoveAround/horizontalMove/"
+        "verticalMove/horizontalAccel/horizontalMaxMove/horizontalDecel/verticalAccel/verticalMaxMove/"
+        "verticalDecel/forwardMove/backwardMove/forwardAccel/forwardMaxMove/forwardDecel/backwardAccel/"
+        "backwardMaxMove/backwardDecel/leftTurn/rightTurn/jumpInitialSpeed/gravity/movableWhenJumping/"
+        "movableWhenFalling/jumpInputOperationKeyId/affectInputDuration300/limitFalldownAmount/maxFalldownAmount/"
+        "invincibleOnDamaged/invincibleDuration300/winkWhenInvincible/winkInterval300/afterimage/afterimageCount/"
+        "afterimageInterval/afterimageDuration300/fillAfterimage/fillAfterimageA/fillAfterimageR/fillAfterimageG/"
+        "fillAfterimageB/fadeoutAfterimage/fadeoutAfterimageStart300/useAnimationAfterimage/afterimageAnimationId/"
+        "followType/followIntervalByTime300/followIntervalByLocusLength/childDamageType/unattackableToParent/"
+        "takeoverDispDirection/takeoverAngle/takeoverScaling/takeoverIntensity/disappearWhenHp0/"
+        "disappearWhenOutOfCamera/disappearCameraMarginTileCount/fixedInCamera/pushedbackByObject/"
+        "takeoverStatesAtSceneEnd/disappearSettingFlag/disappearSetting/fireBulletSettingFlag/additionalDisplayList/"
+        "fireBulletSettingList/effectSettingFlag/effectSettingList/connectSettingFlag/connectSettingList/"
+        "moveDispDirectionSettingFlag/moveDispDirectionSetting/physicsSettingFlag/physicsSetting/"
+        "viewportLightSettingFlag/viewportLightSettingList/commonActionSettingFlag/commonActionSettingList/"
+        "commonActionGroup/aroundCharacterViewSettingFlag/aroundCharacterViewSetting/invincibleSettingFlag/"
+        "invincibleSettingList/damagedSettingFlag/damagedSettingList";
+
+const int kGameTypeSideView = 0;
+const int kGameTypeTopView = 1;
+
+// Built-in variables that show an object property, and the property's unit.
+struct MirroredVariable {
+    int id;
+    const char *property;
+    double perUnit;
+};
+
+const MirroredVariable kMirroredVariables[] = {
+    { 2, "hp", 1 }, { 3, "maxHp", 1 }, { 4, "minAttack", 1 }, { 5, "maxAttack", 1 }, { 6, "initialDamageRate", 1 },
+    { 17, "invincibleDuration300", 300 }, { 23, "horizontalMove", 1 }, { 24, "verticalMove", 1 },
+    { 25, "horizontalAccel", 1 }, { 26, "verticalAccel", 1 }, { 27, "horizontalMaxMove", 1 },
+    { 28, "verticalMaxMove", 1 }, { 29, "horizontalDecel", 1 }, { 30, "verticalDecel", 1 },
+    { 34, "dispPriority", 1 }, { 35, "jumpInitialSpeed", 1 },
+};
+
+const MirroredVariable *mirroredVariable(int id, const QString &property = QString())
+{
+    for (const MirroredVariable &variable : kMirroredVariables) {
+        if (property.isEmpty() ? variable.id == id : property == variable.property)
+            return &variable;
+    }
+    return nullptr;
+}
+
+// Built-in switches 7 to 10 show the slip setting and the three physics flags.
+const int kSlipOnSlopeSwitch = 7;
+const char *const kPhysicsSwitchKeys[] = { "affectPhysics", "physicsAffected", "followConnectedPhysics" };
+
+QString physicsSwitchKey(int switchId)
+{
+    return switchId >= 8 && switchId <= 10 ? QString(kPhysicsSwitchKeys[switchId - 8]) : QString();
+}
+
+// The page of the object editor that shows a property, for its jump link.
+QString panelKey(const QString &property)
+{
+    static const QStringList noPanel = { "type", "operatable", "priority", "dispPriority", "hitPlayerGroup",
+                                         "hitEnemyGroup", "collideWithPlayerGroup", "collideWithEnemyGroup",
+                                         "collideWithTile" };
+    static const QStringList moveJump = { "moveType", "dotsToMoveAround", "jumpInputOperationKeyId",
+                                          "affectInputDuration300", "normalAccelMove", "tankAccelMove",
+                                          "carAccelMove", "slipOnSlope", "diagonalMoveWithPolar",
+                                          "moveAroundWithinDots", "movableWhenJumping", "movableWhenFalling",
+                                          "limitFalldownAmount", "horizontalMove", "verticalMove", "horizontalAccel",
+                                          "horizontalMaxMove", "horizontalDecel", "verticalAccel", "verticalMaxMove",
+                                          "verticalDecel", "forwardMove", "backwardMove", "forwardAccel",
+                                          "forwardMaxMove", "forwardDecel", "backwardAccel", "backwardMaxMove",
+                                          "backwardDecel", "leftTurn", "rightTurn", "jumpInitialSpeed", "gravity",
+                                          "maxFalldownAmount" };
+    static const QStringList display = { "afterimageCount", "afterimageDuration300", "fillAfterimageA",
+                                         "fillAfterimageR", "fillAfterimageG", "fillAfterimageB",
+                                         "fadeoutAfterimageStart300", "afterimageAnimationId", "followType",
+                                         "followIntervalByTime300", "followIntervalByLocusLength", "childDamageType",
+                                         "afterimage", "fillAfterimage", "fadeoutAfterimage", "useAnimationAfterimage",
+                                         "unattackableToParent", "takeoverDispDirection", "takeoverAngle",
+                                         "takeoverScaling", "takeoverIntensity", "afterimageInterval" };
+    if (noPanel.contains(property))
+        return QString();
+    if (moveJump.contains(property))
+        return "objectMoveJumpSetting";
+    if (display.contains(property))
+        return "objectDisplayParentChildSetting";
+    if (property.endsWith("SettingFlag"))
+        return "objectAdditionalSettingSetting";
+    return "objectBasicSetting";
+}
+
+template<class T>
+T *findById(QList<T> &list, int id)
+{
+    for (T &record : list) {
+        if (record.intField("id") == id)
+            return &record;
+    }
+    return nullptr;
+}
+
+int initialDirection()
+{
+    const ProjectData *project = ProjectData::instance();
+    const int gameType = project ? project->getGameType() : kGameTypeSideView;
+    if (gameType == kGameTypeSideView)
+        return 90;
+    return gameType == kGameTypeTopView ? 180 : 270;
+}
+
+} // namespace
+
+const PropertyNameTable &ObjectData::properties()
+{
+    static const PropertyNameTable table("ObjectData", kPropertyNames);
+    return table;
+}
+
+const FieldTable<ObjectData> &ObjectData::fields()
+{
+    static const Table table("ObjectData", {
+        Table::integer("type", 0),
+        Table::integer("animationId", -1),
+        Table::boolean("operatable", true),
+        Table::integer("priority", 0).opt(),
+        Table::integer("initialActionId", -1),
+        Table::boolean("initialDisplayDirectionFlag", false).opt(),
+        Table::fixed("initialDisplayDirection", 90.0).opt(),
+        Table::boolean("hitPlayerGroup", false).opt(),
+        Table::boolean("hitEnemyGroup", true).opt(),
+        Table::boolean("collideWithPlayerGroup", false).opt(),
+        Table::boolean("collideWithEnemyGroup", true).opt(),
+        Table::boolean("collideWithTile", true).opt(),
+        Table::text("memo"),
+        Table::boolean("testplayOnly", false),
+        Table::integer("appearCondition", 1),
+        Table::integer("appearConditionTileCount", 0),
+        Table::integer("reappearCondition", 1).opt(),
+        Table::integer("reappearConditionTileCount", 0).after("reappearCondition"),
+        Table::integer("hp", 1).opt().older("initialHp"),
+        Table::integer("maxHp", 1),
+        Table::integer("minAttack", 1).older("initialAttack"),
+        Table::integer("maxAttack", 1),
+        Table::integer("initialDamageRate", 100),
+        Table::boolean("critical", true).opt(),
+        Table::integer("criticalRatio", 200).opt(),
+        Table::integer("criticalIncidence", 5).opt(),
+        Table::integer("moveType", 0),
+        Table::boolean("normalAccelMove", false),
+        Table::boolean("tankAccelMove", false),
+        Table::boolean("carAccelMove", false),
+        Table::integer("upMoveKeyId", -1),
+        Table::integer("downMoveKeyId", -1),
+        Table::integer("leftMoveKeyId", -1),
+        Table::integer("rightMoveKeyId", -1),
+        Table::integer("forwardMoveKeyId", -1),
+        Table::integer("backwardMoveKeyId", -1),
+        Table::integer("leftTurnKeyId", -1),
+        Table::integer("rightTurnKeyId", -1),
+        Table::boolean("slipOnSlope", false).opt(),
+        Table::boolean("diagonalMoveWithPolar", false).opt(),
+        Table::boolean("moveAroundWithinDots", false).opt(),
+        Table::integer("dotsToMoveAround", 0).opt(),
+        Table::fixed("horizontalMove", 1.0),
+        Table::fixed("verticalMove", 1.0),
+        Table::fixed("horizontalAccel", 1.0),
+        Table::fixed("horizontalMaxMove", 1.0),
+        Table::fixed("horizontalDecel", 1.0),
+        Table::fixed("verticalAccel", 1.0),
+        Table::fixed("verticalMaxMove", 1.0),
+        Table::fixed("verticalDecel", 1.0),
+        // Older files have no forward, backward and turn values at all.
+        Table::fixed("forwardMove", 1.0).after("forwardMove"),
+        Table::fixed("backwardMove", 1.0).after("forwardMove"),
+        Table::fixed("forwardAccel", 1.0).after("forwardMove"),
+        Table::fixed("forwardMaxMove", 1.0).after("forwardMove"),
+        Table::fixed("forwardDecel", 1.0).after("forwardMove"),
+        Table::fixed("backwardAccel", 1.0).after("forwardMove"),
+        Table::fixed("backwardMaxMove", 1.0).after("forwardMove"),
+        Table::fixed("backwardDecel", 1.0).after("forwardMove"),
+        Table::fixed("leftTurn", 1.0).after("forwardMove"),
+        Table::fixed("rightTurn", 1.0).after("forwardMove"),
+        Table::fixed("jumpInitialSpeed", 1.0),
+        Table::fixed("gravity", 1.0),
+        Table::boolean("movableWhenJumping", true),
+        Table::boolean("movableWhenFalling", true),
+        Table::integer("jumpInputOperationKeyId", -1).opt(),
+        Table::integer("affectInputDuration300", 0),
+        Table::boolean("limitFalldownAmount", true).opt(),
+        Table::fixed("maxFalldownAmount", 16.0).opt(),
+        Table::boolean("invincibleOnDamaged", true),
+        Table::integer("invincibleDuration300", 300).truncating(),
+        Table::boolean("winkWhenInvincible", true),
+        Table::integer("winkInterval300", 300).opt().older("winkDuration300"),
+        Table::boolean("afterimage", false),
+        Table::integer("afterimageCount", 0),
+        Table::fixed("afterimageInterval", 0.0),
+        Table::integer("afterimageDuration300", 0),
+        Table::boolean("fillAfterimage", false).opt(),
+        Table::integer("fillAfterimageA", 255).opt(),
+        Table::integer("fillAfterimageR", 128).opt(),
+        Table::integer("fillAfterimageG", 0).opt(),
+        Table::integer("fillAfterimageB", 255).opt(),
+        Table::boolean("fadeoutAfterimage", false).opt(),
+        Table::integer("fadeoutAfterimageStart300", 0).opt(),
+        Table::boolean("useAnimationAfterimage", false),
+        Table::integer("afterimageAnimationId", -1),
+        Table::integer("followType", 1),
+        Table::integer("followIntervalByTime300", 0).opt(),
+        Table::integer("followIntervalByLocusLength", 0),
+        Table::integer("childDamageType", 1),
+        Table::boolean("unattackableToParent", true).opt(),
+        Table::boolean("takeoverDispDirection", true).opt(),
+        Table::boolean("takeoverAngle", true),
+        Table::boolean("takeoverScaling", true),
+        Table::boolean("takeoverIntensity", true),
+        Table::boolean("disappearWhenHp0", false),
+        Table::boolean("disappearWhenOutOfCamera", false).opt(),
+        Table::integer("disappearCameraMarginTileCount", 2).opt(),
+        Table::boolean("fixedInCamera", false),
+        Table::boolean("pushedbackByObject", true),
+        Table::boolean("takeoverStatesAtSceneEnd", false).opt(),
+        Table::boolean("disappearSettingFlag", false),
+        Table::boolean("fireBulletSettingFlag", false),
+        Table::boolean("effectSettingFlag", false),
+        Table::boolean("connectSettingFlag", false),
+        Table::boolean("moveDispDirectionSettingFlag", false),
+        Table::boolean("physicsSettingFlag", false),
+        Table::boolean("viewportLightSettingFlag", false),
+        Table::boolean("commonActionSettingFlag", false),
+        Table::boolean("aroundCharacterViewSettingFlag", false),
+        Table::boolean("invincibleSettingFlag", false),
+        Table::boolean("damagedSettingFlag", false),
+        Table::integer("dispPriority", 0).opt(),
+    });
+    return table;
+}
 
 ObjectData::ObjectData(QObject *parent)
     : QObject(parent)
+    , NameData(ProjectData::DataTypeObject, -1, QString())
+    , mValues(fields().initialValues())
 {
-    dataType = 12;
+    properties();
+    assignField("initialDisplayDirection", initialDirection());
+    commonActionGroup.setField("id", kCommonActionGroupId);
+    commonActionGroup.setField("name", QCoreApplication::translate("ObjectData", "Common actions"));
+    commonActionGroup.setField("b", 0);
+    commonActionGroup.setField("g", 255);
+    commonActionGroup.setField("r", 255);
+    variableList.root.folder = true;
+    switchList.root.folder = true;
+    physicsPartList.root.folder = true;
+}
+
+ObjectData::~ObjectData() = default;
+
+int ObjectData::indexOf(const QString &name)
+{
+    return properties().indexOf(name);
+}
+
+QVariant ObjectData::getValue(int index) const
+{
+    switch (index) {
+    case Id: return id;
+    case Name: return name;
+    case SetPreviewCommand: return previewActionId();
+    case PreviewObjectSimulation: return previewObjectSimulation;
+    case SetPreviewAdditionalDisplay: break;
+    default:
+        if (index > 0 && index < PropertyCount)
+            return field(properties().name(index));
+        break;
+    }
+    properties().warnInvalidIndex("getValue", index);
+    return QVariant();
+}
+
+QVariant ObjectData::getValue(const QString &name) const
+{
+    return getValue(indexOf(name));
+}
+
+int ObjectData::previewActionId() const
+{
+    QList<int> ids;
+    for (const ObjAction &action : actionList)
+        ids.append(action.id());
+    for (const ObjCommonActionSetting &setting : commonActionSettingList)
+        ids.append(setting.objAction.id());
+    return DataSupport::allocateNewId(ids, 1);
+}
+
+ObjAction *ObjectData::getAction(int actionId)
+{
+    if (ObjAction *action = findById(actionList, actionId))
+        return action;
+    for (ObjCommonActionSetting &setting : commonActionSettingList) {
+        if (setting.objAction.id() == actionId)
+            return &setting.objAction;
+    }
+    return nullptr;
+}
+
+ObjActionLink *ObjectData::getActionLink(int linkId) { return findById(actionLinkList, linkId); }
+
+ObjActionGroup *ObjectData::getActionGroup(int groupId)
+{
+    if (ObjActionGroup *group = findById(actionGroupList, groupId))
+        return group;
+    return groupId == commonActionGroup.id() ? &commonActionGroup : nullptr;
+}
+
+ObjCommonActionSetting *ObjectData::getCommonActionSetting(int id) { return findById(commonActionSettingList, id); }
+ObjAdditionalDisplay *ObjectData::getAdditionalDisplay(int id) { return findById(additionalDisplayList, id); }
+ObjFireBulletSetting *ObjectData::getFireBullet(int id) { return findById(fireBulletSettingList, id); }
+ObjEffectSetting *ObjectData::getEffect(int id) { return findById(effectSettingList, id); }
+ObjConnectSetting *ObjectData::getConnect(int id) { return findById(connectSettingList, id); }
+ObjViewportLightSetting *ObjectData::getViewportLight(int id) { return findById(viewportLightSettingList, id); }
+ObjInvincibleSetting *ObjectData::getInvincible(int id) { return findById(invincibleSettingList, id); }
+ObjDamagedSetting *ObjectData::getDamaged(int id) { return findById(damagedSettingList, id); }
+
+int ObjectData::getVisibleLinkId(int linkId) const
+{
+    for (const ObjActionLink &link : actionLinkList) {
+        if (link.id() != linkId)
+            continue;
+        if (link.boolField("visible"))
+            return linkId;
+        for (const ObjActionLink &bunch : actionLinkList) {
+            if (bunch.boolField("visible") && bunch.actionLinkIdList.contains(linkId))
+                return bunch.id();
+        }
+        return linkId;
+    }
+    return linkId;
+}
+
+QString ObjectData::getLinkJson(const QVariantMap &extras) const
+{
+    return getObjectLinkJson(id, extras);
+}
+
+QString ObjectData::getObjectLinkJson(int objectId, const QVariantMap &extras)
+{
+    QVariantMap members = extras;
+    members.insert("region", 3);
+    members.insert("objectId", objectId);
+    members.insert("refresh", true);
+    return JsonWrapper::getJsonString(members);
 }
 
 ObjectData *ObjectData::fromJson(const JsonWrapper &json)
 {
-    auto data = std::make_unique<ObjectData>();
-    data->readIdName(json);
-    data->keptJson.read(json, { "id", "name" });
-    return data.release();
+    auto object = std::make_unique<ObjectData>();
+    try {
+        const QJsonObject item = FieldValue::object(json);
+        object->id = FieldValue::fromJson(item.value("id"), FieldType::Int).toInt();
+        object->name = FieldValue::fromJson(item.value("name"), FieldType::Text).toString();
+        // A folder of the object tree keeps the defaults and has no built-in records.
+        if (item.value("folder").toBool()) {
+            object->assignField("operatable", false);
+            return object.release();
+        }
+        fields().read(*object, &object->mValues, item);
+        object->readMembers(item);
+        object->readOwnTrees(item);
+    } catch (const JsonWrapperException &exception) {
+        RecordJson::warnUnreadable("ObjectData::fromJson", exception);
+        return nullptr;
+    }
+    return object.release();
 }
 
-QString ObjectData::toJson(const QString &indent, const QString &extra, bool folder, bool withPreviewData, bool excludeUnused) const
+ObjectData *ObjectData::fromJson(const QString &text)
 {
-    Q_UNUSED(withPreviewData)
-    Q_UNUSED(excludeUnused)
-    Q_UNUSED(folder)
-    QStringList members = idNameMembers() + keptJson.memberTexts();
-    return jsonObject(indent, 1, 0, members, extra);
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    qDebug() << kSource << "ObjectData::fromJson" << __LINE__ << document.isEmpty() << document.isNull();
+    return fromJson(JsonWrapper(document));
 }
 
-QVariant ObjectData::getValue(const QString &property) const
+void ObjectData::readMembers(const QJsonObject &item)
 {
-    return getIdNameValue(property);
+    using RecordLists::readList;
+    using RecordLists::readNested;
+    using FieldValue::array;
+    actionList = readList<ObjAction>(array(item, "actionList"), "actionList");
+    actionLinkList = readList<ObjActionLink>(array(item, "actionLinkList"), "actionLinkList");
+    actionGroupList = readList<ObjActionGroup>(array(item, "actionGroupList"), "actionGroupList");
+    if (item.contains("additionalDisplayList"))
+        additionalDisplayList = readList<ObjAdditionalDisplay>(array(item, "additionalDisplayList"), "additionalDisplayList");
+    disappearSetting = readNested<ObjDisappearSetting>(item.value("disappearSetting"), "disappearSetting");
+    fireBulletSettingList = readList<ObjFireBulletSetting>(array(item, "fireBulletSettingList"), "fireBulletSettingList");
+    effectSettingList = readList<ObjEffectSetting>(array(item, "effectSettingList"), "effectSettingList");
+    connectSettingList = readList<ObjConnectSetting>(array(item, "connectSettingList"), "connectSettingList");
+    moveDispDirectionSetting = readNested<ObjMoveDispDirectionSetting>(item.value("moveDispDirectionSetting"),
+                                                                      "moveDispDirectionSetting");
+    physicsSetting = readNested<ObjPhysicsSetting>(item.value("physicsSetting"), "physicsSetting");
+    viewportLightSettingList = readList<ObjViewportLightSetting>(array(item, "viewportLightSettingList"),
+                                                                 "viewportLightSettingList");
+    commonActionSettingList = readList<ObjCommonActionSetting>(array(item, "commonActionSettingList"),
+                                                               "commonActionSettingList");
+    if (item.contains("commonActionGroup"))
+        commonActionGroup = readNested<ObjActionGroup>(item.value("commonActionGroup"), "commonActionGroup");
+    aroundCharacterViewSetting = readNested<ObjAroundCharacterViewSetting>(item.value("aroundCharacterViewSetting"),
+                                                                          "aroundCharacterViewSetting");
+    invincibleSettingList = readList<ObjInvincibleSetting>(array(item, "invincibleSettingList"), "invincibleSettingList");
+    damagedSettingList = readList<ObjDamagedSetting>(array(item, "damagedSettingList"), "damagedSettingList");
+}
+
+namespace {
+
+template<class T>
+void readTree(TreeDataTemplate<T> *tree, const QJsonObject &item, const QString &key, const char *failure)
+{
+    if (!item.contains(key))
+        return;
+    for (const QJsonValue &element : FieldValue::array(item, key)) {
+        std::unique_ptr<TreeItem<T>> node(TreeItem<T>::createFromJson(JsonWrapper(element), &tree->items));
+        if (!node)
+            throw JsonWrapperException(failure);
+        tree->root.addChild(*node);
+    }
+}
+
+} // namespace
+
+void ObjectData::readOwnTrees(const QJsonObject &item)
+{
+    readTree(&variableList, item, "variableList", "Failed to load variable json");
+    setupSystemVariableList();
+    readTree(&switchList, item, "switchList", "Failed to load switch json");
+    setupSystemSwitchList();
+    readTree(&physicsPartList, item, "physicsPartList", "Failed to load scene object json");
+    // The part that stands for the object itself lives in the records only, not in the tree.
+    const int priority = item.contains("priorityInPhysics")
+            ? FieldValue::fromJson(item.value("priorityInPhysics"), FieldType::Int).toInt() : 0;
+    const QJsonObject self { { "id", kSelfPhysicsPartId }, { "name", name }, { "partType", 0 },
+                             { "layerIndex", 0 }, { "priority", priority }, { "objectId", id } };
+    if (ScenePartData *part = ScenePartData::fromJson(JsonWrapper(self)))
+        physicsPartList.items.prepend(part);
+}
+
+int ObjectData::priorityInPhysics() const
+{
+    const ScenePartData *self = physicsPartList.getData(kSelfPhysicsPartId);
+    return self ? self->keptJson.value("priority").toInt() : 0;
+}
+
+QString ObjectData::toJson(const QString &indent, const QString &extra, bool nameOnly, bool withPreviewData,
+                           bool excludeUnused) const
+{
+    const QString lineIndent = indent + '\t';
+    QStringList lines = { lineIndent + ObjectJsonText::keyLine("id", ObjectJsonText::integer(id)),
+                          lineIndent + ObjectJsonText::keyLine("name", ObjectJsonText::text(name)) };
+    if (!nameOnly) {
+        static const QStringList keys = QString(kDocumentKeys).split('/');
+        for (const QString &key : keys)
+            lines.append(lineIndent + ObjectJsonText::keyLine(key, memberText(key, withPreviewData, excludeUnused)));
+        lines.append(treeLine(indent, "variableList", variableList));
+        lines.append(treeLine(indent, "switchList", switchList));
+        lines.append(treeLine(indent, "physicsPartList", physicsPartList));
+        lines.append(indent + "\t\t\t"
+                     + ObjectJsonText::keyLine("priorityInPhysics", ObjectJsonText::integer(priorityInPhysics()))
+                     + '\n');
+    }
+    if (!extra.isEmpty())
+        lines.append(extra);
+    if (!nameOnly)
+        previewObjectSimulation = false;
+    return indent + "{\n" + lines.join(",\n") + '\n' + indent + '}';
+}
+
+QString ObjectData::memberText(const QString &key, bool withPreviewData, bool excludeUnused) const
+{
+    using RecordLists::blockList;
+    if (fields().contains(key))
+        return FieldValue::text(field(key), fields().type(key));
+    if (key == "actionList")
+        return blockList(actionList, excludeUnused);
+    if (key == "actionLinkList")
+        return blockList(actionLinkList, excludeUnused);
+    if (key == "actionGroupList")
+        return blockList(actionGroupList, false);
+    if (key == "disappearSetting")
+        return disappearSetting.toJson(QString(), excludeUnused);
+    if (key == "additionalDisplayList")
+        return additionalDisplayText(withPreviewData, excludeUnused);
+    if (key == "fireBulletSettingList")
+        return blockList(fireBulletSettingList, false);
+    if (key == "effectSettingList")
+        return blockList(effectSettingList, excludeUnused);
+    if (key == "connectSettingList")
+        return blockList(connectSettingList, excludeUnused);
+    if (key == "moveDispDirectionSetting")
+        return moveDispDirectionSetting.toJson();
+    if (key == "physicsSetting")
+        return physicsSetting.toJson();
+    if (key == "viewportLightSettingList")
+        return blockList(viewportLightSettingList, excludeUnused);
+    if (key == "commonActionSettingList")
+        return blockList(commonActionSettingList, excludeUnused);
+    if (key == "commonActionGroup")
+        return commonActionGroup.toJson();
+    if (key == "aroundCharacterViewSetting")
+        return aroundCharacterViewSetting.toJson();
+    if (key == "invincibleSettingList")
+        return blockList(invincibleSettingList, excludeUnused);
+    return blockList(damagedSettingList, excludeUnused);
+}
+
+// A display that a dialog previews is written as the dialog shows it, once.
+QString ObjectData::additionalDisplayText(bool withPreviewData, bool excludeUnused) const
+{
+    QStringList items;
+    for (const ObjAdditionalDisplay &display : additionalDisplayList) {
+        const int displayId = display.intField("id");
+        if (withPreviewData && previewAdditionalDisplays.contains(displayId))
+            items.append(previewAdditionalDisplays.take(displayId));
+        else
+            items.append(display.toJson(QString(), excludeUnused));
+    }
+    if (withPreviewData) {
+        items += previewAdditionalDisplays.values();
+        previewAdditionalDisplays.clear();
+    }
+    return ObjectJsonText::list(items);
+}
+
+template<class T>
+QString ObjectData::treeLine(const QString &indent, const QString &key, const TreeDataTemplate<T> &tree) const
+{
+    QVariantMap options { { "objectId", id }, { "objectData", QVariant::fromValue(const_cast<ObjectData *>(this)) } };
+    QStringList items;
+    for (const TreeItem<T> &node : tree.root.children)
+        items.append(node.toJson(options));
+    const QString itemIndent("\t\t\t\t\t");
+    return indent + "\t\t\t" + ObjectJsonText::keyLine(key, "[\n") + itemIndent + items.join(",\n" + itemIndent) + '\n'
+            + indent + "\t\t\t]";
+}
+
+QVariant ObjectData::getSwitchDataValue(int switchId, const QString &key) const
+{
+    if (key == "folder") {
+        const TreeItem<SwitchData> *node = const_cast<TreeDataTemplate<SwitchData> &>(switchList).getTreeItem(switchId);
+        return !node || node->folder;
+    }
+    if (key == "initialValue") {
+        if (switchId == kSlipOnSlopeSwitch)
+            return field("slipOnSlope");
+        const QString physicsKey = physicsSwitchKey(switchId);
+        if (!physicsKey.isEmpty())
+            return physicsSetting.field(physicsKey);
+    }
+    const SwitchData *record = switchList.getData(switchId);
+    return record ? record->getValue(key) : SwitchData().getValue(key);
+}
+
+QVariant ObjectData::getVariableDataValue(int variableId, const QString &key) const
+{
+    if (key == "folder") {
+        const TreeItem<VariableData> *node =
+                const_cast<TreeDataTemplate<VariableData> &>(variableList).getTreeItem(variableId);
+        return !node || node->folder;
+    }
+    if (key == "initialValue") {
+        const bool critical = field("critical").toBool();
+        switch (variableId) {
+        case 1: return id;
+        case 8: case 22: return -1;
+        case 15: return critical ? field("criticalRatio").toInt() : 100;
+        case 16: return critical ? field("criticalIncidence").toInt() : 0;
+        case 17: return field("invincibleDuration300").toInt() / 300.0;
+        default:
+            if (const MirroredVariable *mirror = mirroredVariable(variableId))
+                return field(mirror->property);
+            break;
+        }
+    }
+    if (key == "minimumValue") {
+        static const QList<int> zero = { 2, 3, 4, 5, 6, 15, 16, 17, 25, 26, 27, 28, 29, 30, 31, 35 };
+        if (zero.contains(variableId))
+            return 0;
+        if (variableId == 18 || variableId == 22)
+            return -1;
+        return double(std::numeric_limits<float>::lowest());
+    }
+    if (key == "maximumValue")
+        return variableId == 16 ? 100.0 : double(std::numeric_limits<float>::max());
+    if (key == "decimals") {
+        const bool whole = (variableId >= 1 && variableId <= 8) || (variableId >= 13 && variableId <= 16)
+                || (variableId >= 18 && variableId <= 22) || variableId == 34;
+        return whole ? 0 : 2;
+    }
+    const VariableData *record = variableList.getData(variableId);
+    return record ? record->getValue(key) : VariableData().getValue(key);
+}
+
+void ObjectData::setSwitchDataValue(int switchId, const QString &key, const QVariant &value)
+{
+    SwitchData *record = switchList.getData(switchId);
+    if (!record) {
+        qWarning() << kSource << "ObjectData::setSwitchDataValue" << __LINE__ << "switchData not found" << switchId;
+        return;
+    }
+    std::unique_ptr<RecordEdit> edit(RecordEdit::isRecorded(this) ? new RecordEdit("setSwitchValue") : nullptr);
+    if (key == "initialValue") {
+        if (switchId == kSlipOnSlopeSwitch)
+            setValue("slipOnSlope", value.toBool());
+        const QString physicsKey = physicsSwitchKey(switchId);
+        if (!physicsKey.isEmpty()) {
+            PropertyHash target("target", physicsKey);
+            target.insert("physicsSetting", true);
+            modify(target, value.toBool(), { { "physicsSetting", true } });
+        }
+    }
+    record->setValue(id, key, value);
+}
+
+void ObjectData::setVariableDataValue(int variableId, const QString &key, const QVariant &value)
+{
+    VariableData *record = variableList.getData(variableId);
+    if (!record) {
+        qWarning() << kSource << "ObjectData::setVariableDataValue" << __LINE__ << "variableData not found" << variableId;
+        return;
+    }
+    std::unique_ptr<RecordEdit> edit(RecordEdit::isRecorded(this) ? new RecordEdit("setVariableValue") : nullptr);
+    const MirroredVariable *mirror = mirroredVariable(variableId);
+    if (key == "initialValue" && mirror) {
+        // Durations are kept in 1/300 seconds; the variable shows seconds.
+        const double propertyValue = value.toDouble() * mirror->perUnit;
+        if (fields().type(mirror->property) == FieldType::Int)
+            setValue(mirror->property, static_cast<int>(std::trunc(propertyValue)));
+        else
+            setValue(mirror->property, propertyValue);
+    }
+    record->setValue(id, key, value);
+}
+
+namespace {
+
+struct SystemVariableSetup {
+    int id;
+    bool readOnly;
+    double initialValue;
+};
+
+SystemVariableSetup systemVariableSetup(int id)
+{
+    static const QList<int> readOnly = { 1, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 22, 32, 33 };
+    double initialValue = 0;
+    if (id == 8 || id == 18)
+        initialValue = -1;
+    else if (id == 32 || id == 33)
+        initialValue = 100;
+    return { id, readOnly.contains(id), initialValue };
+}
+
+// A built-in record that exists keeps its values and place and takes the current name; a
+// missing one is made and put at its table position at the top of the tree.
+template<class T, class Make>
+void setupSystemRecords(TreeDataTemplate<T> *list, const QVariantList &table, Make make)
+{
+    for (int position = 0; position < table.size(); position++) {
+        const QVariantList entry = table[position].toList();
+        const QString name = entry.value(0).toString();
+        const int id = entry.value(1).toInt();
+        T *record = list->getData(id);
+        if (!record) {
+            record = make(id);
+            list->appendData(record);
+            TreeItem<T> node;
+            node.id = id;
+            list->root.children.insert(qMin(position, list->root.children.size()), node);
+        }
+        record->name = name;
+        record->preset = id;
+    }
+}
+
+} // namespace
+
+void ObjectData::setupSystemVariableList()
+{
+    setupSystemRecords(&variableList, VariableData::getObjectSystemVariableList(), [](int id) {
+        auto *record = new VariableData();
+        record->id = id;
+        record->assignValue(VariableData::indexOf("initialValue"), systemVariableSetup(id).initialValue);
+        return record;
+    });
+    for (VariableData *record : qAsConst(variableList.items)) {
+        if (record->preset > 0)
+            record->setReadOnly(systemVariableSetup(record->preset).readOnly);
+    }
+}
+
+void ObjectData::setupSystemSwitchList()
+{
+    setupSystemRecords(&switchList, SwitchData::getObjectSystemSwitchList(), [](int id) {
+        auto *record = new SwitchData();
+        record->id = id;
+        return record;
+    });
+    for (SwitchData *record : qAsConst(switchList.items)) {
+        if (record->preset > 0)
+            record->setReadOnly(false);
+    }
+}
+
+template<class Visit>
+void ObjectData::visitSwitchVariableReferences(Visit visit)
+{
+    auto settings = [&visit](auto &list) {
+        for (auto &record : list)
+            visit(record);
+    };
+    settings(connectSettingList);
+    settings(damagedSettingList);
+    settings(effectSettingList);
+    settings(invincibleSettingList);
+    settings(viewportLightSettingList);
+    settings(additionalDisplayList);
+    auto links = [&visit](ObjActionLink &link) {
+        for (ObjActionLinkCondition &condition : link.linkConditionList)
+            visit(condition.payloadOfKind(ObjActionLinkConditionPayload::kindOfType(17)));
+    };
+    for (ObjActionLink &link : actionLinkList)
+        links(link);
+    for (ObjCommonActionSetting &setting : commonActionSettingList) {
+        links(setting.objActionLink);
+        links(setting.objActionLink2);
+    }
+}
+
+namespace {
+
+// An id field of a record that names a switch or variable of owner through its owner field:
+// the object itself for SelfObject (-2) and for an own reference, the project for 0.
+template<class R>
+void rewritePair(R &record, const QString &ownerKey, const QString &idKey, int selfId, int owner,
+                 const QHash<int, int> &mapping)
+{
+    if (!record.hasField(idKey) || !record.hasField(ownerKey))
+        return;
+    int refOwner = record.intField(ownerKey);
+    if (refOwner == -2)
+        refOwner = selfId;
+    const int refId = record.intField(idKey);
+    if (refOwner == owner && mapping.contains(refId))
+        record.setField(idKey, mapping.value(refId));
+}
+
+} // namespace
+
+void ObjectData::rewriteSwitchIds(int owner, const QHash<int, int> &mapping)
+{
+    const int selfId = id;
+    visitSwitchVariableReferences([&](auto &record) {
+        if (record.hasField("objectSwitch")) {
+            // The own switch or a project switch, by the record's choice of both.
+            const QString key = owner == selfId ? "objectSwitchId" : owner == 0 ? "systemSwitchId" : QString();
+            if (!key.isEmpty() && mapping.contains(record.intField(key)))
+                record.setField(key, mapping.value(record.intField(key)));
+            return;
+        }
+        rewritePair(record, "switchObjectId", "switchId", selfId, owner, mapping);
+    });
+}
+
+void ObjectData::rewriteVariableIds(int owner, const QHash<int, int> &mapping)
+{
+    const int selfId = id;
+    visitSwitchVariableReferences([&](auto &record) {
+        rewritePair(record, "variableObjectId", "variableId", selfId, owner, mapping);
+        rewritePair(record, "compareVariableObjectId", "compareVariableId", selfId, owner, mapping);
+    });
+}
+
+void ObjectData::setValue(int index, const QVariant &value)
+{
+    switch (index) {
+    case Id:
+        setId(value.toInt());
+        return;
+    case Name:
+        setName(value.toString());
+        return;
+    case SetPreviewCommand:
+        previewCommand = value.toString();
+        return;
+    case SetPreviewAdditionalDisplay: {
+        const QJsonObject preview = QJsonDocument::fromJson(value.toString().toUtf8()).object();
+        previewAdditionalDisplays.insert(preview.value("id").toInt(-1), preview.value("json").toString());
+        return;
+    }
+    case PreviewObjectSimulation:
+        previewObjectSimulation = value.toBool();
+        return;
+    default:
+        break;
+    }
+    const QString key = properties().name(index);
+    if (!fields().contains(key)) {
+        properties().warnInvalidIndex("setValue", index);
+        return;
+    }
+    const QVariant converted = FieldValue::converted(value, fields().type(key));
+    if (!converted.isValid() || converted == field(key))
+        return;
+    // The mirrors' edits and the property's are one step.
+    std::unique_ptr<RecordEdit> edit(RecordEdit::isRecorded(this) ? new RecordEdit("setObjectValue") : nullptr);
+    // The built-in variable or switch that shows the property changes with it.
+    if (const MirroredVariable *mirror = mirroredVariable(-1, key)) {
+        if (VariableData *variable = variableList.getData(mirror->id))
+            variable->setValue(id, "initialValue", converted.toDouble() / mirror->perUnit);
+    }
+    if (key == "slipOnSlope") {
+        if (SwitchData *slip = switchList.getData(kSlipOnSlopeSwitch))
+            slip->setValue(id, "initialValue", converted);
+    }
+    const QString panel = panelKey(key);
+    modify(PropertyHash("target", key), converted, panel.isEmpty() ? QVariantMap() : QVariantMap { { panel, true } });
+}
+
+void ObjectData::setValue(const QString &name, const QVariant &value)
+{
+    setValue(indexOf(name), value);
+}
+
+void ObjectData::setName(const QString &name)
+{
+    if (name != this->name)
+        modify(PropertyHash("target", "name"), name);
+}
+
+void ObjectData::modify(const PropertyHash &target, const QVariant &value, const QVariantMap &linkExtras)
+{
+    if (!RecordEdit::isRecorded(this)) {
+        ModifyObjectDataCommand::applyDirectly(this, target, value);
+        return;
+    }
+    // Outside a page's transaction the edit is a step of its own.
+    RecordEdit edit("modifyObject");
+    ModifyObjectDataCommand::Register(id, target, value, getLinkJson(linkExtras));
 }

@@ -1,38 +1,163 @@
 #ifndef OBJECTDATA_H
 #define OBJECTDATA_H
 
-#include "KeptJson.h"
+#include "FieldTable.h"
 #include "NameData.h"
+#include "ObjAction.h"
+#include "ObjActionGroup.h"
+#include "ObjActionLink.h"
+#include "ObjAdditionalDisplay.h"
+#include "ObjAroundCharacterViewSetting.h"
+#include "ObjCommonActionSetting.h"
+#include "ObjConnectSetting.h"
+#include "ObjDamagedSetting.h"
+#include "ObjDisappearSetting.h"
+#include "ObjEffectSetting.h"
+#include "ObjFireBulletSetting.h"
+#include "ObjInvincibleSetting.h"
+#include "ObjMoveDispDirectionSetting.h"
+#include "ObjPhysicsSetting.h"
+#include "ObjViewportLightSetting.h"
 #include "ScenePartData.h"
 #include "SwitchData.h"
 #include "TreeItem.h"
 #include "VariableData.h"
 
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QVariant>
 #include <QVariantMap>
+#include <QVector>
 
+class PropertyHash;
+class PropertyNameTable;
+
+// One object of the game (a character, enemy, bullet ...): its basic parameters, its move and
+// display settings, its settings records, its action program (actions, groups and the links
+// between them) and its own variables, switches and physics layout. Every change of a
+// recorded object goes through ModifyObjectDataCommand (setValue, modify); readers assign.
 class ObjectData : public QObject, public NameData
 {
     Q_OBJECT
     Q_INTERFACES(NameData)
 public:
-    explicit ObjectData(QObject *parent = nullptr);
+    // The pseudo group of every object that holds its common actions.
+    static const int kCommonActionGroupId = 99999999;
+    // The physics part that stands for the object itself in its own physics layout.
+    static const int kSelfPhysicsPartId = 99999998;
 
+    explicit ObjectData(QObject *parent = nullptr);
+    ~ObjectData() override;
+
+    // Properties by index (the order of the property index) and by name.
+    static int indexOf(const QString &name);
+    QVariant getValue(int index) const;
+    QVariant getValue(const QString &name) const;
+    // The stored scalar members (no id, name or preview operations), for the edit command.
+    static const FieldTable<ObjectData> &fields();
+    QVariant field(const QString &key) const { return fields().value(mValues, key); }
+    bool assignField(const QString &key, const QVariant &value) { return fields().assign(&mValues, key, value); }
+
+    // Undoable edits. setValue sets one property by index or name, with the built-in variable
+    // or switch that mirrors it; modify pushes any edit the object's command knows. Both do
+    // nothing for an unchanged value. Outside the open project they assign directly.
+    void setValue(int index, const QVariant &value);
+    void setValue(const QString &name, const QVariant &value);
+    void setName(const QString &name) override;
+    void modify(const PropertyHash &target, const QVariant &value, const QVariantMap &linkExtras = QVariantMap());
+
+    // Finders; null when nothing has the id.
+    ObjAction *getAction(int actionId);
+    ObjActionLink *getActionLink(int linkId);
+    ObjActionGroup *getActionGroup(int groupId);
+    ObjCommonActionSetting *getCommonActionSetting(int id);
+    ObjAdditionalDisplay *getAdditionalDisplay(int id);
+    ObjFireBulletSetting *getFireBullet(int id);
+    ObjEffectSetting *getEffect(int id);
+    ObjConnectSetting *getConnect(int id);
+    ObjViewportLightSetting *getViewportLight(int id);
+    ObjInvincibleSetting *getInvincible(int id);
+    ObjDamagedSetting *getDamaged(int id);
+    int getVisibleLinkId(int linkId) const;
+
+    // Jump links: "region" 3, "objectId" and "refresh" true over the caller's members.
+    QString getLinkJson(const QVariantMap &extras = QVariantMap()) const;
+    static QString getObjectLinkJson(int objectId, const QVariantMap &extras);
+
+    // The own switches and variables, with the built-in ones answering the object's values.
+    QVariant getSwitchDataValue(int switchId, const QString &key) const;
+    QVariant getVariableDataValue(int variableId, const QString &key) const;
+    // Sets a property of an own switch; the built-in switches 7 to 10 set the setting they show.
+    void setSwitchDataValue(int switchId, const QString &key, const QVariant &value);
+    // The same for an own variable; the built-in variables that show a property set it.
+    void setVariableDataValue(int variableId, const QString &key, const QVariant &value);
+    void setupSystemSwitchList();
+    void setupSystemVariableList();
+
+    // Moves the switch (or variable) references that this object holds (settings records, link
+    // conditions) from old to new ids of owner's collection: 0 the project's, a positive id
+    // that object's own. Direct: the rename command that calls it is the undoable step.
+    void rewriteSwitchIds(int owner, const QHash<int, int> &mapping);
+    void rewriteVariableIds(int owner, const QHash<int, int> &mapping);
+
+    // None, with a warning, for an element that cannot be read.
     static ObjectData *fromJson(const JsonWrapper &json);
-    QString toJson(const QString &indent, const QString &extra, bool folder, bool withPreviewData, bool excludeUnused) const;
-    QVariant getValue(const QString &property) const;
+    static ObjectData *fromJson(const QString &text);
+    // The object document; nameOnly writes the id and name of a folder.
+    QString toJson(const QString &indent, const QString &extra, bool nameOnly, bool withPreviewData,
+                   bool excludeUnused) const;
 
     // Whether the player can operate the object; folders are never operatable.
-    bool operatable = true;
+    bool operatable() const { return field("operatable").toBool(); }
+
+    QList<ObjAction> actionList;
+    QList<ObjActionLink> actionLinkList;
+    QList<ObjActionGroup> actionGroupList;
+    QList<ObjAdditionalDisplay> additionalDisplayList;
+    ObjDisappearSetting disappearSetting;
+    QList<ObjFireBulletSetting> fireBulletSettingList;
+    QList<ObjEffectSetting> effectSettingList;
+    QList<ObjConnectSetting> connectSettingList;
+    ObjMoveDispDirectionSetting moveDispDirectionSetting;
+    ObjPhysicsSetting physicsSetting;
+    QList<ObjViewportLightSetting> viewportLightSettingList;
+    QList<ObjCommonActionSetting> commonActionSettingList;
+    ObjActionGroup commonActionGroup;
+    ObjAroundCharacterViewSetting aroundCharacterViewSetting;
+    QList<ObjInvincibleSetting> invincibleSettingList;
+    QList<ObjDamagedSetting> damagedSettingList;
 
     // The object's own variables, switches and physics layout.
     TreeDataTemplate<VariableData> variableList;
     TreeDataTemplate<SwitchData> switchList;
     TreeDataTemplate<ScenePartData> physicsPartList;
 
-    // What the editor does not model of this record yet, written back unchanged.
-    KeptJson keptJson;
+    // Preview state for a running test play; never saved.
+    QString previewCommand;
+    // Reset by every document written: the simulation is asked for once.
+    mutable bool previewObjectSimulation = false;
+    // Display texts a dialog shows, by display id; the next document with preview data takes them.
+    mutable QHash<int, QString> previewAdditionalDisplays;
+
+signals:
+    void changed(int id);
+
+private:
+    static const PropertyNameTable &properties();
+    int previewActionId() const;
+    void readMembers(const QJsonObject &item);
+    void readOwnTrees(const QJsonObject &item);
+    QString memberText(const QString &key, bool withPreviewData, bool excludeUnused) const;
+    QString additionalDisplayText(bool withPreviewData, bool excludeUnused) const;
+    template<class T>
+    QString treeLine(const QString &indent, const QString &key, const TreeDataTemplate<T> &tree) const;
+    int priorityInPhysics() const;
+    template<class Visit>
+    void visitSwitchVariableReferences(Visit visit);
+
+    QVector<QVariant> mValues;
 };
+
 
 #endif // OBJECTDATA_H

@@ -93,6 +93,8 @@ const TreeDataTemplate<T> *writerCollection(const QVariantMap &)
 template<>
 const TreeDataTemplate<VariableData> *writerCollection<VariableData>(const QVariantMap &options)
 {
+    if (auto *object = options.value("objectData").value<ObjectData *>())
+        return &object->variableList;
     return ProjectData::instance()->treeData(static_cast<VariableData *>(nullptr),
                                              DataSupport::getInt(options, "objectId", -1));
 }
@@ -100,6 +102,8 @@ const TreeDataTemplate<VariableData> *writerCollection<VariableData>(const QVari
 template<>
 const TreeDataTemplate<SwitchData> *writerCollection<SwitchData>(const QVariantMap &options)
 {
+    if (auto *object = options.value("objectData").value<ObjectData *>())
+        return &object->switchList;
     return ProjectData::instance()->treeData(static_cast<SwitchData *>(nullptr),
                                              DataSupport::getInt(options, "objectId", -1));
 }

@@ -242,6 +242,13 @@ void SwitchVariableSupport<T>::reassignIds(int owner, const IdMapping &mapping)
         if (kind == kKind<T> && objectId == owner && mapping.contains(*id))
             *id = mapping.value(*id);
     });
+    // The settings and link conditions of every object.
+    for (ObjectData *object : qAsConst(mProject->collection<ObjectData>().items)) {
+        if constexpr (std::is_same<T, SwitchData>::value)
+            object->rewriteSwitchIds(owner, mapping);
+        else
+            object->rewriteVariableIds(owner, mapping);
+    }
 }
 
 template class SwitchVariableSupport<SwitchData>;

@@ -1,0 +1,74 @@
+#ifndef FIELDRECORD_H
+#define FIELDRECORD_H
+
+#include "FieldTable.h"
+#include "RecordJson.h"
+#include "tool/JsonWrapper.h"
+
+#include <QDebug>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+// A record whose plain members live in the values of its FieldTable. Copy and assignment
+// copy every value; equality compares them. Derived records add their list and nested
+// members and the readers and writers of those as custom fields of their table.
+template<class R>
+class FieldRecord
+{
+public:
+    const FieldTable<R> &table() const { return *mTable; }
+
+    QVariant field(const QString &key) const { return mTable->value(mValues, key); }
+    int intField(const QString &key) const { return field(key).toInt(); }
+    bool boolField(const QString &key) const { return field(key).toBool(); }
+    double doubleField(const QString &key) const { return field(key).toDouble(); }
+    QString textField(const QString &key) const { return field(key).toString(); }
+    // False, changing nothing, for a key that is no value member or a non-finite double.
+    bool setField(const QString &key, const QVariant &value) { return mTable->assign(&mValues, key, value); }
+    bool hasField(const QString &key) const { return mTable->contains(key); }
+
+    bool sameFields(const FieldRecord &other) const { return mTable == other.mTable && mValues == other.mValues; }
+
+    // The block form at indent; excludeUnused writes the ids the record does not use as -1.
+    QString toJson(const QString &indent = QString(), bool excludeUnused = false) const
+    {
+        return ObjectJsonText::block(indent, mTable->keyLines(self(), mValues, excludeUnused));
+    }
+
+    // getValue of the records: the member, or a warning in the family's wording.
+    QVariant valueOrWarn(const QString &key, const char *message) const
+    {
+        const QVariant value = field(key);
+        if (!value.isValid())
+            qWarning() << "cpp/ProjectData" << mTable->className() + "::getValue" << message << key;
+        return value;
+    }
+
+protected:
+    explicit FieldRecord(const FieldTable<R> &table)
+        : mTable(&table)
+        , mValues(table.initialValues())
+    {
+    }
+
+    // Reads into this record; throws JsonWrapperException when the item is malformed.
+    void readFields(const QJsonObject &item) { mTable->read(self(), &mValues, item); }
+
+    // The reader every family shares: a new record, or none after a logged failure.
+    static R *readNew(const JsonWrapper &json, const QString &reader)
+    {
+        return RecordJson::readRecord<R>(json, reader, [&json](R &record) {
+            record.readFields(FieldValue::object(json));
+        });
+    }
+
+    const FieldTable<R> *mTable;
+    QVector<QVariant> mValues;
+
+private:
+    const R &self() const { return static_cast<const R &>(*this); }
+    R &self() { return static_cast<R &>(*this); }
+};
+
+#endif // FIELDRECORD_H

@@ -1,0 +1,38 @@
+#ifndef FIELDVALUE_H
+#define FIELDVALUE_H
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+class JsonWrapper;
+
+// How a field of a record table is stored, read and written. Double is written in the
+// short general form of block records, Fixed with six decimals.
+enum class FieldType { Int, Bool, Double, Fixed, Text, Custom, Legacy };
+
+// The conversions the record tables share. Reading is tolerant: a value of another type reads
+// as 0, false, 0.0 or the empty text; a whole number beyond int is no int.
+namespace FieldValue {
+
+QVariant fromJson(const QJsonValue &value, FieldType type);
+// A double read and truncated toward zero, for durations older files kept as doubles.
+int truncatedInt(const QJsonValue &value);
+// The value converted to the field's type; invalid for a non-finite double.
+QVariant converted(const QVariant &value, FieldType type);
+QString text(const QVariant &value, FieldType type);
+QString compactText(const QVariant &value, FieldType type);
+
+// The item as an object; throws JsonWrapperException when it is none.
+QJsonObject object(const JsonWrapper &item);
+QJsonObject object(const QJsonValue &value, const QString &what);
+// A member that must be an array; throws JsonWrapperException when it is missing or no array.
+QJsonArray array(const QJsonObject &item, const QString &key);
+QList<int> intList(const QJsonArray &array);
+
+} // namespace FieldValue
+
+#endif // FIELDVALUE_H

@@ -1,0 +1,87 @@
+#ifndef MODIFYOBJECTDATACOMMAND_H
+#define MODIFYOBJECTDATACOMMAND_H
+
+#include "UndoMergeableCommand.h"
+#include "tool/PropertyHash.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class ObjectData;
+
+// The one undoable edit of an object: the target hash names a property or an operation
+// ("target") and the keys that address the record inside the object. Field edits keep the old
+// value and take later edits of the same target into themselves; structural edits (insert,
+// delete, move, replace) keep what they removed or replaced, so that undo restores it exactly,
+// and never merge.
+class ModifyObjectDataCommand : public UndoMergeableCommand
+{
+public:
+    using UndoMergeableCommand::mergeWith;
+
+    static const int kKind = 5;
+
+    ModifyObjectDataCommand(int objectId, const PropertyHash &target, const QVariant &value, const QString &linkJson);
+
+    // Pushes the edit onto the history, inside the open transaction or as a step of its own.
+    static void Register(int objectId, const PropertyHash &target, const QVariant &value, const QString &linkJson);
+    // The same edit on an object outside the project (being built or read): applied at once.
+    static void applyDirectly(ObjectData *object, const PropertyHash &target, const QVariant &value);
+
+    void undoCommand() override;
+    void redoCommand() override;
+    int kind() const override { return kKind; }
+    bool mergeWith(const UndoMergeableCommand *command) override;
+    bool apply(const QVariant &value, bool redo, const UndoMergeableCommand *source) override;
+    UndoMergeableCommand *clone() const override;
+
+    QVariant oldValue() const { return mOldValue; }
+
+private:
+    struct Step;
+
+    ModifyObjectDataCommand(const ModifyObjectDataCommand &other);
+
+    ObjectData *object() const;
+    bool dispatch(ObjectData *object, const Step &step);
+    bool objectProperty(ObjectData *object, const Step &step);
+    bool filterEffectField(ObjectData *object, const Step &step);
+    bool graphList(ObjectData *object, const Step &step);
+    bool commandList(ObjectData *object, const Step &step);
+    bool link(ObjectData *object, const Step &step);
+    bool linkCondition(class ObjActionLink *link, const Step &step);
+    bool action(ObjectData *object, const Step &step);
+    bool group(ObjectData *object, const Step &step);
+    bool settingsList(ObjectData *object, const Step &step);
+    bool settingsField(ObjectData *object, const Step &step, bool *handled);
+    bool physics(ObjectData *object, const Step &step);
+    bool replaceReference(ObjectData *object, const Step &step);
+
+    template<class Get, class Set>
+    bool editField(Get get, Set set, const Step &step);
+    template<class R>
+    bool recordField(R *record, const QString &key, const Step &step);
+    template<class Forward, class Backward>
+    bool structural(const Step &step, Forward forward, Backward backward);
+    template<class T, class List>
+    bool insertFromJson(List &list, int index, const Step &step);
+    template<class T, class List>
+    bool deleteAt(List &list, int index, const Step &step);
+    template<class List>
+    bool moveIn(List &list, int from, int to, const Step &step);
+
+    int mObjectId;
+    PropertyHash mTarget;
+    QVariant mOldValue;
+    QString mLinkJson;
+    // What a structural edit removed or replaced, by value, to put back on undo.
+    std::shared_ptr<void> mSaved;
+    // Whether the structural edit changed anything, so that undo reverses only that.
+    bool mApplied = false;
+    // Set only while an edit is applied directly to an object outside the project.
+    ObjectData *mDetached = nullptr;
+};
+
+#endif // MODIFYOBJECTDATACOMMAND_H

@@ -1,0 +1,146 @@
+#ifndef MODIFYSWITCHVARIABLECOMMAND_H
+#define MODIFYSWITCHVARIABLECOMMAND_H
+
+#include "ModifyResourceDataCommand.h"
+#include "ProjectData.h"
+#include "tool/SwitchVariableSupport.h"
+
+#include <QDebug>
+#include <QString>
+#include <QVariant>
+
+// The undoable edit of a switch or variable (T) of the project (owner below 1) or of an object:
+// a property ("initialValue", "toBeSaved", "preset", "memo", "readOnly"; these merge) or a
+// rename ("name"), which never merges. A user record renamed takes the id its new name has in
+// the project's name table, or a new one; its tree item and the references to it move along.
+// A rename that would give two records of one owner the same id is refused.
+template<class T>
+class ModifySwitchVariableCommand : public ModifyResourceDataCommand
+{
+public:
+    static T *getData(int owner, int recordId)
+    {
+        TreeDataTemplate<T> *records = collection(owner);
+        return records ? records->getData(recordId) : nullptr;
+    }
+
+    bool apply(const QVariant &value, bool recordOld, const UndoMergeableCommand *source) override
+    {
+        if (targetName() != "name")
+            return ModifyResourceDataCommand::apply(value, recordOld, source);
+        if (source)
+            return false;
+        mAcceptsMerge = false;
+        rename(value.toString(), recordOld);
+        return false;
+    }
+
+protected:
+    ModifySwitchVariableCommand(const QString &className, int owner, int recordId, const PropertyHash &target,
+                                const QVariant &value, const QString &jumpLink)
+        : ModifyResourceDataCommand(className, QString("%1, %2").arg(owner).arg(recordId), recordId, target, value,
+                                    jumpLink)
+        , mOwner(owner < 1 ? 0 : owner)
+    {
+    }
+    ModifySwitchVariableCommand(const ModifySwitchVariableCommand &other) = default;
+
+    // Pushes the command; for a rename the record's id afterwards, else -1.
+    static int push(ModifySwitchVariableCommand *command)
+    {
+        const bool isRename = command->targetName() == "name";
+        const int oldId = command->mRecordId;
+        const T *record = getData(command->mOwner, oldId);
+        if (!record) {
+            delete command;
+            return isRename ? oldId : -1;
+        }
+        if (!isRename) {
+            ModifyResourceDataCommand::push(command);
+            return -1;
+        }
+        command->mNewId = renamedId(command->mOwner, record, command->mValue.toString());
+        if (command->mNewId != command->mRecordId && collection(command->mOwner)->getData(command->mNewId)) {
+            qWarning() << "cpp/ProjectData/ModifySwitchVariableCommand" << "Register" << __LINE__
+                       << "id already used by the owner" << command->mOwner << command->mRecordId << command->mValue
+                       << command->mNewId;
+            delete command;
+            return oldId;
+        }
+        const int newId = command->mNewId;
+        ModifyResourceDataCommand::push(command);
+        return newId;
+    }
+
+    QVariant readProperty(const QString &name) const override
+    {
+        const T *record = getData(mOwner, mRecordId);
+        return record ? record->storedValue(T::indexOf(name)) : QVariant();
+    }
+
+    bool writeProperty(const QString &name, const QVariant &value) override
+    {
+        T *record = getData(mOwner, mRecordId);
+        return record && record->assignValue(T::indexOf(name), value);
+    }
+
+    bool isMergeable(const QString &name) const override { return name != "name"; }
+
+    bool isSameEdit(const ModifyResourceDataCommand &other) const override
+    {
+        return ModifyResourceDataCommand::isSameEdit(other)
+                && static_cast<const ModifySwitchVariableCommand &>(other).mOwner == mOwner;
+    }
+
+private:
+    static const int kFirstUserId = 2000;
+
+    static TreeDataTemplate<T> *collection(int owner)
+    {
+        ProjectData *project = ProjectData::instance();
+        return project ? project->treeData(static_cast<T *>(nullptr), owner < 1 ? 0 : owner) : nullptr;
+    }
+
+    static SwitchVariableSupport<T> &support();
+
+    // The id the record takes under the new name; the name table is left as it was.
+    static int renamedId(int owner, const T *record, const QString &newName)
+    {
+        // Built-in records keep their ids.
+        if (record->getId() < kFirstUserId)
+            return record->getId();
+        SwitchVariableSupport<T> &names = support();
+        names.unregisterNameId(record->getName(), record->getId());
+        const int registeredId = names.getRegisteredId(newName);
+        const int newId = registeredId >= 0 ? registeredId : names.getUnusedId(collection(owner)->getIdList());
+        names.registerNameId(record->getName(), record->getId());
+        return newId;
+    }
+
+    void rename(const QString &name, bool redo)
+    {
+        TreeDataTemplate<T> *records = collection(mOwner);
+        const int fromId = redo ? mRecordId : mNewId;
+        const int toId = redo ? mNewId : mRecordId;
+        T *record = records ? records->getData(fromId) : nullptr;
+        if (!record) {
+            qWarning() << "cpp/ProjectData/ModifySwitchVariableCommand" << "apply" << __LINE__ << "objectData not found"
+                       << mOwner << fromId;
+            return;
+        }
+        if (redo)
+            mOldValue = record->getName();
+        SwitchVariableSupport<T> &names = support();
+        names.unregisterNameId(record->getName(), fromId);
+        // The record, its tree item and the references to it move together.
+        if (toId != fromId)
+            names.reassignId(mOwner, fromId, toId);
+        record->name = name;
+        names.registerNameId(name, toId);
+    }
+
+    int mOwner;
+    int mNewId = -1;
+};
+
+#endif // MODIFYSWITCHVARIABLECOMMAND_H

@@ -1,0 +1,100 @@
+#include "ObjAction.h"
+
+#include "RecordLists.h"
+
+namespace {
+
+using Table = FieldTable<ObjAction>;
+using ShortcutTable = FieldTable<ObjAction::Shortcut>;
+
+void readCommands(ObjAction &record, const QJsonObject &item)
+{
+    record.objCommandList = RecordLists::readList<ObjCommand>(FieldValue::array(item, "objCommandList"), "objCommandList");
+}
+
+QString writeCommands(const ObjAction &record, bool)
+{
+    return ObjCommand::listJson(record.objCommandList);
+}
+
+void readShortcuts(ObjAction &record, const QJsonObject &item)
+{
+    if (item.contains("shortcutList")) {
+        record.shortcutList = RecordLists::readList<ObjAction::Shortcut>(FieldValue::array(item, "shortcutList"),
+                                                                          "shortcutList");
+    }
+}
+
+// The one list written without blanks inside its brackets.
+QString writeShortcuts(const ObjAction &record, bool)
+{
+    QStringList items;
+    for (const ObjAction::Shortcut &shortcut : record.shortcutList)
+        items.append(shortcut.toJson());
+    return '[' + items.join(", ") + ']';
+}
+
+} // namespace
+
+ObjAction::Shortcut::Shortcut()
+    : FieldRecord(fields())
+{
+}
+
+const FieldTable<ObjAction::Shortcut> &ObjAction::Shortcut::fields()
+{
+    static const ShortcutTable table("ObjAction::Shortcut", {
+        ShortcutTable::fixed("x", 0.0),
+        ShortcutTable::fixed("y", 0.0),
+        ShortcutTable::fixed("width", 0.0),
+        ShortcutTable::fixed("height", 0.0),
+    });
+    return table;
+}
+
+ObjAction::Shortcut *ObjAction::Shortcut::fromJson(const JsonWrapper &json)
+{
+    return readNew(json, "ObjAction::Shortcut::fromJson");
+}
+
+ObjAction::ObjAction()
+    : FieldRecord(fields())
+{
+}
+
+const FieldTable<ObjAction> &ObjAction::fields()
+{
+    static const Table table("ObjAction", {
+        Table::integer("id", -1),
+        Table::text("name"),
+        Table::integer("a", 255).after("a"),
+        Table::integer("r", 166).after("a"),
+        Table::integer("g", 166).after("a"),
+        Table::integer("b", 166).after("a"),
+        Table::integer("animMotionId", -1).opt().older("animActionId"),
+        Table::boolean("takeOverMotion", false).opt(),
+        Table::boolean("jumpable", false),
+        Table::boolean("enableCustomizedJump", false).opt(),
+        Table::boolean("ignoreMoveInput", false).opt(),
+        Table::boolean("keepDirection", false),
+        Table::boolean("ignoreGravity", false),
+        Table::real("gravity", 100.0),
+        Table::real("moveSpeed", 100.0),
+        Table::real("upDownMoveSpeed", 100.0),
+        Table::real("jumpSpeed", 100.0),
+        Table::real("turnSpeed", 100.0).opt(),
+        Table::custom("objCommandList", readCommands, writeCommands),
+        Table::text("memo"),
+        Table::real("x", 0.0),
+        Table::real("y", 0.0),
+        Table::real("width", 64.0),
+        Table::real("height", 64.0),
+        Table::custom("shortcutList", readShortcuts, writeShortcuts),
+    });
+    return table;
+}
+
+ObjAction *ObjAction::fromJson(const JsonWrapper &json)
+{
+    return readNew(json, "ObjAction::fromJson");
+}

@@ -1,0 +1,37 @@
+#ifndef OBJACTION_H
+#define OBJACTION_H
+
+#include "FieldRecord.h"
+#include "ObjCommand.h"
+
+#include <QList>
+
+// One action box of an object's action program, with the commands the object runs in it.
+class ObjAction : public FieldRecord<ObjAction>
+{
+public:
+    // A further box drawn for the same action, that link ends can attach to.
+    class Shortcut : public FieldRecord<Shortcut>
+    {
+    public:
+        Shortcut();
+
+        static const FieldTable<Shortcut> &fields();
+        static Shortcut *fromJson(const JsonWrapper &json);
+        // The compact form.
+        QString toJson() const { return table().compactJson(mValues); }
+        bool operator==(const Shortcut &other) const { return sameFields(other); }
+    };
+
+    ObjAction();
+
+    static const FieldTable<ObjAction> &fields();
+    static ObjAction *fromJson(const JsonWrapper &json);
+    QVariant getValue(const QString &name) const { return valueOrWarn(name, "unknown propertyName"); }
+    int id() const { return intField("id"); }
+
+    QList<ObjCommand> objCommandList;
+    QList<Shortcut> shortcutList;
+};
+
+#endif // OBJACTION_H

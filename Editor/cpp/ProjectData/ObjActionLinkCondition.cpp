@@ -1,0 +1,130 @@
+#include "ObjActionLinkCondition.h"
+
+#include "tool/PropertyHash.h"
+
+#include <memory>
+
+namespace {
+
+using Table = FieldTable<ObjActionLinkCondition>;
+
+// A payload member that is missing or unreadable leaves that kind's default payload.
+void readPayload(ObjActionLinkCondition &record, const QJsonObject &item)
+{
+    const int kind = ObjActionLinkConditionPayload::kindOfType(record.intField("type"));
+    if (kind < 0)
+        return;
+    QString key = ObjActionLinkConditionPayload::memberKey(kind);
+    if (key == "buriedInWall" && !item.contains(key) && item.contains("burriedInWall"))
+        key = "burriedInWall";
+    if (!item.contains(key))
+        return;
+    std::unique_ptr<ObjActionLinkConditionPayload> payload(
+            ObjActionLinkConditionPayload::fromJson(kind, JsonWrapper(item.value(key))));
+    if (payload)
+        record.payloads[kind] = *payload;
+}
+
+} // namespace
+
+ObjActionLinkCondition::ObjActionLinkCondition()
+    : FieldRecord(fields())
+{
+    payloads.reserve(ObjActionLinkConditionPayload::kKindCount);
+    for (int kind = 0; kind < ObjActionLinkConditionPayload::kKindCount; kind++)
+        payloads.append(ObjActionLinkConditionPayload(kind));
+}
+
+const FieldTable<ObjActionLinkCondition> &ObjActionLinkCondition::fields()
+{
+    static const Table table("ObjActionLinkCondition", {
+        Table::integer("id", -1),
+        Table::boolean("ignored", false),
+        Table::integer("type", -1),
+        Table::boolean("condAnd", true).opt(),
+        Table::boolean("notFlag", false).opt(),
+        Table::legacy("payload", readPayload),
+    });
+    return table;
+}
+
+ObjActionLinkCondition *ObjActionLinkCondition::fromJson(const JsonWrapper &json)
+{
+    return readNew(json, "ObjActionLinkCondition::fromJson");
+}
+
+QString ObjActionLinkCondition::toJson(const QString &indent, bool excludeUnused) const
+{
+    QStringList lines = table().keyLines(*this, mValues, excludeUnused);
+    if (const ObjActionLinkConditionPayload *kindPayload = payload()) {
+        lines.append(ObjectJsonText::keyLine(ObjActionLinkConditionPayload::memberKey(kindPayload->kind()),
+                                             kindPayload->toJson(QString(), excludeUnused)));
+    }
+    return ObjectJsonText::block(indent, lines);
+}
+
+ObjActionLinkConditionPayload *ObjActionLinkCondition::payload()
+{
+    const int kind = ObjActionLinkConditionPayload::kindOfType(intField("type"));
+    return kind < 0 ? nullptr : &payloads[kind];
+}
+
+const ObjActionLinkConditionPayload *ObjActionLinkCondition::payload() const
+{
+    const int kind = ObjActionLinkConditionPayload::kindOfType(intField("type"));
+    return kind < 0 ? nullptr : &payloads[kind];
+}
+
+bool ObjActionLinkCondition::operator==(const ObjActionLinkCondition &other) const
+{
+    for (const QString &key : { "ignored", "type", "condAnd", "notFlag" }) {
+        if (field(key) != other.field(key))
+            return false;
+    }
+    return payloads == other.payloads;
+}
+
+QString ObjActionLinkCondition::getReferencedIdField(const PropertyHash &hash) const
+{
+    const QString target = hash.getString("target", QString());
+    auto flag = [&hash](const char *key) { return hash.getBool(key, false); };
+    switch (intField("type")) {
+    case 4: case 5: case 6: case 7: case 8: case 9: case 11: case 12: case 13: case 22: case 23: case 25:
+        return target == "objectId" && flag("_objectId") ? "objectId" : QString();
+    case 10:
+        if (target == "viewportLightId")
+            return "viewportId";
+        return target == "objectId" && flag("_objectId") ? "objectId" : QString();
+    case 14:
+        if (target != "objectId")
+            return QString();
+        if (flag("lockingObjectId"))
+            return "lockingObjectId";
+        return flag("lockedObjectId") ? "lockedObjectId" : QString();
+    case 17:
+        if (target == "switchId")
+            return "switchId";
+        if (target == "variableId") {
+            if (flag("variableId"))
+                return "variableId";
+            return flag("compareVariableId") ? "compareVariableId" : QString();
+        }
+        if (target == "objectId") {
+            for (const char *key : { "switchObjectId", "variableObjectId", "compareVariableObjectId" }) {
+                if (flag(key))
+                    return key;
+            }
+        }
+        return QString();
+    case 20:
+        if (target == "actionId")
+            return "actionId";
+        if (target != "objectId")
+            return QString();
+        if (flag("_objectId"))
+            return "objectId";
+        return flag("_actionId") ? "actionId" : QString();
+    default:
+        return QString();
+    }
+}

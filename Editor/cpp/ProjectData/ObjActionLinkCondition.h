@@ -1,0 +1,37 @@
+#ifndef OBJACTIONLINKCONDITION_H
+#define OBJACTIONLINKCONDITION_H
+
+#include "FieldRecord.h"
+#include "ObjActionLinkConditionPayload.h"
+
+#include <QVector>
+
+class PropertyHash;
+
+// One condition of a link: the common members and one payload of every kind, of which the
+// type selects the one that counts and that is written.
+class ObjActionLinkCondition : public FieldRecord<ObjActionLinkCondition>
+{
+public:
+    ObjActionLinkCondition();
+
+    static const FieldTable<ObjActionLinkCondition> &fields();
+    static ObjActionLinkCondition *fromJson(const JsonWrapper &json);
+    // The common members, then the payload of the type under its member key.
+    QString toJson(const QString &indent = QString(), bool excludeUnused = false) const;
+
+    // The payload of the condition's own type; null for a type that selects none.
+    ObjActionLinkConditionPayload *payload();
+    const ObjActionLinkConditionPayload *payload() const;
+    ObjActionLinkConditionPayload &payloadOfKind(int kind) { return payloads[kind]; }
+
+    // The payload member that an id-reference edit addresses (its key), empty for none.
+    QString getReferencedIdField(const PropertyHash &hash) const;
+
+    // Equal in everything but the id.
+    bool operator==(const ObjActionLinkCondition &other) const;
+
+    QVector<ObjActionLinkConditionPayload> payloads;
+};
+
+#endif // OBJACTIONLINKCONDITION_H

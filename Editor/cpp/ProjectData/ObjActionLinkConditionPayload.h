@@ -1,0 +1,39 @@
+#ifndef OBJACTIONLINKCONDITIONPAYLOAD_H
+#define OBJACTIONLINKCONDITIONPAYLOAD_H
+
+#include "FieldRecord.h"
+
+#include <QString>
+
+// The parameters of one kind of link condition (wall touched, object near, switch or variable
+// changed, script, a plug-in's condition ...), described by that kind's field table. A condition
+// holds one payload of every kind; its type says which one counts.
+class ObjActionLinkConditionPayload : public FieldRecord<ObjActionLinkConditionPayload>
+{
+public:
+    // Kinds 0 to 25 are built in; every plug-in kind shares the custom payload.
+    static const int kBuiltInKinds = 26;
+    static const int kCustomKind = kBuiltInKinds;
+    static const int kKindCount = kBuiltInKinds + 1;
+    static const int kFirstPluginType = 1000;
+
+    explicit ObjActionLinkConditionPayload(int kind = 0);
+
+    // The payload kind of a condition type, -1 for a type that selects none.
+    static int kindOfType(int type);
+    // The member that holds the payload in a condition ("wallTouched", ..., "custom").
+    static QString memberKey(int kind);
+    // The kind's own reader; none, with a warning, for an item that is no JSON object.
+    static ObjActionLinkConditionPayload *fromJson(int kind, const JsonWrapper &json);
+
+    int kind() const { return mKind; }
+    // Script payloads compare without their compiled JavaScript.
+    bool operator==(const ObjActionLinkConditionPayload &other) const;
+
+private:
+    static const FieldTable<ObjActionLinkConditionPayload> &kindTable(int kind);
+
+    int mKind;
+};
+
+#endif // OBJACTIONLINKCONDITIONPAYLOAD_H

@@ -1,0 +1,17 @@
+#ifndef OBJEFFECTSETTING_H
+#define OBJEFFECTSETTING_H
+
+#include "FieldRecord.h"
+
+// An effect or particle shown with the object while a switch is on.
+class ObjEffectSetting : public FieldRecord<ObjEffectSetting>
+{
+public:
+    ObjEffectSetting();
+
+    static const FieldTable<ObjEffectSetting> &fields();
+    static ObjEffectSetting *fromJson(const JsonWrapper &json);
+    QVariant getValue(const QString &name) const { return valueOrWarn(name, "unknown attributeName"); }
+};
+
+#endif // OBJEFFECTSETTING_H

@@ -1,0 +1,85 @@
+#include "ObjMoveDispDirectionSetting.h"
+
+#include "RecordLists.h"
+
+namespace {
+
+using Table = FieldTable<ObjMoveDispDirectionSetting>;
+using InfoTable = FieldTable<ObjMoveDispDirectionSetting::ActionInfo>;
+
+void readInfos(ObjMoveDispDirectionSetting &record, const QJsonObject &item)
+{
+    if (item.contains("actionInfoList")) {
+        record.actionInfoList = RecordLists::readList<ObjMoveDispDirectionSetting::ActionInfo>(
+                FieldValue::array(item, "actionInfoList"), "actionInfoList");
+    }
+}
+
+QString writeInfos(const ObjMoveDispDirectionSetting &record, bool)
+{
+    QStringList items;
+    for (const ObjMoveDispDirectionSetting::ActionInfo &info : record.actionInfoList)
+        items.append(info.inlineJson());
+    return ObjectJsonText::list(items);
+}
+
+} // namespace
+
+ObjMoveDispDirectionSetting::ActionInfo::ActionInfo()
+    : FieldRecord(fields())
+{
+}
+
+const FieldTable<ObjMoveDispDirectionSetting::ActionInfo> &ObjMoveDispDirectionSetting::ActionInfo::fields()
+{
+    static const InfoTable table("ObjMoveDispDirectionSetting::ActionInfo", {
+        InfoTable::integer("id", -1),
+        InfoTable::integer("actionId", -1),
+        InfoTable::boolean("disabled", false),
+    });
+    return table;
+}
+
+ObjMoveDispDirectionSetting::ActionInfo *ObjMoveDispDirectionSetting::ActionInfo::fromJson(const JsonWrapper &json)
+{
+    return readNew(json, "ObjMoveDispDirectionSetting::ActionInfo::fromJson");
+}
+
+QString ObjMoveDispDirectionSetting::ActionInfo::inlineJson() const
+{
+    QStringList pieces;
+    for (const QString &line : table().keyLines(*this, mValues, false))
+        pieces.append(' ' + line);
+    return '{' + pieces.join(", ") + " }";
+}
+
+ObjMoveDispDirectionSetting::ObjMoveDispDirectionSetting()
+    : FieldRecord(fields())
+{
+}
+
+const FieldTable<ObjMoveDispDirectionSetting> &ObjMoveDispDirectionSetting::fields()
+{
+    static const Table table("ObjMoveDispDirectionSetting", {
+        Table::integer("upOperationKeyId", -1).opt().older("upInputMappingId"),
+        Table::integer("downOperationKeyId", -1).opt().older("downInputMappingId"),
+        Table::integer("leftOperationKeyId", -1).opt().older("leftInputMappingId"),
+        Table::integer("rightOperationKeyId", -1).opt().older("rightInputMappingId"),
+        Table::custom("actionInfoList", readInfos, writeInfos),
+    });
+    return table;
+}
+
+ObjMoveDispDirectionSetting *ObjMoveDispDirectionSetting::fromJson(const JsonWrapper &json)
+{
+    return readNew(json, "ObjMoveDispDirectionSetting::fromJson");
+}
+
+ObjMoveDispDirectionSetting::ActionInfo *ObjMoveDispDirectionSetting::getActionInfo(int id)
+{
+    for (ActionInfo &info : actionInfoList) {
+        if (info.intField("id") == id)
+            return &info;
+    }
+    return nullptr;
+}

@@ -1,0 +1,97 @@
+#include "ObjectJsonText.h"
+
+#include "tool/JsonWrapper.h"
+
+#include <QDebug>
+
+#include <cmath>
+
+namespace {
+
+// The shortest text that reads back as exactly the value.
+QString exact(double value)
+{
+    for (int precision = 7; precision < 17; precision++) {
+        const QString candidate = QString::number(value, 'g', precision);
+        if (candidate.toDouble() == value)
+            return candidate;
+    }
+    return QString::number(value, 'g', 17);
+}
+
+// JSON has no literal for these; the setters refuse them, so they only come from a fault.
+bool isWritable(double value)
+{
+    if (std::isfinite(value))
+        return true;
+    qWarning() << "cpp/ProjectData/ObjectJsonText" << "ObjectJsonText" << __LINE__ << "non-finite number written as 0"
+               << value;
+    return false;
+}
+
+} // namespace
+
+QString ObjectJsonText::keyLine(const QString &key, const QString &value)
+{
+    return '"' + key + "\": " + value;
+}
+
+QString ObjectJsonText::block(const QString &indent, const QStringList &keyLines)
+{
+    const QString lineIndent = indent + '\t';
+    QStringList lines;
+    lines.reserve(keyLines.size());
+    for (const QString &line : keyLines)
+        lines.append(lineIndent + line);
+    return indent + "{\n" + lines.join(",\n") + '\n' + indent + '}';
+}
+
+QString ObjectJsonText::compact(const QStringList &pairs)
+{
+    return '{' + pairs.join(',') + '}';
+}
+
+QString ObjectJsonText::list(const QStringList &items)
+{
+    return "[ " + items.join(", ") + " ]";
+}
+
+QString ObjectJsonText::intList(const QList<int> &values)
+{
+    QStringList items;
+    items.reserve(values.size());
+    for (int value : values)
+        items.append(QString::number(value));
+    return list(items);
+}
+
+QString ObjectJsonText::integer(int value)
+{
+    return QString::number(value);
+}
+
+QString ObjectJsonText::boolean(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString ObjectJsonText::text(const QString &value)
+{
+    return '"' + JsonWrapper::escapeString(value) + '"';
+}
+
+QString ObjectJsonText::general(double value)
+{
+    if (!isWritable(value))
+        return QStringLiteral("0");
+    const QString shortForm = QString::asprintf("%g", value);
+    return shortForm.toDouble() == value ? shortForm : exact(value);
+}
+
+QString ObjectJsonText::fixed(double value)
+{
+    if (!isWritable(value))
+        return QStringLiteral("0.000000");
+    const QString fixedForm = QString::asprintf("%.6f", value);
+    return fixedForm.toDouble() == value ? fixedForm : exact(value);
+}

@@ -1,0 +1,49 @@
+#ifndef RECORDLISTS_H
+#define RECORDLISTS_H
+
+#include "ObjectJsonText.h"
+#include "tool/JsonWrapper.h"
+
+#include <QJsonArray>
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+// Lists and nested members of records read by their element's reader. An element that cannot
+// be read fails the enclosing record (JsonWrapperException): it is never used half-read.
+namespace RecordLists {
+
+template<class T>
+T readNested(const QJsonValue &value, const QString &key)
+{
+    std::unique_ptr<T> record(T::fromJson(JsonWrapper(value)));
+    if (!record)
+        throw JsonWrapperException(QString("[%1] could not be read.").arg(key));
+    return *record;
+}
+
+template<class T>
+QList<T> readList(const QJsonArray &array, const QString &key)
+{
+    QList<T> records;
+    records.reserve(array.size());
+    for (const QJsonValue &element : array)
+        records.append(readNested<T>(element, key));
+    return records;
+}
+
+// Each element by its block writer at an empty indent.
+template<class T>
+QString blockList(const QList<T> &records, bool excludeUnused)
+{
+    QStringList items;
+    items.reserve(records.size());
+    for (const T &record : records)
+        items.append(record.toJson(QString(), excludeUnused));
+    return ObjectJsonText::list(items);
+}
+
+} // namespace RecordLists
+
+#endif // RECORDLISTS_H

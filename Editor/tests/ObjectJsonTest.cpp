@@ -1,0 +1,413 @@
+#include "MessageCapture.h"
+#include "ProjectFolder.h"
+#include "ProjectData.h"
+#include "ProjectData/ObjectData.h"
+#include "UndoRedo.h"
+#include "tool/JsonWrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QJsonValue sampleValue(FieldType type, int seed)
+{
+    switch (type) {
+    case FieldType::Int: return 7 + seed;
+    case FieldType::Bool: return seed % 2 == 0;
+    case FieldType::Double:
+    case FieldType::Fixed: return 0.1 * seed + 1234567.25;
+    case FieldType::Text: return QString("t\"\\%1\n\tü").arg(seed);
+    default: return QJsonValue();
+    }
+}
+
+// A payload of the kind with every member away from its default.
+QJsonObject payloadJson(int kind)
+{
+    QJsonObject payload;
+    int seed = kind;
+    for (const auto &field : ObjActionLinkConditionPayload(kind).table().fields()) {
+        if (field.type != FieldType::Legacy)
+            payload.insert(field.key, sampleValue(field.type, seed++));
+    }
+    return payload;
+}
+
+QJsonObject conditionJson(int id, int type)
+{
+    QJsonObject condition { { "id", id }, { "ignored", type % 2 == 0 }, { "type", type }, { "condAnd", false },
+                            { "notFlag", true } };
+    const int kind = ObjActionLinkConditionPayload::kindOfType(type);
+    if (kind >= 0)
+        condition.insert(ObjActionLinkConditionPayload::memberKey(kind), payloadJson(kind));
+    return condition;
+}
+
+QJsonObject linkJson(int id, QJsonArray ends, const QJsonArray &conditions, QJsonArray bunchIds = QJsonArray())
+{
+    return { { "id", id }, { "typeIdPair", ends }, { "linkType", 0 }, { "priority", 3 }, { "a", 200 }, { "r", 1 },
+             { "g", 2 }, { "b", 3 }, { "changeConditionType", 0 }, { "noInput", true }, { "useInput", true },
+             { "inputConditionList", QJsonArray { QJsonObject { { "id", 1 }, { "useKey", false }, { "operationKeyId", 4 },
+                                                                { "triggerType", 2 }, { "directionInputType", 1 },
+                                                                { "directionBit", 990 }, { "condAnd", false } } } },
+             { "linkConditionList", conditions }, { "memo", "m" },
+             { "coordList", QJsonArray { QJsonArray { 1, 2 }, QJsonArray { -3, 4 } } },
+             { "endPointFactor", QJsonArray { 450, -1 } }, { "visible", bunchIds.isEmpty() }, { "num", bunchIds.size() },
+             { "actionLinkIdList", bunchIds } };
+}
+
+QJsonObject actionJson(int id, const QJsonArray &shortcuts)
+{
+    return { { "id", id }, { "name", QString("act%1").arg(id) }, { "a", 255 }, { "r", 10 }, { "g", 20 }, { "b", 30 },
+             { "animMotionId", 4 }, { "takeOverMotion", true }, { "jumpable", true }, { "enableCustomizedJump", true },
+             { "ignoreMoveInput", false }, { "keepDirection", true }, { "ignoreGravity", false }, { "gravity", 12.5 },
+             { "moveSpeed", 0.1 }, { "upDownMoveSpeed", 1e-7 }, { "jumpSpeed", 1234567.0 }, { "turnSpeed", 160.0 },
+             { "objCommandList", QJsonArray { QJsonObject { { "id", 1 }, { "commandType", 34 },
+                                                            { "wait", QJsonObject { { "duration300", 60 } } } } } },
+             { "memo", "" }, { "x", 10.5 }, { "y", -20.0 }, { "width", 160.0 }, { "height", 64.0 },
+             { "shortcutList", shortcuts } };
+}
+
+// An object with every link-condition kind, bunch links, shortcuts and every settings record.
+QJsonObject fixtureJson()
+{
+    QJsonArray conditions;
+    int id = 1;
+    for (int type = 0; type < 26; type++)
+        conditions.append(conditionJson(id++, type));
+    for (int type : { 1203, -1, 30 })
+        conditions.append(conditionJson(id++, type));
+    const QJsonObject filter { { "effectType", 8 }, { "noise", 1 }, { "mosaic", 2 }, { "monochrome", 3 }, { "sepia", 4 },
+                               { "negaPosiReverse", 5 }, { "defocus", 6 }, { "chromaticAberration", 7 }, { "darkness", 8 },
+                               { "imageId", 9 }, { "imageTransparency", 10 }, { "imagePlacement", 4 }, { "fillA", 1 },
+                               { "fillR", 2 }, { "fillG", 3 }, { "fillB", 4 }, { "duration300", 5 } };
+    auto withSettings = [](QJsonObject record, int seed) {
+        record.insert("id", seed);
+        record.insert("name", QString("setting %1").arg(seed));
+        return record;
+    };
+    QJsonObject object {
+        { "id", 5 }, { "name", "Hero \"one\"" }, { "type", 1 }, { "animationId", 3 }, { "operatable", true },
+        { "priority", 2 }, { "initialActionId", 1 }, { "initialDisplayDirection", 45.125 }, { "memo", "line\nbreak" },
+        { "hp", 30 }, { "minAttack", 4 }, { "invincibleDuration300", 450 }, { "horizontalMove", 0.1 },
+        { "forwardMove", 2.0 }, { "gravity", 1e-9 }, { "dispPriority", 6 },
+        { "actionList", QJsonArray { actionJson(1, QJsonArray()),
+                                     actionJson(2, QJsonArray { QJsonObject { { "x", 10 }, { "y", 20 }, { "width", 40 },
+                                                                              { "height", 30.5 } } }) } },
+        { "actionLinkList", QJsonArray {
+              linkJson(1, { QJsonArray { 0, 1, -1 }, QJsonArray { 0, 2, 0 } }, conditions),
+              linkJson(2, { QJsonArray { 2, 7, -1 }, QJsonArray { 0, 1, -1 } }, QJsonArray(), QJsonArray { 4, 1, 9 }) } },
+        { "actionGroupList", QJsonArray { QJsonObject { { "id", 7 }, { "name", "g" }, { "actionIdList", QJsonArray { 2 } },
+                                                        { "x", 1 }, { "y", 2 }, { "width", 3 }, { "height", 4 },
+                                                        { "collapsed", true } } } },
+        { "additionalDisplayList", QJsonArray { QJsonObject { { "id", 1 }, { "showText", true }, { "textId", 3 },
+                                                              { "rotation", 22.5 } } } },
+        { "disappearSettingFlag", true },
+        { "disappearSetting", QJsonObject { { "decrement", 2 }, { "objCommandList", QJsonArray() } } },
+        { "fireBulletSettingFlag", true },
+        { "fireBulletSettingList", QJsonArray { withSettings({ { "freeBulletMoveSpeed", 1.5 } }, 1) } },
+        { "effectSettingList", QJsonArray { withSettings({ { "animationType", 1 }, { "particleId", 9 } }, 2) } },
+        { "connectSettingList", QJsonArray { withSettings({ { "objectId", 8 }, { "systemSwitchId", 1005 } }, 3) } },
+        { "moveDispDirectionSetting", QJsonObject { { "upOperationKeyId", 4 },
+                                                    { "actionInfoList", QJsonArray { QJsonObject { { "id", 1 }, { "actionId", 2 },
+                                                                                                   { "disabled", true } } } } } },
+        { "physicsSetting", QJsonObject { { "affectPhysics", true }, { "templateId", 2 }, { "density", 0.3 },
+                                          { "nonCollisionGroup", QJsonArray { 2, 5 } } } },
+        { "viewportLightSettingList", QJsonArray { withSettings({ { "rotation", 0.7 } }, 4) } },
+        { "commonActionSettingFlag", true },
+        { "commonActionSettingList", QJsonArray { QJsonObject {
+              { "id", 1 }, { "objActionLink", linkJson(11, { QJsonArray { 0, 3, -1 }, QJsonArray { 0, 1, -1 } }, QJsonArray()) },
+              { "objAction", actionJson(3, QJsonArray()) },
+              { "objActionLink2", linkJson(12, { QJsonArray { 0, 1, -1 }, QJsonArray { 0, 3, -1 } }, QJsonArray()) } } } },
+        { "aroundCharacterViewSetting", QJsonObject { { "viewType", 2 } } },
+        { "invincibleSettingList", QJsonArray { withSettings({ { "filterEffect", filter } }, 5) } },
+        { "damagedSettingList", QJsonArray { withSettings({ { "filterEffect", filter }, { "damagedScript", "x < 1" } }, 6) } },
+        { "variableList", QJsonArray { QJsonObject { { "id", 2001 }, { "name", "own" }, { "initialValue", 0.5 },
+                                                     { "toBeSaved", true }, { "memo", "" }, { "folder", false } } } },
+        { "switchList", QJsonArray { QJsonObject { { "id", 2100 }, { "name", "folder" }, { "folder", true },
+                                                   { "children", QJsonArray { QJsonObject { { "id", 2001 }, { "name", "door" },
+                                                                                            { "initialValue", true },
+                                                                                            { "toBeSaved", true },
+                                                                                            { "folder", false } } } } } } },
+        { "priorityInPhysics", 3 },
+    };
+    return object;
+}
+
+std::unique_ptr<ObjectData> read(const QJsonObject &json)
+{
+    return std::unique_ptr<ObjectData>(ObjectData::fromJson(JsonWrapper(json)));
+}
+
+std::unique_ptr<ObjectData> readText(const QString &text)
+{
+    return std::unique_ptr<ObjectData>(ObjectData::fromJson(JsonWrapper(text)));
+}
+
+QString document(const ObjectData &object)
+{
+    return object.toJson(QString(), QString(), false, false, false);
+}
+
+class ObjectJsonTest : public ::testing::Test
+{
+protected:
+    UndoRedo undoRedo;
+    ProjectData project;
+};
+
+} // namespace
+
+TEST_F(ObjectJsonTest, AnObjectWithEveryConditionKindSurvivesWriteReadWriteByteForByte)
+{
+    std::unique_ptr<ObjectData> object = read(fixtureJson());
+    ASSERT_TRUE(object);
+    const QString first = document(*object);
+    std::unique_ptr<ObjectData> again = readText(first);
+    ASSERT_TRUE(again) << first.toStdString();
+    EXPECT_EQ(document(*again), first);
+
+    QJsonParseError error;
+    const QJsonObject parsed = QJsonDocument::fromJson(first.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonArray written = parsed.value("actionLinkList").toArray().first().toObject().value("linkConditionList").toArray();
+    const QJsonArray original = fixtureJson().value("actionLinkList").toArray().first().toObject().value("linkConditionList").toArray();
+    ASSERT_EQ(written.size(), original.size());
+    for (int i = 0; i < written.size(); i++)
+        EXPECT_EQ(written[i].toObject(), original[i].toObject()) << "condition of type " << original[i]["type"].toInt();
+    EXPECT_EQ(parsed.value("priorityInPhysics").toInt(), 3);
+    EXPECT_EQ(again->actionLinkList[1].actionLinkIdList, QSet<int>({ 1, 4, 9 }));
+    EXPECT_EQ(again->actionList[1].shortcutList.first().doubleField("height"), 30.5);
+}
+
+TEST_F(ObjectJsonTest, NumbersReadBackEqualAndShortFormsStayShort)
+{
+    std::unique_ptr<ObjectData> object = read(fixtureJson());
+    const QString text = document(*object);
+    std::unique_ptr<ObjectData> again = readText(text);
+    const ObjAction &action = again->actionList.first();
+    EXPECT_EQ(action.doubleField("moveSpeed"), 0.1);
+    EXPECT_EQ(action.doubleField("upDownMoveSpeed"), 1e-7);
+    EXPECT_EQ(action.doubleField("jumpSpeed"), 1234567.0);
+    EXPECT_EQ(again->field("gravity").toDouble(), 1e-9);
+    EXPECT_EQ(again->field("initialDisplayDirection").toDouble(), 45.125);
+
+    const QString actionText = action.toJson();
+    EXPECT_TRUE(actionText.contains("\t\"turnSpeed\": 160,\n")) << actionText.toStdString();
+    EXPECT_TRUE(actionText.contains("\t\"gravity\": 12.5,\n"));
+    EXPECT_TRUE(actionText.contains("\t\"moveSpeed\": 0.1,\n"));
+    EXPECT_TRUE(actionText.contains("\t\"shortcutList\": []")) << "an empty shortcut list has no blanks";
+    EXPECT_TRUE(text.contains("\t\"initialDisplayDirection\": 45.125000,\n")) << "the document's doubles are fixed";
+    EXPECT_TRUE(text.contains("\t\"hp\": 30,\n"));
+    EXPECT_EQ(again->actionList[1].shortcutList.first().toJson(),
+              "{\"x\":10.000000,\"y\":20.000000,\"width\":40.000000,\"height\":30.500000}");
+}
+
+TEST_F(ObjectJsonTest, ConditionTextsFollowTheBlockForm)
+{
+    std::unique_ptr<ObjActionLinkCondition> wall(ObjActionLinkCondition::fromJson(JsonWrapper(QJsonObject {
+            { "id", 1 }, { "ignored", false }, { "type", 0 }, { "condAnd", true }, { "notFlag", false },
+            { "wallTouched", QJsonObject { { "wallBit", 15 } } } })));
+    ASSERT_TRUE(wall);
+    EXPECT_EQ(wall->toJson(), "{\n\t\"id\": 1,\n\t\"ignored\": false,\n\t\"type\": 0,\n\t\"condAnd\": true,\n"
+                              "\t\"notFlag\": false,\n\t\"wallTouched\": {\n\t\"wallBit\": 15\n}\n}");
+    wall->setField("type", 18);
+    EXPECT_TRUE(wall->toJson().endsWith("\t\"notFlag\": false,\n\t\"animationFinished\": {\n\n}\n}"));
+    wall->setField("type", 999);
+    EXPECT_TRUE(wall->toJson().endsWith("\t\"notFlag\": false\n}"));
+    wall->setField("type", 15);
+    wall->payload()->setField("probability", 33.333333);
+    EXPECT_TRUE(wall->toJson().contains("\"probability\": 33.333333\n")) << "no digits are lost";
+    wall->payload()->setField("probability", 12.5);
+    EXPECT_TRUE(wall->toJson().contains("\"probability\": 12.5\n"));
+}
+
+TEST_F(ObjectJsonTest, ExcludeUnusedWritesUnusedIdsAsMinusOneAndKeepsThem)
+{
+    std::unique_ptr<ObjActionLinkCondition> near(ObjActionLinkCondition::fromJson(JsonWrapper(QJsonObject {
+            { "id", 1 }, { "type", 7 }, { "objectNear", QJsonObject { { "objectType", 0 }, { "objectId", 12 } } } })));
+    ASSERT_TRUE(near);
+    EXPECT_TRUE(near->toJson(QString(), true).contains("\"objectId\": -1\n"));
+    EXPECT_TRUE(near->toJson(QString(), false).contains("\"objectId\": 12\n"));
+    EXPECT_EQ(near->payload()->intField("objectId"), 12);
+
+    ObjConnectSetting connect;
+    connect.setField("systemSwitchId", 1005);
+    EXPECT_TRUE(connect.toJson(QString(), true).contains("\"systemSwitchId\": -1,"));
+    connect.setField("systemSwitchId", 12);
+    EXPECT_TRUE(connect.toJson(QString(), true).contains("\"systemSwitchId\": 12,"));
+}
+
+TEST_F(ObjectJsonTest, OlderKeysAreReadIntoTheCurrentMembers)
+{
+    struct Case {
+        const char *name;
+        QJsonObject object;
+        std::function<QVariant(ObjectData &)> read;
+        QVariant expected;
+    };
+    const auto base = [](const QJsonObject &extra, const QStringList &removed = QStringList()) {
+        QJsonObject json = fixtureJson();
+        for (const QString &key : removed)
+            json.remove(key);
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            json.insert(it.key(), it.value());
+        return json;
+    };
+    const auto condition = [](int type, const char *member, const QJsonObject &payload) {
+        return QJsonArray { QJsonObject { { "id", 1 }, { "type", type }, { member, payload } } };
+    };
+    const auto link = [](const QJsonObject &extra) {
+        QJsonObject json { { "id", 1 }, { "inputConditionList", QJsonArray() }, { "linkConditionList", QJsonArray() },
+                           { "coordList", QJsonArray() } };
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            json.insert(it.key(), it.value());
+        return QJsonArray { json };
+    };
+    const Case cases[] = {
+        { "initialHp", base({ { "initialHp", 7 } }, { "hp" }), [](ObjectData &o) { return o.field("hp"); }, 7 },
+        { "initialAttack", base({ { "initialAttack", 3 } }, { "minAttack" }),
+          [](ObjectData &o) { return o.field("minAttack"); }, 3 },
+        { "winkDuration300", base({ { "winkDuration300", 90 } }), [](ObjectData &o) { return o.field("winkInterval300"); }, 90 },
+        { "animActionId", base({ { "actionList", QJsonArray { QJsonObject { { "id", 1 }, { "animActionId", 7 },
+                                                                            { "objCommandList", QJsonArray() } } } } }),
+          [](ObjectData &o) { return o.actionList.first().field("animMotionId"); }, 7 },
+        { "actionIdPair", base({ { "actionLinkList", link({ { "actionIdPair", QJsonArray { 3, 5 } },
+                                                            { "typeIdPair", QJsonArray { QJsonArray { 2, 7, -1 }, QJsonArray { 0, 4, -1 } } } }) } }),
+          [](ObjectData &o) { return QVariantList { o.actionLinkList.first().ends[0].id, o.actionLinkList.first().ends[1].id,
+                                                    o.actionLinkList.first().field("linkType") }; },
+          QVariantList { 3, 5, 0 } },
+        { "two-number ends", base({ { "actionLinkList", link({ { "typeIdPair", QJsonArray { QJsonArray { 2, 7 }, QJsonArray { 0, 4, 1 } } } }) } }),
+          [](ObjectData &o) { return QVariantList { o.actionLinkList.first().ends[0].shortcutIndex,
+                                                    o.actionLinkList.first().ends[1].shortcutIndex,
+                                                    o.actionLinkList.first().field("linkType") }; },
+          QVariantList { -1, 1, 2 } },
+        { "inputMappingId", base({ { "actionLinkList", link({ { "inputConditionList", QJsonArray { QJsonObject { { "id", 1 }, { "inputMappingId", 2 } } } } }) } }),
+          [](ObjectData &o) { return o.actionLinkList.first().inputConditionList.first().field("operationKeyId"); }, 2 },
+        { "burriedInWall", base({ { "actionLinkList", link({ { "linkConditionList", condition(22, "burriedInWall", { { "objectId", 9 } }) } }) } }),
+          [](ObjectData &o) { return o.actionLinkList.first().linkConditionList.first().payload()->field("objectId"); }, 9 },
+        { "direction", base({ { "actionLinkList", link({ { "linkConditionList", condition(6, "attackAreaNear", { { "direction", 3 } }) } }) } }),
+          [](ObjectData &o) { return o.actionLinkList.first().linkConditionList.first().payload()->field("directionBit"); }, 8 },
+        { "direction beside directionBit", base({ { "actionLinkList", link({ { "linkConditionList", condition(7, "objectNear", { { "direction", 3 }, { "directionBit", 5 } }) } }) } }),
+          [](ObjectData &o) { return o.actionLinkList.first().linkConditionList.first().payload()->field("directionBit"); }, 5 },
+        { "direction out of range is ignored", base({ { "actionLinkList", link({ { "linkConditionList", condition(11, "objectFacingDirection", { { "direction", 40 } }) } }) } }),
+          [](ObjectData &o) { return o.actionLinkList.first().linkConditionList.first().payload()->field("directionBit"); }, 0 },
+        { "upInputMappingId", base({ { "moveDispDirectionSetting", QJsonObject { { "upInputMappingId", 3 } } } }),
+          [](ObjectData &o) { return o.moveDispDirectionSetting.field("upOperationKeyId"); }, 3 },
+        { "bulletLocus", base({ { "fireBulletSettingList", QJsonArray { QJsonObject { { "bulletLocus", 5 } } } } }),
+          [](ObjectData &o) { return QVariantList { o.fireBulletSettingList.first().field("initialBulletLocus"),
+                                                    o.fireBulletSettingList.first().field("nextBulletLocus") }; },
+          QVariantList { 0, 2 } },
+        { "bulletLocus beside the newer keys", base({ { "fireBulletSettingList", QJsonArray { QJsonObject { { "bulletLocus", 2 }, { "nextBulletLocus", 1 } } } } }),
+          [](ObjectData &o) { return QVariantList { o.fireBulletSettingList.first().field("initialBulletLocus"),
+                                                    o.fireBulletSettingList.first().field("nextBulletLocus") }; },
+          QVariantList { 2, 1 } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<ObjectData> object = read(c.object);
+        ASSERT_TRUE(object);
+        EXPECT_EQ(c.read(*object), c.expected);
+        EXPECT_FALSE(document(*object).contains(QString("\"%1\"").arg(c.name))) << "older keys are never written";
+    }
+}
+
+TEST_F(ObjectJsonTest, MissingMembersReadAsTheirKindSays)
+{
+    QJsonObject json { { "id", 5 }, { "name", "A" }, { "actionList", QJsonArray() }, { "actionLinkList", QJsonArray() },
+                       { "actionGroupList", QJsonArray() }, { "disappearSetting", QJsonObject { { "objCommandList", QJsonArray() } } },
+                       { "fireBulletSettingList", QJsonArray() }, { "effectSettingList", QJsonArray() },
+                       { "connectSettingList", QJsonArray() }, { "moveDispDirectionSetting", QJsonObject() },
+                       { "physicsSetting", QJsonObject { { "nonCollisionGroup", QJsonArray() } } },
+                       { "viewportLightSettingList", QJsonArray() }, { "commonActionSettingList", QJsonArray() },
+                       { "aroundCharacterViewSetting", QJsonObject() }, { "invincibleSettingList", QJsonArray() },
+                       { "damagedSettingList", QJsonArray() }, { "forwardMove", QJsonValue() } };
+    json.remove("forwardMove");
+    json.insert("backwardMove", 5.0);
+    std::unique_ptr<ObjectData> object = read(json);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->field("priority").toInt(), 0) << "optional: the default stays";
+    EXPECT_EQ(object->field("initialActionId").toInt(), 0) << "plain: missing reads as 0";
+    EXPECT_EQ(object->field("hp").toInt(), 1);
+    EXPECT_EQ(object->field("minAttack").toInt(), 0);
+    EXPECT_EQ(object->field("backwardMove").toDouble(), 1.0) << "the forward group is read only with forwardMove";
+    EXPECT_EQ(object->physicsSetting.intField("templateId"), 0);
+    EXPECT_EQ(object->commonActionGroup.id(), int(ObjectData::kCommonActionGroupId));
+    EXPECT_EQ(object->variableList.items.size(), 35);
+    EXPECT_EQ(object->switchList.items.size(), 10);
+    ASSERT_TRUE(object->physicsPartList.getData(ObjectData::kSelfPhysicsPartId));
+    EXPECT_EQ(object->physicsPartList.getData(ObjectData::kSelfPhysicsPartId)->getName(), "A");
+
+    json.insert("invincibleDuration300", 450.9);
+    EXPECT_EQ(read(json)->field("invincibleDuration300").toInt(), 450) << "truncated toward zero";
+    json.insert("invincibleDuration300", "450");
+    EXPECT_EQ(read(json)->field("invincibleDuration300").toInt(), 0);
+
+    MessageCapture capture;
+    json.remove("actionList");
+    EXPECT_FALSE(read(json)) << "a plain list that is missing fails the object";
+    EXPECT_FALSE(read(QJsonObject { { "id", 1 }, { "physicsSetting", 3 } }));
+
+    std::unique_ptr<ObjectData> folder = read(QJsonObject { { "id", 5 }, { "name", "A" }, { "folder", true } });
+    ASSERT_TRUE(folder);
+    EXPECT_FALSE(folder->operatable());
+    EXPECT_TRUE(folder->variableList.items.isEmpty());
+    EXPECT_TRUE(folder->physicsPartList.items.isEmpty());
+    EXPECT_EQ(folder->toJson(QString(), QString(), true, false, false), "{\n\t\"id\": 5,\n\t\"name\": \"A\"\n}");
+}
+
+TEST_F(ObjectJsonTest, TheDocumentLayoutEndsWithTheTreesAndThePhysicsPriority)
+{
+    std::unique_ptr<ObjectData> object = read(fixtureJson());
+    const QString text = document(*object);
+    EXPECT_TRUE(text.endsWith("\t\t\t\"priorityInPhysics\": 3\n\n}")) << text.right(200).toStdString();
+    EXPECT_TRUE(text.contains("\t\t\t\"physicsPartList\": [\n\t\t\t\t\t\n\t\t\t]")) << "an empty tree";
+    const QString live = object->toJson(QString(), "\"folder\": false", false, true, false);
+    EXPECT_TRUE(live.endsWith("3\n,\n\"folder\": false\n}"));
+}
+
+TEST_F(ObjectJsonTest, DisplayPreviewsAreWrittenOnceInPlaceOfTheirDisplays)
+{
+    std::unique_ptr<ObjectData> object = read(fixtureJson());
+    object->setValue("setPreviewAdditionalDisplay", "{\"id\": 1, \"json\": \"{\\\"id\\\": 1}\"}");
+    object->setValue("setPreviewAdditionalDisplay", "{\"id\": 9, \"json\": \"{\\\"id\\\": 9}\"}");
+    EXPECT_FALSE(document(*object).contains("{\"id\": 9}")) << "kept for a document with preview data";
+    const QString preview = object->toJson(QString(), QString(), false, true, false);
+    EXPECT_TRUE(preview.contains("\"additionalDisplayList\": [ {\"id\": 1}, {\"id\": 9} ]")) << preview.toStdString();
+    EXPECT_TRUE(object->previewAdditionalDisplays.isEmpty());
+}
+
+TEST_F(ObjectJsonTest, AProjectWithObjectsLoadsEditsWithUndoSavesAndReopensIdentical)
+{
+    ProjectFolder folder;
+    QJsonObject json = ProjectFolder::minimalJson();
+    QJsonObject object = fixtureJson();
+    object.insert("folder", false);
+    json.insert("objectList", QJsonArray { object });
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    ASSERT_TRUE(project.saveProject()) << project.getError().toStdString();
+    const QByteArray first = folder.read("data/project.json");
+
+    ObjectData *loaded = project.collection<ObjectData>().getData(5);
+    ASSERT_TRUE(loaded);
+    loaded->setValue("hp", 99);
+    loaded->setSwitchDataValue(7, "initialValue", true);
+    undoRedo.undo();
+    undoRedo.undo();
+    ASSERT_TRUE(project.saveProject()) << project.getError().toStdString();
+    EXPECT_EQ(folder.read("data/project.json"), first) << "undone edits leave the data as it was";
+
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    ASSERT_TRUE(project.saveProject()) << project.getError().toStdString();
+    EXPECT_EQ(folder.read("data/project.json"), first);
+    const QJsonObject saved = folder.readJson().value("objectList").toArray().first().toObject();
+    EXPECT_EQ(saved.value("actionLinkList").toArray().first().toObject().value("linkConditionList").toArray().size(), 29);
+}

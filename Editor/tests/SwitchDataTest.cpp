@@ -1,0 +1,127 @@
+#include "ProjectData.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/SwitchData.h"
+#include "UndoRedo.h"
+#include "tool/JsonWrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonObject>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace {
+
+class SwitchDataTest : public ::testing::Test
+{
+protected:
+    TreeDataTemplate<SwitchData> *switches(int owner)
+    {
+        return project.treeData(static_cast<SwitchData *>(nullptr), owner);
+    }
+
+    SwitchData *addSwitch(int owner, int id, const QString &name)
+    {
+        auto *record = new SwitchData();
+        record->setId(id);
+        record->name = name;
+        switches(owner)->appendData(record);
+        TreeItem<SwitchData> node;
+        node.id = id;
+        switches(owner)->root.addChild(node);
+        project.switchSupport().registerNameId(name, id);
+        return record;
+    }
+
+    const QUndoStack *stack() const { return undoRedo.undoStack(); }
+
+    ProjectData project;
+    UndoRedo undoRedo;
+};
+
+std::unique_ptr<SwitchData> read(const QJsonObject &json)
+{
+    return std::unique_ptr<SwitchData>(SwitchData::fromJson(JsonWrapper(json)));
+}
+
+} // namespace
+
+TEST_F(SwitchDataTest, DefaultsAndTheMemoOfBuiltInSwitches)
+{
+    SwitchData data;
+    EXPECT_EQ(data.getId(), -1);
+    EXPECT_FALSE(data.initialValue());
+    EXPECT_TRUE(data.toBeSaved());
+    EXPECT_EQ(data.preset, 0);
+    data.setMemo(0, "x");
+    data.setId(5);
+    EXPECT_EQ(data.getValue("memo").toString(), "It turns ON when this object receives critical damage.");
+    data.setId(2000);
+    EXPECT_EQ(data.getValue("memo").toString(), "x");
+    data.setId(500);
+    EXPECT_EQ(data.getValue("memo").toString(), "");
+    EXPECT_EQ(SwitchData::getObjectSystemSwitchList().size(), 10);
+}
+
+TEST_F(SwitchDataTest, ReadingAndWriting)
+{
+    std::unique_ptr<SwitchData> plain = read({ { "id", 2001 }, { "name", "a" }, { "folder", false } });
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->initialValue());
+    EXPECT_FALSE(plain->toBeSaved()) << "a missing toBeSaved reads false";
+    std::unique_ptr<SwitchData> folder = read({ { "id", 3 }, { "name", "f" }, { "folder", true }, { "initialValue", true } });
+    ASSERT_TRUE(folder);
+    EXPECT_FALSE(folder->initialValue());
+    EXPECT_TRUE(folder->toBeSaved());
+
+    SwitchData door;
+    door.setId(2000);
+    door.name = "door";
+    door.setInitialValue(0, true);
+    door.setToBeSaved(0, false);
+    EXPECT_EQ(door.toJson(QString(), QString(), false, false),
+              "{\n\t\"id\": 2000,\n\t\"name\": \"door\",\n\t\"initialValue\": true,\n\t\"toBeSaved\": false,\n"
+              "\t\"memo\": \"\"\n}");
+    EXPECT_EQ(door.toJson(QString(), QString(), true, false), "{\n\t\"id\": 2000,\n\t\"name\": \"door\"\n}");
+}
+
+TEST_F(SwitchDataTest, InitialValueEditsMergeAndRenamesMoveIds)
+{
+    SwitchData *door = addSwitch(0, 2005, "door");
+    addSwitch(0, 2006, "gate");
+    undoRedo.beginSingle("switchInitialValue");
+    door->setInitialValue(0, true);
+    door->setInitialValue(0, false);
+    door->setInitialValue(0, true);
+    undoRedo.endSingle();
+    ASSERT_EQ(stack()->count(), 1);
+    undoRedo.undo();
+    EXPECT_FALSE(door->initialValue());
+
+    undoRedo.beginSequence("switchName");
+    EXPECT_EQ(door->setName(0, "gate"), 2005) << "another switch of the project has the name";
+    EXPECT_EQ(door->setName(0, "fresh"), 2000) << "the smallest id no switch holds";
+    undoRedo.endSequence();
+    EXPECT_EQ(door->getId(), 2000);
+    undoRedo.undo();
+    EXPECT_EQ(door->getId(), 2005);
+    EXPECT_EQ(door->getName(), "door");
+}
+
+TEST_F(SwitchDataTest, ANewObjectFromTheTreeHasTheBuiltInSwitchesAndVariables)
+{
+    auto *object = new ObjectData();
+    object->setupSystemVariableList();
+    object->setupSystemSwitchList();
+    std::unique_ptr<ObjectData> owner(object);
+    ASSERT_EQ(object->switchList.root.children.size(), 10);
+    for (int i = 0; i < 10; i++)
+        EXPECT_EQ(object->switchList.root.children[i].id, i + 1);
+    ASSERT_EQ(object->variableList.items.size(), 35);
+    EXPECT_EQ(object->variableList.getData(8)->initialValue(), -1.0);
+    EXPECT_EQ(object->variableList.getData(32)->initialValue(), 100.0);
+    EXPECT_TRUE(object->variableList.getData(1)->readOnly());
+    EXPECT_FALSE(object->variableList.getData(2)->readOnly());
+    EXPECT_EQ(object->switchList.getData(7)->preset, 7);
+}
