@@ -3,6 +3,7 @@
 #include "ProjectData.h"
 #include "ProjectMigration.h"
 #include "ProjectData/RecordJson.h"
+#include "ProjectData/SystemSwitchVariable.h"
 #include "SystemService.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
@@ -140,45 +141,6 @@ public:
     QList<TreeItem<T>> roots;
 };
 
-struct SystemEntry {
-    const char *name;
-    int id;
-    double initialValue;
-};
-
-// Built-in project variables and switches, in the order they head their trees.
-const SystemEntry kSystemVariables[] = {
-    { QT_TRANSLATE_NOOP("ProjectData", "Player count"), 6, 0 },
-    { QT_TRANSLATE_NOOP("ProjectData", "1P object ID"), 7, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "2P object ID"), 8, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "3P object ID"), 9, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "4P object ID"), 10, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "1P instance ID"), 14, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "2P instance ID"), 15, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "3P instance ID"), 16, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "4P instance ID"), 17, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "1P controller ID"), 18, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "2P controller ID"), 19, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "3P controller ID"), 20, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "4P controller ID"), 21, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Portal move start time"), 11, 0 },
-    { QT_TRANSLATE_NOOP("ProjectData", "File slot"), 12, 0 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Copy destination file slot"), 13, 0 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Mouse X"), 22, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Mouse Y"), 23, -1 },
-};
-
-const SystemEntry kSystemSwitches[] = {
-    { QT_TRANSLATE_NOOP("ProjectData", "Init"), 1, 0 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Save file"), 6, 0 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Load file"), 7, 0 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Copy file"), 8, 0 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Delete file"), 9, 0 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Initial camera"), 10, 1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Loading scene"), 11, 1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Quit the game"), 12, 0 },
-};
-
 QJsonValue systemInitialValue(const VariableData *, double value)
 {
     return value;
@@ -204,11 +166,11 @@ void setSystemReadOnly(SwitchData *)
 
 // A built-in record that exists keeps its value and place and takes the current name; a
 // missing one is made with its initial value and put at its place at the top of the tree.
-template<class T, std::size_t N>
-void addSystemRecords(LoadedList<T> *list, const SystemEntry (&entries)[N], int playerCount)
+template<class T>
+void addSystemRecords(LoadedList<T> *list, const QVector<SystemSwitchVariable> &entries, int playerCount)
 {
-    for (std::size_t i = 0; i < N; i++) {
-        const SystemEntry &entry = entries[i];
+    for (int i = 0; i < entries.size(); i++) {
+        const SystemSwitchVariable &entry = entries[i];
         const QString name = tr(entry.name);
         const int index = [&] {
             for (int k = 0; k < list->records.size(); k++) {
@@ -464,9 +426,9 @@ bool ProjectLoader::readRecords(const QJsonObject &document)
             && read(scenes, "sceneList", "Failed to load scene json");
     if (!ok)
         return false;
-    addSystemRecords(&variables, kSystemVariables, playerCount);
+    addSystemRecords(&variables, SystemSwitchVariable::variables(), playerCount);
     mProject->addProcessFileCount();
-    addSystemRecords(&switches, kSystemSwitches, playerCount);
+    addSystemRecords(&switches, SystemSwitchVariable::switches(), playerCount);
     mProject->addProcessFileCount();
     // The particle images' step: they are kept whole, present or not.
     mProject->addProcessFileCount();

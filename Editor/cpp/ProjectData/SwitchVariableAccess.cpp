@@ -1,6 +1,7 @@
 #include "SwitchVariableAccess.h"
 
 #include "ProjectData.h"
+#include "SystemSwitchVariable.h"
 
 #include <QCoreApplication>
 
@@ -10,44 +11,6 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("ProjectData", text);
 }
-
-struct SystemItem {
-    const char *name;
-    int id;
-    double initialValue;
-};
-
-const SystemItem kSystemSwitches[] = {
-    { QT_TRANSLATE_NOOP("ProjectData", "Init"), 1, 0 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Save file"), 6, 0 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Load file"), 7, 0 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Copy file"), 8, 0 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Delete file"), 9, 0 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Initial camera"), 10, 1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Loading scene"), 11, 1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Quit the game"), 12, 0 },
-};
-
-const SystemItem kSystemVariables[] = {
-    { QT_TRANSLATE_NOOP("ProjectData", "Player count"), 6, 0 },
-    { QT_TRANSLATE_NOOP("ProjectData", "1P object ID"), 7, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "2P object ID"), 8, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "3P object ID"), 9, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "4P object ID"), 10, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "1P instance ID"), 14, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "2P instance ID"), 15, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "3P instance ID"), 16, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "4P instance ID"), 17, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "1P controller ID"), 18, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "2P controller ID"), 19, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "3P controller ID"), 20, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "4P controller ID"), 21, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Portal move start time"), 11, 0 },
-    { QT_TRANSLATE_NOOP("ProjectData", "File slot"), 12, 0 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Copy destination file slot"), 13, 0 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Mouse X"), 22, -1 },
-    { QT_TRANSLATE_NOOP("ProjectData", "Mouse Y"), 23, -1 },
-};
 
 const char *const kSystemSwitchMemos[] = {
     QT_TRANSLATE_NOOP("ProjectData", "During game play, you can initialize variables and switches used in this project."),
@@ -88,11 +51,10 @@ const char *const kSystemVariableMemos[] = {
 // Ids below this belong to the built-in items.
 const int kFirstNonSystemId = 1000;
 
-template<std::size_t N>
-QVariantList systemList(const SystemItem (&items)[N], bool switches)
+QVariantList systemList(const QVector<SystemSwitchVariable> &items, bool switches)
 {
     QVariantList list;
-    for (const SystemItem &item : items) {
+    for (const SystemSwitchVariable &item : items) {
         const QVariant initialValue = switches ? QVariant(item.initialValue != 0) : QVariant(item.initialValue);
         list.append(QVariant(QVariantList { tr(item.name), item.id, initialValue }));
     }
@@ -145,12 +107,12 @@ SwitchVariableAccess::SwitchVariableAccess(ProjectData &project)
 
 QVariantList SwitchVariableAccess::systemSwitchList()
 {
-    return systemList(kSystemSwitches, true);
+    return systemList(SystemSwitchVariable::switches(), true);
 }
 
 QVariantList SwitchVariableAccess::systemVariableList()
 {
-    return systemList(kSystemVariables, false);
+    return systemList(SystemSwitchVariable::variables(), false);
 }
 
 QString SwitchVariableAccess::systemSwitchMemo(int id)

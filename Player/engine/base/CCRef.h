@@ -39,4 +39,18 @@ using SEL_CallFunc = void (Ref::*)();
 #define CC_SCHEDULE_SELECTOR(_SELECTOR) static_cast<cocos2d::SEL_SCHEDULE>(&_SELECTOR)
 #define CC_CALLFUNC_SELECTOR(_SELECTOR) static_cast<cocos2d::SEL_CallFunc>(&_SELECTOR)
 
+// The create() of a class whose init takes arguments: the object autoreleased when init
+// succeeds, else released, and null.
+template <class T, class Init>
+T* autoreleasedIfInit(T* object, Init init)
+{
+    if (object && init(object)) {
+        object->autorelease();
+        return object;
+    }
+    if (object)
+        object->release();
+    return nullptr;
+}
+
 } // namespace cocos2d

@@ -12,22 +12,6 @@
 
 namespace cocos2d {
 
-namespace {
-
-template <class Init>
-IMGUIGLViewImpl* made(IMGUIGLViewImpl* view, Init init)
-{
-    if (view && init(view)) {
-        view->autorelease();
-        return view;
-    }
-    if (view)
-        view->release();
-    return nullptr;
-}
-
-} // namespace
-
 IMGUIGLViewImpl* IMGUIGLViewImpl::create(const std::string& viewName)
 {
     return createWithRect(viewName, Rect(0, 0, 960, 640));
@@ -36,14 +20,14 @@ IMGUIGLViewImpl* IMGUIGLViewImpl::create(const std::string& viewName)
 IMGUIGLViewImpl* IMGUIGLViewImpl::createWithRect(const std::string& viewName, const Rect& rect, float frameZoomFactor,
                                                  bool resizable)
 {
-    return made(new (std::nothrow) IMGUIGLViewImpl(), [&](IMGUIGLViewImpl* view) {
+    return autoreleasedIfInit(new (std::nothrow) IMGUIGLViewImpl(), [&](IMGUIGLViewImpl* view) {
         return view->initWithRect(viewName, rect, frameZoomFactor, resizable) && view->startImGui();
     });
 }
 
 IMGUIGLViewImpl* IMGUIGLViewImpl::createWithFullScreen(const std::string& viewName)
 {
-    return made(new (std::nothrow) IMGUIGLViewImpl(),
+    return autoreleasedIfInit(new (std::nothrow) IMGUIGLViewImpl(),
                 [&](IMGUIGLViewImpl* view) { return view->initWithFullScreen(viewName) && view->startImGui(); });
 }
 

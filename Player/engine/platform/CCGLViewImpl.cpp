@@ -27,18 +27,6 @@ void recordGLFacts()
     }
 }
 
-template <class Init>
-GLViewImpl* createView(GLViewImpl* view, Init init)
-{
-    if (view && init(view)) {
-        view->autorelease();
-        return view;
-    }
-    if (view)
-        view->release();
-    return nullptr;
-}
-
 } // namespace
 
 GLViewImpl* GLViewImpl::create(const std::string& viewName)
@@ -49,14 +37,14 @@ GLViewImpl* GLViewImpl::create(const std::string& viewName)
 GLViewImpl* GLViewImpl::createWithRect(const std::string& viewName, const Rect& rect, float frameZoomFactor,
                                        bool resizable)
 {
-    return createView(new (std::nothrow) GLViewImpl(), [&](GLViewImpl* view) {
+    return autoreleasedIfInit(new (std::nothrow) GLViewImpl(), [&](GLViewImpl* view) {
         return view->initWithRect(viewName, rect, frameZoomFactor, resizable);
     });
 }
 
 GLViewImpl* GLViewImpl::createWithFullScreen(const std::string& viewName)
 {
-    return createView(new (std::nothrow) GLViewImpl(),
+    return autoreleasedIfInit(new (std::nothrow) GLViewImpl(),
                       [&](GLViewImpl* view) { return view->initWithFullScreen(viewName); });
 }
 
