@@ -23,6 +23,8 @@ PACKAGES=(
   # runtime
   libsdl2-dev libsdl2-mixer-dev libglew-dev libchipmunk-dev rapidjson-dev libgif-dev libwebp-dev
   libfreetype-dev libimgui-dev libmozjs-102-dev libtinyxml2-dev libstb-dev
+  # cross-checks of the data-file cipher in the tests
+  nettle-dev
   # rendering without a display, and the fonts the user interface ships with
   libgl1-mesa-dri libegl-mesa0 libegl-dev libgles-dev fonts-dejavu-core
   # the editor's user-interface fonts (M+ fixed, regular, medium and heavy)

@@ -1,0 +1,150 @@
+#include "AppDelegate.h"
+
+#include "DataCipher.h"
+#include "FileUtilsRuntime.h"
+#include "GameManager.h"
+
+#include "2d/CCScene.h"
+#include "base/CCDirector.h"
+#include "base/CCScheduler.h"
+#include "base/base64.h"
+#include "data/GameInformationData.h"
+#include "data/ProjectData.h"
+#include "imgui/CCIMGUIGLViewImpl.h"
+
+#include <SDL2/SDL.h>
+#include <rapidjson/document.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace cocos2d;
+
+AppDelegate::AppDelegate(std::vector<std::string> arguments) : _arguments(std::move(arguments)) {}
+
+AppDelegate::~AppDelegate() { GameManager::purge(); }
+
+std::string AppDelegate::projectFileFromArguments(const std::vector<std::string>& arguments,
+                                                  const std::string& defaultFile)
+{
+    return arguments.size() > 2 ? arguments[2] : defaultFile;
+}
+
+std::string AppDelegate::playLocale(LanguageType language)
+{
+    return language == LanguageType::JAPANESE ? "ja_JP" : "en_US";
+}
+
+bool AppDelegate::installBuildKey(const std::string& projectFile)
+{
+    const size_t slash = projectFile.rfind('/');
+    const std::string keyFile = (slash == std::string::npos ? std::string(".") : projectFile.substr(0, slash))
+        + "/info.json";
+    const std::string text = FileUtils::getInstance()->getStringFromFile(keyFile);
+    rapidjson::Document document;
+    document.Parse(text.c_str(), text.size());
+    if (document.HasParseError() || !document.IsObject())
+        return false;
+    const auto key = document.FindMember("key");
+    if (key == document.MemberEnd() || !key->value.IsString())
+        return false;
+    unsigned char* decoded = nullptr;
+    const int length = base64Decode(reinterpret_cast<const unsigned char*>(key->value.GetString()),
+                                    key->value.GetStringLength(), &decoded);
+    std::vector<uint8_t> stored;
+    if (decoded && length > 0)
+        stored.assign(decoded, decoded + length);
+    std::free(decoded);
+    const std::string buildKey = tessal::DataCipher::decryptBuildKey(stored);
+    return !buildKey.empty() && FileUtilsRuntime::setKey(buildKey);
+}
+
+bool AppDelegate::applicationDidFinishLaunching()
+{
+    const std::string defaultFile = FileUtils::getInstance()->fullPathForFilename("data/project.json");
+    const std::string projectFile = projectFileFromArguments(_arguments, defaultFile);
+
+    GameManager* manager = GameManager::getInstance();
+#ifdef PLAYER_PRODUCT_VERSION
+    manager->setAppName(PLAYER_PRODUCT_NAME);
+    manager->setAppVersion(PLAYER_PRODUCT_VERSION);
+#endif
+
+    auto* files = new FileUtilsRuntime();
+    files->init();
+    FileUtils::setDelegate(files);
+    installBuildKey(projectFile);
+
+    manager->setEditorLocale(playLocale(getCurrentLanguage()));
+    if (!manager->loadJsonFile(projectFile)) {
+        std::fprintf(stderr, "player: no project data could be read from \"%s\"\n", projectFile.c_str());
+        return false;
+    }
+    if (!openView())
+        return false;
+
+    Director* director = Director::getInstance();
+    director->setProjection(Director::Projection::_2D);
+    director->setDepthTest(false);
+    director->setAnimationInterval(1.0 / 60.0);
+    setAnimationInterval(1.0f / 60.0f);
+
+    auto* project = manager->getProjectData();
+    GLView* view = director->getOpenGLView();
+    view->setDesignResolutionSize(project->getScreenWidth(), project->getScreenHeight(), ResolutionPolicy::SHOW_ALL);
+    director->setContentScaleFactor(1.0f);
+    view->setCursorVisible(project->getDisplayMousePointer());
+
+    director->runWithScene(Scene::create());
+    scheduleFrameLimit();
+    return true;
+}
+
+bool AppDelegate::openView()
+{
+    Director* director = Director::getInstance();
+    if (director->getOpenGLView())
+        return true;
+    auto* project = GameManager::getInstance()->getProjectData();
+    auto* information = project->getGameInformation();
+    const std::string title = information && *information->getTitle() ? information->getTitle() : "player";
+    const float width = static_cast<float>(project->getScreenWidth());
+    const float height = static_cast<float>(project->getScreenHeight());
+    if (width <= 0 || height <= 0) {
+        std::fprintf(stderr, "player: the project has no screen size\n");
+        return false;
+    }
+    GLView* view = IMGUIGLViewImpl::createWithRect(title, Rect(0, 0, width, height), 1.0f, true);
+    if (!view)
+        return false; // the engine then runs on the null view
+    view->retain();
+    view->attachToDirector();
+    _defaultView = view;
+    return true;
+}
+
+void AppDelegate::scheduleFrameLimit()
+{
+    if (_frameLimit <= 0)
+        return;
+    Director::getInstance()->getScheduler()->schedule(
+        [this](float) {
+            if (--_frameLimit == 0)
+                Director::getInstance()->end();
+        },
+        this, 0.0f, false, "frameLimit");
+}
+
+void AppDelegate::applicationDidEnterBackground() { Director::getInstance()->stopAnimation(); }
+
+void AppDelegate::applicationWillEnterForeground() { Director::getInstance()->startAnimation(); }
+
+void AppDelegate::initGLContextAttrs()
+{
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/CCApplication.h"
+
+#include <string>
+#include <vector>
+
+/**
+ * The player's application: reads the command line, installs the decrypting file access with
+ * the game's build key, loads the project data and opens the game's view.
+ */
+class AppDelegate : public cocos2d::Application {
+public:
+    /** Arguments: the program, the editor's process id, the project data file, a locale (ignored). */
+    explicit AppDelegate(std::vector<std::string> arguments);
+    ~AppDelegate() override;
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    void initGLContextAttrs() override;
+
+    /** Ends the director after that many frames (0: runs until the window closes). */
+    void setFrameLimit(int frames) { _frameLimit = frames; }
+
+    /** The project data file the arguments name, else the default. */
+    static std::string projectFileFromArguments(const std::vector<std::string>& arguments,
+                                                const std::string& defaultFile);
+    /** "ja_JP" for a Japanese user interface, else "en_US". */
+    static std::string playLocale(cocos2d::LanguageType language);
+    /**
+     * Gives the file access the build key stored in "info.json" beside the project data file.
+     * Any problem (no file, not JSON, no "key", undecryptable) leaves files read as stored.
+     */
+    static bool installBuildKey(const std::string& projectFile);
+
+private:
+    bool openView();
+    void scheduleFrameLimit();
+
+    std::vector<std::string> _arguments;
+    int _frameLimit = 0;
+};

@@ -1,0 +1,51 @@
+#include "FileUtilsRuntime.h"
+
+#include "DataCipher.h"
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace cocos2d {
+namespace {
+
+// Written once on the main thread before asynchronous reads start, then only read.
+std::array<char, 32> keyStore{};
+
+void fill(ResizableBuffer* buffer, const std::vector<uint8_t>& bytes)
+{
+    buffer->resize(bytes.size());
+    if (!bytes.empty())
+        std::memcpy(buffer->buffer(), bytes.data(), bytes.size());
+}
+
+} // namespace
+
+bool FileUtilsRuntime::setKey(const std::string& key)
+{
+    const size_t length = std::strlen(key.c_str());
+    keyStore.fill(0);
+    if (length >= keyStore.size())
+        return false;
+    std::memcpy(keyStore.data(), key.data(), length);
+    return true;
+}
+
+bool FileUtilsRuntime::hasKey() { return keyStore[0] != 0; }
+
+FileUtils::Status FileUtilsRuntime::getContents(const std::string& filename, ResizableBuffer* buffer) const
+{
+    if (!hasKey())
+        return FileUtils::getContents(filename, buffer);
+    std::vector<uint8_t> stored;
+    ResizableBufferAdapter<std::vector<uint8_t>> storedBuffer(&stored);
+    const Status status = FileUtils::getContents(filename, &storedBuffer); // the base's read, not ours again
+    std::vector<uint8_t> plain;
+    const bool decrypted = status == Status::OK
+        && tessal::DataCipher::decryptFile(std::string(keyStore.data()), stored, true, plain);
+    // A file without the tag, or one that does not decrypt, reads as stored.
+    fill(buffer, decrypted ? plain : stored);
+    return status;
+}
+
+} // namespace cocos2d

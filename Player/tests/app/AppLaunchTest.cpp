@@ -1,0 +1,147 @@
+#include "AppDelegate.h"
+#include "DataCipher.h"
+#include "FileUtilsRuntime.h"
+#include "GameManager.h"
+
+#include "base/base64.h"
+#include "data/PlayData.h"
+#include "data/ProjectData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace cocos2d;
+
+namespace {
+
+const std::string BUILD_KEY = "7310592846173";
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeFile(const std::string& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+/** A game folder as the game build leaves it: data files encrypted, the key in "info.json". */
+class BuiltGameFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/built-game-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        ASSERT_EQ(std::system(("mkdir -p '" + folder + "/data'").c_str()), 0);
+        projectFile = folder + "/data/project.json";
+        plainProject = readFile(std::string(PLAYER_SAMPLES_DIR) + "/Starter/data/project.json");
+        ASSERT_FALSE(plainProject.empty());
+        FileUtilsRuntime::setKey("");
+        auto* files = new FileUtilsRuntime();
+        files->init();
+        FileUtils::setDelegate(files);
+    }
+    void TearDown() override
+    {
+        GameManager::purge();
+        FileUtilsRuntime::setKey("");
+        FileUtils::destroyInstance();
+        std::system(("rm -rf '" + folder + "'").c_str());
+    }
+    void writeEncryptedProject()
+    {
+        std::vector<uint8_t> file;
+        ASSERT_TRUE(tessal::DataCipher::encryptFile(BUILD_KEY, {plainProject.begin(), plainProject.end()}, true, file));
+        writeFile(projectFile, std::string(file.begin(), file.end()));
+    }
+    void writeInfo(const std::string& key)
+    {
+        std::vector<uint8_t> stored;
+        ASSERT_TRUE(tessal::DataCipher::encryptBuildKey(key, stored));
+        char* text = nullptr;
+        base64Encode(stored.data(), static_cast<unsigned>(stored.size()), &text);
+        writeFile(folder + "/data/info.json", std::string("{\"key\":\"") + text + "\"}");
+        std::free(text);
+    }
+
+    std::string folder;
+    std::string projectFile;
+    std::string plainProject;
+};
+
+} // namespace
+
+TEST_F(BuiltGameFolder, EncryptedProjectLoadsWithTheKeyFromInfoJson)
+{
+    writeEncryptedProject();
+    writeInfo(BUILD_KEY);
+    ASSERT_TRUE(AppDelegate::installBuildKey(projectFile));
+    GameManager* manager = GameManager::getInstance();
+    ASSERT_TRUE(manager->loadJsonFile(projectFile));
+    ASSERT_NE(manager->getProjectData(), nullptr);
+    EXPECT_NE(manager->getPlayData(), nullptr);
+    EXPECT_GT(manager->getProjectData()->getScreenWidth(), 0);
+    EXPECT_EQ(manager->getProjectFilePath(), projectFile);
+}
+
+TEST_F(BuiltGameFolder, WithoutAUsableKeyFilesReadAsStored)
+{
+    writeEncryptedProject();
+    const std::vector<std::string> infos = {"", "not json", "{\"key\":3}", "{\"other\":\"x\"}", "{\"key\":\"!!!\"}",
+                                            "{\"key\":\"ZW5j\"}"};
+    for (const auto& info : infos) {
+        SCOPED_TRACE(info);
+        if (!info.empty())
+            writeFile(folder + "/data/info.json", info);
+        EXPECT_FALSE(AppDelegate::installBuildKey(projectFile));
+        EXPECT_FALSE(FileUtilsRuntime::hasKey());
+        EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(projectFile).substr(0, 3), "enc");
+        EXPECT_FALSE(GameManager::getInstance()->loadJsonFile(projectFile));
+        EXPECT_EQ(GameManager::getInstance()->getProjectData(), nullptr);
+    }
+}
+
+TEST_F(BuiltGameFolder, PlainProjectLoadsWithoutInfoJson)
+{
+    writeFile(projectFile, plainProject);
+    EXPECT_FALSE(AppDelegate::installBuildKey(projectFile));
+    EXPECT_TRUE(GameManager::getInstance()->loadJsonFile(projectFile));
+    // A later file that does not parse keeps what was loaded.
+    writeFile(projectFile, "{broken");
+    auto* project = GameManager::getInstance()->getProjectData();
+    EXPECT_TRUE(GameManager::getInstance()->loadJsonFile(projectFile));
+    EXPECT_EQ(GameManager::getInstance()->getProjectData(), project);
+}
+
+TEST(AppLaunch, CommandLineNamesTheProjectFileInItsSecondArgument)
+{
+    const std::string fallback = "/games/x/data/project.json";
+    EXPECT_EQ(AppDelegate::projectFileFromArguments({"player"}, fallback), fallback);
+    EXPECT_EQ(AppDelegate::projectFileFromArguments({"player", "123"}, fallback), fallback);
+    EXPECT_EQ(AppDelegate::projectFileFromArguments({"player", "123", "/g/data/project.json", "en_US"}, fallback),
+              "/g/data/project.json");
+    EXPECT_EQ(AppDelegate::projectFileFromArguments({"player", "123", ""}, fallback), "");
+    EXPECT_EQ(AppDelegate::playLocale(LanguageType::JAPANESE), "ja_JP");
+    EXPECT_EQ(AppDelegate::playLocale(LanguageType::ENGLISH), "en_US");
+    EXPECT_EQ(AppDelegate::playLocale(LanguageType::GERMAN), "en_US");
+}
+
+TEST(AppLaunch, ProjectFolderIsTheParentOfTheDataFolder)
+{
+    EXPECT_EQ(GameManager::getProjectPathFromProjectFile("/games/x/data/project.json"), "/games/x/");
+    EXPECT_EQ(GameManager::getProjectPathFromProjectFile("a/b/c.json"), "a/");
+    EXPECT_EQ(GameManager::getProjectPathFromProjectFile("project.json"), "");
+    EXPECT_EQ(GameManager::getProjectPathFromProjectFile("data/project.json"), "");
+}
