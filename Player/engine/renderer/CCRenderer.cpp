@@ -20,7 +20,10 @@ namespace {
 // 16-bit indices address this many vertices in one draw.
 constexpr size_t kMaxBatchVertices = std::numeric_limits<unsigned short>::max() + size_t(1);
 // How many of the latest batches a command looks back through for one of its kind.
-constexpr size_t kLookBack = 16;
+constexpr size_t kLookBack = 32;
+// The grid of screen cells that tells which batches overlap: one 64-bit word per row.
+constexpr int kGridCells = 64;
+constexpr size_t kGridWords = kGridCells;
 
 Mat4 currentProjection()
 {
@@ -262,10 +265,11 @@ Renderer::CellBox Renderer::cellBox(const TrianglesPayload& triangles) const
 
 namespace {
 
-// Bits of grid row `y` (two rows of 32 cells per word) for the cells x0 to x1.
-uint64_t rowBits(int y, int x0, int x1)
+// Bits of the cells x0 to x1 of a grid row.
+uint64_t rowBits(int x0, int x1)
 {
-    return ((uint64_t(1) << (x1 - x0 + 1)) - 1) << (x0 + (y % 2) * 32);
+    const int count = x1 - x0 + 1;
+    return (count >= 64 ? ~uint64_t(0) : (uint64_t(1) << count) - 1) << x0;
 }
 
 } // namespace
@@ -274,7 +278,7 @@ bool Renderer::covers(size_t batch, const CellBox& box) const
 {
     const uint64_t* cells = &_batchCells[batch * kGridWords];
     for (int y = box.y0; y <= box.y1; ++y) {
-        if (cells[y / 2] & rowBits(y, box.x0, box.x1))
+        if (cells[y] & rowBits(box.x0, box.x1))
             return true;
     }
     return false;
@@ -284,7 +288,7 @@ void Renderer::cover(size_t batch, const CellBox& box)
 {
     uint64_t* cells = &_batchCells[batch * kGridWords];
     for (int y = box.y0; y <= box.y1; ++y)
-        cells[y / 2] |= rowBits(y, box.x0, box.x1);
+        cells[y] |= rowBits(box.x0, box.x1);
 }
 
 void Renderer::flush()

@@ -78,9 +78,7 @@ private:
         size_t firstIndex;
         size_t indexCount;
     };
-    // Where a run's commands may reach on screen: a grid of cells over the projected view.
-    static constexpr int kGridCells = 32;
-    static constexpr size_t kGridWords = kGridCells * kGridCells / 64;
+    // Where a run's commands may reach on screen: cells of a grid over the projected view.
     struct CellBox {
         int x0, y0, x1, y1;
     };
