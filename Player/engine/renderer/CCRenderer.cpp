@@ -21,9 +21,10 @@ namespace {
 constexpr size_t kMaxBatchVertices = std::numeric_limits<unsigned short>::max() + size_t(1);
 // How many of the latest batches a command looks back through for one of its kind.
 constexpr size_t kLookBack = 32;
-// The grid of screen cells that tells which batches overlap: one 64-bit word per row.
-constexpr int kGridCells = 64;
-constexpr size_t kGridWords = kGridCells;
+// The grid of screen cells that tells which batches overlap, in rows of 64-bit words.
+constexpr int kGridCells = 128;
+constexpr int kRowWords = kGridCells / 64;
+constexpr size_t kGridWords = kGridCells * kRowWords;
 
 Mat4 currentProjection()
 {
@@ -265,11 +266,12 @@ Renderer::CellBox Renderer::cellBox(const TrianglesPayload& triangles) const
 
 namespace {
 
-// Bits of the cells x0 to x1 of a grid row.
-uint64_t rowBits(int x0, int x1)
+// Bits of the cells x0 to x1 of a grid row that lie in the row's word `word`.
+uint64_t rowBits(int word, int x0, int x1)
 {
-    const int count = x1 - x0 + 1;
-    return (count >= 64 ? ~uint64_t(0) : (uint64_t(1) << count) - 1) << x0;
+    const int from = std::max(x0 - word * 64, 0), to = std::min(x1 - word * 64, 63);
+    const int count = to - from + 1;
+    return (count >= 64 ? ~uint64_t(0) : (uint64_t(1) << count) - 1) << from;
 }
 
 } // namespace
@@ -278,8 +280,10 @@ bool Renderer::covers(size_t batch, const CellBox& box) const
 {
     const uint64_t* cells = &_batchCells[batch * kGridWords];
     for (int y = box.y0; y <= box.y1; ++y) {
-        if (cells[y] & rowBits(box.x0, box.x1))
-            return true;
+        for (int word = box.x0 / 64; word <= box.x1 / 64; ++word) {
+            if (cells[y * kRowWords + word] & rowBits(word, box.x0, box.x1))
+                return true;
+        }
     }
     return false;
 }
@@ -287,8 +291,10 @@ bool Renderer::covers(size_t batch, const CellBox& box) const
 void Renderer::cover(size_t batch, const CellBox& box)
 {
     uint64_t* cells = &_batchCells[batch * kGridWords];
-    for (int y = box.y0; y <= box.y1; ++y)
-        cells[y] |= rowBits(box.x0, box.x1);
+    for (int y = box.y0; y <= box.y1; ++y) {
+        for (int word = box.x0 / 64; word <= box.x1 / 64; ++word)
+            cells[y * kRowWords + word] |= rowBits(word, box.x0, box.x1);
+    }
 }
 
 void Renderer::flush()
