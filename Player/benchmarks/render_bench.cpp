@@ -1,7 +1,10 @@
 // 1,000 moving sprites stepped and drawn through the director, first with the null backend,
 // then with OpenGL on an offscreen window (SDL_VIDEODRIVER=offscreen needs no display); each
 // once moved by hand and once as physics bodies bouncing inside walls.
-// Prints frames per second for each; not a test.
+// Then the engine against plain GL that draws the same quads with one buffer upload and one draw
+// per texture: 1,000 and 10,000 sprites of 32 x 32 over one texture and over two interleaved
+// ones, engine and reference in turns, with the median frame times and their ratio.
+// Prints frames per second and frame times; not a test.
 
 #include "2d/CCScene.h"
 #include "2d/CCSprite.h"
@@ -17,11 +20,16 @@
 #include "renderer/CCTexture2D.h"
 #include "renderer/CCTextureCache.h"
 
+#include <GL/glew.h>
 #include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 using namespace cocos2d;
@@ -33,14 +41,26 @@ constexpr int kFrames = 600;
 constexpr float kWidth = 960;
 constexpr float kHeight = 640;
 
-Texture2D* checkerTexture()
+constexpr float kSide = 32;
+
+// 32 x 32 opaque checks, bluish for the first texture, reddish for the second.
+std::vector<unsigned char> checkerPixels(int kind)
 {
     std::vector<unsigned char> pixels;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             const unsigned char v = ((x / 8 + y / 8) % 2) ? 255 : 64;
-            pixels.insert(pixels.end(), {v, v, 255, 255});
+            if (kind == 0)
+                pixels.insert(pixels.end(), {v, v, 255, 255});
+            else
+                pixels.insert(pixels.end(), {255, v, v, 255});
         }
+    return pixels;
+}
+
+Texture2D* checkerTexture(int kind = 0)
+{
+    const std::vector<unsigned char> pixels = checkerPixels(kind);
     auto* texture = new Texture2D();
     texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 32, 32, Size(32, 32));
     texture->autorelease();
@@ -127,16 +147,261 @@ double runFrames(GLView* view, bool withPhysics)
     return kFrames / seconds;
 }
 
+
+// Sprites bouncing inside the screen and turning, the same for the engine and the reference.
+struct Field {
+    std::vector<Vec2> positions;
+    std::vector<Vec2> velocities;
+    std::vector<float> rotations;
+
+    explicit Field(int count)
+    {
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> across(0, kWidth), up(0, kHeight), speed(-120, 120);
+        for (int i = 0; i < count; ++i) {
+            positions.emplace_back(across(random), up(random));
+            velocities.emplace_back(speed(random), speed(random));
+            rotations.push_back(0);
+        }
+    }
+
+    void step(float dt)
+    {
+        for (size_t i = 0; i < positions.size(); ++i) {
+            Vec2 p = positions[i] + velocities[i] * dt;
+            if (p.x < 0 || p.x > kWidth)
+                velocities[i].x = -velocities[i].x;
+            if (p.y < 0 || p.y > kHeight)
+                velocities[i].y = -velocities[i].y;
+            positions[i] = p;
+            rotations[i] += 90 * dt;
+        }
+    }
+};
+
+GLuint compileStage(GLenum stage, const char* source)
+{
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
+// Plain GL: every frame the quads of all sprites, grouped by texture, go up in one buffer upload
+// and are drawn with one call per texture. The index buffer is uploaded once.
+class PlainSprites {
+public:
+    PlainSprites(const Field& field, int textures)
+        : _field(field), _textures(textures)
+    {
+        const char* vertex = "#version 120\nuniform mat4 P;\nattribute vec4 a_position;\nattribute vec4 a_color;\n"
+                             "attribute vec2 a_texCoord;\nvarying vec4 v_color;\nvarying vec2 v_uv;\n"
+                             "void main() { gl_Position = P * a_position; v_color = a_color; v_uv = a_texCoord; }\n";
+        const char* fragment = "#version 120\nuniform sampler2D T;\nvarying vec4 v_color;\nvarying vec2 v_uv;\n"
+                               "void main() { gl_FragColor = v_color * texture2D(T, v_uv); }\n";
+        _program = glCreateProgram();
+        const GLuint vs = compileStage(GL_VERTEX_SHADER, vertex), fs = compileStage(GL_FRAGMENT_SHADER, fragment);
+        glAttachShader(_program, vs);
+        glAttachShader(_program, fs);
+        glBindAttribLocation(_program, 0, "a_position");
+        glBindAttribLocation(_program, 1, "a_color");
+        glBindAttribLocation(_program, 2, "a_texCoord");
+        glLinkProgram(_program);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        glUseProgram(_program);
+        const float projection[16] = {2 / kWidth, 0, 0, 0, 0, 2 / kHeight, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1};
+        glUniformMatrix4fv(glGetUniformLocation(_program, "P"), 1, GL_FALSE, projection);
+        glUniform1i(glGetUniformLocation(_program, "T"), 0);
+
+        for (int kind = 0; kind < textures; ++kind) {
+            const std::vector<unsigned char> pixels = checkerPixels(kind);
+            glGenTextures(1, &_names[kind]);
+            glBindTexture(GL_TEXTURE_2D, _names[kind]);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 32, 32, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+        const size_t quads = field.positions.size();
+        std::vector<unsigned short> indices;
+        for (size_t q = 0; q < quads; ++q) {
+            const auto base = static_cast<unsigned short>(4 * q);
+            indices.insert(indices.end(), {base, static_cast<unsigned short>(base + 1),
+                                           static_cast<unsigned short>(base + 2), static_cast<unsigned short>(base + 3),
+                                           static_cast<unsigned short>(base + 2), static_cast<unsigned short>(base + 1)});
+        }
+        glGenBuffers(1, &_vertexBuffer);
+        glGenBuffers(1, &_indexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(),
+                     GL_STATIC_DRAW);
+        _vertices.resize(4 * quads);
+    }
+
+    ~PlainSprites()
+    {
+        glDeleteBuffers(1, &_vertexBuffer);
+        glDeleteBuffers(1, &_indexBuffer);
+        glDeleteTextures(_textures, _names);
+        glDeleteProgram(_program);
+    }
+
+    void drawFrame(SDL_Window* window)
+    {
+        size_t quad = 0, counts[2] = {0, 0};
+        for (int kind = 0; kind < _textures; ++kind) {
+            for (size_t i = static_cast<size_t>(kind); i < _field.positions.size(); i += static_cast<size_t>(_textures)) {
+                writeQuad(i, &_vertices[4 * quad++]);
+                ++counts[kind];
+            }
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, static_cast<GLsizei>(kWidth), static_cast<GLsizei>(kHeight));
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glUseProgram(_program);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(backend::Vertex)),
+                     _vertices.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+        const GLsizei stride = sizeof(backend::Vertex);
+        for (GLuint attribute = 0; attribute < 3; ++attribute)
+            glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(backend::Vertex, x)));
+        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(backend::Vertex, r)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(backend::Vertex, u)));
+        glActiveTexture(GL_TEXTURE0);
+        size_t first = 0;
+        for (int kind = 0; kind < _textures; ++kind) {
+            glBindTexture(GL_TEXTURE_2D, _names[kind]);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * counts[kind]), GL_UNSIGNED_SHORT,
+                           reinterpret_cast<void*>(first * 6 * sizeof(unsigned short)));
+            first += counts[kind];
+        }
+        SDL_GL_SwapWindow(window);
+    }
+
+private:
+    // The sprite's corners turned clockwise about its centre.
+    void writeQuad(size_t i, backend::Vertex* out) const
+    {
+        const float radians = -_field.rotations[i] * static_cast<float>(M_PI) / 180;
+        const float c = std::cos(radians), s = std::sin(radians);
+        const Vec2& p = _field.positions[i];
+        const float corners[4][4] = {{-1, -1, 0, 1}, {1, -1, 1, 1}, {-1, 1, 0, 0}, {1, 1, 1, 0}};
+        for (int k = 0; k < 4; ++k) {
+            const float x = corners[k][0] * kSide / 2, y = corners[k][1] * kSide / 2;
+            out[k] = {p.x + c * x - s * y, p.y + s * x + c * y, 0, 255, 255, 255, 255, corners[k][2], corners[k][3]};
+        }
+    }
+
+    const Field& _field;
+    int _textures;
+    GLuint _program = 0;
+    GLuint _names[2] = {0, 0};
+    GLuint _vertexBuffer = 0;
+    GLuint _indexBuffer = 0;
+    std::vector<backend::Vertex> _vertices;
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Milliseconds per frame over `frames` frames of `frame`, finished on the GPU side.
+template <typename Frame>
+double frameMilliseconds(int frames, Frame frame)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i)
+        frame();
+    glFinish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+}
+
+// The engine and the reference in turns over the same moving field; prints median frame times
+// and the median of the turn-by-turn ratios.
+void compareWithPlainGL(GLViewImpl* view, int sprites, int textures, int rounds)
+{
+    Director* director = Director::getInstance();
+    view->attachToDirector();
+    view->setDesignResolutionSize(kWidth, kHeight, ResolutionPolicy::SHOW_ALL);
+
+    Field engineField(sprites), plainField(sprites);
+    Scene* scene = Scene::create();
+    Texture2D* kinds[2] = {checkerTexture(0), checkerTexture(1)};
+    std::vector<Sprite*> nodes;
+    for (int i = 0; i < sprites; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(kinds[i % textures]);
+        scene->addChild(sprite);
+        nodes.push_back(sprite);
+    }
+    scene->schedule(
+        [&engineField, &nodes](float dt) {
+            engineField.step(dt);
+            for (size_t i = 0; i < nodes.size(); ++i) {
+                nodes[i]->setPosition(engineField.positions[i]);
+                nodes[i]->setRotation(engineField.rotations[i]);
+            }
+        },
+        "move");
+    director->runWithScene(scene);
+    director->mainLoop(0.0f);
+
+    PlainSprites plain(plainField, textures);
+    backend::Device::get()->resetState();
+    const int frames = std::max(10, 60000 / sprites);
+    auto engineFrame = [director] { director->mainLoop(1.0f / 60.0f); };
+    auto plainFrame = [&plainField, &plain, view] {
+        plainField.step(1.0f / 60.0f);
+        plain.drawFrame(view->getWindow());
+    };
+    std::vector<double> engineTimes, plainTimes, ratios;
+    for (int round = -1; round < rounds; ++round) { // the first turn warms up
+        const double engine = frameMilliseconds(frames, engineFrame);
+        backend::Device::get()->resetState(); // the reference leaves its own GL state behind
+        const double reference = frameMilliseconds(frames, plainFrame);
+        backend::Device::get()->resetState();
+        if (round < 0)
+            continue;
+        engineTimes.push_back(engine);
+        plainTimes.push_back(reference);
+        ratios.push_back(engine / reference);
+    }
+    std::printf("%6d sprites, %d texture%s: engine %.3f ms, plain GL %.3f ms, ratio %.2f (min %.2f, max %.2f); "
+                "engine batches per frame %zu\n",
+                sprites, textures, textures > 1 ? "s" : " ", median(engineTimes), median(plainTimes), median(ratios),
+                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
+                director->getRenderer()->getDrawnBatches());
+
+    director->reset();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    TextureCache::destroyInstance();
+    GLProgramCache::destroyInstance();
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    // "ratios" runs only the comparison with plain GL.
+    const bool ratiosOnly = argc > 1 && std::string(argv[1]) == "ratios";
     Director::getInstance()->setProjection(Director::Projection::_2D);
 
     GLViewNull* nullView = GLViewNull::create(Size(kWidth, kHeight));
     nullView->retain();
     PhysicsWorld::installSceneHooks();
     for (bool withPhysics : {false, true}) {
+        if (ratiosOnly)
+            break;
         std::printf("null backend, %d sprites%s:\n", kSprites, withPhysics ? " with physics bodies" : "");
         std::printf("  %.0f frames per second\n", runFrames(nullView, withPhysics));
     }
@@ -150,10 +415,17 @@ int main()
     glView->retain();
     SDL_GL_SetSwapInterval(0);
     for (bool withPhysics : {false, true}) {
+        if (ratiosOnly)
+            break;
         std::printf("opengl backend (%s), %d sprites%s:\n", SDL_GetCurrentVideoDriver(), kSprites,
                     withPhysics ? " with physics bodies" : "");
         std::printf("  %.0f frames per second\n", runFrames(glView, withPhysics));
     }
+    std::printf("opengl backend (%s) against plain GL, sprites of 32 x 32, frame times are medians:\n",
+                SDL_GetCurrentVideoDriver());
+    for (int sprites : {1000, 10000})
+        for (int textures : {1, 2})
+            compareWithPlainGL(glView, sprites, textures, 7);
     glView->end();
     glView->release();
     return 0;

@@ -10,6 +10,7 @@
 #include "renderer/CCTrianglesCommand.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace cocos2d {
@@ -18,6 +19,12 @@ namespace {
 
 // 16-bit indices address this many vertices in one draw.
 constexpr size_t kMaxBatchVertices = std::numeric_limits<unsigned short>::max() + size_t(1);
+// How many of the latest batches a command looks back through for one of its kind.
+constexpr size_t kLookBack = 32;
+// The grid of screen cells that tells which batches overlap, in rows of 64-bit words.
+constexpr int kGridCells = 128;
+constexpr int kRowWords = kGridCells / 64;
+constexpr size_t kGridWords = kGridCells * kRowWords;
 
 Mat4 currentProjection()
 {
@@ -160,6 +167,9 @@ void Renderer::reset()
     _queues.assign(1, {});
     _groupStack.assign(1, 0);
     _batching = false;
+    _batches.clear();
+    _batchCells.clear();
+    _members.clear();
     _batchVertices.clear();
     _batchIndices.clear();
 }
@@ -173,7 +183,7 @@ void Renderer::executeQueue(int queueID)
     for (const Queued& item : queue) {
         switch (item.type) {
         case RenderCommand::Type::TRIANGLES_COMMAND:
-            batch(_triangles[item.payload]);
+            batch(item.payload);
             break;
         case RenderCommand::Type::CUSTOM_COMMAND: {
             flush();
@@ -190,20 +200,101 @@ void Renderer::executeQueue(int queueID)
     }
 }
 
-void Renderer::batch(const TrianglesPayload& triangles)
+void Renderer::batch(size_t payload)
 {
-    if (_batching
-        && (_batchMaterial.texture != triangles.texture || _batchMaterial.programState != triangles.programState
-            || _batchMaterial.blend != triangles.blend
-            || _batchVertices.size() + triangles.vertexCount > kMaxBatchVertices))
-        flush();
-    _batching = true;
-    _batchMaterial = triangles;
-    const size_t base = _batchVertices.size();
-    _batchVertices.insert(_batchVertices.end(), _vertices.begin() + static_cast<ptrdiff_t>(triangles.firstVertex),
-                          _vertices.begin() + static_cast<ptrdiff_t>(triangles.firstVertex + triangles.vertexCount));
-    for (size_t i = 0; i < triangles.indexCount; ++i)
-        _batchIndices.push_back(static_cast<unsigned short>(base + _indices[triangles.firstIndex + i]));
+    const TrianglesPayload& triangles = _triangles[payload];
+    if (!_batching) {
+        _batching = true;
+        _runProjection = currentProjection();
+    }
+    const CellBox box = cellBox(triangles);
+    // Back through the latest batches to one of the same kind, as long as the command overlaps
+    // none of those it would move in front of; else a new batch at the end.
+    size_t target = _batches.size();
+    const size_t stop = _batches.size() > kLookBack ? _batches.size() - kLookBack : 0;
+    for (size_t i = _batches.size(); i-- > stop;) {
+        const TrianglesPayload& material = _triangles[_batches[i].material];
+        if (material.texture == triangles.texture && material.programState == triangles.programState
+            && material.blend == triangles.blend) {
+            if (_batches[i].vertexCount + triangles.vertexCount <= kMaxBatchVertices)
+                target = i;
+            break;
+        }
+        if (covers(i, box))
+            break;
+    }
+    if (target == _batches.size()) {
+        _batches.push_back(Batch{payload, 0, 0, 0, 0, 0, 0, 0});
+        _batchCells.resize(_batchCells.size() + kGridWords, 0);
+    }
+    Batch& joined = _batches[target];
+    joined.vertexCount += triangles.vertexCount;
+    joined.indexCount += triangles.indexCount;
+    ++joined.memberCount;
+    cover(target, box);
+    _members.emplace_back(payload, target);
+}
+
+Renderer::CellBox Renderer::cellBox(const TrianglesPayload& triangles) const
+{
+    const CellBox everywhere{0, 0, kGridCells - 1, kGridCells - 1};
+    const float* m = _runProjection.m;
+    float minX = std::numeric_limits<float>::max(), minY = minX;
+    float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
+    for (size_t i = triangles.firstVertex; i < triangles.firstVertex + triangles.vertexCount; ++i) {
+        const Vec3& v = _vertices[i].vertices;
+        const float w = m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15];
+        // Behind a perspective eye the bounds are not meaningful.
+        if (!(w > 0))
+            return everywhere;
+        const float x = (m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12]) / w;
+        const float y = (m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13]) / w;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY))
+        return everywhere;
+    // Clamped to the edge cells: what lies outside the view is never drawn.
+    const auto cell = [](float ndc) {
+        const float scaled = std::floor((ndc + 1) * 0.5f * kGridCells);
+        return static_cast<int>(std::min(std::max(scaled, 0.0f), static_cast<float>(kGridCells - 1)));
+    };
+    return CellBox{cell(minX), cell(minY), cell(maxX), cell(maxY)};
+}
+
+namespace {
+
+// Bits of the cells x0 to x1 of a grid row that lie in the row's word `word`.
+uint64_t rowBits(int word, int x0, int x1)
+{
+    const int from = std::max(x0 - word * 64, 0), to = std::min(x1 - word * 64, 63);
+    const int count = to - from + 1;
+    return (count >= 64 ? ~uint64_t(0) : (uint64_t(1) << count) - 1) << from;
+}
+
+} // namespace
+
+bool Renderer::covers(size_t batch, const CellBox& box) const
+{
+    const uint64_t* cells = &_batchCells[batch * kGridWords];
+    for (int y = box.y0; y <= box.y1; ++y) {
+        for (int word = box.x0 / 64; word <= box.x1 / 64; ++word) {
+            if (cells[y * kRowWords + word] & rowBits(word, box.x0, box.x1))
+                return true;
+        }
+    }
+    return false;
+}
+
+void Renderer::cover(size_t batch, const CellBox& box)
+{
+    uint64_t* cells = &_batchCells[batch * kGridWords];
+    for (int y = box.y0; y <= box.y1; ++y) {
+        for (int word = box.x0 / 64; word <= box.x1 / 64; ++word)
+            cells[y * kRowWords + word] |= rowBits(word, box.x0, box.x1);
+    }
 }
 
 void Renderer::flush()
@@ -211,31 +302,69 @@ void Renderer::flush()
     if (!_batching)
         return;
     _batching = false;
-    backend::RenderBackend* device = backend::Device::get();
-    GLProgram* program = _batchMaterial.programState->getGLProgram();
-    if (program->getBackend() == device && program->getProgram()) {
-        backend::DrawState state;
-        state.program = program->getProgram();
-        state.textures[0] = _batchMaterial.texture;
-        state.blend = toBackendBlend(_batchMaterial.blend);
-
-        const Mat4 projection = currentProjection();
-        _uniforms.clear();
-        pushMatrixUniform(&_uniforms, program, GLProgram::UNIFORM_NAME_P_MATRIX, projection);
-        pushMatrixUniform(&_uniforms, program, GLProgram::UNIFORM_NAME_MV_MATRIX, Mat4::IDENTITY);
-        pushMatrixUniform(&_uniforms, program, GLProgram::UNIFORM_NAME_MVP_MATRIX, projection);
-        _uniforms.insert(_uniforms.end(), program->getProgramUniforms().begin(), program->getProgramUniforms().end());
-        _batchMaterial.programState->collectUniforms(&_uniforms, state.textures);
-        state.uniforms = _uniforms.data();
-        state.uniformCount = _uniforms.size();
-
-        device->draw(state, reinterpret_cast<const backend::Vertex*>(_batchVertices.data()), _batchVertices.size(),
-                     _batchIndices.data(), _batchIndices.size());
-        ++_drawnBatches;
-        _drawnVertices += _batchVertices.size();
+    // Commands in drawing order: by batch, in arrival order within one.
+    size_t first = 0;
+    for (Batch& batch : _batches) {
+        batch.firstMember = first;
+        first += batch.memberCount;
     }
+    _ordered.resize(_members.size());
+    for (const auto& member : _members) {
+        Batch& batch = _batches[member.second];
+        _ordered[batch.firstMember + batch.placed++] = member.first;
+    }
+    // One array for the run; 16-bit indices count from the start of a segment of at most
+    // kMaxBatchVertices vertices, where each batch's vertices lie whole.
     _batchVertices.clear();
     _batchIndices.clear();
+    size_t segment = 0;
+    for (Batch& batch : _batches) {
+        if (_batchVertices.size() - segment + batch.vertexCount > kMaxBatchVertices)
+            segment = _batchVertices.size();
+        batch.baseVertex = segment;
+        batch.firstIndex = _batchIndices.size();
+        for (size_t m = batch.firstMember; m < batch.firstMember + batch.memberCount; ++m) {
+            const TrianglesPayload& triangles = _triangles[_ordered[m]];
+            const size_t offset = _batchVertices.size() - segment;
+            const auto from = _vertices.begin() + static_cast<ptrdiff_t>(triangles.firstVertex);
+            _batchVertices.insert(_batchVertices.end(), from, from + static_cast<ptrdiff_t>(triangles.vertexCount));
+            for (size_t i = 0; i < triangles.indexCount; ++i)
+                _batchIndices.push_back(static_cast<unsigned short>(offset + _indices[triangles.firstIndex + i]));
+        }
+    }
+    backend::Device::get()->setBuffers(reinterpret_cast<const backend::Vertex*>(_batchVertices.data()),
+                                       _batchVertices.size(), _batchIndices.data(), _batchIndices.size());
+    for (const Batch& batch : _batches)
+        drawBatch(batch);
+    _batches.clear();
+    _batchCells.clear();
+    _members.clear();
+}
+
+void Renderer::drawBatch(const Batch& batch)
+{
+    const TrianglesPayload& material = _triangles[batch.material];
+    backend::RenderBackend* device = backend::Device::get();
+    GLProgram* program = material.programState->getGLProgram();
+    if (program->getBackend() != device || !program->getProgram())
+        return;
+    backend::DrawState state;
+    state.program = program->getProgram();
+    state.textures[0] = material.texture;
+    state.blend = toBackendBlend(material.blend);
+
+    _uniforms.clear();
+    pushMatrixUniform(&_uniforms, program, GLProgram::UNIFORM_NAME_P_MATRIX, _runProjection);
+    pushMatrixUniform(&_uniforms, program, GLProgram::UNIFORM_NAME_MV_MATRIX, Mat4::IDENTITY);
+    pushMatrixUniform(&_uniforms, program, GLProgram::UNIFORM_NAME_MVP_MATRIX, _runProjection);
+    _uniforms.insert(_uniforms.end(), program->getProgramUniforms().begin(), program->getProgramUniforms().end());
+    material.programState->collectUniforms(&_uniforms, state.textures);
+    state.uniforms = _uniforms.data();
+    state.uniformCount = _uniforms.size();
+
+    device->drawBuffered(state, batch.baseVertex, batch.vertexCount, batch.firstIndex, batch.indexCount);
+    ++_drawnBatches;
+    _drawnVertices += batch.vertexCount;
 }
 
 void Renderer::clear()

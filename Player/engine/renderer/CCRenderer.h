@@ -7,7 +7,9 @@
 #include "renderer/backend/CCRenderBackend.h"
 #include "renderer/ccRendererTypes.h"
 
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace cocos2d {
@@ -16,9 +18,12 @@ class GLProgramState;
 class TrianglesCommand;
 
 // Collects the frame's commands while nodes are visited and draws them on render(): sorted by
-// global order per queue, consecutive triangles with the same texture, program state and blend
-// function batched into one draw. Vertices are moved to world space when they are added, so the
-// programs apply only the projection (CC_PMatrix), taken from the director when a batch is drawn.
+// global order per queue, triangles with the same texture, program state and blend function
+// batched into one draw. A triangles command joins an earlier batch of its kind only when it
+// overlaps nothing drawn in between, so the picture stays that of the plain order. Custom
+// commands and state changes (targets, stencil, colour mask) end a run of batches. Vertices are
+// moved to world space when they are added, so the programs apply only the projection
+// (CC_PMatrix), taken from the director when a run starts. A run's vertices go up in one upload.
 class Renderer {
 public:
     Renderer();
@@ -73,6 +78,21 @@ private:
         size_t firstIndex;
         size_t indexCount;
     };
+    // Where a run's commands may reach on screen: cells of a grid over the projected view.
+    struct CellBox {
+        int x0, y0, x1, y1;
+    };
+    struct Batch {
+        size_t material; // the triangles payload whose texture, program state and blend it shares
+        size_t vertexCount;
+        size_t indexCount;
+        size_t memberCount;
+        // Filled in when the run is drawn.
+        size_t firstMember;
+        size_t placed;
+        size_t baseVertex;
+        size_t firstIndex;
+    };
     struct Target {
         backend::Handle handle;
         Rect viewport;
@@ -82,8 +102,12 @@ private:
 
     void addTriangles(const TrianglesCommand& command, int renderQueueID);
     void executeQueue(int queueID);
-    void batch(const TrianglesPayload& triangles);
+    void batch(size_t payload);
+    CellBox cellBox(const TrianglesPayload& triangles) const;
+    bool covers(size_t batch, const CellBox& box) const;
+    void cover(size_t batch, const CellBox& box);
     void flush();
+    void drawBatch(const Batch& batch);
     void bindTarget(const Target& target);
     void reset();
 
@@ -94,9 +118,14 @@ private:
     std::vector<V3F_C4B_T2F> _vertices;
     std::vector<unsigned short> _indices;
 
-    // The batch being gathered.
+    // The run of batches being gathered: the batches in drawing order, the cells each covers,
+    // and per command (in arrival order) its payload and batch.
     bool _batching = false;
-    TrianglesPayload _batchMaterial{};
+    Mat4 _runProjection;
+    std::vector<Batch> _batches;
+    std::vector<uint64_t> _batchCells;
+    std::vector<std::pair<size_t, size_t>> _members;
+    std::vector<size_t> _ordered;
     std::vector<V3F_C4B_T2F> _batchVertices;
     std::vector<unsigned short> _batchIndices;
     std::vector<backend::UniformValue> _uniforms;

@@ -97,6 +97,29 @@ TEST_F(GLRenderTest, CameraScrollAndZoomMoveTheView)
     render_test::expectColor(pixelAt(pixels, kSize, 21, 32), {0, 0, 0, 255});
 }
 
+// Sprites of two textures in turns: batching by texture must keep every overlap as drawn.
+TEST_F(GLRenderTest, BatchingAcrossTexturesKeepsOverlapsInOrder)
+{
+    Scene* scene = startScene();
+    const Color4B red(255, 0, 0, 255), blue(0, 0, 255, 255);
+    Texture2D* textures[] = {render_test::solidTexture(12, 12, red), render_test::solidTexture(12, 12, blue)};
+    // Red and blue alternate; the last red pair lies on blues, the blue at (16, 48) under a red.
+    const Vec2 positions[] = {Vec2(16, 16), Vec2(16, 16), Vec2(48, 48), Vec2(48, 16), Vec2(48, 16), Vec2(16, 48),
+                              Vec2(20, 48)};
+    for (size_t i = 0; i < 7; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(textures[i % 2]);
+        sprite->setPosition(positions[i]);
+        scene->addChild(sprite);
+    }
+    const std::vector<unsigned char> pixels = renderScene(scene);
+    render_test::expectColor(pixelAt(pixels, kSize, 16, 16), {0, 0, 255, 255});
+    render_test::expectColor(pixelAt(pixels, kSize, 48, 48), {255, 0, 0, 255});
+    render_test::expectColor(pixelAt(pixels, kSize, 48, 16), {255, 0, 0, 255});
+    render_test::expectColor(pixelAt(pixels, kSize, 12, 48), {0, 0, 255, 255});
+    render_test::expectColor(pixelAt(pixels, kSize, 20, 48), {255, 0, 0, 255});
+    EXPECT_EQ(Director::getInstance()->getRenderer()->getDrawnBatches(), 3u) << "red, blue, and the red ones over blue";
+}
+
 TEST_F(GLRenderTest, AdditiveBlendAddsColours)
 {
     Scene* scene = startScene();

@@ -204,6 +204,44 @@ TEST_F(NullRenderTest, ConsecutiveSpritesOfOneTextureDrawAsOneBatch)
     }
 }
 
+// A sprite joins an earlier batch of its texture only past batches it does not overlap.
+TEST_F(NullRenderTest, InterleavedTexturesBatchWhereTheyDoNotOverlap)
+{
+    Texture2D* red = render_test::solidTexture(8, 8, Color4B::RED);
+    Texture2D* blue = render_test::solidTexture(8, 8, Color4B::BLUE);
+    struct Sprite_ {
+        Texture2D* texture;
+        Vec2 position;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Sprite_> sprites;
+        std::vector<std::pair<Texture2D*, size_t>> draws; // texture and sprites per draw
+    };
+    const Case cases[] = {
+        {"apart", {{red, {50, 50}}, {blue, {150, 50}}, {red, {250, 50}}, {blue, {350, 50}}}, {{red, 2}, {blue, 2}}},
+        {"stacked", {{red, {50, 50}}, {blue, {50, 50}}, {red, {50, 50}}}, {{red, 1}, {blue, 1}, {red, 1}}},
+        {"last one on a blue",
+         {{red, {50, 50}}, {blue, {50, 50}}, {red, {250, 250}}, {blue, {150, 50}}, {red, {150, 50}}},
+         {{red, 2}, {blue, 2}, {red, 1}}},
+    };
+    for (const Case& c : cases) {
+        Node* root = Node::create();
+        for (const Sprite_& s : c.sprites) {
+            Sprite* sprite = Sprite::createWithTexture(s.texture);
+            sprite->setPosition(s.position);
+            root->addChild(sprite);
+        }
+        device->forgetRecords();
+        drawNode(root);
+        ASSERT_EQ(device->getDraws().size(), c.draws.size()) << c.name;
+        for (size_t i = 0; i < c.draws.size(); ++i) {
+            EXPECT_EQ(device->getDraws()[i].textures[0], c.draws[i].first->getName()) << c.name << " draw " << i;
+            EXPECT_EQ(device->getDraws()[i].vertexCount, 4 * c.draws[i].second) << c.name << " draw " << i;
+        }
+    }
+}
+
 TEST_F(NullRenderTest, GlobalOrderDecidesTheDrawingOrder)
 {
     Texture2D* red = render_test::solidTexture(4, 4, Color4B::RED);

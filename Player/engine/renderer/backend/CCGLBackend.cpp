@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace cocos2d {
@@ -15,6 +16,28 @@ const char* const kPreludeDesktop = "#version 120\n#define lowp\n#define mediump
 const char* const kFragmentPrecisionES = "precision mediump float;\n";
 // Marks a texture unit whose binding is not known.
 const Handle kUnknown = ~Handle(0);
+// Marks attribute pointers whose start is not known.
+const size_t kNoBase = ~size_t(0);
+
+size_t floatCount(UniformType type)
+{
+    switch (type) {
+    case UniformType::Float: return 1;
+    case UniformType::Vec2: return 2;
+    case UniformType::Vec3: return 3;
+    case UniformType::Vec4: return 4;
+    case UniformType::Mat4: return 16;
+    case UniformType::Int:
+    case UniformType::Sampler: return 0;
+    }
+    return 16;
+}
+
+bool sameUniform(const UniformValue& a, const UniformValue& b)
+{
+    return a.location == b.location && a.type == b.type && a.i == b.i
+        && std::equal(a.f, a.f + floatCount(a.type), b.f);
+}
 
 GLenum pixelFormat(TextureFormat format)
 {
@@ -139,6 +162,7 @@ void GLBackend::retire()
     _targets.clear();
     _textures.clear();
     _programs.clear();
+    _sentUniforms.clear();
     _vertexBuffer = 0;
     _indexBuffer = 0;
 }
@@ -327,6 +351,7 @@ void GLBackend::deleteProgram(Handle program)
         return;
     glDeleteProgram(it->second);
     _programs.erase(it);
+    _sentUniforms.erase(program);
     if (_program == program)
         _program = 0;
 }
@@ -408,6 +433,7 @@ void GLBackend::resetState()
 {
     _stateKnown = false;
     _program = 0;
+    _buffersBound = false;
     for (Handle& bound : _boundTextures)
         bound = kUnknown;
     glDisable(GL_DEPTH_TEST);
@@ -450,33 +476,81 @@ void GLBackend::bindTextures(const Handle* textures)
     }
 }
 
+void GLBackend::uploadUniforms(const UniformValue* uniforms, size_t count)
+{
+    std::vector<UniformValue>& sent = _sentUniforms[_program];
+    for (size_t i = 0; i < count; ++i) {
+        const UniformValue& value = uniforms[i];
+        if (value.location < 0)
+            continue;
+        const auto slot = static_cast<size_t>(value.location);
+        if (slot >= sent.size())
+            sent.resize(slot + 1);
+        if (sameUniform(sent[slot], value))
+            continue;
+        uploadUniform(value);
+        sent[slot] = value;
+    }
+}
+
+void GLBackend::setBuffers(const Vertex* vertices, size_t vertexCount, const uint16_t* indices, size_t indexCount)
+{
+    // A fresh store each time: the driver need not wait for earlier draws that read the old one.
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint16_t)), indices,
+                 GL_STREAM_DRAW);
+    _buffersBound = true;
+    _vertexBase = kNoBase;
+    _bufferedIndexCount = indexCount;
+}
+
+void GLBackend::bindVertexBase(size_t baseVertex)
+{
+    if (!_buffersBound) {
+        // Foreign code may have bound its own buffers and attribute arrays.
+        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+        _buffersBound = true;
+        _vertexBase = kNoBase;
+    }
+    if (baseVertex == _vertexBase)
+        return;
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    const GLsizei stride = sizeof(Vertex);
+    const size_t start = baseVertex * sizeof(Vertex);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(start + offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(start + offsetof(Vertex, r)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(start + offsetof(Vertex, u)));
+    _vertexBase = baseVertex;
+}
+
 void GLBackend::draw(const DrawState& state, const Vertex* vertices, size_t vertexCount,
                      const uint16_t* indices, size_t indexCount)
 {
     if (!vertexCount || !indexCount || !_programs.count(state.program))
         return;
+    setBuffers(vertices, vertexCount, indices, indexCount);
+    drawBuffered(state, 0, vertexCount, 0, indexCount);
+}
+
+void GLBackend::drawBuffered(const DrawState& state, size_t baseVertex, size_t vertexCount, size_t firstIndex,
+                             size_t indexCount)
+{
+    if (!vertexCount || !indexCount || firstIndex + indexCount > _bufferedIndexCount
+        || !_programs.count(state.program))
+        return;
     applyProgram(state.program);
-    for (size_t i = 0; i < state.uniformCount; ++i) {
-        if (state.uniforms[i].location >= 0)
-            uploadUniform(state.uniforms[i]);
-    }
+    uploadUniforms(state.uniforms, state.uniformCount);
     bindTextures(state.textures);
     applyBlend(state.blend);
-
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices, GL_STREAM_DRAW);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glEnableVertexAttribArray(2);
-    const GLsizei stride = sizeof(Vertex);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
-
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint16_t)), indices,
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr);
+    bindVertexBase(baseVertex);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<void*>(firstIndex * sizeof(uint16_t)));
 }
 
 } // namespace backend

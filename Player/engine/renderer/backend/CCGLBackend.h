@@ -43,6 +43,10 @@ public:
     void retire() override;
     void draw(const DrawState& state, const Vertex* vertices, size_t vertexCount,
               const uint16_t* indices, size_t indexCount) override;
+    // One glBufferData for the vertices and one for the indices of a whole run of draws.
+    void setBuffers(const Vertex* vertices, size_t vertexCount, const uint16_t* indices, size_t indexCount) override;
+    void drawBuffered(const DrawState& state, size_t baseVertex, size_t vertexCount, size_t firstIndex,
+                      size_t indexCount) override;
 
 private:
     struct Texture {
@@ -60,6 +64,8 @@ private:
     void applyProgram(Handle program);
     void bindTextures(const Handle* textures);
     void applyColorMask();
+    void uploadUniforms(const UniformValue* uniforms, size_t count);
+    void bindVertexBase(size_t baseVertex);
 
     bool _es = false;
     uint32_t _windowFramebuffer = 0;
@@ -76,6 +82,13 @@ private:
     bool _stateKnown = false;
     ColorMask _colorMask;
     bool _stencilWriting = false;
+    // The buffers bound and the vertex the attribute pointers start at (kNoBase: not known).
+    bool _buffersBound = false;
+    size_t _vertexBase = 0;
+    size_t _bufferedIndexCount = 0;
+    // Per program the last value sent to each uniform location: programs keep their uniforms,
+    // so an unchanged value need not be sent again (also not after foreign code drew).
+    std::unordered_map<Handle, std::vector<UniformValue>> _sentUniforms;
 };
 
 } // namespace backend

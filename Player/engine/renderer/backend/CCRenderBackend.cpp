@@ -17,6 +17,19 @@ int bytesPerPixel(TextureFormat format)
     return 4;
 }
 
+void RenderBackend::setBuffers(const Vertex* vertices, size_t, const uint16_t* indices, size_t)
+{
+    _bufferedVertices = vertices;
+    _bufferedIndices = indices;
+}
+
+void RenderBackend::drawBuffered(const DrawState& state, size_t baseVertex, size_t vertexCount, size_t firstIndex,
+                                 size_t indexCount)
+{
+    if (_bufferedVertices && _bufferedIndices)
+        draw(state, _bufferedVertices + baseVertex, vertexCount, _bufferedIndices + firstIndex, indexCount);
+}
+
 namespace {
 
 struct Backends {

@@ -131,6 +131,17 @@ public:
     // Indexed triangles.
     virtual void draw(const DrawState& state, const Vertex* vertices, size_t vertexCount,
                       const uint16_t* indices, size_t indexCount) = 0;
+    // Many draws from one upload: setBuffers hands over the vertices and indices of a run of
+    // draws (they must stay valid until the run's last drawBuffered); each drawBuffered draws
+    // `indexCount` indices from `firstIndex`, counted from vertex `baseVertex`, which starts the
+    // draw's `vertexCount` vertices. By default every draw goes through draw().
+    virtual void setBuffers(const Vertex* vertices, size_t vertexCount, const uint16_t* indices, size_t indexCount);
+    virtual void drawBuffered(const DrawState& state, size_t baseVertex, size_t vertexCount, size_t firstIndex,
+                              size_t indexCount);
+
+private:
+    const Vertex* _bufferedVertices = nullptr;
+    const uint16_t* _bufferedIndices = nullptr;
 };
 
 // The backend render objects are made with. A NullBackend until a view installs its own.
