@@ -13,7 +13,7 @@ const char *const kSource = "AsyncProcessing.cpp";
 AsyncProcessing *AsyncProcessing::sInstance = nullptr;
 
 AsyncProcessing::AsyncProcessing(QQuickItem *parent)
-    : QQuickItem(parent)
+    : ProgressTarget(parent)
 {
     sInstance = this;
 }
@@ -101,31 +101,13 @@ void AsyncProcessing::copyAndSaveProjectAsync(const QString &srcProjectPath, con
 
 void AsyncProcessing::setProcessFileMax(int max)
 {
-    mProcessFileMax = max;
     mProjectProgress = -1;
-}
-
-void AsyncProcessing::setProcessFileCount(int count)
-{
-    if (mProcessFileCount == count)
-        return;
-    mProcessFileCount = count;
-    QMetaObject::invokeMethod(this, "progressChanged", Qt::AutoConnection);
-}
-
-void AsyncProcessing::setError(const QString &error)
-{
-    if (mError == error)
-        return;
-    mError = error;
-    QMetaObject::invokeMethod(this, "errorChanged", Qt::AutoConnection);
+    ProgressTarget::setProcessFileMax(max);
 }
 
 double AsyncProcessing::getProgress() const
 {
-    if (mProjectProgress >= 0)
-        return mProjectProgress;
-    return mProcessFileMax > 0 ? static_cast<double>(mProcessFileCount) / mProcessFileMax : 0.0;
+    return mProjectProgress >= 0 ? mProjectProgress : ProgressTarget::getProgress();
 }
 
 void AsyncProcessing::onProjectProgressChanged()

@@ -15,7 +15,7 @@ const char *const kSource = "BuildGameItem.cpp";
 BuildGameItem *BuildGameItem::sInstance = nullptr;
 
 BuildGameItem::BuildGameItem(QQuickItem *parent)
-    : QQuickItem(parent)
+    : ProgressTarget(parent)
 {
     sInstance = this;
 }
@@ -38,14 +38,6 @@ BuildGameItem *BuildGameItem::instance()
     return sInstance;
 }
 
-void BuildGameItem::setError(const QString &error)
-{
-    if (mError == error)
-        return;
-    mError = error;
-    emit errorChanged();
-}
-
 void BuildGameItem::archiveProject(const QString &filename)
 {
     qDebug() << kSource << "BuildGameItem::archiveProject" << __LINE__ << filename;
@@ -58,15 +50,15 @@ void BuildGameItem::archiveProject(const QString &filename)
         setError(tr("May not select a file in project directory."));
         return;
     }
-    mCount = 0;
-    mMax = 1;
+    setProcessFileCount(0);
+    setProcessFileMax(1);
     auto *worker = new BuildGameWorker(projectPath);
     auto *thread = new QThread();
     connect(worker, &QObject::destroyed, thread, &QThread::quit);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(this, &BuildGameItem::archiveProjectRequested, worker, &BuildGameWorker::onArchiveProjectRequested);
-    connect(worker, &BuildGameWorker::maxChanged, this, &BuildGameItem::onMaxChanged);
-    connect(worker, &BuildGameWorker::countChanged, this, &BuildGameItem::onCountChanged);
+    connect(worker, &BuildGameWorker::maxChanged, this, &BuildGameItem::setProcessFileMax);
+    connect(worker, &BuildGameWorker::countChanged, this, &BuildGameItem::addProcessFileCount);
     connect(worker, &BuildGameWorker::messageChanged, this, &BuildGameItem::messageChanged);
     connect(worker, &BuildGameWorker::finished, this, &BuildGameItem::onFinished);
     worker->moveToThread(thread);
@@ -74,18 +66,6 @@ void BuildGameItem::archiveProject(const QString &filename)
     emit archiveProjectRequested(target);
     // Each request goes to the worker made for it.
     disconnect(this, &BuildGameItem::archiveProjectRequested, worker, nullptr);
-}
-
-void BuildGameItem::onMaxChanged(int max)
-{
-    mMax = max;
-    emit progressChanged();
-}
-
-void BuildGameItem::onCountChanged()
-{
-    ++mCount;
-    emit progressChanged();
 }
 
 void BuildGameItem::onFinished(bool success)
