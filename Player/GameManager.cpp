@@ -2,6 +2,7 @@
 
 #include "GeometryUtils.h"
 #include "Random.h"
+#include "SaveDataFile.h"
 #include "TranslationTable.h"
 #include "debug/DebugManager.h"
 
@@ -474,3 +475,176 @@ const char* GameManager::tr(const char* text, const char* context)
     }
     return text;
 }
+
+// --- Save data ---------------------------------------------------------------------------------
+
+namespace {
+
+rapidjson::Value number(double value)
+{
+    return std::isfinite(value) ? rapidjson::Value(value) : rapidjson::Value(rapidjson::kNullType);
+}
+
+std::string lastFolderName(std::string path)
+{
+    while (!path.empty() && path.back() == '/')
+        path.pop_back();
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+const std::string& GameManager::getSaveFolderPath()
+{
+    if (_saveFolderPath.empty()) {
+        // Beside the program's own data folder, one folder per game: a built game is named after
+        // its folder, which also holds the project data.
+        auto* files = cocos2d::FileUtils::getInstance();
+        std::string game = lastFolderName(getProjectPathFromProjectFile(_projectFilePath));
+        if (game.empty())
+            game = lastFolderName(files->getDefaultResourceRootPath());
+        std::string base = files->getWritablePath();
+        if (!base.empty())
+            base.pop_back();
+        base = base.substr(0, base.rfind('/') + 1);
+        _saveFolderPath = base + (game.empty() ? "player" : game) + "/save/";
+    }
+    return _saveFolderPath;
+}
+
+std::string GameManager::getSaveFilePath(int slot) { return vexa::SaveDataFile::slotPath(getSaveFolderPath(), slot); }
+
+std::optional<int> GameManager::slotOf(int variableId) const
+{
+    const PlayVariableData* variable = _playData ? _playData->getCommonVariableData(variableId) : nullptr;
+    if (!variable)
+        return std::nullopt;
+    const double value = std::trunc(variable->getValue());
+    if (!std::isfinite(value) || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+bool GameManager::takeRequest(int switchId)
+{
+    PlaySwitchData* request = _playData ? _playData->getCommonSwitchData(switchId) : nullptr;
+    if (!request || !request->getValue())
+        return false;
+    request->setValue(false);
+    return true;
+}
+
+rapidjson::Value GameManager::saveSceneData(rapidjson::Document::AllocatorType& allocator) const
+{
+    rapidjson::Value scene(rapidjson::kObjectType);
+    scene.AddMember("sceneId", _nextSceneId, allocator);
+    scene.AddMember("bgShaderList", rapidjson::Value(rapidjson::kArrayType), allocator);
+    scene.AddMember("sceneLayerEffectList", rapidjson::Value(rapidjson::kObjectType), allocator);
+    scene.AddMember("camAnchorX", 0.0, allocator);
+    scene.AddMember("camAnchorY", 0.0, allocator);
+    scene.AddMember("rotation", 0.0, allocator);
+    scene.AddMember("flipX", 0.0, allocator);
+    scene.AddMember("flipY", 0.0, allocator);
+    scene.AddMember("gravityX", 0.0, allocator);
+    scene.AddMember("gravityY", 0.0, allocator);
+    scene.AddMember("duration300", 0, allocator);
+    scene.AddMember("bgmId", -1, allocator);
+    scene.AddMember("bgmLoop", 0, allocator);
+    return scene;
+}
+
+rapidjson::Value GameManager::saveTakeoverStates(rapidjson::Document::AllocatorType& allocator) const
+{
+    rapidjson::Value list(rapidjson::kArrayType);
+    cocos2d::__Array* records = getSceneEndTakeoverStatesObjectList();
+    for (ssize_t i = 0; records && i < records->count(); ++i) {
+        auto* record = dynamic_cast<vexa::ObjectTakeoverStatesData*>(records->getObjectAtIndex(i));
+        if (!record || !record->getPlayObjectData())
+            continue;
+        rapidjson::Value entry(rapidjson::kObjectType);
+        entry.AddMember("id", record->getObjectId(), allocator);
+        entry.AddMember("layerId", record->getSceneLayerId(), allocator);
+        entry.AddMember("px", number(record->getPosition().x), allocator);
+        entry.AddMember("py", number(record->getPosition().y), allocator);
+        entry.AddMember("playData", record->getPlayObjectData()->json(allocator), allocator);
+        entry.AddMember("sceneId", record->getSceneId(), allocator);
+        entry.AddMember("scenePartsId", static_cast<int>(record->getScenePartsId()), allocator);
+        entry.AddMember("actionNo", record->getActionNo(), allocator);
+        entry.AddMember("directionNo", record->getDirectionNo(), allocator);
+        entry.AddMember("dispDirection", record->getDispDirection(), allocator);
+        list.PushBack(entry, allocator);
+    }
+    return list;
+}
+
+void GameManager::saveData()
+{
+    const std::optional<int> slot = slotOf(PlayData::FileSlotId);
+    if (!slot || !_playData)
+        return;
+    rapidjson::Document document(rapidjson::kObjectType);
+    auto& allocator = document.GetAllocator();
+    document.AddMember("sceneData", saveSceneData(allocator), allocator);
+    document.AddMember("playData", _playData->saveData(allocator), allocator);
+    document.AddMember("playerDataList", rapidjson::Value(rapidjson::kObjectType), allocator);
+    document.AddMember("initObjDataList", rapidjson::Value(rapidjson::kArrayType), allocator);
+    document.AddMember("initEndTakeoverObjList", saveTakeoverStates(allocator), allocator);
+    document.AddMember("scriptPluginInternals", "{}", allocator);
+    if (!vexa::SaveDataFile::write(getSaveFolderPath(), *slot, document))
+        vexa::DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog(
+            "Runtime error in saveData(slot: %d): the save file could not be written.", *slot);
+}
+
+void GameManager::loadData()
+{
+    const std::optional<int> slot = slotOf(PlayData::FileSlotId);
+    auto document = std::make_unique<rapidjson::Document>();
+    if (!slot || !_playData || !vexa::SaveDataFile::read(getSaveFolderPath(), *slot, *document))
+        return;
+    if (!_playData->loadData((*document)["playData"]))
+        return;
+    _loadSceneId = (*document)["sceneData"]["sceneId"].GetInt();
+    _loadedSave = std::move(document);
+}
+
+bool GameManager::isExistsSaveData()
+{
+    const std::optional<int> slot = slotOf(PlayData::FileSlotId);
+    rapidjson::Document document;
+    return slot && vexa::SaveDataFile::read(getSaveFolderPath(), *slot, document);
+}
+
+void GameManager::copyData()
+{
+    const std::optional<int> source = slotOf(PlayData::FileSlotId);
+    const std::optional<int> destination = slotOf(PlayData::CopyDestinationFileSlotId);
+    if (source && destination && *source != *destination)
+        vexa::SaveDataFile::copy(getSaveFolderPath(), *source, *destination);
+}
+
+void GameManager::deleteData()
+{
+    if (const std::optional<int> slot = slotOf(PlayData::FileSlotId))
+        vexa::SaveDataFile::remove(getSaveFolderPath(), *slot);
+}
+
+void GameManager::checkRequestSave()
+{
+    if (takeRequest(PlayData::SaveFileId))
+        saveData();
+}
+
+void GameManager::checkRequestDelete()
+{
+    if (takeRequest(PlayData::DeleteFileId))
+        deleteData();
+}
+
+void GameManager::checkRequestCopy()
+{
+    if (takeRequest(PlayData::CopyFileId))
+        copyData();
+}
+
+bool GameManager::checkRequestLoad() { return takeRequest(PlayData::LoadFileId) && isExistsSaveData(); }

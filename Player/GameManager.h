@@ -7,7 +7,11 @@
 #include "data/RecordFactory.h"
 #include "data/RecordMacros.h"
 
+#include <rapidjson/document.h>
+
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,6 +155,33 @@ public:    /** Drops the scene-end take-over records of that scene and layer. */
     /** A new array of the running scene's objects of that definition, in scene order. */
     cocos2d::__Array* getTargetObjectListByObjectId(int objectId) const;
 
+    // Save data in numbered slots: the slot is common variable 12 ("File slot"; 13 the copy
+    // destination), truncated; a slot that is not a number or lies outside the int range is ignored.
+    /** The save folder, ending in "save/": in the XDG data folder, under the game's folder name. */
+    const std::string& getSaveFolderPath();
+    void setSaveFolderPath(const std::string& path) { _saveFolderPath = path; }
+    std::string getSaveFilePath(int slot);
+    /** Writes the running state into the slot; a failure reaches the execution log. */
+    void saveData();
+    /** Takes the slot's save into the play data and the load scene id; a missing or broken save changes nothing. */
+    void loadData();
+    bool isExistsSaveData();
+    void copyData();
+    void deleteData();
+    void checkRequestSave();
+    void checkRequestDelete();
+    void checkRequestCopy();
+    /** True when a load was requested and the slot holds a readable save. */
+    bool checkRequestLoad();
+    /** The save document that the last loadData took, for restoring the scene from it; null when none. */
+    const rapidjson::Document* getLoadedSaveDocument() const { return _loadedSave.get(); }
+    int getLoadSceneId() const { return _loadSceneId; }
+    void setLoadSceneId(int id) { _loadSceneId = id; }
+    int getLoadedBgmId() const { return _loadedBgmId; }
+    void setLoadedBgmId(int id) { _loadedBgmId = id; }
+    bool getLoadedBgmLoop() const { return _loadedBgmLoop; }
+    void setLoadedBgmLoop(bool loop) { _loadedBgmLoop = loop; }
+
     /** The interface text in the player's language; the text itself without a translation. */
     static const char* tr(const char* text, const char* context);
 
@@ -176,6 +207,11 @@ private:
     /** The play data of the running scene's instances of that object, in scene order. */
     std::vector<vexa::data::PlayObjectData*> scenePlayObjects(int objectId) const;
     void applyAirDrag();
+    std::optional<int> slotOf(int variableId) const;
+    /** Turns the common switch off when it is on; answers whether it was on. */
+    bool takeRequest(int switchId);
+    rapidjson::Value saveSceneData(rapidjson::Document::AllocatorType& allocator) const;
+    rapidjson::Value saveTakeoverStates(rapidjson::Document::AllocatorType& allocator) const;
     double assignOperand(const vexa::data::SwitchVariableAssignData& record) const;
     static double evaluateAssignScript(const char* script);
 
@@ -194,6 +230,11 @@ private:
     std::string _appName;
     std::string _appVersion;
     std::string _editorLocale = "en_US";
+    std::string _saveFolderPath;
+    std::unique_ptr<rapidjson::Document> _loadedSave;
+    int _loadSceneId = -1;
+    int _loadedBgmId = -1;
+    bool _loadedBgmLoop = false;
     vexa::data::Retained<vexa::Timer> _timer;
     vexa::data::Retained<vexa::Timer> _loadingTimer;
 };
