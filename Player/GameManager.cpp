@@ -6,7 +6,22 @@
 #include "TranslationTable.h"
 #include "debug/DebugManager.h"
 
+#include "GameScene.h"
+#include "object/Object.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+#include "scene/CameraRotation.h"
+
 #include "2d/CCLayer.h"
+#include "2d/CCScene.h"
+#include "base/CCDirector.h"
+#include "base/CCScheduler.h"
+#include "data/ObjectActionData.h"
+#include "data/SceneData.h"
+#include "data/RecordLists.h"
+#include "data/TransitionFlowData.h"
+#include "data/FlowScreenData.h"
+#include "data/FlowLinkData.h"
 #include "base/ccMacros.h"
 #include "data/ObjectActionExcecData.h"
 #include "data/ObjectTakeoverStatesData.h"
@@ -22,6 +37,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -38,12 +54,21 @@ constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 constexpr int kAllInstances = -2;
 constexpr int kSingleInstance = -1;
 constexpr float kPixelsPerMetre = 48.0f;
+constexpr int kSceneTag = 1000;
+
+double monotonicSeconds()
+{
+    return std::floor(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+}
 } // namespace
 
 GameManager* GameManager::getInstance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = new GameManager();
+        // Scheduled before any scene exists, so each frame it runs before the layers' updates.
+        cocos2d::Director::getInstance()->getScheduler()->scheduleUpdate(s_instance, 0, false);
+    }
     return s_instance;
 }
 
@@ -52,6 +77,11 @@ void GameManager::purge()
     translationMap().clear();
     if (!s_instance)
         return;
+    if (s_instance->_currentScene)
+        s_instance->_currentScene->end();
+    s_instance->setCurrentScene(nullptr);
+    cocos2d::Director::getInstance()->getScheduler()->unscheduleUpdate(s_instance);
+    vexa::DebugManager::purge();
     s_instance->release();
     s_instance = nullptr;
 }
@@ -67,6 +97,7 @@ GameManager::GameManager()
     _timer.reset(vexa::Timer::create());
     _timer.get()->start();
     _loadingTimer.reset(vexa::Timer::create());
+    _lastUpdateTime = monotonicSeconds();
 }
 
 GameManager::~GameManager()
@@ -74,6 +105,7 @@ GameManager::~GameManager()
     CC_SAFE_RELEASE(_projectData);
     CC_SAFE_RELEASE(_playData);
     CC_SAFE_RELEASE(_currentLayer);
+    CC_SAFE_RELEASE(_currentScene);
 }
 
 std::string GameManager::getProjectPathFromProjectFile(const std::string& path)
@@ -117,7 +149,12 @@ void GameManager::setPlayData(vexa::data::PlayData* playData)
     _playData = playData;
 }
 
-void GameManager::setCurrentScene(vexa::Scene* scene) { _currentScene = scene; }
+void GameManager::setCurrentScene(vexa::Scene* scene)
+{
+    CC_SAFE_RETAIN(scene);
+    CC_SAFE_RELEASE(_currentScene);
+    _currentScene = scene;
+}
 
 void GameManager::setCurrentLayer(cocos2d::Layer* layer)
 {
@@ -223,7 +260,68 @@ std::vector<PlayObjectData*> GameManager::addressedObjects(int objectId, int qua
     return found;
 }
 
-std::vector<PlayObjectData*> GameManager::scenePlayObjects(int /*objectId*/) const { return {}; }
+std::vector<PlayObjectData*> GameManager::scenePlayObjects(int objectId) const
+{
+    std::vector<PlayObjectData*> found;
+    cocos2d::__Array* objects = getTargetObjectListByObjectId(objectId);
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = static_cast<vexa::Object*>(objects->getObjectAtIndex(i));
+        if (PlayObjectData* play = object->getPlayObjectData())
+            found.push_back(play);
+    }
+    return found;
+}
+
+cocos2d::__Array* GameManager::sceneObjects() const
+{
+    auto* objects = cocos2d::__Array::create();
+    if (_currentScene) {
+        objects->addObjectsFromArray(_currentScene->getObjectAll(0));
+        objects->addObjectsFromArray(_currentScene->getObjectAll(1));
+    }
+    return objects;
+}
+
+vexa::Object* GameManager::getTargetObjectByInstanceId(int instanceId) const
+{
+    cocos2d::__Array* objects = sceneObjects();
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = dynamic_cast<vexa::Object*>(objects->getObjectAtIndex(i));
+        if (object && object->getInstanceId() == instanceId)
+            return object;
+    }
+    return nullptr;
+}
+
+void GameManager::checkRequestVariableAndSwitch()
+{
+    if (!_playData)
+        return;
+    cocos2d::__Array* objects = sceneObjects();
+    PlaySwitchData* init = _playData->getCommonSwitchData(PlayData::InitId);
+    if (init && init->getValue()) {
+        _playData->reset();
+        for (ssize_t i = 0; i < objects->count(); ++i) {
+            auto* object = dynamic_cast<vexa::Object*>(objects->getObjectAtIndex(i));
+            if (object && object->getPlayObjectData())
+                object->getPlayObjectData()->reset();
+        }
+        init->setValue(false);
+    }
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = dynamic_cast<vexa::Object*>(objects->getObjectAtIndex(i));
+        PlayObjectData* play = object ? object->getPlayObjectData() : nullptr;
+        PlaySwitchData* disabled = play ? play->getSwitchData(PlayObjectData::DisabledId) : nullptr;
+        if (!disabled)
+            continue;
+        if (disabled->getValue() && object->isVisible()) {
+            object->setVisible(false);
+            object->removeParticles(-2);
+        } else if (!disabled->getValue() && !object->isVisible()) {
+            object->setVisible(true);
+        }
+    }
+}
 
 void GameManager::getSwitchVariableDataList(int qualifier, int objectId, int id, bool isSwitch,
                                             cocos2d::__Array* out) const
@@ -405,11 +503,53 @@ void GameManager::calcSwichVariableChange(cocos2d::__Array* assignments)
     }
 }
 
-void GameManager::calcObjectActionProgram(cocos2d::__Array* /*programs*/) {}
-
-cocos2d::__Array* GameManager::getTargetObjectListByObjectId(int /*objectId*/) const
+void GameManager::calcObjectActionProgram(cocos2d::__Array* programs)
 {
-    return cocos2d::__Array::create();
+    for (ssize_t i = 0; programs && i < programs->count(); ++i) {
+        auto* program = dynamic_cast<vexa::data::ObjectActionExcecData*>(programs->getObjectAtIndex(i));
+        if (!program)
+            continue;
+        const int actionId = program->getActionBox() ? program->getActionId() : program->getCommonActionId();
+        cocos2d::__Array* objects = getTargetObjectListByObjectId(program->getObjectId());
+        int qualifier = program->getQualifierId();
+        if (qualifier == kAllInstances) {
+            for (ssize_t j = 0; j < objects->count(); ++j) {
+                auto* object = static_cast<vexa::Object*>(objects->getObjectAtIndex(j));
+                if (vexa::ObjectAction* action = object->playAction(actionId, object->getDispDirection(), -1, false))
+                    action->update(0.0f);
+            }
+            continue;
+        }
+        if (qualifier == kSingleInstance) {
+            const auto single = addressedObjects(program->getObjectId(), kSingleInstance);
+            qualifier = single.empty() ? 0 : single.front()->getInstanceId();
+        }
+        if (qualifier < 1)
+            continue;
+        for (ssize_t j = 0; j < objects->count(); ++j) {
+            auto* object = static_cast<vexa::Object*>(objects->getObjectAtIndex(j));
+            if (object->getInstanceId() != qualifier)
+                continue;
+            vexa::ObjectAction* action = object->setup(actionId, object->getDispDirection(), -1, false);
+            if (action && action->getObjectActionData() && action->getObjectActionData()->getJumpable())
+                object->setJumpActionFlag(true);
+            if (action)
+                action->updateOtherExecAction();
+            break;
+        }
+    }
+}
+
+cocos2d::__Array* GameManager::getTargetObjectListByObjectId(int objectId) const
+{
+    auto* found = cocos2d::__Array::create();
+    cocos2d::__Array* objects = sceneObjects();
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = dynamic_cast<vexa::Object*>(objects->getObjectAtIndex(i));
+        if (object && object->getObjectData() && static_cast<int>(object->getObjectData()->getId()) == objectId)
+            found->addObject(object);
+    }
+    return found;
 }
 
 // --- Interface texts ---------------------------------------------------------------------------
@@ -538,17 +678,21 @@ bool GameManager::takeRequest(int switchId)
 rapidjson::Value GameManager::saveSceneData(rapidjson::Document::AllocatorType& allocator) const
 {
     rapidjson::Value scene(rapidjson::kObjectType);
-    scene.AddMember("sceneId", _nextSceneId, allocator);
+    const vexa::data::SceneData* data = _currentScene ? _currentScene->getSceneData() : nullptr;
+    scene.AddMember("sceneId", data ? data->getId() : _nextSceneId, allocator);
     scene.AddMember("bgShaderList", rapidjson::Value(rapidjson::kArrayType), allocator);
     scene.AddMember("sceneLayerEffectList", rapidjson::Value(rapidjson::kObjectType), allocator);
     scene.AddMember("camAnchorX", 0.0, allocator);
     scene.AddMember("camAnchorY", 0.0, allocator);
-    scene.AddMember("rotation", 0.0, allocator);
-    scene.AddMember("flipX", 0.0, allocator);
-    scene.AddMember("flipY", 0.0, allocator);
-    scene.AddMember("gravityX", 0.0, allocator);
-    scene.AddMember("gravityY", 0.0, allocator);
-    scene.AddMember("duration300", 0, allocator);
+    const vexa::Camera* camera = _currentScene ? _currentScene->getCamera() : nullptr;
+    const auto rotation = [](const vexa::CameraRotation* value) { return value ? value->getValue() : 0.0f; };
+    scene.AddMember("rotation", number(camera ? rotation(camera->getCameraRotationZ()) : 0.0), allocator);
+    scene.AddMember("flipX", number(camera ? rotation(camera->getCameraRotationY()) : 0.0), allocator);
+    scene.AddMember("flipY", number(camera ? rotation(camera->getCameraRotationX()) : 0.0), allocator);
+    const vexa::SceneGravity* gravity = _currentScene ? _currentScene->getGravity() : nullptr;
+    scene.AddMember("gravityX", number(gravity ? gravity->getGravity().x : 0.0), allocator);
+    scene.AddMember("gravityY", number(gravity ? gravity->getGravity().y : 0.0), allocator);
+    scene.AddMember("duration300", gravity ? gravity->getDuration300() : 0, allocator);
     scene.AddMember("bgmId", -1, allocator);
     scene.AddMember("bgmLoop", 0, allocator);
     return scene;
@@ -578,6 +722,56 @@ rapidjson::Value GameManager::saveTakeoverStates(rapidjson::Document::AllocatorT
     return list;
 }
 
+rapidjson::Value GameManager::savePlayers(rapidjson::Document::AllocatorType& allocator) const
+{
+    rapidjson::Value players(rapidjson::kObjectType);
+    cocos2d::__Array* objects = _currentScene ? _currentScene->getObjectAllObjType(0, false, 0) : nullptr;
+    for (ssize_t i = 0; objects && i < objects->count(); ++i) {
+        auto* object = dynamic_cast<vexa::Object*>(objects->getObjectAtIndex(i));
+        if (!object || !object->getObjectData() || !object->getPlayObjectData())
+            continue;
+        rapidjson::Value entry(rapidjson::kObjectType);
+        entry.AddMember("objectId", static_cast<int>(object->getObjectData()->getId()), allocator);
+        entry.AddMember("instanceId", object->getInstanceId(), allocator);
+        entry.AddMember("layerId", object->getLayerId(), allocator);
+        entry.AddMember("px", number(object->getPosition().x), allocator);
+        entry.AddMember("py", number(object->getPosition().y), allocator);
+        entry.AddMember("sceneId", object->getSceneData() ? object->getSceneData()->getId() : -1, allocator);
+        entry.AddMember("scenePartsId", static_cast<int>(object->getScenePartsId()), allocator);
+        entry.AddMember("playData", object->getPlayObjectData()->json(allocator), allocator);
+        const std::string name = "instance" + std::to_string(object->getInstanceId());
+        players.AddMember(rapidjson::Value(name.c_str(), allocator), entry, allocator);
+    }
+    return players;
+}
+
+rapidjson::Value GameManager::saveCreatedObjects(rapidjson::Document::AllocatorType& allocator) const
+{
+    rapidjson::Value list(rapidjson::kArrayType);
+    cocos2d::__Dictionary* layers = _currentScene ? _currentScene->getSceneLayerList() : nullptr;
+    vexa::data::forEachEntry(layers, [&](cocos2d::Ref* ref, int) {
+        auto* layer = dynamic_cast<vexa::SceneLayer*>(ref);
+        cocos2d::__Array* created = layer ? layer->getCreateObjectList() : nullptr;
+        for (ssize_t i = 0; created && i < created->count(); ++i) {
+            auto* object = dynamic_cast<vexa::Object*>(created->getObjectAtIndex(i));
+            if (!object || !object->getObjectData() || !object->getPlayObjectData())
+                continue;
+            rapidjson::Value entry(rapidjson::kObjectType);
+            entry.AddMember("id", static_cast<int>(object->getObjectData()->getId()), allocator);
+            entry.AddMember("layerId", object->getLayerId(), allocator);
+            entry.AddMember("instanceId", object->getInstanceId(), allocator);
+            entry.AddMember("px", number(object->getPosition().x), allocator);
+            entry.AddMember("py", number(object->getPosition().y), allocator);
+            entry.AddMember("sceneId", object->getSceneData() ? object->getSceneData()->getId() : -1, allocator);
+            entry.AddMember("scenePartsId", static_cast<int>(object->getScenePartsId()), allocator);
+            entry.AddMember("playData", object->getPlayObjectData()->json(allocator), allocator);
+            list.PushBack(entry, allocator);
+        }
+        return true;
+    });
+    return list;
+}
+
 void GameManager::saveData()
 {
     const std::optional<int> slot = slotOf(PlayData::FileSlotId);
@@ -587,8 +781,8 @@ void GameManager::saveData()
     auto& allocator = document.GetAllocator();
     document.AddMember("sceneData", saveSceneData(allocator), allocator);
     document.AddMember("playData", _playData->saveData(allocator), allocator);
-    document.AddMember("playerDataList", rapidjson::Value(rapidjson::kObjectType), allocator);
-    document.AddMember("initObjDataList", rapidjson::Value(rapidjson::kArrayType), allocator);
+    document.AddMember("playerDataList", savePlayers(allocator), allocator);
+    document.AddMember("initObjDataList", saveCreatedObjects(allocator), allocator);
     document.AddMember("initEndTakeoverObjList", saveTakeoverStates(allocator), allocator);
     document.AddMember("scriptPluginInternals", "{}", allocator);
     if (!vexa::SaveDataFile::write(getSaveFolderPath(), *slot, document))
@@ -648,3 +842,302 @@ void GameManager::checkRequestCopy()
 }
 
 bool GameManager::checkRequestLoad() { return takeRequest(PlayData::LoadFileId) && isExistsSaveData(); }
+
+// --- Game flow ---------------------------------------------------------------------------------
+
+cocos2d::Scene* GameManager::createCanvas(int sceneId, bool /*withLoadingScene*/)
+{
+    cocos2d::Scene* canvas = cocos2d::Scene::createWithPhysics();
+    if (!canvas)
+        return nullptr;
+    _physicsWorld = canvas->getPhysicsWorld();
+    if (_physicsWorld) {
+        _physicsWorld->setIterations(30);
+        _physicsWorld->setGravity(cocos2d::Vec2::ZERO);
+        _physicsWorld->setAutoStep(false);
+    }
+    GameScene* layer = GameScene::create(sceneId);
+    if (!layer)
+        return nullptr;
+    canvas->addChild(layer);
+    setCurrentLayer(layer);
+    return canvas;
+}
+
+int GameManager::chooseStartScene(int sceneId) const
+{
+    if (!_projectData)
+        return -1;
+    const vexa::data::TransitionFlowData* flow = _projectData->getTransitionFlow();
+    cocos2d::__Array* screens = flow ? flow->getFlowScreenList() : nullptr;
+    cocos2d::__Array* links = flow ? flow->getFlowLinkList() : nullptr;
+    const vexa::data::FlowScreenData* start = nullptr;
+    for (ssize_t i = 0; screens && i < screens->count() && !start; ++i) {
+        auto* screen = dynamic_cast<vexa::data::FlowScreenData*>(screens->getObjectAtIndex(i));
+        if (screen && screen->getSceneMenuId() == -1)
+            start = screen;
+    }
+    for (ssize_t i = 0; start && links && i < links->count(); ++i) {
+        auto* link = dynamic_cast<vexa::data::FlowLinkData*>(links->getObjectAtIndex(i));
+        if (!link || link->getPrevScreenId() != start->getId())
+            continue;
+        if (const vexa::data::FlowScreenData* target = flow->getFlowScreenData(link->getNextScreenId()))
+            sceneId = target->getSceneMenuId();
+        break;
+    }
+    if (sceneId >= 0)
+        return sceneId;
+    // The first scene of the project that is no folder, looking into folders in order.
+    std::function<int(cocos2d::__Dictionary*)> first = [&](cocos2d::__Dictionary* scenes) {
+        int found = -1;
+        vexa::data::forEachEntry(scenes, [&](cocos2d::Ref* ref, int) {
+            auto* scene = dynamic_cast<vexa::data::SceneData*>(ref);
+            if (scene)
+                found = scene->getFolder() ? first(scene->getChildren()) : scene->getId();
+            return found < 0;
+        });
+        return found;
+    };
+    return first(_projectData->getSceneList());
+}
+
+bool GameManager::runScene(int sceneId, int createType, bool applyWindowSettings)
+{
+    auto* layer = _currentLayer;
+    vexa::data::SceneData* data = _projectData ? _projectData->getSceneData(sceneId) : nullptr;
+    if (!layer || !data || data->getFolder())
+        return false;
+    vexa::Scene* scene = vexa::Scene::create(data, -1, createType);
+    if (!scene)
+        return false;
+    layer->addChild(scene, 0, kSceneTag);
+    scene->start(layer, applyWindowSettings);
+    setCurrentScene(scene); // the flow keeps the scene it started
+    // The first frame shows the camera at its target.
+    if (vexa::Camera* camera = scene->getCamera()) {
+        const float duration = camera->getMoveDuration();
+        camera->setMoveDuration(0.0f);
+        scene->update(static_cast<float>(cocos2d::Director::getInstance()->getAnimationInterval()));
+        camera->setMoveDuration(duration);
+    }
+    return true;
+}
+
+void GameManager::startProjectData(int sceneId)
+{
+    if (_currentScene)
+        _currentScene->end();
+    setCurrentScene(nullptr);
+    if (sceneId < 0)
+        sceneId = chooseStartScene(sceneId);
+    if (sceneId < 0)
+        return;
+    setNextSceneId(sceneId);
+    if (runScene(sceneId, vexa::Scene::kCreateTypeFirst, true)) {
+        if (auto* game = dynamic_cast<GameScene*>(_currentLayer))
+            game->initCurSceneLinkDataList(sceneId);
+    }
+    vexa::DebugManager::getInstance()->createDisplayData();
+}
+
+void GameManager::restartProjectData()
+{
+    if (!_currentScene)
+        return;
+    const int running = _currentScene->getSceneData() ? _currentScene->getSceneData()->getId() : -1;
+    _currentScene->end();
+    setCurrentScene(nullptr);
+    const int sceneId = chooseStartScene(running);
+    if (auto* game = dynamic_cast<GameScene*>(_currentLayer)) {
+        game->reset();
+        game->initCurSceneLinkDataList(sceneId);
+    }
+    vexa::DebugManager::getInstance()->setDisplayData(nullptr);
+    vexa::DebugManager::getInstance()->setCaptureTexture(nullptr);
+    for (cocos2d::__Array* list : {getPortalTouchedPlayerList(), getSceneChangeReappearObjectList(),
+                                   getNotReappearObjectList(), getCommandReappearObjectList(),
+                                   getSceneEndTakeoverStatesObjectList()})
+        list->removeAllObjects();
+    if (_playData)
+        _playData->reset();
+    setNextSceneId(sceneId);
+    runScene(sceneId, vexa::Scene::kCreateTypeFirst, false);
+    vexa::DebugManager::getInstance()->createDisplayData();
+}
+
+void GameManager::stopProjectData()
+{
+    if (!_projectData)
+        return;
+    if (_currentScene)
+        _currentScene->end();
+    setCurrentScene(nullptr);
+    setProjectData(nullptr);
+    vexa::DebugManager::getInstance()->setDisplayData(nullptr);
+    vexa::DebugManager::getInstance()->setCaptureTexture(nullptr);
+    for (cocos2d::__Array* list : {getPortalTouchedPlayerList(), getSceneChangeReappearObjectList(),
+                                   getNotReappearObjectList(), getCommandReappearObjectList(),
+                                   getSceneEndTakeoverStatesObjectList()})
+        list->removeAllObjects();
+}
+
+void GameManager::startScene(int sceneId)
+{
+    _sceneStateRequest = 1;
+    _requestSceneId = sceneId;
+}
+
+void GameManager::restartScene() { _sceneStateRequest = 2; }
+
+void GameManager::stopScene() { _sceneStateRequest = 3; }
+
+void GameManager::updateSceneState()
+{
+    switch (_sceneStateRequest) {
+    case 1: startProjectData(_requestSceneId); break;
+    case 2: restartProjectData(); break;
+    case 3: stopProjectData(); break;
+    default: return;
+    }
+    _sceneStateRequest = 0;
+}
+
+void GameManager::update(float /*seconds*/)
+{
+    // Play time counts whole seconds of a monotonic clock, so changes of the wall clock do not count.
+    const double now = monotonicSeconds();
+    _timer.get()->laptime();
+    _loadingTimer.get()->laptime();
+    updateSceneState();
+    _currentTime += now - _lastUpdateTime;
+    _lastUpdateTime = now;
+}
+
+// --- Restoring a save --------------------------------------------------------------------------
+
+namespace {
+
+double member(const rapidjson::Value& object, const char* name, double fallback)
+{
+    const auto found = object.FindMember(name);
+    return found != object.MemberEnd() && found->value.IsNumber() ? found->value.GetDouble() : fallback;
+}
+
+int intMember(const rapidjson::Value& object, const char* name, int fallback)
+{
+    const auto found = object.FindMember(name);
+    return found != object.MemberEnd() && found->value.IsInt() ? found->value.GetInt() : fallback;
+}
+
+const rapidjson::Value* arrayMember(const rapidjson::Value& object, const char* name)
+{
+    const auto found = object.FindMember(name);
+    return found != object.MemberEnd() && found->value.IsArray() ? &found->value : nullptr;
+}
+
+/** A saved object's play state set up with its definition; null for one that does not read. */
+PlayObjectData* savedPlayState(const rapidjson::Value& entry, vexa::data::ObjectData* definition)
+{
+    const auto found = entry.FindMember("playData");
+    if (found == entry.MemberEnd() || !definition)
+        return nullptr;
+    PlayObjectData* play = PlayObjectData::create(found->value);
+    if (play)
+        play->setup(definition);
+    return play;
+}
+
+} // namespace
+
+void GameManager::attachLoadData()
+{
+    if (!_currentScene || !_loadedSave)
+        return;
+    // The document loadData took: the restore never reads the slot (or another one) again.
+    const rapidjson::Document& save = *_loadedSave;
+    vexa::Camera* camera = _currentScene->getCamera();
+    if (camera)
+        camera->update(0.0f);
+    const rapidjson::Value& scene = save["sceneData"];
+    _loadedBgmId = intMember(scene, "bgmId", -1);
+    _loadedBgmLoop = intMember(scene, "bgmLoop", 0) == 1;
+    if (vexa::SceneGravity* gravity = _currentScene->getGravity()) {
+        const double x = member(scene, "gravityX", NAN);
+        const double y = member(scene, "gravityY", NAN);
+        if (std::isfinite(x) && std::isfinite(y))
+            gravity->setGravity(cocos2d::Vec2(static_cast<float>(x), static_cast<float>(y)));
+        gravity->setDuration300(intMember(scene, "duration300", gravity->getDuration300()));
+    }
+    if (camera) {
+        const auto turn = [&](vexa::CameraRotation* rotation, const char* name) {
+            const double value = member(scene, name, NAN);
+            if (rotation && std::isfinite(value))
+                rotation->setValue(static_cast<float>(value), 0.0f);
+        };
+        turn(camera->getCameraRotationZ(), "rotation");
+        turn(camera->getCameraRotationY(), "flipX");
+        turn(camera->getCameraRotationX(), "flipY");
+    }
+    if (const rapidjson::Value* takeovers = arrayMember(save, "initEndTakeoverObjList"))
+        restoreTakeoverStates(*takeovers);
+    if (const rapidjson::Value* created = arrayMember(save, "initObjDataList"))
+        restoreCreatedObjects(*created);
+}
+
+void GameManager::restoreTakeoverStates(const rapidjson::Value& entries)
+{
+    for (const auto& entry : entries.GetArray()) {
+        if (!entry.IsObject())
+            continue;
+        const int objectId = intMember(entry, "id", -1);
+        PlayObjectData* play = savedPlayState(entry, _projectData ? _projectData->getObjectData(objectId) : nullptr);
+        vexa::ObjectTakeoverStatesData* record = play ? vexa::ObjectTakeoverStatesData::create(play) : nullptr;
+        const double x = member(entry, "px", NAN);
+        const double y = member(entry, "py", NAN);
+        if (!record || !std::isfinite(x) || !std::isfinite(y))
+            continue; // an object the project no longer has, or a broken entry
+        record->setObjectId(objectId);
+        record->setSceneId(intMember(entry, "sceneId", -1));
+        record->setSceneLayerId(intMember(entry, "layerId", 0));
+        record->setScenePartsId(static_cast<unsigned int>(intMember(entry, "scenePartsId", -1)));
+        record->setActionNo(intMember(entry, "actionNo", -1));
+        record->setDirectionNo(intMember(entry, "directionNo", -1));
+        record->setDispDirection(intMember(entry, "dispDirection", 0));
+        record->setPosition(cocos2d::Vec2(static_cast<float>(x), static_cast<float>(y)));
+        getSceneEndTakeoverStatesObjectList()->addObject(record);
+    }
+}
+
+void GameManager::restoreCreatedObjects(const rapidjson::Value& entries)
+{
+    // Each saved object goes to the first object of its kind on its layer that was built for the
+    // scene and has no saved state yet; entries for layers or kinds the scene lacks are skipped.
+    vexa::data::forEachEntry(_currentScene->getSceneLayerList(), [&](cocos2d::Ref* ref, int) {
+        auto* layer = dynamic_cast<vexa::SceneLayer*>(ref);
+        cocos2d::__Array* created = layer ? layer->getCreateObjectList() : nullptr;
+        if (!created)
+            return true;
+        std::vector<cocos2d::Ref*> matched;
+        for (const auto& entry : entries.GetArray()) {
+            if (!entry.IsObject() || intMember(entry, "layerId", -1) != layer->getLayerId())
+                continue;
+            const int objectId = intMember(entry, "id", -1);
+            const double x = member(entry, "px", NAN);
+            const double y = member(entry, "py", NAN);
+            for (ssize_t i = 0; i < created->count(); ++i) {
+                auto* object = dynamic_cast<vexa::Object*>(created->getObjectAtIndex(i));
+                if (!object || !object->getObjectData() || static_cast<int>(object->getObjectData()->getId()) != objectId
+                    || std::find(matched.begin(), matched.end(), object) != matched.end())
+                    continue;
+                if (PlayObjectData* play = savedPlayState(entry, object->getObjectData()))
+                    object->setPlayObjectData(play);
+                if (std::isfinite(x) && std::isfinite(y))
+                    object->setPosition(cocos2d::Vec2(static_cast<float>(x), static_cast<float>(y)));
+                matched.push_back(object);
+                _currentScene->forceUpdateObjectInstanceId(intMember(entry, "instanceId", 0));
+                break;
+            }
+        }
+        return true;
+    });
+}

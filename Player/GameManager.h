@@ -17,10 +17,12 @@
 
 namespace cocos2d {
 class Layer;
+class Scene;
 class PhysicsWorld;
 } // namespace cocos2d
 
 namespace vexa {
+class Object;
 class Scene;
 namespace data {
 class PlayData;
@@ -154,6 +156,27 @@ public:    /** Drops the scene-end take-over records of that scene and layer. */
     void calcObjectActionProgram(cocos2d::__Array* programs);
     /** A new array of the running scene's objects of that definition, in scene order. */
     cocos2d::__Array* getTargetObjectListByObjectId(int objectId) const;
+    vexa::Object* getTargetObjectByInstanceId(int instanceId) const;
+    /** Once per tick: the "Init" switch resets the play state; "Disabled" objects are hidden. */
+    void checkRequestVariableAndSwitch();
+
+    // The game's flow: the canvas (an engine scene with physics holding the game layer), the
+    // start scene, and requests served at the next frame.
+    /** The engine scene of a new canvas for the scene id; it becomes the current layer's parent. */
+    cocos2d::Scene* createCanvas(int sceneId, bool withLoadingScene);
+    /** The scene the game starts with: the flow's start link, else the first scene of the project; −1 none. */
+    int chooseStartScene(int sceneId) const;
+    /** Starts the scene (the chosen start scene for a negative id) on the current layer. */
+    void startProjectData(int sceneId);
+    /** Ends the running scene and starts the game's start scene again with reset play data. */
+    void restartProjectData();
+    void stopProjectData();
+    void startScene(int sceneId);
+    void restartScene();
+    void stopScene();
+    void update(float seconds);
+    /** Whole seconds of play, from a monotonic clock. */
+    double getCurrentTime() const { return _currentTime; }
 
     // Save data in numbered slots: the slot is common variable 12 ("File slot"; 13 the copy
     // destination), truncated; a slot that is not a number or lies outside the int range is ignored.
@@ -173,6 +196,8 @@ public:    /** Drops the scene-end take-over records of that scene and layer. */
     void checkRequestCopy();
     /** True when a load was requested and the slot holds a readable save. */
     bool checkRequestLoad();
+    /** Bends the scene just built for a loaded save towards the saved one: gravity, camera, objects. */
+    void attachLoadData();
     /** The save document that the last loadData took, for restoring the scene from it; null when none. */
     const rapidjson::Document* getLoadedSaveDocument() const { return _loadedSave.get(); }
     int getLoadSceneId() const { return _loadSceneId; }
@@ -207,10 +232,18 @@ private:
     /** The play data of the running scene's instances of that object, in scene order. */
     std::vector<vexa::data::PlayObjectData*> scenePlayObjects(int objectId) const;
     void applyAirDrag();
+    cocos2d::__Array* sceneObjects() const;
+    void updateSceneState();
+    /** Builds and starts the scene on the current layer; false when it cannot be built. */
+    bool runScene(int sceneId, int createType, bool applyWindowSettings);
     std::optional<int> slotOf(int variableId) const;
     /** Turns the common switch off when it is on; answers whether it was on. */
     bool takeRequest(int switchId);
     rapidjson::Value saveSceneData(rapidjson::Document::AllocatorType& allocator) const;
+    rapidjson::Value savePlayers(rapidjson::Document::AllocatorType& allocator) const;
+    rapidjson::Value saveCreatedObjects(rapidjson::Document::AllocatorType& allocator) const;
+    void restoreTakeoverStates(const rapidjson::Value& entries);
+    void restoreCreatedObjects(const rapidjson::Value& entries);
     rapidjson::Value saveTakeoverStates(rapidjson::Document::AllocatorType& allocator) const;
     double assignOperand(const vexa::data::SwitchVariableAssignData& record) const;
     static double evaluateAssignScript(const char* script);
@@ -233,6 +266,10 @@ private:
     std::string _saveFolderPath;
     std::unique_ptr<rapidjson::Document> _loadedSave;
     int _loadSceneId = -1;
+    int _sceneStateRequest = 0;
+    int _requestSceneId = -1;
+    double _currentTime = 0.0;
+    double _lastUpdateTime = 0.0;
     int _loadedBgmId = -1;
     bool _loadedBgmLoop = false;
     vexa::data::Retained<vexa::Timer> _timer;
