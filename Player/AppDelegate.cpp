@@ -80,6 +80,9 @@ bool AppDelegate::applicationDidFinishLaunching()
     installBuildKey(projectFile);
 
     manager->setEditorLocale(playLocale(getCurrentLanguage()));
+    manager->setProjectFilePath(projectFile);
+    manager->writeActionLog(manager->getAppName() + " " + manager->getAppVersion() + " locale " + manager->getEditorLocale(), true);
+    manager->addActionLog("projectFilePath:" + projectFile, false);
     if (!manager->loadJsonFile(projectFile)) {
         std::fprintf(stderr, "player: no project data could be read from \"%s\"\n", projectFile.c_str());
         return false;

@@ -39,6 +39,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <limits>
 
 using vexa::data::PlayData;
@@ -1140,4 +1142,52 @@ void GameManager::restoreCreatedObjects(const rapidjson::Value& entries)
         }
         return true;
     });
+}
+
+// --- Action log --------------------------------------------------------------------------------
+
+std::string GameManager::getActionLogPath()
+{
+    const std::string& save = getSaveFolderPath();
+    return save.substr(0, save.size() - std::string("save/").size()) + "action_log.txt";
+}
+
+namespace {
+
+std::string actionLogLine(std::string message, bool timeStamp)
+{
+    if (timeStamp) {
+        const std::time_t now = std::time(nullptr);
+        std::tm local {};
+        localtime_r(&now, &local);
+        char stamp[64];
+        std::snprintf(stamp, sizeof(stamp), "[%d/%02d/%02d %02d:%02d:%02d] ", local.tm_year + 1900, local.tm_mon + 1,
+                      local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+        message = stamp + message;
+    }
+    return message + "\n";
+}
+
+void writeLog(const std::string& path, const std::string& line, const char* mode)
+{
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    auto* files = cocos2d::FileUtils::getInstance();
+    if (!folder.empty() && !files->isDirectoryExist(folder))
+        files->createDirectory(folder);
+    if (FILE* file = std::fopen(path.c_str(), mode)) {
+        std::fwrite(line.data(), 1, line.size(), file);
+        std::fclose(file);
+    }
+}
+
+} // namespace
+
+void GameManager::writeActionLog(std::string message, bool timeStamp)
+{
+    writeLog(getActionLogPath(), actionLogLine(std::move(message), timeStamp), "wb");
+}
+
+void GameManager::addActionLog(std::string message, bool timeStamp)
+{
+    writeLog(getActionLogPath(), actionLogLine(std::move(message), timeStamp), "ab");
 }

@@ -207,6 +207,13 @@ public:    /** Drops the scene-end take-over records of that scene and layer. */
     bool getLoadedBgmLoop() const { return _loadedBgmLoop; }
     void setLoadedBgmLoop(bool loop) { _loadedBgmLoop = loop; }
 
+    // The plain log "action_log.txt" in the program's data folder (beside the save folder).
+    std::string getActionLogPath();
+    /** The file afterwards holds this one line. */
+    void writeActionLog(std::string message, bool timeStamp);
+    /** Appends one line; a line that cannot be written is lost without stopping the game. */
+    void addActionLog(std::string message, bool timeStamp);
+
     /** The interface text in the player's language; the text itself without a translation. */
     static const char* tr(const char* text, const char* context);
 

@@ -68,6 +68,8 @@ void LogoScene::update(float /*seconds*/)
     if (_skipped || InputManager::getInstance()->isNoneInput(-1))
         return;
     _skipped = true;
+    GameManager::getInstance()->addActionLog("pressed", false);
+    GameManager::getInstance()->addActionLog("isInput", false);
     stopAllActions();
     runAction(cocos2d::Sequence::create(cocos2d::FadeTo::create(0.25f, 0),
                                         cocos2d::CallFunc::create([this]() { startGame(); }), nullptr));

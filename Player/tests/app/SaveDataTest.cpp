@@ -174,3 +174,17 @@ TEST_F(SaveData, SlotsThatAreNoNumberAreIgnored)
     }
     EXPECT_FALSE(exists(folder)) << "nothing was written";
 }
+
+TEST_F(SaveData, ActionLogLinesBesideTheSaveFolder)
+{
+    const std::string log = manager->getActionLogPath();
+    EXPECT_EQ(log, folder.substr(0, folder.size() - 5) + "action_log.txt");
+    manager->addActionLog("before", false);
+    manager->writeActionLog("header", false);
+    manager->addActionLog("line\n", false);
+    manager->addActionLog("stamped", true);
+    const std::string text = readFile(log);
+    EXPECT_EQ(text.substr(0, 14), "header\nline\n\n[") << "write starts the file anew; a line ending in a newline gives an empty line";
+    EXPECT_EQ(text.substr(text.size() - 10), "] stamped\n");
+    EXPECT_EQ(text[text.size() - 30], '[');
+}
