@@ -14,6 +14,13 @@
 #include "platform/CCFileUtils.h"
 #include "scripting/ScriptingCore.h"
 
+GameScene::~GameScene()
+{
+    auto* debug = vexa::DebugManager::getExistingInstance();
+    if (debug && debug->getAttachedGameScene() == this)
+        debug->detach();
+}
+
 GameScene* GameScene::create(int sceneId)
 {
     auto* scene = new GameScene();
@@ -30,6 +37,7 @@ bool GameScene::init(int /*sceneId*/)
     if (!vexa::BaseLayer::init())
         return false;
     initCurSceneLinkDataList(-1);
+    vexa::DebugManager::getInstance()->attach(this);
     // Runs after the game manager's update (priority 0) and before the debug menu's (3).
     cocos2d::Director::getInstance()->getScheduler()->scheduleUpdate(this, 2, false);
     auto* scripts = cocos2d::ScriptingCore::getInstance();

@@ -20,6 +20,7 @@ public:
     static constexpr int kSceneTag = 1000;
 
     static GameScene* create(int sceneId);
+    ~GameScene() override;
 
     void update(float seconds) override;
 

@@ -18,6 +18,18 @@ class DebugManager : public cocos2d::Ref {
 public:
     static DebugManager* getInstance();
     static void purge();
+    /** The manager when it exists, without making one. */
+    static DebugManager* getExistingInstance();
+
+    /** Hooks the menu into the ImGui host for the game scene (drawing, per-frame update). */
+    void attach(GameScene* gameScene);
+    void detach();
+    bool isAttached() const { return _attached; }
+    GameScene* getAttachedGameScene() const { return _gameScene; }
+    /** Draws the menu bar and its windows; nothing while the menu bar is hidden. */
+    void draw();
+    bool getMenuBarShown() const { return _menuBarShown; }
+    void setMenuBarShown(bool shown) { _menuBarShown = shown; }
 
     /** The log that script errors and plug-in messages are written into. */
     DebugExecuteLogWindow* getDebugExecuteLogWindow() const { return mDebugExecuteLogWindow.get(); }
@@ -58,7 +70,15 @@ protected:
     virtual bool init();
 
 private:
+    void drawMainMenuBar();
+    void drawGameInformation();
+
     data::Retained<DebugExecuteLogWindow> mDebugExecuteLogWindow;
+    GameScene* _gameScene = nullptr;
+    bool _attached = false;
+    bool _menuBarShown = false;
+    bool _gameInformationOpen = false;
+    bool _executeLogOpen = false;
     int _selectSceneIndex = -1;
     bool _wallPass = false;
     bool _noDamage = false;
