@@ -2,6 +2,7 @@
 #include "debug/DebugManager.h"
 
 #include "base/CCString.h"
+#include "imgui/CCIMGUI.h"
 
 #include <gtest/gtest.h>
 
@@ -53,4 +54,23 @@ TEST(DebugManager, HasOneLogForTheRun)
     EXPECT_FALSE(manager->getWallPass());
     EXPECT_FALSE(manager->getNoDamage());
     vexa::DebugManager::purge();
+}
+
+TEST(DebugManager, DrawsItsMenuOnlyWhileTheMenuBarIsShown)
+{
+    cocos2d::CCIMGUI* host = cocos2d::CCIMGUI::getInstance();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(640, 480);
+    io.DeltaTime = 1.0f / 60.0f;
+    vexa::DebugManager* manager = vexa::DebugManager::getInstance();
+    manager->attach(nullptr);
+    EXPECT_TRUE(host->hasImGUI("DebugWindowId"));
+    manager->setMenuBarShown(true);
+    manager->getDebugExecuteLogWindow()->appendExecutionLog("%s", "100% shown");
+    host->runFrame(); // draws the menu bar without a GL view
+    manager->setMenuBarShown(false);
+    host->runFrame();
+    vexa::DebugManager::purge();
+    EXPECT_FALSE(host->hasImGUI("DebugWindowId")) << "purging the menu unhooks it";
+    cocos2d::CCIMGUI::destroyInstance();
 }
