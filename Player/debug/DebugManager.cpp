@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "GameScene.h"
+#include "scene/Scene.h"
 
 #include "2d/CCScene.h"
 #include "base/CCDirector.h"
@@ -128,7 +129,17 @@ void DebugManager::drawGameInformation()
     }
 }
 
-void DebugManager::createDisplayData() {}
+void DebugManager::createDisplayData()
+{
+    GameManager* game = GameManager::getInstance();
+    vexa::data::ProjectData* project = game->getProjectData();
+    vexa::Scene* scene = game->getCurrentScene();
+    if (!project || !scene)
+        return;
+    setDisplayData(DebugDisplayData::create(scene->getSceneData(), project->getScreenSettings() != 0,
+                                            project->getMagnifyWindow(), project->getWindowMagnification()));
+    setCaptureTexture(cocos2d::RenderTexture::create(project->getScreenWidth(), project->getScreenHeight()));
+}
 
 void DebugManager::resetSceneState() {}
 

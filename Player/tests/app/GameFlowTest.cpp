@@ -2,6 +2,7 @@
 #include "GameScene.h"
 #include "LogoScene.h"
 #include "SceneLinkConditions.h"
+#include "debug/DebugManager.h"
 
 #include "2d/CCScene.h"
 #include "base/CCAutoreleasePool.h"
@@ -132,6 +133,24 @@ TEST_F(GameFlow, TheFirstSceneStartsFromTheStartNodeAndLinksFollowPriority)
     tick(game, 6);
     EXPECT_EQ(runningSceneId(), 20) << "of two links that hold, the higher priority wins";
     EXPECT_EQ(game->getCurSceneId(), 20);
+}
+
+TEST_F(GameFlow, StartingTheProjectRunsTheStartSceneWithTheDebugScreenState)
+{
+    load("[" + linkJson(1, 1, 3, 0) + "]");
+    GameScene* game = startCanvas();
+    manager->startProjectData(-1);
+    EXPECT_EQ(runningSceneId(), 20);
+    EXPECT_EQ(game->getCurSceneId(), 20);
+    vexa::DebugDisplayData* display = vexa::DebugManager::getInstance()->getDisplayData();
+    ASSERT_NE(display, nullptr);
+    auto* background = dynamic_cast<cocos2d::__Dictionary*>(display->getShaderTable()->objectForKey(0));
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->count(), 3u) << "one entry per debug screen effect";
+    EXPECT_NE(vexa::DebugManager::getInstance()->getCaptureTexture(), nullptr);
+    manager->restartScene();
+    manager->update(0.0f);
+    EXPECT_EQ(runningSceneId(), 20) << "a restart runs the start scene again";
 }
 
 TEST_F(GameFlow, AllAndAnyTruthTable)
