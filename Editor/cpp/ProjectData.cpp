@@ -262,8 +262,11 @@ void ProjectData::setProjectFilename(const QString &filename)
             rebase(record->filename);
         for (PluginData *record : mPluginList.items)
             rebase(record->filename);
-        for (QString &path : mAnimParticleImageFilenames)
-            rebase(path);
+        for (int id : mAnimParticleImageList.getIdList()) {
+            AnimParticleImage image = mAnimParticleImageList.image(id);
+            rebase(image.filename);
+            mAnimParticleImageList.setImage(id, image);
+        }
         UndoRedo::changeRemoveFilenamePath(oldPath, newPath);
     }
     if (getProjectName() != oldName)
@@ -981,7 +984,7 @@ void ProjectData::unloadProject()
         collection.clear();
         collection.root.children.clear();
     });
-    mAnimParticleImageFilenames.clear();
+    mAnimParticleImageList.clear();
     mVariableSupport.clear();
     mSwitchSupport.clear();
     setTileWidth(24);
@@ -1933,4 +1936,12 @@ void ProjectData::onInvokeAlertRequested(const QString &message)
 {
     qDebug() << kSource << "ProjectData::onInvokeAlertRequested" << __LINE__ << message;
     callApplicationMain("alert", { message, QVariant(), QVariant() });
+}
+
+QString ProjectData::getAnimParticleImageFilename(int id) const
+{
+    if (id < 0 || mAnimParticleImageList.contains(id))
+        return mAnimParticleImageList.getFilename(id);
+    qWarning() << "cpp/ProjectData" << "ProjectData::getAnimParticleImageFilename" << "imageFilename not found" << id;
+    return QString();
 }

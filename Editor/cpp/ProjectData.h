@@ -4,6 +4,7 @@
 #include "DigestTable.h"
 #include "PluginScriptEngine.h"
 #include "ProjectData/AnimOnlyData.h"
+#include "ProjectData/AnimParticleImageListData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/BgmData.h"
 #include "ProjectData/FontData.h"
@@ -299,14 +300,23 @@ public:
     // Settings records the editor does not model yet, kept whole as read.
     enum KeptSetting {
         KeptInputMapping, KeptSoundSetting, KeptPlayerCharacter, KeptActionProgramSetting,
-        KeptAnimParticleImageList, KeptSettingCount
+        KeptSettingCount
     };
     KeptJson &keptSetting(KeptSetting setting) { return mKeptSettings[setting]; }
     // Members of the project data that no part of the editor knows, written back unchanged.
     KeptJson &keptMembers() { return mKeptMembers; }
 
     // Particle images of the animations: file name by particle image id.
-    QMap<int, QString> getAnimParticleImageFilenames() const { return mAnimParticleImageFilenames; }
+    QMap<int, QString> getAnimParticleImageFilenames() const { return mAnimParticleImageList.filenames(); }
+    AnimParticleImageListData &animParticleImageList() { return mAnimParticleImageList; }
+    // The built-in image of a negative id, or the project's image of the id; "" for none.
+    Q_INVOKABLE QString getAnimParticleImageFilename(int id) const;
+    Q_INVOKABLE QList<int> getAnimParticleImageIdList() const { return mAnimParticleImageList.getIdList(); }
+    // A particle animation from a built-in sample, placed by the tree item; its id, or -1.
+    Q_INVOKABLE int addAnimationParticleSample(int treeItemId, const QString &name, const QString &sampleName)
+    {
+        return AnimationData::addParticleSample(treeItemId, name, sampleName);
+    }
 
     // Project-level entry points of the resource trees.
     Q_INVOKABLE QList<int> getSceneIdList() const { return mSceneList.getIdList(); }
@@ -685,7 +695,7 @@ private:
     int mPlayerInstanceId = -1;
     DigestTable mDigestTable;
     QMutex mDigestFileMutex;
-    QMap<int, QString> mAnimParticleImageFilenames;
+    AnimParticleImageListData mAnimParticleImageList;
     FileWriter mFileWriter;
     mutable QMutex mMissingFilesMutex;
     QStringList mMissingResourceFiles;

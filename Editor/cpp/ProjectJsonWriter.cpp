@@ -102,7 +102,7 @@ QStringList ProjectJsonWriter::closingMembers() const
     return {
         member("objectActionProgramSettings", p->keptSetting(ProjectData::KeptActionProgramSetting).valueText()) + "\n",
         member("transitionFlow", p->transitionFlowData().toJson()) + "\n",
-        member("animParticleImageList", p->keptSetting(ProjectData::KeptAnimParticleImageList).valueText()) + "\n",
+        member("animParticleImageList", p->animParticleImageList().toJson()) + "\n",
     };
 }
 

@@ -445,6 +445,8 @@ bool ProjectLoader::readRecords(const QJsonObject &document)
     animOnlys.moveInto(mProject->collection<AnimOnlyData>());
     objects.moveInto(mProject->collection<ObjectData>());
     animations.moveInto(mProject->collection<AnimationData>());
+    for (AnimationData *animation : qAsConst(mProject->collection<AnimationData>().items))
+        animation->loadIconFiles();
     portals.moveInto(mProject->collection<TransitionPortalData>());
     plugins.moveInto(mProject->collection<PluginData>());
     tilesets.moveInto(mProject->collection<TilesetData>());
@@ -498,7 +500,13 @@ void ProjectLoader::readSettings(const QJsonObject &document)
     keep(ProjectData::KeptActionProgramSetting, "actionProgramSetting", QJsonValue::Object,
          QJsonObject { { "autoApart", true }, { "gridShow", true }, { "gridMagnet", true }, { "actionIconHide", true },
                        { "memo", "" } });
-    keep(ProjectData::KeptAnimParticleImageList, "animParticleImageList", QJsonValue::Array, QJsonArray());
+    p->animParticleImageList().clear();
+    if (document.value("animParticleImageList").isArray()) {
+        std::unique_ptr<AnimParticleImageListData> images(
+                AnimParticleImageListData::fromJson(JsonWrapper(document.value("animParticleImageList"))));
+        if (images)
+            p->animParticleImageList() = *images;
+    }
     if (document.value("gameInformation").isObject())
         p->gameInformationData().fromJson(JsonWrapper(document.value("gameInformation")));
     const QJsonValue flow = document.value("transitionFlow");

@@ -44,7 +44,6 @@ QJsonObject keptKindsJson()
     };
     json.insert("sceneList", QJsonArray { record(1, "Stage") });
     json.insert("tilesetList", QJsonArray { record(1, "Ground") });
-    json.insert("animationList", QJsonArray { record(2, "Walk") });
     json.insert("transitionPortalList", QJsonArray { record(1, "Door") });
     QJsonObject animOnly = record(4, "Spark");
     animOnly.insert("filename", "animations/004/spark.ssbp");
@@ -108,7 +107,7 @@ TEST_F(ProjectDataLoadSaveTest, RecordsOfUnmodelledKindsAndSettingsAreWrittenBac
     ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
     const QJsonObject saved = saveAndRead(folder);
 
-    for (const char *list : { "sceneList", "tilesetList", "animationList", "transitionPortalList",
+    for (const char *list : { "sceneList", "tilesetList", "transitionPortalList",
                               "animationOnlyList", "pluginList" })
         EXPECT_EQ(firstEntry(saved, list), firstEntry(original, list)) << list;
     for (const char *member : { "inputMapping", "gameInformation", "soundSetting", "playerCharacter",

@@ -1,5 +1,7 @@
 #include "SwitchVariableReferences.h"
 
+#include "ObjCommand.h"
+#include "ObjectData.h"
 #include "ProjectData.h"
 #include "SwitchVariableAssign.h"
 #include "SwitchVariableCondition.h"
@@ -80,6 +82,51 @@ void walkProject(ProjectData *project, const Visitor &visit)
     walkTransitionFlow(&project->transitionFlowData(), visit);
     for (TilesetData *tileset : project->collection<TilesetData>().items)
         walkTileset(tileset, visit);
+    for (ObjectData *object : project->collection<ObjectData>().items)
+        walkObjectCommands(object, visit);
+}
+
+void walkObjectCommands(ObjectData *object, const Visitor &visit)
+{
+    const int selfId = object->getId();
+    auto walkList = [&](QList<ObjCommand> &commands) {
+        for (ObjCommand &command : commands)
+            walkCommand(&command, selfId, visit);
+    };
+    for (ObjAction &action : object->actionList)
+        walkList(action.objCommandList);
+    for (ObjCommonActionSetting &setting : object->commonActionSettingList)
+        walkList(setting.objAction.objCommandList);
+    walkList(object->disappearSetting.objCommandList);
+}
+
+void walkCommand(ObjCommand *command, int selfId, const Visitor &visit)
+{
+    const int selfObject = -2;
+    auto pair = [&](ObjCommandPayload &payload, Kind kind, const char *objectIdKey, const char *idKey) {
+        int owner = payload.intField(objectIdKey);
+        if (owner == selfObject)
+            owner = selfId;
+        int id = payload.intField(idKey);
+        const int oldId = id;
+        visit(kind, owner, &id);
+        if (id != oldId)
+            payload.setField(idKey, id);
+    };
+    auto payloadOfType = [command](int type) -> ObjCommandPayload & {
+        return command->payloadOfKind(ObjCommandPayload::kindOfType(type));
+    };
+    ObjCommandPayload &change = payloadOfType(31);
+    pair(change, Switch, "switchObjectId", "switchId");
+    pair(change, Variable, "variableObjectId", "variableId");
+    pair(change, Variable, "assignVariableObjectId", "assignVariableId");
+    for (ObjCommandPayload::ResetEntry &entry : payloadOfType(32).resetList)
+        visit(entry.swtch ? Switch : Variable, entry.objectId == selfObject ? selfId : entry.objectId, &entry.itemId);
+    ObjCommandPayload &timer = payloadOfType(42);
+    pair(timer, Variable, "timerVariableObjectId", "timerVariableId");
+    pair(timer, Variable, "secondVariableObjectId", "secondVariableId");
+    pair(payloadOfType(26), Variable, "variableObjectId", "variableId");
+    pair(payloadOfType(1), Variable, "compareVariableObjectId", "compareVariableId");
 }
 
 void walkPortal(TransitionPortalData *portal, const Visitor &visit)
