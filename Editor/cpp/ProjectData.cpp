@@ -534,40 +534,70 @@ void ProjectData::setVoiceDataValue(int id, const QString &propertyName, const Q
     setDataValue(mVoiceList, id, propertyName, value);
 }
 
-namespace {
-
-// The operation keys of the kept input mappings.
-QJsonArray operationKeys(const KeptJson &inputMapping)
-{
-    return inputMapping.value(QString()).toObject().value("operationKeyList").toArray();
-}
-
-} // namespace
-
 QVariantList ProjectData::getOperationKeyIdList() const
 {
     QVariantList ids;
-    const QJsonArray keys = operationKeys(mKeptSettings[KeptInputMapping]);
-    for (const QJsonValue &key : keys)
-        ids.append(key.toObject().value("id").toInt(-1));
+    for (const OperationKey &key : mInputMappingData.operationKeyList)
+        ids.append(key.id);
     return ids;
 }
 
 QVariant ProjectData::getOperationKeyValue(int id, const QString &propertyName) const
 {
-    QJsonObject found { { "id", -1 }, { "name", QString() } };
-    const QJsonArray keys = operationKeys(mKeptSettings[KeptInputMapping]);
-    for (const QJsonValue &key : keys) {
-        if (key.toObject().value("id").toInt(-1) == id) {
-            found = key.toObject();
-            break;
-        }
-    }
-    if (propertyName == QLatin1String("id"))
-        return found.value("id").toInt(-1);
-    if (propertyName == QLatin1String("name"))
-        return found.value("name").toString();
-    return QVariant();
+    static const OperationKey none;
+    const OperationKey *key = mInputMappingData.getOperationKey(id);
+    return (key ? key : &none)->getValue(propertyName);
+}
+
+QVariantList ProjectData::getInputMappingIdList() const
+{
+    QVariantList ids;
+    for (const InputMapping &mapping : mInputMappingData.inputMappingList)
+        ids.append(mapping.id);
+    return ids;
+}
+
+QVariant ProjectData::getInputMappingDataValue(int mappingId, const QString &propertyName) const
+{
+    return mInputMappingData.getValue(mappingId, propertyName);
+}
+
+void ProjectData::setInputMappingDataValue(int mappingId, const QString &propertyName, const QVariant &value)
+{
+    mInputMappingData.setValue(mappingId, propertyName, value);
+}
+
+QString ProjectData::getInputMappingInputName(int controller, int inputId)
+{
+    return InputMappingData::getInputMappingInputName(controller, inputId);
+}
+
+int ProjectData::getInputMappingInputIdByName(int controller, const QString &name)
+{
+    return InputMappingData::getInputMappingInputIdByName(controller, name);
+}
+
+QStringList ProjectData::getInputMappingTemplateNameList()
+{
+    return InputMappingData::getInputMappingTemplateNameList();
+}
+
+QStringList ProjectData::getInputMappingControllerTemplateNameList(int controller)
+{
+    return InputMappingData::getInputMappingControllerTemplateNameList(controller);
+}
+
+QVariantList ProjectData::getInputMappingControllerTemplateInputIdList(int controller)
+{
+    QVariantList ids;
+    for (int id : InputMappingData::getInputMappingControllerTemplateInputIdList(controller))
+        ids.append(id);
+    return ids;
+}
+
+int ProjectData::getMappedPcKeyCode(int inputId)
+{
+    return InputMappingData::getMappedPcKeyCode(inputId);
 }
 
 // Animations are kept as read until they are modelled: every frame reads as no resource.
@@ -971,6 +1001,9 @@ void ProjectData::unloadProject()
     setGameIcon(QString());
     setGameIconSrcFilename(QString());
     mGameInformationData.clear();
+    mSoundSettingData.clear();
+    mPlayerCharacterData.clear();
+    mInputMappingData = InputMappingData();
     mTransitionFlowData.clear();
     for (KeptJson &setting : mKeptSettings)
         setting = KeptJson();
@@ -1377,6 +1410,31 @@ void ProjectData::deliverCaptureRequests()
 QVariant ProjectData::getGameInformationDataValue(const QString &property) const
 {
     return mGameInformationData.getValue(property);
+}
+
+void ProjectData::setGameInformationDataValue(const QString &property, const QVariant &value)
+{
+    mGameInformationData.setValue(property, value);
+}
+
+QVariant ProjectData::getSoundSettingDataValue(const QString &property) const
+{
+    return mSoundSettingData.getValue(property);
+}
+
+void ProjectData::setSoundSettingDataValue(const QString &property, const QVariant &value)
+{
+    mSoundSettingData.setValue(property, value);
+}
+
+QVariant ProjectData::getPlayerCharacterDataValue(int player, const QString &key) const
+{
+    return mPlayerCharacterData.getValue(player, key);
+}
+
+void ProjectData::setPlayerCharacterDataValue(int player, const QString &key, const QVariant &value)
+{
+    mPlayerCharacterData.setValue(player, key, value);
 }
 
 int ProjectData::getConnectionCount() const

@@ -9,6 +9,9 @@
 #include "ProjectData/BgmData.h"
 #include "ProjectData/FontData.h"
 #include "ProjectData/GameInformationData.h"
+#include "ProjectData/InputMappingData.h"
+#include "ProjectData/PlayerCharacterData.h"
+#include "ProjectData/SoundSettingData.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/KeptJson.h"
 #include "ProjectData/MovieData.h"
@@ -230,6 +233,11 @@ public:
     void captureIcon(int animationId, int motionId, int directionId, int frameId, int frame);
 
     Q_INVOKABLE QVariant getGameInformationDataValue(const QString &property) const;
+    Q_INVOKABLE void setGameInformationDataValue(const QString &property, const QVariant &value);
+    Q_INVOKABLE QVariant getSoundSettingDataValue(const QString &property) const;
+    Q_INVOKABLE void setSoundSettingDataValue(const QString &property, const QVariant &value);
+    Q_INVOKABLE QVariant getPlayerCharacterDataValue(int player, const QString &key) const;
+    Q_INVOKABLE void setPlayerCharacterDataValue(int player, const QString &key, const QVariant &value);
     Q_INVOKABLE int getConnectionCount() const;
     int getPlayerObjectId() const { return mPlayerObjectId; }
     int getPlayerInstanceId() const { return mPlayerInstanceId; }
@@ -296,11 +304,13 @@ public:
     SwitchVariableSupport<VariableData> &variableSupport() { return mVariableSupport; }
     TransitionFlowData &transitionFlowData() { return mTransitionFlowData; }
     GameInformationData &gameInformationData() { return mGameInformationData; }
+    SoundSettingData &soundSettingData() { return mSoundSettingData; }
+    InputMappingData &inputMappingData() { return mInputMappingData; }
+    PlayerCharacterData &playerCharacterData() { return mPlayerCharacterData; }
 
     // Settings records the editor does not model yet, kept whole as read.
     enum KeptSetting {
-        KeptInputMapping, KeptSoundSetting, KeptPlayerCharacter, KeptActionProgramSetting,
-        KeptSettingCount
+        KeptActionProgramSetting, KeptSettingCount
     };
     KeptJson &keptSetting(KeptSetting setting) { return mKeptSettings[setting]; }
     // Members of the project data that no part of the editor knows, written back unchanged.
@@ -437,6 +447,15 @@ public:
     Q_INVOKABLE QVariantList getOperationKeyIdList() const;
     // "id" or "name" of an operation key; an absent key reads id -1 and an empty name.
     Q_INVOKABLE QVariant getOperationKeyValue(int id, const QString &propertyName) const;
+    Q_INVOKABLE QVariantList getInputMappingIdList() const;
+    Q_INVOKABLE QVariant getInputMappingDataValue(int mappingId, const QString &propertyName) const;
+    Q_INVOKABLE void setInputMappingDataValue(int mappingId, const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE static QString getInputMappingInputName(int controller, int inputId);
+    Q_INVOKABLE static int getInputMappingInputIdByName(int controller, const QString &name);
+    Q_INVOKABLE static QStringList getInputMappingTemplateNameList();
+    Q_INVOKABLE static QStringList getInputMappingControllerTemplateNameList(int controller);
+    Q_INVOKABLE static QVariantList getInputMappingControllerTemplateInputIdList(int controller);
+    Q_INVOKABLE static int getMappedPcKeyCode(int inputId);
     // The resource drawn by an animation frame: [isImage, resource id, file name, horizontal
     // and vertical division counts, cell index, animation name].
     Q_INVOKABLE QVariantList getResourceInfo(int animationId, int motionId, int directionId, int frame) const;
@@ -723,6 +742,9 @@ private:
     SwitchVariableSupport<VariableData> mVariableSupport;
     TransitionFlowData mTransitionFlowData;
     GameInformationData mGameInformationData;
+    SoundSettingData mSoundSettingData;
+    InputMappingData mInputMappingData;
+    PlayerCharacterData mPlayerCharacterData;
     std::array<KeptJson, KeptSettingCount> mKeptSettings;
     KeptJson mKeptMembers;
 

@@ -1,6 +1,7 @@
 #include "ModifyObjectDataCommand.h"
 
 #include "ObjectData.h"
+#include "ObjectUpkeep.h"
 #include "ProjectData.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
@@ -549,11 +550,7 @@ bool ModifyObjectDataCommand::linkCondition(ObjActionLink *link, const Step &ste
                          [&](const QVariant &value) { *member = value.toInt(); return true; }, step);
     }
     if (step.target == "reverseLink") {
-        auto reverse = [link] {
-            std::swap(link->ends[0], link->ends[1]);
-            std::reverse(link->coordList.begin(), link->coordList.end());
-            std::swap(link->endPointFactor[0], link->endPointFactor[1]);
-        };
+        auto reverse = [link] { ObjectUpkeep::reverseInPlace(*link); };
         return structural(step, reverse, reverse);
     }
     return recordField(link, memberKey(step.target), step);

@@ -8,6 +8,8 @@
 #include "quick/BuildGameItem.h"
 #include "quick/Gui.h"
 #include "quick/ImageListModel.h"
+#include "quick/InputMappingListModel.h"
+#include "quick/JoystickItem.h"
 #include "quick/PlayerIf.h"
 #include "tool/FontSupport.h"
 
@@ -51,4 +53,6 @@ void QmlModule::registerTypes()
     for (const Singleton &entry : singletons())
         entry.registerType(entry.name);
     qmlRegisterType<ImageListModel>(kUri, 1, 0, "ImageListModel");
+    qmlRegisterType<InputMappingListModel>(kUri, 1, 0, "InputMappingListModel");
+    qmlRegisterType<JoystickItem>(kUri, 1, 0, "JoystickItem");
 }
