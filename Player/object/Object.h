@@ -128,6 +128,8 @@ public:
     void setJumpTop(bool jumpTop) { _jumpTop = jumpTop; }
     // Whether the current motion has played to its end; true without an animation player.
     bool isAnimationFinished() const;
+    // The id of the direction record the animation shows; -1 without animation.
+    int getAnimationDirectionId() const { return -1; }
     // Whether a loop part carries the object along on its own.
     bool isMovingAutoOnLoop() const { return false; }
     // Whether a touched slope runs down to the left (type 0) or right (type 1).

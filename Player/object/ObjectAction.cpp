@@ -1,6 +1,8 @@
 #include "object/ObjectAction.h"
 
+#include "GameManager.h"
 #include "data/ObjectCommandData.h"
+#include "debug/DebugManager.h"
 #include "data/ObjectCommandWaitData.h"
 #include "data/ObjectCommonActionSettingData.h"
 #include "object/Object.h"
@@ -260,8 +262,14 @@ void ObjectAction::execCommand(data::ObjectCommandData* command, bool& /*keep*/,
     }
 }
 
-void ObjectAction::logExecAction(data::ObjectCommandData* /*command*/)
+void ObjectAction::logExecAction(data::ObjectCommandData* command)
 {
+    const int kind = command->getCommandType();
+    const char* name = kind >= 1000 ? "カスタム" : data::ObjectCommandData::getCommandTypeName(kind);
+    data::ScenePartObjectData* part = _object->getScenePartObjectData();
+    const char* who = part ? part->getName() : (getObjectData() ? getObjectData()->getName() : "");
+    DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog("[%s]:%s", who,
+                                                                               GameManager::tr(name ? name : "", ""));
 }
 
 cocos2d::__Array* ObjectAction::getTargetObjectByType(int objectType, int layerType) const

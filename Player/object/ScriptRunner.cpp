@@ -1,6 +1,6 @@
 #include "object/ScriptRunner.h"
 
-#include "base/CCConsole.h"
+#include "debug/DebugManager.h"
 #include "scripting/ScriptingCore.h"
 
 #include <utility>
@@ -97,7 +97,7 @@ void ScriptRunner::logError(const std::string& line)
     if (sink())
         sink()(line);
     else
-        cocos2d::log("%s", line.c_str());
+        DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog("%s", line.c_str());
 }
 
 } // namespace vexa

@@ -29,7 +29,7 @@ public:
     static Result callPluginCommand(int pluginId, int index, const std::string& valueJson, int objectId,
                                     int instanceId, int actionId, int commandId);
 
-    // Where error lines go (the debug execution log); the engine log when none is set.
+    // Where error lines go; the debug execution log when none is set.
     static void setErrorSink(std::function<void(const std::string&)> sink);
     static void logError(const std::string& line);
 };

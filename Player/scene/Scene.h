@@ -111,6 +111,8 @@ private:
     void fullUpdate(float seconds, float rawSeconds);
     void frozenUpdate(float seconds);
     void setupInstanceCounts();
+    // Records the placed objects that keep their state into the game flow's take-over list.
+    void recordTakeoverStates();
     template <class Visit>
     void forEachLayer(int layerType, Visit visit) const;
 

@@ -6,7 +6,7 @@
 #include "data/ProjectData.h"
 #include "input/InputManager.h"
 #include "object/Object.h"
-#include "scene/RandomSource.h"
+#include "Random.h"
 
 #include <rapidjson/document.h>
 
@@ -98,7 +98,7 @@ void SceneTest::loadGame(const GameSpec& spec)
     ASSERT_NE(project, nullptr) << "test project does not load";
     GameManager::getInstance()->setProjectData(project);
     GameManager::getInstance()->setPlayData(vexa::data::PlayData::create(project));
-    vexa::RandomSource::getInstance().seed(1);
+    vexa::Random::seed(1);
 }
 
 vexa::Scene* SceneTest::buildScene(int sceneId, int startPointGroupIndex)
