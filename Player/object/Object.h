@@ -97,6 +97,8 @@ public:
 
     // Scene position (origin top-left, y down).
     const cocos2d::Vec2& getPosition() const override { return _scenePosition; }
+    // The centre of the object in scene coordinates; its position without an animation player.
+    cocos2d::Vec2 getCenterPosition() const { return _scenePosition; }
     void setPosition(const cocos2d::Vec2& position) override;
     void setPosition(float x, float y) override { setPosition(cocos2d::Vec2(x, y)); }
     using cocos2d::Node::setScale;

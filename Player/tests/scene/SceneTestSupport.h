@@ -17,6 +17,8 @@ struct GameSpec {
     std::string menuLayers;      // members "layer1"... of the menu scene, comma first when set
     int tileWidth = 32;
     int tileHeight = 32;
+    int screenWidth = 640;
+    int screenHeight = 360;
     int gameType = 0;
     int playerCount = 1;
     std::string playerCharacterLine = "[]";
