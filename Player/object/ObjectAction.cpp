@@ -243,9 +243,31 @@ void ObjectAction::updateOtherExecAction()
         getObjCommandList()->insertObject(kept.get()->getObjectAtIndex(i), 0);
 }
 
-void ObjectAction::execCommand(data::ObjectCommandData* command, bool& /*keep*/, bool& /*stop*/)
+void ObjectAction::execCommand(data::ObjectCommandData* command, bool& keep, bool& stop)
 {
+    // The int result of script and plug-in commands steers the loop.
+    auto steer = [&](int result) {
+        if (result == 1 || result == 2)
+            keep = true;
+        if (result == 2)
+            setHasHoldCommandList(true);
+        if (result == 3)
+            stop = true;
+    };
+    if (command->getCommandType() >= 1000) {
+        steer(execActionCustom(command));
+        return;
+    }
     switch (command->getCommandType()) {
+    case data::ObjectCommandData::SwitchVariableChange:
+        execActionSwitchVariableChange(command);
+        break;
+    case data::ObjectCommandData::SwitchVariableReset:
+        execActionSwitchVariableReset(command);
+        break;
+    case data::ObjectCommandData::ScriptEvaluate:
+        steer(execActionScriptEvaluate(command));
+        break;
     case data::ObjectCommandData::Wait: {
         auto* wait = dynamic_cast<data::ObjectCommandWaitData*>(command);
         if (wait) {

@@ -13,8 +13,10 @@ public:
         bool ran = false;    // the evaluation ran to its end
         bool isBool = false; // the value was a boolean
         bool isNumber = false;
+        bool isInt = false;
         bool truthy = false; // a boolean true, or an integer other than 0
         int intValue = 0;
+        double number = 0.0;
     };
 
     // The expression of a link condition script, with objectId and instanceId in scope.
@@ -23,6 +25,8 @@ public:
     // from the JSON text.
     static Result callPluginLinkCondition(int pluginId, int index, const std::string& valueJson, int objectId,
                                           int instanceId, int linkId);
+    // The expression of a variable assignment, with its context ids in scope.
+    static Result evaluateValue(const std::string& script, int objectId, int instanceId, int actionId, int commandId);
     // The statements of a script command, with its context ids in scope.
     static Result runCommand(const std::string& script, int objectId, int instanceId, int actionId, int commandId);
     // A plug-in command: the registry's execActionCommand with the parameters as JSON text.
