@@ -90,6 +90,7 @@ bool Scene::init(data::SceneData* sceneData, int startPointGroupIndex, int creat
     setGravity(gravity);
     GameManager::getInstance()->preloadSceneData(sceneData);
     setWaitDuration300(0);
+    createCameraObjects();
 
     setMenuLayerList(cocos2d::__Dictionary::create());
     if (data::SceneData* menuScene = project ? project->getMenuSceneData() : nullptr) {
@@ -109,6 +110,7 @@ bool Scene::init(data::SceneData* sceneData, int startPointGroupIndex, int creat
     }
 
     setupInstanceCounts();
+    changeCamera(getInitialCameraObject());
     _elapsedTime = 0.0f;
     return true;
 }
@@ -310,7 +312,7 @@ void Scene::fullUpdate(float t, float /*rawSeconds*/)
     {
         static_cast<SceneLayer*>(element->getObject())->update(t);
     }
-    getCamera()->update(t);
+    updateCamera(t);
     CCDICT_FOREACH(getSceneLayerList(), element)
     {
         static_cast<SceneLayer*>(element->getObject())->lateUpdate(t);
@@ -324,7 +326,7 @@ void Scene::fullUpdate(float t, float /*rawSeconds*/)
 
 void Scene::frozenUpdate(float t)
 {
-    getCamera()->update(t);
+    updateCamera(t);
     updateSceneRenderTextureList(t, false);
 }
 

@@ -34,7 +34,7 @@ const char* PROJECT_TEMPLATE = R"({
     {"id": 99999999, "name": "Menu", "folder": false, "horzScreenCount": 1, "vertScreenCount": 1,
      "tileset": [], "layerMoveSpeed": [], "scenePartList": [] @MENULAYERS@}],
   "tilesetList": @TILESETS@, "imageList": [], "fontList": [], "textList": [], "movieList": [], "bgmList": [],
-  "seList": [], "voiceList": [], "variableList": [], "switchList": [], "animationOnlyList": [],
+  "seList": [], "voiceList": [], "variableList": [], "switchList": @SWITCHES@, "animationOnlyList": [],
   "objectList": @OBJECTS@, "animationList": [], "transitionPortalList": [], "pluginList": []
 })";
 
@@ -96,6 +96,7 @@ void SceneTest::loadGame(const GameSpec& spec)
     text = replaceAll(text, "@MENULAYERS@", spec.menuLayers);
     text = replaceAll(text, "@TILESETS@", spec.tilesets);
     text = replaceAll(text, "@OBJECTS@", spec.objects);
+    text = replaceAll(text, "@SWITCHES@", spec.switches);
     rapidjson::Document json;
     json.Parse(text.c_str());
     ASSERT_FALSE(json.HasParseError()) << "test project JSON does not parse at " << json.GetErrorOffset();

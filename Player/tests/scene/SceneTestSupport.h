@@ -15,6 +15,7 @@ struct GameSpec {
     std::string scenes = "[]";   // scenes besides the menu scene
     std::string tilesets = "[]"; // the project's tilesetList
     std::string menuLayers;      // members "layer1"... of the menu scene, comma first when set
+    std::string switches = "[]"; // the project's common switches
     int tileWidth = 32;
     int tileHeight = 32;
     int screenWidth = 640;
