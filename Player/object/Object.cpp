@@ -11,6 +11,7 @@
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 
+#include <algorithm>
 #include <new>
 
 namespace vexa {
@@ -289,6 +290,14 @@ void Object::update(float seconds)
     }
     const float actionTime = _skipActionTimeOnce ? 0.0f : t;
     _skipActionTimeOnce = false;
+    // The wait command holds the action's commands until its time has passed.
+    if (getWaitDuration300() > 0) {
+        setWaitDuration300(std::max(0, getWaitDuration300() - static_cast<int>(actionTime * 300.0f)));
+        if (getWaitDuration300() > 0) {
+            writeBackSystemVariables();
+            return;
+        }
+    }
     action->update(actionTime);
     writeBackSystemVariables();
 }

@@ -97,6 +97,8 @@ public:
 
     // Scene position (origin top-left, y down).
     const cocos2d::Vec2& getPosition() const override { return _scenePosition; }
+    // The centre of the object in scene coordinates; its position without an animation player.
+    cocos2d::Vec2 getCenterPosition() const { return _scenePosition; }
     void setPosition(const cocos2d::Vec2& position) override;
     void setPosition(float x, float y) override { setPosition(cocos2d::Vec2(x, y)); }
     using cocos2d::Node::setScale;
@@ -128,6 +130,8 @@ public:
     void setJumpTop(bool jumpTop) { _jumpTop = jumpTop; }
     // Whether the current motion has played to its end; true without an animation player.
     bool isAnimationFinished() const;
+    // The id of the direction record the animation shows; -1 without animation.
+    int getAnimationDirectionId() const { return -1; }
     // Whether a loop part carries the object along on its own.
     bool isMovingAutoOnLoop() const { return false; }
     // Whether a touched slope runs down to the left (type 0) or right (type 1).

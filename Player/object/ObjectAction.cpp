@@ -1,6 +1,8 @@
 #include "object/ObjectAction.h"
 
+#include "GameManager.h"
 #include "data/ObjectCommandData.h"
+#include "debug/DebugManager.h"
 #include "data/ObjectCommandWaitData.h"
 #include "data/ObjectCommonActionSettingData.h"
 #include "object/Object.h"
@@ -241,9 +243,31 @@ void ObjectAction::updateOtherExecAction()
         getObjCommandList()->insertObject(kept.get()->getObjectAtIndex(i), 0);
 }
 
-void ObjectAction::execCommand(data::ObjectCommandData* command, bool& /*keep*/, bool& /*stop*/)
+void ObjectAction::execCommand(data::ObjectCommandData* command, bool& keep, bool& stop)
 {
+    // The int result of script and plug-in commands steers the loop.
+    auto steer = [&](int result) {
+        if (result == 1 || result == 2)
+            keep = true;
+        if (result == 2)
+            setHasHoldCommandList(true);
+        if (result == 3)
+            stop = true;
+    };
+    if (command->getCommandType() >= 1000) {
+        steer(execActionCustom(command));
+        return;
+    }
     switch (command->getCommandType()) {
+    case data::ObjectCommandData::SwitchVariableChange:
+        execActionSwitchVariableChange(command);
+        break;
+    case data::ObjectCommandData::SwitchVariableReset:
+        execActionSwitchVariableReset(command);
+        break;
+    case data::ObjectCommandData::ScriptEvaluate:
+        steer(execActionScriptEvaluate(command));
+        break;
     case data::ObjectCommandData::Wait: {
         auto* wait = dynamic_cast<data::ObjectCommandWaitData*>(command);
         if (wait) {
@@ -260,8 +284,14 @@ void ObjectAction::execCommand(data::ObjectCommandData* command, bool& /*keep*/,
     }
 }
 
-void ObjectAction::logExecAction(data::ObjectCommandData* /*command*/)
+void ObjectAction::logExecAction(data::ObjectCommandData* command)
 {
+    const int kind = command->getCommandType();
+    const char* name = kind >= 1000 ? "カスタム" : data::ObjectCommandData::getCommandTypeName(kind);
+    data::ScenePartObjectData* part = _object->getScenePartObjectData();
+    const char* who = part ? part->getName() : (getObjectData() ? getObjectData()->getName() : "");
+    DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog("[%s]:%s", who,
+                                                                               GameManager::tr(name ? name : "", ""));
 }
 
 cocos2d::__Array* ObjectAction::getTargetObjectByType(int objectType, int layerType) const

@@ -8,7 +8,10 @@
 #include "data/ObjectActionData.h"
 #include "data/ObjectActionLinkData.h"
 #include "data/ObjectData.h"
+#include "data/PlayObjectData.h"
 #include "data/RecordMacros.h"
+
+#include <vector>
 
 namespace vexa {
 
@@ -66,6 +69,14 @@ public:
     // Target selection shared by the commands and conditions; layer type -1 is the acting
     // object's own layer type.
     cocos2d::__Array* getTargetObjectByType(int objectType, int layerType) const;
+    // The play data an owner id (-2 own, -5 locked, an object id) and qualifier name.
+    std::vector<data::PlayObjectData*> getTargetPlayData(int owner, int qualifier) const;
+
+    // Commands; the script and plug-in forms answer the result that steers the command loop.
+    void execActionSwitchVariableChange(data::ObjectCommandData* command);
+    void execActionSwitchVariableReset(data::ObjectCommandData* command);
+    int execActionScriptEvaluate(data::ObjectCommandData* command);
+    int execActionCustom(data::ObjectCommandData* command);
     cocos2d::__Array* getTargetObjectById(int objectId, int layerType) const;
     cocos2d::__Array* getTargetObjectLocked(int layerType) const;
     Object* getTargetObjectInstanceId(int instanceId, int layerType) const;

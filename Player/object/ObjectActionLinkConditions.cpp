@@ -17,7 +17,7 @@
 #include "data/PlayVariableData.h"
 #include "object/Object.h"
 #include "object/ScriptRunner.h"
-#include "scene/RandomSource.h"
+#include "Random.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 
@@ -242,7 +242,7 @@ bool ObjectAction::checkLinkConditionProbability(Condition* condition)
     if (!probability)
         return false;
     // A uniform draw of 0..9999 against the percentage in hundredths.
-    const int draw = RandomSource::getInstance().randomInt(0, 9999);
+    const int draw = Random::randomInt(0, 9999);
     return draw < static_cast<int>(probability->getProbability() * 100.0);
 }
 

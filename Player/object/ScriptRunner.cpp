@@ -1,6 +1,6 @@
 #include "object/ScriptRunner.h"
 
-#include "base/CCConsole.h"
+#include "debug/DebugManager.h"
 #include "scripting/ScriptingCore.h"
 
 #include <utility>
@@ -31,10 +31,13 @@ ScriptRunner::Result run(const std::string& body, const std::vector<cocos2d::Scr
         result.truthy = value.toBoolean();
     } else if (value.isInt32()) {
         result.isNumber = true;
+        result.isInt = true;
         result.intValue = value.toInt32();
+        result.number = result.intValue;
         result.truthy = result.intValue != 0;
     } else if (value.isDouble()) {
         result.isNumber = true;
+        result.number = value.toDouble();
     }
     return result;
 }
@@ -61,6 +64,15 @@ ScriptRunner::Result ScriptRunner::callPluginLinkCondition(int pluginId, int ind
                       {"objectId", objectId},
                       {"instanceId", instanceId},
                       {"linkId", linkId}});
+}
+
+ScriptRunner::Result ScriptRunner::evaluateValue(const std::string& script, int objectId, int instanceId,
+                                                 int actionId, int commandId)
+{
+    return run("return (" + script + "\n);", {{"objectId", objectId},
+                                               {"instanceId", instanceId},
+                                               {"actionId", actionId},
+                                               {"commandId", commandId}});
 }
 
 ScriptRunner::Result ScriptRunner::runCommand(const std::string& script, int objectId, int instanceId, int actionId,
@@ -97,7 +109,7 @@ void ScriptRunner::logError(const std::string& line)
     if (sink())
         sink()(line);
     else
-        cocos2d::log("%s", line.c_str());
+        DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog("%s", line.c_str());
 }
 
 } // namespace vexa

@@ -8,6 +8,7 @@
 #include "data/RecordMacros.h"
 #include "data/SceneData.h"
 #include "math/CCGeometry.h"
+#include "TimerVec2.h"
 #include "scene/CameraRotation.h"
 
 namespace vexa {
@@ -37,11 +38,11 @@ public:
     void setTargetFixedPosition(const cocos2d::Vec2& position, bool immediate = true);
 
     // The centre of the view in engine coordinates of the scene; answers it before the change.
-    cocos2d::Vec2 getPosition() const { return _cameraPosition; }
+    cocos2d::Vec2 getPosition() const { return getCameraPosition()->getValue(); }
     cocos2d::Vec2 setPosition(const cocos2d::Vec2& position, float seconds = 0.0f);
     cocos2d::Vec2 addPosition(const cocos2d::Vec2& difference, float seconds = 0.0f);
     void setZoom(const cocos2d::Vec2& center, const cocos2d::Vec2& zoom, float seconds);
-    cocos2d::Vec2 getZoom() const { return _cameraScale; }
+    cocos2d::Vec2 getZoom() const { return getCameraScale()->getValue(); }
     void setDisplaySize(float width, float height);
 
     // The centre of the view in scene coordinates.
@@ -57,9 +58,7 @@ public:
     cocos2d::Vec2 getNodePosition() const { return _nodePosition; }
     cocos2d::Vec2 getTargetPosition() const { return _targetPosition; }
     Object* getTargetObject() const { return _targetObject; }
-    CameraRotation* getCameraRotationX() const { return _cameraRotationX; }
-    CameraRotation* getCameraRotationY() const { return _cameraRotationY; }
-    CameraRotation* getCameraRotationZ() const { return _cameraRotationZ; }
+    bool isZooming() const { return _zooming; }
 
     VEXA_VALUE(float, MoveDuration, defaultMoveDuration)
     VEXA_VALUE(int, TargetType, kTargetPosition)
@@ -75,6 +74,12 @@ public:
     VEXA_VALUE(cocos2d::Size, ScreenSize, cocos2d::Size::ZERO)
     VEXA_VALUE(cocos2d::Size, SceneSize, cocos2d::Size::ZERO)
     VEXA_VALUE(cocos2d::Vec2, DisplaySizeRatio, cocos2d::Vec2::ONE)
+    VEXA_RETAIN(TimerVec2, LayerPosition)
+    VEXA_RETAIN(TimerVec2, CameraPosition)
+    VEXA_RETAIN(TimerVec2, CameraScale)
+    VEXA_RETAIN(CameraRotation, CameraRotationZ)
+    VEXA_RETAIN(CameraRotation, CameraRotationX)
+    VEXA_RETAIN(CameraRotation, CameraRotationY)
     VEXA_RETAIN(cocos2d::Camera, MenuCamera)
     VEXA_VALUE(cocos2d::Vec2, InitialOffsetPosition, cocos2d::Vec2::ZERO)
     VEXA_VALUE(int, UpdateCount, 0)
@@ -88,18 +93,29 @@ protected:
 
 private:
     float sceneHeight() const { return getSceneSize().height; }
+    // The zoom times the display ratio, per axis.
+    cocos2d::Vec2 effectiveScale() const;
+    // The camera limit rectangle in engine coordinates.
+    cocos2d::Rect limitArea() const;
+    cocos2d::Size deadZoneSize() const;
+    cocos2d::Rect clampMoveArea(cocos2d::Rect area) const;
+    cocos2d::Rect calcMoveArea(const cocos2d::Vec2& point) const;
+    cocos2d::Rect updateMoveArea(const cocos2d::Vec2& point) const;
+    cocos2d::Vec2 updateCameraPoint(const cocos2d::Vec2& point, bool& moved);
+    cocos2d::Vec2 updateCameraPointAutoScroll(bool& moved) const;
+    void updateLayerPosition(const cocos2d::Vec2& cameraPoint, float seconds);
+    // Scene coordinates to engine coordinates of the scene: y' = height - y - 1.
+    cocos2d::Vec2 toEngine(const cocos2d::Vec2& scenePosition) const;
+    void followPoint(const cocos2d::Vec2& enginePoint, float seconds);
+    void applyParallax(const cocos2d::Vec2& layerOffset);
 
     Object* _targetObject = nullptr;
     cocos2d::Vec2 _targetObjectPosition;
     cocos2d::Vec2 _targetPosition;
-    cocos2d::Vec2 _cameraPosition;
-    cocos2d::Vec2 _cameraScale = cocos2d::Vec2::ONE;
     cocos2d::Vec2 _nodePosition;
     cocos2d::Vec2 _oldNodePosition;
     cocos2d::Size _displaySize;
-    CameraRotation* _cameraRotationX = nullptr;
-    CameraRotation* _cameraRotationY = nullptr;
-    CameraRotation* _cameraRotationZ = nullptr;
+    bool _zooming = false;
 };
 
 } // namespace vexa

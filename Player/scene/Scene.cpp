@@ -5,7 +5,12 @@
 #include "data/PlayObjectData.h"
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
+#include "base/CCAutoreleasePool.h"
+#include "base/CCDirector.h"
+#include "data/ObjectTakeoverStatesData.h"
+#include "debug/DebugManager.h"
 #include "object/Object.h"
+#include "object/ObjectTakeoverSource.h"
 #include "scene/BaseLayer.h"
 #include "scene/Camera.h"
 #include "scene/RenderTextureCtrl.h"
@@ -47,6 +52,7 @@ bool Scene::init(data::SceneData* sceneData, int startPointGroupIndex, int creat
         return false;
     setSceneData(sceneData);
     setCreateType(createType);
+    GameManager::getInstance()->setAirResistance(static_cast<float>(sceneData->getAirResistance()));
     auto* project = GameManager::getInstance()->getProjectData();
     const cocos2d::Size size = project ? project->getSceneSize(sceneData) : cocos2d::Size::ZERO;
     setSceneSize(cocos2d::Vec2(size.width, size.height));
@@ -82,7 +88,9 @@ bool Scene::init(data::SceneData* sceneData, int startPointGroupIndex, int creat
     if (!gravity)
         return false;
     setGravity(gravity);
+    GameManager::getInstance()->preloadSceneData(sceneData);
     setWaitDuration300(0);
+    createCameraObjects();
 
     setMenuLayerList(cocos2d::__Dictionary::create());
     if (data::SceneData* menuScene = project ? project->getMenuSceneData() : nullptr) {
@@ -102,6 +110,7 @@ bool Scene::init(data::SceneData* sceneData, int startPointGroupIndex, int creat
     }
 
     setupInstanceCounts();
+    changeCamera(getInitialCameraObject());
     _elapsedTime = 0.0f;
     return true;
 }
@@ -195,7 +204,9 @@ void Scene::start(cocos2d::Layer* layer, bool /*applyWindowSettings*/)
     setScenePhase(kPhaseStarting);
     getCamera()->setUpdateCount(0);
     getCamera()->update(Camera::defaultMoveDuration);
+    GameManager::getInstance()->setCurrentScene(this);
     setLayer(layer);
+    cocos2d::Director::getInstance()->setNextDeltaTimeZero(true);
     setScenePhase(kPhaseRunning);
 }
 
@@ -203,12 +214,17 @@ void Scene::stop()
 {
     setScenePhase(kPhaseStopped);
     getCamera()->end();
+    if (GameManager::getInstance()->getCurrentScene() == this)
+        GameManager::getInstance()->setCurrentScene(nullptr);
+    cocos2d::Director::getInstance()->setNextDeltaTimeZero(true);
 }
 
 void Scene::end()
 {
     _instanceIdCounter = 0;
     setScenePhase(kPhaseEnded);
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    recordTakeoverStates();
     if (SceneBackground* background = getSceneBackground()) {
         background->removeFromParentAndCleanup(true);
         background->removeRenderTexture();
@@ -233,7 +249,31 @@ void Scene::end()
     }
     _renderTextureCtrlList.get()->removeAllObjects();
     getCamera()->end();
+    // Keep this scene alive through its own removal from the game scene layer.
+    retain();
     removeFromParentAndCleanup(true);
+    if (GameManager::getInstance()->getCurrentScene() == this)
+        GameManager::getInstance()->setCurrentScene(nullptr);
+    DebugManager::getInstance()->resetSceneState();
+    release();
+}
+
+void Scene::recordTakeoverStates()
+{
+    cocos2d::__Array* list = GameManager::getInstance()->getSceneEndTakeoverStatesObjectList();
+    if (!list)
+        return;
+    cocos2d::__Array* objects = getObjectAll(SceneLayer::kTypeScene);
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        if (!object->getObjectData() || !object->getObjectData()->getTakeoverStatesAtSceneEnd())
+            continue;
+        if (!object->getScenePartObjectData() || !getSceneData()->isScenePartObject(object->getScenePartObjectData()))
+            continue;
+        ObjectTakeoverSource source(*object);
+        if (auto* record = ObjectTakeoverStatesData::create(&source))
+            list->addObject(record);
+    }
 }
 
 void Scene::update(float seconds)
@@ -261,6 +301,7 @@ void Scene::fullUpdate(float t, float /*rawSeconds*/)
 {
     getGravity()->update(t);
     _wallCollisionInit = true;
+    GameManager::getInstance()->updatePhysics(t);
     getSceneBackground()->update(t);
     cocos2d::DictElement* element = nullptr;
     CCDICT_FOREACH(getSceneLayerList(), element)
@@ -271,7 +312,7 @@ void Scene::fullUpdate(float t, float /*rawSeconds*/)
     {
         static_cast<SceneLayer*>(element->getObject())->update(t);
     }
-    getCamera()->update(t);
+    updateCamera(t);
     CCDICT_FOREACH(getSceneLayerList(), element)
     {
         static_cast<SceneLayer*>(element->getObject())->lateUpdate(t);
@@ -285,7 +326,7 @@ void Scene::fullUpdate(float t, float /*rawSeconds*/)
 
 void Scene::frozenUpdate(float t)
 {
-    getCamera()->update(t);
+    updateCamera(t);
     updateSceneRenderTextureList(t, false);
 }
 
@@ -488,6 +529,8 @@ void Scene::removeShader(int layerId, int kind, float seconds)
 cocos2d::Vec2 Scene::getPositionCocos2dFromScene(const cocos2d::Vec2& position, const Scene* scene)
 {
     if (!scene)
+        scene = GameManager::getInstance()->getCurrentScene();
+    if (!scene)
         return cocos2d::Vec2::ZERO;
     return cocos2d::Vec2(position.x, scene->getSceneSize().y - position.y);
 }
@@ -513,6 +556,8 @@ cocos2d::Vec2 Scene::getPositionSceneFromCocos2d(const cocos2d::Vec2& position, 
 
 cocos2d::Rect Scene::getRectCocos2dFromScene(const cocos2d::Rect& rect, const Scene* scene)
 {
+    if (!scene)
+        scene = GameManager::getInstance()->getCurrentScene();
     if (!scene)
         return cocos2d::Rect(0.0f, 0.0f, rect.size.width, rect.size.height);
     const cocos2d::Vec2 origin = getPositionCocos2dFromScene(rect.origin, scene);

@@ -8,7 +8,9 @@
 #include "base/CCArray.h"
 #include "base/CCDictionary.h"
 #include "data/RecordMacros.h"
+#include "data/OthersCameraData.h"
 #include "data/SceneData.h"
+#include "scene/CameraObject.h"
 #include "scene/Camera.h"
 #include "scene/RenderTextureCtrl.h"
 #include "scene/SceneBackground.h"
@@ -20,6 +22,7 @@ namespace vexa {
 
 class BaseLayer;
 class Camera;
+class CameraObject;
 class Object;
 class RenderTextureCtrl;
 class SceneBackground;
@@ -59,6 +62,12 @@ public:
     Object* getObjectInstance(int objectId, int instanceId) const;
     Object* getObjectPlayer() const;
 
+    // Camera choice: the part in use and what the camera follows.
+    CameraObject* getInitialCameraObject() const;
+    void changeCamera(CameraObject* cameraObject);
+    bool checkChangeCamera();
+    void updateCamera(float seconds);
+
     // Instance ids and counts of object kinds.
     int getObjectInstanceId(int objectId);
     void forceUpdateObjectInstanceId(int id);
@@ -94,6 +103,8 @@ public:
     VEXA_RETAIN(Camera, Camera)
     VEXA_RETAIN(SceneGravity, Gravity)
     VEXA_VALUE(cocos2d::Vec2, SceneSize, cocos2d::Vec2::ZERO)
+    VEXA_RETAIN(cocos2d::__Array, CameraObjectList)
+    VEXA_RETAIN(CameraObject, CurrentCameraObject)
     VEXA_VALUE(int, CreateType, kCreateTypeFirst)
     VEXA_VALUE(int, ScenePhase, kPhaseCreated)
 
@@ -111,6 +122,11 @@ private:
     void fullUpdate(float seconds, float rawSeconds);
     void frozenUpdate(float seconds);
     void setupInstanceCounts();
+    void createCameraObjects();
+    bool readCameraSwitch(CameraObject* cameraObject) const;
+    void showAllPlayers(data::OthersCameraData* cameraData, bool changed);
+    // Records the placed objects that keep their state into the game flow's take-over list.
+    void recordTakeoverStates();
     template <class Visit>
     void forEachLayer(int layerType, Visit visit) const;
 

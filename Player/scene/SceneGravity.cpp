@@ -1,23 +1,14 @@
 #include "scene/SceneGravity.h"
 
+#include "GameManager.h"
+#include "GeometryUtils.h"
+#include "TimerFloat.h"
+
 #include <cmath>
 #include <new>
 
 namespace vexa {
 
-namespace {
-
-// Unit vector of an angle in degrees, 0 up and clockwise, y up.
-cocos2d::Vec2 directionOfDegree(double degree)
-{
-    const double radian = degree * M_PI / 180.0;
-    cocos2d::Vec2 v(static_cast<float>(std::round(std::sin(radian) * 10000.0) / 10000.0),
-                    static_cast<float>(std::round(std::cos(radian) * 10000.0) / 10000.0));
-    v.normalize();
-    return v;
-}
-
-} // namespace
 
 SceneGravity* SceneGravity::create(data::SceneData* sceneData)
 {
@@ -37,27 +28,35 @@ bool SceneGravity::init(data::SceneData* sceneData)
     setSceneData(sceneData);
     setDuration300(-1);
     setRotation(static_cast<float>(sceneData->getGravityDirection()));
-    const cocos2d::Vec2 direction = directionOfDegree(sceneData->getGravityDirection());
+    const cocos2d::Vec2 direction = getDirectionVectorFromDegree(static_cast<float>(sceneData->getGravityDirection()));
     setGravity(direction * static_cast<float>(sceneData->getGravityAccel()));
     _elapsed300 = 0;
-    applyToPhysicsWorld(direction);
+    setTimerRotation(TimerFloat::create(0.0f));
+    applyToPhysicsWorld(static_cast<float>(sceneData->getGravityDirection()));
     return true;
 }
 
 void SceneGravity::set(double percent, double direction, int duration300, bool unlimited, bool applyToPhysics)
 {
     const double accel = getSceneData()->getGravityAccel();
-    const cocos2d::Vec2 unit = directionOfDegree(direction);
+    const cocos2d::Vec2 unit = getDirectionVectorFromDegree(static_cast<float>(direction));
     setRotation(static_cast<float>(direction));
     setGravity(unit * static_cast<float>(accel * percent * 0.01));
     setDuration300(unlimited ? -1 : duration300);
     _elapsed300 = 0;
     if (applyToPhysics)
-        applyToPhysicsWorld(unit);
+        applyToPhysicsWorld(static_cast<float>(direction));
 }
 
 void SceneGravity::update(float seconds)
 {
+    if (getTimerRotation() && getTimerRotation()->getState() != EventTimer::kStateIdle) {
+        getTimerRotation()->update(seconds);
+        setRotation(getTimerRotation()->getValue());
+        setGravity(getDirectionVectorFromDegree(getRotation()) * static_cast<float>(getSceneData()->getGravityAccel()));
+        setDuration300(-1);
+        _elapsed300 = 0;
+    }
     if (getDuration300() < 0)
         return;
     _elapsed300 += static_cast<int>(seconds * 300.0f);
@@ -65,8 +64,10 @@ void SceneGravity::update(float seconds)
         set(100.0, getSceneData()->getGravityDirection(), 0, true, true);
 }
 
-void SceneGravity::applyToPhysicsWorld(const cocos2d::Vec2& /*direction*/) const
+void SceneGravity::applyToPhysicsWorld(float degree) const
 {
+    // The physics world always gets the scene's full strength, in 48-pixel units.
+    GameManager::getInstance()->setGravity(static_cast<float>(getSceneData()->getGravityAccel()), degree);
 }
 
 } // namespace vexa

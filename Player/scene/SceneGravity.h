@@ -5,6 +5,7 @@
 #include "base/CCRef.h"
 #include "data/RecordMacros.h"
 #include "data/SceneData.h"
+#include "TimerFloat.h"
 #include "math/Vec2.h"
 
 namespace vexa {
@@ -23,6 +24,7 @@ public:
     VEXA_VALUE(cocos2d::Vec2, Gravity, cocos2d::Vec2(0.0f, -1.0f))
     VEXA_VALUE(int, Duration300, 0)
     VEXA_VALUE(float, Rotation, 180.0f)
+    VEXA_RETAIN(TimerFloat, TimerRotation)
 
 public:
     int getElapsed300() const { return _elapsed300; }
@@ -32,7 +34,7 @@ protected:
     virtual bool init(data::SceneData* sceneData);
 
 private:
-    void applyToPhysicsWorld(const cocos2d::Vec2& direction) const;
+    void applyToPhysicsWorld(float degree) const;
 
     int _elapsed300 = 0;
 };

@@ -6,7 +6,7 @@
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
-#include "scene/RandomSource.h"
+#include "Random.h"
 #include "scene/RenderTextureCtrl.h"
 #include "scene/Scene.h"
 #include "scene/Shader.h"
@@ -216,14 +216,16 @@ void SceneLayer::populate(bool menu, bool /*skipIgnored*/, int startPointGroupIn
         std::vector<int> order(players);
         for (int k = 0; k < players; ++k)
             order[k] = k;
-        std::shuffle(order.begin(), order.end(), RandomSource::getInstance().engine());
+        // Fisher-Yates with the one random source.
+        for (int k = players - 1; k > 0; --k)
+            std::swap(order[k], order[Random::randomInt(0, k)]);
         for (int k : order) {
             auto& list = candidates[k];
             list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return chosen.count(c.first) > 0; }),
                        list.end());
             if (list.empty())
                 continue;
-            const auto& pick = list[RandomSource::getInstance().randomInt(0, static_cast<int>(list.size()) - 1)];
+            const auto& pick = list[Random::randomInt(0, static_cast<int>(list.size()) - 1)];
             auto* part = static_cast<data::ScenePartObjectData*>(parts->getObjectAtIndex(pick.first));
             chosen[pick.first] = {part, {pick.second, k + 1}};
         }

@@ -6,7 +6,7 @@
 #include "data/ProjectData.h"
 #include "input/InputManager.h"
 #include "object/Object.h"
-#include "scene/RandomSource.h"
+#include "Random.h"
 
 #include <rapidjson/document.h>
 
@@ -23,7 +23,7 @@ std::string replaceAll(std::string text, const std::string& key, const std::stri
 
 const char* PROJECT_TEMPLATE = R"({
   "version": "0.8.0", "gameType": @GAMETYPE@, "playerCount": @PLAYERS@, "tileWidth": @TW@, "tileHeight": @TH@,
-  "screenWidth": 640, "screenHeight": 360, "loadingSceneId": -1, "screenSettings": 0,
+  "screenWidth": @SW@, "screenHeight": @SH@, "loadingSceneId": -1, "screenSettings": 0,
   "inputMapping": {"inputMappingList": [], "operationKeyList": []},
   "gameInformation": {"title": "Test", "language": ["en_US"]},
   "soundSetting": {"bgmVolume": 100, "seVolume": 100, "voiceVolume": 100},
@@ -34,7 +34,7 @@ const char* PROJECT_TEMPLATE = R"({
     {"id": 99999999, "name": "Menu", "folder": false, "horzScreenCount": 1, "vertScreenCount": 1,
      "tileset": [], "layerMoveSpeed": [], "scenePartList": [] @MENULAYERS@}],
   "tilesetList": @TILESETS@, "imageList": [], "fontList": [], "textList": [], "movieList": [], "bgmList": [],
-  "seList": [], "voiceList": [], "variableList": [], "switchList": [], "animationOnlyList": [],
+  "seList": [], "voiceList": [], "variableList": [], "switchList": @SWITCHES@, "animationOnlyList": [],
   "objectList": @OBJECTS@, "animationList": [], "transitionPortalList": [], "pluginList": []
 })";
 
@@ -42,9 +42,10 @@ const char* PROJECT_TEMPLATE = R"({
 
 std::string objectJson(int id, const std::string& actions, const std::string& links, const std::string& extra)
 {
-    return "{\"id\": " + std::to_string(id) + ", \"name\": \"Object " + std::to_string(id) +
+    return "{" + (extra.empty() ? "" : extra + ", ") + "\"id\": " + std::to_string(id) + ", \"name\": \"Object " +
+           std::to_string(id) +
            "\", \"folder\": false, \"initialActionId\": 1, \"appearCondition\": 1, \"actionList\": " + actions +
-           ", \"actionLinkList\": " + links + (extra.empty() ? "" : ", " + extra) + "}";
+           ", \"actionLinkList\": " + links + "}";
 }
 
 std::string actionJson(int id, const std::string& commands)
@@ -73,10 +74,12 @@ std::string placedJson(int id, int objectId, double x, double y, int layerIndex,
 
 std::string sceneJson(int id, const std::string& layers, const std::string& parts, const std::string& extra)
 {
-    return "{\"id\": " + std::to_string(id) + ", \"name\": \"Scene " + std::to_string(id) +
+    // The first of two equal members is read: extra members come first and win over the defaults.
+    return "{" + (extra.empty() ? "" : extra + ", ") + "\"id\": " + std::to_string(id) + ", \"name\": \"Scene " +
+           std::to_string(id) +
            "\", \"folder\": false, \"horzScreenCount\": 1, \"vertScreenCount\": 1, \"tileset\": [1], "
            "\"layerMoveSpeed\": [], " +
-           layers + ", \"scenePartList\": " + parts + (extra.empty() ? "" : ", " + extra) + "}";
+           layers + ", \"scenePartList\": " + parts + "}";
 }
 
 void SceneTest::loadGame(const GameSpec& spec)
@@ -86,11 +89,14 @@ void SceneTest::loadGame(const GameSpec& spec)
     text = replaceAll(text, "@PLAYERS@", std::to_string(spec.playerCount));
     text = replaceAll(text, "@TW@", std::to_string(spec.tileWidth));
     text = replaceAll(text, "@TH@", std::to_string(spec.tileHeight));
+    text = replaceAll(text, "@SW@", std::to_string(spec.screenWidth));
+    text = replaceAll(text, "@SH@", std::to_string(spec.screenHeight));
     text = replaceAll(text, "@PC@", spec.playerCharacterLine);
     text = replaceAll(text, "@SCENES@", spec.scenes == "[]" ? "" : spec.scenes.substr(1, spec.scenes.size() - 2) + ",");
     text = replaceAll(text, "@MENULAYERS@", spec.menuLayers);
     text = replaceAll(text, "@TILESETS@", spec.tilesets);
     text = replaceAll(text, "@OBJECTS@", spec.objects);
+    text = replaceAll(text, "@SWITCHES@", spec.switches);
     rapidjson::Document json;
     json.Parse(text.c_str());
     ASSERT_FALSE(json.HasParseError()) << "test project JSON does not parse at " << json.GetErrorOffset();
@@ -98,7 +104,7 @@ void SceneTest::loadGame(const GameSpec& spec)
     ASSERT_NE(project, nullptr) << "test project does not load";
     GameManager::getInstance()->setProjectData(project);
     GameManager::getInstance()->setPlayData(vexa::data::PlayData::create(project));
-    vexa::RandomSource::getInstance().seed(1);
+    vexa::Random::seed(1);
 }
 
 vexa::Scene* SceneTest::buildScene(int sceneId, int startPointGroupIndex)

@@ -15,8 +15,11 @@ struct GameSpec {
     std::string scenes = "[]";   // scenes besides the menu scene
     std::string tilesets = "[]"; // the project's tilesetList
     std::string menuLayers;      // members "layer1"... of the menu scene, comma first when set
+    std::string switches = "[]"; // the project's common switches
     int tileWidth = 32;
     int tileHeight = 32;
+    int screenWidth = 640;
+    int screenHeight = 360;
     int gameType = 0;
     int playerCount = 1;
     std::string playerCharacterLine = "[]";
