@@ -2114,6 +2114,22 @@ void ProjectData::setSceneDataValue(int id, const QString &propertyName, const Q
         qWarning() << kSource << "ProjectData::setSceneDataValue" << "invalid property value" << propertyName;
 }
 
+void ProjectData::addSceneLayer(int sceneId)
+{
+    if (SceneData *scene = mSceneList.getData(sceneId))
+        scene->addLayer();
+    else
+        qWarning() << kSource << "ProjectData::addSceneLayer" << "SceneData not found" << sceneId;
+}
+
+void ProjectData::removeSceneLayer(int sceneId, int layerId)
+{
+    if (SceneData *scene = mSceneList.getData(sceneId))
+        scene->removeLayer(layerId);
+    else
+        qWarning() << kSource << "ProjectData::removeSceneLayer" << "SceneData not found" << sceneId;
+}
+
 bool ProjectData::isTileSizeRefer() const
 {
     for (const TilesetData *tileset : mTilesetList.items) {

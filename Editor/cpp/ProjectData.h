@@ -417,6 +417,8 @@ public:
     Q_INVOKABLE void clearTilesetSelectionArea(int id, const QList<int> &rectangles, int detailTabIndex);
     Q_INVOKABLE QVariantList getTilesetTileDeleteableInfo(int id, const QList<int> &rectangles) const;
     Q_INVOKABLE void setSceneDataValue(int id, const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE void addSceneLayer(int sceneId);
+    Q_INVOKABLE void removeSceneLayer(int sceneId, int layerId);
     // Whether any tileset or scene depends on the tile size.
     Q_INVOKABLE bool isTileSizeRefer() const;
     Q_INVOKABLE QVariant getPluginDataValue(int pluginId, const QString &propertyName) const { return mPluginList.getFolderOrDataValue(pluginId, propertyName); }

@@ -6,6 +6,8 @@
 #include "UndoRedo.h"
 
 #include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
@@ -28,6 +30,11 @@ ModifySceneDataCommand::ModifySceneDataCommand(int sceneId, const PropertyHash &
     , mTarget(target)
     , mJumpLink(jumpLink)
 {
+    // An inserted layer arrives as the value and is held until the first redo puts it in.
+    if (target.getString("target", QString()) == "insertLayer") {
+        mHeldLayer->reset(qobject_cast<LayerData *>(value.value<QObject *>()));
+        mValue = 0;
+    }
     setText(QString("ModifySceneDataCommand(%1: %2, %3)").arg(sceneId).arg(targetText(target), value.toString()));
 }
 
@@ -85,6 +92,23 @@ bool ModifySceneDataCommand::apply(const QVariant &value, bool redo, const UndoM
         tileClear(record, redo);
         return false;
     }
+    if (target == "insertLayer" || target == "deleteLayer" || target == "moveLayer") {
+        if (source)
+            return false;
+        mAcceptsMerge = false;
+        layerOperation(record, target, redo);
+        return false;
+    }
+    if (target == "keptMember") {
+        const QString member = mTarget.getString("member", QString());
+        if (redo)
+            mOldValue = KeptJson::jsonText(record->keptJson.value(member));
+        record->keptJson.insert(member, QJsonDocument::fromJson("[" + value.toString().toUtf8() + "]").array().at(0));
+        if (!source)
+            return false;
+        mValue = value;
+        return true;
+    }
     const QVariant current = record->getValue(target);
     if (!current.isValid())
         return false;
@@ -110,5 +134,27 @@ void ModifySceneDataCommand::tileClear(SceneData *record, bool redo)
         cell->clear();
     } else {
         *cell = mSavedCell;
+    }
+}
+
+void ModifySceneDataCommand::layerOperation(SceneData *record, const QString &target, bool redo)
+{
+    QList<LayerData *> &layers = record->layerList;
+    const int index = mTarget.getInt("index", -1);
+    const bool insert = (target == "insertLayer") == redo;
+    if (target == "moveLayer") {
+        const int from = redo ? mTarget.getInt("src", -1) : mTarget.getInt("dst", -1);
+        const int to = redo ? mTarget.getInt("dst", -1) : mTarget.getInt("src", -1);
+        if (from >= 0 && from < layers.size() && to >= 0 && to < layers.size())
+            layers.move(from, to);
+        return;
+    }
+    if (insert) {
+        if (*mHeldLayer && index >= 0 && index <= layers.size()) {
+            (*mHeldLayer)->sceneId = record->getId();
+            layers.insert(index, mHeldLayer->release());
+        }
+    } else if (index >= 0 && index < layers.size() && !*mHeldLayer) {
+        mHeldLayer->reset(layers.takeAt(index));
     }
 }

@@ -8,10 +8,14 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 class SceneData;
 
-// The undoable edit of a scene: one of its modelled settings (merging later edits of the same
-// target), or the clearing of one layer cell ("tileClear"), which keeps the cell for undo.
+// The undoable edit of a scene: one of its modelled settings or kept members (merging later
+// edits of the same target), the clearing of one layer cell ("tileClear"), or the insertion,
+// deletion or move of a layer. A layer out of the list belongs to the command (and its copies
+// kept by merging) until it goes back in.
 class ModifySceneDataCommand : public UndoMergeableCommand
 {
 public:
@@ -35,12 +39,15 @@ private:
 
     SceneData *scene() const;
     void tileClear(SceneData *scene, bool redo);
+    void layerOperation(SceneData *scene, const QString &target, bool redo);
 
     int mSceneId;
     PropertyHash mTarget;
     QVariant mOldValue;
     QString mJumpLink;
     LayerData::TileData mSavedCell;
+    // The layer while it is out of the scene's list; shared by the command's copies.
+    std::shared_ptr<std::unique_ptr<LayerData>> mHeldLayer = std::make_shared<std::unique_ptr<LayerData>>();
 };
 
 #endif // MODIFYSCENEDATACOMMAND_H

@@ -4,6 +4,7 @@
 #include "ModifySceneDataCommand.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
+#include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
 
@@ -257,4 +258,137 @@ void SceneData::clearTilesBeyond(int tilesetId, bool horizontal, int count)
             }
         }
     }
+}
+
+void SceneData::addLayer()
+{
+    QList<int> ids;
+    QStringList names;
+    for (const LayerData *layer : qAsConst(layerList)) {
+        ids.append(layer->id);
+        names.append(layer->name());
+    }
+    auto *layer = new LayerData(id);
+    layer->id = DataSupport::allocateNewId(ids, 1);
+    layer->assignValue("name", DataSupport::getVacantName(names, id == 99999999 ? tr("Menu") : tr("Layer"), 0));
+    if (isRecorded()) {
+        PropertyHash target("target", "insertLayer");
+        target.insert("index", layerList.size());
+        ModifySceneDataCommand::Register(id, target, QVariant::fromValue(static_cast<QObject *>(layer)), QString());
+    } else {
+        layerList.append(layer);
+    }
+}
+
+void SceneData::moveLayer(int src, int dst)
+{
+    if (src < 0 || src >= layerList.size() || dst < 0 || dst >= layerList.size() || src == dst)
+        return;
+    if (isRecorded()) {
+        PropertyHash target("target", "moveLayer");
+        target.insert("src", src);
+        target.insert("dst", dst);
+        ModifySceneDataCommand::Register(id, target, 0, QString());
+    } else {
+        layerList.move(src, dst);
+    }
+}
+
+void SceneData::removeLayer(int layerId)
+{
+    int removed = -1;
+    QList<int> map;
+    for (int i = 0; i < layerList.size(); i++) {
+        if (layerList[i]->id == layerId && removed < 0) {
+            removed = i;
+            map.append(-1);
+        } else {
+            map.append(removed < 0 ? i : i - 1);
+        }
+    }
+    if (removed < 0) {
+        qWarning() << kSource << "SceneData::removeLayer" << __LINE__ << "LayerData not found" << layerId;
+        return;
+    }
+    if (isRecorded()) {
+        PropertyHash target("target", "deleteLayer");
+        target.insert("index", removed);
+        ModifySceneDataCommand::Register(id, target, 0, QString());
+    } else {
+        delete layerList.takeAt(removed);
+    }
+    remapKeptLayerIndices(map);
+}
+
+void SceneData::applyLayerIndexMap(const QList<int> &map)
+{
+    remapKeptLayerIndices(map);
+}
+
+void SceneData::setKeptMember(const QString &key, const QJsonValue &value)
+{
+    if (keptJson.value(key) == value)
+        return;
+    if (isRecorded()) {
+        PropertyHash target("target", "keptMember");
+        target.insert("member", key);
+        ModifySceneDataCommand::Register(id, target, KeptJson::jsonText(value), QString());
+    } else {
+        keptJson.insert(key, value);
+    }
+}
+
+namespace {
+
+// The new index of a layer index; system layers (below 0) and indices the map does not
+// cover stay as they are.
+int mapped(const QList<int> &map, int index)
+{
+    return index >= 0 && index < map.size() ? map[index] : index;
+}
+
+// Parts on a removed layer go, with their folders' other children kept; others are renumbered.
+QJsonArray remapParts(const QJsonArray &parts, const QList<int> &map)
+{
+    QJsonArray result;
+    for (const QJsonValue &value : parts) {
+        QJsonObject part = value.toObject();
+        if (part.value("folder").toBool()) {
+            part.insert("children", remapParts(part.value("children").toArray(), map));
+            result.append(part);
+            continue;
+        }
+        const int index = part.value("layerIndex").toInt(-1);
+        const int newIndex = mapped(map, index);
+        if (index >= 0 && newIndex < 0)
+            continue;
+        if (newIndex != index)
+            part.insert("layerIndex", newIndex);
+        result.append(part);
+    }
+    return result;
+}
+
+} // namespace
+
+void SceneData::remapKeptLayerIndices(const QList<int> &map)
+{
+    const QJsonValue parts = keptJson.value("scenePartList");
+    if (parts.isArray())
+        setKeptMember("scenePartList", remapParts(parts.toArray(), map));
+    const QJsonValue effects = keptJson.value("sceneFilterEffectList");
+    if (!effects.isArray())
+        return;
+    QJsonArray remapped;
+    for (const QJsonValue &value : effects.toArray()) {
+        QJsonObject effect = value.toObject();
+        const int index = effect.value("layerIndex").toInt(-1);
+        const int newIndex = mapped(map, index);
+        if (index >= 0 && newIndex < 0)
+            continue;
+        if (newIndex != index)
+            effect.insert("layerIndex", newIndex);
+        remapped.append(effect);
+    }
+    setKeptMember("sceneFilterEffectList", remapped);
 }

@@ -47,6 +47,13 @@ public:
     void setTileWidth(int width);
     void setTileHeight(int height);
 
+    // Layer operations; while recording each pushes its commands, and everything in the scene
+    // that names a layer by its index (parts, filter effects) follows.
+    void addLayer();
+    void removeLayer(int layerId);
+    void moveLayer(int src, int dst);
+    void applyLayerIndexMap(const QList<int> &map);
+
     // Clears, with undo, every layer cell of the scenes using the tileset that shows a tile
     // in a column (horizontal) or row at or beyond count.
     static void clearTilesBeyond(int tilesetId, bool horizontal, int count);
@@ -64,6 +71,9 @@ public slots:
 private:
     bool isRecorded() const;
     void setScreenCount(const QString &property, int count);
+    // Rewrites the kept "layerIndex" of parts and filter effects by the map (-1: removed).
+    void remapKeptLayerIndices(const QList<int> &map);
+    void setKeptMember(const QString &key, const QJsonValue &value);
 
     int mHorzScreenCount = 1;
     int mVertScreenCount = 1;
