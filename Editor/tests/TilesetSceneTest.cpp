@@ -4,6 +4,8 @@
 #include "ProjectData/TileData.h"
 #include "ProjectData/TilesetData.h"
 #include "UndoRedo.h"
+#include "quick/TilesetGimmickAssignListModel.h"
+#include "quick/TilesetGimmickConditionListModel.h"
 #include "tool/JsonWrapper.h"
 
 #include <gtest/gtest.h>
@@ -405,4 +407,73 @@ TEST_F(TilesetSceneTest, ANewLayerTakesTheNextNameAndTheSmallestFreeId)
     EXPECT_EQ(scene->layerData(1)->id, 2);
     undoRedo.undo();
     EXPECT_EQ(scene->layerList.size(), 1);
+}
+
+namespace {
+
+// Conditions told apart by their switch.
+void addConditions(TilesetData *tileset, int x, int y, const QList<int> &switchIds)
+{
+    for (int switchId : switchIds) {
+        const int index = tileset->switchVariableConditionCount(x, y);
+        tileset->appendSwitchVariableCondition(x, y);
+        tileset->setSwitchVariableConditionValue(x, y, index, "switchId", switchId);
+    }
+}
+
+QList<int> conditionSwitches(const TilesetData *tileset, int x, int y)
+{
+    QList<int> ids;
+    for (int i = 0; i < tileset->switchVariableConditionCount(x, y); i++)
+        ids.append(tileset->switchVariableConditionByIndex(x, y, i).value("switchId").toInt());
+    return ids;
+}
+
+} // namespace
+
+TEST_F(TilesetSceneTest, GimmickRowsShowCommonRecordsAndDeleteTheRestFromEveryTile)
+{
+    step([&] {
+        addConditions(tileset, 0, 0, { 1, 2 });
+        addConditions(tileset, 1, 0, { 1, 3 });
+        addConditions(tileset, 2, 0, { 4 });
+    });
+    TilesetGimmickConditionListModel model;
+    model.setTilesetId(1);
+    model.setSelection(QVariantList { QVariant(QVariantList { 0, 0, 1, 0 }) });
+    ASSERT_EQ(model.count(), 2) << "one common row and the row of the rest";
+    EXPECT_EQ(model.getConditionValue("switchId", 0).toInt(), 1);
+    EXPECT_EQ(model.getConditionValue("switch", 0).type(), QVariant::Bool);
+    EXPECT_FALSE(model.getConditionValue("noSuchField", 0).isValid());
+
+    model.setSelection(QVariantList { QVariant(QVariantList { 0, 0, 2, 0 }) });
+    ASSERT_EQ(model.count(), 1) << "no record is common to all three tiles";
+    undoRedo.clear();
+    undoRedo.beginSequence("deleteTilesetGimmickSwitchVariableCondition");
+    model.deleteById(-1);
+    undoRedo.endSequence();
+    for (int x = 0; x < 3; x++)
+        EXPECT_TRUE(conditionSwitches(tileset, x, 0).isEmpty()) << x;
+    EXPECT_EQ(model.count(), 0);
+
+    undoRedo.undo();
+    EXPECT_EQ(conditionSwitches(tileset, 0, 0), (QList<int> { 1, 2 }));
+    EXPECT_EQ(conditionSwitches(tileset, 1, 0), (QList<int> { 1, 3 }));
+    EXPECT_EQ(conditionSwitches(tileset, 2, 0), (QList<int> { 4 }));
+}
+
+TEST_F(TilesetSceneTest, AnAppendedAssignmentReachesEverySelectedTile)
+{
+    TilesetGimmickAssignListModel model;
+    model.setTilesetId(1);
+    model.setSelection(QVariantList { QVariant(QVariantList { 1, 1, 1, 2 }) });
+    undoRedo.beginSequence("addTilesetGimmickSwitchVariableAssign");
+    const int id = model.appendNew();
+    model.setAssignValue("assignScript", id, "x + 1");
+    undoRedo.endSequence();
+    EXPECT_EQ(id, 1);
+    EXPECT_EQ(tileset->switchVariableAssignByIndex(1, 2, 0).value("assignScript").toString(), "x + 1");
+    EXPECT_EQ(model.getAssignValue("assignScript", id).toString(), "x + 1");
+    undoRedo.undo();
+    EXPECT_FALSE(tileset->findTileData(1, 1)) << "the entries made for the append go with it";
 }

@@ -430,42 +430,170 @@ void TilesetData::setWallSetting(int tileX, int tileY, int flags, bool direct)
     removeTileDataHash(pos, direct);
 }
 
-void TilesetData::setTileList(int tileX, int tileY, const QString &target, const QString &text, const QString &current)
+QString TilesetData::listText(const TileData &tile, TileList list)
 {
-    if (text == current)
-        return;
+    switch (list) {
+    case AnimationList: return TileData::tileAnimationListToJson(tile.tileAnimationList);
+    case ConditionList: return TileData::objectListToJson(tile.switchVariableConditionList);
+    default: return TileData::objectListToJson(tile.switchVariableAssignList);
+    }
+}
+
+void TilesetData::editTileList(int tileX, int tileY, TileList list, bool removal,
+                               const std::function<void(TileData &)> &change)
+{
     const TilePos pos { tileX, tileY };
+    if (removal && !findTileData(tileX, tileY))
+        return;
     insertTileDataHash(pos, false);
-    PropertyHash hash("target", target);
-    hash.insert("tileX", tileX);
-    hash.insert("tileY", tileY);
-    const char *group = target == "tileAnimationList" ? "animation" : "gimmick";
-    if (isRecorded())
-        registerEdit(hash, text, { { group, true } });
-    else
-        ModifyTilesetDataCommand::applyDirectly(this, hash, text);
-    removeTileDataHash(pos, false);
+    TileData *tile = findTileData(tileX, tileY);
+    if (!tile)
+        return;
+    if (isRecorded()) {
+        // The change is carried by the command: it is made on a copy.
+        TileData changed = *tile;
+        change(changed);
+        static const char *const targets[] = { "tileAnimationList", "switchVariableConditionList", "switchVariableAssignList" };
+        PropertyHash target("target", targets[list]);
+        target.insert("tileX", tileX);
+        target.insert("tileY", tileY);
+        registerEdit(target, listText(changed, list), { { list == AnimationList ? "animation" : "gimmick", true } });
+        return;
+    }
+    change(*tile);
+    if (removal)
+        removeTileDataHash(pos, false);
 }
 
 void TilesetData::setTileAnimationList(int tileX, int tileY, const QList<TileAnimationKey> &keys)
 {
-    const TileData tile = tileOrDefault(tileX, tileY);
-    setTileList(tileX, tileY, "tileAnimationList", TileData::tileAnimationListToJson(keys),
-                TileData::tileAnimationListToJson(tile.tileAnimationList));
+    editTileList(tileX, tileY, AnimationList, false, [&](TileData &tile) { tile.tileAnimationList = keys; });
 }
 
-void TilesetData::setSwitchVariableConditionList(int tileX, int tileY, const QList<QJsonObject> &list)
+void TilesetData::appendSwitchVariableCondition(int tileX, int tileY)
 {
-    const TileData tile = tileOrDefault(tileX, tileY);
-    setTileList(tileX, tileY, "switchVariableConditionList", TileData::objectListToJson(list),
-                TileData::objectListToJson(tile.switchVariableConditionList));
+    editTileList(tileX, tileY, ConditionList, false,
+                 [](TileData &tile) { tile.switchVariableConditionList.append(TileData::defaultCondition()); });
 }
 
-void TilesetData::setSwitchVariableAssignList(int tileX, int tileY, const QList<QJsonObject> &list)
+void TilesetData::appendSwitchVariableAssign(int tileX, int tileY)
 {
-    const TileData tile = tileOrDefault(tileX, tileY);
-    setTileList(tileX, tileY, "switchVariableAssignList", TileData::objectListToJson(list),
-                TileData::objectListToJson(tile.switchVariableAssignList));
+    editTileList(tileX, tileY, AssignList, false,
+                 [](TileData &tile) { tile.switchVariableAssignList.append(TileData::defaultAssign()); });
+}
+
+void TilesetData::removeSwitchVariableCondition(int tileX, int tileY, int index)
+{
+    editTileList(tileX, tileY, ConditionList, true, [index](TileData &tile) {
+        if (index >= 0 && index < tile.switchVariableConditionList.size())
+            tile.switchVariableConditionList.removeAt(index);
+    });
+}
+
+void TilesetData::removeSwitchVariableAssign(int tileX, int tileY, int index)
+{
+    editTileList(tileX, tileY, AssignList, true, [index](TileData &tile) {
+        if (index >= 0 && index < tile.switchVariableAssignList.size())
+            tile.switchVariableAssignList.removeAt(index);
+    });
+}
+
+namespace {
+
+// A field of a gimmick record set with the type its default has.
+void setRecordField(QList<QJsonObject> *list, int index, const QString &field, const QVariant &value,
+                    const QJsonObject &defaults)
+{
+    if (index < 0 || index >= list->size() || !defaults.contains(field))
+        return;
+    const QJsonValue initial = defaults.value(field);
+    QJsonValue converted = initial.isBool() ? QJsonValue(value.toBool())
+                           : initial.isString() ? QJsonValue(value.toString())
+                           : field == "comparedValue" || field == "assignValue" ? QJsonValue(value.toDouble())
+                                                                                 : QJsonValue(value.toInt());
+    (*list)[index].insert(field, converted);
+}
+
+QJsonObject recordOrDefault(const QList<QJsonObject> *list, int index, const QJsonObject &defaults)
+{
+    return list && index >= 0 && index < list->size() ? list->at(index) : defaults;
+}
+
+} // namespace
+
+void TilesetData::setSwitchVariableConditionValue(int tileX, int tileY, int index, const QString &field,
+                                                  const QVariant &value)
+{
+    editTileList(tileX, tileY, ConditionList, false, [&](TileData &tile) {
+        setRecordField(&tile.switchVariableConditionList, index, field, value, TileData::defaultCondition());
+    });
+}
+
+void TilesetData::setSwitchVariableAssignValue(int tileX, int tileY, int index, const QString &field,
+                                               const QVariant &value)
+{
+    editTileList(tileX, tileY, AssignList, false, [&](TileData &tile) {
+        setRecordField(&tile.switchVariableAssignList, index, field, value, TileData::defaultAssign());
+    });
+}
+
+int TilesetData::switchVariableConditionCount(int tileX, int tileY) const
+{
+    const TileData *tile = findTileData(tileX, tileY);
+    return tile ? tile->switchVariableConditionList.size() : 0;
+}
+
+int TilesetData::switchVariableAssignCount(int tileX, int tileY) const
+{
+    const TileData *tile = findTileData(tileX, tileY);
+    return tile ? tile->switchVariableAssignList.size() : 0;
+}
+
+QJsonObject TilesetData::switchVariableConditionByIndex(int tileX, int tileY, int index) const
+{
+    const TileData *tile = findTileData(tileX, tileY);
+    return recordOrDefault(tile ? &tile->switchVariableConditionList : nullptr, index, TileData::defaultCondition());
+}
+
+QJsonObject TilesetData::switchVariableAssignByIndex(int tileX, int tileY, int index) const
+{
+    const TileData *tile = findTileData(tileX, tileY);
+    return recordOrDefault(tile ? &tile->switchVariableAssignList : nullptr, index, TileData::defaultAssign());
+}
+
+void TilesetData::appendTileAnimationKey(int tileX, int tileY, int duration300, int keyTileX, int keyTileY)
+{
+    editTileList(tileX, tileY, AnimationList, false,
+                 [&](TileData &tile) { tile.appendTileAnimationKey(keyTileX, keyTileY, duration300); });
+}
+
+void TilesetData::clearTileAnimation(int tileX, int tileY)
+{
+    editTileList(tileX, tileY, AnimationList, true, [](TileData &tile) { tile.tileAnimationList.clear(); });
+}
+
+void TilesetData::removeTileAnimationKeyByTime300(int tileX, int tileY, int time300)
+{
+    editTileList(tileX, tileY, AnimationList, false,
+                 [&](TileData &tile) { tile.removeTileAnimationKeyByTime300(time300); });
+}
+
+void TilesetData::setTileAnimationDuration300(int tileX, int tileY, int time300, int duration300)
+{
+    editTileList(tileX, tileY, AnimationList, false,
+                 [&](TileData &tile) { tile.setTileAnimationDuration300(time300, duration300); });
+}
+
+void TilesetData::setTileAnimationKey(int tileX, int tileY, int time300, int keyTileX, int keyTileY, int duration300)
+{
+    editTileList(tileX, tileY, AnimationList, false,
+                 [&](TileData &tile) { tile.setTileAnimationKey(time300, keyTileX, keyTileY, duration300); });
+}
+
+void TilesetData::setTileAnimationKeyTile(int tileX, int tileY, int time300, int keyTileX, int keyTileY)
+{
+    editTileList(tileX, tileY, AnimationList, false,
+                 [&](TileData &tile) { tile.setTileAnimationKeyTile(time300, keyTileX, keyTileY); });
 }
 
 // --- selections

@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <QVariantHash>
 
+#include <functional>
+
 class PropertyHash;
 
 // One tileset: an image cut into a grid of tiles, its type, auto-tile plug-in, memo and the
@@ -76,10 +78,28 @@ public:
     QVariant getTileValueMulti(const QVariant &selection, const QString &name) const;
     void setTileValueMulti(const QVariant &selection, const QString &name, const QVariant &value);
 
-    // Whole lists of a tile, each change one command.
+    // The lists of a tile. Each call inside a transaction pushes the tile's whole new list as
+    // one command, also when nothing changed; removals on a tile without entry do nothing.
+    enum TileList { AnimationList, ConditionList, AssignList };
     void setTileAnimationList(int tileX, int tileY, const QList<TileAnimationKey> &keys);
-    void setSwitchVariableConditionList(int tileX, int tileY, const QList<QJsonObject> &list);
-    void setSwitchVariableAssignList(int tileX, int tileY, const QList<QJsonObject> &list);
+    void appendSwitchVariableCondition(int tileX, int tileY);
+    void appendSwitchVariableAssign(int tileX, int tileY);
+    void removeSwitchVariableCondition(int tileX, int tileY, int index);
+    void removeSwitchVariableAssign(int tileX, int tileY, int index);
+    // One field of the record at index, by its JSON key; an index outside the list changes nothing.
+    void setSwitchVariableConditionValue(int tileX, int tileY, int index, const QString &field, const QVariant &value);
+    void setSwitchVariableAssignValue(int tileX, int tileY, int index, const QString &field, const QVariant &value);
+    int switchVariableConditionCount(int tileX, int tileY) const;
+    int switchVariableAssignCount(int tileX, int tileY) const;
+    // The record at index, or the default record for a tile without entry or an index outside.
+    QJsonObject switchVariableConditionByIndex(int tileX, int tileY, int index) const;
+    QJsonObject switchVariableAssignByIndex(int tileX, int tileY, int index) const;
+    void appendTileAnimationKey(int tileX, int tileY, int duration300, int keyTileX, int keyTileY);
+    void clearTileAnimation(int tileX, int tileY);
+    void removeTileAnimationKeyByTime300(int tileX, int tileY, int time300);
+    void setTileAnimationDuration300(int tileX, int tileY, int time300, int duration300);
+    void setTileAnimationKey(int tileX, int tileY, int time300, int keyTileX, int keyTileY, int duration300);
+    void setTileAnimationKeyTile(int tileX, int tileY, int time300, int keyTileX, int keyTileY);
 
     // The rectangles of a selection as [x0, y0, x1, y1]; the auto-tile layout maps nothing yet.
     QVariantList getSelectionListForBackTile(const QVariantList &selection) const;
@@ -104,7 +124,11 @@ private:
     void registerEdit(const PropertyHash &target, const QVariant &value, const QVariantHash &extra);
     void setProperty(const QString &name, const QVariant &value, const QVariantHash &extra = QVariantHash());
     void setTileField(int tileX, int tileY, const QString &target, const QVariant &value);
-    void setTileList(int tileX, int tileY, const QString &target, const QString &text, const QString &current);
+    // Runs change on the tile's list: directly, or inside a transaction as one command carrying
+    // the whole new list. A removal does nothing on a tile without entry and drops an entry
+    // left at its defaults.
+    void editTileList(int tileX, int tileY, TileList list, bool removal, const std::function<void(TileData &)> &change);
+    static QString listText(const TileData &tile, TileList list);
     QPair<int, int> imageTileCount(int imageId) const;
 
     int mTilesetType = NormalTileset;

@@ -9,6 +9,8 @@
 #include "quick/Gui.h"
 #include "quick/ImageListModel.h"
 #include "quick/PlayerIf.h"
+#include "quick/TilesetGimmickAssignListModel.h"
+#include "quick/TilesetGimmickConditionListModel.h"
 #include "tool/FontSupport.h"
 
 #include <qqml.h>
@@ -51,4 +53,6 @@ void QmlModule::registerTypes()
     for (const Singleton &entry : singletons())
         entry.registerType(entry.name);
     qmlRegisterType<ImageListModel>(kUri, 1, 0, "ImageListModel");
+    qmlRegisterType<TilesetGimmickConditionListModel>(kUri, 1, 0, "TilesetGimmickConditionListModel");
+    qmlRegisterType<TilesetGimmickAssignListModel>(kUri, 1, 0, "TilesetGimmickAssignListModel");
 }
