@@ -2130,6 +2130,29 @@ void ProjectData::removeSceneLayer(int sceneId, int layerId)
         qWarning() << kSource << "ProjectData::removeSceneLayer" << "SceneData not found" << sceneId;
 }
 
+QString ProjectData::getSceneLayerName(int sceneId, int layerIndex) const
+{
+    const SceneData *scene = mSceneList.getData(sceneId);
+    if (layerIndex == -1)
+        return tr("Top-most");
+    if (layerIndex == -2)
+        return tr("Background");
+    const LayerData *layer = scene && layerIndex >= 0 && layerIndex < scene->layerList.size() ? scene->layerList[layerIndex] : nullptr;
+    return layer ? layer->name() : QString();
+}
+
+int ProjectData::getSceneLayerId(int sceneId, int layerIndex) const
+{
+    const SceneData *scene = mSceneList.getData(sceneId);
+    return scene && layerIndex >= 0 && layerIndex < scene->layerList.size() ? scene->layerList[layerIndex]->id : -1;
+}
+
+bool ProjectData::isTilesetFolder(int tilesetId) const
+{
+    const TreeItem<TilesetData> *node = const_cast<TreeItem<TilesetData> &>(mTilesetList.root).find(tilesetId);
+    return node && node->folder;
+}
+
 bool ProjectData::isTileSizeRefer() const
 {
     for (const TilesetData *tileset : mTilesetList.items) {

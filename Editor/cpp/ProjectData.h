@@ -418,6 +418,11 @@ public:
     Q_INVOKABLE QVariantList getTilesetTileDeleteableInfo(int id, const QList<int> &rectangles) const;
     Q_INVOKABLE void setSceneDataValue(int id, const QString &propertyName, const QVariant &value);
     Q_INVOKABLE void addSceneLayer(int sceneId);
+    // The layer at a position of the scene's list: its name (system layers below 0 by their
+    // own names) and its id; an empty text and -1 when there is none.
+    Q_INVOKABLE QString getSceneLayerName(int sceneId, int layerIndex) const;
+    Q_INVOKABLE int getSceneLayerId(int sceneId, int layerIndex) const;
+    Q_INVOKABLE bool isTilesetFolder(int tilesetId) const;
     Q_INVOKABLE void removeSceneLayer(int sceneId, int layerId);
     // Whether any tileset or scene depends on the tile size.
     Q_INVOKABLE bool isTileSizeRefer() const;
