@@ -60,7 +60,7 @@ Item {
             tilesetId: page.tilesetId
             selection: page.selection
             onSelectionEdited: {
-                page.selection = selection
+                page.selection = tiles
                 basicSettings.reload()
             }
         }

@@ -20,6 +20,16 @@ Flickable {
         return revision >= 0 && tilesetId >= 0 ? ProjectData.getTilesetTileValueMulti(tilesetId, selection, name) : 0
     }
 
+    function memoText() {
+        var a = answer("tileMemo")
+        return Logic.isMixed(a) ? "" : String(Logic.valueOf(a) || "")
+    }
+
+    function wallState(name) {
+        var a = answer(name)
+        return Logic.isMixed(a) ? Qt.PartiallyChecked : (Logic.valueOf(a) ? Qt.Checked : Qt.Unchecked)
+    }
+
     function write(transaction, name, value) {
         if (tilesetId < 0)
             return
@@ -44,11 +54,11 @@ Flickable {
                 model: [["wallTop", qsTr("Top")], ["wallLeft", qsTr("Left")], ["wallRight", qsTr("Right")], ["wallBottom", qsTr("Bottom")]]
                 Q.CheckBox {
                     text: modelData[1]
-                    checkedState: {
-                        var a = root.answer(modelData[0])
-                        return Logic.isMixed(a) ? Qt.PartiallyChecked : (Logic.valueOf(a) ? Qt.Checked : Qt.Unchecked)
+                    checkedState: root.wallState(modelData[0])
+                    onClicked: {
+                        root.write("setTilesetWall", modelData[0], checkedState === Qt.Checked ? 1 : 0)
+                        checkedState = Qt.binding(function() { return root.wallState(modelData[0]) })
                     }
-                    onClicked: root.write("setTilesetWall", modelData[0], checkedState === Qt.Checked ? 1 : 0)
                 }
             }
         }
@@ -130,7 +140,10 @@ Flickable {
                         minimumValue: 0
                         maximumValue: 255
                         value: Logic.valueOf(root.answer(modelData[0]))
-                        onEditingFinished: root.write("setTilesetColor", modelData[0], value)
+                        onEditingFinished: {
+                            root.write("setTilesetColor", modelData[0], value)
+                            value = Qt.binding(function() { return Logic.valueOf(root.answer(modelData[0])) })
+                        }
                     }
                 }
             }
@@ -143,13 +156,19 @@ Flickable {
             Q.SpinBox {
                 minimumValue: 0; maximumValue: 1; stepSize: 0.1; decimals: 1
                 value: Logic.valueOf(root.answer("physicsRepulsion"))
-                onEditingFinished: root.write("setTilesetPhysicsRepulsion", "physicsRepulsion", value)
+                onEditingFinished: {
+                    root.write("setTilesetPhysicsRepulsion", "physicsRepulsion", value)
+                    value = Qt.binding(function() { return Logic.valueOf(root.answer("physicsRepulsion")) })
+                }
             }
             Text { text: qsTr("Friction:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
             Q.SpinBox {
                 minimumValue: 0; maximumValue: 100; stepSize: 0.1; decimals: 1
                 value: Logic.valueOf(root.answer("physicsFriction"))
-                onEditingFinished: root.write("setTilesetPhysicsFriction", "physicsFriction", value)
+                onEditingFinished: {
+                    root.write("setTilesetPhysicsFriction", "physicsFriction", value)
+                    value = Qt.binding(function() { return Logic.valueOf(root.answer("physicsFriction")) })
+                }
             }
         }
 
@@ -157,13 +176,13 @@ Flickable {
         Q.TextArea {
             width: column.width - 8
             height: 80
-            text: {
-                var a = root.answer("tileMemo")
-                return Logic.isMixed(a) ? "" : String(Logic.valueOf(a) || "")
-            }
+            text: root.memoText()
             onActiveFocusChanged: {
-                if (!activeFocus)
-                    root.write("setTilesetMemo", "tileMemo", text)
+                // Leaving the memo unchanged writes nothing, also over tiles that differ.
+                if (activeFocus || text === root.memoText())
+                    return
+                root.write("setTilesetMemo", "tileMemo", text)
+                text = Qt.binding(function() { return root.memoText() })
             }
         }
     }

@@ -14,21 +14,34 @@ Row {
     signal valueEdited(real value)
     spacing: 6
 
+    function stateOf(answer) {
+        return answer === 2 ? Qt.PartiallyChecked : (answer === 1 ? Qt.Checked : Qt.Unchecked)
+    }
+
+    function valueText(answer) {
+        return answer && answer[0] === 0 ? String(answer[1]) : ""
+    }
+
     Q.CheckBox {
         id: check
         text: root.text
         partiallyCheckedEnabled: false
-        checkedState: root.flagAnswer === 2 ? Qt.PartiallyChecked : (root.flagAnswer === 1 ? Qt.Checked : Qt.Unchecked)
-        onClicked: root.flagEdited(checkedState === Qt.Checked)
+        checkedState: root.stateOf(root.flagAnswer)
+        onClicked: {
+            root.flagEdited(checkedState === Qt.Checked)
+            // The tiles' answer decides what shows, not the click.
+            checkedState = Qt.binding(function() { return root.stateOf(root.flagAnswer) })
+        }
     }
     Q.TextField {
         visible: root.valueName !== ""
         width: 80
-        text: root.valueAnswer && root.valueAnswer[0] === 0 ? String(root.valueAnswer[1]) : ""
+        text: root.valueText(root.valueAnswer)
         validator: DoubleValidator {}
         onEditingFinished: {
             if (acceptableInput)
                 root.valueEdited(Number(text))
+            text = Qt.binding(function() { return root.valueText(root.valueAnswer) })
         }
     }
 }

@@ -11,7 +11,7 @@ Flickable {
     readonly property int tileHeight: Math.max(1, ProjectData.tileHeight)
     property int horzTileCount: 0
     property int vertTileCount: 0
-    signal selectionEdited(var selection)
+    signal selectionEdited(var tiles)
 
     contentWidth: Math.max(image.width, horzTileCount * tileWidth)
     contentHeight: Math.max(image.height, vertTileCount * tileHeight)
