@@ -426,6 +426,26 @@ public:
     Q_INVOKABLE QVariant getAnimationDataValue(int id, const QString &propertyName) const { return mAnimationList.getFolderOrDataValue(id, propertyName); }
     Q_INVOKABLE QVariant getSceneDataValue(int id, const QString &propertyName) const { return mSceneList.getFolderOrDataValue(id, propertyName); }
     Q_INVOKABLE QVariant getTilesetDataValue(int id, const QString &propertyName) const { return mTilesetList.getFolderOrDataValue(id, propertyName); }
+    // Tileset and scene edits; an id that names no record logs "tilesetData not found" or
+    // "SceneData not found" and changes nothing. Selections are lists of [x0, y0, x1, y1].
+    Q_INVOKABLE void setTilesetDataValue(int id, const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE QVariant getTilesetTileValueMulti(int id, const QVariant &selection, const QString &propertyName) const;
+    Q_INVOKABLE void setTilesetTileValueMulti(int id, const QVariant &selection, const QString &propertyName, const QVariant &value);
+    // Flat corner lists, four numbers per rectangle.
+    Q_INVOKABLE void copyTilesetTileList(int id, const QList<int> &rectangles);
+    Q_INVOKABLE QList<int> pasteTilesetTileList(int id, const QList<int> &origin);
+    Q_INVOKABLE void clearTilesetSelectionArea(int id, const QList<int> &rectangles, int detailTabIndex);
+    Q_INVOKABLE QVariantList getTilesetTileDeleteableInfo(int id, const QList<int> &rectangles) const;
+    Q_INVOKABLE void setSceneDataValue(int id, const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE void addSceneLayer(int sceneId);
+    // The layer at a position of the scene's list: its name (system layers below 0 by their
+    // own names) and its id; an empty text and -1 when there is none.
+    Q_INVOKABLE QString getSceneLayerName(int sceneId, int layerIndex) const;
+    Q_INVOKABLE int getSceneLayerId(int sceneId, int layerIndex) const;
+    Q_INVOKABLE bool isTilesetFolder(int tilesetId) const;
+    Q_INVOKABLE void removeSceneLayer(int sceneId, int layerId);
+    // Whether any tileset or scene depends on the tile size.
+    Q_INVOKABLE bool isTileSizeRefer() const;
     Q_INVOKABLE QVariant getPluginDataValue(int pluginId, const QString &propertyName) const { return mPluginList.getFolderOrDataValue(pluginId, propertyName); }
     Q_INVOKABLE QVariant getTransitionPortalValue(int portalId, const QString &propertyName) const;
     // Names of the pseudo objects (0 the project, -2 to -6) besides the objects' own values.
@@ -648,6 +668,9 @@ protected:
 
 private:
     void onTimerTimeout();
+    // The scenes and tilesets follow a new tile size or screen size.
+    void followTileSize(bool width);
+    void followScreenSize(bool width);
     // Hands pending jump links and captures to the shell on the next tick; from any thread.
     void scheduleTick();
     void setKeyboardModifiers(int modifiers);

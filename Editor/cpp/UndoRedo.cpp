@@ -10,6 +10,8 @@
 #include "ProjectData/ModifySoundDataCommand.h"
 #include "ProjectData/ModifyTextDataCommand.h"
 #include "ProjectData/ModifyObjectDataCommand.h"
+#include "ProjectData/ModifySceneDataCommand.h"
+#include "ProjectData/ModifyTilesetDataCommand.h"
 #include "ProjectData/ModifySwitchDataCommand.h"
 #include "ProjectData/ModifyVariableDataCommand.h"
 #include "ProjectData/MovieData.h"
@@ -426,6 +428,16 @@ void UndoRedo::registerModifyCommand(const PropertyHash &target, const QVariant 
     const auto id = [&target](const char *key) { return target.getInt(key, -1); };
     if (target.getInt("region", -1) == Gui::RegionObject) {
         ModifyObjectDataCommand::Register(id("objectId"), target, value, jumpLink);
+        return;
+    }
+    if (target.getInt("region", -1) == Gui::RegionScene) {
+        if (id("sceneId") >= 0)
+            ModifySceneDataCommand::Register(id("sceneId"), target, value, jumpLink);
+        return;
+    }
+    if (target.getInt("region", -1) == Gui::RegionTileset) {
+        if (id("tilesetId") >= 0)
+            ModifyTilesetDataCommand::Register(id("tilesetId"), target, value, jumpLink);
         return;
     }
     if (target.getInt("region", -1) != Gui::RegionMaterial)

@@ -238,8 +238,9 @@ TEST_F(SwitchVariableSupportTest, ReassignRewritesReferencesKeptAsJson)
             { "id", 1 }, { "name", "p" }, { "moveSettingList", QJsonArray { moveSetting, moveSetting } } }));
     project.collection<TransitionPortalData>().appendData(portal);
     auto *tileset = TilesetData::fromJson(JsonWrapper(QJsonObject {
-            { "id", 1 }, { "name", "t" },
-            { "tileData", QJsonObject { { "13", QJsonObject { { "switchVariableConditionList", conditions },
+            { "id", 1 }, { "name", "t" }, { "horzTileCount", 4 }, { "vertTileCount", 4 },
+            { "tileData", QJsonObject { { "13", QJsonObject { { "gimmickDescription", "" },
+                                                              { "switchVariableConditionList", conditions },
                                                               { "switchVariableAssignList", assigns } } } } } }));
     project.collection<TilesetData>().appendData(tileset);
     project.transitionFlowData().fromJson(QJsonObject { { "flowLinkList", QJsonArray { QJsonObject {
@@ -261,9 +262,9 @@ TEST_F(SwitchVariableSupportTest, ReassignRewritesReferencesKeptAsJson)
                                        { "preMoveSwitchVariableAssignList", newAssigns },
                                        { "postMoveSwitchVariableAssignList", newAssigns } };
     EXPECT_EQ(portal->keptJson.value("moveSettingList"), (QJsonArray { newMoveSetting, newMoveSetting }));
-    EXPECT_EQ(tileset->keptJson.value("tileData"),
-              (QJsonObject { { "13", QJsonObject { { "switchVariableConditionList", newConditions },
-                                                   { "switchVariableAssignList", newAssigns } } } }));
+    ASSERT_TRUE(tileset->findTileData(1, 3));
+    EXPECT_EQ(tileset->findTileData(1, 3)->switchVariableConditionList, QList<QJsonObject> { movedCondition });
+    EXPECT_EQ(tileset->findTileData(1, 3)->switchVariableAssignList, QList<QJsonObject> { movedAssign });
     const QJsonObject flow = QJsonDocument::fromJson(project.transitionFlowData().toJson().toUtf8()).object();
     EXPECT_EQ(flow.value("flowLinkList"), (QJsonArray { QJsonObject { { "switchVariableConditionList", newConditions },
                                                                       { "postMoveSwitchVariableAssignList", newAssigns } } }));

@@ -157,24 +157,28 @@ void walkTransitionFlow(TransitionFlowData *flow, const Visitor &visit)
 
 void walkTileset(TilesetData *tileset, const Visitor &visit)
 {
-    const QJsonValue tileData = tileset->keptJson.value("tileData");
-    if (!tileData.isObject())
-        return;
-    QJsonObject tiles = tileData.toObject();
-    bool changed = false;
-    for (auto it = tiles.begin(); it != tiles.end(); ++it) {
-        if (!it.value().isObject())
+    const auto array = [](const QList<QJsonObject> &records) {
+        QJsonArray list;
+        for (const QJsonObject &record : records)
+            list.append(record);
+        return list;
+    };
+    const auto objects = [](const QJsonValue &value) {
+        QList<QJsonObject> records;
+        for (const QJsonValue &record : value.toArray())
+            records.append(record.toObject());
+        return records;
+    };
+    for (TileData &tile : tileset->tileTable()) {
+        QJsonObject lists { { "switchVariableConditionList", array(tile.switchVariableConditionList) },
+                            { "switchVariableAssignList", array(tile.switchVariableAssignList) } };
+        const QJsonObject before = lists;
+        walkTileJson(&lists, visit);
+        if (lists == before)
             continue;
-        QJsonObject tile = it.value().toObject();
-        const QJsonObject before = tile;
-        walkTileJson(&tile, visit);
-        if (tile != before) {
-            it.value() = tile;
-            changed = true;
-        }
+        tile.switchVariableConditionList = objects(lists.value("switchVariableConditionList"));
+        tile.switchVariableAssignList = objects(lists.value("switchVariableAssignList"));
     }
-    if (changed)
-        tileset->keptJson.insert("tileData", tiles);
 }
 
 void walkCondition(SwitchVariableCondition *condition, const Visitor &visit)

@@ -11,6 +11,8 @@
 #include "quick/InputMappingListModel.h"
 #include "quick/JoystickItem.h"
 #include "quick/PlayerIf.h"
+#include "quick/TilesetGimmickAssignListModel.h"
+#include "quick/TilesetGimmickConditionListModel.h"
 #include "tool/FontSupport.h"
 
 #include <qqml.h>
@@ -55,4 +57,6 @@ void QmlModule::registerTypes()
     qmlRegisterType<ImageListModel>(kUri, 1, 0, "ImageListModel");
     qmlRegisterType<InputMappingListModel>(kUri, 1, 0, "InputMappingListModel");
     qmlRegisterType<JoystickItem>(kUri, 1, 0, "JoystickItem");
+    qmlRegisterType<TilesetGimmickConditionListModel>(kUri, 1, 0, "TilesetGimmickConditionListModel");
+    qmlRegisterType<TilesetGimmickAssignListModel>(kUri, 1, 0, "TilesetGimmickAssignListModel");
 }

@@ -1,8 +1,10 @@
 import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Js/JsTool.js" as JsTool
 
-// The scene page. It offers the frame what the frame calls; its content comes with its own work.
+// The scene page: the scene list and, for the chosen scene, its screen counts and layers.
 Item {
     id: page
     readonly property int region: Gui.RegionScene
@@ -10,14 +12,74 @@ Item {
     property var linkInfo: JsTool.gLinkInfo
     // What the plug-in script interface asks about the scene being edited.
     property int sceneId: -1
-    property int layerIndex: -1
+    property int layerIndex: layerList.layerIndex
 
     function unload() {
+        sceneId = -1
+        reloadScenes()
+        layerList.reload()
     }
 
     function refreshOnLoaded() {
+        reloadScenes()
     }
 
     function updateSettings() {
+        layerList.reload()
+    }
+
+    function reloadScenes() {
+        var rows = []
+        var ids = ProjectData.getSceneIdList()
+        for (var i = 0; i < ids.length; i++) {
+            if (!ProjectData.getSceneDataValue(ids[i], "folder"))
+                rows.push({ "sceneId": ids[i], "name": ProjectData.getSceneDataValue(ids[i], "name") })
+        }
+        sceneList.model = rows
+        if (linkInfo && linkInfo.sceneId !== undefined && linkInfo.sceneId >= 0)
+            sceneId = linkInfo.sceneId
+    }
+
+    onVisibleChanged: {
+        if (visible) {
+            reloadScenes()
+            layerList.reload()
+        }
+    }
+    onSceneIdChanged: layerList.reload()
+
+    Q.SplitView {
+        anchors.fill: parent
+        orientation: Qt.Horizontal
+
+        ListView {
+            id: sceneList
+            objectName: "sceneListView"
+            width: 340
+            Layout.minimumWidth: 200
+            clip: true
+            delegate: Rectangle {
+                width: sceneList.width
+                height: 24
+                color: modelData.sceneId === page.sceneId ? "#3d6a99" : "transparent"
+                Text {
+                    x: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.name
+                    color: "#e0e0e0"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: page.sceneId = modelData.sceneId
+                }
+            }
+        }
+        SceneLayerList {
+            id: layerList
+            Layout.minimumWidth: 100
+            Layout.fillWidth: true
+            visible: page.sceneId >= 0
+            sceneId: page.sceneId
+        }
     }
 }
