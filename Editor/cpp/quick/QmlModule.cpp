@@ -8,6 +8,8 @@
 #include "quick/BuildGameItem.h"
 #include "quick/Gui.h"
 #include "quick/ImageListModel.h"
+#include "quick/TreeListItemSelectionModel.h"
+#include "quick/TreeListModel.h"
 #include "quick/PlayerIf.h"
 #include "tool/FontSupport.h"
 
@@ -51,4 +53,6 @@ void QmlModule::registerTypes()
     for (const Singleton &entry : singletons())
         entry.registerType(entry.name);
     qmlRegisterType<ImageListModel>(kUri, 1, 0, "ImageListModel");
+    qmlRegisterType<TreeListModel>(kUri, 1, 0, "TreeListModel");
+    qmlRegisterType<TreeListItemSelectionModel>(kUri, 1, 0, "TreeListItemSelectionModel");
 }

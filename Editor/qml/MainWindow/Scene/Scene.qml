@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import Brask.qel 1.0
+import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
 
 // The scene page. It offers the frame what the frame calls; its content comes with its own work.
@@ -19,5 +20,16 @@ Item {
     }
 
     function updateSettings() {
+    }
+
+    TreeListPane {
+        id: sceneList
+        objectName: "sceneList"
+        width: 240
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        dataType: ProjectData.DataTypeScene
+        title: qsTr("Scene list")
+        newItemName: function() { return ProjectData.getVacantSceneName(qsTr("scene"), 0) }
     }
 }
