@@ -51,14 +51,16 @@ Q.TreeView {
 
     itemDelegate: Item {
         id: cell
-        readonly property int rowId: treeView.treeListModel ? treeView.treeListModel.data(styleData.index, treeView.treeListModel.RoleId) : -1
+        readonly property int rowId: treeView.treeListModel && styleData.index.valid
+                                      ? treeView.treeListModel.data(styleData.index, treeView.treeListModel.RoleId) : -1
         readonly property bool renaming: treeView.renamingId === rowId && rowId >= 0
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
             visible: !cell.renaming
             text: styleData.value !== undefined ? styleData.value : ""
-            color: treeView.treeListModel ? (treeView.treeListModel.data(styleData.index, treeView.treeListModel.RoleColor) || "black") : "black"
+            color: treeView.treeListModel && styleData.index.valid
+                   ? (treeView.treeListModel.data(styleData.index, treeView.treeListModel.RoleColor) || "black") : "black"
             elide: Text.ElideRight
         }
         TextInput {

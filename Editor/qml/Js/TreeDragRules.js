@@ -23,10 +23,9 @@ function dropTarget(model, movedIds, target, upperHalf) {
     if (upperHalf)
         return { "kind": "before", "index": target }
     // Below a plain row: before its next sibling, else at the end of its folder.
-    var next = target.sibling(target.row + 1, 0)
-    if (next.valid)
-        return dropTarget(model, movedIds, next, true)
     var parent = target.parent
+    if (target.row + 1 < model.rowCount(parent))
+        return dropTarget(model, movedIds, model.index(target.row + 1, 0, parent), true)
     if (!parent.valid)
         return none
     return { "kind": "into", "index": parent }
