@@ -119,10 +119,8 @@ TestCase {
         waitForJobEnd()
 
         view.startRename(id)
-        var input = null
-        tryVerify(function() { input = testFiles.visibleObject(view, "treeNameInput"); return input !== null })
-        input.text = "Road stage"
-        input.accepted()
+        compare(view.renamingId, id)
+        view.finishRename(model.getModelIndexById(id), "Road stage")
         compare(ProjectData.getSceneDataValue(id, "name"), "Road stage")
         compare(model.data(model.getModelIndexById(id), model.RoleName), "Road stage")
 
