@@ -10,6 +10,8 @@
 #include "quick/ImageListModel.h"
 #include "quick/InputMappingListModel.h"
 #include "quick/JoystickItem.h"
+#include "quick/TreeListItemSelectionModel.h"
+#include "quick/TreeListModel.h"
 #include "quick/PlayerIf.h"
 #include "quick/TilesetGimmickAssignListModel.h"
 #include "quick/TilesetGimmickConditionListModel.h"
@@ -59,4 +61,6 @@ void QmlModule::registerTypes()
     qmlRegisterType<JoystickItem>(kUri, 1, 0, "JoystickItem");
     qmlRegisterType<TilesetGimmickConditionListModel>(kUri, 1, 0, "TilesetGimmickConditionListModel");
     qmlRegisterType<TilesetGimmickAssignListModel>(kUri, 1, 0, "TilesetGimmickAssignListModel");
+    qmlRegisterType<TreeListModel>(kUri, 1, 0, "TreeListModel");
+    qmlRegisterType<TreeListItemSelectionModel>(kUri, 1, 0, "TreeListItemSelectionModel");
 }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
+import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
 
 // The scene page: the scene list and, for the chosen scene, its screen counts and layers.
@@ -81,5 +82,16 @@ Item {
             visible: page.sceneId >= 0
             sceneId: page.sceneId
         }
+    }
+
+    TreeListPane {
+        id: sceneList
+        objectName: "sceneList"
+        width: 240
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        dataType: ProjectData.DataTypeScene
+        title: qsTr("Scene list")
+        newItemName: function() { return ProjectData.getVacantSceneName(qsTr("scene"), 0) }
     }
 }

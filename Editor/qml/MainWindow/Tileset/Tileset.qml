@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
+import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
 
 // The tileset page: the tileset list, the tileset image with its tile selection, and the basic
@@ -73,5 +74,16 @@ Item {
             selection: page.selection
             onWallsChanged: imageView.repaintWalls()
         }
+    }
+
+    TreeListPane {
+        id: tilesetList
+        objectName: "tilesetList"
+        width: 240
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        dataType: ProjectData.DataTypeTileset
+        title: qsTr("Tileset list")
+        newItemName: function() { return ProjectData.getVacantTilesetName(qsTr("tileset"), 0) }
     }
 }
