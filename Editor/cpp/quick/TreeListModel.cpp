@@ -183,7 +183,9 @@ QList<TreeListModel::Row> TreeListModel::buildRows(bool filtered) const
         });
     }
     const bool portals = isPortal && mPartType == Gui::PartTypePortal;
-    TreeDataTemplate<T> *list = ProjectData::instance()->treeData(static_cast<T *>(nullptr), getTreeKey(dataType));
+    // Pages are built before a project exists (and in tests without one).
+    ProjectData *project = ProjectData::instance();
+    TreeDataTemplate<T> *list = project ? project->treeData(static_cast<T *>(nullptr), getTreeKey(dataType)) : nullptr;
 
     Row root;
     root.name = ProjectData::tr("/");

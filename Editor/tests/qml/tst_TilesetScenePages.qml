@@ -10,7 +10,7 @@ TestCase {
 
     function test_builds_data() {
         return ["MainWindow/Tileset/Tileset", "MainWindow/Tileset/TilesetBasicSettings",
-                "MainWindow/Tileset/TilesetImageView", "MainWindow/Tileset/TilesetList",
+                "MainWindow/Tileset/TilesetImageView",
                 "MainWindow/Scene/Scene", "MainWindow/Scene/SceneLayerList"].map(function(file) {
             return { tag: file, file: file }
         })

@@ -30,13 +30,7 @@ Item {
     }
 
     function reloadScenes() {
-        var rows = []
-        var ids = ProjectData.getSceneIdList()
-        for (var i = 0; i < ids.length; i++) {
-            if (!ProjectData.getSceneDataValue(ids[i], "folder"))
-                rows.push({ "sceneId": ids[i], "name": ProjectData.getSceneDataValue(ids[i], "name") })
-        }
-        sceneList.model = rows
+        sceneList.refresh()
         if (linkInfo && linkInfo.sceneId !== undefined && linkInfo.sceneId >= 0)
             sceneId = linkInfo.sceneId
     }
@@ -53,27 +47,16 @@ Item {
         anchors.fill: parent
         orientation: Qt.Horizontal
 
-        ListView {
+        TreeListPane {
             id: sceneList
-            objectName: "sceneListView"
-            width: 340
+            objectName: "sceneList"
+            width: 240
             Layout.minimumWidth: 200
-            clip: true
-            delegate: Rectangle {
-                width: sceneList.width
-                height: 24
-                color: modelData.sceneId === page.sceneId ? "#3d6a99" : "transparent"
-                Text {
-                    x: 6
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.name
-                    color: "#e0e0e0"
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: page.sceneId = modelData.sceneId
-                }
-            }
+            dataType: ProjectData.DataTypeScene
+            title: qsTr("Scene list")
+            newItemName: function() { return ProjectData.getVacantSceneName(qsTr("scene"), 0) }
+            // A folder shows nothing.
+            onFocusIdChanged: page.sceneId = focusId >= 0 && !ProjectData.getSceneDataValue(focusId, "folder") ? focusId : -1
         }
         SceneLayerList {
             id: layerList
@@ -82,16 +65,5 @@ Item {
             visible: page.sceneId >= 0
             sceneId: page.sceneId
         }
-    }
-
-    TreeListPane {
-        id: sceneList
-        objectName: "sceneList"
-        width: 240
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        dataType: ProjectData.DataTypeScene
-        title: qsTr("Scene list")
-        newItemName: function() { return ProjectData.getVacantSceneName(qsTr("scene"), 0) }
     }
 }

@@ -18,14 +18,14 @@ Item {
     function unload() {
         tilesetId = -1
         selection = []
-        tilesetList.reload()
+        tilesetList.refresh()
         imageView.reload()
     }
 
     function refresh() {
-        tilesetList.reload()
+        tilesetList.refresh()
         if (linkInfo && linkInfo.tilesetId !== undefined)
-            tilesetList.choose(linkInfo.tilesetId)
+            tilesetList.treeListView.focusOn(linkInfo.tilesetId)
         updateSettings()
     }
 
@@ -43,12 +43,17 @@ Item {
         anchors.fill: parent
         orientation: Qt.Horizontal
 
-        TilesetList {
+        TreeListPane {
             id: tilesetList
-            width: 206
+            objectName: "tilesetList"
+            width: 240
             Layout.minimumWidth: 200
-            onChosen: {
-                page.tilesetId = tilesetId
+            dataType: ProjectData.DataTypeTileset
+            title: qsTr("Tileset list")
+            newItemName: function() { return ProjectData.getVacantTilesetName(qsTr("tileset"), 0) }
+            // A folder shows nothing.
+            onFocusIdChanged: {
+                page.tilesetId = focusId >= 0 && !ProjectData.isTilesetFolder(focusId) ? focusId : -1
                 page.selection = []
                 page.updateSettings()
             }
@@ -74,16 +79,5 @@ Item {
             selection: page.selection
             onWallsChanged: imageView.repaintWalls()
         }
-    }
-
-    TreeListPane {
-        id: tilesetList
-        objectName: "tilesetList"
-        width: 240
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        dataType: ProjectData.DataTypeTileset
-        title: qsTr("Tileset list")
-        newItemName: function() { return ProjectData.getVacantTilesetName(qsTr("tileset"), 0) }
     }
 }
