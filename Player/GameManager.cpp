@@ -627,6 +627,21 @@ rapidjson::Value number(double value)
     return std::isfinite(value) ? rapidjson::Value(value) : rapidjson::Value(rapidjson::kNullType);
 }
 
+// One placed object of the save; players and created objects name the definition's id apart.
+rapidjson::Value savedObject(vexa::Object* object, const char* idKey, rapidjson::Document::AllocatorType& allocator)
+{
+    rapidjson::Value entry(rapidjson::kObjectType);
+    entry.AddMember(rapidjson::StringRef(idKey), static_cast<int>(object->getObjectData()->getId()), allocator);
+    entry.AddMember("instanceId", object->getInstanceId(), allocator);
+    entry.AddMember("layerId", object->getLayerId(), allocator);
+    entry.AddMember("px", number(object->getPosition().x), allocator);
+    entry.AddMember("py", number(object->getPosition().y), allocator);
+    entry.AddMember("sceneId", object->getSceneData() ? object->getSceneData()->getId() : -1, allocator);
+    entry.AddMember("scenePartsId", static_cast<int>(object->getScenePartsId()), allocator);
+    entry.AddMember("playData", object->getPlayObjectData()->json(allocator), allocator);
+    return entry;
+}
+
 std::string lastFolderName(std::string path)
 {
     while (!path.empty() && path.back() == '/')
@@ -732,17 +747,9 @@ rapidjson::Value GameManager::savePlayers(rapidjson::Document::AllocatorType& al
         auto* object = dynamic_cast<vexa::Object*>(objects->getObjectAtIndex(i));
         if (!object || !object->getObjectData() || !object->getPlayObjectData())
             continue;
-        rapidjson::Value entry(rapidjson::kObjectType);
-        entry.AddMember("objectId", static_cast<int>(object->getObjectData()->getId()), allocator);
-        entry.AddMember("instanceId", object->getInstanceId(), allocator);
-        entry.AddMember("layerId", object->getLayerId(), allocator);
-        entry.AddMember("px", number(object->getPosition().x), allocator);
-        entry.AddMember("py", number(object->getPosition().y), allocator);
-        entry.AddMember("sceneId", object->getSceneData() ? object->getSceneData()->getId() : -1, allocator);
-        entry.AddMember("scenePartsId", static_cast<int>(object->getScenePartsId()), allocator);
-        entry.AddMember("playData", object->getPlayObjectData()->json(allocator), allocator);
         const std::string name = "instance" + std::to_string(object->getInstanceId());
-        players.AddMember(rapidjson::Value(name.c_str(), allocator), entry, allocator);
+        players.AddMember(rapidjson::Value(name.c_str(), allocator), savedObject(object, "objectId", allocator),
+                          allocator);
     }
     return players;
 }
@@ -758,16 +765,7 @@ rapidjson::Value GameManager::saveCreatedObjects(rapidjson::Document::AllocatorT
             auto* object = dynamic_cast<vexa::Object*>(created->getObjectAtIndex(i));
             if (!object || !object->getObjectData() || !object->getPlayObjectData())
                 continue;
-            rapidjson::Value entry(rapidjson::kObjectType);
-            entry.AddMember("id", static_cast<int>(object->getObjectData()->getId()), allocator);
-            entry.AddMember("layerId", object->getLayerId(), allocator);
-            entry.AddMember("instanceId", object->getInstanceId(), allocator);
-            entry.AddMember("px", number(object->getPosition().x), allocator);
-            entry.AddMember("py", number(object->getPosition().y), allocator);
-            entry.AddMember("sceneId", object->getSceneData() ? object->getSceneData()->getId() : -1, allocator);
-            entry.AddMember("scenePartsId", static_cast<int>(object->getScenePartsId()), allocator);
-            entry.AddMember("playData", object->getPlayObjectData()->json(allocator), allocator);
-            list.PushBack(entry, allocator);
+            list.PushBack(savedObject(object, "id", allocator), allocator);
         }
         return true;
     });
