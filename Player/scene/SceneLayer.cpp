@@ -73,18 +73,23 @@ SceneLayer* SceneLayer::createMenu(Scene* scene, data::SceneData* sceneData, int
 
 SceneLayer::~SceneLayer() = default;
 
-bool SceneLayer::init(Scene* scene, data::SceneData* sceneData, int layerId, bool skipIgnored, bool blendAdditive,
-                      int startPointGroupIndex)
+bool SceneLayer::initLayer(Scene* scene, data::SceneData* sceneData, int type, int layerId, const cocos2d::Size& size,
+                          bool blendAdditive)
 {
     if (!Node::init() || !scene)
         return false;
     _scene = scene;
-    setType(kTypeScene);
+    setType(type);
     setSceneData(sceneData);
-    setContentSize(cocos2d::Size(scene->getSceneSize().x, scene->getSceneSize().y));
+    setContentSize(size);
     setLayerId(layerId);
     setLayerData(sceneData ? sceneData->getLayer(layerId) : nullptr);
     setBlendAdditive(blendAdditive);
+    return true;
+}
+
+void SceneLayer::createPartLists()
+{
     setIsVisible(true);
     setPhysicsObjectList(cocos2d::__Array::create());
     setTileMapList(cocos2d::__Array::create());
@@ -92,12 +97,30 @@ bool SceneLayer::init(Scene* scene, data::SceneData* sceneData, int layerId, boo
     setSlopeList(cocos2d::__Array::create());
     setLoopCourseList(cocos2d::__Array::create());
     _objectId = 0;
-    populate(false, skipIgnored, startPointGroupIndex);
+}
+
+bool SceneLayer::finishLayer(data::SceneData* sceneData, int layerId, bool blendAdditive, bool hudOnTop)
+{
     setSceneSpriteList(cocos2d::__Array::create());
+    // Later layers draw over earlier ones; the two extra places are the background's.
     const int layerCount = sceneData && sceneData->getLayerList() ? static_cast<int>(sceneData->getLayerList()->count()) : 0;
-    if (!createRenderTexture(blendAdditive, layerCount + 2 - layerId))
+    const int n = hudOnTop && layerId == data::SceneData::HUD_LAYER_ID ? layerCount : layerId;
+    if (!createRenderTexture(blendAdditive, layerCount + 2 - n))
         return false;
     setRemoveShaderList(cocos2d::__Array::create());
+    return true;
+}
+
+bool SceneLayer::init(Scene* scene, data::SceneData* sceneData, int layerId, bool skipIgnored, bool blendAdditive,
+                      int startPointGroupIndex)
+{
+    const cocos2d::Size size(scene ? scene->getSceneSize().x : 0.0f, scene ? scene->getSceneSize().y : 0.0f);
+    if (!initLayer(scene, sceneData, kTypeScene, layerId, size, blendAdditive))
+        return false;
+    createPartLists();
+    populate(false, skipIgnored, startPointGroupIndex);
+    if (!finishLayer(sceneData, layerId, blendAdditive, false))
+        return false;
     _firstUpdate = true;
     return true;
 }
@@ -105,57 +128,26 @@ bool SceneLayer::init(Scene* scene, data::SceneData* sceneData, int layerId, boo
 bool SceneLayer::initSimple(Scene* scene, data::SceneData* sceneData, int layerId, const cocos2d::Size& size,
                             bool blendAdditive)
 {
-    if (!Node::init() || !scene)
+    if (!initLayer(scene, sceneData, kTypeScene, layerId, size, blendAdditive))
         return false;
-    _scene = scene;
-    setType(kTypeScene);
-    setSceneData(sceneData);
-    setContentSize(size);
-    setLayerId(layerId);
-    setLayerData(sceneData ? sceneData->getLayer(layerId) : nullptr);
     _objectId = 0;
     setObjectList(cocos2d::__Array::create());
     setCreateObjectList(cocos2d::__Array::create());
     setUncreateObjectList(cocos2d::__Array::create());
     setDeleteObjectList(cocos2d::__Array::create());
-    setSceneSpriteList(cocos2d::__Array::create());
     setSlopeList(cocos2d::__Array::create());
     setPhysicsObjectList(cocos2d::__Array::create());
-    setBlendAdditive(blendAdditive);
-    const int layerCount = sceneData && sceneData->getLayerList() ? static_cast<int>(sceneData->getLayerList()->count()) : 0;
-    const int n = layerId == data::SceneData::HUD_LAYER_ID ? layerCount : layerId;
-    if (!createRenderTexture(blendAdditive, layerCount + 2 - n))
-        return false;
-    setRemoveShaderList(cocos2d::__Array::create());
-    return true;
+    return finishLayer(sceneData, layerId, blendAdditive, true);
 }
 
 bool SceneLayer::initMenu(Scene* scene, data::SceneData* sceneData, int layerId, const cocos2d::Size& size,
                           bool blendAdditive)
 {
-    if (!Node::init() || !scene)
+    if (!initLayer(scene, sceneData, kTypeMenu, layerId, size, blendAdditive))
         return false;
-    _scene = scene;
-    setType(kTypeMenu);
-    setSceneData(sceneData);
-    setContentSize(size);
-    setLayerId(layerId);
-    setLayerData(sceneData ? sceneData->getLayer(layerId) : nullptr);
-    setBlendAdditive(blendAdditive);
-    setIsVisible(true);
-    setPhysicsObjectList(cocos2d::__Array::create());
-    setTileMapList(cocos2d::__Array::create());
-    setPortalObjectList(cocos2d::__Array::create());
-    setSlopeList(cocos2d::__Array::create());
-    setLoopCourseList(cocos2d::__Array::create());
-    _objectId = 0;
+    createPartLists();
     populate(true, false, -1);
-    setSceneSpriteList(cocos2d::__Array::create());
-    const int layerCount = sceneData && sceneData->getLayerList() ? static_cast<int>(sceneData->getLayerList()->count()) : 0;
-    if (!createRenderTexture(blendAdditive, layerCount + 2 - layerId))
-        return false;
-    setRemoveShaderList(cocos2d::__Array::create());
-    return true;
+    return finishLayer(sceneData, layerId, blendAdditive, false);
 }
 
 bool SceneLayer::createRenderTexture(bool /*blendAdditive*/, int priority)

@@ -107,6 +107,14 @@ protected:
 
 private:
     bool createRenderTexture(bool blendAdditive, int priority);
+    // The set-up every kind of layer shares; false without a scene.
+    bool initLayer(Scene* scene, data::SceneData* sceneData, int type, int layerId, const cocos2d::Size& size,
+                   bool blendAdditive);
+    // The empty lists of the parts a scene or menu layer holds.
+    void createPartLists();
+    // The sprite list, the render texture at the layer's drawing place (the HUD layer on top
+    // when asked) and the shader removal list.
+    bool finishLayer(data::SceneData* sceneData, int layerId, bool blendAdditive, bool hudOnTop);
     void updateObjectPriority();
     void updateObjectDispPriority();
     void populate(bool menu, bool skipIgnored, int startPointGroupIndex);

@@ -391,41 +391,56 @@ void InputMappingData::push(const QString &target, int index, const QVariant &va
     ModifySettingCommand::push(new ModifyInputMappingDataCommand(hash, value));
 }
 
-void InputMappingData::appendInputMapping(const InputMapping &mapping)
+template<class T>
+void InputMappingData::appendItem(QList<T> &list, const T &item, const char *target)
 {
     if (isProjectRecord())
-        push("appendInputMapping", -1, mapping.toJson());
+        push(target, -1, item.toJson());
     else
-        inputMappingList.append(mapping);
+        list.append(item);
 }
 
-void InputMappingData::removeInputMapping(int mappingId)
+template<class T>
+void InputMappingData::removeItem(QList<T> &list, int id, const char *target)
 {
-    for (int i = 0; i < inputMappingList.size(); i++) {
-        if (inputMappingList.at(i).id != mappingId)
+    for (int i = 0; i < list.size(); i++) {
+        if (list.at(i).id != id)
             continue;
         if (isProjectRecord())
-            push("removeInputMapping", i, 0);
+            push(target, i, 0);
         else
-            inputMappingList.removeAt(i);
+            list.removeAt(i);
         return;
     }
 }
 
-void InputMappingData::clearInputMappingList()
+template<class T>
+void InputMappingData::clearItems(QList<T> &list, const char *target)
 {
     if (isProjectRecord())
-        push("clearInputMappingList", -1, 0);
+        push(target, -1, 0);
     else
-        inputMappingList.clear();
+        list.clear();
+}
+
+void InputMappingData::appendInputMapping(const InputMapping &mapping)
+{
+    appendItem(inputMappingList, mapping, "appendInputMapping");
+}
+
+void InputMappingData::removeInputMapping(int mappingId)
+{
+    removeItem(inputMappingList, mappingId, "removeInputMapping");
+}
+
+void InputMappingData::clearInputMappingList()
+{
+    clearItems(inputMappingList, "clearInputMappingList");
 }
 
 void InputMappingData::appendOperationKey(const OperationKey &key)
 {
-    if (isProjectRecord())
-        push("appendOperationKey", -1, key.toJson());
-    else
-        operationKeyList.append(key);
+    appendItem(operationKeyList, key, "appendOperationKey");
 }
 
 void InputMappingData::setOperationKey(int index, const OperationKey &key)
@@ -443,23 +458,12 @@ void InputMappingData::setOperationKey(int index, const OperationKey &key)
 
 void InputMappingData::removeOperationKey(int keyId)
 {
-    for (int i = 0; i < operationKeyList.size(); i++) {
-        if (operationKeyList.at(i).id != keyId)
-            continue;
-        if (isProjectRecord())
-            push("removeOperationKey", i, 0);
-        else
-            operationKeyList.removeAt(i);
-        return;
-    }
+    removeItem(operationKeyList, keyId, "removeOperationKey");
 }
 
 void InputMappingData::clearOperationKeyList()
 {
-    if (isProjectRecord())
-        push("clearOperationKeyList", -1, 0);
-    else
-        operationKeyList.clear();
+    clearItems(operationKeyList, "clearOperationKeyList");
 }
 
 int InputMappingData::indexOf(const QString &propertyName)

@@ -67,6 +67,10 @@ public:
 private:
     bool isProjectRecord() const;
     void push(const QString &target, int index, const QVariant &value);
+    // A list edit: an undoable command for the project's record, a plain change otherwise.
+    template<class T> void appendItem(QList<T> &list, const T &item, const char *target);
+    template<class T> void removeItem(QList<T> &list, int id, const char *target);
+    template<class T> void clearItems(QList<T> &list, const char *target);
 };
 
 #endif // INPUTMAPPINGDATA_H

@@ -41,14 +41,14 @@ protected:
     // One object with actions 1 to 3 and the given links, placed once.
     vexa::Object* placeObject(const std::string& links, const std::string& extra = "")
     {
-        GameSpec spec;
-        spec.objects = "[" +
+        GameParts game;
+        game.objects = "[" +
                        objectJson(1, "[" + actionJson(1) + "," + actionJson(2) + "," + actionJson(3) + "]", links,
                                   extra) +
                        "]";
-        spec.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(5, 1, 10, 10) + "]") +
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(5, 1, 10, 10) + "]") +
                       "]";
-        loadGame(spec);
+        loadGame(game);
         vexa::Scene* scene = buildScene(1);
         if (!scene)
             return nullptr;

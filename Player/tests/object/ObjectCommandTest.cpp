@@ -31,13 +31,13 @@ class ObjectCommandTest : public SceneTest {
 protected:
     vexa::Object* placeObject(const std::string& commands)
     {
-        GameSpec spec;
-        spec.objects = "[" + objectJson(1, "[" + actionJson(1, commands) + "]", "[]",
+        GameParts game;
+        game.objects = "[" + objectJson(1, "[" + actionJson(1, commands) + "]", "[]",
                                         R"("variableList": [{"id": 40, "name": "Count", "initialValue": 10}])") +
                        "]";
-        spec.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(5, 1, 0, 0) + "]") +
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(5, 1, 0, 0) + "]") +
                       "]";
-        loadGame(spec);
+        loadGame(game);
         vexa::Scene* scene = buildScene(1);
         return scene ? static_cast<vexa::Object*>(scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0))
                      : nullptr;

@@ -68,17 +68,17 @@ protected:
     }
     void loadPriorities()
     {
-        GameSpec spec;
+        GameParts game;
         const std::string action = "[" + actionJson(1) + "]";
-        spec.objects = "[" + objectJson(1, action, "[]", "\"priority\": 3") + "," +
+        game.objects = "[" + objectJson(1, action, "[]", "\"priority\": 3") + "," +
                        objectJson(2, action, "[]", "\"priority\": 5") + "," +
                        objectJson(3, action, "[]", "\"priority\": 3") + "]";
         // Created in this order: 3 (id 21), 1 (22), 2 (23), 1 (24).
-        spec.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})",
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})",
                                       "[" + placedJson(21, 3, 0, 0) + "," + placedJson(22, 1, 0, 0) + "," +
                                           placedJson(23, 2, 0, 0) + "," + placedJson(24, 1, 0, 0) + "]") +
                       "]";
-        loadGame(spec);
+        loadGame(game);
     }
 };
 

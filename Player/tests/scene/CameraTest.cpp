@@ -15,15 +15,15 @@ class CameraTest : public SceneTest {
 protected:
     void SetUp() override
     {
-        GameSpec spec;
-        spec.objects = "[" + objectJson(1, "[" + actionJson(1) + "]") + "]";
-        spec.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(1, 1, 960, 480) + "]",
+        GameParts game;
+        game.objects = "[" + objectJson(1, "[" + actionJson(1) + "]") + "]";
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(1, 1, 960, 480) + "]",
                                       R"("horzScreenCount": 3, "vertScreenCount": 2, "limitCameraX": 0,
                                          "limitCameraY": 0, "limitCameraWidth": 1920, "limitCameraHeight": 960)") +
                       "]";
-        spec.screenWidth = 640;
-        spec.screenHeight = 480;
-        loadGame(spec);
+        game.screenWidth = 640;
+        game.screenHeight = 480;
+        loadGame(game);
         scene = buildScene(1);
         ASSERT_NE(scene, nullptr);
         camera = scene->getCamera();

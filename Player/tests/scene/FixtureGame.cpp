@@ -29,7 +29,7 @@ std::string waitTime(int id, double seconds)
 
 } // namespace
 
-GameSpec fixtureGame(int objects)
+GameParts fixtureGame(int objects)
 {
     // Action 1 walks right, 2 walks down, 3 walks left and up; chance and time switch between them.
     const std::string actions = "[" + actionJson(1, "[" + moveBy(1, 9, 2) + "]") + "," +
@@ -39,8 +39,8 @@ GameSpec fixtureGame(int objects)
         "[" + linkJson(1, 1, 2, 5, 0, "[" + waitTime(1, 0.05) + "," + probability(2, 30) + "]") + "," +
         linkJson(2, 2, 3, 5, 0, "[" + probability(1, 50) + "]") + "," + linkJson(3, 3, 1, 5, 0, "[" + probability(1, 40) + "]") +
         "," + linkJson(4, 1, 1, 1, 3) + "," + linkJson(5, 2, 2, 1, 3) + "," + linkJson(6, 3, 3, 1, 3) + "]";
-    GameSpec spec;
-    spec.objects = "[" + objectJson(1, actions, links) + "," + objectJson(2, actions, links, "\"priority\": 2") + "]";
+    GameParts game;
+    game.objects = "[" + objectJson(1, actions, links) + "," + objectJson(2, actions, links, "\"priority\": 2") + "]";
     std::string parts = "[";
     for (int i = 0; i < objects; ++i) {
         if (i > 0)
@@ -54,15 +54,15 @@ GameSpec fixtureGame(int objects)
             tiles += ",";
         tiles += "\"" + std::to_string(column) + ",29\": {\"tilesetId\": 1, \"x\": 0, \"y\": 0}";
     }
-    spec.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": -1,
+    game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": -1,
                         "horzTileCount": 1, "vertTileCount": 1, "wallSetting": [15], "tileData": {}}])";
-    spec.scenes = "[" + sceneJson(1, "\"layer1\": {\"name\": \"Ground\", \"tile\": {" + tiles + "}}", parts,
+    game.scenes = "[" + sceneJson(1, "\"layer1\": {\"name\": \"Ground\", \"tile\": {" + tiles + "}}", parts,
                                   R"("horzScreenCount": 4, "vertScreenCount": 2, "limitCameraWidth": 2560,
                                      "limitCameraHeight": 960)") +
                   "]";
-    spec.screenWidth = 640;
-    spec.screenHeight = 480;
-    return spec;
+    game.screenWidth = 640;
+    game.screenHeight = 480;
+    return game;
 }
 
 } // namespace scenetest

@@ -7,6 +7,6 @@
 namespace scenetest {
 
 // objects placed objects spread over one layer of a 4 x 2 screen scene with a row of tiles.
-GameSpec fixtureGame(int objects);
+GameParts fixtureGame(int objects);
 
 } // namespace scenetest

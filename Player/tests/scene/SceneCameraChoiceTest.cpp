@@ -24,13 +24,13 @@ class SceneCameraChoiceTest : public SceneTest {
 protected:
     void SetUp() override
     {
-        GameSpec spec;
-        spec.switches = R"([{"id": 1, "name": "A", "initialValue": false}, {"id": 2, "name": "B", "initialValue": false}])";
-        spec.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})",
+        GameParts game;
+        game.switches = R"([{"id": 1, "name": "A", "initialValue": false}, {"id": 2, "name": "B", "initialValue": false}])";
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})",
                                       "[" + cameraPart(7, -1, 0, 0) + "," + cameraPart(3, 0, 1, 100) + "," +
                                           cameraPart(9, 0, 2, 200) + "]") +
                       "]";
-        loadGame(spec);
+        loadGame(game);
         scene = buildScene(1);
         ASSERT_NE(scene, nullptr);
     }

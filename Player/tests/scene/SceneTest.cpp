@@ -11,16 +11,16 @@ using namespace scenetest;
 
 namespace {
 
-GameSpec twoLayerGame()
+GameParts twoLayerGame()
 {
-    GameSpec spec;
-    spec.objects = "[" + objectJson(1, "[" + actionJson(1) + "]") + "," + objectJson(2, "[" + actionJson(1) + "]") + "]";
-    spec.scenes = "[" +
+    GameParts game;
+    game.objects = "[" + objectJson(1, "[" + actionJson(1) + "]") + "," + objectJson(2, "[" + actionJson(1) + "]") + "]";
+    game.scenes = "[" +
                   sceneJson(1, R"("layer1": {"name": "Front", "tile": {}}, "layer2": {"name": "Back", "tile": {}})",
                             "[" + placedJson(11, 1, 100, 50, 0) + "," + placedJson(12, 2, 30, 40, 1) + "," +
                                 placedJson(13, 1, 200, 60, 0) + "]") +
                   "]";
-    return spec;
+    return game;
 }
 
 } // namespace

@@ -82,21 +82,21 @@ std::string sceneJson(int id, const std::string& layers, const std::string& part
            layers + ", \"scenePartList\": " + parts + "}";
 }
 
-void SceneTest::loadGame(const GameSpec& spec)
+void SceneTest::loadGame(const GameParts& game)
 {
     std::string text = PROJECT_TEMPLATE;
-    text = replaceAll(text, "@GAMETYPE@", std::to_string(spec.gameType));
-    text = replaceAll(text, "@PLAYERS@", std::to_string(spec.playerCount));
-    text = replaceAll(text, "@TW@", std::to_string(spec.tileWidth));
-    text = replaceAll(text, "@TH@", std::to_string(spec.tileHeight));
-    text = replaceAll(text, "@SW@", std::to_string(spec.screenWidth));
-    text = replaceAll(text, "@SH@", std::to_string(spec.screenHeight));
-    text = replaceAll(text, "@PC@", spec.playerCharacterLine);
-    text = replaceAll(text, "@SCENES@", spec.scenes == "[]" ? "" : spec.scenes.substr(1, spec.scenes.size() - 2) + ",");
-    text = replaceAll(text, "@MENULAYERS@", spec.menuLayers);
-    text = replaceAll(text, "@TILESETS@", spec.tilesets);
-    text = replaceAll(text, "@OBJECTS@", spec.objects);
-    text = replaceAll(text, "@SWITCHES@", spec.switches);
+    text = replaceAll(text, "@GAMETYPE@", std::to_string(game.gameType));
+    text = replaceAll(text, "@PLAYERS@", std::to_string(game.playerCount));
+    text = replaceAll(text, "@TW@", std::to_string(game.tileWidth));
+    text = replaceAll(text, "@TH@", std::to_string(game.tileHeight));
+    text = replaceAll(text, "@SW@", std::to_string(game.screenWidth));
+    text = replaceAll(text, "@SH@", std::to_string(game.screenHeight));
+    text = replaceAll(text, "@PC@", game.playerCharacterLine);
+    text = replaceAll(text, "@SCENES@", game.scenes == "[]" ? "" : game.scenes.substr(1, game.scenes.size() - 2) + ",");
+    text = replaceAll(text, "@MENULAYERS@", game.menuLayers);
+    text = replaceAll(text, "@TILESETS@", game.tilesets);
+    text = replaceAll(text, "@OBJECTS@", game.objects);
+    text = replaceAll(text, "@SWITCHES@", game.switches);
     rapidjson::Document json;
     json.Parse(text.c_str());
     ASSERT_FALSE(json.HasParseError()) << "test project JSON does not parse at " << json.GetErrorOffset();

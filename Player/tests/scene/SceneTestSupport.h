@@ -10,7 +10,7 @@
 
 namespace scenetest {
 
-struct GameSpec {
+struct GameParts {
     std::string objects = "[]";  // the project's objectList
     std::string scenes = "[]";   // scenes besides the menu scene
     std::string tilesets = "[]"; // the project's tilesetList
@@ -43,7 +43,7 @@ class SceneTest : public ::testing::Test {
 protected:
     void TearDown() override;
     // Loads the project into the game manager; fails the test when it does not load.
-    void loadGame(const GameSpec& spec);
+    void loadGame(const GameParts& game);
     // Builds the scene (retained by the fixture until the test ends).
     vexa::Scene* buildScene(int sceneId, int startPointGroupIndex = -1);
     // Runs ticks of the given seconds on the scene.
