@@ -4,9 +4,11 @@
 #include "Random.h"
 #include "SaveDataFile.h"
 #include "TranslationTable.h"
+#include "audio/AudioManager.h"
 #include "debug/DebugManager.h"
 
 #include "GameScene.h"
+#include "LoadingScene.h"
 #include "object/Object.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
@@ -74,6 +76,8 @@ GameManager* GameManager::getInstance()
     return s_instance;
 }
 
+GameManager* GameManager::getExistingInstance() { return s_instance; }
+
 void GameManager::purge()
 {
     translationMap().clear();
@@ -83,7 +87,10 @@ void GameManager::purge()
         s_instance->_currentScene->end();
     s_instance->setCurrentScene(nullptr);
     cocos2d::Director::getInstance()->getScheduler()->unscheduleUpdate(s_instance);
+    s_instance->removeLoadingScene();
+    s_instance->setCurrentLayer(nullptr);
     vexa::DebugManager::purge();
+    AudioManager::purge();
     s_instance->release();
     s_instance = nullptr;
 }
@@ -212,8 +219,6 @@ void GameManager::setGravity(float gravity, float degree)
     if (_physicsWorld)
         _physicsWorld->setGravity(vexa::getDirectionVectorFromDegree(degree) * gravity * kPixelsPerMetre);
 }
-
-void GameManager::preloadSceneData(vexa::data::SceneData* /*sceneData*/) {}
 
 int GameManager::setNextSceneId(int id)
 {
@@ -790,16 +795,25 @@ void GameManager::saveData()
             "Runtime error in saveData(slot: %d): the save file could not be written.", *slot);
 }
 
-void GameManager::loadData()
+bool GameManager::loadData()
 {
     const std::optional<int> slot = slotOf(PlayData::FileSlotId);
     auto document = std::make_unique<rapidjson::Document>();
     if (!slot || !_playData || !vexa::SaveDataFile::read(getSaveFolderPath(), *slot, *document))
-        return;
+        return false;
+    // A save of a scene the project no longer has cannot be restored: nothing of it is taken.
+    const int sceneId = (*document)["sceneData"]["sceneId"].GetInt();
+    vexa::data::SceneData* scene = _projectData ? _projectData->getSceneData(sceneId) : nullptr;
+    if (!scene || scene->getFolder()) {
+        vexa::DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog(
+            "Runtime error in loadData(slot: %d): scene %d does not exist.", *slot, sceneId);
+        return false;
+    }
     if (!_playData->loadData((*document)["playData"]))
-        return;
-    _loadSceneId = (*document)["sceneData"]["sceneId"].GetInt();
+        return false;
+    _loadSceneId = sceneId;
     _loadedSave = std::move(document);
+    return true;
 }
 
 bool GameManager::isExistsSaveData()
@@ -845,7 +859,7 @@ bool GameManager::checkRequestLoad() { return takeRequest(PlayData::LoadFileId) 
 
 // --- Game flow ---------------------------------------------------------------------------------
 
-cocos2d::Scene* GameManager::createCanvas(int sceneId, bool /*withLoadingScene*/)
+cocos2d::Scene* GameManager::createCanvas(int sceneId, bool withLoadingScene)
 {
     cocos2d::Scene* canvas = cocos2d::Scene::createWithPhysics();
     if (!canvas)
@@ -856,11 +870,13 @@ cocos2d::Scene* GameManager::createCanvas(int sceneId, bool /*withLoadingScene*/
         _physicsWorld->setGravity(cocos2d::Vec2::ZERO);
         _physicsWorld->setAutoStep(false);
     }
-    GameScene* layer = GameScene::create(sceneId);
+    cocos2d::Layer* layer = withLoadingScene ? static_cast<cocos2d::Layer*>(LoadingScene::create())
+                                             : GameScene::create(sceneId);
     if (!layer)
         return nullptr;
     canvas->addChild(layer);
     setCurrentLayer(layer);
+    createLoadingScene();
     return canvas;
 }
 
@@ -1009,6 +1025,7 @@ void GameManager::update(float /*seconds*/)
     _timer.get()->laptime();
     _loadingTimer.get()->laptime();
     updateSceneState();
+    updateLoadResources();
     _currentTime += now - _lastUpdateTime;
     _lastUpdateTime = now;
 }

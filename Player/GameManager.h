@@ -67,6 +67,8 @@ public:
     };
 
     static GameManager* getInstance();
+    /** The manager when it exists; never creates it (for late callbacks). */
+    static GameManager* getExistingInstance();
     /** Tears the runtime down and frees the manager; nothing when it does not exist. */
     static void purge();
 
@@ -102,8 +104,43 @@ public:
     /** Gravity in metres per second² along the angle (clockwise from up). */
     void setGravity(float gravity, float degree);
     bool getAlivePhysicsObj() const { return _alivePhysicsObj; }
-    /** Loads ahead the images and sounds that the scene uses. */
+
+    // Resources of the next scene, loaded ahead.
+    /** Starts loading the images the scene draws into the texture cache; ignored while a load runs. */
+    void loadResources(vexa::data::SceneData* sceneData);
+    void loadResources(int sceneId);
+    /** Once per frame: loading (1) becomes loaded (2) when every image is in, loaded becomes idle (0). */
+    void updateLoadResources();
+    /** 0 idle, 1 loading, 2 every requested image loaded (for one frame). */
+    int getLoadResourcesState() const { return _loadResourcesState; }
+    /** The requested image paths, with 1 for those loaded. */
+    const std::map<std::string, int>& getLoadResourcesList() const { return _loadResourcesList; }
+    /** Preloads the sound effects that the scene's tiles, animations and commands play. */
     void preloadSceneData(vexa::data::SceneData* sceneData);
+    void clearLoadResources(vexa::data::SceneData* sceneData);
+    void clearLoadResources(int sceneId);
+    void clearAllLoadResources();
+
+    // Background music on scene moves.
+    /**
+     * Change type 1 stops (or with fade, fades out over the seconds), 2 plays the music id (−1:
+     * the current scene's music; with remember set that is only remembered) after the fade or a
+     * short delay; other types change nothing.
+     */
+    void calcMoveBgmEffect(float seconds, int changeType, bool fadeOut, int bgmId, bool loop, bool remember);
+    bool getIsBgmFadeOut() const { return _isBgmFadeOut; }
+    int getPreMoveBgmId() const { return _preMoveBgmId; }
+    void setPreMoveBgmId(int id) { _preMoveBgmId = id; }
+    bool getPreMoveBgmLoopFlag() const { return _preMoveBgmLoopFlag; }
+    void setPreMoveBgmLoopFlag(bool loop) { _preMoveBgmLoopFlag = loop; }
+
+    // The project's loading scene, shown during scene changes that load for long.
+    vexa::Scene* getLoadingScene() const { return _loadingScene; }
+    void createLoadingScene();
+    void removeLoadingScene();
+    /** The step of the loading gate of a scene change (0 idle … 6 loading scene removed). */
+    int getStateLoading() const { return _stateLoading; }
+    void setStateLoading(int state) { _stateLoading = state; }
 
     // Scene changes.
     bool isSceneChanging() const { return getIsPortalMoving() || getIsSceneMoving(); }
@@ -186,8 +223,11 @@ public:    /** Drops the scene-end take-over records of that scene and layer. */
     std::string getSaveFilePath(int slot);
     /** Writes the running state into the slot; a failure reaches the execution log. */
     void saveData();
-    /** Takes the slot's save into the play data and the load scene id; a missing or broken save changes nothing. */
-    void loadData();
+    /**
+     * Takes the slot's save into the play data and the load scene id. A missing or broken save,
+     * or one of a scene the project lacks, changes nothing (false).
+     */
+    bool loadData();
     bool isExistsSaveData();
     void copyData();
     void deleteData();
@@ -281,4 +321,11 @@ private:
     bool _loadedBgmLoop = false;
     vexa::data::Retained<vexa::Timer> _timer;
     vexa::data::Retained<vexa::Timer> _loadingTimer;
+    int _loadResourcesState = 0;
+    std::map<std::string, int> _loadResourcesList;
+    bool _isBgmFadeOut = false;
+    int _preMoveBgmId = -1;
+    bool _preMoveBgmLoopFlag = false;
+    vexa::Scene* _loadingScene = nullptr;
+    int _stateLoading = 0;
 };

@@ -5,6 +5,7 @@
 #include "debug/DebugManager.h"
 #include "scene/Scene.h"
 
+#include "2d/CCSprite.h"
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
 #include "data/FlowLinkData.h"
@@ -13,6 +14,8 @@
 #include "data/ProjectData.h"
 #include "platform/CCFileUtils.h"
 #include "scripting/ScriptingCore.h"
+
+#include <algorithm>
 
 GameScene::~GameScene()
 {
@@ -32,12 +35,52 @@ GameScene* GameScene::create(int sceneId)
     return scene;
 }
 
+namespace {
+
+/** A hidden screen-sized picture that a transition draws a scene into. */
+cocos2d::RenderTexture* createFadePicture(const cocos2d::Size& visible)
+{
+    cocos2d::RenderTexture* picture = cocos2d::RenderTexture::create(
+        std::max(1, static_cast<int>(visible.width)), std::max(1, static_cast<int>(visible.height)),
+        cocos2d::Texture2D::PixelFormat::RGBA8888);
+    if (!picture)
+        return nullptr;
+    picture->setVisible(false);
+    picture->getSprite()->setAnchorPoint(cocos2d::Vec2::ZERO);
+    picture->setPosition(cocos2d::Vec2::ZERO);
+    picture->setCascadeOpacityEnabled(true);
+    return picture;
+}
+
+} // namespace
+
 bool GameScene::init(int /*sceneId*/)
 {
     if (!vexa::BaseLayer::init())
         return false;
+    const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
+    cocos2d::LayerColor* backdrop = cocos2d::LayerColor::create(cocos2d::Color4B::BLACK, visible.width, visible.height);
+    cocos2d::RenderTexture* before = createFadePicture(visible);
+    cocos2d::RenderTexture* after = createFadePicture(visible);
+    if (!backdrop || !before || !after)
+        return false;
+    backdrop->setVisible(false);
+    backdrop->setIgnoreAnchorPointForPosition(false);
+    backdrop->setPosition(cocos2d::Vec2::ZERO);
+    backdrop->setAnchorPoint(cocos2d::Vec2::ZERO);
+    setLayerColor(backdrop);
+    addChild(backdrop, 1099, 0);
+    setFadeSpriteBefore(before);
+    addChild(before, 1100, 1100);
+    setFadeSpriteAfter(after);
+    addChild(after, 1101, 1100);
+    setMoveObjectList(cocos2d::__Array::create());
+    setMoveObjectParent(cocos2d::Node::create());
+    addChild(getMoveObjectParent(), 1102, 1100);
     initCurSceneLinkDataList(-1);
     vexa::DebugManager::getInstance()->attach(this);
+    setLogList(cocos2d::__Array::create());
+    setTimer(vexa::Timer::create());
     // Runs after the game manager's update (priority 0) and before the debug menu's (3).
     cocos2d::Director::getInstance()->getScheduler()->scheduleUpdate(this, 2, false);
     auto* scripts = cocos2d::ScriptingCore::getInstance();
@@ -94,54 +137,10 @@ bool GameScene::checkSceneLinkCondition()
             return false;
         manager->setNextSceneId(target->getSceneMenuId());
         setTargetSceneLinkDataIdx(static_cast<int>(i));
-        _startPointGroupIdx = link->getStartPointGroup();
+        setStartPointGroupIdx(link->getStartPointGroup());
         return true;
     }
     return false;
-}
-
-void GameScene::changeScene(int createType)
-{
-    GameManager* manager = GameManager::getInstance();
-    const int nextSceneId = manager->getNextSceneId();
-    vexa::data::ProjectData* project = manager->getProjectData();
-    vexa::data::SceneData* next = project ? project->getSceneData(nextSceneId) : nullptr;
-    if (vexa::Scene* running = manager->getCurrentScene())
-        running->end();
-    manager->setCurrentScene(nullptr);
-    manager->setIsSceneMoving(false);
-    manager->setIsPortalMoving(false);
-    initCurSceneLinkDataList(nextSceneId);
-    if (!next || next->getFolder())
-        return; // a link to no scene leaves the canvas empty until another link holds
-    if (vexa::Scene* scene = vexa::Scene::create(next, _startPointGroupIdx, createType)) {
-        addChild(scene, kSceneTag, kSceneTag);
-        scene->start(this, false);
-        manager->setCurrentScene(scene); // the flow keeps the scene it started
-    }
-}
-
-void GameScene::loadSavedScene()
-{
-    GameManager* manager = GameManager::getInstance();
-    manager->getSceneChangeReappearObjectList()->removeAllObjects();
-    manager->loadData();
-    const int sceneId = manager->getLoadSceneId();
-    vexa::data::ProjectData* project = manager->getProjectData();
-    vexa::data::SceneData* data = project ? project->getSceneData(sceneId) : nullptr;
-    if (!data || data->getFolder())
-        return; // a save naming a scene the project lacks leaves the running scene as it is
-    if (vexa::Scene* running = manager->getCurrentScene())
-        running->end();
-    manager->setCurrentScene(nullptr);
-    manager->setNextSceneId(sceneId);
-    initCurSceneLinkDataList(sceneId);
-    if (vexa::Scene* scene = vexa::Scene::create(data, -1, vexa::Scene::kCreateTypeLoad)) {
-        addChild(scene, kSceneTag, kSceneTag);
-        scene->start(this, false);
-        manager->setCurrentScene(scene); // the flow keeps the scene it started
-        manager->attachLoadData();
-    }
 }
 
 void GameScene::update(float /*seconds*/)
@@ -155,27 +154,59 @@ void GameScene::update(float /*seconds*/)
     }
     // The game runs in fixed steps of the animation interval, not the measured frame time.
     const auto dt = static_cast<float>(cocos2d::Director::getInstance()->getAnimationInterval());
+    getTimer()->start();
     vexa::BaseLayer::update(dt);
-    if (_moveState != 0)
-        return;
-    if (vexa::Scene* scene = manager->getCurrentScene()) {
-        scene->update(dt);
-        manager->checkRequestVariableAndSwitch();
-        manager->checkRequestSave();
-        manager->checkRequestDelete();
-        manager->checkRequestCopy();
-        if (manager->checkRequestLoad()) {
-            loadSavedScene();
-            return;
+    if (_moveState != kMoveNone) {
+        stepCarriedObjects(dt);
+    } else {
+        if (vexa::Scene* scene = manager->getCurrentScene()) {
+            scene->update(dt);
+            manager->checkRequestVariableAndSwitch();
+            manager->checkRequestSave();
+            manager->checkRequestDelete();
+            manager->checkRequestCopy();
+            if (manager->checkRequestLoad()) {
+                calcLoadDataEffect();
+                return;
+            }
+        }
+        if (checkSceneLinkCondition() || manager->getNeedTerminateScene()) {
+            manager->setNeedTerminateScene(false);
+            manager->setIsSceneMoving(true);
+            calcMoveEffect(true, false, true);
+        } else if (manager->getNeedPortalMove() && manager->getNextSceneId() >= 0) {
+            manager->setNeedPortalMove(false);
+            manager->setIsPortalMoving(true);
+            calcMoveEffect(true, true, manager->getNeedSceneChange());
         }
     }
-    if (checkSceneLinkCondition() || manager->getNeedTerminateScene()) {
-        manager->setNeedTerminateScene(false);
-        manager->setIsSceneMoving(true);
-        changeScene(vexa::Scene::kCreateTypeFlowLink);
-    } else if (manager->getNeedPortalMove() && manager->getNextSceneId() >= 0) {
-        manager->setNeedPortalMove(false);
-        manager->setIsPortalMoving(true);
-        changeScene(vexa::Scene::kCreateTypePortal);
+    vexa::Scene* loading = manager->getLoadingScene();
+    if (loading && loading == manager->getCurrentScene())
+        loading->update(dt);
+    getTimer()->stop();
+}
+
+void GameScene::stepCarriedObjects(float seconds)
+{
+    if (getMoveObjectDuration() <= 0.0f)
+        return;
+    const float remaining = std::max(0.0f, getMoveObjectDuration() - seconds);
+    setMoveObjectDuration(remaining);
+    cocos2d::__Array* list = getMoveObjectList();
+    for (ssize_t i = 0; list && i < list->count(); ++i) {
+        auto* slide = dynamic_cast<SlideLinkData*>(list->getObjectAtIndex(i));
+        cocos2d::Node* node = slide ? slide->getNode() : nullptr;
+        if (!node || slide->getDuration() <= 0.0f)
+            continue;
+        const float share = seconds / slide->getDuration();
+        const cocos2d::Vec2 scale = cocos2d::Vec2(node->getScaleX(), node->getScaleY()) + slide->getScaleDelta() * share;
+        cocos2d::Quaternion rotation;
+        cocos2d::Quaternion::lerp(slide->getStartRotation(), cocos2d::Quaternion::identity(),
+                                  1.0f - remaining / slide->getDuration(), &rotation);
+        node->setPosition(node->getPosition() + slide->getMoveDelta() * share);
+        node->setScaleX(scale.x);
+        node->setScaleY(scale.y);
+        node->setRotationQuat(rotation);
+        node->update(seconds);
     }
 }

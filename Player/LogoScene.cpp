@@ -87,5 +87,7 @@ void LogoScene::startGame()
     if (!canvas)
         return;
     cocos2d::Director* director = cocos2d::Director::getInstance();
+    director->stopAnimation();
     director->replaceScene(canvas);
+    director->startAnimation();
 }

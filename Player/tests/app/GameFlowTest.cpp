@@ -69,6 +69,17 @@ std::string projectJson(const std::string& links, const std::string& scenes)
       "sceneList": )" + scenes + R"(, "tilesetList": [], "objectList": [], "variableList": [], "switchList": []})";
 }
 
+/** The link's pre-move and post-move effect kinds and durations (1/300 s). */
+std::string withEffect(std::string link, int pre, int preDuration300, int post, int postDuration300)
+{
+    const auto put = [&](const std::string& from, const std::string& to) { link.replace(link.find(from), from.size(), to); };
+    put(R"("preMoveEffect": 11, "preMoveDuration300": 0)",
+        R"("preMoveEffect": )" + std::to_string(pre) + R"(, "preMoveDuration300": )" + std::to_string(preDuration300));
+    put(R"("postMoveEffect": 11, "postMoveDuration300": 0)",
+        R"("postMoveEffect": )" + std::to_string(post) + R"(, "postMoveDuration300": )" + std::to_string(postDuration300));
+    return link;
+}
+
 class GameFlow : public ::testing::Test {
 protected:
     void load(const std::string& links, const std::string& scenes = "[" + sceneJson(10) + "," + sceneJson(20) + "," +
@@ -86,16 +97,24 @@ protected:
     }
     void TearDown() override
     {
+        GameManager::purge();
+        cocos2d::Director::getInstance()->reset();
         if (canvas)
             canvas->release();
-        GameManager::purge();
+        canvas = nullptr;
         InputManager::destroyInstance();
         cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
     }
+    /** A new canvas that the director runs from the next frame on. */
     GameScene* startCanvas()
     {
         canvas = manager->createCanvas(0, false);
         canvas->retain();
+        auto* director = cocos2d::Director::getInstance();
+        if (director->getRunningScene())
+            director->replaceScene(canvas);
+        else
+            director->runWithScene(canvas);
         return static_cast<GameScene*>(manager->getCurrentLayer());
     }
     int runningSceneId() const
@@ -103,12 +122,21 @@ protected:
         vexa::Scene* scene = manager->getCurrentScene();
         return scene && scene->getSceneData() ? scene->getSceneData()->getId() : -1;
     }
-    void tick(GameScene* game, int count)
+    /** Runs whole frames of the director: the manager, the game scene and the actions. */
+    void frames(int count)
     {
-        for (int i = 0; i < count; ++i) {
-            game->update(1.0f / 60.0f);
-            cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+        for (int i = 0; i < count; ++i)
+            cocos2d::Director::getInstance()->mainLoop(1.0f / 60.0f);
+    }
+    /** Runs frames until the condition holds; the frames it took, or −1 when it did not within the limit. */
+    int framesUntil(const std::function<bool()>& condition, int limit = 600)
+    {
+        for (int i = 0; i <= limit; ++i) {
+            if (condition())
+                return i;
+            frames(1);
         }
+        return -1;
     }
 
     vexa::data::ProjectData* project = nullptr;
@@ -125,14 +153,58 @@ TEST_F(GameFlow, TheFirstSceneStartsFromTheStartNodeAndLinksFollowPriority)
     GameScene* game = startCanvas();
     ASSERT_EQ(game->getCurSceneLinkDataList()->count(), 1);
     EXPECT_EQ(runningSceneId(), -1) << "no scene runs before a link holds";
-    tick(game, 1);
-    EXPECT_EQ(runningSceneId(), 10);
+    EXPECT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 0; }, 10), 0);
     EXPECT_EQ(manager->getNextSceneId(), 10);
-    tick(game, 5);
+    frames(3);
     EXPECT_EQ(runningSceneId(), 10) << "the time part needs more than a tenth of a second";
-    tick(game, 6);
-    EXPECT_EQ(runningSceneId(), 20) << "of two links that hold, the higher priority wins";
+    EXPECT_GE(framesUntil([&] { return runningSceneId() == 20; }, 20), 0)
+        << "of two links that hold, the higher priority wins";
     EXPECT_EQ(game->getCurSceneId(), 20);
+}
+
+TEST_F(GameFlow, ScenesChangeThroughBothPhasesOfTheirEffect)
+{
+    // From the start node the effect runs with 0 seconds; then a black fade of 1 s out, 0.5 s in.
+    load("[" + withEffect(linkJson(1, 1, 2, 0), 1, 300, 1, 300) + "," + withEffect(linkJson(2, 2, 3, 0), 1, 300, 2, 150) + "]");
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 1; }, 5), 0)
+        << "a link from the start node runs its effect at once; the next link holds at once";
+    vexa::Scene* leaving = manager->getCurrentScene();
+    const float elapsed = leaving->getElapsedTime();
+    frames(30);
+    EXPECT_EQ(manager->getCurrentScene(), leaving);
+    EXPECT_FLOAT_EQ(leaving->getElapsedTime(), elapsed) << "the scene stands still while it is left";
+    EXPECT_TRUE(manager->getIsSceneMoving());
+    const int halfway = game->getFadeSpriteBefore()->getOpacity();
+    EXPECT_GT(halfway, 80);
+    EXPECT_LT(halfway, 180) << "the picture of the old scene fades out";
+    const int preMoveLeft = framesUntil([&] { return game->getMoveState() == 2; }, 60);
+    EXPECT_GE(preMoveLeft, 25);
+    EXPECT_LE(preMoveLeft, 35);
+    EXPECT_EQ(runningSceneId(), 20);
+    EXPECT_TRUE(game->getFadeSpriteAfter()->isVisible());
+    EXPECT_FALSE(game->getFadeSpriteBefore()->isVisible()) << "only the new picture shows in the post-move phase";
+    const int postMove = framesUntil([&] { return game->getMoveState() == 0; }, 60);
+    EXPECT_GE(postMove, 28);
+    EXPECT_LE(postMove, 34);
+    EXPECT_FALSE(game->getLayerColor()->isVisible());
+    EXPECT_FALSE(manager->getIsSceneMoving());
+    EXPECT_EQ(game->getCurSceneId(), 20);
+    EXPECT_EQ(game->getCurSceneLinkDataList()->count(), 0) << "the links of the new scene are current";
+}
+
+TEST_F(GameFlow, ATerminateRequestWithoutALinkChangesTheSceneAtOnce)
+{
+    load("[" + linkJson(1, 1, 2, 0) + "]");
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 0; }, 10), 0);
+    frames(10);
+    const float elapsed = manager->getCurrentScene()->getElapsedTime();
+    manager->setNeedTerminateScene(true);
+    EXPECT_GE(framesUntil([&] { return manager->getCurrentScene()->getElapsedTime() < elapsed && game->getMoveState() == 0; }, 10), 0)
+        << "the scene starts again without an effect and the game goes on";
+    EXPECT_EQ(runningSceneId(), 10);
+    EXPECT_FALSE(manager->getNeedTerminateScene());
 }
 
 TEST_F(GameFlow, StartingTheProjectRunsTheStartSceneWithTheDebugScreenState)
@@ -149,7 +221,7 @@ TEST_F(GameFlow, StartingTheProjectRunsTheStartSceneWithTheDebugScreenState)
     EXPECT_EQ(background->count(), 3u) << "one entry per debug screen effect";
     EXPECT_NE(vexa::DebugManager::getInstance()->getCaptureTexture(), nullptr);
     manager->restartScene();
-    manager->update(0.0f);
+    frames(1);
     EXPECT_EQ(runningSceneId(), 20) << "a restart runs the start scene again";
 }
 

@@ -69,7 +69,7 @@ TEST_F(SaveData, SaveThenLoadRestoresVariables)
     setVariable(PlayData::FileSlotId, 2.9);
     setVariable(1, 42);
     setVariable(5, std::numeric_limits<double>::quiet_NaN());
-    manager->setNextSceneId(3);
+    manager->setNextSceneId(2);
     request(PlayData::SaveFileId);
     manager->checkRequestSave();
     EXPECT_FALSE(requestOn(PlayData::SaveFileId));
@@ -81,12 +81,12 @@ TEST_F(SaveData, SaveThenLoadRestoresVariables)
     request(PlayData::LoadFileId);
     ASSERT_TRUE(manager->checkRequestLoad());
     EXPECT_FALSE(requestOn(PlayData::LoadFileId));
-    manager->loadData();
+    EXPECT_TRUE(manager->loadData());
     EXPECT_DOUBLE_EQ(variable(1), 42.0);
     EXPECT_TRUE(std::isnan(variable(5))) << "no value comes back as no value";
-    EXPECT_EQ(manager->getLoadSceneId(), 3);
+    EXPECT_EQ(manager->getLoadSceneId(), 2);
     ASSERT_NE(manager->getLoadedSaveDocument(), nullptr);
-    EXPECT_EQ((*manager->getLoadedSaveDocument())["sceneData"]["sceneId"].GetInt(), 3);
+    EXPECT_EQ((*manager->getLoadedSaveDocument())["sceneData"]["sceneId"].GetInt(), 2);
 
     setVariable(PlayData::FileSlotId, -1.5);
     manager->saveData();
@@ -97,6 +97,7 @@ TEST_F(SaveData, CopyASlotThenLoadTheCopy)
 {
     setVariable(PlayData::FileSlotId, 1);
     setVariable(1, 7);
+    manager->setNextSceneId(1);
     manager->saveData();
     setVariable(PlayData::CopyDestinationFileSlotId, 4);
     request(PlayData::CopyFileId);
@@ -126,8 +127,19 @@ TEST_F(SaveData, ACorruptOrMissingSaveIsIgnored)
 {
     setVariable(PlayData::FileSlotId, 1);
     setVariable(1, 5);
+    manager->setNextSceneId(1);
     manager->saveData();
     const std::string good = readFile(folder + "play_1.json");
+
+    // A save of a scene the project no longer has is not taken at all.
+    manager->setNextSceneId(77);
+    setVariable(PlayData::FileSlotId, 5);
+    manager->saveData();
+    setVariable(1, 9);
+    EXPECT_FALSE(manager->loadData());
+    EXPECT_DOUBLE_EQ(variable(1), 9.0);
+    EXPECT_EQ(manager->getLoadedSaveDocument(), nullptr);
+    setVariable(PlayData::FileSlotId, 1);
 
     const char* const broken[] = {"", "{", "[]", R"({"sceneData": {"sceneId": 1}})",
                                   R"({"sceneData": {"sceneId": "1"}, "playData": {"switchList": [], "variableList": [], "objectList": []}})",

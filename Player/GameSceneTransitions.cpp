@@ -1,0 +1,589 @@
+// GameScene: the two phases of a scene change with their transition effects, the loading gate,
+// the carry of player objects through portals, and the fade of a loaded save.
+#include "GameScene.h"
+
+#include "GameManager.h"
+#include "IfCallFunc.h"
+#include "Sequence.h"
+#include "audio/AudioManager.h"
+#include "object/Object.h"
+#include "object/PortalTouchedData.h"
+#include "scene/Camera.h"
+#include "scene/Scene.h"
+#include "scene/SceneBackground.h"
+#include "scene/SceneLayer.h"
+
+#include "2d/CCActionInstant.h"
+#include "2d/CCActionInterval.h"
+#include "2d/CCCamera.h"
+#include "2d/CCScene.h"
+#include "2d/CCSprite.h"
+#include "base/CCDirector.h"
+#include "data/BaseSceneChangeEffectData.h"
+#include "data/FlowLinkData.h"
+#include "data/FlowScreenData.h"
+#include "data/PlayData.h"
+#include "data/PlayObjectData.h"
+#include "data/ProjectData.h"
+#include "data/TransitionFlowData.h"
+#include "data/RecordLists.h"
+#include "renderer/CCRenderer.h"
+
+using vexa::data::BaseSceneChangeEffectData;
+
+namespace {
+
+constexpr int kLoadingSceneZ = 1100;
+constexpr float kLoadFadeSeconds = 1.0f;
+
+float animationInterval() { return static_cast<float>(cocos2d::Director::getInstance()->getAnimationInterval()); }
+
+/** The default camera of the canvas that runs. */
+cocos2d::Camera* canvasCamera()
+{
+    cocos2d::Scene* running = cocos2d::Director::getInstance()->getRunningScene();
+    return running ? running->getDefaultCamera() : nullptr;
+}
+
+bool isConnect(int kind) { return kind >= 7 && kind <= 10; }
+
+/** The id of the flow's start screen, or −1 without one. */
+int startScreenId(const vexa::data::ProjectData* project)
+{
+    const vexa::data::TransitionFlowData* flow = project ? project->getTransitionFlow() : nullptr;
+    cocos2d::__Array* screens = flow ? flow->getFlowScreenList() : nullptr;
+    for (ssize_t i = 0; screens && i < screens->count(); ++i) {
+        auto* screen = dynamic_cast<vexa::data::FlowScreenData*>(screens->getObjectAtIndex(i));
+        if (screen && screen->getSceneMenuId() == -1)
+            return static_cast<int>(screen->getId());
+    }
+    return -1;
+}
+
+} // namespace
+
+struct GameScene::MoveEffect {
+    bool preMove = true;
+    bool portal = false;
+    bool sceneChange = false;
+    bool fromStartNode = false;
+    int kind = 0;
+    bool connect = false;
+    float seconds = 0.0f;
+    int bgmTiming = 2;
+    int bgmChangeType = 0;
+    bool bgmFadeOut = false;
+    int bgmId = -1;
+    bool bgmLoop = false;
+    vexa::data::Retained<BaseSceneChangeEffectData> settings;
+    /** The scene the change leaves; kept so that it is ended even when the loading scene stood in for it. */
+    vexa::data::Retained<vexa::Scene> leaving;
+    cocos2d::Quaternion cameraRotation;
+
+    void changeBgm() const
+    {
+        GameManager::getInstance()->calcMoveBgmEffect(connect ? seconds / 2 : seconds, bgmChangeType, bgmFadeOut,
+                                                      bgmId, bgmLoop, preMove);
+    }
+};
+
+void GameScene::calcMoveEffect(bool preMove, bool portal, bool sceneChange)
+{
+    GameManager* manager = GameManager::getInstance();
+    vexa::Scene* scene = manager->getCurrentScene();
+    cocos2d::Camera* camera = canvasCamera();
+    auto effect = std::make_shared<MoveEffect>();
+    effect->preMove = preMove;
+    effect->portal = portal;
+    effect->sceneChange = sceneChange;
+    effect->leaving.reset(scene);
+    effect->cameraRotation = camera ? camera->getRotationQuat() : cocos2d::Quaternion::identity();
+
+    BaseSceneChangeEffectData* settings = portal ? manager->getPortalData() : nullptr;
+    cocos2d::__Array* links = getCurSceneLinkDataList();
+    const int index = getTargetSceneLinkDataIdx();
+    if (!portal && links && index >= 0 && index < links->count())
+        settings = dynamic_cast<BaseSceneChangeEffectData*>(links->getObjectAtIndex(index));
+    effect->settings.reset(settings);
+    _moveState = preMove ? kMovePre : kMovePost;
+
+    // Without effect settings (a terminate request with no link) the scene changes at once.
+    if (settings) {
+        effect->kind = settings->getPreMoveEffect();
+        effect->connect = isConnect(effect->kind);
+        int duration300 = settings->getPreMoveDuration300();
+        if (!preMove && !effect->connect) {
+            effect->kind = settings->getPostMoveEffect();
+            duration300 = settings->getPostMoveDuration300();
+        }
+        effect->seconds = static_cast<float>(duration300) / 300.0f;
+        auto* link = dynamic_cast<vexa::data::FlowLinkData*>(settings);
+        if (!portal && link && link->getPrevScreenId() == startScreenId(manager->getProjectData())) {
+            effect->seconds = 0.0f;
+            effect->fromStartNode = true;
+        }
+        effect->bgmChangeType = preMove ? settings->getPreMoveBgmChangeType() : settings->getPostMoveBgmChangeType();
+        effect->bgmTiming = preMove ? settings->getPreMoveBgmChangeTiming() : settings->getPostMoveBgmChangeTiming();
+        effect->bgmFadeOut = preMove ? settings->getPreMoveBgmFadeout() : settings->getPostMoveBgmFadeout();
+        effect->bgmId = preMove ? settings->getPreMoveBgmId() : settings->getPostMoveBgmId();
+        effect->bgmLoop = preMove ? settings->getPreMoveBgmLoop() : settings->getPostMoveBgmLoop();
+        if (preMove && effect->connect && scene)
+            scene->updateSceneRenderTextureList(0.1f, true);
+        if (preMove ? settings->getPreMovePlaySe() : settings->getPostMovePlaySe())
+            AudioManager::getInstance()->playSe(preMove ? settings->getPreMoveSeId() : settings->getPostMoveSeId());
+        if (effect->bgmTiming == 0)
+            effect->changeBgm();
+    }
+    runMoveEffect(effect, preMove ? getFadeSpriteBefore() : getFadeSpriteAfter());
+    if (scene && scene->getCamera() && preMove) {
+        setPreSceneCameraPos(scene->getCamera()->getCameraCenterPos());
+        setPreSceneCameraScale(camera ? cocos2d::Vec2(camera->getScaleX(), camera->getScaleY()) : cocos2d::Vec2::ONE);
+        setPreSceneCameraRotationQuat(effect->cameraRotation);
+    }
+}
+
+void GameScene::runMoveEffect(const std::shared_ptr<MoveEffect>& effect, cocos2d::RenderTexture* picture)
+{
+    GameManager* manager = GameManager::getInstance();
+    vexa::Scene* scene = manager->getCurrentScene();
+    cocos2d::Camera* camera = canvasCamera();
+    const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
+    const cocos2d::Vec2 anchor = camera ? camera->getAnchorPoint() : cocos2d::Vec2::ZERO;
+    const cocos2d::Vec2 scale = camera ? cocos2d::Vec2(camera->getScaleX(), camera->getScaleY()) : cocos2d::Vec2::ONE;
+    cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
+
+    if (scene) {
+        RenderSceneToFadeSprite(camera, picture, scene, renderer, effect->kind);
+    } else {
+        picture->beginWithClear(0, 0, 0, 1);
+        picture->end();
+    }
+    picture->getSprite()->setAnchorPoint(anchor);
+    picture->setScaleX(scale.x);
+    picture->setScaleY(scale.y);
+    if (renderer)
+        renderer->render();
+    cocos2d::LayerColor* backdrop = getLayerColor();
+    backdrop->setColor(effect->kind == 2 ? cocos2d::Color3B::WHITE : cocos2d::Color3B::BLACK);
+    backdrop->setOpacity(255);
+    backdrop->setAnchorPoint(anchor);
+    backdrop->setScaleX(scale.x);
+    backdrop->setScaleY(scale.y);
+    backdrop->setVisible(true);
+    picture->setVisible(true);
+    picture->setOpacity(255);
+
+    auto* onStart = cocos2d::CallFunc::create([this]() {
+        if (_moveState == kMovePre)
+            GameManager::getInstance()->loadResources(GameManager::getInstance()->getNextSceneId());
+    });
+    auto* gate = vexa::IfCallFunc::create([this]() { return advanceLoadingGate(); });
+    auto* onEnd = cocos2d::CallFunc::create([this, effect]() {
+        if (effect->preMove)
+            endPreMove(effect);
+        else
+            endPostMove(effect);
+    });
+    const float seconds = effect->seconds;
+    const float height = scale.y * visible.height;
+    const float width = scale.x * visible.width;
+    const bool pre = effect->preMove;
+    cocos2d::FiniteTimeAction* action = nullptr;
+    switch (effect->kind) {
+    case 1:
+    case 2:
+        picture->setPositionY(0.0f);
+        picture->setOpacity(pre ? 255 : 0);
+        action = pre ? static_cast<cocos2d::FiniteTimeAction*>(cocos2d::FadeOut::create(seconds))
+                     : cocos2d::FadeIn::create(seconds);
+        break;
+    case 3:
+    case 4: {
+        const float direction = effect->kind == 3 ? 1.0f : -1.0f;
+        if (pre)
+            picture->setPositionY(0.0f);
+        else
+            picture->setPositionY(picture->getPositionY() - direction * height);
+        action = cocos2d::MoveBy::create(seconds, cocos2d::Vec2(0, direction * height));
+        break;
+    }
+    case 5:
+    case 6: {
+        const float direction = effect->kind == 5 ? -1.0f : 1.0f;
+        if (pre)
+            picture->setPositionX(0.0f);
+        else
+            picture->setPositionX(picture->getPositionX() - direction * width);
+        action = cocos2d::MoveBy::create(seconds, cocos2d::Vec2(direction * width, 0));
+        break;
+    }
+    case 7:
+    case 8:
+    case 9:
+    case 10: {
+        if (pre) {
+            if (effect->kind <= 8)
+                picture->setPositionY(0.0f);
+            else
+                picture->setPositionX(0.0f);
+            picture->runAction(vexa::Sequence::create(onStart, gate, onEnd, nullptr));
+            return;
+        }
+        const cocos2d::Vec2 screens[] = {{0, height}, {0, -height}, {-width, 0}, {width, 0}};
+        const cocos2d::Vec2 move = screens[effect->kind - 7];
+        cocos2d::RenderTexture* old = getFadeSpriteBefore();
+        old->setScaleX(picture->getScaleX());
+        old->setScaleY(picture->getScaleY());
+        old->getSprite()->setAnchorPoint(picture->getSprite()->getAnchorPoint());
+        old->setPosition(picture->getPosition());
+        old->setOpacity(255);
+        old->setVisible(true);
+        picture->setPosition(picture->getPosition() - move);
+        old->runAction(cocos2d::Sequence::create(cocos2d::MoveBy::create(seconds, move), nullptr));
+        picture->runAction(cocos2d::Sequence::create(cocos2d::MoveBy::create(seconds, move), onEnd, nullptr));
+        return;
+    }
+    default:
+        picture->setPositionY(0.0f);
+        runAction(vexa::Sequence::create(onStart, cocos2d::DelayTime::create(seconds), gate, onEnd, nullptr));
+        return;
+    }
+    picture->runAction(vexa::Sequence::create(onStart, action, gate, onEnd, nullptr));
+}
+
+bool GameScene::advanceLoadingGate()
+{
+    GameManager* manager = GameManager::getInstance();
+    vexa::Scene* loadingScene = manager->getLoadingScene();
+    if (_moveState == kMovePost || !loadingScene)
+        return true;
+    const bool loading = manager->getLoadResourcesState() == 1;
+    int state = manager->getStateLoading();
+    switch (state) {
+    case 0:
+        state = 1;
+        break;
+    case 1:
+        manager->getLoadingTimer()->start();
+        state = 2;
+        break;
+    case 2:
+        if (!loading)
+            state = 3;
+        else if (manager->getLoadingTimer()->getSeconds() > 1.0f)
+            state = 4;
+        break;
+    case 4:
+        if (vexa::Scene* scene = manager->getCurrentScene())
+            scene->stop();
+        addChild(loadingScene, kLoadingSceneZ, kSceneTag);
+        loadingScene->start(this, true);
+        state = 5;
+        break;
+    case 5:
+        if (!loading) {
+            loadingScene->stop();
+            loadingScene->removeFromParentAndCleanup(true);
+            state = 6;
+        }
+        break;
+    default:
+        break;
+    }
+    if (state == 3 || state == 6) {
+        manager->setStateLoading(0);
+        manager->getLoadingTimer()->reset();
+        return true;
+    }
+    manager->setStateLoading(state);
+    return false;
+}
+
+void GameScene::hidePictures()
+{
+    getLayerColor()->setVisible(false);
+    getFadeSpriteBefore()->setVisible(false);
+    getFadeSpriteAfter()->setVisible(false);
+}
+
+void GameScene::settleScene(vexa::Scene* scene)
+{
+    vexa::Camera* camera = scene->getCamera();
+    const float duration = camera ? camera->getMoveDuration() : 0.0f;
+    if (camera)
+        camera->setMoveDuration(0.0f);
+    cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
+    for (int i = 0; i < 2; ++i) {
+        scene->update(animationInterval());
+        if (renderer)
+            renderer->render();
+    }
+    if (camera)
+        camera->setMoveDuration(duration);
+}
+
+bool GameScene::switchScenes(const std::shared_ptr<MoveEffect>& effect)
+{
+    GameManager* manager = GameManager::getInstance();
+    const int next = manager->getNextSceneId();
+    if (next < 0 || !effect->sceneChange)
+        return false;
+    vexa::Scene* leaving = effect->leaving.get();
+    if (leaving && leaving->getScenePhase() != vexa::Scene::kPhaseEnded) {
+        if (vexa::data::SceneData* data = leaving->getSceneData()) {
+            manager->setPreMoveBgmId(data->getBgmId());
+            manager->setPreMoveBgmLoopFlag(data->getLoopBgmFlag());
+        }
+        leaving->end();
+    }
+    effect->leaving.reset(nullptr);
+    if (effect->portal)
+        fillIgnoreCreatePlayers();
+    vexa::data::ProjectData* project = manager->getProjectData();
+    vexa::data::SceneData* data = project ? project->getSceneData(next) : nullptr;
+    if (!data || data->getFolder())
+        return false; // a link to no scene leaves the canvas empty until another link holds
+    vexa::Scene* scene = vexa::Scene::create(data, getStartPointGroupIdx(),
+                                             effect->portal ? vexa::Scene::kCreateTypePortal
+                                                            : vexa::Scene::kCreateTypeFlowLink);
+    if (!scene)
+        return false;
+    addChild(scene, kSceneTag, kSceneTag);
+    scene->start(this, effect->fromStartNode);
+    return true;
+}
+
+void GameScene::endPreMove(const std::shared_ptr<MoveEffect>& effect)
+{
+    GameManager* manager = GameManager::getInstance();
+    hidePictures();
+    if (effect->bgmTiming == 1)
+        effect->changeBgm();
+    _curSceneId = manager->getNextSceneId();
+    const bool started = switchScenes(effect);
+    if (effect->portal)
+        placeCarriedObjects(started, effect->settings.get() ? effect->settings.get()->getPostMoveDuration300() / 300.0f : 0.0f);
+    if (vexa::Scene* scene = manager->getCurrentScene())
+        settleScene(scene);
+    if (effect->portal) {
+        if (manager->getPortalTouchedPlayerList())
+            manager->getPortalTouchedPlayerList()->removeAllObjects();
+        manager->setPortalTouchedPlayerList(nullptr);
+    }
+    BaseSceneChangeEffectData* settings = effect->settings.get();
+    if (settings && settings->getPostMoveChangeSwitchVariable())
+        manager->calcSwichVariableChange(settings->getPostMoveSwitchVariableAssignList());
+    calcMoveEffect(false, effect->portal, false);
+}
+
+void GameScene::endPostMove(const std::shared_ptr<MoveEffect>& effect)
+{
+    GameManager* manager = GameManager::getInstance();
+    hidePictures();
+    if (effect->bgmTiming == 1)
+        effect->changeBgm();
+    cocos2d::__Array* carried = getMoveObjectList();
+    for (ssize_t i = 0; carried && i < carried->count(); ++i)
+        if (auto* slide = dynamic_cast<SlideLinkData*>(carried->getObjectAtIndex(i)); slide && slide->getNode())
+            slide->getNode()->removeFromParentAndCleanup(true);
+    if (carried)
+        carried->removeAllObjects();
+    _moveState = kMoveNone;
+    BaseSceneChangeEffectData* settings = effect->settings.get();
+    if (settings && settings->getPostMoveExecuteObjectAction())
+        manager->calcObjectActionProgram(settings->getPostMoveObjectActionList());
+    updateCurSceneLinkDataList();
+    manager->setIsPortalMoving(false);
+    manager->setIsSceneMoving(false);
+}
+
+void GameScene::RenderSceneToFadeSprite(cocos2d::Camera* camera, cocos2d::RenderTexture* picture, vexa::Scene* scene,
+                                        cocos2d::Renderer* renderer, int kind)
+{
+    vexa::Camera* sceneCamera = scene->getCamera();
+    if (!isConnect(kind) && sceneCamera) {
+        const float duration = sceneCamera->getMoveDuration();
+        sceneCamera->setMoveDuration(0.0f);
+        sceneCamera->update(animationInterval());
+        sceneCamera->setMoveDuration(duration);
+    }
+    const cocos2d::Mat4 view = camera ? camera->getViewMatrix() : cocos2d::Mat4::IDENTITY;
+    picture->setKeepMatrix(true);
+    picture->beginWithClear(0, 0, 0, 1);
+    const auto draw = [&](vexa::RenderTextureCtrl* chain) {
+        cocos2d::RenderTexture* latest = chain ? chain->getLastRenderTexture() : nullptr;
+        if (!latest || !renderer)
+            return;
+        latest->getSprite()->setVisible(true);
+        latest->getSprite()->visit(renderer, view, 0);
+        latest->getSprite()->setVisible(false);
+    };
+    if (vexa::SceneBackground* background = scene->getSceneBackground())
+        draw(background->getRenderTexture());
+    vexa::data::forEachEntry(scene->getSceneLayerList(), [&](cocos2d::Ref* entry, int) {
+        if (auto* layer = dynamic_cast<vexa::SceneLayer*>(entry)) {
+            draw(layer->getRenderTexture());
+            if (layer->getSubSceneLayer())
+                draw(layer->getSubSceneLayer()->getRenderTexture());
+        }
+        return true;
+    });
+    picture->end();
+    picture->setKeepMatrix(false);
+}
+
+// --- Carrying player objects through a portal --------------------------------------------------
+
+void GameScene::fillIgnoreCreatePlayers()
+{
+    GameManager* manager = GameManager::getInstance();
+    cocos2d::__Array* ignore = manager->getIgnoreCreatePlayerList();
+    cocos2d::__Array* touched = manager->getPortalTouchedPlayerList();
+    ignore->removeAllObjects();
+    for (ssize_t i = 0; touched && i < touched->count(); ++i) {
+        auto* entry = dynamic_cast<vexa::PortalTouchedData*>(touched->getObjectAtIndex(i));
+        vexa::Object* object = entry ? entry->getObject() : nullptr;
+        vexa::data::PlayObjectData* play = object ? object->getPlayObjectData() : nullptr;
+        const int objectId = object && object->getObjectData() ? static_cast<int>(object->getObjectData()->getId()) : 0;
+        if (play && play->getPlayerId() >= 1 && objectId != 0)
+            ignore->addObject(GameManager::IgnoreCreateObjectData::create(play->getPlayerId(), objectId));
+    }
+}
+
+void GameScene::placeCarriedObjects(bool newScene, float postMoveSeconds)
+{
+    GameManager* manager = GameManager::getInstance();
+    vexa::Scene* scene = manager->getCurrentScene();
+    cocos2d::__Array* touched = manager->getPortalTouchedPlayerList();
+    if (!scene || !touched)
+        return;
+    int placed = 0;
+    for (ssize_t i = 0; i < touched->count(); ++i) {
+        auto* entry = dynamic_cast<vexa::PortalTouchedData*>(touched->getObjectAtIndex(i));
+        vexa::Object* object = entry ? entry->getObject() : nullptr;
+        if (!object)
+            continue;
+        const cocos2d::Vec2 appear = entry->getAppearPosition();
+        vexa::SceneLayer* layer = scene->getSceneLayer(entry->getsceneLayerId());
+        if (newScene) {
+            object = layer ? layer->addOtherSceneObject(object, appear) : nullptr;
+            if (!object)
+                continue;
+        } else if (layer && object->getSceneLayer() != layer) {
+            continue; // moving an object between the layers of one scene is left to the scene layers
+        }
+        ++placed;
+        if (cocos2d::Node* body = object->getphysicsNode())
+            body->setPosition(vexa::Scene::getPositionCocos2dFromScene(appear, scene));
+        object->setPosition(appear);
+        object->setOldPosition(appear);
+        if (vexa::data::PlayObjectData* play = object->getPlayObjectData()) {
+            if (auto* x = play->getVariableData(vexa::data::PlayObjectData::XId))
+                x->setExternalValue(appear.x);
+            if (auto* y = play->getVariableData(vexa::data::PlayObjectData::YId))
+                y->setExternalValue(appear.y);
+        }
+        object->setIsPortalWarped(true);
+        const float delay = postMoveSeconds + static_cast<float>(entry->getVisibleDelay300() * placed) / 300.0f;
+        vexa::SceneLayer* target = newScene ? layer : nullptr;
+        object->runAction(cocos2d::Sequence::create(
+            cocos2d::CallFunc::create([object]() {
+                object->setVisible(false);
+                object->setDisabled(true);
+            }),
+            cocos2d::DelayTime::create(delay), cocos2d::CallFunc::create([object, target]() {
+                object->setDisabled(false);
+                object->setVisible(true);
+                if (target)
+                    target->createPhysicsObjectWithObject(object);
+            }),
+            nullptr));
+    }
+    if (vexa::Camera* camera = scene->getCamera())
+        camera->update(0.1f);
+}
+
+// --- The fade of a loaded save -----------------------------------------------------------------
+
+void GameScene::calcLoadDataEffect()
+{
+    GameManager* manager = GameManager::getInstance();
+    _moveState = kMoveLoadData;
+    cocos2d::Camera* camera = canvasCamera();
+    cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
+    cocos2d::RenderTexture* picture = getFadeSpriteBefore();
+    const auto fitToCamera = [&]() {
+        const cocos2d::Vec2 anchor = camera ? camera->getAnchorPoint() : cocos2d::Vec2::ZERO;
+        const cocos2d::Vec2 scale = camera ? cocos2d::Vec2(camera->getScaleX(), camera->getScaleY()) : cocos2d::Vec2::ONE;
+        const cocos2d::Vec2 position = camera ? camera->getPosition() : cocos2d::Vec2::ZERO;
+        getLayerColor()->setAnchorPoint(anchor);
+        getLayerColor()->setPosition(position);
+        getLayerColor()->setScaleX(scale.x);
+        getLayerColor()->setScaleY(scale.y);
+        picture->getSprite()->setAnchorPoint(anchor);
+        picture->setScaleX(scale.x);
+        picture->setScaleY(scale.y);
+    };
+    const auto drawCurrent = [&]() {
+        if (vexa::Scene* scene = manager->getCurrentScene())
+            RenderSceneToFadeSprite(camera, picture, scene, renderer, 0);
+        if (renderer)
+            renderer->render();
+    };
+    drawCurrent();
+    getLayerColor()->setColor(cocos2d::Color3B::BLACK);
+    getLayerColor()->setOpacity(255);
+    fitToCamera();
+    getLayerColor()->setVisible(true);
+    picture->setVisible(true);
+    picture->setOpacity(255);
+    picture->setPositionY(0.0f);
+
+    // The running scene ends only once the save was taken, so a save that cannot be restored
+    // fades back in on the scene that was running.
+    auto loaded = std::make_shared<bool>(false);
+    auto* load = cocos2d::CallFunc::create([this, loaded, fitToCamera, drawCurrent]() mutable {
+        *loaded = loadSavedScene();
+        if (*loaded) {
+            drawCurrent();
+            fitToCamera();
+        }
+    });
+    auto* finish = cocos2d::CallFunc::create([this, loaded]() {
+        hidePictures();
+        _moveState = kMoveNone;
+        GameManager* manager = GameManager::getInstance();
+        if (!*loaded)
+            return;
+        AudioManager::getInstance()->stopAllBgm(0.0f);
+        if (manager->getLoadedBgmId() >= 0)
+            manager->calcMoveBgmEffect(1.0f, 2, false, manager->getLoadedBgmId(), manager->getLoadedBgmLoop(), false);
+    });
+    runAction(cocos2d::Sequence::create(cocos2d::TargetedAction::create(picture, cocos2d::FadeOut::create(kLoadFadeSeconds)),
+                                        load,
+                                        cocos2d::TargetedAction::create(picture, cocos2d::FadeIn::create(kLoadFadeSeconds)),
+                                        finish, nullptr));
+}
+
+bool GameScene::loadSavedScene()
+{
+    GameManager* manager = GameManager::getInstance();
+    manager->getSceneChangeReappearObjectList()->removeAllObjects();
+    if (!manager->loadData())
+        return false;
+    if (vexa::Scene* running = manager->getCurrentScene())
+        running->end();
+    vexa::data::SceneData* data = manager->getProjectData()->getSceneData(manager->getLoadSceneId());
+    vexa::Scene* scene = vexa::Scene::create(data, getStartPointGroupIdx(), vexa::Scene::kCreateTypeLoad);
+    if (!scene)
+        return false;
+    addChild(scene, kSceneTag, kSceneTag);
+    scene->start(this, true);
+    manager->attachLoadData();
+    manager->setNextSceneId(static_cast<int>(data->getId()));
+    settleScene(scene);
+    if (vexa::Camera* camera = scene->getCamera())
+        camera->update(0.1f);
+    initCurSceneLinkDataList(static_cast<int>(data->getId()));
+    return true;
+}

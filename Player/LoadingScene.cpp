@@ -1,0 +1,42 @@
+#include "LoadingScene.h"
+
+#include "GameManager.h"
+
+#include "2d/CCActionInstant.h"
+#include "2d/CCActionInterval.h"
+#include "2d/CCLabel.h"
+#include "base/CCDirector.h"
+
+LoadingScene* LoadingScene::create()
+{
+    auto* scene = new LoadingScene();
+    if (!scene->init()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+bool LoadingScene::init()
+{
+    if (!vexa::BaseLayer::init())
+        return false;
+    if (cocos2d::Label* label = cocos2d::Label::createWithSystemFont("Loading", "Arial", 24)) {
+        label->setPosition(cocos2d::Vec2(16, 32));
+        addChild(label, 0, 0);
+    }
+    scheduleUpdate();
+    const auto wait = static_cast<float>(100.0 * cocos2d::Director::getInstance()->getAnimationInterval());
+    runAction(cocos2d::Sequence::create(cocos2d::DelayTime::create(wait),
+                                        cocos2d::CallFunc::create([this]() { changeScene(); }), nullptr));
+    return true;
+}
+
+void LoadingScene::update(float /*seconds*/) {}
+
+void LoadingScene::changeScene()
+{
+    GameManager* manager = GameManager::getInstance();
+    manager->createCanvas(manager->getNextSceneId(), false);
+}
