@@ -507,12 +507,11 @@ void GameScene::placeCarriedObjects(bool newScene, float postMoveSeconds)
 
 void GameScene::calcLoadDataEffect()
 {
-    GameManager* manager = GameManager::getInstance();
     _moveState = kMoveLoadData;
-    cocos2d::Camera* camera = canvasCamera();
-    cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
     cocos2d::RenderTexture* picture = getFadeSpriteBefore();
-    const auto fitToCamera = [&]() {
+    // Both run again for the loaded scene, so they look up the camera and renderer each time.
+    const auto fitToCamera = [this, picture]() {
+        cocos2d::Camera* camera = canvasCamera();
         const cocos2d::Vec2 anchor = camera ? camera->getAnchorPoint() : cocos2d::Vec2::ZERO;
         const cocos2d::Vec2 scale = camera ? cocos2d::Vec2(camera->getScaleX(), camera->getScaleY()) : cocos2d::Vec2::ONE;
         const cocos2d::Vec2 position = camera ? camera->getPosition() : cocos2d::Vec2::ZERO;
@@ -524,9 +523,10 @@ void GameScene::calcLoadDataEffect()
         picture->setScaleX(scale.x);
         picture->setScaleY(scale.y);
     };
-    const auto drawCurrent = [&]() {
-        if (vexa::Scene* scene = manager->getCurrentScene())
-            RenderSceneToFadeSprite(camera, picture, scene, renderer, 0);
+    const auto drawCurrent = [this, picture]() {
+        cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
+        if (vexa::Scene* scene = GameManager::getInstance()->getCurrentScene())
+            RenderSceneToFadeSprite(canvasCamera(), picture, scene, renderer, 0);
         if (renderer)
             renderer->render();
     };

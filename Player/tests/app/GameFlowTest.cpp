@@ -1,5 +1,6 @@
 #include "GameManager.h"
 #include "GameScene.h"
+#include "LoadingScene.h"
 #include "LogoScene.h"
 #include "SceneLinkConditions.h"
 #include "debug/DebugManager.h"
@@ -16,7 +17,11 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <unistd.h>
 #include <string>
 
 namespace {
@@ -281,4 +286,109 @@ TEST(LogoScene, PictureByLocaleAndFitting)
     EXPECT_FLOAT_EQ(LogoScene::fitScale(cocos2d::Size(640, 360), cocos2d::Size(640, 360)), 1.0f);
     EXPECT_FLOAT_EQ(LogoScene::fitScale(cocos2d::Size(1280, 360), cocos2d::Size(640, 360)), 0.5f);
     EXPECT_FLOAT_EQ(LogoScene::fitScale(cocos2d::Size(100, 720), cocos2d::Size(640, 360)), 0.5f);
+}
+
+TEST_F(GameFlow, ALoadedSaveFadesOutAndInOnItsScene)
+{
+    char pattern[] = "/tmp/tessal-flow-save-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = std::string(pattern) + "/save/";
+    // The link away from scene 10 waits far longer than the test runs.
+    load("[" + linkJson(1, 1, 2, 0) + "," + withEffect(linkJson(2, 2, 3, 0, 300000), 1, 300, 1, 300) + "]");
+    manager->setSaveFolderPath(folder);
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 0; }, 10), 0);
+    vexa::data::PlayData* play = manager->getPlayData();
+    const auto variable = [&](int id) { return play->getCommonVariableData(id); };
+    variable(vexa::data::PlayData::FileSlotId)->setValue(1);
+    variable(vexa::data::PlayData::CopyDestinationFileSlotId)->setValue(5);
+    manager->saveData();
+
+    // Elsewhere, with other values, the save is loaded.
+    manager->setNextSceneId(20);
+    manager->setNeedTerminateScene(true);
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 20 && game->getMoveState() == 0; }, 200), 0);
+    variable(vexa::data::PlayData::CopyDestinationFileSlotId)->setValue(6);
+    play->getCommonSwitchData(vexa::data::PlayData::LoadFileId)->setValue(true);
+    ASSERT_GE(framesUntil([&] { return game->getMoveState() == GameScene::kMoveLoadData; }, 2), 0);
+    EXPECT_EQ(game->getFadeSpriteBefore()->getOpacity(), 255);
+    const int fade = framesUntil([&] { return game->getMoveState() == 0; }, 300);
+    EXPECT_GE(fade, 115) << "one second out and one second in, whatever the links define";
+    EXPECT_LE(fade, 125);
+    EXPECT_EQ(runningSceneId(), 10);
+    EXPECT_EQ(game->getCurSceneId(), 10);
+    EXPECT_EQ(game->getCurSceneLinkDataList()->count(), 1) << "the links of the loaded scene are current";
+    EXPECT_DOUBLE_EQ(variable(vexa::data::PlayData::CopyDestinationFileSlotId)->getValue(), 5.0);
+    EXPECT_FALSE(game->getFadeSpriteBefore()->isVisible());
+
+    // A save whose scene the project no longer has: the fade comes back on the running scene.
+    std::string text;
+    {
+        std::ifstream in(folder + "play_1.json");
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const size_t at = text.find("\"sceneId\":10");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 12, "\"sceneId\":77");
+    std::ofstream(folder + "play_1.json", std::ios::binary) << text;
+    manager->setNextSceneId(30);
+    manager->setNeedTerminateScene(true);
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 30 && game->getMoveState() == 0; }, 200), 0);
+    variable(vexa::data::PlayData::CopyDestinationFileSlotId)->setValue(6);
+    play->getCommonSwitchData(vexa::data::PlayData::LoadFileId)->setValue(true);
+    ASSERT_GE(framesUntil([&] { return game->getMoveState() == GameScene::kMoveLoadData; }, 2), 0);
+    EXPECT_GE(framesUntil([&] { return game->getMoveState() == 0; }, 300), 0);
+    EXPECT_EQ(runningSceneId(), 30);
+    EXPECT_EQ(game->getCurSceneId(), 30);
+    EXPECT_DOUBLE_EQ(variable(vexa::data::PlayData::CopyDestinationFileSlotId)->getValue(), 6.0);
+    frames(3);
+    EXPECT_GT(manager->getCurrentScene()->getElapsedTime(), 0.0f) << "the game goes on";
+    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
+TEST_F(GameFlow, ALoadingCanvasBuildsTheNextCanvasAfterItsWait)
+{
+    load("[]");
+    manager->setNextSceneId(20);
+    cocos2d::Scene* loadingCanvas = manager->createCanvas(0, true);
+    ASSERT_NE(loadingCanvas, nullptr);
+    auto* loading = dynamic_cast<LoadingScene*>(manager->getCurrentLayer());
+    ASSERT_NE(loading, nullptr);
+    canvas = loadingCanvas;
+    canvas->retain();
+    cocos2d::Director::getInstance()->runWithScene(canvas);
+    const int waited = framesUntil([&] { return manager->getCurrentLayer() != loading; }, 200);
+    EXPECT_GE(waited, 100);
+    EXPECT_LE(waited, 103);
+    EXPECT_NE(dynamic_cast<GameScene*>(manager->getCurrentLayer()), nullptr);
+}
+
+TEST_F(GameFlow, SceneImagesLoadAheadOnceAndMusicIsRemembered)
+{
+    load("[" + linkJson(1, 1, 2, 0) + "]",
+         "[" + sceneJson(10) + R"(, {"id": 20, "name": "Music", "folder": false, "horzScreenCount": 1,
+            "vertScreenCount": 1, "tileset": [], "layerMoveSpeed": [], "scenePartList": [],
+            "playBgmType": 1, "bgmId": 4, "loopBgmFlag": true}])");
+    // A scene without images: loading ends at the next frame and is forgotten one frame later.
+    manager->loadResources(10);
+    EXPECT_EQ(manager->getLoadResourcesState(), 1);
+    EXPECT_TRUE(manager->getLoadResourcesList().empty());
+    manager->update(0.0f);
+    EXPECT_EQ(manager->getLoadResourcesState(), 2);
+    manager->update(0.0f);
+    EXPECT_EQ(manager->getLoadResourcesState(), 0);
+
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 0; }, 10), 0);
+    manager->startProjectData(20);
+    // The scene's own music, with remember set, is only remembered.
+    manager->calcMoveBgmEffect(0.5f, 2, false, -1, false, true);
+    EXPECT_EQ(manager->getPreMoveBgmId(), 4);
+    EXPECT_TRUE(manager->getPreMoveBgmLoopFlag());
+    // A fade-out runs for its time, then the fade state clears.
+    manager->calcMoveBgmEffect(0.5f, 1, true, -1, false, false);
+    EXPECT_TRUE(manager->getIsBgmFadeOut());
+    const int faded = framesUntil([&] { return !manager->getIsBgmFadeOut(); }, 100);
+    EXPECT_GE(faded, 29);
+    EXPECT_LE(faded, 33);
 }
