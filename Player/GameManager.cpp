@@ -30,6 +30,8 @@
 #include "data/PlayData.h"
 #include "data/ProjectData.h"
 #include "data/SwitchVariableAssignData.h"
+#include "base/CCEventDispatcher.h"
+#include "physics/CCEventListenerPhysicsContact.h"
 #include "physics/CCPhysicsBody.h"
 #include "physics/CCPhysicsShape.h"
 #include "physics/CCPhysicsWorld.h"
@@ -870,6 +872,13 @@ cocos2d::Scene* GameManager::createCanvas(int sceneId, bool withLoadingScene)
         _physicsWorld->setGravity(cocos2d::Vec2::ZERO);
         _physicsWorld->setAutoStep(false);
     }
+    auto* contacts = cocos2d::EventListenerPhysicsContact::create();
+    contacts->onContactBegin = [this](cocos2d::PhysicsContact& contact) { return onContactBeginCallback(contact); };
+    contacts->onContactPreSolve = [this](cocos2d::PhysicsContact& contact, cocos2d::PhysicsContactPreSolve& solve) {
+        return onContactPreSolveCallback(contact, solve);
+    };
+    contacts->onContactSeparate = [this](cocos2d::PhysicsContact& contact) { onContactSeparateCallback(contact); };
+    canvas->getEventDispatcher()->addEventListenerWithSceneGraphPriority(contacts, canvas);
     cocos2d::Layer* layer = withLoadingScene ? static_cast<cocos2d::Layer*>(LoadingScene::create())
                                              : GameScene::create(sceneId);
     if (!layer)

@@ -19,6 +19,8 @@ namespace cocos2d {
 class Layer;
 class Scene;
 class PhysicsWorld;
+class PhysicsContact;
+class PhysicsContactPreSolve;
 } // namespace cocos2d
 
 namespace vexa {
@@ -103,6 +105,13 @@ public:
     void setPhysicsIterations(int iterations);
     /** Gravity in metres per second² along the angle (clockwise from up). */
     void setGravity(float gravity, float degree);
+    // The contact listener of the canvas's world: which shapes collide, and the physics parts
+    // that touch objects.
+    bool onContactBeginCallback(cocos2d::PhysicsContact& contact);
+    bool onContactPreSolveCallback(cocos2d::PhysicsContact& contact, cocos2d::PhysicsContactPreSolve& solve);
+    void onContactSeparateCallback(cocos2d::PhysicsContact& contact);
+    /** A one-way tile edge from a to b stops a body only when the body lies on its left. */
+    static bool checkPassTile(const cocos2d::Vec2& a, const cocos2d::Vec2& b, const cocos2d::Vec2& position);
     bool getAlivePhysicsObj() const { return _alivePhysicsObj; }
 
     // Resources of the next scene, loaded ahead.

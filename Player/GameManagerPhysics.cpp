@@ -1,0 +1,108 @@
+// GameManager: which shapes of the physics world collide, and the physics parts touching objects.
+#include "GameManager.h"
+
+#include "object/Object.h"
+
+#include "2d/CCNode.h"
+#include "physics/CCPhysicsBody.h"
+#include "physics/CCPhysicsContact.h"
+#include "physics/CCPhysicsShape.h"
+#include "physics/CCPhysicsShapeEdgeSegment.h"
+
+namespace {
+
+constexpr int kObjectGroup = 1;
+constexpr int kPartGroup = 2;
+constexpr int kTileGroup = -2;
+
+cocos2d::Node* ownerOf(const cocos2d::PhysicsShape* shape)
+{
+    return shape && shape->getBody() ? shape->getBody()->getNode() : nullptr;
+}
+
+/** The object whose body this is: the body's node is a child of the object. */
+vexa::Object* objectOf(const cocos2d::PhysicsShape* shape)
+{
+    cocos2d::Node* node = ownerOf(shape);
+    return node ? dynamic_cast<vexa::Object*>(node->getParent()) : nullptr;
+}
+
+/** A tile's box always collides; its one-way edges only with bodies on their left. */
+bool tileCollides(const cocos2d::PhysicsShape* tile, const cocos2d::PhysicsShape* other)
+{
+    auto* edge = dynamic_cast<const cocos2d::PhysicsShapeEdgeSegment*>(tile);
+    cocos2d::Node* tileNode = ownerOf(tile);
+    cocos2d::Node* otherNode = ownerOf(other);
+    if (!edge || !tileNode || !otherNode)
+        return true;
+    return GameManager::checkPassTile(tileNode->getPosition() + edge->getPointA(),
+                                      tileNode->getPosition() + edge->getPointB(), otherNode->getPosition());
+}
+
+} // namespace
+
+bool GameManager::checkPassTile(const cocos2d::Vec2& a, const cocos2d::Vec2& b, const cocos2d::Vec2& position)
+{
+    const cocos2d::Vec2 d = b - a;
+    const cocos2d::Vec2 q = position - a;
+    return q.y * d.x - q.x * d.y > 0.0f;
+}
+
+bool GameManager::onContactBeginCallback(cocos2d::PhysicsContact& contact)
+{
+    cocos2d::PhysicsShape* shapeA = contact.getShapeA();
+    cocos2d::PhysicsShape* shapeB = contact.getShapeB();
+    const int a = shapeA->getGroup();
+    const int b = shapeB->getGroup();
+    if (a > 0 && b > 0) {
+        // Objects on different layers never meet; bodies sharing a tag bit never collide.
+        vexa::Object* objectA = a == kObjectGroup ? objectOf(shapeA) : nullptr;
+        vexa::Object* objectB = b == kObjectGroup ? objectOf(shapeB) : nullptr;
+        if (objectA && objectB && objectA->getLayerId() != objectB->getLayerId())
+            return false;
+        if (shapeA->getBody()->getTag() & shapeB->getBody()->getTag())
+            return false;
+    }
+    if (a == kTileGroup && b > 0)
+        return tileCollides(shapeA, shapeB);
+    if (b == kTileGroup && a > 0)
+        return tileCollides(shapeB, shapeA);
+    const auto hit = [&](cocos2d::PhysicsShape* objectShape, cocos2d::PhysicsShape* partShape) {
+        vexa::Object* object = objectOf(objectShape);
+        if (object && object->getHitPhysicsObjList())
+            object->getHitPhysicsObjList()->addObject(
+                vexa::Object::HitPhysicsObjData::create(contact.getContactData()->normal, partShape->getBody()));
+    };
+    if (a == kObjectGroup && b == kPartGroup)
+        hit(shapeA, shapeB);
+    else if (a == kPartGroup && b == kObjectGroup)
+        hit(shapeB, shapeA);
+    return true;
+}
+
+bool GameManager::onContactPreSolveCallback(cocos2d::PhysicsContact& /*contact*/,
+                                            cocos2d::PhysicsContactPreSolve& /*solve*/)
+{
+    return true;
+}
+
+void GameManager::onContactSeparateCallback(cocos2d::PhysicsContact& contact)
+{
+    cocos2d::PhysicsShape* shapeA = contact.getShapeA();
+    cocos2d::PhysicsShape* shapeB = contact.getShapeB();
+    const int a = shapeA->getGroup();
+    const int b = shapeB->getGroup();
+    cocos2d::PhysicsShape* objectShape = a == kObjectGroup && b == kPartGroup ? shapeA
+        : a == kPartGroup && b == kObjectGroup                                 ? shapeB
+                                                                               : nullptr;
+    if (!objectShape)
+        return;
+    cocos2d::PhysicsBody* part = (objectShape == shapeA ? shapeB : shapeA)->getBody();
+    vexa::Object* object = objectOf(objectShape);
+    cocos2d::__Array* hits = object ? object->getHitPhysicsObjList() : nullptr;
+    for (ssize_t i = hits ? hits->count() - 1 : -1; i >= 0; --i) {
+        auto* record = dynamic_cast<vexa::Object::HitPhysicsObjData*>(hits->getObjectAtIndex(i));
+        if (record && record->getBody() == part)
+            hits->removeObjectAtIndex(i);
+    }
+}
