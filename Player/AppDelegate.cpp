@@ -10,6 +10,7 @@
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
 #include "base/base64.h"
+#include "base/CCConfiguration.h"
 #include "data/GameInformationData.h"
 #include "data/ProjectData.h"
 #include "imgui/CCIMGUIGLViewImpl.h"
@@ -80,9 +81,6 @@ bool AppDelegate::applicationDidFinishLaunching()
     installBuildKey(projectFile);
 
     manager->setEditorLocale(playLocale(getCurrentLanguage()));
-    manager->setProjectFilePath(projectFile);
-    manager->writeActionLog(manager->getAppName() + " " + manager->getAppVersion() + " locale " + manager->getEditorLocale(), true);
-    manager->addActionLog("projectFilePath:" + projectFile, false);
     if (!manager->loadJsonFile(projectFile)) {
         std::fprintf(stderr, "player: no project data could be read from \"%s\"\n", projectFile.c_str());
         return false;
@@ -93,6 +91,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     Director* director = Director::getInstance();
     director->setProjection(Director::Projection::_2D);
     director->setDepthTest(false);
+    writeActionLogHeader(static_cast<int>(getCurrentLanguage()));
     director->setAnimationInterval(1.0 / 60.0);
     setAnimationInterval(1.0f / 60.0f);
 
@@ -115,6 +114,24 @@ bool AppDelegate::applicationDidFinishLaunching()
     vexa::DebugManager::getInstance();
     scheduleFrameLimit();
     return true;
+}
+
+void AppDelegate::writeActionLogHeader(int language)
+{
+    GameManager* manager = GameManager::getInstance();
+    const std::string rule(92, '#');
+    Configuration* configuration = Configuration::getInstance();
+    SDL_version linked;
+    SDL_GetVersion(&linked);
+    const std::string windowing = "SDL " + std::to_string(linked.major) + "." + std::to_string(linked.minor) + "."
+        + std::to_string(linked.patch);
+    manager->writeActionLog(rule, false);
+    for (const std::string& line :
+         {std::string("# Action log "), rule, std::string("# OpenGL"), "Vender :" + configuration->getValue("gl.vendor"),
+          "GPU    :" + configuration->getValue("gl.renderer"), "OpenGL ver." + configuration->getValue("gl.version"),
+          rule, std::string("# GLFW"), windowing, rule, std::string("# cocos2d Configuration"), configuration->getInfo(),
+          rule, std::string("# Language"), std::to_string(language), rule})
+        manager->addActionLog(line, false);
 }
 
 void AppDelegate::addSearchPaths(const std::string& projectFile)

@@ -33,6 +33,8 @@ public:
      * Any problem (no file, not JSON, no "key", undecryptable) leaves files read as stored.
      */
     static bool installBuildKey(const std::string& projectFile);
+    /** Starts the action log anew with the header: graphics driver, windowing, engine, language. */
+    static void writeActionLogHeader(int language);
 
 private:
     bool openView();

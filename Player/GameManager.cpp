@@ -1,5 +1,6 @@
 #include "GameManager.h"
 
+#include "FileUtilsRuntime.h"
 #include "GeometryUtils.h"
 #include "Random.h"
 #include "SaveDataFile.h"
@@ -132,6 +133,12 @@ bool GameManager::loadJsonFile(const std::string& path)
 {
     _projectFilePath = path;
     const std::string text = cocos2d::FileUtils::getInstance()->getStringFromFile(path);
+    addActionLog("projectFilePath:", false);
+    addActionLog(path, false);
+    addActionLog("project.json: jsonData:", false);
+    // The project of a built game stays out of the log.
+    if (!cocos2d::FileUtilsRuntime::hasKey())
+        addActionLog(text, false);
     rapidjson::Document document;
     document.Parse(text.c_str(), text.size());
     if (document.HasParseError() || !document.IsObject())

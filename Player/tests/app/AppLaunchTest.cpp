@@ -89,7 +89,12 @@ TEST_F(BuiltGameFolder, EncryptedProjectLoadsWithTheKeyFromInfoJson)
     writeInfo(BUILD_KEY);
     ASSERT_TRUE(AppDelegate::installBuildKey(projectFile));
     GameManager* manager = GameManager::getInstance();
+    manager->setSaveFolderPath(folder + "/save/");
     ASSERT_TRUE(manager->loadJsonFile(projectFile));
+    const std::string log = readFile(folder + "/action_log.txt");
+    EXPECT_NE(log.find("projectFilePath:\n" + projectFile + "\nproject.json: jsonData:\n"), std::string::npos);
+    EXPECT_EQ(log.find("screenWidth"), std::string::npos) << "a built game's project stays out of the log";
+    EXPECT_EQ(log.find(BUILD_KEY), std::string::npos);
     ASSERT_NE(manager->getProjectData(), nullptr);
     EXPECT_NE(manager->getPlayData(), nullptr);
     EXPECT_GT(manager->getProjectData()->getScreenWidth(), 0);
@@ -117,7 +122,19 @@ TEST_F(BuiltGameFolder, PlainProjectLoadsWithoutInfoJson)
 {
     writeFile(projectFile, plainProject);
     EXPECT_FALSE(AppDelegate::installBuildKey(projectFile));
+    GameManager::getInstance()->setSaveFolderPath(folder + "/save/");
     EXPECT_TRUE(GameManager::getInstance()->loadJsonFile(projectFile));
+    EXPECT_NE(readFile(folder + "/action_log.txt").find("jsonData:\n" + plainProject), std::string::npos);
+
+    // Launch then starts the log anew with its header.
+    AppDelegate::writeActionLogHeader(1);
+    const std::string rule(92, '#');
+    const std::string log = readFile(folder + "/action_log.txt");
+    EXPECT_EQ(log.substr(0, rule.size() + 15), rule + "\n# Action log \n");
+    EXPECT_NE(log.find("\n# OpenGL\nVender :"), std::string::npos);
+    EXPECT_NE(log.find("\n# cocos2d Configuration\n"), std::string::npos);
+    EXPECT_EQ(log.substr(log.size() - rule.size() - 14), "# Language\n1\n" + rule + "\n");
+    EXPECT_EQ(log.find("jsonData"), std::string::npos);
     // A later file that does not parse keeps what was loaded.
     writeFile(projectFile, "{broken");
     auto* project = GameManager::getInstance()->getProjectData();
