@@ -88,6 +88,12 @@ bool AppDelegate::applicationDidFinishLaunching()
     if (!openView())
         return false;
 
+    auto* project = manager->getProjectData();
+    const Size screen(static_cast<float>(project->getScreenWidth()), static_cast<float>(project->getScreenHeight()));
+    const float magnification = project->getMagnifyWindow() ? static_cast<float>(project->getWindowMagnification()) : 1.0f;
+    if (project->getScreenSettings() == 0 && magnification > 1.0f)
+        vexa::DebugManager::resizeWindow(magnification, screen);
+
     Director* director = Director::getInstance();
     director->setProjection(Director::Projection::_2D);
     director->setDepthTest(false);
@@ -95,11 +101,12 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->setAnimationInterval(1.0 / 60.0);
     setAnimationInterval(1.0f / 60.0f);
 
-    auto* project = manager->getProjectData();
     GLView* view = director->getOpenGLView();
-    view->setDesignResolutionSize(project->getScreenWidth(), project->getScreenHeight(), ResolutionPolicy::SHOW_ALL);
+    view->setDesignResolutionSize(screen.width, screen.height, ResolutionPolicy::SHOW_ALL);
     director->setContentScaleFactor(1.0f);
     view->setCursorVisible(project->getDisplayMousePointer());
+    if (view->isFullScreen() != (project->getScreenSettings() != 0))
+        vexa::DebugManager::getInstance()->setFullScreen(project->getScreenSettings() != 0);
 
     // The first scene: the logo, which then hands over to the game's canvas.
     LogoScene* logo = LogoScene::create(manager->getEditorLocale());

@@ -62,6 +62,7 @@ bool AudioManager::init(vexa::data::SoundSettingData* settings)
     if (settings) {
         _bgmVolume = percent(settings->getBgmVolume());
         _seVolume = percent(settings->getSeVolume());
+        _voiceVolume = percent(settings->getVoiceVolume());
     }
     applyBgmVolume();
     return true;
@@ -171,6 +172,8 @@ void AudioManager::setBgmVolume(float volume, float seconds)
 }
 
 void AudioManager::setSeVolume(float volume, float /*seconds*/) { _seVolume = std::clamp(volume, 0.0f, 1.0f); }
+
+void AudioManager::setVoiceVolume(float volume, float /*seconds*/) { _voiceVolume = std::clamp(volume, 0.0f, 1.0f); }
 
 void AudioManager::applyBgmVolume()
 {

@@ -42,6 +42,8 @@ public:
     void setBgmVolume(float volume, float seconds);
     float getSeVolume() const { return _seVolume; }
     void setSeVolume(float volume, float seconds);
+    float getVoiceVolume() const { return _voiceVolume; }
+    void setVoiceVolume(float volume, float seconds);
     /** A new array of the ids of the music that has playing entries. */
     cocos2d::__Array* getBgmIdList() const;
 
@@ -59,6 +61,7 @@ private:
 
     float _bgmVolume = 1.0f;
     float _seVolume = 1.0f;
+    float _voiceVolume = 1.0f;
     std::map<int, std::vector<Entry>> _bgm;
     std::map<int, std::vector<Entry>> _se;
 };

@@ -2,6 +2,7 @@
 
 #include "debug/DebugDisplayData.h"
 #include "debug/DebugExecuteLogWindow.h"
+#include "debug/DebugSoundData.h"
 
 #include "2d/CCRenderTexture.h"
 #include "data/RecordMacros.h"
@@ -55,8 +56,23 @@ public:
     /** The running scene's position in the project's scene list, told at each scene start. */
     int getSelectSceneIndex() const { return _selectSceneIndex; }
     void setSelectSceneIndex(int index) { _selectSceneIndex = index; }
+    /** Full screen, or the window at the project's screen size. */
+    void setFullScreen(bool fullScreen);
+    /** The window's frame becomes the screen size times the factor; the game keeps its design size. */
+    static void resizeWindow(float magnification, const cocos2d::Size& screenSize);
+    /** Resizes the window to the project's screen size times the factor (1 without magnify) when it differs. */
+    void applyWindowMagnification(bool magnify, int factor);
+    bool getSoundWindowOpen() const { return _soundOpen; }
+    /** Opens (edited volumes from the committed ones) or closes (committed volumes in force) the Sound window. */
+    void setSoundWindowOpen(bool open);
+    /** The Sound window's buttons: Reset to the start-up volumes, OK keeps the edited, Cancel the committed. */
+    void resetSound();
+    void confirmSound();
+    void cancelSound();
+
     /** Makes the game screen window's state and the capture texture for the running scene. */
     void createDisplayData();
+    VEXA_RETAIN(DebugSoundData, SoundData)
     VEXA_RETAIN(DebugDisplayData, DisplayData)
     VEXA_RETAIN(cocos2d::RenderTexture, CaptureTexture)
 
@@ -72,12 +88,14 @@ protected:
 private:
     void drawMainMenuBar();
     void drawGameInformation();
+    void drawSound();
 
     data::Retained<DebugExecuteLogWindow> mDebugExecuteLogWindow;
     GameScene* _gameScene = nullptr;
     bool _attached = false;
     bool _menuBarShown = false;
     bool _gameInformationOpen = false;
+    bool _soundOpen = false;
     bool _executeLogOpen = false;
     int _selectSceneIndex = -1;
     bool _wallPass = false;

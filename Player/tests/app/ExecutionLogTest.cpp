@@ -1,5 +1,6 @@
 #include "debug/DebugExecuteLogWindow.h"
 #include "debug/DebugManager.h"
+#include "audio/AudioManager.h"
 
 #include "base/CCString.h"
 #include "imgui/CCIMGUI.h"
@@ -73,4 +74,40 @@ TEST(DebugManager, DrawsItsMenuOnlyWhileTheMenuBarIsShown)
     vexa::DebugManager::purge();
     EXPECT_FALSE(host->hasImGUI("DebugWindowId")) << "purging the menu unhooks it";
     cocos2d::CCIMGUI::destroyInstance();
+}
+
+TEST(DebugManager, SoundWindowChangesVolumesAtOnceAndCancelRestoresThem)
+{
+    AudioManager* audio = AudioManager::getInstance();
+    audio->setBgmVolume(0.8f, 0.0f);
+    vexa::DebugManager* manager = vexa::DebugManager::getInstance();
+    vexa::DebugSoundData* sound = manager->getSoundData();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FLOAT_EQ(sound->getBgmVolume(), 80.0f) << "read from the audio manager at start-up";
+
+    manager->setSoundWindowOpen(true);
+    sound->setEditBgmVolume(40.0f);
+    sound->applyEdited();
+    EXPECT_FLOAT_EQ(audio->getBgmVolume(), 0.4f) << "a slider takes effect at once";
+    manager->cancelSound();
+    EXPECT_FALSE(manager->getSoundWindowOpen());
+    EXPECT_FLOAT_EQ(audio->getBgmVolume(), 0.8f);
+
+    manager->setSoundWindowOpen(true);
+    EXPECT_FLOAT_EQ(sound->getEditBgmVolume(), 80.0f) << "opening starts from the committed volumes";
+    sound->setEditBgmVolume(30.0f);
+    manager->confirmSound();
+    EXPECT_FLOAT_EQ(audio->getBgmVolume(), 0.3f);
+
+    manager->setSoundWindowOpen(true);
+    sound->setEditBgmVolume(50.0f);
+    sound->applyEdited();
+    manager->setSoundWindowOpen(false); // the close box
+    EXPECT_FLOAT_EQ(audio->getBgmVolume(), 0.3f);
+
+    manager->setSoundWindowOpen(true);
+    manager->resetSound();
+    EXPECT_FLOAT_EQ(audio->getBgmVolume(), 0.8f) << "Reset returns to the start-up volumes";
+    vexa::DebugManager::purge();
+    AudioManager::purge();
 }
