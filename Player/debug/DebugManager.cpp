@@ -4,6 +4,15 @@
 #include "GameScene.h"
 #include "audio/AudioManager.h"
 #include "scene/Scene.h"
+#include "scene/RenderTextureCtrl.h"
+#include "scene/SceneBackground.h"
+#include "scene/Shader.h"
+#include "scene/ShaderValue.h"
+#include "debug/DebugShaderData.h"
+#include "data/GameInformationData.h"
+#include "data/RecordLists.h"
+#include "2d/CCCamera.h"
+#include "base/CCString.h"
 
 #include "2d/CCScene.h"
 #include "base/CCDirector.h"
@@ -14,6 +23,9 @@
 #include "imgui/CCImGuiLayer.h"
 
 #include <imgui.h>
+
+#include <algorithm>
+#include <cstring>
 
 
 namespace vexa {
@@ -44,8 +56,11 @@ void DebugManager::purge()
 bool DebugManager::init()
 {
     mDebugExecuteLogWindow.reset(DebugExecuteLogWindow::create());
-    if (auto* project = GameManager::getInstance()->getProjectData())
+    if (auto* project = GameManager::getInstance()->getProjectData()) {
         _menuBarShown = project->getDisplayMenuBar();
+        _magnifyWindow = project->getMagnifyWindow();
+        _windowMagnification = project->getWindowMagnification();
+    }
     AudioManager* audio = AudioManager::getInstance();
     setSoundData(DebugSoundData::create(audio->getBgmVolume() * 100.0f, audio->getSeVolume() * 100.0f,
                                         audio->getVoiceVolume() * 100.0f));
@@ -174,7 +189,9 @@ void DebugManager::attach(GameScene* gameScene)
             director->getScheduler()->unschedule("checkImGUI", DebugManager::getInstance());
         },
         this, 0.0f, false, "checkImGUI");
+    cocos2d::Director::getInstance()->getScheduler()->scheduleUpdate(this, 3, false);
     _gameScene = gameScene;
+    _captured = false;
     _attached = true;
 }
 
@@ -188,6 +205,7 @@ void DebugManager::detach()
             layer->removeFromParentAndCleanup(false);
     }
     director->getScheduler()->unschedule("checkImGUI", this);
+    director->getScheduler()->unscheduleUpdate(this);
     cocos2d::CCIMGUI::getInstance()->removeImGUI("DebugWindowId");
     _gameScene = nullptr;
     _attached = false;
@@ -199,6 +217,7 @@ void DebugManager::draw()
         return;
     drawMainMenuBar();
     drawSound();
+    drawGameScreen();
     drawGameInformation();
     if (_executeLogOpen)
         getDebugExecuteLogWindow()->draw();
@@ -212,6 +231,9 @@ void DebugManager::drawMainMenuBar()
         bool sound = _soundOpen;
         if (ImGui::MenuItem(GameManager::tr("Sound", ""), nullptr, &sound))
             setSoundWindowOpen(sound);
+        bool screen = _gameScreenOpen;
+        if (ImGui::MenuItem(GameManager::tr("Game screen", ""), nullptr, &screen))
+            setGameScreenWindowOpen(screen);
         ImGui::EndMenu();
     }
     if (ImGui::BeginMenu(GameManager::tr("Debug", ""))) {
@@ -245,6 +267,196 @@ void DebugManager::drawGameInformation()
     }
 }
 
+namespace {
+
+const char* languageName(const char* code)
+{
+    static const std::pair<const char*, const char*> names[] = {
+        {"en_US", "English"}, {"fr_FR", "French"}, {"de_DE", "German"}, {"es_ES", "Spanish"},
+        {"it_IT", "Italian"}, {"ko_KR", "Korean"}, {"zh_TW", "TraditionalChinese"}, {"zh_CN", "SimplifiedChinese"},
+        {"pt_BR", "Portuguese"}, {"nl_NL", "Dutch"}, {"ru_RU", "Russian"}, {"ja_JP", "Japanese"}};
+    for (const auto& [known, name] : names)
+        if (std::strcmp(code, known) == 0)
+            return name;
+    return code;
+}
+
+} // namespace
+
+void DebugManager::setGameScreenWindowOpen(bool open)
+{
+    DebugDisplayData* display = getDisplayData();
+    if (open && !_gameScreenOpen && display) {
+        display->setEditFullScreen(display->getFullScreen());
+        DebugDisplayData::copyShaderTable(display->getEditShaderTable(), display->getShaderTable());
+    } else if (!open && _gameScreenOpen) {
+        cancelGameScreen();
+    }
+    _gameScreenOpen = open;
+}
+
+void DebugManager::chooseFullScreen(bool fullScreen)
+{
+    _fullScreenChoice = fullScreen;
+    setFullScreen(fullScreen);
+    if (DebugDisplayData* display = getDisplayData())
+        display->setEditFullScreen(fullScreen);
+}
+
+void DebugManager::chooseWindowMagnification(bool magnify, int magnification)
+{
+    _magnifyWindow = magnify;
+    _windowMagnification = magnification;
+    applyWindowMagnification(magnify, magnification);
+}
+
+void DebugManager::resetGameScreen()
+{
+    DebugDisplayData* display = getDisplayData();
+    if (!display)
+        return;
+    display->setEditFullScreen(display->getDefaultFullScreen());
+    DebugDisplayData::copyShaderTable(display->getEditShaderTable(), display->getDefaultShaderTable());
+    applyWindowMagnification(display->getMagnifyWindow(), display->getWindowMagnification());
+    setFullScreen(display->getEditFullScreen());
+}
+
+void DebugManager::confirmGameScreen()
+{
+    if (DebugDisplayData* display = getDisplayData()) {
+        display->setFullScreen(display->getEditFullScreen());
+        DebugDisplayData::copyShaderTable(display->getShaderTable(), display->getEditShaderTable());
+    }
+    _gameScreenOpen = false;
+}
+
+void DebugManager::cancelGameScreen()
+{
+    if (DebugDisplayData* display = getDisplayData()) {
+        applyWindowMagnification(display->getMagnifyWindow(), display->getWindowMagnification());
+        setFullScreen(display->getFullScreen());
+        DebugDisplayData::copyShaderTable(display->getEditShaderTable(), display->getShaderTable());
+    }
+    _gameScreenOpen = false;
+}
+
+void DebugManager::chooseLanguage(int index)
+{
+    auto* project = GameManager::getInstance()->getProjectData();
+    auto* information = project ? project->getGameInformation() : nullptr;
+    const char* code = information && index >= 0 && index < information->getLanguageCount()
+        ? information->getLanguage(index) : nullptr;
+    if (code)
+        information->setMainLanguage(cocos2d::__String::create(code));
+}
+
+void DebugManager::drawGameScreen()
+{
+    GameManager* game = GameManager::getInstance();
+    if (!_gameScreenOpen || !game->getCurrentScene())
+        return;
+    ImGui::SetNextWindowSize(ImVec2(320, 200), ImGuiCond_Appearing);
+    bool open = true;
+    if (ImGui::Begin(GameManager::tr("Game screen settings", ""), &open)) {
+        int mode = _fullScreenChoice ? 1 : 0;
+        const bool window = ImGui::RadioButton(GameManager::tr("Window", ""), &mode, 0);
+        ImGui::SameLine();
+        if (ImGui::RadioButton(GameManager::tr("Full screen", ""), &mode, 1) || window)
+            chooseFullScreen(mode == 1);
+        bool magnify = _magnifyWindow;
+        int entry = std::clamp(_windowMagnification - 2, 0, 2);
+        bool changed = ImGui::Checkbox(GameManager::tr("Magnify", ""), &magnify);
+        ImGui::SameLine();
+        ImGui::BeginChild("MagnifyWindow", ImVec2(200, 28));
+        changed |= ImGui::Combo(" ", &entry, "x2\0x3\0x4\0");
+        ImGui::EndChild();
+        if (changed)
+            chooseWindowMagnification(magnify, entry + 2);
+        ImGui::Separator();
+        ImGui::Separator();
+        auto* information = game->getProjectData() ? game->getProjectData()->getGameInformation() : nullptr;
+        ImGui::BeginGroup();
+        ImGui::Text("%s", GameManager::tr("Language settings", ""));
+        ImGui::Text("%s", GameManager::tr("Language:", ""));
+        ImGui::SameLine();
+        int language = information ? information->getMainLanguageId() : -1;
+        const int count = information ? information->getLanguageCount() : 0;
+        if (ImGui::BeginCombo("  ", language >= 0 && language < count ? languageName(information->getLanguage(language)) : "")) {
+            for (int i = 0; i < count; ++i) {
+                if (ImGui::Selectable(languageName(information->getLanguage(i)), i == language))
+                    chooseLanguage(i);
+            }
+            ImGui::EndCombo();
+        }
+        ImGui::EndGroup();
+        ImGui::Separator();
+        if (ImGui::Button(GameManager::tr("Reset", "")))
+            resetGameScreen();
+        ImGui::SameLine(190);
+        if (ImGui::Button(GameManager::tr("OK", "")))
+            confirmGameScreen();
+        ImGui::SameLine();
+        if (ImGui::Button(GameManager::tr("Cancel", "")))
+            cancelGameScreen();
+    }
+    ImGui::End();
+    if (!open)
+        setGameScreenWindowOpen(false);
+}
+
+void DebugManager::applyDebugShaders(RenderTextureCtrl* chain, int layerId)
+{
+    DebugDisplayData* display = getDisplayData();
+    auto* entries = display && chain
+        ? dynamic_cast<cocos2d::__Dictionary*>(display->getEditShaderTable()->objectForKey(layerId)) : nullptr;
+    data::forEachEntry(entries, [chain](cocos2d::Ref* ref, int) {
+        auto* entry = dynamic_cast<DebugShaderData*>(ref);
+        if (!entry)
+            return true;
+        Shader* shader = chain->getShader(entry->getKind());
+        if (entry->getEnabled()) {
+            if (!shader)
+                shader = chain->addShader(entry->getKind(), entry->getValue(), 0.0f);
+            if (shader)
+                shader->getValue()->setValue(entry->getValue(), 0.0f);
+        } else if (shader) {
+            chain->removeShader(shader);
+        }
+        return true;
+    });
+}
+
+void DebugManager::update(float /*seconds*/)
+{
+    GameManager* game = GameManager::getInstance();
+    vexa::Scene* scene = game->getCurrentScene();
+    cocos2d::RenderTexture* capture = getCaptureTexture();
+    if (!capture || !scene)
+        return;
+    cocos2d::Node* gameLayer = game->getCurrentLayer();
+    cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
+    if (_gameScreenOpen) {
+        data::forEachEntry(scene->getRenderTextureCtrlList(), [this](cocos2d::Ref* ref, int layerId) {
+            applyDebugShaders(dynamic_cast<RenderTextureCtrl*>(ref), layerId);
+            return true;
+        });
+        if (SceneBackground* background = scene->getSceneBackground())
+            applyDebugShaders(background->getRenderTexture(), 0);
+        cocos2d::Scene* running = cocos2d::Director::getInstance()->getRunningScene();
+        cocos2d::Camera* camera = running ? running->getDefaultCamera() : nullptr;
+        if (gameLayer && renderer) {
+            capture->beginWithClear(0, 0, 0, 0);
+            gameLayer->visit(renderer, camera ? camera->getViewMatrix() : cocos2d::Mat4::IDENTITY, 0);
+            capture->end();
+        }
+        _captured = true;
+    } else if (_captured) {
+        if (gameLayer && renderer)
+            gameLayer->visit(renderer, gameLayer->getNodeToParentTransform(), 0);
+        _captured = false;
+    }
+}
+
 void DebugManager::createDisplayData()
 {
     GameManager* game = GameManager::getInstance();
@@ -262,6 +474,10 @@ void DebugManager::resetSceneState()
     // The menu's windows close with the scene; the menu bar stays as it is.
     _soundOpen = false;
     _gameInformationOpen = false;
+    _gameScreenOpen = false;
+    _fullScreenChoice = false;
+    _magnifyWindow = false;
+    _windowMagnification = 0;
 }
 
 } // namespace vexa

@@ -10,6 +10,10 @@
 class GameScene;
 
 namespace vexa {
+class RenderTextureCtrl;
+}
+
+namespace vexa {
 
 /**
  * The in-game debug and settings menu (drawn with Dear ImGui over the game), its execution log
@@ -70,6 +74,23 @@ public:
     void confirmSound();
     void cancelSound();
 
+    // The Game screen settings window: window or full screen, magnification and language; the
+    // debug screen effects of its display data apply while it is open.
+    bool getGameScreenWindowOpen() const { return _gameScreenOpen; }
+    /** Opening copies the committed state into the edited one; closing acts as Cancel. */
+    void setGameScreenWindowOpen(bool open);
+    void chooseFullScreen(bool fullScreen);
+    void chooseWindowMagnification(bool magnify, int magnification);
+    void resetGameScreen();
+    void confirmGameScreen();
+    void cancelGameScreen();
+    /** Sets the main language the player chose. */
+    void chooseLanguage(int index);
+    /** Puts the edited effects of the layer (0 the background) onto its render-texture chain. */
+    void applyDebugShaders(RenderTextureCtrl* chain, int layerId);
+    /** Per frame: the Game screen step (effects applied, the scene captured) while a capture texture exists. */
+    void update(float seconds);
+
     /** Makes the game screen window's state and the capture texture for the running scene. */
     void createDisplayData();
     VEXA_RETAIN(DebugSoundData, SoundData)
@@ -89,6 +110,7 @@ private:
     void drawMainMenuBar();
     void drawGameInformation();
     void drawSound();
+    void drawGameScreen();
 
     data::Retained<DebugExecuteLogWindow> mDebugExecuteLogWindow;
     GameScene* _gameScene = nullptr;
@@ -96,6 +118,11 @@ private:
     bool _menuBarShown = false;
     bool _gameInformationOpen = false;
     bool _soundOpen = false;
+    bool _gameScreenOpen = false;
+    bool _captured = false;
+    bool _fullScreenChoice = false;
+    bool _magnifyWindow = false;
+    int _windowMagnification = 2;
     bool _executeLogOpen = false;
     int _selectSceneIndex = -1;
     bool _wallPass = false;

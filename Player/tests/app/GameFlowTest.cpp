@@ -9,6 +9,7 @@
 #include "base/CCAutoreleasePool.h"
 #include "base/CCDirector.h"
 #include "data/FlowLinkData.h"
+#include "data/GameInformationData.h"
 #include "data/PlayData.h"
 #include "data/ProjectData.h"
 #include "input/InputManager.h"
@@ -62,7 +63,7 @@ std::string projectJson(const std::string& links, const std::string& scenes)
     return R"({"version": "0.8.0", "gameType": 0, "playerCount": 1, "screenWidth": 640, "screenHeight": 360,
       "loadingSceneId": -1, "tileWidth": 32, "tileHeight": 32, "screenSettings": 0,
       "inputMapping": {"inputMappingList": [], "operationKeyList": []},
-      "gameInformation": {"title": "Flow", "language": ["en_US"]},
+      "gameInformation": {"title": "Flow", "language": ["en_US", "ja_JP"], "mainLanguage": "en_US"},
       "soundSetting": {"bgmVolume": 100, "seVolume": 100, "voiceVolume": 100},
       "playerCharacter": [[], [], [], []], "actionProgramSetting": null,
       "imageList": [], "fontList": [], "textList": [], "movieList": [], "bgmList": [], "seList": [], "voiceList": [],
@@ -391,4 +392,37 @@ TEST_F(GameFlow, SceneImagesLoadAheadOnceAndMusicIsRemembered)
     const int faded = framesUntil([&] { return !manager->getIsBgmFadeOut(); }, 100);
     EXPECT_GE(faded, 29);
     EXPECT_LE(faded, 33);
+}
+
+TEST_F(GameFlow, GameScreenSettingsEditAndCancelOrKeep)
+{
+    load("[" + linkJson(1, 1, 2, 0) + "]");
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 0; }, 10), 0);
+    manager->startProjectData(-1);
+    vexa::DebugManager* debug = vexa::DebugManager::getInstance();
+    vexa::DebugDisplayData* display = debug->getDisplayData();
+    ASSERT_NE(display, nullptr);
+
+    debug->setGameScreenWindowOpen(true);
+    debug->chooseFullScreen(true);
+    EXPECT_TRUE(display->getEditFullScreen());
+    frames(2); // the window's per-frame step captures the scene
+    debug->cancelGameScreen();
+    EXPECT_FALSE(debug->getGameScreenWindowOpen());
+    EXPECT_FALSE(display->getFullScreen()) << "Cancel keeps the committed mode";
+
+    debug->setGameScreenWindowOpen(true);
+    EXPECT_FALSE(display->getEditFullScreen()) << "opening starts from the committed mode";
+    debug->chooseFullScreen(true);
+    debug->confirmGameScreen();
+    EXPECT_TRUE(display->getFullScreen());
+
+    auto* information = project->getGameInformation();
+    debug->chooseLanguage(1);
+    EXPECT_EQ(information->getMainLanguageId(), 1);
+    EXPECT_STREQ(information->getMainLanguage(), "ja_JP");
+    debug->chooseLanguage(7);
+    EXPECT_STREQ(information->getMainLanguage(), "ja_JP") << "an index outside the list changes nothing";
+    frames(2);
 }
