@@ -994,7 +994,44 @@ void GameManager::restartProjectData()
         _playData->reset();
     setNextSceneId(sceneId);
     runScene(sceneId, vexa::Scene::kCreateTypeFirst, false);
+    AudioManager::getInstance()->stopAllBgm(0.0f);
+    AudioManager::getInstance()->stopAllSe(0.0f);
+    if (vexa::data::SceneData* data = _currentScene ? _currentScene->getSceneData() : nullptr)
+        calcMoveBgmEffect(0.0f, 2, false, data->getBgmId(), data->getLoopBgmFlag(), false);
     vexa::DebugManager::getInstance()->createDisplayData();
+}
+
+void GameManager::loadAndStartProjectData(const std::string& path, int sceneId)
+{
+    stopProjectData();
+    loadJsonFile(path);
+    startProjectData(sceneId);
+}
+
+void GameManager::loadAndStartScene(const std::string& path, int sceneId)
+{
+    _sceneStateRequest = 4;
+    _requestProjectFilePath = path;
+    _requestSceneId = sceneId;
+}
+
+void GameManager::startCanvas(bool withLoadingScene)
+{
+    setNextSceneId(0);
+    if (cocos2d::Scene* canvas = createCanvas(0, withLoadingScene))
+        cocos2d::Director::getInstance()->runWithScene(canvas);
+}
+
+void GameManager::restartCanvas(bool withLoadingScene)
+{
+    setNextSceneId(0);
+    cocos2d::Scene* canvas = createCanvas(0, withLoadingScene);
+    if (!canvas)
+        return;
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    director->stopAnimation();
+    director->replaceScene(canvas);
+    director->startAnimation();
 }
 
 void GameManager::stopProjectData()
@@ -1029,6 +1066,7 @@ void GameManager::updateSceneState()
     case 1: startProjectData(_requestSceneId); break;
     case 2: restartProjectData(); break;
     case 3: stopProjectData(); break;
+    case 4: loadAndStartProjectData(_requestProjectFilePath, _requestSceneId); break;
     default: return;
     }
     _sceneStateRequest = 0;

@@ -217,6 +217,14 @@ public:    /** Drops the scene-end take-over records of that scene and layer. */
     /** Ends the running scene and starts the game's start scene again with reset play data. */
     void restartProjectData();
     void stopProjectData();
+    /** Stops the project, loads the project data file and starts it at the scene. */
+    void loadAndStartProjectData(const std::string& path, int sceneId);
+    /** The director's first scene becomes a new canvas. */
+    void startCanvas(bool withLoadingScene);
+    /** A new canvas replaces the running one. */
+    void restartCanvas(bool withLoadingScene);
+    // Requests served at the next frame; a later one replaces an unserved one.
+    void loadAndStartScene(const std::string& path, int sceneId);
     void startScene(int sceneId);
     void restartScene();
     void stopScene();
@@ -324,6 +332,7 @@ private:
     int _loadSceneId = -1;
     int _sceneStateRequest = 0;
     int _requestSceneId = -1;
+    std::string _requestProjectFilePath;
     double _currentTime = 0.0;
     double _lastUpdateTime = 0.0;
     int _loadedBgmId = -1;

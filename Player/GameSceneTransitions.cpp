@@ -365,11 +365,9 @@ void GameScene::endPreMove(const std::shared_ptr<MoveEffect>& effect)
         placeCarriedObjects(started, effect->settings.get() ? effect->settings.get()->getPostMoveDuration300() / 300.0f : 0.0f);
     if (vexa::Scene* scene = manager->getCurrentScene())
         settleScene(scene);
-    if (effect->portal) {
-        if (manager->getPortalTouchedPlayerList())
-            manager->getPortalTouchedPlayerList()->removeAllObjects();
-        manager->setPortalTouchedPlayerList(nullptr);
-    }
+    // The list stays (empty), so the next portal touch and the clean-ups never meet a missing one.
+    if (effect->portal && manager->getPortalTouchedPlayerList())
+        manager->getPortalTouchedPlayerList()->removeAllObjects();
     BaseSceneChangeEffectData* settings = effect->settings.get();
     if (settings && settings->getPostMoveChangeSwitchVariable())
         manager->calcSwichVariableChange(settings->getPostMoveSwitchVariableAssignList());

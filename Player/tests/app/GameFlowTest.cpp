@@ -426,3 +426,30 @@ TEST_F(GameFlow, GameScreenSettingsEditAndCancelOrKeep)
     EXPECT_STREQ(information->getMainLanguage(), "ja_JP") << "an index outside the list changes nothing";
     frames(2);
 }
+
+TEST_F(GameFlow, RequestsAreServedAtTheNextFrameTheLatestOnly)
+{
+    load("[" + linkJson(1, 1, 2, 0) + "]");
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 0; }, 10), 0);
+    manager->startScene(30);
+    manager->restartScene();
+    frames(1);
+    EXPECT_EQ(runningSceneId(), 10) << "only the restart was served";
+
+    // Loading and starting another project file.
+    char pattern[] = "/tmp/tessal-flow-project-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string file = std::string(pattern) + "/data/project.json";
+    ASSERT_EQ(std::system(("mkdir -p '" + std::string(pattern) + "/data'").c_str()), 0);
+    std::ofstream(file) << projectJson("[]", "[" + sceneJson(10) + "," + sceneJson(30) + "]");
+    vexa::data::ProjectData* before = manager->getProjectData();
+    before->retain();
+    manager->loadAndStartScene(file, 30);
+    frames(1);
+    EXPECT_NE(manager->getProjectData(), before);
+    EXPECT_EQ(manager->getProjectFilePath(), file);
+    EXPECT_EQ(runningSceneId(), 30);
+    before->release();
+    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
