@@ -4,6 +4,7 @@
 #include "FileUtilsRuntime.h"
 #include "GameManager.h"
 #include "LogoScene.h"
+#include "audio/AudioManager.h"
 #include "debug/DebugManager.h"
 
 #include "2d/CCScene.h"
@@ -85,6 +86,7 @@ bool AppDelegate::applicationDidFinishLaunching()
         std::fprintf(stderr, "player: no project data could be read from \"%s\"\n", projectFile.c_str());
         return false;
     }
+    AudioManager::getInstance()->init(manager->getProjectData()->getSoundSetting());
     if (!openView())
         return false;
 
