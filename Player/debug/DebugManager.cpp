@@ -62,6 +62,7 @@ bool DebugManager::init()
         _windowMagnification = project->getWindowMagnification();
     }
     AudioManager* audio = AudioManager::getInstance();
+    setAddedDebugShaders(cocos2d::__Array::create());
     setSoundData(DebugSoundData::create(audio->getBgmVolume() * 100.0f, audio->getSeVolume() * 100.0f,
                                         audio->getVoiceVolume() * 100.0f));
     return mDebugExecuteLogWindow.get() != nullptr && getSoundData();
@@ -409,17 +410,22 @@ void DebugManager::applyDebugShaders(RenderTextureCtrl* chain, int layerId)
     DebugDisplayData* display = getDisplayData();
     auto* entries = display && chain
         ? dynamic_cast<cocos2d::__Dictionary*>(display->getEditShaderTable()->objectForKey(layerId)) : nullptr;
-    data::forEachEntry(entries, [chain](cocos2d::Ref* ref, int) {
+    data::forEachEntry(entries, [this, chain](cocos2d::Ref* ref, int) {
         auto* entry = dynamic_cast<DebugShaderData*>(ref);
         if (!entry)
             return true;
         Shader* shader = chain->getShader(entry->getKind());
+        cocos2d::__Array* added = getAddedDebugShaders();
         if (entry->getEnabled()) {
-            if (!shader)
+            if (!shader) {
                 shader = chain->addShader(entry->getKind(), entry->getValue(), 0.0f);
+                if (shader)
+                    added->addObject(shader);
+            }
             if (shader)
                 shader->getValue()->setValue(entry->getValue(), 0.0f);
-        } else if (shader) {
+        } else if (shader && added->containsObject(shader)) {
+            added->removeObject(shader);
             chain->removeShader(shader);
         }
         return true;
@@ -467,6 +473,7 @@ void DebugManager::createDisplayData()
     setDisplayData(DebugDisplayData::create(scene->getSceneData(), project->getScreenSettings() != 0,
                                             project->getMagnifyWindow(), project->getWindowMagnification()));
     setCaptureTexture(cocos2d::RenderTexture::create(project->getScreenWidth(), project->getScreenHeight()));
+    getAddedDebugShaders()->removeAllObjects(); // those of the scene before
 }
 
 void DebugManager::resetSceneState()

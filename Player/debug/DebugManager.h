@@ -86,7 +86,10 @@ public:
     void cancelGameScreen();
     /** Sets the main language the player chose. */
     void chooseLanguage(int index);
-    /** Puts the edited effects of the layer (0 the background) onto its render-texture chain. */
+    /**
+     * Puts the edited effects of the layer (0 the background) onto its render-texture chain. A
+     * disabled effect takes off only a shader this window put on, never one the game set.
+     */
     void applyDebugShaders(RenderTextureCtrl* chain, int layerId);
     /** Per frame: the Game screen step (effects applied, the scene captured) while a capture texture exists. */
     void update(float seconds);
@@ -94,6 +97,8 @@ public:
     /** Makes the game screen window's state and the capture texture for the running scene. */
     void createDisplayData();
     VEXA_RETAIN(DebugSoundData, SoundData)
+    /** The shaders the Game screen window put onto the running scene's chains. */
+    VEXA_RETAIN(cocos2d::__Array, AddedDebugShaders)
     VEXA_RETAIN(DebugDisplayData, DisplayData)
     VEXA_RETAIN(cocos2d::RenderTexture, CaptureTexture)
 

@@ -4,6 +4,10 @@
 #include "LogoScene.h"
 #include "SceneLinkConditions.h"
 #include "debug/DebugManager.h"
+#include "debug/DebugShaderData.h"
+#include "scene/RenderTextureCtrl.h"
+#include "scene/Shader.h"
+#include "scene/ShaderValue.h"
 
 #include "2d/CCScene.h"
 #include "base/CCAutoreleasePool.h"
@@ -452,4 +456,36 @@ TEST_F(GameFlow, RequestsAreServedAtTheNextFrameTheLatestOnly)
     EXPECT_EQ(runningSceneId(), 30);
     before->release();
     std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
+TEST_F(GameFlow, TheGameScreenWindowTakesOffOnlyTheEffectsItPutOn)
+{
+    load("[" + linkJson(1, 1, 2, 0) + "]");
+    startCanvas();
+    manager->startProjectData(-1);
+    vexa::DebugManager* debug = vexa::DebugManager::getInstance();
+    ASSERT_NE(debug->getDisplayData(), nullptr);
+    auto* background =
+        dynamic_cast<cocos2d::__Dictionary*>(debug->getDisplayData()->getEditShaderTable()->objectForKey(0));
+    ASSERT_NE(background, nullptr);
+    const auto entry = [&](int kind) { return dynamic_cast<vexa::DebugShaderData*>(background->objectForKey(kind)); };
+    ASSERT_NE(entry(1), nullptr);
+    ASSERT_NE(entry(7), nullptr);
+    auto* chain = vexa::RenderTextureCtrl::createForSceneLayer(cocos2d::Node::create(), cocos2d::Size(64, 64), 0);
+    ASSERT_NE(chain, nullptr);
+    chain->retain();
+    ASSERT_NE(chain->addShader(1, 0.5f, 0.0f), nullptr); // the game's blur
+
+    debug->applyDebugShaders(chain, 0);
+    EXPECT_NE(chain->getShader(1), nullptr) << "a disabled entry leaves the game's shader alone";
+    entry(7)->setEnabled(true);
+    entry(7)->setValue(0.25f);
+    debug->applyDebugShaders(chain, 0);
+    ASSERT_NE(chain->getShader(7), nullptr);
+    EXPECT_FLOAT_EQ(chain->getShader(7)->getValue()->getTarget(), 0.25f);
+    entry(7)->setEnabled(false);
+    debug->applyDebugShaders(chain, 0);
+    EXPECT_EQ(chain->getShader(7), nullptr) << "the window takes off what it put on";
+    EXPECT_NE(chain->getShader(1), nullptr);
+    chain->release();
 }
