@@ -5,6 +5,7 @@
 #include "2d/CCActionInstant.h"
 #include "2d/CCActionInterval.h"
 #include "2d/CCLabel.h"
+#include "2d/CCScene.h"
 #include "base/CCDirector.h"
 
 LoadingScene* LoadingScene::create()
@@ -38,5 +39,7 @@ void LoadingScene::update(float /*seconds*/) {}
 void LoadingScene::changeScene()
 {
     GameManager* manager = GameManager::getInstance();
-    manager->createCanvas(manager->getNextSceneId(), false);
+    // The new canvas takes over from this one, so the game goes on past the loading screen.
+    if (cocos2d::Scene* canvas = manager->createCanvas(manager->getNextSceneId(), false))
+        cocos2d::Director::getInstance()->replaceScene(canvas);
 }

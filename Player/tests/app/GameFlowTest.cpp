@@ -366,6 +366,9 @@ TEST_F(GameFlow, ALoadingCanvasBuildsTheNextCanvasAfterItsWait)
     EXPECT_GE(waited, 100);
     EXPECT_LE(waited, 103);
     EXPECT_NE(dynamic_cast<GameScene*>(manager->getCurrentLayer()), nullptr);
+    frames(1);
+    EXPECT_NE(cocos2d::Director::getInstance()->getRunningScene(), loadingCanvas) << "the new canvas runs";
+    EXPECT_EQ(manager->getCurrentLayer()->getParent(), cocos2d::Director::getInstance()->getRunningScene());
 }
 
 TEST_F(GameFlow, SceneImagesLoadAheadOnceAndMusicIsRemembered)
