@@ -133,6 +133,4 @@ private:
 
     int _curSceneId = -1;
     int _moveState = kMoveNone;
-    bool _showCollisionArea = true;
-    bool _showFrameRate = false;
 };

@@ -78,7 +78,6 @@ struct GameScene::MoveEffect {
     vexa::data::Retained<BaseSceneChangeEffectData> settings;
     /** The scene the change leaves; kept so that it is ended even when the loading scene stood in for it. */
     vexa::data::Retained<vexa::Scene> leaving;
-    cocos2d::Quaternion cameraRotation;
 
     void changeBgm() const
     {
@@ -97,7 +96,6 @@ void GameScene::calcMoveEffect(bool preMove, bool portal, bool sceneChange)
     effect->portal = portal;
     effect->sceneChange = sceneChange;
     effect->leaving.reset(scene);
-    effect->cameraRotation = camera ? camera->getRotationQuat() : cocos2d::Quaternion::identity();
 
     BaseSceneChangeEffectData* settings = portal ? manager->getPortalData() : nullptr;
     cocos2d::__Array* links = getCurSceneLinkDataList();
@@ -138,7 +136,7 @@ void GameScene::calcMoveEffect(bool preMove, bool portal, bool sceneChange)
     if (scene && scene->getCamera() && preMove) {
         setPreSceneCameraPos(scene->getCamera()->getCameraCenterPos());
         setPreSceneCameraScale(camera ? cocos2d::Vec2(camera->getScaleX(), camera->getScaleY()) : cocos2d::Vec2::ONE);
-        setPreSceneCameraRotationQuat(effect->cameraRotation);
+        setPreSceneCameraRotationQuat(camera ? camera->getRotationQuat() : cocos2d::Quaternion::identity());
     }
 }
 
