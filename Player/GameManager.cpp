@@ -13,6 +13,12 @@
 #include "object/Object.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
+#include "base/CCInteger.h"
+#include "2d/CCCamera.h"
+#include "scene/ShaderValue.h"
+#include "scene/Shader.h"
+#include "scene/SceneBackground.h"
+#include "scene/RenderTextureCtrl.h"
 #include "scene/CameraRotation.h"
 
 #include "2d/CCLayer.h"
@@ -711,11 +717,40 @@ rapidjson::Value GameManager::saveSceneData(rapidjson::Document::AllocatorType& 
     rapidjson::Value scene(rapidjson::kObjectType);
     const vexa::data::SceneData* data = _currentScene ? _currentScene->getSceneData() : nullptr;
     scene.AddMember("sceneId", data ? data->getId() : _nextSceneId, allocator);
-    scene.AddMember("bgShaderList", rapidjson::Value(rapidjson::kArrayType), allocator);
-    scene.AddMember("sceneLayerEffectList", rapidjson::Value(rapidjson::kObjectType), allocator);
-    scene.AddMember("camAnchorX", 0.0, allocator);
-    scene.AddMember("camAnchorY", 0.0, allocator);
+    // The shaders of a render-texture chain: kind, value (0 while ignored), transition time.
+    const auto shaders = [&](const vexa::RenderTextureCtrl* chain) {
+        rapidjson::Value list(rapidjson::kArrayType);
+        cocos2d::__Array* chainShaders = chain ? chain->getShaderList() : nullptr;
+        for (ssize_t i = 0; chainShaders && i < chainShaders->count(); ++i) {
+            auto* shader = dynamic_cast<vexa::Shader*>(chainShaders->getObjectAtIndex(i));
+            vexa::ShaderValue* value = shader ? shader->getValue() : nullptr;
+            if (!value)
+                continue;
+            rapidjson::Value entry(rapidjson::kObjectType);
+            entry.AddMember("kind", shader->getKind(), allocator);
+            entry.AddMember("value", number(value->getIgnored() ? 0.0 : shader->getIntensity()), allocator);
+            entry.AddMember("seconds", number(value->getSeconds()), allocator);
+            entry.AddMember("ignored", value->getIgnored(), allocator);
+            list.PushBack(entry, allocator);
+        }
+        return list;
+    };
+    const vexa::SceneBackground* background = _currentScene ? _currentScene->getSceneBackground() : nullptr;
+    scene.AddMember("bgShaderList", shaders(background ? background->getRenderTexture() : nullptr), allocator);
+    rapidjson::Value layerEffects(rapidjson::kObjectType);
+    vexa::data::forEachEntry(_currentScene ? _currentScene->getSceneLayerList() : nullptr, [&](cocos2d::Ref* ref, int) {
+        auto* layer = dynamic_cast<vexa::SceneLayer*>(ref);
+        if (layer && layer->getRenderTexture()) {
+            const std::string name = "layer" + std::to_string(layer->getLayerId());
+            layerEffects.AddMember(rapidjson::Value(name.c_str(), allocator), shaders(layer->getRenderTexture()), allocator);
+        }
+        return true;
+    });
+    scene.AddMember("sceneLayerEffectList", layerEffects, allocator);
     const vexa::Camera* camera = _currentScene ? _currentScene->getCamera() : nullptr;
+    const cocos2d::Camera* cameraNode = camera ? camera->getCamera() : nullptr;
+    scene.AddMember("camAnchorX", number(cameraNode ? cameraNode->getAnchorPoint().x : 0.0), allocator);
+    scene.AddMember("camAnchorY", number(cameraNode ? cameraNode->getAnchorPoint().y : 0.0), allocator);
     const auto rotation = [](const vexa::CameraRotation* value) { return value ? value->getValue() : 0.0f; };
     scene.AddMember("rotation", number(camera ? rotation(camera->getCameraRotationZ()) : 0.0), allocator);
     scene.AddMember("flipX", number(camera ? rotation(camera->getCameraRotationY()) : 0.0), allocator);
@@ -724,8 +759,11 @@ rapidjson::Value GameManager::saveSceneData(rapidjson::Document::AllocatorType& 
     scene.AddMember("gravityX", number(gravity ? gravity->getGravity().x : 0.0), allocator);
     scene.AddMember("gravityY", number(gravity ? gravity->getGravity().y : 0.0), allocator);
     scene.AddMember("duration300", gravity ? gravity->getDuration300() : 0, allocator);
-    scene.AddMember("bgmId", -1, allocator);
-    scene.AddMember("bgmLoop", 0, allocator);
+    AudioManager* audio = AudioManager::getInstance();
+    cocos2d::__Array* playing = audio->getBgmIdList();
+    auto* first = playing->count() ? dynamic_cast<cocos2d::__Integer*>(playing->getObjectAtIndex(0)) : nullptr;
+    scene.AddMember("bgmId", first ? first->getValue() : -1, allocator);
+    scene.AddMember("bgmLoop", first && audio->isBgmLooping(first->getValue()) ? 1 : 0, allocator);
     return scene;
 }
 
@@ -1139,6 +1177,22 @@ void GameManager::attachLoadData()
             gravity->setGravity(cocos2d::Vec2(static_cast<float>(x), static_cast<float>(y)));
         gravity->setDuration300(intMember(scene, "duration300", gravity->getDuration300()));
     }
+    if (cocos2d::Camera* node = camera ? camera->getCamera() : nullptr) {
+        const double x = member(scene, "camAnchorX", NAN);
+        const double y = member(scene, "camAnchorY", NAN);
+        if (std::isfinite(x) && std::isfinite(y))
+            node->setAnchorPoint(cocos2d::Vec2(static_cast<float>(x), static_cast<float>(y)));
+    }
+    restoreShaders(0, scene, "bgShaderList");
+    const auto layerEffects = scene.FindMember("sceneLayerEffectList");
+    if (layerEffects != scene.MemberEnd() && layerEffects->value.IsObject()) {
+        vexa::data::forEachEntry(_currentScene->getSceneLayerList(), [&](cocos2d::Ref* ref, int) {
+            if (auto* layer = dynamic_cast<vexa::SceneLayer*>(ref))
+                restoreShaders(layer->getLayerId(), layerEffects->value,
+                               ("layer" + std::to_string(layer->getLayerId())).c_str());
+            return true;
+        });
+    }
     if (camera) {
         const auto turn = [&](vexa::CameraRotation* rotation, const char* name) {
             const double value = member(scene, name, NAN);
@@ -1153,6 +1207,31 @@ void GameManager::attachLoadData()
         restoreTakeoverStates(*takeovers);
     if (const rapidjson::Value* created = arrayMember(save, "initObjDataList"))
         restoreCreatedObjects(*created);
+}
+
+void GameManager::restoreShaders(int layerId, const rapidjson::Value& owner, const char* listName)
+{
+    const rapidjson::Value* entries = arrayMember(owner, listName);
+    for (rapidjson::SizeType i = 0; entries && i < entries->Size(); ++i) {
+        const rapidjson::Value& entry = (*entries)[i];
+        const double value = entry.IsObject() ? member(entry, "value", NAN) : NAN;
+        const double seconds = entry.IsObject() ? member(entry, "seconds", 0.0) : 0.0;
+        const int kind = entry.IsObject() ? intMember(entry, "kind", -1) : -1;
+        if (kind < 0 || !std::isfinite(value) || !std::isfinite(seconds))
+            continue; // a broken entry
+        _currentScene->setShader(layerId, kind, static_cast<float>(value), static_cast<float>(seconds));
+        const auto ignored = entry.FindMember("ignored");
+        vexa::Shader* shader = nullptr;
+        if (layerId == 0)
+            shader = _currentScene->getSceneBackground() ? _currentScene->getSceneBackground()->getShader(kind) : nullptr;
+        else if (vexa::SceneLayer* layer = _currentScene->getSceneLayer(layerId))
+            shader = layer->getShader(kind);
+        if (shader && ignored != entry.MemberEnd() && ignored->value.IsBool()
+            && shader->getValue()->getIgnored() != ignored->value.GetBool()) {
+            shader->getValue()->setIgnored(ignored->value.GetBool());
+            shader->updateIntensity(0.0f);
+        }
+    }
 }
 
 void GameManager::restoreTakeoverStates(const rapidjson::Value& entries)

@@ -307,6 +307,8 @@ private:
     rapidjson::Value savePlayers(rapidjson::Document::AllocatorType& allocator) const;
     rapidjson::Value saveCreatedObjects(rapidjson::Document::AllocatorType& allocator) const;
     void restoreTakeoverStates(const rapidjson::Value& entries);
+    /** Sets the saved shaders of a layer (0 the background) from the owner's list of that name. */
+    void restoreShaders(int layerId, const rapidjson::Value& owner, const char* listName);
     void restoreCreatedObjects(const rapidjson::Value& entries);
     rapidjson::Value saveTakeoverStates(rapidjson::Document::AllocatorType& allocator) const;
     double assignOperand(const vexa::data::SwitchVariableAssignData& record) const;

@@ -95,7 +95,7 @@ bool AudioManager::playBgm(int bgmId, bool loop)
     const int audioId = AudioEngine::play2d(file, loop, own * _bgmVolume);
     if (audioId == AudioEngine::INVALID_AUDIO_ID)
         return false;
-    _bgm[bgmId].push_back({audioId, own});
+    _bgm[bgmId].push_back({audioId, own, loop});
     return true;
 }
 
@@ -110,7 +110,7 @@ bool AudioManager::playSe(int seId)
     const int audioId = AudioEngine::play2d(file, false, own * _seVolume);
     if (audioId == AudioEngine::INVALID_AUDIO_ID)
         return false;
-    _se[seId].push_back({audioId, own});
+    _se[seId].push_back({audioId, own, false});
     return true;
 }
 
@@ -189,6 +189,12 @@ cocos2d::__Array* AudioManager::getBgmIdList() const
         if (!list.empty())
             ids->addObject(cocos2d::__Integer::create(id));
     return ids;
+}
+
+bool AudioManager::isBgmLooping(int bgmId) const
+{
+    auto found = _bgm.find(bgmId);
+    return found != _bgm.end() && !found->second.empty() && found->second.front().loop;
 }
 
 // --- FadeToBgmVolume -------------------------------------------------------------------------

@@ -46,6 +46,8 @@ public:
     void setVoiceVolume(float volume, float seconds);
     /** A new array of the ids of the music that has playing entries. */
     cocos2d::__Array* getBgmIdList() const;
+    /** Whether the first playing entry of that music loops. */
+    bool isBgmLooping(int bgmId) const;
 
 protected:
     AudioManager();
@@ -55,6 +57,7 @@ private:
     struct Entry {
         int audioId;
         float volume; // the record's own volume, 0 to 1
+        bool loop;
     };
     void applyBgmVolume();
     static void stopEntries(std::map<int, std::vector<Entry>>& entries);

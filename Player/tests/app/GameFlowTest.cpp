@@ -1,6 +1,7 @@
 #include "GameManager.h"
 #include "GameScene.h"
 #include "LoadingScene.h"
+#include "audio/AudioManager.h"
 #include "LogoScene.h"
 #include "SceneLinkConditions.h"
 #include "debug/DebugManager.h"
@@ -491,4 +492,34 @@ TEST_F(GameFlow, TheGameScreenWindowTakesOffOnlyTheEffectsItPutOn)
     EXPECT_EQ(chain->getShader(7), nullptr) << "the window takes off what it put on";
     EXPECT_NE(chain->getShader(1), nullptr);
     chain->release();
+}
+
+TEST_F(GameFlow, ASaveKeepsTheMusicOfItsScene)
+{
+    char pattern[] = "/tmp/tessal-flow-music-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string json = projectJson("[" + linkJson(1, 1, 2, 0) + "]", "[" + sceneJson(10) + "]");
+    json.replace(json.find(R"("bgmList": [])"), 13,
+                 R"("bgmList": [{"id": 1, "name": "Theme", "filename": "audio/bgm001.wav", "volume": 100, "pan": 0,
+                    "pitch": 100, "loop": true, "folder": false}])");
+    rapidjson::Document document;
+    document.Parse(json.c_str());
+    project = vexa::data::ProjectData::create(document, std::string(PLAYER_SAMPLES_DIR) + "/Starter/");
+    ASSERT_NE(project, nullptr);
+    manager = GameManager::getInstance();
+    manager->setProjectData(project);
+    manager->setPlayData(vexa::data::PlayData::create(project));
+    manager->setSaveFolderPath(std::string(pattern) + "/save/");
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 0; }, 10), 0);
+    ASSERT_TRUE(AudioManager::getInstance()->playBgm(1, true));
+    manager->getPlayData()->getCommonVariableData(vexa::data::PlayData::FileSlotId)->setValue(3);
+    manager->saveData();
+
+    AudioManager::getInstance()->stopAllBgm(0.0f);
+    ASSERT_TRUE(manager->loadData());
+    manager->attachLoadData();
+    EXPECT_EQ(manager->getLoadedBgmId(), 1) << "the music that played when the game was saved";
+    EXPECT_TRUE(manager->getLoadedBgmLoop());
+    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
 }
