@@ -230,10 +230,7 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int /*directionId
 {
     if (moveDirectionId == -1)
         moveDirectionId = _moveDirectionOld;
-    if (moveDirectionId != _moveDirection) {
-        _moveDirectionOld = _moveDirection;
-        _moveDirection = moveDirectionId;
-    }
+    setMoveDirection(moveDirectionId);
     ObjectAction* current = getCurrentObjectAction();
     if (actionId < 0 && current)
         actionId = current->getId();
@@ -390,7 +387,7 @@ void Object::setPhyiscBitMask(int mask)
     _physicsBitMask = mask;
 }
 
-bool Object::getTimelineList(int /*timelineType*/, cocos2d::__Array* /*areas*/) const
+bool Object::getTimelineList(int /*timelineType*/, std::vector<Vertex4>& /*areas*/) const
 {
     return false;
 }

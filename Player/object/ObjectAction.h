@@ -10,6 +10,7 @@
 #include "data/ObjectData.h"
 #include "data/PlayObjectData.h"
 #include "data/RecordMacros.h"
+#include "Vertex4.h"
 
 #include <vector>
 
@@ -65,6 +66,21 @@ public:
     bool checkLinkConditionScript(data::ObjectActionLinkConditionData* condition);
     bool checkLinkConditionCustom(data::ObjectActionLinkConditionData* condition, data::ObjectActionLinkData* link);
     bool checkInputCondition(data::ObjectActionLinkData* link);
+    // The conditions on other objects.
+    bool checkLinkConditionObjectWallTouched(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionAttackAreaTouched(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionAttackAreaNear(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionObjectNear(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionObjectFacingEachOther(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionObjectFacing(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionObjectFound(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionObjectFacingDirection(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionCameraOutOfRange(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionLocked(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionNoObjectWallTouched(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionObjectHit(data::ObjectActionLinkConditionData* condition);
+    // The distance between two areas, 0 when they overlap (overlap then set).
+    static float getAreaDistance(const Vertex4& a, const Vertex4& b, bool* overlap);
 
     // Target selection shared by the commands and conditions; layer type -1 is the acting
     // object's own layer type.
@@ -110,6 +126,11 @@ private:
     int ownLayerType() const;
     // The kinds that relate the object to other objects.
     bool checkRelationCondition(data::ObjectActionLinkConditionData* condition);
+    // The wall-object list of one side bit (1 up, 2 left, 4 right, 8 down).
+    cocos2d::__Array* wallObjectList(int side) const;
+    // Every selected other object passes (the facing kinds); true when none is selected.
+    template <class Passes>
+    bool everySelectedObject(data::ObjectActionLinkConditionData* condition, Passes passes) const;
     bool checkKeyTrigger(int triggerType, int operationKeyId, int controllerId) const;
     bool checkInputConditionOf(data::ObjectInputConditionData* condition, int controllerId) const;
 

@@ -445,9 +445,4 @@ bool ObjectAction::checkLinkConditionCustom(Condition* condition, data::ObjectAc
     return result.isBool && result.truthy;
 }
 
-bool ObjectAction::checkRelationCondition(Condition* /*condition*/)
-{
-    return false;
-}
-
 } // namespace vexa

@@ -160,115 +160,12 @@ bool SceneLayer::createRenderTexture(bool /*blendAdditive*/, int priority)
     return true;
 }
 
-void SceneLayer::populate(bool menu, bool /*skipIgnored*/, int startPointGroupIndex)
-{
-    auto* objects = cocos2d::__Array::create();
-    setObjectList(objects);
-    setUncreateObjectList(cocos2d::__Array::create());
-    setDeleteObjectList(cocos2d::__Array::create());
-    data::SceneData* sceneData = getSceneData();
-    cocos2d::__Array* parts = sceneData ? sceneData->getScenePartObjectList(getLayerId() - 1) : nullptr;
-    data::ProjectData* proj = project();
-    if (!parts || !proj) {
-        setCreateObjectList(cocos2d::__Array::createWithArray(objects));
-        return;
-    }
-
-    // Start points: each player picks one of its own candidates, the players in random order.
-    std::map<ssize_t, std::pair<data::ScenePartObjectData*, std::pair<int, int>>> chosen;
-    if (!menu) {
-        const int players = std::max(0, proj->getPlayerCount());
-        std::vector<std::vector<std::pair<ssize_t, int>>> candidates(players);
-        auto* play = GameManager::getInstance()->getPlayData();
-        for (ssize_t i = 0; i < parts->count(); ++i) {
-            auto* part = static_cast<data::ScenePartObjectData*>(parts->getObjectAtIndex(i));
-            if (!part->isStartPointObjectData())
-                continue;
-            for (int k = 0; k < players; ++k) {
-                if (!(part->getStartPointPlayerBit() & (1 << k)) || part->getStartPointGroupIndex() != startPointGroupIndex)
-                    continue;
-                auto* common = play ? play->getCommonVariableData(7 + k) : nullptr;
-                int objectId = common ? static_cast<int>(common->getValue()) : -1;
-                if (objectId == -1 || !proj->getObjectData(objectId)) {
-                    objectId = -1;
-                    auto* characters = proj->getPlayerCharacterData();
-                    auto* line = characters ? characters->getPlayerCharacterLine(0) : nullptr;
-                    if (line && k < line->count()) {
-                        if (auto* id = dynamic_cast<cocos2d::__Integer*>(line->getObjectAtIndex(k)))
-                            objectId = id->getValue();
-                    }
-                }
-                if (objectId == -1)
-                    continue;
-                candidates[k].push_back({i, objectId});
-                if (common)
-                    common->setValue(objectId);
-            }
-        }
-        std::vector<int> order(players);
-        for (int k = 0; k < players; ++k)
-            order[k] = k;
-        // Fisher-Yates with the one random source.
-        for (int k = players - 1; k > 0; --k)
-            std::swap(order[k], order[Random::randomInt(0, k)]);
-        for (int k : order) {
-            auto& list = candidates[k];
-            list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return chosen.count(c.first) > 0; }),
-                       list.end());
-            if (list.empty())
-                continue;
-            const auto& pick = list[Random::randomInt(0, static_cast<int>(list.size()) - 1)];
-            auto* part = static_cast<data::ScenePartObjectData*>(parts->getObjectAtIndex(pick.first));
-            chosen[pick.first] = {part, {pick.second, k + 1}};
-        }
-    }
-
-    for (ssize_t i = 0; i < parts->count(); ++i) {
-        auto* part = static_cast<data::ScenePartObjectData*>(parts->getObjectAtIndex(i));
-        auto found = chosen.find(i);
-        if (found != chosen.end()) {
-            auto* definition = proj->getObjectData(found->second.second.first);
-            if (definition && definition->getTestplayOnly())
-                continue;
-            Object* object = Object::createWithSceneDataAndScenePartObjectData(this, part, found->second.second.first);
-            if (!object)
-                continue;
-            object->setId(publishObjectId());
-            object->setLayerId(getLayerId());
-            object->setScenePartsId(part->getId());
-            if (object->getPlayObjectData())
-                object->getPlayObjectData()->setPlayerId(found->second.second.second);
-            objects->addObject(object);
-            addChild(object);
-            continue;
-        }
-        if (part->isStartPointObjectData())
-            continue;
-        auto* definition = proj->getObjectData(part->getObjectId());
-        if (!definition || definition->getTestplayOnly())
-            continue;
-        if (definition->getAppearCondition() != 1) {
-            getUncreateObjectList()->addObject(part);
-            continue;
-        }
-        Object* object = Object::createWithSceneDataAndScenePartObjectData(this, part, -1);
-        if (!object)
-            continue;
-        object->setId(publishObjectId());
-        object->setLayerId(getLayerId());
-        object->setPhyiscBitMask(1 << ((getLayerId() - 1) % 32));
-        object->setScenePartsId(part->getId());
-        objects->addObject(object);
-        addChild(object);
-    }
-    setCreateObjectList(cocos2d::__Array::createWithArray(objects));
-}
-
 void SceneLayer::update(float seconds)
 {
     if (getActiveFlg() == 0)
         return;
     updateObjectPriority();
+    appearAndReappear();
     cocos2d::__Array* objects = getObjectList();
     if (objects) {
         _firstUpdate = false;
@@ -280,8 +177,42 @@ void SceneLayer::update(float seconds)
             object->update(seconds);
             object->release();
         }
+        removeDisappeared();
     }
     updateObjectDispPriority();
+}
+
+void SceneLayer::appearAndReappear()
+{
+    cocos2d::__Array* waiting = getUncreateObjectList();
+    for (ssize_t j = waiting ? waiting->count() - 1 : -1; j >= 0; --j) {
+        auto* part = static_cast<data::ScenePartObjectData*>(waiting->getObjectAtIndex(j));
+        if (checkObjectAppearCondition(part)) {
+            appearObject(part);
+            waiting->removeObjectAtIndex(j);
+        }
+    }
+    cocos2d::__Array* removed = getDeleteObjectList();
+    for (ssize_t j = removed ? removed->count() - 1 : -1; j >= 0; --j) {
+        data::Retained<data::ObjectReappearData> record;
+        record.reset(static_cast<data::ObjectReappearData*>(removed->getObjectAtIndex(j)));
+        if (checkObjectReappearCondition(record.get())) {
+            reappearObject(record.get());
+            removed->removeObjectAtIndex(j);
+        }
+    }
+}
+
+void SceneLayer::removeDisappeared()
+{
+    // Over a copy: a removal may take out more than the object itself.
+    data::Retained<cocos2d::__Array> objects;
+    objects.reset(cocos2d::__Array::createWithArray(getObjectList()));
+    for (ssize_t i = objects.get()->count() - 1; i >= 0; --i) {
+        auto* object = static_cast<Object*>(objects.get()->getObjectAtIndex(i));
+        if (checkObjectDisappearCondition(object))
+            object->removeSelf(true, false);
+    }
 }
 
 void SceneLayer::lateUpdate(float seconds)
@@ -360,19 +291,6 @@ void SceneLayer::addObject(Object* object)
     getCreateObjectList()->addObject(object);
 }
 
-void SceneLayer::removeObject(Object* object, bool /*keepNothing*/)
-{
-    if (!object)
-        return;
-    object->retain();
-    if (getObjectList())
-        getObjectList()->removeObject(object);
-    if (getCreateObjectList())
-        getCreateObjectList()->removeObject(object);
-    removeChild(object, true);
-    object->release();
-}
-
 void SceneLayer::addCollisionDetaction(Object* object)
 {
     if (object)
@@ -389,63 +307,6 @@ void SceneLayer::addCollisionDetaction(CollisionDetaction* /*first*/, CollisionD
 
 void SceneLayer::createPhysicsObjectWithObject(Object* /*object*/)
 {
-}
-
-Object* SceneLayer::addOtherSceneObject(Object* other, const cocos2d::Vec2& position)
-{
-    if (!other || !other->getObjectData() || other->getObjectData()->getTestplayOnly())
-        return nullptr;
-    Object* object = Object::create(this, static_cast<int>(other->getObjectData()->getId()), -1, position,
-                                    cocos2d::Vec2(other->getScaleX(), other->getScaleY()), other->getRotation(),
-                                    other->getMoveDirection(), -1, -1, -1);
-    if (!object)
-        return nullptr;
-    object->setId(publishObjectId());
-    object->setLayerId(getLayerId());
-    object->setPhyiscBitMask(1 << ((getLayerId() - 1) % 32));
-    object->setSceneIdOfFirstCreated(other->getSceneIdOfFirstCreated());
-    object->setScenePartsId(other->getScenePartsId());
-    object->setScenePartObjectData(other->getScenePartObjectData());
-    object->setDisabled(other->getDisabled());
-    object->setIsPortalWarped(other->getIsPortalWarped());
-    object->setJumpActionFlag(other->getJumpActionFlag());
-    if (object->getPlayObjectData() && other->getPlayObjectData()) {
-        object->getPlayObjectData()->takeOverVariableList(other->getPlayObjectData()->getVariableList());
-        object->getPlayObjectData()->takeOverSwitchList(other->getPlayObjectData()->getSwitchList());
-    }
-    addObject(object);
-    addCollisionDetaction(object);
-    return object;
-}
-
-ObjectTakeoverStatesData* SceneLayer::getObjectTakeoverStatesAsScene(data::ScenePartObjectData* /*part*/) const
-{
-    return nullptr;
-}
-
-bool SceneLayer::checkObjectTakeoverStatesAsScene(data::ScenePartObjectData* part) const
-{
-    return getObjectTakeoverStatesAsScene(part) != nullptr;
-}
-
-Object* SceneLayer::createTakeoverStatesObject(ObjectTakeoverStatesData* record, data::ScenePartObjectData* part)
-{
-    if (!record || !part)
-        return nullptr;
-    Object* object = Object::create(this, record->getObjectId(), record->getActionNo(), record->getPosition(),
-                                    cocos2d::Vec2(static_cast<float>(part->getScalingX() * 0.01),
-                                                  static_cast<float>(part->getScalingY() * 0.01)),
-                                    static_cast<float>(part->getRotation()), record->getDispDirection(), -1, -1, -1);
-    if (!object)
-        return nullptr;
-    object->setId(publishObjectId());
-    object->setLayerId(getLayerId());
-    object->setPhyiscBitMask(1 << ((getLayerId() - 1) % 32));
-    object->setScenePartsId(record->getScenePartsId());
-    if (record->getPlayObjectData())
-        object->setPlayObjectData(record->getPlayObjectData());
-    object->setScenePartObjectData(part);
-    return object;
 }
 
 Shader* SceneLayer::setShader(int kind, float value, float seconds)
