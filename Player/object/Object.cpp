@@ -297,12 +297,15 @@ void Object::update(float seconds)
     }
     action->update(actionTime);
     writeBackSystemVariables();
+    // A disappearing object goes once its disappear commands have run.
+    if (getDisappearFlag() && getCurrentObjectAction() && getCurrentObjectAction()->getObjCommandList()->count() == 0)
+        removeSelf(false, false);
 }
 
 void Object::lateUpdate(float /*seconds*/)
 {
     if (getLateRemove())
-        removeSelf(false, false);
+        removeSelf(true, false);
 }
 
 void Object::writeBackSystemVariables()
@@ -394,19 +397,6 @@ bool Object::getTimelineList(int /*timelineType*/, std::vector<Vertex4>& /*areas
 
 void Object::removeParticles(int /*particleId*/)
 {
-}
-
-void Object::removeSelf(bool keepNothing, bool late)
-{
-    if (late) {
-        setLateRemove(true);
-        return;
-    }
-    if (_removed)
-        return;
-    _removed = true;
-    if (_sceneLayer)
-        _sceneLayer->removeObject(this, keepNothing);
 }
 
 } // namespace vexa

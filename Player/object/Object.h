@@ -176,8 +176,17 @@ public:
     bool getTimelineList(int timelineType, std::vector<Vertex4>& areas) const;
     // -2 removes all of the object's particles.
     void removeParticles(int particleId);
-    // Removes the object from its layer at the end of the current pass.
-    void removeSelf(bool keepNothing, bool late);
+    // Takes damage from an attacker's attack.
+    void damaged(Object* attacker);
+    // A destroyed object with a disappear setting first runs its disappear commands; otherwise it
+    // leaves its layer (keepNothing: no record to bring it back) and every other object's lists.
+    void removeSelf(bool destroyed, bool keepNothing);
+    // Detaches the object from the other objects of its layers and from its parent node.
+    void finalize();
+    // Remove the first contact record naming the object.
+    void removeCollisionHitAttack(Object* object);
+    void removeCollisionAttackHit(Object* object);
+    void removeCollisionHitHit(Object* object);
 
     Player* getPlayer() const { return _player; }
     BasePlayer* getBasePlayer() const { return _basePlayer; }
@@ -235,6 +244,10 @@ protected:
 private:
     bool initObjectActionList(data::ObjectData* definition);
     void writeBackSystemVariables();
+    void startDisappearing();
+    // The other objects of the layers of this object's layer type.
+    cocos2d::__Array* objectsOfLayerType() const;
+    void forget(Object* other);
 
     static int _objectCount;
     static int directionBit(int direction) { return direction < 0 ? 0 : 1 << direction; }

@@ -99,6 +99,9 @@ public:
     int getWaitCount300() const { return _wait300; }
     void setWaitCount300(int wait300) { _wait300 = wait300; }
     Object* getObject() const { return _object; }
+    // The commands with the placed instance's overrides of instance-configurable commands.
+    cocos2d::__Dictionary* getObjCommandListByInstanceConfigurable(cocos2d::__Dictionary* actionCommands,
+                                                                   cocos2d::__Dictionary* instanceCommands) const;
 
     VEXA_RETAIN(data::ObjectData, ObjectData)
     VEXA_RETAIN(data::ObjectActionData, ObjectActionData)
@@ -118,8 +121,6 @@ protected:
 
 private:
     void resetCommandList();
-    cocos2d::__Dictionary* getObjCommandListByInstanceConfigurable(cocos2d::__Dictionary* actionCommands,
-                                                                   cocos2d::__Dictionary* instanceCommands) const;
     void logExecAction(data::ObjectCommandData* command);
     // Runs one command; keep leaves it in the list for the next tick, stop ends the loop.
     void execCommand(data::ObjectCommandData* command, bool& keep, bool& stop);
