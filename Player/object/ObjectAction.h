@@ -19,6 +19,7 @@ namespace vexa {
 namespace data {
 class ObjectActionLinkConditionData;
 class ObjectCommandData;
+class ObjectCommandObjectLockData;
 class ObjectInputConditionData;
 } // namespace data
 
@@ -92,6 +93,15 @@ public:
     void execActionSwitchVariableChange(data::ObjectCommandData* command);
     void execActionSwitchVariableReset(data::ObjectCommandData* command);
     int execActionScriptEvaluate(data::ObjectCommandData* command);
+    void execActionObjectLock(data::ObjectCommandData* command);
+    void execActionObjectCreate(data::ObjectCommandData* command);
+    void execActionObjectChange(data::ObjectCommandData* command);
+    // Moves the acting object to another scene layer.
+    void execActionLayerMove(data::ObjectCommandData* command);
+    void execActionAttackSetting(data::ObjectCommandData* command);
+    void execActionDisappearObjectRecover(data::ObjectCommandData* command);
+    void execActionDisable(data::ObjectCommandData* command);
+    void execActionDisableObjectEnable(data::ObjectCommandData* command);
     int execActionCustom(data::ObjectCommandData* command);
     cocos2d::__Array* getTargetObjectById(int objectId, int layerType) const;
     cocos2d::__Array* getTargetObjectLocked(int layerType) const;
@@ -133,6 +143,16 @@ private:
     template <class Passes>
     bool everySelectedObject(data::ObjectActionLinkConditionData* condition, Passes passes) const;
     bool checkKeyTrigger(int triggerType, int operationKeyId, int controllerId) const;
+    // The value the lock command compares variables with; missing when its owner is gone.
+    double lockComparedValue(data::ObjectCommandObjectLockData* command, bool& missing) const;
+    // Creates and registers an object of the definition on the acting object's layer.
+    Object* createObjectAt(int objectId, const cocos2d::Vec2& position, int moveDirection);
+    // Where generated and changed objects appear relative to the base object; false when the
+    // asked connection point does not exist.
+    bool creationPosition(Object* base, bool useConnect, int createPosition, int connectId,
+                          cocos2d::Vec2& position) const;
+    template <class Visit>
+    void forEachSceneLayer(Visit visit) const;
     bool checkInputConditionOf(data::ObjectInputConditionData* condition, int controllerId) const;
 
     Object* _object = nullptr;
