@@ -11,6 +11,7 @@
 #include "scene/Scene.h"
 #include "scene/Shader.h"
 #include "scene/ShaderValue.h"
+#include "scene/TileMap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +119,7 @@ bool SceneLayer::init(Scene* scene, data::SceneData* sceneData, int layerId, boo
     if (!initLayer(scene, sceneData, kTypeScene, layerId, size, blendAdditive))
         return false;
     createPartLists();
+    createTileMaps(true);
     populate(false, skipIgnored, startPointGroupIndex);
     if (!finishLayer(sceneData, layerId, blendAdditive, false))
         return false;
@@ -146,8 +148,46 @@ bool SceneLayer::initMenu(Scene* scene, data::SceneData* sceneData, int layerId,
     if (!initLayer(scene, sceneData, kTypeMenu, layerId, size, blendAdditive))
         return false;
     createPartLists();
+    createTileMaps(false);
     populate(true, false, -1);
     return finishLayer(sceneData, layerId, blendAdditive, false);
+}
+
+void SceneLayer::createTileMaps(bool loopCopies)
+{
+    cocos2d::__Array* tiles = getLayerData() ? getLayerData()->getTileList() : nullptr;
+    const float w = getContentSize().width;
+    const float h = getContentSize().height;
+    std::vector<cocos2d::Vec2> places = {cocos2d::Vec2::ZERO};
+    data::SceneData* sceneData = getSceneData();
+    if (loopCopies && sceneData) {
+        const bool vertical = sceneData->getVerticalLoop();
+        const bool horizontal = sceneData->getHorizontalLoop();
+        if (vertical)
+            places.insert(places.end(), {cocos2d::Vec2(0, h), cocos2d::Vec2(0, -h)});
+        if (horizontal)
+            places.insert(places.end(), {cocos2d::Vec2(-w, 0), cocos2d::Vec2(w, 0)});
+        if (vertical && horizontal)
+            places.insert(places.end(), {cocos2d::Vec2(-w, h), cocos2d::Vec2(-w, -h), cocos2d::Vec2(w, h),
+                                         cocos2d::Vec2(w, -h)});
+    }
+    // Columns count tile widths and rows tile heights.
+    data::ProjectData* proj = project();
+    const int tw = proj && proj->getTileWidth() > 0 ? proj->getTileWidth() : 1;
+    const int th = proj && proj->getTileHeight() > 0 ? proj->getTileHeight() : 1;
+    auto* maps = cocos2d::__Array::create();
+    for (size_t i = 0; i < places.size(); ++i) {
+        TileMap* map = TileMap::create(tiles, this);
+        if (!map)
+            continue;
+        map->setPosition(places[i]);
+        map->setVisible(i == 0);
+        addChild(map, 0, "tileMap");
+        map->initTileMap(static_cast<int>(std::ceil(w / static_cast<float>(tw))),
+                         static_cast<int>(std::ceil(h / static_cast<float>(th))));
+        maps->addObject(map);
+    }
+    setTileMapList(maps);
 }
 
 bool SceneLayer::createRenderTexture(bool /*blendAdditive*/, int priority)
@@ -385,7 +425,7 @@ bool SceneLayer::isExist() const
 {
     cocos2d::__Array* maps = getTileMapList();
     for (ssize_t i = 0; maps && i < maps->count(); ++i) {
-        if (static_cast<cocos2d::Node*>(maps->getObjectAtIndex(i))->getChildrenCount() > 0)
+        if (static_cast<TileMap*>(maps->getObjectAtIndex(i))->getTileCount() > 0)
             return true;
     }
     return getObjectList() && getObjectList()->count() > 0;

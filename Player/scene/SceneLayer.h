@@ -137,6 +137,8 @@ private:
         int playerId = 0;
     };
     void populate(bool menu, bool skipIgnored, int startPointGroupIndex);
+    // The layer's tile map, with copies around it for a looping scene when asked.
+    void createTileMaps(bool loopCopies);
     // The start point each player takes, by the index of its part.
     std::map<ssize_t, StartPointChoice> chooseStartPoints(cocos2d::__Array* parts, bool skipIgnored,
                                                           int startPointGroupIndex);
