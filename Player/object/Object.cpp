@@ -96,7 +96,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     _initialMoveDirectionId = moveDirectionId;
     if (moveDirectionId >= 1)
         _moveDirection = moveDirectionId;
-    if (!initObjectActionList(definition))
+    if (!initObjectActionList(definition) || !initStateComponents(definition))
         return false;
     int startAction = actionId;
     if (startAction < 0 && definition->getInitialActionId() >= 0)
@@ -296,6 +296,7 @@ void Object::update(float seconds)
         }
     }
     action->update(actionTime);
+    updateVisible(t);
     writeBackSystemVariables();
     // A disappearing object goes once its disappear commands have run.
     if (getDisappearFlag() && getCurrentObjectAction() && getCurrentObjectAction()->getObjCommandList()->count() == 0)
@@ -346,6 +347,8 @@ void Object::setRotation(float rotation)
 
 void Object::setVisible(bool visible)
 {
+    if (getObjectVisible())
+        getObjectVisible()->start(visible, 0.0f);
     Node::setVisible(visible);
 }
 

@@ -14,6 +14,7 @@
 #include "data/SceneData.h"
 #include "data/ScenePartObjectData.h"
 #include "object/ObjectAction.h"
+#include "object/ObjectVisible.h"
 #include "Vertex4.h"
 
 #include <functional>
@@ -178,6 +179,9 @@ public:
     void removeParticles(int particleId);
     // Takes damage from an attacker's attack.
     void damaged(Object* attacker);
+    // Steps the damage reactions and invincibilities and shows the node when all of them agree.
+    void updateVisible(float seconds);
+    bool isInvincible() const { return getObjectVisible() && getObjectVisible()->isInvincible(); }
     // A destroyed object with a disappear setting first runs its disappear commands; otherwise it
     // leaves its layer (keepNothing: no record to bring it back) and every other object's lists.
     void removeSelf(bool destroyed, bool keepNothing);
@@ -237,14 +241,20 @@ public:
     VEXA_RETAIN(cocos2d::__Array, PhysicsPartsList)
     VEXA_RETAIN(cocos2d::__Array, DrawBackPhysicsPartsList)
     VEXA_RETAIN(cocos2d::__Array, DrawFrontPhysicsPartsList)
+    VEXA_RETAIN(ObjectVisible, ObjectVisible)
+    // The object's damage reactions (ObjectDamaged), in the order of its settings.
+    VEXA_RETAIN(cocos2d::__Array, DamagedList)
 
 protected:
     Object();
 
 private:
     bool initObjectActionList(data::ObjectData* definition);
+    bool initStateComponents(data::ObjectData* definition);
     void writeBackSystemVariables();
     void startDisappearing();
+    // The damage reactions take the hit when one of them applies to the attacker.
+    bool applyDamageReactions(Object* attacker);
     // The other objects of the layers of this object's layer type.
     cocos2d::__Array* objectsOfLayerType() const;
     void forget(Object* other);

@@ -8,6 +8,7 @@
 #include "data/PlayData.h"
 #include "data/PlayVariableData.h"
 #include "debug/DebugManager.h"
+#include "object/ObjectDamaged.h"
 #include "scene/Camera.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
@@ -50,6 +51,8 @@ void Object::damaged(Object* attacker)
         getOwnParentObject()->damaged(attacker);
         return;
     }
+    if (applyDamageReactions(attacker))
+        return;
     const double low = variableOf(attacker, data::PlayObjectData::MinimumAttackId);
     const double high = variableOf(attacker, data::PlayObjectData::MaximumAttackId);
     double damage = low + Random::random01() * (high - low);
@@ -59,6 +62,60 @@ void Object::damaged(Object* attacker)
         attackerDefinition->getCriticalIncidence() >= chance)
         damage *= attackerDefinition->getCriticalRatio() * 0.01;
     getPlayObjectData()->addHp(-(definition->getInitialDamageRate() * 0.01 * damage));
+}
+
+bool Object::applyDamageReactions(Object* attacker)
+{
+    cocos2d::__Array* reactions = getDamagedList();
+    bool applies = false;
+    for (ssize_t i = 0; reactions && i < reactions->count() && !applies; ++i)
+        applies = !static_cast<ObjectDamaged*>(reactions->getObjectAtIndex(i))->checkIgnored(attacker);
+    if (!applies)
+        return false;
+    for (ssize_t i = 0; i < reactions->count(); ++i) {
+        auto* reaction = static_cast<ObjectDamaged*>(reactions->getObjectAtIndex(i));
+        double damage = 0.0;
+        if (reaction->getDamage(attacker, damage))
+            getPlayObjectData()->addHp(-damage);
+        reaction->start(attacker);
+    }
+    return true;
+}
+
+bool Object::initStateComponents(data::ObjectData* definition)
+{
+    ObjectVisible* visible = ObjectVisible::create(true, this);
+    if (!visible)
+        return false;
+    setObjectVisible(visible);
+    auto* reactions = cocos2d::__Array::create();
+    if (definition->getDamagedSettingFlag()) {
+        cocos2d::DictElement* element = nullptr;
+        CCDICT_FOREACH(definition->getDamagedSettingList(), element)
+        {
+            auto* setting = dynamic_cast<data::ObjectDamagedSettingData*>(element->getObject());
+            if (ObjectDamaged* reaction = setting ? ObjectDamaged::create(this, setting) : nullptr)
+                reactions->addObject(reaction);
+        }
+    }
+    setDamagedList(reactions);
+    return true;
+}
+
+void Object::updateVisible(float seconds)
+{
+    bool shown = true;
+    cocos2d::__Array* reactions = getDamagedList();
+    for (ssize_t i = 0; reactions && i < reactions->count(); ++i) {
+        auto* reaction = static_cast<ObjectDamaged*>(reactions->getObjectAtIndex(i));
+        reaction->update(seconds);
+        shown = shown && reaction->getVisible();
+    }
+    if (getObjectVisible()) {
+        getObjectVisible()->update(seconds);
+        shown = shown && getObjectVisible()->getVisible();
+    }
+    Node::setVisible(shown);
 }
 
 void Object::startDisappearing()
