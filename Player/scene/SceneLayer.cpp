@@ -245,13 +245,18 @@ void SceneLayer::appearAndReappear()
 
 void SceneLayer::removeDisappeared()
 {
-    // Over a copy: a removal may take out more than the object itself.
-    data::Retained<cocos2d::__Array> objects;
-    objects.reset(cocos2d::__Array::createWithArray(getObjectList()));
-    for (ssize_t i = objects.get()->count() - 1; i >= 0; --i) {
-        auto* object = static_cast<Object*>(objects.get()->getObjectAtIndex(i));
-        if (checkObjectDisappearCondition(object))
-            object->removeSelf(true, false);
+    // From the end, so a removal shifts only what was already checked; the index is checked
+    // again because a removal may take more than the object itself.
+    cocos2d::__Array* objects = getObjectList();
+    for (ssize_t i = objects->count() - 1; i >= 0; --i) {
+        if (i >= objects->count())
+            continue;
+        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        if (!checkObjectDisappearCondition(object))
+            continue;
+        data::Retained<Object> removing;
+        removing.reset(object);
+        object->removeSelf(true, false);
     }
 }
 
