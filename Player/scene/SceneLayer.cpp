@@ -426,6 +426,37 @@ void SceneLayer::removeChildByName(const std::string& name, bool cleanup)
         getSubSceneLayer()->removeChildByName(name, cleanup);
 }
 
+cocos2d::__Array* SceneLayer::getCollisionTileList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,
+                                                   const cocos2d::Vec2& move) const
+{
+    auto* result = cocos2d::__Array::create();
+    cocos2d::__Array* maps = getTileMapList();
+    data::ProjectData* proj = project();
+    if (!maps || !proj || proj->getTileWidth() <= 0 || proj->getTileHeight() <= 0)
+        return result;
+    const cocos2d::Size size(p1.x - p0.x, p1.y - p0.y);
+    cocos2d::Rect swept(p0, size);
+    swept.merge(cocos2d::Rect(p0 - move, size));
+    // Columns count tile widths, rows tile heights from the top of the scene.
+    const float tw = static_cast<float>(proj->getTileWidth());
+    const float th = static_cast<float>(proj->getTileHeight());
+    const float height = _scene ? _scene->getSceneSize().y : getContentSize().height;
+    const int x0 = static_cast<int>(std::floor(swept.getMinX() / tw));
+    const int x1 = static_cast<int>(std::floor(swept.getMaxX() / tw));
+    const int y0 = static_cast<int>(std::floor((height - swept.getMaxY()) / th));
+    const int y1 = static_cast<int>(std::floor((height - swept.getMinY()) / th));
+    for (ssize_t m = 0; m < maps->count(); ++m) {
+        auto* map = static_cast<TileMap*>(maps->getObjectAtIndex(m));
+        for (int y = std::max(0, y0); y <= y1 && y < map->getTileMapHeiht(); ++y) {
+            for (int x = std::max(0, x0); x <= x1 && x < map->getTileMapWidth(); ++x) {
+                if (data::Tile* tile = map->getTile(x, y))
+                    result->addObject(tile);
+            }
+        }
+    }
+    return result;
+}
+
 bool SceneLayer::isExist() const
 {
     cocos2d::__Array* maps = getTileMapList();

@@ -81,6 +81,11 @@ public:
     void removeChildByTag(int tag, bool cleanup = true) override;
     void removeChildByName(const std::string& name, bool cleanup = true) override;
 
+    // The tile records of every tile map (loop copies included) in the cells that the rectangle
+    // from p0 to p1 (engine coordinates) swept while it moved by move; a new array.
+    cocos2d::__Array* getCollisionTileList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,
+                                           const cocos2d::Vec2& move) const;
+
     // Whether some tile map has tiles or some object lives here.
     bool isExist() const;
     bool getIsVisible() const { return _isVisible; }

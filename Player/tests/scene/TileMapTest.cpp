@@ -64,3 +64,25 @@ TEST_F(TileMapTest, LoopingSceneCopiesTheMapAroundIt)
     EXPECT_EQ(static_cast<vexa::TileMap*>(maps->getObjectAtIndex(1))->getPosition(), cocos2d::Vec2(0, 360));
     EXPECT_EQ(static_cast<vexa::TileMap*>(maps->getObjectAtIndex(8))->getWallBit(3, 20), 0) << "row 20 lies below 12 rows";
 }
+
+TEST_F(TileMapTest, CollisionTilesCoverTheSweptCellsByTileWidthAndHeight)
+{
+    ASSERT_NE(build(32, 16), nullptr);
+    vexa::SceneLayer* layer = _scene->getSceneLayer(1);
+    // The tile at column 3, row 20 covers x 96 to 128 and, with 16-pixel rows in a 360-pixel
+    // scene, engine y 24 to 40.
+    struct Case {
+        const char* name;
+        cocos2d::Vec2 p0, p1, move;
+        ssize_t expected;
+    } cases[] = {
+        {"inside", {100, 25}, {110, 35}, {0, 0}, 1},
+        {"ended beyond, swept across", {140, 25}, {150, 35}, {40, 0}, 1},
+        {"ended beyond, no move", {140, 25}, {150, 35}, {0, 0}, 0},
+        {"top edge on the row boundary", {100, 30}, {110, 40}, {0, 0}, 1},
+        {"one row higher", {100, 41}, {110, 55}, {0, 0}, 0},
+        {"outside the scene", {-100, -100}, {-90, -90}, {0, 0}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(layer->getCollisionTileList(c.p0, c.p1, c.move)->count(), c.expected) << c.name;
+}
