@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "data/ObjectActionData.h"
 #include "data/ObjectCommonActionSettingData.h"
+#include "data/PlayData.h"
 #include "data/PlaySwitchData.h"
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
@@ -277,6 +278,7 @@ void Object::update(float seconds)
     const float t = seconds * getTimeScale();
     setDuration(getDuration() + t);
     setOldPosition(_scenePosition);
+    const cocos2d::Vec2 startPosition = getDispPosition();
     ObjectAction* action = getCurrentObjectAction();
     if (!action)
         return;
@@ -291,13 +293,13 @@ void Object::update(float seconds)
     if (getWaitDuration300() > 0) {
         setWaitDuration300(std::max(0, getWaitDuration300() - static_cast<int>(actionTime * 300.0f)));
         if (getWaitDuration300() > 0) {
-            writeBackSystemVariables();
+            writeBackSystemVariables(startPosition);
             return;
         }
     }
     action->update(actionTime);
     updateVisible(t);
-    writeBackSystemVariables();
+    writeBackSystemVariables(startPosition);
     // A disappearing object goes once its disappear commands have run.
     if (getDisappearFlag() && getCurrentObjectAction() && getCurrentObjectAction()->getObjCommandList()->count() == 0)
         removeSelf(false, false);
@@ -309,7 +311,7 @@ void Object::lateUpdate(float /*seconds*/)
         removeSelf(true, false);
 }
 
-void Object::writeBackSystemVariables()
+void Object::writeBackSystemVariables(const cocos2d::Vec2& startPosition)
 {
     data::PlayObjectData* play = getPlayObjectData();
     if (!play)
@@ -327,6 +329,17 @@ void Object::writeBackSystemVariables()
             (id == kVariableX ? moved.x : moved.y) = static_cast<float>(variable->getValue());
             setPosition(moved);
         }
+    }
+    // The distance shown this tick, written as a command would.
+    const cocos2d::Vec2 velocity = getDispPosition() - startPosition;
+    play->setSystemVariableData(kVariableVelocityX, velocity.x);
+    play->setSystemVariableData(kVariableVelocityY, velocity.y);
+    // A player on a start point follows the controller of its player number.
+    if (getScenePartObjectData() && getScenePartObjectData()->isStartPointObjectData()) {
+        data::PlayData* common = GameManager::getInstance()->getPlayData();
+        data::PlayVariableData* base = common ? common->getCommonVariableData(17) : nullptr;
+        if (base)
+            play->setSystemVariableData(kVariableControllerId, base->getValue() + play->getPlayerId());
     }
 }
 

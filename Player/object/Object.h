@@ -251,7 +251,9 @@ protected:
 private:
     bool initObjectActionList(data::ObjectData* definition);
     bool initStateComponents(data::ObjectData* definition);
-    void writeBackSystemVariables();
+    // Position, velocity and controller variables after the tick; startPosition is where the
+    // object was shown when the tick began.
+    void writeBackSystemVariables(const cocos2d::Vec2& startPosition);
     void startDisappearing();
     // The damage reactions take the hit when one of them applies to the attacker.
     bool applyDamageReactions(Object* attacker);
