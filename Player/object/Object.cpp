@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "data/ObjectActionData.h"
 #include "data/ObjectCommonActionSettingData.h"
+#include "data/PlayData.h"
 #include "data/PlaySwitchData.h"
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
@@ -96,7 +97,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     _initialMoveDirectionId = moveDirectionId;
     if (moveDirectionId >= 1)
         _moveDirection = moveDirectionId;
-    if (!initObjectActionList(definition))
+    if (!initObjectActionList(definition) || !initStateComponents(definition))
         return false;
     int startAction = actionId;
     if (startAction < 0 && definition->getInitialActionId() >= 0)
@@ -230,10 +231,7 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int /*directionId
 {
     if (moveDirectionId == -1)
         moveDirectionId = _moveDirectionOld;
-    if (moveDirectionId != _moveDirection) {
-        _moveDirectionOld = _moveDirection;
-        _moveDirection = moveDirectionId;
-    }
+    setMoveDirection(moveDirectionId);
     ObjectAction* current = getCurrentObjectAction();
     if (actionId < 0 && current)
         actionId = current->getId();
@@ -280,6 +278,7 @@ void Object::update(float seconds)
     const float t = seconds * getTimeScale();
     setDuration(getDuration() + t);
     setOldPosition(_scenePosition);
+    const cocos2d::Vec2 startPosition = getDispPosition();
     ObjectAction* action = getCurrentObjectAction();
     if (!action)
         return;
@@ -294,21 +293,25 @@ void Object::update(float seconds)
     if (getWaitDuration300() > 0) {
         setWaitDuration300(std::max(0, getWaitDuration300() - static_cast<int>(actionTime * 300.0f)));
         if (getWaitDuration300() > 0) {
-            writeBackSystemVariables();
+            writeBackSystemVariables(startPosition);
             return;
         }
     }
     action->update(actionTime);
-    writeBackSystemVariables();
+    updateVisible(t);
+    writeBackSystemVariables(startPosition);
+    // A disappearing object goes once its disappear commands have run.
+    if (getDisappearFlag() && getCurrentObjectAction() && getCurrentObjectAction()->getObjCommandList()->count() == 0)
+        removeSelf(false, false);
 }
 
 void Object::lateUpdate(float /*seconds*/)
 {
     if (getLateRemove())
-        removeSelf(false, false);
+        removeSelf(true, false);
 }
 
-void Object::writeBackSystemVariables()
+void Object::writeBackSystemVariables(const cocos2d::Vec2& startPosition)
 {
     data::PlayObjectData* play = getPlayObjectData();
     if (!play)
@@ -326,6 +329,17 @@ void Object::writeBackSystemVariables()
             (id == kVariableX ? moved.x : moved.y) = static_cast<float>(variable->getValue());
             setPosition(moved);
         }
+    }
+    // The distance shown this tick, written as a command would.
+    const cocos2d::Vec2 velocity = getDispPosition() - startPosition;
+    play->setSystemVariableData(kVariableVelocityX, velocity.x);
+    play->setSystemVariableData(kVariableVelocityY, velocity.y);
+    // A player on a start point follows the controller of its player number.
+    if (getScenePartObjectData() && getScenePartObjectData()->isStartPointObjectData()) {
+        data::PlayData* common = GameManager::getInstance()->getPlayData();
+        data::PlayVariableData* base = common ? common->getCommonVariableData(17) : nullptr;
+        if (base)
+            play->setSystemVariableData(kVariableControllerId, base->getValue() + play->getPlayerId());
     }
 }
 
@@ -346,6 +360,8 @@ void Object::setRotation(float rotation)
 
 void Object::setVisible(bool visible)
 {
+    if (getObjectVisible())
+        getObjectVisible()->start(visible, 0.0f);
     Node::setVisible(visible);
 }
 
@@ -390,26 +406,13 @@ void Object::setPhyiscBitMask(int mask)
     _physicsBitMask = mask;
 }
 
-bool Object::getTimelineList(int /*timelineType*/, cocos2d::__Array* /*areas*/) const
+bool Object::getTimelineList(int /*timelineType*/, std::vector<Vertex4>& /*areas*/) const
 {
     return false;
 }
 
 void Object::removeParticles(int /*particleId*/)
 {
-}
-
-void Object::removeSelf(bool keepNothing, bool late)
-{
-    if (late) {
-        setLateRemove(true);
-        return;
-    }
-    if (_removed)
-        return;
-    _removed = true;
-    if (_sceneLayer)
-        _sceneLayer->removeObject(this, keepNothing);
 }
 
 } // namespace vexa

@@ -5,6 +5,8 @@
 #include "2d/CCNode.h"
 #include "base/CCArray.h"
 #include "base/CCDictionary.h"
+#include "data/DirectionData.h"
+#include "data/MotionData.h"
 #include "data/ObjectData.h"
 #include "data/ObjectReappearData.h"
 #include "data/PlayObjectData.h"
@@ -12,8 +14,11 @@
 #include "data/SceneData.h"
 #include "data/ScenePartObjectData.h"
 #include "object/ObjectAction.h"
+#include "object/ObjectVisible.h"
+#include "Vertex4.h"
 
 #include <functional>
+#include <vector>
 
 namespace cocos2d {
 class PhysicsBody;
@@ -97,10 +102,19 @@ public:
 
     // Scene position (origin top-left, y down).
     const cocos2d::Vec2& getPosition() const override { return _scenePosition; }
-    // The centre of the object in scene coordinates; its position without an animation player.
-    cocos2d::Vec2 getCenterPosition() const { return _scenePosition; }
     void setPosition(const cocos2d::Vec2& position) override;
     void setPosition(float x, float y) override { setPosition(cocos2d::Vec2(x, y)); }
+    // Moves by a distance in engine orientation (y up).
+    void addPosition(const cocos2d::Vec2& delta);
+    // Where the object is drawn, in scene coordinates; the position without an animation player.
+    cocos2d::Vec2 getDispPosition() const { return _scenePosition; }
+    // The scaled box of the animation around the position (a point without an animation player).
+    cocos2d::Rect getRect() const;
+    cocos2d::Vec2 getCenterPosition() const;
+    // The centre lowered by half the unscaled height.
+    cocos2d::Vec2 getFootPosition() const;
+    // The position moved by the animation origin, unscaled.
+    cocos2d::Vec2 getLeftDownPosition() const;
     using cocos2d::Node::setScale;
     // Stores the scale and applies it to the animation player.
     void setScale(const cocos2d::Vec2& scale);
@@ -117,8 +131,25 @@ public:
     // Writes switch 6 as a command does; answers the previous value.
     bool setDisabled(bool disabled);
     int getDispDirection() const { return _dispDirection; }
-    void setDispDirection(int direction) { _dispDirection = direction; }
+    // With normal movement, a direction to the right or left also turns the facing.
+    void setDispDirection(int direction);
+    int getDispDirectionBit() const { return directionBit(_dispDirection); }
+    bool getFacingLeft() const { return _facingLeft; }
     int getMoveDirection() const { return _moveDirection; }
+    void setMoveDirection(int direction);
+    int getMoveDirectionBit() const { return directionBit(_moveDirection); }
+    // The directions the animation shows now; 0 without an animation player.
+    int getCurrentDirectionBit() const;
+    // The smallest direction a direction record covers (auto-generated records count as facing
+    // right in side view and down in top view); 0 without a record.
+    int calcDispDirection(data::DirectionData* direction) const;
+    // The direction record of the motion for the wanted bits; a current record that covers them
+    // stays unless a single-direction record fits.
+    data::DirectionData* getDirectionData(int bits, int fallbackBits, data::MotionData* motion,
+                                          data::DirectionData* current) const;
+    // The id of the direction record the action's motion shows for the move and display
+    // directions, turning the display direction with the move; -1 without the motion.
+    int getAnimDirectionId(data::ObjectData* definition, data::ObjectActionData* action, int motionId);
     int getInputDirectionId() const { return _inputDirectionId; }
     int getInputDirectionIdOld() const { return _inputDirectionIdOld; }
     void setInputDirectionId(int direction)
@@ -132,6 +163,8 @@ public:
     bool isAnimationFinished() const;
     // The id of the direction record the animation shows; -1 without animation.
     int getAnimationDirectionId() const { return -1; }
+    // The current direction record of the animation player; none without one.
+    data::DirectionData* getCurrentDirectionData() const { return nullptr; }
     // Whether a loop part carries the object along on its own.
     bool isMovingAutoOnLoop() const { return false; }
     // Whether a touched slope runs down to the left (type 0) or right (type 1).
@@ -141,11 +174,23 @@ public:
     void setPhyiscBitMask(int mask);
     int getPhyiscBitMask() const { return _physicsBitMask; }
     // The areas of one timeline type (0 wall, 1 hit, 2 attack, 3 connection) in layer space.
-    bool getTimelineList(int timelineType, cocos2d::__Array* areas) const;
+    bool getTimelineList(int timelineType, std::vector<Vertex4>& areas) const;
     // -2 removes all of the object's particles.
     void removeParticles(int particleId);
-    // Removes the object from its layer at the end of the current pass.
-    void removeSelf(bool keepNothing, bool late);
+    // Takes damage from an attacker's attack.
+    void damaged(Object* attacker);
+    // Steps the damage reactions and invincibilities and shows the node when all of them agree.
+    void updateVisible(float seconds);
+    bool isInvincible() const { return getObjectVisible() && getObjectVisible()->isInvincible(); }
+    // A destroyed object with a disappear setting first runs its disappear commands; otherwise it
+    // leaves its layer (keepNothing: no record to bring it back) and every other object's lists.
+    void removeSelf(bool destroyed, bool keepNothing);
+    // Detaches the object from the other objects of its layers and from its parent node.
+    void finalize();
+    // Remove the first contact record naming the object.
+    void removeCollisionHitAttack(Object* object);
+    void removeCollisionAttackHit(Object* object);
+    void removeCollisionHitHit(Object* object);
 
     Player* getPlayer() const { return _player; }
     BasePlayer* getBasePlayer() const { return _basePlayer; }
@@ -196,15 +241,28 @@ public:
     VEXA_RETAIN(cocos2d::__Array, PhysicsPartsList)
     VEXA_RETAIN(cocos2d::__Array, DrawBackPhysicsPartsList)
     VEXA_RETAIN(cocos2d::__Array, DrawFrontPhysicsPartsList)
+    VEXA_RETAIN(ObjectVisible, ObjectVisible)
+    // The object's damage reactions (ObjectDamaged), in the order of its settings.
+    VEXA_RETAIN(cocos2d::__Array, DamagedList)
 
 protected:
     Object();
 
 private:
     bool initObjectActionList(data::ObjectData* definition);
-    void writeBackSystemVariables();
+    bool initStateComponents(data::ObjectData* definition);
+    // Position, velocity and controller variables after the tick; startPosition is where the
+    // object was shown when the tick began.
+    void writeBackSystemVariables(const cocos2d::Vec2& startPosition);
+    void startDisappearing();
+    // The damage reactions take the hit when one of them applies to the attacker.
+    bool applyDamageReactions(Object* attacker);
+    // The other objects of the layers of this object's layer type.
+    cocos2d::__Array* objectsOfLayerType() const;
+    void forget(Object* other);
 
     static int _objectCount;
+    static int directionBit(int direction) { return direction < 0 ? 0 : 1 << direction; }
 
     cocos2d::Vec2 _scenePosition;
     cocos2d::Vec2 _scale = cocos2d::Vec2::ONE;
@@ -222,6 +280,7 @@ private:
     int _moveDirectionOld = -1;
     int _dispDirection = 0;
     int _dispDirectionOld = -1;
+    bool _facingLeft = false;
     int _inputDirectionId = -1;
     int _inputDirectionIdOld = -1;
     bool _jumpTop = false;

@@ -259,6 +259,33 @@ void ObjectAction::execCommand(data::ObjectCommandData* command, bool& keep, boo
         return;
     }
     switch (command->getCommandType()) {
+    case data::ObjectCommandData::ObjectLock:
+        execActionObjectLock(command);
+        break;
+    case data::ObjectCommandData::ObjectCreate:
+        execActionObjectCreate(command);
+        break;
+    case data::ObjectCommandData::ObjectChange:
+        execActionObjectChange(command);
+        break;
+    case data::ObjectCommandData::LayerMove:
+        execActionLayerMove(command);
+        break;
+    case data::ObjectCommandData::AttackSetting:
+        execActionAttackSetting(command);
+        break;
+    case data::ObjectCommandData::Disappear:
+        _object->setLateRemove(true);
+        break;
+    case data::ObjectCommandData::DisappearObjectRecover:
+        execActionDisappearObjectRecover(command);
+        break;
+    case data::ObjectCommandData::Disable:
+        execActionDisable(command);
+        break;
+    case data::ObjectCommandData::DisableObjectEnable:
+        execActionDisableObjectEnable(command);
+        break;
     case data::ObjectCommandData::SwitchVariableChange:
         execActionSwitchVariableChange(command);
         break;

@@ -10,6 +10,7 @@
 #include "data/ObjectData.h"
 #include "data/PlayObjectData.h"
 #include "data/RecordMacros.h"
+#include "Vertex4.h"
 
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace vexa {
 namespace data {
 class ObjectActionLinkConditionData;
 class ObjectCommandData;
+class ObjectCommandObjectLockData;
 class ObjectInputConditionData;
 } // namespace data
 
@@ -65,6 +67,21 @@ public:
     bool checkLinkConditionScript(data::ObjectActionLinkConditionData* condition);
     bool checkLinkConditionCustom(data::ObjectActionLinkConditionData* condition, data::ObjectActionLinkData* link);
     bool checkInputCondition(data::ObjectActionLinkData* link);
+    // The conditions on other objects.
+    bool checkLinkConditionObjectWallTouched(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionAttackAreaTouched(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionAttackAreaNear(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionObjectNear(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionObjectFacingEachOther(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionObjectFacing(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionObjectFound(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionObjectFacingDirection(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionCameraOutOfRange(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionLocked(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionNoObjectWallTouched(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionObjectHit(data::ObjectActionLinkConditionData* condition);
+    // The distance between two areas, 0 when they overlap (overlap then set).
+    static float getAreaDistance(const Vertex4& a, const Vertex4& b, bool* overlap);
 
     // Target selection shared by the commands and conditions; layer type -1 is the acting
     // object's own layer type.
@@ -76,6 +93,15 @@ public:
     void execActionSwitchVariableChange(data::ObjectCommandData* command);
     void execActionSwitchVariableReset(data::ObjectCommandData* command);
     int execActionScriptEvaluate(data::ObjectCommandData* command);
+    void execActionObjectLock(data::ObjectCommandData* command);
+    void execActionObjectCreate(data::ObjectCommandData* command);
+    void execActionObjectChange(data::ObjectCommandData* command);
+    // Moves the acting object to another scene layer.
+    void execActionLayerMove(data::ObjectCommandData* command);
+    void execActionAttackSetting(data::ObjectCommandData* command);
+    void execActionDisappearObjectRecover(data::ObjectCommandData* command);
+    void execActionDisable(data::ObjectCommandData* command);
+    void execActionDisableObjectEnable(data::ObjectCommandData* command);
     int execActionCustom(data::ObjectCommandData* command);
     cocos2d::__Array* getTargetObjectById(int objectId, int layerType) const;
     cocos2d::__Array* getTargetObjectLocked(int layerType) const;
@@ -83,6 +109,9 @@ public:
     int getWaitCount300() const { return _wait300; }
     void setWaitCount300(int wait300) { _wait300 = wait300; }
     Object* getObject() const { return _object; }
+    // The commands with the placed instance's overrides of instance-configurable commands.
+    cocos2d::__Dictionary* getObjCommandListByInstanceConfigurable(cocos2d::__Dictionary* actionCommands,
+                                                                   cocos2d::__Dictionary* instanceCommands) const;
 
     VEXA_RETAIN(data::ObjectData, ObjectData)
     VEXA_RETAIN(data::ObjectActionData, ObjectActionData)
@@ -102,15 +131,28 @@ protected:
 
 private:
     void resetCommandList();
-    cocos2d::__Dictionary* getObjCommandListByInstanceConfigurable(cocos2d::__Dictionary* actionCommands,
-                                                                   cocos2d::__Dictionary* instanceCommands) const;
     void logExecAction(data::ObjectCommandData* command);
     // Runs one command; keep leaves it in the list for the next tick, stop ends the loop.
     void execCommand(data::ObjectCommandData* command, bool& keep, bool& stop);
     int ownLayerType() const;
     // The kinds that relate the object to other objects.
     bool checkRelationCondition(data::ObjectActionLinkConditionData* condition);
+    // The wall-object list of one side bit (1 up, 2 left, 4 right, 8 down).
+    cocos2d::__Array* wallObjectList(int side) const;
+    // Every selected other object passes (the facing kinds); true when none is selected.
+    template <class Passes>
+    bool everySelectedObject(data::ObjectActionLinkConditionData* condition, Passes passes) const;
     bool checkKeyTrigger(int triggerType, int operationKeyId, int controllerId) const;
+    // The value the lock command compares variables with; missing when its owner is gone.
+    double lockComparedValue(data::ObjectCommandObjectLockData* command, bool& missing) const;
+    // Creates and registers an object of the definition on the acting object's layer.
+    Object* createObjectAt(int objectId, const cocos2d::Vec2& position, int moveDirection);
+    // Where generated and changed objects appear relative to the base object; false when the
+    // asked connection point does not exist.
+    bool creationPosition(Object* base, bool useConnect, int createPosition, int connectId,
+                          cocos2d::Vec2& position) const;
+    template <class Visit>
+    void forEachSceneLayer(Visit visit) const;
     bool checkInputConditionOf(data::ObjectInputConditionData* condition, int controllerId) const;
 
     Object* _object = nullptr;

@@ -17,6 +17,7 @@
 #include "data/PlayVariableData.h"
 #include "object/Object.h"
 #include "object/ScriptRunner.h"
+#include "object/ValueComparison.h"
 #include "Random.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
@@ -68,58 +69,6 @@ cocos2d::Vec2 directionVector(int direction)
     else if (direction >= 7 && direction <= 9)
         v.y = 1.0f;
     return v;
-}
-
-// x compared with c; a not-a-number side passes only the operators that tolerate it.
-bool compareValues(double x, double c, int op)
-{
-    const bool xNan = std::isnan(x), cNan = std::isnan(c);
-    if (xNan || cNan) {
-        switch (op) {
-        case 1:
-        case 2:
-        case 3:
-            return xNan && cNan;
-        case 5:
-            return xNan != cNan;
-        default:
-            return false;
-        }
-    }
-    switch (op) {
-    case 0:
-        return x < c;
-    case 1:
-        return x <= c;
-    case 2:
-        return x == c;
-    case 3:
-        return x >= c;
-    case 4:
-        return x > c;
-    case 5:
-        return x != c;
-    default:
-        return false;
-    }
-}
-
-bool switchPasses(data::PlaySwitchData* entry, int condition)
-{
-    if (!entry)
-        return false;
-    switch (condition) {
-    case 0:
-        return entry->getValue();
-    case 1:
-        return !entry->getValue();
-    case 2:
-        return entry->isState() == data::PlaySwitchData::SwitchedOn;
-    case 3:
-        return entry->isState() == data::PlaySwitchData::SwitchedOff;
-    default:
-        return true;
-    }
 }
 
 } // namespace
@@ -270,23 +219,23 @@ bool ObjectAction::checkLinkConditionSwitchVariableChanged(Condition* condition)
         const int owner = c->getSwitchObjectId();
         const int id = c->getSwitchId();
         if (owner == 0)
-            return switchPasses(play->getCommonSwitchData(id), c->getSwitchCondition());
+            return ValueComparison::switchPasses(play->getCommonSwitchData(id), c->getSwitchCondition());
         if (owner == -2)
-            return switchPasses(_object->getPlayObjectData()->getSwitchData(id), c->getSwitchCondition());
+            return ValueComparison::switchPasses(_object->getPlayObjectData()->getSwitchData(id), c->getSwitchCondition());
         if (owner <= 0)
             return owner < -2; // the locked-object owner is not evaluated: the condition holds
         if (c->getSwitchQualifierId() == -2) {
             cocos2d::__Array* all = getTargetObjectById(owner, SceneLayer::kTypeBoth);
             for (ssize_t i = 0; i < all->count(); ++i) {
                 auto* object = static_cast<Object*>(all->getObjectAtIndex(i));
-                if (!switchPasses(object->getPlayObjectData()->getSwitchData(id), c->getSwitchCondition()))
+                if (!ValueComparison::switchPasses(object->getPlayObjectData()->getSwitchData(id), c->getSwitchCondition()))
                     return false;
             }
             return true;
         }
         if (c->getSwitchQualifierId() == -1) {
             data::PlayObjectData* single = singleInstance(owner);
-            return single && switchPasses(single->getSwitchData(id), c->getSwitchCondition());
+            return single && ValueComparison::switchPasses(single->getSwitchData(id), c->getSwitchCondition());
         }
         return true;
     }
@@ -314,7 +263,7 @@ bool ObjectAction::checkLinkConditionSwitchVariableChanged(Condition* condition)
     const int owner = c->getVariableObjectId();
     const int id = c->getVariableId();
     const int op = c->getCompareVariableOperator();
-    auto passes = [&](data::PlayVariableData* variable) { return variable && compareValues(variable->getValue(), compare, op); };
+    auto passes = [&](data::PlayVariableData* variable) { return variable && ValueComparison::compare(variable->getValue(), compare, op); };
     if (owner == 0)
         return passes(play->getCommonVariableData(id));
     if (owner == -2)
@@ -443,11 +392,6 @@ bool ObjectAction::checkLinkConditionCustom(Condition* condition, data::ObjectAc
         return false;
     }
     return result.isBool && result.truthy;
-}
-
-bool ObjectAction::checkRelationCondition(Condition* /*condition*/)
-{
-    return false;
 }
 
 } // namespace vexa

@@ -11,6 +11,7 @@
 #include "scene/Scene.h"
 #include "scene/Shader.h"
 #include "scene/ShaderValue.h"
+#include "scene/TileMap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +119,7 @@ bool SceneLayer::init(Scene* scene, data::SceneData* sceneData, int layerId, boo
     if (!initLayer(scene, sceneData, kTypeScene, layerId, size, blendAdditive))
         return false;
     createPartLists();
+    createTileMaps(true);
     populate(false, skipIgnored, startPointGroupIndex);
     if (!finishLayer(sceneData, layerId, blendAdditive, false))
         return false;
@@ -146,8 +148,46 @@ bool SceneLayer::initMenu(Scene* scene, data::SceneData* sceneData, int layerId,
     if (!initLayer(scene, sceneData, kTypeMenu, layerId, size, blendAdditive))
         return false;
     createPartLists();
+    createTileMaps(false);
     populate(true, false, -1);
     return finishLayer(sceneData, layerId, blendAdditive, false);
+}
+
+void SceneLayer::createTileMaps(bool loopCopies)
+{
+    cocos2d::__Array* tiles = getLayerData() ? getLayerData()->getTileList() : nullptr;
+    const float w = getContentSize().width;
+    const float h = getContentSize().height;
+    std::vector<cocos2d::Vec2> places = {cocos2d::Vec2::ZERO};
+    data::SceneData* sceneData = getSceneData();
+    if (loopCopies && sceneData) {
+        const bool vertical = sceneData->getVerticalLoop();
+        const bool horizontal = sceneData->getHorizontalLoop();
+        if (vertical)
+            places.insert(places.end(), {cocos2d::Vec2(0, h), cocos2d::Vec2(0, -h)});
+        if (horizontal)
+            places.insert(places.end(), {cocos2d::Vec2(-w, 0), cocos2d::Vec2(w, 0)});
+        if (vertical && horizontal)
+            places.insert(places.end(), {cocos2d::Vec2(-w, h), cocos2d::Vec2(-w, -h), cocos2d::Vec2(w, h),
+                                         cocos2d::Vec2(w, -h)});
+    }
+    // Columns count tile widths and rows tile heights.
+    data::ProjectData* proj = project();
+    const int tw = proj && proj->getTileWidth() > 0 ? proj->getTileWidth() : 1;
+    const int th = proj && proj->getTileHeight() > 0 ? proj->getTileHeight() : 1;
+    auto* maps = cocos2d::__Array::create();
+    for (size_t i = 0; i < places.size(); ++i) {
+        TileMap* map = TileMap::create(tiles, this);
+        if (!map)
+            continue;
+        map->setPosition(places[i]);
+        map->setVisible(i == 0);
+        addChild(map, 0, "tileMap");
+        map->initTileMap(static_cast<int>(std::ceil(w / static_cast<float>(tw))),
+                         static_cast<int>(std::ceil(h / static_cast<float>(th))));
+        maps->addObject(map);
+    }
+    setTileMapList(maps);
 }
 
 bool SceneLayer::createRenderTexture(bool /*blendAdditive*/, int priority)
@@ -160,115 +200,12 @@ bool SceneLayer::createRenderTexture(bool /*blendAdditive*/, int priority)
     return true;
 }
 
-void SceneLayer::populate(bool menu, bool /*skipIgnored*/, int startPointGroupIndex)
-{
-    auto* objects = cocos2d::__Array::create();
-    setObjectList(objects);
-    setUncreateObjectList(cocos2d::__Array::create());
-    setDeleteObjectList(cocos2d::__Array::create());
-    data::SceneData* sceneData = getSceneData();
-    cocos2d::__Array* parts = sceneData ? sceneData->getScenePartObjectList(getLayerId() - 1) : nullptr;
-    data::ProjectData* proj = project();
-    if (!parts || !proj) {
-        setCreateObjectList(cocos2d::__Array::createWithArray(objects));
-        return;
-    }
-
-    // Start points: each player picks one of its own candidates, the players in random order.
-    std::map<ssize_t, std::pair<data::ScenePartObjectData*, std::pair<int, int>>> chosen;
-    if (!menu) {
-        const int players = std::max(0, proj->getPlayerCount());
-        std::vector<std::vector<std::pair<ssize_t, int>>> candidates(players);
-        auto* play = GameManager::getInstance()->getPlayData();
-        for (ssize_t i = 0; i < parts->count(); ++i) {
-            auto* part = static_cast<data::ScenePartObjectData*>(parts->getObjectAtIndex(i));
-            if (!part->isStartPointObjectData())
-                continue;
-            for (int k = 0; k < players; ++k) {
-                if (!(part->getStartPointPlayerBit() & (1 << k)) || part->getStartPointGroupIndex() != startPointGroupIndex)
-                    continue;
-                auto* common = play ? play->getCommonVariableData(7 + k) : nullptr;
-                int objectId = common ? static_cast<int>(common->getValue()) : -1;
-                if (objectId == -1 || !proj->getObjectData(objectId)) {
-                    objectId = -1;
-                    auto* characters = proj->getPlayerCharacterData();
-                    auto* line = characters ? characters->getPlayerCharacterLine(0) : nullptr;
-                    if (line && k < line->count()) {
-                        if (auto* id = dynamic_cast<cocos2d::__Integer*>(line->getObjectAtIndex(k)))
-                            objectId = id->getValue();
-                    }
-                }
-                if (objectId == -1)
-                    continue;
-                candidates[k].push_back({i, objectId});
-                if (common)
-                    common->setValue(objectId);
-            }
-        }
-        std::vector<int> order(players);
-        for (int k = 0; k < players; ++k)
-            order[k] = k;
-        // Fisher-Yates with the one random source.
-        for (int k = players - 1; k > 0; --k)
-            std::swap(order[k], order[Random::randomInt(0, k)]);
-        for (int k : order) {
-            auto& list = candidates[k];
-            list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return chosen.count(c.first) > 0; }),
-                       list.end());
-            if (list.empty())
-                continue;
-            const auto& pick = list[Random::randomInt(0, static_cast<int>(list.size()) - 1)];
-            auto* part = static_cast<data::ScenePartObjectData*>(parts->getObjectAtIndex(pick.first));
-            chosen[pick.first] = {part, {pick.second, k + 1}};
-        }
-    }
-
-    for (ssize_t i = 0; i < parts->count(); ++i) {
-        auto* part = static_cast<data::ScenePartObjectData*>(parts->getObjectAtIndex(i));
-        auto found = chosen.find(i);
-        if (found != chosen.end()) {
-            auto* definition = proj->getObjectData(found->second.second.first);
-            if (definition && definition->getTestplayOnly())
-                continue;
-            Object* object = Object::createWithSceneDataAndScenePartObjectData(this, part, found->second.second.first);
-            if (!object)
-                continue;
-            object->setId(publishObjectId());
-            object->setLayerId(getLayerId());
-            object->setScenePartsId(part->getId());
-            if (object->getPlayObjectData())
-                object->getPlayObjectData()->setPlayerId(found->second.second.second);
-            objects->addObject(object);
-            addChild(object);
-            continue;
-        }
-        if (part->isStartPointObjectData())
-            continue;
-        auto* definition = proj->getObjectData(part->getObjectId());
-        if (!definition || definition->getTestplayOnly())
-            continue;
-        if (definition->getAppearCondition() != 1) {
-            getUncreateObjectList()->addObject(part);
-            continue;
-        }
-        Object* object = Object::createWithSceneDataAndScenePartObjectData(this, part, -1);
-        if (!object)
-            continue;
-        object->setId(publishObjectId());
-        object->setLayerId(getLayerId());
-        object->setPhyiscBitMask(1 << ((getLayerId() - 1) % 32));
-        object->setScenePartsId(part->getId());
-        objects->addObject(object);
-        addChild(object);
-    }
-    setCreateObjectList(cocos2d::__Array::createWithArray(objects));
-}
-
 void SceneLayer::update(float seconds)
 {
     if (getActiveFlg() == 0)
         return;
     updateObjectPriority();
+    appearAndReappear();
     cocos2d::__Array* objects = getObjectList();
     if (objects) {
         _firstUpdate = false;
@@ -280,8 +217,47 @@ void SceneLayer::update(float seconds)
             object->update(seconds);
             object->release();
         }
+        removeDisappeared();
     }
     updateObjectDispPriority();
+}
+
+void SceneLayer::appearAndReappear()
+{
+    cocos2d::__Array* waiting = getUncreateObjectList();
+    for (ssize_t j = waiting ? waiting->count() - 1 : -1; j >= 0; --j) {
+        auto* part = static_cast<data::ScenePartObjectData*>(waiting->getObjectAtIndex(j));
+        if (checkObjectAppearCondition(part)) {
+            appearObject(part);
+            waiting->removeObjectAtIndex(j);
+        }
+    }
+    cocos2d::__Array* removed = getDeleteObjectList();
+    for (ssize_t j = removed ? removed->count() - 1 : -1; j >= 0; --j) {
+        data::Retained<data::ObjectReappearData> record;
+        record.reset(static_cast<data::ObjectReappearData*>(removed->getObjectAtIndex(j)));
+        if (checkObjectReappearCondition(record.get())) {
+            reappearObject(record.get());
+            removed->removeObjectAtIndex(j);
+        }
+    }
+}
+
+void SceneLayer::removeDisappeared()
+{
+    // From the end, so a removal shifts only what was already checked; the index is checked
+    // again because a removal may take more than the object itself.
+    cocos2d::__Array* objects = getObjectList();
+    for (ssize_t i = objects->count() - 1; i >= 0; --i) {
+        if (i >= objects->count())
+            continue;
+        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        if (!checkObjectDisappearCondition(object))
+            continue;
+        data::Retained<Object> removing;
+        removing.reset(object);
+        object->removeSelf(true, false);
+    }
 }
 
 void SceneLayer::lateUpdate(float seconds)
@@ -360,19 +336,6 @@ void SceneLayer::addObject(Object* object)
     getCreateObjectList()->addObject(object);
 }
 
-void SceneLayer::removeObject(Object* object, bool /*keepNothing*/)
-{
-    if (!object)
-        return;
-    object->retain();
-    if (getObjectList())
-        getObjectList()->removeObject(object);
-    if (getCreateObjectList())
-        getCreateObjectList()->removeObject(object);
-    removeChild(object, true);
-    object->release();
-}
-
 void SceneLayer::addCollisionDetaction(Object* object)
 {
     if (object)
@@ -389,63 +352,6 @@ void SceneLayer::addCollisionDetaction(CollisionDetaction* /*first*/, CollisionD
 
 void SceneLayer::createPhysicsObjectWithObject(Object* /*object*/)
 {
-}
-
-Object* SceneLayer::addOtherSceneObject(Object* other, const cocos2d::Vec2& position)
-{
-    if (!other || !other->getObjectData() || other->getObjectData()->getTestplayOnly())
-        return nullptr;
-    Object* object = Object::create(this, static_cast<int>(other->getObjectData()->getId()), -1, position,
-                                    cocos2d::Vec2(other->getScaleX(), other->getScaleY()), other->getRotation(),
-                                    other->getMoveDirection(), -1, -1, -1);
-    if (!object)
-        return nullptr;
-    object->setId(publishObjectId());
-    object->setLayerId(getLayerId());
-    object->setPhyiscBitMask(1 << ((getLayerId() - 1) % 32));
-    object->setSceneIdOfFirstCreated(other->getSceneIdOfFirstCreated());
-    object->setScenePartsId(other->getScenePartsId());
-    object->setScenePartObjectData(other->getScenePartObjectData());
-    object->setDisabled(other->getDisabled());
-    object->setIsPortalWarped(other->getIsPortalWarped());
-    object->setJumpActionFlag(other->getJumpActionFlag());
-    if (object->getPlayObjectData() && other->getPlayObjectData()) {
-        object->getPlayObjectData()->takeOverVariableList(other->getPlayObjectData()->getVariableList());
-        object->getPlayObjectData()->takeOverSwitchList(other->getPlayObjectData()->getSwitchList());
-    }
-    addObject(object);
-    addCollisionDetaction(object);
-    return object;
-}
-
-ObjectTakeoverStatesData* SceneLayer::getObjectTakeoverStatesAsScene(data::ScenePartObjectData* /*part*/) const
-{
-    return nullptr;
-}
-
-bool SceneLayer::checkObjectTakeoverStatesAsScene(data::ScenePartObjectData* part) const
-{
-    return getObjectTakeoverStatesAsScene(part) != nullptr;
-}
-
-Object* SceneLayer::createTakeoverStatesObject(ObjectTakeoverStatesData* record, data::ScenePartObjectData* part)
-{
-    if (!record || !part)
-        return nullptr;
-    Object* object = Object::create(this, record->getObjectId(), record->getActionNo(), record->getPosition(),
-                                    cocos2d::Vec2(static_cast<float>(part->getScalingX() * 0.01),
-                                                  static_cast<float>(part->getScalingY() * 0.01)),
-                                    static_cast<float>(part->getRotation()), record->getDispDirection(), -1, -1, -1);
-    if (!object)
-        return nullptr;
-    object->setId(publishObjectId());
-    object->setLayerId(getLayerId());
-    object->setPhyiscBitMask(1 << ((getLayerId() - 1) % 32));
-    object->setScenePartsId(record->getScenePartsId());
-    if (record->getPlayObjectData())
-        object->setPlayObjectData(record->getPlayObjectData());
-    object->setScenePartObjectData(part);
-    return object;
 }
 
 Shader* SceneLayer::setShader(int kind, float value, float seconds)
@@ -520,11 +426,42 @@ void SceneLayer::removeChildByName(const std::string& name, bool cleanup)
         getSubSceneLayer()->removeChildByName(name, cleanup);
 }
 
+cocos2d::__Array* SceneLayer::getCollisionTileList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,
+                                                   const cocos2d::Vec2& move) const
+{
+    auto* result = cocos2d::__Array::create();
+    cocos2d::__Array* maps = getTileMapList();
+    data::ProjectData* proj = project();
+    if (!maps || !proj || proj->getTileWidth() <= 0 || proj->getTileHeight() <= 0)
+        return result;
+    const cocos2d::Size size(p1.x - p0.x, p1.y - p0.y);
+    cocos2d::Rect swept(p0, size);
+    swept.merge(cocos2d::Rect(p0 - move, size));
+    // Columns count tile widths, rows tile heights from the top of the scene.
+    const float tw = static_cast<float>(proj->getTileWidth());
+    const float th = static_cast<float>(proj->getTileHeight());
+    const float height = _scene ? _scene->getSceneSize().y : getContentSize().height;
+    const int x0 = static_cast<int>(std::floor(swept.getMinX() / tw));
+    const int x1 = static_cast<int>(std::floor(swept.getMaxX() / tw));
+    const int y0 = static_cast<int>(std::floor((height - swept.getMaxY()) / th));
+    const int y1 = static_cast<int>(std::floor((height - swept.getMinY()) / th));
+    for (ssize_t m = 0; m < maps->count(); ++m) {
+        auto* map = static_cast<TileMap*>(maps->getObjectAtIndex(m));
+        for (int y = std::max(0, y0); y <= y1 && y < map->getTileMapHeiht(); ++y) {
+            for (int x = std::max(0, x0); x <= x1 && x < map->getTileMapWidth(); ++x) {
+                if (data::Tile* tile = map->getTile(x, y))
+                    result->addObject(tile);
+            }
+        }
+    }
+    return result;
+}
+
 bool SceneLayer::isExist() const
 {
     cocos2d::__Array* maps = getTileMapList();
     for (ssize_t i = 0; maps && i < maps->count(); ++i) {
-        if (static_cast<cocos2d::Node*>(maps->getObjectAtIndex(i))->getChildrenCount() > 0)
+        if (static_cast<TileMap*>(maps->getObjectAtIndex(i))->getTileCount() > 0)
             return true;
     }
     return getObjectList() && getObjectList()->count() > 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "2d/CCNode.h"
+#include "data/ObjectReappearData.h"
 #include "base/CCArray.h"
 #include "data/LayerData.h"
 #include "data/ObjectTakeoverStatesData.h"
@@ -11,6 +12,8 @@
 #include "data/SceneData.h"
 #include "data/ScenePartObjectData.h"
 #include "scene/RenderTextureCtrl.h"
+
+#include <map>
 
 class CollisionDetaction;
 
@@ -53,6 +56,18 @@ public:
     ObjectTakeoverStatesData* getObjectTakeoverStatesAsScene(data::ScenePartObjectData* part) const;
     bool checkObjectTakeoverStatesAsScene(data::ScenePartObjectData* part) const;
     Object* createTakeoverStatesObject(ObjectTakeoverStatesData* record, data::ScenePartObjectData* part);
+    // Appearing, disappearing and reappearing of placed and destroyed objects.
+    bool checkObjectAppearCondition(data::ScenePartObjectData* part) const;
+    bool checkObjectDisappearCondition(Object* object) const;
+    // Near the camera again after having left it, or back after a scene change.
+    bool checkObjectReappearCondition(data::ObjectReappearData* record);
+    bool checkNotReappearObject(data::ScenePartObjectData* part) const;
+    bool checkCommandReappearObject(data::ScenePartObjectData* part) const;
+    Object* appearObject(data::ScenePartObjectData* part);
+    Object* reappearObject(data::ObjectReappearData* record);
+    // The restore and enable commands.
+    void reappearObjectByAction(int objectId);
+    void enableObjectByAction(int objectId);
 
     Shader* setShader(int kind, float value, float seconds);
     Shader* getShader(int kind) const;
@@ -65,6 +80,11 @@ public:
     void removeChild(cocos2d::Node* child, bool cleanup = true) override;
     void removeChildByTag(int tag, bool cleanup = true) override;
     void removeChildByName(const std::string& name, bool cleanup = true) override;
+
+    // The tile records of every tile map (loop copies included) in the cells that the rectangle
+    // from p0 to p1 (engine coordinates) swept while it moved by move; a new array.
+    cocos2d::__Array* getCollisionTileList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,
+                                           const cocos2d::Vec2& move) const;
 
     // Whether some tile map has tiles or some object lives here.
     bool isExist() const;
@@ -117,7 +137,28 @@ private:
     bool finishLayer(data::SceneData* sceneData, int layerId, bool blendAdditive, bool hudOnTop);
     void updateObjectPriority();
     void updateObjectDispPriority();
+    struct StartPointChoice {
+        int objectId = -1;
+        int playerId = 0;
+    };
     void populate(bool menu, bool skipIgnored, int startPointGroupIndex);
+    // The layer's tile map, with copies around it for a looping scene when asked.
+    void createTileMaps(bool loopCopies);
+    // The start point each player takes, by the index of its part.
+    std::map<ssize_t, StartPointChoice> chooseStartPoints(cocos2d::__Array* parts, bool skipIgnored,
+                                                          int startPointGroupIndex);
+    bool arrivesThroughPortal(data::ScenePartObjectData* part) const;
+    // Reappear records of the scene change whose placed object did not come back by itself.
+    void collectSceneChangeReappears(cocos2d::__Array* created);
+    void registerObject(Object* object, unsigned int scenePartsId, bool setBitMask);
+    // Collision, engine update and the layer's lists for an object made during the run.
+    void placeObject(Object* object);
+    void setInstanceOfReappeared(Object* object);
+    // The record that brings a removed object back, by its definition's reappear rule.
+    void keepReappearRecord(Object* object);
+    void appearAndReappear();
+    void removeDisappeared();
+    int sceneId() const;
 
     Scene* _scene = nullptr;
     data::Retained<SceneLayer> _subSceneLayer;

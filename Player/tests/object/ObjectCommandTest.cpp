@@ -86,3 +86,17 @@ TEST_F(ObjectCommandTest, WaitHoldsTheRestOfTheListUntilItHasPassed)
     tick(_scene, 3, 0.1f);
     EXPECT_DOUBLE_EQ(variable(object), 111) << "each command runs once per run of the action";
 }
+
+TEST_F(ObjectCommandTest, VelocityVariablesHoldTheDistanceOfTheTick)
+{
+    vexa::Object* object = placeObject("[" + variableChange(1, 1, 5, vexa::Object::kVariableX) + "," +
+                                       variableChange(2, 2, 3, vexa::Object::kVariableY) + "]");
+    ASSERT_NE(object, nullptr);
+    auto velocity = [object](int id) { return object->getPlayObjectData()->getVariableData(id)->getValue(); };
+    tick(_scene, 1);
+    EXPECT_EQ(object->getPosition(), cocos2d::Vec2(5, -3));
+    EXPECT_DOUBLE_EQ(velocity(vexa::Object::kVariableVelocityX), 5.0);
+    EXPECT_DOUBLE_EQ(velocity(vexa::Object::kVariableVelocityY), -3.0);
+    tick(_scene, 1);
+    EXPECT_DOUBLE_EQ(velocity(vexa::Object::kVariableVelocityX), 0.0) << "the commands ran once";
+}

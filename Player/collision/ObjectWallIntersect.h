@@ -1,0 +1,33 @@
+// One side on which two areas meet: the side of the touched area (0 up, 1 left, 2 right, 3 down)
+// and the point of the touch.
+#pragma once
+
+#include "base/CCArray.h"
+#include "base/CCRef.h"
+#include "math/Vec2.h"
+
+namespace vexa {
+
+class ObjectWallIntersect : public cocos2d::Ref {
+public:
+    enum EnumWallType { kWallTypeUp = 0, kWallTypeLeft = 1, kWallTypeRight = 2, kWallTypeDown = 3, kWallTypeNone = 4 };
+
+    static ObjectWallIntersect* create(int wallType, const cocos2d::Vec2& point);
+    // The OR of the side bits of every record of the list.
+    static int getWallBit(const cocos2d::__Array* intersections);
+
+    virtual bool init(int wallType, const cocos2d::Vec2& point);
+    virtual int getWallType() const { return _wallType; }
+    virtual const cocos2d::Vec2& getPoint() const { return _point; }
+    // 1 up, 2 left, 4 right, 8 down; 0 for no side.
+    int getWallBit() const { return _wallType >= 0 && _wallType < kWallTypeNone ? 1 << _wallType : 0; }
+
+protected:
+    ObjectWallIntersect() = default;
+
+private:
+    int _wallType = kWallTypeNone;
+    cocos2d::Vec2 _point;
+};
+
+} // namespace vexa

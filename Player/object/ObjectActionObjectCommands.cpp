@@ -1,0 +1,339 @@
+// The commands of an action that lock, create, change, move, arm, destroy, restore, disable and
+// enable objects.
+#include "object/ObjectAction.h"
+
+#include "GameManager.h"
+#include "Random.h"
+#include "data/ObjectCommandAttackSettingData.h"
+#include "data/ObjectCommandDisableObjectEnableData.h"
+#include "data/ObjectCommandDisappearObjectRecoverData.h"
+#include "data/ObjectCommandLayerMoveData.h"
+#include "data/ObjectCommandObjectChangeData.h"
+#include "data/ObjectCommandObjectCreateData.h"
+#include "data/ObjectCommandObjectLockData.h"
+#include "data/PlayData.h"
+#include "data/PlaySwitchData.h"
+#include "data/PlayVariableData.h"
+#include "data/ProjectData.h"
+#include "object/Object.h"
+#include "object/ValueComparison.h"
+#include "scene/Camera.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace vexa {
+
+namespace {
+
+bool testplayOnly(int objectId)
+{
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    data::ObjectData* definition = project ? project->getObjectData(objectId) : nullptr;
+    return !definition || definition->getTestplayOnly();
+}
+
+void appendAll(std::vector<Object*>& list, cocos2d::__Array* objects)
+{
+    for (ssize_t i = 0; objects && i < objects->count(); ++i)
+        list.push_back(static_cast<Object*>(objects->getObjectAtIndex(i)));
+}
+
+bool contains(const std::vector<Object*>& list, const Object* object)
+{
+    return std::find(list.begin(), list.end(), object) != list.end();
+}
+
+int typeOf(const Object* object)
+{
+    return object->getObjectData() ? object->getObjectData()->getType() : -1;
+}
+
+int definitionIdOf(const Object* object)
+{
+    return object->getObjectData() ? static_cast<int>(object->getObjectData()->getId()) : -1;
+}
+
+// A percentage roll in [0, 100): the command runs unless it exceeds the probability.
+bool rollPasses(double probability)
+{
+    return Random::random01() * 100.0 <= probability;
+}
+
+} // namespace
+
+void ObjectAction::execActionObjectLock(data::ObjectCommandData* command)
+{
+    auto* c = dynamic_cast<data::ObjectCommandObjectLockData*>(command);
+    Scene* scene = getScene();
+    if (!c || !scene)
+        return;
+    cocos2d::__Array* candidates = scene->getObjectAll(ownLayerType());
+    std::vector<Object*> locked;
+    if (c->getLockTouchedObject()) {
+        for (int side : {1, 2, 4, 8})
+            appendAll(locked, wallObjectList(side));
+    }
+    // Lit areas belong to the viewport lights, which the scene does not build yet.
+    if (c->getLockObjectOnScreen() && scene->getCamera()) {
+        for (ssize_t i = 0; i < candidates->count(); ++i) {
+            auto* other = static_cast<Object*>(candidates->getObjectAtIndex(i));
+            const cocos2d::Rect rect(other->getPosition(), other->getContentSize());
+            if (!contains(locked, other) && scene->getCamera()->isPositionScreenWithinCamera(rect, cocos2d::Size::ZERO))
+                locked.push_back(other);
+        }
+    }
+    if (!c->getLockTouchedObject() && !c->getLockViewportLightObject() && !c->getLockObjectOnScreen())
+        appendAll(locked, candidates);
+
+    if (c->getObjectType() == 1 && c->getObjectId() == -1)
+        return;
+    auto removeIf = [&locked](auto drop) { locked.erase(std::remove_if(locked.begin(), locked.end(), drop), locked.end()); };
+    if (c->getObjectType() == 0) {
+        switch (c->getObjectTypeByType()) {
+        case 0:
+            removeIf([this](Object* o) { return o == _object; });
+            break;
+        case 1:
+            removeIf([](Object* o) { return typeOf(o) != 0; });
+            break;
+        case 2:
+            removeIf([](Object* o) { return typeOf(o) != 1; });
+            break;
+        default:
+            break;
+        }
+    } else if (c->getObjectType() == 1) {
+        const int id = c->getObjectId();
+        removeIf([id](Object* o) { return definitionIdOf(o) != id; });
+    }
+
+    if (c->getUseType() == 0 && c->getSwitchId() != -1) {
+        const int id = c->getSwitchId();
+        const int condition = c->getSwitchCondition();
+        removeIf([id, condition](Object* o) {
+            data::PlaySwitchData* entry = o->getPlayObjectData() ? o->getPlayObjectData()->getSwitchData(id) : nullptr;
+            return !ValueComparison::switchPasses(entry, condition);
+        });
+    } else if (c->getUseType() == 1 && c->getVariableId() != -1) {
+        bool missing = false;
+        const double compared = lockComparedValue(c, missing);
+        if (missing)
+            return;
+        const int id = c->getVariableId();
+        const int op = c->getCompareVariableOperator();
+        removeIf([id, op, compared](Object* o) {
+            data::PlayVariableData* entry = o->getPlayObjectData() ? o->getPlayObjectData()->getVariableData(id) : nullptr;
+            return !entry || !ValueComparison::compare(entry->getValue(), compared, op);
+        });
+    }
+
+    const int lockerId = _object->getInstanceId();
+    for (Object* other : locked) {
+        data::PlayObjectData* play = other->getPlayObjectData();
+        if (!play)
+            continue;
+        play->setObjectId(static_cast<unsigned int>(definitionIdOf(other)));
+        if (data::PlaySwitchData* lockedSwitch = play->getSwitchData(Object::kSwitchLockTarget))
+            lockedSwitch->setValue(true);
+        play->addLocking(lockerId);
+    }
+}
+
+double ObjectAction::lockComparedValue(data::ObjectCommandObjectLockData* c, bool& missing) const
+{
+    missing = false;
+    switch (c->getCompareValueType()) {
+    case 0:
+        return c->getCompareValue();
+    case 1: {
+        const int owner = c->getCompareVariableObjectId();
+        const int id = c->getCompareVariableId();
+        data::PlayVariableData* variable = nullptr;
+        auto* play = GameManager::getInstance()->getPlayData();
+        if (owner == -2) {
+            variable = _object->getPlayObjectData()->getVariableData(id);
+        } else if (owner == 0) {
+            variable = play ? play->getCommonVariableData(id) : nullptr;
+        } else if (owner > 0) {
+            auto* single = play ? play->getVariableData(owner, Object::kVariableSingleInstanceId) : nullptr;
+            Object* instance = single ? getTargetObjectInstanceId(static_cast<int>(single->getValue()), -1) : nullptr;
+            if (!instance) {
+                missing = true;
+                return 0.0;
+            }
+            variable = instance->getPlayObjectData()->getVariableData(id);
+        }
+        return variable ? variable->getValue() : 0.0;
+    }
+    case 2:
+        return std::numeric_limits<double>::quiet_NaN();
+    default:
+        return 0.0;
+    }
+}
+
+Object* ObjectAction::createObjectAt(int objectId, const cocos2d::Vec2& position, int moveDirection)
+{
+    SceneLayer* layer = getSceneLayer();
+    if (!layer || testplayOnly(objectId))
+        return nullptr;
+    Object* created = Object::create(layer, objectId, -1, position, cocos2d::Vec2::ONE, 0.0f, moveDirection, -1, -1, -1);
+    if (!created)
+        return nullptr;
+    created->initialize(layer);
+    layer->addObject(created);
+    layer->createPhysicsObjectWithObject(created);
+    return created;
+}
+
+bool ObjectAction::creationPosition(Object* base, bool useConnect, int createPosition, int connectId,
+                                    cocos2d::Vec2& position) const
+{
+    // A connection point lives in the animation's frames: without an animation player there is none.
+    if (useConnect && createPosition == 0 && connectId >= 0)
+        return false;
+    position = base->getCenterPosition();
+    return true;
+}
+
+void ObjectAction::execActionObjectCreate(data::ObjectCommandData* command)
+{
+    auto* c = dynamic_cast<data::ObjectCommandObjectCreateData*>(command);
+    if (!c || !rollPasses(c->getProbability()) || c->getObjectId() < 0)
+        return;
+    std::vector<Object*> bases;
+    if (c->getCreatePosition() == 0)
+        bases.push_back(_object);
+    else if (c->getCreatePosition() == 1)
+        appendAll(bases, getTargetObjectLocked(-1));
+    const int moveDirection = c->getUseRotation() ? _object->getDispDirection() : -1;
+    for (Object* base : bases) {
+        cocos2d::Vec2 position;
+        if (!creationPosition(base, c->getUseConnect(), c->getCreatePosition(), c->getConnectId(), position))
+            continue;
+        position += cocos2d::Vec2(static_cast<float>(c->getAdjustX()), static_cast<float>(c->getAdjustY()));
+        createObjectAt(c->getObjectId(), position, moveDirection);
+    }
+}
+
+void ObjectAction::execActionObjectChange(data::ObjectCommandData* command)
+{
+    auto* c = dynamic_cast<data::ObjectCommandObjectChangeData*>(command);
+    if (!c)
+        return;
+    if (c->getObjectId() == -1) {
+        _object->setLateRemove(true);
+        return;
+    }
+    if (!rollPasses(c->getProbability()))
+        return;
+    Object* base = nullptr;
+    if (c->getCreatePosition() == 0) {
+        base = _object;
+    } else if (c->getCreatePosition() == 1) {
+        cocos2d::__Array* locked = getTargetObjectLocked(-1);
+        base = locked->count() > 0 ? static_cast<Object*>(locked->getObjectAtIndex(0)) : _object;
+    }
+    cocos2d::Vec2 position;
+    if (base && !creationPosition(base, c->getUseConnect(), c->getCreatePosition(), c->getConnectId(), position))
+        return;
+    position += cocos2d::Vec2(static_cast<float>(c->getAdjustX()), static_cast<float>(c->getAdjustY()));
+    Object* created = createObjectAt(c->getObjectId(), position, -1);
+    if (!created)
+        return;
+    data::PlayObjectData* own = _object->getPlayObjectData();
+    if (c->getTakeOverVariables() && own) {
+        created->getPlayObjectData()->takeOverVariableList(own->getVariableList());
+        for (int id : {Object::kVariableX, Object::kVariableY}) {
+            if (data::PlayVariableData* variable = created->getPlayObjectData()->getVariableData(id))
+                variable->setExternalValue(id == Object::kVariableX ? position.x : position.y);
+        }
+    }
+    if (c->getTakeOverSwitches() && own)
+        created->getPlayObjectData()->takeOverSwitchList(own->getSwitchList());
+    getObjCommandList()->removeAllObjects();
+    _object->removeSelf(false, true);
+}
+
+void ObjectAction::execActionLayerMove(data::ObjectCommandData* command)
+{
+    auto* c = dynamic_cast<data::ObjectCommandLayerMoveData*>(command);
+    Scene* scene = getScene();
+    SceneLayer* source = getSceneLayer();
+    if (!c || !scene || !source || c->getLayerIndex() == -1)
+        return;
+    const int targetId = c->getLayerIndex() + 1;
+    // The target is looked up first: a move to a missing layer leaves the object where it is.
+    SceneLayer* target = scene->getSceneLayer(targetId);
+    if (!target || targetId == _object->getLayerId())
+        return;
+    data::Retained<Object> moving;
+    moving.reset(_object);
+    // A move is no removal: nothing is recorded to bring the object back.
+    source->removeObject(_object, true);
+    _object->setSceneLayer(target);
+    _object->setLayerId(targetId);
+    _object->setPhyiscBitMask(1 << ((targetId - 1) % 32));
+    target->addCollisionDetaction(_object);
+    target->addObject(_object);
+    if (_object->getObjectData())
+        _object->getPlayObjectData()->setInstanceId(
+            scene->getObjectInstanceId(static_cast<int>(_object->getObjectData()->getId())));
+}
+
+void ObjectAction::execActionAttackSetting(data::ObjectCommandData* command)
+{
+    auto* c = dynamic_cast<data::ObjectCommandAttackSettingData*>(command);
+    data::PlayObjectData* play = _object->getPlayObjectData();
+    data::ObjectData* definition = _object->getObjectData();
+    if (!c || !play || !definition)
+        return;
+    play->setSystemVariableData(data::PlayObjectData::MinimumAttackId, definition->getMinAttack() * c->getAttackChange() / 100.0);
+    play->setSystemVariableData(data::PlayObjectData::MaximumAttackId, definition->getMaxAttack() * c->getAttackChange() / 100.0);
+    play->setHitPlayerGroup(c->getPlayerAttackArea());
+    play->setHitEnemyGroup(c->getEnemyAttackArea());
+    play->setHitTileGroup(c->getTileAttackArea());
+    if (c->getAttributeType() == 1)
+        play->setAttackAttribute(c->getAttributePresetId());
+    else if (c->getAttributeType() != 0)
+        play->setAttackAttribute(c->getAttributeValue());
+}
+
+void ObjectAction::execActionDisappearObjectRecover(data::ObjectCommandData* command)
+{
+    auto* c = dynamic_cast<data::ObjectCommandDisappearObjectRecoverData*>(command);
+    if (c && c->getObjectId() != -1)
+        forEachSceneLayer([c](SceneLayer* layer) { layer->reappearObjectByAction(c->getObjectId()); });
+}
+
+void ObjectAction::execActionDisableObjectEnable(data::ObjectCommandData* command)
+{
+    auto* c = dynamic_cast<data::ObjectCommandDisableObjectEnableData*>(command);
+    if (c && c->getObjectId() != -1)
+        forEachSceneLayer([c](SceneLayer* layer) { layer->enableObjectByAction(c->getObjectId()); });
+}
+
+void ObjectAction::execActionDisable(data::ObjectCommandData* /*command*/)
+{
+    _object->setDisabled(true);
+    _object->setVisible(false);
+    _object->removeParticles(-2);
+}
+
+template <class Visit>
+void ObjectAction::forEachSceneLayer(Visit visit) const
+{
+    Scene* scene = getScene();
+    cocos2d::__Dictionary* layers = scene ? scene->getSceneLayerList() : nullptr;
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(layers, element)
+    {
+        visit(static_cast<SceneLayer*>(element->getObject()));
+    }
+}
+
+} // namespace vexa

@@ -1,0 +1,170 @@
+// Where an object is, how big it is and which way it faces.
+#include "object/Object.h"
+
+#include "GameManager.h"
+#include "data/AnimationData.h"
+#include "data/ObjectActionData.h"
+#include "data/ObjectMoveDispDirectionSettingData.h"
+#include "data/ProjectData.h"
+
+#include <cmath>
+
+namespace vexa {
+
+namespace {
+
+data::ProjectData* project()
+{
+    return GameManager::getInstance()->getProjectData();
+}
+
+// The smallest direction 1 to 9 whose bit is set; 0 when none is.
+int smallestDirection(int bits)
+{
+    for (int n = 1; n <= 9; ++n) {
+        if (bits & (1 << n))
+            return n;
+    }
+    return 0;
+}
+
+bool coversOneDirection(int bits)
+{
+    const int directions = bits & 0x3fe;
+    return directions != 0 && (directions & (directions - 1)) == 0;
+}
+
+} // namespace
+
+void Object::addPosition(const cocos2d::Vec2& delta)
+{
+    setPosition(cocos2d::Vec2(_scenePosition.x + delta.x, _scenePosition.y - delta.y));
+}
+
+cocos2d::Rect Object::getRect() const
+{
+    const cocos2d::Size& size = getContentSize();
+    return cocos2d::Rect(_scenePosition.x, _scenePosition.y, size.width * _scale.x, size.height * _scale.y);
+}
+
+cocos2d::Vec2 Object::getCenterPosition() const
+{
+    const cocos2d::Rect rect = getRect();
+    return cocos2d::Vec2(rect.origin.x + rect.size.width * 0.5f, rect.origin.y + rect.size.height * 0.5f);
+}
+
+cocos2d::Vec2 Object::getFootPosition() const
+{
+    const cocos2d::Vec2 centre = getCenterPosition();
+    return cocos2d::Vec2(centre.x, centre.y + getContentSize().height * 0.5f);
+}
+
+cocos2d::Vec2 Object::getLeftDownPosition() const
+{
+    return _scenePosition;
+}
+
+void Object::setMoveDirection(int direction)
+{
+    if (direction == _moveDirection)
+        return;
+    _moveDirectionOld = _moveDirection;
+    _moveDirection = direction;
+}
+
+void Object::setDispDirection(int direction)
+{
+    if (direction == _dispDirection)
+        return;
+    _dispDirectionOld = _dispDirection;
+    _dispDirection = direction;
+    if (getObjectData() && getObjectData()->getMoveType() == 0) {
+        if (direction == 3 || direction == 6 || direction == 9)
+            _facingLeft = false;
+        else if (direction == 1 || direction == 4 || direction == 7)
+            _facingLeft = true;
+    }
+}
+
+int Object::getCurrentDirectionBit() const
+{
+    data::DirectionData* current = getCurrentDirectionData();
+    return current ? current->getDirectionBit() : 0;
+}
+
+int Object::calcDispDirection(data::DirectionData* direction) const
+{
+    if (!direction)
+        direction = getCurrentDirectionData();
+    if (!direction)
+        return 0;
+    int bits = direction->getDirectionBit();
+    if (direction->getAutoGeneration()) {
+        const int gameType = project() ? project()->getGameType() : data::ProjectData::SideView;
+        if (gameType == data::ProjectData::SideView)
+            bits = directionBit(6);
+        else if (gameType == data::ProjectData::TopView)
+            bits = directionBit(2);
+    }
+    return smallestDirection(bits);
+}
+
+data::DirectionData* Object::getDirectionData(int bits, int fallbackBits, data::MotionData* motion,
+                                              data::DirectionData* current) const
+{
+    if (!motion)
+        return nullptr;
+    if (current) {
+        data::DirectionData* single = nullptr;
+        bool currentInMotion = false;
+        cocos2d::DictElement* element = nullptr;
+        CCDICT_FOREACH(motion->getDirectionList(), element)
+        {
+            auto* direction = dynamic_cast<data::DirectionData*>(element->getObject());
+            if (!direction)
+                continue;
+            if (!single && coversOneDirection(direction->getDirectionBit()) && (direction->getDirectionBit() & bits))
+                single = direction;
+            if (direction == current)
+                currentInMotion = true;
+        }
+        if (single)
+            return single;
+        if (currentInMotion && (current->getDirectionBit() & bits))
+            return current;
+    }
+    return motion->getDirectionDataByDirectionBit(bits, fallbackBits);
+}
+
+int Object::getAnimDirectionId(data::ObjectData* definition, data::ObjectActionData* action, int motionId)
+{
+    if (motionId == -1 && action)
+        motionId = action->getAnimMotionId();
+    data::AnimationData* animation =
+        definition && project() ? project()->getAnimationData(definition->getAnimationId()) : nullptr;
+    data::MotionData* motion = animation ? animation->getMotionData(motionId) : nullptr;
+    if (!motion)
+        return -1;
+    data::DirectionData* current = getCurrentDirectionData();
+    const int moveBit = getMoveDirectionBit();
+    const int dispBit = getDispDirectionBit();
+    data::DirectionData* result = getDirectionData(moveBit, dispBit, motion, current);
+    const bool keepDisplay =
+        (definition->getMoveDispDirectionSettingFlag() && definition->getMoveDispDirectionSetting() && action &&
+         definition->getMoveDispDirectionSetting()->checkExistsActionInfo(static_cast<int>(action->getId()))) ||
+        (getOwnParentObject() && definition->getTakeoverDispDirection());
+    if (keepDisplay) {
+        result = getDirectionData(dispBit, dispBit, motion, current);
+    } else if (result) {
+        const bool covers = _moveDirection >= 0 && (result->getDirectionBit() & moveBit);
+        if (covers || (result->getAutoGeneration() && _moveDirection > 0)) {
+            setDispDirection(_moveDirection);
+        } else if (current && !(result->getDirectionBit() & dispBit)) {
+            setDispDirection(smallestDirection(result->getDirectionBit()));
+            result = getDirectionData(moveBit, moveBit, motion, current);
+        }
+    }
+    return result ? static_cast<int>(result->getId()) : -1;
+}
+
+} // namespace vexa

@@ -1,0 +1,46 @@
+// The tiles of one scene layer on a grid of cells (column, row; row 0 at the top of the scene),
+// so that collision code finds the wall tile of a cell and its wall bits in constant time.
+#pragma once
+
+#include "2d/CCNode.h"
+#include "base/CCArray.h"
+#include "data/Retained.h"
+#include "data/Tile.h"
+
+#include <vector>
+
+namespace vexa {
+
+class SceneLayer;
+
+class TileMap : public cocos2d::Node {
+public:
+    // The layer's tile records (array of data::Tile).
+    static TileMap* create(cocos2d::__Array* tiles, SceneLayer* layer);
+
+    // Builds the grid of width x height cells and files every tile inside it in its cell.
+    void initTileMap(int width, int height);
+    int getTileMapWidth() const { return _width; }
+    int getTileMapHeiht() const { return _height; }
+    // The wall tile at a cell; none outside the grid or on an empty cell.
+    data::Tile* getTile(int column, int row) const;
+    // The wall bits (1 up, 2 left, 4 right, 8 down) of the tile at a cell; 0 without one.
+    int getWallBit(int column, int row) const;
+    ssize_t getTileCount() const { return _tiles.get() ? _tiles.get()->count() : 0; }
+
+protected:
+    TileMap() = default;
+    virtual bool init(cocos2d::__Array* tiles, SceneLayer* layer);
+
+private:
+    int cellIndex(int column, int row) const;
+
+    data::Retained<cocos2d::__Array> _tiles;
+    SceneLayer* _sceneLayer = nullptr;
+    int _width = 0;
+    int _height = 0;
+    std::vector<data::Tile*> _wallGrid;
+    std::vector<int> _wallBits;
+};
+
+} // namespace vexa

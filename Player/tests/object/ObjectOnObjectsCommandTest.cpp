@@ -1,0 +1,190 @@
+#include "../scene/SceneTestSupport.h"
+
+#include "GameManager.h"
+#include "data/PlayData.h"
+#include "data/PlaySwitchData.h"
+#include "data/PlayVariableData.h"
+#include "object/Object.h"
+#include "scene/SceneLayer.h"
+
+#include <string>
+
+using namespace scenetest;
+
+namespace {
+
+std::string command(int type, const std::string& member, const std::string& settings)
+{
+    return "{\"id\": 1, \"commandType\": " + std::to_string(type) + ", \"" + member + "\": " + settings + "}";
+}
+
+std::string lock(const std::string& extra)
+{
+    return command(1, "objectLock", "{\"useType\": 2, \"switchId\": -1, \"variableId\": -1, " + extra + "}");
+}
+
+// Object 1 (player group) runs the commands from (100, 100) on layer 1; objects 2 (enemy group,
+// at 200 and 300) and 3 (player group, at 400) stand by. The scene has two layers.
+class ObjectOnObjectsCommandTest : public SceneTest {
+protected:
+    void build(const std::string& commands)
+    {
+        GameParts game;
+        game.objects = "[" +
+                       objectJson(1, "[" + actionJson(1, "[" + commands + "]") + "]", "[]",
+                                  R"("type": 0, "minAttack": 4, "maxAttack": 8, "reappearCondition": 0,
+                                     "variableList": [{"id": 40, "name": "Coins", "initialValue": 7}])") +
+                       "," + objectJson(2, "[" + actionJson(1) + "]", "[]", R"("type": 1)") + "," +
+                       objectJson(3, "[" + actionJson(1) + "]", "[]", R"("type": 0)") + "]";
+        game.scenes = "[" +
+                      sceneJson(1, R"("layer1": {"name": "A", "tile": {}}, "layer2": {"name": "B", "tile": {}})",
+                                "[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 2, 200, 100) + "," +
+                                    placedJson(7, 2, 300, 100) + "," + placedJson(8, 3, 400, 100) + "]") +
+                      "]";
+        loadGame(game);
+        ASSERT_NE(buildScene(1), nullptr);
+        layer = _scene->getSceneLayer(1);
+        actor = object(0);
+    }
+    vexa::Object* object(int index) { return static_cast<vexa::Object*>(layer->getObjectList()->getObjectAtIndex(index)); }
+    vexa::Object* byInstance(int instanceId)
+    {
+        for (int layerId : {1, 2}) {
+            cocos2d::__Array* list = _scene->getSceneLayer(layerId)->getObjectList();
+            for (ssize_t i = 0; i < list->count(); ++i) {
+                auto* o = static_cast<vexa::Object*>(list->getObjectAtIndex(i));
+                if (o->getInstanceId() == instanceId)
+                    return o;
+            }
+        }
+        return nullptr;
+    }
+    bool lockedByActor(int instanceId)
+    {
+        vexa::Object* o = byInstance(instanceId);
+        return o && o->getPlayObjectData()->isLocked(5) &&
+               o->getPlayObjectData()->getSwitchData(vexa::Object::kSwitchLockTarget)->getValue();
+    }
+
+    vexa::SceneLayer* layer = nullptr;
+    vexa::Object* actor = nullptr;
+};
+
+} // namespace
+
+TEST_F(ObjectOnObjectsCommandTest, LockMarksTheSelectedObjects)
+{
+    struct Case {
+        const char* name;
+        std::string settings;
+        bool six, seven, eight;
+    } cases[] = {
+        {"every other object", R"("objectType": 0, "objectTypeByType": 0)", true, true, true},
+        {"the enemy group", R"("objectType": 0, "objectTypeByType": 2)", true, true, false},
+        {"object id 3", R"("objectType": 1, "objectId": 3)", false, false, true},
+        {"object id -1 locks nothing", R"("objectType": 1, "objectId": -1, "lockObjectOnScreen": true)", false, false,
+         false},
+    };
+    for (const Case& c : cases) {
+        build(lock(c.settings));
+        tick(_scene, 1);
+        EXPECT_EQ(lockedByActor(6), c.six) << c.name;
+        EXPECT_EQ(lockedByActor(7), c.seven) << c.name;
+        EXPECT_EQ(lockedByActor(8), c.eight) << c.name;
+        EXPECT_FALSE(actor->getPlayObjectData()->getLock()) << c.name;
+    }
+}
+
+TEST_F(ObjectOnObjectsCommandTest, LockComparingWithAMissingSingleInstanceLocksNothing)
+{
+    build(command(1, "objectLock", R"({"useType": 1, "variableId": 1, "compareValueType": 1,
+                                     "compareVariableObjectId": 3, "compareVariableId": 1,
+                                     "compareVariableOperator": 5, "switchId": -1})"));
+    GameManager::getInstance()->getPlayData()->getVariableData(3, vexa::Object::kVariableSingleInstanceId)->setValue(99);
+    tick(_scene, 1);
+    EXPECT_FALSE(lockedByActor(6));
+    EXPECT_FALSE(lockedByActor(8));
+}
+
+TEST_F(ObjectOnObjectsCommandTest, GenerateCreatesAtTheActorOrAtWhatItLocks)
+{
+    build(command(2, "objectCreate", R"({"objectId": 3, "createPosition": 0, "adjustX": 10, "adjustY": 5, "probability": 100})"));
+    tick(_scene, 1);
+    ASSERT_EQ(layer->getObjectList()->count(), 5);
+    vexa::Object* created = static_cast<vexa::Object*>(layer->getCreateObjectList()->getObjectAtIndex(4));
+    EXPECT_EQ(created->getPosition(), cocos2d::Vec2(110, 105));
+    EXPECT_EQ(created->getPlayObjectData()->getInstanceCount(), 2);
+
+    build(command(2, "objectCreate", R"({"objectId": 3, "createPosition": 1, "probability": 100})"));
+    tick(_scene, 1);
+    EXPECT_EQ(layer->getObjectList()->count(), 4) << "the actor locks nothing";
+}
+
+TEST_F(ObjectOnObjectsCommandTest, ChangeReplacesTheActorTakingOverItsVariables)
+{
+    build(command(3, "objectChange", R"({"objectId": 3, "createPosition": 0, "adjustX": 20, "probability": 100,
+                                       "takeOverVariables": true, "takeOverSwitches": true})"));
+    actor->getPlayObjectData()->getVariableData(40)->setValue(12);
+    tick(_scene, 1);
+    EXPECT_EQ(layer->getObjectList()->getIndexOfObject(actor), -1);
+    vexa::Object* created = static_cast<vexa::Object*>(layer->getCreateObjectList()->getObjectAtIndex(3));
+    ASSERT_EQ(created->getObjectData()->getId(), 3u);
+    EXPECT_EQ(created->getPosition(), cocos2d::Vec2(120, 100));
+    EXPECT_DOUBLE_EQ(created->getPlayObjectData()->getVariableData(vexa::Object::kVariableX)->getValue(), 120.0);
+
+    build(command(3, "objectChange", R"({"objectId": -1})"));
+    tick(_scene, 1);
+    EXPECT_EQ(byInstance(5), nullptr) << "gone at the end of the tick";
+    EXPECT_EQ(layer->getObjectList()->count(), 3);
+}
+
+TEST_F(ObjectOnObjectsCommandTest, LayerMoveToAMissingLayerKeepsTheObject)
+{
+    build(command(7, "layerMove", R"({"layerIndex": 5})"));
+    tick(_scene, 1);
+    EXPECT_EQ(actor->getSceneLayer(), layer);
+    EXPECT_EQ(layer->getObjectList()->getIndexOfObject(actor), 0);
+}
+
+TEST_F(ObjectOnObjectsCommandTest, LayerMoveListsTheObjectOnceOnItsNewLayer)
+{
+    build(command(7, "layerMove", R"({"layerIndex": 1})"));
+    tick(_scene, 1);
+    vexa::SceneLayer* target = _scene->getSceneLayer(2);
+    EXPECT_EQ(actor->getSceneLayer(), target);
+    EXPECT_EQ(actor->getLayerId(), 2);
+    EXPECT_EQ(layer->getObjectList()->getIndexOfObject(actor), -1);
+    int listed = 0;
+    for (ssize_t i = 0; i < target->getObjectList()->count(); ++i)
+        listed += target->getObjectList()->getObjectAtIndex(i) == actor ? 1 : 0;
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(layer->getDeleteObjectList()->count(), 0) << "a move leaves nothing to reappear";
+    tick(_scene, 2);
+    EXPECT_EQ(target->getObjectList()->count(), 1);
+}
+
+TEST_F(ObjectOnObjectsCommandTest, AttackSettingScalesTheDefinitionsAttack)
+{
+    build(command(8, "attackSetting", R"({"attackChange": 150, "playerAttackArea": true, "attributeType": 2,
+                                        "attributeValue": 4})"));
+    tick(_scene, 1);
+    vexa::data::PlayObjectData* play = actor->getPlayObjectData();
+    EXPECT_DOUBLE_EQ(play->getVariableData(vexa::data::PlayObjectData::MinimumAttackId)->getValue(), 6.0);
+    EXPECT_DOUBLE_EQ(play->getVariableData(vexa::data::PlayObjectData::MaximumAttackId)->getValue(), 12.0);
+    EXPECT_TRUE(play->getHitPlayerGroup());
+    EXPECT_FALSE(play->getHitEnemyGroup());
+    EXPECT_EQ(play->getAttackAttribute(), 4);
+}
+
+TEST_F(ObjectOnObjectsCommandTest, DisableAndEnableByObjectId)
+{
+    build(command(12, "disable", "{}"));
+    tick(_scene, 1);
+    EXPECT_TRUE(actor->getDisabled());
+    EXPECT_FALSE(actor->isVisible());
+    vexa::Object* enemy = object(1);
+    layer->enableObjectByAction(1);
+    EXPECT_FALSE(actor->getDisabled());
+    EXPECT_TRUE(actor->isVisible());
+    EXPECT_FALSE(enemy->getDisabled());
+}

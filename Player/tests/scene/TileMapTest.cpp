@@ -1,0 +1,88 @@
+#include "SceneTestSupport.h"
+
+#include "GameManager.h"
+#include "data/ProjectData.h"
+#include "scene/SceneLayer.h"
+#include "scene/TileMap.h"
+
+using namespace scenetest;
+
+namespace {
+
+class TileMapTest : public SceneTest {
+protected:
+    vexa::TileMap* build(int tileWidth, int tileHeight, bool loops = false)
+    {
+        GameParts game;
+        game.tileWidth = tileWidth;
+        game.tileHeight = tileHeight;
+        game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": -1,
+                             "horzTileCount": 2, "vertTileCount": 1, "wallSetting": [15, 1], "tileData": {}}])";
+        game.scenes = "[" +
+                      sceneJson(1, R"("layer1": {"name": "L", "tile": {"3,20": {"tilesetId": 1, "x": 0, "y": 0},
+                                                                      "19,22": {"tilesetId": 1, "x": 1, "y": 0},
+                                                                      "25,1": {"tilesetId": 1, "x": 0, "y": 0}}})",
+                                "[]") +
+                      "]";
+        loadGame(game);
+        vexa::data::SceneData* scene = GameManager::getInstance()->getProjectData()->getSceneData(1);
+        scene->setVerticalLoop(loops);
+        scene->setHorizontalLoop(loops);
+        if (!buildScene(1))
+            return nullptr;
+        return static_cast<vexa::TileMap*>(_scene->getSceneLayer(1)->getTileMapList()->getObjectAtIndex(0));
+    }
+};
+
+} // namespace
+
+TEST_F(TileMapTest, RowsCountTileHeightsAndColumnsTileWidths)
+{
+    // A 640 x 360 scene of 32 x 16 tiles: 20 columns and 23 rows.
+    vexa::TileMap* map = build(32, 16);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getTileMapWidth(), 20);
+    EXPECT_EQ(map->getTileMapHeiht(), 23);
+    ASSERT_NE(map->getTile(3, 20), nullptr);
+    EXPECT_EQ(map->getWallBit(3, 20), 15);
+    EXPECT_EQ(map->getWallBit(19, 22), 1);
+    EXPECT_EQ(map->getTile(4, 20), nullptr);
+    // Cells outside the grid hold nothing; a tile placed beyond the scene is not filed.
+    EXPECT_EQ(map->getTile(-1, 0), nullptr);
+    EXPECT_EQ(map->getTile(3, 23), nullptr);
+    EXPECT_EQ(map->getTile(25, 1), nullptr);
+    EXPECT_TRUE(_scene->getSceneLayer(1)->isExist());
+}
+
+TEST_F(TileMapTest, LoopingSceneCopiesTheMapAroundIt)
+{
+    ASSERT_NE(build(32, 32, true), nullptr);
+    cocos2d::__Array* maps = _scene->getSceneLayer(1)->getTileMapList();
+    ASSERT_EQ(maps->count(), 9);
+    EXPECT_TRUE(static_cast<vexa::TileMap*>(maps->getObjectAtIndex(0))->isVisible());
+    EXPECT_FALSE(static_cast<vexa::TileMap*>(maps->getObjectAtIndex(1))->isVisible());
+    EXPECT_EQ(static_cast<vexa::TileMap*>(maps->getObjectAtIndex(1))->getPosition(), cocos2d::Vec2(0, 360));
+    EXPECT_EQ(static_cast<vexa::TileMap*>(maps->getObjectAtIndex(8))->getWallBit(3, 20), 0) << "row 20 lies below 12 rows";
+}
+
+TEST_F(TileMapTest, CollisionTilesCoverTheSweptCellsByTileWidthAndHeight)
+{
+    ASSERT_NE(build(32, 16), nullptr);
+    vexa::SceneLayer* layer = _scene->getSceneLayer(1);
+    // The tile at column 3, row 20 covers x 96 to 128 and, with 16-pixel rows in a 360-pixel
+    // scene, engine y 24 to 40.
+    struct Case {
+        const char* name;
+        cocos2d::Vec2 p0, p1, move;
+        ssize_t expected;
+    } cases[] = {
+        {"inside", {100, 25}, {110, 35}, {0, 0}, 1},
+        {"ended beyond, swept across", {140, 25}, {150, 35}, {40, 0}, 1},
+        {"ended beyond, no move", {140, 25}, {150, 35}, {0, 0}, 0},
+        {"top edge on the row boundary", {100, 30}, {110, 40}, {0, 0}, 1},
+        {"one row higher", {100, 41}, {110, 55}, {0, 0}, 0},
+        {"outside the scene", {-100, -100}, {-90, -90}, {0, 0}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(layer->getCollisionTileList(c.p0, c.p1, c.move)->count(), c.expected) << c.name;
+}
