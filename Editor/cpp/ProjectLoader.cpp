@@ -502,7 +502,9 @@ void ProjectLoader::readSettings(const QJsonObject &document)
     if (document.value("gameInformation").isObject())
         p->gameInformationData().fromJson(JsonWrapper(document.value("gameInformation")));
     const QJsonValue flow = document.value("transitionFlow");
-    p->transitionFlowData().fromJson(flow.isObject() ? flow : defaultTransitionFlow());
+    const std::unique_ptr<TransitionFlowData> read(
+            TransitionFlowData::fromProjectValue(flow.isUndefined() ? QJsonValue(defaultTransitionFlow()) : flow));
+    p->transitionFlowData().assign(*read);
 }
 
 void ProjectLoader::keepUnknownMembers(const QJsonObject &document)

@@ -9,6 +9,7 @@
 #include "ProjectData/ModifyMovieDataCommand.h"
 #include "ProjectData/ModifySoundDataCommand.h"
 #include "ProjectData/ModifyTextDataCommand.h"
+#include "ProjectData/ModifyTransitionFlowDataCommand.h"
 #include "ProjectData/ModifyObjectDataCommand.h"
 #include "ProjectData/ModifySwitchDataCommand.h"
 #include "ProjectData/ModifyVariableDataCommand.h"
@@ -426,6 +427,10 @@ void UndoRedo::registerModifyCommand(const PropertyHash &target, const QVariant 
     const auto id = [&target](const char *key) { return target.getInt(key, -1); };
     if (target.getInt("region", -1) == Gui::RegionObject) {
         ModifyObjectDataCommand::Register(id("objectId"), target, value, jumpLink);
+        return;
+    }
+    if (target.getInt("region", -1) == Gui::RegionTransition && target.getInt("subRegion", -1) == Gui::SubRegionFlow) {
+        ModifyTransitionFlowDataCommand::Register(target, value, jumpLink);
         return;
     }
     if (target.getInt("region", -1) != Gui::RegionMaterial)

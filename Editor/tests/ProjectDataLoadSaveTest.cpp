@@ -61,7 +61,10 @@ QJsonObject keptKindsJson()
     json.insert("soundSetting", QJsonObject { { "bgmVolume", 80 }, { "seVolume", 70 }, { "voiceVolume", 60 } });
     json.insert("playerCharacter", QJsonArray { QJsonArray { 5 }, QJsonArray(), QJsonArray(), QJsonArray() });
     json.insert("actionProgramSetting", QJsonObject { { "gridSize", 8 } });
-    json.insert("transitionFlow", QJsonObject { { "screenList", QJsonArray { QJsonObject { { "id", 1 } } } } });
+    json.insert("transitionFlow", QJsonObject {
+            { "flowScreenList", QJsonArray { QJsonObject { { "id", 1 }, { "scene", true }, { "sceneMenuId", -1 },
+                                                           { "x", 24 }, { "y", 24 }, { "width", 144 }, { "height", 48 } } } },
+            { "flowLinkList", QJsonArray() }, { "flowGroupList", QJsonArray() } });
     json.insert("animParticleImageList", QJsonArray { QJsonObject { { "id", 1 }, { "filename", "x.png" } } });
     json.insert("futureMember", QJsonObject { { "kept", true } });
     return json;
