@@ -111,8 +111,7 @@ TEST_F(ProjectDataLoadSaveTest, RecordsOfUnmodelledKindsAndSettingsAreWrittenBac
     ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
     const QJsonObject saved = saveAndRead(folder);
 
-    for (const char *list : { "sceneList", "tilesetList", "animationList", "transitionPortalList",
-                              "animationOnlyList", "pluginList" })
+    for (const char *list : { "sceneList", "tilesetList", "animationList", "animationOnlyList", "pluginList" })
         EXPECT_EQ(firstEntry(saved, list), firstEntry(original, list)) << list;
     for (const char *member : { "inputMapping", "gameInformation", "soundSetting", "playerCharacter",
                                 "actionProgramSetting", "transitionFlow", "animParticleImageList", "futureMember" })

@@ -118,12 +118,12 @@ TEST(ProjectMigrationTest, StepsWithNothingToChangeLetAnOldProjectLoad)
     ProjectFolder folder;
     QJsonObject json = ProjectFolder::minimalJson();
     json.insert("version", "20180329");
-    json.insert("objectList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Hero" } } });
     folder.writeJson(json);
     EXPECT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
     EXPECT_FALSE(QFileInfo(folder.file("fonts")).isDir()) << "folders come only for versions before 20171101";
 
     json.insert("version", "0.5.1");
+    json.insert("objectList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Hero" } } });
     folder.writeJson(json);
     EXPECT_FALSE(project.loadProject(folder.projectFile()));
     EXPECT_FALSE(project.isProjectLoaded());

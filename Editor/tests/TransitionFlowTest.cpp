@@ -42,7 +42,7 @@ protected:
         flow().assign(*read);
     }
 
-    QString state() const { return project.transitionFlowData().toJson(); }
+    QString state() { return project.transitionFlowData().toJson(); }
 
     void inTransaction(const std::function<void()> &edit)
     {
