@@ -3,6 +3,8 @@
 #include "DataCipher.h"
 #include "FileUtilsRuntime.h"
 #include "GameManager.h"
+#include "LogoScene.h"
+#include "debug/DebugManager.h"
 
 #include "2d/CCScene.h"
 #include "base/CCDirector.h"
@@ -17,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 using namespace cocos2d;
 
@@ -73,9 +76,13 @@ bool AppDelegate::applicationDidFinishLaunching()
     auto* files = new FileUtilsRuntime();
     files->init();
     FileUtils::setDelegate(files);
+    addSearchPaths(projectFile);
     installBuildKey(projectFile);
 
     manager->setEditorLocale(playLocale(getCurrentLanguage()));
+    manager->setProjectFilePath(projectFile);
+    manager->writeActionLog(manager->getAppName() + " " + manager->getAppVersion() + " locale " + manager->getEditorLocale(), true);
+    manager->addActionLog("projectFilePath:" + projectFile, false);
     if (!manager->loadJsonFile(projectFile)) {
         std::fprintf(stderr, "player: no project data could be read from \"%s\"\n", projectFile.c_str());
         return false;
@@ -95,9 +102,37 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->setContentScaleFactor(1.0f);
     view->setCursorVisible(project->getDisplayMousePointer());
 
-    director->runWithScene(Scene::create());
+    // The first scene: the logo, which then hands over to the game's canvas.
+    LogoScene* logo = LogoScene::create(manager->getEditorLocale());
+    if (!logo) {
+        std::fprintf(stderr, "player: the logo picture \"%s\" could not be read\n",
+                     LogoScene::logoFile(manager->getEditorLocale()).c_str());
+        return false;
+    }
+    Scene* first = Scene::create();
+    first->addChild(logo);
+    director->runWithScene(first);
+    vexa::DebugManager::getInstance();
     scheduleFrameLimit();
     return true;
+}
+
+void AppDelegate::addSearchPaths(const std::string& projectFile)
+{
+    // Names like "img/…" and "plugins/…" are the game's first, then the program's own files.
+    FileUtils* files = FileUtils::getInstance();
+    const std::string game = GameManager::getProjectPathFromProjectFile(projectFile);
+    if (!game.empty())
+        files->addSearchPath(game);
+    char program[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", program, sizeof(program) - 1);
+    if (length > 0) {
+        program[length] = '\0';
+        std::string folder(program);
+        folder = folder.substr(0, folder.rfind('/') + 1);
+        if (!folder.empty() && folder != game)
+            files->addSearchPath(folder);
+    }
 }
 
 bool AppDelegate::openView()

@@ -36,6 +36,7 @@ public:
 
 private:
     bool openView();
+    static void addSearchPaths(const std::string& projectFile);
     void scheduleFrameLimit();
 
     std::vector<std::string> _arguments;

@@ -1,35 +1,113 @@
 #include "GameManager.h"
 
+#include "GeometryUtils.h"
+#include "Random.h"
+#include "SaveDataFile.h"
+#include "TranslationTable.h"
+#include "debug/DebugManager.h"
+
+#include "GameScene.h"
+#include "object/Object.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+#include "scene/CameraRotation.h"
+
+#include "2d/CCLayer.h"
+#include "2d/CCScene.h"
+#include "base/CCDirector.h"
+#include "base/CCScheduler.h"
+#include "data/ObjectActionData.h"
+#include "data/SceneData.h"
+#include "data/RecordLists.h"
+#include "data/TransitionFlowData.h"
+#include "data/FlowScreenData.h"
+#include "data/FlowLinkData.h"
 #include "base/ccMacros.h"
+#include "data/ObjectActionExcecData.h"
+#include "data/ObjectTakeoverStatesData.h"
 #include "data/PlayData.h"
 #include "data/ProjectData.h"
+#include "data/SwitchVariableAssignData.h"
+#include "physics/CCPhysicsBody.h"
+#include "physics/CCPhysicsShape.h"
+#include "physics/CCPhysicsWorld.h"
 #include "platform/CCFileUtils.h"
+#include "scripting/ScriptingCore.h"
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+
+using vexa::data::PlayData;
+using vexa::data::PlayObjectData;
+using vexa::data::PlaySwitchData;
+using vexa::data::PlayVariableData;
+
 namespace {
+struct LocaleText;
+std::map<std::string, std::map<std::string, std::vector<LocaleText>>>& translationMap();
 GameManager* s_instance = nullptr;
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+constexpr int kAllInstances = -2;
+constexpr int kSingleInstance = -1;
+constexpr float kPixelsPerMetre = 48.0f;
+constexpr int kSceneTag = 1000;
+
+double monotonicSeconds()
+{
+    return std::floor(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
+} // namespace
 
 GameManager* GameManager::getInstance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = new GameManager();
+        // Scheduled before any scene exists, so each frame it runs before the layers' updates.
+        cocos2d::Director::getInstance()->getScheduler()->scheduleUpdate(s_instance, 0, false);
+    }
     return s_instance;
 }
 
 void GameManager::purge()
 {
+    translationMap().clear();
     if (!s_instance)
         return;
+    if (s_instance->_currentScene)
+        s_instance->_currentScene->end();
+    s_instance->setCurrentScene(nullptr);
+    cocos2d::Director::getInstance()->getScheduler()->unscheduleUpdate(s_instance);
+    vexa::DebugManager::purge();
     s_instance->release();
     s_instance = nullptr;
+}
+
+GameManager::GameManager()
+{
+    setSceneChangeReappearObjectList(cocos2d::__Array::create());
+    setNotReappearObjectList(cocos2d::__Array::create());
+    setCommandReappearObjectList(cocos2d::__Array::create());
+    setSceneEndTakeoverStatesObjectList(cocos2d::__Array::create());
+    setIgnoreCreatePlayerList(cocos2d::__Array::create());
+    setPortalTouchedPlayerList(cocos2d::__Array::create());
+    _timer.reset(vexa::Timer::create());
+    _timer.get()->start();
+    _loadingTimer.reset(vexa::Timer::create());
+    _lastUpdateTime = monotonicSeconds();
 }
 
 GameManager::~GameManager()
 {
     CC_SAFE_RELEASE(_projectData);
     CC_SAFE_RELEASE(_playData);
+    CC_SAFE_RELEASE(_currentLayer);
+    CC_SAFE_RELEASE(_currentScene);
 }
 
 std::string GameManager::getProjectPathFromProjectFile(const std::string& path)
@@ -71,4 +149,1043 @@ void GameManager::setPlayData(vexa::data::PlayData* playData)
     CC_SAFE_RETAIN(playData);
     CC_SAFE_RELEASE(_playData);
     _playData = playData;
+}
+
+void GameManager::setCurrentScene(vexa::Scene* scene)
+{
+    CC_SAFE_RETAIN(scene);
+    CC_SAFE_RELEASE(_currentScene);
+    _currentScene = scene;
+}
+
+void GameManager::setCurrentLayer(cocos2d::Layer* layer)
+{
+    CC_SAFE_RETAIN(layer);
+    CC_SAFE_RELEASE(_currentLayer);
+    _currentLayer = layer;
+}
+
+void GameManager::updatePhysics(float seconds)
+{
+    if (!_physicsWorld)
+        return;
+    const auto& bodies = _physicsWorld->getAllBodies();
+    // Tiles (-2) and slopes (-3) alone never move: the world steps while anything else has a body,
+    // and once more after the last one went.
+    const bool alive = std::any_of(bodies.begin(), bodies.end(), [](cocos2d::PhysicsBody* body) {
+        return body->getGroup() != -2 && body->getGroup() != -3;
+    });
+    if (!alive && !_alivePhysicsObj)
+        return;
+    _alivePhysicsObj = alive;
+    _physicsWorld->step(seconds);
+    applyAirDrag();
+}
+
+void GameManager::applyAirDrag()
+{
+    if (_airResistance == 0.0f)
+        return;
+    const float factor = 0.5f * _airDensity * _dragCoefficient;
+    for (cocos2d::PhysicsBody* body : _physicsWorld->getAllBodies()) {
+        if (!body->isDynamic() || body->getShapes().empty() || body->getMass() <= 0.0f)
+            continue;
+        const cocos2d::Vec2 velocity = body->getVelocity();
+        const cocos2d::Vec2 metres = velocity / kPixelsPerMetre;
+        const float radius = std::sqrt(body->getShapes().front()->getArea() / static_cast<float>(M_PI)) / kPixelsPerMetre;
+        const cocos2d::Vec2 drag =
+            cocos2d::Vec2(std::fabs(metres.x) * metres.x, std::fabs(metres.y) * metres.y) * factor * radius * _airResistance;
+        body->setVelocity(velocity - drag / body->getMass());
+    }
+}
+
+int GameManager::getPhysicsIterations() const { return _physicsWorld ? _physicsWorld->getIterations() : 0; }
+
+void GameManager::setPhysicsIterations(int iterations)
+{
+    if (_physicsWorld)
+        _physicsWorld->setIterations(iterations);
+}
+
+void GameManager::setGravity(float gravity, float degree)
+{
+    if (_physicsWorld)
+        _physicsWorld->setGravity(vexa::getDirectionVectorFromDegree(degree) * gravity * kPixelsPerMetre);
+}
+
+void GameManager::preloadSceneData(vexa::data::SceneData* /*sceneData*/) {}
+
+int GameManager::setNextSceneId(int id)
+{
+    _prevSceneId = _nextSceneId;
+    _nextSceneId = id;
+    return _prevSceneId;
+}
+
+void GameManager::removeTakeoverStatesObject(int sceneId, int layerId)
+{
+    cocos2d::__Array* list = getSceneEndTakeoverStatesObjectList();
+    for (ssize_t i = list ? list->count() - 1 : -1; i >= 0; --i) {
+        auto* record = dynamic_cast<vexa::ObjectTakeoverStatesData*>(list->getObjectAtIndex(i));
+        if (record && record->getSceneId() == sceneId && record->getSceneLayerId() == layerId)
+            list->removeObjectAtIndex(i);
+    }
+}
+
+// --- Switches and variables ------------------------------------------------------------------
+
+std::vector<PlayObjectData*> GameManager::addressedObjects(int objectId, int qualifier) const
+{
+    std::vector<PlayObjectData*> found;
+    if (objectId <= 0 || !_playData)
+        return found;
+    if (qualifier == kSingleInstance) {
+        const PlayObjectData* kind = _playData->getObjectData(objectId);
+        const PlayVariableData* single =
+            kind ? kind->getVariableData(PlayObjectData::SingleInstanceIDId) : nullptr;
+        if (!single || !std::isfinite(single->getValue()))
+            return found;
+        qualifier = static_cast<int>(single->getValue());
+        if (qualifier < 1)
+            return found;
+    }
+    if (qualifier != kAllInstances && qualifier < 1)
+        return found;
+    for (PlayObjectData* instance : scenePlayObjects(objectId)) {
+        if (qualifier == kAllInstances) {
+            found.push_back(instance);
+        } else if (instance->getInstanceId() == qualifier) {
+            found.push_back(instance);
+            break;
+        }
+    }
+    return found;
+}
+
+std::vector<PlayObjectData*> GameManager::scenePlayObjects(int objectId) const
+{
+    std::vector<PlayObjectData*> found;
+    cocos2d::__Array* objects = getTargetObjectListByObjectId(objectId);
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = static_cast<vexa::Object*>(objects->getObjectAtIndex(i));
+        if (PlayObjectData* play = object->getPlayObjectData())
+            found.push_back(play);
+    }
+    return found;
+}
+
+cocos2d::__Array* GameManager::sceneObjects() const
+{
+    auto* objects = cocos2d::__Array::create();
+    if (_currentScene) {
+        objects->addObjectsFromArray(_currentScene->getObjectAll(0));
+        objects->addObjectsFromArray(_currentScene->getObjectAll(1));
+    }
+    return objects;
+}
+
+vexa::Object* GameManager::getTargetObjectByInstanceId(int instanceId) const
+{
+    cocos2d::__Array* objects = sceneObjects();
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = dynamic_cast<vexa::Object*>(objects->getObjectAtIndex(i));
+        if (object && object->getInstanceId() == instanceId)
+            return object;
+    }
+    return nullptr;
+}
+
+void GameManager::checkRequestVariableAndSwitch()
+{
+    if (!_playData)
+        return;
+    cocos2d::__Array* objects = sceneObjects();
+    PlaySwitchData* init = _playData->getCommonSwitchData(PlayData::InitId);
+    if (init && init->getValue()) {
+        _playData->reset();
+        for (ssize_t i = 0; i < objects->count(); ++i) {
+            auto* object = dynamic_cast<vexa::Object*>(objects->getObjectAtIndex(i));
+            if (object && object->getPlayObjectData())
+                object->getPlayObjectData()->reset();
+        }
+        init->setValue(false);
+    }
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = dynamic_cast<vexa::Object*>(objects->getObjectAtIndex(i));
+        PlayObjectData* play = object ? object->getPlayObjectData() : nullptr;
+        PlaySwitchData* disabled = play ? play->getSwitchData(PlayObjectData::DisabledId) : nullptr;
+        if (!disabled)
+            continue;
+        if (disabled->getValue() && object->isVisible()) {
+            object->setVisible(false);
+            object->removeParticles(-2);
+        } else if (!disabled->getValue() && !object->isVisible()) {
+            object->setVisible(true);
+        }
+    }
+}
+
+void GameManager::getSwitchVariableDataList(int qualifier, int objectId, int id, bool isSwitch,
+                                            cocos2d::__Array* out) const
+{
+    if (!out || !_playData)
+        return;
+    const auto add = [&](cocos2d::Ref* entry) {
+        if (entry)
+            out->addObject(entry);
+    };
+    if (objectId == PlayData::COMMON_PLAY_DATA_ID) {
+        if (isSwitch)
+            add(_playData->getCommonSwitchData(id));
+        else
+            add(_playData->getCommonVariableData(id));
+        return;
+    }
+    for (PlayObjectData* instance : addressedObjects(objectId, qualifier)) {
+        if (isSwitch)
+            add(instance->getSwitchData(id));
+        else
+            add(instance->getVariableData(id));
+    }
+}
+
+bool GameManager::checkSwitchCondition(int condition, bool value, int state)
+{
+    switch (condition) {
+    case 0: return value;
+    case 1: return !value;
+    case 2: return state == PlaySwitchData::SwitchedOn;
+    case 3: return state == PlaySwitchData::SwitchedOff;
+    default: return false;
+    }
+}
+
+bool GameManager::checkVariableCondition(int compareValueType, double value, int compareOperator,
+                                         double compareValue, int qualifier, int objectId, int variableId) const
+{
+    double right = kNoValue;
+    if (compareValueType == 0) {
+        right = compareValue;
+    } else if (compareValueType == 1) {
+        auto* found = cocos2d::__Array::create();
+        getSwitchVariableDataList(qualifier, objectId, variableId, false, found);
+        if (auto* variable = found->count() ? dynamic_cast<PlayVariableData*>(found->getObjectAtIndex(0)) : nullptr)
+            right = variable->getValue();
+    }
+    const bool leftNone = std::isnan(value);
+    const bool rightNone = std::isnan(right);
+    if (leftNone || rightNone) {
+        switch (compareOperator) {
+        case 1: case 2: case 3: return leftNone && rightNone;
+        case 5: return leftNone != rightNone;
+        default: return false;
+        }
+    }
+    switch (compareOperator) {
+    case 0: return value < right;
+    case 1: return value <= right;
+    case 2: return value == right;
+    case 3: return value >= right;
+    case 4: return value > right;
+    case 5: return value != right;
+    default: return false;
+    }
+}
+
+void GameManager::assignSwitchData(int assign, PlaySwitchData* target)
+{
+    if (!target)
+        return;
+    switch (assign) {
+    case 0: target->setValue(true); break;
+    case 1: target->setValue(false); break;
+    case 2: target->setValue(!target->getValue()); break;
+    default: break;
+    }
+}
+
+void GameManager::assignVariableData(int assignOperator, PlayVariableData* target, double operand)
+{
+    if (!target)
+        return;
+    const double a = target->getValue();
+    double result = 0.0;
+    switch (assignOperator) {
+    case 0: result = operand; break;
+    case 1: result = a + operand; break;
+    case 2: result = a - operand; break;
+    case 3: result = a * operand; break;
+    case 4: result = operand == 0.0 ? kNoValue : a / operand; break;
+    case 5: {
+        const double divisor = std::trunc(operand);
+        result = divisor == 0.0 || std::isnan(divisor) ? kNoValue : std::fmod(std::trunc(a), divisor);
+        break;
+    }
+    default: return;
+    }
+    target->setValue(result);
+}
+
+double GameManager::assignOperand(const vexa::data::SwitchVariableAssignData& record) const
+{
+    switch (record.getVariableAssignValueType()) {
+    case 0:
+        return record.getAssignValue();
+    case 1: {
+        const int objectId = record.getAssignVariableObjectId();
+        if (objectId == PlayData::COMMON_PLAY_DATA_ID) {
+            const PlayVariableData* variable = _playData->getCommonVariableData(record.getAssignVariableId());
+            return variable ? variable->getValue() : kNoValue;
+        }
+        const int qualifier = record.getAssignVariableQualifierId();
+        if (qualifier == kAllInstances)
+            return kNoValue;
+        const auto instances = addressedObjects(objectId, qualifier);
+        const PlayVariableData* variable =
+            instances.empty() ? nullptr : instances.front()->getVariableData(record.getAssignVariableId());
+        return variable ? variable->getValue() : kNoValue;
+    }
+    case 2:
+        return vexa::Random::randomInt(record.getRandomMin(), record.getRandomMax());
+    case 3:
+        return evaluateAssignScript(record.getAssignScript());
+    default:
+        return kNoValue;
+    }
+}
+
+double GameManager::evaluateAssignScript(const char* script)
+{
+    if (!script || !*script)
+        return kNoValue;
+    auto* core = cocos2d::ScriptingCore::getInstance();
+    if (core->isStarted()) {
+        const std::string source = std::string("(function(){ return (") + script + "\n); })()";
+        JSContext* cx = core->getGlobalContext();
+        JS::RootedValue result(cx);
+        if (core->evalString(source.c_str(), &result)) {
+            if (result.isNumber())
+                return result.toNumber();
+            return kNoValue;
+        }
+    }
+    vexa::DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog(
+        "Runtime error in switchVariableChange(script: %s).", script);
+    return kNoValue;
+}
+
+void GameManager::calcSwichVariableChange(cocos2d::__Array* assignments)
+{
+    if (!assignments || !_playData)
+        return;
+    for (ssize_t i = 0; i < assignments->count(); ++i) {
+        auto* record = dynamic_cast<vexa::data::SwitchVariableAssignData*>(assignments->getObjectAtIndex(i));
+        if (!record)
+            continue;
+        if (record->getSwtch()) {
+            const int objectId = record->getSwitchObjectId();
+            if (objectId == PlayData::COMMON_PLAY_DATA_ID) {
+                assignSwitchData(record->getSwitchValue(), _playData->getCommonSwitchData(record->getSwitchId()));
+                continue;
+            }
+            for (PlayObjectData* instance : addressedObjects(objectId, record->getSwitchQualifierId()))
+                assignSwitchData(record->getSwitchValue(), instance->getSwitchData(record->getSwitchId()));
+            continue;
+        }
+        const double operand = assignOperand(*record);
+        const int objectId = record->getVariableObjectId();
+        if (objectId == PlayData::COMMON_PLAY_DATA_ID) {
+            assignVariableData(record->getVariableAssignOperator(),
+                               _playData->getCommonVariableData(record->getVariableId()), operand);
+            continue;
+        }
+        for (PlayObjectData* instance : addressedObjects(objectId, record->getVariableQualifierId()))
+            assignVariableData(record->getVariableAssignOperator(), instance->getVariableData(record->getVariableId()),
+                               operand);
+    }
+}
+
+void GameManager::calcObjectActionProgram(cocos2d::__Array* programs)
+{
+    for (ssize_t i = 0; programs && i < programs->count(); ++i) {
+        auto* program = dynamic_cast<vexa::data::ObjectActionExcecData*>(programs->getObjectAtIndex(i));
+        if (!program)
+            continue;
+        const int actionId = program->getActionBox() ? program->getActionId() : program->getCommonActionId();
+        cocos2d::__Array* objects = getTargetObjectListByObjectId(program->getObjectId());
+        int qualifier = program->getQualifierId();
+        if (qualifier == kAllInstances) {
+            for (ssize_t j = 0; j < objects->count(); ++j) {
+                auto* object = static_cast<vexa::Object*>(objects->getObjectAtIndex(j));
+                if (vexa::ObjectAction* action = object->playAction(actionId, object->getDispDirection(), -1, false))
+                    action->update(0.0f);
+            }
+            continue;
+        }
+        if (qualifier == kSingleInstance) {
+            const auto single = addressedObjects(program->getObjectId(), kSingleInstance);
+            qualifier = single.empty() ? 0 : single.front()->getInstanceId();
+        }
+        if (qualifier < 1)
+            continue;
+        for (ssize_t j = 0; j < objects->count(); ++j) {
+            auto* object = static_cast<vexa::Object*>(objects->getObjectAtIndex(j));
+            if (object->getInstanceId() != qualifier)
+                continue;
+            vexa::ObjectAction* action = object->setup(actionId, object->getDispDirection(), -1, false);
+            if (action && action->getObjectActionData() && action->getObjectActionData()->getJumpable())
+                object->setJumpActionFlag(true);
+            if (action)
+                action->updateOtherExecAction();
+            break;
+        }
+    }
+}
+
+cocos2d::__Array* GameManager::getTargetObjectListByObjectId(int objectId) const
+{
+    auto* found = cocos2d::__Array::create();
+    cocos2d::__Array* objects = sceneObjects();
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = dynamic_cast<vexa::Object*>(objects->getObjectAtIndex(i));
+        if (object && object->getObjectData() && static_cast<int>(object->getObjectData()->getId()) == objectId)
+            found->addObject(object);
+    }
+    return found;
+}
+
+// --- Interface texts ---------------------------------------------------------------------------
+
+namespace {
+
+struct LocaleText {
+    std::string locale;
+    std::string text;
+};
+using TranslationMap = std::map<std::string, std::map<std::string, std::vector<LocaleText>>>;
+
+TranslationMap& translationMap()
+{
+    static TranslationMap map;
+    return map;
+}
+
+void buildTranslationMap(TranslationMap& map)
+{
+    const char* const* cursor = vexa::kTranslationTable;
+    while (const char* context = *cursor++) {
+        auto& rows = map[context];
+        while (const char* source = *cursor++) {
+            std::vector<LocaleText> texts;
+            while (const char* locale = *cursor++) {
+                const char* text = *cursor++;
+                texts.push_back({locale, text ? text : ""});
+                if (!text)
+                    break;
+            }
+            rows.emplace(source, std::move(texts)); // the first row of a repeated text wins
+        }
+    }
+}
+
+} // namespace
+
+const char* GameManager::tr(const char* text, const char* context)
+{
+    if (!text)
+        return "";
+    TranslationMap& map = translationMap();
+    if (map.empty())
+        buildTranslationMap(map);
+    auto rows = map.find(context ? context : "");
+    if (rows == map.end())
+        rows = map.find("");
+    if (rows == map.end())
+        return text;
+    const auto row = rows->second.find(text);
+    if (row == rows->second.end())
+        return text;
+    const std::string locale = s_instance ? s_instance->getEditorLocale() : std::string("en_US");
+    for (const LocaleText& entry : row->second) {
+        if (entry.locale == locale)
+            return entry.text.c_str();
+    }
+    const std::string language = locale.substr(0, 2);
+    for (const LocaleText& entry : row->second) {
+        if (entry.locale == language)
+            return entry.text.c_str();
+    }
+    return text;
+}
+
+// --- Save data ---------------------------------------------------------------------------------
+
+namespace {
+
+rapidjson::Value number(double value)
+{
+    return std::isfinite(value) ? rapidjson::Value(value) : rapidjson::Value(rapidjson::kNullType);
+}
+
+// One placed object of the save; players and created objects name the definition's id apart.
+rapidjson::Value savedObject(vexa::Object* object, const char* idKey, rapidjson::Document::AllocatorType& allocator)
+{
+    rapidjson::Value entry(rapidjson::kObjectType);
+    entry.AddMember(rapidjson::StringRef(idKey), static_cast<int>(object->getObjectData()->getId()), allocator);
+    entry.AddMember("instanceId", object->getInstanceId(), allocator);
+    entry.AddMember("layerId", object->getLayerId(), allocator);
+    entry.AddMember("px", number(object->getPosition().x), allocator);
+    entry.AddMember("py", number(object->getPosition().y), allocator);
+    entry.AddMember("sceneId", object->getSceneData() ? object->getSceneData()->getId() : -1, allocator);
+    entry.AddMember("scenePartsId", static_cast<int>(object->getScenePartsId()), allocator);
+    entry.AddMember("playData", object->getPlayObjectData()->json(allocator), allocator);
+    return entry;
+}
+
+std::string lastFolderName(std::string path)
+{
+    while (!path.empty() && path.back() == '/')
+        path.pop_back();
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+const std::string& GameManager::getSaveFolderPath()
+{
+    if (_saveFolderPath.empty()) {
+        // Beside the program's own data folder, one folder per game: a built game is named after
+        // its folder, which also holds the project data.
+        auto* files = cocos2d::FileUtils::getInstance();
+        std::string game = lastFolderName(getProjectPathFromProjectFile(_projectFilePath));
+        if (game.empty())
+            game = lastFolderName(files->getDefaultResourceRootPath());
+        std::string base = files->getWritablePath();
+        if (!base.empty())
+            base.pop_back();
+        base = base.substr(0, base.rfind('/') + 1);
+        _saveFolderPath = base + (game.empty() ? "player" : game) + "/save/";
+    }
+    return _saveFolderPath;
+}
+
+std::string GameManager::getSaveFilePath(int slot) { return vexa::SaveDataFile::slotPath(getSaveFolderPath(), slot); }
+
+std::optional<int> GameManager::slotOf(int variableId) const
+{
+    const PlayVariableData* variable = _playData ? _playData->getCommonVariableData(variableId) : nullptr;
+    if (!variable)
+        return std::nullopt;
+    const double value = std::trunc(variable->getValue());
+    if (!std::isfinite(value) || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+bool GameManager::takeRequest(int switchId)
+{
+    PlaySwitchData* request = _playData ? _playData->getCommonSwitchData(switchId) : nullptr;
+    if (!request || !request->getValue())
+        return false;
+    request->setValue(false);
+    return true;
+}
+
+rapidjson::Value GameManager::saveSceneData(rapidjson::Document::AllocatorType& allocator) const
+{
+    rapidjson::Value scene(rapidjson::kObjectType);
+    const vexa::data::SceneData* data = _currentScene ? _currentScene->getSceneData() : nullptr;
+    scene.AddMember("sceneId", data ? data->getId() : _nextSceneId, allocator);
+    scene.AddMember("bgShaderList", rapidjson::Value(rapidjson::kArrayType), allocator);
+    scene.AddMember("sceneLayerEffectList", rapidjson::Value(rapidjson::kObjectType), allocator);
+    scene.AddMember("camAnchorX", 0.0, allocator);
+    scene.AddMember("camAnchorY", 0.0, allocator);
+    const vexa::Camera* camera = _currentScene ? _currentScene->getCamera() : nullptr;
+    const auto rotation = [](const vexa::CameraRotation* value) { return value ? value->getValue() : 0.0f; };
+    scene.AddMember("rotation", number(camera ? rotation(camera->getCameraRotationZ()) : 0.0), allocator);
+    scene.AddMember("flipX", number(camera ? rotation(camera->getCameraRotationY()) : 0.0), allocator);
+    scene.AddMember("flipY", number(camera ? rotation(camera->getCameraRotationX()) : 0.0), allocator);
+    const vexa::SceneGravity* gravity = _currentScene ? _currentScene->getGravity() : nullptr;
+    scene.AddMember("gravityX", number(gravity ? gravity->getGravity().x : 0.0), allocator);
+    scene.AddMember("gravityY", number(gravity ? gravity->getGravity().y : 0.0), allocator);
+    scene.AddMember("duration300", gravity ? gravity->getDuration300() : 0, allocator);
+    scene.AddMember("bgmId", -1, allocator);
+    scene.AddMember("bgmLoop", 0, allocator);
+    return scene;
+}
+
+rapidjson::Value GameManager::saveTakeoverStates(rapidjson::Document::AllocatorType& allocator) const
+{
+    rapidjson::Value list(rapidjson::kArrayType);
+    cocos2d::__Array* records = getSceneEndTakeoverStatesObjectList();
+    for (ssize_t i = 0; records && i < records->count(); ++i) {
+        auto* record = dynamic_cast<vexa::ObjectTakeoverStatesData*>(records->getObjectAtIndex(i));
+        if (!record || !record->getPlayObjectData())
+            continue;
+        rapidjson::Value entry(rapidjson::kObjectType);
+        entry.AddMember("id", record->getObjectId(), allocator);
+        entry.AddMember("layerId", record->getSceneLayerId(), allocator);
+        entry.AddMember("px", number(record->getPosition().x), allocator);
+        entry.AddMember("py", number(record->getPosition().y), allocator);
+        entry.AddMember("playData", record->getPlayObjectData()->json(allocator), allocator);
+        entry.AddMember("sceneId", record->getSceneId(), allocator);
+        entry.AddMember("scenePartsId", static_cast<int>(record->getScenePartsId()), allocator);
+        entry.AddMember("actionNo", record->getActionNo(), allocator);
+        entry.AddMember("directionNo", record->getDirectionNo(), allocator);
+        entry.AddMember("dispDirection", record->getDispDirection(), allocator);
+        list.PushBack(entry, allocator);
+    }
+    return list;
+}
+
+rapidjson::Value GameManager::savePlayers(rapidjson::Document::AllocatorType& allocator) const
+{
+    rapidjson::Value players(rapidjson::kObjectType);
+    cocos2d::__Array* objects = _currentScene ? _currentScene->getObjectAllObjType(0, false, 0) : nullptr;
+    for (ssize_t i = 0; objects && i < objects->count(); ++i) {
+        auto* object = dynamic_cast<vexa::Object*>(objects->getObjectAtIndex(i));
+        if (!object || !object->getObjectData() || !object->getPlayObjectData())
+            continue;
+        const std::string name = "instance" + std::to_string(object->getInstanceId());
+        players.AddMember(rapidjson::Value(name.c_str(), allocator), savedObject(object, "objectId", allocator),
+                          allocator);
+    }
+    return players;
+}
+
+rapidjson::Value GameManager::saveCreatedObjects(rapidjson::Document::AllocatorType& allocator) const
+{
+    rapidjson::Value list(rapidjson::kArrayType);
+    cocos2d::__Dictionary* layers = _currentScene ? _currentScene->getSceneLayerList() : nullptr;
+    vexa::data::forEachEntry(layers, [&](cocos2d::Ref* ref, int) {
+        auto* layer = dynamic_cast<vexa::SceneLayer*>(ref);
+        cocos2d::__Array* created = layer ? layer->getCreateObjectList() : nullptr;
+        for (ssize_t i = 0; created && i < created->count(); ++i) {
+            auto* object = dynamic_cast<vexa::Object*>(created->getObjectAtIndex(i));
+            if (!object || !object->getObjectData() || !object->getPlayObjectData())
+                continue;
+            list.PushBack(savedObject(object, "id", allocator), allocator);
+        }
+        return true;
+    });
+    return list;
+}
+
+void GameManager::saveData()
+{
+    const std::optional<int> slot = slotOf(PlayData::FileSlotId);
+    if (!slot || !_playData)
+        return;
+    rapidjson::Document document(rapidjson::kObjectType);
+    auto& allocator = document.GetAllocator();
+    document.AddMember("sceneData", saveSceneData(allocator), allocator);
+    document.AddMember("playData", _playData->saveData(allocator), allocator);
+    document.AddMember("playerDataList", savePlayers(allocator), allocator);
+    document.AddMember("initObjDataList", saveCreatedObjects(allocator), allocator);
+    document.AddMember("initEndTakeoverObjList", saveTakeoverStates(allocator), allocator);
+    document.AddMember("scriptPluginInternals", "{}", allocator);
+    if (!vexa::SaveDataFile::write(getSaveFolderPath(), *slot, document))
+        vexa::DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog(
+            "Runtime error in saveData(slot: %d): the save file could not be written.", *slot);
+}
+
+void GameManager::loadData()
+{
+    const std::optional<int> slot = slotOf(PlayData::FileSlotId);
+    auto document = std::make_unique<rapidjson::Document>();
+    if (!slot || !_playData || !vexa::SaveDataFile::read(getSaveFolderPath(), *slot, *document))
+        return;
+    if (!_playData->loadData((*document)["playData"]))
+        return;
+    _loadSceneId = (*document)["sceneData"]["sceneId"].GetInt();
+    _loadedSave = std::move(document);
+}
+
+bool GameManager::isExistsSaveData()
+{
+    const std::optional<int> slot = slotOf(PlayData::FileSlotId);
+    rapidjson::Document document;
+    return slot && vexa::SaveDataFile::read(getSaveFolderPath(), *slot, document);
+}
+
+void GameManager::copyData()
+{
+    const std::optional<int> source = slotOf(PlayData::FileSlotId);
+    const std::optional<int> destination = slotOf(PlayData::CopyDestinationFileSlotId);
+    if (source && destination && *source != *destination)
+        vexa::SaveDataFile::copy(getSaveFolderPath(), *source, *destination);
+}
+
+void GameManager::deleteData()
+{
+    if (const std::optional<int> slot = slotOf(PlayData::FileSlotId))
+        vexa::SaveDataFile::remove(getSaveFolderPath(), *slot);
+}
+
+void GameManager::checkRequestSave()
+{
+    if (takeRequest(PlayData::SaveFileId))
+        saveData();
+}
+
+void GameManager::checkRequestDelete()
+{
+    if (takeRequest(PlayData::DeleteFileId))
+        deleteData();
+}
+
+void GameManager::checkRequestCopy()
+{
+    if (takeRequest(PlayData::CopyFileId))
+        copyData();
+}
+
+bool GameManager::checkRequestLoad() { return takeRequest(PlayData::LoadFileId) && isExistsSaveData(); }
+
+// --- Game flow ---------------------------------------------------------------------------------
+
+cocos2d::Scene* GameManager::createCanvas(int sceneId, bool /*withLoadingScene*/)
+{
+    cocos2d::Scene* canvas = cocos2d::Scene::createWithPhysics();
+    if (!canvas)
+        return nullptr;
+    _physicsWorld = canvas->getPhysicsWorld();
+    if (_physicsWorld) {
+        _physicsWorld->setIterations(30);
+        _physicsWorld->setGravity(cocos2d::Vec2::ZERO);
+        _physicsWorld->setAutoStep(false);
+    }
+    GameScene* layer = GameScene::create(sceneId);
+    if (!layer)
+        return nullptr;
+    canvas->addChild(layer);
+    setCurrentLayer(layer);
+    return canvas;
+}
+
+int GameManager::chooseStartScene(int sceneId) const
+{
+    if (!_projectData)
+        return -1;
+    const vexa::data::TransitionFlowData* flow = _projectData->getTransitionFlow();
+    cocos2d::__Array* screens = flow ? flow->getFlowScreenList() : nullptr;
+    cocos2d::__Array* links = flow ? flow->getFlowLinkList() : nullptr;
+    const vexa::data::FlowScreenData* start = nullptr;
+    for (ssize_t i = 0; screens && i < screens->count() && !start; ++i) {
+        auto* screen = dynamic_cast<vexa::data::FlowScreenData*>(screens->getObjectAtIndex(i));
+        if (screen && screen->getSceneMenuId() == -1)
+            start = screen;
+    }
+    for (ssize_t i = 0; start && links && i < links->count(); ++i) {
+        auto* link = dynamic_cast<vexa::data::FlowLinkData*>(links->getObjectAtIndex(i));
+        if (!link || link->getPrevScreenId() != start->getId())
+            continue;
+        if (const vexa::data::FlowScreenData* target = flow->getFlowScreenData(link->getNextScreenId()))
+            sceneId = target->getSceneMenuId();
+        break;
+    }
+    if (sceneId >= 0)
+        return sceneId;
+    // The first scene of the project that is no folder, looking into folders in order.
+    std::function<int(cocos2d::__Dictionary*)> first = [&](cocos2d::__Dictionary* scenes) {
+        int found = -1;
+        vexa::data::forEachEntry(scenes, [&](cocos2d::Ref* ref, int) {
+            auto* scene = dynamic_cast<vexa::data::SceneData*>(ref);
+            if (scene)
+                found = scene->getFolder() ? first(scene->getChildren()) : scene->getId();
+            return found < 0;
+        });
+        return found;
+    };
+    return first(_projectData->getSceneList());
+}
+
+bool GameManager::runScene(int sceneId, int createType, bool applyWindowSettings)
+{
+    auto* layer = _currentLayer;
+    vexa::data::SceneData* data = _projectData ? _projectData->getSceneData(sceneId) : nullptr;
+    if (!layer || !data || data->getFolder())
+        return false;
+    vexa::Scene* scene = vexa::Scene::create(data, -1, createType);
+    if (!scene)
+        return false;
+    layer->addChild(scene, 0, kSceneTag);
+    scene->start(layer, applyWindowSettings);
+    setCurrentScene(scene); // the flow keeps the scene it started
+    // The first frame shows the camera at its target.
+    if (vexa::Camera* camera = scene->getCamera()) {
+        const float duration = camera->getMoveDuration();
+        camera->setMoveDuration(0.0f);
+        scene->update(static_cast<float>(cocos2d::Director::getInstance()->getAnimationInterval()));
+        camera->setMoveDuration(duration);
+    }
+    return true;
+}
+
+void GameManager::startProjectData(int sceneId)
+{
+    if (_currentScene)
+        _currentScene->end();
+    setCurrentScene(nullptr);
+    if (sceneId < 0)
+        sceneId = chooseStartScene(sceneId);
+    if (sceneId < 0)
+        return;
+    setNextSceneId(sceneId);
+    if (runScene(sceneId, vexa::Scene::kCreateTypeFirst, true)) {
+        if (auto* game = dynamic_cast<GameScene*>(_currentLayer))
+            game->initCurSceneLinkDataList(sceneId);
+    }
+    vexa::DebugManager::getInstance()->createDisplayData();
+}
+
+void GameManager::restartProjectData()
+{
+    if (!_currentScene)
+        return;
+    const int running = _currentScene->getSceneData() ? _currentScene->getSceneData()->getId() : -1;
+    _currentScene->end();
+    setCurrentScene(nullptr);
+    const int sceneId = chooseStartScene(running);
+    if (auto* game = dynamic_cast<GameScene*>(_currentLayer)) {
+        game->reset();
+        game->initCurSceneLinkDataList(sceneId);
+    }
+    vexa::DebugManager::getInstance()->setDisplayData(nullptr);
+    vexa::DebugManager::getInstance()->setCaptureTexture(nullptr);
+    for (cocos2d::__Array* list : {getPortalTouchedPlayerList(), getSceneChangeReappearObjectList(),
+                                   getNotReappearObjectList(), getCommandReappearObjectList(),
+                                   getSceneEndTakeoverStatesObjectList()})
+        list->removeAllObjects();
+    if (_playData)
+        _playData->reset();
+    setNextSceneId(sceneId);
+    runScene(sceneId, vexa::Scene::kCreateTypeFirst, false);
+    vexa::DebugManager::getInstance()->createDisplayData();
+}
+
+void GameManager::stopProjectData()
+{
+    if (!_projectData)
+        return;
+    if (_currentScene)
+        _currentScene->end();
+    setCurrentScene(nullptr);
+    setProjectData(nullptr);
+    vexa::DebugManager::getInstance()->setDisplayData(nullptr);
+    vexa::DebugManager::getInstance()->setCaptureTexture(nullptr);
+    for (cocos2d::__Array* list : {getPortalTouchedPlayerList(), getSceneChangeReappearObjectList(),
+                                   getNotReappearObjectList(), getCommandReappearObjectList(),
+                                   getSceneEndTakeoverStatesObjectList()})
+        list->removeAllObjects();
+}
+
+void GameManager::startScene(int sceneId)
+{
+    _sceneStateRequest = 1;
+    _requestSceneId = sceneId;
+}
+
+void GameManager::restartScene() { _sceneStateRequest = 2; }
+
+void GameManager::stopScene() { _sceneStateRequest = 3; }
+
+void GameManager::updateSceneState()
+{
+    switch (_sceneStateRequest) {
+    case 1: startProjectData(_requestSceneId); break;
+    case 2: restartProjectData(); break;
+    case 3: stopProjectData(); break;
+    default: return;
+    }
+    _sceneStateRequest = 0;
+}
+
+void GameManager::update(float /*seconds*/)
+{
+    // Play time counts whole seconds of a monotonic clock, so changes of the wall clock do not count.
+    const double now = monotonicSeconds();
+    _timer.get()->laptime();
+    _loadingTimer.get()->laptime();
+    updateSceneState();
+    _currentTime += now - _lastUpdateTime;
+    _lastUpdateTime = now;
+}
+
+// --- Restoring a save --------------------------------------------------------------------------
+
+namespace {
+
+double member(const rapidjson::Value& object, const char* name, double fallback)
+{
+    const auto found = object.FindMember(name);
+    return found != object.MemberEnd() && found->value.IsNumber() ? found->value.GetDouble() : fallback;
+}
+
+int intMember(const rapidjson::Value& object, const char* name, int fallback)
+{
+    const auto found = object.FindMember(name);
+    return found != object.MemberEnd() && found->value.IsInt() ? found->value.GetInt() : fallback;
+}
+
+const rapidjson::Value* arrayMember(const rapidjson::Value& object, const char* name)
+{
+    const auto found = object.FindMember(name);
+    return found != object.MemberEnd() && found->value.IsArray() ? &found->value : nullptr;
+}
+
+/** A saved object's play state set up with its definition; null for one that does not read. */
+PlayObjectData* savedPlayState(const rapidjson::Value& entry, vexa::data::ObjectData* definition)
+{
+    const auto found = entry.FindMember("playData");
+    if (found == entry.MemberEnd() || !definition)
+        return nullptr;
+    PlayObjectData* play = PlayObjectData::create(found->value);
+    if (play)
+        play->setup(definition);
+    return play;
+}
+
+} // namespace
+
+void GameManager::attachLoadData()
+{
+    if (!_currentScene || !_loadedSave)
+        return;
+    // The document loadData took: the restore never reads the slot (or another one) again.
+    const rapidjson::Document& save = *_loadedSave;
+    vexa::Camera* camera = _currentScene->getCamera();
+    if (camera)
+        camera->update(0.0f);
+    const rapidjson::Value& scene = save["sceneData"];
+    _loadedBgmId = intMember(scene, "bgmId", -1);
+    _loadedBgmLoop = intMember(scene, "bgmLoop", 0) == 1;
+    if (vexa::SceneGravity* gravity = _currentScene->getGravity()) {
+        const double x = member(scene, "gravityX", NAN);
+        const double y = member(scene, "gravityY", NAN);
+        if (std::isfinite(x) && std::isfinite(y))
+            gravity->setGravity(cocos2d::Vec2(static_cast<float>(x), static_cast<float>(y)));
+        gravity->setDuration300(intMember(scene, "duration300", gravity->getDuration300()));
+    }
+    if (camera) {
+        const auto turn = [&](vexa::CameraRotation* rotation, const char* name) {
+            const double value = member(scene, name, NAN);
+            if (rotation && std::isfinite(value))
+                rotation->setValue(static_cast<float>(value), 0.0f);
+        };
+        turn(camera->getCameraRotationZ(), "rotation");
+        turn(camera->getCameraRotationY(), "flipX");
+        turn(camera->getCameraRotationX(), "flipY");
+    }
+    if (const rapidjson::Value* takeovers = arrayMember(save, "initEndTakeoverObjList"))
+        restoreTakeoverStates(*takeovers);
+    if (const rapidjson::Value* created = arrayMember(save, "initObjDataList"))
+        restoreCreatedObjects(*created);
+}
+
+void GameManager::restoreTakeoverStates(const rapidjson::Value& entries)
+{
+    for (const auto& entry : entries.GetArray()) {
+        if (!entry.IsObject())
+            continue;
+        const int objectId = intMember(entry, "id", -1);
+        PlayObjectData* play = savedPlayState(entry, _projectData ? _projectData->getObjectData(objectId) : nullptr);
+        vexa::ObjectTakeoverStatesData* record = play ? vexa::ObjectTakeoverStatesData::create(play) : nullptr;
+        const double x = member(entry, "px", NAN);
+        const double y = member(entry, "py", NAN);
+        if (!record || !std::isfinite(x) || !std::isfinite(y))
+            continue; // an object the project no longer has, or a broken entry
+        record->setObjectId(objectId);
+        record->setSceneId(intMember(entry, "sceneId", -1));
+        record->setSceneLayerId(intMember(entry, "layerId", 0));
+        record->setScenePartsId(static_cast<unsigned int>(intMember(entry, "scenePartsId", -1)));
+        record->setActionNo(intMember(entry, "actionNo", -1));
+        record->setDirectionNo(intMember(entry, "directionNo", -1));
+        record->setDispDirection(intMember(entry, "dispDirection", 0));
+        record->setPosition(cocos2d::Vec2(static_cast<float>(x), static_cast<float>(y)));
+        getSceneEndTakeoverStatesObjectList()->addObject(record);
+    }
+}
+
+void GameManager::restoreCreatedObjects(const rapidjson::Value& entries)
+{
+    // Each saved object goes to the first object of its kind on its layer that was built for the
+    // scene and has no saved state yet; entries for layers or kinds the scene lacks are skipped.
+    vexa::data::forEachEntry(_currentScene->getSceneLayerList(), [&](cocos2d::Ref* ref, int) {
+        auto* layer = dynamic_cast<vexa::SceneLayer*>(ref);
+        cocos2d::__Array* created = layer ? layer->getCreateObjectList() : nullptr;
+        if (!created)
+            return true;
+        std::vector<cocos2d::Ref*> matched;
+        for (const auto& entry : entries.GetArray()) {
+            if (!entry.IsObject() || intMember(entry, "layerId", -1) != layer->getLayerId())
+                continue;
+            const int objectId = intMember(entry, "id", -1);
+            const double x = member(entry, "px", NAN);
+            const double y = member(entry, "py", NAN);
+            for (ssize_t i = 0; i < created->count(); ++i) {
+                auto* object = dynamic_cast<vexa::Object*>(created->getObjectAtIndex(i));
+                if (!object || !object->getObjectData() || static_cast<int>(object->getObjectData()->getId()) != objectId
+                    || std::find(matched.begin(), matched.end(), object) != matched.end())
+                    continue;
+                if (PlayObjectData* play = savedPlayState(entry, object->getObjectData()))
+                    object->setPlayObjectData(play);
+                if (std::isfinite(x) && std::isfinite(y))
+                    object->setPosition(cocos2d::Vec2(static_cast<float>(x), static_cast<float>(y)));
+                matched.push_back(object);
+                _currentScene->forceUpdateObjectInstanceId(intMember(entry, "instanceId", 0));
+                break;
+            }
+        }
+        return true;
+    });
+}
+
+// --- Action log --------------------------------------------------------------------------------
+
+std::string GameManager::getActionLogPath()
+{
+    const std::string& save = getSaveFolderPath();
+    return save.substr(0, save.size() - std::string("save/").size()) + "action_log.txt";
+}
+
+namespace {
+
+std::string actionLogLine(std::string message, bool timeStamp)
+{
+    if (timeStamp) {
+        const std::time_t now = std::time(nullptr);
+        std::tm local {};
+        localtime_r(&now, &local);
+        char stamp[64];
+        std::snprintf(stamp, sizeof(stamp), "[%d/%02d/%02d %02d:%02d:%02d] ", local.tm_year + 1900, local.tm_mon + 1,
+                      local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+        message = stamp + message;
+    }
+    return message + "\n";
+}
+
+void writeLog(const std::string& path, const std::string& line, const char* mode)
+{
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    auto* files = cocos2d::FileUtils::getInstance();
+    if (!folder.empty() && !files->isDirectoryExist(folder))
+        files->createDirectory(folder);
+    if (FILE* file = std::fopen(path.c_str(), mode)) {
+        std::fwrite(line.data(), 1, line.size(), file);
+        std::fclose(file);
+    }
+}
+
+} // namespace
+
+void GameManager::writeActionLog(std::string message, bool timeStamp)
+{
+    writeLog(getActionLogPath(), actionLogLine(std::move(message), timeStamp), "wb");
+}
+
+void GameManager::addActionLog(std::string message, bool timeStamp)
+{
+    writeLog(getActionLogPath(), actionLogLine(std::move(message), timeStamp), "ab");
 }

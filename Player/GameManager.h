@@ -1,22 +1,71 @@
 #pragma once
 
-#include "base/CCRef.h"
+#include "Timer.h"
 
+#include "base/CCArray.h"
+#include "data/MoveSettingData.h"
+#include "data/RecordFactory.h"
+#include "data/RecordMacros.h"
+
+#include <rapidjson/document.h>
+
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+namespace cocos2d {
+class Layer;
+class Scene;
+class PhysicsWorld;
+} // namespace cocos2d
 
 namespace vexa {
+class Object;
+class Scene;
 namespace data {
 class PlayData;
+class PlayObjectData;
+class PlaySwitchData;
+class PlayVariableData;
 class ProjectData;
+class SceneData;
+class SwitchVariableAssignData;
 } // namespace data
 } // namespace vexa
 
 /**
- * The runtime's central singleton: the loaded project, its play state and the program's
- * identity. Created on first use during launch, freed by purge at shutdown.
+ * The runtime's central singleton: the loaded project and its play state, the running scene and
+ * the state that scene changes, portals and loading share, the lists kept across scene changes,
+ * and the one implementation of switch and variable addressing. Created on first use during
+ * launch, freed by purge at shutdown.
  */
 class GameManager : public cocos2d::Ref {
 public:
+    /** A player (number 1 to 4) that arrives through a portal and is not created at a start point. */
+    class IgnoreCreateObjectData : public cocos2d::Ref {
+    public:
+        static IgnoreCreateObjectData* create(int playerNo, int objectId)
+        {
+            return vexa::data::createRecord<IgnoreCreateObjectData>(playerNo, objectId);
+        }
+        VEXA_VALUE(int, PlayerNo, 0)
+        VEXA_VALUE(int, ObjectId, 0)
+
+    protected:
+        IgnoreCreateObjectData() = default;
+        virtual bool init(int playerNo, int objectId)
+        {
+            setPlayerNo(playerNo);
+            setObjectId(objectId);
+            return true;
+        }
+
+    private:
+        VEXA_RECORD
+    };
+
     static GameManager* getInstance();
     /** Tears the runtime down and frees the manager; nothing when it does not exist. */
     static void purge();
@@ -32,10 +81,143 @@ public:
      */
     bool loadJsonFile(const std::string& path);
 
+    // The running scene and its canvas.
     vexa::data::ProjectData* getProjectData() const { return _projectData; }
     void setProjectData(vexa::data::ProjectData* projectData);
     vexa::data::PlayData* getPlayData() const { return _playData; }
     void setPlayData(vexa::data::PlayData* playData);
+    /** The running scene, which registers itself when it starts and clears the entry when it stops. */
+    vexa::Scene* getCurrentScene() const { return _currentScene; }
+    void setCurrentScene(vexa::Scene* scene);
+    /** The layer of the canvas to which the running scene is added. */
+    cocos2d::Layer* getCurrentLayer() const { return _currentLayer; }
+    void setCurrentLayer(cocos2d::Layer* layer);
+    cocos2d::PhysicsWorld* getPhysicsWorld() const { return _physicsWorld; }
+    float getAirResistance() const { return _airResistance; }
+    void setAirResistance(float value) { _airResistance = value; }
+    /** Steps the physics world and slows bodies by air drag; the running scene calls it once per full tick. */
+    void updatePhysics(float seconds);
+    int getPhysicsIterations() const;
+    void setPhysicsIterations(int iterations);
+    /** Gravity in metres per second² along the angle (clockwise from up). */
+    void setGravity(float gravity, float degree);
+    bool getAlivePhysicsObj() const { return _alivePhysicsObj; }
+    /** Loads ahead the images and sounds that the scene uses. */
+    void preloadSceneData(vexa::data::SceneData* sceneData);
+
+    // Scene changes.
+    bool isSceneChanging() const { return getIsPortalMoving() || getIsSceneMoving(); }
+    int getPrevSceneId() const { return _prevSceneId; }
+    int getNextSceneId() const { return _nextSceneId; }
+    /** prev := the former next, next := id; answers the new prev. */
+    int setNextSceneId(int id);
+    VEXA_VALUE(bool, NeedTerminateScene, false)
+    VEXA_VALUE(bool, NeedPortalMove, false)
+    VEXA_VALUE(bool, NeedSceneChange, false)
+    VEXA_RETAIN(vexa::data::MoveSettingData, PortalData)
+    /** Array of `vexa::PortalTouchedData`: the players a portal move carries. */
+    VEXA_RETAIN(cocos2d::__Array, PortalTouchedPlayerList)
+    VEXA_VALUE(bool, IsPortalMoving, false)
+    VEXA_VALUE(bool, IsSceneMoving, false)
+
+public:
+    // Object lists kept across scene changes, read and written by the scene layers.
+    VEXA_RETAIN(cocos2d::__Array, SceneChangeReappearObjectList)
+    VEXA_RETAIN(cocos2d::__Array, NotReappearObjectList)
+    VEXA_RETAIN(cocos2d::__Array, CommandReappearObjectList)
+    /** `vexa::ObjectTakeoverStatesData` collected at scene ends for the next scene's layers. */
+    VEXA_RETAIN(cocos2d::__Array, SceneEndTakeoverStatesObjectList)
+    /** `IgnoreCreateObjectData` of the players that arrive through a portal. */
+    VEXA_RETAIN(cocos2d::__Array, IgnoreCreatePlayerList)
+
+public:    /** Drops the scene-end take-over records of that scene and layer. */
+    void removeTakeoverStatesObject(int sceneId, int layerId);
+
+    // Switches and variables, addressed by object id (0 the common ones), qualifier (an instance
+    // id, −1 the single instance, −2 all instances) and id.
+    /** Appends the `PlaySwitchData` or `PlayVariableData` named; nothing when none exists. */
+    void getSwitchVariableDataList(int qualifier, int objectId, int id, bool isSwitch, cocos2d::__Array* out) const;
+    /** Switch condition 0 on, 1 off, 2 turned on, 3 turned off; state as `PlaySwitchData::isState`. */
+    static bool checkSwitchCondition(int condition, bool value, int state);
+    /**
+     * Compares value with a constant (type 0), another variable (1) or no value (2) by operator
+     * 0 <, 1 <=, 2 ==, 3 >=, 4 >, 5 !=. No value is NaN: <=, == and >= hold when both sides
+     * have none, != when exactly one has none.
+     */
+    bool checkVariableCondition(int compareValueType, double value, int compareOperator, double compareValue,
+                                int qualifier, int objectId, int variableId) const;
+    /** Applies an array of `SwitchVariableAssignData` in order. */
+    void calcSwichVariableChange(cocos2d::__Array* assignments);
+    /** 0 on, 1 off, 2 toggle. */
+    static void assignSwitchData(int assign, vexa::data::PlaySwitchData* target);
+    /** 0 set, 1 add, 2 subtract, 3 multiply, 4 divide, 5 remainder (of the integer parts). */
+    static void assignVariableData(int assignOperator, vexa::data::PlayVariableData* target, double operand);
+    /** Makes the objects that an array of `ObjectActionExcecData` names run their action. */
+    void calcObjectActionProgram(cocos2d::__Array* programs);
+    /** A new array of the running scene's objects of that definition, in scene order. */
+    cocos2d::__Array* getTargetObjectListByObjectId(int objectId) const;
+    vexa::Object* getTargetObjectByInstanceId(int instanceId) const;
+    /** Once per tick: the "Init" switch resets the play state; "Disabled" objects are hidden. */
+    void checkRequestVariableAndSwitch();
+
+    // The game's flow: the canvas (an engine scene with physics holding the game layer), the
+    // start scene, and requests served at the next frame.
+    /** The engine scene of a new canvas for the scene id; it becomes the current layer's parent. */
+    cocos2d::Scene* createCanvas(int sceneId, bool withLoadingScene);
+    /** The scene the game starts with: the flow's start link, else the first scene of the project; −1 none. */
+    int chooseStartScene(int sceneId) const;
+    /** Starts the scene (the chosen start scene for a negative id) on the current layer. */
+    void startProjectData(int sceneId);
+    /** Ends the running scene and starts the game's start scene again with reset play data. */
+    void restartProjectData();
+    void stopProjectData();
+    void startScene(int sceneId);
+    void restartScene();
+    void stopScene();
+    void update(float seconds);
+    /** Whole seconds of play, from a monotonic clock. */
+    double getCurrentTime() const { return _currentTime; }
+
+    // Save data in numbered slots: the slot is common variable 12 ("File slot"; 13 the copy
+    // destination), truncated; a slot that is not a number or lies outside the int range is ignored.
+    /** The save folder, ending in "save/": in the XDG data folder, under the game's folder name. */
+    const std::string& getSaveFolderPath();
+    void setSaveFolderPath(const std::string& path) { _saveFolderPath = path; }
+    std::string getSaveFilePath(int slot);
+    /** Writes the running state into the slot; a failure reaches the execution log. */
+    void saveData();
+    /** Takes the slot's save into the play data and the load scene id; a missing or broken save changes nothing. */
+    void loadData();
+    bool isExistsSaveData();
+    void copyData();
+    void deleteData();
+    void checkRequestSave();
+    void checkRequestDelete();
+    void checkRequestCopy();
+    /** True when a load was requested and the slot holds a readable save. */
+    bool checkRequestLoad();
+    /** Bends the scene just built for a loaded save towards the saved one: gravity, camera, objects. */
+    void attachLoadData();
+    /** The save document that the last loadData took, for restoring the scene from it; null when none. */
+    const rapidjson::Document* getLoadedSaveDocument() const { return _loadedSave.get(); }
+    int getLoadSceneId() const { return _loadSceneId; }
+    void setLoadSceneId(int id) { _loadSceneId = id; }
+    int getLoadedBgmId() const { return _loadedBgmId; }
+    void setLoadedBgmId(int id) { _loadedBgmId = id; }
+    bool getLoadedBgmLoop() const { return _loadedBgmLoop; }
+    void setLoadedBgmLoop(bool loop) { _loadedBgmLoop = loop; }
+
+    // The plain log "action_log.txt" in the program's data folder (beside the save folder).
+    std::string getActionLogPath();
+    /** The file afterwards holds this one line. */
+    void writeActionLog(std::string message, bool timeStamp);
+    /** Appends one line; a line that cannot be written is lost without stopping the game. */
+    void addActionLog(std::string message, bool timeStamp);
+
+    /** The interface text in the player's language; the text itself without a translation. */
+    static const char* tr(const char* text, const char* context);
+
+    // Identity and play time.
     const std::string& getProjectFilePath() const { return _projectFilePath; }
     void setProjectFilePath(const std::string& path) { _projectFilePath = path; }
     const std::string& getAppName() const { return _appName; }
@@ -44,16 +226,59 @@ public:
     void setAppVersion(const std::string& version) { _appVersion = version; }
     std::string getEditorLocale() const { return _editorLocale; }
     void setEditorLocale(std::string locale) { _editorLocale = std::move(locale); }
+    vexa::Timer* getTimer() const { return _timer.get(); }
+    vexa::Timer* getLoadingTimer() const { return _loadingTimer.get(); }
 
 protected:
-    GameManager() = default;
+    GameManager();
     ~GameManager() override;
 
 private:
+    /** The play data of the running scene's instances that (object id, qualifier) names. */
+    std::vector<vexa::data::PlayObjectData*> addressedObjects(int objectId, int qualifier) const;
+    /** The play data of the running scene's instances of that object, in scene order. */
+    std::vector<vexa::data::PlayObjectData*> scenePlayObjects(int objectId) const;
+    void applyAirDrag();
+    cocos2d::__Array* sceneObjects() const;
+    void updateSceneState();
+    /** Builds and starts the scene on the current layer; false when it cannot be built. */
+    bool runScene(int sceneId, int createType, bool applyWindowSettings);
+    std::optional<int> slotOf(int variableId) const;
+    /** Turns the common switch off when it is on; answers whether it was on. */
+    bool takeRequest(int switchId);
+    rapidjson::Value saveSceneData(rapidjson::Document::AllocatorType& allocator) const;
+    rapidjson::Value savePlayers(rapidjson::Document::AllocatorType& allocator) const;
+    rapidjson::Value saveCreatedObjects(rapidjson::Document::AllocatorType& allocator) const;
+    void restoreTakeoverStates(const rapidjson::Value& entries);
+    void restoreCreatedObjects(const rapidjson::Value& entries);
+    rapidjson::Value saveTakeoverStates(rapidjson::Document::AllocatorType& allocator) const;
+    double assignOperand(const vexa::data::SwitchVariableAssignData& record) const;
+    static double evaluateAssignScript(const char* script);
+
     vexa::data::ProjectData* _projectData = nullptr;
     vexa::data::PlayData* _playData = nullptr;
+    vexa::Scene* _currentScene = nullptr;
+    cocos2d::Layer* _currentLayer = nullptr;
+    cocos2d::PhysicsWorld* _physicsWorld = nullptr;
+    float _airDensity = 1.225f;
+    float _dragCoefficient = 0.05f;
+    float _airResistance = 0.0f;
+    bool _alivePhysicsObj = false;
+    int _prevSceneId = -1;
+    int _nextSceneId = -1;
     std::string _projectFilePath;
     std::string _appName;
     std::string _appVersion;
-    std::string _editorLocale;
+    std::string _editorLocale = "en_US";
+    std::string _saveFolderPath;
+    std::unique_ptr<rapidjson::Document> _loadedSave;
+    int _loadSceneId = -1;
+    int _sceneStateRequest = 0;
+    int _requestSceneId = -1;
+    double _currentTime = 0.0;
+    double _lastUpdateTime = 0.0;
+    int _loadedBgmId = -1;
+    bool _loadedBgmLoop = false;
+    vexa::data::Retained<vexa::Timer> _timer;
+    vexa::data::Retained<vexa::Timer> _loadingTimer;
 };

@@ -35,6 +35,30 @@ void CreateItemCommand::redoT()
     if (mNewId < 0)
         mNewId = list->getUnusedId();
     insert(list, record, mName, false, parent, position);
+    finishRecord(record);
+}
+
+template<class T>
+void CreateItemCommand::finishRecord(T *)
+{
+}
+
+// A new object stands in its own physics layout as the part 99999998, which no list shows.
+// Made here, so that undo and redo keep it with the object.
+template<>
+void CreateItemCommand::finishRecord(ObjectData *record)
+{
+    record->physicsPartList.root.folder = true;
+    auto *part = new ScenePartData();
+    part->setId(ObjectData::kSelfPhysicsPartId);
+    part->name = record->getName();
+    part->partType = 0;
+    part->keptJson.insert("priority", 0);
+    part->keptJson.insert("objectId", record->getId());
+    part->keptJson.insert("x", 0.0);
+    part->keptJson.insert("y", 0.0);
+    part->keptJson.insert("layerIndex", 0);
+    record->physicsPartList.items.prepend(part);
 }
 
 template<class T>
@@ -76,6 +100,8 @@ template<>
 void CreateItemCommand::prepareRecord(ScenePartData *record, TreeDataTemplate<ScenePartData> *)
 {
     record->partType = mParams.value("partType", 0).toInt();
+    if (record->partType == 2)
+        record->keptJson.insert("othersType", mParams.value("othersType", 0).toInt());
 }
 
 void CreateItemCommand::redo()

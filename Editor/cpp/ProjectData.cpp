@@ -33,6 +33,7 @@
 #include <QThread>
 
 #include <iterator>
+#include <memory>
 #include <type_traits>
 
 ProjectData *ProjectData::sInstance = nullptr;
@@ -262,8 +263,11 @@ void ProjectData::setProjectFilename(const QString &filename)
             rebase(record->filename);
         for (PluginData *record : mPluginList.items)
             rebase(record->filename);
-        for (QString &path : mAnimParticleImageFilenames)
-            rebase(path);
+        for (int id : mAnimParticleImageList.getIdList()) {
+            AnimParticleImage image = mAnimParticleImageList.image(id);
+            rebase(image.filename);
+            mAnimParticleImageList.setImage(id, image);
+        }
         UndoRedo::changeRemoveFilenamePath(oldPath, newPath);
     }
     if (getProjectName() != oldName)
@@ -671,40 +675,70 @@ void ProjectData::setVoiceDataValue(int id, const QString &propertyName, const Q
     setDataValue(mVoiceList, id, propertyName, value);
 }
 
-namespace {
-
-// The operation keys of the kept input mappings.
-QJsonArray operationKeys(const KeptJson &inputMapping)
-{
-    return inputMapping.value(QString()).toObject().value("operationKeyList").toArray();
-}
-
-} // namespace
-
 QVariantList ProjectData::getOperationKeyIdList() const
 {
     QVariantList ids;
-    const QJsonArray keys = operationKeys(mKeptSettings[KeptInputMapping]);
-    for (const QJsonValue &key : keys)
-        ids.append(key.toObject().value("id").toInt(-1));
+    for (const OperationKey &key : mInputMappingData.operationKeyList)
+        ids.append(key.id);
     return ids;
 }
 
 QVariant ProjectData::getOperationKeyValue(int id, const QString &propertyName) const
 {
-    QJsonObject found { { "id", -1 }, { "name", QString() } };
-    const QJsonArray keys = operationKeys(mKeptSettings[KeptInputMapping]);
-    for (const QJsonValue &key : keys) {
-        if (key.toObject().value("id").toInt(-1) == id) {
-            found = key.toObject();
-            break;
-        }
-    }
-    if (propertyName == QLatin1String("id"))
-        return found.value("id").toInt(-1);
-    if (propertyName == QLatin1String("name"))
-        return found.value("name").toString();
-    return QVariant();
+    static const OperationKey none;
+    const OperationKey *key = mInputMappingData.getOperationKey(id);
+    return (key ? key : &none)->getValue(propertyName);
+}
+
+QVariantList ProjectData::getInputMappingIdList() const
+{
+    QVariantList ids;
+    for (const InputMapping &mapping : mInputMappingData.inputMappingList)
+        ids.append(mapping.id);
+    return ids;
+}
+
+QVariant ProjectData::getInputMappingDataValue(int mappingId, const QString &propertyName) const
+{
+    return mInputMappingData.getValue(mappingId, propertyName);
+}
+
+void ProjectData::setInputMappingDataValue(int mappingId, const QString &propertyName, const QVariant &value)
+{
+    mInputMappingData.setValue(mappingId, propertyName, value);
+}
+
+QString ProjectData::getInputMappingInputName(int controller, int inputId)
+{
+    return InputMappingData::getInputMappingInputName(controller, inputId);
+}
+
+int ProjectData::getInputMappingInputIdByName(int controller, const QString &name)
+{
+    return InputMappingData::getInputMappingInputIdByName(controller, name);
+}
+
+QStringList ProjectData::getInputMappingTemplateNameList()
+{
+    return InputMappingData::getInputMappingTemplateNameList();
+}
+
+QStringList ProjectData::getInputMappingControllerTemplateNameList(int controller)
+{
+    return InputMappingData::getInputMappingControllerTemplateNameList(controller);
+}
+
+QVariantList ProjectData::getInputMappingControllerTemplateInputIdList(int controller)
+{
+    QVariantList ids;
+    for (int id : InputMappingData::getInputMappingControllerTemplateInputIdList(controller))
+        ids.append(id);
+    return ids;
+}
+
+int ProjectData::getMappedPcKeyCode(int inputId)
+{
+    return InputMappingData::getMappedPcKeyCode(inputId);
 }
 
 // Animations are kept as read until they are modelled: every frame reads as no resource.
@@ -1108,6 +1142,9 @@ void ProjectData::unloadProject()
     setGameIcon(QString());
     setGameIconSrcFilename(QString());
     mGameInformationData.clear();
+    mSoundSettingData.clear();
+    mPlayerCharacterData.clear();
+    mInputMappingData = InputMappingData();
     mTransitionFlowData.clear();
     for (KeptJson &setting : mKeptSettings)
         setting = KeptJson();
@@ -1121,7 +1158,7 @@ void ProjectData::unloadProject()
         collection.clear();
         collection.root.children.clear();
     });
-    mAnimParticleImageFilenames.clear();
+    mAnimParticleImageList.clear();
     mVariableSupport.clear();
     mSwitchSupport.clear();
     setTileWidth(24);
@@ -1516,6 +1553,31 @@ QVariant ProjectData::getGameInformationDataValue(const QString &property) const
     return mGameInformationData.getValue(property);
 }
 
+void ProjectData::setGameInformationDataValue(const QString &property, const QVariant &value)
+{
+    mGameInformationData.setValue(property, value);
+}
+
+QVariant ProjectData::getSoundSettingDataValue(const QString &property) const
+{
+    return mSoundSettingData.getValue(property);
+}
+
+void ProjectData::setSoundSettingDataValue(const QString &property, const QVariant &value)
+{
+    mSoundSettingData.setValue(property, value);
+}
+
+QVariant ProjectData::getPlayerCharacterDataValue(int player, const QString &key) const
+{
+    return mPlayerCharacterData.getValue(player, key);
+}
+
+void ProjectData::setPlayerCharacterDataValue(int player, const QString &key, const QVariant &value)
+{
+    mPlayerCharacterData.setValue(player, key, value);
+}
+
 int ProjectData::getConnectionCount() const
 {
     WebSocket *webSocket = WebSocket::instance();
@@ -1845,14 +1907,40 @@ void ProjectData::setPlayerCount(int playerCount)
 
 void ProjectData::setTileWidth(int tileWidth)
 {
-    if (changeProjectSetting("tileWidth", tileWidth))
-        emit tileWidthChanged();
+    if (!changeProjectSetting("tileWidth", tileWidth))
+        return;
+    emit tileWidthChanged();
+    followTileSize(true);
 }
 
 void ProjectData::setTileHeight(int tileHeight)
 {
-    if (changeProjectSetting("tileHeight", tileHeight))
-        emit tileHeightChanged();
+    if (!changeProjectSetting("tileHeight", tileHeight))
+        return;
+    emit tileHeightChanged();
+    followTileSize(false);
+}
+
+void ProjectData::followTileSize(bool width)
+{
+    for (SceneData *scene : qAsConst(mSceneList.items)) {
+        if (width)
+            scene->setTileWidth(mTileWidth);
+        else
+            scene->setTileHeight(mTileHeight);
+    }
+    for (TilesetData *tileset : qAsConst(mTilesetList.items))
+        tileset->resetTileCount();
+}
+
+void ProjectData::followScreenSize(bool width)
+{
+    for (SceneData *scene : qAsConst(mSceneList.items)) {
+        if (width)
+            scene->onFlipScreenWidthChanged();
+        else
+            scene->onFlipScreenHeightChanged();
+    }
 }
 
 void ProjectData::setScreenWidth(int screenWidth)
@@ -1860,6 +1948,7 @@ void ProjectData::setScreenWidth(int screenWidth)
     if (changeProjectSetting("screenWidth", screenWidth)) {
         emit screenWidthChanged();
         emit flipScreenWidthChanged();
+        followScreenSize(true);
     }
 }
 
@@ -1868,6 +1957,7 @@ void ProjectData::setScreenHeight(int screenHeight)
     if (changeProjectSetting("screenHeight", screenHeight)) {
         emit screenHeightChanged();
         emit flipScreenHeightChanged();
+        followScreenSize(false);
     }
 }
 
@@ -1879,10 +1969,14 @@ void ProjectData::setScreenWidthHeight(int screenWidth, int screenHeight)
         emit screenWidthChanged();
     if (changeProjectSetting("screenHeight", screenHeight))
         emit screenHeightChanged();
-    if (mScreenWidth != oldWidth)
+    if (mScreenWidth != oldWidth) {
         emit flipScreenWidthChanged();
-    if (mScreenHeight != oldHeight)
+        followScreenSize(true);
+    }
+    if (mScreenHeight != oldHeight) {
         emit flipScreenHeightChanged();
+        followScreenSize(false);
+    }
 }
 
 void ProjectData::setLoadingSceneId(int sceneId)
@@ -2073,4 +2167,210 @@ void ProjectData::onInvokeAlertRequested(const QString &message)
 {
     qDebug() << kSource << "ProjectData::onInvokeAlertRequested" << __LINE__ << message;
     callApplicationMain("alert", { message, QVariant(), QVariant() });
+}
+
+QString ProjectData::getAnimParticleImageFilename(int id) const
+{
+    if (id < 0 || mAnimParticleImageList.contains(id))
+        return mAnimParticleImageList.getFilename(id);
+    qWarning() << "cpp/ProjectData" << "ProjectData::getAnimParticleImageFilename" << "imageFilename not found" << id;
+    return QString();
+}
+
+// --- tilesets and scenes
+
+namespace {
+
+TilesetData *tilesetOrWarn(const TreeDataTemplate<TilesetData> &tilesets, int id, const char *function)
+{
+    TilesetData *tileset = tilesets.getData(id);
+    if (!tileset)
+        qWarning() << kSource << function << "tilesetData not found" << id;
+    return tileset;
+}
+
+const char *const kTilePayload = "TilesetTile/BasicItemList";
+
+} // namespace
+
+void ProjectData::setTilesetDataValue(int id, const QString &propertyName, const QVariant &value)
+{
+    if (TilesetData *tileset = mTilesetList.getData(id))
+        tileset->setValue(propertyName, value);
+}
+
+QVariant ProjectData::getTilesetTileValueMulti(int id, const QVariant &selection, const QString &propertyName) const
+{
+    if (const TilesetData *tileset = tilesetOrWarn(mTilesetList, id, "ProjectData::getTilesetTileValueMulti"))
+        return tileset->getTileValueMulti(selection, propertyName);
+    return TilesetData().getTileValueMulti(selection, propertyName);
+}
+
+void ProjectData::setTilesetTileValueMulti(int id, const QVariant &selection, const QString &propertyName,
+                                           const QVariant &value)
+{
+    if (TilesetData *tileset = tilesetOrWarn(mTilesetList, id, "ProjectData::setTilesetTileValueMulti"))
+        tileset->setTileValueMulti(selection, propertyName, value);
+}
+
+void ProjectData::copyTilesetTileList(int id, const QList<int> &rectangles)
+{
+    const TilesetData *tileset = tilesetOrWarn(mTilesetList, id, "ProjectData::copyTilesetTileList");
+    const QVariantList rects = TilesetData::rectangles(rectangles);
+    if (!tileset || rects.isEmpty())
+        return;
+    // Blocks are placed relative to the first rectangle's top-left corner.
+    const QVariantList first = rects.first().toList();
+    const int originX = qMin(first[0].toInt(), first[2].toInt());
+    const int originY = qMin(first[1].toInt(), first[3].toInt());
+    QJsonArray blocks;
+    for (const QVariant &rect : rects) {
+        const QVariantList c = rect.toList();
+        const int x0 = qMin(c[0].toInt(), c[2].toInt()), x1 = qMax(c[0].toInt(), c[2].toInt());
+        const int y0 = qMin(c[1].toInt(), c[3].toInt()), y1 = qMax(c[1].toInt(), c[3].toInt());
+        QJsonArray tiles;
+        for (int y = qMax(0, y0); y <= qMin(y1, tileset->vertTileCount() - 1); y++) {
+            for (int x = qMax(0, x0); x <= qMin(x1, tileset->horzTileCount() - 1); x++)
+                tiles.append(QJsonDocument::fromJson(tileset->tileOrDefault(x, y).toJson(true, false).toUtf8()).object());
+        }
+        if (tiles.isEmpty())
+            continue;
+        const QString key = QString("%1,%2,%3,%4").arg(qMax(0, x0) - originX).arg(qMax(0, y0) - originY)
+                                    .arg(qMin(x1, tileset->horzTileCount() - 1) - originX)
+                                    .arg(qMin(y1, tileset->vertTileCount() - 1) - originY);
+        blocks.append(QJsonObject { { "key", key }, { "tileDataList", tiles } });
+    }
+    setMimeData(kTilePayload, QJsonDocument(blocks).toJson(QJsonDocument::Compact));
+}
+
+QList<int> ProjectData::pasteTilesetTileList(int id, const QList<int> &origin)
+{
+    TilesetData *tileset = tilesetOrWarn(mTilesetList, id, "ProjectData::pasteTilesetTileList");
+    if (!tileset)
+        return {};
+    if (origin.size() < 2) {
+        qWarning() << kSource << "ProjectData::pasteTilesetTileList" << "data not sufficient" << origin;
+        return {};
+    }
+    const QJsonDocument payload = QJsonDocument::fromJson(getMimeData(kTilePayload));
+    if (!payload.isArray())
+        return {};
+    const int horz = tileset->horzTileCount();
+    const int vert = tileset->vertTileCount();
+    QList<int> pasted;
+    for (const QJsonValue &blockValue : payload.array()) {
+        const QJsonObject block = blockValue.toObject();
+        const QStringList key = block.value("key").toString().split(',');
+        const QJsonArray tiles = block.value("tileDataList").toArray();
+        if (key.size() != 4)
+            continue;
+        const int left = origin[0] + key[0].toInt(), top = origin[1] + key[1].toInt();
+        const int right = origin[0] + key[2].toInt(), bottom = origin[1] + key[3].toInt();
+        const int clampedLeft = qBound(0, left, horz - 1), clampedRight = qBound(0, right, horz - 1);
+        const int clampedTop = qBound(0, top, vert - 1), clampedBottom = qBound(0, bottom, vert - 1);
+        if (horz > 0 && vert > 0 && clampedLeft <= clampedRight && clampedTop <= clampedBottom && right >= 0
+            && bottom >= 0 && left < horz && top < vert)
+            pasted << clampedLeft << clampedTop << clampedRight << clampedBottom;
+        // Each cell takes the next element; the walk ends with the elements.
+        int element = 0;
+        for (int y = top; y <= bottom && element < tiles.size(); y++) {
+            for (int x = left; x <= right && element < tiles.size(); x++, element++) {
+                if (!tileset->isInGrid(x, y))
+                    continue;
+                std::unique_ptr<TileData> tile(TileData::fromJson(JsonWrapper(tiles.at(element)), x, y));
+                if (tile)
+                    tileset->copyTileDataDetail({ x, y }, *tile, TileData::GroupBasic);
+            }
+        }
+    }
+    return pasted;
+}
+
+void ProjectData::clearTilesetSelectionArea(int id, const QList<int> &rectangles, int detailTabIndex)
+{
+    if (TilesetData *tileset = tilesetOrWarn(mTilesetList, id, "ProjectData::clearTilesetSelectionArea"))
+        tileset->clearTileDataDetail(rectangles, detailTabIndex);
+}
+
+QVariantList ProjectData::getTilesetTileDeleteableInfo(int id, const QList<int> &rectangles) const
+{
+    QVariantList groups { false, false, false };
+    const TilesetData *tileset = tilesetOrWarn(mTilesetList, id, "ProjectData::getTilesetTileDeleteableInfo");
+    if (!tileset)
+        return groups;
+    for (const TilesetData::TilePos &pos : TilesetData::selectedTiles(TilesetData::rectangles(rectangles))) {
+        const TileData *tile = tileset->findTileData(pos.first, pos.second);
+        for (int group = 0; tile && group < groups.size(); group++) {
+            if (!tile->isDefault(group))
+                groups[group] = true;
+        }
+    }
+    return groups;
+}
+
+void ProjectData::setSceneDataValue(int id, const QString &propertyName, const QVariant &value)
+{
+    SceneData *scene = mSceneList.getData(id);
+    if (!scene) {
+        qWarning() << kSource << "ProjectData::setSceneDataValue" << "SceneData not found" << id;
+        return;
+    }
+    if (propertyName == "horzScreenCount")
+        scene->setHorzScreenCount(value.toInt());
+    else if (propertyName == "vertScreenCount")
+        scene->setVertScreenCount(value.toInt());
+    else
+        qWarning() << kSource << "ProjectData::setSceneDataValue" << "invalid property value" << propertyName;
+}
+
+void ProjectData::addSceneLayer(int sceneId)
+{
+    if (SceneData *scene = mSceneList.getData(sceneId))
+        scene->addLayer();
+    else
+        qWarning() << kSource << "ProjectData::addSceneLayer" << "SceneData not found" << sceneId;
+}
+
+void ProjectData::removeSceneLayer(int sceneId, int layerId)
+{
+    if (SceneData *scene = mSceneList.getData(sceneId))
+        scene->removeLayer(layerId);
+    else
+        qWarning() << kSource << "ProjectData::removeSceneLayer" << "SceneData not found" << sceneId;
+}
+
+QString ProjectData::getSceneLayerName(int sceneId, int layerIndex) const
+{
+    const SceneData *scene = mSceneList.getData(sceneId);
+    if (layerIndex == -1)
+        return tr("Top-most");
+    if (layerIndex == -2)
+        return tr("Background");
+    const LayerData *layer = scene && layerIndex >= 0 && layerIndex < scene->layerList.size() ? scene->layerList[layerIndex] : nullptr;
+    return layer ? layer->name() : QString();
+}
+
+int ProjectData::getSceneLayerId(int sceneId, int layerIndex) const
+{
+    const SceneData *scene = mSceneList.getData(sceneId);
+    return scene && layerIndex >= 0 && layerIndex < scene->layerList.size() ? scene->layerList[layerIndex]->id : -1;
+}
+
+bool ProjectData::isTilesetFolder(int tilesetId) const
+{
+    const TreeItem<TilesetData> *node = const_cast<TreeItem<TilesetData> &>(mTilesetList.root).find(tilesetId);
+    return node && node->folder;
+}
+
+bool ProjectData::isTileSizeRefer() const
+{
+    for (const TilesetData *tileset : mTilesetList.items) {
+        if (tileset->isTileSizeRefer())
+            return true;
+    }
+    for (const SceneData *scene : mSceneList.items) {
+        if (scene->isTileUsed())
+            return true;
+    }
+    return false;
 }

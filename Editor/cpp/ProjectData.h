@@ -4,10 +4,14 @@
 #include "DigestTable.h"
 #include "PluginScriptEngine.h"
 #include "ProjectData/AnimOnlyData.h"
+#include "ProjectData/AnimParticleImageListData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/BgmData.h"
 #include "ProjectData/FontData.h"
 #include "ProjectData/GameInformationData.h"
+#include "ProjectData/InputMappingData.h"
+#include "ProjectData/PlayerCharacterData.h"
+#include "ProjectData/SoundSettingData.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/KeptJson.h"
 #include "ProjectData/MovieData.h"
@@ -229,6 +233,11 @@ public:
     void captureIcon(int animationId, int motionId, int directionId, int frameId, int frame);
 
     Q_INVOKABLE QVariant getGameInformationDataValue(const QString &property) const;
+    Q_INVOKABLE void setGameInformationDataValue(const QString &property, const QVariant &value);
+    Q_INVOKABLE QVariant getSoundSettingDataValue(const QString &property) const;
+    Q_INVOKABLE void setSoundSettingDataValue(const QString &property, const QVariant &value);
+    Q_INVOKABLE QVariant getPlayerCharacterDataValue(int player, const QString &key) const;
+    Q_INVOKABLE void setPlayerCharacterDataValue(int player, const QString &key, const QVariant &value);
     Q_INVOKABLE int getConnectionCount() const;
     int getPlayerObjectId() const { return mPlayerObjectId; }
     int getPlayerInstanceId() const { return mPlayerInstanceId; }
@@ -295,18 +304,29 @@ public:
     SwitchVariableSupport<VariableData> &variableSupport() { return mVariableSupport; }
     TransitionFlowData &transitionFlowData() { return mTransitionFlowData; }
     GameInformationData &gameInformationData() { return mGameInformationData; }
+    SoundSettingData &soundSettingData() { return mSoundSettingData; }
+    InputMappingData &inputMappingData() { return mInputMappingData; }
+    PlayerCharacterData &playerCharacterData() { return mPlayerCharacterData; }
 
     // Settings records the editor does not model yet, kept whole as read.
     enum KeptSetting {
-        KeptInputMapping, KeptSoundSetting, KeptPlayerCharacter, KeptActionProgramSetting,
-        KeptAnimParticleImageList, KeptSettingCount
+        KeptActionProgramSetting, KeptSettingCount
     };
     KeptJson &keptSetting(KeptSetting setting) { return mKeptSettings[setting]; }
     // Members of the project data that no part of the editor knows, written back unchanged.
     KeptJson &keptMembers() { return mKeptMembers; }
 
     // Particle images of the animations: file name by particle image id.
-    QMap<int, QString> getAnimParticleImageFilenames() const { return mAnimParticleImageFilenames; }
+    QMap<int, QString> getAnimParticleImageFilenames() const { return mAnimParticleImageList.filenames(); }
+    AnimParticleImageListData &animParticleImageList() { return mAnimParticleImageList; }
+    // The built-in image of a negative id, or the project's image of the id; "" for none.
+    Q_INVOKABLE QString getAnimParticleImageFilename(int id) const;
+    Q_INVOKABLE QList<int> getAnimParticleImageIdList() const { return mAnimParticleImageList.getIdList(); }
+    // A particle animation from a built-in sample, placed by the tree item; its id, or -1.
+    Q_INVOKABLE int addAnimationParticleSample(int treeItemId, const QString &name, const QString &sampleName)
+    {
+        return AnimationData::addParticleSample(treeItemId, name, sampleName);
+    }
 
     // Project-level entry points of the resource trees.
     Q_INVOKABLE QList<int> getSceneIdList() const { return mSceneList.getIdList(); }
@@ -406,6 +426,26 @@ public:
     Q_INVOKABLE QVariant getAnimationDataValue(int id, const QString &propertyName) const { return mAnimationList.getFolderOrDataValue(id, propertyName); }
     Q_INVOKABLE QVariant getSceneDataValue(int id, const QString &propertyName) const { return mSceneList.getFolderOrDataValue(id, propertyName); }
     Q_INVOKABLE QVariant getTilesetDataValue(int id, const QString &propertyName) const { return mTilesetList.getFolderOrDataValue(id, propertyName); }
+    // Tileset and scene edits; an id that names no record logs "tilesetData not found" or
+    // "SceneData not found" and changes nothing. Selections are lists of [x0, y0, x1, y1].
+    Q_INVOKABLE void setTilesetDataValue(int id, const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE QVariant getTilesetTileValueMulti(int id, const QVariant &selection, const QString &propertyName) const;
+    Q_INVOKABLE void setTilesetTileValueMulti(int id, const QVariant &selection, const QString &propertyName, const QVariant &value);
+    // Flat corner lists, four numbers per rectangle.
+    Q_INVOKABLE void copyTilesetTileList(int id, const QList<int> &rectangles);
+    Q_INVOKABLE QList<int> pasteTilesetTileList(int id, const QList<int> &origin);
+    Q_INVOKABLE void clearTilesetSelectionArea(int id, const QList<int> &rectangles, int detailTabIndex);
+    Q_INVOKABLE QVariantList getTilesetTileDeleteableInfo(int id, const QList<int> &rectangles) const;
+    Q_INVOKABLE void setSceneDataValue(int id, const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE void addSceneLayer(int sceneId);
+    // The layer at a position of the scene's list: its name (system layers below 0 by their
+    // own names) and its id; an empty text and -1 when there is none.
+    Q_INVOKABLE QString getSceneLayerName(int sceneId, int layerIndex) const;
+    Q_INVOKABLE int getSceneLayerId(int sceneId, int layerIndex) const;
+    Q_INVOKABLE bool isTilesetFolder(int tilesetId) const;
+    Q_INVOKABLE void removeSceneLayer(int sceneId, int layerId);
+    // Whether any tileset or scene depends on the tile size.
+    Q_INVOKABLE bool isTileSizeRefer() const;
     Q_INVOKABLE QVariant getPluginDataValue(int pluginId, const QString &propertyName) const { return mPluginList.getFolderOrDataValue(pluginId, propertyName); }
     Q_INVOKABLE QVariant getTransitionPortalValue(int portalId, const QString &propertyName) const;
     Q_INVOKABLE void setTransitionPortalValue(int portalId, const QString &name, const QVariant &value);
@@ -455,6 +495,15 @@ public:
     Q_INVOKABLE QVariantList getOperationKeyIdList() const;
     // "id" or "name" of an operation key; an absent key reads id -1 and an empty name.
     Q_INVOKABLE QVariant getOperationKeyValue(int id, const QString &propertyName) const;
+    Q_INVOKABLE QVariantList getInputMappingIdList() const;
+    Q_INVOKABLE QVariant getInputMappingDataValue(int mappingId, const QString &propertyName) const;
+    Q_INVOKABLE void setInputMappingDataValue(int mappingId, const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE static QString getInputMappingInputName(int controller, int inputId);
+    Q_INVOKABLE static int getInputMappingInputIdByName(int controller, const QString &name);
+    Q_INVOKABLE static QStringList getInputMappingTemplateNameList();
+    Q_INVOKABLE static QStringList getInputMappingControllerTemplateNameList(int controller);
+    Q_INVOKABLE static QVariantList getInputMappingControllerTemplateInputIdList(int controller);
+    Q_INVOKABLE static int getMappedPcKeyCode(int inputId);
     // The resource drawn by an animation frame: [isImage, resource id, file name, horizontal
     // and vertical division counts, cell index, animation name].
     Q_INVOKABLE QVariantList getResourceInfo(int animationId, int motionId, int directionId, int frame) const;
@@ -647,6 +696,9 @@ protected:
 
 private:
     void onTimerTimeout();
+    // The scenes and tilesets follow a new tile size or screen size.
+    void followTileSize(bool width);
+    void followScreenSize(bool width);
     // Hands pending jump links and captures to the shell on the next tick; from any thread.
     void scheduleTick();
     void setKeyboardModifiers(int modifiers);
@@ -713,7 +765,7 @@ private:
     int mPlayerInstanceId = -1;
     DigestTable mDigestTable;
     QMutex mDigestFileMutex;
-    QMap<int, QString> mAnimParticleImageFilenames;
+    AnimParticleImageListData mAnimParticleImageList;
     FileWriter mFileWriter;
     mutable QMutex mMissingFilesMutex;
     QStringList mMissingResourceFiles;
@@ -741,6 +793,9 @@ private:
     SwitchVariableSupport<VariableData> mVariableSupport;
     TransitionFlowData mTransitionFlowData;
     GameInformationData mGameInformationData;
+    SoundSettingData mSoundSettingData;
+    InputMappingData mInputMappingData;
+    PlayerCharacterData mPlayerCharacterData;
     std::array<KeptJson, KeptSettingCount> mKeptSettings;
     KeptJson mKeptMembers;
 

@@ -85,10 +85,10 @@ QStringList ProjectJsonWriter::settingsMembers() const
         member("screenEffectFlagList", "[" + flags.join(", ") + "]"),
         member("screenEffectValueList", "[" + values.join(", ") + "]"),
         member("initialLocale", JsonWrapper::getJsonString(p->initialLocale())),
-        member("inputMapping", p->keptSetting(ProjectData::KeptInputMapping).valueText()),
-        member("gameInformation", p->gameInformationData().toJson()),
-        member("soundSetting", p->keptSetting(ProjectData::KeptSoundSetting).valueText()),
-        member("playerCharacter", p->keptSetting(ProjectData::KeptPlayerCharacter).valueText()),
+        member("inputMapping", p->inputMappingData().toJson(QString(), QString())),
+        member("gameInformation", p->gameInformationData().toJson(QString())),
+        member("soundSetting", p->soundSettingData().toJson(QString())),
+        member("playerCharacter", p->playerCharacterData().toJson(QString())),
         member("actionProgramSetting", p->keptSetting(ProjectData::KeptActionProgramSetting).valueText()),
         member("transitionFlow", p->transitionFlowData().toJson()),
     };
@@ -102,7 +102,7 @@ QStringList ProjectJsonWriter::closingMembers() const
     return {
         member("objectActionProgramSettings", p->keptSetting(ProjectData::KeptActionProgramSetting).valueText()) + "\n",
         member("transitionFlow", p->transitionFlowData().toJson()) + "\n",
-        member("animParticleImageList", p->keptSetting(ProjectData::KeptAnimParticleImageList).valueText()) + "\n",
+        member("animParticleImageList", p->animParticleImageList().toJson()) + "\n",
     };
 }
 

@@ -73,37 +73,7 @@ QJsonObject defaultTransitionFlow()
              { "flowGroupList", QJsonArray() } };
 }
 
-struct DefaultMapping {
-    int keyId;
-    int xbox360Input;
-    int ps4Input;
-    int directInput;
-    int pcInput;
-};
-
-// The system mappings of a new project, one per row: the operation key and the input of
-// each controller that carries the row's button, -1 where none does.
-const DefaultMapping kDefaultMappings[] = {
-    { 1, 0, 1, 0, -1 }, { 2, 1, 2, 1, -1 }, { 3, 2, 0, 2, 1 }, { 4, 3, 3, 3, 2 }, { 5, 5, 5, 5, 3 },
-    { 6, 23, 7, 11, -1 }, { 7, 4, 4, 4, -1 }, { 8, 22, 6, 10, -1 }, { 9, 10, 14, 12, 10 }, { 10, 12, 16, 14, 12 },
-    { 11, 13, 17, 15, 13 }, { 12, 11, 15, 13, 11 }, { 13, 24, 24, -1, -1 }, { 14, 26, 26, -1, -1 },
-    { 15, 27, 27, -1, -1 }, { 16, 25, 25, -1, -1 }, { 17, 28, 28, -1, -1 }, { 18, 30, 30, -1, -1 },
-    { 19, 31, 31, -1, -1 }, { 20, 29, 29, -1, -1 }, { 26, 0, 1, 6, -1 }, { 27, 1, 2, 7, -1 },
-};
-
 } // namespace
-
-QJsonObject ProjectLoader::defaultInputMapping()
-{
-    QJsonArray mappings;
-    int id = 1;
-    for (const DefaultMapping &row : kDefaultMappings) {
-        mappings.append(QJsonObject { { "id", id++ }, { "system", true }, { "keyId", row.keyId },
-                                      { "custom1Input", row.xbox360Input }, { "custom2Input", row.ps4Input },
-                                      { "diInput", row.directInput }, { "pcInput", row.pcInput } });
-    }
-    return { { "inputMappingList", mappings }, { "operationKeyList", QJsonArray() } };
-}
 
 namespace {
 
@@ -445,6 +415,8 @@ bool ProjectLoader::readRecords(const QJsonObject &document)
     animOnlys.moveInto(mProject->collection<AnimOnlyData>());
     objects.moveInto(mProject->collection<ObjectData>());
     animations.moveInto(mProject->collection<AnimationData>());
+    for (AnimationData *animation : qAsConst(mProject->collection<AnimationData>().items))
+        animation->loadIconFiles();
     portals.moveInto(mProject->collection<TransitionPortalData>());
     plugins.moveInto(mProject->collection<PluginData>());
     tilesets.moveInto(mProject->collection<TilesetData>());
@@ -489,22 +461,41 @@ void ProjectLoader::readSettings(const QJsonObject &document)
         const QJsonValue value = document.value(member);
         p->keptSetting(setting).setValue(value.type() == type ? value : fallback);
     };
-    keep(ProjectData::KeptInputMapping, "inputMapping", QJsonValue::Object, defaultInputMapping());
-    keep(ProjectData::KeptSoundSetting, "soundSetting", QJsonValue::Object,
-         QJsonObject { { "bgmVolume", 100 }, { "seVolume", 100 }, { "voiceVolume", 100 } });
-    keep(ProjectData::KeptPlayerCharacter, "playerCharacter", QJsonValue::Array,
-         QJsonArray { QJsonArray(), QJsonArray(), QJsonArray(), QJsonArray() });
     // The action graph editor's settings in their default state.
     keep(ProjectData::KeptActionProgramSetting, "actionProgramSetting", QJsonValue::Object,
          QJsonObject { { "autoApart", true }, { "gridShow", true }, { "gridMagnet", true }, { "actionIconHide", true },
                        { "memo", "" } });
-    keep(ProjectData::KeptAnimParticleImageList, "animParticleImageList", QJsonValue::Array, QJsonArray());
-    if (document.value("gameInformation").isObject())
-        p->gameInformationData().fromJson(JsonWrapper(document.value("gameInformation")));
+    p->animParticleImageList().clear();
+    if (document.value("animParticleImageList").isArray()) {
+        std::unique_ptr<AnimParticleImageListData> images(
+                AnimParticleImageListData::fromJson(JsonWrapper(document.value("animParticleImageList"))));
+        if (images)
+            p->animParticleImageList() = *images;
+    }
+    // A record that cannot be read leaves the project's defaults.
+    auto read = [&document](auto *record, const char *member) {
+        using Record = std::remove_pointer_t<decltype(record)>;
+        std::unique_ptr<Record> loaded(Record::fromJson(JsonWrapper(document.value(member))));
+        if (loaded)
+            *record = *loaded;
+    };
+    read(&p->gameInformationData(), "gameInformation");
+    read(&p->soundSettingData(), "soundSetting");
+    read(&p->playerCharacterData(), "playerCharacter");
+    std::unique_ptr<InputMappingData> mapping(InputMappingData::fromJson(JsonWrapper(document.value("inputMapping"))));
+    if (mapping) {
+        p->inputMappingData() = *mapping;
+    } else {
+        // The defaults with their keys, so that every mapping names a key.
+        InputMappingData defaults;
+        defaults.appendDefaultOperationKeys();
+        defaults.setDefaultInputMappingList();
+        p->inputMappingData() = defaults;
+    }
     const QJsonValue flow = document.value("transitionFlow");
-    const std::unique_ptr<TransitionFlowData> read(
+    const std::unique_ptr<TransitionFlowData> loadedFlow(
             TransitionFlowData::fromProjectValue(flow.isUndefined() ? QJsonValue(defaultTransitionFlow()) : flow));
-    p->transitionFlowData().assign(*read);
+    p->transitionFlowData().assign(*loadedFlow);
 }
 
 void ProjectLoader::keepUnknownMembers(const QJsonObject &document)

@@ -27,7 +27,6 @@ public:
     // is set, for files whose readers do not check them; else the check is lexical.
     static QString confinedPath(const QString &projectPath, const QString &path, bool resolveLinks);
     // "inputMapping" of a project that has none: the system mappings and no keys of its own.
-    static QJsonObject defaultInputMapping();
 
 private:
     bool fail(const QString &error);

@@ -10,7 +10,10 @@
 #include "ProjectData/ModifySoundDataCommand.h"
 #include "ProjectData/ModifyTextDataCommand.h"
 #include "ProjectData/ModifyTransitionFlowDataCommand.h"
+#include "ProjectData/ModifyTransitionPortalDataCommand.h"
 #include "ProjectData/ModifyObjectDataCommand.h"
+#include "ProjectData/ModifySceneDataCommand.h"
+#include "ProjectData/ModifyTilesetDataCommand.h"
 #include "ProjectData/ModifySwitchDataCommand.h"
 #include "ProjectData/ModifyVariableDataCommand.h"
 #include "ProjectData/MovieData.h"
@@ -429,8 +432,22 @@ void UndoRedo::registerModifyCommand(const PropertyHash &target, const QVariant 
         ModifyObjectDataCommand::Register(id("objectId"), target, value, jumpLink);
         return;
     }
-    if (target.getInt("region", -1) == Gui::RegionTransition && target.getInt("subRegion", -1) == Gui::SubRegionFlow) {
-        ModifyTransitionFlowDataCommand::Register(target, value, jumpLink);
+    if (target.getInt("region", -1) == Gui::RegionScene) {
+        if (id("sceneId") >= 0)
+            ModifySceneDataCommand::Register(id("sceneId"), target, value, jumpLink);
+        return;
+    }
+    if (target.getInt("region", -1) == Gui::RegionTileset) {
+        if (id("tilesetId") >= 0)
+            ModifyTilesetDataCommand::Register(id("tilesetId"), target, value, jumpLink);
+        return;
+    }
+    if (target.getInt("region", -1) == Gui::RegionTransition) {
+        const int subRegion = target.getInt("subRegion", -1);
+        if (subRegion == Gui::SubRegionFlow)
+            ModifyTransitionFlowDataCommand::Register(target, value, jumpLink);
+        else if (subRegion == Gui::SubRegionPortal && id("portalId") >= 0)
+            ModifyTransitionPortalDataCommand::Register(id("portalId"), target, value, jumpLink);
         return;
     }
     if (target.getInt("region", -1) != Gui::RegionMaterial)

@@ -85,7 +85,8 @@ TEST_F(EditorLogTest, CreatesTheMissingDataFolderAndRecordsThePath)
     const QByteArray line = "Info: hello (src/Sample.cpp:7, Sample::run)\n";
     EXPECT_EQ(readLog(), line);
     ProjectData projectData;
-    EXPECT_EQ(projectData.getLogRange(0, 1000), QString::fromUtf8(line)) << "ProjectData reads another file";
+    // Making the project may log lines of its own after it.
+    EXPECT_TRUE(projectData.getLogRange(0, 1000).startsWith(QString::fromUtf8(line))) << "ProjectData reads another file";
 }
 
 TEST_F(EditorLogTest, StartEmptiesThePreviousLog)

@@ -44,7 +44,6 @@ QJsonObject keptKindsJson()
     };
     json.insert("sceneList", QJsonArray { record(1, "Stage") });
     json.insert("tilesetList", QJsonArray { record(1, "Ground") });
-    json.insert("animationList", QJsonArray { record(2, "Walk") });
     json.insert("transitionPortalList", QJsonArray { record(1, "Door") });
     QJsonObject animOnly = record(4, "Spark");
     animOnly.insert("filename", "animations/004/spark.ssbp");
@@ -55,9 +54,13 @@ QJsonObject keptKindsJson()
                                                          { "enabled", false }, { "internalJson", QJsonObject { { "rain", 3 } } },
                                                          { "paramValueJson", QJsonArray { 1, 2 } }, { "srcFilename", "w.js" },
                                                          { "folder", false } } });
-    json.insert("inputMapping", QJsonObject { { "inputMappingList", QJsonArray { QJsonObject { { "id", 1 }, { "keyId", 3 } } } },
+    json.insert("inputMapping", QJsonObject { { "inputMappingList", QJsonArray { QJsonObject {
+                                                  { "id", 1 }, { "system", false }, { "keyId", 3 }, { "custom1Input", -1 },
+                                                  { "custom2Input", -1 }, { "diInput", -1 }, { "pcInput", -1 } } } },
                                               { "operationKeyList", QJsonArray() } });
-    json.insert("gameInformation", QJsonObject { { "title", "Quest" }, { "language", QJsonArray { "en_US", "ja_JP" } } });
+    json.insert("gameInformation", QJsonObject { { "title", "Quest" }, { "author", "" }, { "genre", "" },
+                                                  { "description", "" }, { "mainLanguage", "ja_JP" },
+                                                  { "language", QJsonArray { "en_US", "ja_JP" } } });
     json.insert("soundSetting", QJsonObject { { "bgmVolume", 80 }, { "seVolume", 70 }, { "voiceVolume", 60 } });
     json.insert("playerCharacter", QJsonArray { QJsonArray { 5 }, QJsonArray(), QJsonArray(), QJsonArray() });
     json.insert("actionProgramSetting", QJsonObject { { "gridSize", 8 } });
@@ -111,7 +114,7 @@ TEST_F(ProjectDataLoadSaveTest, RecordsOfUnmodelledKindsAndSettingsAreWrittenBac
     ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
     const QJsonObject saved = saveAndRead(folder);
 
-    for (const char *list : { "sceneList", "tilesetList", "animationList", "animationOnlyList", "pluginList" })
+    for (const char *list : { "animationOnlyList", "pluginList" })
         EXPECT_EQ(firstEntry(saved, list), firstEntry(original, list)) << list;
     for (const char *member : { "inputMapping", "gameInformation", "soundSetting", "playerCharacter",
                                 "actionProgramSetting", "transitionFlow", "animParticleImageList", "futureMember" })
@@ -194,9 +197,9 @@ TEST_F(ProjectDataLoadSaveTest, SettingsRecordsOfTheWrongKindOrAbsentGiveTheirDe
     const QJsonArray mappings = input.value("inputMappingList").toArray();
     ASSERT_EQ(mappings.size(), 22) << "the system mappings of a new project";
     EXPECT_EQ(mappings[0].toObject(), (QJsonObject { { "id", 1 }, { "system", true }, { "keyId", 1 }, { "custom1Input", 0 },
-                                                     { "custom2Input", 1 }, { "diInput", 0 }, { "pcInput", -1 } }));
+                                                     { "custom2Input", 1 }, { "diInput", 0 }, { "pcInput", 32 + Qt::Key_Z } }));
     EXPECT_EQ(mappings[21].toObject(), (QJsonObject { { "id", 22 }, { "system", true }, { "keyId", 27 }, { "custom1Input", 1 },
-                                                      { "custom2Input", 2 }, { "diInput", 7 }, { "pcInput", -1 } }));
+                                                      { "custom2Input", 2 }, { "diInput", 7 }, { "pcInput", 32 + Qt::Key_X } }));
     EXPECT_EQ(mappings[8].toObject().value("pcInput").toInt(), 10) << "Up on the keyboard";
 }
 
@@ -386,7 +389,7 @@ TEST_F(ProjectDataLoadSaveTest, UnloadingEmptiesTheProject)
     EXPECT_EQ(project.getTileWidth(), 24);
     EXPECT_EQ(project.getScreenHeight(), 480);
     EXPECT_EQ(project.getPlayerCount(), 1);
-    EXPECT_TRUE(project.gameInformationData().title.isEmpty());
+    EXPECT_TRUE(project.gameInformationData().title().isEmpty());
 }
 
 namespace {

@@ -31,7 +31,7 @@ using Entries = std::vector<std::pair<QString, QByteArray>>;
 QByteArray projectJson(const QString &title)
 {
     QJsonObject json = ProjectFolder::minimalJson();
-    json.insert("gameInformation", QJsonObject { { "title", title } });
+    json.insert("gameInformation", QJsonObject { { "title", title }, { "language", QJsonArray { "en_US" } } });
     return QJsonDocument(json).toJson();
 }
 

@@ -335,10 +335,7 @@ TEST_F(ProjectEditOperationsTest, PlayerCountAndItsVariableMoveTogether)
 
 TEST_F(ProjectEditOperationsTest, OperationKeysComeFromTheInputMappings)
 {
-    const QJsonObject mapping { { "operationKeyList",
-                                  QJsonArray { QJsonObject { { "id", 3 }, { "name", "Jump" } },
-                                               QJsonObject { { "id", 5 }, { "name", "Fire" } } } } };
-    project.keptSetting(ProjectData::KeptInputMapping).setValue(mapping);
+    project.inputMappingData().operationKeyList = { OperationKey { 3, "Jump" }, OperationKey { 5, "Fire" } };
     EXPECT_EQ(project.getOperationKeyIdList(), QVariantList({ 3, 5 }));
     EXPECT_EQ(project.getOperationKeyValue(5, "name"), QVariant("Fire"));
     EXPECT_EQ(project.getOperationKeyValue(9, "id"), QVariant(-1));

@@ -95,7 +95,7 @@ protected:
     void openProject(const QString &folder, const QString &title, const QString &gameIcon = QString())
     {
         project.setProjectFilename(folder + "/Game.tslproject");
-        project.gameInformationData().title = title;
+        project.gameInformationData().setValue(GameInformationData::Title, title);
         project.setProjectSetting("gameIcon", gameIcon);
     }
 

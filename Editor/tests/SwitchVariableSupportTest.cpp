@@ -218,8 +218,8 @@ TEST_F(SwitchVariableSupportTest, ReassignChangesOnlyTheOwnersPairs)
     EXPECT_EQ(switchReferences(link)[0], qMakePair(7, 2001)) << "an unknown owner moves nothing of another";
 }
 
-// Portals, the flow and tiles are still kept as read: their references are rewritten in
-// their JSON, and only those of the owner whose ids moved.
+// Portal and flow records and the tiles' gimmick lists (kept as JSON) have only the
+// references of the owner whose ids moved rewritten.
 TEST_F(SwitchVariableSupportTest, ReassignRewritesReferencesKeptAsJson)
 {
     addObject(7);
@@ -244,8 +244,9 @@ TEST_F(SwitchVariableSupportTest, ReassignRewritesReferencesKeptAsJson)
     }
     project.collection<TransitionPortalData>().appendData(portal);
     auto *tileset = TilesetData::fromJson(JsonWrapper(QJsonObject {
-            { "id", 1 }, { "name", "t" },
-            { "tileData", QJsonObject { { "13", QJsonObject { { "switchVariableConditionList", conditions },
+            { "id", 1 }, { "name", "t" }, { "horzTileCount", 4 }, { "vertTileCount", 4 },
+            { "tileData", QJsonObject { { "13", QJsonObject { { "gimmickDescription", "" },
+                                                              { "switchVariableConditionList", conditions },
                                                               { "switchVariableAssignList", assigns } } } } } }));
     project.collection<TilesetData>().appendData(tileset);
     std::unique_ptr<TransitionFlowLink> link(TransitionFlowLink::fromJson(JsonWrapper(QJsonObject {
@@ -264,8 +265,6 @@ TEST_F(SwitchVariableSupportTest, ReassignRewritesReferencesKeptAsJson)
     QJsonObject movedAssign = assign;
     movedAssign["switchId"] = 2001;
     movedAssign["assignVariableId"] = 2002;
-    const QJsonArray newConditions { movedCondition };
-    const QJsonArray newAssigns { movedAssign };
     for (const TransitionPortalMoveSetting &setting : portal->moveSettingList) {
         for (const auto *conditions : { &setting.preMoveSwitchVariableConditionList,
                                         &setting.preMoveTouchedSwitchVariableConditionList }) {
@@ -277,9 +276,9 @@ TEST_F(SwitchVariableSupportTest, ReassignRewritesReferencesKeptAsJson)
             EXPECT_EQ(assigns->first().intField("assignVariableId"), 2002);
         }
     }
-    EXPECT_EQ(tileset->keptJson.value("tileData"),
-              (QJsonObject { { "13", QJsonObject { { "switchVariableConditionList", newConditions },
-                                                   { "switchVariableAssignList", newAssigns } } } }));
+    ASSERT_TRUE(tileset->findTileData(1, 3));
+    EXPECT_EQ(tileset->findTileData(1, 3)->switchVariableConditionList, QList<QJsonObject> { movedCondition });
+    EXPECT_EQ(tileset->findTileData(1, 3)->switchVariableAssignList, QList<QJsonObject> { movedAssign });
     const TransitionFlowLink &moved = project.transitionFlowData().flowLinkList.last();
     EXPECT_EQ(moved.switchVariableConditionList[0].intField("switchId"), 2001);
     EXPECT_EQ(moved.switchVariableConditionList[0].intField("variableId"), 2002);

@@ -1,6 +1,7 @@
 #include "data/ImageFileSize.h"
 
 #include "platform/CCFileUtils.h"
+#include "renderer/CCImage.h"
 
 #include <cstring>
 
@@ -69,6 +70,10 @@ cocos2d::Size pixelSize(const unsigned char* bytes, size_t size)
         const int height = static_cast<int>(littleEndian(bytes + 22, 4));
         return sizeOf(littleEndian(bytes + 18, 4), static_cast<unsigned>(height < 0 ? -height : height));
     }
+    // Other kinds the editor accepts (TGA, WebP) have no simple header: the engine's loader reads them.
+    cocos2d::Image image;
+    if (bytes && size > 0 && image.initWithImageData(bytes, size))
+        return sizeOf(static_cast<unsigned>(image.getWidth()), static_cast<unsigned>(image.getHeight()));
     return cocos2d::Size::ZERO;
 }
 

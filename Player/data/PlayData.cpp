@@ -170,11 +170,16 @@ bool PlayData::loadData(const rapidjson::Value& json)
 {
     if (!isValidSaveData(json))
         return false;
-    loadEntries<PlaySwitchData>(getCommonSwitchList(), checked::find(json, "switchList"), nullptr);
-    loadEntries<PlayVariableData>(getCommonVariableList(), checked::find(json, "variableList"), keepsRunningValue);
+    const auto always = [](unsigned int) { return false; };
+    replaceEntries<PlaySwitchData>(getCommonSwitchList(), checked::find(json, "switchList"), always);
+    replaceEntries<PlayVariableData>(getCommonVariableList(), checked::find(json, "variableList"), keepsRunningValue);
     for (const auto& saved : checked::find(json, "objectList")->GetArray()) {
-        if (PlayObjectData* object = getObjectData(checked::get<int>(saved, "id")))
-            object->loadValues(saved);
+        PlayObjectData* running = getObjectData(checked::get<int>(saved, "id"));
+        PlayObjectData* loaded = running ? PlayObjectData::create(saved) : nullptr;
+        if (!loaded)
+            continue; // an object kind the project no longer has
+        loaded->adoptRunningState(*running);
+        addEntry(getObjectList(), loaded, loaded->getId());
     }
     return true;
 }

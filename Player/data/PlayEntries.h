@@ -100,26 +100,27 @@ bool validEntries(const rapidjson::Value* saved)
     return true;
 }
 
-// Saved values go into the entries of the same ids; ids without an entry, and ids that skip
-// names, are left out. Entries keep their definitions and kinds.
+inline SwitchData* definitionOf(const PlaySwitchData& entry) { return entry.getSwitchData(); }
+inline VariableData* definitionOf(const PlayVariableData& entry) { return entry.getVariableData(); }
+
+// Each saved entry becomes a new plain entry that takes the definition of the running entry of
+// its id and replaces it; saved ids without a running entry, and ids that skip names, are left
+// out. Running entries the save does not name stay as they are.
 template <class Entry, class Skip>
-void loadEntries(const cocos2d::__Dictionary* entries, const rapidjson::Value* saved, const Skip& skip)
+void replaceEntries(cocos2d::__Dictionary* entries, const rapidjson::Value* saved, const Skip& skip)
 {
-    if (!saved || !saved->IsArray())
+    if (!entries || !saved || !saved->IsArray())
         return;
     for (const auto& element : saved->GetArray()) {
-        Entry* stored = Entry::create(element);
-        if (!stored || skip(stored->getId()))
+        Entry* loaded = Entry::create(element);
+        if (!loaded || skip(loaded->getId()))
             continue;
-        if (Entry* entry = entryAs<Entry>(entries, static_cast<int>(stored->getId())))
-            entry->initValue(stored->getValue());
+        const Entry* running = entryAs<Entry>(entries, static_cast<int>(loaded->getId()));
+        if (!running)
+            continue;
+        attachDefinition(*loaded, definitionOf(*running));
+        addEntry(entries, loaded);
     }
-}
-
-template <class Entry>
-void loadEntries(const cocos2d::__Dictionary* entries, const rapidjson::Value* saved, std::nullptr_t)
-{
-    loadEntries<Entry>(entries, saved, [](unsigned int) { return false; });
 }
 
 } // namespace data

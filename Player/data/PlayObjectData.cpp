@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <type_traits>
 
 namespace vexa {
 namespace data {
@@ -112,6 +113,36 @@ const SystemVariable systemVariables[] = {
 PlayObjectData* PlayObjectData::create(ObjectData* definition)
 {
     return createRecord<PlayObjectData>(definition);
+}
+
+PlayObjectData* PlayObjectData::create(const rapidjson::Value& json)
+{
+    return createRecord<PlayObjectData>(json);
+}
+
+bool PlayObjectData::init(const rapidjson::Value& json)
+{
+    unsigned int id = 0;
+    if (!checked::convert(checked::find(json, "id"), id))
+        return false;
+    setId(id);
+    setSwitchList(cocos2d::__Dictionary::create());
+    setVariableList(cocos2d::__Dictionary::create());
+    setLockingObjectIdList(cocos2d::__Array::create());
+    const auto read = [](cocos2d::__Dictionary* entries, const rapidjson::Value* saved, auto* entryType) {
+        using Entry = std::remove_pointer_t<decltype(entryType)>;
+        if (!saved || !saved->IsArray())
+            return false;
+        for (const auto& element : saved->GetArray()) {
+            Entry* entry = Entry::create(element);
+            if (!entry)
+                return false;
+            addEntry(entries, entry);
+        }
+        return true;
+    };
+    return read(getSwitchList(), checked::find(json, "switchList"), static_cast<PlaySwitchData*>(nullptr))
+        && read(getVariableList(), checked::find(json, "variableList"), static_cast<PlayVariableData*>(nullptr));
 }
 
 bool PlayObjectData::init(ObjectData* definition)
@@ -310,10 +341,29 @@ rapidjson::Value PlayObjectData::json(rapidjson::MemoryPoolAllocator<rapidjson::
     return object;
 }
 
-void PlayObjectData::loadValues(const rapidjson::Value& json)
+void PlayObjectData::adoptRunningState(const PlayObjectData& running)
 {
-    loadEntries<PlaySwitchData>(getSwitchList(), checked::findArray(json, "switchList"), nullptr);
-    loadEntries<PlayVariableData>(getVariableList(), checked::findArray(json, "variableList"), nullptr);
+    const auto adopt = [](cocos2d::__Dictionary* loaded, const cocos2d::__Dictionary* runningEntries, auto* entryType) {
+        using Entry = std::remove_pointer_t<decltype(entryType)>;
+        auto* kept = cocos2d::__Dictionary::create();
+        forEachEntry(runningEntries, [&](cocos2d::Ref* ref, int id) {
+            auto* entry = dynamic_cast<Entry*>(ref);
+            auto* saved = entryAs<Entry>(loaded, id);
+            if (saved && entry)
+                attachDefinition(*saved, definitionOf(*entry));
+            putEntry(kept, saved ? static_cast<cocos2d::Ref*>(saved) : ref, id);
+            return true;
+        });
+        return kept;
+    };
+    setSwitchList(adopt(getSwitchList(), running.getSwitchList(), static_cast<PlaySwitchData*>(nullptr)));
+    setVariableList(adopt(getVariableList(), running.getVariableList(), static_cast<PlayVariableData*>(nullptr)));
+    setHitPlayerGroup(running.getHitPlayerGroup());
+    setHitEnemyGroup(running.getHitEnemyGroup());
+    setHitTileGroup(running.getHitTileGroup());
+    setLockingObjectIdList(running.getLockingObjectIdList());
+    if (ObjectData* definition = running.getObjectData())
+        setup(definition);
 }
 
 } // namespace data

@@ -33,6 +33,9 @@ public:
     };
 
     static PlayObjectData* create(ObjectData* definition);
+    // A saved {"id", "switchList", "variableList"}: plain entries without definitions; null when
+    // it is not one.
+    static PlayObjectData* create(const rapidjson::Value& json);
 
     PlaySwitchData* getSwitchData(int id) const;
     PlayVariableData* getVariableData(int id) const;
@@ -79,9 +82,10 @@ public:
     void reset();
     // {"id", "switchList", "variableList"}.
     rapidjson::Value json(rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>& allocator) const;
-    // Takes the values of a saved {"id", "switchList", "variableList"} into the entries of the
-    // same ids; saved ids this object lacks are skipped. The document must have been validated.
-    void loadValues(const rapidjson::Value& json);
+    // Made from a save: saved entries take the definitions of the running object's entries of
+    // their ids (saved ids it lacks are dropped), its entries the save does not name are taken
+    // over as they are, and its object definition is set up again.
+    void adoptRunningState(const PlayObjectData& running);
 
     VEXA_VALUE(unsigned int, Id, 0)
     VEXA_VALUE(unsigned int, ObjectId, 0)
@@ -96,6 +100,7 @@ public:
 protected:
     PlayObjectData() = default;
     virtual bool init(ObjectData* definition);
+    virtual bool init(const rapidjson::Value& json);
 
 private:
     VEXA_RECORD

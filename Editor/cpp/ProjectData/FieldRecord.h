@@ -29,11 +29,28 @@ public:
     bool hasField(const QString &key) const { return mTable->contains(key); }
 
     bool sameFields(const FieldRecord &other) const { return mTable == other.mTable && mValues == other.mValues; }
+    // The same, but for the value members named in skipped.
+    bool sameFieldsExcept(const FieldRecord &other, const QStringList &skipped) const
+    {
+        if (mTable != other.mTable)
+            return false;
+        for (int i = 0; i < mValues.size(); i++) {
+            if (mValues[i] != other.mValues[i] && !skipped.contains(mTable->fields()[i].key))
+                return false;
+        }
+        return true;
+    }
 
     // The block form at indent; excludeUnused writes the ids the record does not use as -1.
     QString toJson(const QString &indent = QString(), bool excludeUnused = false) const
     {
         return ObjectJsonText::block(indent, mTable->keyLines(self(), mValues, excludeUnused));
+    }
+
+    // The one-line form: indent, "{ ", the members joined by ", ", " }".
+    QString lineJson(const QString &indent = QString(), bool excludeUnused = false) const
+    {
+        return indent + "{ " + mTable->keyLines(self(), mValues, excludeUnused).join(", ") + " }";
     }
 
     // getValue of the records: the member, or a warning in the family's wording.

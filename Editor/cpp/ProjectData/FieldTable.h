@@ -17,7 +17,8 @@
 // text; optional: a missing key keeps the default; an older key read in its place; a member
 // read only when another is present) and what excludeUnused writes for it. Reading, writing,
 // getValue and the edit command's field access all go through it, so a family is described
-// once. Members of other shapes (lists, nested records) bring their own reader and writer.
+// once. Members of other shapes (lists, nested records) bring their own reader and writer;
+// a writer that gives a null text leaves its member out.
 template<class R>
 class FieldTable
 {
@@ -141,7 +142,11 @@ public:
             const Field &field = mFields[i];
             if (field.type == FieldType::Legacy)
                 continue;
-            lines.append(ObjectJsonText::keyLine(field.key, valueText(field, record, values[i], excludeUnused)));
+            // A custom writer leaves out a member that is written only when it holds something.
+            const QString value = valueText(field, record, values[i], excludeUnused);
+            if (value.isNull())
+                continue;
+            lines.append(ObjectJsonText::keyLine(field.key, value));
         }
         return lines;
     }

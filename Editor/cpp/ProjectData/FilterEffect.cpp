@@ -1,10 +1,20 @@
 #include "FilterEffect.h"
 
+#include "ProjectData.h"
+
+#include <QCoreApplication>
+
 namespace {
 
 using Table = FieldTable<FilterEffect>;
 
 const int kImageDisplay = 8;
+const int kFillColor = 9;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FilterEffect", text);
+}
 
 } // namespace
 
@@ -42,4 +52,51 @@ const FieldTable<FilterEffect> &FilterEffect::fields()
 FilterEffect *FilterEffect::fromJson(const JsonWrapper &json)
 {
     return readNew(json, "FilterEffect::fromJson");
+}
+
+QString FilterEffect::getTypeName(int effectType)
+{
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("ObjectData", "Noise"), QT_TRANSLATE_NOOP("ObjectData", "Mosaic"),
+        QT_TRANSLATE_NOOP("ObjectData", "Monochrome"), QT_TRANSLATE_NOOP("ObjectData", "Sepia"),
+        QT_TRANSLATE_NOOP("ObjectData", "Negative reverse"), QT_TRANSLATE_NOOP("ObjectData", "Defocus"),
+        QT_TRANSLATE_NOOP("ObjectData", "Chromatic aberration"), QT_TRANSLATE_NOOP("ObjectData", "Darkness"),
+        QT_TRANSLATE_NOOP("ObjectData", "Display image"), QT_TRANSLATE_NOOP("ObjectData", "Fill color"),
+    };
+    if (effectType < 0 || effectType > kFillColor)
+        return QString();
+    return QCoreApplication::translate("ObjectData", names[effectType]);
+}
+
+QString FilterEffect::getLabel() const
+{
+    static const char *const levelKeys[] = { "noise", "mosaic", "monochrome", "sepia", "negaPosiReverse",
+                                             "defocus", "chromaticAberration", "darkness" };
+    // Filled in one pass, so that an image name holding "%1" stays as it is.
+    auto number = [this](const char *key) { return QString::number(intField(key)); };
+    const int type = intField("effectType");
+    const QString seconds = QString::number(intField("duration300") / 300.0, 'g', 6);
+    if (type >= 0 && type < kImageDisplay) {
+        return getTypeName(type)
+                + QString(" %1%2 %3%4").arg(number(levelKeys[type]), tr("%"), seconds, tr("sec."));
+    }
+    if (type == kImageDisplay) {
+        static const char *const placements[] = { QT_TRANSLATE_NOOP("FilterEffect", "Center"),
+                                                  QT_TRANSLATE_NOOP("FilterEffect", "Magnify"),
+                                                  QT_TRANSLATE_NOOP("FilterEffect", "Tiling"),
+                                                  QT_TRANSLATE_NOOP("FilterEffect", "Keep ratio") };
+        const int placement = intField("imagePlacement");
+        const QString placementText = placement >= 0 && placement < 4 ? tr(placements[placement]) : QString();
+        ProjectData *project = ProjectData::instance();
+        const QString image = project ? project->getImageDataValue(intField("imageId"), "name").toString() : QString();
+        return getTypeName(type) + QString(" %1 %2%3%4 %5 %6%7")
+                                           .arg(image, tr("Transparency"), number("imageTransparency"), tr("%"),
+                                                placementText, seconds, tr("sec."));
+    }
+    if (type == kFillColor) {
+        return getTypeName(type) + QString(" %1:%2 RGB(%3, %4, %5) %6%7")
+                                           .arg(tr("Opacity"), number("fillA"), number("fillR"), number("fillG"),
+                                                number("fillB"), seconds, tr("sec."));
+    }
+    return QString();
 }

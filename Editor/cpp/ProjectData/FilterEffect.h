@@ -17,6 +17,11 @@ public:
     void assign(const FilterEffect &other) { mValues = other.mValues; }
 
     bool operator==(const FilterEffect &other) const { return sameFields(other); }
+
+    // The translated name of an effect type; empty for an unknown type.
+    static QString getTypeName(int effectType);
+    // One line: the type's name and its level or image or colour, and how long it is shown.
+    QString getLabel() const;
 };
 
 #endif // FILTEREFFECT_H

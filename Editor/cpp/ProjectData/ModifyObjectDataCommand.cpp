@@ -1,6 +1,7 @@
 #include "ModifyObjectDataCommand.h"
 
 #include "ObjectData.h"
+#include "ObjectUpkeep.h"
 #include "ProjectData.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
@@ -189,9 +190,8 @@ bool ModifyObjectDataCommand::dispatch(ObjectData *object, const Step &step)
         return filterEffectField(object, step);
     if (step.target == "addCommand" || step.target == "deleteCommand" || step.target == "moveCommand")
         return commandList(object, step);
-    // Single action commands are kept whole until their kinds are modelled.
     if (step.has("commandId"))
-        return false;
+        return command(object, step);
     if (graphTargets.contains(step.target))
         return graphList(object, step);
     if (step.target == "moveScenePart")
@@ -320,17 +320,21 @@ bool ModifyObjectDataCommand::filterEffectField(ObjectData *object, const Step &
     return recordField(effect, step.target, step);
 }
 
+QList<ObjCommand> *ModifyObjectDataCommand::commandsOf(ObjectData *object, const Step &step)
+{
+    if (step.flag("commonActionSetting")) {
+        ObjCommonActionSetting *setting = object->getCommonActionSetting(step.id("actionId"));
+        return setting ? &setting->objAction.objCommandList : nullptr;
+    }
+    if (step.flag("disappearSetting"))
+        return &object->disappearSetting.objCommandList;
+    ObjAction *action = object->getAction(step.id("actionId"));
+    return action ? &action->objCommandList : nullptr;
+}
+
 bool ModifyObjectDataCommand::commandList(ObjectData *object, const Step &step)
 {
-    QList<ObjCommand> *commands = nullptr;
-    if (step.flag("commonActionSetting")) {
-        if (ObjCommonActionSetting *setting = object->getCommonActionSetting(step.id("actionId")))
-            commands = &setting->objAction.objCommandList;
-    } else if (step.flag("disappearSetting")) {
-        commands = &object->disappearSetting.objCommandList;
-    } else if (ObjAction *action = object->getAction(step.id("actionId"))) {
-        commands = &action->objCommandList;
-    }
+    QList<ObjCommand> *commands = commandsOf(object, step);
     if (!commands)
         return false;
     if (step.target == "addCommand")
@@ -338,6 +342,40 @@ bool ModifyObjectDataCommand::commandList(ObjectData *object, const Step &step)
     if (step.target == "deleteCommand")
         return deleteAt<ObjCommand>(*commands, step.id("index"), step);
     return moveIn(*commands, step.id("src"), step.id("dst"), step);
+}
+
+// One field of one command, or its payload replaced from the text of its kind's settings page.
+bool ModifyObjectDataCommand::command(ObjectData *object, const Step &step)
+{
+    QList<ObjCommand> *commands = commandsOf(object, step);
+    const int commandId = step.id("commandId");
+    auto found = commands ? std::find_if(commands->begin(), commands->end(),
+                                         [commandId](const ObjCommand &c) { return c.id() == commandId; })
+                          : QList<ObjCommand>::iterator();
+    if (!commands || found == commands->end())
+        return false;
+    ObjCommand *command = &*found;
+    if (step.target == "applyCommandJson") {
+        return structural(step, [&] {
+            ObjCommandPayload *payload = command->payload();
+            mApplied = false;
+            std::unique_ptr<ObjCommandPayload> read(
+                    payload ? ObjCommandPayload::fromJson(payload->kind(), JsonWrapper(step.value.toString())) : nullptr);
+            if (!read)
+                return;
+            mSaved = std::make_shared<ObjCommandPayload>(*payload);
+            *payload = *read;
+            mApplied = true;
+        }, [&] {
+            if (mApplied) {
+                const auto saved = std::static_pointer_cast<ObjCommandPayload>(mSaved);
+                command->payloadOfKind(saved->kind()) = *saved;
+            }
+            mApplied = false;
+        });
+    }
+    return editField([&] { return command->getValue(step.target); },
+                     [&](const QVariant &value) { return command->assignValue(step.target, value); }, step);
 }
 
 bool ModifyObjectDataCommand::graphList(ObjectData *object, const Step &step)
@@ -512,11 +550,7 @@ bool ModifyObjectDataCommand::linkCondition(ObjActionLink *link, const Step &ste
                          [&](const QVariant &value) { *member = value.toInt(); return true; }, step);
     }
     if (step.target == "reverseLink") {
-        auto reverse = [link] {
-            std::swap(link->ends[0], link->ends[1]);
-            std::reverse(link->coordList.begin(), link->coordList.end());
-            std::swap(link->endPointFactor[0], link->endPointFactor[1]);
-        };
+        auto reverse = [link] { ObjectUpkeep::reverseInPlace(*link); };
         return structural(step, reverse, reverse);
     }
     return recordField(link, memberKey(step.target), step);

@@ -50,6 +50,8 @@ private:
     bool filterEffectField(ObjectData *object, const Step &step);
     bool graphList(ObjectData *object, const Step &step);
     bool commandList(ObjectData *object, const Step &step);
+    bool command(ObjectData *object, const Step &step);
+    static QList<class ObjCommand> *commandsOf(ObjectData *object, const Step &step);
     bool link(ObjectData *object, const Step &step);
     bool linkCondition(class ObjActionLink *link, const Step &step);
     bool action(ObjectData *object, const Step &step);

@@ -1,6 +1,10 @@
 #include "ObjAction.h"
 
+#include "ObjectData.h"
 #include "RecordLists.h"
+#include "tool/PropertyHash.h"
+
+#include <QDebug>
 
 namespace {
 
@@ -97,4 +101,42 @@ const FieldTable<ObjAction> &ObjAction::fields()
 ObjAction *ObjAction::fromJson(const JsonWrapper &json)
 {
     return readNew(json, "ObjAction::fromJson");
+}
+
+QRectF ObjAction::getCoord(int shortcutIndex) const
+{
+    if (shortcutIndex >= shortcutList.size()) {
+        qWarning() << "cpp/ProjectData/ObjAction" << "ObjAction::getCoord" << __LINE__ << "shortcutIndex out of range"
+                   << shortcutIndex << shortcutList.size();
+    }
+    if (shortcutIndex < 0 || shortcutIndex >= shortcutList.size())
+        return QRectF(doubleField("x"), doubleField("y"), doubleField("width"), doubleField("height"));
+    const Shortcut &shortcut = shortcutList.at(shortcutIndex);
+    return QRectF(shortcut.doubleField("x"), shortcut.doubleField("y"), shortcut.doubleField("width"),
+                  shortcut.doubleField("height"));
+}
+
+void ObjAction::setShortcutValue(int objectId, int shortcutIndex, const QString &propertyName, double value)
+{
+    if (shortcutIndex < 0 || shortcutIndex >= shortcutList.size()) {
+        qWarning() << "cpp/ProjectData/ObjAction" << "ObjAction::setShortcutValue" << __LINE__
+                   << "shortcutIndex out of range" << objectId << shortcutIndex << shortcutList.size();
+        return;
+    }
+    Shortcut &shortcut = shortcutList[shortcutIndex];
+    if (!shortcut.hasField(propertyName)) {
+        qWarning() << "cpp/ProjectData/ObjAction" << "ObjAction::setShortcutValue" << __LINE__
+                   << "unknown propertyName" << propertyName << value;
+        return;
+    }
+    ObjectData *owner = objectId >= 0 ? ObjectData::recordedObject(objectId) : nullptr;
+    if (!owner || owner->getAction(id()) != this) {
+        shortcut.setField(propertyName, value);
+        return;
+    }
+    PropertyHash target("target", propertyName);
+    target.insert("shortcut", true);
+    target.insert("actionId", id());
+    target.insert("shortcutIndex", shortcutIndex);
+    owner->modify(target, value, { { "objectActionProgram", true } });
 }

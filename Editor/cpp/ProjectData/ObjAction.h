@@ -5,6 +5,7 @@
 #include "ObjCommand.h"
 
 #include <QList>
+#include <QRectF>
 
 // One action box of an object's action program, with the commands the object runs in it.
 class ObjAction : public FieldRecord<ObjAction>
@@ -29,6 +30,10 @@ public:
     static ObjAction *fromJson(const JsonWrapper &json);
     QVariant getValue(const QString &name) const { return valueOrWarn(name, "unknown propertyName"); }
     int id() const { return intField("id"); }
+    // The action's own box (a negative index) or that shortcut box.
+    QRectF getCoord(int shortcutIndex) const;
+    // "x", "y", "width" or "height" of one shortcut box; undoable for an action of the open project.
+    void setShortcutValue(int objectId, int shortcutIndex, const QString &propertyName, double value);
 
     QList<ObjCommand> objCommandList;
     QList<Shortcut> shortcutList;

@@ -1,6 +1,12 @@
 #include "ObjActionLink.h"
 
+#include "ObjectData.h"
+#include "ObjectUpkeep.h"
+#include "RecordEdit.h"
 #include "RecordLists.h"
+#include "quick/ActionGraphChanges.h"
+#include "quick/Gui.h"
+#include "tool/PropertyHash.h"
 
 #include <algorithm>
 
@@ -191,4 +197,160 @@ ObjActionLinkCondition *ObjActionLink::getLinkCondition(int id)
             return &condition;
     }
     return nullptr;
+}
+
+namespace {
+
+// The object of the open project that owns the link, whose edits go through commands, with
+// the link's place there: its id, or 0 or 2 for a common action setting's link.
+ObjectData *recordedOwner(int objectId, int commonActionSettingId, const ObjActionLink *link, int *place)
+{
+    ObjectData *object = ObjectData::recordedObject(objectId);
+    if (!object)
+        return nullptr;
+    if (commonActionSettingId < 0) {
+        *place = link->id();
+        return object->getActionLink(link->id()) == link ? object : nullptr;
+    }
+    ObjCommonActionSetting *setting = object->getCommonActionSetting(commonActionSettingId);
+    if (!setting)
+        return nullptr;
+    for (int index : { 0, 2 }) {
+        if (setting->link(index) == link) {
+            *place = index;
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+PropertyHash linkTarget(const QString &target, int place, int commonActionSettingId)
+{
+    PropertyHash hash("target", target);
+    hash.insert("linkId", place);
+    if (commonActionSettingId >= 0)
+        hash.insert("commonActionSettingId", commonActionSettingId);
+    return hash;
+}
+
+template<class T, class Less>
+QList<T> sortedById(QList<T> list, Less less)
+{
+    std::sort(list.begin(), list.end(), less);
+    return list;
+}
+
+} // namespace
+
+void ObjActionLink::setCoord(int objectId, int index, const QPoint &point)
+{
+    if (index < 0 || index >= coordList.size())
+        return;
+    int place = -1;
+    ObjectData *owner = recordedOwner(objectId, -1, this, &place);
+    if (!owner) {
+        coordList[index] = point;
+        return;
+    }
+    const QPoint current = coordList.at(index);
+    if (current == point)
+        return;
+    const QVariantMap jump { { "objectActionProgram", true }, { "linkId", id() } };
+    RecordEdit edit("setCoord");
+    PropertyHash target = linkTarget("coord", place, -1);
+    target.insert("index", index);
+    if (point.x() != current.x()) {
+        PropertyHash first = target;
+        first.insert("first", true);
+        owner->modify(first, point.x(), jump);
+    }
+    if (point.y() != current.y()) {
+        target.insert("second", true);
+        owner->modify(target, point.y(), jump);
+    }
+}
+
+void ObjActionLink::setEndPointFactor(int objectId, int first, int second)
+{
+    int place = -1;
+    ObjectData *owner = recordedOwner(objectId, -1, this, &place);
+    if (!owner) {
+        endPointFactor[0] = first;
+        endPointFactor[1] = second;
+        return;
+    }
+    if (first == endPointFactor[0] && second == endPointFactor[1])
+        return;
+    const QVariantMap jump { { "objectActionProgram", true }, { "linkId", id() } };
+    RecordEdit edit("setEndPointFactor");
+    const PropertyHash target = linkTarget("endPointFactor", place, -1);
+    if (first != endPointFactor[0]) {
+        PropertyHash start = target;
+        start.insert("first", true);
+        owner->modify(start, first, jump);
+    }
+    if (second != endPointFactor[1]) {
+        PropertyHash finish = target;
+        finish.insert("second", true);
+        owner->modify(finish, second, jump);
+    }
+}
+
+void ObjActionLink::setShortcutIndex(int objectId, bool isLast, int shortcutIndex)
+{
+    int place = -1;
+    ObjectData *owner = objectId >= 0 ? recordedOwner(objectId, -1, this, &place) : nullptr;
+    if (!owner) {
+        ends[isLast ? 1 : 0].shortcutIndex = shortcutIndex;
+        return;
+    }
+    PropertyHash target = linkTarget("shortcutIndex", place, -1);
+    target.insert("isLast", isLast);
+    owner->modify(target, shortcutIndex, { { "objectActionProgram", true }, { "linkId", id() } });
+}
+
+void ObjActionLink::setVisible(int objectId, int commonActionSettingId, bool visible)
+{
+    if (visible == boolField("visible"))
+        return;
+    int place = -1;
+    if (ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place))
+        owner->modify(linkTarget("visible", place, commonActionSettingId), visible,
+                      { { "objectActionProgram", true }, { "linkId", id() } });
+    else
+        setField("visible", visible);
+    ActionGraphChanges::notifyGraphItemChanged(Gui::TypeActionLink, id(), -1);
+}
+
+bool ObjActionLink::isConfigured() const
+{
+    const bool groupEnd = ends[0].type == kTypeActionGroup || ends[1].type == kTypeActionGroup;
+    const bool blank = !groupEnd && intField("changeConditionType") == 1 && boolField("noInput")
+            && boolField("useInput") && inputConditionList.isEmpty() && linkConditionList.isEmpty();
+    return !blank;
+}
+
+bool ObjActionLink::hasSameSettings(const ObjActionLink &other) const
+{
+    if (!(ends[1].type == other.ends[1].type && ends[1].id == other.ends[1].id))
+        return false;
+    for (const char *key : { "priority", "changeConditionType", "noInput", "useInput", "memo" }) {
+        if (field(key) != other.field(key))
+            return false;
+    }
+    if (sortedById(inputConditionList, ObjectUpkeep::inputConditionIdLess)
+            != sortedById(other.inputConditionList, ObjectUpkeep::inputConditionIdLess))
+        return false;
+    const QList<ObjActionLinkCondition> mine = sortedById(linkConditionList, ObjectUpkeep::linkConditionIdLess);
+    const QList<ObjActionLinkCondition> theirs = sortedById(other.linkConditionList, ObjectUpkeep::linkConditionIdLess);
+    if (mine.size() != theirs.size())
+        return false;
+    for (int i = 0; i < mine.size(); i++) {
+        // Every member but the id.
+        ObjActionLinkCondition renumbered = theirs.at(i);
+        renumbered.setField("id", mine.at(i).intField("id"));
+        if (!(mine.at(i) == renumbered))
+            return false;
+    }
+    return true;
 }

@@ -37,6 +37,20 @@ public:
     LinkInputCondition *getInputCondition(int id);
     ObjActionLinkCondition *getLinkCondition(int id);
 
+    // Edits of a link of object objectId (a common action setting's link when
+    // commonActionSettingId is 0 or more): undoable for a link of the open project, assigned
+    // directly otherwise. Unchanged values push nothing, except for setShortcutIndex.
+    void setCoord(int objectId, int index, const QPoint &point);
+    void setEndPointFactor(int objectId, int first, int second);
+    void setShortcutIndex(int objectId, bool isLast, int shortcutIndex);
+    void setVisible(int objectId, int commonActionSettingId, bool visible);
+
+    // False for a common action's link that is still blank: no group end, any condition
+    // satisfied, both input choices on and no conditions.
+    bool isConfigured() const;
+    // Whether a bunch link may stand for both: the same far end and the same conditions.
+    bool hasSameSettings(const ObjActionLink &other) const;
+
     End ends[2];
     QList<LinkInputCondition> inputConditionList;
     QList<ObjActionLinkCondition> linkConditionList;

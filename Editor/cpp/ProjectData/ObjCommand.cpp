@@ -1,33 +1,210 @@
 #include "ObjCommand.h"
 
-#include "ObjectJsonText.h"
-#include "RecordJson.h"
-#include "tool/JsonWrapper.h"
+#include "ModifyObjectDataCommand.h"
+#include "ObjectData.h"
+#include "ProjectData.h"
+#include "RecordEdit.h"
+#include "tool/PropertyHash.h"
 
-#include <QJsonDocument>
+#include <QDebug>
+
+#include <memory>
+
+namespace {
+
+const char *const kSource = "cpp/ProjectData/ObjCommand";
+
+const int kLayerMove = 7;
+const int kMenuShow = 52;
+
+using Table = FieldTable<ObjCommand>;
+
+// Every payload at its defaults, shared by new commands until one changes.
+const QVector<ObjCommandPayload> &defaultPayloads()
+{
+    static const QVector<ObjCommandPayload> payloads = [] {
+        QVector<ObjCommandPayload> built;
+        built.reserve(ObjCommandPayload::kKindCount);
+        for (int kind = 0; kind < ObjCommandPayload::kKindCount; kind++)
+            built.append(ObjCommandPayload(kind));
+        return built;
+    }();
+    return payloads;
+}
+
+// The kinds that name a scene layer by its index.
+bool usesLayerIndex(int type)
+{
+    return type == kLayerMove || type == 19 || type == 20 || (type >= 46 && type <= 49);
+}
+
+QString containerKey(int containerType)
+{
+    switch (containerType) {
+    case ObjCommand::CommonAction: return QStringLiteral("commonActionSetting");
+    case ObjCommand::Disappear: return QStringLiteral("disappearSetting");
+    default: return QString();
+    }
+}
+
+QString containerLinkKey(int containerType)
+{
+    switch (containerType) {
+    case ObjCommand::CommonAction: return QStringLiteral("CommonAction");
+    case ObjCommand::Action: return QStringLiteral("objectActionProgram");
+    case ObjCommand::Disappear: return QStringLiteral("Disappear");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+ObjCommand::ObjCommand()
+    : FieldRecord(fields())
+    , payloads(defaultPayloads())
+{
+}
+
+const FieldTable<ObjCommand> &ObjCommand::fields()
+{
+    static const Table table("ObjCommand", {
+        Table::integer("id", -1),
+        Table::integer("commandType", -1),
+        Table::boolean("ignored", false),
+        Table::boolean("instanceConfigurable", false).opt(),
+    });
+    return table;
+}
 
 ObjCommand *ObjCommand::fromJson(const JsonWrapper &json)
 {
     return RecordJson::readRecord<ObjCommand>(json, "ObjCommand::fromJson", [&json](ObjCommand &command) {
-        command.mJson = json.toObject();
+        const QJsonObject item = FieldValue::object(json);
+        command.readFields(item);
+        const int kind = ObjCommandPayload::kindOfType(command.commandType());
+        if (kind < 0)
+            return;
+        const JsonWrapper member(item.value(ObjCommandPayload::memberKey(kind)));
+        std::unique_ptr<ObjCommandPayload> payload(ObjCommandPayload::fromJson(kind, member));
+        if (payload)
+            command.payloads[kind] = *payload;
     });
 }
 
-QString ObjCommand::toJson() const
+QString ObjCommand::toJson(const QString &indent, bool excludeUnused) const
 {
-    return QString::fromUtf8(QJsonDocument(mJson).toJson(QJsonDocument::Compact));
+    QStringList lines = table().keyLines(*this, mValues, excludeUnused);
+    if (const ObjCommandPayload *own = payload())
+        lines.append(ObjectJsonText::keyLine(ObjCommandPayload::memberKey(own->kind()), own->toJson(QString(), excludeUnused)));
+    return ObjectJsonText::block(indent, lines);
 }
 
-int ObjCommand::id() const
-{
-    return mJson.value("id").toInt(-1);
-}
-
-QString ObjCommand::listJson(const QList<ObjCommand> &commands)
+QString ObjCommand::listJson(const QList<ObjCommand> &commands, bool excludeUnused)
 {
     QStringList items;
     items.reserve(commands.size());
     for (const ObjCommand &command : commands)
-        items.append(command.toJson());
+        items.append(command.toJson(QString(), excludeUnused));
     return ObjectJsonText::list(items);
+}
+
+QString ObjCommand::getQmlName() const
+{
+    const int kind = ObjCommandPayload::kindOfType(commandType());
+    if (kind < 0) {
+        qWarning() << kSource << "ObjCommand::getQmlName" << __LINE__ << "unknown command type" << commandType();
+        return QString();
+    }
+    return ObjCommandPayload::qmlName(kind);
+}
+
+ObjCommandPayload *ObjCommand::payload()
+{
+    const int kind = ObjCommandPayload::kindOfType(commandType());
+    return kind < 0 ? nullptr : &payloads[kind];
+}
+
+const ObjCommandPayload *ObjCommand::payload() const
+{
+    const int kind = ObjCommandPayload::kindOfType(commandType());
+    return kind < 0 ? nullptr : &payloads.at(kind);
+}
+
+QVariant ObjCommand::getValue(const QString &name) const
+{
+    if (hasField(name))
+        return field(name);
+    const ObjCommandPayload *own = payload();
+    return own ? own->field(name) : QVariant();
+}
+
+bool ObjCommand::assignValue(const QString &name, const QVariant &value)
+{
+    if (hasField(name))
+        return name != "id" && setField(name, value);
+    ObjCommandPayload *own = payload();
+    return own && own->setField(name, value);
+}
+
+void ObjCommand::modify(bool sceneInstance, int ownerId, int containerType, int actionId, const QString &name,
+                        const QVariant &value)
+{
+    ProjectData *project = ProjectData::instance();
+    ObjectData *object = project && !sceneInstance ? project->collection<ObjectData>().getData(ownerId) : nullptr;
+    if (!object || !RecordEdit::isRecorded(object)) {
+        // Commands of records outside the project (being built, or placed instances kept
+        // by their scene) change in place.
+        assignValue(name, value);
+        return;
+    }
+    PropertyHash target("target", name);
+    target.insert("commandId", id());
+    const QString listKey = containerKey(containerType);
+    if (!listKey.isEmpty())
+        target.insert(listKey, true);
+    target.insert("actionId", actionId);
+    QVariantMap extras { { "actionId", actionId } };
+    const QString linkKey = containerLinkKey(containerType);
+    if (!linkKey.isEmpty())
+        extras.insert(linkKey, true);
+    RecordEdit edit("modifyCommand");
+    ModifyObjectDataCommand::Register(ownerId, target, value, ObjectData::getObjectLinkJson(ownerId, extras));
+}
+
+void ObjCommand::setValue(int objectId, int containerType, int actionId, const QString &name, const QVariant &value)
+{
+    if (name != "commandType" && name != "ignored" && name != "instanceConfigurable" && !payload())
+        return;
+    modify(false, objectId, containerType, actionId, name, value);
+}
+
+void ObjCommand::replaceLayerIndex(bool sceneInstance, int ownerId, int scenePartId, int containerType, int actionId,
+                                   const QList<int> &map)
+{
+    Q_UNUSED(scenePartId);
+    if (!usesLayerIndex(commandType()))
+        return;
+    const int oldIndex = payload()->intField("layerIndex");
+    // An index beyond the map names no layer the scene had: left alone.
+    if (oldIndex < 0 || oldIndex >= map.size())
+        return;
+    const int newIndex = map.at(oldIndex);
+    if (commandType() == kLayerMove)
+        qDebug() << kSource << "ObjCommand::replaceLayerIndex" << __LINE__ << oldIndex << newIndex << map;
+    if (newIndex != oldIndex)
+        modify(sceneInstance, ownerId, containerType, actionId, "layerIndex", newIndex);
+}
+
+void ObjCommand::clearLayerId(bool sceneInstance, int ownerId, int scenePartId, int containerType, int actionId,
+                              int layerId)
+{
+    Q_UNUSED(scenePartId);
+    if (commandType() != kMenuShow || payload()->intField("layerId") != layerId)
+        return;
+    modify(sceneInstance, ownerId, containerType, actionId, "layerId", -1);
+}
+
+bool ObjCommand::operator==(const ObjCommand &other) const
+{
+    return sameFields(other) && payloads == other.payloads;
 }

@@ -1,31 +1,65 @@
 #ifndef OBJCOMMAND_H
 #define OBJCOMMAND_H
 
-#include <QJsonObject>
+#include "FieldRecord.h"
+#include "ObjCommandPayload.h"
+
 #include <QList>
 #include <QString>
+#include <QVector>
 
-class JsonWrapper;
-
-// One action command of an action or of the disappearance setting. Until the command kinds
-// are modelled, a command is kept exactly as read, so nothing of it is lost.
-class ObjCommand
+// One action command of an action, a common action or the disappear setting: the common
+// members and one payload of every kind, of which the command type selects the one that
+// counts and is written. Changing the type leaves the other payloads as they were.
+class ObjCommand : public FieldRecord<ObjCommand>
 {
 public:
-    ObjCommand() = default;
+    // Which command list of an object holds a command.
+    enum ContainerType { CommonAction = 0, Action = 1, Disappear = 2 };
 
-    // None, with a warning, for an item that is no JSON object.
+    ObjCommand();
+
+    static const FieldTable<ObjCommand> &fields();
+    // None, with a logged message, for a value that is no JSON object.
     static ObjCommand *fromJson(const JsonWrapper &json);
-    // Compact JSON of the kept members.
-    QString toJson() const;
+    // The common members, then the payload of the type under its member key.
+    QString toJson(const QString &indent = QString(), bool excludeUnused = false) const;
     // "[ a, b ]", "[  ]" for none.
-    static QString listJson(const QList<ObjCommand> &commands);
+    static QString listJson(const QList<ObjCommand> &commands, bool excludeUnused = false);
+    // The settings page of the command's kind; empty, with a warning, for a kind without one.
+    QString getQmlName() const;
 
-    int id() const;
-    bool operator==(const ObjCommand &other) const { return mJson == other.mJson; }
+    int id() const { return intField("id"); }
+    int commandType() const { return intField("commandType"); }
+    // The payload of the command's own type; null for a type that selects none.
+    ObjCommandPayload *payload();
+    const ObjCommandPayload *payload() const;
+    ObjCommandPayload &payloadOfKind(int kind) { return payloads[kind]; }
+
+    // A common member or a field of the own payload; invalid for any other name.
+    QVariant getValue(const QString &name) const;
+    // Assigns a common member or a field of the own payload; false for any other name.
+    bool assignValue(const QString &name, const QVariant &value);
+
+    // Sets "commandType", "ignored" or "instanceConfigurable" of the command in the object's
+    // list: undoable while the object is part of the project, else assigned.
+    void setValue(int objectId, int containerType, int actionId, const QString &name, const QVariant &value);
+    // Follows a renumbering of a scene's layers: map holds the new index of every old one, -1
+    // for a removed layer.
+    void replaceLayerIndex(bool sceneInstance, int ownerId, int scenePartId, int containerType, int actionId,
+                           const QList<int> &map);
+    // A menu-show command of the removed menu layer loses its layer.
+    void clearLayerId(bool sceneInstance, int ownerId, int scenePartId, int containerType, int actionId, int layerId);
+
+    // Member-wise, every payload included.
+    bool operator==(const ObjCommand &other) const;
+    bool operator!=(const ObjCommand &other) const { return !(*this == other); }
+
+    QVector<ObjCommandPayload> payloads;
 
 private:
-    QJsonObject mJson { { "id", -1 } };
+    void modify(bool sceneInstance, int ownerId, int containerType, int actionId, const QString &name,
+                const QVariant &value);
 };
 
 #endif // OBJCOMMAND_H

@@ -4,6 +4,8 @@
 #include "PropertyNameTable.h"
 #include "RecordEdit.h"
 #include "RecordLists.h"
+#include "quick/ActionGraphChanges.h"
+#include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
@@ -12,6 +14,7 @@
 #include <QDebug>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -389,6 +392,60 @@ int ObjectData::getVisibleLinkId(int linkId) const
         return linkId;
     }
     return linkId;
+}
+
+ObjectData *ObjectData::recordedObject(int objectId)
+{
+    ProjectData *project = ProjectData::instance();
+    ObjectData *object = project ? project->collection<ObjectData>().getData(objectId) : nullptr;
+    return object && RecordEdit::isRecorded(object) ? object : nullptr;
+}
+
+ActionLinkGeometry::Box ObjectData::getActionGroupCoord(int type, int id, int shortcutIndex)
+{
+    return ActionLinkGeometry(*this).endBox(type, id, shortcutIndex);
+}
+
+QList<ObjActionLink *> ObjectData::getLinkListByEnds(int sourceType, int sourceId, int, int destinationType,
+                                                     int destinationId, int, int linkType)
+{
+    return ActionLinkGeometry(*this).linksByEnds(sourceType, sourceId, destinationType, destinationId, linkType);
+}
+
+QVector3D ObjectData::getCrossPoint(int linkId, bool destination, int position)
+{
+    return ActionLinkGeometry(*this).crossPoint(linkId, destination, position);
+}
+
+QVector2D ObjectData::getEndPointNormal(int linkId, bool destination)
+{
+    return ActionLinkGeometry(*this).endPointNormal(linkId, destination);
+}
+
+bool ObjectData::getMutualFacingInfo(const ObjActionLink &link, ActionLinkGeometry::Facing *facing)
+{
+    return ActionLinkGeometry(*this).mutualFacing(link, facing);
+}
+
+bool ObjectData::isLinkedVisibly(int typeA, int idA, int typeB, int idB, const QList<ObjActionLink> &links)
+{
+    auto is = [](const ObjActionLink::End &end, int type, int id) { return end.type == type && end.id == id; };
+    return std::any_of(links.cbegin(), links.cend(), [&](const ObjActionLink &link) {
+        return link.boolField("visible")
+                && ((is(link.ends[0], typeA, idA) && is(link.ends[1], typeB, idB))
+                    || (is(link.ends[0], typeB, idB) && is(link.ends[1], typeA, idA)));
+    });
+}
+
+void ObjectData::removeLinkSub(int linkId)
+{
+    const auto found = std::find_if(actionLinkList.cbegin(), actionLinkList.cend(),
+                                    [linkId](const ObjActionLink &link) { return link.id() == linkId; });
+    if (found == actionLinkList.cend())
+        return;
+    const int index = static_cast<int>(found - actionLinkList.cbegin());
+    modify(PropertyHash("target", "deleteLink"), index, { { "objectActionProgram", true } });
+    ActionGraphChanges::notifyGraphItemChanged(Gui::TypeActionLink, linkId, -1);
 }
 
 QString ObjectData::getLinkJson(const QVariantMap &extras) const

@@ -1,6 +1,7 @@
 #ifndef OBJECTDATA_H
 #define OBJECTDATA_H
 
+#include "ActionLinkGeometry.h"
 #include "FieldTable.h"
 #include "NameData.h"
 #include "ObjAction.h"
@@ -80,6 +81,23 @@ public:
     ObjInvincibleSetting *getInvincible(int id);
     ObjDamagedSetting *getDamaged(int id);
     int getVisibleLinkId(int linkId) const;
+
+    // The object of the open project whose edits go through commands; null for none.
+    static ObjectData *recordedObject(int objectId);
+
+    // Geometry of the action graph (see ActionLinkGeometry); reads only.
+    ActionLinkGeometry::Box getActionGroupCoord(int type, int id, int shortcutIndex);
+    QList<ObjActionLink *> getLinkListByEnds(int sourceType, int sourceId, int sourceShortcutIndex,
+                                             int destinationType, int destinationId, int destinationShortcutIndex,
+                                             int linkType);
+    QVector3D getCrossPoint(int linkId, bool destination, int position);
+    QVector2D getEndPointNormal(int linkId, bool destination);
+    bool getMutualFacingInfo(const ObjActionLink &link, ActionLinkGeometry::Facing *facing);
+    // Whether a visible link joins box a and box b, either way round.
+    static bool isLinkedVisibly(int typeA, int idA, int typeB, int idB, const QList<ObjActionLink> &links);
+
+    // Deletes one link record; undoable for an object of the open project.
+    void removeLinkSub(int linkId);
 
     // Jump links: "region" 3, "objectId" and "refresh" true over the caller's members.
     QString getLinkJson(const QVariantMap &extras = QVariantMap()) const;

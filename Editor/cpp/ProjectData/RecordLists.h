@@ -33,6 +33,31 @@ QList<T> readList(const QJsonArray &array, const QString &key)
     return records;
 }
 
+// Elements that cannot be read are left out (their reader logs them); the rest are kept.
+template<class T>
+QList<T> readListSkipping(const QJsonArray &array)
+{
+    QList<T> records;
+    records.reserve(array.size());
+    for (const QJsonValue &element : array) {
+        std::unique_ptr<T> record(T::fromJson(JsonWrapper(element)));
+        if (record)
+            records.append(*record);
+    }
+    return records;
+}
+
+// Each element by its one-line writer at an empty indent.
+template<class T, class... Options>
+QString lineList(const QList<T> &records, Options... options)
+{
+    QStringList items;
+    items.reserve(records.size());
+    for (const T &record : records)
+        items.append(record.toJson(QString(), options...));
+    return ObjectJsonText::list(items);
+}
+
 // Each element by its block writer at an empty indent.
 template<class T>
 QString blockList(const QList<T> &records, bool excludeUnused)

@@ -1,33 +1,394 @@
 #include "SceneData.h"
 
+#include "FieldValue.h"
+#include "ModifySceneDataCommand.h"
+#include "ProjectData.h"
+#include "RecordEdit.h"
+#include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+#include "tool/PropertyHash.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QRegularExpression>
 
 #include <memory>
+
+namespace {
+
+const char *const kSource = "cpp/ProjectData/SceneData";
+
+QString layerKey(int position)
+{
+    return QString("layer%1").arg(position);
+}
+
+QString numberList(const QStringList &numbers, const QString &separator)
+{
+    return numbers.join(separator);
+}
+
+} // namespace
 
 SceneData::SceneData(QObject *parent)
     : QObject(parent)
 {
     dataType = 0;
+    for (int i = 1; i <= 4; i++) {
+        auto *layer = new LayerData(id, 1, 1);
+        layer->id = i;
+        layer->assignValue("name", tr("Layer%1").arg(i));
+        layerList.append(layer);
+    }
+}
+
+SceneData::~SceneData()
+{
+    qDeleteAll(layerList);
 }
 
 SceneData *SceneData::fromJson(const JsonWrapper &json)
 {
-    auto data = std::make_unique<SceneData>();
-    data->readIdName(json);
-    data->keptJson.read(json, { "id", "name" });
-    return data.release();
+    return RecordJson::readRecord<SceneData>(json, "SceneData::fromJson", [&json](SceneData &scene) {
+        const QJsonObject item = FieldValue::object(json);
+        scene.readIdName(json);
+        qDeleteAll(scene.layerList);
+        scene.layerList.clear();
+        QStringList modelled = { "id", "name" };
+        if (RecordJson::readFolder(json)) {
+            scene.keptJson.read(json, modelled);
+            return;
+        }
+        modelled << "horzScreenCount" << "vertScreenCount" << "tileset" << "layerMoveSpeed";
+        scene.mHorzScreenCount = RecordJson::readInt(json, "horzScreenCount", 1);
+        scene.mVertScreenCount = RecordJson::readInt(json, "vertScreenCount", 1);
+        if (item.contains("tileset"))
+            scene.mTilesetIdList = FieldValue::intList(FieldValue::array(item, "tileset"));
+        for (int position = 1; position <= kMaxLayerCount && item.contains(layerKey(position)); position++) {
+            LayerData *layer = LayerData::fromJson(JsonWrapper(item.value(layerKey(position))), scene.id,
+                                                   scene.mHorzScreenCount, scene.mVertScreenCount);
+            if (!layer)
+                throw JsonWrapperException(QString("[%1] could not be read.").arg(layerKey(position)));
+            layer->id = position;
+            scene.layerList.append(layer);
+        }
+        static const QRegularExpression layerName("^layer\\d+$");
+        for (const QString &key : item.keys()) {
+            if (layerName.match(key).hasMatch())
+                modelled.append(key);
+        }
+        if (item.contains("layerMoveSpeed")) {
+            const QJsonArray speeds = FieldValue::array(item, "layerMoveSpeed");
+            for (int i = 0; i < qMin(speeds.size(), scene.layerList.size()); i++)
+                scene.layerList[i]->assignValue("layerMoveSpeed", FieldValue::fromJson(speeds.at(i), FieldType::Double));
+        }
+        scene.keptJson.read(json, modelled);
+    });
 }
 
-QString SceneData::toJson(const QString &indent, const QString &extra, bool folder, bool excludeUnused, bool withoutParts) const
+QString SceneData::toJson(const QString &indent, const QString &extra, bool folder, bool excludeUnused,
+                          bool withoutParts) const
 {
     Q_UNUSED(excludeUnused)
     Q_UNUSED(withoutParts)
-    Q_UNUSED(folder)
-    QStringList members = idNameMembers() + keptJson.memberTexts();
+    QStringList members = idNameMembers();
+    if (!folder) {
+        QStringList tilesets, speeds;
+        for (int tilesetId : mTilesetIdList)
+            tilesets.append(QString::number(tilesetId));
+        for (const LayerData *layer : layerList)
+            speeds.append(ObjectJsonText::general(layer->layerMoveSpeed()));
+        members << jsonMember("horzScreenCount", mHorzScreenCount) << jsonMember("vertScreenCount", mVertScreenCount)
+                << QString("\"tileset\": [ %1 ]").arg(numberList(tilesets, ", "))
+                << QString("\"layerMoveSpeed\": [%1]").arg(numberList(speeds, ", "));
+        const QString memberIndent = indent + QString(3, '\t');
+        for (int i = 0; i < layerList.size(); i++)
+            members << QString("\"%1\": %2").arg(layerKey(i + 1), layerList[i]->toJson(memberIndent));
+    }
+    members += keptJson.memberTexts();
     return jsonObject(indent, 3, 2, members, extra);
 }
 
 QVariant SceneData::getValue(const QString &property) const
 {
+    if (property == "horzScreenCount")
+        return mHorzScreenCount;
+    if (property == "vertScreenCount")
+        return mVertScreenCount;
+    if (property == "tilesetIdList") {
+        QVariantList ids;
+        for (int tilesetId : mTilesetIdList)
+            ids.append(tilesetId);
+        return ids;
+    }
+    if (property == "layerCount")
+        return layerList.size();
+    if (property == "layerMoveSpeed") {
+        QVariantList speeds;
+        for (double speed : getLayerMoveSpeedList())
+            speeds.append(speed);
+        return speeds;
+    }
     return getIdNameValue(property);
+}
+
+bool SceneData::assignValue(const QString &property, const QVariant &value)
+{
+    if (property == "name") {
+        name = value.toString();
+    } else if (property == "horzScreenCount" || property == "vertScreenCount") {
+        (property == "horzScreenCount" ? mHorzScreenCount : mVertScreenCount) = qBound(1, value.toInt(), 1024);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool SceneData::isRecorded() const
+{
+    return RecordEdit::isRecorded(this);
+}
+
+void SceneData::setId(int newId)
+{
+    NameData::setId(newId);
+    for (LayerData *layer : qAsConst(layerList))
+        layer->sceneId = newId;
+}
+
+void SceneData::setScreenCount(const QString &property, int count)
+{
+    if (getValue(property).toInt() == count)
+        return;
+    if (isRecorded())
+        ModifySceneDataCommand::Register(id, PropertyHash("target", property), count, QString());
+    else
+        assignValue(property, count);
+    const int current = getValue(property).toInt();
+    for (LayerData *layer : qAsConst(layerList)) {
+        if (property == "horzScreenCount")
+            layer->onHorzScreenCountChanged(current);
+        else
+            layer->onVertScreenCountChanged(current);
+    }
+}
+
+void SceneData::setHorzScreenCount(int count) { setScreenCount("horzScreenCount", count); }
+void SceneData::setVertScreenCount(int count) { setScreenCount("vertScreenCount", count); }
+
+LayerData *SceneData::layerData(int index) const
+{
+    if (index < 0 || index >= layerList.size()) {
+        qWarning() << kSource << "SceneData::layerData" << __LINE__ << index;
+        return nullptr;
+    }
+    return layerList[index];
+}
+
+LayerData *SceneData::getLayerDataById(int layerId) const
+{
+    for (LayerData *layer : layerList) {
+        if (layer->id == layerId)
+            return layer;
+    }
+    return nullptr;
+}
+
+QList<double> SceneData::getLayerMoveSpeedList() const
+{
+    QList<double> speeds;
+    for (const LayerData *layer : layerList)
+        speeds.append(layer->layerMoveSpeed());
+    return speeds;
+}
+
+bool SceneData::isTileUsed() const
+{
+    for (const LayerData *layer : layerList) {
+        if (layer->hasTile())
+            return true;
+    }
+    return false;
+}
+
+void SceneData::setTileWidth(int width)
+{
+    for (LayerData *layer : qAsConst(layerList))
+        layer->setTileWidth(width);
+}
+
+void SceneData::setTileHeight(int height)
+{
+    for (LayerData *layer : qAsConst(layerList))
+        layer->setTileHeight(height);
+}
+
+void SceneData::onFlipScreenWidthChanged()
+{
+    for (LayerData *layer : qAsConst(layerList))
+        layer->onFlipScreenWidthChanged();
+}
+
+void SceneData::onFlipScreenHeightChanged()
+{
+    for (LayerData *layer : qAsConst(layerList))
+        layer->onFlipScreenHeightChanged();
+}
+
+void SceneData::clearTilesBeyond(int tilesetId, bool horizontal, int count)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return;
+    for (const SceneData *scene : project->collection<SceneData>().items) {
+        if (!scene->mTilesetIdList.contains(tilesetId))
+            continue;
+        for (const LayerData *layer : scene->layerList) {
+            for (int y = 0; y < layer->vertLayoutTileCount(); y++) {
+                for (int x = 0; x < layer->horzLayoutTileCount(); x++) {
+                    const LayerData::TileData *cell = layer->tileData(x, y);
+                    if (cell->tilesetId != tilesetId || (horizontal ? cell->tileX : cell->tileY) < count)
+                        continue;
+                    PropertyHash target("target", "tileClear");
+                    target.insert("layerId", layer->id);
+                    target.insert("screenX", x);
+                    target.insert("screenY", y);
+                    ModifySceneDataCommand::Register(scene->id, target, 0, QString());
+                }
+            }
+        }
+    }
+}
+
+void SceneData::addLayer()
+{
+    QList<int> ids;
+    QStringList names;
+    for (const LayerData *layer : qAsConst(layerList)) {
+        ids.append(layer->id);
+        names.append(layer->name());
+    }
+    auto *layer = new LayerData(id);
+    layer->id = DataSupport::allocateNewId(ids, 1);
+    layer->assignValue("name", DataSupport::getVacantName(names, id == 99999999 ? tr("Menu") : tr("Layer"), 0));
+    if (isRecorded()) {
+        PropertyHash target("target", "insertLayer");
+        target.insert("index", layerList.size());
+        ModifySceneDataCommand::Register(id, target, QVariant::fromValue(static_cast<QObject *>(layer)), QString());
+    } else {
+        layerList.append(layer);
+    }
+}
+
+void SceneData::moveLayer(int src, int dst)
+{
+    if (src < 0 || src >= layerList.size() || dst < 0 || dst >= layerList.size() || src == dst)
+        return;
+    if (isRecorded()) {
+        PropertyHash target("target", "moveLayer");
+        target.insert("src", src);
+        target.insert("dst", dst);
+        ModifySceneDataCommand::Register(id, target, 0, QString());
+    } else {
+        layerList.move(src, dst);
+    }
+}
+
+void SceneData::removeLayer(int layerId)
+{
+    int removed = -1;
+    QList<int> map;
+    for (int i = 0; i < layerList.size(); i++) {
+        if (layerList[i]->id == layerId && removed < 0) {
+            removed = i;
+            map.append(-1);
+        } else {
+            map.append(removed < 0 ? i : i - 1);
+        }
+    }
+    if (removed < 0) {
+        qWarning() << kSource << "SceneData::removeLayer" << __LINE__ << "LayerData not found" << layerId;
+        return;
+    }
+    if (isRecorded()) {
+        PropertyHash target("target", "deleteLayer");
+        target.insert("index", removed);
+        ModifySceneDataCommand::Register(id, target, 0, QString());
+    } else {
+        delete layerList.takeAt(removed);
+    }
+    remapKeptLayerIndices(map);
+}
+
+void SceneData::applyLayerIndexMap(const QList<int> &map)
+{
+    remapKeptLayerIndices(map);
+}
+
+void SceneData::setKeptMember(const QString &key, const QJsonValue &value)
+{
+    if (keptJson.value(key) == value)
+        return;
+    if (isRecorded()) {
+        PropertyHash target("target", "keptMember");
+        target.insert("member", key);
+        ModifySceneDataCommand::Register(id, target, KeptJson::jsonText(value), QString());
+    } else {
+        keptJson.insert(key, value);
+    }
+}
+
+namespace {
+
+// The new index of a layer index; system layers (below 0) and indices the map does not
+// cover stay as they are.
+int mapped(const QList<int> &map, int index)
+{
+    return index >= 0 && index < map.size() ? map[index] : index;
+}
+
+// Parts on a removed layer go, with their folders' other children kept; others are renumbered.
+QJsonArray remapParts(const QJsonArray &parts, const QList<int> &map)
+{
+    QJsonArray result;
+    for (const QJsonValue &value : parts) {
+        QJsonObject part = value.toObject();
+        if (part.value("folder").toBool()) {
+            part.insert("children", remapParts(part.value("children").toArray(), map));
+            result.append(part);
+            continue;
+        }
+        const int index = part.value("layerIndex").toInt(-1);
+        const int newIndex = mapped(map, index);
+        if (index >= 0 && newIndex < 0)
+            continue;
+        if (newIndex != index)
+            part.insert("layerIndex", newIndex);
+        result.append(part);
+    }
+    return result;
+}
+
+} // namespace
+
+void SceneData::remapKeptLayerIndices(const QList<int> &map)
+{
+    const QJsonValue parts = keptJson.value("scenePartList");
+    if (parts.isArray())
+        setKeptMember("scenePartList", remapParts(parts.toArray(), map));
+    const QJsonValue effects = keptJson.value("sceneFilterEffectList");
+    if (!effects.isArray())
+        return;
+    QJsonArray remapped;
+    for (const QJsonValue &value : effects.toArray()) {
+        QJsonObject effect = value.toObject();
+        const int index = effect.value("layerIndex").toInt(-1);
+        const int newIndex = mapped(map, index);
+        if (index >= 0 && newIndex < 0)
+            continue;
+        if (newIndex != index)
+            effect.insert("layerIndex", newIndex);
+        remapped.append(effect);
+    }
+    setKeptMember("sceneFilterEffectList", remapped);
 }

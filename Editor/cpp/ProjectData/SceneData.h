@@ -2,29 +2,82 @@
 #define SCENEDATA_H
 
 #include "KeptJson.h"
+#include "LayerData.h"
 #include "NameData.h"
 #include "ScenePartData.h"
 #include "TreeItem.h"
 
+#include <QList>
 #include <QObject>
 #include <QVariant>
 #include <QVariantMap>
 
+// One scene: its screen counts, the tilesets its layers draw with, its ordered tile layers and
+// the tree of placed parts. The settings not modelled here yet, the parts among them, are
+// kept as read and written back unchanged, in their order.
 class SceneData : public QObject, public NameData
 {
     Q_OBJECT
     Q_INTERFACES(NameData)
 public:
+    // Scenes with more layers than this come only from damaged data.
+    static const int kMaxLayerCount = 256;
+
     explicit SceneData(QObject *parent = nullptr);
+    ~SceneData() override;
 
     static SceneData *fromJson(const JsonWrapper &json);
     QString toJson(const QString &indent, const QString &extra, bool folder, bool excludeUnused, bool withoutParts) const;
     QVariant getValue(const QString &property) const;
 
+    void setId(int id) override;
+    int horzScreenCount() const { return mHorzScreenCount; }
+    int vertScreenCount() const { return mVertScreenCount; }
+    void setHorzScreenCount(int count);
+    void setVertScreenCount(int count);
+    QList<int> tilesetIdList() const { return mTilesetIdList; }
+
+    // Edit command access to the modelled settings.
+    bool assignValue(const QString &property, const QVariant &value);
+
+    LayerData *layerData(int index) const;
+    LayerData *getLayerDataById(int layerId) const;
+    QList<double> getLayerMoveSpeedList() const;
+    bool isTileUsed() const;
+    void setTileWidth(int width);
+    void setTileHeight(int height);
+
+    // Layer operations; while recording each pushes its commands, and everything in the scene
+    // that names a layer by its index (parts, filter effects) follows.
+    void addLayer();
+    void removeLayer(int layerId);
+    void moveLayer(int src, int dst);
+    void applyLayerIndexMap(const QList<int> &map);
+
+    // Clears, with undo, every layer cell of the scenes using the tileset that shows a tile
+    // in a column (horizontal) or row at or beyond count.
+    static void clearTilesBeyond(int tilesetId, bool horizontal, int count);
+
+    QList<LayerData *> layerList;
     TreeDataTemplate<ScenePartData> scenePartList;
 
     // What the editor does not model of this record yet, written back unchanged.
     KeptJson keptJson;
+
+public slots:
+    void onFlipScreenWidthChanged();
+    void onFlipScreenHeightChanged();
+
+private:
+    bool isRecorded() const;
+    void setScreenCount(const QString &property, int count);
+    // Rewrites the kept "layerIndex" of parts and filter effects by the map (-1: removed).
+    void remapKeptLayerIndices(const QList<int> &map);
+    void setKeptMember(const QString &key, const QJsonValue &value);
+
+    int mHorzScreenCount = 1;
+    int mVertScreenCount = 1;
+    QList<int> mTilesetIdList;
 };
 
 #endif // SCENEDATA_H

@@ -1,19 +1,73 @@
 #include "SwitchVariableAssign.h"
 
+#include "ProjectData.h"
+#include "quick/Gui.h"
 #include "tool/PropertyHash.h"
+
+#include <QDebug>
 
 namespace {
 
 using Table = FieldTable<SwitchVariableAssign>;
+using R = SwitchVariableAssign;
 
-bool usesSwitch(const SwitchVariableAssign &r)
+enum ValueType { Immediate, Variable, Random, Script };
+
+bool usesSwitch(const R &r)
 {
     return r.boolField("swtch");
 }
 
-bool usesVariable(const SwitchVariableAssign &r)
+bool usesVariable(const R &r)
 {
     return !r.boolField("swtch");
+}
+
+bool sameMembers(const R &a, const R &b, std::initializer_list<const char *> keys)
+{
+    for (const char *key : keys) {
+        if (a.field(key) != b.field(key))
+            return false;
+    }
+    return true;
+}
+
+const QStringList &operatorNames()
+{
+    static const QStringList names { "=", "+=", "-=", "*=", "/=", "%=" };
+    return names;
+}
+
+const QStringList &valueNames()
+{
+    static const QStringList names { "immediate", "variable", "random", "script" };
+    return names;
+}
+
+QString nameAt(const QStringList &names, int type, const char *function)
+{
+    if (type < 0 || type >= names.size()) {
+        qWarning() << "cpp/ProjectData" << function << type;
+        return QString();
+    }
+    return names.at(type);
+}
+
+int indexOf(const QStringList &names, const QString &text, const char *function)
+{
+    const int index = names.indexOf(text);
+    if (index < 0) {
+        qWarning() << "cpp/ProjectData" << function << text;
+        return names.size();
+    }
+    return index;
+}
+
+QString variableName(int sceneId, const R &a, const char *owner, const char *qualifier, const char *id)
+{
+    ProjectData *project = ProjectData::instance();
+    return project ? project->getVariableName(sceneId, a.intField(owner), a.intField(qualifier), a.intField(id))
+                   : QString();
 }
 
 } // namespace
@@ -63,6 +117,87 @@ void SwitchVariableAssign::setValue(const QString &name, const QVariant &value)
 {
     if (!setField(name, value))
         qWarning() << "cpp/ProjectData" << "SwitchVariableAssign::setValue" << "invalid propertyName" << name << value;
+}
+
+bool SwitchVariableAssign::isEquivalent(const SwitchVariableAssign &other) const
+{
+    if (boolField("swtch") != other.boolField("swtch"))
+        return false;
+    if (boolField("swtch"))
+        return sameMembers(*this, other, { "switchObjectId", "switchQualifierId", "switchId", "switchValue" });
+    if (!sameMembers(*this, other, { "variableObjectId", "variableQualifierId", "variableId", "variableAssignOperator",
+                                     "variableAssignValueType" }))
+        return false;
+    switch (intField("variableAssignValueType")) {
+    case Immediate:
+        return doubleField("assignValue") == other.doubleField("assignValue");
+    case Variable:
+        return sameMembers(*this, other, { "assignVariableObjectId", "assignVariableQualifierId", "assignVariableId" });
+    case Random:
+        return sameMembers(*this, other, { "randomMin", "randomMax" });
+    case Script:
+        return sameMembers(*this, other, { "assignScript", "useCoffeeScript", "javaScript" });
+    default:
+        return true;
+    }
+}
+
+QString SwitchVariableAssign::assignOperatorStringByType(int type)
+{
+    return nameAt(operatorNames(), type, "SwitchVariableAssign::assignOperatorStringByType");
+}
+
+int SwitchVariableAssign::assignOperatorTypeByString(const QString &text)
+{
+    return indexOf(operatorNames(), text, "SwitchVariableAssign::assignOperatorTypeByString");
+}
+
+QString SwitchVariableAssign::assignValueStringByType(int type)
+{
+    return nameAt(valueNames(), type, "SwitchVariableAssign::assignValueStringByType");
+}
+
+int SwitchVariableAssign::assignValueTypeByString(const QString &text)
+{
+    return indexOf(valueNames(), text, "SwitchVariableAssign::assignValueTypeByString");
+}
+
+QString SwitchVariableAssign::getLabel(int sceneId, const SwitchVariableAssign &a)
+{
+    if (a.boolField("swtch")) {
+        // Translated once and kept.
+        static const QStringList words { Gui::tr("ON"), Gui::tr("OFF"), Gui::tr("Toggle") };
+        ProjectData *project = ProjectData::instance();
+        const QString name = project ? project->getSwitchName(sceneId, a.intField("switchObjectId"),
+                                                              a.intField("switchQualifierId"), a.intField("switchId"))
+                                     : QString();
+        const int value = a.intField("switchValue");
+        if (value == 2)
+            return Gui::tr("Switch %1 = !Switch %2").arg(name, name);
+        return Gui::tr("Switch %1 = Switch %2").arg(name, words.value(value));
+    }
+    QString value;
+    switch (a.intField("variableAssignValueType")) {
+    case Immediate:
+        value = QString("%1").arg(a.doubleField("assignValue"), 0, 'f', 2, QLatin1Char(' '));
+        break;
+    case Variable:
+        value = Gui::tr("Variable %1")
+                        .arg(variableName(sceneId, a, "assignVariableObjectId", "assignVariableQualifierId",
+                                          "assignVariableId"));
+        break;
+    case Random:
+        value = Gui::tr("Random %1 .. %2").arg(a.intField("randomMin")).arg(a.intField("randomMax"));
+        break;
+    case Script:
+        value = Gui::tr("(script)");
+        break;
+    default:
+        break;
+    }
+    return Gui::tr("Variable %1 %2 %3")
+            .arg(variableName(sceneId, a, "variableObjectId", "variableQualifierId", "variableId"),
+                 assignOperatorStringByType(a.intField("variableAssignOperator")), value);
 }
 
 QString SwitchVariableAssign::findIdField(const PropertyHash &target)

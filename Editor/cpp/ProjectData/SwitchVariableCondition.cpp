@@ -1,24 +1,48 @@
 #include "SwitchVariableCondition.h"
 
+#include "ProjectData.h"
+#include "quick/Gui.h"
 #include "tool/PropertyHash.h"
+
+#include <QDebug>
 
 namespace {
 
 using Table = FieldTable<SwitchVariableCondition>;
+using R = SwitchVariableCondition;
 
-bool usesSwitch(const SwitchVariableCondition &r)
+const int kCompareWithConstant = 0;
+const int kCompareWithVariable = 1;
+
+bool usesSwitch(const R &r)
 {
     return r.boolField("swtch");
 }
 
-bool usesVariable(const SwitchVariableCondition &r)
+bool usesVariable(const R &r)
 {
     return !r.boolField("swtch");
 }
 
-bool comparesVariable(const SwitchVariableCondition &r)
+bool comparesNoVariable(const R &r)
 {
-    return r.boolField("swtch") || r.intField("compareValueType") != 1;
+    return r.boolField("swtch") || r.intField("compareValueType") != kCompareWithVariable;
+}
+
+bool sameMembers(const R &a, const R &b, std::initializer_list<const char *> keys)
+{
+    for (const char *key : keys) {
+        if (a.field(key) != b.field(key))
+            return false;
+    }
+    return true;
+}
+
+QString variableName(int sceneId, const R &c, const char *owner, const char *qualifier, const char *id)
+{
+    ProjectData *project = ProjectData::instance();
+    return project ? project->getVariableName(sceneId, c.intField(owner), c.intField(qualifier), c.intField(id))
+                   : QString();
 }
 
 } // namespace
@@ -42,9 +66,9 @@ const FieldTable<SwitchVariableCondition> &SwitchVariableCondition::fields()
         Table::integer("compareOperator", 2),
         Table::integer("compareValueType", 0),
         Table::fixed("comparedValue", 0.0),
-        Table::integer("comparedVariableObjectId", -1).unusedWhen(comparesVariable),
-        Table::integer("comparedVariableQualifierId", -1).opt().unusedWhen(comparesVariable),
-        Table::integer("comparedVariableId", -1).unusedWhen(comparesVariable),
+        Table::integer("comparedVariableObjectId", -1).unusedWhen(comparesNoVariable),
+        Table::integer("comparedVariableQualifierId", -1).opt().unusedWhen(comparesNoVariable),
+        Table::integer("comparedVariableId", -1).unusedWhen(comparesNoVariable),
     });
     return table;
 }
@@ -63,6 +87,72 @@ void SwitchVariableCondition::setValue(const QString &name, const QVariant &valu
 {
     if (!setField(name, value))
         qWarning() << "cpp/ProjectData" << "SwitchVariableCondition::setValue" << "invalid propertyName" << name << value;
+}
+
+bool SwitchVariableCondition::isEquivalent(const SwitchVariableCondition &other) const
+{
+    if (boolField("swtch") != other.boolField("swtch"))
+        return false;
+    if (boolField("swtch"))
+        return sameMembers(*this, other, { "switchObjectId", "switchQualifierId", "switchId", "switchValue" });
+    if (!sameMembers(*this, other, { "variableObjectId", "variableQualifierId", "variableId", "compareOperator",
+                                     "compareValueType" }))
+        return false;
+    switch (intField("compareValueType")) {
+    case kCompareWithConstant:
+        return doubleField("comparedValue") == other.doubleField("comparedValue");
+    case kCompareWithVariable:
+        return sameMembers(*this, other,
+                           { "comparedVariableObjectId", "comparedVariableQualifierId", "comparedVariableId" });
+    default:
+        return true;
+    }
+}
+
+QString SwitchVariableCondition::compareOperatorStringByType(int type)
+{
+    const QStringList names = ProjectData::getObjectCompareOperatorNameList();
+    if (type < 0 || type >= names.size()) {
+        qWarning() << "cpp/ProjectData" << "SwitchVariableCondition::compareOperatorStringByType" << type;
+        return QString();
+    }
+    return names.at(type);
+}
+
+int SwitchVariableCondition::compareOperatorTypeByString(const QString &text)
+{
+    const QStringList names = ProjectData::getObjectCompareOperatorNameList();
+    const int index = names.indexOf(text);
+    if (index < 0) {
+        qWarning() << "cpp/ProjectData" << "SwitchVariableCondition::compareOperatorTypeByString" << text;
+        return names.size();
+    }
+    return index;
+}
+
+QString SwitchVariableCondition::getLabel(int sceneId, const SwitchVariableCondition &c)
+{
+    if (c.boolField("swtch")) {
+        ProjectData *project = ProjectData::instance();
+        const QString name = project ? project->getSwitchName(sceneId, c.intField("switchObjectId"),
+                                                              c.intField("switchQualifierId"), c.intField("switchId"))
+                                     : QString();
+        const QString state = ProjectData::getObjectSwitchConditionNameList().value(c.intField("switchValue"));
+        return Gui::tr("Switch %1 is %2").arg(name, state);
+    }
+    QString value;
+    const int valueType = c.intField("compareValueType");
+    if (valueType == kCompareWithConstant)
+        value = QString("%1").arg(c.doubleField("comparedValue"), 0, 'f', 2, QLatin1Char(' '));
+    else if (valueType == kCompareWithVariable)
+        value = QString("Variable %1")
+                        .arg(variableName(sceneId, c, "comparedVariableObjectId", "comparedVariableQualifierId",
+                                          "comparedVariableId"));
+    else
+        value = Gui::tr("NaN");
+    return Gui::tr("Variable %1 %2 %3")
+            .arg(variableName(sceneId, c, "variableObjectId", "variableQualifierId", "variableId"),
+                 compareOperatorStringByType(c.intField("compareOperator")), value);
 }
 
 QString SwitchVariableCondition::findIdField(const PropertyHash &target)

@@ -1,5 +1,7 @@
 #include "SwitchVariableReferences.h"
 
+#include "ObjCommand.h"
+#include "ObjectData.h"
 #include "ProjectData.h"
 #include "SwitchVariableAssign.h"
 #include "SwitchVariableCondition.h"
@@ -66,6 +68,51 @@ void walkProject(ProjectData *project, const Visitor &visit)
     walkTransitionFlow(&project->transitionFlowData(), visit);
     for (TilesetData *tileset : project->collection<TilesetData>().items)
         walkTileset(tileset, visit);
+    for (ObjectData *object : project->collection<ObjectData>().items)
+        walkObjectCommands(object, visit);
+}
+
+void walkObjectCommands(ObjectData *object, const Visitor &visit)
+{
+    const int selfId = object->getId();
+    auto walkList = [&](QList<ObjCommand> &commands) {
+        for (ObjCommand &command : commands)
+            walkCommand(&command, selfId, visit);
+    };
+    for (ObjAction &action : object->actionList)
+        walkList(action.objCommandList);
+    for (ObjCommonActionSetting &setting : object->commonActionSettingList)
+        walkList(setting.objAction.objCommandList);
+    walkList(object->disappearSetting.objCommandList);
+}
+
+void walkCommand(ObjCommand *command, int selfId, const Visitor &visit)
+{
+    const int selfObject = -2;
+    auto pair = [&](ObjCommandPayload &payload, Kind kind, const char *objectIdKey, const char *idKey) {
+        int owner = payload.intField(objectIdKey);
+        if (owner == selfObject)
+            owner = selfId;
+        int id = payload.intField(idKey);
+        const int oldId = id;
+        visit(kind, owner, &id);
+        if (id != oldId)
+            payload.setField(idKey, id);
+    };
+    auto payloadOfType = [command](int type) -> ObjCommandPayload & {
+        return command->payloadOfKind(ObjCommandPayload::kindOfType(type));
+    };
+    ObjCommandPayload &change = payloadOfType(31);
+    pair(change, Switch, "switchObjectId", "switchId");
+    pair(change, Variable, "variableObjectId", "variableId");
+    pair(change, Variable, "assignVariableObjectId", "assignVariableId");
+    for (ObjCommandPayload::ResetEntry &entry : payloadOfType(32).resetList)
+        visit(entry.swtch ? Switch : Variable, entry.objectId == selfObject ? selfId : entry.objectId, &entry.itemId);
+    ObjCommandPayload &timer = payloadOfType(42);
+    pair(timer, Variable, "timerVariableObjectId", "timerVariableId");
+    pair(timer, Variable, "secondVariableObjectId", "secondVariableId");
+    pair(payloadOfType(26), Variable, "variableObjectId", "variableId");
+    pair(payloadOfType(1), Variable, "compareVariableObjectId", "compareVariableId");
 }
 
 void walkPortal(TransitionPortalData *portal, const Visitor &visit)
@@ -95,24 +142,28 @@ void walkTransitionFlow(TransitionFlowData *flow, const Visitor &visit)
 
 void walkTileset(TilesetData *tileset, const Visitor &visit)
 {
-    const QJsonValue tileData = tileset->keptJson.value("tileData");
-    if (!tileData.isObject())
-        return;
-    QJsonObject tiles = tileData.toObject();
-    bool changed = false;
-    for (auto it = tiles.begin(); it != tiles.end(); ++it) {
-        if (!it.value().isObject())
+    const auto array = [](const QList<QJsonObject> &records) {
+        QJsonArray list;
+        for (const QJsonObject &record : records)
+            list.append(record);
+        return list;
+    };
+    const auto objects = [](const QJsonValue &value) {
+        QList<QJsonObject> records;
+        for (const QJsonValue &record : value.toArray())
+            records.append(record.toObject());
+        return records;
+    };
+    for (TileData &tile : tileset->tileTable()) {
+        QJsonObject lists { { "switchVariableConditionList", array(tile.switchVariableConditionList) },
+                            { "switchVariableAssignList", array(tile.switchVariableAssignList) } };
+        const QJsonObject before = lists;
+        walkTileJson(&lists, visit);
+        if (lists == before)
             continue;
-        QJsonObject tile = it.value().toObject();
-        const QJsonObject before = tile;
-        walkTileJson(&tile, visit);
-        if (tile != before) {
-            it.value() = tile;
-            changed = true;
-        }
+        tile.switchVariableConditionList = objects(lists.value("switchVariableConditionList"));
+        tile.switchVariableAssignList = objects(lists.value("switchVariableAssignList"));
     }
-    if (changed)
-        tileset->keptJson.insert("tileData", tiles);
 }
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class ObjCommand;
+class ObjectData;
 class ProjectData;
 class SwitchVariableAssign;
 class SwitchVariableCondition;
@@ -23,12 +25,18 @@ enum Kind { Switch, Variable };
 // Called once per reference; may change the id.
 using Visitor = std::function<void(Kind kind, int objectId, int *id)>;
 
-// Transition portals, then the flow, then the tilesets, each in collection order.
+// Transition portals, then the flow, the tilesets and the objects' commands, each in
+// collection order.
 void walkProject(ProjectData *project, const Visitor &visit);
 
 void walkPortal(TransitionPortalData *portal, const Visitor &visit);
 void walkTransitionFlow(TransitionFlowData *flow, const Visitor &visit);
 void walkTileset(TilesetData *tileset, const Visitor &visit);
+// The commands of the object's actions, common actions and disappear setting.
+void walkObjectCommands(ObjectData *object, const Visitor &visit);
+// Every payload of the command that names a switch or variable; an owner of SelfObject is
+// reported as selfId.
+void walkCommand(ObjCommand *command, int selfId, const Visitor &visit);
 
 void walkCondition(SwitchVariableCondition *condition, const Visitor &visit);
 void walkAssign(SwitchVariableAssign *assign, const Visitor &visit);

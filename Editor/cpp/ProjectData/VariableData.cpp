@@ -16,11 +16,8 @@
 
 namespace {
 
-enum Property {
-    Id, Name, InitialValue, ToBeSaved, Preset, Memo, ReadOnly, MinimumValue, MaximumValue, Decimals
-};
-
-const int kLastBuiltInId = 999;
+// The derived properties after the shared ones.
+enum OwnProperty { MinimumValue = SwitchVariableRecord::ReadOnly + 1, MaximumValue, Decimals };
 
 struct SystemVariable {
     int id;
@@ -112,46 +109,30 @@ const char *const kSystemVariableDescriptions[] = {
 
 const int kSystemVariableCount = int(sizeof(kSystemVariableDescriptions) / sizeof(kSystemVariableDescriptions[0]));
 
-// The collection key of an owner: the project's variables for every owner below 1.
-int ownerKey(int owner)
-{
-    return owner < 1 ? 0 : owner;
-}
-
 } // namespace
 
 VariableData::VariableData(QObject *parent)
-    : QObject(parent)
+    : SwitchVariableRecord(ProjectData::DataTypeVariable, parent)
 {
-    dataType = ProjectData::DataTypeVariable;
 }
 
 VariableData::VariableData(const VariableData &other)
-    : QObject()
-    , NameData(other)
+    : SwitchVariableRecord(other.dataType, nullptr)
 {
     *this = other;
-    mReadOnly = false;
+    setReadOnly(false);
 }
 
 VariableData &VariableData::operator=(const VariableData &other)
 {
-    dataType = other.dataType;
-    id = other.id;
-    name = other.name;
-    preset = other.preset;
+    assignFields(other);
     mInitialValue = other.mInitialValue;
-    mToBeSaved = other.mToBeSaved;
-    mMemo = other.mMemo;
-    mReadOnly = other.mReadOnly;
     return *this;
 }
 
 bool VariableData::operator==(const VariableData &other) const
 {
-    return dataType == other.dataType && id == other.id && name == other.name && preset == other.preset
-            && mInitialValue == other.mInitialValue && mToBeSaved == other.mToBeSaved && mMemo == other.mMemo
-            && mReadOnly == other.mReadOnly;
+    return sameFields(other) && mInitialValue == other.mInitialValue;
 }
 
 const PropertyNameTable &VariableData::properties()
@@ -169,25 +150,11 @@ int VariableData::indexOf(const QString &property)
 QVariant VariableData::getValue(int index) const
 {
     switch (index) {
-    case Id: return id;
-    case Name: return name;
-    case InitialValue: return mInitialValue;
-    case ToBeSaved: return mToBeSaved;
-    case Preset: return preset;
-    case Memo: return id > kLastBuiltInId ? mMemo : getObjectSystemVariableDescription(id);
-    case ReadOnly: return mReadOnly;
     case MinimumValue: return std::numeric_limits<float>::lowest();
     case MaximumValue: return std::numeric_limits<float>::max();
     case Decimals: return decimals();
-    default:
-        properties().warnInvalidIndex("getValue", index);
-        return QVariant();
+    default: return SwitchVariableRecord::getValue(index);
     }
-}
-
-QVariant VariableData::getValue(const QString &property) const
-{
-    return getValue(indexOf(property));
 }
 
 int VariableData::decimals() const
@@ -196,64 +163,12 @@ int VariableData::decimals() const
     return whole ? 0 : 2;
 }
 
-void VariableData::setValue(int owner, int index, const QVariant &value)
+bool VariableData::assignInitialValue(const QVariant &value)
 {
-    qDebug() << "cpp/ProjectData/VariableData" << "VariableData::setValue" << __LINE__ << index << value;
-    switch (index) {
-    case Id: setId(value.toInt()); break;
-    case Name: setName(owner, value.toString()); break;
-    case InitialValue: setInitialValue(owner, value.toDouble()); break;
-    case ToBeSaved: setToBeSaved(owner, value.toBool()); break;
-    case Preset: setPreset(owner, value.toInt()); break;
-    case Memo: setMemo(owner, value.toString()); break;
-    case ReadOnly: setReadOnly(value.toBool()); break;
-    default: properties().warnInvalidIndex("setValue", index); break;
-    }
-}
-
-void VariableData::setValue(int owner, const QString &property, const QVariant &value)
-{
-    setValue(owner, indexOf(property), value);
-}
-
-bool VariableData::assignValue(int index, const QVariant &value)
-{
-    switch (index) {
-    case InitialValue:
-        if (!std::isfinite(value.toDouble()))
-            return false;
-        mInitialValue = value.toDouble();
-        return true;
-    case ToBeSaved: mToBeSaved = value.toBool(); return true;
-    case Preset: preset = value.toInt(); return true;
-    case Memo: mMemo = value.toString(); return true;
-    case ReadOnly: mReadOnly = value.toBool(); return true;
-    default: return false;
-    }
-}
-
-void VariableData::changeValue(int owner, int index, const QVariant &value)
-{
-    if (storedValue(index) == value)
-        return;
-    if (!RecordEdit::isRecorded(this, ownerKey(owner))) {
-        assignValue(index, value);
-        return;
-    }
-    ModifyVariableDataCommand::Register(owner, id, PropertyHash("target", properties().name(index)), value,
-                                        getVariableLinkJson(owner), QVariantMap());
-}
-
-int VariableData::setName(int owner, const QString &name)
-{
-    if (name == this->name)
-        return id;
-    if (!RecordEdit::isRecorded(this, ownerKey(owner))) {
-        this->name = name;
-        return id;
-    }
-    return ModifyVariableDataCommand::Register(owner, id, PropertyHash("target", "name"), name,
-                                               getVariableLinkJson(owner), QVariantMap());
+    if (!std::isfinite(value.toDouble()))
+        return false;
+    mInitialValue = value.toDouble();
+    return true;
 }
 
 void VariableData::setInitialValue(int owner, double value)
@@ -266,13 +181,15 @@ void VariableData::setInitialValue(int owner, double value)
     changeValue(owner, InitialValue, value);
 }
 
-void VariableData::setToBeSaved(int owner, bool toBeSaved) { changeValue(owner, ToBeSaved, toBeSaved); }
-void VariableData::setPreset(int owner, int preset) { changeValue(owner, Preset, preset); }
-void VariableData::setMemo(int owner, const QString &memo) { changeValue(owner, Memo, memo); }
-
-QVariant VariableData::storedValue(int index) const
+bool VariableData::isRecorded(int ownerKey) const
 {
-    return index == Memo ? QVariant(mMemo) : getValue(index);
+    return RecordEdit::isRecorded(this, ownerKey);
+}
+
+int VariableData::registerEdit(int owner, const QString &target, const QVariant &value)
+{
+    return ModifyVariableDataCommand::Register(owner, id, PropertyHash("target", target), value,
+                                               getVariableLinkJson(owner), QVariantMap());
 }
 
 QString VariableData::getVariableLinkJson(int owner) const
@@ -296,32 +213,18 @@ QString VariableData::getObjectSystemVariableDescription(int id)
     return QCoreApplication::translate("VariableData", kSystemVariableDescriptions[id - 1]);
 }
 
+void VariableData::readInitialValue(const JsonWrapper &json)
+{
+    mInitialValue = RecordJson::readDouble(json, "initialValue", mInitialValue);
+}
+
 VariableData *VariableData::fromJson(const JsonWrapper &json)
 {
-    return RecordJson::readRecord<VariableData>(json, "VariableData::fromJson", [&json](VariableData &data) {
-        data.readIdName(json);
-        if (RecordJson::readFolder(json))
-            return;
-        data.mInitialValue = RecordJson::readDouble(json, "initialValue", data.mInitialValue);
-        // Only a stored true puts the variable into the save data: a damaged item must not
-        // make a game save what its author left out.
-        data.mToBeSaved = RecordJson::readBool(json, "toBeSaved", false);
-        data.mMemo = RecordJson::readString(json, "memo", data.mMemo);
-    });
+    return RecordJson::readRecord<VariableData>(json, "VariableData::fromJson",
+                                                [&json](VariableData &data) { data.readFields(json); });
 }
 
 VariableData *VariableData::fromJson(const QString &text)
 {
     return fromJson(JsonWrapper(text));
-}
-
-QString VariableData::toJson(const QString &indent, const QString &extra, bool folder, bool excludeUnused) const
-{
-    Q_UNUSED(excludeUnused)
-    QStringList members = idNameMembers();
-    if (!folder) {
-        members << jsonMember("initialValue", mInitialValue) << jsonMember("toBeSaved", mToBeSaved)
-                << jsonMember("memo", mMemo);
-    }
-    return jsonObject(indent, 1, 0, members, extra);
 }

@@ -8,7 +8,13 @@
 #include "quick/BuildGameItem.h"
 #include "quick/Gui.h"
 #include "quick/ImageListModel.h"
+#include "quick/InputMappingListModel.h"
+#include "quick/JoystickItem.h"
+#include "quick/TreeListItemSelectionModel.h"
+#include "quick/TreeListModel.h"
 #include "quick/PlayerIf.h"
+#include "quick/TilesetGimmickAssignListModel.h"
+#include "quick/TilesetGimmickConditionListModel.h"
 #include "tool/FontSupport.h"
 
 #include <qqml.h>
@@ -51,4 +57,10 @@ void QmlModule::registerTypes()
     for (const Singleton &entry : singletons())
         entry.registerType(entry.name);
     qmlRegisterType<ImageListModel>(kUri, 1, 0, "ImageListModel");
+    qmlRegisterType<InputMappingListModel>(kUri, 1, 0, "InputMappingListModel");
+    qmlRegisterType<JoystickItem>(kUri, 1, 0, "JoystickItem");
+    qmlRegisterType<TilesetGimmickConditionListModel>(kUri, 1, 0, "TilesetGimmickConditionListModel");
+    qmlRegisterType<TilesetGimmickAssignListModel>(kUri, 1, 0, "TilesetGimmickAssignListModel");
+    qmlRegisterType<TreeListModel>(kUri, 1, 0, "TreeListModel");
+    qmlRegisterType<TreeListItemSelectionModel>(kUri, 1, 0, "TreeListItemSelectionModel");
 }

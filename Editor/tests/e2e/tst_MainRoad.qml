@@ -105,6 +105,38 @@ TestCase {
                "the variable is not on disk: " + JSON.stringify(data.variableList))
     }
 
+    // The scene tab shows the project's scene tree; a user adds a scene, renames it in place,
+    // deletes it and takes the deletion back, then saves.
+    function test_2a_editTheSceneTree() {
+        var pane = testFiles.visibleObject(shell, "sceneList")
+        verify(pane !== null, "the scene tab shows no scene tree")
+        var model = pane.treeListModel
+        var view = pane.treeListView
+        tryVerify(function() { return model.exists(-1) })
+        var id = pane.addItem()
+        verify(id >= 0)
+        tryCompare(view, "focusId", id)
+        waitForJobEnd()
+
+        view.startRename(id)
+        compare(view.renamingId, id)
+        view.finishRename(model.getModelIndexById(id), "Road stage")
+        compare(ProjectData.getSceneDataValue(id, "name"), "Road stage")
+        compare(model.data(model.getModelIndexById(id), model.RoleName), "Road stage")
+
+        verify(pane.deleteSelected())
+        verify(!model.exists(id))
+        UndoRedo.undo()
+        tryVerify(function() { return model.exists(id) }, jobTimeout, "undo did not bring the scene back")
+        compare(model.data(model.getModelIndexById(id), model.RoleName), "Road stage")
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var data = readJson(projectFolder + "/data/project.json")
+        verify(JSON.stringify(data.sceneList).indexOf("Road stage") >= 0, "the scene is not on disk")
+    }
+
     function test_3_closeAndReopenFromTheRecentList() {
         shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
         verify(!ProjectData.projectLoaded)

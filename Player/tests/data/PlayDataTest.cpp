@@ -199,9 +199,41 @@ TEST(PlayData, SaveAndLoadRoundTrip)
     EXPECT_FALSE(loaded->getCommonSwitchData(2)->getValue());
     EXPECT_DOUBLE_EQ(loaded->getObjectData(1)->getHp(), 4.0);
     EXPECT_EQ(loaded->getObjectData(1)->getControllerId(), -1);
-    // Loaded entries keep their definitions and their kind.
+    // Loaded entries are new plain entries with the running definitions.
     EXPECT_STREQ(loaded->getCommonSwitchData(2)->getSwitchData()->getName(), "Door");
-    EXPECT_EQ(loaded->getObjectData(1)->getVariableData(PlayObjectData::XId)->getType(), PlayVariableData::Linked);
+    EXPECT_EQ(loaded->getObjectData(1)->getVariableData(PlayObjectData::XId)->getType(), PlayVariableData::Plain);
+}
+
+TEST(PlayData, LoadingReplacesEntriesInsteadOfWritingIntoThem)
+{
+    PlayData* play = PlayData::create(fixture());
+    PlaySwitchData* runningDoor = play->getCommonSwitchData(2);
+    PlayObjectData* runningKind = play->getObjectData(1);
+    PlayVariableData* runningX = runningKind->getVariableData(PlayObjectData::XId);
+    runningX->setValue(10); // a pending linked value
+    ASSERT_TRUE(runningX->isExternalValue());
+    runningKind->getVariableData(PlayObjectData::MaxHPId)->setValue(55);
+
+    ASSERT_TRUE(play->loadData(datatest::parse(R"({"switchList": [{"id": 2, "value": false}], "variableList": [],
+        "objectList": [{"id": 1, "switchList": [], "variableList": [{"id": 9, "value": 3}]}]})")));
+    PlaySwitchData* door = play->getCommonSwitchData(2);
+    EXPECT_NE(door, runningDoor);
+    EXPECT_FALSE(door->getValue());
+    EXPECT_EQ(door->getSwitchData(), runningDoor->getSwitchData());
+    EXPECT_TRUE(runningDoor->getValue()) << "the entry of before the load is left as it was";
+
+    PlayObjectData* kind = play->getObjectData(1);
+    EXPECT_NE(kind, runningKind);
+    PlayVariableData* x = kind->getVariableData(PlayObjectData::XId);
+    EXPECT_DOUBLE_EQ(x->getValue(), 3.0);
+    EXPECT_FALSE(x->isExternalValue()) << "no pending value of before the load survives";
+    EXPECT_DOUBLE_EQ(kind->getVariableData(PlayObjectData::MaxHPId)->getValue(), 55.0)
+        << "entries the save does not name keep their values";
+    x->setValue(1);
+    x->reset();
+    EXPECT_DOUBLE_EQ(x->getValue(), runningX->getVariableData()->getInitialValue()) << "the definition came along";
+    play->reset();
+    EXPECT_DOUBLE_EQ(kind->getHp(), runningKind->getVariableData(PlayObjectData::HPId)->getVariableData()->getInitialValue());
 }
 
 TEST(PlayData, AnInvalidSaveChangesNothing)

@@ -6,12 +6,16 @@
 #include "data/DataEnvironment.h"
 #include "data/FontData.h"
 #include "data/ImageData.h"
+#include "data/ImageFileSize.h"
 #include "data/PluginData.h"
 #include "data/SwitchData.h"
 #include "data/TextData.h"
 #include "data/VariableData.h"
 
 #include <gtest/gtest.h>
+#include <webp/encode.h>
+
+#include <vector>
 
 using namespace vexa::data;
 
@@ -76,6 +80,30 @@ TEST(ImageData, TakesThePixelSizeFromTheFile)
     ImageData* missing = ImageData::create(datatest::parse(R"({"id": 2, "filename": "img/none.png"})"), folder);
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->getTexWidth(), 0);
+}
+
+TEST(ImageData, TgaAndWebPSizesComeFromTheEngineLoader)
+{
+    // An uncompressed true-colour TGA of 5 x 4 pixels.
+    std::vector<unsigned char> tga(18 + 5 * 4 * 3, 0x40);
+    std::fill(tga.begin(), tga.begin() + 18, 0);
+    tga[2] = 2;
+    tga[12] = 5;
+    tga[14] = 4;
+    tga[16] = 24;
+    const cocos2d::Size tgaSize = imageFiles::pixelSize(tga.data(), tga.size());
+    EXPECT_EQ(tgaSize, cocos2d::Size(5, 4));
+
+    std::vector<unsigned char> rgba(7 * 3 * 4, 0xff);
+    uint8_t* encoded = nullptr;
+    const size_t length = WebPEncodeLosslessRGBA(rgba.data(), 7, 3, 7 * 4, &encoded);
+    ASSERT_GT(length, 0u);
+    const cocos2d::Size webpSize = imageFiles::pixelSize(encoded, length);
+    WebPFree(encoded);
+    EXPECT_EQ(webpSize, cocos2d::Size(7, 3));
+
+    const unsigned char junk[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(imageFiles::pixelSize(junk, sizeof(junk)), cocos2d::Size::ZERO);
 }
 
 TEST(SoundData, VolumeNormalizedAndDefaults)

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import Brask.qel 1.0
+import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
 
 // The animation page. It offers the frame what the frame calls; its content comes with its own work.
@@ -13,5 +14,16 @@ Item {
     }
 
     function updateSettings() {
+    }
+
+    TreeListPane {
+        id: animationList
+        objectName: "animationList"
+        width: 240
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        dataType: ProjectData.DataTypeAnimation
+        title: qsTr("Animation list")
+        newItemName: function() { return ProjectData.getVacantAnimationName(qsTr("animation"), 0) }
     }
 }

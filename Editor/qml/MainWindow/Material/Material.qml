@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import Brask.qel 1.0
+import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
 
 // The material page. It offers the frame what the frame calls; its content comes with its own work.
@@ -16,5 +17,19 @@ Item {
     }
 
     function updateSettings() {
+    }
+
+    // The project's own switches.
+    TreeListPane {
+        id: switchList
+        objectName: "switchList"
+        width: 240
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        treeListModel.objectId: 0
+        treeListModel.selfObjectId: 0
+        dataType: ProjectData.DataTypeSwitch
+        title: qsTr("Switch list")
+        newItemName: function() { return ProjectData.getVacantSwitchName(0, qsTr("switch"), 3) }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import Brask.qel 1.0
+import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
 
 // The object page. It offers the frame what the frame calls; its content comes with its own work.
@@ -13,5 +14,16 @@ Item {
     }
 
     function updateSettings() {
+    }
+
+    TreeListPane {
+        id: objectList
+        objectName: "objectList"
+        width: 240
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        dataType: ProjectData.DataTypeObject
+        title: qsTr("Object list")
+        newItemName: function() { return ProjectData.getVacantObjectName(qsTr("object"), 0) }
     }
 }

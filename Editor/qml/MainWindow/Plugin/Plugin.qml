@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import Brask.qel 1.0
+import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
 
 // The plug-in page. It offers the frame what the frame calls; its content comes with its own work.
@@ -10,5 +11,16 @@ Item {
     property var linkInfo: JsTool.gLinkInfo
 
     function updateSettings() {
+    }
+
+    TreeListPane {
+        id: pluginList
+        objectName: "pluginList"
+        width: 240
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        dataType: ProjectData.DataTypePlugin
+        title: qsTr("Plug-in list")
+        newItemName: null
     }
 }

@@ -1,8 +1,11 @@
 import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import QtQuick.Layouts 1.15
 import Brask.qel 1.0
+import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
 
-// The scene page. It offers the frame what the frame calls; its content comes with its own work.
+// The scene page: the scene list and, for the chosen scene, its screen counts and layers.
 Item {
     id: page
     readonly property int region: Gui.RegionScene
@@ -10,14 +13,57 @@ Item {
     property var linkInfo: JsTool.gLinkInfo
     // What the plug-in script interface asks about the scene being edited.
     property int sceneId: -1
-    property int layerIndex: -1
+    property int layerIndex: layerList.layerIndex
 
     function unload() {
+        sceneId = -1
+        reloadScenes()
+        layerList.reload()
     }
 
     function refreshOnLoaded() {
+        reloadScenes()
     }
 
     function updateSettings() {
+        layerList.reload()
+    }
+
+    function reloadScenes() {
+        sceneList.refresh()
+        if (linkInfo && linkInfo.sceneId !== undefined && linkInfo.sceneId >= 0)
+            sceneId = linkInfo.sceneId
+    }
+
+    onVisibleChanged: {
+        if (visible) {
+            reloadScenes()
+            layerList.reload()
+        }
+    }
+    onSceneIdChanged: layerList.reload()
+
+    Q.SplitView {
+        anchors.fill: parent
+        orientation: Qt.Horizontal
+
+        TreeListPane {
+            id: sceneList
+            objectName: "sceneList"
+            width: 240
+            Layout.minimumWidth: 200
+            dataType: ProjectData.DataTypeScene
+            title: qsTr("Scene list")
+            newItemName: function() { return ProjectData.getVacantSceneName(qsTr("scene"), 0) }
+            // A folder shows nothing.
+            onFocusIdChanged: page.sceneId = focusId >= 0 && !ProjectData.getSceneDataValue(focusId, "folder") ? focusId : -1
+        }
+        SceneLayerList {
+            id: layerList
+            Layout.minimumWidth: 100
+            Layout.fillWidth: true
+            visible: page.sceneId >= 0
+            sceneId: page.sceneId
+        }
     }
 }

@@ -1,0 +1,358 @@
+#include "LayerData.h"
+
+#include "FieldValue.h"
+#include "ModifyLayerDataCommand.h"
+#include "ProjectData.h"
+#include "RecordEdit.h"
+#include "SceneData.h"
+#include "tool/JsonWrapper.h"
+#include "tool/PropertyHash.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <memory>
+
+namespace {
+
+const char *const kSource = "cpp/ProjectData/LayerData";
+
+PropertyHash cellTarget(const char *target, int x, int y)
+{
+    PropertyHash hash("target", target);
+    hash.insert("screenTileX", x);
+    hash.insert("screenTileY", y);
+    return hash;
+}
+
+SceneData *findScene(int sceneId)
+{
+    ProjectData *project = ProjectData::instance();
+    return project && sceneId >= 0 ? project->collection<SceneData>().getData(sceneId) : nullptr;
+}
+
+} // namespace
+
+bool LayerData::TileData::operator==(const TileData &other) const
+{
+    if (tilesetId != other.tilesetId || tileX != other.tileX || tileY != other.tileY)
+        return false;
+    for (int sx = 0; sx < 2; sx++) {
+        for (int sy = 0; sy < 2; sy++) {
+            if (subTileX[sx][sy] != other.subTileX[sx][sy] || subTileY[sx][sy] != other.subTileY[sx][sy])
+                return false;
+        }
+    }
+    return true;
+}
+
+void LayerData::TileData::setTilesetId(int sceneId, int layerId, int x, int y, int value)
+{
+    if (value == tilesetId)
+        return;
+    if (isRecording(sceneId))
+        ModifyLayerDataCommand::Register(sceneId, layerId, cellTarget("tilesetId", x, y), value, getLayerLinkJson(sceneId, layerId));
+    else
+        tilesetId = value;
+}
+
+void LayerData::TileData::setTilePosition(int sceneId, int layerId, int x, int y, int newTileX, int newTileY)
+{
+    if (newTileX == tileX && newTileY == tileY)
+        return;
+    for (int sy = 0; sy < 2; sy++) {
+        for (int sx = 0; sx < 2; sx++)
+            setSubtile(sceneId, layerId, x, y, sx, sy, -1, -1);
+    }
+    const bool recording = isRecording(sceneId);
+    const QString link = getLayerLinkJson(sceneId, layerId);
+    if (newTileX != tileX) {
+        if (recording)
+            ModifyLayerDataCommand::Register(sceneId, layerId, cellTarget("tileX", x, y), newTileX, link);
+        else
+            tileX = newTileX;
+    }
+    if (newTileY != tileY) {
+        if (recording)
+            ModifyLayerDataCommand::Register(sceneId, layerId, cellTarget("tileY", x, y), newTileY, link);
+        else
+            tileY = newTileY;
+    }
+}
+
+void LayerData::TileData::setSubtile(int sceneId, int layerId, int x, int y, int sx, int sy, int newX, int newY)
+{
+    if (!isQuarter(sx, sy))
+        return;
+    const bool recording = isRecording(sceneId);
+    const QString link = getLayerLinkJson(sceneId, layerId);
+    const auto set = [&](const char *target, int &member, int value) {
+        if (member == value)
+            return;
+        if (!recording) {
+            member = value;
+            return;
+        }
+        PropertyHash hash = cellTarget(target, x, y);
+        hash.insert("sx", sx);
+        hash.insert("sy", sy);
+        ModifyLayerDataCommand::Register(sceneId, layerId, hash, value, link);
+    };
+    set("subTileX", subTileX[sx][sy], newX);
+    set("subTileY", subTileY[sx][sy], newY);
+}
+
+LayerData::LayerData(int sceneIdValue, int horzScreenCount, int vertScreenCount, QObject *parent)
+    : QObject(parent)
+    , sceneId(sceneIdValue)
+{
+    init(horzScreenCount, vertScreenCount);
+}
+
+LayerData::LayerData(int sceneIdValue, QObject *parent)
+    : QObject(parent)
+    , sceneId(sceneIdValue)
+{
+    const SceneData *scene = findScene(sceneIdValue);
+    init(scene ? scene->horzScreenCount() : 1, scene ? scene->vertScreenCount() : 1);
+}
+
+void LayerData::init(int horzScreenCount, int vertScreenCount)
+{
+    ProjectData *project = ProjectData::instance();
+    mTileWidth = qMax(1, project ? project->getTileWidth() : 24);
+    mTileHeight = qMax(1, project ? project->getTileHeight() : 24);
+    mFlipScreenWidth = project ? project->getScreenWidth() : 640;
+    mFlipScreenHeight = project ? project->getScreenHeight() : 480;
+    mHorzScreenCount = horzScreenCount;
+    mVertScreenCount = vertScreenCount;
+    updateLayoutTileCount();
+}
+
+bool LayerData::isRecording(int sceneId)
+{
+    const SceneData *scene = findScene(sceneId);
+    return scene && RecordEdit::isRecorded(scene);
+}
+
+void LayerData::updateLayoutTileCount()
+{
+    const auto cells = [](int screens, int screenSize, int tileSize) {
+        const qint64 pixels = qint64(qMax(0, screens)) * qMax(0, screenSize);
+        return int(qMin<qint64>((pixels + tileSize - 1) / qMax(1, tileSize), kMaxLayoutTileCount));
+    };
+    const int horz = cells(mHorzScreenCount, mFlipScreenWidth, mTileWidth);
+    const int vert = cells(mVertScreenCount, mFlipScreenHeight, mTileHeight);
+    qDebug() << kSource << "LayerData::updateLayoutTileCount" << __LINE__ << horz << vert << mHorzLayoutTileCount
+             << mVertLayoutTileCount;
+    QVector<TileData> grid(horz * vert);
+    for (int y = 0; y < qMin(vert, mVertLayoutTileCount); y++) {
+        for (int x = 0; x < qMin(horz, mHorzLayoutTileCount); x++)
+            grid[x + y * horz] = mGrid[x + y * mHorzLayoutTileCount];
+    }
+    mGrid = grid;
+    mHorzLayoutTileCount = horz;
+    mVertLayoutTileCount = vert;
+}
+
+LayerData::TileData *LayerData::tileData(int x, int y)
+{
+    return const_cast<TileData *>(static_cast<const LayerData *>(this)->tileData(x, y));
+}
+
+const LayerData::TileData *LayerData::tileData(int x, int y) const
+{
+    if (x < 0 || x >= mHorzLayoutTileCount) {
+        qWarning() << kSource << "LayerData::tileData" << __LINE__ << x << mHorzLayoutTileCount;
+        return nullptr;
+    }
+    if (y < 0 || y >= mVertLayoutTileCount) {
+        qWarning() << kSource << "LayerData::tileData" << __LINE__ << y << mVertLayoutTileCount;
+        return nullptr;
+    }
+    return &mGrid[x + y * mHorzLayoutTileCount];
+}
+
+bool LayerData::hasTile() const
+{
+    for (const TileData &cell : mGrid) {
+        if (cell.tilesetId >= 0)
+            return true;
+    }
+    return false;
+}
+
+QString LayerData::getLayerLinkJson(int sceneId, int layerId)
+{
+    return JsonWrapper::getJsonString(QVariantMap { { "region", 0 }, { "sceneId", sceneId }, { "layerId", layerId }, { "refresh", true } });
+}
+
+QVariant LayerData::value(const QString &target) const
+{
+    if (target == "name") return mName;
+    if (target == "layerMoveSpeed") return mLayerMoveSpeed;
+    if (target == "sceneId") return sceneId;
+    if (target == "tileWidth") return mTileWidth;
+    if (target == "tileHeight") return mTileHeight;
+    if (target == "flipScreenWidth") return mFlipScreenWidth;
+    if (target == "flipScreenHeight") return mFlipScreenHeight;
+    if (target == "horzScreenCount") return mHorzScreenCount;
+    if (target == "vertScreenCount") return mVertScreenCount;
+    return QVariant();
+}
+
+bool LayerData::assignValue(const QString &target, const QVariant &value)
+{
+    if (target == "name") {
+        mName = value.toString();
+        return true;
+    }
+    if (target == "layerMoveSpeed") {
+        mLayerMoveSpeed = value.toDouble();
+        return true;
+    }
+    if (target == "sceneId") {
+        sceneId = value.toInt();
+        return true;
+    }
+    int *size = target == "tileWidth" ? &mTileWidth
+              : target == "tileHeight" ? &mTileHeight
+              : target == "flipScreenWidth" ? &mFlipScreenWidth
+              : target == "flipScreenHeight" ? &mFlipScreenHeight
+              : target == "horzScreenCount" ? &mHorzScreenCount
+              : target == "vertScreenCount" ? &mVertScreenCount : nullptr;
+    if (!size)
+        return false;
+    // Cell sizes divide the grid: never below one pixel.
+    const bool cellSize = target == "tileWidth" || target == "tileHeight";
+    *size = cellSize ? qMax(1, value.toInt()) : qMax(0, value.toInt());
+    updateLayoutTileCount();
+    return true;
+}
+
+void LayerData::setLayerValue(const QString &target, const QVariant &newValue)
+{
+    if (value(target) == newValue)
+        return;
+    if (isRecording(sceneId))
+        ModifyLayerDataCommand::Register(sceneId, id, PropertyHash("target", target), newValue, getLayerLinkJson());
+    else
+        assignValue(target, newValue);
+}
+
+void LayerData::setName(const QString &name) { setLayerValue("name", name); }
+void LayerData::setLayerMoveSpeed(double speed) { setLayerValue("layerMoveSpeed", speed); }
+
+void LayerData::setTileWidth(int width)
+{
+    qDebug() << kSource << "LayerData::setTileWidth" << __LINE__ << width;
+    setLayerValue("tileWidth", width);
+}
+
+void LayerData::setTileHeight(int height)
+{
+    qDebug() << kSource << "LayerData::setTileHeight" << __LINE__ << height;
+    setLayerValue("tileHeight", height);
+}
+
+void LayerData::onFlipScreenWidthChanged()
+{
+    if (ProjectData *project = ProjectData::instance())
+        setLayerValue("flipScreenWidth", project->getScreenWidth());
+}
+
+void LayerData::onFlipScreenHeightChanged()
+{
+    if (ProjectData *project = ProjectData::instance())
+        setLayerValue("flipScreenHeight", project->getScreenHeight());
+}
+
+void LayerData::onHorzScreenCountChanged(int count) { setLayerValue("horzScreenCount", count); }
+void LayerData::onVertScreenCountChanged(int count) { setLayerValue("vertScreenCount", count); }
+
+void LayerData::setTileData(int sceneIdValue, int layerId, int x, int y, int tilesetIdValue, int tileXValue, int tileYValue)
+{
+    if (x < 0 || x >= mHorzLayoutTileCount) {
+        qWarning() << kSource << "LayerData::setTileData" << __LINE__ << x << mHorzLayoutTileCount;
+        return;
+    }
+    if (y < 0 || y >= mVertLayoutTileCount) {
+        qWarning() << kSource << "LayerData::setTileData" << __LINE__ << y << mVertLayoutTileCount;
+        return;
+    }
+    TileData &cell = mGrid[x + y * mHorzLayoutTileCount];
+    if (cell.tilesetId == tilesetIdValue && cell.tileX == tileXValue && cell.tileY == tileYValue)
+        return;
+    cell.setTilesetId(sceneIdValue, layerId, x, y, tilesetIdValue);
+    // A pushed command may have redone into this cell: look it up again.
+    mGrid[x + y * mHorzLayoutTileCount].setTilePosition(sceneIdValue, layerId, x, y, tileXValue, tileYValue);
+}
+
+LayerData *LayerData::fromJson(const JsonWrapper &json, int sceneId, int horzScreenCount, int vertScreenCount)
+{
+    auto layer = std::make_unique<LayerData>(sceneId, horzScreenCount, vertScreenCount);
+    try {
+        const QJsonObject item = FieldValue::object(json);
+        if (item.contains("tile")) {
+            const QJsonObject tiles = FieldValue::object(item.value("tile"), "[tile]");
+            for (auto it = tiles.begin(); it != tiles.end(); ++it) {
+                const QJsonObject entry = FieldValue::object(it.value(), "[tile] entry");
+                const QStringList xy = it.key().split(',');
+                bool okX = false, okY = false;
+                const int x = xy.value(0).toInt(&okX);
+                const int y = xy.value(1).toInt(&okY);
+                // A key that names no cell of the grid is damage: never stored outside it.
+                if (xy.size() != 2 || !okX || !okY || !layer->isInGrid(x, y))
+                    continue;
+                TileData &cell = layer->mGrid[x + y * layer->mHorzLayoutTileCount];
+                cell.tilesetId = FieldValue::fromJson(entry.value("tilesetId"), FieldType::Int).toInt();
+                cell.tileX = FieldValue::fromJson(entry.value("x"), FieldType::Int).toInt();
+                cell.tileY = FieldValue::fromJson(entry.value("y"), FieldType::Int).toInt();
+                if (!entry.contains("subtileInfo"))
+                    continue;
+                const QJsonArray quarters = FieldValue::array(entry, "subtileInfo");
+                for (int k = 0; k < qMin(4, quarters.size()); k++) {
+                    const QJsonArray pair = quarters.at(k).toArray();
+                    if (!quarters.at(k).isArray() || pair.size() != 2)
+                        throw JsonWrapperException("[subtileInfo] holds no pair.");
+                    cell.subTileX[k % 2][k / 2] = FieldValue::fromJson(pair.at(0), FieldType::Int).toInt();
+                    cell.subTileY[k % 2][k / 2] = FieldValue::fromJson(pair.at(1), FieldType::Int).toInt();
+                }
+            }
+        }
+        if (item.contains("name"))
+            layer->mName = item.value("name").toString();
+    } catch (const JsonWrapperException &exception) {
+        qDebug() << kSource << "LayerData::fromJson" << __LINE__ << exception.toString();
+        return nullptr;
+    }
+    return layer.release();
+}
+
+QString LayerData::toJson(const QString &indent) const
+{
+    QStringList entries;
+    for (int x = 0; x < mHorzLayoutTileCount; x++) {
+        for (int y = 0; y < mVertLayoutTileCount; y++) {
+            const TileData &cell = mGrid[x + y * mHorzLayoutTileCount];
+            if (cell.tilesetId < 0)
+                continue;
+            QString quarters;
+            bool complete = true;
+            QStringList pairs;
+            for (const auto &q : { std::make_pair(0, 0), std::make_pair(1, 0), std::make_pair(0, 1), std::make_pair(1, 1) }) {
+                const int sx = q.first, sy = q.second;
+                complete = complete && cell.subTileX[sx][sy] >= 0 && cell.subTileY[sx][sy] >= 0;
+                pairs.append(QString("[%1,%2]").arg(cell.subTileX[sx][sy]).arg(cell.subTileY[sx][sy]));
+            }
+            if (complete)
+                quarters = QString(", \"subtileInfo\": [ %1 ]").arg(pairs.join(", "));
+            entries.append(QString("\"%1,%2\": { \"tilesetId\": %3, \"x\": %4, \"y\": %5 %6 }")
+                                   .arg(x).arg(y).arg(cell.tilesetId).arg(cell.tileX).arg(cell.tileY).arg(quarters));
+        }
+    }
+    const QString t = indent + '\t';
+    return "{\n" + t + "\"tile\": {" + t + entries.join(",\n" + t) + t + "},\n" + t + "\"name\": \""
+           + JsonWrapper::escapeString(mName) + "\"\n" + indent + "}";
+}

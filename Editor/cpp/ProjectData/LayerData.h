@@ -1,0 +1,109 @@
+#ifndef LAYERDATA_H
+#define LAYERDATA_H
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+class JsonWrapper;
+
+// One tile layer of a scene: a grid of cells covering all screens of the scene, each naming a
+// tile of a tileset and optionally one piece of the tileset image per quarter; its name and
+// move speed. Changes go through ModifyLayerDataCommand while the layer belongs to a scene of
+// the open project; layers outside one (negative scene id, previews) are assigned directly.
+class LayerData : public QObject
+{
+    Q_OBJECT
+public:
+    // Grids beyond this many cells a side come only from damaged data.
+    static const int kMaxLayoutTileCount = 8192;
+
+    class TileData
+    {
+    public:
+        int tilesetId = -1;
+        int tileX = 0;
+        int tileY = 0;
+        // [sx][sy]
+        int subTileX[2][2] = { { -1, -1 }, { -1, -1 } };
+        int subTileY[2][2] = { { -1, -1 }, { -1, -1 } };
+
+        void clear() { *this = TileData(); }
+        bool operator==(const TileData &other) const;
+        bool operator!=(const TileData &other) const { return !(*this == other); }
+        int getSubTileX(int sx, int sy) const { return isQuarter(sx, sy) ? subTileX[sx][sy] : -1; }
+        int getSubTileY(int sx, int sy) const { return isQuarter(sx, sy) ? subTileY[sx][sy] : -1; }
+        static bool isQuarter(int sx, int sy) { return sx >= 0 && sx < 2 && sy >= 0 && sy < 2; }
+
+        void setTilesetId(int sceneId, int layerId, int x, int y, int tilesetId);
+        void setTilePosition(int sceneId, int layerId, int x, int y, int tileX, int tileY);
+        void setSubtile(int sceneId, int layerId, int x, int y, int sx, int sy, int subTileX, int subTileY);
+    };
+
+    LayerData(int sceneId, int horzScreenCount, int vertScreenCount, QObject *parent = nullptr);
+    LayerData(int sceneId, QObject *parent = nullptr);
+
+    // None, with a debug line, when the object cannot be read.
+    static LayerData *fromJson(const JsonWrapper &json, int sceneId, int horzScreenCount, int vertScreenCount);
+    QString toJson(const QString &indent) const;
+
+    int id = -1;
+    int sceneId;
+
+    QString name() const { return mName; }
+    double layerMoveSpeed() const { return mLayerMoveSpeed; }
+    int horzLayoutTileCount() const { return mHorzLayoutTileCount; }
+    int vertLayoutTileCount() const { return mVertLayoutTileCount; }
+    int horzScreenCount() const { return mHorzScreenCount; }
+    int vertScreenCount() const { return mVertScreenCount; }
+    int tileWidth() const { return mTileWidth; }
+    int tileHeight() const { return mTileHeight; }
+
+    bool isInGrid(int x, int y) const { return x >= 0 && x < mHorzLayoutTileCount && y >= 0 && y < mVertLayoutTileCount; }
+    // The cell at (x, y); null, with a warning, outside the grid.
+    TileData *tileData(int x, int y);
+    const TileData *tileData(int x, int y) const;
+    bool hasTile() const;
+    QString getLayerLinkJson() const { return getLayerLinkJson(sceneId, id); }
+    static QString getLayerLinkJson(int sceneId, int layerId);
+
+    void setName(const QString &name);
+    void setLayerMoveSpeed(double speed);
+    void setTileWidth(int width);
+    void setTileHeight(int height);
+    void setTileData(int sceneId, int layerId, int x, int y, int tilesetId, int tileX, int tileY);
+
+    // Edit command access: one layer value by its target name; false for an unknown one.
+    QVariant value(const QString &target) const;
+    bool assignValue(const QString &target, const QVariant &value);
+    QVector<TileData> &grid() { return mGrid; }
+    void updateLayoutTileCount();
+
+    // Whether edits of a layer of that scene go through commands now.
+    static bool isRecording(int sceneId);
+
+public slots:
+    void onFlipScreenWidthChanged();
+    void onFlipScreenHeightChanged();
+    void onHorzScreenCountChanged(int count);
+    void onVertScreenCountChanged(int count);
+
+private:
+    void init(int horzScreenCount, int vertScreenCount);
+    void setLayerValue(const QString &target, const QVariant &value);
+
+    QString mName;
+    int mTileWidth = 1;
+    int mTileHeight = 1;
+    int mFlipScreenWidth = 0;
+    int mFlipScreenHeight = 0;
+    int mHorzScreenCount = 1;
+    int mVertScreenCount = 1;
+    int mHorzLayoutTileCount = 0;
+    int mVertLayoutTileCount = 0;
+    QVector<TileData> mGrid;
+    double mLayerMoveSpeed = 100.0;
+};
+
+#endif // LAYERDATA_H

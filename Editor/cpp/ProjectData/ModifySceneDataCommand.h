@@ -1,0 +1,53 @@
+#ifndef MODIFYSCENEDATACOMMAND_H
+#define MODIFYSCENEDATACOMMAND_H
+
+#include "LayerData.h"
+#include "UndoMergeableCommand.h"
+#include "tool/PropertyHash.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class SceneData;
+
+// The undoable edit of a scene: one of its modelled settings or kept members (merging later
+// edits of the same target), the clearing of one layer cell ("tileClear"), or the insertion,
+// deletion or move of a layer. A layer out of the list belongs to the command (and its copies
+// kept by merging) until it goes back in.
+class ModifySceneDataCommand : public UndoMergeableCommand
+{
+public:
+    using UndoMergeableCommand::mergeWith;
+
+    static const int kKind = 1;
+
+    ModifySceneDataCommand(int sceneId, const PropertyHash &target, const QVariant &value, const QString &jumpLink);
+
+    static void Register(int sceneId, const PropertyHash &target, const QVariant &value, const QString &jumpLink);
+
+    void undoCommand() override;
+    void redoCommand() override;
+    int kind() const override { return kKind; }
+    bool mergeWith(const UndoMergeableCommand *command) override;
+    bool apply(const QVariant &value, bool redo, const UndoMergeableCommand *source) override;
+    UndoMergeableCommand *clone() const override { return new ModifySceneDataCommand(*this); }
+
+private:
+    ModifySceneDataCommand(const ModifySceneDataCommand &other) = default;
+
+    SceneData *scene() const;
+    void tileClear(SceneData *scene, bool redo);
+    void layerOperation(SceneData *scene, const QString &target, bool redo);
+
+    int mSceneId;
+    PropertyHash mTarget;
+    QVariant mOldValue;
+    QString mJumpLink;
+    LayerData::TileData mSavedCell;
+    // The layer while it is out of the scene's list; shared by the command's copies.
+    std::shared_ptr<std::unique_ptr<LayerData>> mHeldLayer = std::make_shared<std::unique_ptr<LayerData>>();
+};
+
+#endif // MODIFYSCENEDATACOMMAND_H

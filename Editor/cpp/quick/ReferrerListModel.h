@@ -1,0 +1,31 @@
+#ifndef REFERRERLISTMODEL_H
+#define REFERRERLISTMODEL_H
+
+#include <QVariantMap>
+
+// Clearing the references to a deleted item, each clean-up undoable inside the caller's
+// sequence. The walks over the project are not built yet: until then deleting an item
+// leaves the references to it as they are.
+class ReferrerListModel
+{
+public:
+    static void removeSceneReference(int) {}
+    static void removeTilesetReference(int) {}
+    static void removeImageReference(int) {}
+    static void removeFontReference(int) {}
+    static void removeTextReference(int) {}
+    static void removeMovieReference(int) {}
+    static void removeBgmReference(int) {}
+    static void removeSeReference(int) {}
+    static void removeVoiceReference(int) {}
+    static void removeVariableReference(int, int) {}
+    static void removeSwitchReference(int, int) {}
+    static void removeAnimOnlyReference(int) {}
+    static void removeObjectReference(int) {}
+    static void removeAnimationReference(int) {}
+    static void removeScenePartReference(int, const QVariantMap &) {}
+    static void removePortalReference(int) {}
+    static void removePluginReference(int) {}
+};
+
+#endif // REFERRERLISTMODEL_H

@@ -1,0 +1,302 @@
+#include "TilesetGimmickListModel.h"
+
+#include "ProjectData.h"
+#include "tool/DataSupport.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+namespace {
+
+const char *const kSource = "cpp/quick/TilesetGimmickListModel";
+
+QVariantList entry(int x, int y, int n)
+{
+    return { x, y, n };
+}
+
+QString compareText(int compareOperator)
+{
+    static const QStringList operators = { "==", "!=", "<", ">", "<=", ">=" };
+    return operators.value(compareOperator, QString::number(compareOperator));
+}
+
+} // namespace
+
+TilesetGimmickListModel::TilesetGimmickListModel(TilesetData::TileList list, QObject *parent)
+    : QStandardItemModel(parent)
+    , mList(list)
+{
+}
+
+QHash<int, QByteArray> TilesetGimmickListModel::roleNames() const
+{
+    return { { Qt::DisplayRole, "name" }, { RoleIdValue, "id" }, { RoleMappingValue, "mapping" } };
+}
+
+void TilesetGimmickListModel::setTilesetId(int id)
+{
+    if (id == mTilesetId)
+        return;
+    mTilesetId = id;
+    const bool hadSelection = !mSelection.isEmpty();
+    mSelection.clear();
+    refresh();
+    if (hadSelection)
+        emit selectionChanged();
+    emit tilesetIdChanged();
+}
+
+QVariant TilesetGimmickListModel::selection() const
+{
+    QVariantList list;
+    for (const QRect &rect : mSelection)
+        list.append(QVariant(QVariantList { rect.x(), rect.y(), rect.x() + rect.width() - 1, rect.y() + rect.height() - 1 }));
+    return list;
+}
+
+void TilesetGimmickListModel::setSelection(const QVariant &selection)
+{
+    QList<QRect> rects;
+    for (const QVariant &item : selection.toList()) {
+        const QVariantList c = item.toList();
+        if (c.size() < 4)
+            continue;
+        const int a = c[0].toInt(), b = c[1].toInt(), x = c[2].toInt(), y = c[3].toInt();
+        rects.append(QRect(qMin(a, x), qMin(b, y), qAbs(x - a) + 1, qAbs(y - b) + 1));
+    }
+    if (rects == mSelection)
+        return;
+    mSelection = rects;
+    refresh();
+    emit selectionChanged();
+}
+
+TilesetData *TilesetGimmickListModel::tileset() const
+{
+    ProjectData *project = ProjectData::instance();
+    return project && mTilesetId >= 0 ? project->collection<TilesetData>().getData(mTilesetId) : nullptr;
+}
+
+QList<QPair<int, int>> TilesetGimmickListModel::selectedTiles() const
+{
+    return TilesetData::selectedTiles(selection().toList());
+}
+
+int TilesetGimmickListModel::recordCount(TilesetData *record, int x, int y) const
+{
+    return mList == TilesetData::ConditionList ? record->switchVariableConditionCount(x, y)
+                                               : record->switchVariableAssignCount(x, y);
+}
+
+QJsonObject TilesetGimmickListModel::record(TilesetData *record, int x, int y, int n) const
+{
+    return mList == TilesetData::ConditionList ? record->switchVariableConditionByIndex(x, y, n)
+                                               : record->switchVariableAssignByIndex(x, y, n);
+}
+
+QString TilesetGimmickListModel::label(const QJsonObject &record)
+{
+    ProjectData *project = ProjectData::instance();
+    const auto id = [&record](const char *key) { return record.value(key).toInt(-1); };
+    if (record.value("swtch").toBool(true)) {
+        const QString name = project ? project->getSwitchName(-1, id("switchObjectId"), id("switchQualifierId"), id("switchId"))
+                                     : QString::number(id("switchId"));
+        return tr("Switch %1 is %2").arg(name, record.value("switchValue").toInt() ? "ON" : "OFF");
+    }
+    const QString name = project ? project->getVariableName(-1, id("variableObjectId"), id("variableQualifierId"), id("variableId"))
+                                 : QString::number(id("variableId"));
+    if (record.contains("compareOperator"))
+        return tr("Variable %1 %2 %3").arg(name, compareText(id("compareOperator")))
+                .arg(record.value("comparedValue").toDouble());
+    return tr("Variable %1 := %2").arg(name).arg(record.value("assignValue").toDouble());
+}
+
+void TilesetGimmickListModel::refresh()
+{
+    removeRows(0, rowCount());
+    TilesetData *record = tileset();
+    if (record) {
+        QList<QJsonObject> common;
+        QList<QVariantList> mappings;
+        QVariantList unmatched;
+        bool first = true;
+        for (const QPair<int, int> &pos : selectedTiles()) {
+            const int x = pos.first, y = pos.second;
+            const int count = recordCount(record, x, y);
+            if (first) {
+                for (int n = 0; n < count; n++) {
+                    common.append(this->record(record, x, y, n));
+                    mappings.append({ QVariant(entry(x, y, n)) });
+                }
+                first = false;
+                continue;
+            }
+            QList<QJsonObject> newCommon;
+            QList<QVariantList> newMappings;
+            for (int n = 0; n < count; n++) {
+                const QJsonObject current = this->record(record, x, y, n);
+                int k = -1;
+                if (mList == TilesetData::ConditionList) {
+                    for (int i = common.size() - 1; i >= 0 && k < 0; i--)
+                        k = common[i] == current ? i : -1;
+                } else {
+                    for (int i = 0; i < common.size() && k < 0; i++)
+                        k = common[i] == current ? i : -1;
+                }
+                if (k < 0) {
+                    unmatched.append(QVariant(entry(x, y, n)));
+                    continue;
+                }
+                QVariantList mapping = mappings.takeAt(k);
+                mapping.append(QVariant(entry(x, y, n)));
+                common.removeAt(k);
+                if (mList == TilesetData::ConditionList) {
+                    newCommon.prepend(current);
+                    newMappings.prepend(mapping);
+                } else {
+                    newCommon.append(current);
+                    newMappings.append(mapping);
+                }
+            }
+            for (const QVariantList &left : qAsConst(mappings))
+                unmatched.append(left);
+            common = newCommon;
+            mappings = newMappings;
+        }
+        for (int i = 0; i < common.size(); i++) {
+            auto *item = new QStandardItem(label(common[i]));
+            item->setData(i, RoleIdValue);
+            item->setData(mappings[i], RoleMappingValue);
+            appendRow(item);
+        }
+        if (!unmatched.isEmpty()) {
+            auto *item = new QStandardItem(notSameLabel());
+            item->setData(-1, RoleIdValue);
+            item->setData(unmatched, RoleMappingValue);
+            appendRow(item);
+        }
+    }
+    updateCount();
+}
+
+void TilesetGimmickListModel::updateCount()
+{
+    if (rowCount() == mCount)
+        return;
+    mCount = rowCount();
+    emit countChanged();
+}
+
+int TilesetGimmickListModel::getIndexByName(const QString &name) const
+{
+    for (int row = 0; row < rowCount(); row++) {
+        if (item(row)->text() == name)
+            return row;
+    }
+    return -1;
+}
+
+QVariantList TilesetGimmickListModel::mappingOf(int id) const
+{
+    for (int row = 0; row < rowCount(); row++) {
+        if (item(row)->data(RoleIdValue).toInt() == id)
+            return item(row)->data(RoleMappingValue).toList();
+    }
+    return {};
+}
+
+int TilesetGimmickListModel::appendNew()
+{
+    QList<int> ids;
+    for (int row = 0; row < rowCount(); row++)
+        ids.append(item(row)->data(RoleIdValue).toInt());
+    const int newId = DataSupport::allocateNewId(ids, 1);
+    TilesetData *record = tileset();
+    QVariantList mapping;
+    for (const QPair<int, int> &pos : record ? selectedTiles() : QList<QPair<int, int>>()) {
+        const int n = recordCount(record, pos.first, pos.second);
+        if (mList == TilesetData::ConditionList)
+            record->appendSwitchVariableCondition(pos.first, pos.second);
+        else
+            record->appendSwitchVariableAssign(pos.first, pos.second);
+        mapping.append(QVariant(entry(pos.first, pos.second, n)));
+    }
+    if (!mapping.isEmpty()) {
+        const QVariantList first = mapping.first().toList();
+        auto *item = new QStandardItem(label(this->record(record, first[0].toInt(), first[1].toInt(), first[2].toInt())));
+        item->setData(newId, RoleIdValue);
+        item->setData(mapping, RoleMappingValue);
+        appendRow(item);
+    }
+    updateCount();
+    return newId;
+}
+
+void TilesetGimmickListModel::deleteById(int id)
+{
+    TilesetData *record = tileset();
+    QVariantList mapping = mappingOf(id);
+    // Later positions of a tile go first, so that no removal shifts a record still to be removed.
+    std::stable_sort(mapping.begin(), mapping.end(), [](const QVariant &a, const QVariant &b) {
+        return a.toList().value(2).toInt() > b.toList().value(2).toInt();
+    });
+    for (const QVariant &value : qAsConst(mapping)) {
+        const QVariantList e = value.toList();
+        if (!record || e.size() < 3)
+            continue;
+        if (mList == TilesetData::ConditionList)
+            record->removeSwitchVariableCondition(e[0].toInt(), e[1].toInt(), e[2].toInt());
+        else
+            record->removeSwitchVariableAssign(e[0].toInt(), e[1].toInt(), e[2].toInt());
+    }
+    refresh();
+}
+
+QVariant TilesetGimmickListModel::value(int property, int id) const
+{
+    const QVariantList mapping = mappingOf(id);
+    const QVariantList first = mapping.value(0).toList();
+    TilesetData *record = tileset();
+    if (!record || first.size() < 3 || first[0].toInt() < 0 || first[1].toInt() < 0 || first[2].toInt() < 0) {
+        qWarning() << kSource << "TilesetGimmickListModel::value" << __LINE__ << "bad id" << id << first;
+        return QVariant();
+    }
+    if (property < 0 || property >= propertyNames().size()) {
+        qWarning() << kSource << "TilesetGimmickListModel::value" << __LINE__ << "invalid property value" << property;
+        return QVariant();
+    }
+    const QString key = property == 0 ? QStringLiteral("swtch") : propertyNames()[property];
+    return this->record(record, first[0].toInt(), first[1].toInt(), first[2].toInt()).value(key).toVariant();
+}
+
+void TilesetGimmickListModel::setValue(int property, int id, const QVariant &newValue)
+{
+    const QVariantList mapping = mappingOf(id);
+    TilesetData *record = tileset();
+    if (mapping.isEmpty() || !record) {
+        qWarning() << kSource << "TilesetGimmickListModel::setValue" << __LINE__ << "bad id" << id << mapping;
+        return;
+    }
+    if (property < 0 || property >= propertyNames().size()) {
+        qWarning() << kSource << "TilesetGimmickListModel::setValue" << __LINE__ << "invalid property value" << property;
+        return;
+    }
+    const QString key = property == 0 ? QStringLiteral("swtch") : propertyNames()[property];
+    for (const QVariant &value : mapping) {
+        const QVariantList e = value.toList();
+        if (mList == TilesetData::ConditionList)
+            record->setSwitchVariableConditionValue(e[0].toInt(), e[1].toInt(), e[2].toInt(), key, newValue);
+        else
+            record->setSwitchVariableAssignValue(e[0].toInt(), e[1].toInt(), e[2].toInt(), key, newValue);
+    }
+    const QVariantList first = mapping.first().toList();
+    for (int row = 0; row < rowCount(); row++) {
+        if (item(row)->data(RoleIdValue).toInt() == id) {
+            // Inside a transaction the command has applied the change by now.
+            item(row)->setText(label(this->record(record, first[0].toInt(), first[1].toInt(), first[2].toInt())));
+            break;
+        }
+    }
+}

@@ -1,0 +1,181 @@
+#include "TreeListItemSelectionModel.h"
+
+#include "quick/TreeListModel.h"
+
+#include <QDebug>
+#include <QSet>
+#include <QStandardItemModel>
+
+#include <functional>
+
+namespace {
+
+const char kSource[] = "cpp/quick/TreeListItemSelectionModel.cpp";
+
+void walk(QStandardItem *item, const std::function<void(QStandardItem *)> &visit)
+{
+    for (int i = 0; i < item->rowCount(); i++) {
+        visit(item->child(i));
+        walk(item->child(i), visit);
+    }
+}
+
+} // namespace
+
+TreeListItemSelectionModel::TreeListItemSelectionModel(QAbstractItemModel *model, QObject *parent)
+    : QItemSelectionModel(model, parent)
+{
+    connect(this, &QItemSelectionModel::selectionChanged, this, &TreeListItemSelectionModel::onSelectionChanged);
+}
+
+void TreeListItemSelectionModel::onSelectionChanged(const QItemSelection &, const QItemSelection &)
+{
+    emit selectedIdListChanged();
+}
+
+QStandardItemModel *TreeListItemSelectionModel::standardModel(const char *function) const
+{
+    auto *standard = qobject_cast<QStandardItemModel *>(const_cast<QAbstractItemModel *>(model()));
+    if (!standard)
+        qWarning() << kSource << function << __LINE__ << "QStandardItemModel not found" << model();
+    return standard;
+}
+
+TreeListModel *TreeListItemSelectionModel::treeModel() const
+{
+    return qobject_cast<TreeListModel *>(const_cast<QAbstractItemModel *>(model()));
+}
+
+QList<int> TreeListItemSelectionModel::getSelectedIdList() const
+{
+    QList<int> list;
+    if (!standardModel("TreeListItemSelectionModel::getSelectedIdList"))
+        return list;
+    for (const QModelIndex &index : selectedIndexes())
+        list.append(index.data(TreeListModel::IdRole).toInt());
+    return list;
+}
+
+QList<int> TreeListItemSelectionModel::getTreeSelectedIdList() const
+{
+    TreeListModel *tree = treeModel();
+    if (!tree) {
+        qWarning() << kSource << "TreeListItemSelectionModel::getTreeSelectedIdList" << __LINE__
+                   << "QStandardItemModel not found" << model();
+        return {};
+    }
+    QSet<int> chosen;
+    for (const QModelIndex &index : selectedIndexes()) {
+        const int id = index.data(TreeListModel::IdRole).toInt();
+        if (id >= 0)
+            chosen.insert(id);
+    }
+    QList<int> result;
+    QStandardItem *top = tree->topItem();
+    auto collect = [&](QStandardItem *item) {
+        const int id = item->data(TreeListModel::IdRole).toInt();
+        if (chosen.contains(id) && !result.contains(id))
+            result.append(id);
+    };
+    if (top != tree->invisibleRootItem())
+        collect(top);
+    walk(top, collect);
+    for (int i = result.count() - 1; i >= 0; i--) {
+        QStandardItem *item = tree->findItemById(result[i]);
+        for (QStandardItem *parent = item ? item->parent() : nullptr; parent; parent = parent->parent()) {
+            if (result.contains(parent->data(TreeListModel::IdRole).toInt())) {
+                result.removeAt(i);
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+void TreeListItemSelectionModel::toggleSelected(const QModelIndex &modelIndex)
+{
+    select(modelIndex, isSelected(modelIndex) ? Deselect : Select);
+}
+
+void TreeListItemSelectionModel::setSelectedBetweenCurrentAnd(const QModelIndex &modelIndex)
+{
+    QStandardItemModel *standard = standardModel("TreeListItemSelectionModel::setSelectedBetweenCurrentAnd");
+    if (!standard)
+        return;
+    QModelIndex first = currentIndex();
+    QModelIndex second = modelIndex;
+    if (!first.isValid()) {
+        qWarning() << kSource << "TreeListItemSelectionModel::setSelectedBetweenCurrentAnd" << __LINE__
+                   << "modelIndex1 not found" << first;
+        return;
+    }
+    if (!second.isValid()) {
+        qWarning() << kSource << "TreeListItemSelectionModel::setSelectedBetweenCurrentAnd" << __LINE__
+                   << "modelIndex2 not found" << second;
+        return;
+    }
+    const int id1 = first.data(TreeListModel::IdRole).toInt();
+    const int id2 = second.data(TreeListModel::IdRole).toInt();
+    bool inside = false;
+    // One end alone selects just that row: the range closes on the row that opened it.
+    const bool sameRow = first == second;
+    walk(standard->invisibleRootItem(), [&](QStandardItem *item) {
+        const QVariant value = item->data(TreeListModel::IdRole);
+        if (!value.isValid())
+            return;
+        const int id = value.toInt();
+        const bool wasInside = inside;
+        const bool end = id == id1 || id == id2;
+        if (!inside && end)
+            inside = true;
+        select(item->index(), inside ? Select : Deselect);
+        if ((wasInside || sameRow) && end)
+            inside = false;
+    });
+}
+
+void TreeListItemSelectionModel::setSelectedBetween(int id1, int id2)
+{
+    clear();
+    TreeListModel *tree = treeModel();
+    if (!tree)
+        return;
+    QStandardItem *top = tree->topItem();
+    int position1 = -1;
+    int position2 = -1;
+    for (int k = 0; k < top->rowCount(); k++) {
+        const int id = top->child(k)->data(TreeListModel::IdRole).toInt();
+        if (id == id1)
+            position1 = k;
+        if (id == id2)
+            position2 = k;
+    }
+    if (position1 < 0 && position2 < 0)
+        return;
+    if (position1 < 0 || position2 < 0) {
+        if (QStandardItem *item = tree->findItemById(position1 < 0 ? id2 : id1))
+            select(item->index(), Select);
+        return;
+    }
+    const int low = qMin(position1, position2);
+    const int high = qMax(position1, position2);
+    for (int k = 0; k < top->rowCount(); k++)
+        select(top->child(k)->index(), k >= low && k <= high ? Select : Deselect);
+}
+
+QModelIndex TreeListItemSelectionModel::getFirstSelectedModelIndex() const
+{
+    if (!qobject_cast<QStandardItemModel *>(const_cast<QAbstractItemModel *>(model())) || selectedIndexes().isEmpty())
+        return QModelIndex();
+    return selectedIndexes().first();
+}
+
+void TreeListItemSelectionModel::setSelectedIdList(const QList<int> &idList)
+{
+    auto *standard = qobject_cast<QStandardItemModel *>(const_cast<QAbstractItemModel *>(model()));
+    if (!standard)
+        return;
+    walk(standard->invisibleRootItem(), [&](QStandardItem *item) {
+        select(item->index(), idList.contains(item->data(TreeListModel::IdRole).toInt()) ? Select : Deselect);
+    });
+}

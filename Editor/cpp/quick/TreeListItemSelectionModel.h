@@ -1,0 +1,41 @@
+#ifndef TREELISTITEMSELECTIONMODEL_H
+#define TREELISTITEMSELECTIONMODEL_H
+
+#include <QItemSelectionModel>
+#include <QList>
+
+class QStandardItemModel;
+class TreeListModel;
+
+// The selection of a tree list view, by the rows' ids.
+class TreeListItemSelectionModel : public QItemSelectionModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QList<int> selectedIdList READ getSelectedIdList NOTIFY selectedIdListChanged)
+
+public:
+    explicit TreeListItemSelectionModel(QAbstractItemModel *model = nullptr, QObject *parent = nullptr);
+
+    Q_INVOKABLE int getSelectedCount() const { return selectedIndexes().count(); }
+    // In the order of selection.
+    Q_INVOKABLE QList<int> getSelectedIdList() const;
+    // In tree order, without rows below another selected row.
+    Q_INVOKABLE QList<int> getTreeSelectedIdList() const;
+    Q_INVOKABLE void toggleSelected(const QModelIndex &modelIndex);
+    Q_INVOKABLE void setSelectedBetweenCurrentAnd(const QModelIndex &modelIndex);
+    Q_INVOKABLE void setSelectedBetween(int id1, int id2);
+    Q_INVOKABLE QModelIndex getFirstSelectedModelIndex() const;
+    Q_INVOKABLE void setSelectedIdList(const QList<int> &idList);
+
+signals:
+    void selectedIdListChanged();
+
+public slots:
+    void onSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+
+private:
+    QStandardItemModel *standardModel(const char *function) const;
+    TreeListModel *treeModel() const;
+};
+
+#endif // TREELISTITEMSELECTIONMODEL_H

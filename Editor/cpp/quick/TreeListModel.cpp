@@ -1,0 +1,998 @@
+#include "TreeListModel.h"
+
+#include "CreateItemCommand.h"
+#include "AddFolderCommand.h"
+#include "DeleteTreeItemCommand.h"
+#include "MoveTreeItemCommand.h"
+#include "ProjectData.h"
+#include "RenameTreeItemNameCommand.h"
+#include "quick/Gui.h"
+#include "tool/DataSupport.h"
+#include "tool/JsonWrapper.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <functional>
+#include <type_traits>
+
+namespace {
+
+const int kSelfPhysicsPartId = 99999998;
+
+template<class T> using Kind = std::remove_pointer_t<T>;
+
+// Fields of the pass-through records, read where the record keeps them.
+template<class T> QJsonValue keptValue(const T *record, const QString &key)
+{
+    return record->keptJson.value(key);
+}
+
+// The scene ids and layers of a portal's two areas.
+QJsonObject portalArea(const TransitionPortalData *portal, int index)
+{
+    if (index < 0 || index > 1)
+        return QJsonObject();
+    const TransitionPortalAreaSetting &area = portal->areaSettingList[index];
+    return { { "sceneId", area.intField("sceneId") }, { "layerIndex", area.intField("layerIndex") } };
+}
+
+bool isPortalOfScene(const TransitionPortalData *portal, int sceneId)
+{
+    for (int i = 0; i < 2; i++) {
+        const QJsonValue id = portalArea(portal, i).value("sceneId");
+        if (id.isDouble() && id.toInt() == sceneId)
+            return true;
+    }
+    return false;
+}
+
+template<class T> int lockVisibleBits(const T *record)
+{
+    return (keptValue(record, "locked").toBool() ? 1 : 0) + (keptValue(record, "visible").toBool(true) ? 2 : 0);
+}
+
+int lockVisibleBits(const TransitionPortalData *portal)
+{
+    return (portal->locked ? 1 : 0) + (portal->visible ? 2 : 0);
+}
+
+bool isCamera(const ScenePartData *part)
+{
+    return part->partType == Gui::PartTypeOthers && keptValue(part, "othersType").toInt(-1) == 0;
+}
+
+int rowCountBelow(const QList<TreeListModel::Row> &rows)
+{
+    int count = 0;
+    for (const TreeListModel::Row &row : rows)
+        count += 1 + rowCountBelow(row.children);
+    return count;
+}
+
+struct IdMembers {
+    const char *single;
+    const char *list;
+};
+
+IdMembers idMembers(int dataType)
+{
+    static const IdMembers table[] = {
+        { "sceneId", "sceneIdList" }, { "tilesetId", "tilesetIdList" }, { "imageId", "imageIdList" },
+        { "fontId", "fontIdList" }, { "textId", "textIdList" }, { "movieId", "movieIdList" },
+        { "bgmId", "bgmIdList" }, { "seId", "seIdList" }, { "voiceId", "voiceIdList" },
+        { "variableId", "variableIdList" }, { "switchId", "switchIdList" }, { "animOnlyId", "animOnlyIdList" },
+        { "objectId", "objectIdList" }, { "animationId", "animationIdList" },
+        { "scenePartId", "scenePartIdList" }, { "portalId", "portalIdList" }, { "pluginId", "pluginIdList" },
+    };
+    if (dataType < 0 || dataType >= ProjectData::DataTypeMax)
+        return { nullptr, nullptr };
+    return table[dataType];
+}
+
+} // namespace
+
+TreeListModel::TreeListModel(QObject *parent)
+    : QStandardItemModel(parent)
+{
+    setColumnCount(1);
+    refresh();
+}
+
+QHash<int, QByteArray> TreeListModel::roleNames() const
+{
+    return {
+        { NameRole, "name" }, { FolderRole, "folder" }, { IdRole, "id" }, { ShrinkIconRole, "shrinkIcon" },
+        { InfoBitRole, "infoBit" }, { ColorRole, "color" }, { ObjectIdRole, "objectId" },
+        { CheckedRole, "checked" }, { SelectedRole, "selected" },
+    };
+}
+
+#define TREE_LIST_SETTER(setter, member, type, signal, step) \
+    void TreeListModel::setter(type value) \
+    { \
+        if (member == value) \
+            return; \
+        member = value; \
+        emit signal(); \
+        step; \
+    }
+
+TREE_LIST_SETTER(setDataType, mDataType, int, dataTypeChanged, refresh())
+TREE_LIST_SETTER(setObjectId, mObjectId, int, objectIdChanged, refresh())
+TREE_LIST_SETTER(setSceneId, mSceneId, int, sceneIdChanged, refresh())
+TREE_LIST_SETTER(setStartPoint, mStartPoint, bool, startPointChanged, refresh())
+TREE_LIST_SETTER(setPartType, mPartType, int, partTypeChanged, refresh())
+TREE_LIST_SETTER(setSelection, mSelection, bool, selectionChanged, refresh())
+TREE_LIST_SETTER(setSelfObjectId, mSelfObjectId, int, selfObjectIdChanged, refresh())
+TREE_LIST_SETTER(setFullSearchOnFiltering, mFullSearchOnFiltering, bool, fullSearchOnFilteringChanged, refresh())
+TREE_LIST_SETTER(setFilterText, mFilterText, const QString &, filterTextChanged, filterChanged(false))
+TREE_LIST_SETTER(setLayerIndex, mLayerIndex, int, layerIndexChanged, filterChanged(true))
+TREE_LIST_SETTER(setHideFilter, mHideFilter, int, hideFilterChanged, updateFiltering())
+
+#undef TREE_LIST_SETTER
+
+bool TreeListModel::showsPortals() const
+{
+    return (mDataType == ProjectData::DataTypeScenePart || mDataType == ProjectData::DataTypeTransitionPortal)
+        && mPartType == Gui::PartTypePortal;
+}
+
+bool TreeListModel::filterApplies() const
+{
+    return showsPortals() || !mFilterText.isEmpty() || mLayerIndex >= 0;
+}
+
+void TreeListModel::filterChanged(bool fullOnClear)
+{
+    if (filterApplies())
+        updateFiltering();
+    else if (fullOnClear)
+        refresh();
+    else
+        refreshPartial();
+}
+
+void TreeListModel::logBadDataType(const char *function) const
+{
+    qWarning() << __FILE__ << function << __LINE__ << "Bad mDataType" << mDataType;
+}
+
+QVariant TreeListModel::getTreeKey(int dataType) const
+{
+    switch (dataType) {
+    case ProjectData::DataTypeVariable:
+    case ProjectData::DataTypeSwitch:
+        return mObjectId == Gui::SelfObject ? mSelfObjectId : mObjectId;
+    case ProjectData::DataTypeScenePart:
+        if (mObjectId < 0)
+            return QVariantList { true, mSceneId };
+        return QVariantList { false, mObjectId };
+    default:
+        return mSceneId;
+    }
+}
+
+// Rows
+
+template<class T>
+QList<TreeListModel::Row> TreeListModel::buildRows(bool filtered) const
+{
+    constexpr bool isScene = std::is_same_v<T, SceneData>;
+    constexpr bool isSwitchVariable = std::is_same_v<T, SwitchData> || std::is_same_v<T, VariableData>;
+    constexpr bool isPart = std::is_same_v<T, ScenePartData>;
+    constexpr bool isPortal = std::is_same_v<T, TransitionPortalData>;
+    int dataType = -1;
+    for (int d = 0; d < ProjectData::DataTypeMax; d++) {
+        ProjectData::forDataType(d, [&](auto *kind) {
+            if (std::is_same_v<Kind<decltype(kind)>, T>)
+                dataType = d;
+        });
+    }
+    const bool portals = isPortal && mPartType == Gui::PartTypePortal;
+    // Pages are built before a project exists (and in tests without one).
+    ProjectData *project = ProjectData::instance();
+    TreeDataTemplate<T> *list = project ? project->treeData(static_cast<T *>(nullptr), getTreeKey(dataType)) : nullptr;
+
+    Row root;
+    root.name = ProjectData::tr("/");
+    root.objectId = isSwitchVariable ? mObjectId : -1;
+    if (!list)
+        return { root };
+    root.folder = list->root.folder;
+
+    // A node's own test when filtering: its name, and for parts and portals its layer.
+    auto passes = [&](const T *record, bool folder) {
+        if (!mFilterText.isEmpty() && !record->getName().contains(mFilterText))
+            return false;
+        if (mLayerIndex < 0 || !(isPart || isPortal))
+            return true;
+        if (folder)
+            return false;
+        if constexpr (isPart) {
+            if (record->partType == Gui::PartTypeOthers && keptValue(record, "othersType").toInt(-1) <= 3
+                && keptValue(record, "othersType").toInt(-1) >= 0)
+                return true;
+            return keptValue(record, "layerIndex").toInt(-1) == mLayerIndex;
+        } else if constexpr (isPortal) {
+            for (int i = 0; i < 2; i++) {
+                const QJsonObject area = portalArea(record, i);
+                if (area.value("sceneId").toInt(-1) == mSceneId && area.value("layerIndex").toInt(-1) == mLayerIndex)
+                    return true;
+            }
+            return false;
+        }
+        return true;
+    };
+
+    std::function<bool(const TreeItem<T> &, Row *, bool)> build = [&](const TreeItem<T> &node, Row *row,
+                                                                        bool applyRules) -> bool {
+        bool passed = !filtered;
+        if (node.id >= 0) {
+            if constexpr (isScene) {
+                if (mHideFilter >= 0 && node.id == kReservedDataId)
+                    return false;
+            }
+            const T *record = list->getData(node.id);
+            if (!record)
+                return false;
+            if constexpr (isPortal) {
+                if (portals && applyRules && !node.folder && !isPortalOfScene(record, mSceneId))
+                    return false;
+            }
+            if constexpr (isPart) {
+                if (record->partType != mPartType)
+                    return false;
+            }
+            row->name = record->getName();
+            row->id = node.id;
+            row->folder = node.folder;
+            if constexpr (isSwitchVariable) {
+                row->objectId = mObjectId;
+                row->checked = mCheckSet.contains({ mObjectId, node.id });
+                if (mObjectId >= 0) {
+                    row->infoBit = record->toBeSaved() ? 0 : 1;
+                    if (record->preset > 0)
+                        row->color = QStringLiteral("#307209");
+                }
+            } else if constexpr (std::is_same_v<T, ObjectData>) {
+                row->infoBit = record->getValue("operatable").toBool() ? 1 : 0;
+            } else if constexpr (isPart) {
+                row->infoBit = lockVisibleBits(record);
+            } else if constexpr (isPortal) {
+                if (portals)
+                    row->infoBit = lockVisibleBits(record);
+            } else if constexpr (isScene) {
+                row->infoBit = 0;
+            }
+            if (filtered)
+                passed = passes(record, node.folder);
+        }
+        const bool rules = applyRules && (node.id >= 0 || node.folder);
+        for (const TreeItem<T> &child : node.children) {
+            Row childRow;
+            childRow.objectId = row->objectId;
+            if (build(child, &childRow, rules || node.id < 0))
+                row->children.append(childRow);
+        }
+        if (portals && node.folder && row->children.isEmpty())
+            return false;
+        return passed || !row->children.isEmpty() || node.id < 0;
+    };
+    if (!build(list->root, &root, list->root.folder))
+        return {};
+    return { root };
+}
+
+// The switch or variable search across collections: the project's own first, then each
+// object's local one, each under a root row of its owner.
+template<class T>
+QList<TreeListModel::Row> TreeListModel::buildAllOwnerRows() const
+{
+    QList<Row> owners;
+    TreeListModel probe;
+    probe.mDataType = mDataType;
+    probe.mFilterText = mFilterText;
+    QList<QPair<int, QString>> ownerList { { 0, QString() } };
+    for (const ObjectData *object : ProjectData::instance()->collection<ObjectData>().items) {
+        if (object->getId() >= 0)
+            ownerList.append({ object->getId(), object->getName() });
+    }
+    for (const auto &owner : ownerList) {
+        probe.mObjectId = owner.first;
+        QList<Row> rows = probe.buildRows<T>(true);
+        if (rows.isEmpty() || rows.first().children.isEmpty())
+            continue;
+        rows.first().name = owner.first == 0 ? ProjectData::instance()->getGlobalObjectName() : owner.second;
+        owners.append(rows.first());
+    }
+    Row top;
+    top.name = ProjectData::tr("/");
+    top.folder = true;
+    top.objectId = mObjectId;
+    top.children = owners;
+    return { top };
+}
+
+QList<TreeListModel::Row> TreeListModel::buildRowsForDataType(bool filtered, bool *known) const
+{
+    QList<Row> rows;
+    const int dataType = mPartType == Gui::PartTypePortal && mDataType == ProjectData::DataTypeScenePart
+        ? int(ProjectData::DataTypeTransitionPortal) : mDataType;
+    *known = ProjectData::forDataType(dataType, [&](auto *kind) { rows = buildRows<Kind<decltype(kind)>>(filtered); });
+    if (mStartPoint && *known) {
+        Row start;
+        start.id = kStartPointId;
+        start.name = ProjectData::tr("Start point");
+        start.infoBit = 4;
+        rows.prepend(start);
+    }
+    return rows;
+}
+
+QStandardItem *TreeListModel::makeItem(const Row &row, int *count) const
+{
+    auto *item = new QStandardItem(row.name);
+    item->setData(row.folder, FolderRole);
+    if (row.infoBit.isValid())
+        item->setData(row.infoBit, InfoBitRole);
+    item->setData(row.id, IdRole);
+    item->setData(row.color, ColorRole);
+    item->setData(row.objectId, ObjectIdRole);
+    item->setData(row.checked, CheckedRole);
+    item->setData(false, SelectedRole);
+    item->setEditable(false);
+    ++*count;
+    for (const Row &child : row.children)
+        item->appendRow(makeItem(child, count));
+    return item;
+}
+
+void TreeListModel::refresh()
+{
+    if (mDataType == kNoDataType)
+        return;
+    clear();
+    bool known = false;
+    const QList<Row> rows = buildRowsForDataType(false, &known);
+    if (!known) {
+        logBadDataType("TreeListModel::refresh");
+        return;
+    }
+    int count = 0;
+    for (const Row &row : rows)
+        appendRow(makeItem(row, &count));
+    finishRows();
+    setItemCount(count);
+}
+
+void TreeListModel::refreshPartial()
+{
+    if (mDataType == kNoDataType)
+        return;
+    bool known = false;
+    const QList<Row> rows = buildRowsForDataType(false, &known);
+    if (!known) {
+        logBadDataType("TreeListModel::refreshPartial");
+        return;
+    }
+    mergeRows(rows);
+}
+
+void TreeListModel::updateFiltering()
+{
+    const bool switchVariable = mDataType == ProjectData::DataTypeSwitch || mDataType == ProjectData::DataTypeVariable;
+    if (!switchVariable && mDataType != ProjectData::DataTypeScenePart && !showsPortals()) {
+        if (mDataType == ProjectData::DataTypeScene && mHideFilter >= 0)
+            refreshPartial();
+        return;
+    }
+    QList<Row> rows;
+    if (switchVariable && (mSelfObjectId < 0 || mFullSearchOnFiltering) && !mFilterText.isEmpty()) {
+        if (mDataType == ProjectData::DataTypeSwitch)
+            rows = buildAllOwnerRows<SwitchData>();
+        else
+            rows = buildAllOwnerRows<VariableData>();
+    } else {
+        bool known = false;
+        rows = buildRowsForDataType(true, &known);
+    }
+    mergeRows(rows);
+}
+
+void TreeListModel::mergeRows(const QList<Row> &rows)
+{
+    int count = 0;
+    mergeChildren(invisibleRootItem(), rows, &count);
+    finishRows();
+    setItemCount(count);
+}
+
+// Keeps each row whose (owner, id) matches the next wanted row further down, removing the rows
+// passed over; rows that match none are inserted. Views keep the state of kept rows.
+void TreeListModel::mergeChildren(QStandardItem *parent, const QList<Row> &rows, int *count)
+{
+    int position = 0;
+    for (const Row &row : rows) {
+        int found = -1;
+        for (int i = position; i < parent->rowCount(); i++) {
+            QStandardItem *child = parent->child(i);
+            const QVariant id = child->data(IdRole);
+            if (id.type() == QVariant::Int && id.toInt() == row.id
+                && child->data(ObjectIdRole).toInt() == row.objectId) {
+                found = i;
+                break;
+            }
+        }
+        if (found < 0) {
+            parent->insertRow(position, makeItem(row, count));
+        } else {
+            if (found > position)
+                parent->removeRows(position, found - position);
+            QStandardItem *kept = parent->child(position);
+            updateRoles(kept, row);
+            ++*count;
+            mergeChildren(kept, row.children, count);
+        }
+        position++;
+    }
+    if (parent->rowCount() > position)
+        parent->removeRows(position, parent->rowCount() - position);
+}
+
+void TreeListModel::updateRoles(QStandardItem *item, const Row &row)
+{
+    auto set = [item](const QVariant &value, int role) {
+        if (item->data(role) != value)
+            item->setData(value, role);
+    };
+    set(row.name, NameRole);
+    set(row.folder, FolderRole);
+    if (row.infoBit.isValid())
+        set(row.infoBit, InfoBitRole);
+    set(row.color, ColorRole);
+}
+
+void TreeListModel::finishRows()
+{
+    if (mDataType == ProjectData::DataTypeScenePart && !showsPortals()) {
+        int counts[4] = {};
+        collectInfoBits(topItem(), counts);
+    }
+}
+
+void TreeListModel::setItemCount(int count)
+{
+    if (mItemCount == count)
+        return;
+    mItemCount = count;
+    emit itemCountChanged();
+}
+
+bool TreeListModel::markAncestorItems(QStandardItem *item, int id)
+{
+    if (!item)
+        item = invisibleRootItem();
+    if (item->data(IdRole).toInt() == id && item != invisibleRootItem())
+        return true;
+    for (int i = 0; i < item->rowCount(); i++) {
+        if (markAncestorItems(item->child(i), id)) {
+            if (item != invisibleRootItem() && item->data(IdRole).toInt() >= 0)
+                item->setData(1, InfoBitRole);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Counts locked, unlocked, visible and invisible leaves, and sums them up on each folder.
+void TreeListModel::collectInfoBits(QStandardItem *item, int counts[4])
+{
+    const int bits = item->data(InfoBitRole).toInt();
+    if (!item->data(FolderRole).toBool()) {
+        if (item == invisibleRootItem())
+            return;
+        counts[0] += bits & 1;
+        counts[1] += (bits & 1) ? 0 : 1;
+        counts[2] += (bits & 2) ? 1 : 0;
+        counts[3] += (bits & 2) ? 0 : 1;
+        return;
+    }
+    int sums[4] = {};
+    for (int i = 0; i < item->rowCount(); i++)
+        collectInfoBits(item->child(i), sums);
+    const int value = (sums[0] > 0 ? 1 : 0) + (sums[2] > 0 || sums[3] == 0 ? 2 : 0)
+        + (sums[0] > 0 && sums[1] > 0 ? 4 : 0) + (sums[2] > 0 && sums[3] > 0 ? 8 : 0);
+    if (value != bits || !item->data(InfoBitRole).isValid()) {
+        item->setData(value, InfoBitRole);
+        emit infoIconChanged(item->data(IdRole).toInt());
+    }
+    for (int i = 0; i < 4; i++)
+        counts[i] += sums[i];
+}
+
+// Lookups
+
+QStandardItem *TreeListModel::findItemById(int id) const
+{
+    std::function<QStandardItem *(QStandardItem *)> find = [&](QStandardItem *item) -> QStandardItem * {
+        const QVariant value = item->data(IdRole);
+        if (value.isValid() && value.toInt() == id)
+            return item;
+        for (int i = 0; i < item->rowCount(); i++) {
+            if (QStandardItem *found = find(item->child(i)))
+                return found;
+        }
+        return nullptr;
+    };
+    return find(invisibleRootItem());
+}
+
+QStandardItem *TreeListModel::topItem() const
+{
+    return rowCount() > 0 ? item(0) : invisibleRootItem();
+}
+
+QStandardItem *TreeListModel::itemAt(const QModelIndex &index) const
+{
+    return index.isValid() ? itemFromIndex(index) : nullptr;
+}
+
+int TreeListModel::rowId(const QModelIndex &index) const
+{
+    QStandardItem *item = itemAt(index);
+    if (!item)
+        return -1;
+    const QVariant id = item->data(IdRole);
+    return id.isValid() ? id.toInt() : -1;
+}
+
+QModelIndex TreeListModel::getModelIndexById(int id) const
+{
+    QStandardItem *item = findItemById(id);
+    return item ? item->index() : QModelIndex();
+}
+
+QModelIndex TreeListModel::getRootIndex() const
+{
+    return rowCount() > 0 ? index(0, 0) : QModelIndex();
+}
+
+QList<int> TreeListModel::treeOrderIdList() const
+{
+    QList<int> list;
+    std::function<void(QStandardItem *)> walk = [&](QStandardItem *item) {
+        for (int i = 0; i < item->rowCount(); i++) {
+            list.append(item->child(i)->data(IdRole).toInt());
+            walk(item->child(i));
+        }
+    };
+    walk(invisibleRootItem());
+    return list;
+}
+
+// Single rows
+
+QString TreeListModel::getItemName(const QModelIndex &index)
+{
+    QString name;
+    const int id = rowId(index);
+    const bool known = ProjectData::forDataType(mDataType, [&](auto *kind) {
+        using T = Kind<decltype(kind)>;
+        if (TreeDataTemplate<T> *list = ProjectData::instance()->treeData(kind, getTreeKey(mDataType))) {
+            if (index.isValid() && id >= 0) {
+                if (T *record = list->getData(id))
+                    name = record->getName();
+            }
+        }
+    });
+    if (!known)
+        logBadDataType("TreeListModel::getItemName");
+    return name;
+}
+
+template<class T>
+void TreeListModel::updateItemT(QStandardItem *item, int id)
+{
+    TreeDataTemplate<T> *list = ProjectData::instance()->treeData(static_cast<T *>(nullptr), getTreeKey(mDataType));
+    T *record = list ? list->getData(id) : nullptr;
+    if (!record)
+        return;
+    item->setData(record->getName(), NameRole);
+    if constexpr (std::is_same_v<T, SwitchData> || std::is_same_v<T, VariableData>)
+        item->setData(record->toBeSaved() ? 0 : 1, InfoBitRole);
+    else if constexpr (std::is_same_v<T, ObjectData>)
+        item->setData(record->getValue("operatable").toBool() ? 1 : 0, InfoBitRole);
+    else if constexpr (std::is_same_v<T, ScenePartData> || std::is_same_v<T, TransitionPortalData>)
+        item->setData(lockVisibleBits(record), InfoBitRole);
+}
+
+void TreeListModel::updateItem(int id)
+{
+    QStandardItem *item = findItemById(id);
+    const int dataType = showsPortals() ? int(ProjectData::DataTypeTransitionPortal) : mDataType;
+    if (dataType == ProjectData::DataTypeTransitionPortal && !showsPortals()) {
+        // Portals outside a portal list carry no lock bits: only the name follows.
+        if (item)
+            if (auto *portal = ProjectData::instance()->collection<TransitionPortalData>().getData(id))
+                item->setData(portal->getName(), NameRole);
+        return;
+    }
+    const bool known = ProjectData::forDataType(dataType, [&](auto *kind) {
+        if (item && id >= 0 && id != kStartPointId)
+            updateItemT<Kind<decltype(kind)>>(item, id);
+    });
+    if (!known) {
+        logBadDataType("TreeListModel::updateItem");
+        return;
+    }
+    if (item && (mDataType == ProjectData::DataTypeScenePart || showsPortals())) {
+        int counts[4] = {};
+        collectInfoBits(topItem(), counts);
+    }
+}
+
+void TreeListModel::updateName(int id, const QString &name)
+{
+    if (QStandardItem *item = findItemById(id))
+        item->setData(name, NameRole);
+    else
+        qWarning() << __FILE__ << "TreeListModel::updateName" << __LINE__ << "item not found" << id;
+}
+
+void TreeListModel::reassignItemId(int oldId, int newId)
+{
+    if (QStandardItem *item = findItemById(oldId))
+        item->setData(newId, IdRole);
+    else
+        qWarning() << __FILE__ << "TreeListModel::reassignItemId" << __LINE__ << "item not found" << oldId;
+}
+
+// Navigation
+
+int TreeListModel::getDepth(const QModelIndex &index) const
+{
+    int depth = 0;
+    for (QModelIndex i = index.parent(); i.isValid(); i = i.parent())
+        depth++;
+    return depth;
+}
+
+int TreeListModel::getAncestorId(const QModelIndex &index) const
+{
+    QModelIndex ancestor = index;
+    while (ancestor.parent().isValid() && ancestor.parent().parent().isValid())
+        ancestor = ancestor.parent();
+    return rowId(ancestor);
+}
+
+int TreeListModel::getParentId(const QModelIndex &index) const
+{
+    return rowId(index.parent());
+}
+
+QModelIndex TreeListModel::getAncestor(const QModelIndex &index, int upCount) const
+{
+    QModelIndex ancestor = index;
+    for (int i = 0; i < upCount && ancestor.isValid(); i++)
+        ancestor = ancestor.parent();
+    return ancestor;
+}
+
+bool TreeListModel::isAncestor(const QModelIndex &ancestor, const QModelIndex &index) const
+{
+    for (QModelIndex i = index.parent(); i.isValid(); i = i.parent()) {
+        if (i == ancestor)
+            return true;
+    }
+    return false;
+}
+
+QVariant TreeListModel::getFocusIdList(int id) const
+{
+    QVariantList list;
+    for (QStandardItem *item = findItemById(id); item; item = item->parent())
+        list.prepend(item->data(IdRole).toInt());
+    return list;
+}
+
+// The first row after the items in tree order that is none of them nor below them; else the
+// last such row before them.
+int TreeListModel::getNextOrPreviousId(const QList<int> &idList) const
+{
+    QSet<int> covered;
+    for (int id : idList) {
+        std::function<void(QStandardItem *)> cover = [&](QStandardItem *item) {
+            covered.insert(item->data(IdRole).toInt());
+            for (int i = 0; i < item->rowCount(); i++)
+                cover(item->child(i));
+        };
+        if (QStandardItem *item = findItemById(id))
+            cover(item);
+    }
+    const QList<int> order = treeOrderIdList();
+    int last = -1;
+    for (int i = 0; i < order.count(); i++) {
+        if (covered.contains(order[i]))
+            last = i;
+    }
+    for (int i = last + 1; i < order.count(); i++) {
+        if (!covered.contains(order[i]))
+            return order[i];
+    }
+    for (int i = last - 1; i >= 0; i--) {
+        if (!covered.contains(order[i]))
+            return order[i];
+    }
+    return -1;
+}
+
+QList<int> TreeListModel::getNonFolderIdList(const QList<int> &idList) const
+{
+    QList<int> result;
+    QSet<int> chosen(idList.begin(), idList.end());
+    std::function<void(QStandardItem *, bool)> walk = [&](QStandardItem *item, bool inside) {
+        for (int i = 0; i < item->rowCount(); i++) {
+            QStandardItem *child = item->child(i);
+            const int id = child->data(IdRole).toInt();
+            const bool in = inside || chosen.contains(id);
+            if (in && !child->data(FolderRole).toBool() && !result.contains(id))
+                result.append(id);
+            walk(child, in);
+        }
+    };
+    walk(invisibleRootItem(), false);
+    return result;
+}
+
+bool TreeListModel::isLower(int id1, int id2) const
+{
+    const QList<int> order = treeOrderIdList();
+    return order.indexOf(id1) > order.indexOf(id2);
+}
+
+// Check boxes and selection
+
+void TreeListModel::updateChecked(int objectId, int itemId, bool checked)
+{
+    if (checked)
+        mCheckSet.insert({ objectId, itemId });
+    else
+        mCheckSet.remove({ objectId, itemId });
+    std::function<void(QStandardItem *)> walk = [&](QStandardItem *item) {
+        for (int i = 0; i < item->rowCount(); i++) {
+            QStandardItem *child = item->child(i);
+            if (child->data(IdRole).toInt() == itemId && child->data(ObjectIdRole).toInt() == objectId)
+                child->setData(checked, CheckedRole);
+            walk(child);
+        }
+    };
+    walk(invisibleRootItem());
+}
+
+void TreeListModel::setCheckList(const QVariant &checkList)
+{
+    mCheckSet.clear();
+    for (const QVariant &entry : checkList.toList()) {
+        const QVariantList pair = entry.toList();
+        if (pair.count() == 2)
+            mCheckSet.insert({ pair[0].toInt(), pair[1].toInt() });
+    }
+    refresh();
+}
+
+QVariant TreeListModel::getCheckList() const
+{
+    QVariantList list;
+    for (const auto &pair : mCheckSet)
+        list.append(QVariant(QVariantList { pair.first, pair.second }));
+    return list;
+}
+
+void TreeListModel::setSelected(int id, bool selected, bool single)
+{
+    for (int i = 0; i < rowCount(); i++) {
+        QStandardItem *row = item(i);
+        if (row->data(IdRole).toInt() == id)
+            row->setData(selected, SelectedRole);
+        else if (single && row->data(SelectedRole).toBool())
+            row->setData(false, SelectedRole);
+    }
+}
+
+QList<int> TreeListModel::getSelectedIdList() const
+{
+    QList<int> list;
+    for (int i = 0; i < rowCount(); i++) {
+        if (item(i)->data(SelectedRole).toBool())
+            list.append(item(i)->data(IdRole).toInt());
+    }
+    return list;
+}
+
+bool TreeListModel::isCopyable(const QList<int> &idList) const
+{
+    if (mDataType != ProjectData::DataTypeScene)
+        return true;
+    return !getNonFolderIdList(idList).contains(kReservedDataId);
+}
+
+// A scene keeps at least one camera: a selection holding every camera may not be deleted.
+// A scene without cameras has nothing to keep, so its parts may go.
+bool TreeListModel::isDeleteable(const QList<int> &idList) const
+{
+    const QList<int> expanded = getNonFolderIdList(idList);
+    if (mDataType == ProjectData::DataTypeScene)
+        return !expanded.contains(kReservedDataId);
+    if (mDataType != ProjectData::DataTypeScenePart || mPartType == Gui::PartTypePhysics)
+        return true;
+    auto *list = const_cast<ProjectData *>(ProjectData::instance())
+                     ->treeData(static_cast<ScenePartData *>(nullptr), getTreeKey(mDataType));
+    if (!list)
+        return true;
+    int cameras = 0;
+    int chosen = 0;
+    for (const ScenePartData *part : list->items) {
+        if (isCamera(part)) {
+            cameras++;
+            chosen += expanded.contains(part->getId()) ? 1 : 0;
+        }
+    }
+    return cameras == 0 || chosen != cameras;
+}
+
+// Editing
+
+QString TreeListModel::makeUndoRegionMap(const QList<int> &idList, QVariantMap *params) const
+{
+    params->clear();
+    QVariantMap link;
+    const int d = mDataType;
+    const int material = Gui::RegionMaterial;
+    switch (d) {
+    case ProjectData::DataTypeScene: link["region"] = int(Gui::RegionScene); break;
+    case ProjectData::DataTypeTileset: link["region"] = int(Gui::RegionTileset); break;
+    case ProjectData::DataTypeImage: case ProjectData::DataTypeFont: case ProjectData::DataTypeText:
+    case ProjectData::DataTypeMovie: case ProjectData::DataTypeBgm: case ProjectData::DataTypeSe:
+    case ProjectData::DataTypeVoice:
+        link["region"] = material;
+        link["subRegion"] = d - ProjectData::DataTypeImage;
+        break;
+    case ProjectData::DataTypeVariable:
+    case ProjectData::DataTypeSwitch:
+        link["region"] = Gui::getLastRegion() == Gui::RegionObject ? int(Gui::RegionObject) : material;
+        link["subRegion"] = d == ProjectData::DataTypeVariable ? int(Gui::SubRegionVariable) : int(Gui::SubRegionSwitch);
+        if (mObjectId >= 0)
+            (*params)["objectId"] = mObjectId;
+        break;
+    case ProjectData::DataTypeAnimOnly:
+        link["region"] = material;
+        link["subRegion"] = int(Gui::SubRegionAnimOnly);
+        break;
+    case ProjectData::DataTypeObject: link["region"] = int(Gui::RegionObject); break;
+    case ProjectData::DataTypeAnimation: link["region"] = int(Gui::RegionAnimation); break;
+    case ProjectData::DataTypeScenePart:
+        if (mSceneId >= 0) {
+            link["region"] = int(Gui::RegionScene);
+            (*params)["sceneId"] = mSceneId;
+        } else if (mObjectId >= 0) {
+            link["region"] = int(Gui::RegionObject);
+            link["subRegion"] = int(Gui::SubRegionPhysics);
+            (*params)["objectId"] = mObjectId;
+        }
+        (*params)["partType"] = mPartType;
+        break;
+    case ProjectData::DataTypeTransitionPortal:
+        link["region"] = int(Gui::RegionTransition);
+        link["subRegion"] = int(Gui::SubRegionPortal);
+        break;
+    case ProjectData::DataTypePlugin: link["region"] = int(Gui::RegionPlugin); break;
+    default: break;
+    }
+    for (auto it = params->cbegin(); it != params->cend(); ++it)
+        link.insert(it.key(), it.value());
+    const IdMembers members = idMembers(d);
+    if (members.single) {
+        if (idList.count() == 1)
+            link[members.single] = idList.first();
+        else
+            link[members.list] = DataSupport::getVariantList(idList);
+    }
+    link["refresh"] = true;
+    return JsonWrapper::getJsonString(link);
+}
+
+int TreeListModel::addFolder(const QModelIndex &index)
+{
+    const int parentId = rowId(index);
+    QVariantMap params;
+    const QString link = makeUndoRegionMap({ parentId }, &params);
+    auto *command = static_cast<AddFolderCommand *>(AddFolderCommand::Register(mDataType, parentId, -1, link, params));
+    const int newId = command->getNewId();
+    command->setJumpLink(makeUndoRegionMap({ newId }, &params));
+    return newId;
+}
+
+int TreeListModel::addItem(const QModelIndex &index, const QString &itemName)
+{
+    const int parentId = rowId(index);
+    QVariantMap params;
+    const QString link = makeUndoRegionMap({ parentId }, &params);
+    auto *command = static_cast<CreateItemCommand *>(
+        CreateItemCommand::Register(mDataType, parentId, -1, itemName, link, params));
+    const int newId = command->getNewId();
+    if (mDataType == ProjectData::DataTypeScene && newId >= 0) {
+        const QVariantMap cameraParams { { "sceneId", newId }, { "partType", int(Gui::PartTypeOthers) },
+                                         { "othersType", 0 } };
+        CreateItemCommand::Register(ProjectData::DataTypeScenePart, -1, -1, Gui::tr("Camera"), QString(),
+                                    cameraParams);
+    }
+    return newId;
+}
+
+void TreeListModel::deleteIdList(const QList<int> &idList)
+{
+    QList<int> ids = idList;
+    if (mDataType == ProjectData::DataTypeScenePart) {
+        auto *list = ProjectData::instance()->treeData(static_cast<ScenePartData *>(nullptr), getTreeKey(mDataType));
+        const QList<int> records = list ? list->getIdList() : QList<int>();
+        for (int i = ids.count() - 1; i >= 0; i--) {
+            if (!records.contains(ids[i]))
+                ids.removeAt(i);
+        }
+    }
+    QVariantMap params;
+    const QString link = makeUndoRegionMap(ids, &params);
+    const QVariant result = DeleteTreeItemCommand::Register(mDataType, ids, link, params);
+    if (result.type() == QVariant::String)
+        ProjectData::instance()->onInvokeAlertRequested(result.toString());
+}
+
+void TreeListModel::moveBeforeIndex(const QModelIndex &baseIndex, const QModelIndex &movedIndex)
+{
+    moveIdListBeforeIndex(baseIndex, { rowId(movedIndex) });
+}
+
+void TreeListModel::moveIdListBeforeIndex(const QModelIndex &baseIndex, const QList<int> &idList)
+{
+    QVariantMap params;
+    const QString link = makeUndoRegionMap(idList, &params);
+    MoveTreeItemCommand::Register(mDataType, idList, true, rowId(baseIndex), link, params);
+}
+
+void TreeListModel::moveIntoIndex(const QModelIndex &folderIndex, const QModelIndex &movedIndex)
+{
+    moveIdListIntoIndex(folderIndex, { rowId(movedIndex) });
+}
+
+void TreeListModel::moveIdListIntoIndex(const QModelIndex &folderIndex, const QList<int> &idList)
+{
+    qDebug() << "TreeListModel::moveIdListIntoIndex" << folderIndex << idList;
+    QVariantMap params;
+    const QString link = makeUndoRegionMap(idList, &params);
+    MoveTreeItemCommand::Register(mDataType, idList, false, rowId(folderIndex), link, params);
+}
+
+void TreeListModel::changeItemName(const QModelIndex &index, const QString &name)
+{
+    const int id = rowId(index);
+    ProjectData *project = ProjectData::instance();
+    auto rename = [&](auto *kind) {
+        using T = Kind<decltype(kind)>;
+        const int owner = mObjectId > 0 ? mObjectId : 0;
+        if (TreeDataTemplate<T> *list = project->treeData(kind, owner)) {
+            if (T *record = list->getData(id))
+                record->setName(owner, name);
+        }
+    };
+    if (mDataType == ProjectData::DataTypeSwitch) {
+        rename(static_cast<SwitchData *>(nullptr));
+    } else if (mDataType == ProjectData::DataTypeVariable) {
+        rename(static_cast<VariableData *>(nullptr));
+    } else {
+        QVariantMap params;
+        const QString link = makeUndoRegionMap({ id }, &params);
+        RenameTreeItemNameCommand::Register(mDataType, id, name, link, params);
+    }
+}

@@ -1,0 +1,189 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
+import "TilesetPageLogic.js" as Logic
+
+// The basic settings of the selected tiles: walls, effects on objects, colour, physics and memo.
+// Every change is one undo step; the values are read back from the tileset afterwards.
+Flickable {
+    id: root
+    property int tilesetId: -1
+    property var selection: []
+    signal wallsChanged()
+    property int revision: 0
+    contentHeight: column.height
+    clip: true
+
+    function reload() { revision++ }
+
+    function answer(name) {
+        return revision >= 0 && tilesetId >= 0 ? ProjectData.getTilesetTileValueMulti(tilesetId, selection, name) : 0
+    }
+
+    function memoText() {
+        var a = answer("tileMemo")
+        return Logic.isMixed(a) ? "" : String(Logic.valueOf(a) || "")
+    }
+
+    function wallState(name) {
+        var a = answer(name)
+        return Logic.isMixed(a) ? Qt.PartiallyChecked : (Logic.valueOf(a) ? Qt.Checked : Qt.Unchecked)
+    }
+
+    function write(transaction, name, value) {
+        if (tilesetId < 0)
+            return
+        var done = Logic.edit(UndoRedo, selection, transaction, function () {
+            ProjectData.setTilesetTileValueMulti(tilesetId, selection, name, value)
+        })
+        if (done)
+            reload()
+        if (done && name.indexOf("wall") === 0)
+            root.wallsChanged()
+    }
+
+    Column {
+        id: column
+        width: root.width
+        spacing: 6
+
+        Text { text: qsTr("Wall setting"); color: "#e0e0e0" }
+        Row {
+            spacing: 4
+            Repeater {
+                model: [["wallTop", qsTr("Top")], ["wallLeft", qsTr("Left")], ["wallRight", qsTr("Right")], ["wallBottom", qsTr("Bottom")]]
+                Q.CheckBox {
+                    text: modelData[1]
+                    checkedState: root.wallState(modelData[0])
+                    onClicked: {
+                        root.write("setTilesetWall", modelData[0], checkedState === Qt.Checked ? 1 : 0)
+                        checkedState = Qt.binding(function() { return root.wallState(modelData[0]) })
+                    }
+                }
+            }
+        }
+        Row {
+            spacing: 4
+            Q.Button {
+                text: qsTr("All wall")
+                tooltip: qsTr("make all directions unpassible")
+                onClicked: root.write("setTilesetWall", "wallSetting", 15)
+            }
+            Q.Button {
+                text: qsTr("No wall")
+                tooltip: qsTr("make all directions passible")
+                onClicked: root.write("setTilesetWall", "wallSetting", 0)
+            }
+        }
+
+        Text { text: qsTr("Condition to affect:"); color: "#e0e0e0" }
+        Q.ExclusiveGroup { id: conditionGroup }
+        Repeater {
+            model: [qsTr("When an object touches a wall area of a tile"), qsTr("When an object overlaps a tile")]
+            Q.RadioButton {
+                text: modelData
+                exclusiveGroup: conditionGroup
+                checked: {
+                    var a = root.answer("conditionType")
+                    return !Logic.isMixed(a) && Logic.valueOf(a) === index
+                }
+                onClicked: root.write("setTilesetConditionType", "conditionType", index)
+            }
+        }
+
+        Text { text: qsTr("Object type:"); color: "#e0e0e0" }
+        Row {
+            spacing: 8
+            TilesetFlagValueRow {
+                text: qsTr("Player group"); flagName: "playerFlag"; valueName: ""
+                flagAnswer: root.answer(flagName)
+                onFlagEdited: root.write("setTilesetPlayerFlag", flagName, on)
+            }
+            TilesetFlagValueRow {
+                text: qsTr("Enemy group"); flagName: "enemyFlag"; valueName: ""
+                flagAnswer: root.answer(flagName)
+                onFlagEdited: root.write("setTilesetEnemyFlag", flagName, on)
+            }
+        }
+
+        Repeater {
+            model: [
+                [qsTr("Set a value to the variable \"Area attribute\" of an object"), "areaAttributeFlag", "areaAttribute", "setTilesetAreaAttribute"],
+                [qsTr("Up/down the move speed of an object."), "moveSpeedChanged", "moveSpeedChange", "setTilesetMoveSpeedChange"],
+                [qsTr("Up/down the jump power of an object."), "jumpChanged", "jumpChange", "setTilesetJumpChange"],
+                [qsTr("Move an object horizontally."), "moveXFlag", "moveX", "setTilesetMoveX"],
+                [qsTr("Move an object vertically."), "moveYFlag", "moveY", "setTilesetMoveY"],
+                [qsTr("Up/down the slip move of an object."), "slipChanged", "slipChange", "setTilesetSlipChange"],
+                [qsTr("An object disappears"), "getDead", "", "setTilesetDead"],
+                [qsTr("Up/down the HP of an object."), "hpChanged", "hpChange", "setTilesetHpChange"],
+                [qsTr("Up/down gravity effect(%)"), "gravityEffectChanged", "gravityEffectChange", "setTilesetGravityEffectChange"],
+                [qsTr("Physics"), "physicsOn", "", "setTilesetPhysics"]
+            ]
+            TilesetFlagValueRow {
+                text: modelData[0]; flagName: modelData[1]; valueName: modelData[2]
+                flagAnswer: root.answer(flagName)
+                valueAnswer: valueName !== "" ? root.answer(valueName) : [0, 0]
+                onFlagEdited: root.write(modelData[3], flagName, on)
+                onValueEdited: root.write(modelData[3], valueName, value)
+            }
+        }
+
+        Text { text: qsTr("Change colors"); color: "#e0e0e0" }
+        Row {
+            spacing: 4
+            Repeater {
+                model: [["a", qsTr("Opacity:")], ["r", "R"], ["g", "G"], ["b", "B"]]
+                Row {
+                    spacing: 2
+                    Text { text: modelData[1]; color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+                    Q.SpinBox {
+                        minimumValue: 0
+                        maximumValue: 255
+                        value: Logic.valueOf(root.answer(modelData[0]))
+                        onEditingFinished: {
+                            root.write("setTilesetColor", modelData[0], value)
+                            value = Qt.binding(function() { return Logic.valueOf(root.answer(modelData[0])) })
+                        }
+                    }
+                }
+            }
+        }
+
+        Text { text: qsTr("Physics settings"); color: "#e0e0e0" }
+        Row {
+            spacing: 4
+            Text { text: qsTr("Repulsion:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+            Q.SpinBox {
+                minimumValue: 0; maximumValue: 1; stepSize: 0.1; decimals: 1
+                value: Logic.valueOf(root.answer("physicsRepulsion"))
+                onEditingFinished: {
+                    root.write("setTilesetPhysicsRepulsion", "physicsRepulsion", value)
+                    value = Qt.binding(function() { return Logic.valueOf(root.answer("physicsRepulsion")) })
+                }
+            }
+            Text { text: qsTr("Friction:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+            Q.SpinBox {
+                minimumValue: 0; maximumValue: 100; stepSize: 0.1; decimals: 1
+                value: Logic.valueOf(root.answer("physicsFriction"))
+                onEditingFinished: {
+                    root.write("setTilesetPhysicsFriction", "physicsFriction", value)
+                    value = Qt.binding(function() { return Logic.valueOf(root.answer("physicsFriction")) })
+                }
+            }
+        }
+
+        Text { text: qsTr("Memo"); color: "#e0e0e0" }
+        Q.TextArea {
+            width: column.width - 8
+            height: 80
+            text: root.memoText()
+            onActiveFocusChanged: {
+                // Leaving the memo unchanged writes nothing, also over tiles that differ.
+                if (activeFocus || text === root.memoText())
+                    return
+                root.write("setTilesetMemo", "tileMemo", text)
+                text = Qt.binding(function() { return root.memoText() })
+            }
+        }
+    }
+}

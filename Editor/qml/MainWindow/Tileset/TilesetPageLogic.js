@@ -1,0 +1,32 @@
+.pragma library
+
+// The selection as corner lists: [[x0, y0, x1, y1], ...].
+function isSingleTile(selection) {
+    return selection.length === 1 && selection[0][0] === selection[0][2] && selection[0][1] === selection[0][3]
+}
+
+// One tile edit runs in a transaction that lets quick changes of one tile merge into one step.
+function edit(undoRedo, selection, name, apply) {
+    if (!selection || selection.length === 0)
+        return false
+    var single = isSingleTile(selection)
+    if (single)
+        undoRedo.beginSingle(name)
+    else
+        undoRedo.beginSequence(name)
+    apply()
+    if (single)
+        undoRedo.endSingle()
+    else
+        undoRedo.endSequence()
+    return true
+}
+
+// [state, value] answers: state 2 means the selected tiles differ.
+function valueOf(answer) {
+    return answer && answer.length > 1 ? answer[1] : 0
+}
+
+function isMixed(answer) {
+    return answer === 2 || (answer && answer.length > 0 && answer[0] === 2)
+}

@@ -1,0 +1,244 @@
+#include "MessageCapture.h"
+#include "ProjectData.h"
+#include "ProjectData/ActionGraphUpkeep.h"
+#include "ProjectData/ObjectData.h"
+#include "UndoRedo.h"
+#include "quick/Gui.h"
+#include "tool/JsonWrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace {
+
+QJsonObject action(int id, double x, double y, double width, double height)
+{
+    return { { "id", id }, { "name", QString("action %1").arg(id) }, { "objCommandList", QJsonArray() },
+             { "x", x }, { "y", y }, { "width", width }, { "height", height } };
+}
+
+QJsonArray end(int type, int id)
+{
+    return QJsonArray { type, id, -1 };
+}
+
+QJsonObject link(int id, const QJsonArray &from, const QJsonArray &to, int linkType, const QJsonArray &members = {})
+{
+    return { { "id", id }, { "typeIdPair", QJsonArray { from, to } }, { "linkType", linkType },
+             { "inputConditionList", QJsonArray() }, { "linkConditionList", QJsonArray() },
+             { "coordList", QJsonArray { QJsonArray { 0, 0 }, QJsonArray { 1, 1 } } },
+             { "endPointFactor", QJsonArray { -1, -1 } }, { "actionLinkIdList", members }, { "num", members.size() } };
+}
+
+QJsonObject group(int id, const QJsonArray &members, bool collapsed = false)
+{
+    return { { "id", id }, { "name", "group" }, { "actionIdList", members }, { "x", 0.0 }, { "y", 0.0 },
+             { "width", 64.0 }, { "height", 64.0 }, { "collapsed", collapsed } };
+}
+
+QJsonObject objectJson(const QJsonArray &actions, const QJsonArray &links, const QJsonArray &groups)
+{
+    QJsonObject json { { "id", 5 }, { "name", "object" }, { "actionList", actions }, { "actionLinkList", links },
+                       { "actionGroupList", groups },
+                       { "disappearSetting", QJsonObject { { "objCommandList", QJsonArray() } } },
+                       { "moveDispDirectionSetting", QJsonObject() }, { "physicsSetting", QJsonObject { { "nonCollisionGroup", QJsonArray() } } },
+                       { "aroundCharacterViewSetting", QJsonObject() } };
+    for (const char *list : { "fireBulletSettingList", "effectSettingList", "connectSettingList",
+                              "viewportLightSettingList", "commonActionSettingList", "invincibleSettingList",
+                              "damagedSettingList" })
+        json.insert(list, QJsonArray());
+    return json;
+}
+
+class ActionGraphUpkeepTest : public ::testing::Test
+{
+protected:
+    void load(const QJsonObject &json)
+    {
+        object = ObjectData::fromJson(JsonWrapper(json));
+        ASSERT_TRUE(object);
+        project.collection<ObjectData>().appendData(object);
+    }
+
+    UndoRedo undoRedo;
+    ProjectData project;
+    ObjectData *object = nullptr;
+};
+
+const int A = Gui::TypeAction;
+const int G = Gui::TypeActionGroup;
+
+} // namespace
+
+TEST_F(ActionGraphUpkeepTest, EndPointsAreCutToWholeUnitsAndRecordOnlyChanges)
+{
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 300, 0, 64, 64) }, { link(1, end(A, 1), end(A, 2), 0) }, {}));
+    ObjActionLink *l = object->getActionLink(1);
+    l->coordList = { QPoint(0, 0), QPoint(332, 32) };
+    ActionGraphUpkeep upkeep(*object);
+
+    undoRedo.beginSequence("move");
+    upkeep.updateActionLinkEndPoints(1);
+    undoRedo.endSequence();
+    EXPECT_EQ(l->coordList.first(), QPoint(63, 32)) << "the right edge sits just inside the box";
+    EXPECT_EQ(l->coordList.last(), QPoint(300, 32));
+    const int steps = undoRedo.undoStack()->index();
+    undoRedo.beginSequence("again");
+    upkeep.updateActionLinkEndPoints(1);
+    undoRedo.endSequence();
+    EXPECT_EQ(undoRedo.undoStack()->index(), steps) << "an unchanged graph records nothing";
+    undoRedo.undo();
+    EXPECT_EQ(l->coordList.first(), QPoint(0, 0));
+
+    MessageCapture messages;
+    upkeep.updateActionLinkEndPoints(9);
+    EXPECT_EQ(messages.count("linkData not found"), 1);
+}
+
+TEST_F(ActionGraphUpkeepTest, GroupBoxesFitTheirMembersAndName)
+{
+    load(objectJson({ action(1, 100, 50, 64, 32) }, {}, { group(1, { 1 }), group(2, { 1 }, true) }));
+    ActionGraphUpkeep upkeep(*object);
+    ObjActionGroup *open = object->getActionGroup(1);
+    upkeep.updateGroupSize(*open, 40, 14);
+    EXPECT_EQ(open->doubleField("x"), 96.0);
+    EXPECT_EQ(open->doubleField("y"), 28.0);
+    EXPECT_EQ(open->doubleField("width"), 72.0);
+    EXPECT_EQ(open->doubleField("height"), 58.0);
+    upkeep.updateGroupSize(*open, 80, 14);
+    EXPECT_EQ(open->doubleField("width"), 108.0);
+
+    ObjActionGroup *collapsed = object->getActionGroup(2);
+    upkeep.updateGroupSize(*collapsed, 40, 14);
+    EXPECT_EQ(collapsed->doubleField("width"), 68.0);
+    EXPECT_EQ(collapsed->doubleField("height"), 24.0);
+    upkeep.updateGroupSize(*collapsed, 40, 20);
+    EXPECT_EQ(collapsed->doubleField("height"), 28.0);
+    EXPECT_EQ(undoRedo.undoStack()->count(), 8) << "each change of the project's object is a step, unchanged values none";
+}
+
+TEST_F(ActionGraphUpkeepTest, RemovingCountedLinksLowersAndFinallyDeletesTheBunch)
+{
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64), action(3, 300, 0, 64, 64) },
+                    { link(1, end(A, 1), end(A, 3), 0), link(2, end(A, 2), end(A, 3), 0),
+                      link(3, end(G, 7), end(A, 3), 2, { 1, 2 }) },
+                    { group(7, { 1, 2 }) }));
+    ActionGraphUpkeep upkeep(*object);
+    EXPECT_EQ(upkeep.getGroupIdByActionId(2), 7);
+    EXPECT_EQ(upkeep.getGroupIdByActionId(3), -1);
+
+    undoRedo.beginSequence("remove");
+    upkeep.updateBunchLinkByRemovingNormalLink(1);
+    undoRedo.endSequence();
+    ASSERT_TRUE(object->getActionLink(3));
+    EXPECT_EQ(object->getActionLink(3)->intField("num"), 1);
+    EXPECT_EQ(object->getActionLink(3)->actionLinkIdList, QSet<int>({ 2 }));
+
+    undoRedo.beginSequence("remove");
+    upkeep.updateBunchLinkByRemovingNormalLink(2);
+    undoRedo.endSequence();
+    EXPECT_FALSE(object->getActionLink(3)) << "the last member takes the bunch with it";
+    undoRedo.undo();
+    undoRedo.undo();
+    ASSERT_TRUE(object->getActionLink(3));
+    EXPECT_EQ(object->getActionLink(3)->intField("num"), 2);
+    EXPECT_EQ(object->getActionLink(3)->actionLinkIdList, QSet<int>({ 1, 2 }));
+}
+
+TEST_F(ActionGraphUpkeepTest, BunchColourIsTheAverageOfItsMembers)
+{
+    QJsonObject red = link(1, end(A, 1), end(A, 3), 0);
+    red.insert("a", 255);
+    red.insert("r", 255);
+    red.insert("g", 0);
+    red.insert("b", 0);
+    QJsonObject blue = red;
+    blue.insert("id", 2);
+    blue.insert("r", 0);
+    blue.insert("b", 100);
+    blue.insert("a", 100);
+    load(objectJson({ action(1, 0, 0, 64, 64), action(3, 300, 0, 64, 64) },
+                    { red, blue, link(3, end(G, 7), end(A, 3), 2, { 1, 2 }), link(4, end(G, 7), end(A, 3), 2) },
+                    { group(7, { 1 }) }));
+    ActionGraphUpkeep upkeep(*object);
+    ObjActionLink *bunch = object->getActionLink(3);
+    upkeep.updateBunckLinkColor(*bunch);
+    bunch = object->getActionLink(3);
+    EXPECT_EQ(bunch->intField("r"), 127);
+    EXPECT_EQ(bunch->intField("g"), 0);
+    EXPECT_EQ(bunch->intField("b"), 50);
+    EXPECT_EQ(bunch->intField("a"), 177);
+
+    MessageCapture messages;
+    upkeep.updateBunckLinkColor(*object->getActionLink(4));
+    EXPECT_EQ(messages.count("count == 0"), 1);
+    EXPECT_EQ(object->getActionLink(4)->intField("a"), 0);
+}
+
+TEST_F(ActionGraphUpkeepTest, LinksOutOfAGroupAreCountedByBunchLinks)
+{
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64), action(3, 300, 0, 64, 64),
+                      action(5, 0, 300, 64, 64), action(6, 300, 300, 64, 64) },
+                    { link(1, end(A, 1), end(A, 3), 0), link(9, end(A, 5), end(A, 6), 0) }, { group(7, { 1 }) }));
+    ActionGraphUpkeep upkeep(*object);
+    undoRedo.beginSequence("link");
+    const ActionGraphUpkeep::Bunches first = upkeep.updateBunchLinkByAddingNormalLink(1);
+    undoRedo.endSequence();
+    EXPECT_FALSE(first.show) << "the open bunch stands for the new link";
+    ASSERT_GE(first.openBunch, 0);
+    ASSERT_GE(first.groupToAction, 0);
+    const ObjActionLink *open = object->getActionLink(first.openBunch);
+    EXPECT_EQ(open->intField("linkType"), 1);
+    EXPECT_TRUE(open->boolField("visible")) << "shown while its group is expanded";
+    EXPECT_EQ(open->actionLinkIdList, QSet<int>({ 1 }));
+    const ObjActionLink *close = object->getActionLink(first.groupToAction);
+    EXPECT_EQ(close->intField("linkType"), 2);
+    EXPECT_EQ(close->intField("num"), 1);
+    EXPECT_FALSE(close->boolField("visible"));
+
+    // A second member's link to the same action is counted by the same close bunch.
+    object->getActionGroup(7)->actionIdList.append(2);
+    QJsonObject second = link(4, end(A, 2), end(A, 3), 0);
+    std::unique_ptr<ObjActionLink> added(ObjActionLink::fromJson(JsonWrapper(second)));
+    object->actionLinkList.append(*added);
+    const ActionGraphUpkeep::Bunches next = upkeep.updateBunchLinkByAddingNormalLink(4);
+    EXPECT_EQ(next.openBunch, -1);
+    EXPECT_EQ(next.groupToAction, first.groupToAction);
+    EXPECT_EQ(object->getActionLink(first.groupToAction)->intField("num"), 2);
+
+    const ActionGraphUpkeep::Bunches outside = upkeep.updateBunchLinkByAddingNormalLink(9);
+    EXPECT_TRUE(outside.show);
+    EXPECT_EQ(outside.groupToAction, -1);
+    EXPECT_EQ(outside.groupToGroup, -1);
+
+    undoRedo.clear();
+    const int links = object->actionLinkList.size();
+    undoRedo.beginSequence("undo test");
+    upkeep.updateBunchLinkByRemovingNormalLink(1);
+    undoRedo.endSequence();
+    EXPECT_EQ(object->actionLinkList.size(), links - 1) << "the open bunch of the removed link goes";
+}
+
+TEST_F(ActionGraphUpkeepTest, AlikeLinksFromEveryMemberFormAnOpenBunchAndDissolveWhenTheyDiffer)
+{
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64), action(3, 300, 0, 64, 64) },
+                    { link(1, end(A, 1), end(A, 3), 0), link(2, end(A, 2), end(A, 3), 0) }, { group(7, { 1, 2 }) }));
+    ActionGraphUpkeep upkeep(*object);
+    upkeep.updateOpenBunchLink(1);
+    const QList<ObjActionLink *> open = object->getLinkListByEnds(G, 7, -1, A, 3, -1, 1);
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open.first()->actionLinkIdList, QSet<int>({ 1, 2 }));
+    EXPECT_FALSE(object->getActionLink(1)->boolField("visible"));
+    EXPECT_FALSE(object->getActionLink(2)->boolField("visible"));
+
+    object->getActionLink(2)->setField("memo", "different");
+    upkeep.updateOpenBunchLink(1);
+    EXPECT_TRUE(object->getLinkListByEnds(G, 7, -1, A, 3, -1, 1).isEmpty());
+    EXPECT_TRUE(object->getActionLink(1)->boolField("visible"));
+    EXPECT_TRUE(object->getActionLink(2)->boolField("visible"));
+}

@@ -1,0 +1,158 @@
+#include "ProjectData.h"
+#include "ProjectFolder.h"
+#include "UndoRedo.h"
+#include "tool/JsonWrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+class AnimationProjectTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { UndoRedo::clearRemoveFilename(); }
+
+    UndoRedo undoRedo;
+    ProjectData project;
+};
+
+QJsonObject command(int id, int type, const char *key, const QJsonValue &payload)
+{
+    return { { "id", id }, { "commandType", type }, { "ignored", false }, { "instanceConfigurable", id % 2 == 0 },
+             { key, payload } };
+}
+
+} // namespace
+
+TEST_F(AnimationProjectTest, AnimationsOfEveryTypeAndCommandsSurviveLoadAndSaveUnchanged)
+{
+    ProjectFolder folder;
+    QImage(4, 4, QImage::Format_ARGB32).save(folder.file("img/particle001.png"));
+    QJsonObject json = ProjectFolder::minimalJson();
+    const QJsonObject frame { { "id", 1 }, { "frameCount300", 7 }, { "interpType", 1 }, { "playSe", true }, { "playSeId", 3 },
+                              { "playVoice", false }, { "playVoiceId", -1 }, { "centerOrigin", true }, { "originX", 0.5 },
+                              { "originY", 0 }, { "offsetX", 1 }, { "offsetY", 2 }, { "centerX", 0 }, { "centerY", 0 },
+                              { "scalingX", 100 }, { "scalingY", 50 }, { "flipX", false }, { "flipY", true },
+                              { "rotation", 12.25 }, { "alpha", 255 }, { "r", 1 }, { "g", 2 }, { "b", 3 },
+                              { "imageTileX", 1 }, { "imageTileY", 0 } };
+    const QJsonObject direction { { "id", 1 }, { "name", "Down" }, { "directionBit", 4 }, { "autoGeneration", false },
+                                  { "yFlip", false }, { "resourceInfoId", 1 }, { "animationName", "" },
+                                  { "timelineInfoList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Hit" }, { "timelineType", 1 },
+                                                                                   { "areaList", QJsonArray() } } } },
+                                  { "frameList", QJsonArray { frame } }, { "frameLocked", true },
+                                  { "framePreviewVisible", true }, { "imageWidth", 32 }, { "imageHeight", 48 } };
+    const QJsonObject motionAnimation {
+        { "id", 1 }, { "name", "Hero" }, { "type", 0 }, { "originType", 2 }, { "originX", 0 }, { "originY", 0 },
+        { "resourceInfoList", QJsonArray { QJsonObject { { "id", 1 }, { "image", true }, { "imageId", 3 }, { "hdivCount", 4 }, { "vdivCount", 2 } } } },
+        { "motionList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Walk" }, { "dispFrameCount300", 5 }, { "loopCount", 1 },
+                                                   { "infiniteLoop", true }, { "reversePlay", false },
+                                                   { "directionList", QJsonArray { direction } } } } },
+        { "memo", "" }, { "folder", false } };
+    const QJsonObject effectAnimation {
+        { "id", 2 }, { "name", "Hit" }, { "type", 1 }, { "originType", 1 }, { "originX", 0 }, { "originY", 0 },
+        { "frameCount300", 10 }, { "loopCount", 1 }, { "infiniteLoop", false }, { "reversePlay", false },
+        { "animationName", "" }, { "frameList", QJsonArray { frame } }, { "imageWidth", 0 }, { "imageHeight", 0 },
+        { "memo", "m" }, { "folder", false } };
+    QJsonObject particleAnimation = QJsonDocument::fromJson(QString(R"({ "id": 3, "name": "Fire", "type": 2, "memo": "",
+        "folder": false, "particleList": [] })").toUtf8()).object();
+    json.insert("animationList", QJsonArray { QJsonObject { { "id", 10 }, { "name", "Folder" }, { "folder", true },
+                                                            { "children", QJsonArray { motionAnimation, effectAnimation } } },
+                                              particleAnimation });
+    json.insert("animParticleImageList", QJsonArray { QJsonObject { { "id", 1 }, { "filename", "img/particle001.png" } },
+                                                      QJsonObject { { "id", 2 }, { "filename", "/etc/passwd" } } });
+    folder.writeJson(json);
+
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    const QList<int> ids = project.getAnimParticleImageIdList();
+    EXPECT_EQ(ids, (QList<int> { 1, 2 }));
+    EXPECT_EQ(project.getAnimParticleImageFilename(2), folder.file("img/particle002.png"))
+            << "a file outside the project is not used";
+    EXPECT_EQ(project.getAnimParticleImageFilename(-31), ":/resource/png/particle31.png");
+    EXPECT_FALSE(QImage(project.getAnimParticleImageFilename(-1)).isNull()) << "the built-in images are there";
+    ASSERT_TRUE(project.saveProject()) << project.getError().toStdString();
+    const QByteArray first = folder.read("data/project.json");
+    const QJsonObject saved = QJsonDocument::fromJson(first).object();
+    const QJsonArray animations = saved.value("animationList").toArray();
+    ASSERT_EQ(animations.size(), 2);
+    const QJsonArray children = animations[0].toObject().value("children").toArray();
+    ASSERT_EQ(children.size(), 2);
+    EXPECT_EQ(children[0].toObject(), motionAnimation);
+    EXPECT_EQ(children[1].toObject(), effectAnimation);
+    EXPECT_EQ(animations[1].toObject(), particleAnimation);
+    EXPECT_EQ(saved.value("animParticleImageList").toArray()[0].toObject().value("filename").toString(), "img/particle001.png");
+
+    ASSERT_TRUE(project.loadProject(folder.projectFile()));
+    ASSERT_TRUE(project.saveProject());
+    EXPECT_EQ(folder.read("data/project.json"), first) << "a second round is byte-identical";
+}
+
+TEST_F(AnimationProjectTest, ParticleSamplesAreAddedFromTheBuiltInArchives)
+{
+    const int id = project.addAnimationParticleSample(-1, "My fire", "Bonfire");
+    ASSERT_GE(id, 1);
+    AnimationData *animation = project.collection<AnimationData>().getData(id);
+    ASSERT_TRUE(animation);
+    EXPECT_EQ(animation->name, "My fire");
+    EXPECT_EQ(animation->type, AnimationData::Particle);
+    ASSERT_EQ(animation->particleList.size(), 3);
+    for (const AnimParticle &layer : animation->particleList) {
+        EXPECT_TRUE(layer.textField("description").isEmpty());
+        EXPECT_LT(layer.intField("templateId"), 0) << "samples use built-in images only";
+    }
+    undoRedo.undo();
+    EXPECT_FALSE(project.collection<AnimationData>().getData(id));
+
+    for (const char *name : { "NoSuchSample", "../assets/Bonfire", "" })
+        EXPECT_EQ(project.addAnimationParticleSample(-1, "x", name), -1) << name;
+}
+
+TEST_F(AnimationProjectTest, IconFilesFollowTheCachedPicturesAndStayInTheCacheFolder)
+{
+    ProjectFolder folder;
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("animationList", QJsonArray { QJsonObject { { "id", 5 }, { "name", "A" }, { "type", 0 }, { "originType", 0 },
+                                                            { "originX", 0 }, { "originY", 0 }, { "resourceInfoList", QJsonArray() },
+                                                            { "motionList", QJsonArray() }, { "memo", "" } } });
+    folder.writeJson(json);
+    QDir().mkpath(folder.file("cache"));
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    AnimationData *animation = project.collection<AnimationData>().getData(5);
+    ASSERT_TRUE(animation);
+    AnimMotion motion;
+    motion.setField("id", 2);
+    AnimDirection direction;
+    direction.setField("id", 3);
+    AnimFrame frame;
+    frame.setField("id", 9);
+    frame.icon = QImage(8, 8, QImage::Format_ARGB32);
+    frame.icon.fill(Qt::red);
+    direction.frameList = { frame };
+    motion.directionList = { direction };
+    animation->motionList = { motion };
+    ASSERT_TRUE(project.saveProject());
+    EXPECT_TRUE(QFile::exists(folder.file("cache/005-2-3-9-icon.png")));
+    EXPECT_FALSE(QFile::exists(folder.file("cache/005-2-3-icon.png"))) << "no picture, no file";
+
+    ASSERT_TRUE(project.loadProject(folder.projectFile()));
+    animation = project.collection<AnimationData>().getData(5);
+    EXPECT_FALSE(animation->motionList[0].directionList[0].frameList[0].icon.isNull()) << "read back with the project";
+
+    for (const char *name : { "005-icon.png", "005-4-icon.png", "005-2-icon.png", "005-2-3-icon.png", "005-2-3.png" })
+        folder.write(QString("cache/") + name, "x");
+    AnimationData::removeIconFile(5, -1, -1, -1);
+    AnimationData::removeIconFile(5, -1, -1, 4);
+    AnimationData::removeIconFile(5, 2, -1, -1);
+    AnimationData::removeIconFile(5, 2, 3, -1);
+    AnimationData::removeIconFile(5, 2, 3, 9);
+    AnimationData::removeIconFile(5, 7, 7, 7);
+    for (const char *name : { "005-icon.png", "005-4-icon.png", "005-2-icon.png", "005-2-3-icon.png", "005-2-3-9-icon.png" })
+        EXPECT_FALSE(QFile::exists(folder.file(QString("cache/") + name))) << name;
+    EXPECT_TRUE(QFile::exists(folder.file("cache/005-2-3.png"))) << "the direction image waits for the next save";
+}

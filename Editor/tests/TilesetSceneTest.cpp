@@ -1,0 +1,480 @@
+#include "ProjectData.h"
+#include "ProjectData/LayerData.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/TileData.h"
+#include "ProjectData/TilesetData.h"
+#include "UndoRedo.h"
+#include "quick/TilesetGimmickAssignListModel.h"
+#include "quick/TilesetGimmickConditionListModel.h"
+#include "tool/JsonWrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace {
+
+QJsonObject parsed(const QString &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << text.toStdString();
+    return document.object();
+}
+
+QVariantList rect(int x0, int y0, int x1, int y1)
+{
+    return { QVariant(QVariantList { x0, y0, x1, y1 }) };
+}
+
+// A tileset of 8 x 6 tiles and a scene of one screen with one layer using it, both in the project.
+class TilesetSceneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        project.setTileWidth(32);
+        project.setTileHeight(32);
+        project.setScreenWidthHeight(320, 192);
+        tileset = new TilesetData;
+        tileset->setId(1);
+        tileset->setHorzTileCount(8);
+        tileset->setVertTileCount(6);
+        project.collection<TilesetData>().appendData(tileset);
+
+        scene = SceneData::fromJson(JsonWrapper(QJsonObject {
+                { "id", 1 }, { "name", "Stage" }, { "tileset", QJsonArray { 1 } },
+                { "layer1", QJsonObject { { "name", "Ground" }, { "tile", QJsonObject() } } } }));
+        ASSERT_TRUE(scene);
+        project.collection<SceneData>().appendData(scene);
+    }
+
+    // One edit as a step of its own, as the pages' transactions make it.
+    template<class Edit>
+    void step(Edit edit)
+    {
+        undoRedo.beginSequence("edit");
+        edit();
+        undoRedo.endSequence();
+    }
+
+    const QUndoStack *stack() const { return undoRedo.undoStack(); }
+
+    UndoRedo undoRedo;
+    ProjectData project;
+    TilesetData *tileset = nullptr;
+    SceneData *scene = nullptr;
+};
+
+} // namespace
+
+TEST(TileDataTest, DefaultsAndGroupsFollowTheTilePosition)
+{
+    TileData tile(3, 5);
+    EXPECT_EQ(tile.intField("changeTileX"), 3);
+    EXPECT_EQ(tile.intField("changeTileY"), 5);
+    EXPECT_DOUBLE_EQ(tile.doubleField("physicsFriction"), 1.0);
+    EXPECT_EQ(tile.intField("playSeId"), -1);
+    EXPECT_TRUE(tile.isDefault(TileData::GroupAll));
+
+    tile.setField("changeTileX", 7);
+    EXPECT_FALSE(tile.isDefault(TileData::GroupGimmick));
+    tile.clear(TileData::GroupGimmick);
+    EXPECT_EQ(tile.intField("changeTileX"), 3);
+
+    tile.setWallSetting(15);
+    EXPECT_TRUE(tile.isDefault(TileData::GroupAllButWalls));
+    EXPECT_FALSE(tile.isDefault(TileData::GroupAll));
+}
+
+TEST(TileDataTest, OnlyASingleShortKeyShowingTheTileItselfIsNoAnimation)
+{
+    const struct {
+        int keyX, keyY, duration;
+        bool isDefault;
+    } cases[] = { { 2, 1, 3, true }, { 2, 1, 4, false }, { 0, 0, 3, false } };
+    for (const auto &c : cases) {
+        TileData tile(2, 1);
+        tile.appendTileAnimationKey(c.keyX, c.keyY, c.duration);
+        EXPECT_EQ(tile.isDefault(TileData::GroupAnimation), c.isDefault) << c.keyX << "," << c.keyY << " " << c.duration;
+    }
+}
+
+TEST(TileDataTest, AnimationKeysAreFoundAndChangedByTime)
+{
+    TileData tile(0, 0);
+    EXPECT_EQ(tile.animationKeyIndexByTime300(0, false), -1);
+    bool exists = true;
+    EXPECT_EQ(tile.getInsertedAnimationKeyIndexByTime300(0, &exists), 0);
+    EXPECT_FALSE(exists);
+    EXPECT_EQ(TileData::tileAnimationListToJson(tile.tileAnimationList), "[]");
+
+    tile.appendTileAnimationKey(1, 0, 30);
+    tile.appendTileAnimationKey(2, 0, 60);
+    EXPECT_EQ(tile.animationKeyIndexByTime300(45, true), 1);
+    EXPECT_EQ(tile.animationKeyIndexByTime300(45, false), 1);
+    EXPECT_EQ(tile.animationKeyIndexByTime300(0, false), 0);
+    EXPECT_EQ(tile.animationKeyIndexByTime300(200, true), 1);
+    EXPECT_EQ(tile.animationKeyTime300(2), 90);
+    const struct {
+        int time, index;
+        bool exists;
+    } inserts[] = { { 30, 1, true }, { 45, 1, false }, { 90, 2, false }, { 91, -1, false } };
+    for (const auto &c : inserts) {
+        EXPECT_EQ(tile.getInsertedAnimationKeyIndexByTime300(c.time, &exists), c.index) << c.time;
+        EXPECT_EQ(exists, c.exists) << c.time;
+    }
+
+    TileData inserted = tile;
+    inserted.setTileAnimationDuration300(45, 10);
+    EXPECT_EQ(inserted.animationKeyTime300(2), 40) << "the new key goes in front of the covering one";
+    tile.setTileAnimationKeyTile(30, 4, 5);
+    EXPECT_EQ(tile.animationKeyByIndex(1), QVariant(QVariantList { 4, 5, 60 }));
+    tile.setTileAnimationKeyTile(90, 6, 7);
+    EXPECT_EQ(tile.animationKeyByIndex(2), QVariant(QVariantList { 6, 7, 3 }));
+    EXPECT_EQ(TileData::tileAnimationListFromJson(TileData::tileAnimationListToJson(tile.tileAnimationList)),
+              tile.tileAnimationList);
+}
+
+TEST(TileDataTest, EntriesRoundTripAndOptionalGroupsKeepTheirDefaults)
+{
+    TileData tile(1, 2);
+    tile.setWallSetting(5);
+    tile.setField("moveXFlag", true);
+    tile.setField("moveX", 2.5);
+    tile.setField("gimmickDescription", "door");
+    tile.setField("playSe", false);
+    tile.setField("playSeId", 5);
+    tile.appendTileAnimationKey(3, 3, 9);
+    tile.switchVariableConditionList.append(TileData::defaultCondition());
+
+    std::unique_ptr<TileData> read(TileData::fromJson(JsonWrapper(tile.toJson(true, false)), 1, 2));
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->compare(tile));
+    EXPECT_EQ(read->intField("playSeId"), 5);
+    EXPECT_EQ(parsed(tile.toJson(false, true)).value("playSeId").toInt(), -1) << "an unused id is written as -1";
+    EXPECT_FALSE(parsed(tile.toJson(false, true)).contains("wallSetting"));
+    EXPECT_FALSE(parsed(TileData(0, 0).toJson(true, false)).contains("tileAnimation"));
+
+    std::unique_ptr<TileData> noGimmick(TileData::fromJson(JsonWrapper(QJsonObject { { "playSe", true } }), 0, 0));
+    ASSERT_TRUE(noGimmick);
+    EXPECT_FALSE(noGimmick->boolField("playSe")) << "the gimmick is read only with its description";
+    EXPECT_DOUBLE_EQ(noGimmick->doubleField("physicsFriction"), 0.0) << "a plain member that is missing reads as 0";
+    EXPECT_FALSE(TileData::fromJson(JsonWrapper(QJsonObject { { "tileAnimation", 3 } }), 0, 0));
+}
+
+TEST_F(TilesetSceneTest, TilesetJsonKeepsWallsAndSettingsOfTheGridOnly)
+{
+    TilesetData built;
+    built.setHorzTileCount(2);
+    built.setVertTileCount(2);
+    built.setWallSetting(0, 0, 15, false);
+    built.setTileValue(1, 1, "tileMemo", "note");
+    built.setTileValue(9, 9, "tileMemo", "outside");
+    built.setPluginParam("{\"valueJson\":[1,2]}");
+    const QJsonObject json = parsed(built.toJson(QString(), QString(), false, false));
+    EXPECT_EQ(json.value("wallSetting").toArray(), (QJsonArray { 15, 0, 0, 0 }));
+    EXPECT_EQ(json.value("tileData").toObject().keys(), QStringList { "3" });
+
+    QJsonObject damaged = json;
+    QJsonObject tiles = json.value("tileData").toObject();
+    tiles.insert("x", QJsonObject { { "memo", "bad key" } });
+    tiles.insert("99", QJsonObject { { "memo", "outside" } });
+    damaged.insert("tileData", tiles);
+    std::unique_ptr<TilesetData> read(TilesetData::fromJson(JsonWrapper(damaged)));
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->compare(built)) << "every entry read back equals the one written";
+    EXPECT_FALSE(built.compare(*read)) << "the entry outside the grid is not kept";
+    EXPECT_EQ(read->tiles().size(), 2) << "the walled tile and the tile with a memo";
+    EXPECT_EQ(read->getTileValue(0, 0, "wallSetting").toInt(), 15);
+    EXPECT_EQ(read->getTileValue(1, 1, "tileMemo").toString(), "note");
+    EXPECT_EQ(read->pluginParam(), "{\"valueJson\":[1,2]}");
+
+    std::unique_ptr<TilesetData> old(TilesetData::fromJson(JsonWrapper(QJsonObject { { "id", 4 }, { "name", "Old" } })));
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->pluginId(), -1);
+    EXPECT_EQ(old->pluginParam(), "null");
+}
+
+TEST_F(TilesetSceneTest, TilesWithoutEntryAnswerTheRealDefaults)
+{
+    EXPECT_DOUBLE_EQ(tileset->getTileValue(2, 2, "physicsFriction").toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(tileset->getTileValue(2, 2, "physicsRepulsion").toDouble(), 0.5);
+    EXPECT_EQ(tileset->getTileValue(2, 2, "playSeId").toInt(), -1);
+    EXPECT_EQ(tileset->getTileValue(2, 2, "changeTileX").toInt(), 2);
+    EXPECT_FALSE(tileset->getTileValue(2, 2, "tilesetType").isValid());
+}
+
+TEST_F(TilesetSceneTest, SettingATileMakesItsEntryAndOneUndoTakesBothBack)
+{
+    step([&] { tileset->setTileValue(3, 2, "moveX", 2.5); });
+    ASSERT_TRUE(tileset->findTileData(3, 2));
+    EXPECT_EQ(stack()->count(), 1);
+    step([&] { tileset->setTileValue(3, 2, "moveX", 0.0); });
+    EXPECT_FALSE(tileset->findTileData(3, 2)) << "back at its defaults the entry is dropped";
+
+    undoRedo.undo();
+    ASSERT_TRUE(tileset->findTileData(3, 2));
+    EXPECT_DOUBLE_EQ(tileset->findTileData(3, 2)->doubleField("moveX"), 2.5);
+    undoRedo.undo();
+    EXPECT_FALSE(tileset->findTileData(3, 2)) << "the creation is undone with the change";
+    undoRedo.redo();
+    EXPECT_DOUBLE_EQ(tileset->getTileValue(3, 2, "moveX").toDouble(), 2.5);
+}
+
+TEST_F(TilesetSceneTest, SelectionsAnswerWhetherTheirTilesAgree)
+{
+    step([&] { tileset->setTileValueMulti(rect(0, 0, 1, 0), "playerFlag", false); });
+    EXPECT_EQ(tileset->getTileValueMulti(rect(0, 0, 1, 0), "playerFlag"), QVariant(0));
+    EXPECT_EQ(tileset->getTileValueMulti(rect(1, 0, 2, 0), "playerFlag"), QVariant(2));
+    step([&] { tileset->setTileValue(0, 1, "moveSpeedChange", 1.5); });
+    EXPECT_EQ(tileset->getTileValueMulti(rect(0, 1, 1, 1), "moveSpeedChange"), QVariant(QVariantList { 2, 1.5 }));
+    EXPECT_EQ(tileset->getTileValueMulti(QVariantList(), "wallTop"), QVariant(QVariantList { 0, 0 }));
+
+    step([&] { tileset->setTileValueMulti(rect(3, 2, 1, 0), "wallTop", 1); });
+    EXPECT_EQ(tileset->getTileValueMulti(rect(1, 0, 3, 2), "wallTop"), QVariant(QVariantList { 0, 1 }))
+            << "corners in either order";
+    EXPECT_EQ(tileset->getTileValue(2, 1, "wallSetting").toInt(), 1);
+    tileset->setWallSetting(8, 0, 15, false);
+    EXPECT_FALSE(tileset->findTileData(8, 0)) << "walls outside the grid are refused";
+}
+
+TEST_F(TilesetSceneTest, ClearingAGroupOverASelectionIsUndoneExactly)
+{
+    step([&] {
+        tileset->setTileAnimationList(1, 1, { { 2, 2, 10 } });
+        tileset->setTileValue(2, 1, "hpChange", 3.0);
+    });
+    const TileData before = *tileset->findTileData(1, 1);
+    step([&] { tileset->clearTileDataDetail({ 0, 0, 2, 2 }, TileData::GroupAnimation); });
+    EXPECT_FALSE(tileset->findTileData(1, 1)) << "an entry with nothing left is dropped";
+    EXPECT_TRUE(tileset->findTileData(2, 1)) << "other groups stay";
+    undoRedo.undo();
+    ASSERT_TRUE(tileset->findTileData(1, 1));
+    EXPECT_TRUE(tileset->findTileData(1, 1)->compare(before));
+}
+
+TEST_F(TilesetSceneTest, ASmallerTileCountClearsSceneCellsAndUndoRestoresThem)
+{
+    LayerData *layer = scene->layerData(0);
+    ASSERT_TRUE(layer);
+    layer->setTileData(1, layer->id, 0, 0, 1, 7, 0);
+    layer->setTileData(1, layer->id, 1, 0, 1, 2, 0);
+    ASSERT_EQ(layer->tileData(0, 0)->tilesetId, 1);
+    undoRedo.clear();
+    step([&] {
+        tileset->setTileValue(7, 1, "tileMemo", "right edge");
+        tileset->setTileAnimationList(0, 0, { { 7, 0, 9 } });
+    });
+
+    step([&] { tileset->setHorzTileCount(6); });
+    EXPECT_EQ(tileset->horzTileCount(), 6);
+    EXPECT_EQ(layer->tileData(0, 0)->tilesetId, -1) << "the cell showing column 7 is cleared";
+    EXPECT_EQ(layer->tileData(1, 0)->tilesetId, 1);
+    EXPECT_FALSE(tileset->findTileData(7, 1));
+    EXPECT_EQ(tileset->findTileData(0, 0)->tileAnimationList.first().keyTileX, 0);
+
+    undoRedo.undo();
+    EXPECT_EQ(tileset->horzTileCount(), 8);
+    EXPECT_EQ(layer->tileData(0, 0)->tilesetId, 1);
+    EXPECT_EQ(layer->tileData(0, 0)->tileX, 7);
+    ASSERT_TRUE(tileset->findTileData(7, 1));
+    EXPECT_EQ(tileset->findTileData(0, 0)->tileAnimationList.first().keyTileX, 7);
+    undoRedo.redo();
+    EXPECT_EQ(layer->tileData(0, 0)->tilesetId, -1);
+}
+
+TEST_F(TilesetSceneTest, AStrokeIsOneStepThatRestoresThePreStrokeCells)
+{
+    LayerData *layer = scene->layerData(0);
+    layer->setTileData(1, layer->id, 3, 4, 1, 1, 1);
+    undoRedo.clear();
+    undoRedo.beginSingle("draw");
+    layer->setTileData(1, layer->id, 3, 4, 5, 1, 1);
+    layer->setTileData(1, layer->id, 5, 4, 5, 1, 1);
+    layer->setTileData(1, layer->id, 3, 4, 6, 1, 1);
+    undoRedo.endSingle();
+    ASSERT_EQ(stack()->count(), 1);
+    EXPECT_EQ(layer->tileData(3, 4)->tilesetId, 6);
+    undoRedo.undo();
+    EXPECT_EQ(layer->tileData(3, 4)->tilesetId, 1) << "the value from before the stroke, not the first stroke value";
+    EXPECT_EQ(layer->tileData(5, 4)->tilesetId, -1);
+    undoRedo.redo();
+    EXPECT_EQ(layer->tileData(3, 4)->tilesetId, 6);
+    EXPECT_EQ(layer->tileData(5, 4)->tilesetId, 5);
+}
+
+TEST_F(TilesetSceneTest, ScreenSizeAndCountChangesResizeTheGridWithUndo)
+{
+    LayerData *layer = scene->layerData(0);
+    EXPECT_EQ(layer->horzLayoutTileCount(), 10);
+    EXPECT_EQ(layer->vertLayoutTileCount(), 6);
+    step([&] { scene->setHorzScreenCount(3); });
+    EXPECT_EQ(layer->horzLayoutTileCount(), 30);
+    layer->setTileData(1, layer->id, 25, 0, 1, 0, 0);
+    step([&] { scene->setHorzScreenCount(2); });
+    EXPECT_EQ(layer->horzLayoutTileCount(), 20);
+    undoRedo.undo();
+    ASSERT_EQ(layer->horzLayoutTileCount(), 30);
+    EXPECT_EQ(layer->tileData(25, 0)->tilesetId, 1) << "the dropped screen comes back";
+
+    project.setScreenWidthHeight(640, 192);
+    EXPECT_EQ(layer->horzLayoutTileCount(), 60) << "the project's screen width reaches the layers";
+}
+
+TEST_F(TilesetSceneTest, SceneJsonKeepsLayersAndThePartsInTheirOrder)
+{
+    LayerData *layer = scene->layerData(0);
+    layer->setTileData(1, layer->id, 2, 3, 1, 4, 5);
+    layer->tileData(2, 3)->subTileX[0][0] = 1;
+    QJsonObject json = parsed(scene->toJson(QString(), QString(), false, false, false));
+    const QJsonArray parts { QJsonObject { { "id", 3 }, { "name", "b" } }, QJsonObject { { "id", 1 }, { "name", "a" } } };
+    json.insert("scenePartList", parts);
+    json.insert("layer2", QJsonObject { { "name", "Top" }, { "tile", QJsonObject { { "99,99", QJsonObject { { "tilesetId", 1 } } } } } });
+    json.insert("layerMoveSpeed", QJsonArray { 50, 75 });
+
+    std::unique_ptr<SceneData> read(SceneData::fromJson(JsonWrapper(json)));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->layerList.size(), 2);
+    EXPECT_EQ(read->layerData(0)->name(), "Ground");
+    EXPECT_EQ(read->layerData(0)->tileData(2, 3)->tileX, 4);
+    EXPECT_EQ(read->layerData(0)->tileData(2, 3)->subTileX[0][0], -1) << "incomplete quarters are not written";
+    EXPECT_FALSE(read->layerData(1)->hasTile()) << "a cell outside the grid is not stored";
+    EXPECT_DOUBLE_EQ(read->layerData(1)->layerMoveSpeed(), 75.0);
+    const QJsonObject again = parsed(read->toJson(QString(), QString(), false, false, false));
+    EXPECT_EQ(again.value("scenePartList").toArray(), parts);
+    EXPECT_EQ(again.value("tileset").toArray(), QJsonArray { 1 });
+    EXPECT_EQ(again.value("layer1").toObject().value("tile").toObject().keys(), QStringList { "2,3" });
+}
+
+TEST_F(TilesetSceneTest, RemovingALayerRenumbersPartsAndEffectsAndUndoesInOneStep)
+{
+    const auto part = [](int id, int layerIndex) {
+        return QJsonObject { { "id", id }, { "name", QString("p%1").arg(id) }, { "partType", 0 }, { "layerIndex", layerIndex } };
+    };
+    const QJsonArray parts { part(1, 0), QJsonObject { { "id", -1 }, { "name", "group" }, { "folder", true },
+                                                       { "children", QJsonArray { part(2, 1), part(3, 2) } } } };
+    const QJsonArray effects { QJsonObject { { "id", 1 }, { "layerIndex", 1 } }, QJsonObject { { "id", 2 }, { "layerIndex", 2 } },
+                               QJsonObject { { "id", 3 }, { "layerIndex", -2 } } };
+    std::unique_ptr<SceneData> built(SceneData::fromJson(JsonWrapper(QJsonObject {
+            { "id", 2 }, { "name", "Three" }, { "scenePartList", parts }, { "sceneFilterEffectList", effects },
+            { "layer1", QJsonObject { { "name", "A" } } }, { "layer2", QJsonObject { { "name", "B" } } },
+            { "layer3", QJsonObject { { "name", "C" } } } })));
+    ASSERT_TRUE(built);
+    SceneData *three = built.release();
+    project.collection<SceneData>().appendData(three);
+    three->layerData(1)->setTileData(2, 2, 0, 0, 1, 3, 3);
+    undoRedo.clear();
+
+    step([&] { project.removeSceneLayer(2, 2); });
+    ASSERT_EQ(three->layerList.size(), 2);
+    EXPECT_EQ(three->layerData(1)->name(), "C");
+    const QJsonArray keptParts = three->keptJson.value("scenePartList").toArray();
+    ASSERT_EQ(keptParts.size(), 2);
+    EXPECT_EQ(keptParts[0].toObject().value("layerIndex").toInt(), 0);
+    const QJsonArray children = keptParts[1].toObject().value("children").toArray();
+    ASSERT_EQ(children.size(), 1) << "the part on the removed layer is gone";
+    EXPECT_EQ(children[0].toObject().value("layerIndex").toInt(), 1);
+    const QJsonArray keptEffects = three->keptJson.value("sceneFilterEffectList").toArray();
+    ASSERT_EQ(keptEffects.size(), 2);
+    EXPECT_EQ(keptEffects[0].toObject().value("layerIndex").toInt(), 1);
+    EXPECT_EQ(keptEffects[1].toObject().value("layerIndex").toInt(), -2) << "system layers keep their index";
+    EXPECT_EQ(stack()->count(), 1);
+
+    undoRedo.undo();
+    ASSERT_EQ(three->layerList.size(), 3);
+    EXPECT_EQ(three->layerData(1)->name(), "B");
+    EXPECT_EQ(three->layerData(1)->tileData(0, 0)->tilesetId, 1);
+    EXPECT_EQ(three->keptJson.value("scenePartList").toArray(), parts);
+    EXPECT_EQ(three->keptJson.value("sceneFilterEffectList").toArray(), effects);
+    undoRedo.redo();
+    EXPECT_EQ(three->layerList.size(), 2);
+
+    project.removeSceneLayer(2, 99);
+    EXPECT_EQ(three->layerList.size(), 2) << "an unknown layer changes nothing";
+}
+
+TEST_F(TilesetSceneTest, ANewLayerTakesTheNextNameAndTheSmallestFreeId)
+{
+    scene->layerData(0)->assignValue("name", "Layer3");
+    project.addSceneLayer(1);
+    ASSERT_EQ(scene->layerList.size(), 2);
+    EXPECT_EQ(scene->layerData(1)->name(), "Layer4");
+    EXPECT_EQ(scene->layerData(1)->id, 2);
+    undoRedo.undo();
+    EXPECT_EQ(scene->layerList.size(), 1);
+}
+
+namespace {
+
+// Conditions told apart by their switch.
+void addConditions(TilesetData *tileset, int x, int y, const QList<int> &switchIds)
+{
+    for (int switchId : switchIds) {
+        const int index = tileset->switchVariableConditionCount(x, y);
+        tileset->appendSwitchVariableCondition(x, y);
+        tileset->setSwitchVariableConditionValue(x, y, index, "switchId", switchId);
+    }
+}
+
+QList<int> conditionSwitches(const TilesetData *tileset, int x, int y)
+{
+    QList<int> ids;
+    for (int i = 0; i < tileset->switchVariableConditionCount(x, y); i++)
+        ids.append(tileset->switchVariableConditionByIndex(x, y, i).value("switchId").toInt());
+    return ids;
+}
+
+} // namespace
+
+TEST_F(TilesetSceneTest, GimmickRowsShowCommonRecordsAndDeleteTheRestFromEveryTile)
+{
+    step([&] {
+        addConditions(tileset, 0, 0, { 1, 2 });
+        addConditions(tileset, 1, 0, { 1, 3 });
+        addConditions(tileset, 2, 0, { 4 });
+    });
+    TilesetGimmickConditionListModel model;
+    model.setTilesetId(1);
+    model.setSelection(QVariantList { QVariant(QVariantList { 0, 0, 1, 0 }) });
+    ASSERT_EQ(model.count(), 2) << "one common row and the row of the rest";
+    EXPECT_EQ(model.getConditionValue("switchId", 0).toInt(), 1);
+    EXPECT_EQ(model.getConditionValue("switch", 0).type(), QVariant::Bool);
+    EXPECT_FALSE(model.getConditionValue("noSuchField", 0).isValid());
+
+    model.setSelection(QVariantList { QVariant(QVariantList { 0, 0, 2, 0 }) });
+    ASSERT_EQ(model.count(), 1) << "no record is common to all three tiles";
+    undoRedo.clear();
+    undoRedo.beginSequence("deleteTilesetGimmickSwitchVariableCondition");
+    model.deleteById(-1);
+    undoRedo.endSequence();
+    for (int x = 0; x < 3; x++)
+        EXPECT_TRUE(conditionSwitches(tileset, x, 0).isEmpty()) << x;
+    EXPECT_EQ(model.count(), 0);
+
+    undoRedo.undo();
+    EXPECT_EQ(conditionSwitches(tileset, 0, 0), (QList<int> { 1, 2 }));
+    EXPECT_EQ(conditionSwitches(tileset, 1, 0), (QList<int> { 1, 3 }));
+    EXPECT_EQ(conditionSwitches(tileset, 2, 0), (QList<int> { 4 }));
+}
+
+TEST_F(TilesetSceneTest, AnAppendedAssignmentReachesEverySelectedTile)
+{
+    TilesetGimmickAssignListModel model;
+    model.setTilesetId(1);
+    model.setSelection(QVariantList { QVariant(QVariantList { 1, 1, 1, 2 }) });
+    undoRedo.beginSequence("addTilesetGimmickSwitchVariableAssign");
+    const int id = model.appendNew();
+    model.setAssignValue("assignScript", id, "x + 1");
+    undoRedo.endSequence();
+    EXPECT_EQ(id, 1);
+    EXPECT_EQ(tileset->switchVariableAssignByIndex(1, 2, 0).value("assignScript").toString(), "x + 1");
+    EXPECT_EQ(model.getAssignValue("assignScript", id).toString(), "x + 1");
+    undoRedo.undo();
+    EXPECT_FALSE(tileset->findTileData(1, 1)) << "the entries made for the append go with it";
+}

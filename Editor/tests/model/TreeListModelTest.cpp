@@ -1,0 +1,386 @@
+#include "ProjectData.h"
+#include "UndoRedo.h"
+#include "quick/DeleteTreeItemCommand.h"
+#include "quick/TreeListItemSelectionModel.h"
+#include "quick/TreeListModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <functional>
+
+namespace {
+
+// The rows of a model written as names: folders as "name(children)".
+QString rowShape(const QStandardItem *item)
+{
+    QStringList parts;
+    for (int i = 0; i < item->rowCount(); i++) {
+        const QStandardItem *child = item->child(i);
+        const QString name = child->data(TreeListModel::NameRole).toString();
+        parts.append(child->data(TreeListModel::FolderRole).toBool() ? QString("%1(%2)").arg(name, rowShape(child))
+                                                                       : name);
+    }
+    return parts.join(" ");
+}
+
+class TreeListModelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        project.setProjectFilename(folder.path() + "/game.tesal");
+    }
+
+    void inSequence(const std::function<void()> &edit)
+    {
+        undoRedo.beginSequence("test");
+        edit();
+        undoRedo.endSequence();
+    }
+
+    QString shape(TreeListModel &model) const { return rowShape(model.invisibleRootItem()); }
+
+    // A model of the project's animations with a tester attached for its whole life.
+    std::unique_ptr<TreeListModel> animationModel()
+    {
+        auto model = std::make_unique<TreeListModel>();
+        testers.emplace_back(std::make_unique<QAbstractItemModelTester>(
+            model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal));
+        model->setDataType(ProjectData::DataTypeAnimation);
+        return model;
+    }
+
+    int add(TreeListModel &model, int parentId, const QString &name)
+    {
+        int id = -1;
+        inSequence([&] { id = model.addItem(model.getModelIndexById(parentId), name); });
+        return id;
+    }
+
+    int addFolder(TreeListModel &model, int parentId)
+    {
+        int id = -1;
+        inSequence([&] { id = model.addFolder(model.getModelIndexById(parentId)); });
+        return id;
+    }
+
+    QTemporaryDir folder;
+    ProjectData project;
+    UndoRedo undoRedo;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+};
+
+TEST_F(TreeListModelTest, ANewModelShowsNothingUntilItHasADataType)
+{
+    TreeListModel model;
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_FALSE(model.getRootIndex().isValid());
+    EXPECT_FALSE(model.exists(-1));
+    QSignalSpy changed(&model, &TreeListModel::dataTypeChanged);
+    model.setDataType(ProjectData::DataTypeImage);
+    model.setDataType(ProjectData::DataTypeImage);
+    EXPECT_EQ(changed.count(), 1);
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.getRootIndex().data(TreeListModel::IdRole).toInt(), -1);
+    EXPECT_EQ(model.getRootIndex().data(TreeListModel::NameRole).toString(), "/");
+    EXPECT_EQ(model.getItemCount(), 1);
+}
+
+TEST_F(TreeListModelTest, AFullRefreshShowsTheCollectionsTree)
+{
+    auto model = animationModel();
+    const int folderId = addFolder(*model, -1);
+    model->refreshPartial();
+    add(*model, folderId, "walk");
+    add(*model, -1, "run");
+    model->refresh();
+    EXPECT_EQ(shape(*model), "/(folder1(walk) run)");
+    EXPECT_EQ(model->getItemCount(), 4);
+    EXPECT_TRUE(model->getModelIndexById(folderId).data(TreeListModel::FolderRole).toBool());
+    EXPECT_EQ(model->getItemName(model->getModelIndexById(folderId)), "folder1");
+    EXPECT_EQ(model->getItemName(model->getRootIndex()), "");
+}
+
+TEST_F(TreeListModelTest, APartialRefreshOnUnchangedDataMovesNoRows)
+{
+    auto model = animationModel();
+    const int folderId = addFolder(*model, -1);
+    model->refreshPartial();
+    add(*model, folderId, "a");
+    add(*model, -1, "b");
+    model->refresh();
+    QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model.get(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    model->refreshPartial();
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(model->getItemCount(), 4);
+}
+
+TEST_F(TreeListModelTest, APartialRefreshKeepsTheRowsThatStillMatch)
+{
+    auto model = animationModel();
+    const int a = add(*model, -1, "a");
+    const int b = add(*model, -1, "b");
+    model->refresh();
+    QStandardItem *rowB = model->findItemById(b);
+    inSequence([&] { model->moveIdListBeforeIndex(model->getModelIndexById(a), { b }); });
+    model->refreshPartial();
+    EXPECT_EQ(shape(*model), "/(b a)");
+    EXPECT_EQ(model->findItemById(b), rowB);
+    inSequence([&] { model->changeItemName(model->getModelIndexById(b), "bee"); });
+    model->refreshPartial();
+    EXPECT_EQ(shape(*model), "/(bee a)");
+    EXPECT_EQ(model->findItemById(b), rowB);
+}
+
+TEST_F(TreeListModelTest, FilteringThenClearingEqualsAFreshRefresh)
+{
+    auto model = std::make_unique<TreeListModel>();
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    // The project's own list searched alone.
+    model->setObjectId(0);
+    model->setSelfObjectId(0);
+    model->setDataType(ProjectData::DataTypeSwitch);
+    const int folderId = addFolder(*model, -1);
+    model->refreshPartial();
+    add(*model, folderId, "door");
+    add(*model, -1, "doorBell");
+    add(*model, -1, "lamp");
+    model->refresh();
+    const QString full = shape(*model);
+    model->setFilterText("door");
+    EXPECT_EQ(shape(*model), "/(folder1(door) doorBell)");
+    model->setFilterText("Bell");
+    EXPECT_EQ(shape(*model), "/(doorBell)");
+    model->setFilterText("");
+    EXPECT_EQ(shape(*model), full);
+    TreeListModel fresh;
+    fresh.setObjectId(0);
+    fresh.setSelfObjectId(0);
+    fresh.setDataType(ProjectData::DataTypeSwitch);
+    EXPECT_EQ(shape(fresh), full);
+    EXPECT_EQ(model->getItemCount(), fresh.getItemCount());
+}
+
+TEST_F(TreeListModelTest, TheAllOwnersSearchTakesTheProjectsOwnSwitchesForOwnerZero)
+{
+    TreeListModel objects;
+    objects.setDataType(ProjectData::DataTypeObject);
+    const int objectId = add(objects, -1, "hero");
+    TreeListModel own;
+    own.setObjectId(0);
+    own.setDataType(ProjectData::DataTypeSwitch);
+    add(own, -1, "projectDoor");
+    TreeListModel local;
+    local.setObjectId(objectId);
+    local.setDataType(ProjectData::DataTypeSwitch);
+    add(local, -1, "heroDoor");
+
+    // An object's list whose filter searches everywhere.
+    TreeListModel model;
+    model.setObjectId(objectId);
+    model.setFullSearchOnFiltering(true);
+    model.setSelfObjectId(objectId);
+    model.setDataType(ProjectData::DataTypeSwitch);
+    model.setFilterText("Door");
+    QStandardItem *top = model.topItem();
+    ASSERT_EQ(top->rowCount(), 2);
+    EXPECT_EQ(top->child(0)->data(TreeListModel::ObjectIdRole).toInt(), 0);
+    EXPECT_EQ(rowShape(top->child(0)), "projectDoor");
+    EXPECT_EQ(top->child(1)->data(TreeListModel::ObjectIdRole).toInt(), objectId);
+    EXPECT_EQ(rowShape(top->child(1)), "heroDoor");
+}
+
+TEST_F(TreeListModelTest, DeletingANestedFolderIsUndoneAndRedoneToTheSameState)
+{
+    auto model = animationModel();
+    const int outer = addFolder(*model, -1);
+    model->refreshPartial();
+    add(*model, outer, "a");
+    const int inner = addFolder(*model, outer);
+    model->refreshPartial();
+    add(*model, inner, "b");
+    add(*model, -1, "c");
+    model->refreshPartial();
+    auto &animations = project.collection<AnimationData>();
+    auto recordOrder = [&] {
+        QStringList names;
+        for (const AnimationData *record : animations.items)
+            names.append(record->getName());
+        return names.join(",");
+    };
+    const QString shapeBefore = shape(*model);
+    const QString orderBefore = recordOrder();
+    const QString jsonBefore = animations.toCompactJson();
+
+    // The folder and its own child chosen together delete the folder once.
+    inSequence([&] { model->deleteIdList({ inner, outer }); });
+    model->refreshPartial();
+    EXPECT_EQ(shape(*model), "/(c)");
+    EXPECT_EQ(animations.items.count(), 1);
+
+    undoRedo.undo();
+    model->refreshPartial();
+    EXPECT_EQ(shape(*model), shapeBefore);
+    EXPECT_EQ(recordOrder(), orderBefore);
+    EXPECT_EQ(animations.toCompactJson(), jsonBefore);
+
+    undoRedo.redo();
+    model->refreshPartial();
+    EXPECT_EQ(shape(*model), "/(c)");
+    undoRedo.undo();
+    model->refresh();
+    EXPECT_EQ(shape(*model), shapeBefore);
+    EXPECT_EQ(recordOrder(), orderBefore);
+}
+
+TEST_F(TreeListModelTest, UndoingADeletionWithdrawsTheFilesItQueuedAndNoOthers)
+{
+    UndoRedo::clearRemoveFilename();
+    const QString file = folder.path() + "/img/a.png";
+    ASSERT_TRUE(QDir().mkpath(folder.path() + "/img"));
+    QFile(file).open(QIODevice::WriteOnly);
+    UndoRedo::addRemoveFilename("earlier.png");
+    auto model = std::make_unique<TreeListModel>();
+    model->setDataType(ProjectData::DataTypeImage);
+    const int folderId = addFolder(*model, -1);
+    model->refreshPartial();
+    const int imageId = add(*model, folderId, "a");
+    project.collection<ImageData>().getData(imageId)->filename = file;
+
+    inSequence([&] { model->deleteIdList({ folderId }); });
+    EXPECT_TRUE(UndoRedo::getRemoveFilenames().contains(file));
+    undoRedo.undo();
+    EXPECT_EQ(UndoRedo::getRemoveFilenames(), QSet<QString>({ "earlier.png" }));
+    undoRedo.redo();
+    EXPECT_TRUE(UndoRedo::getRemoveFilenames().contains(file));
+    UndoRedo::clearRemoveFilename();
+}
+
+TEST_F(TreeListModelTest, FilesOutsideTheProjectAreNeverQueued)
+{
+    UndoRedo::clearRemoveFilename();
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.path(), folder.path() + "/link"));
+    const QStringList names = { folder.path() + "/../escape.png", folder.path() + "/link/x.png", "/etc/passwd" };
+    auto model = std::make_unique<TreeListModel>();
+    model->setDataType(ProjectData::DataTypeImage);
+    const int folderId = addFolder(*model, -1);
+    model->refreshPartial();
+    for (const QString &name : names) {
+        const int id = add(*model, folderId, "x");
+        project.collection<ImageData>().getData(id)->filename = name;
+    }
+    inSequence([&] { model->deleteIdList({ folderId }); });
+    EXPECT_TRUE(UndoRedo::getRemoveFilenames().isEmpty());
+}
+
+TEST_F(TreeListModelTest, TheDigestOfADeletedResourceComesBackOnUndo)
+{
+    const QString file = folder.path() + "/anim/walk.png";
+    ASSERT_TRUE(QDir().mkpath(folder.path() + "/anim"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("walk");
+    out.close();
+    project.digestTable().setProjectPath(folder.path());
+    ASSERT_TRUE(project.updateDigest(file, QByteArray()));
+    const QByteArray digest = project.getDigest(file);
+    TreeListModel model;
+    model.setDataType(ProjectData::DataTypeAnimOnly);
+    const int id = add(model, -1, "walk");
+    project.collection<AnimOnlyData>().getData(id)->filename = file;
+
+    inSequence([&] { model.deleteIdList({ id }); });
+    EXPECT_FALSE(project.digestTable().contains(file));
+    undoRedo.undo();
+    EXPECT_TRUE(project.digestTable().contains(file));
+    EXPECT_EQ(project.digestTable().entry(file).digest, digest);
+    undoRedo.redo();
+    EXPECT_FALSE(project.digestTable().contains(file));
+}
+
+TEST_F(TreeListModelTest, ABadDataTypePushesNothingAndReportsFailure)
+{
+    const int before = undoRedo.undoStack()->count();
+    undoRedo.beginSequence("test");
+    const QVariant result = DeleteTreeItemCommand::Register(25, { 1 }, QString(), {});
+    undoRedo.endSequence();
+    EXPECT_EQ(result.type(), QVariant::String);
+    const QUndoStack *stack = undoRedo.undoStack();
+    EXPECT_TRUE(stack->count() == before || stack->command(stack->count() - 1)->childCount() == 0);
+}
+
+TEST_F(TreeListModelTest, AnObjectKeepsItsOwnPartThroughUndoAndRedo)
+{
+    TreeListModel model;
+    model.setDataType(ProjectData::DataTypeObject);
+    const int id = add(model, -1, "hero");
+    auto check = [&] {
+        ObjectData *object = project.collection<ObjectData>().getData(id);
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(object->physicsPartList.root.folder);
+        ASSERT_EQ(object->physicsPartList.items.count(), 1);
+        EXPECT_EQ(object->physicsPartList.items.first()->getId(), int(ObjectData::kSelfPhysicsPartId));
+        EXPECT_EQ(object->physicsPartList.items.first()->getName(), "hero");
+    };
+    check();
+    undoRedo.undo();
+    EXPECT_EQ(project.collection<ObjectData>().getData(id), nullptr);
+    undoRedo.redo();
+    check();
+}
+
+TEST_F(TreeListModelTest, ANewSceneGetsACamera)
+{
+    TreeListModel model;
+    model.setDataType(ProjectData::DataTypeScene);
+    const int id = add(model, -1, "stage");
+    TreeListModel parts;
+    parts.setSceneId(id);
+    parts.setPartType(2);
+    parts.setDataType(ProjectData::DataTypeScenePart);
+    EXPECT_EQ(rowShape(parts.topItem()), "Camera");
+    // The only camera of a scene stays; a scene without cameras lets its parts go.
+    const int cameraId = parts.topItem()->child(0)->data(TreeListModel::IdRole).toInt();
+    EXPECT_FALSE(parts.isDeleteable({ cameraId }));
+    inSequence([&] { parts.deleteIdList({ cameraId }); });
+    parts.refreshPartial();
+    EXPECT_EQ(parts.topItem()->rowCount(), 0);
+    EXPECT_TRUE(parts.isDeleteable({}));
+}
+
+TEST_F(TreeListModelTest, TheSelectionGivesTreeOrderWithoutRowsBelowASelectedFolder)
+{
+    auto model = animationModel();
+    const int folderId = addFolder(*model, -1);
+    model->refreshPartial();
+    const int a = add(*model, folderId, "a");
+    const int b = add(*model, -1, "b");
+    const int c = add(*model, -1, "c");
+    model->refreshPartial();
+    TreeListItemSelectionModel selection(model.get());
+    QSignalSpy changed(&selection, &TreeListItemSelectionModel::selectedIdListChanged);
+    for (int id : { c, a, folderId })
+        selection.select(model->getModelIndexById(id), QItemSelectionModel::Select);
+    EXPECT_EQ(selection.getSelectedIdList(), QList<int>({ c, a, folderId }));
+    EXPECT_EQ(selection.getTreeSelectedIdList(), QList<int>({ folderId, c }));
+    EXPECT_EQ(changed.count(), 3);
+    selection.setSelectedBetween(c, folderId);
+    EXPECT_EQ(selection.getTreeSelectedIdList(), QList<int>({ folderId, b, c }));
+    selection.setSelectedIdList({});
+    EXPECT_EQ(selection.getSelectedCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/Controls"
+import "../../qml/Js/TreeDragRules.js" as TreeDragRules
+
+// The tree pane over the project's plug-in collection: the drop rules as a table, moves by
+// dragging, a drag carried out of the view, and the input mask around bringing rows into sight.
+Item {
+    id: area
+    width: 400
+    height: 400
+
+    TestCase {
+        id: testCase
+        name: "TreeListView"
+        when: windowShown
+
+        Component { id: maskComponent; InputMaskCounter {} }
+        Component { id: paneComponent; TreeListPane { width: 300; height: 360 } }
+
+        property var pane
+        property var model
+        property var view
+        property var mask
+        // Ids by name: folder F holds a and folder G, G holds b; c lies at the top level.
+        property var ids: ({})
+
+        function add(parentId, name) {
+            UndoRedo.beginSequence("test")
+            var id = model.addItem(model.getModelIndexById(parentId), name)
+            UndoRedo.endSequence()
+            model.refreshPartial()
+            return id
+        }
+
+        function addFolder(parentId) {
+            UndoRedo.beginSequence("test")
+            var id = model.addFolder(model.getModelIndexById(parentId))
+            UndoRedo.endSequence()
+            model.refreshPartial()
+            return id
+        }
+
+        function init() {
+            mask = createTemporaryObject(maskComponent, testCase)
+            pane = createTemporaryObject(paneComponent, area, { "dataType": ProjectData.DataTypeAnimation })
+            pane.treeListView.inputMask = { "disableInput": mask.disable, "enableInput": mask.enable }
+            model = pane.treeListModel
+            var f = addFolder(-1)
+            ids = { "F": f, "a": add(f, "a") }
+            ids.G = addFolder(f)
+            ids.b = add(ids.G, "b")
+            ids.c = add(-1, "c")
+        }
+
+        function cleanup() {
+            UndoRedo.clear()
+            UndoRedo.beginSequence("clean")
+            model.deleteIdList([ids.F, ids.c])
+            UndoRedo.endSequence()
+            UndoRedo.clear()
+        }
+
+        function index(name) {
+            return name === "/" ? model.getRootIndex() : model.getModelIndexById(ids[name])
+        }
+
+        function test_dropRules_data() {
+            return [
+                { tag: "upper half of a row: before it", moved: ["c"], target: "a", upper: true, kind: "before", at: "a" },
+                { tag: "lower half of a folder: into it", moved: ["c"], target: "F", upper: false, kind: "into", at: "F" },
+                { tag: "upper half of a folder: before it", moved: ["c"], target: "F", upper: true, kind: "before", at: "F" },
+                { tag: "lower half of a row: before its next sibling", moved: ["c"], target: "a", upper: false, kind: "before", at: "G" },
+                { tag: "lower half of a last row: end of its folder", moved: ["c"], target: "b", upper: false, kind: "into", at: "G" },
+                { tag: "the root folder: end of the top level", moved: ["a"], target: "/", upper: false, kind: "into", at: "/" },
+                { tag: "onto itself", moved: ["F"], target: "F", upper: false, kind: "none" },
+                { tag: "a folder into its own folder", moved: ["F"], target: "G", upper: false, kind: "none" },
+                { tag: "a folder before its own child", moved: ["G"], target: "b", upper: true, kind: "none" },
+                { tag: "one of several refused refuses all", moved: ["c", "F"], target: "b", upper: true, kind: "none" },
+                { tag: "nothing carried", moved: [], target: "a", upper: true, kind: "none" }
+            ]
+        }
+
+        function test_dropRules(data) {
+            var moved = data.moved.map(function(name) { return ids[name] })
+            var result = TreeDragRules.dropTarget(model, moved, index(data.target), data.upper)
+            compare(result.kind, data.kind)
+            if (data.kind !== "none")
+                compare(model.data(result.index, model.RoleId), model.data(index(data.at), model.RoleId))
+        }
+
+        function rowShape(parentIndex) {
+            var names = []
+            for (var i = 0; i < model.rowCount(parentIndex); i++) {
+                var child = model.index(i, 0, parentIndex)
+                var id = model.data(child, model.RoleId)
+                var name = Object.keys(ids).filter(function(key) { return ids[key] === id })[0]
+                names.push(model.data(child, model.RoleFolder) ? name + "(" + rowShape(child) + ")" : name)
+            }
+            return names.join(" ")
+        }
+
+        function test_aDragOutOfTheViewMovesNothing() {
+            var view = pane.treeListView
+            view.focusOn(ids.c)
+            tryCompare(mask, "count", 0)
+            var before = rowShape(model.getRootIndex())
+            view.beginDrag()
+            compare(view.dragIds, [ids.c])
+            verify(!view.endDrag(-20, view.height + 50))
+            compare(rowShape(model.getRootIndex()), before)
+            verify(!UndoRedo.canUndo || UndoRedo.lastTransactionName() !== "moveTreeItem(1)")
+        }
+
+        function test_aDropMovesTheSelectedRowsAsOneUndoStep() {
+            var view = pane.treeListView
+            view.focusOn(ids.c)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            view.beginDrag()
+            // Rows of 24: "/" first, then F, then c; the lower half of F takes the rows in.
+            var rowF = view.rowAt(50, 24 + 18)
+            compare(model.data(rowF, model.RoleId), ids.F)
+            verify(view.endDrag(50, 24 + 18))
+            compare(UndoRedo.lastTransactionName(), "moveTreeItem(2)")
+            compare(rowShape(model.getRootIndex()), "F(a G(b) c)")
+            UndoRedo.undo()
+            view.refreshPartial()
+            compare(rowShape(model.getRootIndex()), "F(a G(b)) c")
+        }
+
+        function test_theInputMaskLiftsAfterFocusRunsAndRefreshes() {
+            var view = pane.treeListView
+            view.focusOn(ids.b)
+            view.focusOn(ids.a)
+            view.refresh()
+            view.focusOn(ids.c)
+            tryCompare(mask, "count", 0)
+            compare(view.focusId, ids.c)
+            verify(!mask.masked)
+        }
+
+        function test_deletingAFolderWithUndo() {
+            pane.treeListView.focusOn(ids.G)
+            tryCompare(mask, "count", 0)
+            verify(pane.deleteSelected())
+            compare(rowShape(model.getRootIndex()), "F(a) c")
+            UndoRedo.undo()
+            pane.treeListView.refreshPartial()
+            compare(rowShape(model.getRootIndex()), "F(a G(b)) c")
+        }
+    }
+}

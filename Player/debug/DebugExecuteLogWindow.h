@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/CCArray.h"
+
+namespace vexa {
+
+/**
+ * The in-memory execution log: script errors, plug-in log calls and "Runtime error in …" lines,
+ * numbered by one counter for the whole run and kept to about the last thousand.
+ */
+class DebugExecuteLogWindow : public cocos2d::Ref {
+public:
+    static constexpr ssize_t kMaxLines = 1000;
+    static constexpr size_t kMessageBytes = 1024;
+
+    static DebugExecuteLogWindow* create();
+
+    /** Appends one line "%04d <text>"; the text is cut to 1023 bytes. Pass outside texts as "%s" arguments. */
+    void appendExecutionLog(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    virtual cocos2d::__Array* getLogList() const { return _logList; }
+    virtual void setLogList(cocos2d::__Array* list);
+    char* getFilter() { return _filter; }
+
+    /** Draws the console (a strip along the bottom of the view) while the debug menu asks for it. */
+    void draw();
+
+protected:
+    DebugExecuteLogWindow() = default;
+    ~DebugExecuteLogWindow() override;
+    virtual bool init();
+
+private:
+    cocos2d::__Array* _logList = nullptr;
+    char _filter[64] = {};
+    ssize_t _shownLines = 0;
+};
+
+} // namespace vexa

@@ -1,0 +1,415 @@
+#include "object/Object.h"
+
+#include "GameManager.h"
+#include "data/ObjectActionData.h"
+#include "data/ObjectCommonActionSettingData.h"
+#include "data/PlaySwitchData.h"
+#include "data/PlayVariableData.h"
+#include "data/ProjectData.h"
+#include "object/ObjectAction.h"
+#include "physics/CCPhysicsBody.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+
+#include <algorithm>
+#include <new>
+
+namespace vexa {
+
+int Object::_objectCount = 0;
+Object::CreateFunc Object::create = &Object::_create;
+Object::CreateWithPartFunc Object::createWithSceneDataAndScenePartObjectData =
+    &Object::_createWithSceneDataAndScenePartObjectData;
+
+Object::HitPhysicsObjData* Object::HitPhysicsObjData::create(const cocos2d::Vec2& normal, cocos2d::PhysicsBody* body)
+{
+    auto* result = new (std::nothrow) HitPhysicsObjData();
+    if (!result)
+        return nullptr;
+    result->_normal = normal;
+    result->_body = body;
+    if (body)
+        body->retain();
+    result->autorelease();
+    return result;
+}
+
+Object::HitPhysicsObjData::~HitPhysicsObjData()
+{
+    if (_body)
+        _body->release();
+}
+
+Object::Object()
+{
+    ++_objectCount;
+}
+
+Object::~Object()
+{
+    --_objectCount;
+}
+
+Object* Object::_create(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 position, cocos2d::Vec2 scale,
+                        float rotation, int moveDirectionId, int courseScenePartId, int courseStartPointId, int motionId)
+{
+    auto* result = new (std::nothrow) Object();
+    if (result && result->init(layer, objectId, actionId, position, scale, rotation, moveDirectionId,
+                               courseScenePartId, courseStartPointId, motionId)) {
+        result->autorelease();
+        return result;
+    }
+    delete result;
+    return nullptr;
+}
+
+Object* Object::_createWithSceneDataAndScenePartObjectData(SceneLayer* layer, data::ScenePartObjectData* part,
+                                                           int objectId)
+{
+    auto* result = new (std::nothrow) Object();
+    if (result && result->initWithSceneDataAndScenePartObjectData(layer, part, objectId)) {
+        result->autorelease();
+        return result;
+    }
+    delete result;
+    return nullptr;
+}
+
+bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 position, cocos2d::Vec2 scale,
+                  float rotation, int moveDirectionId, int /*courseScenePartId*/, int /*courseStartPointId*/,
+                  int /*motionId*/)
+{
+    if (!Node::init() || !layer)
+        return false;
+    auto* project = GameManager::getInstance()->getProjectData();
+    data::ObjectData* definition = project ? project->getObjectData(objectId) : nullptr;
+    if (!definition)
+        return false;
+    _sceneLayer = layer;
+    setSceneData(layer->getSceneData());
+    setObjectData(definition);
+    setPlayObjectData(data::PlayObjectData::create(definition));
+    if (!getPlayObjectData())
+        return false;
+    getPlayObjectData()->setControllerId(definition->getOperatable() ? -2 : -1);
+    _initialActionId = actionId;
+    _initialMoveDirectionId = moveDirectionId;
+    if (moveDirectionId >= 1)
+        _moveDirection = moveDirectionId;
+    if (!initObjectActionList(definition))
+        return false;
+    int startAction = actionId;
+    if (startAction < 0 && definition->getInitialActionId() >= 0)
+        startAction = definition->getInitialActionId();
+    ObjectAction* action = getObjectAction(startAction);
+    setCurrentObjectAction(action);
+    if (action) {
+        setPrevObjectActionId(action->getId());
+        action->setPreActionID(action->getId());
+    }
+    _scale = scale;
+    _rotation = rotation;
+    setPosition(position);
+    setOldPosition(position);
+    auto* reappear = data::ObjectReappearData::create();
+    reappear->setObjectId(objectId);
+    reappear->setSceneId(getSceneData() ? getSceneData()->getId() : -1);
+    reappear->setSceneLayerId(layer->getLayerId());
+    reappear->setInitialActionId(actionId);
+    reappear->setInitialPosition(position);
+    reappear->setInitialScale(scale);
+    reappear->setInitialRotation(rotation);
+    reappear->setInitialMoveDirectionId(moveDirectionId);
+    setObjectReappearData(reappear);
+    for (auto setter : {&Object::setCollisionAttackHitList, &Object::setCollisionHitAttackList,
+                        &Object::setCollisionHitHitList, &Object::setCollisionPortalHitList,
+                        &Object::setLeftWallObjectList, &Object::setRightWallObjectList, &Object::setUpWallObjectList,
+                        &Object::setDownWallObjectList, &Object::setSlopeTouchedList, &Object::setChildrenObjectList,
+                        &Object::setHitPhysicsObjList, &Object::setPhysicsPartsList,
+                        &Object::setDrawBackPhysicsPartsList, &Object::setDrawFrontPhysicsPartsList})
+        (this->*setter)(cocos2d::__Array::create());
+    setLocalZOrder(layer->getLayerId() * 1000 + layer->getObjectId() + 1);
+    if (action && action->getObjectActionData() && action->getObjectActionData()->getJumpable())
+        setJumpActionFlag(true);
+    return true;
+}
+
+bool Object::initWithSceneDataAndScenePartObjectData(SceneLayer* layer, data::ScenePartObjectData* part, int objectId)
+{
+    if (!part)
+        return false;
+    setScenePartObjectData(part);
+    if (objectId <= 0)
+        objectId = part->getObjectId();
+    const bool ok = init(layer, objectId, part->getInitialActionId(),
+                         cocos2d::Vec2(static_cast<float>(part->getX()), static_cast<float>(part->getY())),
+                         cocos2d::Vec2(static_cast<float>(part->getScalingX() * 0.01),
+                                       static_cast<float>(part->getScalingY() * 0.01)),
+                         static_cast<float>(part->getRotation()), -1, part->getCourseScenePartId(),
+                         part->getCourseStartPointId(), -1);
+    if (!ok)
+        return false;
+    if (layer->getSceneData())
+        setSceneIdOfFirstCreated(layer->getSceneData()->getId());
+    getPlayObjectData()->setInstanceId(static_cast<int>(part->getId()));
+    getObjectReappearData()->setScenePartsId(part->getId());
+    return true;
+}
+
+void Object::initialize(SceneLayer* layer)
+{
+    if (!layer)
+        return;
+    layer->addCollisionDetaction(this);
+    unscheduleUpdate();
+    setId(static_cast<unsigned int>(layer->publishObjectId()));
+    Scene* scene = layer->getScene();
+    const int objectId = static_cast<int>(getObjectData()->getId());
+    int instanceId = 0;
+    if (getScenePartObjectData())
+        instanceId = static_cast<int>(getScenePartObjectData()->getId());
+    else if (scene)
+        instanceId = scene->getObjectInstanceId(objectId);
+    getPlayObjectData()->setInstanceId(instanceId);
+    if (scene) {
+        scene->setObjectInstanceCount(objectId, scene->getObjectInstanceCount(objectId) + 1);
+        getPlayObjectData()->setInstanceCount(scene->getObjectInstanceCount(objectId));
+        scene->updateObjectInstanceCount(objectId);
+    }
+    setLayerId(layer->getLayerId());
+    setPhyiscBitMask(1 << ((layer->getLayerId() - 1) % 32));
+}
+
+bool Object::initObjectActionList(data::ObjectData* definition)
+{
+    auto* actions = cocos2d::__Dictionary::create();
+    auto* commonLinks = cocos2d::__Array::create();
+    if (definition->getCommonActionSettingFlag()) {
+        cocos2d::DictElement* element = nullptr;
+        CCDICT_FOREACH(definition->getCommonActionSettingList(), element)
+        {
+            auto* setting = dynamic_cast<data::ObjectCommonActionSettingData*>(element->getObject());
+            if (!setting || !setting->getObjAction())
+                continue;
+            ObjectAction* action = ObjectAction::create(setting->getObjAction(), this, true, static_cast<int>(setting->getId()));
+            if (!action)
+                continue;
+            actions->setObject(action, static_cast<intptr_t>(setting->getObjAction()->getId()));
+            if (setting->getObjActionLink())
+                commonLinks->addObject(setting->getObjActionLink());
+        }
+    }
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(definition->getActionList(), element)
+    {
+        auto* actionData = dynamic_cast<data::ObjectActionData*>(element->getObject());
+        if (!actionData)
+            continue;
+        if (ObjectAction* action = ObjectAction::create(actionData, this, false, -1))
+            actions->setObject(action, static_cast<intptr_t>(actionData->getId()));
+    }
+    setObjectActionList(actions);
+    CCDICT_FOREACH(actions, element)
+    {
+        static_cast<ObjectAction*>(element->getObject())->registActionLink(commonLinks);
+    }
+    return true;
+}
+
+ObjectAction* Object::getObjectAction(int actionId) const
+{
+    cocos2d::__Dictionary* actions = getObjectActionList();
+    if (!actions || actions->count() == 0)
+        return nullptr;
+    if (auto* action = dynamic_cast<ObjectAction*>(actions->objectForKey(actionId)))
+        return action;
+    return static_cast<ObjectAction*>(actions->firstElement()->getObject());
+}
+
+ObjectAction* Object::setup(int actionId, int moveDirectionId, int /*directionId*/, bool forceInertia)
+{
+    if (moveDirectionId == -1)
+        moveDirectionId = _moveDirectionOld;
+    if (moveDirectionId != _moveDirection) {
+        _moveDirectionOld = _moveDirection;
+        _moveDirection = moveDirectionId;
+    }
+    ObjectAction* current = getCurrentObjectAction();
+    if (actionId < 0 && current)
+        actionId = current->getId();
+    ObjectAction* next = getObjectAction(actionId);
+    if (!next)
+        return current;
+    const bool changed = next != current;
+    next->setup(changed);
+    setCurrentObjectAction(next);
+    const bool common = next->getIsCommon() || (current && current->getIsCommon());
+    if (!common)
+        setPrevObjectActionId(actionId);
+    next->setPreActionID(getPrevObjectActionId());
+    if (changed) {
+        if (next->getObjectActionData()->getJumpable())
+            setJumpActionFlag(true);
+        setupInertia(forceInertia);
+    }
+    return next;
+}
+
+ObjectAction* Object::playAction(int actionId, int moveDirectionId, int directionId, bool forceInertia)
+{
+    ObjectAction* action = setup(actionId, moveDirectionId, directionId, forceInertia);
+    if (action && action->getObjectActionData()->getJumpable())
+        setJumpActionFlag(true);
+    _skipActionTimeOnce = true;
+    return action;
+}
+
+void Object::setupInertia(bool /*force*/)
+{
+}
+
+void Object::update(float seconds)
+{
+    if (_lateInit) {
+        auto lateInit = std::move(_lateInit);
+        _lateInit = nullptr;
+        lateInit();
+    }
+    if (getDisabled())
+        return;
+    const float t = seconds * getTimeScale();
+    setDuration(getDuration() + t);
+    setOldPosition(_scenePosition);
+    ObjectAction* action = getCurrentObjectAction();
+    if (!action)
+        return;
+    const int next = action->checkActionLinkCondition();
+    if (next >= 0) {
+        setup(next, -1, -1, false);
+        action = getCurrentObjectAction();
+    }
+    const float actionTime = _skipActionTimeOnce ? 0.0f : t;
+    _skipActionTimeOnce = false;
+    // The wait command holds the action's commands until its time has passed.
+    if (getWaitDuration300() > 0) {
+        setWaitDuration300(std::max(0, getWaitDuration300() - static_cast<int>(actionTime * 300.0f)));
+        if (getWaitDuration300() > 0) {
+            writeBackSystemVariables();
+            return;
+        }
+    }
+    action->update(actionTime);
+    writeBackSystemVariables();
+}
+
+void Object::lateUpdate(float /*seconds*/)
+{
+    if (getLateRemove())
+        removeSelf(false, false);
+}
+
+void Object::writeBackSystemVariables()
+{
+    data::PlayObjectData* play = getPlayObjectData();
+    if (!play)
+        return;
+    for (int id : {kVariableX, kVariableY}) {
+        data::PlayVariableData* variable = play->getVariableData(id);
+        if (!variable)
+            continue;
+        const bool pending = variable->isExternalValue();
+        const double value = id == kVariableX ? _scenePosition.x : _scenePosition.y;
+        variable->setExternalValue(value);
+        if (pending) {
+            // A value a command assigned wins over the live position: the object moves there.
+            cocos2d::Vec2 moved = _scenePosition;
+            (id == kVariableX ? moved.x : moved.y) = static_cast<float>(variable->getValue());
+            setPosition(moved);
+        }
+    }
+}
+
+void Object::setPosition(const cocos2d::Vec2& position)
+{
+    _scenePosition = position;
+}
+
+void Object::setScale(const cocos2d::Vec2& scale)
+{
+    _scale = scale;
+}
+
+void Object::setRotation(float rotation)
+{
+    _rotation = rotation;
+}
+
+void Object::setVisible(bool visible)
+{
+    Node::setVisible(visible);
+}
+
+int Object::getInstanceId() const
+{
+    return getPlayObjectData() ? getPlayObjectData()->getInstanceId() : 0;
+}
+
+int Object::getControllerId() const
+{
+    if (!getPlayObjectData())
+        return -1;
+    if (getScenePartObjectData() && getScenePartObjectData()->isStartPointObjectData())
+        return getPlayObjectData()->getPlayerId();
+    return getPlayObjectData()->getControllerId();
+}
+
+bool Object::getDisabled() const
+{
+    data::PlaySwitchData* disabled = getPlayObjectData() ? getPlayObjectData()->getSwitchData(kSwitchDisabled) : nullptr;
+    return disabled && disabled->getValue();
+}
+
+bool Object::setDisabled(bool disabled)
+{
+    data::PlaySwitchData* entry = getPlayObjectData() ? getPlayObjectData()->getSwitchData(kSwitchDisabled) : nullptr;
+    return entry ? entry->setValue(disabled) : false;
+}
+
+bool Object::isAnimationFinished() const
+{
+    return !_basePlayer;
+}
+
+bool Object::hasTouchedSlopeOfType(int /*type*/) const
+{
+    return false;
+}
+
+void Object::setPhyiscBitMask(int mask)
+{
+    _physicsBitMask = mask;
+}
+
+bool Object::getTimelineList(int /*timelineType*/, cocos2d::__Array* /*areas*/) const
+{
+    return false;
+}
+
+void Object::removeParticles(int /*particleId*/)
+{
+}
+
+void Object::removeSelf(bool keepNothing, bool late)
+{
+    if (late) {
+        setLateRemove(true);
+        return;
+    }
+    if (_removed)
+        return;
+    _removed = true;
+    if (_sceneLayer)
+        _sceneLayer->removeObject(this, keepNothing);
+}
+
+} // namespace vexa

@@ -1,0 +1,233 @@
+// One live instance of an object definition on a scene layer: its play state, its action
+// program, its place in scene coordinates (origin top-left, y down) and its per-tick state.
+#pragma once
+
+#include "2d/CCNode.h"
+#include "base/CCArray.h"
+#include "base/CCDictionary.h"
+#include "data/ObjectData.h"
+#include "data/ObjectReappearData.h"
+#include "data/PlayObjectData.h"
+#include "data/RecordMacros.h"
+#include "data/SceneData.h"
+#include "data/ScenePartObjectData.h"
+#include "object/ObjectAction.h"
+
+#include <functional>
+
+namespace cocos2d {
+class PhysicsBody;
+}
+
+namespace vexa {
+
+class BasePlayer;
+class ObjectAction;
+class ObjectCollision;
+class ObjectMovement;
+class Player;
+class SceneLayer;
+
+class Object : public cocos2d::Node {
+public:
+    // A physics part touching the object: the contact normal and the part's body.
+    class HitPhysicsObjData : public cocos2d::Ref {
+    public:
+        static HitPhysicsObjData* create(const cocos2d::Vec2& normal, cocos2d::PhysicsBody* body);
+        ~HitPhysicsObjData() override;
+        const cocos2d::Vec2& getNormal() const { return _normal; }
+        cocos2d::PhysicsBody* getBody() const { return _body; }
+
+    private:
+        HitPhysicsObjData() = default;
+        cocos2d::Vec2 _normal;
+        cocos2d::PhysicsBody* _body = nullptr;
+    };
+
+    static constexpr unsigned int DEFAULT_SCENE_PARTS_ID = 99999998;
+    static constexpr int START_POINT_OBJECT_ID = 99999999;
+
+    // Object system switches and variables (ids below 1000 of every object's play data).
+    enum SystemSwitch { kSwitchInvincible = 1, kSwitchFreeMove = 2, kSwitchLockTarget = 3, kSwitchPortalTouched = 4,
+                        kSwitchCriticalDamaged = 5, kSwitchDisabled = 6 };
+    enum SystemVariable { kVariableObjectId = 1, kVariableHp = 2, kVariableX = 9, kVariableY = 10,
+                          kVariableVelocityX = 11, kVariableVelocityY = 12, kVariablePlayerId = 13,
+                          kVariableFixedAnimationFrame = 18, kVariableInstanceId = 19, kVariableInstanceCount = 20,
+                          kVariableSingleInstanceId = 21, kVariableControllerId = 22, kVariableInertia = 31,
+                          kVariableScalingX = 32, kVariableScalingY = 33 };
+
+    using CreateFunc = Object* (*)(SceneLayer*, int, int, cocos2d::Vec2, cocos2d::Vec2, float, int, int, int, int);
+    using CreateWithPartFunc = Object* (*)(SceneLayer*, data::ScenePartObjectData*, int);
+
+    // Creation goes through these replaceable hooks.
+    static CreateFunc create;
+    static CreateWithPartFunc createWithSceneDataAndScenePartObjectData;
+    static void setCreate(CreateFunc func) { create = func; }
+    static void setCreateWithSceneDataAndScenePartObjectData(CreateWithPartFunc func)
+    {
+        createWithSceneDataAndScenePartObjectData = func;
+    }
+    // layer, object id, action id (-1 initial), scene position, scale factor, rotation, move
+    // direction id (below 1 none), course scene part id and start point id (-1 none), motion id.
+    static Object* _create(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 position, cocos2d::Vec2 scale,
+                           float rotation, int moveDirectionId, int courseScenePartId, int courseStartPointId,
+                           int motionId);
+    static Object* _createWithSceneDataAndScenePartObjectData(SceneLayer* layer, data::ScenePartObjectData* part,
+                                                              int objectId);
+    static int getObjectCount() { return _objectCount; }
+
+    ~Object() override;
+
+    virtual bool init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 position, cocos2d::Vec2 scale,
+                      float rotation, int moveDirectionId, int courseScenePartId, int courseStartPointId, int motionId);
+    virtual bool initWithSceneDataAndScenePartObjectData(SceneLayer* layer, data::ScenePartObjectData* part,
+                                                         int objectId);
+    // Registers a new object with its scene and layer (ids, instance id and count, collision).
+    void initialize(SceneLayer* layer);
+
+    // Per tick: links, commands, movement, write-back of the system variables.
+    void update(float seconds) override;
+    void lateUpdate(float seconds);
+
+    // Switches to the action; -1 ids keep the current action or move direction.
+    ObjectAction* setup(int actionId, int moveDirectionId, int directionId, bool forceInertia);
+    ObjectAction* playAction(int actionId, int moveDirectionId, int directionId, bool forceInertia);
+    ObjectAction* getObjectAction(int actionId) const;
+    void setupInertia(bool force);
+
+    // Scene position (origin top-left, y down).
+    const cocos2d::Vec2& getPosition() const override { return _scenePosition; }
+    // The centre of the object in scene coordinates; its position without an animation player.
+    cocos2d::Vec2 getCenterPosition() const { return _scenePosition; }
+    void setPosition(const cocos2d::Vec2& position) override;
+    void setPosition(float x, float y) override { setPosition(cocos2d::Vec2(x, y)); }
+    using cocos2d::Node::setScale;
+    // Stores the scale and applies it to the animation player.
+    void setScale(const cocos2d::Vec2& scale);
+    float getScaleX() const override { return _scale.x; }
+    float getScaleY() const override { return _scale.y; }
+    void setRotation(float rotation) override;
+    float getRotation() const override { return _rotation; }
+    void setVisible(bool visible) override;
+    bool isVisible() const override { return cocos2d::Node::isVisible(); }
+
+    int getInstanceId() const;
+    int getControllerId() const;
+    bool getDisabled() const;
+    // Writes switch 6 as a command does; answers the previous value.
+    bool setDisabled(bool disabled);
+    int getDispDirection() const { return _dispDirection; }
+    void setDispDirection(int direction) { _dispDirection = direction; }
+    int getMoveDirection() const { return _moveDirection; }
+    int getInputDirectionId() const { return _inputDirectionId; }
+    int getInputDirectionIdOld() const { return _inputDirectionIdOld; }
+    void setInputDirectionId(int direction)
+    {
+        _inputDirectionIdOld = _inputDirectionId;
+        _inputDirectionId = direction;
+    }
+    bool getJumpTop() const { return _jumpTop; }
+    void setJumpTop(bool jumpTop) { _jumpTop = jumpTop; }
+    // Whether the current motion has played to its end; true without an animation player.
+    bool isAnimationFinished() const;
+    // The id of the direction record the animation shows; -1 without animation.
+    int getAnimationDirectionId() const { return -1; }
+    // Whether a loop part carries the object along on its own.
+    bool isMovingAutoOnLoop() const { return false; }
+    // Whether a touched slope runs down to the left (type 0) or right (type 1).
+    bool hasTouchedSlopeOfType(int type) const;
+    SceneLayer* getSceneLayer() const { return _sceneLayer; }
+    void setSceneLayer(SceneLayer* layer) { _sceneLayer = layer; }
+    void setPhyiscBitMask(int mask);
+    int getPhyiscBitMask() const { return _physicsBitMask; }
+    // The areas of one timeline type (0 wall, 1 hit, 2 attack, 3 connection) in layer space.
+    bool getTimelineList(int timelineType, cocos2d::__Array* areas) const;
+    // -2 removes all of the object's particles.
+    void removeParticles(int particleId);
+    // Removes the object from its layer at the end of the current pass.
+    void removeSelf(bool keepNothing, bool late);
+
+    Player* getPlayer() const { return _player; }
+    BasePlayer* getBasePlayer() const { return _basePlayer; }
+    ObjectCollision* getObjectCollision() const { return _objectCollision; }
+    ObjectMovement* getObjectMovement() const { return _objectMovement; }
+    cocos2d::Node* getphysicsNode() const { return _physicsNode; }
+
+    VEXA_VALUE(unsigned int, Id, 0)
+    VEXA_VALUE(unsigned int, ScenePartsId, 0)
+    VEXA_RETAIN(data::SceneData, SceneData)
+    VEXA_RETAIN(data::ScenePartObjectData, ScenePartObjectData)
+    VEXA_RETAIN(data::ObjectData, ObjectData)
+    VEXA_RETAIN(data::ObjectReappearData, ObjectReappearData)
+    VEXA_RETAIN(ObjectAction, CurrentObjectAction)
+    VEXA_RETAIN(cocos2d::__Dictionary, ObjectActionList)
+    VEXA_VALUE(int, PrevObjectActionId, -1)
+    VEXA_VALUE(bool, JumpActionFlag, false)
+    VEXA_VALUE(bool, DisappearFlag, false)
+    VEXA_RETAIN(data::PlayObjectData, PlayObjectData)
+    VEXA_VALUE(int, TileWallBit, 0)
+    VEXA_VALUE(int, LinkConditionTileWallBit, 0)
+    VEXA_VALUE(int, AheadTileWallBit, 0)
+    VEXA_VALUE(int, ObjectWallBit, 0)
+    VEXA_VALUE(int, SlopeBit, 0)
+    VEXA_VALUE(int, AheadSlopeBit, 0)
+    VEXA_VALUE(int, LayerId, -1)
+    VEXA_VALUE(bool, BuriedInWallFlag, false)
+    VEXA_RETAIN(cocos2d::__Array, LeftWallObjectList)
+    VEXA_RETAIN(cocos2d::__Array, RightWallObjectList)
+    VEXA_RETAIN(cocos2d::__Array, UpWallObjectList)
+    VEXA_RETAIN(cocos2d::__Array, DownWallObjectList)
+    VEXA_RETAIN(cocos2d::__Array, SlopeTouchedList)
+    VEXA_RETAIN(cocos2d::__Array, CollisionAttackHitList)
+    VEXA_RETAIN(cocos2d::__Array, CollisionHitAttackList)
+    VEXA_RETAIN(cocos2d::__Array, CollisionHitHitList)
+    VEXA_RETAIN(cocos2d::__Array, CollisionPortalHitList)
+    VEXA_RETAIN(Object, OwnParentObject)
+    VEXA_RETAIN(cocos2d::__Array, ChildrenObjectList)
+    VEXA_VALUE(cocos2d::Vec2, OldPosition, cocos2d::Vec2::ZERO)
+    VEXA_VALUE(cocos2d::Vec2, OldScale, cocos2d::Vec2::ZERO)
+    VEXA_VALUE(float, TimeScale, 1.0f)
+    VEXA_VALUE(double, Duration, 0.0)
+    VEXA_VALUE(bool, LateRemove, false)
+    VEXA_VALUE(int, WaitDuration300, 0)
+    VEXA_VALUE(bool, IsPortalWarped, false)
+    VEXA_VALUE(int, SceneIdOfFirstCreated, -1)
+    VEXA_RETAIN(cocos2d::__Array, HitPhysicsObjList)
+    VEXA_RETAIN(cocos2d::__Array, PhysicsPartsList)
+    VEXA_RETAIN(cocos2d::__Array, DrawBackPhysicsPartsList)
+    VEXA_RETAIN(cocos2d::__Array, DrawFrontPhysicsPartsList)
+
+protected:
+    Object();
+
+private:
+    bool initObjectActionList(data::ObjectData* definition);
+    void writeBackSystemVariables();
+
+    static int _objectCount;
+
+    cocos2d::Vec2 _scenePosition;
+    cocos2d::Vec2 _scale = cocos2d::Vec2::ONE;
+    float _rotation = 0.0f;
+    SceneLayer* _sceneLayer = nullptr;
+    Player* _player = nullptr;
+    BasePlayer* _basePlayer = nullptr;
+    ObjectCollision* _objectCollision = nullptr;
+    ObjectMovement* _objectMovement = nullptr;
+    cocos2d::Node* _physicsNode = nullptr;
+    int _physicsBitMask = 0;
+    int _initialActionId = -1;
+    int _initialMoveDirectionId = -1;
+    int _moveDirection = -1;
+    int _moveDirectionOld = -1;
+    int _dispDirection = 0;
+    int _dispDirectionOld = -1;
+    int _inputDirectionId = -1;
+    int _inputDirectionIdOld = -1;
+    bool _jumpTop = false;
+    bool _skipActionTimeOnce = false;
+    bool _removed = false;
+    std::function<void()> _lateInit;
+};
+
+} // namespace vexa

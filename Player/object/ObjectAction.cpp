@@ -1,0 +1,357 @@
+#include "object/ObjectAction.h"
+
+#include "GameManager.h"
+#include "data/ObjectCommandData.h"
+#include "debug/DebugManager.h"
+#include "data/ObjectCommandWaitData.h"
+#include "data/ObjectCommonActionSettingData.h"
+#include "object/Object.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+namespace vexa {
+
+ObjectAction* ObjectAction::create(data::ObjectActionData* actionData, Object* object, bool isCommon,
+                                   int commonActionSettingId)
+{
+    auto* result = new (std::nothrow) ObjectAction();
+    if (result && result->init(actionData, object, isCommon, commonActionSettingId)) {
+        result->autorelease();
+        return result;
+    }
+    delete result;
+    return nullptr;
+}
+
+bool ObjectAction::init(data::ObjectActionData* actionData, Object* object, bool isCommon, int commonActionSettingId)
+{
+    if (!actionData || !object)
+        return false;
+    _object = object;
+    setIsCommon(isCommon);
+    setCommonActionSettingId(commonActionSettingId);
+    setHasHoldCommandList(false);
+    setObjectData(object->getObjectData());
+    setObjectActionData(actionData);
+    setObjCommandList(cocos2d::__Array::create());
+    setup(true);
+    return true;
+}
+
+int ObjectAction::getId() const
+{
+    return static_cast<int>(getObjectActionData()->getId());
+}
+
+Scene* ObjectAction::getScene() const
+{
+    return getSceneLayer() ? getSceneLayer()->getScene() : nullptr;
+}
+
+SceneLayer* ObjectAction::getSceneLayer() const
+{
+    return _object ? _object->getSceneLayer() : nullptr;
+}
+
+int ObjectAction::ownLayerType() const
+{
+    return getSceneLayer() ? getSceneLayer()->getType() : SceneLayer::kTypeScene;
+}
+
+void ObjectAction::setup(bool changed)
+{
+    if (!changed)
+        return;
+    setDuration(0.0f);
+    _wait300 = 0;
+    getObjCommandList()->removeAllObjects();
+    resetCommandList();
+}
+
+void ObjectAction::resetCommandList()
+{
+    cocos2d::__Dictionary* source = getObjectActionData()->getObjCommandList();
+    if (data::ScenePartObjectData* part = _object->getScenePartObjectData()) {
+        cocos2d::__Dictionary* lists = getIsCommon() ? part->getCommonActionCommandListObject()
+                                                     : part->getActionCommandListObject();
+        const intptr_t key = getIsCommon() ? getCommonActionSettingId() : getId();
+        auto* instance = lists ? dynamic_cast<cocos2d::__Dictionary*>(lists->objectForKey(key)) : nullptr;
+        source = getObjCommandListByInstanceConfigurable(source, instance);
+    }
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(source, element)
+    {
+        getObjCommandList()->addObject(element->getObject());
+    }
+}
+
+cocos2d::__Dictionary* ObjectAction::getObjCommandListByInstanceConfigurable(cocos2d::__Dictionary* actionCommands,
+                                                                             cocos2d::__Dictionary* instanceCommands) const
+{
+    auto* result = cocos2d::__Dictionary::create();
+    if (!actionCommands)
+        return result;
+    data::ScenePartObjectData* part = _object->getScenePartObjectData();
+    const bool startPoint = part && part->isStartPointObjectData();
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(actionCommands, element)
+    {
+        auto* command = static_cast<data::ObjectCommandData*>(element->getObject());
+        cocos2d::Ref* chosen = command;
+        if (command->getInstanceConfigurable() && !startPoint) {
+            // An override the placed instance lacks keeps the action's own command.
+            cocos2d::Ref* own = instanceCommands ? instanceCommands->objectForKey(element->getIntKey()) : nullptr;
+            if (own)
+                chosen = own;
+        }
+        result->setObject(chosen, element->getIntKey());
+    }
+    return result;
+}
+
+void ObjectAction::registActionLink(cocos2d::__Array* commonLinks)
+{
+    auto* groups = cocos2d::__Dictionary::create();
+    data::ObjectData* definition = getObjectData();
+    if (getIsCommon()) {
+        cocos2d::DictElement* element = nullptr;
+        CCDICT_FOREACH(definition ? definition->getCommonActionSettingList() : nullptr, element)
+        {
+            auto* setting = dynamic_cast<data::ObjectCommonActionSettingData*>(element->getObject());
+            if (!setting || !setting->getObjAction() || static_cast<int>(setting->getObjAction()->getId()) != getId())
+                continue;
+            if (data::ObjectActionLinkData* back = setting->getObjActionLink2())
+                groups->setObject(cocos2d::__Array::createWithObject(back), back->getPriority());
+            break;
+        }
+        setNextObjectActionLinkList(groups);
+        return;
+    }
+    std::vector<data::ObjectActionLinkData*> candidates;
+    for (ssize_t i = 0; commonLinks && i < commonLinks->count(); ++i)
+        candidates.push_back(static_cast<data::ObjectActionLinkData*>(commonLinks->getObjectAtIndex(i)));
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(definition ? definition->getActionLinkList() : nullptr, element)
+    {
+        auto* link = dynamic_cast<data::ObjectActionLinkData*>(element->getObject());
+        if (link && link->getPrevActionId() == getId())
+            candidates.push_back(link);
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](auto* a, auto* b) { return a->getPriority() > b->getPriority(); });
+    for (data::ObjectActionLinkData* link : candidates) {
+        auto* group = dynamic_cast<cocos2d::__Array*>(groups->objectForKey(link->getPriority()));
+        if (!group) {
+            group = cocos2d::__Array::create();
+            groups->setObject(group, link->getPriority());
+        }
+        group->addObject(link);
+    }
+    setNextObjectActionLinkList(groups);
+}
+
+int ObjectAction::checkActionLinkCondition()
+{
+    if (getIgnored() || !getNextObjectActionLinkList())
+        return -1;
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(getNextObjectActionLinkList(), element)
+    {
+        auto* group = static_cast<cocos2d::__Array*>(element->getObject());
+        for (ssize_t i = 0; i < group->count(); ++i) {
+            auto* link = static_cast<data::ObjectActionLinkData*>(group->getObjectAtIndex(i));
+            const bool input = checkInputCondition(link);
+            const int cond = checkLinkCondition(link);
+            bool taken = false;
+            switch (link->getChangeConditionType()) {
+            case 0:
+                if (cond == -1)
+                    taken = input;
+                else if (input)
+                    taken = cond == 1;
+                else
+                    taken = !link->getNoInput() && !link->getUseInput() && cond == 1;
+                break;
+            case 1:
+                taken = cond == -1 ? input : (input || cond == 1);
+                break;
+            case 2:
+                taken = checkLinkConditionAnimationFinished(nullptr);
+                break;
+            case 3:
+                taken = true;
+                break;
+            default:
+                break;
+            }
+            if (!taken)
+                continue;
+            setObjectActionLinkData(link);
+            int next = getIsCommon() ? getPreActionID() : link->getNextActionId();
+            if (next == -1 && getObjectData())
+                next = getObjectData()->getInitialActionId();
+            if (auto* nextData = getObjectData() ? getObjectData()->getActionData(next) : nullptr) {
+                if (nextData->getJumpable())
+                    _object->setJumpActionFlag(true);
+            }
+            return next;
+        }
+    }
+    return -1;
+}
+
+void ObjectAction::update(float seconds)
+{
+    if (getIgnored())
+        return;
+    setDuration(getDuration() + seconds);
+    _wait300 = std::max(0, _wait300 - static_cast<int>(seconds * 300.0f));
+    updateOtherExecAction();
+}
+
+void ObjectAction::updateOtherExecAction()
+{
+    setHasHoldCommandList(false);
+    bool stop = false;
+    // The loop holds its own reference: a command may replace this action's list.
+    data::Retained<cocos2d::__Array> kept;
+    kept.reset(cocos2d::__Array::create());
+    while (getObjCommandList()->count() > 0 && _wait300 == 0 && !getHasHoldCommandList() && !stop) {
+        data::Retained<cocos2d::__Array> list;
+        list.reset(getObjCommandList());
+        data::Retained<data::ObjectCommandData> command;
+        command.reset(static_cast<data::ObjectCommandData*>(list.get()->getObjectAtIndex(0)));
+        if (command.get()->getIgnored()) {
+            list.get()->removeObjectAtIndex(0);
+            continue;
+        }
+        bool keep = false;
+        execCommand(command.get(), keep, stop);
+        logExecAction(command.get());
+        if (keep)
+            kept.get()->addObject(command.get());
+        // The command may have emptied the list (or changed it); take it out only when present.
+        const ssize_t index = getObjCommandList()->getIndexOfObject(command.get());
+        if (index >= 0)
+            getObjCommandList()->removeObjectAtIndex(index);
+    }
+    for (ssize_t i = kept.get()->count() - 1; i >= 0; --i)
+        getObjCommandList()->insertObject(kept.get()->getObjectAtIndex(i), 0);
+}
+
+void ObjectAction::execCommand(data::ObjectCommandData* command, bool& keep, bool& stop)
+{
+    // The int result of script and plug-in commands steers the loop.
+    auto steer = [&](int result) {
+        if (result == 1 || result == 2)
+            keep = true;
+        if (result == 2)
+            setHasHoldCommandList(true);
+        if (result == 3)
+            stop = true;
+    };
+    if (command->getCommandType() >= 1000) {
+        steer(execActionCustom(command));
+        return;
+    }
+    switch (command->getCommandType()) {
+    case data::ObjectCommandData::SwitchVariableChange:
+        execActionSwitchVariableChange(command);
+        break;
+    case data::ObjectCommandData::SwitchVariableReset:
+        execActionSwitchVariableReset(command);
+        break;
+    case data::ObjectCommandData::ScriptEvaluate:
+        steer(execActionScriptEvaluate(command));
+        break;
+    case data::ObjectCommandData::Wait: {
+        auto* wait = dynamic_cast<data::ObjectCommandWaitData*>(command);
+        if (wait) {
+            if (wait->getStopGame() && getScene())
+                getScene()->setWaitDuration300(wait->getDuration300());
+            else
+                _object->setWaitDuration300(wait->getDuration300());
+        }
+        setHasHoldCommandList(true);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ObjectAction::logExecAction(data::ObjectCommandData* command)
+{
+    const int kind = command->getCommandType();
+    const char* name = kind >= 1000 ? "カスタム" : data::ObjectCommandData::getCommandTypeName(kind);
+    data::ScenePartObjectData* part = _object->getScenePartObjectData();
+    const char* who = part ? part->getName() : (getObjectData() ? getObjectData()->getName() : "");
+    DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog("[%s]:%s", who,
+                                                                               GameManager::tr(name ? name : "", ""));
+}
+
+cocos2d::__Array* ObjectAction::getTargetObjectByType(int objectType, int layerType) const
+{
+    if (layerType == -1)
+        layerType = ownLayerType();
+    auto* result = cocos2d::__Array::create();
+    Scene* scene = getScene();
+    if (!scene)
+        return result;
+    cocos2d::__Array* all = scene->getObjectAll(layerType);
+    for (ssize_t i = 0; i < all->count(); ++i) {
+        auto* object = static_cast<Object*>(all->getObjectAtIndex(i));
+        const int type = object->getObjectData() ? object->getObjectData()->getType() : -1;
+        if (objectType == 0 || (objectType == 1 && type == 0) || (objectType == 2 && type == 1))
+            result->addObject(object);
+    }
+    return result;
+}
+
+cocos2d::__Array* ObjectAction::getTargetObjectById(int objectId, int layerType) const
+{
+    if (layerType == -1)
+        layerType = ownLayerType();
+    Scene* scene = getScene();
+    return scene ? scene->getObjectAll(objectId, layerType) : cocos2d::__Array::create();
+}
+
+cocos2d::__Array* ObjectAction::getTargetObjectLocked(int layerType) const
+{
+    if (layerType == -1)
+        layerType = ownLayerType();
+    auto* result = cocos2d::__Array::create();
+    Scene* scene = getScene();
+    if (!scene)
+        return result;
+    const int instanceId = _object->getInstanceId();
+    cocos2d::__Array* all = scene->getObjectAll(layerType);
+    for (ssize_t i = 0; i < all->count(); ++i) {
+        auto* object = static_cast<Object*>(all->getObjectAtIndex(i));
+        if (object->getPlayObjectData() && object->getPlayObjectData()->isLocked(instanceId))
+            result->addObject(object);
+    }
+    return result;
+}
+
+Object* ObjectAction::getTargetObjectInstanceId(int instanceId, int layerType) const
+{
+    if (layerType == -1)
+        layerType = ownLayerType();
+    Scene* scene = getScene();
+    if (!scene)
+        return nullptr;
+    cocos2d::__Array* all = scene->getObjectAll(layerType);
+    for (ssize_t i = 0; i < all->count(); ++i) {
+        auto* object = static_cast<Object*>(all->getObjectAtIndex(i));
+        if (object->getInstanceId() == instanceId)
+            return object;
+    }
+    return nullptr;
+}
+
+} // namespace vexa

@@ -1,0 +1,120 @@
+// The run-time state of one action of an object: the commands still to run in this run of the
+// action, its outgoing links by priority and its elapsed time.
+#pragma once
+
+#include "base/CCArray.h"
+#include "base/CCDictionary.h"
+#include "base/CCRef.h"
+#include "data/ObjectActionData.h"
+#include "data/ObjectActionLinkData.h"
+#include "data/ObjectData.h"
+#include "data/PlayObjectData.h"
+#include "data/RecordMacros.h"
+
+#include <vector>
+
+namespace vexa {
+
+namespace data {
+class ObjectActionLinkConditionData;
+class ObjectCommandData;
+class ObjectInputConditionData;
+} // namespace data
+
+class Object;
+class Scene;
+class SceneLayer;
+
+class ObjectAction : public cocos2d::Ref {
+public:
+    static ObjectAction* create(data::ObjectActionData* actionData, Object* object, bool isCommon,
+                                int commonActionSettingId);
+
+    // Enters the action: a changed action rewinds its commands and time.
+    void setup(bool changed);
+    // Builds the outgoing links by priority from the common links and the definition's links.
+    void registActionLink(cocos2d::__Array* commonLinks);
+    // The id of the action to switch to, or -1: the first link that holds, highest priority first.
+    int checkActionLinkCondition();
+    // Advances the action by the seconds and runs its command loop.
+    void update(float seconds);
+    // The command loop: every command runs in list order until a wait, hold or stop.
+    void updateOtherExecAction();
+    int getId() const;
+    Scene* getScene() const;
+    SceneLayer* getSceneLayer() const;
+
+    // -1 when the link has no link condition, else 1 when its groups hold and 0 when not.
+    int checkLinkCondition(data::ObjectActionLinkData* link);
+    // One condition of a built-in kind (0 to 25) or of a plug-in (1000 and above); the negation
+    // and ignore flags are applied by checkLinkCondition.
+    bool checkLinkConditionOf(data::ObjectActionLinkConditionData* condition, data::ObjectActionLinkData* link);
+    bool checkLinkConditionWallTouched(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionNoWall(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionWallAhead(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionNoWallAhead(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionHpZero(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionProbability(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionWaitTime(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionSwitchVariableChanged(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionAnimationFinished(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionJumpTop(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionObjectActionChanged(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionSlopeTouched(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionBuriedInWallData(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionScript(data::ObjectActionLinkConditionData* condition);
+    bool checkLinkConditionCustom(data::ObjectActionLinkConditionData* condition, data::ObjectActionLinkData* link);
+    bool checkInputCondition(data::ObjectActionLinkData* link);
+
+    // Target selection shared by the commands and conditions; layer type -1 is the acting
+    // object's own layer type.
+    cocos2d::__Array* getTargetObjectByType(int objectType, int layerType) const;
+    // The play data an owner id (-2 own, -5 locked, an object id) and qualifier name.
+    std::vector<data::PlayObjectData*> getTargetPlayData(int owner, int qualifier) const;
+
+    // Commands; the script and plug-in forms answer the result that steers the command loop.
+    void execActionSwitchVariableChange(data::ObjectCommandData* command);
+    void execActionSwitchVariableReset(data::ObjectCommandData* command);
+    int execActionScriptEvaluate(data::ObjectCommandData* command);
+    int execActionCustom(data::ObjectCommandData* command);
+    cocos2d::__Array* getTargetObjectById(int objectId, int layerType) const;
+    cocos2d::__Array* getTargetObjectLocked(int layerType) const;
+    Object* getTargetObjectInstanceId(int instanceId, int layerType) const;
+    int getWaitCount300() const { return _wait300; }
+    void setWaitCount300(int wait300) { _wait300 = wait300; }
+    Object* getObject() const { return _object; }
+
+    VEXA_RETAIN(data::ObjectData, ObjectData)
+    VEXA_RETAIN(data::ObjectActionData, ObjectActionData)
+    VEXA_RETAIN(data::ObjectActionLinkData, ObjectActionLinkData)
+    VEXA_RETAIN(cocos2d::__Dictionary, NextObjectActionLinkList)
+    VEXA_RETAIN(cocos2d::__Array, ObjCommandList)
+    VEXA_VALUE(float, Duration, 0.0f)
+    VEXA_VALUE(bool, Ignored, false)
+    VEXA_VALUE(bool, IsCommon, false)
+    VEXA_VALUE(int, CommonActionSettingId, -1)
+    VEXA_VALUE(int, PreActionID, -1)
+    VEXA_VALUE(bool, HasHoldCommandList, false)
+
+protected:
+    ObjectAction() = default;
+    virtual bool init(data::ObjectActionData* actionData, Object* object, bool isCommon, int commonActionSettingId);
+
+private:
+    void resetCommandList();
+    cocos2d::__Dictionary* getObjCommandListByInstanceConfigurable(cocos2d::__Dictionary* actionCommands,
+                                                                   cocos2d::__Dictionary* instanceCommands) const;
+    void logExecAction(data::ObjectCommandData* command);
+    // Runs one command; keep leaves it in the list for the next tick, stop ends the loop.
+    void execCommand(data::ObjectCommandData* command, bool& keep, bool& stop);
+    int ownLayerType() const;
+    // The kinds that relate the object to other objects.
+    bool checkRelationCondition(data::ObjectActionLinkConditionData* condition);
+    bool checkKeyTrigger(int triggerType, int operationKeyId, int controllerId) const;
+    bool checkInputConditionOf(data::ObjectInputConditionData* condition, int controllerId) const;
+
+    Object* _object = nullptr;
+    int _wait300 = 0;
+};
+
+} // namespace vexa

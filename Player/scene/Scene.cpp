@@ -1,0 +1,572 @@
+#include "scene/Scene.h"
+
+#include "GameManager.h"
+#include "data/PlayData.h"
+#include "data/PlayObjectData.h"
+#include "data/PlayVariableData.h"
+#include "data/ProjectData.h"
+#include "base/CCAutoreleasePool.h"
+#include "base/CCDirector.h"
+#include "data/ObjectTakeoverStatesData.h"
+#include "debug/DebugManager.h"
+#include "object/Object.h"
+#include "object/ObjectTakeoverSource.h"
+#include "scene/BaseLayer.h"
+#include "scene/Camera.h"
+#include "scene/RenderTextureCtrl.h"
+#include "scene/SceneBackground.h"
+#include "scene/SceneGravity.h"
+#include "scene/SceneLayer.h"
+
+#include <algorithm>
+#include <new>
+
+namespace vexa {
+
+namespace {
+
+data::PlayVariableData* kindVariable(int objectId, int variableId)
+{
+    auto* play = GameManager::getInstance()->getPlayData();
+    return play ? play->getVariableData(objectId, variableId) : nullptr;
+}
+
+} // namespace
+
+Scene* Scene::create(data::SceneData* sceneData, int startPointGroupIndex, int createType)
+{
+    auto* result = new (std::nothrow) Scene();
+    if (result && result->init(sceneData, startPointGroupIndex, createType)) {
+        result->autorelease();
+        return result;
+    }
+    delete result;
+    return nullptr;
+}
+
+Scene::~Scene() = default;
+
+bool Scene::init(data::SceneData* sceneData, int startPointGroupIndex, int createType)
+{
+    if (!Node::init() || !sceneData)
+        return false;
+    setSceneData(sceneData);
+    setCreateType(createType);
+    GameManager::getInstance()->setAirResistance(static_cast<float>(sceneData->getAirResistance()));
+    auto* project = GameManager::getInstance()->getProjectData();
+    const cocos2d::Size size = project ? project->getSceneSize(sceneData) : cocos2d::Size::ZERO;
+    setSceneSize(cocos2d::Vec2(size.width, size.height));
+    setContentSize(size);
+
+    auto* background = SceneBackground::create(this);
+    if (!background)
+        return false;
+    setSceneBackground(background);
+    addChild(background);
+
+    setSceneLayerList(cocos2d::__Dictionary::create());
+    _renderTextureCtrlList.reset(cocos2d::__Dictionary::create());
+    auto* layers = sceneData->getLayerList();
+    for (int i = layers ? static_cast<int>(layers->count()) : 0; i >= 1; --i) {
+        auto* layerData = sceneData->getLayer(i);
+        if (!layerData)
+            continue;
+        SceneLayer* layer = createSceneLayer(sceneData, layerData->getLayerId(), startPointGroupIndex);
+        if (!layer)
+            continue;
+        getSceneLayerList()->setObject(layer, layerData->getLayerId());
+        if (layer->getRenderTexture())
+            _renderTextureCtrlList.get()->setObject(layer->getRenderTexture(), i);
+    }
+
+    auto* camera = Camera::create(sceneData);
+    if (!camera)
+        return false;
+    camera->setLayerList(getSceneLayerList());
+    setCamera(camera);
+    auto* gravity = SceneGravity::create(sceneData);
+    if (!gravity)
+        return false;
+    setGravity(gravity);
+    GameManager::getInstance()->preloadSceneData(sceneData);
+    setWaitDuration300(0);
+    createCameraObjects();
+
+    setMenuLayerList(cocos2d::__Dictionary::create());
+    if (data::SceneData* menuScene = project ? project->getMenuSceneData() : nullptr) {
+        const cocos2d::Size screen = project->getScreenSize();
+        const cocos2d::Size menuSize(screen.width * menuScene->getHorzScreenCount(),
+                                     screen.height * menuScene->getVertScreenCount());
+        std::vector<int> menuIds;
+        if (sceneData->getInitialMenuLayerId() > 0)
+            menuIds.push_back(sceneData->getInitialMenuLayerId());
+        menuIds.push_back(data::SceneData::HUD_LAYER_ID);
+        for (int id : menuIds) {
+            if (!menuScene->getLayer(id))
+                continue;
+            if (SceneLayer* layer = createMenuLayer(menuScene, id, menuSize))
+                getMenuLayerList()->setObject(layer, id);
+        }
+    }
+
+    setupInstanceCounts();
+    changeCamera(getInitialCameraObject());
+    _elapsedTime = 0.0f;
+    return true;
+}
+
+SceneLayer* Scene::createSceneLayer(data::SceneData* sceneData, int layerId, int startPointGroupIndex)
+{
+    SceneLayer* layer = SceneLayer::create(this, sceneData, layerId, getCreateType() == kCreateTypePortal, false,
+                                           startPointGroupIndex);
+    if (!layer)
+        return nullptr;
+    const cocos2d::Size size(getSceneSize().x, getSceneSize().y);
+    if (SceneLayer* companion = SceneLayer::createSimple(this, sceneData, layerId, size, true)) {
+        layer->setSubSceneLayer(companion);
+        addChild(companion);
+    }
+    addChild(layer);
+    return layer;
+}
+
+SceneLayer* Scene::createMenuLayer(data::SceneData* sceneData, int layerId, const cocos2d::Size& size)
+{
+    SceneLayer* layer = SceneLayer::createMenu(this, sceneData, layerId, size, false);
+    if (!layer)
+        return nullptr;
+    if (SceneLayer* companion = SceneLayer::createSimple(this, sceneData, layerId, size, true)) {
+        companion->setType(SceneLayer::kTypeMenu);
+        layer->setSubSceneLayer(companion);
+        addChild(companion);
+    }
+    addChild(layer);
+    return layer;
+}
+
+void Scene::setupInstanceCounts()
+{
+    auto* play = GameManager::getInstance()->getPlayData();
+    if (!play)
+        return;
+    auto* kinds = play->getObjectList();
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(kinds, element)
+    {
+        if (auto* single = play->getVariableData(static_cast<int>(element->getIntKey()), Object::kVariableSingleInstanceId))
+            single->setValue(0);
+    }
+    cocos2d::DictElement* entry = nullptr;
+    CCDICT_FOREACH(getSceneData()->getObjectSingleIdHash(), entry)
+    {
+        const int objectId = static_cast<int>(entry->getIntKey());
+        auto* number = dynamic_cast<cocos2d::__Integer*>(entry->getObject());
+        if (!number)
+            continue;
+        auto* variable = objectId == 0 ? play->getCommonVariableData(Object::kVariableSingleInstanceId)
+                                       : play->getVariableData(objectId, Object::kVariableSingleInstanceId);
+        if (variable)
+            variable->setValue(number->getValue());
+    }
+    cocos2d::__Array* all = getObjectAll(SceneLayer::kTypeBoth);
+    CCDICT_FOREACH(kinds, element)
+    {
+        const int objectId = static_cast<int>(element->getIntKey());
+        Object* lowest = nullptr;
+        int count = 0;
+        for (ssize_t i = 0; i < all->count(); ++i) {
+            auto* object = static_cast<Object*>(all->getObjectAtIndex(i));
+            if (!object->getObjectData() || static_cast<int>(object->getObjectData()->getId()) != objectId)
+                continue;
+            ++count;
+            if (!lowest || object->getInstanceId() < lowest->getInstanceId())
+                lowest = object;
+        }
+        auto* single = play->getVariableData(objectId, Object::kVariableSingleInstanceId);
+        if (lowest && single && single->getValue() == 0)
+            single->setValue(lowest->getInstanceId());
+        if (auto* countVariable = play->getVariableData(objectId, Object::kVariableInstanceCount))
+            countVariable->setValue(count);
+    }
+    cocos2d::__Array* sceneObjects = getObjectAll(SceneLayer::kTypeScene);
+    for (ssize_t i = 0; i < sceneObjects->count(); ++i) {
+        auto* object = static_cast<Object*>(sceneObjects->getObjectAtIndex(i));
+        if (object->getPlayObjectData() && object->getObjectData())
+            object->getPlayObjectData()->setInstanceCount(getObjectInstanceCount(static_cast<int>(object->getObjectData()->getId())));
+    }
+    _instanceIdCounter = 0;
+    for (ssize_t i = 0; i < all->count(); ++i)
+        _instanceIdCounter = std::max(_instanceIdCounter, static_cast<Object*>(all->getObjectAtIndex(i))->getInstanceId());
+}
+
+void Scene::start(cocos2d::Layer* layer, bool /*applyWindowSettings*/)
+{
+    setScenePhase(kPhaseStarting);
+    getCamera()->setUpdateCount(0);
+    getCamera()->update(Camera::defaultMoveDuration);
+    GameManager::getInstance()->setCurrentScene(this);
+    setLayer(layer);
+    cocos2d::Director::getInstance()->setNextDeltaTimeZero(true);
+    setScenePhase(kPhaseRunning);
+}
+
+void Scene::stop()
+{
+    setScenePhase(kPhaseStopped);
+    getCamera()->end();
+    if (GameManager::getInstance()->getCurrentScene() == this)
+        GameManager::getInstance()->setCurrentScene(nullptr);
+    cocos2d::Director::getInstance()->setNextDeltaTimeZero(true);
+}
+
+void Scene::end()
+{
+    _instanceIdCounter = 0;
+    setScenePhase(kPhaseEnded);
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    recordTakeoverStates();
+    if (SceneBackground* background = getSceneBackground()) {
+        background->removeFromParentAndCleanup(true);
+        background->removeRenderTexture();
+        setSceneBackground(nullptr);
+    }
+    for (cocos2d::__Dictionary* list : {getSceneLayerList(), getMenuLayerList()}) {
+        cocos2d::DictElement* element = nullptr;
+        CCDICT_FOREACH(list, element)
+        {
+            auto* layer = static_cast<SceneLayer*>(element->getObject());
+            layer->removeFromParentAndCleanup(true);
+            if (layer->getSubSceneLayer())
+                layer->getSubSceneLayer()->removeFromParentAndCleanup(true);
+            layer->removeRenderTexture();
+            layer->end();
+        }
+    }
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(_renderTextureCtrlList.get(), element)
+    {
+        static_cast<RenderTextureCtrl*>(element->getObject())->removeFromParentAndCleanup(true);
+    }
+    _renderTextureCtrlList.get()->removeAllObjects();
+    getCamera()->end();
+    // Keep this scene alive through its own removal from the game scene layer.
+    retain();
+    removeFromParentAndCleanup(true);
+    if (GameManager::getInstance()->getCurrentScene() == this)
+        GameManager::getInstance()->setCurrentScene(nullptr);
+    DebugManager::getInstance()->resetSceneState();
+    release();
+}
+
+void Scene::recordTakeoverStates()
+{
+    cocos2d::__Array* list = GameManager::getInstance()->getSceneEndTakeoverStatesObjectList();
+    if (!list)
+        return;
+    cocos2d::__Array* objects = getObjectAll(SceneLayer::kTypeScene);
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        if (!object->getObjectData() || !object->getObjectData()->getTakeoverStatesAtSceneEnd())
+            continue;
+        if (!object->getScenePartObjectData() || !getSceneData()->isScenePartObject(object->getScenePartObjectData()))
+            continue;
+        ObjectTakeoverSource source(*object);
+        if (auto* record = ObjectTakeoverStatesData::create(&source))
+            list->addObject(record);
+    }
+}
+
+void Scene::update(float seconds)
+{
+    _elapsedTime += seconds;
+    const float t = seconds;
+    int wait = getWaitDuration300();
+    bool frozen = wait < 0;
+    if (wait >= 0) {
+        wait -= static_cast<int>(t * 300.0f);
+        if (wait <= 0) {
+            wait = 0;
+        } else {
+            frozen = true;
+        }
+        setWaitDuration300(wait);
+    }
+    if (frozen)
+        frozenUpdate(t);
+    else
+        fullUpdate(t, seconds);
+}
+
+void Scene::fullUpdate(float t, float /*rawSeconds*/)
+{
+    getGravity()->update(t);
+    _wallCollisionInit = true;
+    GameManager::getInstance()->updatePhysics(t);
+    getSceneBackground()->update(t);
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(getSceneLayerList(), element)
+    {
+        static_cast<SceneLayer*>(element->getObject())->update(t);
+    }
+    CCDICT_FOREACH(getMenuLayerList(), element)
+    {
+        static_cast<SceneLayer*>(element->getObject())->update(t);
+    }
+    updateCamera(t);
+    CCDICT_FOREACH(getSceneLayerList(), element)
+    {
+        static_cast<SceneLayer*>(element->getObject())->lateUpdate(t);
+    }
+    CCDICT_FOREACH(getMenuLayerList(), element)
+    {
+        static_cast<SceneLayer*>(element->getObject())->lateUpdate(t);
+    }
+    updateSceneRenderTextureList(t, false);
+}
+
+void Scene::frozenUpdate(float t)
+{
+    updateCamera(t);
+    updateSceneRenderTextureList(t, false);
+}
+
+void Scene::updateSceneRenderTextureList(float seconds, bool flag)
+{
+    cocos2d::Mat4 view;
+    if (getCamera()->getCamera())
+        view = getCamera()->getCamera()->getViewMatrix();
+    if (getSceneBackground())
+        getSceneBackground()->updateRenderer(seconds, view);
+    auto* seen = cocos2d::__Array::create();
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(getSceneLayerList(), element)
+    {
+        auto* layer = static_cast<SceneLayer*>(element->getObject());
+        layer->updateRenderer(seconds, view, seen, flag);
+        if (layer->getIsVisible() && layer->getObjectList())
+            seen->addObjectsFromArray(layer->getObjectList());
+    }
+    CCDICT_FOREACH(getMenuLayerList(), element)
+    {
+        static_cast<SceneLayer*>(element->getObject())->updateRenderer(seconds, view, nullptr, flag);
+    }
+}
+
+SceneLayer* Scene::getSceneLayer(int layerId) const
+{
+    return getSceneLayerList() ? dynamic_cast<SceneLayer*>(getSceneLayerList()->objectForKey(layerId)) : nullptr;
+}
+
+SceneLayer* Scene::getMenuLayer(int layerId) const
+{
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(getMenuLayerList(), element)
+    {
+        auto* layer = static_cast<SceneLayer*>(element->getObject());
+        if (layer->getLayerId() == layerId)
+            return layer;
+    }
+    return nullptr;
+}
+
+RenderTextureCtrl* Scene::getRenderTextureCtrl(int layerIndex) const
+{
+    auto* list = _renderTextureCtrlList.get();
+    return list ? dynamic_cast<RenderTextureCtrl*>(list->objectForKey(layerIndex)) : nullptr;
+}
+
+BaseLayer* Scene::getBaseLayer() const
+{
+    return dynamic_cast<BaseLayer*>(getLayer());
+}
+
+template <class Visit>
+void Scene::forEachLayer(int layerType, Visit visit) const
+{
+    cocos2d::DictElement* element = nullptr;
+    if (layerType == SceneLayer::kTypeScene || layerType == SceneLayer::kTypeBoth) {
+        CCDICT_FOREACH(getSceneLayerList(), element)
+        {
+            visit(static_cast<SceneLayer*>(element->getObject()));
+        }
+    }
+    if (layerType == SceneLayer::kTypeMenu || layerType == SceneLayer::kTypeBoth) {
+        CCDICT_FOREACH(getMenuLayerList(), element)
+        {
+            visit(static_cast<SceneLayer*>(element->getObject()));
+        }
+    }
+}
+
+cocos2d::__Array* Scene::getObjectAll(int layerType) const
+{
+    auto* result = cocos2d::__Array::create();
+    forEachLayer(layerType, [result](SceneLayer* layer) {
+        if (layer->getObjectList())
+            result->addObjectsFromArray(layer->getObjectList());
+    });
+    return result;
+}
+
+cocos2d::__Array* Scene::getObjectAll(int objectId, int layerType) const
+{
+    auto* result = cocos2d::__Array::create();
+    forEachLayer(layerType, [result, objectId](SceneLayer* layer) {
+        auto* objects = layer->getObjectList();
+        for (ssize_t i = 0; objects && i < objects->count(); ++i) {
+            auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+            if (object->getObjectData() && static_cast<int>(object->getObjectData()->getId()) == objectId)
+                result->addObject(object);
+        }
+    });
+    return result;
+}
+
+cocos2d::__Array* Scene::getObjectAllObjType(int objectType, bool operatableOnly, int layerType) const
+{
+    auto* result = cocos2d::__Array::create();
+    forEachLayer(layerType, [result, objectType, operatableOnly](SceneLayer* layer) {
+        auto* objects = layer->getObjectList();
+        for (ssize_t i = 0; objects && i < objects->count(); ++i) {
+            auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+            auto* definition = object->getObjectData();
+            if (definition && definition->getType() == objectType && (!operatableOnly || definition->getOperatable()))
+                result->addObject(object);
+        }
+    });
+    return result;
+}
+
+Object* Scene::getObjectInstance(int objectId, int instanceId) const
+{
+    cocos2d::__Array* objects = getObjectAll(SceneLayer::kTypeScene);
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        const bool kind = objectId < 0 || (object->getObjectData() && static_cast<int>(object->getObjectData()->getId()) == objectId);
+        if (kind && object->getInstanceId() == instanceId)
+            return object;
+    }
+    return nullptr;
+}
+
+Object* Scene::getObjectPlayer() const
+{
+    cocos2d::__Array* players = getObjectAllObjType(data::ObjectData::PlayerGroup, true, SceneLayer::kTypeScene);
+    return players->count() > 0 ? static_cast<Object*>(players->getObjectAtIndex(0)) : nullptr;
+}
+
+int Scene::getObjectInstanceId(int objectId)
+{
+    ++_instanceIdCounter;
+    auto* single = kindVariable(objectId, Object::kVariableSingleInstanceId);
+    if (single && single->getValue() == 0)
+        single->setValue(_instanceIdCounter);
+    return _instanceIdCounter;
+}
+
+void Scene::forceUpdateObjectInstanceId(int id)
+{
+    _instanceIdCounter = std::max(_instanceIdCounter, id);
+}
+
+int Scene::getObjectInstanceCount(int objectId) const
+{
+    auto* count = kindVariable(objectId, Object::kVariableInstanceCount);
+    return count ? static_cast<int>(count->getValue()) : 0;
+}
+
+int Scene::setObjectInstanceCount(int objectId, int count)
+{
+    auto* variable = kindVariable(objectId, Object::kVariableInstanceCount);
+    return variable ? static_cast<int>(variable->setValue(count)) : 0;
+}
+
+int Scene::incrementObjectInstanceCount(int objectId)
+{
+    const int count = getObjectInstanceCount(objectId) + 1;
+    setObjectInstanceCount(objectId, count);
+    return count;
+}
+
+int Scene::decrementObjectInstanceCount(int objectId)
+{
+    const int count = getObjectInstanceCount(objectId) - 1;
+    setObjectInstanceCount(objectId, count);
+    return count;
+}
+
+void Scene::updateObjectInstanceCount(int objectId)
+{
+    const int count = getObjectInstanceCount(objectId);
+    cocos2d::__Array* objects = getObjectAll(objectId, SceneLayer::kTypeScene);
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        if (object->getPlayObjectData())
+            object->getPlayObjectData()->setInstanceCount(count);
+    }
+}
+
+void Scene::setShader(int layerId, int kind, float value, float seconds)
+{
+    if (layerId == 0) {
+        if (getSceneBackground())
+            getSceneBackground()->setShader(kind, value, seconds);
+    } else if (SceneLayer* layer = getSceneLayer(layerId)) {
+        layer->setShader(kind, value, seconds);
+    }
+}
+
+void Scene::removeShader(int layerId, int kind, float seconds)
+{
+    if (layerId == 0) {
+        if (getSceneBackground())
+            getSceneBackground()->removeShader(kind, seconds);
+    } else if (SceneLayer* layer = getSceneLayer(layerId)) {
+        layer->removeShader(kind, seconds);
+    }
+}
+
+cocos2d::Vec2 Scene::getPositionCocos2dFromScene(const cocos2d::Vec2& position, const Scene* scene)
+{
+    if (!scene)
+        scene = GameManager::getInstance()->getCurrentScene();
+    if (!scene)
+        return cocos2d::Vec2::ZERO;
+    return cocos2d::Vec2(position.x, scene->getSceneSize().y - position.y);
+}
+
+cocos2d::Vec2 Scene::getPositionSceneFromCocos2d(const cocos2d::Vec2& position, const Scene* scene)
+{
+    return getPositionCocos2dFromScene(position, scene);
+}
+
+cocos2d::Vec2 Scene::getPositionCocos2dFromScene(const cocos2d::Vec2& position, const data::SceneData* sceneData)
+{
+    auto* project = GameManager::getInstance()->getProjectData();
+    if (!project || !sceneData)
+        return position;
+    const int height = project->getScreenHeight() * sceneData->getVertScreenCount();
+    return cocos2d::Vec2(position.x, static_cast<float>(height) - position.y);
+}
+
+cocos2d::Vec2 Scene::getPositionSceneFromCocos2d(const cocos2d::Vec2& position, const data::SceneData* sceneData)
+{
+    return getPositionCocos2dFromScene(position, sceneData);
+}
+
+cocos2d::Rect Scene::getRectCocos2dFromScene(const cocos2d::Rect& rect, const Scene* scene)
+{
+    if (!scene)
+        scene = GameManager::getInstance()->getCurrentScene();
+    if (!scene)
+        return cocos2d::Rect(0.0f, 0.0f, rect.size.width, rect.size.height);
+    const cocos2d::Vec2 origin = getPositionCocos2dFromScene(rect.origin, scene);
+    return cocos2d::Rect(origin.x, origin.y - rect.size.height, rect.size.width, rect.size.height);
+}
+
+cocos2d::Rect Scene::getRectSceneFromCocos2d(const cocos2d::Rect& rect, const Scene* scene)
+{
+    return getRectCocos2dFromScene(rect, scene);
+}
+
+} // namespace vexa

@@ -1,0 +1,141 @@
+// The running game scene: builds and owns the background, the scene and menu layers, the
+// camera and the environment parts of one scene of the project, drives them once per tick in a
+// fixed order and answers the object queries of the whole runtime.
+#pragma once
+
+#include "2d/CCLayer.h"
+#include "2d/CCNode.h"
+#include "base/CCArray.h"
+#include "base/CCDictionary.h"
+#include "data/RecordMacros.h"
+#include "data/OthersCameraData.h"
+#include "data/SceneData.h"
+#include "scene/CameraObject.h"
+#include "scene/Camera.h"
+#include "scene/RenderTextureCtrl.h"
+#include "scene/SceneBackground.h"
+#include "scene/SceneGravity.h"
+
+class CollisionDetaction;
+
+namespace vexa {
+
+class BaseLayer;
+class Camera;
+class CameraObject;
+class Object;
+class RenderTextureCtrl;
+class SceneBackground;
+class SceneGravity;
+class SceneLayer;
+
+class Scene : public cocos2d::Node {
+public:
+    enum EnumCreateType { kCreateTypeFirst = 0, kCreateTypeFlowLink = 1, kCreateTypePortal = 2, kCreateTypeLoad = 3 };
+    enum EnumPhase { kPhaseCreated = 0, kPhaseStarting = 1, kPhaseRunning = 2, kPhaseStopped = 3, kPhaseEnded = 4 };
+
+    // startPointGroupIndex -1 for the first scene; createType one of EnumCreateType.
+    static Scene* create(data::SceneData* sceneData, int startPointGroupIndex, int createType);
+    ~Scene() override;
+
+    virtual bool init(data::SceneData* sceneData, int startPointGroupIndex, int createType);
+    // Attaches the scene under the game scene layer and starts it.
+    void start(cocos2d::Layer* layer, bool applyWindowSettings);
+    void stop();
+    // Ends and detaches the scene, recording the objects that carry their state over.
+    void end();
+    void update(float seconds) override;
+    float getElapsedTime() const { return _elapsedTime; }
+
+    SceneLayer* getSceneLayer(int layerId) const;
+    SceneLayer* getMenuLayer(int layerId) const;
+    RenderTextureCtrl* getRenderTextureCtrl(int layerIndex) const;
+    BaseLayer* getBaseLayer() const;
+    cocos2d::__Dictionary* getRenderTextureCtrlList() const { return getRenderTextureCtrlListHolder(); }
+    CollisionDetaction* getWallCollisionDetection() const { return _wallCollisionDetection; }
+    CollisionDetaction* getWallCollisionDetectionMenu() const { return _wallCollisionDetectionMenu; }
+
+    // Object queries over the scene layers (0), menu layers (1) or both (2); new arrays.
+    cocos2d::__Array* getObjectAll(int layerType) const;
+    cocos2d::__Array* getObjectAll(int objectId, int layerType) const;
+    cocos2d::__Array* getObjectAllObjType(int objectType, bool operatableOnly, int layerType) const;
+    Object* getObjectInstance(int objectId, int instanceId) const;
+    Object* getObjectPlayer() const;
+
+    // Camera choice: the part in use and what the camera follows.
+    CameraObject* getInitialCameraObject() const;
+    void changeCamera(CameraObject* cameraObject);
+    bool checkChangeCamera();
+    void updateCamera(float seconds);
+
+    // Instance ids and counts of object kinds.
+    int getObjectInstanceId(int objectId);
+    void forceUpdateObjectInstanceId(int id);
+    int getObjectInstanceCount(int objectId) const;
+    int setObjectInstanceCount(int objectId, int count);
+    int incrementObjectInstanceCount(int objectId);
+    int decrementObjectInstanceCount(int objectId);
+    void updateObjectInstanceCount(int objectId);
+
+    // Layer id 0 is the background.
+    void setShader(int layerId, int kind, float value, float seconds);
+    void removeShader(int layerId, int kind, float seconds);
+    void updateSceneRenderTextureList(float seconds, bool flag);
+
+    // Scene coordinates (origin top-left, y down) and engine coordinates (y up) map by
+    // (x, height - y) both ways; with no scene given, the current scene's height.
+    static cocos2d::Vec2 getPositionCocos2dFromScene(const cocos2d::Vec2& position, const Scene* scene = nullptr);
+    static cocos2d::Vec2 getPositionSceneFromCocos2d(const cocos2d::Vec2& position, const Scene* scene = nullptr);
+    static cocos2d::Vec2 getPositionCocos2dFromScene(const cocos2d::Vec2& position, const data::SceneData* sceneData);
+    static cocos2d::Vec2 getPositionSceneFromCocos2d(const cocos2d::Vec2& position, const data::SceneData* sceneData);
+    static cocos2d::Rect getRectCocos2dFromScene(const cocos2d::Rect& rect, const Scene* scene = nullptr);
+    static cocos2d::Rect getRectSceneFromCocos2d(const cocos2d::Rect& rect, const Scene* scene = nullptr);
+    static float getAngleCocos2dFromScene(float angle) { return 90.0f - angle; }
+    // The same mapping back: an engine angle is 90 minus the scene angle both ways.
+    static float getAngleSceneFromCocos2d(float angle) { return 90.0f - angle; }
+
+    VEXA_VALUE(int, WaitDuration300, 0)
+    VEXA_RETAIN(cocos2d::Layer, Layer)
+    VEXA_RETAIN(data::SceneData, SceneData)
+    VEXA_RETAIN(SceneBackground, SceneBackground)
+    VEXA_RETAIN(cocos2d::__Dictionary, SceneLayerList)
+    VEXA_RETAIN(cocos2d::__Dictionary, MenuLayerList)
+    VEXA_RETAIN(Camera, Camera)
+    VEXA_RETAIN(SceneGravity, Gravity)
+    VEXA_VALUE(cocos2d::Vec2, SceneSize, cocos2d::Vec2::ZERO)
+    VEXA_RETAIN(cocos2d::__Array, CameraObjectList)
+    VEXA_RETAIN(CameraObject, CurrentCameraObject)
+    VEXA_VALUE(int, CreateType, kCreateTypeFirst)
+    VEXA_VALUE(int, ScenePhase, kPhaseCreated)
+
+public:
+    bool getWallCollisionInit() const { return _wallCollisionInit; }
+    int getInstanceIdCounter() const { return _instanceIdCounter; }
+
+protected:
+    Scene() = default;
+
+private:
+    cocos2d::__Dictionary* getRenderTextureCtrlListHolder() const { return _renderTextureCtrlList.get(); }
+    SceneLayer* createSceneLayer(data::SceneData* sceneData, int layerId, int startPointGroupIndex);
+    SceneLayer* createMenuLayer(data::SceneData* sceneData, int layerId, const cocos2d::Size& size);
+    void fullUpdate(float seconds, float rawSeconds);
+    void frozenUpdate(float seconds);
+    void setupInstanceCounts();
+    void createCameraObjects();
+    bool readCameraSwitch(CameraObject* cameraObject) const;
+    void showAllPlayers(data::OthersCameraData* cameraData, bool changed);
+    // Records the placed objects that keep their state into the game flow's take-over list.
+    void recordTakeoverStates();
+    template <class Visit>
+    void forEachLayer(int layerType, Visit visit) const;
+
+    data::Retained<cocos2d::__Dictionary> _renderTextureCtrlList;
+    CollisionDetaction* _wallCollisionDetection = nullptr;
+    CollisionDetaction* _wallCollisionDetectionMenu = nullptr;
+    bool _wallCollisionInit = false;
+    int _instanceIdCounter = 0;
+    float _elapsedTime = 0.0f;
+};
+
+} // namespace vexa

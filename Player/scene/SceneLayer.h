@@ -1,0 +1,130 @@
+// One drawn layer of the running scene: its tile maps, the objects living on it, its portals,
+// slopes and physics parts, and the render-texture chain it is drawn through. The same class
+// serves scene layers, menu layers and the additive companion of each.
+#pragma once
+
+#include "2d/CCNode.h"
+#include "base/CCArray.h"
+#include "data/LayerData.h"
+#include "data/ObjectTakeoverStatesData.h"
+#include "data/RecordMacros.h"
+#include "data/SceneData.h"
+#include "data/ScenePartObjectData.h"
+#include "scene/RenderTextureCtrl.h"
+
+class CollisionDetaction;
+
+namespace vexa {
+
+class Object;
+class RenderTextureCtrl;
+class Scene;
+class Shader;
+
+class SceneLayer : public cocos2d::Node {
+public:
+    enum EnumType { kTypeScene = 0, kTypeMenu = 1, kTypeBoth = 2 };
+
+    static SceneLayer* create(Scene* scene, data::SceneData* sceneData, int layerId, bool skipIgnored,
+                              bool blendAdditive, int startPointGroupIndex);
+    static SceneLayer* createSimple(Scene* scene, data::SceneData* sceneData, int layerId, const cocos2d::Size& size,
+                                    bool blendAdditive);
+    static SceneLayer* createMenu(Scene* scene, data::SceneData* sceneData, int layerId, const cocos2d::Size& size,
+                                  bool blendAdditive);
+    ~SceneLayer() override;
+
+    void update(float seconds) override;
+    void lateUpdate(float seconds);
+    void updateRenderer(float seconds, const cocos2d::Mat4& viewMatrix, cocos2d::__Array* objects, bool flag);
+    void removeRenderTexture();
+    // Removes every object (the scene's end).
+    void end();
+
+    void addObject(Object* object);
+    void removeObject(Object* object, bool keepNothing);
+    // The next per-layer object id.
+    int publishObjectId() { return _objectId++; }
+    int getObjectId() const { return _objectId; }
+    void addCollisionDetaction(Object* object);
+    void addCollisionDetaction(CollisionDetaction* first, CollisionDetaction* wallDetection, int tilesX, int tilesY);
+    void createPhysicsObjectWithObject(Object* object);
+    // Takes an object of the previous scene into this layer at the scene position.
+    Object* addOtherSceneObject(Object* other, const cocos2d::Vec2& position);
+    ObjectTakeoverStatesData* getObjectTakeoverStatesAsScene(data::ScenePartObjectData* part) const;
+    bool checkObjectTakeoverStatesAsScene(data::ScenePartObjectData* part) const;
+    Object* createTakeoverStatesObject(ObjectTakeoverStatesData* record, data::ScenePartObjectData* part);
+
+    Shader* setShader(int kind, float value, float seconds);
+    Shader* getShader(int kind) const;
+    void removeShader(int kind, float seconds);
+
+    // Additive particles go to the companion; menu layers draw through the menu camera.
+    using cocos2d::Node::addChild;
+    void addChild(cocos2d::Node* child, int localZOrder, int tag) override;
+    void addChild(cocos2d::Node* child, int localZOrder, const std::string& name) override;
+    void removeChild(cocos2d::Node* child, bool cleanup = true) override;
+    void removeChildByTag(int tag, bool cleanup = true) override;
+    void removeChildByName(const std::string& name, bool cleanup = true) override;
+
+    // Whether some tile map has tiles or some object lives here.
+    bool isExist() const;
+    bool getIsVisible() const { return _isVisible; }
+    void setIsVisible(bool visible);
+    // The owning running scene (the engine's own getScene answers the engine scene).
+    Scene* getScene() { return _scene; }
+    SceneLayer* getSubSceneLayer() const { return _subSceneLayer.get(); }
+    void setSubSceneLayer(SceneLayer* layer) { _subSceneLayer.reset(layer); }
+    CollisionDetaction* getCollisionDetaction() const { return _collisionDetaction; }
+
+    VEXA_RETAIN(cocos2d::__Array, TileMapList)
+    VEXA_RETAIN(data::LayerData, LayerData)
+    VEXA_RETAIN(cocos2d::__Array, ObjectList)
+    VEXA_RETAIN(cocos2d::__Array, CreateObjectList)
+    VEXA_RETAIN(cocos2d::__Array, UncreateObjectList)
+    VEXA_RETAIN(cocos2d::__Array, DeleteObjectList)
+    VEXA_RETAIN(cocos2d::__Array, PortalObjectList)
+    VEXA_RETAIN(cocos2d::__Array, PhysicsObjectList)
+    VEXA_RETAIN(cocos2d::__Array, SlopeList)
+    VEXA_RETAIN(cocos2d::__Array, LoopCourseList)
+    VEXA_VALUE(int, LayerId, 0)
+    VEXA_RETAIN(data::SceneData, SceneData)
+    VEXA_RETAIN(cocos2d::__Array, SceneSpriteList)
+    VEXA_VALUE(bool, BlendAdditive, false)
+    VEXA_RETAIN(RenderTextureCtrl, RenderTexture)
+    VEXA_RETAIN(cocos2d::__Array, RemoveShaderList)
+    VEXA_VALUE(int, ActiveFlg, 1)
+    VEXA_VALUE(int, Type, kTypeScene)
+    VEXA_VALUE(bool, RemoveSelfFlag, false)
+
+protected:
+    SceneLayer() = default;
+    virtual bool init(Scene* scene, data::SceneData* sceneData, int layerId, bool skipIgnored, bool blendAdditive,
+                      int startPointGroupIndex);
+    virtual bool initSimple(Scene* scene, data::SceneData* sceneData, int layerId, const cocos2d::Size& size,
+                            bool blendAdditive);
+    virtual bool initMenu(Scene* scene, data::SceneData* sceneData, int layerId, const cocos2d::Size& size,
+                          bool blendAdditive);
+
+private:
+    bool createRenderTexture(bool blendAdditive, int priority);
+    // The set-up every kind of layer shares; false without a scene.
+    bool initLayer(Scene* scene, data::SceneData* sceneData, int type, int layerId, const cocos2d::Size& size,
+                   bool blendAdditive);
+    // The empty lists of the parts a scene or menu layer holds.
+    void createPartLists();
+    // The sprite list, the render texture at the layer's drawing place (the HUD layer on top
+    // when asked) and the shader removal list.
+    bool finishLayer(data::SceneData* sceneData, int layerId, bool blendAdditive, bool hudOnTop);
+    void updateObjectPriority();
+    void updateObjectDispPriority();
+    void populate(bool menu, bool skipIgnored, int startPointGroupIndex);
+
+    Scene* _scene = nullptr;
+    data::Retained<SceneLayer> _subSceneLayer;
+    CollisionDetaction* _collisionDetaction = nullptr;
+    int _objectId = 0;
+    bool _isVisible = true;
+    bool _firstUpdate = false;
+};
+
+} // namespace vexa

@@ -1,0 +1,76 @@
+#include "debug/DebugExecuteLogWindow.h"
+#include "debug/DebugManager.h"
+
+#include "base/CCString.h"
+#include "imgui/CCIMGUI.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string lineAt(vexa::DebugExecuteLogWindow* log, ssize_t index)
+{
+    return static_cast<cocos2d::__String*>(log->getLogList()->getObjectAtIndex(index))->getCString();
+}
+
+int numberOf(const std::string& line) { return std::atoi(line.substr(0, line.find(' ')).c_str()); }
+
+} // namespace
+
+TEST(ExecutionLog, NumbersLinesAndKeepsTheNewest)
+{
+    vexa::DebugExecuteLogWindow* log = vexa::DebugExecuteLogWindow::create();
+    log->appendExecutionLog("first %d", 1);
+    const int firstNumber = numberOf(lineAt(log, 0));
+    EXPECT_EQ(lineAt(log, 0).substr(lineAt(log, 0).find(' ')), " first 1");
+    char expected[16];
+    std::snprintf(expected, sizeof(expected), "%04d ", firstNumber);
+    EXPECT_EQ(lineAt(log, 0).substr(0, 5), expected);
+    for (int i = 0; i < 1001; ++i)
+        log->appendExecutionLog("line %d", i);
+    EXPECT_EQ(log->getLogList()->count(), 1001);
+    EXPECT_EQ(numberOf(lineAt(log, 0)), firstNumber + 1) << "the oldest line is dropped first";
+    EXPECT_EQ(numberOf(lineAt(log, 1000)), firstNumber + 1001);
+}
+
+TEST(ExecutionLog, CutsLongTextsAndKeepsPercentSignsOfArguments)
+{
+    vexa::DebugExecuteLogWindow* log = vexa::DebugExecuteLogWindow::create();
+    log->appendExecutionLog("%s", std::string(2000, 'x').c_str());
+    const std::string line = lineAt(log, 0);
+    EXPECT_EQ(line.size() - line.find(' ') - 1, 1023u);
+    log->appendExecutionLog("Runtime error in switchVariableChange(script: %s).", "100%d %s");
+    EXPECT_NE(lineAt(log, 1).find("(script: 100%d %s)."), std::string::npos);
+}
+
+TEST(DebugManager, HasOneLogForTheRun)
+{
+    vexa::DebugManager* manager = vexa::DebugManager::getInstance();
+    ASSERT_NE(manager->getDebugExecuteLogWindow(), nullptr);
+    EXPECT_EQ(vexa::DebugManager::getInstance(), manager);
+    EXPECT_FALSE(manager->getWallPass());
+    EXPECT_FALSE(manager->getNoDamage());
+    vexa::DebugManager::purge();
+}
+
+TEST(DebugManager, DrawsItsMenuOnlyWhileTheMenuBarIsShown)
+{
+    cocos2d::CCIMGUI* host = cocos2d::CCIMGUI::getInstance();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(640, 480);
+    io.DeltaTime = 1.0f / 60.0f;
+    vexa::DebugManager* manager = vexa::DebugManager::getInstance();
+    manager->attach(nullptr);
+    EXPECT_TRUE(host->hasImGUI("DebugWindowId"));
+    manager->setMenuBarShown(true);
+    manager->getDebugExecuteLogWindow()->appendExecutionLog("%s", "100% shown");
+    host->runFrame(); // draws the menu bar without a GL view
+    manager->setMenuBarShown(false);
+    host->runFrame();
+    vexa::DebugManager::purge();
+    EXPECT_FALSE(host->hasImGUI("DebugWindowId")) << "purging the menu unhooks it";
+    cocos2d::CCIMGUI::destroyInstance();
+}

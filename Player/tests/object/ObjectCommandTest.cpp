@@ -1,0 +1,88 @@
+#include "../scene/SceneTestSupport.h"
+
+#include "data/PlayData.h"
+#include "data/PlayVariableData.h"
+#include "object/Object.h"
+#include "object/ObjectAction.h"
+#include "scene/SceneLayer.h"
+
+#include <cmath>
+#include <string>
+
+using namespace scenetest;
+
+namespace {
+
+std::string variableChange(int id, int op, double value, int variableId = 40)
+{
+    return "{\"id\": " + std::to_string(id) + ", \"commandType\": 31, \"switchVariableChange\": {\"swtch\": false, "
+           "\"variableObjectId\": -2, \"variableId\": " + std::to_string(variableId) +
+           ", \"variableAssignValueType\": 0, \"variableAssignOperator\": " + std::to_string(op) +
+           ", \"assignValue\": " + std::to_string(value) + "}}";
+}
+
+std::string wait(int id, int duration300)
+{
+    return "{\"id\": " + std::to_string(id) + ", \"commandType\": 34, \"wait\": {\"duration300\": " +
+           std::to_string(duration300) + "}}";
+}
+
+class ObjectCommandTest : public SceneTest {
+protected:
+    vexa::Object* placeObject(const std::string& commands)
+    {
+        GameParts game;
+        game.objects = "[" + objectJson(1, "[" + actionJson(1, commands) + "]", "[]",
+                                        R"("variableList": [{"id": 40, "name": "Count", "initialValue": 10}])") +
+                       "]";
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(5, 1, 0, 0) + "]") +
+                      "]";
+        loadGame(game);
+        vexa::Scene* scene = buildScene(1);
+        return scene ? static_cast<vexa::Object*>(scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0))
+                     : nullptr;
+    }
+    double variable(vexa::Object* object) { return object->getPlayObjectData()->getVariableData(40)->getValue(); }
+};
+
+} // namespace
+
+TEST_F(ObjectCommandTest, VariableChangesApplyTheirOperator)
+{
+    struct Case {
+        const char* name;
+        int op;
+        double value;
+        double expected;
+    };
+    const Case cases[] = {
+        {"assign", 0, 3, 3}, {"add", 1, 3, 13}, {"subtract", 2, 3, 7}, {"multiply", 3, 3, 30},
+        {"divide", 4, 4, 2.5}, {"remainder", 5, 3, 1},
+    };
+    for (const Case& c : cases) {
+        vexa::Object* object = placeObject("[" + variableChange(1, c.op, c.value) + "]");
+        ASSERT_NE(object, nullptr) << c.name;
+        tick(_scene, 1);
+        EXPECT_DOUBLE_EQ(variable(object), c.expected) << c.name;
+    }
+    vexa::Object* object = placeObject("[" + variableChange(1, 4, 0) + "]");
+    ASSERT_NE(object, nullptr);
+    tick(_scene, 1);
+    EXPECT_TRUE(std::isnan(variable(object))) << "division by zero gives no number";
+}
+
+TEST_F(ObjectCommandTest, WaitHoldsTheRestOfTheListUntilItHasPassed)
+{
+    // add 1, wait 60/300 s, add 100
+    vexa::Object* object = placeObject("[" + variableChange(1, 1, 1) + "," + wait(2, 60) + "," +
+                                       variableChange(3, 1, 100) + "]");
+    ASSERT_NE(object, nullptr);
+    tick(_scene, 1, 0.1f);
+    EXPECT_DOUBLE_EQ(variable(object), 11);
+    tick(_scene, 1, 0.1f);
+    EXPECT_DOUBLE_EQ(variable(object), 11) << "still waiting";
+    tick(_scene, 1, 0.1f);
+    EXPECT_DOUBLE_EQ(variable(object), 111);
+    tick(_scene, 3, 0.1f);
+    EXPECT_DOUBLE_EQ(variable(object), 111) << "each command runs once per run of the action";
+}

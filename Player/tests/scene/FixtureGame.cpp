@@ -1,0 +1,68 @@
+#include "FixtureGame.h"
+
+#include <string>
+
+namespace scenetest {
+
+namespace {
+
+// Adds delta to the object's own position variable (9 x, 10 y).
+std::string moveBy(int id, int variable, int delta)
+{
+    return "{\"id\": " + std::to_string(id) + ", \"commandType\": 31, \"switchVariableChange\": {\"swtch\": false, "
+           "\"variableObjectId\": -2, \"variableId\": " + std::to_string(variable) +
+           ", \"variableAssignValueType\": 0, \"variableAssignOperator\": 1, \"assignValue\": " +
+           std::to_string(delta) + "}}";
+}
+
+std::string probability(int id, double percent)
+{
+    return "{\"id\": " + std::to_string(id) + ", \"type\": 15, \"condAnd\": false, \"probability\": {\"probability\": " +
+           std::to_string(percent) + "}}";
+}
+
+std::string waitTime(int id, double seconds)
+{
+    return "{\"id\": " + std::to_string(id) + ", \"type\": 16, \"condAnd\": true, \"waitTime\": {\"time\": " +
+           std::to_string(seconds) + "}}";
+}
+
+} // namespace
+
+GameParts fixtureGame(int objects)
+{
+    // Action 1 walks right, 2 walks down, 3 walks left and up; chance and time switch between them.
+    const std::string actions = "[" + actionJson(1, "[" + moveBy(1, 9, 2) + "]") + "," +
+                                actionJson(2, "[" + moveBy(1, 10, 3) + "]") + "," +
+                                actionJson(3, "[" + moveBy(1, 9, -2) + "," + moveBy(2, 10, -1) + "]") + "]";
+    const std::string links =
+        "[" + linkJson(1, 1, 2, 5, 0, "[" + waitTime(1, 0.05) + "," + probability(2, 30) + "]") + "," +
+        linkJson(2, 2, 3, 5, 0, "[" + probability(1, 50) + "]") + "," + linkJson(3, 3, 1, 5, 0, "[" + probability(1, 40) + "]") +
+        "," + linkJson(4, 1, 1, 1, 3) + "," + linkJson(5, 2, 2, 1, 3) + "," + linkJson(6, 3, 3, 1, 3) + "]";
+    GameParts game;
+    game.objects = "[" + objectJson(1, actions, links) + "," + objectJson(2, actions, links, "\"priority\": 2") + "]";
+    std::string parts = "[";
+    for (int i = 0; i < objects; ++i) {
+        if (i > 0)
+            parts += ",";
+        parts += placedJson(100 + i, 1 + i % 2, 16 + (i * 37) % 2400, 16 + (i * 53) % 900);
+    }
+    parts += "]";
+    std::string tiles;
+    for (int column = 0; column < 80; ++column) {
+        if (column > 0)
+            tiles += ",";
+        tiles += "\"" + std::to_string(column) + ",29\": {\"tilesetId\": 1, \"x\": 0, \"y\": 0}";
+    }
+    game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": -1,
+                        "horzTileCount": 1, "vertTileCount": 1, "wallSetting": [15], "tileData": {}}])";
+    game.scenes = "[" + sceneJson(1, "\"layer1\": {\"name\": \"Ground\", \"tile\": {" + tiles + "}}", parts,
+                                  R"("horzScreenCount": 4, "vertScreenCount": 2, "limitCameraWidth": 2560,
+                                     "limitCameraHeight": 960)") +
+                  "]";
+    game.screenWidth = 640;
+    game.screenHeight = 480;
+    return game;
+}
+
+} // namespace scenetest

@@ -1,0 +1,60 @@
+#include "SceneTestSupport.h"
+
+#include "GameManager.h"
+#include "data/PlayData.h"
+#include "data/PlaySwitchData.h"
+#include "scene/CameraObject.h"
+
+#include <string>
+
+using namespace scenetest;
+
+namespace {
+
+// A camera part switched by common switch switchId (below 0: always on), showing a fixed point.
+std::string cameraPart(int id, int switchObjectId, int switchId, int x)
+{
+    return "{\"id\": " + std::to_string(id) + ", \"name\": \"Camera\", \"partType\": 2, \"layerIndex\": 0, "
+           "\"othersType\": 0, \"camera\": {\"x\": " + std::to_string(x) +
+           ", \"y\": 0, \"width\": 640, \"height\": 360, \"followTargetType\": 3, \"switchObjectId\": " +
+           std::to_string(switchObjectId) + ", \"switchId\": " + std::to_string(switchId) + "}}";
+}
+
+class SceneCameraChoiceTest : public SceneTest {
+protected:
+    void SetUp() override
+    {
+        GameParts game;
+        game.switches = R"([{"id": 1, "name": "A", "initialValue": false}, {"id": 2, "name": "B", "initialValue": false}])";
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})",
+                                      "[" + cameraPart(7, -1, 0, 0) + "," + cameraPart(3, 0, 1, 100) + "," +
+                                          cameraPart(9, 0, 2, 200) + "]") +
+                      "]";
+        loadGame(game);
+        scene = buildScene(1);
+        ASSERT_NE(scene, nullptr);
+    }
+    void setSwitch(int id, bool value)
+    {
+        GameManager::getInstance()->getPlayData()->getCommonSwitchData(id)->setValue(value);
+    }
+
+    vexa::Scene* scene = nullptr;
+};
+
+} // namespace
+
+TEST_F(SceneCameraChoiceTest, StartsWithTheSmallestIdAndMovesToTheLastSwitchedOn)
+{
+    ASSERT_NE(scene->getCurrentCameraObject(), nullptr);
+    EXPECT_EQ(scene->getCurrentCameraObject()->getId(), 3);
+    // The current part's switch is off while part 7 is always on: part 7 takes over.
+    EXPECT_TRUE(scene->checkChangeCamera());
+    EXPECT_EQ(scene->getCurrentCameraObject()->getId(), 7);
+    EXPECT_FALSE(scene->checkChangeCamera());
+    // Both switches turn on in one tick: the later part in the list wins.
+    setSwitch(1, true);
+    setSwitch(2, true);
+    EXPECT_TRUE(scene->checkChangeCamera());
+    EXPECT_EQ(scene->getCurrentCameraObject()->getId(), 9);
+}

@@ -1,0 +1,147 @@
+#include "SceneTestSupport.h"
+
+#include "GameManager.h"
+#include "base/CCAutoreleasePool.h"
+#include "data/PlayData.h"
+#include "data/ProjectData.h"
+#include "input/InputManager.h"
+#include "object/Object.h"
+#include "Random.h"
+
+#include <rapidjson/document.h>
+
+namespace scenetest {
+
+namespace {
+
+std::string replaceAll(std::string text, const std::string& key, const std::string& value)
+{
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+        text.replace(at, key.size(), value);
+    return text;
+}
+
+const char* PROJECT_TEMPLATE = R"({
+  "version": "0.8.0", "gameType": @GAMETYPE@, "playerCount": @PLAYERS@, "tileWidth": @TW@, "tileHeight": @TH@,
+  "screenWidth": @SW@, "screenHeight": @SH@, "loadingSceneId": -1, "screenSettings": 0,
+  "inputMapping": {"inputMappingList": [], "operationKeyList": []},
+  "gameInformation": {"title": "Test", "language": ["en_US"]},
+  "soundSetting": {"bgmVolume": 100, "seVolume": 100, "voiceVolume": 100},
+  "playerCharacter": [@PC@, [], [], []],
+  "actionProgramSetting": null,
+  "transitionFlow": {"flowScreenList": [], "flowLinkList": [], "flowGroupList": []},
+  "sceneList": [@SCENES@
+    {"id": 99999999, "name": "Menu", "folder": false, "horzScreenCount": 1, "vertScreenCount": 1,
+     "tileset": [], "layerMoveSpeed": [], "scenePartList": [] @MENULAYERS@}],
+  "tilesetList": @TILESETS@, "imageList": [], "fontList": [], "textList": [], "movieList": [], "bgmList": [],
+  "seList": [], "voiceList": [], "variableList": [], "switchList": @SWITCHES@, "animationOnlyList": [],
+  "objectList": @OBJECTS@, "animationList": [], "transitionPortalList": [], "pluginList": []
+})";
+
+} // namespace
+
+std::string objectJson(int id, const std::string& actions, const std::string& links, const std::string& extra)
+{
+    return "{" + (extra.empty() ? "" : extra + ", ") + "\"id\": " + std::to_string(id) + ", \"name\": \"Object " +
+           std::to_string(id) +
+           "\", \"folder\": false, \"initialActionId\": 1, \"appearCondition\": 1, \"actionList\": " + actions +
+           ", \"actionLinkList\": " + links + "}";
+}
+
+std::string actionJson(int id, const std::string& commands)
+{
+    return "{\"id\": " + std::to_string(id) + ", \"name\": \"Action " + std::to_string(id) +
+           "\", \"objCommandList\": " + commands + "}";
+}
+
+std::string linkJson(int id, int from, int to, int priority, int changeConditionType,
+                     const std::string& linkConditions, const std::string& extra)
+{
+    return "{\"id\": " + std::to_string(id) + ", \"actionIdPair\": [" + std::to_string(from) + ", " +
+           std::to_string(to) + "], \"priority\": " + std::to_string(priority) +
+           ", \"changeConditionType\": " + std::to_string(changeConditionType) +
+           ", \"linkConditionList\": " + linkConditions + (extra.empty() ? "" : ", " + extra) + "}";
+}
+
+std::string placedJson(int id, int objectId, double x, double y, int layerIndex, const std::string& extra)
+{
+    return "{\"id\": " + std::to_string(id) + ", \"name\": \"Part " + std::to_string(id) +
+           "\", \"partType\": 0, \"layerIndex\": " + std::to_string(layerIndex) +
+           ", \"objectId\": " + std::to_string(objectId) + ", \"initialActionId\": 1, \"x\": " + std::to_string(x) +
+           ", \"y\": " + std::to_string(y) + ", \"scalingX\": 100, \"scalingY\": 100" +
+           (extra.empty() ? "" : ", " + extra) + "}";
+}
+
+std::string sceneJson(int id, const std::string& layers, const std::string& parts, const std::string& extra)
+{
+    // The first of two equal members is read: extra members come first and win over the defaults.
+    return "{" + (extra.empty() ? "" : extra + ", ") + "\"id\": " + std::to_string(id) + ", \"name\": \"Scene " +
+           std::to_string(id) +
+           "\", \"folder\": false, \"horzScreenCount\": 1, \"vertScreenCount\": 1, \"tileset\": [1], "
+           "\"layerMoveSpeed\": [], " +
+           layers + ", \"scenePartList\": " + parts + "}";
+}
+
+void SceneTest::loadGame(const GameParts& game)
+{
+    std::string text = PROJECT_TEMPLATE;
+    text = replaceAll(text, "@GAMETYPE@", std::to_string(game.gameType));
+    text = replaceAll(text, "@PLAYERS@", std::to_string(game.playerCount));
+    text = replaceAll(text, "@TW@", std::to_string(game.tileWidth));
+    text = replaceAll(text, "@TH@", std::to_string(game.tileHeight));
+    text = replaceAll(text, "@SW@", std::to_string(game.screenWidth));
+    text = replaceAll(text, "@SH@", std::to_string(game.screenHeight));
+    text = replaceAll(text, "@PC@", game.playerCharacterLine);
+    text = replaceAll(text, "@SCENES@", game.scenes == "[]" ? "" : game.scenes.substr(1, game.scenes.size() - 2) + ",");
+    text = replaceAll(text, "@MENULAYERS@", game.menuLayers);
+    text = replaceAll(text, "@TILESETS@", game.tilesets);
+    text = replaceAll(text, "@OBJECTS@", game.objects);
+    text = replaceAll(text, "@SWITCHES@", game.switches);
+    rapidjson::Document json;
+    json.Parse(text.c_str());
+    ASSERT_FALSE(json.HasParseError()) << "test project JSON does not parse at " << json.GetErrorOffset();
+    auto* project = vexa::data::ProjectData::create(json, "/tmp/");
+    ASSERT_NE(project, nullptr) << "test project does not load";
+    GameManager::getInstance()->setProjectData(project);
+    GameManager::getInstance()->setPlayData(vexa::data::PlayData::create(project));
+    vexa::Random::seed(1);
+}
+
+vexa::Scene* SceneTest::buildScene(int sceneId, int startPointGroupIndex)
+{
+    auto* sceneData = GameManager::getInstance()->getProjectData()->getSceneData(sceneId);
+    if (!sceneData)
+        return nullptr;
+    vexa::Scene* scene = vexa::Scene::create(sceneData, startPointGroupIndex, vexa::Scene::kCreateTypeFirst);
+    if (scene) {
+        scene->retain();
+        if (_scene)
+            _scene->release();
+        _scene = scene;
+    }
+    return scene;
+}
+
+void SceneTest::tick(vexa::Scene* scene, int count, float seconds)
+{
+    for (int i = 0; i < count; ++i) {
+        scene->update(seconds);
+        InputManager::getInstance()->update();
+        cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    }
+}
+
+void SceneTest::TearDown()
+{
+    if (_scene) {
+        _scene->end();
+        _scene->release();
+        _scene = nullptr;
+    }
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    vexa::Object::setCreate(&vexa::Object::_create);
+    InputManager::destroyInstance();
+    GameManager::purge();
+}
+
+} // namespace scenetest

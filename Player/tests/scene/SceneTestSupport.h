@@ -1,0 +1,55 @@
+// A tiny game made in memory for the scene and object tests: a project with the given objects,
+// scenes and tilesets, loaded into the game manager, and scenes built from it.
+#pragma once
+
+#include "scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace scenetest {
+
+struct GameParts {
+    std::string objects = "[]";  // the project's objectList
+    std::string scenes = "[]";   // scenes besides the menu scene
+    std::string tilesets = "[]"; // the project's tilesetList
+    std::string menuLayers;      // members "layer1"... of the menu scene, comma first when set
+    std::string switches = "[]"; // the project's common switches
+    int tileWidth = 32;
+    int tileHeight = 32;
+    int screenWidth = 640;
+    int screenHeight = 360;
+    int gameType = 0;
+    int playerCount = 1;
+    std::string playerCharacterLine = "[]";
+};
+
+// One object definition with its actions and links (JSON arrays) and extra members.
+std::string objectJson(int id, const std::string& actions, const std::string& links = "[]",
+                       const std::string& extra = "");
+// One action with its commands.
+std::string actionJson(int id, const std::string& commands = "[]");
+// A link from one action to another.
+std::string linkJson(int id, int from, int to, int priority, int changeConditionType,
+                     const std::string& linkConditions = "[]", const std::string& extra = "");
+// A placed object on a layer index.
+std::string placedJson(int id, int objectId, double x, double y, int layerIndex = 0, const std::string& extra = "");
+// A scene of one screen with the given layers (members "layer1"...) and placed parts.
+std::string sceneJson(int id, const std::string& layers, const std::string& parts = "[]",
+                      const std::string& extra = "");
+
+class SceneTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+    // Loads the project into the game manager; fails the test when it does not load.
+    void loadGame(const GameParts& game);
+    // Builds the scene (retained by the fixture until the test ends).
+    vexa::Scene* buildScene(int sceneId, int startPointGroupIndex = -1);
+    // Runs ticks of the given seconds on the scene.
+    void tick(vexa::Scene* scene, int count, float seconds = 1.0f / 60.0f);
+
+    vexa::Scene* _scene = nullptr;
+};
+
+} // namespace scenetest
