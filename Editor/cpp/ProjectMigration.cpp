@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 
 #include <functional>
+#include <tuple>
 #include <memory>
 
 namespace {
@@ -248,6 +249,85 @@ void removeUnboundDirectionActions(QJsonObject *document)
     });
 }
 
+// Every link condition of every object: those of its action links and of the first link (or
+// both links) of each common action setting.
+void editLinkConditions(QJsonObject *document, bool bothCommonLinks, const std::function<void(QJsonObject *)> &edit)
+{
+    const auto conditionsOf = [&](QJsonObject *link) { editItems(link, "linkConditionList", edit); };
+    editRecords(document, "objectList", [&](QJsonObject *object) {
+        editItems(object, "actionLinkList", conditionsOf);
+        editItems(object, "commonActionSettingList", [&](QJsonObject *setting) {
+            for (const char *key : { "objActionLink", "objActionLink2" }) {
+                if (!setting->value(key).isObject() || (!bothCommonLinks && QLatin1String(key) == "objActionLink2"))
+                    continue;
+                QJsonObject link = setting->value(key).toObject();
+                conditionsOf(&link);
+                setting->insert(key, link);
+            }
+        });
+    });
+}
+
+// Step 7: the negative condition kinds became their positive kinds with the NOT flag; the
+// settings move to the positive kind's member.
+void turnNegativeConditionsPositive(QJsonObject *document)
+{
+    static const QList<std::tuple<int, int, const char *, const char *>> kinds = {
+        { 1, 0, "noWall", "wallTouched" },
+        { 3, 2, "noWallAhead", "wallAhead" },
+        { 23, 4, "noObjectWallTouched", "objectWallTouched" },
+    };
+    editLinkConditions(document, false, [](QJsonObject *condition) {
+        for (const auto &kind : kinds) {
+            if (condition->value("type").toInt(-1) != std::get<0>(kind))
+                continue;
+            condition->insert("type", std::get<1>(kind));
+            if (condition->contains(std::get<2>(kind)))
+                condition->insert(std::get<3>(kind), condition->take(std::get<2>(kind)));
+            condition->insert("notFlag", true);
+            return;
+        }
+    });
+}
+
+// Step 30: conditions naming another object lost the object type 2 and the type-by-type -1.
+void fixConditionObjectTypes(QJsonObject *document)
+{
+    static const QHash<int, QString> kinds = {
+        { 4, "objectWallTouched" }, { 5, "attackAreaTouched" }, { 6, "attackAreaNear" }, { 7, "objectNear" },
+        { 8, "objectFacingEachOther" }, { 9, "objectFacing" }, { 10, "objectFound" },
+        { 11, "objectFacingDirection" }, { 14, "locked" }, { 25, "objectHit" },
+    };
+    qDebug() << kSource << "Fix linkCondition";
+    editLinkConditions(document, true, [](QJsonObject *condition) {
+        const QString key = kinds.value(condition->value("type").toInt(-1));
+        if (key.isEmpty() || !condition->value(key).isObject())
+            return;
+        QJsonObject payload = condition->value(key).toObject();
+        if (payload.value("objectType").toInt() == 2) {
+            payload.insert("objectType", 0);
+            payload.insert("objectTypeByType", 0);
+        } else if (payload.value("objectTypeByType").toInt() == -1) {
+            payload.insert("objectTypeByType", 0);
+        }
+        condition->insert(key, payload);
+    });
+}
+
+// Step 24: texts are keyed by the canonical code of their language.
+void canonicalTextCodes(QJsonObject *document)
+{
+    editRecords(document, "textList", [](QJsonObject *text) {
+        if (!text->value("text").isObject())
+            return;
+        const QJsonObject texts = text->value("text").toObject();
+        QJsonObject canonical;
+        for (auto it = texts.constBegin(); it != texts.constEnd(); ++it)
+            canonical.insert(ProjectData::getLangCodeByLanguage(ProjectData::getLanguageByLangCode(it.key())), it.value());
+        text->insert("text", canonical);
+    });
+}
+
 // Step 20: a bullet setting fires and shows at least one bullet.
 void fixBulletCounts(QJsonObject *document)
 {
@@ -382,7 +462,7 @@ const QList<ProjectMigration::Step> &ProjectMigration::steps()
         { "4", "20171003", keyIds, nullptr, "operation keys" },
         { "5", "20171005", keyIds, nullptr, "operation keys" },
         { "6", "20171024", nullptr, &setDefaultLanguage, "the game information" },
-        { "7", "20171115", objects, nullptr, "objects" },
+        { "7", "20171115", nullptr, &turnNegativeConditionsPositive, "objects" },
         { "8", "20171115c", nullptr, &keepStartLinkMusic, "the screen transition flow" },
         { "9", "20171117", objects, nullptr, "objects" },
         { "10", "20171222", nullptr, &fixCommonActionLinksAndSceneMusic, "objects and scenes" },
@@ -400,14 +480,14 @@ const QList<ProjectMigration::Step> &ProjectMigration::steps()
         { "21", "20180228", nullptr, &mergeAppearCondition, "objects" },
         { "22", "20180315", lists({ "tilesetList" }), nullptr, "tilesets" },
         { "23", "20180319", nullptr, [](QJsonObject *d) { editLayerMoveSpeeds(d, [](double s) { return s + 100; }); }, "scenes" },
-        { "24", "20180323", lists({ "textList" }), nullptr, "texts" },
+        { "24", "20180323", nullptr, &canonicalTextCodes, "texts" },
         { "25", "20180327", scenes, nullptr, "scenes" },
         { "26", "20180329", nullptr, &setDefaultFonts, "fonts" },
         { "removeCommand6", QString(), nullptr, &removeCommand6, "objects and scenes" },
         { "27", "0.1.1", nullptr, [](QJsonObject *d) { editLayerMoveSpeeds(d, [](double s) { return s >= 200 ? 100 : s; }); }, "scenes" },
         { "28", "0.1.2", nullptr, &clearControllerIds, "objects" },
         { "29", "0.5.1", nullptr, &setPlayerCountVariable, "variables" },
-        { "30", "0.5.2", objects, nullptr, "objects" },
+        { "30", "0.5.2", nullptr, &fixConditionObjectTypes, "objects" },
         { "31", "0.5.3", [](const QJsonObject &document) { return hasNode(document, "variableList", kObsoleteVariableId); },
           nullptr, "references to a removed variable" },
         { "32", "0.5.4", nullptr, &setPlayerCountVariable, "variables" },

@@ -96,7 +96,7 @@ TEST(ProjectMigrationTest, AStepThatCannotRunYetRefusesTheWholeProjectUnchanged)
         { "objects of a date version", "20180207", "objectList", { QJsonObject { { "id", 1 } } }, "objects" },
         { "no version at all", "", "sceneList", {}, "menu scene" },
         { "an obsolete variable", "0.5.2", "variableList", { QJsonObject { { "id", 4 } } }, "removed variable" },
-        { "texts of a date version", "20180320", "textList", { QJsonObject { { "id", 1 } } }, "texts" },
+        { "scenes of a date version", "20180326", "sceneList", { QJsonObject { { "id", 1 } } }, "scenes" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,12 +122,24 @@ TEST(ProjectMigrationTest, StepsWithNothingToChangeLetAnOldProjectLoad)
     EXPECT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
     EXPECT_FALSE(QFileInfo(folder.file("fonts")).isDir()) << "folders come only for versions before 20171101";
 
-    json.insert("version", "0.5.1");
-    json.insert("objectList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Hero" } } });
+    json.insert("version", "0.5.2");
+    json.insert("variableList", QJsonArray { QJsonObject { { "id", 4 }, { "name", "old" } } });
     folder.writeJson(json);
     EXPECT_FALSE(project.loadProject(folder.projectFile()));
     EXPECT_FALSE(project.isProjectLoaded());
-    EXPECT_TRUE(project.getError().contains("0.5.1")) << project.getError().toStdString();
+    EXPECT_TRUE(project.getError().contains("0.5.2")) << project.getError().toStdString();
+}
+
+TEST(ProjectMigrationTest, TextsAreKeyedByTheCanonicalCodeOfTheirLanguage)
+{
+    QJsonObject json = withPlayerCountVariable(0, 1);
+    const auto texts = [](const QJsonObject &table) {
+        return QJsonArray { QJsonObject { { "id", 1 }, { "name", "greeting" }, { "text", table } } };
+    };
+    json.insert("textList", texts({ { "ja", "konnichiwa" }, { "en_US", "hello" }, { "pt", "ola" } }));
+    QString error;
+    ASSERT_TRUE(ProjectMigration("20180322").run(&json, &error)) << error.toStdString();
+    EXPECT_EQ(json.value("textList").toArray(), texts({ { "ja_JP", "konnichiwa" }, { "en_US", "hello" }, { "pt_BR", "ola" } }));
 }
 
 // One small project per band of format versions, with what it migrates to or why it is refused.
