@@ -895,6 +895,20 @@ QString ProjectData::getVariableName(int, int variableObjectId, int variableQual
     return switchVariables(this).referenceName<VariableData>(variableObjectId, variableQualifierId, variableId);
 }
 
+QString ProjectData::getActionName(int objectId, int qualifierId, int actionId) const
+{
+    ObjectData *object = collection<ObjectData>().getData(objectId);
+    if (!object)
+        return QString();
+    const QString qualifier = qualifierId == -1 ? tr("Single") : qualifierId == -2 ? tr("Whole") : QString();
+    QString text = QString("%1(%2)").arg(object->getName(), qualifier);
+    const ObjAction *action = object->getAction(actionId);
+    const QString actionName = action ? action->textField("name") : QString();
+    if (!actionName.isEmpty())
+        text += "/" + actionName;
+    return text;
+}
+
 QVariantList ProjectData::getSwitchObjectList() const
 {
     return switchVariables(this).ownerObjectList();

@@ -539,6 +539,8 @@ public:
     Q_INVOKABLE QVariant getVariableDataValue(int objectId, int id, const QString &propertyName) const;
     Q_INVOKABLE QString getSwitchName(int sceneId, int switchObjectId, int switchQualifierId, int switchId) const;
     Q_INVOKABLE QString getVariableName(int sceneId, int variableObjectId, int variableQualifierId, int variableId) const;
+    // "object(qualifier)/action"; empty when the object does not exist.
+    Q_INVOKABLE QString getActionName(int objectId, int qualifierId, int actionId) const;
     Q_INVOKABLE QVariantList getSwitchObjectList() const;
     Q_INVOKABLE QVariantList getVariableObjectList() const;
     Q_INVOKABLE QVariantList getSwitchListByObjectId(int id) const;

@@ -2,6 +2,8 @@
 #include "ProjectData.h"
 #include "ProjectData/TransitionPortalData.h"
 #include "UndoRedo.h"
+#include "quick/Gui.h"
+#include "tool/PropertyHash.h"
 #include "tool/JsonWrapper.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +161,34 @@ TEST_F(TransitionPortalTest, ListItemsAreInsertedDeletedAndChangedTheSameInsideA
     EXPECT_EQ(portal->toJson(QString(), QString(), false), direct);
     undoRedo.undo();
     EXPECT_EQ(portal->toJson(QString(), QString(), false), before);
+}
+
+} // namespace
+
+namespace {
+
+// The reference clean-up reaches a portal's move setting through the undo service's router.
+TEST_F(TransitionPortalTest, ReferenceCleanUpEditsReachThePortalNamedByTheRouter)
+{
+    TransitionPortalData *portal = addPortal(3);
+    const auto target = [](int portalId) {
+        PropertyHash hash("target", "bgmId");
+        hash.insert("region", Gui::RegionTransition);
+        hash.insert("subRegion", Gui::SubRegionPortal);
+        if (portalId >= 0)
+            hash.insert("portalId", portalId);
+        hash.insert("moveSettingList", true);
+        hash.insert("index", 1);
+        hash.insert("postMoveBgmId", true);
+        return hash;
+    };
+    undoRedo.registerModifyCommand(target(-1), 7, QString());
+    EXPECT_EQ(portal->moveSettingList[1].intField("postMoveBgmId"), -1) << "no portal named: nothing changes";
+    undoRedo.registerModifyCommand(target(3), 7, QString());
+    EXPECT_EQ(portal->moveSettingList[1].intField("postMoveBgmId"), 7);
+    EXPECT_EQ(portal->moveSettingList[0].intField("postMoveBgmId"), -1);
+    undoRedo.undo();
+    EXPECT_EQ(portal->moveSettingList[1].intField("postMoveBgmId"), -1);
 }
 
 } // namespace

@@ -245,6 +245,25 @@ int TransitionFlowData::getGroupIdByScreenId(int screenId) const
     return -1;
 }
 
+QString TransitionFlowData::getEndName(int type, int id) const
+{
+    if (type == kScreen) {
+        const TransitionFlowScreen *screen = findScreenById(id);
+        return screen ? screen->getName() : QString();
+    }
+    if (type == kGroup) {
+        const TransitionFlowGroup *group = findGroupById(id);
+        return group ? group->textField("name") : QString();
+    }
+    return QString();
+}
+
+int TransitionFlowData::getEndSceneId(int type, int id) const
+{
+    const TransitionFlowScreen *screen = type == kScreen ? findScreenById(id) : nullptr;
+    return screen && screen->isScene() ? screen->sceneMenuId() : -1;
+}
+
 const TransitionFlowScreen *TransitionFlowData::findStartScreen() const
 {
     for (const TransitionFlowScreen &screen : flowScreenList) {
@@ -292,9 +311,7 @@ int TransitionFlowData::getStartSceneId() const
     for (const TransitionFlowLink &link : flowLinkList) {
         if (!isStartLink(link))
             continue;
-        const TransitionFlowScreen *screen = findScreenById(link.endId[1]);
-        if (screen && screen->isScene())
-            return screen->sceneMenuId();
+        return getEndSceneId(link.endType[1], link.endId[1]);
     }
     return -1;
 }

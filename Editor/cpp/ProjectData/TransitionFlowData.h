@@ -45,6 +45,10 @@ public:
     TransitionFlowGroup *findGroupById(int id);
     const TransitionFlowGroup *findGroupById(int id) const;
     int getGroupIdByScreenId(int screenId) const;
+    // An end's name by its type: a screen's or a group's; empty for an end that names neither.
+    QString getEndName(int type, int id) const;
+    // The scene of a screen end; -1 for a group end, a menu screen or the start node.
+    int getEndSceneId(int type, int id) const;
     const TransitionFlowScreen *findStartScreen() const;
     int getScreenIdBySceneMenuId(bool scene, int sceneMenuId) const;
     bool isPlaced(bool scene, int sceneMenuId) const { return getScreenIdBySceneMenuId(scene, sceneMenuId) >= 0; }
