@@ -459,11 +459,151 @@ QVariant ProjectData::getTextDataValue2(int id, const QString &propertyName, con
     return TextData().getValue2(propertyName, subName);
 }
 
+void ProjectData::setTransitionFlowScreenValue(int screenId, const QString &name, const QVariant &value)
+{
+    RecordEdit edit("setTransitionFlowScreenValue");
+    mTransitionFlowData.setScreenValue(screenId, name, value);
+}
+
+void ProjectData::setTransitionFlowLinkValue(int linkId, const QString &name, const QVariant &value)
+{
+    RecordEdit edit("setTransitionFlowLinkValue");
+    mTransitionFlowData.setLinkValue(linkId, name, value);
+}
+
+void ProjectData::setTransitionFlowGroupValue(int groupId, const QString &name, const QVariant &value)
+{
+    RecordEdit edit("setTransitionFlowGroupValue");
+    mTransitionFlowData.setGroupValue(groupId, name, value);
+}
+
+int ProjectData::appendNewTransitionFlowScreen(bool scene, int sceneMenuId, int x, int y)
+{
+    RecordEdit edit("appendNewTransitionFlowScreen");
+    return mTransitionFlowData.appendNewScreen(x, y, scene, sceneMenuId);
+}
+
+int ProjectData::appendNewTransitionFlowGroup(int x, int y)
+{
+    RecordEdit edit("appendNewTransitionFlowGroup");
+    return mTransitionFlowData.appendNewGroup(x, y);
+}
+
+void ProjectData::removeTransitionFlowScreen(int screenId)
+{
+    RecordEdit edit("removeTransitionFlowScreen");
+    mTransitionFlowData.removeScreen(screenId);
+}
+
+void ProjectData::removeTransitionFlowLink(int linkId)
+{
+    RecordEdit edit("removeTransitionFlowLink");
+    mTransitionFlowData.removeLink(linkId);
+}
+
+void ProjectData::removeTransitionFlowGroup(int groupId)
+{
+    RecordEdit edit("removeTransitionFlowGroup");
+    mTransitionFlowData.removeGroup(groupId);
+}
+
+void ProjectData::setTransitionFlowGroupCollapsed(int groupId, bool collapsed)
+{
+    RecordEdit edit("setTransitionFlowGroupCollapsed");
+    mTransitionFlowData.setGroupCollapsed(groupId, collapsed);
+}
+
+void ProjectData::setTransitionFlowGroupScreenIdList(int groupId, const QVariantList &screenIds)
+{
+    QList<int> ids;
+    for (const QVariant &id : screenIds)
+        ids.append(id.toInt());
+    RecordEdit edit("setTransitionFlowGroupScreenIdList");
+    mTransitionFlowData.setGroupScreenIdList(groupId, ids);
+}
+
+int ProjectData::makeAndGetTransitionFlowScreenIdBySceneId(int sceneId)
+{
+    RecordEdit edit("makeAndGetTransitionFlowScreenIdBySceneId");
+    return mTransitionFlowData.makeAndGetScreenIdBySceneId(sceneId);
+}
+
+void ProjectData::copyTransitionFlowLink(int linkId)
+{
+    const TransitionFlowLink *link = mTransitionFlowData.findLinkById(linkId);
+    if (!link) {
+        qWarning() << kSource << "ProjectData::copyTransitionFlowLink" << "linkData not found" << linkId;
+        return;
+    }
+    setMimeData("TransitionFlowLink/Item", link->toJson().toUtf8());
+}
+
+int ProjectData::pasteTransitionFlowLink(int screenId1, int screenId2)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(getMimeData("TransitionFlowLink/Item"));
+    if (!document.isObject())
+        return -1;
+    std::unique_ptr<TransitionFlowLink> link(TransitionFlowLink::fromJson(JsonWrapper(document.object())));
+    if (!link)
+        return -1;
+    RecordEdit edit("pasteTransitionFlowLink");
+    return mTransitionFlowData.pasteLink(*link, screenId1, screenId2);
+}
+
 QVariant ProjectData::getTransitionPortalValue(int portalId, const QString &propertyName) const
 {
     if (propertyName != QLatin1String("folder") && !mTransitionPortalList.getData(portalId))
         qWarning() << kSource << "ProjectData::getTransitionPortalValue" << "portalData not found" << portalId;
     return mTransitionPortalList.getFolderOrDataValue(portalId, propertyName);
+}
+
+namespace {
+
+// The portal of the id, or none after a warning naming the caller.
+template<class P>
+P *portalOrWarn(P *portal, const char *caller, int portalId)
+{
+    if (!portal)
+        qWarning() << "cpp/ProjectData" << caller << "portalData not found" << portalId;
+    return portal;
+}
+
+} // namespace
+
+void ProjectData::setTransitionPortalValue(int portalId, const QString &name, const QVariant &value)
+{
+    if (TransitionPortalData *portal = portalOrWarn(mTransitionPortalList.getData(portalId), "ProjectData::setTransitionPortalValue", portalId)) {
+        RecordEdit edit("setTransitionPortalValue");
+        portal->setValue(name, value);
+    }
+}
+
+QVariant ProjectData::getTransitionPortalAreaValue(int portalId, int index, const QString &name) const
+{
+    const TransitionPortalData *portal = portalOrWarn(mTransitionPortalList.getData(portalId), "ProjectData::getTransitionPortalAreaValue", portalId);
+    return portal ? portal->getAreaSettingValue(index, name) : TransitionPortalAreaSetting().getValue(name);
+}
+
+void ProjectData::setTransitionPortalAreaValue(int portalId, int index, const QString &name, const QVariant &value)
+{
+    if (TransitionPortalData *portal = portalOrWarn(mTransitionPortalList.getData(portalId), "ProjectData::setTransitionPortalAreaValue", portalId)) {
+        RecordEdit edit("setTransitionPortalAreaValue");
+        portal->setAreaSettingValue(index, name, value);
+    }
+}
+
+QVariant ProjectData::getTransitionPortalMoveValue(int portalId, int index, const QString &name) const
+{
+    const TransitionPortalData *portal = portalOrWarn(mTransitionPortalList.getData(portalId), "ProjectData::getTransitionPortalMoveValue", portalId);
+    return portal ? portal->getMoveSettingValue(index, name) : TransitionPortalMoveSetting().getValue(name);
+}
+
+void ProjectData::setTransitionPortalMoveValue(int portalId, int index, const QString &name, const QVariant &value)
+{
+    if (TransitionPortalData *portal = portalOrWarn(mTransitionPortalList.getData(portalId), "ProjectData::setTransitionPortalMoveValue", portalId)) {
+        RecordEdit edit("setTransitionPortalMoveValue");
+        portal->setMoveSettingValue(index, name, value);
+    }
 }
 
 QVariant ProjectData::getObjectDataValue(int id, const QString &propertyName) const
@@ -753,6 +893,20 @@ QString ProjectData::getSwitchName(int, int switchObjectId, int switchQualifierI
 QString ProjectData::getVariableName(int, int variableObjectId, int variableQualifierId, int variableId) const
 {
     return switchVariables(this).referenceName<VariableData>(variableObjectId, variableQualifierId, variableId);
+}
+
+QString ProjectData::getActionName(int objectId, int qualifierId, int actionId) const
+{
+    ObjectData *object = collection<ObjectData>().getData(objectId);
+    if (!object)
+        return QString();
+    const QString qualifier = qualifierId == -1 ? tr("Single") : qualifierId == -2 ? tr("Whole") : QString();
+    QString text = QString("%1(%2)").arg(object->getName(), qualifier);
+    const ObjAction *action = object->getAction(actionId);
+    const QString actionName = action ? action->textField("name") : QString();
+    if (!actionName.isEmpty())
+        text += "/" + actionName;
+    return text;
 }
 
 QVariantList ProjectData::getSwitchObjectList() const

@@ -448,6 +448,34 @@ public:
     Q_INVOKABLE bool isTileSizeRefer() const;
     Q_INVOKABLE QVariant getPluginDataValue(int pluginId, const QString &propertyName) const { return mPluginList.getFolderOrDataValue(pluginId, propertyName); }
     Q_INVOKABLE QVariant getTransitionPortalValue(int portalId, const QString &propertyName) const;
+    Q_INVOKABLE void setTransitionPortalValue(int portalId, const QString &name, const QVariant &value);
+    Q_INVOKABLE QVariant getTransitionPortalAreaValue(int portalId, int index, const QString &name) const;
+    Q_INVOKABLE void setTransitionPortalAreaValue(int portalId, int index, const QString &name, const QVariant &value);
+    Q_INVOKABLE QVariant getTransitionPortalMoveValue(int portalId, int index, const QString &name) const;
+    Q_INVOKABLE void setTransitionPortalMoveValue(int portalId, int index, const QString &name, const QVariant &value);
+
+    // The screen flow. Edits outside the page's transaction are one undo step each.
+    Q_INVOKABLE QVariant getTransitionFlowScreenValue(int screenId, const QString &name) const { return mTransitionFlowData.getScreenValue(screenId, name); }
+    Q_INVOKABLE void setTransitionFlowScreenValue(int screenId, const QString &name, const QVariant &value);
+    Q_INVOKABLE QVariant getTransitionFlowLinkValue(int linkId, const QString &name) const { return mTransitionFlowData.getLinkValue(linkId, name); }
+    Q_INVOKABLE void setTransitionFlowLinkValue(int linkId, const QString &name, const QVariant &value);
+    Q_INVOKABLE QVariant getTransitionFlowGroupValue(int groupId, const QString &name) const { return mTransitionFlowData.getGroupValue(groupId, name); }
+    Q_INVOKABLE void setTransitionFlowGroupValue(int groupId, const QString &name, const QVariant &value);
+    Q_INVOKABLE QStringList getTransitionMoveEffectNameList(bool withConnect) const { return TransitionFlowData::getMoveEffectNameList(withConnect); }
+    Q_INVOKABLE int appendNewTransitionFlowScreen(bool scene, int sceneMenuId, int x, int y);
+    Q_INVOKABLE int appendNewTransitionFlowGroup(int x, int y);
+    Q_INVOKABLE void removeTransitionFlowScreen(int screenId);
+    Q_INVOKABLE void removeTransitionFlowLink(int linkId);
+    Q_INVOKABLE void removeTransitionFlowGroup(int groupId);
+    Q_INVOKABLE void setTransitionFlowGroupCollapsed(int groupId, bool collapsed);
+    Q_INVOKABLE void setTransitionFlowGroupScreenIdList(int groupId, const QVariantList &screenIds);
+    Q_INVOKABLE int makeAndGetTransitionFlowScreenIdBySceneId(int sceneId);
+    Q_INVOKABLE bool isPlacedOnTransitionFlow(bool scene, int sceneMenuId) const { return mTransitionFlowData.isPlaced(scene, sceneMenuId); }
+    Q_INVOKABLE int getTransitionScreenIdByScreenMenuId(bool scene, int sceneMenuId) const { return mTransitionFlowData.getScreenIdBySceneMenuId(scene, sceneMenuId); }
+    Q_INVOKABLE QList<int> getTransitionScreenIdList() const { return mTransitionFlowData.getScreenIdList(); }
+    Q_INVOKABLE void copyTransitionFlowLink(int linkId);
+    // The copied link between the two screens: the new link id, or -1.
+    Q_INVOKABLE int pasteTransitionFlowLink(int screenId1, int screenId2);
     // Names of the pseudo objects (0 the project, -2 to -6) besides the objects' own values.
     Q_INVOKABLE QVariant getObjectDataValue(int id, const QString &propertyName) const;
     Q_INVOKABLE QString getImageFilename(int id) const;
@@ -511,6 +539,8 @@ public:
     Q_INVOKABLE QVariant getVariableDataValue(int objectId, int id, const QString &propertyName) const;
     Q_INVOKABLE QString getSwitchName(int sceneId, int switchObjectId, int switchQualifierId, int switchId) const;
     Q_INVOKABLE QString getVariableName(int sceneId, int variableObjectId, int variableQualifierId, int variableId) const;
+    // "object(qualifier)/action"; empty when the object does not exist.
+    Q_INVOKABLE QString getActionName(int objectId, int qualifierId, int actionId) const;
     Q_INVOKABLE QVariantList getSwitchObjectList() const;
     Q_INVOKABLE QVariantList getVariableObjectList() const;
     Q_INVOKABLE QVariantList getSwitchListByObjectId(int id) const;

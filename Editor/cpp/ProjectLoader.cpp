@@ -493,7 +493,9 @@ void ProjectLoader::readSettings(const QJsonObject &document)
         p->inputMappingData() = defaults;
     }
     const QJsonValue flow = document.value("transitionFlow");
-    p->transitionFlowData().fromJson(flow.isObject() ? flow : defaultTransitionFlow());
+    const std::unique_ptr<TransitionFlowData> loadedFlow(
+            TransitionFlowData::fromProjectValue(flow.isUndefined() ? QJsonValue(defaultTransitionFlow()) : flow));
+    p->transitionFlowData().assign(*loadedFlow);
 }
 
 void ProjectLoader::keepUnknownMembers(const QJsonObject &document)

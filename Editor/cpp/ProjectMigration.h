@@ -7,8 +7,8 @@
 
 // Brings project data of an older format version up to the current one, on the document
 // before any record is read. Every step newer than the version applies, in a fixed order.
-// A step that changes records the editor does not model yet cannot run; a project that needs
-// one is refused whole, so that nothing is ever half converted.
+// A step runs where it changes something. A step not built yet cannot run; a project that
+// needs one is refused whole, so that nothing is ever half converted.
 class ProjectMigration
 {
 public:

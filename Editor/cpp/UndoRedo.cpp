@@ -9,6 +9,8 @@
 #include "ProjectData/ModifyMovieDataCommand.h"
 #include "ProjectData/ModifySoundDataCommand.h"
 #include "ProjectData/ModifyTextDataCommand.h"
+#include "ProjectData/ModifyTransitionFlowDataCommand.h"
+#include "ProjectData/ModifyTransitionPortalDataCommand.h"
 #include "ProjectData/ModifyObjectDataCommand.h"
 #include "ProjectData/ModifySceneDataCommand.h"
 #include "ProjectData/ModifyTilesetDataCommand.h"
@@ -438,6 +440,14 @@ void UndoRedo::registerModifyCommand(const PropertyHash &target, const QVariant 
     if (target.getInt("region", -1) == Gui::RegionTileset) {
         if (id("tilesetId") >= 0)
             ModifyTilesetDataCommand::Register(id("tilesetId"), target, value, jumpLink);
+        return;
+    }
+    if (target.getInt("region", -1) == Gui::RegionTransition) {
+        const int subRegion = target.getInt("subRegion", -1);
+        if (subRegion == Gui::SubRegionFlow)
+            ModifyTransitionFlowDataCommand::Register(target, value, jumpLink);
+        else if (subRegion == Gui::SubRegionPortal && id("portalId") >= 0)
+            ModifyTransitionPortalDataCommand::Register(id("portalId"), target, value, jumpLink);
         return;
     }
     if (target.getInt("region", -1) != Gui::RegionMaterial)

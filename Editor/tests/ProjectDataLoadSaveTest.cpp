@@ -64,7 +64,10 @@ QJsonObject keptKindsJson()
     json.insert("soundSetting", QJsonObject { { "bgmVolume", 80 }, { "seVolume", 70 }, { "voiceVolume", 60 } });
     json.insert("playerCharacter", QJsonArray { QJsonArray { 5 }, QJsonArray(), QJsonArray(), QJsonArray() });
     json.insert("actionProgramSetting", QJsonObject { { "gridSize", 8 } });
-    json.insert("transitionFlow", QJsonObject { { "screenList", QJsonArray { QJsonObject { { "id", 1 } } } } });
+    json.insert("transitionFlow", QJsonObject {
+            { "flowScreenList", QJsonArray { QJsonObject { { "id", 1 }, { "scene", true }, { "sceneMenuId", -1 },
+                                                           { "x", 24 }, { "y", 24 }, { "width", 144 }, { "height", 48 } } } },
+            { "flowLinkList", QJsonArray() }, { "flowGroupList", QJsonArray() } });
     json.insert("animParticleImageList", QJsonArray { QJsonObject { { "id", 1 }, { "filename", "x.png" } } });
     json.insert("futureMember", QJsonObject { { "kept", true } });
     return json;
@@ -111,7 +114,7 @@ TEST_F(ProjectDataLoadSaveTest, RecordsOfUnmodelledKindsAndSettingsAreWrittenBac
     ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
     const QJsonObject saved = saveAndRead(folder);
 
-    for (const char *list : { "transitionPortalList", "animationOnlyList", "pluginList" })
+    for (const char *list : { "animationOnlyList", "pluginList" })
         EXPECT_EQ(firstEntry(saved, list), firstEntry(original, list)) << list;
     for (const char *member : { "inputMapping", "gameInformation", "soundSetting", "playerCharacter",
                                 "actionProgramSetting", "transitionFlow", "animParticleImageList", "futureMember" })

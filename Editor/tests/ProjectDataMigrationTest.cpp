@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+
 namespace {
 
 QStringList numbered(int first, int last)
@@ -89,10 +93,10 @@ TEST(ProjectMigrationTest, AStepThatCannotRunYetRefusesTheWholeProjectUnchanged)
         QJsonArray records;
         const char *what;
     } cases[] = {
-        { "objects of a date version", "20180329", "objectList", { QJsonObject { { "id", 1 } } }, "objects" },
+        { "objects of a date version", "20180207", "objectList", { QJsonObject { { "id", 1 } } }, "objects" },
         { "no version at all", "", "sceneList", {}, "menu scene" },
         { "an obsolete variable", "0.5.2", "variableList", { QJsonObject { { "id", 4 } } }, "removed variable" },
-        { "texts of a date version", "20180320", "textList", { QJsonObject { { "id", 1 } } }, "texts" },
+        { "scenes of a date version", "20180326", "sceneList", { QJsonObject { { "id", 1 } } }, "scenes" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,9 +122,47 @@ TEST(ProjectMigrationTest, StepsWithNothingToChangeLetAnOldProjectLoad)
     EXPECT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
     EXPECT_FALSE(QFileInfo(folder.file("fonts")).isDir()) << "folders come only for versions before 20171101";
 
-    json.insert("objectList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Hero" } } });
+    json.insert("version", "0.5.2");
+    json.insert("variableList", QJsonArray { QJsonObject { { "id", 4 }, { "name", "old" } } });
     folder.writeJson(json);
     EXPECT_FALSE(project.loadProject(folder.projectFile()));
     EXPECT_FALSE(project.isProjectLoaded());
-    EXPECT_TRUE(project.getError().contains("20180329")) << project.getError().toStdString();
+    EXPECT_TRUE(project.getError().contains("0.5.2")) << project.getError().toStdString();
+}
+
+TEST(ProjectMigrationTest, TextsAreKeyedByTheCanonicalCodeOfTheirLanguage)
+{
+    QJsonObject json = withPlayerCountVariable(0, 1);
+    const auto texts = [](const QJsonObject &table) {
+        return QJsonArray { QJsonObject { { "id", 1 }, { "name", "greeting" }, { "text", table } } };
+    };
+    json.insert("textList", texts({ { "ja", "konnichiwa" }, { "en_US", "hello" }, { "pt", "ola" } }));
+    QString error;
+    ASSERT_TRUE(ProjectMigration("20180322").run(&json, &error)) << error.toStdString();
+    EXPECT_EQ(json.value("textList").toArray(), texts({ { "ja_JP", "konnichiwa" }, { "en_US", "hello" }, { "pt_BR", "ola" } }));
+}
+
+// One small project per band of format versions, with what it migrates to or why it is refused.
+TEST(ProjectMigrationTest, EachVersionBandMigratesToItsExpectedDocument)
+{
+    const QDir fixtures(QString(EDITOR_SOURCE_DIR) + "/tests/migration");
+    const QStringList files = fixtures.entryList({ "*.json" }, QDir::Files);
+    ASSERT_EQ(files.size(), 7);
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        QFile input(fixtures.filePath(file));
+        ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+        const QJsonObject fixture = QJsonDocument::fromJson(input.readAll()).object();
+        QJsonObject document = fixture.value("input").toObject();
+        QString error;
+        const bool migrated = ProjectMigration(fixture.value("version").toString()).run(&document, &error);
+        if (fixture.contains("refused")) {
+            EXPECT_FALSE(migrated);
+            EXPECT_TRUE(error.contains(fixture.value("refused").toString())) << error.toStdString();
+            EXPECT_EQ(document, fixture.value("input").toObject());
+        } else {
+            EXPECT_TRUE(migrated) << error.toStdString();
+            EXPECT_EQ(document, fixture.value("expected").toObject());
+        }
+    }
 }

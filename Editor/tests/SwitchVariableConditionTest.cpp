@@ -55,18 +55,18 @@ TEST(SwitchVariableConditionTest, MissingMembersReadAsZeroExceptTheOptionalOnes)
     const QJsonDocument document(QJsonObject { { "switchId", 4 } });
     std::unique_ptr<SwitchVariableCondition> condition(SwitchVariableCondition::fromJson(JsonWrapper(document)));
     ASSERT_TRUE(condition);
-    EXPECT_FALSE(condition->swtch);
-    EXPECT_EQ(condition->compareOperator, 0);
-    EXPECT_EQ(condition->switchObjectId, 0);
-    EXPECT_EQ(condition->switchQualifierId, -1);
-    EXPECT_EQ(condition->variableQualifierId, -1);
-    EXPECT_EQ(condition->comparedVariableQualifierId, -1);
+    EXPECT_FALSE(condition->boolField("swtch"));
+    EXPECT_EQ(condition->intField("compareOperator"), 0);
+    EXPECT_EQ(condition->intField("switchObjectId"), 0);
+    EXPECT_EQ(condition->intField("switchQualifierId"), -1);
+    EXPECT_EQ(condition->intField("variableQualifierId"), -1);
+    EXPECT_EQ(condition->intField("comparedVariableQualifierId"), -1);
 
     std::unique_ptr<SwitchVariableAssign> assign(SwitchVariableAssign::fromJson(QString("{\"assignScript\": \"x\"}")));
     ASSERT_TRUE(assign);
-    EXPECT_FALSE(assign->useCoffeeScript);
-    EXPECT_EQ(assign->javaScript, QString());
-    EXPECT_EQ(assign->assignScript, "x");
+    EXPECT_FALSE(assign->boolField("useCoffeeScript"));
+    EXPECT_EQ(assign->textField("javaScript"), QString());
+    EXPECT_EQ(assign->textField("assignScript"), "x");
 
     for (const QString &bad : { QString("3"), QString("[1, 2]"), QString("{not json"), QString() }) {
         EXPECT_EQ(SwitchVariableCondition::fromJson(bad), nullptr) << qPrintable(bad);
@@ -78,28 +78,28 @@ TEST(SwitchVariableConditionTest, MissingMembersReadAsZeroExceptTheOptionalOnes)
 TEST(SwitchVariableConditionTest, UnusedReferencesAreWrittenAsNoneOnRequest)
 {
     SwitchVariableCondition condition;
-    condition.variableObjectId = 0;
-    condition.variableId = 3;
-    condition.compareValueType = 1;
-    condition.comparedVariableObjectId = 0;
-    condition.comparedVariableId = 4;
-    condition.comparedValue = 1.5;
+    condition.setField("variableObjectId", 0);
+    condition.setField("variableId", 3);
+    condition.setField("compareValueType", 1);
+    condition.setField("comparedVariableObjectId", 0);
+    condition.setField("comparedVariableId", 4);
+    condition.setField("comparedValue", 1.5);
     QJsonObject written = parsed(condition.toJson(QString(), true));
     EXPECT_EQ(written.value("variableId").toInt(), -1);
     EXPECT_EQ(written.value("comparedVariableId").toInt(), -1) << "a switch uses no compared variable";
     EXPECT_EQ(written.value("compareValueType").toInt(), 1);
     EXPECT_TRUE(condition.toJson(QString(), false).contains("\"comparedValue\": 1.500000"));
 
-    condition.swtch = false;
+    condition.setField("swtch", false);
     written = parsed(condition.toJson(QString(), true));
     EXPECT_EQ(written.value("switchId").toInt(), -1);
     EXPECT_EQ(written.value("comparedVariableId").toInt(), 4);
 
     SwitchVariableAssign assign;
-    assign.swtch = false;
-    assign.variableAssignValueType = 1;
-    assign.assignVariableId = 7;
-    assign.switchId = 2;
+    assign.setField("swtch", false);
+    assign.setField("variableAssignValueType", 1);
+    assign.setField("assignVariableId", 7);
+    assign.setField("switchId", 2);
     written = parsed(assign.toJson(QString(), true));
     EXPECT_EQ(written.value("assignVariableId").toInt(), 7);
     EXPECT_EQ(written.value("switchId").toInt(), -1);
@@ -108,40 +108,41 @@ TEST(SwitchVariableConditionTest, UnusedReferencesAreWrittenAsNoneOnRequest)
 TEST(SwitchVariableConditionTest, ScriptsAreEscapedAndReadBackUnchanged)
 {
     SwitchVariableAssign assign;
-    assign.swtch = false;
-    assign.variableAssignValueType = 3;
-    assign.assignScript = "say \"hi\" \\ \nnext";
-    assign.useCoffeeScript = true;
-    assign.javaScript = "a = \"b\";";
+    assign.setField("swtch", false);
+    assign.setField("variableAssignValueType", 3);
+    assign.setField("assignScript", "say \"hi\" \\ \nnext");
+    assign.setField("useCoffeeScript", true);
+    assign.setField("javaScript", "a = \"b\";");
     const QString text = assign.toJson(QString(), false);
     EXPECT_TRUE(text.contains("\"javaScript\": \"a = \\\"b\\\";\"")) << qPrintable(text);
     auto back = roundTrip(assign);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->assignScript, assign.assignScript);
+    EXPECT_EQ(back->textField("assignScript"), assign.textField("assignScript"));
     EXPECT_TRUE(*back == assign);
 }
 
 TEST(SwitchVariableConditionTest, EquivalenceComparesOnlyWhatTheKindUses)
 {
     SwitchVariableCondition a;
-    a.swtch = false;
-    a.compareValueType = 1;
+    a.setField("swtch", false);
+    a.setField("compareValueType", 1);
     SwitchVariableCondition b = a;
-    b.comparedValue = 9.0;
+    b.setField("comparedValue", 9.0);
     EXPECT_TRUE(a.isEquivalent(b));
     EXPECT_FALSE(a == b);
-    a.compareValueType = b.compareValueType = 0;
+    a.setField("compareValueType", 0);
+    b.setField("compareValueType", 0);
     EXPECT_FALSE(a.isEquivalent(b));
-    a.comparedValue = b.comparedValue = std::nan("");
-    EXPECT_FALSE(a.isEquivalent(b)) << "not a number never matches";
+    EXPECT_FALSE(a.setField("comparedValue", std::nan(""))) << "no record holds a value JSON cannot write";
+    EXPECT_EQ(a.doubleField("comparedValue"), 0.0);
 
     SwitchVariableAssign x;
-    x.swtch = false;
-    x.variableAssignValueType = 2;
+    x.setField("swtch", false);
+    x.setField("variableAssignValueType", 2);
     SwitchVariableAssign y = x;
-    y.assignScript = "other";
+    y.setField("assignScript", "other");
     EXPECT_TRUE(x.isEquivalent(y));
-    y.randomMax = 3;
+    y.setField("randomMax", 3);
     EXPECT_FALSE(x.isEquivalent(y));
 }
 
@@ -171,23 +172,23 @@ TEST(SwitchVariableConditionTest, LabelsNameTheSwitchOrVariableAndTheValue)
     ProjectData project;
     SwitchVariableCondition condition;
     EXPECT_EQ(SwitchVariableCondition::getLabel(-1, condition), "Switch (None) is ON");
-    condition.swtch = false;
-    condition.comparedValue = 1.5;
+    condition.setField("swtch", false);
+    condition.setField("comparedValue", 1.5);
     EXPECT_EQ(SwitchVariableCondition::getLabel(-1, condition), "Variable (None) = 1.50");
-    condition.compareValueType = 2;
+    condition.setField("compareValueType", 2);
     EXPECT_EQ(SwitchVariableCondition::getLabel(-1, condition), "Variable (None) = NaN");
 
     SwitchVariableAssign assign;
-    assign.switchValue = 2;
+    assign.setField("switchValue", 2);
     EXPECT_EQ(SwitchVariableAssign::getLabel(-1, assign), "Switch (None) = !Switch (None)");
-    assign.switchValue = 0;
+    assign.setField("switchValue", 0);
     EXPECT_EQ(SwitchVariableAssign::getLabel(-1, assign), "Switch (None) = Switch ON");
-    assign.switchValue = 7;
+    assign.setField("switchValue", 7);
     EXPECT_EQ(SwitchVariableAssign::getLabel(-1, assign), "Switch (None) = Switch ") << "no word outside the table";
-    assign.swtch = false;
-    assign.variableAssignOperator = 1;
-    assign.variableAssignValueType = 2;
-    assign.randomMin = 1;
-    assign.randomMax = 6;
+    assign.setField("swtch", false);
+    assign.setField("variableAssignOperator", 1);
+    assign.setField("variableAssignValueType", 2);
+    assign.setField("randomMin", 1);
+    assign.setField("randomMax", 6);
     EXPECT_EQ(SwitchVariableAssign::getLabel(-1, assign), "Variable (None) += Random 1 .. 6");
 }

@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,38 +40,38 @@ protected:
     // A flow link holding one switch condition and one variable assignment per reference pair.
     TransitionFlowLink *addReferences(const QList<QPair<int, int>> &pairs)
     {
-        auto *link = new TransitionFlowLink();
+        TransitionFlowLink link;
         for (const auto &pair : pairs) {
-            auto *condition = new SwitchVariableCondition();
-            condition->switchObjectId = pair.first;
-            condition->switchId = pair.second;
-            condition->variableObjectId = pair.first;
-            condition->variableId = pair.second;
-            link->switchVariableConditionList.append(condition);
-            auto *assign = new SwitchVariableAssign();
-            assign->variableObjectId = pair.first;
-            assign->variableId = pair.second;
-            assign->assignVariableObjectId = pair.first;
-            assign->assignVariableId = pair.second;
-            link->postMoveSwitchVariableAssignList.append(assign);
+            SwitchVariableCondition condition;
+            condition.setField("switchObjectId", pair.first);
+            condition.setField("switchId", pair.second);
+            condition.setField("variableObjectId", pair.first);
+            condition.setField("variableId", pair.second);
+            link.switchVariableConditionList.append(condition);
+            SwitchVariableAssign assign;
+            assign.setField("variableObjectId", pair.first);
+            assign.setField("variableId", pair.second);
+            assign.setField("assignVariableObjectId", pair.first);
+            assign.setField("assignVariableId", pair.second);
+            link.postMoveSwitchVariableAssignList.append(assign);
         }
         project.transitionFlowData().flowLinkList.append(link);
-        return link;
+        return &project.transitionFlowData().flowLinkList.last();
     }
 
     static QList<QPair<int, int>> switchReferences(const TransitionFlowLink *link)
     {
         QList<QPair<int, int>> pairs;
-        for (const auto *condition : link->switchVariableConditionList)
-            pairs.append({ condition->switchObjectId, condition->switchId });
+        for (const auto &condition : link->switchVariableConditionList)
+            pairs.append({ condition.intField("switchObjectId"), condition.intField("switchId") });
         return pairs;
     }
 
     static QList<QPair<int, int>> assignReferences(const TransitionFlowLink *link)
     {
         QList<QPair<int, int>> pairs;
-        for (const auto *assign : link->postMoveSwitchVariableAssignList)
-            pairs.append({ assign->variableObjectId, assign->assignVariableId });
+        for (const auto &assign : link->postMoveSwitchVariableAssignList)
+            pairs.append({ assign.intField("variableObjectId"), assign.intField("assignVariableId") });
         return pairs;
     }
 
@@ -177,8 +179,8 @@ TEST_F(SwitchVariableSupportTest, FirstObjectDecidesBetweenLocalVariables)
 
     EXPECT_EQ(project.treeData(static_cast<VariableData *>(nullptr), 6)->root.children[0].id, 2004);
     EXPECT_EQ(assignReferences(link), (QList<QPair<int, int>>{ { 6, 2004 }, { 5, 2009 } }));
-    EXPECT_EQ(link->switchVariableConditionList[0]->variableId, 2004);
-    EXPECT_EQ(link->switchVariableConditionList[0]->switchId, 2009) << "switch pairs are not variable references";
+    EXPECT_EQ(link->switchVariableConditionList[0].intField("variableId"), 2004);
+    EXPECT_EQ(link->switchVariableConditionList[0].intField("switchId"), 2009) << "switch pairs are not variable references";
 }
 
 TEST_F(SwitchVariableSupportTest, SystemIdsAndMissingRecordsAreSkippedButTheirChildrenWalked)
@@ -216,8 +218,8 @@ TEST_F(SwitchVariableSupportTest, ReassignChangesOnlyTheOwnersPairs)
     EXPECT_EQ(switchReferences(link)[0], qMakePair(7, 2001)) << "an unknown owner moves nothing of another";
 }
 
-// Portals, the flow and tiles are still kept as read: their references are rewritten in
-// their JSON, and only those of the owner whose ids moved.
+// Portal and flow records and the tiles' gimmick lists (kept as JSON) have only the
+// references of the owner whose ids moved rewritten.
 TEST_F(SwitchVariableSupportTest, ReassignRewritesReferencesKeptAsJson)
 {
     addObject(7);
@@ -230,12 +232,16 @@ TEST_F(SwitchVariableSupportTest, ReassignRewritesReferencesKeptAsJson)
                                { "variableId", 2000 }, { "assignVariableObjectId", 7 }, { "assignVariableId", 2000 } };
     const QJsonArray conditions { condition };
     const QJsonArray assigns { assign };
-    const QJsonObject moveSetting { { "preMoveSwitchVariableConditionList", conditions },
-                                    { "preMoveTouchedSwitchVariableConditionList", conditions },
-                                    { "preMoveSwitchVariableAssignList", assigns },
-                                    { "postMoveSwitchVariableAssignList", assigns } };
-    auto *portal = TransitionPortalData::fromJson(JsonWrapper(QJsonObject {
-            { "id", 1 }, { "name", "p" }, { "moveSettingList", QJsonArray { moveSetting, moveSetting } } }));
+    std::unique_ptr<SwitchVariableCondition> conditionRecord(SwitchVariableCondition::fromJson(JsonWrapper(condition)));
+    std::unique_ptr<SwitchVariableAssign> assignRecord(SwitchVariableAssign::fromJson(JsonWrapper(assign)));
+    auto *portal = new TransitionPortalData();
+    portal->setId(1);
+    for (TransitionPortalMoveSetting &setting : portal->moveSettingList) {
+        setting.preMoveSwitchVariableConditionList.append(*conditionRecord);
+        setting.preMoveTouchedSwitchVariableConditionList.append(*conditionRecord);
+        setting.preMoveSwitchVariableAssignList.append(*assignRecord);
+        setting.postMoveSwitchVariableAssignList.append(*assignRecord);
+    }
     project.collection<TransitionPortalData>().appendData(portal);
     auto *tileset = TilesetData::fromJson(JsonWrapper(QJsonObject {
             { "id", 1 }, { "name", "t" }, { "horzTileCount", 4 }, { "vertTileCount", 4 },
@@ -243,8 +249,12 @@ TEST_F(SwitchVariableSupportTest, ReassignRewritesReferencesKeptAsJson)
                                                               { "switchVariableConditionList", conditions },
                                                               { "switchVariableAssignList", assigns } } } } } }));
     project.collection<TilesetData>().appendData(tileset);
-    project.transitionFlowData().fromJson(QJsonObject { { "flowLinkList", QJsonArray { QJsonObject {
-            { "switchVariableConditionList", conditions }, { "postMoveSwitchVariableAssignList", assigns } } } } });
+    std::unique_ptr<TransitionFlowLink> link(TransitionFlowLink::fromJson(JsonWrapper(QJsonObject {
+            { "inputConditionList", QJsonArray() }, { "switchVariableConditionList", conditions },
+            { "postMoveSwitchVariableAssignList", assigns }, { "postMoveObjectActionList", QJsonArray() },
+            { "coordList", QJsonArray() } })));
+    ASSERT_TRUE(link);
+    project.transitionFlowData().flowLinkList.append(*link);
 
     project.switchSupport().reassignId(7, 2000, 2001);
     project.variableSupport().reassignId(7, 2000, 2002);
@@ -255,19 +265,25 @@ TEST_F(SwitchVariableSupportTest, ReassignRewritesReferencesKeptAsJson)
     QJsonObject movedAssign = assign;
     movedAssign["switchId"] = 2001;
     movedAssign["assignVariableId"] = 2002;
-    const QJsonArray newConditions { movedCondition };
-    const QJsonArray newAssigns { movedAssign };
-    const QJsonObject newMoveSetting { { "preMoveSwitchVariableConditionList", newConditions },
-                                       { "preMoveTouchedSwitchVariableConditionList", newConditions },
-                                       { "preMoveSwitchVariableAssignList", newAssigns },
-                                       { "postMoveSwitchVariableAssignList", newAssigns } };
-    EXPECT_EQ(portal->keptJson.value("moveSettingList"), (QJsonArray { newMoveSetting, newMoveSetting }));
+    for (const TransitionPortalMoveSetting &setting : portal->moveSettingList) {
+        for (const auto *conditions : { &setting.preMoveSwitchVariableConditionList,
+                                        &setting.preMoveTouchedSwitchVariableConditionList }) {
+            EXPECT_EQ(conditions->first().intField("switchId"), 2001);
+            EXPECT_EQ(conditions->first().intField("variableId"), 2002);
+        }
+        for (const auto *assigns : { &setting.preMoveSwitchVariableAssignList, &setting.postMoveSwitchVariableAssignList }) {
+            EXPECT_EQ(assigns->first().intField("switchId"), 2001);
+            EXPECT_EQ(assigns->first().intField("assignVariableId"), 2002);
+        }
+    }
     ASSERT_TRUE(tileset->findTileData(1, 3));
     EXPECT_EQ(tileset->findTileData(1, 3)->switchVariableConditionList, QList<QJsonObject> { movedCondition });
     EXPECT_EQ(tileset->findTileData(1, 3)->switchVariableAssignList, QList<QJsonObject> { movedAssign });
-    const QJsonObject flow = QJsonDocument::fromJson(project.transitionFlowData().toJson().toUtf8()).object();
-    EXPECT_EQ(flow.value("flowLinkList"), (QJsonArray { QJsonObject { { "switchVariableConditionList", newConditions },
-                                                                      { "postMoveSwitchVariableAssignList", newAssigns } } }));
+    const TransitionFlowLink &moved = project.transitionFlowData().flowLinkList.last();
+    EXPECT_EQ(moved.switchVariableConditionList[0].intField("switchId"), 2001);
+    EXPECT_EQ(moved.switchVariableConditionList[0].intField("variableId"), 2002);
+    EXPECT_EQ(moved.postMoveSwitchVariableAssignList[0].intField("switchId"), 2001);
+    EXPECT_EQ(moved.postMoveSwitchVariableAssignList[0].intField("assignVariableId"), 2002);
 }
 
 } // namespace

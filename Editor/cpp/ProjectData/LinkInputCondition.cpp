@@ -1,5 +1,9 @@
 #include "LinkInputCondition.h"
 
+#include "ProjectData.h"
+
+#include <QCoreApplication>
+
 namespace {
 
 using Table = FieldTable<LinkInputCondition>;
@@ -30,4 +34,28 @@ const FieldTable<LinkInputCondition> &LinkInputCondition::fields()
 LinkInputCondition *LinkInputCondition::fromJson(const JsonWrapper &json)
 {
     return readNew(json, "LinkInputCondition::fromJson");
+}
+
+QString LinkInputCondition::getLabel() const
+{
+    if (boolField("useKey")) {
+        static const char *const triggers[] = { "pressed", "just pressed", "just released", "released" };
+        const int trigger = intField("triggerType");
+        const ProjectData *project = ProjectData::instance();
+        const QString key = project ? project->getOperationKeyValue(intField("operationKeyId"), "name").toString()
+                                    : QString();
+        return QString("%1 %2").arg(key, trigger >= 0 && trigger < 4
+                                                 ? QCoreApplication::translate("ProjectData", triggers[trigger])
+                                                 : QString());
+    }
+    // Listed in keypad order from the top left, not in bit order.
+    static const QList<QPair<int, const char *>> directions = { { 7, "UL" }, { 8, "U" }, { 9, "UR" }, { 4, "L" },
+                                                                 { 6, "R" },  { 1, "DL" }, { 2, "D" }, { 3, "DR" } };
+    QStringList words;
+    for (const auto &direction : directions) {
+        if (intField("directionBit") & (1 << direction.first))
+            words.append(QCoreApplication::translate("ObjectData", direction.second));
+    }
+    return QString("%1 %2").arg(ProjectData::getDirectionInputTypeNameList().value(intField("directionInputType")),
+                               words.join(", "));
 }

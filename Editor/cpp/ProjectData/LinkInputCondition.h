@@ -12,6 +12,9 @@ public:
     static const FieldTable<LinkInputCondition> &fields();
     static LinkInputCondition *fromJson(const JsonWrapper &json);
 
+    // The operation key and its trigger word, or the direction input and its directions.
+    QString getLabel() const;
+
     bool operator==(const LinkInputCondition &other) const { return sameFields(other); }
 };
 

@@ -1,44 +1,36 @@
 #include "SwitchVariableAssign.h"
 
 #include "ProjectData.h"
-#include "SwitchVariableFields.h"
 #include "quick/Gui.h"
+#include "tool/PropertyHash.h"
 
 #include <QDebug>
-#include <QJsonDocument>
 
 namespace {
 
-using Fields = SwitchVariableFields<SwitchVariableAssign>;
+using Table = FieldTable<SwitchVariableAssign>;
 using R = SwitchVariableAssign;
 
-const Fields &fields()
+enum ValueType { Immediate, Variable, Random, Script };
+
+bool usesSwitch(const R &r)
 {
-    static const Fields table("SwitchVariableAssign", {
-        Fields::flag("swtch", &R::swtch),
-        Fields::integer("switchObjectId", &R::switchObjectId),
-        Fields::integer("switchQualifierId", &R::switchQualifierId, true),
-        Fields::integer("switchId", &R::switchId),
-        Fields::integer("switchValue", &R::switchValue),
-        Fields::integer("variableObjectId", &R::variableObjectId),
-        Fields::integer("variableQualifierId", &R::variableQualifierId, true),
-        Fields::integer("variableId", &R::variableId),
-        Fields::integer("variableAssignOperator", &R::variableAssignOperator),
-        Fields::integer("variableAssignValueType", &R::variableAssignValueType),
-        Fields::real("assignValue", &R::assignValue),
-        Fields::integer("assignVariableObjectId", &R::assignVariableObjectId),
-        Fields::integer("assignVariableQualifierId", &R::assignVariableQualifierId, true),
-        Fields::integer("assignVariableId", &R::assignVariableId),
-        Fields::integer("randomMin", &R::randomMin),
-        Fields::integer("randomMax", &R::randomMax),
-        Fields::text("assignScript", &R::assignScript, Fields::Kind::Script),
-        Fields::flag("useCoffeeScript", &R::useCoffeeScript, true, Fields::Kind::JsonBool),
-        Fields::text("javaScript", &R::javaScript, Fields::Kind::JsonText, true),
-    });
-    return table;
+    return r.boolField("swtch");
 }
 
-enum ValueType { Immediate, Variable, Random, Script };
+bool usesVariable(const R &r)
+{
+    return !r.boolField("swtch");
+}
+
+bool sameMembers(const R &a, const R &b, std::initializer_list<const char *> keys)
+{
+    for (const char *key : keys) {
+        if (a.field(key) != b.field(key))
+            return false;
+    }
+    return true;
+}
 
 const QStringList &operatorNames()
 {
@@ -55,7 +47,7 @@ const QStringList &valueNames()
 QString nameAt(const QStringList &names, int type, const char *function)
 {
     if (type < 0 || type >= names.size()) {
-        qWarning() << "cpp/ProjectData/SwitchVariableAssign" << function << __LINE__ << type;
+        qWarning() << "cpp/ProjectData" << function << type;
         return QString();
     }
     return names.at(type);
@@ -65,49 +57,86 @@ int indexOf(const QStringList &names, const QString &text, const char *function)
 {
     const int index = names.indexOf(text);
     if (index < 0) {
-        qWarning() << "cpp/ProjectData/SwitchVariableAssign" << function << __LINE__ << text;
+        qWarning() << "cpp/ProjectData" << function << text;
         return names.size();
     }
     return index;
 }
 
-QString variableName(int sceneId, int owner, int qualifier, int id)
+QString variableName(int sceneId, const R &a, const char *owner, const char *qualifier, const char *id)
 {
     ProjectData *project = ProjectData::instance();
-    return project ? project->getVariableName(sceneId, owner, qualifier, id) : QString();
+    return project ? project->getVariableName(sceneId, a.intField(owner), a.intField(qualifier), a.intField(id))
+                   : QString();
 }
 
 } // namespace
 
-bool SwitchVariableAssign::operator==(const SwitchVariableAssign &other) const
+SwitchVariableAssign::SwitchVariableAssign()
+    : FieldRecord(fields())
 {
-    return fields().equal(*this, other);
+}
+
+const FieldTable<SwitchVariableAssign> &SwitchVariableAssign::fields()
+{
+    static const Table table("SwitchVariableAssign", {
+        Table::boolean("swtch", true),
+        Table::integer("switchObjectId", -1).unusedWhen(usesVariable),
+        Table::integer("switchQualifierId", -1).opt().unusedWhen(usesVariable),
+        Table::integer("switchId", -1).unusedWhen(usesVariable),
+        Table::integer("switchValue", 0),
+        Table::integer("variableObjectId", -1).unusedWhen(usesSwitch),
+        Table::integer("variableQualifierId", -1).opt().unusedWhen(usesSwitch),
+        Table::integer("variableId", -1).unusedWhen(usesSwitch),
+        Table::integer("variableAssignOperator", 0),
+        Table::integer("variableAssignValueType", 0),
+        Table::fixed("assignValue", 0.0),
+        Table::integer("assignVariableObjectId", -1),
+        Table::integer("assignVariableQualifierId", -1).opt(),
+        Table::integer("assignVariableId", -1),
+        Table::integer("randomMin", 0),
+        Table::integer("randomMax", 0),
+        Table::text("assignScript"),
+        Table::boolean("useCoffeeScript", false).opt(),
+        Table::text("javaScript").opt(),
+    });
+    return table;
+}
+
+SwitchVariableAssign *SwitchVariableAssign::fromJson(const JsonWrapper &json)
+{
+    return readNew(json, "SwitchVariableAssign::fromJson");
+}
+
+SwitchVariableAssign *SwitchVariableAssign::fromJson(const QString &text)
+{
+    return fromJson(JsonWrapper(text));
+}
+
+void SwitchVariableAssign::setValue(const QString &name, const QVariant &value)
+{
+    if (!setField(name, value))
+        qWarning() << "cpp/ProjectData" << "SwitchVariableAssign::setValue" << "invalid propertyName" << name << value;
 }
 
 bool SwitchVariableAssign::isEquivalent(const SwitchVariableAssign &other) const
 {
-    if (swtch != other.swtch)
+    if (boolField("swtch") != other.boolField("swtch"))
         return false;
-    if (swtch) {
-        return switchObjectId == other.switchObjectId && switchQualifierId == other.switchQualifierId
-                && switchId == other.switchId && switchValue == other.switchValue;
-    }
-    if (variableObjectId != other.variableObjectId || variableQualifierId != other.variableQualifierId
-            || variableId != other.variableId || variableAssignOperator != other.variableAssignOperator
-            || variableAssignValueType != other.variableAssignValueType)
+    if (boolField("swtch"))
+        return sameMembers(*this, other, { "switchObjectId", "switchQualifierId", "switchId", "switchValue" });
+    if (!sameMembers(*this, other, { "variableObjectId", "variableQualifierId", "variableId", "variableAssignOperator",
+                                     "variableAssignValueType" }))
         return false;
-    switch (variableAssignValueType) {
+    switch (intField("variableAssignValueType")) {
     case Immediate:
-        return assignValue == other.assignValue;
+        return doubleField("assignValue") == other.doubleField("assignValue");
     case Variable:
-        return assignVariableObjectId == other.assignVariableObjectId
-                && assignVariableQualifierId == other.assignVariableQualifierId
-                && assignVariableId == other.assignVariableId;
+        return sameMembers(*this, other, { "assignVariableObjectId", "assignVariableQualifierId", "assignVariableId" });
     case Random:
-        return randomMin == other.randomMin && randomMax == other.randomMax;
+        return sameMembers(*this, other, { "randomMin", "randomMax" });
     case Script:
-        return assignScript == other.assignScript && useCoffeeScript == other.useCoffeeScript
-                && javaScript == other.javaScript;
+        return sameMembers(*this, other, { "assignScript", "useCoffeeScript", "javaScript" });
     default:
         return true;
     }
@@ -133,52 +162,32 @@ int SwitchVariableAssign::assignValueTypeByString(const QString &text)
     return indexOf(valueNames(), text, "SwitchVariableAssign::assignValueTypeByString");
 }
 
-SwitchVariableAssign *SwitchVariableAssign::fromJson(const JsonWrapper &json)
-{
-    return fields().read(json);
-}
-
-SwitchVariableAssign *SwitchVariableAssign::fromJson(const QString &text)
-{
-    return fromJson(JsonWrapper(QJsonDocument::fromJson(text.toUtf8())));
-}
-
-QString SwitchVariableAssign::toJson(const QString &indent, bool excludeUnused) const
-{
-    QStringList unused;
-    if (excludeUnused) {
-        if (swtch)
-            unused << "variableObjectId" << "variableQualifierId" << "variableId";
-        else
-            unused << "switchObjectId" << "switchQualifierId" << "switchId";
-    }
-    return fields().write(*this, indent, unused);
-}
-
 QString SwitchVariableAssign::getLabel(int sceneId, const SwitchVariableAssign &a)
 {
-    if (a.swtch) {
+    if (a.boolField("swtch")) {
         // Translated once and kept.
         static const QStringList words { Gui::tr("ON"), Gui::tr("OFF"), Gui::tr("Toggle") };
         ProjectData *project = ProjectData::instance();
-        const QString name = project ? project->getSwitchName(sceneId, a.switchObjectId, a.switchQualifierId,
-                                                              a.switchId)
+        const QString name = project ? project->getSwitchName(sceneId, a.intField("switchObjectId"),
+                                                              a.intField("switchQualifierId"), a.intField("switchId"))
                                      : QString();
-        if (a.switchValue == 2)
+        const int value = a.intField("switchValue");
+        if (value == 2)
             return Gui::tr("Switch %1 = !Switch %2").arg(name, name);
-        return Gui::tr("Switch %1 = Switch %2").arg(name, words.value(a.switchValue));
+        return Gui::tr("Switch %1 = Switch %2").arg(name, words.value(value));
     }
     QString value;
-    switch (a.variableAssignValueType) {
+    switch (a.intField("variableAssignValueType")) {
     case Immediate:
-        value = QString("%1").arg(a.assignValue, 0, 'f', 2, QLatin1Char(' '));
+        value = QString("%1").arg(a.doubleField("assignValue"), 0, 'f', 2, QLatin1Char(' '));
         break;
     case Variable:
-        value = Gui::tr("Variable %1").arg(variableName(sceneId, a.assignVariableObjectId, a.assignVariableQualifierId,
-                                                        a.assignVariableId));
+        value = Gui::tr("Variable %1")
+                        .arg(variableName(sceneId, a, "assignVariableObjectId", "assignVariableQualifierId",
+                                          "assignVariableId"));
         break;
     case Random:
-        value = Gui::tr("Random %1 .. %2").arg(a.randomMin).arg(a.randomMax);
+        value = Gui::tr("Random %1 .. %2").arg(a.intField("randomMin")).arg(a.intField("randomMax"));
         break;
     case Script:
         value = Gui::tr("(script)");
@@ -187,16 +196,25 @@ QString SwitchVariableAssign::getLabel(int sceneId, const SwitchVariableAssign &
         break;
     }
     return Gui::tr("Variable %1 %2 %3")
-            .arg(variableName(sceneId, a.variableObjectId, a.variableQualifierId, a.variableId),
-                 assignOperatorStringByType(a.variableAssignOperator), value);
+            .arg(variableName(sceneId, a, "variableObjectId", "variableQualifierId", "variableId"),
+                 assignOperatorStringByType(a.intField("variableAssignOperator")), value);
 }
 
-QVariant SwitchVariableAssign::getValue(const QString &propertyName) const
+QString SwitchVariableAssign::findIdField(const PropertyHash &target)
 {
-    return fields().value(*this, propertyName);
-}
-
-void SwitchVariableAssign::setValue(const QString &propertyName, const QVariant &value)
-{
-    fields().setValue(this, propertyName, value);
+    const QString name = target.getString("target", QString());
+    if (name == "switchId")
+        return name;
+    if (name == "variableId") {
+        if (target.getBool("variableId", false))
+            return name;
+        return target.getBool("assignVariableId", false) ? "assignVariableId" : QString();
+    }
+    if (name != "objectId")
+        return QString();
+    for (const char *owner : { "switchObjectId", "variableObjectId", "assignVariableObjectId" }) {
+        if (target.getBool(owner, false))
+            return owner;
+    }
+    return QString();
 }

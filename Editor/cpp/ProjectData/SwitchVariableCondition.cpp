@@ -1,90 +1,119 @@
 #include "SwitchVariableCondition.h"
 
 #include "ProjectData.h"
-#include "SwitchVariableFields.h"
 #include "quick/Gui.h"
+#include "tool/PropertyHash.h"
 
 #include <QDebug>
-#include <QJsonDocument>
-
-#include <cmath>
 
 namespace {
 
-using Fields = SwitchVariableFields<SwitchVariableCondition>;
+using Table = FieldTable<SwitchVariableCondition>;
 using R = SwitchVariableCondition;
 
-const Fields &fields()
-{
-    static const Fields table("SwitchVariableCondition", {
-        Fields::flag("swtch", &R::swtch),
-        Fields::integer("switchObjectId", &R::switchObjectId),
-        Fields::integer("switchQualifierId", &R::switchQualifierId, true),
-        Fields::integer("switchId", &R::switchId),
-        Fields::integer("switchValue", &R::switchValue),
-        Fields::integer("variableObjectId", &R::variableObjectId),
-        Fields::integer("variableQualifierId", &R::variableQualifierId, true),
-        Fields::integer("variableId", &R::variableId),
-        Fields::integer("compareOperator", &R::compareOperator),
-        Fields::integer("compareValueType", &R::compareValueType),
-        Fields::real("comparedValue", &R::comparedValue),
-        Fields::integer("comparedVariableObjectId", &R::comparedVariableObjectId),
-        Fields::integer("comparedVariableQualifierId", &R::comparedVariableQualifierId, true),
-        Fields::integer("comparedVariableId", &R::comparedVariableId),
-    });
-    return table;
-}
-
-const int kCompareWithVariable = 1;
 const int kCompareWithConstant = 0;
+const int kCompareWithVariable = 1;
 
-QString switchName(int sceneId, const R &c)
+bool usesSwitch(const R &r)
 {
-    ProjectData *project = ProjectData::instance();
-    return project ? project->getSwitchName(sceneId, c.switchObjectId, c.switchQualifierId, c.switchId) : QString();
+    return r.boolField("swtch");
 }
 
-QString variableName(int sceneId, int owner, int qualifier, int id)
+bool usesVariable(const R &r)
+{
+    return !r.boolField("swtch");
+}
+
+bool comparesNoVariable(const R &r)
+{
+    return r.boolField("swtch") || r.intField("compareValueType") != kCompareWithVariable;
+}
+
+bool sameMembers(const R &a, const R &b, std::initializer_list<const char *> keys)
+{
+    for (const char *key : keys) {
+        if (a.field(key) != b.field(key))
+            return false;
+    }
+    return true;
+}
+
+QString variableName(int sceneId, const R &c, const char *owner, const char *qualifier, const char *id)
 {
     ProjectData *project = ProjectData::instance();
-    return project ? project->getVariableName(sceneId, owner, qualifier, id) : QString();
+    return project ? project->getVariableName(sceneId, c.intField(owner), c.intField(qualifier), c.intField(id))
+                   : QString();
 }
 
 } // namespace
 
-bool SwitchVariableCondition::operator==(const SwitchVariableCondition &other) const
+SwitchVariableCondition::SwitchVariableCondition()
+    : FieldRecord(fields())
 {
-    return fields().equal(*this, other);
+}
+
+const FieldTable<SwitchVariableCondition> &SwitchVariableCondition::fields()
+{
+    static const Table table("SwitchVariableCondition", {
+        Table::boolean("swtch", true),
+        Table::integer("switchObjectId", -1).unusedWhen(usesVariable),
+        Table::integer("switchQualifierId", -1).opt().unusedWhen(usesVariable),
+        Table::integer("switchId", -1).unusedWhen(usesVariable),
+        Table::integer("switchValue", 0),
+        Table::integer("variableObjectId", -1).unusedWhen(usesSwitch),
+        Table::integer("variableQualifierId", -1).opt().unusedWhen(usesSwitch),
+        Table::integer("variableId", -1).unusedWhen(usesSwitch),
+        Table::integer("compareOperator", 2),
+        Table::integer("compareValueType", 0),
+        Table::fixed("comparedValue", 0.0),
+        Table::integer("comparedVariableObjectId", -1).unusedWhen(comparesNoVariable),
+        Table::integer("comparedVariableQualifierId", -1).opt().unusedWhen(comparesNoVariable),
+        Table::integer("comparedVariableId", -1).unusedWhen(comparesNoVariable),
+    });
+    return table;
+}
+
+SwitchVariableCondition *SwitchVariableCondition::fromJson(const JsonWrapper &json)
+{
+    return readNew(json, "SwitchVariableCondition::fromJson");
+}
+
+SwitchVariableCondition *SwitchVariableCondition::fromJson(const QString &text)
+{
+    return fromJson(JsonWrapper(text));
+}
+
+void SwitchVariableCondition::setValue(const QString &name, const QVariant &value)
+{
+    if (!setField(name, value))
+        qWarning() << "cpp/ProjectData" << "SwitchVariableCondition::setValue" << "invalid propertyName" << name << value;
 }
 
 bool SwitchVariableCondition::isEquivalent(const SwitchVariableCondition &other) const
 {
-    if (swtch != other.swtch)
+    if (boolField("swtch") != other.boolField("swtch"))
         return false;
-    if (swtch) {
-        return switchObjectId == other.switchObjectId && switchQualifierId == other.switchQualifierId
-                && switchId == other.switchId && switchValue == other.switchValue;
-    }
-    if (variableObjectId != other.variableObjectId || variableQualifierId != other.variableQualifierId
-            || variableId != other.variableId || compareOperator != other.compareOperator
-            || compareValueType != other.compareValueType)
+    if (boolField("swtch"))
+        return sameMembers(*this, other, { "switchObjectId", "switchQualifierId", "switchId", "switchValue" });
+    if (!sameMembers(*this, other, { "variableObjectId", "variableQualifierId", "variableId", "compareOperator",
+                                     "compareValueType" }))
         return false;
-    if (compareValueType == kCompareWithConstant)
-        return comparedValue == other.comparedValue;
-    if (compareValueType == kCompareWithVariable) {
-        return comparedVariableObjectId == other.comparedVariableObjectId
-                && comparedVariableQualifierId == other.comparedVariableQualifierId
-                && comparedVariableId == other.comparedVariableId;
+    switch (intField("compareValueType")) {
+    case kCompareWithConstant:
+        return doubleField("comparedValue") == other.doubleField("comparedValue");
+    case kCompareWithVariable:
+        return sameMembers(*this, other,
+                           { "comparedVariableObjectId", "comparedVariableQualifierId", "comparedVariableId" });
+    default:
+        return true;
     }
-    return true;
 }
 
 QString SwitchVariableCondition::compareOperatorStringByType(int type)
 {
     const QStringList names = ProjectData::getObjectCompareOperatorNameList();
     if (type < 0 || type >= names.size()) {
-        qWarning() << "cpp/ProjectData/SwitchVariableCondition" << "SwitchVariableCondition::compareOperatorStringByType"
-                   << __LINE__ << type;
+        qWarning() << "cpp/ProjectData" << "SwitchVariableCondition::compareOperatorStringByType" << type;
         return QString();
     }
     return names.at(type);
@@ -95,62 +124,52 @@ int SwitchVariableCondition::compareOperatorTypeByString(const QString &text)
     const QStringList names = ProjectData::getObjectCompareOperatorNameList();
     const int index = names.indexOf(text);
     if (index < 0) {
-        qWarning() << "cpp/ProjectData/SwitchVariableCondition" << "SwitchVariableCondition::compareOperatorTypeByString"
-                   << __LINE__ << text;
+        qWarning() << "cpp/ProjectData" << "SwitchVariableCondition::compareOperatorTypeByString" << text;
         return names.size();
     }
     return index;
 }
 
-SwitchVariableCondition *SwitchVariableCondition::fromJson(const JsonWrapper &json)
-{
-    return fields().read(json);
-}
-
-SwitchVariableCondition *SwitchVariableCondition::fromJson(const QString &text)
-{
-    return fromJson(JsonWrapper(QJsonDocument::fromJson(text.toUtf8())));
-}
-
-QString SwitchVariableCondition::toJson(const QString &indent, bool excludeUnused) const
-{
-    QStringList unused;
-    if (excludeUnused) {
-        if (swtch)
-            unused << "variableObjectId" << "variableQualifierId" << "variableId";
-        else
-            unused << "switchObjectId" << "switchQualifierId" << "switchId";
-        if (swtch || compareValueType != kCompareWithVariable)
-            unused << "comparedVariableObjectId" << "comparedVariableQualifierId" << "comparedVariableId";
-    }
-    return fields().write(*this, indent, unused);
-}
-
 QString SwitchVariableCondition::getLabel(int sceneId, const SwitchVariableCondition &c)
 {
-    if (c.swtch) {
-        const QString state = ProjectData::getObjectSwitchConditionNameList().value(c.switchValue);
-        return Gui::tr("Switch %1 is %2").arg(switchName(sceneId, c), state);
+    if (c.boolField("swtch")) {
+        ProjectData *project = ProjectData::instance();
+        const QString name = project ? project->getSwitchName(sceneId, c.intField("switchObjectId"),
+                                                              c.intField("switchQualifierId"), c.intField("switchId"))
+                                     : QString();
+        const QString state = ProjectData::getObjectSwitchConditionNameList().value(c.intField("switchValue"));
+        return Gui::tr("Switch %1 is %2").arg(name, state);
     }
     QString value;
-    if (c.compareValueType == kCompareWithConstant)
-        value = QString("%1").arg(c.comparedValue, 0, 'f', 2, QLatin1Char(' '));
-    else if (c.compareValueType == kCompareWithVariable)
-        value = QString("Variable %1").arg(variableName(sceneId, c.comparedVariableObjectId,
-                                                        c.comparedVariableQualifierId, c.comparedVariableId));
+    const int valueType = c.intField("compareValueType");
+    if (valueType == kCompareWithConstant)
+        value = QString("%1").arg(c.doubleField("comparedValue"), 0, 'f', 2, QLatin1Char(' '));
+    else if (valueType == kCompareWithVariable)
+        value = QString("Variable %1")
+                        .arg(variableName(sceneId, c, "comparedVariableObjectId", "comparedVariableQualifierId",
+                                          "comparedVariableId"));
     else
         value = Gui::tr("NaN");
     return Gui::tr("Variable %1 %2 %3")
-            .arg(variableName(sceneId, c.variableObjectId, c.variableQualifierId, c.variableId),
-                 compareOperatorStringByType(c.compareOperator), value);
+            .arg(variableName(sceneId, c, "variableObjectId", "variableQualifierId", "variableId"),
+                 compareOperatorStringByType(c.intField("compareOperator")), value);
 }
 
-QVariant SwitchVariableCondition::getValue(const QString &propertyName) const
+QString SwitchVariableCondition::findIdField(const PropertyHash &target)
 {
-    return fields().value(*this, propertyName);
-}
-
-void SwitchVariableCondition::setValue(const QString &propertyName, const QVariant &value)
-{
-    fields().setValue(this, propertyName, value);
+    const QString name = target.getString("target", QString());
+    if (name == "switchId")
+        return name;
+    if (name == "variableId") {
+        if (target.getBool("variableId", false))
+            return name;
+        return target.getBool("comparedVariableId", false) ? "comparedVariableId" : QString();
+    }
+    if (name != "objectId")
+        return QString();
+    for (const char *owner : { "switchObjectId", "variableObjectId", "comparedVariableObjectId" }) {
+        if (target.getBool(owner, false))
+            return owner;
+    }
+    return QString();
 }

@@ -53,20 +53,6 @@ void walkJsonList(QJsonObject *record, const char *key, JsonWalk walk, const Vis
         record->insert(key, list);
 }
 
-void walkMoveSettingJson(QJsonObject *moveSetting, const Visitor &visit)
-{
-    walkJsonList(moveSetting, "preMoveSwitchVariableConditionList", &walkConditionJson, visit);
-    walkJsonList(moveSetting, "preMoveTouchedSwitchVariableConditionList", &walkConditionJson, visit);
-    walkJsonList(moveSetting, "preMoveSwitchVariableAssignList", &walkAssignJson, visit);
-    walkJsonList(moveSetting, "postMoveSwitchVariableAssignList", &walkAssignJson, visit);
-}
-
-void walkFlowLinkJson(QJsonObject *link, const Visitor &visit)
-{
-    walkJsonList(link, "switchVariableConditionList", &walkConditionJson, visit);
-    walkJsonList(link, "postMoveSwitchVariableAssignList", &walkAssignJson, visit);
-}
-
 void walkTileJson(QJsonObject *tile, const Visitor &visit)
 {
     walkJsonList(tile, "switchVariableConditionList", &walkConditionJson, visit);
@@ -131,28 +117,27 @@ void walkCommand(ObjCommand *command, int selfId, const Visitor &visit)
 
 void walkPortal(TransitionPortalData *portal, const Visitor &visit)
 {
-    QJsonObject record { { "moveSettingList", portal->keptJson.value("moveSettingList") } };
-    walkJsonList(&record, "moveSettingList", &walkMoveSettingJson, visit);
-    if (record.value("moveSettingList") != portal->keptJson.value("moveSettingList"))
-        portal->keptJson.insert("moveSettingList", record.value("moveSettingList"));
+    for (TransitionPortalMoveSetting &setting : portal->moveSettingList) {
+        for (auto *conditions : { &setting.preMoveSwitchVariableConditionList,
+                                  &setting.preMoveTouchedSwitchVariableConditionList }) {
+            for (SwitchVariableCondition &condition : *conditions)
+                walkCondition(&condition, visit);
+        }
+        for (auto *assigns : { &setting.preMoveSwitchVariableAssignList, &setting.postMoveSwitchVariableAssignList }) {
+            for (SwitchVariableAssign &assign : *assigns)
+                walkAssign(&assign, visit);
+        }
+    }
 }
 
 void walkTransitionFlow(TransitionFlowData *flow, const Visitor &visit)
 {
-    for (TransitionFlowLink *link : qAsConst(flow->flowLinkList)) {
-        for (SwitchVariableCondition *condition : qAsConst(link->switchVariableConditionList))
-            walkCondition(condition, visit);
-        for (SwitchVariableAssign *assign : qAsConst(link->postMoveSwitchVariableAssignList))
-            walkAssign(assign, visit);
+    for (TransitionFlowLink &link : flow->flowLinkList) {
+        for (SwitchVariableCondition &condition : link.switchVariableConditionList)
+            walkCondition(&condition, visit);
+        for (SwitchVariableAssign &assign : link.postMoveSwitchVariableAssignList)
+            walkAssign(&assign, visit);
     }
-    // The links the flow still keeps as read.
-    if (!flow->keptJson().wholeValue().isObject())
-        return;
-    QJsonObject kept = flow->keptJson().wholeValue().toObject();
-    const QJsonObject before = kept;
-    walkJsonList(&kept, "flowLinkList", &walkFlowLinkJson, visit);
-    if (kept != before)
-        flow->keptJson().setValue(kept);
 }
 
 void walkTileset(TilesetData *tileset, const Visitor &visit)
@@ -181,18 +166,33 @@ void walkTileset(TilesetData *tileset, const Visitor &visit)
     }
 }
 
+namespace {
+
+// A pair of members of one record, written back only when the visitor changed the id.
+template<class R>
+void visitPair(R *record, Kind kind, const char *objectIdKey, const char *idKey, const Visitor &visit)
+{
+    int id = record->intField(idKey);
+    const int oldId = id;
+    visit(kind, record->intField(objectIdKey), &id);
+    if (id != oldId)
+        record->setField(idKey, id);
+}
+
+} // namespace
+
 void walkCondition(SwitchVariableCondition *condition, const Visitor &visit)
 {
-    visit(Switch, condition->switchObjectId, &condition->switchId);
-    visit(Variable, condition->variableObjectId, &condition->variableId);
-    visit(Variable, condition->comparedVariableObjectId, &condition->comparedVariableId);
+    visitPair(condition, Switch, "switchObjectId", "switchId", visit);
+    visitPair(condition, Variable, "variableObjectId", "variableId", visit);
+    visitPair(condition, Variable, "comparedVariableObjectId", "comparedVariableId", visit);
 }
 
 void walkAssign(SwitchVariableAssign *assign, const Visitor &visit)
 {
-    visit(Switch, assign->switchObjectId, &assign->switchId);
-    visit(Variable, assign->variableObjectId, &assign->variableId);
-    visit(Variable, assign->assignVariableObjectId, &assign->assignVariableId);
+    visitPair(assign, Switch, "switchObjectId", "switchId", visit);
+    visitPair(assign, Variable, "variableObjectId", "variableId", visit);
+    visitPair(assign, Variable, "assignVariableObjectId", "assignVariableId", visit);
 }
 
 void walkConditionJson(QJsonObject *condition, const Visitor &visit)

@@ -1,13 +1,19 @@
 #ifndef TRANSITIONPORTALDATA_H
 #define TRANSITIONPORTALDATA_H
 
-#include "KeptJson.h"
 #include "NameData.h"
+#include "TransitionPortalAreaSetting.h"
+#include "TransitionPortalMoveSetting.h"
 
 #include <QObject>
 #include <QVariant>
 #include <QVariantMap>
 
+class PropertyHash;
+
+// A portal: area A of one scene's layer joined to area B, with a move setting for each
+// direction (0 "A => B", 1 "B => A"). Changes made while the project's undo service has a
+// transaction open become ModifyTransitionPortalDataCommands; otherwise they are assigned.
 class TransitionPortalData : public QObject, public NameData
 {
     Q_OBJECT
@@ -17,10 +23,46 @@ public:
 
     static TransitionPortalData *fromJson(const JsonWrapper &json);
     QString toJson(const QString &indent, const QString &extra, bool folder) const;
-    QVariant getValue(const QString &property) const;
 
-    // What the editor does not model of this record yet, written back unchanged.
-    KeptJson keptJson;
+    QVariant getValue(const QString &name) const;
+    void setValue(const QString &name, const QVariant &value);
+    QVariant getAreaSettingValue(int index, const QString &name) const;
+    void setAreaSettingValue(int index, const QString &name, const QVariant &value);
+    QVariant getMoveSettingValue(int index, const QString &name) const;
+    void setMoveSettingValue(int index, const QString &name, const QVariant &value);
+
+    // Items of a move setting's lists ("preMoveSwitchVariableConditionList",
+    // "preMoveTouchedSwitchVariableConditionList", "preMoveSwitchVariableAssignList",
+    // "postMoveSwitchVariableAssignList", "postMoveObjectActionList"), given as JSON text.
+    void insertMoveItem(int moveIndex, const QString &list, int index, const QString &itemJson);
+    void deleteMoveItem(int moveIndex, const QString &list, int index);
+    void setMoveItemValue(int moveIndex, const QString &list, int index, const QString &name, const QVariant &value);
+
+    // Move setting 1 follows move setting 0 while reverseMoveSettingSame is set.
+    void updateReverseMoveSetting();
+    // Area B's re-enter directions mirror area A's while both directions move and the flag is set.
+    void updateReverseRePortalDirection();
+
+    QString getPortalLinkJson(const QVariantMap &extra = QVariantMap()) const { return getPortalLinkJson(id, extra); }
+    static QString getPortalLinkJson(int portalId, const QVariantMap &extra = QVariantMap());
+
+    // The record's own members, shared with its edit command.
+    static bool isOwnMember(const QString &name);
+    QVariant ownMember(const QString &name, int index) const;
+    void assignOwnMember(const QString &name, int index, const QVariant &value);
+
+    bool reverseMoveSettingSame = false;
+    bool movableList[2] = { true, true };
+    bool reverseRePortalDirection = true;
+    TransitionPortalAreaSetting areaSettingList[2];
+    TransitionPortalMoveSetting moveSettingList[2];
+    bool locked = false;
+    bool visible = true;
+
+private:
+    // Whether edits become commands: a transaction is open and this is the project's portal.
+    bool recording() const;
+    void push(const PropertyHash &target, const QVariant &value);
 };
 
 #endif // TRANSITIONPORTALDATA_H

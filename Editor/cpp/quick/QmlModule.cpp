@@ -15,6 +15,12 @@
 #include "quick/PlayerIf.h"
 #include "quick/TilesetGimmickAssignListModel.h"
 #include "quick/TilesetGimmickConditionListModel.h"
+#include "quick/TransitionConditionListModel.h"
+#include "quick/TransitionFlowGroupScreenListModel.h"
+#include "quick/TransitionFlowItemListModel.h"
+#include "quick/TransitionFlowLinkInputConditionListModel.h"
+#include "quick/TransitionMoveChangeSwitchVariableListModel.h"
+#include "quick/TransitionPostMoveObjectActionListModel.h"
 #include "tool/FontSupport.h"
 
 #include <qqml.h>
@@ -63,4 +69,10 @@ void QmlModule::registerTypes()
     qmlRegisterType<TilesetGimmickAssignListModel>(kUri, 1, 0, "TilesetGimmickAssignListModel");
     qmlRegisterType<TreeListModel>(kUri, 1, 0, "TreeListModel");
     qmlRegisterType<TreeListItemSelectionModel>(kUri, 1, 0, "TreeListItemSelectionModel");
+    qmlRegisterType<TransitionFlowItemListModel>(kUri, 1, 0, "TransitionFlowItemListModel");
+    qmlRegisterType<TransitionFlowGroupScreenListModel>(kUri, 1, 0, "TransitionFlowGroupScreenListModel");
+    qmlRegisterType<TransitionFlowLinkInputConditionListModel>(kUri, 1, 0, "TransitionFlowLinkInputConditionListModel");
+    qmlRegisterType<TransitionConditionListModel>(kUri, 1, 0, "TransitionConditionListModel");
+    qmlRegisterType<TransitionMoveChangeSwitchVariableListModel>(kUri, 1, 0, "TransitionMoveChangeSwitchVariableListModel");
+    qmlRegisterType<TransitionPostMoveObjectActionListModel>(kUri, 1, 0, "TransitionPostMoveObjectActionListModel");
 }

@@ -32,7 +32,10 @@ template<class T> QJsonValue keptValue(const T *record, const QString &key)
 // The scene ids and layers of a portal's two areas.
 QJsonObject portalArea(const TransitionPortalData *portal, int index)
 {
-    return keptValue(portal, "areaSettingList").toArray().at(index).toObject();
+    if (index < 0 || index > 1)
+        return QJsonObject();
+    const TransitionPortalAreaSetting &area = portal->areaSettingList[index];
+    return { { "sceneId", area.intField("sceneId") }, { "layerIndex", area.intField("layerIndex") } };
 }
 
 bool isPortalOfScene(const TransitionPortalData *portal, int sceneId)
@@ -48,6 +51,11 @@ bool isPortalOfScene(const TransitionPortalData *portal, int sceneId)
 template<class T> int lockVisibleBits(const T *record)
 {
     return (keptValue(record, "locked").toBool() ? 1 : 0) + (keptValue(record, "visible").toBool(true) ? 2 : 0);
+}
+
+int lockVisibleBits(const TransitionPortalData *portal)
+{
+    return (portal->locked ? 1 : 0) + (portal->visible ? 2 : 0);
 }
 
 bool isCamera(const ScenePartData *part)

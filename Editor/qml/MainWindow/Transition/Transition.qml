@@ -1,14 +1,95 @@
 import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
 
-// The transition page. It offers the frame what the frame calls; its content comes with its own work.
+// The transition page: the screen flow's items with the settings of the chosen link or group,
+// and the portal list. Jump links of the region land here.
 Item {
     id: page
     readonly property int region: Gui.RegionTransition
-    property var focusOption: ({ "id": -1 })
+    property var focusOption: ({ "id": -1, "subRegion": -1 })
     property var linkInfo: JsTool.gLinkInfo
+    property alias currentIndex: tabView.currentIndex
+    property int portalId: -1
+
+    function refresh() {
+    }
 
     function updateSettings() {
+    }
+
+    function focusTab(option) {
+        focusOption = option
+        if (option.subRegion === Gui.SubRegionFlow)
+            tabView.currentIndex = 0
+        else if (option.subRegion === Gui.SubRegionPortal)
+            tabView.currentIndex = 1
+    }
+
+    function jumpLink() {
+        var info = linkInfo
+        if (!info)
+            return
+        var subRegion = info.subRegion
+        if (info.portalId !== undefined && info.portalId >= 0 && subRegion === undefined)
+            subRegion = Gui.SubRegionPortal
+        if (subRegion === Gui.SubRegionFlow) {
+            tabView.currentIndex = 0
+            if (flowTab.item)
+                flowTab.item.jumpLink(info)
+            return
+        }
+        if (subRegion === Gui.SubRegionPortal) {
+            tabView.currentIndex = 1
+            if (portalTab.item && info.portalId !== undefined && info.portalId !== portalId)
+                portalTab.item.treeListView.focusOn(info.portalId)
+            if (portalTab.item && info.refresh)
+                portalTab.item.refresh()
+            return
+        }
+        if (info.refresh) {
+            if (portalTab.item)
+                portalTab.item.refresh()
+            if (flowTab.item)
+                flowTab.item.refresh()
+        }
+    }
+
+    onLinkInfoChanged: jumpLink()
+    onVisibleChanged: {
+        if (visible)
+            jumpLink()
+    }
+
+    Q.TabView {
+        id: tabView
+        objectName: "TransitionFlowPortal"
+        anchors.fill: parent
+        onCurrentIndexChanged: {
+            if (typeof applicationWindow !== "undefined" && applicationWindow.setLastSubRegion)
+                applicationWindow.setLastSubRegion(currentIndex)
+        }
+
+        Q.Tab {
+            id: flowTab
+            title: qsTr("Flow")
+            objectName: "Flow"
+            TransitionFlowView {
+            }
+        }
+        Q.Tab {
+            id: portalTab
+            title: qsTr("Portal")
+            objectName: "Portal"
+            TreeListPane {
+                objectName: "portalList"
+                dataType: ProjectData.DataTypeTransitionPortal
+                title: qsTr("Portal list")
+                newItemName: function() { return ProjectData.getVacantTransitionPortalName(qsTr("portal"), 0) }
+                onFocusIdChanged: page.portalId = focusId
+            }
+        }
     }
 }

@@ -1,0 +1,71 @@
+#ifndef MODIFYTRANSITIONPORTALDATACOMMAND_H
+#define MODIFYTRANSITIONPORTALDATACOMMAND_H
+
+#include "TransitionPortalMoveSetting.h"
+#include "UndoMergeableCommand.h"
+#include "tool/PropertyHash.h"
+
+#include <QString>
+#include <QVariant>
+
+class TransitionPortalData;
+
+// The one undoable edit of a portal, found by id at every apply. The target hash names a
+// property or an operation ("target") and the selectors that lead to the member: the flag
+// "areaSettingList" or "moveSettingList" with "index", and for list items "index2".
+// Deleted and replaced list items are kept as their JSON text in the old value.
+class ModifyTransitionPortalDataCommand : public UndoMergeableCommand
+{
+public:
+    using UndoMergeableCommand::mergeWith;
+
+    static const int kKind = 14;
+
+    ModifyTransitionPortalDataCommand(int portalId, const PropertyHash &target, const QVariant &value,
+                                      const QString &jumpLink);
+
+    static void Register(int portalId, const PropertyHash &target, const QVariant &value, const QString &jumpLink);
+
+    void undoCommand() override;
+    void redoCommand() override;
+    int kind() const override { return kKind; }
+    bool mergeWith(const UndoMergeableCommand *command) override;
+    bool apply(const QVariant &value, bool redo, const UndoMergeableCommand *source) override;
+    UndoMergeableCommand *clone() const override;
+
+    // The list items of a move setting by list name, shared with the portal's direct edits.
+    // A stale index inserts at the end; the others change nothing for one.
+    static bool insertItem(TransitionPortalMoveSetting *setting, const QString &list, int index, const QString &itemJson);
+    static void removeItem(TransitionPortalMoveSetting *setting, const QString &list, int index);
+    static bool replaceItem(TransitionPortalMoveSetting *setting, const QString &list, int index, const QString &itemJson);
+    static int itemCount(const TransitionPortalMoveSetting &setting, const QString &list);
+    static QString itemJson(const TransitionPortalMoveSetting &setting, const QString &list, int index);
+    // A copy of the item with one property changed, as JSON text; empty when there is no such item.
+    static QString changedItemJson(const TransitionPortalMoveSetting &setting, const QString &list, int index,
+                                   const QString &name, const QVariant &value);
+
+private:
+    struct Step;
+
+    ModifyTransitionPortalDataCommand(const ModifyTransitionPortalDataCommand &other) = default;
+
+    bool referenceFixUp(TransitionPortalData *portal, const Step &step);
+    bool portalMember(TransitionPortalData *portal, const Step &step);
+    bool moveSetting(TransitionPortalMoveSetting *setting, const Step &step);
+
+    template<class Get, class Set>
+    bool editField(Get get, Set set, const Step &step);
+    template<class R>
+    bool recordField(R *record, const QString &key, const Step &step);
+    template<class Forward, class Backward>
+    bool structural(const Step &step, Forward forward, Backward backward);
+
+    int mPortalId;
+    QVariant mOldValue;
+    PropertyHash mTarget;
+    QString mJumpLink;
+    TransitionPortalMoveSetting mSavedMoveSetting;
+    bool mApplied = false;
+};
+
+#endif // MODIFYTRANSITIONPORTALDATACOMMAND_H

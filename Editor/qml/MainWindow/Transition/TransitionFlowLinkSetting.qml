@@ -1,0 +1,286 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
+import "../../Controls"
+import "../../QtControls" as C
+import "TransitionFlowLinkLogic.js" as Logic
+
+// The settings of one link of the screen flow in three tabs: the conditions for leaving the
+// screen, and what plays before and after the change. Every edit is an undo step; loading a
+// link writes nothing.
+Q.TabView {
+    id: root
+    objectName: "TransitionFlowLinkConditionPrePost"
+    property int linkId: -1
+    property int index: -1
+    property var linkInfo: ({})
+    property bool updating: false
+    property int revision: 0
+    readonly property bool isStartLink: revision >= 0 && linkId >= 0 && Logic.isStartLink(ProjectData, linkId)
+    readonly property var effectNameList: ProjectData.getTransitionMoveEffectNameList(index === 0)
+    signal linkUpdated()
+
+    enabled: linkId >= 0 && !isStartLink
+
+    function value(name) {
+        return revision >= 0 && linkId >= 0 ? ProjectData.getTransitionFlowLinkValue(linkId, name) : undefined
+    }
+
+    function write(name, newValue) {
+        if (updating || linkId < 0 || value(name) === newValue)
+            return
+        Logic.write(UndoRedo, name, function() { ProjectData.setTransitionFlowLinkValue(root.linkId, name, newValue) })
+        revision++
+        if (name !== "priority" && name !== "memo")
+            linkUpdated()
+    }
+
+    function updateSettings() {
+        if (linkId < 0)
+            return
+        updating = true
+        revision++
+        inputModel.refresh()
+        conditionModel.refresh()
+        assignModel.refresh()
+        actionModel.refresh()
+        updating = false
+    }
+
+    onLinkIdChanged: updateSettings()
+    onVisibleChanged: {
+        if (visible)
+            updateSettings()
+    }
+    onLinkInfoChanged: {
+        if (!linkInfo)
+            return
+        if (linkInfo.postMoveSwitchVariableAssign || linkInfo.postMoveBgmId)
+            currentIndex = 2
+        else if (linkInfo.switchVariableCondition)
+            currentIndex = 0
+        else if (linkInfo.preMoveBgmId)
+            currentIndex = 1
+    }
+
+    TransitionFlowLinkInputConditionListModel { id: inputModel; linkId: root.linkId; itemIndex: root.index }
+    TransitionConditionListModel { id: conditionModel; linkId: root.linkId }
+    TransitionMoveChangeSwitchVariableListModel { id: assignModel; linkId: root.linkId }
+    TransitionPostMoveObjectActionListModel { id: actionModel; linkId: root.linkId }
+
+    Q.Tab {
+        title: qsTr("Conditions")
+        Q.ScrollView {
+            Column {
+                spacing: 6
+                padding: 8
+                C.Label { text: qsTr("Link ID:") + Logic.linkIdText(root.linkId) }
+                Row {
+                    spacing: 4
+                    visible: !root.isStartLink
+                    C.Label { text: qsTr("* Processing order:"); anchors.verticalCenter: parent.verticalCenter }
+                    C.SpinBox {
+                        objectName: "priority"
+                        minimumValue: 0
+                        maximumValue: 9999
+                        value: root.value("priority") || 0
+                        onEditingFinished: root.write("priority", value)
+                    }
+                }
+                C.Label { text: Logic.endName(ProjectData, root.linkId, 0, root.revision) }
+                C.Label { text: Logic.endName(ProjectData, root.linkId, 1, root.revision) }
+                Column {
+                    visible: !root.isStartLink
+                    spacing: 6
+                    OpenCloseHeader { id: startHeader; headerName: qsTr("Initial position after screen change") }
+                    Row {
+                        visible: startHeader.contentVisible
+                        spacing: 4
+                        C.Label { text: qsTr("Group of a start point:"); anchors.verticalCenter: parent.verticalCenter }
+                        C.ComboBox {
+                            objectName: "startPointGroup"
+                            model: Logic.groupNames()
+                            currentIndex: root.value("startPointGroup") || 0
+                            onActivated: root.write("startPointGroup", index)
+                        }
+                    }
+                    OpenCloseHeader { id: typeHeader; headerName: qsTr("Condition type to change screens") }
+                    Row {
+                        visible: typeHeader.contentVisible
+                        spacing: 8
+                        Q.ExclusiveGroup { id: conditionType }
+                        C.RadioButton {
+                            objectName: "AllConditionsSatisfied"
+                            text: qsTr("All conditions satisfied")
+                            exclusiveGroup: conditionType
+                            checked: root.value("changeConditionType") === 0
+                            onClicked: root.write("changeConditionType", 0)
+                        }
+                        C.RadioButton {
+                            objectName: "AnyConditionSatisfied"
+                            text: qsTr("Any condition satisfied")
+                            exclusiveGroup: conditionType
+                            checked: root.value("changeConditionType") === 1
+                            onClicked: root.write("changeConditionType", 1)
+                        }
+                    }
+                    OpenCloseHeader { id: inputHeader; headerName: qsTr("Input conditions") }
+                    Column {
+                        visible: inputHeader.contentVisible
+                        spacing: 4
+                        LinkFlag { view: root; name: "noInput"; text: qsTr("No input conditions") }
+                        LinkFlag { view: root; id: useInput; name: "useInput"; text: qsTr("Use the following input conditions") }
+                        TransitionEntryList {
+                            width: 320
+                            enabled: useInput.checked
+                            model: inputModel
+                            deleteName: "transitionFlowLinkInputConditionListModel.deleteById"
+                        }
+                    }
+                    OpenCloseHeader { id: otherHeader; headerName: qsTr("Other conditions") }
+                    Column {
+                        visible: otherHeader.contentVisible
+                        spacing: 4
+                        LinkFlag { view: root; name: "sceneTerminated"; text: qsTr("The previous scene is terminated") }
+                        Row {
+                            spacing: 4
+                            LinkFlag { view: root; id: timeElapsed; name: "timeElapsed"; text: qsTr("Fixed time elapsed") }
+                            SecondsSpinBox { view: root; name: "timeElapsed300"; enabled: timeElapsed.checked }
+                        }
+                        LinkFlag { view: root; id: switchChanged; name: "switchVariableChanged"; text: qsTr("Switch/variable changed") }
+                        TransitionEntryList {
+                            width: 320
+                            enabled: switchChanged.checked
+                            model: conditionModel
+                            deleteName: "transitionConditionListModel.deleteById"
+                        }
+                    }
+                    OpenCloseHeader { id: memoHeader; headerName: qsTr("Memo") }
+                    Q.TextArea {
+                        objectName: "memo"
+                        visible: memoHeader.contentVisible
+                        width: 320
+                        height: 200
+                        text: root.value("memo") || ""
+                        onTextChanged: root.write("memo", text)
+                    }
+                }
+            }
+        }
+    }
+    Q.Tab {
+        title: qsTr("Pre-effect")
+        Q.ScrollView {
+            Column {
+                padding: 8
+                spacing: 6
+                OpenCloseHeader { headerName: qsTr("Effect settings") }
+                MoveEffectSettings { view: root; prefix: "preMove" }
+            }
+        }
+    }
+    Q.Tab {
+        title: qsTr("Post-effect")
+        Q.ScrollView {
+            Column {
+                padding: 8
+                spacing: 6
+                OpenCloseHeader { headerName: qsTr("Effect settings") }
+                MoveEffectSettings { view: root; prefix: "postMove" }
+                OpenCloseHeader { headerName: qsTr("Other settings") }
+                LinkFlag { view: root; id: changeSwitch; name: "postMoveChangeSwitchVariable"; text: qsTr("Change switches/variables") }
+                TransitionEntryList {
+                    width: 320
+                    enabled: changeSwitch.checked
+                    model: assignModel
+                    deleteName: "transitionMoveChangeSwitchVariableListModel.deleteById"
+                }
+                LinkFlag { view: root; id: runActions; name: "postMoveExecuteObjectAction"; text: qsTr("Execute object actions") }
+                TransitionEntryList {
+                    width: 320
+                    enabled: runActions.checked
+                    model: actionModel
+                    deleteName: "transitionFlowPostMoveObjectActionListModel.deleteById"
+                }
+            }
+        }
+    }
+
+    // A check box over a flag of the link.
+    component LinkFlag: C.CheckBox {
+        property var view
+        property string name
+        objectName: name
+        checked: view.value(name) === true
+        onClicked: {
+            view.write(name, checked)
+            checked = Qt.binding(function() { return view.value(name) === true })
+        }
+    }
+
+    // A duration kept in 1/300 seconds, shown in seconds.
+    component SecondsSpinBox: C.SpinBox {
+        property var view
+        property string name
+        objectName: name
+        minimumValue: 0
+        maximumValue: 9999
+        decimals: 2
+        value: (view.value(name) || 0) / 300
+        onEditingFinished: view.write(name, Math.round(value * 300))
+    }
+
+    component MoveEffectSettings: Column {
+        id: effects
+        property var view
+        property string prefix
+        spacing: 6
+        Row {
+            spacing: 4
+            C.Label { text: qsTr("Screen effect:"); anchors.verticalCenter: parent.verticalCenter }
+            C.ComboBox {
+                objectName: effects.prefix + "Effect"
+                width: 160
+                model: effects.view.effectNameList
+                currentIndex: effects.view.value(effects.prefix + "Effect") || 0
+                onActivated: effects.view.write(effects.prefix + "Effect", index)
+            }
+        }
+        Row {
+            spacing: 4
+            C.Label { text: qsTr("* Duration"); anchors.verticalCenter: parent.verticalCenter }
+            SecondsSpinBox { view: effects.view; name: effects.prefix + "Duration300" }
+        }
+        Row {
+            spacing: 8
+            C.Label { text: qsTr("BGM:"); anchors.verticalCenter: parent.verticalCenter }
+            Q.ExclusiveGroup { id: bgm }
+            Repeater {
+                model: [qsTr("Continue"), qsTr("Stop"), qsTr("Play")]
+                C.RadioButton {
+                    text: modelData
+                    exclusiveGroup: bgm
+                    checked: effects.view.value(effects.prefix + "BgmChangeType") === index
+                    onClicked: effects.view.write(effects.prefix + "BgmChangeType", index)
+                }
+            }
+            LinkFlag { view: effects.view; name: effects.prefix + "BgmFadeout"; text: qsTr("Fade out"); enabled: effects.view.value(effects.prefix + "BgmChangeType") === 1 }
+            LinkFlag { view: effects.view; name: effects.prefix + "BgmLoop"; text: qsTr("Loop"); enabled: effects.view.value(effects.prefix + "BgmChangeType") === 2 && effects.view.value(effects.prefix + "BgmId") >= 0 }
+        }
+        Row {
+            spacing: 8
+            C.Label { text: qsTr("Bgm change timing:"); anchors.verticalCenter: parent.verticalCenter }
+            Q.ExclusiveGroup { id: timing }
+            Repeater {
+                model: [qsTr("Before move effect"), qsTr("After move effect")]
+                C.RadioButton {
+                    text: modelData
+                    exclusiveGroup: timing
+                    checked: effects.view.value(effects.prefix + "BgmChangeTiming") === index
+                    onClicked: effects.view.write(effects.prefix + "BgmChangeTiming", index)
+                }
+            }
+        }
+        LinkFlag { view: effects.view; name: effects.prefix + "PlaySe"; text: qsTr("Play SE") }
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.5 as Q
+import QtQuick.Layouts 1.15
+import Brask.qel 1.0
+
+// The flow tab: the flow's screens, links and groups in a tree, and beside it the settings of
+// the chosen link or group.
+Item {
+    id: root
+    property int linkId: -1
+    property int groupId: -1
+
+    function refresh() {
+        itemModel.refreshPartial()
+        linkSetting.updateSettings()
+        groupSetting.updateSettings()
+    }
+
+    // A jump to a link of the flow selects it.
+    function jumpLink(info) {
+        refresh()
+        if (info.transitionFlowLinkId !== undefined)
+            select(itemModel.TypeLink, info.transitionFlowLinkId)
+        if (linkId >= 0)
+            linkSetting.linkInfo = info
+    }
+
+    function select(type, id) {
+        linkId = type === itemModel.TypeLink ? id : -1
+        groupId = type === itemModel.TypeGroup ? id : -1
+    }
+
+    TransitionFlowItemListModel {
+        id: itemModel
+    }
+
+    Q.SplitView {
+        anchors.fill: parent
+        orientation: Qt.Horizontal
+
+        Q.TreeView {
+            id: tree
+            objectName: "transitionFlowItemList"
+            width: 240
+            Layout.minimumWidth: 160
+            model: itemModel
+            headerVisible: false
+            Q.TableViewColumn { role: "name" }
+            onClicked: {
+                var type = itemModel.data(index, itemModel.RoleType)
+                var id = itemModel.data(index, itemModel.RoleId)
+                root.select(id >= 0 ? type : -1, id)
+            }
+            Component.onCompleted: {
+                for (var i = 0; i < 3; i++)
+                    expand(itemModel.index(i, 0))
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 200
+            TransitionFlowLinkSetting {
+                id: linkSetting
+                anchors.fill: parent
+                visible: root.linkId >= 0
+                linkId: root.linkId
+                onLinkUpdated: itemModel.refreshPartial()
+            }
+            TransitionFlowGroupSetting {
+                id: groupSetting
+                anchors.fill: parent
+                visible: root.groupId >= 0
+                groupId: root.groupId
+                onMembersChanged: itemModel.refreshPartial()
+            }
+        }
+    }
+}
