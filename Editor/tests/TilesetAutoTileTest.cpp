@@ -89,7 +89,7 @@ TEST(AutoTileLayoutTest, AMalformedAnswerKeepsWhatWasReadBeforeIt)
     EXPECT_TRUE(partial.backTiles.isEmpty());
     EXPECT_FALSE(partial.isUsable());
     EXPECT_FALSE(AutoTileLayout::fromAnswer("not json", "test").isUsable());
-    EXPECT_EQ(AutoTileLayout::fromAnswer("[100000, -4, [], []]", "test").horzCount, TilesetData::kMaxTileCount)
+    EXPECT_EQ(AutoTileLayout::fromAnswer("[100000, -4, [], []]", "test").horzCount, int(TilesetData::kMaxTileCount))
             << "a plug-in's counts size grids and are capped";
 }
 
