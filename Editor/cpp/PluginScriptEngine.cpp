@@ -27,6 +27,16 @@ const char *const kParamValueCall = R"JS(
 })
 )JS";
 
+const char *const kAutoTileQuery = R"JS(
+(function (pluginId, param) {
+    var p = Vexa.plugins.getById(pluginId);
+    if (p == null)
+        return null;
+    return JSON.stringify([p.call(param, 'getHorzCount'), p.call(param, 'getVertCount'),
+                           p.call(param, 'getFrontTileList'), p.call(param, 'getBackTileList')]);
+})
+)JS";
+
 QVariantMap newResult()
 {
     return { { "success", false }, { "error", QVariant() }, { "line", -1 } };
@@ -192,4 +202,23 @@ QString PluginScriptEngine::setParamValue(int pluginId, const QString &paramValu
     const QJSValue function = fixedFunction(kParamValueCall);
     const QJSValue result = function.isCallable() ? call(function, { pluginId, param }) : function;
     return result.isError() ? errorDetails(result) : QString();
+}
+
+bool PluginScriptEngine::autoTileLayout(int pluginId, const QString &paramJson, QString *answer)
+{
+    const QJSValue param = parseJson(paramJson);
+    if (param.isError()) {
+        qWarning() << kSource << "PluginScriptEngine::autoTileLayout" << __LINE__ << "parameter parse" << paramJson;
+        return false;
+    }
+    const QJSValue function = fixedFunction(kAutoTileQuery);
+    const QJSValue result = function.isCallable() ? call(function, { pluginId, param }) : function;
+    if (result.isError()) {
+        qWarning() << kSource << "PluginScriptEngine::autoTileLayout" << __LINE__ << pluginId << errorDetails(result);
+        return false;
+    }
+    if (!result.isString())
+        return false;
+    *answer = result.toString();
+    return true;
 }

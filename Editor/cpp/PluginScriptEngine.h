@@ -35,6 +35,10 @@ public:
     bool internalJson(int pluginId, QString *json);
     // Hands new parameter values (a JSON text) to the loaded plug-in; the error text, or empty.
     QString setParamValue(int pluginId, const QString &paramValueJson);
+    // The auto-tile layout answer of the loaded plug-in for an argument object (a JSON text):
+    // the JSON text of [horzCount, vertCount, frontTileList, backTileList]; false when the
+    // plug-in is not loaded, the argument does not parse or the plug-in failed.
+    bool autoTileLayout(int pluginId, const QString &paramJson, QString *answer);
 
 private:
     QJSValue evaluate(const QString &program, const QString &fileName);

@@ -1,5 +1,6 @@
 #include "ProjectData.h"
 #include "ProjectData/LayerData.h"
+#include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/TileData.h"
 #include "ProjectData/TilesetData.h"
@@ -397,6 +398,66 @@ TEST_F(TilesetSceneTest, RemovingALayerRenumbersPartsAndEffectsAndUndoesInOneSte
 
     project.removeSceneLayer(2, 99);
     EXPECT_EQ(three->layerList.size(), 2) << "an unknown layer changes nothing";
+}
+
+namespace {
+
+QJsonObject layerCommand(int id, int type, const char *member, int layerIndex)
+{
+    return { { "id", id }, { "commandType", type }, { member, QJsonObject { { "layerIndex", layerIndex } } } };
+}
+
+int layerIndexOf(const ObjCommand &command)
+{
+    return command.payload()->intField("layerIndex");
+}
+
+} // namespace
+
+TEST_F(TilesetSceneTest, RemovingALayerReachesInstanceAndObjectCommandsInTheSameStep)
+{
+    QJsonObject object { { "id", 5 }, { "name", "o" },
+                         { "disappearSetting", QJsonObject { { "objCommandList", QJsonArray { layerCommand(3, 48, "layerDisable", 1) } } } },
+                         { "moveDispDirectionSetting", QJsonObject() }, { "aroundCharacterViewSetting", QJsonObject() },
+                         { "physicsSetting", QJsonObject { { "nonCollisionGroup", QJsonArray { 1 } } } } };
+    for (const char *list : { "actionLinkList", "actionGroupList", "fireBulletSettingList", "effectSettingList",
+                              "connectSettingList", "viewportLightSettingList", "commonActionSettingList",
+                              "invincibleSettingList", "damagedSettingList" })
+        object.insert(list, QJsonArray());
+    object.insert("actionList", QJsonArray { QJsonObject {
+            { "id", 1 }, { "name", "a" }, { "shortcutList", QJsonArray() },
+            { "objCommandList", QJsonArray { layerCommand(1, 47, "layerShow", 2), layerCommand(2, 47, "layerShow", 0) } } } });
+    ObjectData *definition = ObjectData::fromJson(JsonWrapper(object));
+    ASSERT_TRUE(definition);
+    project.collection<ObjectData>().appendData(definition);
+
+    const QJsonObject instance { { "id", 1 }, { "name", "i" }, { "partType", 0 }, { "layerIndex", 0 }, { "objectId", 5 },
+                                 { "actionCommandListObject", QJsonObject { { "1", QJsonArray { layerCommand(1, 46, "layerHide", 2) } } } },
+                                 { "disappearActionCommandList", QJsonArray { layerCommand(2, 46, "layerHide", 1) } } };
+    std::unique_ptr<SceneData> built(SceneData::fromJson(JsonWrapper(QJsonObject {
+            { "id", 2 }, { "name", "Three" }, { "scenePartList", QJsonArray { instance } },
+            { "layer1", QJsonObject { { "name", "A" } } }, { "layer2", QJsonObject { { "name", "B" } } },
+            { "layer3", QJsonObject { { "name", "C" } } } })));
+    ASSERT_TRUE(built);
+    SceneData *three = built.release();
+    project.collection<SceneData>().appendData(three);
+    undoRedo.clear();
+
+    step([&] { project.removeSceneLayer(2, 2); });
+    EXPECT_EQ(stack()->count(), 1);
+    const QJsonObject part = three->keptJson.value("scenePartList").toArray().at(0).toObject();
+    const QJsonObject actionCommand = part.value("actionCommandListObject").toObject().value("1").toArray().at(0).toObject();
+    EXPECT_EQ(actionCommand.value("layerHide").toObject().value("layerIndex").toInt(), 1) << "follows its layer down";
+    const QJsonObject disappearCommand = part.value("disappearActionCommandList").toArray().at(0).toObject();
+    EXPECT_EQ(disappearCommand.value("layerHide").toObject().value("layerIndex").toInt(), -1) << "its layer is gone";
+    const QList<ObjCommand> &commands = definition->actionList[0].objCommandList;
+    EXPECT_EQ(layerIndexOf(commands[0]), -1) << "an object's command on the index the scene no longer has";
+    EXPECT_EQ(layerIndexOf(commands[1]), 0);
+    EXPECT_EQ(layerIndexOf(definition->disappearSetting.objCommandList[0]), 1) << "other indices of definitions stay";
+
+    undoRedo.undo();
+    EXPECT_EQ(three->keptJson.value("scenePartList").toArray(), QJsonArray { instance });
+    EXPECT_EQ(layerIndexOf(definition->actionList[0].objCommandList[0]), 2);
 }
 
 TEST_F(TilesetSceneTest, ANewLayerTakesTheNextNameAndTheSmallestFreeId)

@@ -2,6 +2,8 @@
 
 #include "FieldValue.h"
 #include "ModifySceneDataCommand.h"
+#include "ObjCommand.h"
+#include "ObjectData.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
 #include "tool/DataSupport.h"
@@ -10,13 +12,19 @@
 
 #include <QDebug>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
 const char *const kSource = "cpp/ProjectData/SceneData";
+const int kMenuSceneId = 99999999;
+
+// An edit of one override command of a placed instance: the command, its container and action id.
+using CommandEdit = std::function<void(ObjCommand &, int, int)>;
 
 QString layerKey(int position)
 {
@@ -26,6 +34,132 @@ QString layerKey(int position)
 QString numberList(const QStringList &numbers, const QString &separator)
 {
     return numbers.join(separator);
+}
+
+} // namespace
+
+namespace {
+
+// The new index of a layer index; system layers (below 0) and indices the map does not
+// cover stay as they are.
+int mapped(const QList<int> &map, int index)
+{
+    return index >= 0 && index < map.size() ? map[index] : index;
+}
+
+// A command list of a placed instance, each command passed to edit; entries that do not read
+// as commands stay as they are.
+QJsonArray editCommandList(const QJsonArray &list, int container, int actionId, const CommandEdit &edit,
+                           bool *changed)
+{
+    QJsonArray result;
+    for (const QJsonValue &value : list) {
+        std::unique_ptr<ObjCommand> command(value.isObject() ? ObjCommand::fromJson(JsonWrapper(value.toObject())) : nullptr);
+        if (!command) {
+            result.append(value);
+            continue;
+        }
+        const ObjCommand before = *command;
+        edit(*command, container, actionId);
+        if (*command == before) {
+            result.append(value);
+            continue;
+        }
+        result.append(QJsonDocument::fromJson(command->toJson().toUtf8()).object());
+        *changed = true;
+    }
+    return result;
+}
+
+// The override commands of a placed object instance: per action, per common action and of
+// the disappear setting.
+void editInstanceCommands(QJsonObject &part, const CommandEdit &edit)
+{
+    bool changed = false;
+    const struct {
+        const char *key;
+        int container;
+    } lists[] = { { "actionCommandListObject", ObjCommand::Action },
+                  { "commonActionCommandListObject", ObjCommand::CommonAction } };
+    for (const auto &list : lists) {
+        QJsonObject byAction = part.value(list.key).toObject();
+        if (byAction.isEmpty())
+            continue;
+        for (auto it = byAction.begin(); it != byAction.end(); ++it)
+            it.value() = editCommandList(it.value().toArray(), list.container, it.key().toInt(), edit, &changed);
+        if (changed)
+            part.insert(list.key, byAction);
+    }
+    const QJsonValue disappear = part.value("disappearActionCommandList");
+    if (disappear.isArray()) {
+        bool disappearChanged = false;
+        const QJsonArray edited = editCommandList(disappear.toArray(), ObjCommand::Disappear, -1, edit, &disappearChanged);
+        if (disappearChanged)
+            part.insert("disappearActionCommandList", edited);
+    }
+}
+
+// Parts on a removed layer go, with their folders' other children kept; others are renumbered
+// (an empty map renumbers nothing), and the override commands of instances pass through edit.
+QJsonArray remapParts(const QJsonArray &parts, const QList<int> &map, const CommandEdit &edit)
+{
+    QJsonArray result;
+    for (const QJsonValue &value : parts) {
+        QJsonObject part = value.toObject();
+        if (part.value("folder").toBool()) {
+            part.insert("children", remapParts(part.value("children").toArray(), map, edit));
+            result.append(part);
+            continue;
+        }
+        const int index = part.value("layerIndex").toInt(-1);
+        const int newIndex = mapped(map, index);
+        if (index >= 0 && newIndex < 0)
+            continue;
+        if (newIndex != index)
+            part.insert("layerIndex", newIndex);
+        if (part.value("partType").toInt(-1) == 0 && edit)
+            editInstanceCommands(part, edit);
+        result.append(part);
+    }
+    return result;
+}
+
+// Every command list of an object definition, with its container and action id.
+void editObjectCommands(ObjectData &object, const CommandEdit &edit)
+{
+    for (int a = 0; a < object.actionList.size(); a++) {
+        ObjAction &action = object.actionList[a];
+        for (int c = 0; c < action.objCommandList.size(); c++)
+            edit(action.objCommandList[c], ObjCommand::Action, action.id());
+    }
+    for (int a = 0; a < object.commonActionSettingList.size(); a++) {
+        ObjCommonActionSetting &common = object.commonActionSettingList[a];
+        for (int c = 0; c < common.objAction.objCommandList.size(); c++)
+            edit(common.objAction.objCommandList[c], ObjCommand::CommonAction, common.id());
+    }
+    for (int c = 0; c < object.disappearSetting.objCommandList.size(); c++)
+        edit(object.disappearSetting.objCommandList[c], ObjCommand::Disappear, -1);
+}
+
+// Object definitions are not tied to one scene: only the index past the scene's layers goes
+// from their commands; with a menu layer id of 0 or more, menu-show commands naming it lose it.
+void remapObjectDefinitions(int layerCount, int menuLayerId)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return;
+    QList<int> map;
+    for (int i = 0; i < layerCount; i++)
+        map.append(i);
+    map.append(-1);
+    for (ObjectData *object : project->collection<ObjectData>().items) {
+        const int objectId = object->getId();
+        editObjectCommands(*object, [objectId, &map, menuLayerId](ObjCommand &command, int container, int actionId) {
+            command.replaceLayerIndex(false, objectId, -1, container, actionId, map);
+            if (menuLayerId >= 0)
+                command.clearLayerId(false, objectId, -1, container, actionId, menuLayerId);
+        });
+    }
 }
 
 } // namespace
@@ -270,7 +404,7 @@ void SceneData::addLayer()
     }
     auto *layer = new LayerData(id);
     layer->id = DataSupport::allocateNewId(ids, 1);
-    layer->assignValue("name", DataSupport::getVacantName(names, id == 99999999 ? tr("Menu") : tr("Layer"), 0));
+    layer->assignValue("name", DataSupport::getVacantName(names, id == kMenuSceneId ? tr("Menu") : tr("Layer"), 0));
     if (isRecorded()) {
         PropertyHash target("target", "insertLayer");
         target.insert("index", layerList.size());
@@ -310,6 +444,7 @@ void SceneData::removeLayer(int layerId)
         qWarning() << kSource << "SceneData::removeLayer" << __LINE__ << "LayerData not found" << layerId;
         return;
     }
+    const int removedLayerId = layerList[removed]->id;
     if (isRecorded()) {
         PropertyHash target("target", "deleteLayer");
         target.insert("index", removed);
@@ -318,6 +453,20 @@ void SceneData::removeLayer(int layerId)
         delete layerList.takeAt(removed);
     }
     remapKeptLayerIndices(map);
+    ProjectData *project = ProjectData::instance();
+    if (id == kMenuSceneId && project) {
+        // Menu-show commands of placed instances in every scene lose the removed menu layer.
+        for (SceneData *scene : project->collection<SceneData>().items) {
+            const QJsonValue parts = scene->keptJson.value("scenePartList");
+            if (!parts.isArray())
+                continue;
+            const int sceneId = scene->id;
+            scene->setKeptMember("scenePartList", remapParts(parts.toArray(), {}, [sceneId, removedLayerId](ObjCommand &command, int container, int actionId) {
+                command.clearLayerId(true, sceneId, -1, container, actionId, removedLayerId);
+            }));
+        }
+    }
+    remapObjectDefinitions(layerList.size(), id == kMenuSceneId ? removedLayerId : -1);
 }
 
 void SceneData::applyLayerIndexMap(const QList<int> &map)
@@ -338,44 +487,15 @@ void SceneData::setKeptMember(const QString &key, const QJsonValue &value)
     }
 }
 
-namespace {
-
-// The new index of a layer index; system layers (below 0) and indices the map does not
-// cover stay as they are.
-int mapped(const QList<int> &map, int index)
-{
-    return index >= 0 && index < map.size() ? map[index] : index;
-}
-
-// Parts on a removed layer go, with their folders' other children kept; others are renumbered.
-QJsonArray remapParts(const QJsonArray &parts, const QList<int> &map)
-{
-    QJsonArray result;
-    for (const QJsonValue &value : parts) {
-        QJsonObject part = value.toObject();
-        if (part.value("folder").toBool()) {
-            part.insert("children", remapParts(part.value("children").toArray(), map));
-            result.append(part);
-            continue;
-        }
-        const int index = part.value("layerIndex").toInt(-1);
-        const int newIndex = mapped(map, index);
-        if (index >= 0 && newIndex < 0)
-            continue;
-        if (newIndex != index)
-            part.insert("layerIndex", newIndex);
-        result.append(part);
-    }
-    return result;
-}
-
-} // namespace
-
 void SceneData::remapKeptLayerIndices(const QList<int> &map)
 {
+    const int sceneId = id;
     const QJsonValue parts = keptJson.value("scenePartList");
-    if (parts.isArray())
-        setKeptMember("scenePartList", remapParts(parts.toArray(), map));
+    if (parts.isArray()) {
+        setKeptMember("scenePartList", remapParts(parts.toArray(), map, [sceneId, &map](ObjCommand &command, int container, int actionId) {
+            command.replaceLayerIndex(true, sceneId, -1, container, actionId, map);
+        }));
+    }
     const QJsonValue effects = keptJson.value("sceneFilterEffectList");
     if (!effects.isArray())
         return;

@@ -1,5 +1,6 @@
 #include "TilesetData.h"
 
+#include "AutoTileLayout.h"
 #include "ImageData.h"
 #include "KeptJson.h"
 #include "ModifyTilesetDataCommand.h"
@@ -50,6 +51,26 @@ QString tileFieldOf(const QString &name)
 QString tileTargetOf(const QString &field)
 {
     return field == "passedTime" ? QStringLiteral("passedTime300") : field;
+}
+
+// A JSON value in any form Qt reads, scalars included.
+bool isJsonValue(const QString &text)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(("[" + text + "]").toUtf8(), &error);
+    return error.error == QJsonParseError::NoError && doc.array().size() == 1;
+}
+
+// The plug-in parameter text as a JSON value for the project file.
+QString pluginParamJson(const QString &text, int tilesetId)
+{
+    if (text.isEmpty())
+        return QStringLiteral("null");
+    if (isJsonValue(text))
+        return text;
+    // Written as it stands, broken text would make the whole project unreadable.
+    qWarning() << kSource << "pluginParamJson" << __LINE__ << "not JSON, kept as text" << tilesetId;
+    return QString::fromUtf8(QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
 }
 
 int clampedCount(int count)
@@ -133,7 +154,7 @@ QString TilesetData::toJson(const QString &indent, const QString &extra, bool fo
     if (!folder) {
         members << jsonMember("tilesetType", mTilesetType) << jsonMember("imageId", mImageId)
                 << jsonMember("memo", mMemo) << jsonMember("pluginId", mPluginId)
-                << QString("\"pluginParam\":%1").arg(mPluginParam.isEmpty() ? QStringLiteral("null") : mPluginParam)
+                << QString("\"pluginParam\":%1").arg(pluginParamJson(mPluginParam, getId()))
                 << jsonMember("horzTileCount", mHorzTileCount) << jsonMember("vertTileCount", mVertTileCount);
         QStringList walls;
         QStringList tiles;
@@ -600,7 +621,10 @@ void TilesetData::setTileAnimationKeyTile(int tileX, int tileY, int time300, int
 
 QVariantList TilesetData::getSelectionListForBackTile(const QVariantList &selection) const
 {
-    return selection;
+    if (mPluginId < 0)
+        return selection;
+    return AutoTileLayout::query(mPluginId, getId(), mPluginParam, "TilesetData::getSelectionListForBackTile")
+            .backTileSelection(selection);
 }
 
 QList<TilesetData::TilePos> TilesetData::selectedTiles(const QVariantList &selection)
@@ -696,7 +720,9 @@ void TilesetData::clearTileDataDetail(const QList<int> &selection, int detailTab
     const QVariantList rects = getSelectionListForBackTile(rectangles(selection));
     for (const QVariant &rect : rects) {
         const QVariantList c = rect.toList();
-        const int x1 = c[0].toInt(), y1 = c[1].toInt(), x2 = c[2].toInt(), y2 = c[3].toInt();
+        // Corners come in either order.
+        const int x1 = qMin(c[0].toInt(), c[2].toInt()), x2 = qMax(c[0].toInt(), c[2].toInt());
+        const int y1 = qMin(c[1].toInt(), c[3].toInt()), y2 = qMax(c[1].toInt(), c[3].toInt());
         const QList<TilePos> positions = mTiles.keys();
         for (const TilePos &pos : positions) {
             if (pos.first < x1 || pos.first > x2 || pos.second < y1 || pos.second > y2)

@@ -101,7 +101,8 @@ public:
     void setTileAnimationKey(int tileX, int tileY, int time300, int keyTileX, int keyTileY, int duration300);
     void setTileAnimationKeyTile(int tileX, int tileY, int time300, int keyTileX, int keyTileY);
 
-    // The rectangles of a selection as [x0, y0, x1, y1]; the auto-tile layout maps nothing yet.
+    // A selection of [x0, y0, x1, y1] rectangles; for an auto tileset each selected front cell
+    // becomes the rectangle of its back tile.
     QVariantList getSelectionListForBackTile(const QVariantList &selection) const;
     // The positions a selection covers, column by column.
     static QList<TilePos> selectedTiles(const QVariantList &selection);

@@ -13,6 +13,9 @@
 #include "quick/TreeListItemSelectionModel.h"
 #include "quick/TreeListModel.h"
 #include "quick/PlayerIf.h"
+#include "quick/TileAnimationItem.h"
+#include "quick/TilesetAnimationModel.h"
+#include "quick/TilesetImageItem.h"
 #include "quick/TilesetGimmickAssignListModel.h"
 #include "quick/TilesetGimmickConditionListModel.h"
 #include "quick/TransitionConditionListModel.h"
@@ -65,6 +68,9 @@ void QmlModule::registerTypes()
     qmlRegisterType<ImageListModel>(kUri, 1, 0, "ImageListModel");
     qmlRegisterType<InputMappingListModel>(kUri, 1, 0, "InputMappingListModel");
     qmlRegisterType<JoystickItem>(kUri, 1, 0, "JoystickItem");
+    qmlRegisterType<TileAnimationItem>(kUri, 1, 0, "TileAnimationItem");
+    qmlRegisterType<TilesetAnimationModel>(kUri, 1, 0, "TilesetAnimationModel");
+    qmlRegisterType<TilesetImageItem>(kUri, 1, 0, "TilesetImageItem");
     qmlRegisterType<TilesetGimmickConditionListModel>(kUri, 1, 0, "TilesetGimmickConditionListModel");
     qmlRegisterType<TilesetGimmickAssignListModel>(kUri, 1, 0, "TilesetGimmickAssignListModel");
     qmlRegisterType<TreeListModel>(kUri, 1, 0, "TreeListModel");

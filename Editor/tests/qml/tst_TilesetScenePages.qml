@@ -10,7 +10,8 @@ TestCase {
 
     function test_builds_data() {
         return ["MainWindow/Tileset/Tileset", "MainWindow/Tileset/TilesetBasicSettings",
-                "MainWindow/Tileset/TilesetImageView",
+                "MainWindow/Tileset/TilesetImageView", "MainWindow/Tileset/TilesetAnimationView",
+                "MainWindow/Tileset/TilesetGimmickSettings",
                 "MainWindow/Scene/Scene", "MainWindow/Scene/SceneLayerList"].map(function(file) {
             return { tag: file, file: file }
         })

@@ -5,8 +5,8 @@ import Brask.qel 1.0
 import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
 
-// The tileset page: the tileset list, the tileset image with its tile selection, and the basic
-// settings of the selected tiles.
+// The tileset page: the tileset list, the tileset image with its tile selection, and the basic,
+// animation and gimmick settings of the selected tiles.
 Item {
     id: page
     readonly property int region: Gui.RegionTileset
@@ -29,9 +29,25 @@ Item {
         updateSettings()
     }
 
+    property int tilesetType: 0
+
+    // The detail tabs, each made when the page is; null before.
+    function detail(index) {
+        var tab = details.getTab(index)
+        return tab ? tab.item : null
+    }
+
+    function reloadDetails() {
+        for (var i = 0; i < details.count; i++) {
+            if (detail(i))
+                detail(i).reload()
+        }
+    }
+
     function updateSettings() {
+        tilesetType = tilesetId >= 0 ? ProjectData.getTilesetDataValue(tilesetId, "tilesetType") : 0
         imageView.reload()
-        basicSettings.reload()
+        reloadDetails()
     }
 
     onVisibleChanged: {
@@ -67,17 +83,48 @@ Item {
             selection: page.selection
             onSelectionEdited: {
                 page.selection = tiles
-                basicSettings.reload()
+                page.reloadDetails()
             }
         }
-        TilesetBasicSettings {
-            id: basicSettings
+        Q.TabView {
+            id: details
+            objectName: "tilesetDetails"
             Layout.minimumWidth: 100
             Layout.fillWidth: true
             visible: page.tilesetId >= 0
-            tilesetId: page.tilesetId
-            selection: page.selection
-            onWallsChanged: imageView.repaintWalls()
+            // A tab that is no longer offered gives way to the basic settings.
+            onCurrentIndexChanged: if (getTab(currentIndex) && !getTab(currentIndex).enabled) currentIndex = 0
+
+            Q.Tab {
+                title: qsTr("Basic settings")
+                active: true
+                TilesetBasicSettings {
+                    tilesetId: page.tilesetId
+                    selection: page.selection
+                    onWallsChanged: imageView.repaintWalls()
+                }
+            }
+            Q.Tab {
+                title: qsTr("Animation")
+                active: true
+                enabled: page.tilesetType !== 2
+                onEnabledChanged: if (!enabled && details.currentIndex === 1) details.currentIndex = 0
+                TilesetAnimationView {
+                    tilesetId: page.tilesetId
+                    selection: page.selection
+                }
+            }
+            Q.Tab {
+                title: qsTr("Gimmick settings")
+                active: true
+                enabled: page.tilesetType === 1
+                onEnabledChanged: if (!enabled && details.currentIndex === 2) details.currentIndex = 0
+                TilesetGimmickSettings {
+                    tilesetId: page.tilesetId
+                    selection: page.selection
+                    imageItem: imageView.imageItem
+                }
+            }
         }
     }
 }

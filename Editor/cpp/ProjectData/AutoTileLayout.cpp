@@ -1,0 +1,103 @@
+#include "AutoTileLayout.h"
+
+#include "PluginScriptEngine.h"
+#include "ProjectData.h"
+#include "TilesetData.h"
+#include "tool/JsonWrapper.h"
+
+#include <QDebug>
+
+namespace {
+
+const char *const kSource = "cpp/ProjectData/AutoTileLayout";
+
+// Counts from a plug-in size tables: keep them within what a tileset grid can be.
+int boundedCount(int count)
+{
+    return qBound(0, count, int(TilesetData::kMaxTileCount));
+}
+
+} // namespace
+
+QString AutoTileLayout::pluginParam(int tilesetId, const QString &pluginParamText)
+{
+    QString valueList = QStringLiteral("[]");
+    if (!pluginParamText.isEmpty()) {
+        const QJsonDocument doc = QJsonDocument::fromJson(pluginParamText.toUtf8());
+        const QString text = doc.object().value("valueJson").toString();
+        if (!text.isEmpty())
+            valueList = text;
+    }
+    return QString("{\"tilesetId\":%1,\"valueList\":%2}").arg(tilesetId).arg(valueList);
+}
+
+AutoTileLayout AutoTileLayout::query(int pluginId, int tilesetId, const QString &pluginParamText, const char *caller)
+{
+    ProjectData *project = ProjectData::instance();
+    if (pluginId < 0 || !project)
+        return AutoTileLayout();
+    QString answer;
+    if (!project->pluginScriptEngine().autoTileLayout(pluginId, pluginParam(tilesetId, pluginParamText), &answer))
+        return AutoTileLayout();
+    qDebug() << kSource << caller << __LINE__ << answer;
+    return fromAnswer(answer, caller);
+}
+
+AutoTileLayout AutoTileLayout::fromAnswer(const QString &answer, const char *caller)
+{
+    AutoTileLayout layout;
+    try {
+        const JsonWrapper json(answer);
+        layout.horzCount = boundedCount(json[0].toInt());
+        layout.vertCount = boundedCount(json[1].toInt());
+        const JsonWrapper front = json[2];
+        for (int i = 0; i < front.length(); i++)
+            layout.frontTiles.append(QPoint(front[i][0].toInt(), front[i][1].toInt()));
+        const JsonWrapper back = json[3];
+        for (int i = 0; i < back.length(); i++) {
+            const JsonWrapper e = back[i];
+            layout.backTiles.append(QRect(e[0].toInt(), e[1].toInt(), e[2].toInt(), e[3].toInt()));
+        }
+    } catch (const JsonWrapperException &e) {
+        qWarning() << kSource << caller << __LINE__ << e.toString();
+    }
+    return layout;
+}
+
+bool AutoTileLayout::isUsable() const
+{
+    return horzCount > 0 && vertCount > 0 && !frontTiles.isEmpty() && !backTiles.isEmpty();
+}
+
+QVariantList AutoTileLayout::backTileSelection(const QVariantList &selection) const
+{
+    if (!isUsable())
+        return selection;
+    QVariantList list;
+    for (const QPair<int, int> &cell : TilesetData::selectedTiles(selection)) {
+        const int i = cell.first + cell.second * horzCount;
+        if (i >= 0 && i < backTiles.size()) {
+            const QRect &b = backTiles[i];
+            list.append(QVariant(QVariantList { b.x(), b.y(), b.x() + b.width() - 1, b.y() + b.height() - 1 }));
+        } else {
+            list.append(QVariant(QVariantList { cell.first, cell.second, cell.first, cell.second }));
+        }
+    }
+    return list;
+}
+
+QVariantList AutoTileLayout::frontTileVariantList() const
+{
+    QVariantList list;
+    for (const QPoint &p : frontTiles)
+        list.append(QVariant(QVariantList { p.x(), p.y() }));
+    return list;
+}
+
+QVariantList AutoTileLayout::backTileVariantList() const
+{
+    QVariantList list;
+    for (const QRect &r : backTiles)
+        list.append(QVariant(QVariantList { r.x(), r.y(), r.width(), r.height() }));
+    return list;
+}

@@ -1,0 +1,103 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import QtQuick.Layouts 1.15
+import Brask.qel 1.0
+import "TilesetPageLogic.js" as Logic
+
+// The merged animation timeline of the selected tiles, one row per key time, with the
+// preview that plays it. Each edit is one undo step.
+Item {
+    id: root
+    property int tilesetId: -1
+    property var selection: []
+
+    function reload() {
+        keys.refresh()
+        preview.stop()
+    }
+
+    function edit(name, apply) {
+        if (tilesetId < 0 || selection.length === 0)
+            return
+        UndoRedo.beginSequence(name)
+        apply()
+        UndoRedo.endSequence()
+        reload()
+    }
+
+    TilesetAnimationModel {
+        id: keys
+        tilesetId: root.tilesetId
+        selection: root.selection
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 4
+
+        RowLayout {
+            spacing: 4
+            Q.Button { text: qsTr("Play"); onClicked: preview.play() }
+            Q.Button { text: qsTr("Stop"); onClicked: preview.stop() }
+            Q.CheckBox { text: qsTr("Repeat"); checked: preview.repeat; onClicked: preview.repeat = checked }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(200, preview.implicitHeight + 8)
+            color: "#404040"
+            clip: true
+            TileAnimationItem {
+                id: preview
+                objectName: "tileAnimationItem"
+                x: 4
+                y: 4
+                tilesetId: root.tilesetId
+                selection: root.selection
+            }
+        }
+
+        ListView {
+            id: keyList
+            objectName: "animationKeyList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: keys
+            delegate: Row {
+                spacing: 6
+                height: 26
+                Text {
+                    width: 60
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: model.key ? "#e0e0e0" : "#e0c040"
+                    text: (model.time / 300).toFixed(2)
+                    MouseArea { anchors.fill: parent; onClicked: preview.setTime(model.time) }
+                }
+                Q.SpinBox {
+                    width: 80
+                    decimals: 2
+                    stepSize: 0.01
+                    minimumValue: 0.01
+                    maximumValue: 9999
+                    value: Math.max(0.01, model.duration / 300)
+                    onEditingFinished: {
+                        var duration = Math.round(value * 300)
+                        if (duration !== model.duration)
+                            root.edit("changeTilesetAnimation", function() { keys.setDuration(model.time, duration) })
+                    }
+                }
+                Q.Button {
+                    text: "-"
+                    width: 24
+                    visible: index > 0
+                    onClicked: root.edit("deleteTilesetAnimation", function() { keys.deleteByTime(model.time) })
+                }
+            }
+        }
+        Q.Button {
+            text: "+"
+            enabled: keyList.count > 0
+            onClicked: root.edit("appendTilesetAnimation", function() { keys.appendNew() })
+        }
+    }
+}

@@ -1,0 +1,165 @@
+#include "ProjectData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/TilesetData.h"
+#include "SignalCounter.h"
+#include "UndoRedo.h"
+#include "WaitFor.h"
+#include "quick/TilesetImageItem.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A tileset of 8 x 6 tiles over an image of 100 x 70 pixels, tiles of 32 x 32: the image shows
+// 3 x 2 whole tiles.
+class TilesetImageItemTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        project.setTileWidth(32);
+        project.setTileHeight(32);
+        ASSERT_TRUE(folder.isValid());
+        QImage picture(100, 70, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        const QString path = folder.filePath("tiles.png");
+        ASSERT_TRUE(picture.save(path));
+        auto *image = new ImageData;
+        image->setId(3);
+        image->assignFilename(path);
+        project.collection<ImageData>().appendData(image);
+        tileset = new TilesetData;
+        tileset->setId(1);
+        tileset->setImageId(3);
+        tileset->setHorzTileCount(8);
+        tileset->setVertTileCount(6);
+        project.collection<TilesetData>().appendData(tileset);
+        item.setTilesetId(1);
+    }
+
+    void value(int x, int y, const char *attribute, const QVariant &v) { tileset->setTileValue(x, y, attribute, v); }
+    int walls(int x, int y) const { return tileset->getTileValue(x, y, "wallSetting").toInt(); }
+
+    QTemporaryDir folder;
+    UndoRedo undoRedo;
+    ProjectData project;
+    TilesetData *tileset = nullptr;
+    TilesetImageItem item;
+};
+
+} // namespace
+
+TEST_F(TilesetImageItemTest, TheGridHoldsTheImagesWholeTiles)
+{
+    EXPECT_EQ(item.horzTileCount(), 3);
+    EXPECT_EQ(item.vertTileCount(), 2);
+    EXPECT_EQ(item.implicitWidth(), 96);
+    item.setScaling(2);
+    EXPECT_EQ(item.implicitWidth(), 192);
+}
+
+TEST_F(TilesetImageItemTest, SelectionTextIsReadInGroupsOfFourCorners)
+{
+    const struct {
+        const char *text;
+        QVariantList expected;
+    } cases[] = { { "", {} },
+                  { "3,4,1,2", { QRectF(1, 2, 3, 3) } },
+                  { "0,0,0,0,5", { QRectF(0, 0, 1, 1) } },
+                  { "1,x,1,1", { QRectF(1, 0, 1, 2) } } };
+    for (const auto &c : cases) {
+        item.setSelection(c.text);
+        EXPECT_EQ(item.selectionList(), c.expected) << c.text;
+    }
+    SignalCounter listSpy(&item, &TilesetImageItem::selectionListChanged);
+    SignalCounter countSpy(&item, &TilesetImageItem::selectionCountChanged);
+    item.setSelection("1,x,1,1");
+    EXPECT_EQ(listSpy.count(), 0) << "the same selection again emits nothing";
+    item.refresh();
+    EXPECT_EQ(item.selectionCount(), 1) << "refresh keeps the selection";
+    item.setTilesetId(-1);
+    EXPECT_EQ(item.selectionCount(), 0);
+    EXPECT_EQ(listSpy.count(), 1);
+    EXPECT_EQ(countSpy.count(), 0);
+}
+
+TEST_F(TilesetImageItemTest, GettersTellWhetherTheSelectedTilesAgree)
+{
+    EXPECT_EQ(item.getPlayerMoveType(), -1) << "no selection";
+    EXPECT_EQ(item.getChangeTileType(), 0);
+    EXPECT_EQ(item.getGimmickMemo2(), (QVariantList { 0, QString() }));
+    item.setSelection("0,0,1,0");
+    value(0, 0, "timePassed", true);
+    EXPECT_EQ(item.getTimePassed3(), (QVariantList { 2, 0, 3 }));
+    value(0, 0, "timePassed", false);
+    value(1, 0, "passedTime300", 30);
+    EXPECT_EQ(item.getTimePassed3(), (QVariantList { 0, 2, 3 }));
+    value(1, 0, "gimmickMemo", "B");
+    EXPECT_EQ(item.getGimmickMemo2(), (QVariantList { 2, QString() }));
+    value(0, 0, "gimmickMemo", "B");
+    EXPECT_EQ(item.getGimmickMemo2(), (QVariantList { 0, "B" }));
+    value(1, 0, "changeTileType", 2);
+    EXPECT_EQ(item.getChangeTileType(), -1);
+
+    item.setChangeTileSelection(3, 3);
+    EXPECT_EQ(item.getChangeTileSelection(), (QVariantList { 3, 3, 2, 1 }));
+    value(1, 0, "changeTileX", 5);
+    EXPECT_EQ(item.getChangeTileSelection(), QVariantList()) << "targets with a gap form no block";
+}
+
+TEST_F(TilesetImageItemTest, CommonConditionsAreThoseEveryTileHolds)
+{
+    tileset->appendSwitchVariableCondition(0, 0);
+    tileset->appendSwitchVariableCondition(1, 0);
+    tileset->appendSwitchVariableCondition(1, 0);
+    tileset->setSwitchVariableConditionValue(1, 0, 1, "switchId", 7);
+    item.setSelection("0,0,1,0");
+    const QVariantList answer = item.getSwitchVariableConditionList();
+    ASSERT_EQ(answer.size(), 2);
+    EXPECT_EQ(answer[0].toList().value(2).toInt(), -1) << "the default condition is common";
+    EXPECT_EQ(answer[1], QVariant(false)) << "the extra condition of one tile makes them differ";
+}
+
+TEST_F(TilesetImageItemTest, WallsOfTheSelectionChangeInOneStepAndUndoRestoresThem)
+{
+    item.setSelection("0,0,1,0,1,0,1,1");
+    tileset->setWallSetting(1, 0, 2, false);
+    EXPECT_EQ(item.getWallEx4(), 0 + 2 * 4) << "left on some tiles only";
+
+    const int steps = undoRedo.undoStack()->count();
+    item.setSelectionWallSetting(0, 2);
+    item.setSelectionWallSetting(4, 1);
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps) << "an out-of-range edit is ignored";
+
+    item.setSelectionWallSetting(-1, 15);
+    EXPECT_EQ(walls(0, 0), 15);
+    EXPECT_EQ(walls(1, 1), 15);
+    EXPECT_EQ(item.getWallEx4(), 1 + 4 + 16 + 64);
+    item.setSelectionWallSetting(1, 1);
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps + 1) << "nothing to change adds no step";
+    undoRedo.undo();
+    EXPECT_EQ(walls(1, 0), 2) << "a tile visited twice still gets its old walls back";
+    EXPECT_EQ(walls(0, 0), 0);
+    EXPECT_FALSE(tileset->findTileData(0, 0)) << "the entry made for the walls goes again";
+}
+
+TEST_F(TilesetImageItemTest, TheEmphasisBlinksOncePerSecond)
+{
+    const int alphas[][2] = { { 0, 0 }, { 25, 127 }, { 50, 255 }, { 75, 127 }, { 99, 5 } };
+    for (const auto &a : alphas)
+        EXPECT_EQ(TilesetImageItem::emphasisAlpha(a[0]), a[1]) << a[0];
+    item.setEmphasisRect(QRect(1, 1, 1, 1));
+    ASSERT_TRUE(waitFor([&] { return item.emphasisPhase() > 0; }));
+    item.setEmphasisRect(QRect(1, 1, 0, 1));
+    const int phase = item.emphasisPhase();
+    EXPECT_EQ(phase, 0) << "an empty rectangle stops the blink";
+}
+
+TEST_F(TilesetImageItemTest, APluginParameterWithoutPluginIsIgnored)
+{
+    item.setPluginParam("{\"valueJson\":\"[]\"}");
+    EXPECT_EQ(item.pluginParam(), "null");
+}

@@ -1,0 +1,112 @@
+#include "ProjectData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/TilesetData.h"
+#include "../SignalCounter.h"
+#include "../WaitFor.h"
+#include "UndoRedo.h"
+#include "quick/TilesetImageItem.h"
+
+#include <QImage>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A white tileset image of 2 x 1 tiles of 32 x 32 drawn unscaled in a window of its own.
+class TilesetImageDrawingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        project.setTileWidth(32);
+        project.setTileHeight(32);
+        ASSERT_TRUE(folder.isValid());
+        QImage picture(64, 32, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        const QString path = folder.filePath("tiles.png");
+        ASSERT_TRUE(picture.save(path));
+        auto *image = new ImageData;
+        image->setId(3);
+        image->assignFilename(path);
+        project.collection<ImageData>().appendData(image);
+        tileset = new TilesetData;
+        tileset->setId(1);
+        tileset->setImageId(3);
+        tileset->setHorzTileCount(2);
+        tileset->setVertTileCount(1);
+        project.collection<TilesetData>().appendData(tileset);
+
+        window.resize(80, 40);
+        window.setColor(Qt::black);
+        item = new TilesetImageItem(window.contentItem());
+    }
+
+    // The window's picture once a frame has been drawn after the last change.
+    QImage frame()
+    {
+        SignalCounter swapped(&window, &QQuickWindow::frameSwapped);
+        item->update();
+        if (!window.isVisible()) {
+            window.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        }
+        EXPECT_TRUE(waitFor([&] { return swapped.count() > 0; })) << "no frame was drawn";
+        return window.grabWindow();
+    }
+
+    QTemporaryDir folder;
+    UndoRedo undoRedo;
+    ProjectData project;
+    TilesetData *tileset = nullptr;
+    QQuickWindow window;
+    TilesetImageItem *item = nullptr;
+};
+
+} // namespace
+
+TEST_F(TilesetImageDrawingTest, TilesAreTintedByTheirColourAndWallsMarked)
+{
+    if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        GTEST_SKIP() << "no OpenGL scene graph";
+    tileset->setTileValue(1, 0, "g", 0);
+    tileset->setTileValue(1, 0, "b", 0);
+    tileset->setWallSetting(0, 0, 1, false);
+    item->setGridding(false);
+    item->setTilesetId(1);
+    const QImage picture = frame();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(QColor(picture.pixel(16, 16)), QColor(Qt::white)) << "an untinted tile shows its image";
+    EXPECT_EQ(QColor(picture.pixel(48, 16)), QColor(Qt::red)) << "the tile colour multiplies the image";
+    EXPECT_EQ(QColor(picture.pixel(16, 4)), QColor(Qt::red)) << "the top wall mark lies an eighth down";
+    EXPECT_EQ(QColor(picture.pixel(70, 16)), QColor(Qt::black)) << "nothing beyond the tiles";
+}
+
+TEST_F(TilesetImageDrawingTest, AHalfTransparentTintDoesNotBrightenTheTile)
+{
+    if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        GTEST_SKIP() << "no OpenGL scene graph";
+    tileset->setTileValue(0, 0, "a", 128);
+    item->setWallVisible(false);
+    item->setTilesetId(1);
+    const QColor blended = QColor(frame().pixel(16, 16));
+    EXPECT_NEAR(blended.red(), 128, 3) << "white at half alpha over black";
+    EXPECT_NEAR(blended.green(), 128, 3);
+}
+
+TEST_F(TilesetImageDrawingTest, SelectionOutlineAndEmphasisAreDrawnOverTheTiles)
+{
+    if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        GTEST_SKIP() << "no OpenGL scene graph";
+    item->setTilesetId(1);
+    frame();
+    item->setSelection("1,0,1,0");
+    QImage picture = frame();
+    EXPECT_EQ(QColor(picture.pixel(32, 16)), QColor(Qt::red)) << "the outline runs along the selected tile";
+    EXPECT_EQ(QColor(picture.pixel(16, 16)), QColor(Qt::white));
+    item->setEmphasisRect(QRect(0, 0, 1, 1));
+    // The blink cycles: some frame shows the yellow strongly.
+    EXPECT_TRUE(waitFor([&] { return QColor(frame().pixel(16, 16)).blue() < 128; }));
+    EXPECT_EQ(QColor(frame().pixel(16, 16)).red(), 255);
+}
