@@ -370,9 +370,20 @@ TEST_F(TilesetSceneTest, RemovingALayerRenumbersPartsAndEffectsAndUndoesInOneSte
     SceneData *three = built.release();
     project.collection<SceneData>().appendData(three);
     three->layerData(1)->setTileData(2, 2, 0, 0, 1, 3, 3);
+    auto *portal = new TransitionPortalData;
+    portal->id = 1;
+    const int sides[2][2] = { { 2, 1 }, { 2, 2 } };
+    for (int side = 0; side < 2; side++) {
+        portal->areaSettingList[side].assignValue("sceneId", sides[side][0]);
+        portal->areaSettingList[side].assignValue("layerIndex", sides[side][1]);
+    }
+    project.collection<TransitionPortalData>().appendData(portal);
+    const auto portalLayer = [portal](int side) { return portal->getAreaSettingValue(side, "layerIndex").toInt(); };
     undoRedo.clear();
 
     step([&] { project.removeSceneLayer(2, 2); });
+    EXPECT_EQ(portalLayer(0), -1) << "a portal side on the removed layer is left on none";
+    EXPECT_EQ(portalLayer(1), 1);
     ASSERT_EQ(three->layerList.size(), 2);
     EXPECT_EQ(three->layerData(1)->name(), "C");
     const QJsonArray keptParts = three->keptJson.value("scenePartList").toArray();
@@ -393,6 +404,8 @@ TEST_F(TilesetSceneTest, RemovingALayerRenumbersPartsAndEffectsAndUndoesInOneSte
     EXPECT_EQ(three->layerData(1)->tileData(0, 0)->tilesetId, 1);
     EXPECT_EQ(three->keptJson.value("scenePartList").toArray(), parts);
     EXPECT_EQ(three->keptJson.value("sceneFilterEffectList").toArray(), effects);
+    EXPECT_EQ(portalLayer(0), 1);
+    EXPECT_EQ(portalLayer(1), 2);
     undoRedo.redo();
     EXPECT_EQ(three->layerList.size(), 2);
 

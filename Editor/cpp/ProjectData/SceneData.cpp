@@ -47,6 +47,25 @@ int mapped(const QList<int> &map, int index)
     return index >= 0 && index < map.size() ? map[index] : index;
 }
 
+// Portal sides in the scene follow its layers; a side on a removed layer is left on none (-1).
+void remapPortalLayerIndices(int sceneId, const QList<int> &map)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return;
+    for (TransitionPortalData *portal : project->collection<TransitionPortalData>().items) {
+        for (int side = 0; side < 2; side++) {
+            const TransitionPortalAreaSetting &area = portal->areaSettingList[side];
+            if (area.getValue("sceneId").toInt() != sceneId)
+                continue;
+            const int index = area.getValue("layerIndex").toInt();
+            const int newIndex = mapped(map, index);
+            if (newIndex != index)
+                portal->setAreaSettingValue(side, "layerIndex", newIndex);
+        }
+    }
+}
+
 // A command list of a placed instance, each command passed to edit; entries that do not read
 // as commands stay as they are.
 QJsonArray editCommandList(const QJsonArray &list, int container, int actionId, const CommandEdit &edit,
@@ -490,6 +509,7 @@ void SceneData::setKeptMember(const QString &key, const QJsonValue &value)
 void SceneData::remapKeptLayerIndices(const QList<int> &map)
 {
     const int sceneId = id;
+    remapPortalLayerIndices(sceneId, map);
     const QJsonValue parts = keptJson.value("scenePartList");
     if (parts.isArray()) {
         setKeptMember("scenePartList", remapParts(parts.toArray(), map, [sceneId, &map](ObjCommand &command, int container, int actionId) {
