@@ -478,6 +478,24 @@ public:
     Q_INVOKABLE int pasteTransitionFlowLink(int screenId1, int screenId2);
     // Names of the pseudo objects (0 the project, -2 to -6) besides the objects' own values.
     Q_INVOKABLE QVariant getObjectDataValue(int id, const QString &propertyName) const;
+    // The object editor's action graph (ProjectDataActionGraph.cpp). An absent object changes
+    // nothing; inside a transaction every change is an undoable edit of the object.
+    Q_INVOKABLE int appendNewObjAction(int objectId, int x, int y, int groupId);
+    Q_INVOKABLE int appendNewObjGroup(int objectId, int x, int y);
+    Q_INVOKABLE int appendNewObjLink(int objectId, int actionId1, int actionId2);
+    Q_INVOKABLE void setObjActionLastColor(int a, int r, int g, int b);
+    Q_INVOKABLE void setObjGroupLastColor(int a, int r, int g, int b);
+    Q_INVOKABLE void setObjLinkLastColor(int a, int r, int g, int b);
+    // A bunch link passes the value on to the links it stands for first.
+    Q_INVOKABLE void setObjectActionLinkValue(int objectId, int linkId, const QString &propertyName,
+                                              const QVariant &value);
+    Q_INVOKABLE void setObjectActionGroupCollapsed(int objectId, int groupId, bool collapsed);
+    Q_INVOKABLE void moveObjActionToGroup(int objectId, int actionId, int groupId);
+    // A shortcut index of 0 or more removes only that shortcut box.
+    Q_INVOKABLE void removeObjAction(int objectId, int actionId, int shortcutIndex);
+    Q_INVOKABLE void removeObjGroup(int objectId, int groupId);
+    Q_INVOKABLE void removeObjLink(int objectId, int linkId);
+    Q_INVOKABLE void reverseObjLink(int objectId, int linkId);
     Q_INVOKABLE QString getImageFilename(int id) const;
     Q_INVOKABLE QString getAnimOnlyFilename(int id) const;
     // An absent id changes nothing; inside a transaction the record records an undoable edit.

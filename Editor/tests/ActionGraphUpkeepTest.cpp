@@ -1,3 +1,4 @@
+#include "ActionGraphFixture.h"
 #include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/ActionGraphUpkeep.h"
@@ -16,62 +17,8 @@
 
 namespace {
 
-QJsonObject action(int id, double x, double y, double width, double height)
-{
-    return { { "id", id }, { "name", QString("action %1").arg(id) }, { "objCommandList", QJsonArray() },
-             { "x", x }, { "y", y }, { "width", width }, { "height", height } };
-}
-
-QJsonArray end(int type, int id)
-{
-    return QJsonArray { type, id, -1 };
-}
-
-QJsonObject link(int id, const QJsonArray &from, const QJsonArray &to, int linkType, const QJsonArray &members = {})
-{
-    return { { "id", id }, { "typeIdPair", QJsonArray { from, to } }, { "linkType", linkType },
-             { "inputConditionList", QJsonArray() }, { "linkConditionList", QJsonArray() },
-             { "coordList", QJsonArray { QJsonArray { 0, 0 }, QJsonArray { 1, 1 } } },
-             { "endPointFactor", QJsonArray { -1, -1 } }, { "actionLinkIdList", members }, { "num", members.size() } };
-}
-
-QJsonObject group(int id, const QJsonArray &members, bool collapsed = false)
-{
-    return { { "id", id }, { "name", "group" }, { "actionIdList", members }, { "x", 0.0 }, { "y", 0.0 },
-             { "width", 64.0 }, { "height", 64.0 }, { "collapsed", collapsed } };
-}
-
-QJsonObject objectJson(const QJsonArray &actions, const QJsonArray &links, const QJsonArray &groups)
-{
-    QJsonObject json { { "id", 5 }, { "name", "object" }, { "actionList", actions }, { "actionLinkList", links },
-                       { "actionGroupList", groups },
-                       { "disappearSetting", QJsonObject { { "objCommandList", QJsonArray() } } },
-                       { "moveDispDirectionSetting", QJsonObject() }, { "physicsSetting", QJsonObject { { "nonCollisionGroup", QJsonArray() } } },
-                       { "aroundCharacterViewSetting", QJsonObject() } };
-    for (const char *list : { "fireBulletSettingList", "effectSettingList", "connectSettingList",
-                              "viewportLightSettingList", "commonActionSettingList", "invincibleSettingList",
-                              "damagedSettingList" })
-        json.insert(list, QJsonArray());
-    return json;
-}
-
-class ActionGraphUpkeepTest : public ::testing::Test
-{
-protected:
-    void load(const QJsonObject &json)
-    {
-        object = ObjectData::fromJson(JsonWrapper(json));
-        ASSERT_TRUE(object);
-        project.collection<ObjectData>().appendData(object);
-    }
-
-    UndoRedo undoRedo;
-    ProjectData project;
-    ObjectData *object = nullptr;
-};
-
-const int A = Gui::TypeAction;
-const int G = Gui::TypeActionGroup;
+using namespace actiongraph;
+using ActionGraphUpkeepTest = ActionGraphTestBase;
 
 } // namespace
 
@@ -241,4 +188,27 @@ TEST_F(ActionGraphUpkeepTest, AlikeLinksFromEveryMemberFormAnOpenBunchAndDissolv
     EXPECT_TRUE(object->getLinkListByEnds(G, 7, -1, A, 3, -1, 1).isEmpty());
     EXPECT_TRUE(object->getActionLink(1)->boolField("visible"));
     EXPECT_TRUE(object->getActionLink(2)->boolField("visible"));
+}
+
+TEST_F(ActionGraphUpkeepTest, RemovingABunchedLinkShowsTheOtherMembersOfItsOpenBunch)
+{
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64), action(3, 300, 0, 64, 64) },
+                    { link(1, end(A, 1), end(A, 3), 0), link(2, end(A, 2), end(A, 3), 0),
+                      link(3, end(G, 7), end(A, 3), 1, { 1, 2 }) },
+                    { group(7, { 1, 2 }) }));
+    object->getActionLink(1)->setField("visible", false);
+    object->getActionLink(2)->setField("visible", false);
+    ActionGraphUpkeep upkeep(*object);
+    undoRedo.beginSequence("remove");
+    upkeep.updateBunchLinkByRemovingNormalLink(1);
+    undoRedo.endSequence();
+    EXPECT_FALSE(object->getActionLink(3)) << "the open bunch goes with its link";
+    EXPECT_TRUE(object->getActionLink(2)->boolField("visible")) << "the remaining member is drawn again";
+    undoRedo.undo();
+    EXPECT_TRUE(object->getActionLink(3));
+    EXPECT_FALSE(object->getActionLink(2)->boolField("visible"));
+
+    object->getActionGroup(7)->setField("collapsed", true);
+    upkeep.updateBunchLinkByRemovingNormalLink(1);
+    EXPECT_FALSE(object->getActionLink(2)->boolField("visible")) << "a member inside a collapsed group stays hidden";
 }

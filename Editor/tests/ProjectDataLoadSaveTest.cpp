@@ -114,7 +114,7 @@ TEST_F(ProjectDataLoadSaveTest, RecordsOfUnmodelledKindsAndSettingsAreWrittenBac
     ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
     const QJsonObject saved = saveAndRead(folder);
 
-    for (const char *list : { "animationOnlyList", "pluginList" })
+    for (const char *list : { "pluginList" })
         EXPECT_EQ(firstEntry(saved, list), firstEntry(original, list)) << list;
     for (const char *member : { "inputMapping", "gameInformation", "soundSetting", "playerCharacter",
                                 "actionProgramSetting", "transitionFlow", "animParticleImageList", "futureMember" })
@@ -337,7 +337,7 @@ TEST_F(ProjectDataLoadSaveTest, ResourcePathsThatLeaveTheProjectFolderAreRefused
     EXPECT_TRUE(plugins.getData(1)->filename.isEmpty());
     EXPECT_TRUE(plugins.getData(2)->filename.isEmpty());
     EXPECT_EQ(plugins.getData(3)->filename, folder.file("plugins/003.js"));
-    EXPECT_EQ(project.collection<AnimOnlyData>().getData(1)->assetFilenameList, QStringList({ "ok.png", "" }));
+    EXPECT_EQ(project.collection<AnimOnlyData>().getData(1)->assetFilenameList, QStringList({ "ok.png" }));
     EXPECT_TRUE(project.saveProject());
     EXPECT_EQ(folder.read("../outside.png"), QByteArray("secret"));
 }

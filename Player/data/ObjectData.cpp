@@ -189,7 +189,7 @@ void ObjectData::readLists(const rapidjson::Value& json)
     setDamagedSettingList(readDictionary<ObjectDamagedSettingData>(checked::findArray(json, "damagedSettingList")));
     setVariableList(readDictionary<VariableData>(checked::findArray(json, "variableList")));
     setSwitchList(readDictionary<SwitchData>(checked::findArray(json, "switchList")));
-    setPhysicsPartList(PhysicsPartData::createList(checked::findArray(json, "physicsPartList")));
+    setPhysicsPartList(PhysicsPartData::createListByPriority(checked::findArray(json, "physicsPartList")));
 }
 
 // A single setting that is absent reads as a record of defaults; one of another kind as none.

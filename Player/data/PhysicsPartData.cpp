@@ -91,6 +91,15 @@ cocos2d::__Dictionary* PhysicsPartData::createList(const rapidjson::Value* array
     return parts;
 }
 
+cocos2d::__Dictionary* PhysicsPartData::createListByPriority(const rapidjson::Value* array)
+{
+    cocos2d::__Array* ordered = byPriority(createList(array));
+    auto* parts = cocos2d::__Dictionary::create();
+    for (int i = 0; i < static_cast<int>(ordered->count()); ++i)
+        putEntry(parts, ordered->getObjectAtIndex(i), i);
+    return parts;
+}
+
 cocos2d::__Array* PhysicsPartData::byPriority(const cocos2d::__Dictionary* parts)
 {
     std::vector<PhysicsPartData*> ordered;

@@ -18,6 +18,9 @@ public:
 
     // The parts of a part list (folders walked through), keyed by id.
     static cocos2d::__Dictionary* createList(const rapidjson::Value* array);
+    // The same keyed by priority: in ascending priority (list order on ties) the parts take the
+    // keys 0, 1, 2 ..., their priorities as the editor numbers them; a shared priority loses no part.
+    static cocos2d::__Dictionary* createListByPriority(const rapidjson::Value* array);
     // A new array of the parts ordered by priority; parts of equal priority keep their order.
     static cocos2d::__Array* byPriority(const cocos2d::__Dictionary* parts);
 

@@ -1,6 +1,9 @@
 #include "ActionGraphUpkeep.h"
 
+#include "ActionGraphEdit.h"
 #include "ObjectData.h"
+#include "RecordEdit.h"
+#include "quick/ActionGraphChanges.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 #include "quick/Gui.h"
@@ -34,6 +37,11 @@ QList<int> idsOf(const QList<ObjActionLink *> &links)
 
 } // namespace
 
+std::unique_ptr<RecordEdit> ActionGraphUpkeep::oneStep(ObjectData &object, const char *name)
+{
+    return std::unique_ptr<RecordEdit>(RecordEdit::isRecorded(&object) ? new RecordEdit(name) : nullptr);
+}
+
 bool ActionGraphUpkeep::isRecorded() const
 {
     return ObjectData::recordedObject(mObject.getId()) == &mObject;
@@ -50,6 +58,23 @@ int ActionGraphUpkeep::getGroupIdByActionId(int actionId) const
             return ObjectData::kCommonActionGroupId;
     }
     return -1;
+}
+
+bool ActionGraphUpkeep::isInCollapsedGroup(int actionId) const
+{
+    const ObjActionGroup *group = mObject.getActionGroup(getGroupIdByActionId(actionId));
+    return group && group->boolField("collapsed");
+}
+
+bool ActionGraphUpkeep::isNormalLinkShown(const ObjActionLink &link) const
+{
+    for (const ObjActionLink::End &end : link.ends) {
+        if (end.type == Gui::TypeAction && isInCollapsedGroup(end.id))
+            return false;
+    }
+    return std::none_of(mObject.actionLinkList.cbegin(), mObject.actionLinkList.cend(), [&](const ObjActionLink &open) {
+        return open.intField("linkType") == kLinkTypeOpenBunch && open.actionLinkIdList.contains(link.id());
+    });
 }
 
 void ActionGraphUpkeep::updateActionLinkEndPoints(int linkId)
@@ -179,7 +204,14 @@ void ActionGraphUpkeep::updateBunchLinkByRemovingNormalLink(int linkId)
         for (ObjActionLink *open : mObject.getLinkListByEnds(Gui::TypeActionGroup, sourceGroup, -1, Gui::TypeAction,
                                                             target, -1, kLinkTypeOpenBunch)) {
             if (open->hasSameSettings(normal)) {
+                // The other members stood hidden behind the bunch: they are drawn again.
+                const QList<int> members = open->actionLinkIdList.values();
                 mObject.removeLinkSub(open->id());
+                for (int member : members) {
+                    const ObjActionLink *shown = mObject.getActionLink(member);
+                    if (member != linkId && shown && isNormalLinkShown(*shown))
+                        showLink(member, true);
+                }
                 break;
             }
         }
@@ -295,11 +327,18 @@ int ActionGraphUpkeep::appendNewLinkSub(int sourceType, int sourceId, int source
     link.setField("linkType", linkType);
     link.ends[0] = { sourceType, sourceId, sourceShortcut };
     link.ends[1] = { destinationType, destinationId, destinationShortcut };
+    const QColor color = ActionGraphEdit::lastColor(ActionGraphEdit::LinkColor);
+    link.setField("a", color.alpha());
+    link.setField("r", color.red());
+    link.setField("g", color.green());
+    link.setField("b", color.blue());
     link.coordList = { from.rect.center(), to.rect.center() };
     if (isRecorded())
         mObject.modify(PropertyHash("target", "addLink"), link.toJson(), jumpKeys());
     else
         mObject.actionLinkList.append(link);
+    updateEnds(link.id());
+    ActionGraphChanges::notifyGraphItemChanged(Gui::TypeActionLink, link.id(), -1);
     return link.id();
 }
 

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
+class RecordEdit;
+
 class ObjActionGroup;
 class ObjActionLink;
 class ObjectData;
@@ -16,6 +20,10 @@ class ActionGraphUpkeep
 {
 public:
     explicit ActionGraphUpkeep(ObjectData &object) : mObject(object) {}
+
+    // Keeps the edits of one graph operation one undo step, also outside a page's transaction;
+    // nothing for an object outside the open project.
+    static std::unique_ptr<RecordEdit> oneStep(ObjectData &object, const char *name);
 
     void updateActionLinkEndPoints(int linkId);
     void updateLinkEndPointsOfBox(int actionId, int shortcutIndex);
@@ -49,14 +57,23 @@ public:
 
     // The group that holds the action: the common action group for a common action's box.
     int getGroupIdByActionId(int actionId) const;
+    // Whether the action lies in a group that is collapsed.
+    bool isInCollapsedGroup(int actionId) const;
+    // Whether a normal link is drawn: it counts for no open bunch link and no end of it lies
+    // in a collapsed group.
+    bool isNormalLinkShown(const ObjActionLink &link) const;
+
+    // One value of a link or group, recorded as the object's edits say; unchanged values and
+    // ids already in (or out of) a member set record nothing.
+    void setLinkValue(int linkId, const QString &key, const QVariant &value);
+    void setGroupValue(ObjActionGroup &group, const QString &key, const QVariant &value);
+    // Shows or hides a link and reports it to the graph view when that changed it.
+    void showLink(int linkId, bool visible);
 
 private:
     int closeBunch(int fromType, int fromId, int toType, int toId, int linkId);
-    void showLink(int linkId, bool visible);
     void updateEnds(int linkId);
     bool isRecorded() const;
-    void setLinkValue(int linkId, const QString &key, const QVariant &value);
-    void setGroupValue(ObjActionGroup &group, const QString &key, const QVariant &value);
 
     ObjectData &mObject;
 };

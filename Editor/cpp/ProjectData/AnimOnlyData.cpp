@@ -1,45 +1,307 @@
 #include "AnimOnlyData.h"
 
+#include "ModifyAnimOnlyDataCommand.h"
 #include "ProjectData.h"
+#include "PropertyNameTable.h"
+#include "RecordEdit.h"
+#include "RecordJson.h"
+#include "UndoRedo.h"
+#include "quick/Gui.h"
+#include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+#include "tool/PropertyHash.h"
 
-#include <memory>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const char *const kSource = "cpp/ProjectData/AnimOnlyData";
+
+enum Property { Id, Name, Filename, SrcFilename };
+
+QString threeDigits(int id)
+{
+    return QString("%1").arg(id, 3, 10, QChar('0'));
+}
+
+// A list member that is present must be an array.
+JsonWrapper arrayMember(const JsonWrapper &json, const QString &key)
+{
+    const JsonWrapper list = json[key];
+    if (!list.isArray())
+        JsonWrapper::errorHandler(QString("%1 is no array").arg(key));
+    return list;
+}
+
+AnimOnlyData::AnimationInfoData readInfo(const JsonWrapper &item)
+{
+    AnimOnlyData::AnimationInfoData info;
+    info.name = item["name"].toString();
+    info.totalFrameCount = item["totalFrameCount"].toInt();
+    const JsonWrapper keyframes = arrayMember(item, "keyframeList");
+    for (int i = 0; i < keyframes.length(); i++)
+        info.keyframeList.append(keyframes[i].toInt());
+    info.imageWidth = RecordJson::readInt(item, "imageWidth", info.imageWidth);
+    info.imageHeight = RecordJson::readInt(item, "imageHeight", info.imageHeight);
+    info.originX = RecordJson::readInt(item, "originX", info.originX);
+    info.originY = RecordJson::readInt(item, "originY", info.originY);
+    return info;
+}
+
+QVariantMap infoMap(const AnimOnlyData::AnimationInfoData &info)
+{
+    QVariantList keyframes;
+    for (int keyframe : info.keyframeList)
+        keyframes.append(keyframe);
+    return { { "name", info.name }, { "totalFrameCount", info.totalFrameCount }, { "keyframeList", keyframes },
+             { "imageWidth", info.imageWidth }, { "imageHeight", info.imageHeight }, { "originX", info.originX },
+             { "originY", info.originY } };
+}
+
+} // namespace
+
+bool AnimOnlyData::AnimationInfoData::operator==(const AnimationInfoData &other) const
+{
+    return name == other.name && totalFrameCount == other.totalFrameCount && keyframeList == other.keyframeList
+            && imageWidth == other.imageWidth && imageHeight == other.imageHeight && originX == other.originX
+            && originY == other.originY;
+}
 
 AnimOnlyData::AnimOnlyData(QObject *parent)
-    : QObject(parent)
+    : ResourceFileData(ProjectData::DataTypeAnimOnly, parent)
 {
-    dataType = 11;
 }
 
-AnimOnlyData *AnimOnlyData::fromJson(const JsonWrapper &json)
+const PropertyNameTable &AnimOnlyData::properties()
 {
-    auto data = std::make_unique<AnimOnlyData>();
-    data->readIdName(json);
-    data->keptJson.read(json, { "id", "name", "filename", "assetFilenameList" });
-    data->filename = ProjectData::instance()->projectFilePath(json["filename"].toString());
-    const JsonWrapper assets = json["assetFilenameList"];
-    if (assets.isArray()) {
-        for (int i = 0; i < assets.length(); i++)
-            data->assetFilenameList.append(assets[i].toString());
+    static const PropertyNameTable table("AnimOnlyData", "id/name/filename/srcFilename");
+    return table;
+}
+
+int AnimOnlyData::indexOf(const QString &property)
+{
+    return properties().indexOf(property);
+}
+
+QVariant AnimOnlyData::getValue(int index) const
+{
+    switch (index) {
+    case Id: return id;
+    case Name: return name;
+    case Filename: return filename;
+    case SrcFilename: return srcFilename();
+    default:
+        properties().warnInvalidIndex("getValue", index);
+        return QVariant();
     }
-    return data.release();
-}
-
-QString AnimOnlyData::toJson(const QString &indent, const QString &extra, bool folder, const QVariantMap &options) const
-{
-    Q_UNUSED(options)
-    QStringList members = idNameMembers();
-    if (!folder)
-        members.append(jsonMember("filename", ProjectData::instance()->projectRelativePath(filename)));
-    if (!folder && !assetFilenameList.isEmpty())
-        members.append(jsonMember("assetFilenameList", QVariant(assetFilenameList).toList()));
-    members += keptJson.memberTexts();
-    return jsonObject(indent, 3, 0, members, extra);
 }
 
 QVariant AnimOnlyData::getValue(const QString &property) const
 {
-    if (property == "filename")
-        return filename;
-    return getIdNameValue(property);
+    return getValue(indexOf(property));
+}
+
+void AnimOnlyData::setValue(int index, const QVariant &value)
+{
+    switch (index) {
+    case Id: setId(value.toInt()); break;
+    case Name: setName(value.toString()); break;
+    case Filename: setFilename(value.toString()); break;
+    case SrcFilename: setSrcFilename(value.toString()); break;
+    default: properties().warnInvalidIndex("setValue", index); break;
+    }
+}
+
+void AnimOnlyData::setValue(const QString &property, const QVariant &value)
+{
+    setValue(indexOf(property), value);
+}
+
+void AnimOnlyData::changeValue(int index, const QVariant &value)
+{
+    if (getValue(index) == value)
+        return;
+    if (!RecordEdit::isRecorded(this)) {
+        if (index == Filename)
+            assignFilename(value.toString());
+        else
+            assignSrcFilename(value.toString());
+        return;
+    }
+    ModifyAnimOnlyDataCommand::Register(id, PropertyHash("target", properties().name(index)), value, getLinkJson());
+}
+
+void AnimOnlyData::setFilename(const QString &filename) { changeValue(Filename, filename); }
+void AnimOnlyData::setSrcFilename(const QString &srcFilename) { changeValue(SrcFilename, srcFilename); }
+
+const AnimOnlyData::AnimationInfoData *AnimOnlyData::getAnimationInfoData(const QString &animationName) const
+{
+    for (const AnimationInfoData &info : animationInfoList) {
+        if (info.name == animationName)
+            return &info;
+    }
+    return nullptr;
+}
+
+QString AnimOnlyData::getLinkJson() const
+{
+    return RecordJson::linkJson(Gui::RegionMaterial, Gui::SubRegionAnimOnly, { { "animOnlyId", id } });
+}
+
+int AnimOnlyData::fileType(const QString &filename)
+{
+    const QString suffix = DataSupport::getSuffix(filename).toLower();
+    if (suffix == "gif")
+        return FileGif;
+    if (suffix == "sspj")
+        return FileSpriteStudio;
+    return suffix == "json" ? FileJson : FileOther;
+}
+
+bool AnimOnlyData::isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\')
+            && !QFileInfo(name).isAbsolute();
+}
+
+QVariant AnimOnlyData::changeAnimOnly(const QString &path)
+{
+    UndoRedo *undoRedo = UndoRedo::instance();
+    if (!undoRedo || !undoRedo->inTransaction()) {
+        qWarning() << kSource << "AnimOnlyData::changeAnimOnly" << __LINE__ << "Use UndoRedo::beginSequence()";
+        return false;
+    }
+    return ModifyAnimOnlyDataCommand::RegisterChangeAnimOnly(id, path, getLinkJson());
+}
+
+QString AnimOnlyData::regularFolder() const
+{
+    return "animations/" + threeDigits(id);
+}
+
+QString AnimOnlyData::regularFilename() const
+{
+    if (assetFilenameList.isEmpty())
+        return ResourceFileData::regularFilename();
+    return regularFolder() + '/' + DataSupport::getFileName(filename);
+}
+
+bool AnimOnlyData::save()
+{
+    if (assetFilenameList.isEmpty())
+        return ResourceFileData::save();
+    ProjectData *project = ProjectData::instance();
+    if (filename.isEmpty())
+        return true;
+    if (!project)
+        return false;
+    const QString target = project->getProjectPath() + '/' + regularFilename();
+    if (filename == target)
+        return true;
+    const QString folder = project->getProjectPath() + '/' + regularFolder();
+    const QString source = QFileInfo(filename).path();
+    if (!QDir().mkpath(folder) || !DataSupport::copyFile(filename, target)) {
+        qWarning() << kSource << "AnimOnlyData::save" << __LINE__ << "Failed to copy" << filename << target;
+        DataSupport::rmdir(folder);
+        return false;
+    }
+    project->copyDigest(filename, target);
+    for (const QString &asset : assetFilenameList) {
+        if (!DataSupport::copyFile(source + '/' + asset, folder + '/' + asset)) {
+            qWarning() << kSource << "AnimOnlyData::save" << __LINE__ << "Failed to copy" << asset;
+            DataSupport::rmdir(folder);
+            return false;
+        }
+        project->copyDigest(source + '/' + asset, folder + '/' + asset);
+    }
+    filename = target;
+    return true;
+}
+
+void AnimOnlyData::readLists(const JsonWrapper &json, bool withFolderPrefix)
+{
+    if (json.containsKey("animationInfoList")) {
+        animationInfoList.clear();
+        const JsonWrapper list = arrayMember(json, "animationInfoList");
+        for (int i = 0; i < list.length(); i++)
+            animationInfoList.append(readInfo(list[i]));
+    }
+    if (!json.containsKey("assetFilenameList"))
+        return;
+    assetFilenameList.clear();
+    const QString prefix = regularFolder() + '/';
+    const JsonWrapper assets = arrayMember(json, "assetFilenameList");
+    for (int i = 0; i < assets.length(); i++) {
+        QString asset = assets[i].toString();
+        if (withFolderPrefix && asset.startsWith(prefix))
+            asset = asset.mid(prefix.size());
+        // Asset files lie beside the main file and nowhere else.
+        if (!isPlainFileName(asset)) {
+            qWarning() << kSource << "AnimOnlyData::readLists" << __LINE__ << "refused an asset name" << asset;
+            continue;
+        }
+        assetFilenameList.append(asset);
+    }
+}
+
+AnimOnlyData *AnimOnlyData::fromJson(const JsonWrapper &json, const QString &info)
+{
+    return RecordJson::readRecord<AnimOnlyData>(json, "AnimOnlyData::fromJson", [&](AnimOnlyData &data) {
+        data.readIdName(json);
+        if (RecordJson::readFolder(json))
+            return;
+        data.readFileMembers(json, "AnimOnlyData::fromJson");
+        // The asset names are read whenever present, so that none is lost without its list of
+        // animations; without that list the information file tells the animations.
+        data.readLists(json, false);
+        if (!json.containsKey("animationInfoList"))
+            data.loadInfo(info);
+    });
+}
+
+AnimOnlyData *AnimOnlyData::fromJson(const QString &text)
+{
+    return fromJson(JsonWrapper(text));
+}
+
+bool AnimOnlyData::loadInfo(const QString &info)
+{
+    QString text = info;
+    if (text.isEmpty()) {
+        ProjectData *project = ProjectData::instance();
+        QFile file((project ? project->getProjectPath() : QString()) + '/' + regularFolder() + ".json");
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        text = QString::fromUtf8(file.readAll());
+    }
+    try {
+        const JsonWrapper json(text);
+        if (!json.isObject())
+            JsonWrapper::errorHandler("no JSON object");
+        if (json.containsKey("filename"))
+            assignFilename(RecordJson::readResourcePath(json, "filename", "AnimOnlyData::loadInfo"));
+        if (json.containsKey("srcFilename"))
+            assignSrcFilename(json["srcFilename"].toString());
+        readLists(json, true);
+    } catch (const JsonWrapperException &exception) {
+        RecordJson::warnUnreadable("AnimOnlyData::loadInfo", exception);
+        return false;
+    }
+    return true;
+}
+
+QString AnimOnlyData::toJson(const QString &indent, const QString &extra, bool folder, const QVariantMap &options) const
+{
+    QStringList members = idNameMembers();
+    if (!folder) {
+        QVariantList infos;
+        for (const AnimationInfoData &info : animationInfoList)
+            infos.append(infoMap(info));
+        members << fileMembers(options) << jsonMember("animationInfoList", infos)
+                << jsonMember("assetFilenameList", QVariant(assetFilenameList));
+    }
+    return jsonObject(indent, 3, 0, members, extra);
 }

@@ -175,16 +175,16 @@ QVariantMap ItemAddOperations::checkPlugin(int pluginId, const QString &srcFilen
     return result;
 }
 
-// Animation-only resources are kept as read until they are modelled: their files cannot be
-// replaced yet, and the user is told so instead of getting an empty item.
 QVariant ItemAddOperations::updateAnimOnly(int itemId, const QString &filename)
 {
     const QString message = checkPickedFile(
         filename, QT_TRANSLATE_NOOP("ProjectData", "May not select a animation-only file in project directory."));
     if (!message.isEmpty())
         return message;
-    qWarning() << kSource << "ItemAddOperations::updateAnimOnly" << __LINE__ << "not supported yet" << itemId;
-    return tr("Animation-only files cannot be loaded in this version.");
+    if (AnimOnlyData *record = mProject.collection<AnimOnlyData>().getData(itemId))
+        return record->changeAnimOnly(filename);
+    qWarning() << kSource << "ItemAddOperations::updateAnimOnly" << __LINE__ << "invalid id" << itemId;
+    return tr("Failed");
 }
 
 QVariant ItemAddOperations::updateMovie(int itemId, const QString &filename)

@@ -1,9 +1,11 @@
 #include "ObjectData.h"
 
+#include "ActionGraphEdit.h"
 #include "ModifyObjectDataCommand.h"
 #include "PropertyNameTable.h"
 #include "RecordEdit.h"
 #include "RecordLists.h"
+#include "ScenePhysicsDetach.h"
 #include "quick/ActionGraphChanges.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -477,6 +480,7 @@ ObjectData *ObjectData::fromJson(const JsonWrapper &json)
         fields().read(*object, &object->mValues, item);
         object->readMembers(item);
         object->readOwnTrees(item);
+        ActionGraphEdit::takeLastColors(*object);
     } catch (const JsonWrapperException &exception) {
         RecordJson::warnUnreadable("ObjectData::fromJson", exception);
         return nullptr;
@@ -551,6 +555,19 @@ void ObjectData::readOwnTrees(const QJsonObject &item)
                              { "layerIndex", 0 }, { "priority", priority }, { "objectId", id } };
     if (ScenePartData *part = ScenePartData::fromJson(JsonWrapper(self)))
         physicsPartList.items.prepend(part);
+    sortPhysicsParts();
+}
+
+// The layout's drawing order: display group, then priority, then id, so that parts of
+// one priority are all kept in a fixed order.
+void ObjectData::sortPhysicsParts()
+{
+    auto key = [](const ScenePartData *part) {
+        return std::make_tuple(part->keptJson.value("dispPriority").toInt(), part->keptJson.value("priority").toInt(),
+                               part->getId());
+    };
+    std::stable_sort(physicsPartList.items.begin(), physicsPartList.items.end(),
+                     [&](const ScenePartData *a, const ScenePartData *b) { return key(a) < key(b); });
 }
 
 int ObjectData::priorityInPhysics() const
@@ -921,6 +938,9 @@ void ObjectData::setValue(int index, const QVariant &value)
         return;
     // The mirrors' edits and the property's are one step.
     std::unique_ptr<RecordEdit> edit(RecordEdit::isRecorded(this) ? new RecordEdit("setObjectValue") : nullptr);
+    // Without physics, the scenes' parts let go of the object's instances first.
+    if (key == "physicsSettingFlag" && !converted.toBool() && edit)
+        ScenePhysicsDetach(*this).detachInstances();
     // The built-in variable or switch that shows the property changes with it.
     if (const MirroredVariable *mirror = mirroredVariable(-1, key)) {
         if (VariableData *variable = variableList.getData(mirror->id))

@@ -171,6 +171,7 @@ private:
     template<class T>
     QString treeLine(const QString &indent, const QString &key, const TreeDataTemplate<T> &tree) const;
     int priorityInPhysics() const;
+    void sortPhysicsParts();
     template<class Visit>
     void visitSwitchVariableReferences(Visit visit);
 

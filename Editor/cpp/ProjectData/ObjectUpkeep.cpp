@@ -1,7 +1,11 @@
 #include "ObjectUpkeep.h"
 
+#include "AnimationData.h"
 #include "ObjectData.h"
+#include "ProjectData.h"
 #include "tool/PropertyHash.h"
+
+#include <QDebug>
 
 #include <utility>
 
@@ -10,6 +14,8 @@ namespace {
 const int kSelfObject = -2;
 const int kLockedObject = -5;
 const int kTouchedObject = -6;
+const int kConnectionTimeline = 3;
+const char *const kSanitize = "ObjectData::sanitize::hasConnectTimeline";
 
 } // namespace
 
@@ -22,6 +28,46 @@ int ObjectUpkeep::sanitizeOwnerId(int ownerId, int ownId)
     if (ownerId == kLockedObject || ownerId == kTouchedObject)
         return -1;
     return kLockedObject;
+}
+
+bool ObjectUpkeep::hasConnectTimeline(int objectId, int ownId, int timelineId)
+{
+    ProjectData *project = ProjectData::instance();
+    const int id = objectId == kSelfObject ? ownId : objectId;
+    const ObjectData *object = project ? project->collection<ObjectData>().getData(id) : nullptr;
+    if (!object) {
+        qWarning() << kSanitize << __LINE__ << "objectData not found" << id;
+        return false;
+    }
+    const int animationId = object->field("animationId").toInt();
+    if (animationId < 0)
+        return false;
+    AnimationData *animation = project->collection<AnimationData>().getData(animationId);
+    if (!animation) {
+        qWarning() << kSanitize << __LINE__ << "animationData not found" << animationId;
+        return false;
+    }
+    const int motionId = animation->getValue("firstMotionId").toInt();
+    if (motionId < 0)
+        return false;
+    AnimMotion *motion = animation->getMotion(motionId);
+    if (!motion) {
+        qWarning() << kSanitize << __LINE__ << "motionData not found" << motionId;
+        return false;
+    }
+    const int directionId = motion->getValue("firstDirectionId").toInt();
+    if (directionId < 0)
+        return false;
+    const AnimDirection *direction = motion->getDirection(directionId);
+    if (!direction) {
+        qWarning() << kSanitize << __LINE__ << "directionData not found" << directionId;
+        return false;
+    }
+    for (const AnimDirection::TimelineInfo &timeline : direction->timelineInfoList) {
+        if (timeline.intField("timelineType") == kConnectionTimeline && timeline.id() == timelineId)
+            return true;
+    }
+    return false;
 }
 
 void ObjectUpkeep::reverseInPlace(ObjActionLink &link)

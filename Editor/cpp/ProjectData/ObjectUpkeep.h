@@ -14,6 +14,9 @@ public:
     // The object under which a reference's owner is looked up: the own id for the object
     // itself, -1 for locked and touched objects, -5 for the other pseudo owners and none.
     static int sanitizeOwnerId(int ownerId, int ownId);
+    // Whether the first direction of the first motion of the object's animation has a
+    // connection timeline with the id; -2 for the object stands for ownId.
+    static bool hasConnectTimeline(int objectId, int ownId, int timelineId);
 
     // Exchanges the link's ends and end-point factors and reverses its points: undoably for a
     // link of an object of the open project, in place otherwise.

@@ -24,10 +24,10 @@ public:
     QString srcFilename() const { return mSrcFilename; }
     // The file's name inside the project folder: the kind's prefix, the id in three
     // zero-filled digits, a full stop and the file's suffix.
-    QString regularFilename() const;
+    virtual QString regularFilename() const;
     // Copies the file to its regular name unless it is there; false, keeping the file
     // name, when the copy fails.
-    bool save();
+    virtual bool save();
 
     // Whether the file can serve as the record's file; a replacement refuses others.
     virtual bool isUsableFile(const QString &path) const;

@@ -144,6 +144,19 @@ TEST(ObjectData, PhysicsPartsOfEqualPriorityAreAllKept)
     EXPECT_EQ(ids, (std::vector<int>{ 2, 1, 3 }));
 }
 
+TEST(ObjectData, PhysicsPartsAreKeyedInPriorityOrder)
+{
+    cocos2d::__Dictionary* parts = hero()->getPhysicsPartList();
+    ASSERT_EQ(parts->count(), 3u);
+    std::vector<int> ids;
+    for (int key = 0; key < 3; ++key) {
+        auto* part = dynamic_cast<PhysicsPartData*>(parts->objectForKey(key));
+        ASSERT_NE(part, nullptr) << "no part under key " << key;
+        ids.push_back(part->getId());
+    }
+    EXPECT_EQ(ids, (std::vector<int>{ 2, 1, 3 })) << "two parts of priority 1 are both kept, in list order";
+}
+
 TEST(ObjectData, SettingRecords)
 {
     ObjectData* object = hero();

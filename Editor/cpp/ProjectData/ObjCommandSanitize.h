@@ -1,0 +1,17 @@
+#ifndef OBJCOMMANDSANITIZE_H
+#define OBJCOMMANDSANITIZE_H
+
+class ObjCommand;
+class ObjectData;
+
+// Repairs a pasted action command for the object that receives it: every reference the
+// command's kind holds to an object, switch, variable, operation key, connection point,
+// fire-bullet setting or action that does not exist there becomes -1, as when nothing is
+// chosen. A plain change of the record, made before it joins any list.
+namespace ObjCommandSanitize {
+
+void sanitize(const ObjectData &target, ObjCommand &command);
+
+} // namespace ObjCommandSanitize
+
+#endif // OBJCOMMANDSANITIZE_H

@@ -1,0 +1,87 @@
+#include "ObjectListEdit.h"
+
+#include "ActionGraphUpkeep.h"
+#include "ObjectData.h"
+#include "RecordEdit.h"
+#include "tool/PropertyHash.h"
+
+void ObjectListEdit::insert(const char *target, const char *panel, int index, const QString &json)
+{
+    PropertyHash hash("target", target);
+    hash.insert("index", index);
+    mObject.modify(hash, json, { { panel, true } });
+}
+
+void ObjectListEdit::insertActionId(ObjActionGroup &group, int index, int actionId)
+{
+    if (group.actionIdList.contains(actionId))
+        return;
+    const auto step = ActionGraphUpkeep::oneStep(mObject, "insertActionId");
+    const bool common = group.id() == ObjectData::kCommonActionGroupId;
+    PropertyHash hash("target", "insertActionId");
+    if (common)
+        hash.insert("commonActionGroup", true);
+    hash.insert("groupId", group.id());
+    hash.insert("index", index);
+    mObject.modify(hash, actionId, { { common ? "CommonAction" : "objectActionProgram", true } });
+    if (ObjActionGroup *stored = mObject.getActionGroup(group.id()))
+        ActionGraphUpkeep(mObject).updateGroupSize(*stored, -1, -1);
+}
+
+void ObjectListEdit::insertActionInfo(int index, const ObjMoveDispDirectionSetting::ActionInfo &info)
+{
+    PropertyHash hash("target", "insertActionInfo");
+    hash.insert("moveDispDirectionSetting", true);
+    hash.insert("index", index);
+    mObject.modify(hash, info.toJson(), { { "MoveDispDirection", true } });
+}
+
+void ObjectListEdit::moveCommand(int containerType, int containerId, int from, int to)
+{
+    PropertyHash hash("target", "moveCommand");
+    QVariantMap jump;
+    if (containerType == 0) {
+        hash.insert("commonActionSetting", true);
+        hash.insert("actionId", containerId);
+        jump.insert("CommonAction", true);
+    } else if (containerType == 1) {
+        hash.insert("actionId", containerId);
+    } else if (containerType == 2) {
+        hash.insert("disappearSetting", true);
+        jump.insert("Disappear", true);
+    } else {
+        return;
+    }
+    hash.insert("containerType", containerType);
+    hash.insert("src", from);
+    hash.insert("dst", to);
+    mObject.modify(hash, 0, jump);
+}
+
+void ObjectListEdit::moveCommonAction(int from, int to)
+{
+    PropertyHash hash("target", "moveCommonAction");
+    hash.insert("src", from);
+    hash.insert("dst", to);
+    mObject.modify(hash, 0, { { "CommonAction", true } });
+}
+
+void ObjectListEdit::moveScenePart(int partId, int referenceId1, int referenceId2)
+{
+    int base = -1;
+    int reference = -1;
+    const QList<ScenePartData *> &parts = mObject.physicsPartList.items;
+    for (int i = 0; i < parts.size(); i++) {
+        const int id = parts.at(i)->getId();
+        if (id == partId)
+            base = i;
+        if (id == referenceId1 || id == referenceId2)
+            reference = qMax(reference, i);
+    }
+    if (reference < 0 || base < 0 || base >= reference)
+        return;
+    PropertyHash hash("target", "moveScenePart");
+    hash.insert("baseIndex", base);
+    hash.insert("refIndex", reference);
+    mObject.modify(hash, 0, { { "scenePartId", partId } });
+}

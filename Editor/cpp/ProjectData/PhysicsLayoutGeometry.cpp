@@ -1,0 +1,257 @@
+#include "PhysicsLayoutGeometry.h"
+
+#include "tool/PointRotation.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QJsonArray>
+#include <QLineF>
+#include <QSizeF>
+
+#include <cmath>
+
+namespace {
+
+const char *const kSource = "cpp/ProjectData/PhysicsLayoutGeometry";
+const int kPartTypeObject = 0;
+const int kPartTypePhysics = 1;
+const int kStartPointObjectId = 99999999;
+enum PhysicsType { Disk, Rectangle, Pin, Rope, Spring, Axis, Explosion, Force };
+
+double number(const ScenePartData &part, const char *key, double fallback = 0.0)
+{
+    return part.keptJson.value(key).toDouble(fallback);
+}
+
+// The joints and forces have no area of their own on the plane.
+void warnNoGeometry(int type, int partId, const char *caller)
+{
+    static const char *const messages[] = { "Pin is invalid", "Spring is invalid", "Aixs is invalid",
+                                            "Explosion is invalid", "Force is invalid" };
+    const int index = type == Pin ? 0 : type - Spring + 1;
+    if (type == Pin || (type >= Spring && type <= Force))
+        qWarning() << kSource << caller << messages[index] << partId;
+}
+
+QList<QPointF> ropePoints(const QJsonObject &rope)
+{
+    QList<QPointF> points;
+    for (const QJsonValue &point : rope.value("pointList").toArray()) {
+        const QJsonArray xy = point.toArray();
+        points.append(QPointF(xy.at(0).toDouble(), xy.at(1).toDouble()));
+    }
+    return points;
+}
+
+bool near(const QPointF &point, const QPointF &other, double half)
+{
+    return std::abs(point.x() - other.x()) <= half && std::abs(point.y() - other.y()) <= half;
+}
+
+double distanceToSegment(const QPointF &point, const QPointF &from, const QPointF &to)
+{
+    const QPointF along = to - from;
+    const double length2 = QPointF::dotProduct(along, along);
+    // A segment of no length is its point.
+    const double t = length2 > 0 ? qBound(0.0, QPointF::dotProduct(point - from, along) / length2, 1.0) : 0.0;
+    return QLineF(point, from + along * t).length();
+}
+
+} // namespace
+
+QJsonObject PhysicsLayoutGeometry::physicsRecord(const ScenePartData &part)
+{
+    static const char *const keys[] = { "disk", "rectangle", "pin", "rope", "spring", "axis", "explosion", "force" };
+    const int type = part.keptJson.value("type").toInt(-1);
+    if (type < 0 || type > Force)
+        return QJsonObject();
+    return part.keptJson.value(keys[type]).toObject();
+}
+
+QSizeF PhysicsLayoutGeometry::partSize(const ScenePartData &part, QPointF *originOffset)
+{
+    *originOffset = QPointF();
+    if (part.keptJson.value("objectId").toInt() == kStartPointObjectId)
+        return QSizeF(24, 24);
+    return QSizeF(32, 32);
+}
+
+QPointF PhysicsLayoutGeometry::getScenePos(int partId, double u, double v, double *rotation) const
+{
+    QSet<int> ropes;
+    return scenePos(partId, u, v, rotation, &ropes, "ObjectData::getScenePos");
+}
+
+QPointF PhysicsLayoutGeometry::ropeEnd(const QJsonObject &rope, int end, double *rotation, QSet<int> *ropes,
+                                       const char *caller) const
+{
+    const QString suffix = QString::number(end);
+    return scenePos(rope.value("connectId" + suffix).toInt(-1), rope.value("connectX" + suffix).toInt(),
+                    rope.value("connectY" + suffix).toInt(), rotation, ropes, caller);
+}
+
+QPointF PhysicsLayoutGeometry::scenePos(int partId, double u, double v, double *rotation, QSet<int> *ropes,
+                                        const char *caller) const
+{
+    if (rotation)
+        *rotation = 0;
+    const ScenePartData *part = mParts.getData(partId);
+    if (!part)
+        return QPointF(u, v);
+    if (part->partType == kPartTypeObject) {
+        const QPointF at(number(*part, "x"), number(*part, "y"));
+        if (part->keptJson.value("objectId").toInt() == kStartPointObjectId)
+            return at + QPointF(u, v);
+        const double angle = number(*part, "rotation");
+        if (rotation)
+            *rotation = angle;
+        QPointF origin;
+        partSize(*part, &origin);
+        const QPointF turned = PointRotation::rotatePoint((u - origin.x()) * number(*part, "scalingX", 100) / 100,
+                                                          (v - origin.y()) * number(*part, "scalingY", 100) / 100, 0,
+                                                          0, angle);
+        return at + origin * 2 + turned;
+    }
+    if (part->partType != kPartTypePhysics) {
+        qWarning() << kSource << caller << "Bad partType" << part->partType;
+        return QPointF();
+    }
+    const int type = part->keptJson.value("type").toInt(-1);
+    const QJsonObject record = physicsRecord(*part);
+    if (type == Disk || type == Rectangle) {
+        const double cx = record.value("x").toDouble();
+        const double cy = record.value("y").toDouble();
+        const double angle = record.value("rotation").toDouble();
+        if (rotation)
+            *rotation = angle;
+        return PointRotation::rotatePoint(cx + u, cy + v, cx, cy, angle);
+    }
+    if (type != Rope) {
+        warnNoGeometry(type, partId, caller);
+        return QPointF();
+    }
+    const QList<QPointF> points = ropePoints(record);
+    const int number = static_cast<int>(u);
+    if (number < 0 || number > points.size() + 1) {
+        qWarning() << kSource << caller << "Out of range of rope" << partId << u << number;
+        return QPointF();
+    }
+    if (number >= 1 && number <= points.size())
+        return points.at(number - 1);
+    if (ropes->contains(partId)) {
+        qWarning() << kSource << caller << "ropes hang on each other in a loop" << partId;
+        return QPointF();
+    }
+    ropes->insert(partId);
+    const QPointF end = ropeEnd(record, number == 0 ? 1 : 2, rotation, ropes, caller);
+    ropes->remove(partId);
+    return end;
+}
+
+QPointF PhysicsLayoutGeometry::getScenePartOffset(int partId, double x, double y, bool *inside) const
+{
+    *inside = false;
+    const ScenePartData *part = mParts.getData(partId);
+    if (!part) {
+        *inside = partId < 0;
+        return QPointF(x, y);
+    }
+    const QPointF point(x, y);
+    if (part->partType == kPartTypeObject) {
+        const QPointF at(number(*part, "x"), number(*part, "y"));
+        QPointF origin;
+        const QSizeF size = partSize(*part, &origin);
+        QPointF local;
+        QPointF corner = at;
+        if (part->keptJson.value("objectId").toInt() == kStartPointObjectId) {
+            local = point;
+        } else {
+            corner = at + origin;
+            local = PointRotation::unscaleRotatePoint(corner.x(), corner.y(), number(*part, "rotation"),
+                                                      number(*part, "scalingX", 100) / 100,
+                                                      number(*part, "scalingY", 100) / 100, x, y);
+        }
+        *inside = corner.x() <= local.x() && local.x() < corner.x() + size.width() && corner.y() <= local.y()
+                && local.y() < corner.y() + size.height();
+        return local - corner;
+    }
+    if (part->partType != kPartTypePhysics) {
+        qWarning() << kSource << "ObjectData::getScenePartOffset" << "Bad partType" << part->partType;
+        return QPointF();
+    }
+    const int type = part->keptJson.value("type").toInt(-1);
+    const QJsonObject record = physicsRecord(*part);
+    if (type == Disk || type == Rectangle) {
+        const QPointF centre(record.value("x").toDouble(), record.value("y").toDouble());
+        const double width = record.value("width").toDouble();
+        const double height = record.value("height").toDouble();
+        const QPointF local = PointRotation::unrotatePoint(centre.x(), centre.y(), record.value("rotation").toDouble(),
+                                                           x, y);
+        const QPointF corner = centre - QPointF(width / 2, height / 2);
+        *inside = corner.x() <= local.x() && local.x() < corner.x() + width && corner.y() <= local.y()
+                && local.y() < corner.y() + height;
+        return local - centre;
+    }
+    if (type != Rope) {
+        warnNoGeometry(type, partId, "ObjectData::getScenePartOffset");
+        return QPointF();
+    }
+    const double half = record.value("width").toDouble() / 2;
+    QSet<int> ropes { partId };
+    const QList<QPointF> points = ropePoints(record);
+    const QList<QPointF> ends = { ropeEnd(record, 1, nullptr, &ropes, "ObjectData::getScenePartOffset"),
+                                  ropeEnd(record, 2, nullptr, &ropes, "ObjectData::getScenePartOffset") };
+    if ((*inside = near(point, ends.at(0), half)))
+        return QPointF();
+    if ((*inside = near(point, ends.at(1), half)))
+        return QPointF(points.size() + 1, 0);
+    for (int i = 0; i < points.size(); i++) {
+        if ((*inside = near(point, points.at(i), half)))
+            return QPointF(i + 1, 0);
+    }
+    return QPointF();
+}
+
+bool PhysicsLayoutGeometry::isPointOnRope(int partId, double x, double y) const
+{
+    const ScenePartData *part = mParts.getData(partId);
+    if (!part) {
+        qWarning() << kSource << "ObjectData::isPointOnRope" << "scenePartData not found" << partId;
+        return false;
+    }
+    if (part->partType != kPartTypePhysics) {
+        qWarning() << kSource << "ObjectData::isPointOnRope" << "partType not physics" << partId;
+        return false;
+    }
+    if (part->keptJson.value("type").toInt(-1) != Rope) {
+        qWarning() << kSource << "ObjectData::isPointOnRope" << "type not rope" << partId;
+        return false;
+    }
+    const QJsonObject record = physicsRecord(*part);
+    QSet<int> ropes { partId };
+    QList<QPointF> line { ropeEnd(record, 1, nullptr, &ropes, "ObjectData::isPointOnRope") };
+    line += ropePoints(record);
+    line.append(ropeEnd(record, 2, nullptr, &ropes, "ObjectData::isPointOnRope"));
+    const double half = record.value("width").toDouble() / 2;
+    for (int i = 0; i + 1 < line.size(); i++) {
+        if (distanceToSegment(QPointF(x, y), line.at(i), line.at(i + 1)) <= half)
+            return true;
+    }
+    return false;
+}
+
+QVariant PhysicsLayoutGeometry::getScenePartDataValue(int partId, const QString &property) const
+{
+    if (partId < 0 && property == "name")
+        return QCoreApplication::translate("ObjectData", "(Scene)");
+    if (property == "folder") {
+        if (const TreeItem<ScenePartData> *node = mParts.getTreeItem(partId))
+            return node->folder;
+        qWarning() << kSource << "ObjectData::getScenePartDataValue" << "ScenePart treeItem not found" << partId;
+        return false;
+    }
+    const ScenePartData *part = mParts.getData(partId);
+    if (part && part->keptJson.value(property).isUndefined() == false)
+        return part->keptJson.value(property).toVariant();
+    return part ? part->getValue(property) : ScenePartData().getValue(property);
+}

@@ -1,0 +1,44 @@
+#ifndef PHYSICSLAYOUTGEOMETRY_H
+#define PHYSICSLAYOUTGEOMETRY_H
+
+#include <QJsonObject>
+#include <QPointF>
+#include <QSet>
+#include <QSizeF>
+#include <QVariant>
+
+#include "ScenePartData.h"
+#include "TreeItem.h"
+
+// Geometry on a plane of parts, an object's physics layout or a scene (x right, y down,
+// degrees clockwise): where a point given relative to a part lies on the plane and back, and
+// whether a point lies on a rope. Reads only. Ropes may hang on ropes; a chain of ropes that
+// comes back to itself is reported and gives no position instead of being followed for ever.
+class PhysicsLayoutGeometry
+{
+public:
+    explicit PhysicsLayoutGeometry(TreeDataTemplate<ScenePartData> &parts) : mParts(parts) {}
+
+    // The plane position of local point (u, v) of the part; the rotation output receives the
+    // part's rotation. A missing part gives (u, v).
+    QPointF getScenePos(int partId, double u, double v, double *rotation = nullptr) const;
+    // The local position of a plane point relative to the part, and whether it lies on it;
+    // for a rope the x is the number of the hit point.
+    QPointF getScenePartOffset(int partId, double x, double y, bool *inside) const;
+    bool isPointOnRope(int partId, double x, double y) const;
+    // "name" of the plane itself (a negative id), "folder" of a tree node, else the part's value.
+    QVariant getScenePartDataValue(int partId, const QString &property) const;
+
+    // The placed object's image size and the offset of its origin; the least the layout needs:
+    // 24 × 24 for a start point marker, otherwise the 32 × 32 stand-in with its top-left origin.
+    static QSizeF partSize(const ScenePartData &part, QPointF *originOffset);
+
+private:
+    QPointF scenePos(int partId, double u, double v, double *rotation, QSet<int> *ropes, const char *caller) const;
+    QPointF ropeEnd(const QJsonObject &rope, int end, double *rotation, QSet<int> *ropes, const char *caller) const;
+    static QJsonObject physicsRecord(const ScenePartData &part);
+
+    TreeDataTemplate<ScenePartData> &mParts;
+};
+
+#endif // PHYSICSLAYOUTGEOMETRY_H

@@ -1,0 +1,148 @@
+#include "ProjectData.h"
+
+#include "ProjectData/ActionGraphEdit.h"
+#include "quick/Gui.h"
+
+#include <QDebug>
+
+// The action graph entries of the object editor; each finds the object and forwards.
+
+namespace {
+
+const char *const kSource = "cpp/ProjectDataActionGraph";
+
+ObjectData *objectOrWarn(TreeDataTemplate<ObjectData> &objects, int objectId, const char *function)
+{
+    ObjectData *object = objectId >= 0 ? objects.getData(objectId) : nullptr;
+    if (!object)
+        qWarning() << kSource << function << "objectData not found" << objectId;
+    return object;
+}
+
+QColor argb(int a, int r, int g, int b)
+{
+    return QColor(r, g, b, a);
+}
+
+} // namespace
+
+int ProjectData::appendNewObjAction(int objectId, int x, int y, int groupId)
+{
+    ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::appendNewObjAction");
+    return object ? ActionGraphEdit(*object).appendNewAction(x, y, groupId) : -1;
+}
+
+int ProjectData::appendNewObjGroup(int objectId, int x, int y)
+{
+    ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::appendNewObjGroup");
+    return object ? ActionGraphEdit(*object).appendNewGroup(x, y) : -1;
+}
+
+int ProjectData::appendNewObjLink(int objectId, int actionId1, int actionId2)
+{
+    ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::appendNewObjLink");
+    if (!object)
+        return -1;
+    return ActionGraphEdit(*object).appendNewLink({ Gui::TypeAction, actionId1, -1 }, { Gui::TypeAction, actionId2, -1 });
+}
+
+void ProjectData::setObjActionLastColor(int a, int r, int g, int b)
+{
+    ActionGraphEdit::setLastColor(ActionGraphEdit::ActionColor, argb(a, r, g, b));
+}
+
+void ProjectData::setObjGroupLastColor(int a, int r, int g, int b)
+{
+    ActionGraphEdit::setLastColor(ActionGraphEdit::GroupColor, argb(a, r, g, b));
+}
+
+void ProjectData::setObjLinkLastColor(int a, int r, int g, int b)
+{
+    ActionGraphEdit::setLastColor(ActionGraphEdit::LinkColor, argb(a, r, g, b));
+}
+
+void ProjectData::setObjectActionLinkValue(int objectId, int linkId, const QString &propertyName,
+                                           const QVariant &value)
+{
+    ObjectData *object = objectId >= 0 ? mObjectList.getData(objectId) : nullptr;
+    const ObjActionLink *link = object && linkId >= 0 ? object->getActionLink(linkId) : nullptr;
+    if (!link)
+        return;
+    if (!link->hasField(propertyName) || propertyName == "id") {
+        qWarning() << kSource << "ProjectData::setObjectActionLinkValue" << "unknown propertyName" << propertyName
+                   << value;
+        return;
+    }
+    ActionGraphUpkeep upkeep(*object);
+    for (int member : link->actionLinkIdList.values()) {
+        if (object->getActionLink(member))
+            upkeep.setLinkValue(member, propertyName, value);
+    }
+    upkeep.setLinkValue(linkId, propertyName, value);
+    upkeep.updateOpenBunchLink(linkId);
+}
+
+void ProjectData::setObjectActionGroupCollapsed(int objectId, int groupId, bool collapsed)
+{
+    ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::setObjectActionGroupCollapsed");
+    if (!object)
+        return;
+    ActionGroupUpkeep(*object).setGroupCollapsed(groupId, collapsed);
+    // The box shrinks to its name, or grows round its members again, with its links' ends.
+    ActionGraphUpkeep upkeep(*object);
+    if (ObjActionGroup *group = object->getActionGroup(groupId))
+        upkeep.updateGroupSize(*group, -1, -1);
+    upkeep.updateLinkEndPointsOfGroup(groupId);
+}
+
+void ProjectData::moveObjActionToGroup(int objectId, int actionId, int groupId)
+{
+    ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::moveObjActionToGroup");
+    if (!object || !object->getAction(actionId))
+        return;
+    ActionGraphEdit edit(*object);
+    ActionGraphUpkeep upkeep(*object);
+    const int oldGroup = upkeep.getGroupIdByActionId(actionId);
+    if (oldGroup == groupId || oldGroup == ObjectData::kCommonActionGroupId)
+        return;
+    if (oldGroup >= 0) {
+        edit.removeActionFromGroup(oldGroup, actionId);
+        if (ObjActionGroup *group = object->getActionGroup(oldGroup))
+            upkeep.updateGroupSize(*group, -1, -1);
+    }
+    if (groupId >= 0) {
+        edit.addActionToGroup(groupId, actionId);
+        if (ObjActionGroup *group = object->getActionGroup(groupId))
+            upkeep.updateGroupSize(*group, -1, -1);
+        upkeep.updateLinkEndPointsOfGroup(groupId);
+    }
+}
+
+void ProjectData::removeObjAction(int objectId, int actionId, int shortcutIndex)
+{
+    ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::removeObjAction");
+    if (!object)
+        return;
+    if (shortcutIndex >= 0)
+        ActionGraphEdit(*object).removeActionShortcut(actionId, shortcutIndex);
+    else
+        ActionGraphEdit(*object).removeAction(actionId);
+}
+
+void ProjectData::removeObjGroup(int objectId, int groupId)
+{
+    if (ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::removeObjGroup"))
+        ActionGraphEdit(*object).removeGroup(groupId);
+}
+
+void ProjectData::removeObjLink(int objectId, int linkId)
+{
+    if (ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::removeObjLink"))
+        ActionGraphEdit(*object).removeLink(linkId);
+}
+
+void ProjectData::reverseObjLink(int objectId, int linkId)
+{
+    if (ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::reverseObjLink"))
+        ActionGraphEdit(*object).reverseLink(linkId);
+}

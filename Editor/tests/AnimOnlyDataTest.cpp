@@ -1,0 +1,192 @@
+#include "MessageCapture.h"
+#include "ProjectData.h"
+#include "ProjectData/AnimOnlyData.h"
+#include "ProjectData/AnimOnlyImport.h"
+#include "SpriteStudio/SsUtil.h"
+#include "UndoRedo.h"
+#include "tool/DataSupport.h"
+#include "tool/JsonWrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace {
+
+// A one-pixel animated GIF with one frame per delay, in 1/100 second.
+QByteArray gifBytes(const QList<int> &delays)
+{
+    QByteArray bytes("GIF89a");
+    bytes += QByteArray::fromHex("01000100800000000000FFFFFF");
+    for (int delay : delays) {
+        bytes += QByteArray::fromHex("21F90400");
+        bytes += char(delay & 0xff);
+        bytes += char((delay >> 8) & 0xff);
+        bytes += QByteArray::fromHex("0000");
+        bytes += QByteArray::fromHex("2C0000000001000100000202440100");
+    }
+    bytes += QByteArray::fromHex("3B");
+    return bytes;
+}
+
+class AnimOnlyDataTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(projectDir.isValid());
+        ASSERT_TRUE(sourceDir.isValid());
+        project.setProjectFilename(projectDir.path() + "/Game.tslproject");
+        UndoRedo::clearRemoveFilename();
+    }
+
+    void TearDown() override { UndoRedo::clearRemoveFilename(); }
+
+    QString source(const QString &name, const QByteArray &bytes) const
+    {
+        const QString path = sourceDir.path() + '/' + name;
+        EXPECT_TRUE(DataSupport::writeFile(path, bytes));
+        return path;
+    }
+
+    AnimOnlyData *addRecord(int id)
+    {
+        auto *record = new AnimOnlyData();
+        record->setId(id);
+        project.collection<AnimOnlyData>().appendData(record);
+        return record;
+    }
+
+    QVariant change(AnimOnlyData *record, const QString &path)
+    {
+        undoRedo.beginSequence("loadAnimOnly");
+        const QVariant result = record->changeAnimOnly(path);
+        undoRedo.endSequence();
+        return result;
+    }
+
+    QTemporaryDir projectDir;
+    QTemporaryDir sourceDir;
+    ProjectData project;
+    UndoRedo undoRedo;
+};
+
+} // namespace
+
+TEST_F(AnimOnlyDataTest, GifFramesGiveKeyframesInThreeHundredths)
+{
+    AnimOnlyData::AnimationInfoData info;
+    ASSERT_TRUE(AnimOnlyImport::readGif(source("walk.gif", gifBytes({ 10, 10, 5 })), &info));
+    EXPECT_EQ(info.keyframeList, QList<int>({ 0, 30, 60 }));
+    EXPECT_EQ(info.totalFrameCount, 75);
+    EXPECT_EQ(info.name, "default");
+    EXPECT_EQ(info.imageWidth, 1);
+
+    EXPECT_FALSE(AnimOnlyImport::readGif(source("broken.gif", "GIF89a broken"), &info));
+}
+
+TEST_F(AnimOnlyDataTest, ImportingSwapsTheFilesAndUndoPutsBackEveryList)
+{
+    AnimOnlyData *record = addRecord(7);
+    const QString gif = source("WALK.GIF", gifBytes({ 10, 10, 5 }));
+    ASSERT_EQ(change(record, gif), QVariant(true));
+    EXPECT_TRUE(record->filename.endsWith("/new.GIF")) << "the copy keeps the suffix as written";
+    EXPECT_TRUE(QFileInfo::exists(record->filename));
+    ASSERT_EQ(record->animationInfoList.size(), 1);
+    EXPECT_EQ(record->srcFilename(), gif);
+
+    undoRedo.undo();
+    EXPECT_TRUE(record->filename.isEmpty());
+    EXPECT_TRUE(record->animationInfoList.isEmpty()) << "the empty list it had comes back";
+    EXPECT_TRUE(record->srcFilename().isEmpty());
+    undoRedo.redo();
+    EXPECT_EQ(record->animationInfoList.size(), 1);
+
+    // Removing the files is a swap as well, with its source file cleared in the same step.
+    ASSERT_EQ(change(record, QString()), QVariant(true));
+    EXPECT_TRUE(record->filename.isEmpty());
+    EXPECT_TRUE(record->animationInfoList.isEmpty());
+    EXPECT_TRUE(record->srcFilename().isEmpty());
+    undoRedo.undo();
+    EXPECT_TRUE(QFileInfo::exists(record->filename));
+    EXPECT_EQ(record->srcFilename(), gif);
+}
+
+TEST_F(AnimOnlyDataTest, RefusedImportsLeaveNothingBehind)
+{
+    AnimOnlyData *record = addRecord(3);
+    MessageCapture messages;
+    EXPECT_EQ(change(record, source("broken.gif", "GIF89a broken")), QVariant("Failed to change animOnly"));
+    EXPECT_EQ(messages.count("Failed to load as an animated GIF"), 1);
+    EXPECT_EQ(change(record, source("walk.png", "png")), QVariant("Failed to change animOnly"));
+    EXPECT_EQ(messages.count("Unknown animation"), 1);
+    EXPECT_TRUE(record->filename.isEmpty());
+    EXPECT_TRUE(record->animationInfoList.isEmpty());
+    EXPECT_TRUE(record->srcFilename().isEmpty()) << "no step was recorded";
+
+    EXPECT_EQ(record->changeAnimOnly(source("walk.gif", gifBytes({ 10 }))), QVariant(false))
+            << "outside a transaction nothing is swapped";
+}
+
+TEST_F(AnimOnlyDataTest, SpriteStudioNeedsTheConverterSetUp)
+{
+    AnimOnlyData *record = addRecord(4);
+    setSpriteStudioConverterPath(QString());
+    EXPECT_EQ(change(record, source("hero.sspj", "<project/>")), QVariant("Failed to load SpriteStudio project."));
+    EXPECT_TRUE(record->filename.isEmpty());
+
+    // A stand-in converter that writes the runtime file beside the copy; its path argument
+    // arrives as one argument, blanks and quotes included.
+    const QString converter = source("convert.sh", "#!/bin/sh\nbase=\"${1%.sspj}\"\nprintf ok > \"$base.ssbp\"\n");
+    QFile(converter).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setSpriteStudioConverterPath(converter);
+    ASSERT_EQ(change(record, source("my 'hero'.sspj", "<project/>")), QVariant(true));
+    setSpriteStudioConverterPath(QString());
+    EXPECT_EQ(record->assetFilenameList, QStringList({ "my 'hero'.ssbp" }));
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(record->filename).path() + "/my 'hero'.ssbp"));
+    EXPECT_EQ(record->regularFilename(), "animations/004/my 'hero'.sspj");
+
+    ASSERT_TRUE(record->save());
+    EXPECT_EQ(record->filename, projectDir.path() + "/animations/004/my 'hero'.sspj");
+    EXPECT_TRUE(QFileInfo::exists(projectDir.path() + "/animations/004/my 'hero'.ssbp"));
+}
+
+TEST_F(AnimOnlyDataTest, RecordsRoundTripAndAssetNamesStayInTheirFolder)
+{
+    const QString text = R"({"id": 7, "name": "Walk", "filename": "animations/007/hero.sspj",
+        "animationInfoList": [{"name": "run", "totalFrameCount": 90, "keyframeList": [0, 30], "originX": 4}],
+        "assetFilenameList": ["hero.ssbp", "../../escape.png", "/etc/passwd", "sub/x.png"]})";
+    MessageCapture messages;
+    std::unique_ptr<AnimOnlyData> read(AnimOnlyData::fromJson(text));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->assetFilenameList, QStringList({ "hero.ssbp" }));
+    EXPECT_EQ(messages.count("refused an asset name"), 3);
+    ASSERT_TRUE(read->getAnimationInfoData("run"));
+    EXPECT_EQ(read->getAnimationInfoData("run")->originX, 4);
+    EXPECT_EQ(read->getAnimationInfoData("run")->imageWidth, -1);
+    EXPECT_EQ(read->filename, projectDir.path() + "/animations/007/hero.sspj");
+
+    std::unique_ptr<AnimOnlyData> again(AnimOnlyData::fromJson(read->toJson("\t", QString(), false, {})));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->animationInfoList, read->animationInfoList);
+    EXPECT_EQ(again->assetFilenameList, read->assetFilenameList);
+
+    EXPECT_FALSE(AnimOnlyData::fromJson(QString(R"({"id": 1, "animationInfoList": [{"name": "x"}]})")))
+            << "an animation without its keyframes is no record";
+
+    // Without a list in the project data the information file of the resource tells.
+    ASSERT_TRUE(QDir(projectDir.path()).mkpath("animations"));
+    ASSERT_TRUE(DataSupport::writeFile(projectDir.path() + "/animations/009.json",
+                                       R"({"animationInfoList": [{"name": "a", "totalFrameCount": 3, "keyframeList": [0]}],
+                                           "assetFilenameList": ["animations/009/a.ssbp", "animations/009/../../b"]})"));
+    std::unique_ptr<AnimOnlyData> info(AnimOnlyData::fromJson(QString(R"({"id": 9, "name": "Info"})")));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->animationInfoList.size(), 1);
+    EXPECT_EQ(info->assetFilenameList, QStringList({ "a.ssbp" }));
+}

@@ -1,0 +1,131 @@
+#include "ActionGraphFixture.h"
+#include "ProjectData/ModifyPhysicsDataCommand.h"
+#include "ProjectData/SceneData.h"
+
+#include <memory>
+
+namespace {
+
+using namespace actiongraph;
+
+QJsonObject instance(int id, int objectId, double x, double y)
+{
+    return { { "id", id }, { "name", "instance" }, { "partType", 0 }, { "layerIndex", 0 }, { "objectId", objectId },
+             { "x", x }, { "y", y } };
+}
+
+// A physics part whose two ends (or one) hang on parts of the scene: [id, x, y] each.
+QJsonObject joint(int id, int type, const QJsonArray &first, const QJsonArray &second = {})
+{
+    static const char *const records[] = { "disk", "rectangle", "pin", "rope", "spring", "axis", "explosion", "force" };
+    QStringList ends[2];
+    switch (type) {
+    case 2:
+    case 5:
+        ends[0] = QStringList { "upperId", "upperSubId", "upperX", "upperY" };
+        ends[1] = QStringList { "lowerId", "lowerSubId", "lowerX", "lowerY" };
+        break;
+    case 3:
+    case 4:
+        ends[0] = QStringList { "connectId1", "connectSubId1", "connectX1", "connectY1" };
+        ends[1] = QStringList { "connectId2", "connectSubId2", "connectX2", "connectY2" };
+        break;
+    default:
+        ends[0] = QStringList { "connectId", "connectSubId", "connectX", "connectY" };
+    }
+    QJsonObject record;
+    const QJsonArray given[2] = { first, second };
+    for (int e = 0; e < 2; e++) {
+        if (ends[e].isEmpty())
+            continue;
+        record.insert(ends[e][0], given[e].at(0));
+        record.insert(ends[e][1], 0);
+        record.insert(ends[e][2], given[e].at(1));
+        record.insert(ends[e][3], given[e].at(2));
+    }
+    return { { "id", id }, { "name", "joint" }, { "partType", 1 }, { "layerIndex", 0 }, { "type", type },
+             { records[type], record } };
+}
+
+class ScenePhysicsDetachTest : public ActionGraphTestBase
+{
+protected:
+    void SetUp() override
+    {
+        QJsonObject json = objectJson({}, {}, {});
+        json.insert("physicsSettingFlag", true);
+        load(json);
+        scene = new SceneData();
+        scene->setId(3);
+        project.collection<SceneData>().appendData(scene);
+    }
+
+    void addPart(QJsonObject json)
+    {
+        json.insert("folder", false);
+        std::unique_ptr<TreeItem<ScenePartData>> node(
+                TreeItem<ScenePartData>::createFromJson(JsonWrapper(json), &scene->scenePartList.items));
+        ASSERT_TRUE(node);
+        scene->scenePartList.root.addChild(*node);
+    }
+
+    int value(int partId, const char *key) const
+    {
+        const ScenePartData *part = scene->scenePartList.getData(partId);
+        return part ? ModifyPhysicsDataCommand::value(*part, key).toInt() : -999;
+    }
+
+    bool exists(int partId) const { return scene->scenePartList.getData(partId) != nullptr; }
+
+    SceneData *scene = nullptr;
+};
+
+} // namespace
+
+TEST_F(ScenePhysicsDetachTest, SwitchingPhysicsOffLetsTheScenePartsGoInOneStep)
+{
+    addPart(instance(1, 5, 100, 50));
+    addPart(instance(2, 6, 300, 50));
+    addPart(joint(10, 3, { 1, 0, 0 }, { -1, 0, 0 }));   // rope hanging from the instance
+    addPart(joint(11, 3, { -1, 7, 7 }, { 1, 2, 3 }));   // rope whose end only holds it
+    addPart(joint(12, 4, { 1, 0, 0 }, { 1, 5, 5 }));    // spring on the instance at both ends
+    addPart(joint(13, 2, { 1, 0, 0 }, { 2, 8, 9 }));    // pin from the instance to another part
+    addPart(joint(14, 5, { 2, 0, 0 }, { 1, 3, 4 }));    // axis whose lower end holds the instance
+    addPart(joint(15, 6, { 2, 1, 1 }));                 // explosion on another object's instance
+
+    undoRedo.beginSequence("setObject physicsSettingFlag");
+    object->setValue("physicsSettingFlag", false);
+    undoRedo.endSequence();
+    EXPECT_FALSE(object->field("physicsSettingFlag").toBool());
+    EXPECT_FALSE(exists(10)) << "a rope whose start held the instance goes";
+    ASSERT_TRUE(exists(11));
+    EXPECT_EQ(value(11, "connectId2"), -1);
+    EXPECT_EQ(value(11, "connectX2"), 102) << "the end stays where it was in the scene";
+    EXPECT_EQ(value(11, "connectY2"), 53);
+    EXPECT_FALSE(exists(12)) << "a spring left with no end goes";
+    ASSERT_TRUE(exists(13));
+    EXPECT_EQ(value(13, "upperId"), 2) << "the pin's upper end takes over the other part";
+    EXPECT_EQ(value(13, "upperX"), 8);
+    EXPECT_EQ(value(13, "lowerId"), -1);
+    ASSERT_TRUE(exists(14));
+    EXPECT_EQ(value(14, "lowerId"), -1);
+    EXPECT_EQ(value(14, "lowerX"), 103) << "a detached axis end keeps its scene position";
+    EXPECT_EQ(value(14, "lowerY"), 54);
+    EXPECT_EQ(value(15, "connectId"), 2) << "parts of other objects are left alone";
+
+    undoRedo.undo();
+    EXPECT_TRUE(object->field("physicsSettingFlag").toBool());
+    EXPECT_TRUE(exists(10));
+    EXPECT_TRUE(exists(12));
+    EXPECT_EQ(value(11, "connectId2"), 1);
+    EXPECT_EQ(value(11, "connectX2"), 2);
+    EXPECT_EQ(value(13, "upperId"), 1);
+    EXPECT_EQ(value(14, "lowerId"), 1);
+    EXPECT_EQ(value(14, "lowerX"), 3);
+
+    // Switching it on touches no scene.
+    object->setValue("physicsSettingFlag", false);
+    const int steps = undoRedo.undoStack()->count();
+    object->setValue("physicsSettingFlag", true);
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps + 1);
+}
