@@ -28,7 +28,7 @@ TestCase {
         list.deleteRequested.connect(function(id) { deleted.push(id) })
         var button = findChild(list, "deleteButton")
         verify(button !== null)
-        mouseClick(button)
+        button.clicked()
         compare(deleted, [4])
         list.currentId = -1
         verify(!button.enabled, "nothing selected, nothing to delete")
