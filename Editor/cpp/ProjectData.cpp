@@ -1318,7 +1318,7 @@ bool ProjectData::saveResourceFiles()
 {
     return saveRecords(mImageList, this) && saveRecords(mMovieList, this) && saveRecords(mBgmList, this)
             && saveRecords(mSeList, this) && saveRecords(mVoiceList, this) && saveRecords(mAnimOnlyList, this)
-            && saveRecords(mPluginList, this);
+            && saveRecords(mPluginList, this) && mAnimParticleImageList.saveFiles();
 }
 
 bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const QVariantMap &options)

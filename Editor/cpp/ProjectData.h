@@ -322,6 +322,15 @@ public:
     // The built-in image of a negative id, or the project's image of the id; "" for none.
     Q_INVOKABLE QString getAnimParticleImageFilename(int id) const;
     Q_INVOKABLE QList<int> getAnimParticleImageIdList() const { return mAnimParticleImageList.getIdList(); }
+    // Imports an image file as a project particle image: its id, or a message.
+    Q_INVOKABLE QVariant addAnimParticleImage(int animationId, const QString &filename)
+    {
+        return mAnimParticleImageList.addImage(animationId, filename);
+    }
+    Q_INVOKABLE void removeAnimParticleImage(int animationId, int imageId)
+    {
+        mAnimParticleImageList.removeImage(animationId, imageId);
+    }
     // A particle animation from a built-in sample, placed by the tree item; its id, or -1.
     Q_INVOKABLE int addAnimationParticleSample(int treeItemId, const QString &name, const QString &sampleName)
     {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -155,4 +156,52 @@ TEST_F(AnimationProjectTest, IconFilesFollowTheCachedPicturesAndStayInTheCacheFo
     for (const char *name : { "005-icon.png", "005-4-icon.png", "005-2-icon.png", "005-2-3-icon.png", "005-2-3-9-icon.png" })
         EXPECT_FALSE(QFile::exists(folder.file(QString("cache/") + name))) << name;
     EXPECT_TRUE(QFile::exists(folder.file("cache/005-2-3.png"))) << "the direction image waits for the next save";
+}
+
+TEST_F(AnimationProjectTest, ParticleImagesAreAddedAndRemovedWithUndoAndPlacedOnSave)
+{
+    ProjectFolder folder;
+    QDir().mkpath(folder.file("img"));
+    QImage(4, 4, QImage::Format_ARGB32).save(folder.file("img/particle001.png"));
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("animationList", QJsonArray { QJsonObject { { "id", 3 }, { "name", "Fire" }, { "type", 2 }, { "memo", "" },
+                                                            { "particleList", QJsonArray { QJsonObject {
+                                                                    { "id", 1 }, { "name", "1" }, { "templateId", 1 } } } } } });
+    json.insert("animParticleImageList", QJsonArray { QJsonObject { { "id", 1 }, { "filename", "img/particle001.png" } } });
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+
+    // Files outside the project stay where they are, whatever happens to the images.
+    QTemporaryDir outside;
+    const QString picture = outside.path() + "/spark.jpg";
+    QImage spark(6, 6, QImage::Format_RGB32);
+    spark.fill(Qt::yellow);
+    ASSERT_TRUE(spark.save(picture, "JPG"));
+    EXPECT_EQ(project.addAnimParticleImage(3, outside.path() + "/none.png").toString(), "File not found.");
+    EXPECT_EQ(project.addAnimParticleImage(3, folder.file("img/particle001.png")).toString(),
+              "May not select a image file in project directory.");
+    const QVariant added = project.addAnimParticleImage(3, picture);
+    ASSERT_EQ(added.type(), QVariant::Int) << added.toString().toStdString();
+    EXPECT_EQ(added.toInt(), 2);
+    EXPECT_EQ(project.getAnimParticleImageIdList(), (QList<int> { 1, 2 }));
+
+    project.removeAnimParticleImage(3, 1);
+    EXPECT_EQ(project.getAnimParticleImageIdList(), (QList<int> { 2 }));
+    AnimationData *animation = project.collection<AnimationData>().getData(3);
+    EXPECT_EQ(animation->particleList[0].intField("templateId"), -1) << "the layer draws with no image";
+    undoRedo.undo();
+    EXPECT_EQ(project.getAnimParticleImageIdList(), (QList<int> { 1, 2 }));
+    EXPECT_EQ(animation->particleList[0].intField("templateId"), 1);
+
+    ASSERT_TRUE(project.saveProject()) << project.getError().toStdString();
+    EXPECT_TRUE(QFile::exists(folder.file("img/particle001.png"))) << "an image brought back keeps its file";
+    EXPECT_TRUE(QFile::exists(folder.file("img/particle002.png"))) << "a new image is placed on save";
+    EXPECT_EQ(project.getAnimParticleImageFilename(2), folder.file("img/particle002.png"));
+
+    project.removeAnimParticleImage(3, 2);
+    EXPECT_TRUE(QFile::exists(folder.file("img/particle002.png"))) << "a removal deletes nothing before the save";
+    ASSERT_TRUE(project.saveProject());
+    EXPECT_FALSE(QFile::exists(folder.file("img/particle002.png")));
+    EXPECT_TRUE(QFile::exists(picture)) << "the imported file is never touched";
+    EXPECT_TRUE(QFile::exists(folder.file("img/particle001.png")));
 }

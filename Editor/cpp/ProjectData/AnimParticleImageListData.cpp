@@ -1,12 +1,17 @@
 #include "AnimParticleImageListData.h"
 
 #include "AnimationData.h"
+#include "ModifyAnimParticleImageListDataCommand.h"
 #include "ObjectJsonText.h"
 #include "ProjectData.h"
 #include "RecordJson.h"
+#include "UndoRedo.h"
+#include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -104,4 +109,115 @@ QMap<int, QString> AnimParticleImageListData::filenames() const
     for (auto it = mImages.constBegin(); it != mImages.constEnd(); ++it)
         names.insert(it.key(), it.value().filename);
     return names;
+}
+
+namespace {
+
+QString trList(const char *text)
+{
+    return QCoreApplication::translate("AnimParticleImageListData", text);
+}
+
+bool inTransaction()
+{
+    UndoRedo *undoRedo = UndoRedo::instance();
+    return undoRedo && undoRedo->inTransaction();
+}
+
+} // namespace
+
+QVariant AnimParticleImageListData::addImage(int animationId, const QString &filename)
+{
+    if (!DataSupport::fileExists(filename))
+        return trList("File not found.");
+    const QString source = QDir::cleanPath(QFileInfo(filename).absoluteFilePath());
+    const QString project = projectPath();
+    if (project.isEmpty())
+        return trList("Couldn't save image.");
+    if (source.startsWith(project + '/'))
+        return trList("May not select a image file in project directory.");
+    const QImage image(source);
+    if (image.isNull())
+        return trList("Couldn't load as image");
+    if (isProjectList()) {
+        // A new image of the open project is always undoable: in the caller's transaction or
+        // in a step of its own.
+        const int id = getVacantId();
+        const QVariant result = withStep("addAnimParticleImage", [&] {
+            return ModifyAnimParticleImageListDataCommand::RegisterAddImage(image, id,
+                                                                            AnimationData::getAnimationLinkJson(animationId));
+        });
+        return result.type() == QVariant::Bool ? QVariant(id) : result;
+    }
+    const int id = getVacantId();
+    const QString target = regularFile(id);
+    if (!image.save(target, "PNG"))
+        return trList("Couldn't save image.");
+    mImages.insert(id, { image, target });
+    return id;
+}
+
+void AnimParticleImageListData::addImage(int id, const QImage &image)
+{
+    if (isProjectList() && inTransaction())
+        ModifyAnimParticleImageListDataCommand::RegisterAddImage(image, id, AnimationData::getAnimationLinkJson(-1));
+    else
+        mImages.insert(id, { image, getFilename(id) });
+}
+
+void AnimParticleImageListData::removeImage(int animationId, int imageId)
+{
+    if (!isProjectList()) {
+        mImages.remove(imageId);
+        return;
+    }
+    withStep("removeAnimParticleImage", [&] {
+        TreeDataTemplate<AnimationData> &animations = ProjectData::instance()->collection<AnimationData>();
+        for (int id : animations.getIdList()) {
+            AnimationData *animation = animations.getData(id);
+            if (!animation || animation->type != AnimationData::Particle)
+                continue;
+            for (const AnimParticle &layer : QList<AnimParticle>(animation->particleList)) {
+                if (layer.intField("templateId") == imageId)
+                    animation->setParticleValue(layer.id(), "templateId", -1);
+            }
+        }
+        return ModifyAnimParticleImageListDataCommand::RegisterDeleteImage(imageId,
+                                                                           AnimationData::getAnimationLinkJson(animationId));
+    });
+}
+
+bool AnimParticleImageListData::saveFiles()
+{
+    ProjectData *project = ProjectData::instance();
+    for (auto it = mImages.begin(); it != mImages.end(); ++it) {
+        const QString target = regularFile(it.key());
+        // A missing file stays named as it was, like the other resources of the project.
+        if (it.value().filename == target || !DataSupport::fileExists(it.value().filename))
+            continue;
+        if (!DataSupport::copyFile(it.value().filename, target))
+            return false;
+        if (project)
+            project->copyDigest(it.value().filename, target);
+        it.value().filename = target;
+    }
+    return true;
+}
+
+bool AnimParticleImageListData::isProjectList() const
+{
+    ProjectData *project = ProjectData::instance();
+    return UndoRedo::instance() && project && &project->animParticleImageList() == this;
+}
+
+QVariant AnimParticleImageListData::withStep(const char *name, const std::function<QVariant()> &edit)
+{
+    UndoRedo *undoRedo = UndoRedo::instance();
+    const bool opened = !undoRedo->inTransaction();
+    if (opened)
+        undoRedo->beginSequence(name);
+    const QVariant result = edit();
+    if (opened)
+        undoRedo->endSequence();
+    return result;
 }

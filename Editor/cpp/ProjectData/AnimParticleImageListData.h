@@ -6,6 +6,9 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QVariant>
+
+#include <functional>
 
 class JsonWrapper;
 
@@ -46,7 +49,22 @@ public:
     // The file names by id, as the undo service keeps them for the next save.
     QMap<int, QString> filenames() const;
 
+    // Imports an image file from outside the project as a new image; its id, or a message.
+    // Undoable inside a transaction (the animation id only leads the view back).
+    QVariant addImage(int animationId, const QString &filename);
+    // The image of an id whose file the asset import has put in place.
+    void addImage(int id, const QImage &image);
+    // Removes an image; layers that drew with it draw with none.
+    void removeImage(int animationId, int imageId);
+    // Puts every image file at its regular place in the project; false when a copy fails.
+    bool saveFiles();
+
 private:
+    // The open project's list, whose changes go through the undo stack.
+    bool isProjectList() const;
+    // Runs edit in the open transaction, or in a step of its own.
+    static QVariant withStep(const char *name, const std::function<QVariant()> &edit);
+
     QMap<int, AnimParticleImage> mImages;
 };
 

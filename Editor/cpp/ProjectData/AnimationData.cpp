@@ -1,6 +1,9 @@
 #include "AnimationData.h"
 
+#include "AnimOnlyAnimation.h"
 #include "InsertTreeItemCommand.h"
+#include "ObjectData.h"
+#include "tool/DataSupport.h"
 #include "ModifyAnimationDataCommand.h"
 #include "RecordEdit.h"
 #include "ObjectJsonText.h"
@@ -12,7 +15,9 @@
 #include "tool/SplineInterp.h"
 #include "tool/ZipSupport.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QJsonArray>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -920,6 +925,1032 @@ void AnimationData::removeParticleLayer(int particleId)
             std::unique_ptr<RecordEdit> recorded(RecordEdit::isRecorded(this) ? new RecordEdit("removeParticleLayer") : nullptr);
             edit(target("deleteParticleLayer", { { "layerIndex", i } }), 0);
             return;
+        }
+    }
+}
+
+namespace {
+
+QString trAnimation(const char *text)
+{
+    return QCoreApplication::translate("AnimationData", text);
+}
+
+void warn(const char *method, const QString &text, const QVariant &value = QVariant())
+{
+    qWarning() << kSource << method << text << value;
+}
+
+template<class T>
+bool isIndexOf(const QList<T> &list, int index)
+{
+    return index >= 0 && index < list.size();
+}
+
+template<class T>
+QList<int> idsOf(const QList<T> &list)
+{
+    QList<int> ids;
+    for (const T &record : list)
+        ids.append(record.id());
+    return ids;
+}
+
+template<class T>
+QStringList namesOf(const QList<T> &list)
+{
+    QStringList names;
+    for (const T &record : list)
+        names.append(record.textField("name"));
+    return names;
+}
+
+// The value as the type of current, so that 5 and 5.0 or "1" and true compare alike.
+bool sameValue(const QVariant &current, const QVariant &value)
+{
+    if (!current.isValid())
+        return false;
+    QVariant converted = value;
+    return converted.convert(current.userType()) && converted == current;
+}
+
+PropertyHash keyed(const QString &name, std::initializer_list<std::pair<const char *, int>> keys)
+{
+    PropertyHash hash("target", name);
+    for (const auto &key : keys)
+        hash.insert(key.first, key.second);
+    return hash;
+}
+
+AnimFrame newFrame(int id, int length)
+{
+    AnimFrame frame;
+    frame.setField("id", id);
+    frame.setField("frameCount300", length);
+    return frame;
+}
+
+AnimDirection::TimelineInfo newTimeline(int id, int type, const QString &name)
+{
+    AnimDirection::TimelineInfo timeline;
+    timeline.setField("id", id);
+    timeline.setField("timelineType", type);
+    timeline.setField("name", name);
+    return timeline;
+}
+
+// The first animation's name of a resource info: empty for an image sheet.
+QString firstAnimationName(const AnimResourceInfo &info)
+{
+    if (info.boolField("image"))
+        return QString();
+    const AnimOnlyData *resource = AnimOnlyAnimation::resource(info.intField("imageId"));
+    const QList<AnimOnlyAnimation> animations = resource ? AnimOnlyAnimation::listOf(*resource) : QList<AnimOnlyAnimation>();
+    return animations.isEmpty() ? QString() : animations.first().name;
+}
+
+} // namespace
+
+std::unique_ptr<RecordEdit> AnimationData::openEdit(const char *name) const
+{
+    return std::unique_ptr<RecordEdit>(RecordEdit::isRecorded(this) ? new RecordEdit(name) : nullptr);
+}
+
+AnimDirection *AnimationData::getDirection(int motionId, int directionId)
+{
+    AnimMotion *motion = getMotion(motionId);
+    return motion ? motion->getDirection(directionId) : nullptr;
+}
+
+QList<AnimFrame> AnimationData::framesOfResource(const AnimResourceInfo *info, const QString &name, int defaultLength,
+                                                 bool *found) const
+{
+    *found = true;
+    if (info->boolField("image"))
+        return { newFrame(1, defaultLength) };
+    const AnimOnlyData *resource = AnimOnlyAnimation::resource(info->intField("imageId"));
+    if (!resource) {
+        warn("AnimationData::framesOfResource", "animOnly not found", info->intField("imageId"));
+        *found = false;
+        return {};
+    }
+    const QList<AnimOnlyAnimation> animations = AnimOnlyAnimation::listOf(*resource);
+    const AnimOnlyAnimation *chosen = nullptr;
+    for (const AnimOnlyAnimation &animation : animations) {
+        if (!chosen && (name.isEmpty() || animation.name == name))
+            chosen = &animation;
+    }
+    if (!chosen) {
+        // A resource without animations simply gives no frames.
+        if (!animations.isEmpty() || !name.isEmpty()) {
+            warn("AnimationData::framesOfResource", "animationInfo not found", name);
+            *found = false;
+        }
+        return {};
+    }
+    QList<AnimFrame> frames;
+    const QList<int> &keys = chosen->keyframes;
+    for (int j = 0; j < keys.size(); j++) {
+        const int end = j + 1 < keys.size() ? keys[j + 1] : chosen->total;
+        frames.append(newFrame(j + 1, end - keys[j]));
+    }
+    return frames;
+}
+
+void AnimationData::remakeFrameList(int motionId, int directionId)
+{
+    const AnimResourceInfo *info = nullptr;
+    QString name;
+    int defaultLength = frameCount300;
+    if (type == Effect) {
+        motionId = -1;
+        directionId = -1;
+        info = resourceInfoList.isEmpty() ? nullptr : &resourceInfoList.first();
+        name = animationName;
+    } else {
+        AnimMotion *motion = getMotion(motionId);
+        if (!motion) {
+            warn("AnimationData::remakeFrameList", "motion not found", motionId);
+            return;
+        }
+        AnimDirection *direction = motion->getDirection(directionId);
+        if (!direction) {
+            warn("AnimationData::remakeFrameList", "direction not found", directionId);
+            return;
+        }
+        info = resourceInfoById(direction->intField("resourceInfoId"));
+        name = direction->textField("animationName");
+        defaultLength = motion->intField("dispFrameCount300");
+    }
+    if (!info) {
+        warn("AnimationData::remakeFrameList", "resourceInfo not found");
+        return;
+    }
+    bool found = false;
+    const QList<AnimFrame> frames = framesOfResource(info, name, defaultLength, &found);
+    if (!found)
+        return;
+    const auto recorded = openEdit("remakeFrameList");
+    auto target = [&](const char *name) {
+        PropertyHash hash("target", name);
+        if (type != Effect) {
+            hash.insert("motionId", motionId);
+            hash.insert("directionId", directionId);
+        }
+        return hash;
+    };
+    edit(target("clearFrameList"), 0);
+    for (const AnimFrame &frame : frames) {
+        edit(target("addFrame"), frame.toJson());
+        removeIconFile(id, motionId, directionId, frame.id());
+    }
+}
+
+void AnimationData::setValue(int index, const QVariant &value)
+{
+    const QString name = index >= 0 && index < propertyNames().size() ? propertyNames()[index] : QString();
+    switch (index) {
+    case 0:
+        setId(value.toInt());
+        return;
+    case 1:
+        setName(value.toString());
+        return;
+    case 2:
+        if (value.toInt() != type) {
+            const auto recorded = openEdit("changeType");
+            edit(PropertyHash("target", "changeType"), value.toInt());
+        }
+        return;
+    case 3: case 4: case 5: case 6: case 9: case 10: case 11: case 12:
+        if (!sameValue(field(name), value)) {
+            const auto recorded = openEdit("setAnimationValue");
+            edit(PropertyHash("target", name), value);
+        }
+        return;
+    case 7:
+        if (motionList.isEmpty())
+            appendNewMotion();
+        return;
+    case 13:
+        setAnimationName(value.toString());
+        return;
+    case 14:
+        if (frameList.isEmpty()) {
+            const auto recorded = openEdit("addFrame");
+            edit(PropertyHash("target", "addFrame"), newFrame(1, 5).toJson());
+        }
+        return;
+    default:
+        warn("AnimationData::setValue", "invalid property value", index);
+    }
+}
+
+void AnimationData::setValue(const QString &name, const QVariant &value)
+{
+    setValue(indexOf(name), value);
+}
+
+void AnimationData::setName(const QString &name)
+{
+    if (name == this->name)
+        return;
+    const auto recorded = openEdit("setName");
+    edit(PropertyHash("target", "name"), name);
+}
+
+void AnimationData::setAnimationName(const QString &name)
+{
+    if (name == animationName)
+        return;
+    const auto recorded = openEdit("setAnimationName");
+    edit(PropertyHash("target", "animationName"), name);
+    remakeFrameList(-1, -1);
+}
+
+void AnimationData::setMotionValue(int motionId, const QString &name, const QVariant &value)
+{
+    static const QStringList names = { "id", "name", "dispFrameCount300", "loopCount", "infiniteLoop", "reversePlay" };
+    AnimMotion *motion = getMotion(motionId);
+    if (!motion)
+        return;
+    if (!names.contains(name)) {
+        warn("AnimMotion::setValue", "Unknown propertyName", name);
+        return;
+    }
+    if (name == "id") {
+        // Ids stay unique in their list; a renumbering is undoable like any other edit.
+        const int newId = value.toInt();
+        if (newId == motionId || getMotion(newId)) {
+            if (newId != motionId)
+                warn("AnimMotion::setValue", "id in use", newId);
+            return;
+        }
+        const auto recorded = openEdit("setMotionValue");
+        edit(keyed("id", { { "motionId", motionId } }), newId);
+        return;
+    }
+    if (sameValue(motion->field(name), value))
+        return;
+    const auto recorded = openEdit("setMotionValue");
+    edit(keyed(name, { { "motionId", motionId } }), value);
+}
+
+void AnimationData::setDirectionValue(int motionId, int directionId, const QString &name, const QVariant &value)
+{
+    static const QStringList names = { "name", "directionBit", "autoGeneration", "yFlip", "resourceInfoId",
+                                       "animationName", "frameLocked", "framePreviewVisible" };
+    AnimDirection *direction = getDirection(motionId, directionId);
+    if (!direction)
+        return;
+    if (name == "flagAddWallHitKeyframe") {
+        // View state of a new direction, never stored nor undone.
+        direction->flagAddWallHitKeyframe = value.toBool();
+        return;
+    }
+    if (!names.contains(name)) {
+        warn("AnimDirection::setValue", "Unsupported propertyName", name);
+        return;
+    }
+    if (sameValue(direction->field(name), value))
+        return;
+    const auto recorded = openEdit("setDirectionValue");
+    edit(keyed(name, { { "motionId", motionId }, { "directionId", directionId } }), value);
+    // A chosen animation of an animation-only resource brings its keyframes as frames.
+    if (name == "animationName")
+        remakeFrameList(motionId, directionId);
+}
+
+void AnimationData::setFrameValue(int motionId, int directionId, int frameId, const QString &name, const QVariant &value)
+{
+    QList<AnimFrame> *frames = frameListOf(motionId, directionId);
+    const int index = frames ? idsOf(*frames).indexOf(frameId) : -1;
+    if (index < 0)
+        return;
+    if (!AnimFrame::fields().contains(name)) {
+        warn("AnimFrame::setValue", "Unknown propertyName", name);
+        return;
+    }
+    const auto recorded = openEdit("setFrameValue");
+    if (name == "id") {
+        const int newId = value.toInt();
+        if (newId == frameId || idsOf(*frames).contains(newId))
+            return;
+        edit(keyed("id", { { "motionId", motionId }, { "directionId", directionId }, { "frameId", frameId },
+                           { "srcFrameId", frameId }, { "dstFrameId", newId } }), newId);
+        return;
+    }
+    edit(keyed(name, { { "motionId", motionId }, { "directionId", directionId }, { "frameId", frameId } }), value);
+}
+
+void AnimationData::setFrame(int motionId, int directionId, int frameId, const AnimFrame &source)
+{
+    QList<AnimFrame> *frames = frameListOf(motionId, directionId);
+    if (!frames || !idsOf(*frames).contains(frameId))
+        return;
+    const auto recorded = openEdit("setFrame");
+    // The frame keeps its id, so undo finds it under the same one.
+    edit(keyed("set", { { "motionId", motionId }, { "directionId", directionId }, { "frameId", frameId },
+                        { "srcFrameId", frameId }, { "dstFrameId", frameId } }), source.toJson());
+}
+
+void AnimationData::setTimelineValue(int motionId, int directionId, int timelineId, const QString &name,
+                                     const QVariant &value)
+{
+    static const QStringList names = { "name", "timelineType", "previewVisible", "locked" };
+    AnimDirection *direction = getDirection(motionId, directionId);
+    if (!direction || !direction->getTimelineInfo(timelineId))
+        return;
+    if (!names.contains(name)) {
+        warn("AnimDirection::TimelineInfo::setValue", "Unsupported propertyName", name);
+        return;
+    }
+    const auto recorded = openEdit("setTimelineValue");
+    edit(keyed(name, { { "motionId", motionId }, { "directionId", directionId }, { "timelineId", timelineId } }), value);
+}
+
+void AnimationData::setKeyframeValue(int motionId, int directionId, int timelineId, int areaIndex, const QString &name,
+                                     const QVariant &value)
+{
+    AnimDirection *direction = getDirection(motionId, directionId);
+    const QList<AnimArea> *areas = direction ? direction->getAreaList(timelineId) : nullptr;
+    if (!areas) {
+        warn("AnimDirection::setAreaKeyframeValue", "timelineInfo not found", timelineId);
+        return;
+    }
+    if (!isIndexOf(*areas, areaIndex)) {
+        qWarning() << kSource << "AnimDirection::TimelineInfo::setKeyframeValue" << "not found" << areaIndex << name << value;
+        return;
+    }
+    if (!AnimArea::fields().contains(name)) {
+        warn("AnimArea::setValue", "Unknown propertyName", name);
+        return;
+    }
+    const auto recorded = openEdit("setKeyframeValue");
+    edit(keyed(name, { { "motionId", motionId }, { "directionId", directionId }, { "timelineId", timelineId },
+                       { "areaIndex", areaIndex } }), value);
+}
+
+void AnimationData::setParticleValue(int particleId, const QString &name, const QVariant &value)
+{
+    if (!getParticle(particleId))
+        return;
+    if (!AnimParticle::fields().contains(name)) {
+        warn("AnimParticle::setValue", "Unknown propertyName", name);
+        return;
+    }
+    const auto recorded = openEdit("setParticleValue");
+    if (name == "id") {
+        const int newId = value.toInt();
+        if (newId != particleId && !getParticle(newId))
+            edit(keyed("id", { { "particleId", particleId } }), newId);
+        return;
+    }
+    edit(keyed(name, { { "particleId", particleId } }), value);
+}
+
+void AnimationData::setParticle(int particleId, const AnimParticle &source)
+{
+    const int index = idsOf(particleList).indexOf(particleId);
+    if (index < 0)
+        return;
+    const auto recorded = openEdit("setParticle");
+    edit(keyed("setParticleLayer", { { "layerIndex", index } }), source.toJson());
+}
+
+void AnimationData::setResourceInfoValue(int index, int property, const QVariant &value)
+{
+    const auto recorded = openEdit("setResourceInfoValue");
+    if (!isIndexOf(resourceInfoList, index)) {
+        if (type != Effect || index != 0) {
+            qWarning() << kSource << "AnimationData::setResourceInfoValue" << index << resourceInfoList.size();
+            return;
+        }
+        edit(PropertyHash("target", "appendResourceInfo"), 0);
+    }
+    static const QStringList names = { "id", "image", "imageId", "hdivCount", "vdivCount" };
+    if (property < 0 || property >= names.size()) {
+        warn("AnimationData::setResourceInfoValue", "invalid property value", property);
+        return;
+    }
+    if (property == 0)
+        edit(keyed("id", { { "resourceInfoIndex", index } }), value.toInt());
+    else
+        edit(keyed(names[property], { { "resourceInfoId", resourceInfoList[index].id() } }), value);
+}
+
+void AnimationData::setResourceInfoValue(int index, const QString &property, const QVariant &value)
+{
+    setResourceInfoValue(index, resourceInfoIndexOf(property), value);
+}
+
+void AnimationData::setResourceInfoList(const QVariantList &list)
+{
+    QList<AnimResourceInfo> infos;
+    QHash<int, AnimResourceInfo> byId;
+    const AnimResourceInfo *imageEntry = nullptr;
+    for (const QVariant &element : list) {
+        const QVariantList values = element.toList();
+        if (values.size() < 5)
+            continue;
+        AnimResourceInfo info;
+        info.setField("id", values[0].toInt());
+        info.setField("image", values[1].toBool());
+        info.setField("imageId", values[2].toInt());
+        info.setField("hdivCount", values[3].toInt());
+        info.setField("vdivCount", values[4].toInt());
+        infos.append(info);
+        byId.insert(info.id(), info);
+    }
+    for (const AnimResourceInfo &info : infos) {
+        if (info.boolField("image"))
+            imageEntry = &info;
+    }
+    auto sameSource = [](const AnimResourceInfo &a, const AnimResourceInfo &b) {
+        return a.boolField("image") == b.boolField("image") && a.intField("imageId") == b.intField("imageId");
+    };
+    auto otherDivision = [](const AnimResourceInfo &a, const AnimResourceInfo &b) {
+        return a.intField("hdivCount") != b.intField("hdivCount") || a.intField("vdivCount") != b.intField("vdivCount");
+    };
+    const auto recorded = openEdit("setResourceInfoList");
+    if (type == Motion) {
+        for (int m = 0; m < motionList.size(); m++) {
+            const int motionId = motionList[m].id();
+            for (int d = 0; d < motionList[m].directionList.size(); d++) {
+                const AnimDirection &direction = motionList[m].directionList[d];
+                const int directionId = direction.id();
+                const AnimResourceInfo *old = resourceInfoById(direction.intField("resourceInfoId"));
+                if (!old)
+                    continue;
+                const AnimResourceInfo oldInfo = *old;
+                const auto fresh = byId.constFind(oldInfo.id());
+                if (fresh != byId.constEnd() && sameSource(*fresh, oldInfo)) {
+                    if (oldInfo.boolField("image") && otherDivision(oldInfo, *fresh))
+                        adjustFrameImage(motionId, directionId, *fresh);
+                } else if (oldInfo.boolField("image") && imageEntry) {
+                    edit(keyed("resourceInfoId", { { "motionId", motionId }, { "directionId", directionId } }), imageEntry->id());
+                    adjustFrameImage(motionId, directionId, *imageEntry);
+                } else {
+                    edit(keyed("resourceInfoId", { { "motionId", motionId }, { "directionId", directionId } }), -1);
+                    edit(keyed("clearFrameList", { { "motionId", motionId }, { "directionId", directionId } }), -1);
+                    removeIconFile(id, motionId, directionId, -1);
+                }
+            }
+        }
+    } else if (type == Effect && !resourceInfoList.isEmpty()) {
+        const AnimResourceInfo oldInfo = resourceInfoList.first();
+        const auto fresh = byId.constFind(oldInfo.id());
+        if (fresh != byId.constEnd() && sameSource(*fresh, oldInfo)) {
+            // Same source: the frames stay, also with other divisions.
+        } else if (oldInfo.boolField("image") && imageEntry) {
+            adjustFrameImage(-1, -1, *imageEntry);
+        } else {
+            edit(PropertyHash("target", "animationName"), QString());
+            edit(PropertyHash("target", "clearFrameList"), 0);
+            removeIconFile(id, -1, -1, -1);
+        }
+    }
+    edit(PropertyHash("target", "clearResourceInfo"), 0);
+    for (const AnimResourceInfo &info : infos)
+        edit(PropertyHash("target", "addResourceInfo"), info.toJson());
+}
+
+void AnimationData::setTimelineName(int timelineId, const QString &name)
+{
+    const auto recorded = openEdit("setTimelineName");
+    for (const AnimMotion &motion : QList<AnimMotion>(motionList)) {
+        for (const AnimDirection &direction : motion.directionList) {
+            if (direction.getTimelineInfo(timelineId)) {
+                edit(keyed("name", { { "motionId", motion.id() }, { "directionId", direction.id() }, { "timelineId", timelineId } }),
+                     name);
+            }
+        }
+    }
+}
+
+void AnimationData::addWallHitKeyframe(int motionId, int directionId, int width, int height)
+{
+    AnimDirection *direction = getDirection(motionId, directionId);
+    if (!direction)
+        return;
+    direction->flagAddWallHitKeyframe = false;
+    const auto recorded = openEdit("addWallHitKeyframe");
+    for (int timelineType : { 0, 1 }) {
+        direction = getDirection(motionId, directionId);
+        const AnimDirection::TimelineInfo *timeline = nullptr;
+        for (const AnimDirection::TimelineInfo &candidate : direction->timelineInfoList) {
+            if (!timeline && candidate.intField("timelineType") == timelineType)
+                timeline = &candidate;
+        }
+        if (!timeline) {
+            warn("AnimDirection::addWallHitKeyframe", "timelineType not found", timelineType);
+            continue;
+        }
+        const int timelineId = timeline->id();
+        const int index = timeline->getKeyframeIndex(0);
+        if (index >= 0) {
+            if (timeline->areaList[index].boolField("valid"))
+                continue;
+            const QList<std::pair<const char *, QVariant>> values = { { "valid", true }, { "x", 0.0 }, { "y", 0.0 },
+                                                                      { "width", double(width) }, { "height", double(height) } };
+            for (const auto &value : values)
+                setKeyframeValue(motionId, directionId, timelineId, index, value.first, value.second);
+            continue;
+        }
+        int at = 0;
+        while (at < timeline->areaList.size() && timeline->areaList[at].frame() < 0)
+            at++;
+        AnimArea area;
+        area.setField("frame", 0);
+        area.setField("width", double(width));
+        area.setField("height", double(height));
+        area.setField("valid", true);
+        insertArea(motionId, directionId, timelineId, at, area);
+    }
+}
+
+AnimDirection AnimationData::newDirection(const AnimMotion &motion) const
+{
+    AnimDirection direction;
+    direction.setField("id", DataSupport::allocateNewId(idsOf(motion.directionList), 1));
+    direction.setField("name", DataSupport::getVacantName(namesOf(motion.directionList), trAnimation("direction"), 3));
+    direction.setField("directionBit", 0);
+    direction.flagAddWallHitKeyframe = true;
+    const AnimDirection *templateDirection = nullptr;
+    for (const AnimMotion &candidate : motionList) {
+        if (!templateDirection && !candidate.directionList.isEmpty())
+            templateDirection = &candidate.directionList.first();
+    }
+    QList<int> pool;
+    if (templateDirection) {
+        for (const AnimDirection::TimelineInfo &timeline : templateDirection->timelineInfoList) {
+            if (timeline.intField("timelineType") == 3) {
+                direction.timelineInfoList.append(newTimeline(timeline.id(), 3, timeline.textField("name")));
+                pool.append(timeline.id());
+            }
+        }
+    }
+    QList<std::pair<int, QString>> defaults = { { 0, trAnimation("wall area") }, { 1, trAnimation("hit area") },
+                                                { 2, trAnimation("attack area") } };
+    if (!templateDirection)
+        defaults.append({ 3, trAnimation("connection") });
+    for (const auto &entry : defaults) {
+        const int timelineId = DataSupport::allocateNewId(pool, 1);
+        pool.append(timelineId);
+        direction.timelineInfoList.append(newTimeline(timelineId, entry.first, entry.second));
+    }
+    if (!resourceInfoList.isEmpty()) {
+        direction.setField("resourceInfoId", resourceInfoList.first().id());
+        direction.setField("animationName", firstAnimationName(resourceInfoList.first()));
+    }
+    return direction;
+}
+
+int AnimationData::appendNewMotion()
+{
+    return insertNewMotion(-1);
+}
+
+int AnimationData::insertNewMotion(int motionIndex)
+{
+    if (motionIndex > motionList.size())
+        return -1;
+    AnimMotion motion;
+    const int motionId = DataSupport::allocateNewId(idsOf(motionList), 1);
+    motion.setField("id", motionId);
+    motion.setField("name", DataSupport::getVacantName(namesOf(motionList), trAnimation("motion"), 3));
+    const auto recorded = openEdit("newMotion");
+    if (motionIndex < 0)
+        edit(PropertyHash("target", "addMotion"), motion.toJson());
+    else
+        edit(keyed("insertMotion", { { "motionIndex", motionIndex } }), motion.toJson());
+    appendNewDirection(motionId);
+    return motionId;
+}
+
+int AnimationData::appendNewDirection(int motionId)
+{
+    const AnimMotion *motion = getMotion(motionId);
+    if (!motion) {
+        warn("AnimationData::appendNewDirection", "motion not found", motionId);
+        return -1;
+    }
+    AnimDirection direction = newDirection(*motion);
+    if (const AnimResourceInfo *info = resourceInfoById(direction.intField("resourceInfoId"))) {
+        bool found = false;
+        direction.frameList = framesOfResource(info, QString(), motion->intField("dispFrameCount300"), &found);
+    }
+    PropertyHash target = keyed("addDirection", { { "motionId", motionId } });
+    target.insert("flagAddWallHitKeyframe", true);
+    const auto recorded = openEdit("newDirection");
+    edit(target, direction.toJson());
+    return direction.id();
+}
+
+int AnimationData::insertNewDirection(int motionId, int directionIndex)
+{
+    const AnimMotion *motion = getMotion(motionId);
+    if (!motion) {
+        warn("AnimationData::insertNewDirection", "motion not found", motionId);
+        return -1;
+    }
+    if (directionIndex < 0 || directionIndex > motion->directionList.size())
+        return -1;
+    const AnimDirection direction = newDirection(*motion);
+    PropertyHash target = keyed("insertDirection", { { "motionId", motionId }, { "directionIndex", directionIndex } });
+    target.insert("flagAddWallHitKeyframe", true);
+    const auto recorded = openEdit("newDirection");
+    edit(target, direction.toJson());
+    if (direction.intField("resourceInfoId") >= 0)
+        remakeFrameList(motionId, direction.id());
+    return direction.id();
+}
+
+int AnimationData::appendFrame(int motionId, int directionId, AnimFrame frame, const AnimResourceInfo *info)
+{
+    QList<AnimFrame> *frames = frameListOf(motionId, directionId);
+    if (!frames)
+        return -1;
+    const int frameId = DataSupport::allocateNewId(idsOf(*frames), 1);
+    frame.setField("id", frameId);
+    if (!info || frame.intField("imageTileX") >= info->intField("hdivCount"))
+        frame.setField("imageTileX", 0);
+    if (!info || frame.intField("imageTileY") >= info->intField("vdivCount"))
+        frame.setField("imageTileY", 0);
+    const auto recorded = openEdit("appendFrame");
+    if (type == Effect)
+        edit(PropertyHash("target", "addFrame"), frame.toJson());
+    else
+        edit(keyed("addFrame", { { "motionId", motionId }, { "directionId", directionId } }), frame.toJson());
+    return frameId;
+}
+
+void AnimationData::insertFrame(int motionId, int directionId, int frameIndex, const AnimFrame &frame)
+{
+    QList<AnimFrame> *frames = frameListOf(motionId, directionId);
+    if (!frames || frameIndex < 0 || frameIndex > frames->size())
+        return;
+    const auto recorded = openEdit("insertFrame");
+    edit(keyed("insertFrame", { { "motionId", motionId }, { "directionId", directionId }, { "frameIndex", frameIndex } }),
+         frame.toJson());
+}
+
+void AnimationData::addTimelineInfo(int timelineId, const QString &name)
+{
+    const QString json = newTimeline(timelineId, 3, name).toJson();
+    const auto recorded = openEdit("addTimelineInfo");
+    for (const AnimMotion &motion : QList<AnimMotion>(motionList)) {
+        for (const AnimDirection &direction : motion.directionList)
+            edit(keyed("addTimelineInfo", { { "motionId", motion.id() }, { "directionId", direction.id() } }), json);
+    }
+}
+
+void AnimationData::appendTimelineInfo(int motionId, int directionId, const AnimDirection::TimelineInfo &timeline)
+{
+    if (!getDirection(motionId, directionId))
+        return;
+    const auto recorded = openEdit("addTimelineInfo");
+    edit(keyed("addTimelineInfo", { { "motionId", motionId }, { "directionId", directionId } }), timeline.toJson());
+}
+
+void AnimationData::insertArea(int motionId, int directionId, int timelineId, int areaIndex, const AnimArea &area)
+{
+    AnimDirection *direction = getDirection(motionId, directionId);
+    const QList<AnimArea> *areas = direction ? direction->getAreaList(timelineId) : nullptr;
+    if (!areas || areaIndex < 0 || areaIndex > areas->size())
+        return;
+    const auto recorded = openEdit("insertArea");
+    edit(keyed("insertArea", { { "timelineId", timelineId }, { "areaIndex", areaIndex }, { "motionId", motionId },
+                               { "directionId", directionId } }), area.toJson());
+}
+
+void AnimationData::makeKeyframe(int motionId, int directionId, int timelineId, int frame)
+{
+    AnimDirection *direction = getDirection(motionId, directionId);
+    const AnimDirection::TimelineInfo *timeline = direction ? direction->getTimelineInfo(timelineId) : nullptr;
+    if (!timeline) {
+        warn("AnimDirection::makeAreaKeyframe", "timelineInfo not found", timelineId);
+        return;
+    }
+    int before = -1;
+    if (timeline->getKeyframeIndex(frame, &before) >= 0)
+        return;
+    const int k = before < 0 ? -1 : timeline->getKeyframeIndex(before);
+    AnimArea area;
+    area.setField("frame", frame);
+    for (const char *key : { "x", "y", "width", "height", "backside", "valid", "interpType" })
+        area.setField(key, timeline->getInterpolatedValue(frame, key));
+    insertArea(motionId, directionId, timelineId, k + 1, area);
+}
+
+int AnimationData::addParticleLayer(bool undoable)
+{
+    QSet<int> taken;
+    for (const AnimParticle &layer : particleList) {
+        bool number = false;
+        const int value = layer.textField("name").toInt(&number);
+        if (number)
+            taken.insert(value);
+    }
+    int name = 1;
+    while (taken.contains(name))
+        name++;
+    AnimParticle layer;
+    const int layerId = DataSupport::allocateNewId(idsOf(particleList), 1);
+    layer.setField("id", layerId);
+    layer.setField("name", QString::number(name));
+    if (!undoable) {
+        particleList.append(layer);
+        return layerId;
+    }
+    const auto recorded = openEdit("addParticleLayer");
+    edit(PropertyHash("target", "addParticleLayer"), layer.toJson());
+    return layerId;
+}
+
+void AnimationData::adjustResourceInfo(int motionId)
+{
+    const AnimMotion *motion = getMotion(motionId);
+    if (!motion)
+        return;
+    const auto recorded = openEdit("adjustResourceInfo");
+    const QList<int> directionIds = idsOf(motion->directionList);
+    for (int directionId : directionIds) {
+        const AnimDirection *direction = getDirection(motionId, directionId);
+        int infoId = -1;
+        QString name;
+        if (!resourceInfoList.isEmpty()) {
+            if (resourceInfoById(direction->intField("resourceInfoId")))
+                continue;
+            infoId = resourceInfoList.first().id();
+            name = firstAnimationName(resourceInfoList.first());
+        }
+        edit(keyed("resourceInfoId", { { "motionId", motionId }, { "directionId", directionId } }), infoId);
+        edit(keyed("animationName", { { "motionId", motionId }, { "directionId", directionId } }), name);
+    }
+}
+
+void AnimationData::adjustFrameImage(int motionId, int directionId, const AnimResourceInfo &info)
+{
+    QList<AnimFrame> *frames = frameListOf(motionId, directionId);
+    if (!frames)
+        return;
+    const AnimDirection *direction = type == Motion ? getDirection(motionId, directionId) : nullptr;
+    const bool holdsFirstFrame = direction && !direction->frameList.isEmpty();
+    const auto recorded = openEdit("adjustFrameImage");
+    for (int frameId : idsOf(*frames)) {
+        QList<AnimFrame> *current = frameListOf(motionId, directionId);
+        const int index = idsOf(*current).indexOf(frameId);
+        const auto keys = { std::make_pair("motionId", motionId), std::make_pair("directionId", directionId),
+                            std::make_pair("frameId", frameId) };
+        if (current->at(index).intField("imageTileX") >= info.intField("hdivCount")
+            || current->at(index).intField("imageTileY") >= info.intField("vdivCount")) {
+            edit(keyed("imageTileX", keys), 0);
+            edit(keyed("imageTileY", keys), 0);
+        }
+        edit(keyed("clearFrameIcon", keys), 0);
+        removeIconFile(id, motionId, directionId, frameId);
+    }
+    if (!holdsFirstFrame)
+        return;
+    edit(keyed("clearDirectionIcon", { { "motionId", motionId }, { "directionId", directionId } }), 0);
+    removeIconFile(id, motionId, directionId, -1);
+    const AnimMotion *motion = getMotion(motionId);
+    if (motion->directionList.first().id() != directionId)
+        return;
+    edit(keyed("clearMotionIcon", { { "motionId", motionId } }), 0);
+    removeIconFile(id, motionId, -1, -1);
+    if (motionList.first().id() != motionId)
+        return;
+    edit(PropertyHash("target", "clearAnimationIcon"), 0);
+    removeIconFile(id, -1, -1, -1);
+}
+
+void AnimationData::deleteMotion(int motionIndex)
+{
+    if (!isIndexOf(motionList, motionIndex))
+        return;
+    const int motionId = motionList[motionIndex].id();
+    const auto recorded = openEdit("deleteMotion");
+    // Actions that showed the motion show none, in the same undo step.
+    if (ProjectData *project = ProjectData::instance(); project && RecordEdit::isRecorded(this)) {
+        TreeDataTemplate<ObjectData> &objects = project->collection<ObjectData>();
+        for (int objectId : objects.getIdList()) {
+            ObjectData *object = objects.getData(objectId);
+            if (!object || object->field("animationId").toInt() != id)
+                continue;
+            QList<std::pair<int, bool>> users;
+            for (const ObjAction &action : object->actionList) {
+                if (action.intField("animMotionId") == motionId)
+                    users.append({ action.id(), false });
+            }
+            for (const ObjCommonActionSetting &setting : object->commonActionSettingList) {
+                if (setting.objAction.intField("animMotionId") == motionId)
+                    users.append({ setting.id(), true });
+            }
+            for (const auto &user : users) {
+                PropertyHash target("target", "animMotionId");
+                target.insert("actionId", user.first);
+                if (user.second)
+                    target.insert("commonActionSetting", true);
+                object->modify(target, -1);
+            }
+        }
+    }
+    edit(keyed("deleteMotion", { { "motionIndex", motionIndex } }), 0);
+}
+
+void AnimationData::deleteDirection(int motionId, int directionIndex)
+{
+    const AnimMotion *motion = getMotion(motionId);
+    if (!motion || !isIndexOf(motion->directionList, directionIndex))
+        return;
+    const auto recorded = openEdit("deleteDirection");
+    edit(keyed("deleteDirection", { { "motionId", motionId }, { "directionIndex", directionIndex } }), 0);
+}
+
+void AnimationData::deleteFrame(int motionId, int directionId, int frameIndex)
+{
+    const QList<AnimFrame> *frames = frameListOf(motionId, directionId);
+    if (!frames || !isIndexOf(*frames, frameIndex))
+        return;
+    const auto recorded = openEdit("deleteFrame");
+    edit(keyed("deleteFrame", { { "frameIndex", frameIndex }, { "motionId", motionId }, { "directionId", directionId } }), 0);
+}
+
+void AnimationData::deleteTimelineInfo(int motionId, int directionId, int timelineIndex)
+{
+    const AnimDirection *direction = getDirection(motionId, directionId);
+    if (!direction || !isIndexOf(direction->timelineInfoList, timelineIndex))
+        return;
+    const auto recorded = openEdit("deleteTimelineInfo");
+    edit(keyed("deleteTimelineInfo", { { "motionId", motionId }, { "directionId", directionId },
+                                       { "timelineInfoIndex", timelineIndex } }), 0);
+}
+
+void AnimationData::deleteConnectionTimeline(int timelineId)
+{
+    const auto recorded = openEdit("deleteTimelineInfo");
+    for (const AnimMotion &motion : QList<AnimMotion>(motionList)) {
+        for (const AnimDirection &direction : motion.directionList) {
+            for (int t = direction.timelineInfoList.size() - 1; t >= 0; t--) {
+                const AnimDirection::TimelineInfo &timeline = direction.timelineInfoList[t];
+                if (timeline.intField("timelineType") == 3 && timeline.id() == timelineId)
+                    deleteTimelineInfo(motion.id(), direction.id(), t);
+            }
+        }
+    }
+}
+
+void AnimationData::deleteArea(int motionId, int directionId, int timelineId, int areaIndex)
+{
+    AnimDirection *direction = getDirection(motionId, directionId);
+    const QList<AnimArea> *areas = direction ? direction->getAreaList(timelineId) : nullptr;
+    if (!areas || !isIndexOf(*areas, areaIndex))
+        return;
+    const auto recorded = openEdit("deleteArea");
+    edit(keyed("deleteArea", { { "timelineId", timelineId }, { "areaIndex", areaIndex }, { "motionId", motionId },
+                               { "directionId", directionId } }), 0);
+}
+
+void AnimationData::deleteKeyframe(int motionId, int directionId, int timelineId, int cell)
+{
+    if (timelineId != kFrameTimelineId) {
+        AnimDirection *direction = type == Effect ? nullptr : getDirection(motionId, directionId);
+        const QList<AnimArea> *areas = direction ? direction->getAreaList(timelineId) : nullptr;
+        for (int i = 0; areas && i < areas->size(); i++) {
+            if (areas->at(i).frame() == cell) {
+                deleteArea(motionId, directionId, timelineId, i);
+                return;
+            }
+        }
+        return;
+    }
+    const QList<AnimFrame> *frames = nullptr;
+    if (!frameRow(motionId, directionId, &frames))
+        return;
+    const AnimResourceInfo *info = type == Effect ? &resourceInfoList.first()
+                                                  : resourceInfoById(getDirection(motionId, directionId)->intField("resourceInfoId"));
+    // Frames cut from an animation-only resource follow its keyframes.
+    if (!info->boolField("image"))
+        return;
+    const int k = frameCells(*frames).indexOf(cell);
+    if (k <= 0)
+        return;
+    const int previousId = frames->at(k - 1).id();
+    const int length = frames->at(k - 1).frameCount300() + frames->at(k).frameCount300();
+    const auto recorded = openEdit("deleteKeyframe");
+    edit(keyed("frameCount300", { { "frameId", previousId }, { "motionId", motionId }, { "directionId", directionId } }),
+         length);
+    edit(keyed("deleteFrame", { { "frameIndex", k }, { "motionId", motionId }, { "directionId", directionId } }), 0);
+}
+
+void AnimationData::deleteResourceInfo(int resourceInfoId)
+{
+    const int index = idsOf(resourceInfoList).indexOf(resourceInfoId);
+    if (index < 0) {
+        warn("AnimationData::deleteResourceInfo", "resourceInfo not found", resourceInfoId);
+        return;
+    }
+    const auto recorded = openEdit("deleteResourceInfo");
+    if (type == Effect && index == 0) {
+        edit(PropertyHash("target", "animationName"), QString());
+        edit(PropertyHash("target", "clearFrameList"), 0);
+        removeIconFile(id, -1, -1, -1);
+    } else if (type == Motion) {
+        for (const AnimMotion &motion : QList<AnimMotion>(motionList)) {
+            for (const AnimDirection &direction : motion.directionList) {
+                if (direction.intField("resourceInfoId") != resourceInfoId)
+                    continue;
+                const auto keys = { std::make_pair("motionId", motion.id()), std::make_pair("directionId", direction.id()) };
+                edit(keyed("resourceInfoId", keys), -1);
+                edit(keyed("clearFrameList", keys), -1);
+                removeIconFile(id, motion.id(), direction.id(), -1);
+            }
+        }
+    }
+    edit(PropertyHash("target", "deleteResourceInfo"), index);
+}
+
+namespace {
+
+template<class T>
+bool canMove(const QList<T> *list, int src, int dst)
+{
+    return list && src != dst && isIndexOf(*list, src) && isIndexOf(*list, dst);
+}
+
+} // namespace
+
+void AnimationData::exchangeMotions(int src, int dst)
+{
+    if (!canMove(&motionList, src, dst))
+        return;
+    const auto recorded = openEdit("exchangeMotions");
+    edit(keyed("exchangeMotions", { { "src", src }, { "dst", dst } }), 0);
+}
+
+void AnimationData::exchangeDirections(int motionId, int src, int dst)
+{
+    AnimMotion *motion = getMotion(motionId);
+    if (!canMove(motion ? &motion->directionList : nullptr, src, dst))
+        return;
+    const auto recorded = openEdit("exchangeDirections");
+    edit(keyed("exchangeDirections", { { "motionId", motionId }, { "src", src }, { "dst", dst } }), 0);
+}
+
+void AnimationData::exchangeFrames(int motionId, int directionId, int src, int dst)
+{
+    if (!canMove(frameListOf(motionId, directionId), src, dst))
+        return;
+    const auto recorded = openEdit("exchangeFrames");
+    edit(keyed("exchangeFrames", { { "motionId", motionId }, { "directionId", directionId }, { "src", src }, { "dst", dst } }),
+         0);
+}
+
+void AnimationData::exchangeTimelines(int motionId, int directionId, int src, int dst)
+{
+    AnimDirection *direction = getDirection(motionId, directionId);
+    if (!canMove(direction ? &direction->timelineInfoList : nullptr, src, dst))
+        return;
+    const auto recorded = openEdit("exchangeTimelines");
+    edit(keyed("exchangeTimelines", { { "motionId", motionId }, { "directionId", directionId }, { "src", src }, { "dst", dst } }),
+         0);
+}
+
+void AnimationData::exchangeParticleLayers(int src, int dst)
+{
+    if (!canMove(&particleList, src, dst))
+        return;
+    const auto recorded = openEdit("exchangeParticleLayers");
+    edit(keyed("exchangeParticleLayers", { { "src", src }, { "dst", dst } }), 0);
+}
+
+void AnimationData::cleanFrameIcons() const
+{
+    if (type == Effect) {
+        for (const AnimFrame &frame : frameList)
+            removeIconFile(id, -1, -1, frame.id());
+        return;
+    }
+    for (const AnimMotion &motion : motionList) {
+        for (const AnimDirection &direction : motion.directionList) {
+            if (direction.intField("resourceInfoId") < 0)
+                continue;
+            for (const AnimFrame &frame : direction.frameList)
+                removeIconFile(id, motion.id(), direction.id(), frame.id());
+        }
+    }
+}
+
+void AnimationData::adjustFrameImages(bool image, int resourceId)
+{
+    const auto recorded = openEdit("adjustFrameImages");
+    for (const AnimMotion &motion : QList<AnimMotion>(motionList)) {
+        for (const AnimDirection &direction : motion.directionList) {
+            const AnimResourceInfo *info = resourceInfoById(direction.intField("resourceInfoId"));
+            if (info && info->boolField("image") == image && info->intField("imageId") == resourceId)
+                adjustFrameImage(motion.id(), direction.id(), AnimResourceInfo(*info));
         }
     }
 }

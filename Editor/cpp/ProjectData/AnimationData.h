@@ -12,7 +12,10 @@
 #include <QObject>
 #include <QVariant>
 
+#include <memory>
+
 class JsonWrapper;
+class RecordEdit;
 class PropertyHash;
 
 // An animation resource: a motion animation (motions of directions of frames, with area
@@ -41,6 +44,75 @@ public:
     QList<int> moveKeyframes(int motionId, int directionId, int timelineId, const QList<int> &selection, int offset);
     // Removes the particle layer of that id.
     void removeParticleLayer(int particleId);
+    // Rebuilds the frames of a direction (or the own frames, ids -1) from its resource: one
+    // frame for an image sheet, one per keyframe of an animation-only animation.
+    void remakeFrameList(int motionId, int directionId);
+
+    // Edits of a project animation are undoable: inside the caller's transaction, or in a step
+    // of their own. Records that are not part of the project are changed directly.
+
+    // Properties by index or name; "firstMotionId" and "firstFrameId" add a first record.
+    void setValue(int index, const QVariant &value);
+    void setValue(const QString &name, const QVariant &value);
+    void setName(const QString &name) override;
+    void setAnimationName(const QString &name);
+    void setMotionValue(int motionId, const QString &name, const QVariant &value);
+    void setDirectionValue(int motionId, int directionId, const QString &name, const QVariant &value);
+    void setFrameValue(int motionId, int directionId, int frameId, const QString &name, const QVariant &value);
+    // Takes the values of source into the frame, which keeps its id.
+    void setFrame(int motionId, int directionId, int frameId, const AnimFrame &source);
+    void setTimelineValue(int motionId, int directionId, int timelineId, const QString &name, const QVariant &value);
+    void setKeyframeValue(int motionId, int directionId, int timelineId, int areaIndex, const QString &name,
+                          const QVariant &value);
+    void setParticleValue(int particleId, const QString &name, const QVariant &value);
+    void setParticle(int particleId, const AnimParticle &source);
+    void setResourceInfoValue(int index, int property, const QVariant &value);
+    void setResourceInfoValue(int index, const QString &property, const QVariant &value);
+    // Replaces the resource list by [id, image, imageId, hdivCount, vdivCount] entries; the
+    // directions follow their resource, or lose their frames when it is gone.
+    void setResourceInfoList(const QVariantList &list);
+    void setTimelineName(int timelineId, const QString &name);
+    // The first wall and hit keyframes of a new direction, sized by its first captured image.
+    void addWallHitKeyframe(int motionId, int directionId, int width, int height);
+
+    // Adding. New ids are the smallest free of the receiving list; results are ids, -1 for none.
+    int appendNewMotion();
+    int insertNewMotion(int motionIndex);
+    int appendNewDirection(int motionId);
+    int insertNewDirection(int motionId, int directionIndex);
+    // Appends the frame with a new id, its cell brought into the resource's range.
+    int appendFrame(int motionId, int directionId, AnimFrame frame, const AnimResourceInfo *info);
+    void insertFrame(int motionId, int directionId, int frameIndex, const AnimFrame &frame);
+    // A connection timeline of that id for every direction.
+    void addTimelineInfo(int timelineId, const QString &name);
+    void appendTimelineInfo(int motionId, int directionId, const AnimDirection::TimelineInfo &timeline);
+    void insertArea(int motionId, int directionId, int timelineId, int areaIndex, const AnimArea &area);
+    // A keyframe at the cell holding the values the timeline shows there.
+    void makeKeyframe(int motionId, int directionId, int timelineId, int frame);
+    int addParticleLayer(bool undoable);
+    // Directions whose resource is gone take the first one (or none).
+    void adjustResourceInfo(int motionId);
+    // Cells outside a changed sheet go back to the first; the icons are drawn anew.
+    void adjustFrameImage(int motionId, int directionId, const AnimResourceInfo &info);
+
+    // Removing and reordering.
+    void deleteMotion(int motionIndex);
+    void deleteDirection(int motionId, int directionIndex);
+    void deleteFrame(int motionId, int directionId, int frameIndex);
+    void deleteTimelineInfo(int motionId, int directionId, int timelineIndex);
+    // Removes the connection timeline of that id from every direction.
+    void deleteConnectionTimeline(int timelineId);
+    void deleteArea(int motionId, int directionId, int timelineId, int areaIndex);
+    // The keyframe starting at a timeline cell; the first frame stays.
+    void deleteKeyframe(int motionId, int directionId, int timelineId, int cell);
+    void deleteResourceInfo(int resourceInfoId);
+    void exchangeMotions(int src, int dst);
+    void exchangeDirections(int motionId, int src, int dst);
+    void exchangeFrames(int motionId, int directionId, int src, int dst);
+    void exchangeTimelines(int motionId, int directionId, int src, int dst);
+    void exchangeParticleLayers(int src, int dst);
+    void cleanFrameIcons() const;
+    void adjustFrameImages(bool image, int resourceId);
 
     // Deletes the cache file of one picture: the frame icon, the direction icon (motion and
     // direction ids), the motion icon (motion id), an own frame's icon (frame id only) or the
@@ -135,6 +207,14 @@ private:
     void read(const JsonWrapper &json);
     // One step of an edit: a command while the animation belongs to the project, else direct.
     void edit(const PropertyHash &target, const QVariant &value);
+    // Keeps the steps of one operation in one undo step when no transaction is open.
+    std::unique_ptr<RecordEdit> openEdit(const char *name) const;
+    AnimDirection *getDirection(int motionId, int directionId);
+    // The default direction of a motion: timelines after the template's, the first resource.
+    AnimDirection newDirection(const AnimMotion &motion) const;
+    QList<AnimFrame> framesOfResource(const AnimResourceInfo *info, const QString &name, int defaultLength,
+                                      bool *found) const;
+    void clearFrameListDirectly(int motionId, int directionId);
     QList<int> moveAreaKeyframes(int motionId, AnimDirection *direction, int timelineId, const QList<int> &selection, int offset);
     QList<int> moveFrameKeyframes(int motionId, int directionId, const QList<int> &selection, int offset);
     bool moveFrameKeyframe(int motionId, int directionId, int cell, int offset, int *newCell);

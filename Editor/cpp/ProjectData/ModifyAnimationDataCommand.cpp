@@ -489,6 +489,11 @@ bool ModifyAnimationDataCommand::field(AnimationData *animation, const Step &ste
         }
         return recordField(&(*areas)[step.id("areaIndex")]);
     }
+    // A renumbered motion or layer is found under its new id on undo.
+    if (key == "id" && motionId >= 0 && directionId < 0)
+        return renumber(&animation->motionList, motionId, step);
+    if (key == "id" && step.id("particleId") >= 0)
+        return renumber(&animation->particleList, step.id("particleId"), step);
     if (motionId >= 0 && directionId < 0) {
         if (key == "clearMotionIcon") {
             mAcceptsMerge = false;
@@ -520,6 +525,23 @@ bool ModifyAnimationDataCommand::field(AnimationData *animation, const Step &ste
         return key != "id" && recordField(animation->resourceInfoById(infoId));
     return editField([&] { return animation->field(key); },
                      [&](const QVariant &v) { return animation->setField(key, v); }, step);
+}
+
+template<class T>
+bool ModifyAnimationDataCommand::renumber(QList<T> *list, int oldId, const Step &step)
+{
+    mAcceptsMerge = false;
+    if (step.source)
+        return false;
+    const int from = step.redo ? oldId : mValue.toInt();
+    const int to = step.redo ? mValue.toInt() : oldId;
+    for (T &record : *list) {
+        if (record.id() == from) {
+            record.setField("id", to);
+            break;
+        }
+    }
+    return false;
 }
 
 bool ModifyAnimationDataCommand::directionField(AnimationData *animation, AnimDirection *direction, const Step &step)

@@ -63,6 +63,8 @@ private:
     void exchange(QList<T> *list, const Step &step);
     template<class Get, class Set>
     bool editField(Get get, Set set, const Step &step);
+    template<class T>
+    bool renumber(QList<T> *list, int oldId, const Step &step);
 
     AnimationData *animation() const;
 

@@ -1,9 +1,12 @@
 #include "QmlModule.h"
 
 #include "ProjectData.h"
+#include "ProjectData/AnimationFrameDataService.h"
+#include "ProjectData/AnimationMotionDataService.h"
 #include "SystemService.h"
 #include "Tutorial/TutorialManager.h"
 #include "UndoRedo.h"
+#include "quick/AnimationEditor.h"
 #include "quick/AsyncProcessing.h"
 #include "quick/BuildGameItem.h"
 #include "quick/Gui.h"
@@ -65,6 +68,9 @@ void QmlModule::registerTypes()
     FontSupport::initBuiltInFonts();
     for (const Singleton &entry : singletons())
         entry.registerType(entry.name);
+    qmlRegisterType<AnimationEditor>(kUri, 1, 0, "AnimationEditor");
+    qmlRegisterType<AnimationFrameDataService>(kUri, 1, 0, "AnimationFrameDataService");
+    qmlRegisterType<AnimationMotionDataService>(kUri, 1, 0, "AnimationMotionDataService");
     qmlRegisterType<ImageListModel>(kUri, 1, 0, "ImageListModel");
     qmlRegisterType<InputMappingListModel>(kUri, 1, 0, "InputMappingListModel");
     qmlRegisterType<JoystickItem>(kUri, 1, 0, "JoystickItem");

@@ -137,6 +137,39 @@ TestCase {
         verify(JSON.stringify(data.sceneList).indexOf("Road stage") >= 0, "the scene is not on disk")
     }
 
+    // The animation tab: a user adds an animation, gives it a motion on its page, takes the
+    // motion back and adds it again, and the motion reaches the saved project.
+    function test_2b_editAnAnimation() {
+        testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionAnimation
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "animationList"); return pane !== null },
+                  jobTimeout, "the animation tab shows no animation tree")
+        tryVerify(function() { return pane.treeListModel.exists(-1) })
+        var id = pane.addItem()
+        verify(id >= 0)
+        tryCompare(pane.treeListView, "focusId", id)
+        waitForJobEnd()
+
+        var motions = null
+        tryVerify(function() { motions = testFiles.visibleObject(shell, "motionList"); return motions !== null },
+                  jobTimeout, "the page shows no motion list of the new animation")
+        motions.addRequested()
+        compare(motions.entries.length, 1)
+        compare(testFiles.visibleObject(shell, "directionList").entries.length, 1, "a new motion has a direction")
+        UndoRedo.undo()
+        tryVerify(function() { return motions.entries.length === 0 }, jobTimeout, "undo did not take the motion back")
+        motions.addRequested()
+        compare(motions.entries.length, 1)
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var data = readJson(projectFolder + "/data/project.json")
+        verify(JSON.stringify(data.animationList).indexOf("motion001") >= 0,
+               "the motion is not on disk: " + JSON.stringify(data.animationList))
+        testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
+    }
+
     function test_3_closeAndReopenFromTheRecentList() {
         shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
         verify(!ProjectData.projectLoaded)

@@ -1,0 +1,100 @@
+#include "AnimationMotionDataService.h"
+
+#include "AnimationData.h"
+#include "ProjectData.h"
+#include "RecordEdit.h"
+
+#include <memory>
+
+AnimationMotionDataService::AnimationMotionDataService(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void AnimationMotionDataService::setItemId(int id)
+{
+    if (id == mItemId)
+        return;
+    mItemId = id;
+    emit itemIdChanged();
+}
+
+QVariant AnimationMotionDataService::motionIdList() const
+{
+    QVariantList ids;
+    for (int id : mMotionIds)
+        ids.append(id);
+    return ids;
+}
+
+void AnimationMotionDataService::setMotionIdList(const QVariant &list)
+{
+    QList<int> ids;
+    for (const QVariant &id : list.toList())
+        ids.append(id.toInt());
+    if (ids == mMotionIds)
+        return;
+    mMotionIds = ids;
+    emit motionIdListChanged();
+}
+
+AnimationData *AnimationMotionDataService::animation() const
+{
+    ProjectData *project = ProjectData::instance();
+    return project ? project->collection<AnimationData>().getData(mItemId) : nullptr;
+}
+
+QList<const AnimMotion *> AnimationMotionDataService::motions() const
+{
+    QList<const AnimMotion *> found;
+    AnimationData *data = animation();
+    for (int id : mMotionIds) {
+        if (const AnimMotion *motion = data ? data->getMotion(id) : nullptr)
+            found.append(motion);
+    }
+    return found;
+}
+
+QVariant AnimationMotionDataService::agreed(const QString &key, const QVariant &mixedValue) const
+{
+    if (!animation())
+        return QVariant();
+    const QList<const AnimMotion *> chosen = motions();
+    if (chosen.isEmpty())
+        return QVariantList { 0, key == "name" ? QVariant(QString()) : QVariant(0) };
+    const QVariant first = chosen.first()->field(key);
+    for (const AnimMotion *motion : chosen) {
+        if (motion->field(key) != first)
+            return QVariantList { 2, mixedValue };
+    }
+    return QVariantList { 0, first };
+}
+
+QVariant AnimationMotionDataService::flagState(const QString &key) const
+{
+    if (!animation())
+        return QVariant();
+    int set = 0;
+    const QList<const AnimMotion *> chosen = motions();
+    for (const AnimMotion *motion : chosen)
+        set += motion->boolField(key) ? 1 : 0;
+    return set == 0 ? 0 : set == chosen.size() ? 1 : 2;
+}
+
+void AnimationMotionDataService::setAll(const QString &key, const QVariant &value)
+{
+    AnimationData *data = animation();
+    if (!data)
+        return;
+    QList<int> changing;
+    for (const AnimMotion *motion : motions()) {
+        if (motion->field(key) != value)
+            changing.append(motion->id());
+    }
+    if (changing.isEmpty())
+        return;
+    // Every chosen motion changes in one undo step.
+    std::unique_ptr<RecordEdit> step(RecordEdit::isRecorded(data) ? new RecordEdit("setMotionValues") : nullptr);
+    for (int id : changing)
+        data->setMotionValue(id, key, value);
+}

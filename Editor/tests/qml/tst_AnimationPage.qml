@@ -1,0 +1,37 @@
+import QtQuick 2.15
+import QtTest 1.2
+
+// The animation page and its parts build without a project.
+TestCase {
+    id: testCase
+    name: "AnimationPage"
+    when: windowShown
+
+    function test_builds_data() {
+        return ["Animation", "AnimationRecordList", "AnimationValueField"].map(function(file) {
+            return { tag: file, file: file }
+        })
+    }
+
+    function test_builds(data) {
+        var component = Qt.createComponent("../../qml/MainWindow/Animation/" + data.file + ".qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var object = component.createObject(testCase, { "width": 400, "height": 300 })
+        verify(object !== null, data.file)
+        object.destroy()
+    }
+
+    function test_recordListReportsTheUsersChoices() {
+        var component = Qt.createComponent("../../qml/MainWindow/Animation/AnimationRecordList.qml")
+        var list = component.createObject(testCase, { "entries": [{ "id": 4, "name": "run" }], "currentId": 4 })
+        var deleted = []
+        list.deleteRequested.connect(function(id) { deleted.push(id) })
+        var button = findChild(list, "deleteButton")
+        verify(button !== null)
+        button.clicked()
+        compare(deleted, [4])
+        list.currentId = -1
+        verify(!button.enabled, "nothing selected, nothing to delete")
+        list.destroy()
+    }
+}
