@@ -146,6 +146,12 @@ const AnimOnlyData::AnimationInfoData *AnimOnlyData::getAnimationInfoData(const 
     return nullptr;
 }
 
+const AnimOnlyData *AnimOnlyData::find(int id)
+{
+    ProjectData *project = ProjectData::instance();
+    return project ? project->collection<AnimOnlyData>().getData(id) : nullptr;
+}
+
 QString AnimOnlyData::getLinkJson() const
 {
     return RecordJson::linkJson(Gui::RegionMaterial, Gui::SubRegionAnimOnly, { { "animOnlyId", id } });

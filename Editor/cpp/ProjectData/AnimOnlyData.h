@@ -44,6 +44,8 @@ public:
     void setSrcFilename(const QString &srcFilename);
 
     const AnimationInfoData *getAnimationInfoData(const QString &animationName) const;
+    // The resource of that id in the open project; null for none.
+    static const AnimOnlyData *find(int id);
     QString getLinkJson() const;
     static int fileType(const QString &filename);
     // Asset names are plain file names: no folder part, nothing that leaves the resource's folder.

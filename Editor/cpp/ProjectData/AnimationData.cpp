@@ -1,6 +1,6 @@
 #include "AnimationData.h"
 
-#include "AnimOnlyAnimation.h"
+#include "AnimOnlyData.h"
 #include "InsertTreeItemCommand.h"
 #include "ObjectData.h"
 #include "tool/DataSupport.h"
@@ -1004,9 +1004,8 @@ QString firstAnimationName(const AnimResourceInfo &info)
 {
     if (info.boolField("image"))
         return QString();
-    const AnimOnlyData *resource = AnimOnlyAnimation::resource(info.intField("imageId"));
-    const QList<AnimOnlyAnimation> animations = resource ? AnimOnlyAnimation::listOf(*resource) : QList<AnimOnlyAnimation>();
-    return animations.isEmpty() ? QString() : animations.first().name;
+    const AnimOnlyData *resource = AnimOnlyData::find(info.intField("imageId"));
+    return resource && !resource->animationInfoList.isEmpty() ? resource->animationInfoList.first().name : QString();
 }
 
 } // namespace
@@ -1028,15 +1027,15 @@ QList<AnimFrame> AnimationData::framesOfResource(const AnimResourceInfo *info, c
     *found = true;
     if (info->boolField("image"))
         return { newFrame(1, defaultLength) };
-    const AnimOnlyData *resource = AnimOnlyAnimation::resource(info->intField("imageId"));
+    const AnimOnlyData *resource = AnimOnlyData::find(info->intField("imageId"));
     if (!resource) {
         warn("AnimationData::framesOfResource", "animOnly not found", info->intField("imageId"));
         *found = false;
         return {};
     }
-    const QList<AnimOnlyAnimation> animations = AnimOnlyAnimation::listOf(*resource);
-    const AnimOnlyAnimation *chosen = nullptr;
-    for (const AnimOnlyAnimation &animation : animations) {
+    const QList<AnimOnlyData::AnimationInfoData> &animations = resource->animationInfoList;
+    const AnimOnlyData::AnimationInfoData *chosen = nullptr;
+    for (const AnimOnlyData::AnimationInfoData &animation : animations) {
         if (!chosen && (name.isEmpty() || animation.name == name))
             chosen = &animation;
     }
@@ -1049,9 +1048,9 @@ QList<AnimFrame> AnimationData::framesOfResource(const AnimResourceInfo *info, c
         return {};
     }
     QList<AnimFrame> frames;
-    const QList<int> &keys = chosen->keyframes;
+    const QList<int> &keys = chosen->keyframeList;
     for (int j = 0; j < keys.size(); j++) {
-        const int end = j + 1 < keys.size() ? keys[j + 1] : chosen->total;
+        const int end = j + 1 < keys.size() ? keys[j + 1] : chosen->totalFrameCount;
         frames.append(newFrame(j + 1, end - keys[j]));
     }
     return frames;

@@ -1,6 +1,6 @@
 #include "AnimationFrameDataService.h"
 
-#include "AnimOnlyAnimation.h"
+#include "AnimOnlyData.h"
 #include "AnimationData.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
@@ -76,13 +76,13 @@ bool AnimationFrameDataService::keyframes(QList<int> *times, int *total) const
         info = data->resourceInfoById(direction->intField("resourceInfoId"));
         name = direction->textField("animationName");
     }
-    const AnimOnlyData *resource = info && !info->boolField("image") ? AnimOnlyAnimation::resource(info->intField("imageId")) : nullptr;
+    const AnimOnlyData *resource = info && !info->boolField("image") ? AnimOnlyData::find(info->intField("imageId")) : nullptr;
     if (!resource)
         return false;
-    for (const AnimOnlyAnimation &entry : AnimOnlyAnimation::listOf(*resource)) {
-        if (entry.name == name && mFrameId >= 0 && mFrameId < entry.keyframes.size()) {
-            *times = entry.keyframes;
-            *total = entry.total;
+    for (const AnimOnlyData::AnimationInfoData &entry : resource->animationInfoList) {
+        if (entry.name == name && mFrameId >= 0 && mFrameId < entry.keyframeList.size()) {
+            *times = entry.keyframeList;
+            *total = entry.totalFrameCount;
             return true;
         }
     }
