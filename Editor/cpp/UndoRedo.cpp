@@ -310,6 +310,7 @@ void UndoRedo::beginSequence(const QString &name)
         mTransactionPushed = false;
     mInTransaction = true;
     mMergeable = false;
+    mLastSequenceIndex = -1;
     mTransactionName = name;
     mTransactionTime = mClock();
     mUndoStack->beginMacro(name);
@@ -333,6 +334,8 @@ void UndoRedo::endSequence()
         const QUndoCommand *macro = mUndoStack->command(mUndoStack->index() - 1);
         if (macro && macro->childCount() == 0)
             undoAndMakeUnredoable();
+        else if (macro)
+            mLastSequenceIndex = mUndoStack->index();
     }
     endTransaction();
 }
@@ -411,6 +414,14 @@ void UndoRedo::undoAndMakeUnredoable()
     mUndoStack->undo();
     breakMergeChain();
     cancelJumpLink();
+}
+
+void UndoRedo::rollBackLastSequence()
+{
+    const bool left = mLastSequenceIndex > 0 && mLastSequenceIndex == mUndoStack->index() && !mInTransaction;
+    mLastSequenceIndex = -1;
+    if (left)
+        undoAndMakeUnredoable();
 }
 
 void UndoRedo::requestRefreshScene(int sceneId, int layerId, bool refreshOnRedo)
