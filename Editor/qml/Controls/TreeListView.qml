@@ -453,6 +453,22 @@ Q.TreeView {
 
     onVisibleChanged: if (visible && enabled && visibleAutoFocusEnabled) visibleAutoFocus()
 
+    // "+" opens the current folder and "-" closes it; the keys are taken only when they do so.
+    Keys.onPressed: {
+        var index = selectionModel.currentIndex
+        var plus = event.key === Qt.Key_Plus || event.text === "+"
+        if (!index.valid || !(plus || event.key === Qt.Key_Minus || event.text === "-"))
+            return
+        var open = plus
+        if (isExpanded(index) === open)
+            return
+        if (open)
+            expand(index)
+        else
+            collapse(index)
+        event.accepted = true
+    }
+
     onActiveFocusChanged: {
         if (typeof applicationWindow === "undefined" || !contextMenu)
             return

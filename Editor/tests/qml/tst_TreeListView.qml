@@ -248,5 +248,17 @@ Item {
             verify(!view.endDrag(-20, -20))
             compare(view.dndTargetFolderId, -2)
         }
+
+        function test_plusAndMinusOpenAndCloseTheCurrentFolder() {
+            var view = pane.treeListView
+            view.focusOn(ids.F)
+            tryCompare(mask, "count", 0)
+            view.forceActiveFocus()
+            view.expand(index("F"))
+            keyClick("-")
+            verify(!view.isExpanded(index("F")))
+            keyClick("+")
+            verify(view.isExpanded(index("F")))
+        }
     }
 }
