@@ -568,19 +568,6 @@ QModelIndex TreeListModel::getRootIndex() const
     return rowCount() > 0 ? index(0, 0) : QModelIndex();
 }
 
-QList<int> TreeListModel::treeOrderIdList() const
-{
-    QList<int> list;
-    std::function<void(QStandardItem *)> walk = [&](QStandardItem *item) {
-        for (int i = 0; i < item->rowCount(); i++) {
-            list.append(item->child(i)->data(IdRole).toInt());
-            walk(item->child(i));
-        }
-    };
-    walk(invisibleRootItem());
-    return list;
-}
-
 // Single rows
 
 QString TreeListModel::getItemName(const QModelIndex &index)

@@ -159,8 +159,6 @@ public:
 
     QStandardItem *findItemById(int id) const;
     QStandardItem *topItem() const;
-    // The ids of the rows in tree order (pre-order, every folder open).
-    QList<int> treeOrderIdList() const;
     // The tree key that chooses the collection of dataType for this model's owners.
     QVariant getTreeKey(int dataType) const;
     // The jump link of an edit of the ids; params receives the tree-key parameters.
