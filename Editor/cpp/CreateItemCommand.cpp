@@ -61,6 +61,13 @@ void CreateItemCommand::finishRecord(ObjectData *record)
     record->physicsPartList.items.prepend(part);
 }
 
+// A scene's parts hang below a root folder, as in every scene read from a project.
+template<>
+void CreateItemCommand::finishRecord(SceneData *record)
+{
+    record->scenePartList.root.folder = true;
+}
+
 template<class T>
 void CreateItemCommand::prepareRecord(T *, TreeDataTemplate<T> *)
 {

@@ -312,6 +312,7 @@ void UndoRedo::beginSequence(const QString &name)
         mTransactionPushed = false;
     mInTransaction = true;
     mMergeable = false;
+    mLastSequenceIndex = -1;
     mTransactionName = name;
     mTransactionTime = mClock();
     mUndoStack->beginMacro(name);
@@ -335,6 +336,8 @@ void UndoRedo::endSequence()
         const QUndoCommand *macro = mUndoStack->command(mUndoStack->index() - 1);
         if (macro && macro->childCount() == 0)
             undoAndMakeUnredoable();
+        else if (macro)
+            mLastSequenceIndex = mUndoStack->index();
     }
     endTransaction();
 }
@@ -413,6 +416,14 @@ void UndoRedo::undoAndMakeUnredoable()
     mUndoStack->undo();
     breakMergeChain();
     cancelJumpLink();
+}
+
+void UndoRedo::rollBackLastSequence()
+{
+    const bool left = mLastSequenceIndex > 0 && mLastSequenceIndex == mUndoStack->index() && !mInTransaction;
+    mLastSequenceIndex = -1;
+    if (left)
+        undoAndMakeUnredoable();
 }
 
 void UndoRedo::requestRefreshScene(int sceneId, int layerId, bool refreshOnRedo)

@@ -56,6 +56,9 @@ public:
     Q_INVOKABLE void clear();
     // Reverts the last step and discards it, so that it cannot be redone.
     Q_INVOKABLE void undoAndMakeUnredoable();
+    // Takes back the sequence just closed when it left a step, and makes it unredoable; a
+    // sequence that recorded nothing leaves the history, and the user's last edit, alone.
+    Q_INVOKABLE void rollBackLastSequence();
     Q_INVOKABLE void closeUndoView() { clear(); }
     Q_INVOKABLE QString lastTransactionName() const { return mLastTransactionName; }
     Q_INVOKABLE void requestRefreshScene(int sceneId, int layerId, bool refreshOnRedo);
@@ -130,6 +133,8 @@ private:
     bool mUnmergeable = false;
     // A transaction that pushed nothing leaves no step of its own to merge into.
     bool mTransactionPushed = false;
+    // The undo index right after the last closed sequence that left a step; -1: none.
+    int mLastSequenceIndex = -1;
     // The per-process folder that holds the temporary folder; empty when it is not ours.
     QString mBaseFolder;
     std::unique_ptr<QTemporaryDir> mTemporaryDir;

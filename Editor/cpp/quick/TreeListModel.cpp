@@ -4,8 +4,11 @@
 #include "AddFolderCommand.h"
 #include "DeleteTreeItemCommand.h"
 #include "MoveTreeItemCommand.h"
+#include "ProjectData/PartFlagCommand.h"
 #include "ProjectData.h"
+#include "ProjectData/RecordEdit.h"
 #include "RenameTreeItemNameCommand.h"
+#include "UndoRedo.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
@@ -14,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 
@@ -48,14 +52,28 @@ bool isPortalOfScene(const TransitionPortalData *portal, int sceneId)
     return false;
 }
 
+int lockVisibleBits(const KeptJson &kept)
+{
+    return (kept.value("locked").toBool() ? 1 : 0) + (kept.value("visible").toBool(true) ? 2 : 0);
+}
+
 template<class T> int lockVisibleBits(const T *record)
 {
-    return (keptValue(record, "locked").toBool() ? 1 : 0) + (keptValue(record, "visible").toBool(true) ? 2 : 0);
+    return lockVisibleBits(record->keptJson);
 }
 
 int lockVisibleBits(const TransitionPortalData *portal)
 {
     return (portal->locked ? 1 : 0) + (portal->visible ? 2 : 0);
+}
+
+// A portal's "locked" or "visible" flag, set as one undo step when it changes.
+void setPortalFlag(TransitionPortalData *portal, const QString &name, bool value)
+{
+    if (portal->getValue(name).toBool() == value)
+        return;
+    RecordEdit edit("PortalFlag");
+    portal->setValue(name, value);
 }
 
 bool isCamera(const ScenePartData *part)
@@ -174,6 +192,14 @@ QVariant TreeListModel::getTreeKey(int dataType) const
     }
 }
 
+// Pages are built before a project exists (and tests run without one): no project, no list.
+template<class T>
+TreeDataTemplate<T> *TreeListModel::treeList(int dataType) const
+{
+    ProjectData *project = ProjectData::instance();
+    return project ? project->treeData(static_cast<T *>(nullptr), getTreeKey(dataType)) : nullptr;
+}
+
 // Rows
 
 template<class T>
@@ -191,9 +217,7 @@ QList<TreeListModel::Row> TreeListModel::buildRows(bool filtered) const
         });
     }
     const bool portals = isPortal && mPartType == Gui::PartTypePortal;
-    // Pages are built before a project exists (and in tests without one).
-    ProjectData *project = ProjectData::instance();
-    TreeDataTemplate<T> *list = project ? project->treeData(static_cast<T *>(nullptr), getTreeKey(dataType)) : nullptr;
+    TreeDataTemplate<T> *list = treeList<T>(dataType);
 
     Row root;
     root.name = ProjectData::tr("/");
@@ -294,8 +318,11 @@ QList<TreeListModel::Row> TreeListModel::buildAllOwnerRows() const
     TreeListModel probe;
     probe.mDataType = mDataType;
     probe.mFilterText = mFilterText;
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return {};
     QList<QPair<int, QString>> ownerList { { 0, QString() } };
-    for (const ObjectData *object : ProjectData::instance()->collection<ObjectData>().items) {
+    for (const ObjectData *object : project->collection<ObjectData>().items) {
         if (object->getId() >= 0)
             ownerList.append({ object->getId(), object->getName() });
     }
@@ -304,7 +331,7 @@ QList<TreeListModel::Row> TreeListModel::buildAllOwnerRows() const
         QList<Row> rows = probe.buildRows<T>(true);
         if (rows.isEmpty() || rows.first().children.isEmpty())
             continue;
-        rows.first().name = owner.first == 0 ? ProjectData::instance()->getGlobalObjectName() : owner.second;
+        rows.first().name = owner.first == 0 ? project->getGlobalObjectName() : owner.second;
         owners.append(rows.first());
     }
     Row top;
@@ -559,19 +586,6 @@ QModelIndex TreeListModel::getRootIndex() const
     return rowCount() > 0 ? index(0, 0) : QModelIndex();
 }
 
-QList<int> TreeListModel::treeOrderIdList() const
-{
-    QList<int> list;
-    std::function<void(QStandardItem *)> walk = [&](QStandardItem *item) {
-        for (int i = 0; i < item->rowCount(); i++) {
-            list.append(item->child(i)->data(IdRole).toInt());
-            walk(item->child(i));
-        }
-    };
-    walk(invisibleRootItem());
-    return list;
-}
-
 // Single rows
 
 QString TreeListModel::getItemName(const QModelIndex &index)
@@ -580,7 +594,7 @@ QString TreeListModel::getItemName(const QModelIndex &index)
     const int id = rowId(index);
     const bool known = ProjectData::forDataType(mDataType, [&](auto *kind) {
         using T = Kind<decltype(kind)>;
-        if (TreeDataTemplate<T> *list = ProjectData::instance()->treeData(kind, getTreeKey(mDataType))) {
+        if (TreeDataTemplate<T> *list = treeList<T>(mDataType)) {
             if (index.isValid() && id >= 0) {
                 if (T *record = list->getData(id))
                     name = record->getName();
@@ -595,7 +609,7 @@ QString TreeListModel::getItemName(const QModelIndex &index)
 template<class T>
 void TreeListModel::updateItemT(QStandardItem *item, int id)
 {
-    TreeDataTemplate<T> *list = ProjectData::instance()->treeData(static_cast<T *>(nullptr), getTreeKey(mDataType));
+    TreeDataTemplate<T> *list = treeList<T>(mDataType);
     T *record = list ? list->getData(id) : nullptr;
     if (!record)
         return;
@@ -614,8 +628,8 @@ void TreeListModel::updateItem(int id)
     const int dataType = showsPortals() ? int(ProjectData::DataTypeTransitionPortal) : mDataType;
     if (dataType == ProjectData::DataTypeTransitionPortal && !showsPortals()) {
         // Portals outside a portal list carry no lock bits: only the name follows.
-        if (item)
-            if (auto *portal = ProjectData::instance()->collection<TransitionPortalData>().getData(id))
+        if (auto *portals = treeList<TransitionPortalData>(dataType); item && portals)
+            if (auto *portal = portals->getData(id))
                 item->setData(portal->getName(), NameRole);
         return;
     }
@@ -649,107 +663,200 @@ void TreeListModel::reassignItemId(int oldId, int newId)
         qWarning() << __FILE__ << "TreeListModel::reassignItemId" << __LINE__ << "item not found" << oldId;
 }
 
-// Navigation
+// Navigation. Walks start at the top item: in a model with the start point row that row is
+// the top of the tree.
+
+bool TreeListModel::walkTreeOrder(QStandardItem *item, const std::function<bool(QStandardItem *)> &visit) const
+{
+    if (!visit(item))
+        return false;
+    for (int i = 0; i < item->rowCount(); i++) {
+        if (!walkTreeOrder(item->child(i), visit))
+            return false;
+    }
+    return true;
+}
 
 int TreeListModel::getDepth(const QModelIndex &index) const
 {
+    QStandardItem *item = itemAt(index);
+    QStandardItem *top = topItem();
+    if (!item || item == top)
+        return -1;
     int depth = 0;
-    for (QModelIndex i = index.parent(); i.isValid(); i = i.parent())
+    for (QStandardItem *parent = item->parent(); parent && parent != top; parent = parent->parent())
         depth++;
     return depth;
 }
 
 int TreeListModel::getAncestorId(const QModelIndex &index) const
 {
-    QModelIndex ancestor = index;
-    while (ancestor.parent().isValid() && ancestor.parent().parent().isValid())
-        ancestor = ancestor.parent();
-    return rowId(ancestor);
+    QStandardItem *top = topItem();
+    for (QStandardItem *item = itemAt(index); item; item = item->parent()) {
+        if (item->parent() == top)
+            return item->data(IdRole).toInt();
+    }
+    return -1;
 }
 
 int TreeListModel::getParentId(const QModelIndex &index) const
 {
-    return rowId(index.parent());
+    QStandardItem *item = itemAt(index);
+    return item && item->parent() ? item->parent()->data(IdRole).toInt() : -1;
 }
 
 QModelIndex TreeListModel::getAncestor(const QModelIndex &index, int upCount) const
 {
-    QModelIndex ancestor = index;
-    for (int i = 0; i < upCount && ancestor.isValid(); i++)
-        ancestor = ancestor.parent();
-    return ancestor;
+    QStandardItem *item = itemAt(index);
+    for (int i = 0; i < upCount && item; i++)
+        item = item->parent();
+    return item ? item->index() : QModelIndex();
 }
 
 bool TreeListModel::isAncestor(const QModelIndex &ancestor, const QModelIndex &index) const
 {
-    for (QModelIndex i = index.parent(); i.isValid(); i = i.parent()) {
-        if (i == ancestor)
+    QStandardItem *above = itemAt(ancestor);
+    QStandardItem *item = itemAt(index);
+    if (!above || !item)
+        return false;
+    QStandardItem *top = topItem();
+    while (item->parent() != top) {
+        item = item->parent();
+        if (!item)
+            return false;
+        if (item == above)
             return true;
     }
     return false;
 }
 
+bool TreeListModel::showsObjectStartPoint() const
+{
+    return mDataType == ProjectData::DataTypeObject && mStartPoint && rowCount() >= 2;
+}
+
 QVariant TreeListModel::getFocusIdList(int id) const
 {
     QVariantList list;
-    for (QStandardItem *item = findItemById(id); item; item = item->parent())
+    if (id < 0) {
+        if (mDataType == ProjectData::DataTypeObject && mStartPoint) {
+            if (rowCount() >= 2)
+                list = { item(1)->data(IdRole).toInt(), item(0)->data(IdRole).toInt() };
+            return list;
+        }
+        for (QStandardItem *item = topItem(); item; item = item->rowCount() > 0 ? item->child(0) : nullptr) {
+            if (item->data(IdRole).isValid())
+                list.append(item->data(IdRole).toInt());
+        }
+        return list;
+    }
+    QStandardItem *found = nullptr;
+    walkTreeOrder(mDataType == ProjectData::DataTypeObject && mStartPoint ? invisibleRootItem() : topItem(),
+                  [&](QStandardItem *item) {
+                      const QVariant value = item->data(IdRole);
+                      if (value.isValid() && value.toInt() == id)
+                          found = item;
+                      return !found;
+                  });
+    for (QStandardItem *item = found; item; item = item->parent())
         list.prepend(item->data(IdRole).toInt());
+    if (showsObjectStartPoint())
+        list.prepend(item(1)->data(IdRole).toInt());
     return list;
 }
 
-// The first row after the items in tree order that is none of them nor below them; else the
-// last such row before them.
+// The first row after the listed rows in tree order that is none of them nor below them;
+// else the last such row before them. Rows below a listed folder go with it, so they are no
+// place to focus afterwards.
 int TreeListModel::getNextOrPreviousId(const QList<int> &idList) const
 {
-    QSet<int> covered;
-    for (int id : idList) {
-        std::function<void(QStandardItem *)> cover = [&](QStandardItem *item) {
-            covered.insert(item->data(IdRole).toInt());
-            for (int i = 0; i < item->rowCount(); i++)
-                cover(item->child(i));
-        };
-        if (QStandardItem *item = findItemById(id))
-            cover(item);
-    }
-    const QList<int> order = treeOrderIdList();
-    int last = -1;
-    for (int i = 0; i < order.count(); i++) {
-        if (covered.contains(order[i]))
-            last = i;
-    }
-    for (int i = last + 1; i < order.count(); i++) {
-        if (!covered.contains(order[i]))
-            return order[i];
-    }
-    for (int i = last - 1; i >= 0; i--) {
-        if (!covered.contains(order[i]))
-            return order[i];
-    }
-    return -1;
+    const QSet<int> listed(idList.begin(), idList.end());
+    bool passed = false;
+    int previous = -2;
+    int next = -2;
+    std::function<void(QStandardItem *, bool)> walk = [&](QStandardItem *item, bool inside) {
+        const int id = item->data(IdRole).toInt();
+        const bool covered = inside || (item->data(IdRole).isValid() && listed.contains(id));
+        if (covered) {
+            passed = true;
+            next = -2;
+        } else if (item->data(IdRole).isValid()) {
+            if (!passed)
+                previous = id;
+            else if (next == -2)
+                next = id;
+        }
+        for (int i = 0; i < item->rowCount(); i++)
+            walk(item->child(i), covered);
+    };
+    walk(topItem(), false);
+    return next != -2 ? next : (previous != -2 ? previous : -1);
 }
 
 QList<int> TreeListModel::getNonFolderIdList(const QList<int> &idList) const
 {
     QList<int> result;
-    QSet<int> chosen(idList.begin(), idList.end());
+    const QSet<int> chosen(idList.begin(), idList.end());
     std::function<void(QStandardItem *, bool)> walk = [&](QStandardItem *item, bool inside) {
-        for (int i = 0; i < item->rowCount(); i++) {
-            QStandardItem *child = item->child(i);
-            const int id = child->data(IdRole).toInt();
-            const bool in = inside || chosen.contains(id);
-            if (in && !child->data(FolderRole).toBool() && !result.contains(id))
-                result.append(id);
-            walk(child, in);
-        }
+        const QVariant id = item->data(IdRole);
+        const bool in = inside || (id.isValid() && chosen.contains(id.toInt()));
+        if (in && id.isValid() && !item->data(FolderRole).toBool())
+            result.append(id.toInt());
+        for (int i = 0; i < item->rowCount(); i++)
+            walk(item->child(i), in);
     };
-    walk(invisibleRootItem(), false);
+    walk(topItem(), false);
     return result;
 }
 
 bool TreeListModel::isLower(int id1, int id2) const
 {
-    const QList<int> order = treeOrderIdList();
-    return order.indexOf(id1) > order.indexOf(id2);
+    bool lower = false;
+    walkTreeOrder(topItem(), [&](QStandardItem *item) {
+        const QVariant id = item->data(IdRole);
+        if (!id.isValid() || (id.toInt() != id1 && id.toInt() != id2))
+            return true;
+        lower = id.toInt() != id1;
+        return false;
+    });
+    return lower;
+}
+
+// The rows from fromId up to toId (left out) with their ancestors around them, as JSON for
+// the view's scrolling.
+QString TreeListModel::getReachTree(int fromId, int toId) const
+{
+    bool started = false;
+    bool done = false;
+    std::function<QString(QStandardItem *)> text = [&](QStandardItem *item) -> QString {
+        if (done)
+            return QString();
+        const bool folder = item->data(FolderRole).toBool();
+        const int id = item->data(IdRole).toInt();
+        if (id == fromId)
+            started = true;
+        QStringList members {
+            QString("\"id\":%1").arg(id),
+            QString("\"name\":%1").arg(JsonWrapper::getJsonString(item->data(NameRole).toString())),
+            QString("\"folder\":%1").arg(folder ? "true" : "false"),
+            QString("\"skip\":%1").arg(started ? "false" : "true"),
+        };
+        if (id == toId) {
+            done = true;
+            return QString();
+        }
+        if (folder) {
+            QStringList children;
+            for (int i = 0; i < item->rowCount() && !done; i++) {
+                const QString child = text(item->child(i));
+                if (!child.isEmpty())
+                    children.append(child);
+            }
+            members.append(QString("\"children\":[%1]").arg(children.join(',')));
+        }
+        return started ? QString("{%1}").arg(members.join(',')) : QString();
+    };
+    return QString("[%1]").arg(text(topItem()));
 }
 
 // Check boxes and selection
@@ -784,8 +891,10 @@ void TreeListModel::setCheckList(const QVariant &checkList)
 
 QVariant TreeListModel::getCheckList() const
 {
+    QList<QPair<int, int>> pairs(mCheckSet.begin(), mCheckSet.end());
+    std::sort(pairs.begin(), pairs.end());
     QVariantList list;
-    for (const auto &pair : mCheckSet)
+    for (const auto &pair : qAsConst(pairs))
         list.append(QVariant(QVariantList { pair.first, pair.second }));
     return list;
 }
@@ -798,6 +907,28 @@ void TreeListModel::setSelected(int id, bool selected, bool single)
             row->setData(selected, SelectedRole);
         else if (single && row->data(SelectedRole).toBool())
             row->setData(false, SelectedRole);
+    }
+}
+
+void TreeListModel::setSelectedBetween(int id1, int id2)
+{
+    int row1 = -1;
+    int row2 = -1;
+    for (int i = 0; i < rowCount(); i++) {
+        const int id = item(i)->data(IdRole).toInt();
+        if (row1 < 0 && id == id1)
+            row1 = i;
+        if (row2 < 0 && id == id2)
+            row2 = i;
+    }
+    if (row1 < 0 || row2 < 0) {
+        setSelected(row1 >= 0 ? id1 : (row2 >= 0 ? id2 : -1), row1 >= 0 || row2 >= 0, true);
+        return;
+    }
+    for (int i = 0; i < rowCount(); i++) {
+        const bool selected = i >= qMin(row1, row2) && i <= qMax(row1, row2);
+        if (item(i)->data(SelectedRole).toBool() != selected)
+            item(i)->setData(selected, SelectedRole);
     }
 }
 
@@ -827,8 +958,7 @@ bool TreeListModel::isDeleteable(const QList<int> &idList) const
         return !expanded.contains(kReservedDataId);
     if (mDataType != ProjectData::DataTypeScenePart || mPartType == Gui::PartTypePhysics)
         return true;
-    auto *list = const_cast<ProjectData *>(ProjectData::instance())
-                     ->treeData(static_cast<ScenePartData *>(nullptr), getTreeKey(mDataType));
+    auto *list = treeList<ScenePartData>(mDataType);
     if (!list)
         return true;
     int cameras = 0;
@@ -840,6 +970,69 @@ bool TreeListModel::isDeleteable(const QList<int> &idList) const
         }
     }
     return cameras == 0 || chosen != cameras;
+}
+
+// Lock and visibility
+
+// Sets the flag on the part of the row, or on every part row below a folder row that the
+// model holds (parts a filter has taken out stay as they are), then brings the icons up to date.
+void TreeListModel::setProperty(int id, const QString &name, const QVariant &value)
+{
+    const bool portals = showsPortals();
+    const QVariant key = portals ? QVariant() : getTreeKey(ProjectData::DataTypeScenePart);
+    auto *portalList = portals ? treeList<TransitionPortalData>(ProjectData::DataTypeTransitionPortal) : nullptr;
+    auto *partList = portals ? nullptr : treeList<ScenePartData>(ProjectData::DataTypeScenePart);
+    if (!portalList && !partList) {
+        qWarning() << __FILE__ << "TreeListModel::setProperty" << __LINE__ << "sceneData/objectData not found"
+                   << mSceneId << mObjectId;
+        return;
+    }
+    // The lock and visibility bits of the row's record; -1 when the record is gone.
+    auto bitsOf = [&](int rowId) {
+        if (portalList) {
+            const TransitionPortalData *portal = portalList->getData(rowId);
+            return portal ? lockVisibleBits(portal) : -1;
+        }
+        const ScenePartData *part = partList->getData(rowId);
+        return part ? lockVisibleBits(part) : -1;
+    };
+    QStandardItem *item = findItemById(id);
+    if (!item) {
+        qWarning() << __FILE__ << "TreeListModel::setProperty" << __LINE__ << "item not found" << id;
+        return;
+    }
+    const bool flag = value.toBool();
+    auto change = [&](QStandardItem *row) {
+        const int rowId = row->data(IdRole).toInt();
+        const int before = bitsOf(rowId);
+        if (before < 0) {
+            qWarning() << __FILE__ << "TreeListModel::setProperty" << __LINE__ << "record not found" << rowId;
+            return false;
+        }
+        if (portalList)
+            setPortalFlag(portalList->getData(rowId), name, flag);
+        else
+            PartFlagCommand::Register(key, rowId, name, flag);
+        row->setData(bitsOf(rowId), InfoBitRole);
+        emit infoIconChanged(rowId);
+        return true;
+    };
+    if (item->data(FolderRole).toBool()) {
+        std::function<void(QStandardItem *)> visit = [&](QStandardItem *folder) {
+            for (int i = 0; i < folder->rowCount(); i++) {
+                QStandardItem *child = folder->child(i);
+                if (child->data(FolderRole).toBool())
+                    visit(child);
+                else
+                    change(child);
+            }
+        };
+        visit(item);
+    } else if (!change(item)) {
+        return;
+    }
+    int counts[4] = {};
+    collectInfoBits(topItem(), counts);
 }
 
 // Editing
@@ -903,8 +1096,19 @@ QString TreeListModel::makeUndoRegionMap(const QList<int> &idList, QVariantMap *
     return JsonWrapper::getJsonString(link);
 }
 
+// Edits need the project, the undo service and a collection: without them nothing is pushed.
+bool TreeListModel::canEdit(const char *function) const
+{
+    if (ProjectData::instance() && UndoRedo::instance() && mDataType >= 0 && mDataType < ProjectData::DataTypeMax)
+        return true;
+    qWarning() << __FILE__ << function << __LINE__ << "no project, undo service or data type" << mDataType;
+    return false;
+}
+
 int TreeListModel::addFolder(const QModelIndex &index)
 {
+    if (!canEdit("TreeListModel::addFolder"))
+        return -1;
     const int parentId = rowId(index);
     QVariantMap params;
     const QString link = makeUndoRegionMap({ parentId }, &params);
@@ -916,6 +1120,8 @@ int TreeListModel::addFolder(const QModelIndex &index)
 
 int TreeListModel::addItem(const QModelIndex &index, const QString &itemName)
 {
+    if (!canEdit("TreeListModel::addItem"))
+        return -1;
     const int parentId = rowId(index);
     QVariantMap params;
     const QString link = makeUndoRegionMap({ parentId }, &params);
@@ -933,9 +1139,11 @@ int TreeListModel::addItem(const QModelIndex &index, const QString &itemName)
 
 void TreeListModel::deleteIdList(const QList<int> &idList)
 {
+    if (!canEdit("TreeListModel::deleteIdList"))
+        return;
     QList<int> ids = idList;
     if (mDataType == ProjectData::DataTypeScenePart) {
-        auto *list = ProjectData::instance()->treeData(static_cast<ScenePartData *>(nullptr), getTreeKey(mDataType));
+        auto *list = treeList<ScenePartData>(mDataType);
         const QList<int> records = list ? list->getIdList() : QList<int>();
         for (int i = ids.count() - 1; i >= 0; i--) {
             if (!records.contains(ids[i]))
@@ -945,7 +1153,7 @@ void TreeListModel::deleteIdList(const QList<int> &idList)
     QVariantMap params;
     const QString link = makeUndoRegionMap(ids, &params);
     const QVariant result = DeleteTreeItemCommand::Register(mDataType, ids, link, params);
-    if (result.type() == QVariant::String)
+    if (result.type() == QVariant::String && ProjectData::instance())
         ProjectData::instance()->onInvokeAlertRequested(result.toString());
 }
 
@@ -956,6 +1164,8 @@ void TreeListModel::moveBeforeIndex(const QModelIndex &baseIndex, const QModelIn
 
 void TreeListModel::moveIdListBeforeIndex(const QModelIndex &baseIndex, const QList<int> &idList)
 {
+    if (!canEdit("TreeListModel::moveIdListBeforeIndex"))
+        return;
     QVariantMap params;
     const QString link = makeUndoRegionMap(idList, &params);
     MoveTreeItemCommand::Register(mDataType, idList, true, rowId(baseIndex), link, params);
@@ -968,7 +1178,8 @@ void TreeListModel::moveIntoIndex(const QModelIndex &folderIndex, const QModelIn
 
 void TreeListModel::moveIdListIntoIndex(const QModelIndex &folderIndex, const QList<int> &idList)
 {
-    qDebug() << "TreeListModel::moveIdListIntoIndex" << folderIndex << idList;
+    if (!canEdit("TreeListModel::moveIdListIntoIndex"))
+        return;
     QVariantMap params;
     const QString link = makeUndoRegionMap(idList, &params);
     MoveTreeItemCommand::Register(mDataType, idList, false, rowId(folderIndex), link, params);
@@ -976,6 +1187,8 @@ void TreeListModel::moveIdListIntoIndex(const QModelIndex &folderIndex, const QL
 
 void TreeListModel::changeItemName(const QModelIndex &index, const QString &name)
 {
+    if (!canEdit("TreeListModel::changeItemName"))
+        return;
     const int id = rowId(index);
     ProjectData *project = ProjectData::instance();
     auto rename = [&](auto *kind) {

@@ -7,9 +7,14 @@
 #include <QStandardItemModel>
 #include <QVariant>
 
+#include <functional>
+
 // One collection of the open project as a tree of rows for the tree views. The model owns
 // no project data and watches nothing: the views call its refreshes after each edit, and
 // every edit it makes goes through an undoable command.
+template<class T> class TreeDataTemplate;
+class KeptJson;
+
 class TreeListModel : public QStandardItemModel
 {
     Q_OBJECT
@@ -129,6 +134,7 @@ public:
     Q_INVOKABLE int getNextOrPreviousId(const QList<int> &idList) const;
     Q_INVOKABLE QList<int> getNonFolderIdList(const QList<int> &idList) const;
     Q_INVOKABLE bool isLower(int id1, int id2) const;
+    Q_INVOKABLE QString getReachTree(int fromId, int toId) const;
 
     // Rebuilds
     Q_INVOKABLE void refresh();
@@ -139,7 +145,13 @@ public:
     Q_INVOKABLE void setCheckList(const QVariant &checkList);
     Q_INVOKABLE QVariant getCheckList() const;
     Q_INVOKABLE void setSelected(int id, bool selected, bool single);
+    Q_INVOKABLE void setSelectedBetween(int id1, int id2);
     Q_INVOKABLE QList<int> getSelectedIdList() const;
+
+    // Lock ("locked") and visibility ("visible") of a part or portal row, or of every part
+    // row below a folder row.
+    using QObject::setProperty;
+    Q_INVOKABLE void setProperty(int id, const QString &name, const QVariant &value);
 
     // Guards of the panes' copy and delete
     Q_INVOKABLE bool isDeleteable(const QList<int> &idList) const;
@@ -147,8 +159,6 @@ public:
 
     QStandardItem *findItemById(int id) const;
     QStandardItem *topItem() const;
-    // The ids of the rows in tree order (pre-order, every folder open).
-    QList<int> treeOrderIdList() const;
     // The tree key that chooses the collection of dataType for this model's owners.
     QVariant getTreeKey(int dataType) const;
     // The jump link of an edit of the ids; params receives the tree-key parameters.
@@ -171,6 +181,7 @@ signals:
     void infoIconChanged(int id);
 
 private:
+    template<class T> TreeDataTemplate<T> *treeList(int dataType) const;
     template<class T> QList<Row> buildRows(bool filtered) const;
     template<class T> void updateItemT(QStandardItem *item, int id);
     // Rows of the switch or variable search across the project and every object.
@@ -193,6 +204,10 @@ private:
     QStandardItem *itemAt(const QModelIndex &index) const;
     void logBadDataType(const char *function) const;
     bool showsPortals() const;
+    bool showsObjectStartPoint() const;
+    bool canEdit(const char *function) const;
+    // Pre-order from item (itself first) until visit returns false; false when stopped.
+    bool walkTreeOrder(QStandardItem *item, const std::function<bool(QStandardItem *)> &visit) const;
 
     int mDataType = kNoDataType;
     int mObjectId = -1;

@@ -3,28 +3,105 @@ import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 
-// One collection of the open project as a tree with its toolbar: add, add folder, rename,
-// delete with undo, and a filter. The tree follows the project after every edit, undo and load.
+// One collection of the open project as a tree with its toolbar and menu: add, add folder,
+// rename, copy, cut, paste and delete, each one undo step. The tree follows the project after
+// every edit, undo and load. What differs between the kinds of list comes from kindSettings().
 Item {
     id: pane
     property alias dataType: treeModel.dataType
     property alias treeListModel: treeModel
     property alias treeListView: treeView
+    property alias contextMenu: contextMenu
     property string title: ""
     // A vacant name for a new item; null: the pane offers no "Add".
     property var newItemName: null
     readonly property int focusId: treeView.focusId
+    readonly property var kind: kindSettings(dataType)
+    // The selected ids in tree order, without the root folder.
+    property var selectedIdList: []
+    readonly property bool hasSelection: selectedIdList.length > 0
+    readonly property bool copyable: hasSelection && kind.clipboard !== "" && treeModel.isCopyable(selectedIdList)
+    readonly property bool deleteable: hasSelection && treeModel.isDeleteable(selectedIdList)
+
+    signal nameChanged(int id)
+
+    // Texts, undo sequence names and project operations of each kind of list.
+    function kindSettings(type) {
+        var none = { "clipboard": "", "copy": "", "paste": "", "valueGetter": "", "validName": "",
+                     "item": "TreeItem", "renameItem": "", "fixedId": null, "menuTitle": qsTr("Menu"), "addText": qsTr("Add"),
+                     "renameTitle": qsTr("Name change"), "renameText": qsTr("There is the same name.\nChange %2 to %1 ?") }
+        function settings(values) {
+            var result = {}
+            for (var key in none)
+                result[key] = none[key]
+            for (key in values)
+                result[key] = values[key]
+            return result
+        }
+        switch (type) {
+        case ProjectData.DataTypeScene:
+            return settings({ "item": "Scene", "fixedId": Gui.MenuSceneId, "clipboard": "Scene/ItemList", "copy": "copySceneList",
+                              "paste": "pasteSceneList", "valueGetter": "getSceneDataValue",
+                              "validName": "getValidSceneName", "menuTitle": qsTr("Scene Menu"),
+                              "addText": qsTr("Add scene"), "renameTitle": qsTr("Scene name change"),
+                              "renameText": qsTr("There is the same scene name.\nChange %2 to %1 ?") })
+        case ProjectData.DataTypeObject:
+            return settings({ "item": "Object", "clipboard": "Object/ItemList", "copy": "copyObjectList",
+                              "paste": "pasteObjectList", "valueGetter": "getObjectDataValue",
+                              "validName": "getValidObjectName", "menuTitle": qsTr("Object Menu"),
+                              "addText": qsTr("Add object"), "renameTitle": qsTr("Object name change"),
+                              "renameText": qsTr("There is the same object name.\nChange %2 to %1 ?") })
+        case ProjectData.DataTypeAnimation:
+            return settings({ "item": "Animation", "clipboard": "Animation/ItemList", "copy": "copyAnimationList",
+                              "paste": "pasteAnimationList", "valueGetter": "getAnimationDataValue",
+                              "validName": "getValidAnimationName", "menuTitle": qsTr("Animation Menu"),
+                              "addText": qsTr("Add animation"), "renameTitle": qsTr("Animation name change"),
+                              "renameText": qsTr("There is the same animation name.\nChange %2 to %1 ?") })
+        case ProjectData.DataTypeTileset:
+            return settings({ "item": "Tileset", "clipboard": "Tileset/ItemList", "copy": "copyTilesetList",
+                              "paste": "pasteTilesetList", "valueGetter": "getTilesetDataValue",
+                              "validName": "getValidTilesetName", "menuTitle": qsTr("Tileset Menu"),
+                              "addText": qsTr("Add tileset"), "renameTitle": qsTr("Tileset name change"),
+                              "renameText": qsTr("There is the same tileset name.\nChange %2 to %1 ?") })
+        case ProjectData.DataTypeTransitionPortal:
+            return settings({ "item": "Portal", "renameItem": "TransitionPortal", "clipboard": "Portal/ItemList", "copy": "copyPortalList",
+                              "paste": "pastePortalList", "valueGetter": "getTransitionPortalValue",
+                              "validName": "getValidTransitionPortalName", "menuTitle": qsTr("Portal Menu"),
+                              "addText": qsTr("Add portal"), "renameTitle": qsTr("Portal name change"),
+                              "renameText": qsTr("There is the same portal name.\nChange %2 to %1 ?") })
+        case ProjectData.DataTypePlugin:
+            return settings({ "item": "Plugin", "valueGetter": "getPluginDataValue",
+                              "validName": "getValidPluginName", "menuTitle": qsTr("Plugin menu"),
+                              "addText": qsTr("Add plugin"), "renameTitle": qsTr("Plugin name change"),
+                              "renameText": qsTr("There is the same plugin name.\nChange %2 to %1 ?") })
+        default:
+            return settings({})
+        }
+    }
+
+    function hasWindow() { return typeof applicationWindow !== "undefined" && applicationWindow !== null }
 
     function refresh() { treeView.refresh() }
+    function refreshPartial() { treeView.refreshPartial() }
+    function focusOn() { treeView.focusOn(treeView.focusId) }
+    function setSelectedIdList(idList) { treeView.setSelectedIdList(idList) }
 
+    // A failed add takes back what it recorded, and nothing before it.
     function addItem() {
+        if (newItemName === null)
+            return -1
         var place = treeModel.getModelIndexById(treeView.focusId)
-        UndoRedo.beginSequence("addItem")
+        UndoRedo.beginSequence("add" + kind.item)
         var id = treeModel.addItem(place, newItemName())
         UndoRedo.endSequence()
+        if (id < 0) {
+            UndoRedo.rollBackLastSequence()
+            if (hasWindow())
+                applicationWindow.alert(qsTr("Failed to add an item."), null, pane)
+            return id
+        }
         treeView.refreshPartial()
-        if (id >= 0)
-            treeView.focusOn(id)
+        treeView.focusOn(id)
         return id
     }
 
@@ -32,16 +109,82 @@ Item {
         return treeView.addFolder(treeModel.getModelIndexById(treeView.focusId))
     }
 
-    function deleteSelected() {
-        var ids = treeView.selectedIdList().filter(function(id) { return id >= 0 })
+    // Deletes the ids in one undo step; with confirm, only after the user says yes.
+    function deleteIdList(ids, confirm) {
+        if (ids.length === 0)
+            return false
+        var run = function() {
+            UndoRedo.beginSequence("delete" + kind.item)
+            treeView.deleteIdList(ids)
+            UndoRedo.endSequence()
+        }
+        if (!confirm || !hasWindow()) {
+            run()
+            return true
+        }
+        var names = ids.map(function(id) {
+            return kind.valueGetter !== "" ? ProjectData[kind.valueGetter](id, "name") : String(id)
+        })
+        applicationWindow.confirmDataDelete(names.join(", "), function(answer) { if (answer === 1) run() }, pane)
+        return true
+    }
+
+    function deleteSelected(confirm) {
+        var ids = selectedIdList.filter(function(id) { return id >= 0 })
         if (ids.length === 0 || !treeModel.isDeleteable(ids))
             return false
-        treeView.deleteIdList(ids)
-        return true
+        return deleteIdList(ids, confirm === true)
+    }
+
+    function copySelected() {
+        if (copyable)
+            ProjectData[kind.copy](selectedIdList)
+    }
+
+    // The copy, then the deletion without a question: one guard for both.
+    function cutSelected() {
+        if (!copyable || !deleteable)
+            return false
+        copySelected()
+        return deleteIdList(selectedIdList, false)
+    }
+
+    function paste() {
+        if (kind.clipboard === "" || ProjectData.mimeType !== kind.clipboard)
+            return []
+        UndoRedo.beginSequence("paste" + kind.item + "List")
+        var ids = ProjectData[kind.paste](hasSelection ? selectedIdList[0] : -1)
+        UndoRedo.endSequence()
+        treeView.refreshPartial()
+        if (ids.length > 0)
+            treeView.setSelectedIdList(ids)
+        return ids
     }
 
     function renameSelected() {
         treeView.startRename(treeView.focusId)
+    }
+
+    // A name another item of the kind holds asks whether to take the valid one instead.
+    function rename(index, text) {
+        var id = treeModel.data(index, treeModel.RoleId)
+        var apply = function(name) {
+            UndoRedo.beginSequence("change" + (kind.renameItem || kind.item) + "Name")
+            treeModel.changeItemName(index, name)
+            UndoRedo.endSequence()
+            treeModel.updateName(id, name)
+            nameChanged(id)
+            treeView.refreshPartial()
+        }
+        var valid = kind.validName !== "" ? ProjectData[kind.validName](text) : text
+        if (valid === text || !hasWindow()) {
+            apply(valid)
+            return
+        }
+        applicationWindow.confirm(kind.renameTitle, kind.renameText.arg(valid).arg(text), function(answer) {
+            if (answer === 1)
+                apply(valid)
+        }, pane)
     }
 
     TreeListModel { id: treeModel }
@@ -56,6 +199,62 @@ Item {
         function onCanRedoChanged() { treeView.refreshPartial() }
     }
 
+    // The entries the main window's Edit menu triggers while this tree has the focus.
+    Q.Menu {
+        id: contextMenu
+        objectName: pane.objectName + "Popup"
+        title: pane.kind.menuTitle
+        property var addFolderMi: addFolderItem
+        property var addItemMi: pane.newItemName !== null ? addItemItem : null
+        property var copyMi: pane.kind.clipboard !== "" ? copyItem : null
+        property var cutMi: pane.kind.clipboard !== "" ? cutItem : null
+        property var pasteMi: pane.kind.clipboard !== "" ? pasteItem : null
+        property var deleteMi: deleteItem
+        property var exportMi: null
+        property var importMi: null
+        property var activeFocusItem: null
+
+        Q.MenuItem { id: addFolderItem; text: qsTr("Add folder"); onTriggered: pane.addFolder() }
+        Q.MenuItem {
+            id: addItemItem
+            text: pane.kind.addText
+            visible: pane.newItemName !== null
+            onTriggered: pane.addItem()
+        }
+        Q.MenuItem {
+            id: copyItem
+            text: qsTr("Copy")
+            visible: pane.kind.clipboard !== ""
+            enabled: pane.copyable
+            onTriggered: pane.copySelected()
+        }
+        Q.MenuItem {
+            id: cutItem
+            text: qsTr("Cut")
+            visible: pane.kind.clipboard !== ""
+            enabled: pane.copyable && pane.deleteable
+            onTriggered: pane.cutSelected()
+        }
+        Q.MenuItem {
+            id: pasteItem
+            text: qsTr("Paste")
+            visible: pane.kind.clipboard !== ""
+            enabled: ProjectData.mimeType === pane.kind.clipboard && pane.kind.clipboard !== ""
+            onTriggered: pane.paste()
+        }
+        Q.MenuItem {
+            id: deleteItem
+            text: qsTr("Delete")
+            enabled: pane.deleteable
+            onTriggered: pane.deleteSelected(true)
+        }
+        Q.MenuItem {
+            text: qsTr("Change name")
+            enabled: pane.selectedIdList.length === 1 && treeView.canRename(pane.selectedIdList[0])
+            onTriggered: pane.renameSelected()
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 2
@@ -67,7 +266,12 @@ Item {
             Layout.fillHeight: true
             treeListModel: treeModel
             treeListViewTitle: pane.title
-            Keys.onDeletePressed: pane.deleteSelected()
+            contextMenu: contextMenu
+            textChangedCallback: pane.rename
+            // The menu scene keeps its name.
+            nameChangeableCallback: function(id) { return id !== pane.kind.fixedId }
+            onSelectedIdListChanged: pane.selectedIdList = idList
+            Keys.onDeletePressed: pane.deleteSelected(true)
             Keys.onPressed: if (event.key === Qt.Key_F2) pane.renameSelected()
         }
 
@@ -85,19 +289,22 @@ Item {
             Q.Button {
                 objectName: "treeAddButton"
                 text: qsTr("Add")
+                tooltip: pane.kind.addText
                 visible: pane.newItemName !== null
                 onClicked: pane.addItem()
             }
             Q.Button {
                 objectName: "treeAddFolderButton"
                 text: qsTr("Folder")
+                tooltip: qsTr("Add folder")
                 onClicked: pane.addFolder()
             }
             Q.Button {
                 objectName: "treeDeleteButton"
                 text: qsTr("Delete")
-                enabled: treeView.focusId >= 0
-                onClicked: pane.deleteSelected()
+                tooltip: qsTr("Delete")
+                enabled: pane.deleteable
+                onClicked: pane.deleteSelected(true)
             }
         }
     }

@@ -12,9 +12,17 @@ Q.TreeView {
     property string treeListViewTitle: ""
     property bool dragAndDropEnabled: true
     property bool nameChangeable: true
+    // Called with a row's id: whether that row may be renamed (every row of 0 or more when null).
+    property var nameChangeableCallback: null
     property bool multiple: true
     property int focusId: -1
+    readonly property int firstFolder: -2
+    property bool visibleAutoFocusEnabled: true
     property var textChangedCallback: null
+    // The pane's menu: opened by a right click, and the main window's Edit menu while the
+    // tree has the keyboard focus.
+    property var contextMenu: null
+    readonly property int itemId: focusId
     // The window whose input the view masks while it brings a row into sight.
     property var inputMask: typeof applicationWindow !== "undefined" ? applicationWindow : null
     readonly property alias selectionModel: selectionModel
@@ -22,8 +30,13 @@ Q.TreeView {
     property int renamingId: -1
     property var dragIds: []
     property var dropTarget: ({ "kind": "none", "index": null })
+    // The folder a drop would go into, -2 for none (-1 is the root folder).
+    property int dndTargetFolderId: -2
 
     signal itemClicked(int itemId)
+    signal itemUpdated(int itemId)
+    signal itemsUpdated()
+    signal selectedIdListChanged(var idList)
     signal treeItemMoved()
 
     model: treeListModel
@@ -35,6 +48,7 @@ Q.TreeView {
         onSelectedIdListChanged: {
             var ids = getTreeSelectedIdList()
             treeView.focusId = ids.length > 0 ? ids[0] : -1
+            treeView.selectedIdListChanged(ids.filter(function(id) { return id >= 0 }))
         }
     }
 
@@ -43,10 +57,32 @@ Q.TreeView {
         color: styleData.selected ? "#cfe0f5" : (styleData.alternate ? "#f7f7f7" : "white")
     }
 
+    readonly property bool checkColumn: treeListModel !== null && treeListModel.selection
+
     Q.TableViewColumn {
         role: "name"
         title: treeView.treeListViewTitle
-        width: treeView.viewport.width
+        width: treeView.viewport.width - (treeView.checkColumn ? 48 : 0)
+    }
+
+    // The switch and variable choosers tick rows here; the ticks live in the model.
+    Q.TableViewColumn {
+        role: "checked"
+        title: qsTr("Select")
+        width: 48
+        visible: treeView.checkColumn
+        delegate: Item {
+            Q.CheckBox {
+                objectName: "treeCheckBox"
+                anchors.centerIn: parent
+                visible: styleData.index.valid && treeView.treeListModel
+                         && treeView.treeListModel.data(styleData.index, treeView.treeListModel.RoleFolder) !== true
+                checked: styleData.value === true
+                onClicked: treeView.treeListModel.updateChecked(
+                               treeView.treeListModel.data(styleData.index, treeView.treeListModel.RoleObjectId),
+                               treeView.treeListModel.data(styleData.index, treeView.treeListModel.RoleId), checked)
+            }
+        }
     }
 
     itemDelegate: Item {
@@ -54,6 +90,30 @@ Q.TreeView {
         readonly property int rowId: treeView.treeListModel && styleData.index.valid
                                       ? treeView.treeListModel.data(styleData.index, treeView.treeListModel.RoleId) : -1
         readonly property bool renaming: treeView.renamingId === rowId && rowId >= 0
+        readonly property bool folder: treeView.treeListModel && styleData.index.valid
+                                       ? treeView.treeListModel.data(styleData.index, treeView.treeListModel.RoleFolder) === true : false
+        // Raised when the model reports new icon bits for this row.
+        property int infoRevision: 0
+        readonly property int infoBit: { infoRevision; return treeView.readInfoBit(styleData.index) }
+        readonly property bool partRow: treeView.treeListModel !== null
+                                        && (treeView.treeListModel.dataType === ProjectData.DataTypeScenePart
+                                            || treeView.treeListModel.partType === Gui.PartTypePortal)
+
+        // The folder that would take the dragged rows.
+        Rectangle {
+            anchors.fill: parent
+            visible: treeView.dndTargetFolderId !== -2 && treeView.dndTargetFolderId === cell.rowId
+            color: Qt.rgba(1, 0, 0, 0.25)
+            border.color: Qt.rgba(0, 0, 0, 0.5)
+        }
+
+        Connections {
+            target: treeView.treeListModel
+            function onInfoIconChanged(id) {
+                if (id === -1 || id === cell.rowId)
+                    cell.infoRevision++
+            }
+        }
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
@@ -77,17 +137,21 @@ Q.TreeView {
         MouseArea {
             anchors.fill: parent
             enabled: !cell.renaming
-            acceptedButtons: Qt.LeftButton
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
             property point pressPoint
             property bool dragging: false
             onPressed: {
                 pressPoint = Qt.point(mouse.x, mouse.y)
                 dragging = false
-                treeView.clickRow(styleData.index, mouse.modifiers)
+                treeView.forceActiveFocus()
+                if (mouse.button === Qt.RightButton)
+                    treeView.rightClickRow(styleData.index)
+                else
+                    treeView.clickRow(styleData.index, mouse.modifiers)
             }
             onDoubleClicked: treeView.startRename(cell.rowId)
             onPositionChanged: {
-                if (!treeView.dragAndDropEnabled || cell.rowId < 0)
+                if (!treeView.dragAndDropEnabled || cell.rowId < 0 || !(mouse.buttons & Qt.LeftButton))
                     return
                 if (!dragging && Math.abs(mouse.y - pressPoint.y) > 6) {
                     dragging = true
@@ -104,6 +168,34 @@ Q.TreeView {
                 dragging = false
                 var p = mapToItem(treeView, mouse.x, mouse.y)
                 treeView.endDrag(p.x, p.y)
+            }
+        }
+        // Lock and visibility of scene parts, for a row or every part below a folder.
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            visible: cell.partRow && styleData.index.valid
+            Repeater {
+                model: [{ "flag": "locked", "bit": 1, "mixed": 4, "on": "L", "off": "-" },
+                        { "flag": "visible", "bit": 2, "mixed": 8, "on": "V", "off": "-" }]
+                delegate: Rectangle {
+                    objectName: "partFlag_" + modelData.flag
+                    width: 16
+                    height: 16
+                    border.color: "#808080"
+                    opacity: cell.folder && (cell.infoBit & modelData.mixed) ? 0.5 : 1
+                    Text {
+                        anchors.centerIn: parent
+                        font.pixelSize: 11
+                        text: (cell.infoBit & modelData.bit) ? modelData.on : modelData.off
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: treeView.toggleFlag(cell.rowId, cell.folder, cell.infoBit, modelData)
+                    }
+                }
             }
         }
     }
@@ -130,8 +222,47 @@ Q.TreeView {
         itemClicked(treeListModel.data(index, treeListModel.RoleId))
     }
 
+    function readInfoBit(index) {
+        if (!treeListModel || !index.valid)
+            return 0
+        var bits = treeListModel.data(index, treeListModel.RoleInfoBit)
+        return bits === undefined || bits === null ? 0 : bits
+    }
+
+    // A folder whose parts are partly set becomes wholly set; otherwise the flag flips.
+    function toggleFlag(id, folder, bits, flag) {
+        var value = folder && (bits & flag.mixed) ? true : !(bits & flag.bit)
+        UndoRedo.beginSequence(flag.flag === "locked" ? "lockScenePart" : "showScenePart")
+        treeListModel.setProperty(id, flag.flag, value)
+        UndoRedo.endSequence()
+        if (folder) {
+            itemsUpdated()
+        } else {
+            itemUpdated(id)
+            if (flag.flag === "visible" && id === itemId)
+                itemClicked(id)
+        }
+    }
+
+    // A right click keeps a selection that holds the row; the root folder clears it.
+    function rightClickRow(index) {
+        var id = index.valid ? treeListModel.data(index, treeListModel.RoleId) : -1
+        if (id < 0) {
+            selectionModel.clearSelection()
+            focusId = -1
+        } else if (selectionModel.getSelectedIdList().indexOf(id) < 0) {
+            selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
+        }
+        if (contextMenu && renamingId < 0)
+            contextMenu.popup()
+    }
+
+    function canRename(id) {
+        return nameChangeable && id >= 0 && (!nameChangeableCallback || nameChangeableCallback(id))
+    }
+
     function startRename(id) {
-        if (nameChangeable && id >= 0)
+        if (canRename(id))
             renamingId = id
     }
 
@@ -178,11 +309,46 @@ Q.TreeView {
             moveMarker.y = y - 2
             moveMarker.visible = true
         }
+        dndTargetFolderId = dropTarget.kind === "into" ? treeListModel.data(dropTarget.index, treeListModel.RoleId) : -2
+        hoverOpen(index)
+    }
+
+    // A closed folder under the pointer opens after a while, unless it is carried or holds
+    // what is carried.
+    function hoverOpen(index) {
+        var id = treeListModel.data(index, treeListModel.RoleId)
+        if (id === hoverTimer.folderId)
+            return
+        hoverTimer.stop()
+        hoverTimer.folderId = -1
+        if (id < 0 || !treeListModel.data(index, treeListModel.RoleFolder) || isExpanded(index))
+            return
+        for (var i = 0; i < dragIds.length; i++) {
+            var carried = treeListModel.getModelIndexById(dragIds[i])
+            if (dragIds[i] === id || treeListModel.isAncestor(index, carried))
+                return
+        }
+        hoverTimer.folderId = id
+        hoverTimer.restart()
+    }
+
+    Timer {
+        id: hoverTimer
+        property int folderId: -1
+        interval: 500
+        onTriggered: {
+            var index = treeView.treeListModel.getModelIndexById(folderId)
+            if (index.valid && treeView.dragIds.length > 0)
+                treeView.expand(index)
+        }
     }
 
     // Only a drop inside the view moves: a drag carried out of it ends with nothing moved.
     function endDrag(x, y) {
         updateDrag(x, y)
+        hoverTimer.stop()
+        hoverTimer.folderId = -1
+        dndTargetFolderId = -2
         moveMarker.visible = false
         var target = dropTarget
         var ids = dragIds
@@ -227,13 +393,27 @@ Q.TreeView {
         return id
     }
 
+    // The pane opens and closes the undo sequence around the deletion.
     function deleteIdList(idList) {
-        UndoRedo.beginSequence("deleteTreeItem")
         treeListModel.deleteIdList(idList)
-        UndoRedo.endSequence()
         selectionModel.clearSelection()
         focusId = -1
         refreshPartial()
+    }
+
+    function deleteId(id) {
+        deleteIdList([id])
+    }
+
+    // The listed rows become the selection, the first one brought into sight.
+    function setSelectedIdList(idList) {
+        if (idList.length === 0) {
+            selectionModel.clearSelection()
+            return
+        }
+        focusOn(idList[0])
+        if (idList.length > 1)
+            selectionModel.setSelectedIdList(idList)
     }
 
     function selectedIdList() {
@@ -241,12 +421,15 @@ Q.TreeView {
     }
 
     // Opens the folders above the row, selects it and scrolls it into sight. Input stays
-    // masked until the view has made the rows it scrolls to.
+    // masked until the view has made the rows it scrolls to. Without an id (or with a
+    // negative one) the first item down the tree is chosen.
     function focusOn(id) {
-        var path = treeListModel.getFocusIdList(id)
+        var path = treeListModel ? treeListModel.getFocusIdList(id === undefined ? focusId : id) : []
+        if (path.length === 0)
+            return
         for (var i = 0; i < path.length - 1; i++)
             expand(treeListModel.getModelIndexById(path[i]))
-        var index = treeListModel.getModelIndexById(id)
+        var index = treeListModel.getModelIndexById(path[path.length - 1])
         if (!index.valid)
             return
         selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
@@ -258,6 +441,41 @@ Q.TreeView {
             if (inputMask)
                 inputMask.enableInput()
         })
+    }
+
+    // The same on becoming visible, except in an empty tree (the root folder alone).
+    function visibleAutoFocus() {
+        var path = treeListModel ? treeListModel.getFocusIdList(focusId) : []
+        if (path.length === 1 && path[0] === -1)
+            return
+        focusOn(focusId)
+    }
+
+    onVisibleChanged: if (visible && enabled && visibleAutoFocusEnabled) visibleAutoFocus()
+
+    // "+" opens the current folder and "-" closes it; the keys are taken only when they do so.
+    Keys.onPressed: {
+        var index = selectionModel.currentIndex
+        var plus = event.key === Qt.Key_Plus || event.text === "+"
+        if (!index.valid || !(plus || event.key === Qt.Key_Minus || event.text === "-"))
+            return
+        var open = plus
+        if (isExpanded(index) === open)
+            return
+        if (open)
+            expand(index)
+        else
+            collapse(index)
+        event.accepted = true
+    }
+
+    onActiveFocusChanged: {
+        if (typeof applicationWindow === "undefined" || !contextMenu)
+            return
+        if (activeFocus)
+            applicationWindow.activeMenu = contextMenu
+        else if (applicationWindow.activeMenu === contextMenu)
+            applicationWindow.activeMenu = null
     }
 
     Component.onCompleted: if (treeListModel) expand(treeListModel.getRootIndex())

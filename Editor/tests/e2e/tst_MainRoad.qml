@@ -170,6 +170,48 @@ TestCase {
         testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
     }
 
+    // The plug-in tab's tree takes the Edit menu while it has the focus: two plug-ins are
+    // added through it, then deleted after the question, and the deletion is undone.
+    function test_2c_editThePluginTreeThroughTheEditMenu() {
+        shell.setRegion(Gui.RegionPlugin)
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "pluginList"); return pane !== null })
+        var model = pane.treeListModel
+        var view = pane.treeListView
+        // What the Edit menu offers while the tree has the keyboard focus.
+        function viaEditMenu(name) {
+            waitForJobEnd()
+            view.forceActiveFocus()
+            tryCompare(shell, "activeMenu", pane.contextMenu)
+            verify(shell.activeMenuItemEnabled(name), name)
+            shell.triggerActiveMenuItem(name)
+        }
+        viaEditMenu("addItemMi")
+        var first = view.focusId
+        viaEditMenu("addItemMi")
+        tryVerify(function() { return view.focusId !== first && view.focusId >= 0 })
+        var second = view.focusId
+        waitForJobEnd()
+        compare(ProjectData.getPluginDataValue(first, "name"), "plugin_001")
+        compare(ProjectData.getPluginDataValue(second, "name"), "plugin_002")
+
+        view.setSelectedIdList([first, second])
+        tryCompare(pane, "selectedIdList", [first, second])
+        viaEditMenu("deleteMi")
+        var question = null
+        tryVerify(function() { question = testFiles.visibleObject(shell, "ConfirmDialog"); return question !== null })
+        question.answerWith("Yes", 1)
+        verify(!model.exists(first) && !model.exists(second))
+        compare(UndoRedo.lastTransactionName(), "deletePlugin")
+        UndoRedo.undo()
+        tryVerify(function() { return model.exists(first) && model.exists(second) }, jobTimeout)
+        waitForJobEnd()
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        shell.setRegion(Gui.RegionScene)
+    }
+
     function test_3_closeAndReopenFromTheRecentList() {
         shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
         verify(!ProjectData.projectLoaded)

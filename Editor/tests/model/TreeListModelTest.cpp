@@ -1,8 +1,10 @@
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/TreeListItemSelectionModel.h"
 #include "quick/TreeListModel.h"
+#include "tool/JsonWrapper.h"
 
 #include <gtest/gtest.h>
 
@@ -311,6 +313,40 @@ TEST_F(TreeListModelTest, TheDigestOfADeletedResourceComesBackOnUndo)
     EXPECT_FALSE(project.digestTable().contains(file));
 }
 
+// A failed add takes back what its own sequence recorded, never the edit before it.
+TEST_F(TreeListModelTest, AFailedAddRollsBackOnlyWhatItRecorded)
+{
+    auto model = animationModel();
+    const int kept = add(*model, -1, "kept");
+    TreeListModel broken;
+    struct Case {
+        const char *what;
+        std::function<void()> failedAdd;
+    };
+    const Case cases[] = {
+        { "an add that recorded nothing", [&] { EXPECT_EQ(broken.addItem(QModelIndex(), "x"), -1); } },
+        { "an add that recorded a step", [&] {
+             model->addFolder(model->getModelIndexById(-1));
+             EXPECT_EQ(broken.addItem(QModelIndex(), "x"), -1);
+         } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int index = undoRedo.undoStack()->index();
+        const int records = project.collection<AnimationData>().items.count();
+        inSequence(c.failedAdd);
+
+        undoRedo.rollBackLastSequence();
+
+        EXPECT_EQ(project.collection<AnimationData>().items.count(), records);
+        EXPECT_NE(project.collection<AnimationData>().getData(kept), nullptr) << "the edit before stays done";
+        EXPECT_EQ(undoRedo.undoStack()->index(), index);
+        EXPECT_FALSE(undoRedo.canRedo());
+        undoRedo.rollBackLastSequence();
+        EXPECT_NE(project.collection<AnimationData>().getData(kept), nullptr) << "a second roll-back finds nothing";
+    }
+}
+
 TEST_F(TreeListModelTest, ABadDataTypePushesNothingAndReportsFailure)
 {
     const int before = undoRedo.undoStack()->count();
@@ -381,6 +417,231 @@ TEST_F(TreeListModelTest, TheSelectionGivesTreeOrderWithoutRowsBelowASelectedFol
     EXPECT_EQ(selection.getTreeSelectedIdList(), QList<int>({ folderId, b, c }));
     selection.setSelectedIdList({});
     EXPECT_EQ(selection.getSelectedCount(), 0);
+}
+
+// A tree of folders and items: / (outer(a inner(b)) c), with the ids of each row.
+struct SmallTree {
+    int outer, a, inner, b, c;
+};
+
+class TreeNavigationTest : public TreeListModelTest
+{
+protected:
+    void SetUp() override
+    {
+        TreeListModelTest::SetUp();
+        model = animationModel();
+        ids.outer = addFolder(*model, -1);
+        model->refreshPartial();
+        ids.a = add(*model, ids.outer, "a");
+        ids.inner = addFolder(*model, ids.outer);
+        model->refreshPartial();
+        ids.b = add(*model, ids.inner, "b");
+        ids.c = add(*model, -1, "c");
+        model->refreshPartial();
+    }
+
+    QModelIndex at(int id) const { return model->getModelIndexById(id); }
+
+    std::unique_ptr<TreeListModel> model;
+    SmallTree ids {};
+};
+
+TEST_F(TreeNavigationTest, RowsKnowTheirDepthParentAndAncestors)
+{
+    struct Case {
+        int id;
+        int depth;
+        int parentId;
+        int ancestorId;
+    };
+    const Case cases[] = {
+        { -1, -1, -1, -1 },
+        { ids.outer, 0, -1, ids.outer },
+        { ids.a, 1, ids.outer, ids.outer },
+        { ids.inner, 1, ids.outer, ids.outer },
+        { ids.b, 2, ids.inner, ids.outer },
+        { ids.c, 0, -1, ids.c },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(model->getDepth(at(c.id)), c.depth);
+        EXPECT_EQ(model->getParentId(at(c.id)), c.parentId);
+        EXPECT_EQ(model->getAncestorId(at(c.id)), c.ancestorId);
+    }
+    EXPECT_EQ(model->getDepth(QModelIndex()), -1);
+    EXPECT_EQ(model->getParentId(QModelIndex()), -1);
+    EXPECT_EQ(model->getAncestor(at(ids.b), 2), at(ids.outer));
+    EXPECT_EQ(model->getAncestor(at(ids.b), 0), at(ids.b));
+    EXPECT_FALSE(model->getAncestor(at(ids.b), 4).isValid()) << "a walk past the top-level row";
+    EXPECT_TRUE(model->isAncestor(at(ids.outer), at(ids.b)));
+    EXPECT_TRUE(model->isAncestor(at(ids.inner), at(ids.b)));
+    EXPECT_FALSE(model->isAncestor(at(ids.b), at(ids.b))) << "no row is its own ancestor";
+    EXPECT_FALSE(model->isAncestor(at(-1), at(ids.b))) << "the top row is never an ancestor";
+    EXPECT_FALSE(model->isAncestor(at(ids.inner), at(ids.c)));
+}
+
+TEST_F(TreeNavigationTest, TreeOrderQueriesFollowThePreOrderOfTheRows)
+{
+    EXPECT_TRUE(model->isLower(ids.c, ids.b));
+    EXPECT_FALSE(model->isLower(ids.b, ids.c));
+    EXPECT_FALSE(model->isLower(ids.b, ids.b));
+    EXPECT_FALSE(model->isLower(777, 778));
+    EXPECT_EQ(model->getFocusIdList(ids.b).toList(), QVariantList({ -1, ids.outer, ids.inner, ids.b }));
+    EXPECT_EQ(model->getFocusIdList(-5).toList(), QVariantList({ -1, ids.outer, ids.a }));
+    EXPECT_TRUE(model->getFocusIdList(777).toList().isEmpty());
+    EXPECT_EQ(model->getNonFolderIdList({ ids.outer, ids.c, 777 }), QList<int>({ ids.a, ids.b, ids.c }));
+    EXPECT_EQ(model->getNonFolderIdList({ -1 }), QList<int>({ ids.a, ids.b, ids.c }));
+    // Rows below a listed folder go with it and are no place to focus afterwards.
+    EXPECT_EQ(model->getNextOrPreviousId({ ids.inner }), ids.c);
+    EXPECT_EQ(model->getNextOrPreviousId({ ids.c }), ids.b);
+    EXPECT_EQ(model->getNextOrPreviousId({ ids.a, ids.c }), ids.outer) << "nothing follows c: the row before a";
+    EXPECT_EQ(model->getNextOrPreviousId({ -1 }), -1);
+}
+
+TEST_F(TreeNavigationTest, TheReachTreeHoldsTheRowsBetweenTwoItemsWithTheirAncestors)
+{
+    auto head = [&](int id, bool folder, bool skip) {
+        return QString("{\"id\":%1,\"name\":%2,\"folder\":%3,\"skip\":%4")
+            .arg(id)
+            .arg(JsonWrapper::getJsonString(model->data(at(id), TreeListModel::NameRole).toString()))
+            .arg(folder ? "true" : "false")
+            .arg(skip ? "true" : "false");
+    };
+    const QString children = ",\"children\":[";
+    // The rows from the inner folder up to c: b inside, a before it left out, the
+    // ancestors written to be skipped.
+    EXPECT_EQ(model->getReachTree(ids.inner, ids.c),
+              "[" + head(-1, true, true) + children + head(ids.outer, true, true) + children
+                  + head(ids.inner, true, false) + children + head(ids.b, false, false) + "}]}]}]}]");
+    EXPECT_EQ(model->getReachTree(ids.c, ids.a), "[]") << "the start comes after the end";
+    EXPECT_EQ(model->getReachTree(ids.c, 777), "[" + head(-1, true, true) + children + head(ids.c, false, false) + "}]}]");
+}
+
+TEST_F(TreeNavigationTest, TopLevelSelectionAndCheckSet)
+{
+    TreeListModel flat;
+    flat.setStartPoint(true);
+    flat.setDataType(ProjectData::DataTypeObject);
+    ASSERT_EQ(flat.rowCount(), 2);
+    flat.setSelectedBetween(-1, TreeListModel::kStartPointId);
+    EXPECT_EQ(flat.getSelectedIdList(), QList<int>({ TreeListModel::kStartPointId, -1 }));
+    flat.setSelected(-1, true, true);
+    EXPECT_EQ(flat.getSelectedIdList(), QList<int>({ -1 }));
+    flat.setSelectedBetween(555, 556);
+    EXPECT_TRUE(flat.getSelectedIdList().isEmpty());
+    // With the start point row the object model's focus path opens the root folder first.
+    EXPECT_EQ(flat.getFocusIdList(-1).toList(), QVariantList({ -1, TreeListModel::kStartPointId }));
+    EXPECT_EQ(flat.getFocusIdList(TreeListModel::kStartPointId).toList(),
+              QVariantList({ -1, TreeListModel::kStartPointId }));
+
+    model->setCheckList(QVariantList { QVariantList { 3, 9 }, QVariantList { 0, 2 } });
+    model->updateChecked(0, 1, true);
+    model->updateChecked(3, 9, false);
+    EXPECT_EQ(model->getCheckList().toList(),
+              QVariantList({ QVariant(QVariantList { 0, 1 }), QVariant(QVariantList { 0, 2 }) }));
+}
+
+TEST_F(TreeListModelTest, ADeletionThatCannotKeepItsFilesPushesNothing)
+{
+    auto model = std::make_unique<TreeListModel>();
+    model->setDataType(ProjectData::DataTypeImage);
+    const int id = add(*model, -1, "a");
+    ASSERT_TRUE(QDir(undoRedo.getTemporaryDirPath()).removeRecursively());
+    const int steps = undoRedo.undoStack()->index();
+    MessageCapture messages;
+
+    inSequence([&] { model->deleteIdList({ id }); });
+
+    EXPECT_NE(project.collection<ImageData>().getData(id), nullptr) << "the image stays";
+    EXPECT_EQ(undoRedo.undoStack()->index(), steps) << "no step was pushed";
+    EXPECT_FALSE(undoRedo.canRedo());
+    EXPECT_EQ(messages.count("ProjectData::onInvokeAlertRequested"), 1) << "the user is told";
+    ASSERT_TRUE(QDir().mkpath(undoRedo.getTemporaryDirPath()));
+}
+
+// A scene keeps one camera at least; without cameras its parts may go (and be cut).
+TEST_F(TreeListModelTest, TheDeleteGuardKeepsTheLastCameraOfAScene)
+{
+    TreeListModel scenes;
+    scenes.setDataType(ProjectData::DataTypeScene);
+    const int sceneId = add(scenes, -1, "stage");
+    TreeListModel parts;
+    parts.setSceneId(sceneId);
+    parts.setPartType(2);
+    parts.setDataType(ProjectData::DataTypeScenePart);
+    const int first = parts.topItem()->child(0)->data(TreeListModel::IdRole).toInt();
+    const int folderId = addFolder(parts, -1);
+    parts.refreshPartial();
+    const int second = add(parts, folderId, "camera 2");
+    parts.refreshPartial();
+    TreeListModel physics;
+    physics.setSceneId(sceneId);
+    physics.setPartType(1);
+    physics.setDataType(ProjectData::DataTypeScenePart);
+
+    struct Case {
+        const char *what;
+        const TreeListModel *model;
+        QList<int> ids;
+        bool deleteable;
+    };
+    const Case cases[] = {
+        { "one of two cameras", &parts, { first }, true },
+        { "both cameras", &parts, { first, second }, false },
+        { "a folder holding the other camera", &parts, { folderId, first }, false },
+        { "the root folder", &parts, { -1 }, false },
+        { "nothing", &parts, {}, true },
+        { "a physics list", &physics, { first, second }, true },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.model->isDeleteable(c.ids), c.deleteable) << c.what;
+    EXPECT_TRUE(parts.isCopyable({ first, second }));
+    EXPECT_TRUE(scenes.isDeleteable({ sceneId }));
+    EXPECT_TRUE(scenes.isCopyable({ -1 }));
+
+    inSequence([&] { parts.deleteIdList({ first }); });
+    EXPECT_FALSE(parts.isDeleteable({ second })) << "the only camera stays";
+    project.collection<SceneData>().getData(sceneId)->scenePartList.getData(second)->keptJson.insert(
+        "othersType", 1);
+    EXPECT_TRUE(parts.isDeleteable({ second })) << "a scene without cameras lets its parts go";
+}
+
+TEST_F(TreeListModelTest, LockingAFolderLocksThePartsBelowItWithUndo)
+{
+    TreeListModel scenes;
+    scenes.setDataType(ProjectData::DataTypeScene);
+    const int sceneId = add(scenes, -1, "stage");
+    TreeListModel parts;
+    parts.setSceneId(sceneId);
+    parts.setPartType(2);
+    parts.setDataType(ProjectData::DataTypeScenePart);
+    const int folderId = addFolder(parts, -1);
+    parts.refreshPartial();
+    const int cameraId = parts.topItem()->child(0)->data(TreeListModel::IdRole).toInt();
+    inSequence([&] { parts.moveIdListIntoIndex(parts.getModelIndexById(folderId), { cameraId }); });
+    parts.refreshPartial();
+    auto bits = [&](int id) { return parts.findItemById(id)->data(TreeListModel::InfoBitRole).toInt(); };
+    ASSERT_EQ(bits(cameraId), 2);
+    QSignalSpy icons(&parts, &TreeListModel::infoIconChanged);
+
+    inSequence([&] { parts.setProperty(-1, "locked", true); });
+
+    EXPECT_EQ(bits(cameraId), 3);
+    EXPECT_EQ(bits(folderId) & 1, 1);
+    QList<int> signalled;
+    for (const QList<QVariant> &args : icons)
+        signalled.append(args.at(0).toInt());
+    EXPECT_TRUE(signalled.contains(cameraId));
+    EXPECT_TRUE(signalled.contains(folderId));
+    EXPECT_TRUE(project.isModified()) << "the change is an edit of the project";
+    undoRedo.undo();
+    parts.refreshPartial();
+    EXPECT_EQ(bits(cameraId), 2) << "undo unlocks the part";
+    parts.setProperty(cameraId, "visible", false);
+    EXPECT_EQ(bits(cameraId), 0);
+    parts.setProperty(777, "locked", true);
+    EXPECT_EQ(bits(cameraId), 0);
 }
 
 } // namespace

@@ -11,6 +11,20 @@ Item {
     width: 400
     height: 400
 
+    // The main window as the panes see it: its questions are answered by the test.
+    QtObject {
+        id: applicationWindow
+        property var activeMenu: null
+        property var questions: []
+        property var alerts: []
+        function disableInput() {}
+        function enableInput() {}
+        function confirm(title, text, callback, container) { questions.push({ "title": title, "text": text, "callback": callback }) }
+        function confirmDataDelete(name, callback, container) { confirm("Delete data", name, callback, container) }
+        function alert(message, callback, container) { alerts.push(message) }
+        function answer(value) { questions.shift().callback(value) }
+    }
+
     TestCase {
         id: testCase
         name: "TreeListView"
@@ -55,6 +69,8 @@ Item {
         }
 
         function cleanup() {
+            applicationWindow.questions = []
+            applicationWindow.alerts = []
             UndoRedo.clear()
             UndoRedo.beginSequence("clean")
             model.deleteIdList([ids.F, ids.c])
@@ -149,6 +165,100 @@ Item {
             UndoRedo.undo()
             pane.treeListView.refreshPartial()
             compare(rowShape(model.getRootIndex()), "F(a G(b)) c")
+        }
+
+        function nameOf(id) { return model.data(model.getModelIndexById(id), model.RoleName) }
+
+        function test_aFailedAddTakesBackNothingBeforeIt() {
+            var broken = createTemporaryObject(paneComponent, area, { "newItemName": function() { return "x" } })
+            compare(broken.addItem(), -1)
+            compare(applicationWindow.alerts.length, 1, "the user is told")
+            verify(model.exists(ids.c), "the last edit stays done")
+            UndoRedo.undo()
+            pane.treeListView.refreshPartial()
+            verify(!model.exists(ids.c), "the last edit is still the one to undo")
+        }
+
+        function test_renamingToATakenNameAsksForTheValidName() {
+            var valid = ProjectData.getValidAnimationName("a")
+            verify(valid !== "a")
+            pane.rename(model.getModelIndexById(ids.c), "a")
+            compare(applicationWindow.questions.length, 1)
+            compare(applicationWindow.questions[0].title, "Animation name change")
+            applicationWindow.answer(0)
+            compare(nameOf(ids.c), "c", "No keeps the old name")
+            pane.rename(model.getModelIndexById(ids.c), "a")
+            applicationWindow.answer(1)
+            compare(nameOf(ids.c), valid)
+            compare(UndoRedo.lastTransactionName(), "changeAnimationName")
+            pane.rename(model.getModelIndexById(ids.c), "free name")
+            compare(applicationWindow.questions.length, 0, "a free name asks nothing")
+            compare(ProjectData.getAnimationDataValue(ids.c, "name"), "free name")
+        }
+
+        function test_deletingAsksFirstAndIsOneStep() {
+            pane.deleteIdList([ids.c, ids.G], true)
+            compare(applicationWindow.questions.length, 1)
+            compare(applicationWindow.questions[0].text, "c, " + nameOf(ids.G))
+            applicationWindow.answer(0)
+            verify(model.exists(ids.c), "No deletes nothing")
+            pane.deleteIdList([ids.c, ids.G], true)
+            applicationWindow.answer(1)
+            compare(rowShape(model.getRootIndex()), "F(a)")
+            compare(UndoRedo.lastTransactionName(), "deleteAnimation")
+            UndoRedo.undo()
+            pane.treeListView.refreshPartial()
+            compare(rowShape(model.getRootIndex()), "F(a G(b)) c")
+        }
+
+        function test_cutThenPasteBringsTheRowBack() {
+            var view = pane.treeListView
+            view.focusOn(ids.c)
+            tryCompare(mask, "count", 0)
+            compare(pane.selectedIdList, [ids.c])
+            verify(pane.contextMenu.cutMi.enabled)
+            verify(pane.cutSelected())
+            verify(!model.exists(ids.c))
+            compare(ProjectData.mimeType, "Animation/ItemList")
+            verify(pane.contextMenu.pasteMi.enabled)
+            var pasted = pane.paste()
+            compare(pasted.length, 1)
+            compare(nameOf(pasted[0]), "c")
+            compare(UndoRedo.lastTransactionName(), "pasteAnimationList")
+            ids.c = pasted[0]
+        }
+
+        function test_hoveringAClosedFolderOpensIt() {
+            var view = pane.treeListView
+            view.focusOn(ids.F)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            view.beginDrag()
+            view.updateDrag(50, 24 + 18)
+            compare(view.dndTargetFolderId, -2, "a folder never takes itself")
+            view.endDrag(-20, -20)
+
+            view.focusOn(ids.c)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            view.beginDrag()
+            view.updateDrag(50, 24 + 18)
+            compare(view.dndTargetFolderId, ids.F)
+            tryVerify(function() { return view.isExpanded(index("F")) }, 5000, "the hovered folder opens")
+            verify(!view.endDrag(-20, -20))
+            compare(view.dndTargetFolderId, -2)
+        }
+
+        function test_plusAndMinusOpenAndCloseTheCurrentFolder() {
+            var view = pane.treeListView
+            view.focusOn(ids.F)
+            tryCompare(mask, "count", 0)
+            view.forceActiveFocus()
+            view.expand(index("F"))
+            keyClick("-")
+            verify(!view.isExpanded(index("F")))
+            keyClick("+")
+            verify(view.isExpanded(index("F")))
         }
     }
 }

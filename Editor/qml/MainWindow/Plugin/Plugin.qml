@@ -20,7 +20,7 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         dataType: ProjectData.DataTypePlugin
-        title: qsTr("Plug-in list")
-        newItemName: null
+        title: qsTr("Plugin list")
+        newItemName: function() { return ProjectData.getVacantPluginName("plugin_", 3) }
     }
 }
