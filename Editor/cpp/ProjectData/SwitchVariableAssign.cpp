@@ -1,6 +1,6 @@
 #include "SwitchVariableAssign.h"
 
-#include "ProjectData.h"
+#include "SwitchVariableFieldSupport.h"
 #include "quick/Gui.h"
 #include "tool/PropertyHash.h"
 
@@ -10,27 +10,9 @@ namespace {
 
 using Table = FieldTable<SwitchVariableAssign>;
 using R = SwitchVariableAssign;
+using namespace SwitchVariableFieldSupport;
 
 enum ValueType { Immediate, Variable, Random, Script };
-
-bool usesSwitch(const R &r)
-{
-    return r.boolField("swtch");
-}
-
-bool usesVariable(const R &r)
-{
-    return !r.boolField("swtch");
-}
-
-bool sameMembers(const R &a, const R &b, std::initializer_list<const char *> keys)
-{
-    for (const char *key : keys) {
-        if (a.field(key) != b.field(key))
-            return false;
-    }
-    return true;
-}
 
 const QStringList &operatorNames()
 {
@@ -63,13 +45,6 @@ int indexOf(const QStringList &names, const QString &text, const char *function)
     return index;
 }
 
-QString variableName(int sceneId, const R &a, const char *owner, const char *qualifier, const char *id)
-{
-    ProjectData *project = ProjectData::instance();
-    return project ? project->getVariableName(sceneId, a.intField(owner), a.intField(qualifier), a.intField(id))
-                   : QString();
-}
-
 } // namespace
 
 SwitchVariableAssign::SwitchVariableAssign()
@@ -81,13 +56,13 @@ const FieldTable<SwitchVariableAssign> &SwitchVariableAssign::fields()
 {
     static const Table table("SwitchVariableAssign", {
         Table::boolean("swtch", true),
-        Table::integer("switchObjectId", -1).unusedWhen(usesVariable),
-        Table::integer("switchQualifierId", -1).opt().unusedWhen(usesVariable),
-        Table::integer("switchId", -1).unusedWhen(usesVariable),
+        Table::integer("switchObjectId", -1).unusedWhen(usesVariable<R>),
+        Table::integer("switchQualifierId", -1).opt().unusedWhen(usesVariable<R>),
+        Table::integer("switchId", -1).unusedWhen(usesVariable<R>),
         Table::integer("switchValue", 0),
-        Table::integer("variableObjectId", -1).unusedWhen(usesSwitch),
-        Table::integer("variableQualifierId", -1).opt().unusedWhen(usesSwitch),
-        Table::integer("variableId", -1).unusedWhen(usesSwitch),
+        Table::integer("variableObjectId", -1).unusedWhen(usesSwitch<R>),
+        Table::integer("variableQualifierId", -1).opt().unusedWhen(usesSwitch<R>),
+        Table::integer("variableId", -1).unusedWhen(usesSwitch<R>),
         Table::integer("variableAssignOperator", 0),
         Table::integer("variableAssignValueType", 0),
         Table::fixed("assignValue", 0.0),
@@ -202,19 +177,5 @@ QString SwitchVariableAssign::getLabel(int sceneId, const SwitchVariableAssign &
 
 QString SwitchVariableAssign::findIdField(const PropertyHash &target)
 {
-    const QString name = target.getString("target", QString());
-    if (name == "switchId")
-        return name;
-    if (name == "variableId") {
-        if (target.getBool("variableId", false))
-            return name;
-        return target.getBool("assignVariableId", false) ? "assignVariableId" : QString();
-    }
-    if (name != "objectId")
-        return QString();
-    for (const char *owner : { "switchObjectId", "variableObjectId", "assignVariableObjectId" }) {
-        if (target.getBool(owner, false))
-            return owner;
-    }
-    return QString();
+    return SwitchVariableFieldSupport::findIdField(target, "assign");
 }

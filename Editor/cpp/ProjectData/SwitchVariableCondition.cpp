@@ -1,6 +1,6 @@
 #include "SwitchVariableCondition.h"
 
-#include "ProjectData.h"
+#include "SwitchVariableFieldSupport.h"
 #include "quick/Gui.h"
 #include "tool/PropertyHash.h"
 
@@ -10,39 +10,14 @@ namespace {
 
 using Table = FieldTable<SwitchVariableCondition>;
 using R = SwitchVariableCondition;
+using namespace SwitchVariableFieldSupport;
 
 const int kCompareWithConstant = 0;
 const int kCompareWithVariable = 1;
 
-bool usesSwitch(const R &r)
-{
-    return r.boolField("swtch");
-}
-
-bool usesVariable(const R &r)
-{
-    return !r.boolField("swtch");
-}
-
 bool comparesNoVariable(const R &r)
 {
     return r.boolField("swtch") || r.intField("compareValueType") != kCompareWithVariable;
-}
-
-bool sameMembers(const R &a, const R &b, std::initializer_list<const char *> keys)
-{
-    for (const char *key : keys) {
-        if (a.field(key) != b.field(key))
-            return false;
-    }
-    return true;
-}
-
-QString variableName(int sceneId, const R &c, const char *owner, const char *qualifier, const char *id)
-{
-    ProjectData *project = ProjectData::instance();
-    return project ? project->getVariableName(sceneId, c.intField(owner), c.intField(qualifier), c.intField(id))
-                   : QString();
 }
 
 } // namespace
@@ -56,13 +31,13 @@ const FieldTable<SwitchVariableCondition> &SwitchVariableCondition::fields()
 {
     static const Table table("SwitchVariableCondition", {
         Table::boolean("swtch", true),
-        Table::integer("switchObjectId", -1).unusedWhen(usesVariable),
-        Table::integer("switchQualifierId", -1).opt().unusedWhen(usesVariable),
-        Table::integer("switchId", -1).unusedWhen(usesVariable),
+        Table::integer("switchObjectId", -1).unusedWhen(usesVariable<R>),
+        Table::integer("switchQualifierId", -1).opt().unusedWhen(usesVariable<R>),
+        Table::integer("switchId", -1).unusedWhen(usesVariable<R>),
         Table::integer("switchValue", 0),
-        Table::integer("variableObjectId", -1).unusedWhen(usesSwitch),
-        Table::integer("variableQualifierId", -1).opt().unusedWhen(usesSwitch),
-        Table::integer("variableId", -1).unusedWhen(usesSwitch),
+        Table::integer("variableObjectId", -1).unusedWhen(usesSwitch<R>),
+        Table::integer("variableQualifierId", -1).opt().unusedWhen(usesSwitch<R>),
+        Table::integer("variableId", -1).unusedWhen(usesSwitch<R>),
         Table::integer("compareOperator", 2),
         Table::integer("compareValueType", 0),
         Table::fixed("comparedValue", 0.0),
@@ -157,19 +132,5 @@ QString SwitchVariableCondition::getLabel(int sceneId, const SwitchVariableCondi
 
 QString SwitchVariableCondition::findIdField(const PropertyHash &target)
 {
-    const QString name = target.getString("target", QString());
-    if (name == "switchId")
-        return name;
-    if (name == "variableId") {
-        if (target.getBool("variableId", false))
-            return name;
-        return target.getBool("comparedVariableId", false) ? "comparedVariableId" : QString();
-    }
-    if (name != "objectId")
-        return QString();
-    for (const char *owner : { "switchObjectId", "variableObjectId", "comparedVariableObjectId" }) {
-        if (target.getBool(owner, false))
-            return owner;
-    }
-    return QString();
+    return SwitchVariableFieldSupport::findIdField(target, "compared");
 }
