@@ -8,6 +8,7 @@
 #include "WaitFor.h"
 #include "quick/TileAnimationItem.h"
 #include "quick/TilesetAnimationModel.h"
+#include "TilesetOverImage.h"
 
 #include <QDir>
 #include <QImage>
@@ -31,23 +32,8 @@ class TilesetAnimationTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        project.setTileWidth(32);
-        project.setTileHeight(32);
-        ASSERT_TRUE(folder.isValid());
-        QImage picture(8 * 32, 6 * 32, QImage::Format_ARGB32);
-        picture.fill(Qt::blue);
-        const QString path = folder.filePath("tiles.png");
-        ASSERT_TRUE(picture.save(path));
-        auto *image = new ImageData;
-        image->setId(3);
-        image->assignFilename(path);
-        project.collection<ImageData>().appendData(image);
-        tileset = new TilesetData;
-        tileset->setId(1);
-        tileset->setImageId(3);
-        tileset->setHorzTileCount(8);
-        tileset->setVertTileCount(6);
-        project.collection<TilesetData>().appendData(tileset);
+        tileset = addTilesetOverImage(project, folder, QSize(8 * 32, 6 * 32), Qt::blue, 8, 6);
+        ASSERT_NE(tileset, nullptr);
     }
 
     void keys(int x, int y, QList<TileAnimationKey> list) { tileset->setTileAnimationList(x, y, list); }

@@ -5,6 +5,7 @@
 #include "UndoRedo.h"
 #include "WaitFor.h"
 #include "quick/TilesetImageItem.h"
+#include "TilesetOverImage.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -20,23 +21,8 @@ class TilesetImageItemTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        project.setTileWidth(32);
-        project.setTileHeight(32);
-        ASSERT_TRUE(folder.isValid());
-        QImage picture(100, 70, QImage::Format_ARGB32);
-        picture.fill(Qt::white);
-        const QString path = folder.filePath("tiles.png");
-        ASSERT_TRUE(picture.save(path));
-        auto *image = new ImageData;
-        image->setId(3);
-        image->assignFilename(path);
-        project.collection<ImageData>().appendData(image);
-        tileset = new TilesetData;
-        tileset->setId(1);
-        tileset->setImageId(3);
-        tileset->setHorzTileCount(8);
-        tileset->setVertTileCount(6);
-        project.collection<TilesetData>().appendData(tileset);
+        tileset = addTilesetOverImage(project, folder, QSize(100, 70), Qt::white, 8, 6);
+        ASSERT_NE(tileset, nullptr);
         item.setTilesetId(1);
     }
 

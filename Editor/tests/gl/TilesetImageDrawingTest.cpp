@@ -5,6 +5,7 @@
 #include "../WaitFor.h"
 #include "UndoRedo.h"
 #include "quick/TilesetImageItem.h"
+#include "../TilesetOverImage.h"
 
 #include <QImage>
 #include <QQuickWindow>
@@ -20,23 +21,8 @@ class TilesetImageDrawingTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        project.setTileWidth(32);
-        project.setTileHeight(32);
-        ASSERT_TRUE(folder.isValid());
-        QImage picture(64, 32, QImage::Format_ARGB32);
-        picture.fill(Qt::white);
-        const QString path = folder.filePath("tiles.png");
-        ASSERT_TRUE(picture.save(path));
-        auto *image = new ImageData;
-        image->setId(3);
-        image->assignFilename(path);
-        project.collection<ImageData>().appendData(image);
-        tileset = new TilesetData;
-        tileset->setId(1);
-        tileset->setImageId(3);
-        tileset->setHorzTileCount(2);
-        tileset->setVertTileCount(1);
-        project.collection<TilesetData>().appendData(tileset);
+        tileset = addTilesetOverImage(project, folder, QSize(64, 32), Qt::white, 2, 1);
+        ASSERT_NE(tileset, nullptr);
 
         window.resize(80, 40);
         window.setColor(Qt::black);
