@@ -1,5 +1,6 @@
 #include "TileAnimationItem.h"
 
+#include "TileSelection.h"
 #include "DeleteResourceRunnable.h"
 #include "ProjectData.h"
 #include "ProjectData/ImageData.h"
@@ -74,14 +75,7 @@ void TileAnimationItem::setTilesetId(int id)
 
 void TileAnimationItem::setSelection(const QVariant &selection)
 {
-    QList<QRect> rects;
-    for (const QVariant &item : selection.toList()) {
-        const QVariantList c = item.toList();
-        if (c.size() < 4)
-            continue;
-        const int a = c[0].toInt(), b = c[1].toInt(), x = c[2].toInt(), y = c[3].toInt();
-        rects.append(QRect(qMin(a, x), qMin(b, y), qAbs(x - a) + 1, qAbs(y - b) + 1));
-    }
+    const QList<QRect> rects = TileSelection::rectsOf(selection);
     if (rects == mSelectionRects && mSelection.isValid())
         return;
     mSelection = selection;

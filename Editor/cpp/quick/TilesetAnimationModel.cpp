@@ -1,5 +1,6 @@
 #include "TilesetAnimationModel.h"
 
+#include "TileSelection.h"
 #include "ProjectData.h"
 #include "ProjectData/TileData.h"
 #include "ProjectData/TilesetData.h"
@@ -73,22 +74,12 @@ void TilesetAnimationModel::setTilesetId(int id)
 
 QVariant TilesetAnimationModel::selection() const
 {
-    QVariantList list;
-    for (const QRect &r : mSelection)
-        list.append(QVariant(QVariantList { r.x(), r.y(), r.right(), r.bottom() }));
-    return list;
+    return TileSelection::cornersOf(mSelection);
 }
 
 void TilesetAnimationModel::setSelection(const QVariant &selection)
 {
-    QList<QRect> rects;
-    for (const QVariant &item : selection.toList()) {
-        const QVariantList c = item.toList();
-        if (c.size() < 4)
-            continue;
-        const int a = c[0].toInt(), b = c[1].toInt(), x = c[2].toInt(), y = c[3].toInt();
-        rects.append(QRect(qMin(a, x), qMin(b, y), qAbs(x - a) + 1, qAbs(y - b) + 1));
-    }
+    const QList<QRect> rects = TileSelection::rectsOf(selection);
     if (rects == mSelection)
         return;
     mSelection = rects;
@@ -104,10 +95,7 @@ TilesetData *TilesetAnimationModel::tileset() const
 
 QList<QPoint> TilesetAnimationModel::selectedTiles() const
 {
-    QList<QPoint> tiles;
-    for (const QPair<int, int> &pos : TilesetData::selectedTiles(selection().toList()))
-        tiles.append(QPoint(pos.first, pos.second));
-    return tiles;
+    return TileSelection::tilesOf(mSelection);
 }
 
 const TileData *TilesetAnimationModel::keyedTile(const TilesetData *tileset, const QPoint &tile)

@@ -1,5 +1,6 @@
 #include "TilesetGimmickListModel.h"
 
+#include "TileSelection.h"
 #include "ProjectData.h"
 #include "tool/DataSupport.h"
 
@@ -50,22 +51,12 @@ void TilesetGimmickListModel::setTilesetId(int id)
 
 QVariant TilesetGimmickListModel::selection() const
 {
-    QVariantList list;
-    for (const QRect &rect : mSelection)
-        list.append(QVariant(QVariantList { rect.x(), rect.y(), rect.x() + rect.width() - 1, rect.y() + rect.height() - 1 }));
-    return list;
+    return TileSelection::cornersOf(mSelection);
 }
 
 void TilesetGimmickListModel::setSelection(const QVariant &selection)
 {
-    QList<QRect> rects;
-    for (const QVariant &item : selection.toList()) {
-        const QVariantList c = item.toList();
-        if (c.size() < 4)
-            continue;
-        const int a = c[0].toInt(), b = c[1].toInt(), x = c[2].toInt(), y = c[3].toInt();
-        rects.append(QRect(qMin(a, x), qMin(b, y), qAbs(x - a) + 1, qAbs(y - b) + 1));
-    }
+    const QList<QRect> rects = TileSelection::rectsOf(selection);
     if (rects == mSelection)
         return;
     mSelection = rects;
@@ -81,7 +72,7 @@ TilesetData *TilesetGimmickListModel::tileset() const
 
 QList<QPair<int, int>> TilesetGimmickListModel::selectedTiles() const
 {
-    return TilesetData::selectedTiles(selection().toList());
+    return TilesetData::selectedTiles(TileSelection::cornersOf(mSelection));
 }
 
 int TilesetGimmickListModel::recordCount(TilesetData *record, int x, int y) const

@@ -1,5 +1,6 @@
 #include "TilesetImageItem.h"
 
+#include "TileSelection.h"
 #include "DeleteResourceRunnable.h"
 #include "ProjectData.h"
 #include "ProjectData/ImageData.h"
@@ -337,13 +338,7 @@ void TilesetImageItem::setSelection(const QString &tileAreaList)
 
 QList<QPoint> TilesetImageItem::selectedTiles() const
 {
-    QVariantList corners;
-    for (const QRect &r : mSelection)
-        corners.append(QVariant(QVariantList { r.left(), r.top(), r.right(), r.bottom() }));
-    QList<QPoint> tiles;
-    for (const QPair<int, int> &pos : TilesetData::selectedTiles(corners))
-        tiles.append(QPoint(pos.first, pos.second));
-    return tiles;
+    return TileSelection::tilesOf(mSelection);
 }
 
 QList<QVariant> TilesetImageItem::values(const QString &attribute) const
