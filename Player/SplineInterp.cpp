@@ -1,5 +1,7 @@
 #include "SplineInterp.h"
 
+#include <cstddef>
+
 void SplineInterp::AddPoint(int x, float y)
 {
     // A repeated or falling x would make a segment of no width and divide by zero.
