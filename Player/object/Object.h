@@ -90,8 +90,11 @@ public:
     // Registers a new object with its scene and layer (ids, instance id and count, collision).
     void initialize(SceneLayer* layer);
 
-    // Per tick: links, commands, movement, write-back of the system variables.
+    // Per tick: wait, input, links and commands, movement, write-back of the system variables.
     void update(float seconds) override;
+    // The player's keys set the move direction; the direction number read, -1 for none.
+    int updateInputPlayer();
+    int updateInputPlayerMoveNormal();
     void lateUpdate(float seconds);
 
     // Switches to the action; -1 ids keep the current action or move direction.
@@ -214,6 +217,15 @@ public:
     VEXA_VALUE(int, LinkConditionTileWallBit, 0)
     VEXA_VALUE(int, AheadTileWallBit, 0)
     VEXA_VALUE(int, ObjectWallBit, 0)
+    VEXA_VALUE(int, ObjectSameLayerWallBit, 0)
+    // The last correction of the wall collision.
+    VEXA_VALUE(cocos2d::Vec2, ReturnedPos, cocos2d::Vec2::ZERO)
+    // Motion flags: written by the movement each frame, read by the collision and the links.
+    VEXA_VALUE(bool, Jumping, false)
+    VEXA_VALUE(bool, Falling, false)
+    VEXA_VALUE(bool, OnFloor, false)
+    // An attack, hit or portal contact of the object was recorded this frame.
+    VEXA_VALUE(bool, AttackedFlag, false)
     VEXA_VALUE(int, SlopeBit, 0)
     VEXA_VALUE(int, AheadSlopeBit, 0)
     VEXA_VALUE(int, LayerId, -1)
@@ -255,6 +267,10 @@ private:
     // object was shown when the tick began.
     void writeBackSystemVariables(const cocos2d::Vec2& startPosition);
     void startDisappearing();
+    // The movement's frame, applied to the position.
+    void updateMovement(float seconds);
+    // The direction number that four keys give (diagonals first), -1 for none.
+    int readDirectionKeys(int up, int down, int left, int right);
     // The damage reactions take the hit when one of them applies to the attacker.
     bool applyDamageReactions(Object* attacker);
     // The other objects of the layers of this object's layer type.
@@ -285,6 +301,7 @@ private:
     int _inputDirectionIdOld = -1;
     bool _jumpTop = false;
     bool _skipActionTimeOnce = false;
+    bool _fixJumpDirectionPending = false;
     bool _removed = false;
     std::function<void()> _lateInit;
 };

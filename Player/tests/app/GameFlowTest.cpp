@@ -113,7 +113,7 @@ protected:
         if (canvas)
             canvas->release();
         canvas = nullptr;
-        InputManager::destroyInstance();
+        InputManager::purge();
         cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
     }
     /** A new canvas that the director runs from the next frame on. */

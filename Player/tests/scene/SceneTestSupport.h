@@ -39,6 +39,9 @@ std::string placedJson(int id, int objectId, double x, double y, int layerIndex 
 std::string sceneJson(int id, const std::string& layers, const std::string& parts = "[]",
                       const std::string& extra = "");
 
+// Presses or releases an operation key on the keyboard (controller 0); the next tick sees it.
+void pressOperationKey(int operationKeyId, bool pressed);
+
 class SceneTest : public ::testing::Test {
 protected:
     void TearDown() override;
