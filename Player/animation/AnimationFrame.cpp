@@ -28,10 +28,10 @@ bool AnimationFrame::init(data::FrameData* frameData, data::ResourceInfoData* re
     data::ProjectData* project = GameManager::getInstance()->getProjectData();
     data::ImageData* image = project ? project->getImageData(static_cast<int>(resourceInfo->getImageId())) : nullptr;
     // An image without divisions has no cells to cut.
-    if (!image || image->getHorzDivCount() <= 0 || image->getVertDivCount() <= 0)
+    if (!image || resourceInfo->getHDivCount() == 0 || resourceInfo->getVDivCount() == 0)
         return true;
-    const int cellWidth = image->getTexWidth() / image->getHorzDivCount();
-    const int cellHeight = image->getTexHeight() / image->getVertDivCount();
+    const int cellWidth = image->getTexWidth() / static_cast<int>(resourceInfo->getHDivCount());
+    const int cellHeight = image->getTexHeight() / static_cast<int>(resourceInfo->getVDivCount());
     const cocos2d::Rect rect(static_cast<float>(frameData->getImageTileX() * cellWidth),
                              static_cast<float>(frameData->getImageTileY() * cellHeight), static_cast<float>(cellWidth),
                              static_cast<float>(cellHeight));
