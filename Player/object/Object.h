@@ -27,6 +27,7 @@ class PhysicsBody;
 namespace vexa {
 
 class BasePlayer;
+class FilterEffectTarget;
 class ObjectAction;
 class ObjectCollision;
 class ObjectMovement;
@@ -197,6 +198,9 @@ public:
     ObjectCollision* getObjectCollision() const { return _objectCollision; }
     ObjectMovement* getObjectMovement() const { return _objectMovement; }
     cocos2d::Node* getphysicsNode() const { return _physicsNode; }
+    // Where filter effects go: the animation player; none without one.
+    FilterEffectTarget* getFilterEffectTarget() const { return _filterEffectTarget; }
+    void setFilterEffectTarget(FilterEffectTarget* target) { _filterEffectTarget = target; }
 
     VEXA_VALUE(unsigned int, Id, 0)
     VEXA_VALUE(unsigned int, ScenePartsId, 0)
@@ -273,6 +277,7 @@ private:
     ObjectCollision* _objectCollision = nullptr;
     ObjectMovement* _objectMovement = nullptr;
     cocos2d::Node* _physicsNode = nullptr;
+    FilterEffectTarget* _filterEffectTarget = nullptr;
     int _physicsBitMask = 0;
     int _initialActionId = -1;
     int _initialMoveDirectionId = -1;

@@ -33,7 +33,7 @@ const char* PROJECT_TEMPLATE = R"({
   "sceneList": [@SCENES@
     {"id": 99999999, "name": "Menu", "folder": false, "horzScreenCount": 1, "vertScreenCount": 1,
      "tileset": [], "layerMoveSpeed": [], "scenePartList": [] @MENULAYERS@}],
-  "tilesetList": @TILESETS@, "imageList": [], "fontList": [], "textList": [], "movieList": [], "bgmList": [],
+  "tilesetList": @TILESETS@, "imageList": @IMAGES@, "fontList": [], "textList": [], "movieList": [], "bgmList": [],
   "seList": [], "voiceList": [], "variableList": [], "switchList": @SWITCHES@, "animationOnlyList": [],
   "objectList": @OBJECTS@, "animationList": [], "transitionPortalList": [], "pluginList": []
 })";
@@ -95,6 +95,7 @@ void SceneTest::loadGame(const GameParts& game)
     text = replaceAll(text, "@SCENES@", game.scenes == "[]" ? "" : game.scenes.substr(1, game.scenes.size() - 2) + ",");
     text = replaceAll(text, "@MENULAYERS@", game.menuLayers);
     text = replaceAll(text, "@TILESETS@", game.tilesets);
+    text = replaceAll(text, "@IMAGES@", game.images);
     text = replaceAll(text, "@OBJECTS@", game.objects);
     text = replaceAll(text, "@SWITCHES@", game.switches);
     rapidjson::Document json;

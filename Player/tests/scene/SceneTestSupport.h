@@ -14,6 +14,7 @@ struct GameParts {
     std::string objects = "[]";  // the project's objectList
     std::string scenes = "[]";   // scenes besides the menu scene
     std::string tilesets = "[]"; // the project's tilesetList
+    std::string images = "[]";   // the project's imageList (file names relative to /tmp/)
     std::string menuLayers;      // members "layer1"... of the menu scene, comma first when set
     std::string switches = "[]"; // the project's common switches
     int tileWidth = 32;
