@@ -112,6 +112,11 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     _rotation = rotation;
     setPosition(position);
     setOldPosition(position);
+    // Commands of the first tick read the position from X and Y before any tick wrote them.
+    for (int id : {kVariableX, kVariableY}) {
+        if (data::PlayVariableData* variable = getPlayObjectData()->getVariableData(id))
+            variable->initValue(id == kVariableX ? position.x : position.y);
+    }
     auto* reappear = data::ObjectReappearData::create();
     reappear->setObjectId(objectId);
     reappear->setSceneId(getSceneData() ? getSceneData()->getId() : -1);
