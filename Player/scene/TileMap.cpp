@@ -20,6 +20,30 @@
 
 namespace vexa {
 
+namespace {
+
+// Tile data that acts on an object touching the tile: a condition or the move type of 3, and
+// at least one effect.
+bool actsOnObjects(const data::TileData* d)
+{
+    if (!d || (d->getConditionType() == 0 && d->getPlayerMoveType() != 3))
+        return false;
+    return d->getGravityEffectChanged() || d->getAreaAttributeFlag() || d->getPlayerMoveType() == 3 ||
+           d->getMoveSpeedChanged() || d->getJumpChanged() || d->getMoveXFlag() || d->getMoveYFlag() ||
+           d->getSlipChanged() || d->getGetDead() || d->getHpChanged();
+}
+
+data::TileData* tileDataOf(const data::Tile* tile)
+{
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    data::TilesetData* tileset = project ? project->getTilesetData(tile->getTilesetId()) : nullptr;
+    if (!tileset || tile->getX() < 0 || tile->getY() < 0 || tile->getX() >= tileset->getHorzTileCount())
+        return nullptr;
+    return tileset->getTileData(tile->getY() * tileset->getHorzTileCount() + tile->getX());
+}
+
+} // namespace
+
 TileMap* TileMap::create(cocos2d::__Array* tiles, SceneLayer* layer)
 {
     auto* result = new (std::nothrow) TileMap();
@@ -152,6 +176,7 @@ void TileMap::initTileMap(int width, int height)
     const size_t cells = static_cast<size_t>(_width) * static_cast<size_t>(_height);
     _wallGrid.assign(cells, nullptr);
     _wallBits.assign(cells, 0);
+    _effectGrid.assign(cells, nullptr);
     cocos2d::__Array* tiles = _tiles.get();
     for (ssize_t i = 0; i < tiles->count(); ++i) {
         auto* tile = dynamic_cast<data::Tile*>(tiles->getObjectAtIndex(i));
@@ -160,8 +185,13 @@ void TileMap::initTileMap(int width, int height)
         const int index = cellIndex(static_cast<int>(tile->getPosition().x), static_cast<int>(tile->getPosition().y));
         if (index < 0)
             continue;
-        _wallGrid[static_cast<size_t>(index)] = tile;
-        _wallBits[static_cast<size_t>(index)] = Tile::wallBitOf(tile);
+        const int wallBit = Tile::wallBitOf(tile);
+        if (wallBit != 0) {
+            _wallGrid[static_cast<size_t>(index)] = tile;
+            _wallBits[static_cast<size_t>(index)] = wallBit;
+        }
+        if (actsOnObjects(tileDataOf(tile)))
+            _effectGrid[static_cast<size_t>(index)] = tile;
     }
 }
 
@@ -176,6 +206,12 @@ data::Tile* TileMap::getTile(int column, int row) const
 {
     const int index = cellIndex(column, row);
     return index < 0 ? nullptr : _wallGrid[static_cast<size_t>(index)];
+}
+
+data::Tile* TileMap::getTile2(int column, int row) const
+{
+    const int index = cellIndex(column, row);
+    return index < 0 ? nullptr : _effectGrid[static_cast<size_t>(index)];
 }
 
 int TileMap::getWallBit(int column, int row) const

@@ -26,6 +26,8 @@ public:
     int getTileMapHeiht() const { return _height; }
     // The wall tile at a cell; none outside the grid or on an empty cell.
     data::Tile* getTile(int column, int row) const;
+    // The tile at a cell whose tile data acts on objects that touch it; none outside the grid.
+    data::Tile* getTile2(int column, int row) const;
     // The wall bits (1 up, 2 left, 4 right, 8 down) of the tile at a cell; 0 without one.
     int getWallBit(int column, int row) const;
     ssize_t getTileCount() const { return _tiles.get() ? _tiles.get()->count() : 0; }
@@ -48,6 +50,7 @@ private:
     int _width = 0;
     int _height = 0;
     std::vector<data::Tile*> _wallGrid;
+    std::vector<data::Tile*> _effectGrid;
     std::vector<int> _wallBits;
     std::vector<Tile*> _sprites; // children, in creation order
 };
