@@ -14,6 +14,7 @@
 #include "base/CCConfiguration.h"
 #include "data/GameInformationData.h"
 #include "data/ProjectData.h"
+#include "input/InputManager.h"
 #include "imgui/CCIMGUIGLViewImpl.h"
 
 #include <SDL2/SDL.h>
@@ -87,6 +88,10 @@ bool AppDelegate::applicationDidFinishLaunching()
         return false;
     }
     AudioManager::getInstance()->init(manager->getProjectData()->getSoundSetting());
+    if (!InputManager::getInstance()->init(manager->getProjectData()->getInputMapping())) {
+        std::fprintf(stderr, "player: the input devices could not be set up\n");
+        return false;
+    }
     if (!openView())
         return false;
 

@@ -6,6 +6,7 @@
 #include "SaveDataFile.h"
 #include "TranslationTable.h"
 #include "audio/AudioManager.h"
+#include "input/InputManager.h"
 #include "debug/DebugManager.h"
 
 #include "GameScene.h"
@@ -100,6 +101,7 @@ void GameManager::purge()
     s_instance->setCurrentLayer(nullptr);
     vexa::DebugManager::purge();
     AudioManager::purge();
+    InputManager::purge();
     s_instance->release();
     s_instance = nullptr;
 }

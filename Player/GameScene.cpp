@@ -79,6 +79,7 @@ bool GameScene::init(int /*sceneId*/)
     addChild(getMoveObjectParent(), 1102, 1100);
     initCurSceneLinkDataList(-1);
     vexa::DebugManager::getInstance()->attach(this);
+    registerInputListener(cocos2d::Director::getInstance()->getEventDispatcher(), this);
     setLogList(cocos2d::__Array::create());
     setTimer(vexa::Timer::create());
     // Runs after the game manager's update (priority 0) and before the debug menu's (3).

@@ -52,6 +52,7 @@ bool LogoScene::init(const std::string& locale)
     logo->setPosition(origin + cocos2d::Vec2(visible.width / 2, visible.height / 2));
     addChild(logo, 0);
     setCascadeOpacityEnabled(true);
+    registerInputListener(director->getEventDispatcher(), this);
     return true;
 }
 

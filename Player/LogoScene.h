@@ -1,6 +1,7 @@
 #pragma once
 
 #include "2d/CCLayer.h"
+#include "input/InputEventListener.h"
 
 #include <string>
 
@@ -8,7 +9,7 @@
  * The first thing the player shows: the logo picture of the play locale for a second, then a
  * fade into the game's canvas. Any input shortens it.
  */
-class LogoScene : public cocos2d::Layer {
+class LogoScene : public cocos2d::Layer, public InputEventListener {
 public:
     /** Null when the logo picture cannot be found or read. */
     static LogoScene* create(const std::string& locale);

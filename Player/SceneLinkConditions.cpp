@@ -18,7 +18,7 @@ constexpr int kAnyController = -1;
 
 bool keyPasses(int key, int triggerType)
 {
-    const InputManager* input = InputManager::getInstance();
+    InputManager* input = InputManager::getInstance();
     switch (triggerType) {
     case 0: return input->isPressed(key, kAnyController);
     case 1: return input->isTriggered(key, kAnyController);

@@ -208,9 +208,8 @@ bool ProjectLoader::load(const QString &filename)
     if (!readDocument(mProjectPath, &document))
         return false;
     const QString version = document.value("version").toString();
-    QString migrationError;
-    if (!ProjectMigration(version).run(&document, &migrationError))
-        return fail(migrationError);
+    ProjectMigration migration(version);
+    migration.run(&document);
 
     mProject->setProjectFilename(QFileInfo(filename).absoluteFilePath());
     confineResourcePaths(&document);
@@ -231,7 +230,8 @@ bool ProjectLoader::load(const QString &filename)
                 DataSupport::mkdir(mProjectPath + '/' + folder);
         }
     }
-    // The migration's step: it ran on the document before any record was read.
+    // Most of the migration ran on the document before any record was read.
+    migration.runOnRecords(mProject);
     mProject->addProcessFileCount();
     const QString pluginAlert = loadPlugins();
     readDigests();

@@ -1,8 +1,13 @@
 #include "ProjectMigration.h"
 
 #include "ProjectData.h"
+#include "ProjectData/ActionGraphEdit.h"
+#include "ProjectData/AnimationData.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/SceneData.h"
 #include "ProjectData/TransitionFlowData.h"
 #include "SystemService.h"
+#include "quick/ReferrerListModel.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 
@@ -11,6 +16,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 
 #include <functional>
 #include <tuple>
@@ -23,11 +29,6 @@ const int kPlayerCountVariableId = 6;
 const int kObsoleteVariableId = 4;
 const int kMenuSceneId = 99999999;
 const int kControllerIdVariableId = 22;
-
-bool hasRecords(const QJsonObject &document, const char *list)
-{
-    return !document.value(list).toArray().isEmpty();
-}
 
 // Calls edit for every node of a record list whose id matches, folders' children included.
 bool editNodes(QJsonArray *nodes, int id, const std::function<void(QJsonObject *)> &edit)
@@ -53,6 +54,93 @@ bool hasNode(const QJsonObject &document, const char *list, int id)
 {
     QJsonArray nodes = document.value(list).toArray();
     return editNodes(&nodes, id, [](QJsonObject *) {});
+}
+
+// Calls edit for every node of a tree, folders included, depth first in order.
+void editTree(QJsonArray *nodes, const std::function<void(QJsonObject *)> &edit)
+{
+    for (int i = 0; i < nodes->size(); i++) {
+        if (!nodes->at(i).isObject())
+            continue;
+        QJsonObject node = nodes->at(i).toObject();
+        edit(&node);
+        if (node.value("children").isArray()) {
+            QJsonArray children = node.value("children").toArray();
+            editTree(&children, edit);
+            node.insert("children", children);
+        }
+        (*nodes)[i] = node;
+    }
+}
+
+// Calls edit for every record (no folder) of a tree member of the record.
+void editTreeRecords(QJsonObject *record, const char *member, const std::function<void(QJsonObject *)> &edit)
+{
+    if (!record->value(member).isArray())
+        return;
+    QJsonArray nodes = record->value(member).toArray();
+    editTree(&nodes, [&](QJsonObject *node) {
+        if (!node->value("folder").toBool())
+            edit(node);
+    });
+    record->insert(member, nodes);
+}
+
+// Calls edit for the object member of the record, when there is one.
+void editMember(QJsonObject *record, const char *member, const std::function<void(QJsonObject *)> &edit)
+{
+    if (!record->value(member).isObject())
+        return;
+    QJsonObject value = record->value(member).toObject();
+    edit(&value);
+    record->insert(member, value);
+}
+
+// Calls edit for every JSON object below the value, innermost first.
+QJsonValue editObjects(const QJsonValue &value, const std::function<void(QJsonObject *)> &edit)
+{
+    if (value.isArray()) {
+        QJsonArray items = value.toArray();
+        for (int i = 0; i < items.size(); i++)
+            items[i] = editObjects(items[i], edit);
+        return items;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        it.value() = editObjects(it.value(), edit);
+    edit(&object);
+    return object;
+}
+
+// Calls edit for every object and scene and everything within them.
+void editObjectsAndScenes(QJsonObject *document, const std::function<void(QJsonObject *)> &edit)
+{
+    for (const char *list : { "objectList", "sceneList" }) {
+        if (document->value(list).isArray())
+            document->insert(list, editObjects(document->value(list), edit));
+    }
+}
+
+int intValue(const QJsonObject &record, const char *key, int fallback)
+{
+    return record.value(key).isDouble() ? record.value(key).toInt() : fallback;
+}
+
+// Round-trips a record through its class to edit it there; the JSON is replaced only when
+// the edit changed the record, so that unchanged data stays exactly as written.
+template<class T>
+void editAsRecord(QJsonValue *json, const std::function<QString(const T &)> &write, const std::function<void(T *)> &edit)
+{
+    const std::unique_ptr<T> record(T::fromJson(JsonWrapper(*json)));
+    if (!record)
+        return;
+    const QString before = write(*record);
+    edit(record.get());
+    const QString after = write(*record);
+    if (after != before)
+        *json = QJsonDocument::fromJson(after.toUtf8()).object();
 }
 
 // The built-in "Player count" variable starts with the project's player count.
@@ -109,19 +197,14 @@ void replaceValue(QJsonObject *record, const char *key, double from, double to)
         record->insert(key, to);
 }
 
-// Edits the screen flow as records; the document changes only when the edit changed the flow.
+// Edits the screen flow as records.
 void editFlow(QJsonObject *document, const std::function<void(TransitionFlowData *)> &edit)
 {
     if (!document->value("transitionFlow").isObject())
         return;
-    const std::unique_ptr<TransitionFlowData> flow(TransitionFlowData::fromJson(JsonWrapper(document->value("transitionFlow"))));
-    if (!flow)
-        return;
-    const QString before = flow->toJson();
-    edit(flow.get());
-    const QString after = flow->toJson();
-    if (after != before)
-        document->insert("transitionFlow", QJsonDocument::fromJson(after.toUtf8()).object());
+    QJsonValue flow = document->value("transitionFlow");
+    editAsRecord<TransitionFlowData>(&flow, [](const TransitionFlowData &f) { return f.toJson(); }, edit);
+    document->insert("transitionFlow", flow);
 }
 
 // Step 1: object kinds below 0 became kind 0.
@@ -371,35 +454,29 @@ void setDefaultFonts(QJsonObject *document)
     });
 }
 
-// Removes every action command of kind 6 below the value: the command lists of actions, common
-// actions, disappear settings and the override lists of placed instances all hold commands
-// by their "commandType".
-QJsonValue withoutCommand6(const QJsonValue &value)
+bool isCommand(const QJsonValue &value, int type)
 {
-    if (value.isArray()) {
-        QJsonArray items;
-        for (const QJsonValue &item : value.toArray()) {
-            if (item.isObject() && item.toObject().value("commandType").isDouble()
-                    && item.toObject().value("commandType").toDouble() == 6)
-                continue;
-            items.append(withoutCommand6(item));
-        }
-        return items;
-    }
-    if (!value.isObject())
-        return value;
-    QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it)
-        it.value() = withoutCommand6(it.value());
-    return object;
+    return value.isObject() && value.toObject().value("commandType").isDouble()
+            && value.toObject().value("commandType").toDouble() == type;
 }
 
+// Removes every action command of kind 6: the command lists of actions, common actions,
+// disappear settings and the override lists of placed instances all hold commands by their
+// "commandType".
 void removeCommand6(QJsonObject *document)
 {
-    for (const char *list : { "objectList", "sceneList" }) {
-        if (document->value(list).isArray())
-            document->insert(list, withoutCommand6(document->value(list)));
-    }
+    editObjectsAndScenes(document, [](QJsonObject *object) {
+        for (auto it = object->begin(); it != object->end(); ++it) {
+            if (!it.value().isArray())
+                continue;
+            QJsonArray items = it.value().toArray();
+            for (int i = items.size() - 1; i >= 0; i--) {
+                if (isCommand(items[i], 6))
+                    items.removeAt(i);
+            }
+            it.value() = items;
+        }
+    });
 }
 
 // Step 28: an object's "Controller ID" variable starts unassigned.
@@ -422,75 +499,488 @@ QList<int> versionNumbers(const QString &version)
     return numbers;
 }
 
+// The placed parts of a scene, in the order of its part tree.
+QList<QJsonObject> sceneParts(const QJsonObject &scene)
+{
+    QList<QJsonObject> parts;
+    QJsonObject copy = scene;
+    editTreeRecords(&copy, "scenePartList", [&](QJsonObject *part) { parts.append(*part); });
+    return parts;
+}
+
+bool isObjectInstance(const QJsonObject &part)
+{
+    return intValue(part, "partType", -1) == 0;
+}
+
+// Step 2: the first instance of each object is its single instance.
+void recordSingleInstances(QJsonObject *document)
+{
+    editRecords(document, "sceneList", [](QJsonObject *scene) {
+        QJsonObject hash = scene->value("objectSingleIdHash").toObject();
+        bool added = false;
+        for (const QJsonObject &part : sceneParts(*scene)) {
+            const int objectId = intValue(part, "objectId", -1);
+            if (!isObjectInstance(part) || objectId < 0 || hash.contains(QString::number(objectId)))
+                continue;
+            hash.insert(QString::number(objectId), part.value("id"));
+            added = true;
+        }
+        if (added)
+            scene->insert("objectSingleIdHash", hash);
+    });
+}
+
+// Step 14: single instances that are no instance of their object move to its last instance.
+void repairSingleInstances(QJsonObject *document)
+{
+    editRecords(document, "sceneList", [](QJsonObject *scene) {
+        if (!scene->value("objectSingleIdHash").isObject())
+            return;
+        QHash<int, int> objectOfPart;
+        QHash<int, QJsonValue> lastInstance;
+        for (const QJsonObject &part : sceneParts(*scene)) {
+            if (!isObjectInstance(part))
+                continue;
+            objectOfPart.insert(intValue(part, "id", -1), intValue(part, "objectId", -1));
+            lastInstance.insert(intValue(part, "objectId", -1), part.value("id"));
+        }
+        QJsonObject hash = scene->value("objectSingleIdHash").toObject();
+        for (const QString &key : hash.keys()) {
+            const int objectId = key.toInt();
+            if (objectOfPart.value(hash.value(key).toInt(-1), -2) == objectId)
+                continue;
+            if (lastInstance.contains(objectId))
+                hash.insert(key, lastInstance.value(objectId));
+            else
+                hash.remove(key);
+        }
+        scene->insert("objectSingleIdHash", hash);
+    });
+}
+
+// Step 18: a part id is used once per scene; later nodes with a used id go with their subtree.
+void removeDuplicateParts(QJsonObject *document)
+{
+    editRecords(document, "sceneList", [](QJsonObject *scene) {
+        if (!scene->value("scenePartList").isArray())
+            return;
+        QSet<int> seen;
+        const std::function<void(QJsonArray *)> walk = [&](QJsonArray *nodes) {
+            for (int i = 0; i < nodes->size();) {
+                QJsonObject node = nodes->at(i).toObject();
+                const int id = intValue(node, "id", -1);
+                if (seen.contains(id)) {
+                    qDebug() << kSource << "remove duplicate" << i << id;
+                    nodes->removeAt(i);
+                    continue;
+                }
+                seen.insert(id);
+                if (node.value("children").isArray()) {
+                    QJsonArray children = node.value("children").toArray();
+                    walk(&children);
+                    node.insert("children", children);
+                    (*nodes)[i] = node;
+                }
+                i++;
+            }
+        };
+        QJsonArray parts = scene->value("scenePartList").toArray();
+        walk(&parts);
+        scene->insert("scenePartList", parts);
+    });
+}
+
+// Step 25: instances keep command overrides only for actions their object still has.
+void removeLostActionOverrides(QJsonObject *document)
+{
+    QHash<int, QSet<int>> actionsOfObject;
+    editRecords(document, "objectList", [&](QJsonObject *object) {
+        QSet<int> &actions = actionsOfObject[intValue(*object, "id", -1)];
+        for (const QJsonValue &action : object->value("actionList").toArray())
+            actions.insert(intValue(action.toObject(), "id", -1));
+    });
+    editRecords(document, "sceneList", [&](QJsonObject *scene) {
+        editTreeRecords(scene, "scenePartList", [&](QJsonObject *part) {
+            if (!isObjectInstance(*part))
+                return;
+            const int objectId = intValue(*part, "objectId", -1);
+            if (!actionsOfObject.contains(objectId)) {
+                qWarning() << kSource << "objectData not found" << objectId;
+                return;
+            }
+            if (!part->value("actionCommandListObject").isObject())
+                return;
+            QJsonObject overrides = part->value("actionCommandListObject").toObject();
+            for (const QString &actionId : overrides.keys()) {
+                if (!actionsOfObject.value(objectId).contains(actionId.toInt())) {
+                    qWarning() << kSource << "remove link-lost actionCommand" << objectId << actionId;
+                    overrides.remove(actionId);
+                }
+            }
+            part->insert("actionCommandListObject", overrides);
+        });
+    });
+}
+
+// The physics settings record of a physics part, with its kind.
+const char *const kPhysicsKinds[] = { "disk", "rectangle", "pin", "rope", "spring", "axis", "explosion", "force" };
+
+void editPhysicsSettings(QJsonObject *part, const std::function<void(int, QJsonObject *)> &edit)
+{
+    const int type = intValue(*part, "type", -1);
+    if (type < 0 || type >= int(std::size(kPhysicsKinds)))
+        return;
+    editMember(part, kPhysicsKinds[type], [&](QJsonObject *settings) { edit(type, settings); });
+}
+
+bool isPhysicsPart(const QJsonObject &record)
+{
+    return intValue(record, "partType", -1) == 1;
+}
+
+// Changes a stored id of 0 or more.
+void changeId(QJsonObject *record, const char *key, const std::function<double(double)> &change)
+{
+    if (record->value(key).isDouble() && record->value(key).toDouble() >= 0)
+        record->insert(key, change(record->value(key).toDouble()));
+}
+
+// Steps 4 and 5: every stored operation-key id of 0 or more changes.
+void changeKeyIds(QJsonObject *document, const std::function<double(double)> &change)
+{
+    const auto key = [&](QJsonObject *record, std::initializer_list<const char *> keys) {
+        for (const char *name : keys)
+            changeId(record, name, change);
+    };
+    editMember(document, "inputMapping", [&](QJsonObject *mapping) {
+        editItems(mapping, "inputMappingList", [&](QJsonObject *entry) { key(entry, { "keyId" }); });
+    });
+    editRecords(document, "objectList", [&](QJsonObject *object) {
+        editItems(object, "actionLinkList", [&](QJsonObject *link) {
+            editItems(link, "inputConditionList",
+                      [&](QJsonObject *condition) { key(condition, { "operationKeyId", "inputMappingId" }); });
+        });
+        editMember(object, "moveDispDirectionSetting", [&](QJsonObject *setting) {
+            key(setting, { "upOperationKeyId", "downOperationKeyId", "leftOperationKeyId", "rightOperationKeyId" });
+        });
+        key(object, { "upMoveKeyId", "downMoveKeyId", "leftMoveKeyId", "rightMoveKeyId", "forwardMoveKeyId",
+                      "backwardMoveKeyId", "leftTurnKeyId" });
+    });
+    editObjectsAndScenes(document, [&](QJsonObject *record) {
+        if (isCommand(*record, 26))
+            editMember(record, "messageShow", [&](QJsonObject *message) { key(message, { "keyId" }); });
+        if (!isPhysicsPart(*record))
+            return;
+        editPhysicsSettings(record, [&](int type, QJsonObject *settings) {
+            if (type == 5)
+                key(settings, { "rightRotationKeyId", "leftRotationKeyId", "brakeKeyId" });
+            else if (type == 6)
+                key(settings, { "keyId" });
+            else if (type == 7)
+                key(settings, { "attractiveForceKeyId", "repulsiveForceKeyId" });
+        });
+    });
+    editRecords(document, "transitionPortalList", [&](QJsonObject *portal) {
+        editItems(portal, "moveSettingList",
+                  [&](QJsonObject *setting) { key(setting, { "preMoveOperationKeyId", "preMoveInputMappingId" }); });
+    });
+}
+
+void raiseKeyIds(QJsonObject *document)
+{
+    qDebug() << kSource << "Before 20171003";
+    changeKeyIds(document, [](double id) { return id + 1; });
+}
+
+// Step 5: undoes a double shift, recognised by the smallest mapped key id.
+void lowerDoublyRaisedKeyIds(QJsonObject *document)
+{
+    qDebug() << kSource << "Before 20171005";
+    int minimumId = 9999;
+    const QJsonArray mappings = document->value("inputMapping").toObject().value("inputMappingList").toArray();
+    for (const QJsonValue &mapping : mappings)
+        minimumId = qMin(minimumId, intValue(mapping.toObject(), "keyId", 9999));
+    qDebug() << kSource << "minimumId" << minimumId;
+    if (minimumId == 2)
+        changeKeyIds(document, [](double id) { return id - 1; });
+}
+
+// Step 9: only normal links remain, and group members are added back so that their links
+// are routed through their group.
+void regroupActions(QJsonObject *document)
+{
+    if (!document->value("objectList").isArray())
+        return;
+    QJsonArray objects = document->value("objectList").toArray();
+    editTree(&objects, [](QJsonObject *node) {
+        if (node->value("folder").toBool())
+            return;
+        QJsonValue json = *node;
+        editAsRecord<ObjectData>(&json, [](const ObjectData &object) {
+            return object.toJson(QString(), QString(), false, true, false);
+        }, [](ObjectData *object) {
+            for (int i = object->actionLinkList.size() - 1; i >= 0; i--) {
+                if (object->actionLinkList[i].intField("linkType") != 0)
+                    object->actionLinkList.removeAt(i);
+            }
+            ActionGraphEdit graph(*object);
+            for (int i = 0; i < object->actionGroupList.size(); i++) {
+                const int groupId = object->actionGroupList[i].id();
+                const QList<int> members = object->actionGroupList[i].actionIdList;
+                object->actionGroupList[i].actionIdList.clear();
+                for (int actionId : members)
+                    graph.addActionToGroup(groupId, actionId);
+            }
+        });
+        // The record's document has no children; the node keeps its own.
+        QJsonObject edited = json.toObject();
+        if (node->contains("children"))
+            edited.insert("children", node->value("children"));
+        *node = edited;
+    });
+    document->insert("objectList", objects);
+}
+
+// Step 11: every project has the menu scene, first in the scene tree.
+void addMenuScene(QJsonObject *document)
+{
+    if (hasNode(*document, "sceneList", kMenuSceneId))
+        return;
+    SceneData scene;
+    scene.setId(kMenuSceneId);
+    scene.setName(QCoreApplication::translate("ProjectData", "menu scene"));
+    while (scene.layerList.size() > 1)
+        scene.removeLayer(scene.layerList.last()->id);
+    scene.layerList.first()->setName(QCoreApplication::translate("ProjectData", "Menu%1").arg(1));
+    QJsonArray scenes = document->value("sceneList").toArray();
+    scenes.insert(0, QJsonDocument::fromJson(scene.toJson(QString(), QString(), false, false, false).toUtf8()).object());
+    document->insert("sceneList", scenes);
+}
+
+// Step 15: the built-in variables and switches start with the settings they show.
+void initialiseBuiltInValues(QJsonObject *document)
+{
+    static const QList<QPair<int, const char *>> variables = {
+        { 2, "hp" }, { 3, "maxHp" }, { 4, "minAttack" }, { 5, "maxAttack" }, { 6, "initialDamageRate" },
+        { 23, "horizontalMove" }, { 24, "verticalMove" }, { 25, "horizontalAccel" }, { 26, "verticalAccel" },
+        { 27, "horizontalMaxMove" }, { 28, "verticalMaxMove" }, { 29, "horizontalDecel" }, { 30, "verticalDecel" },
+    };
+    const auto setInitial = [](QJsonObject *object, const char *list, int id, const QJsonValue &value) {
+        if (value.isUndefined())
+            return;
+        QJsonArray nodes = object->value(list).toArray();
+        if (editNodes(&nodes, id, [&](QJsonObject *node) { node->insert("initialValue", value); }))
+            object->insert(list, nodes);
+    };
+    editRecords(document, "objectList", [&](QJsonObject *object) {
+        for (const auto &variable : variables)
+            setInitial(object, "variableList", variable.first, object->value(variable.second));
+        if (object->value("invincibleDuration300").isDouble())
+            setInitial(object, "variableList", 17, object->value("invincibleDuration300").toInt() / 300);
+        setInitial(object, "switchList", 7, object->value("slipOnSlope"));
+        const QJsonObject physics = object->value("physicsSetting").toObject();
+        setInitial(object, "switchList", 8, physics.value("affectPhysics"));
+        setInitial(object, "switchList", 9, physics.value("physicsAffected"));
+        setInitial(object, "switchList", 10, physics.value("followConnectedPhysics"));
+    });
+}
+
+// Step 17: an object's physics part ids lie below the reserved range; connections follow.
+void renumberLargePhysicsIds(QJsonObject *document)
+{
+    editRecords(document, "objectList", [](QJsonObject *object) {
+        if (!object->value("physicsPartList").isArray())
+            return;
+        QJsonArray parts = object->value("physicsPartList").toArray();
+        QList<int> used;
+        editTree(&parts, [&](QJsonObject *node) {
+            if (intValue(*node, "id", -1) < kMenuSceneId)
+                used.append(intValue(*node, "id", -1));
+        });
+        QHash<int, int> moved;
+        editTree(&parts, [&](QJsonObject *node) {
+            const int id = intValue(*node, "id", -1);
+            if (id < kMenuSceneId || node->value("folder").toBool())
+                return;
+            const int newId = DataSupport::allocateNewId(used, 1);
+            used.append(newId);
+            moved.insert(id, newId);
+            qDebug() << kSource << "renumberLargePhysicsIds" << id << newId;
+            node->insert("id", newId);
+        });
+        if (moved.isEmpty())
+            return;
+        editTree(&parts, [&](QJsonObject *node) {
+            editPhysicsSettings(node, [&](int, QJsonObject *settings) {
+                for (const char *key : { "upperId", "lowerId", "connectId1", "connectId2", "connectId" }) {
+                    const int id = intValue(*settings, key, -1);
+                    if (moved.contains(id))
+                        settings->insert(key, moved.value(id));
+                }
+            });
+        });
+        object->insert("physicsPartList", parts);
+    });
+}
+
+// Step 22: a tile's animation starts on the tile itself.
+void startTileAnimationsOnTheirTile(QJsonObject *document)
+{
+    editRecords(document, "tilesetList", [](QJsonObject *tileset) {
+        const int columns = intValue(*tileset, "horzTileCount", 0);
+        if (columns < 1 || !tileset->value("tileData").isObject())
+            return;
+        QJsonObject tiles = tileset->value("tileData").toObject();
+        for (auto it = tiles.begin(); it != tiles.end(); ++it) {
+            bool ok = false;
+            const int index = it.key().toInt(&ok);
+            QJsonObject tile = it.value().toObject();
+            QJsonArray keys = tile.value("tileAnimation").toArray();
+            if (!ok || index < 0 || keys.isEmpty() || keys[0].toArray().size() < 2)
+                continue;
+            QJsonArray first = keys[0].toArray();
+            first[0] = index % columns;
+            first[1] = index / columns;
+            keys[0] = first;
+            tile.insert("tileAnimation", keys);
+            it.value() = tile;
+        }
+        tileset->insert("tileData", tiles);
+    });
+}
+
+// Step 31: the obsolete project variable goes; its references go after the records are read.
+void removeObsoleteVariable(QJsonObject *document)
+{
+    const std::function<bool(QJsonArray *)> remove = [&](QJsonArray *nodes) {
+        for (int i = 0; i < nodes->size(); i++) {
+            QJsonObject node = nodes->at(i).toObject();
+            if (intValue(node, "id", -1) == kObsoleteVariableId && !node.value("folder").toBool()) {
+                nodes->removeAt(i);
+                return true;
+            }
+            QJsonArray children = node.value("children").toArray();
+            if (remove(&children)) {
+                node.insert("children", children);
+                (*nodes)[i] = node;
+                return true;
+            }
+        }
+        return false;
+    };
+    QJsonArray variables = document->value("variableList").toArray();
+    if (remove(&variables))
+        document->insert("variableList", variables);
+}
+
+// Legacy frame cells: cells counted in the image's grid are counted in the resource's.
+void renumberFrameCells(QJsonObject *document)
+{
+    QHash<int, int> columnsOfImage;
+    editRecords(document, "imageList", [&](QJsonObject *image) {
+        columnsOfImage.insert(intValue(*image, "id", -1), intValue(*image, "horzDivCount", 1));
+    });
+    const auto renumber = [&](QJsonObject *frame, const QJsonObject &info) {
+        const int columns = intValue(info, "hdivCount", 0);
+        const int imageId = intValue(info, "imageId", -1);
+        if (columns < 1 || !columnsOfImage.contains(imageId))
+            return;
+        const int cell = columnsOfImage.value(imageId) * intValue(*frame, "imageTileY", 0) + intValue(*frame, "imageTileX", 0);
+        frame->insert("imageTileX", cell % columns);
+        frame->insert("imageTileY", cell / columns);
+    };
+    editRecords(document, "animationList", [&](QJsonObject *animation) {
+        const QJsonArray infos = animation->value("resourceInfoList").toArray();
+        if (intValue(*animation, "type", 0) == 1) {
+            const QJsonObject first = infos.at(0).toObject();
+            if (!infos.isEmpty() && first.value("image").toBool())
+                editItems(animation, "frameList", [&](QJsonObject *frame) { renumber(frame, first); });
+            return;
+        }
+        QHash<int, QJsonObject> imageInfos;
+        for (const QJsonValue &value : infos) {
+            if (value.toObject().value("image").toBool())
+                imageInfos.insert(intValue(value.toObject(), "id", -1), value.toObject());
+        }
+        editItems(animation, "motionList", [&](QJsonObject *motion) {
+            editItems(motion, "directionList", [&](QJsonObject *direction) {
+                const int infoId = intValue(*direction, "resourceInfoId", -1);
+                if (infoId < 0 || !imageInfos.contains(infoId))
+                    return;
+                editItems(direction, "frameList", [&](QJsonObject *frame) { renumber(frame, imageInfos.value(infoId)); });
+            });
+        });
+    });
+}
+
+// Steps 12 and 13: frames take the cells of their image's division.
+void refitFrames(ProjectData *project)
+{
+    for (AnimationData *animation : qAsConst(project->collection<AnimationData>().items)) {
+        for (const AnimResourceInfo &info : QList<AnimResourceInfo>(animation->resourceInfoList))
+            animation->adjustFrameImages(info.boolField("image"), info.intField("imageId"));
+    }
+}
+
+void removeObsoleteVariableReferences(ProjectData *)
+{
+    ReferrerListModel::removeVariableReference(0, kObsoleteVariableId);
+}
+
 } // namespace
 
 struct ProjectMigration::Step {
     QString name;
     // A date stamp, a dotted version, or empty for a step of every date-form version.
     QString stamp;
-    // For a step not built yet: whether it would change anything in this document.
-    std::function<bool(const QJsonObject &)> acts;
-    // Null while the step is not built; a built step changes nothing where nothing needs it.
+    // The step's work on the document; it changes nothing where nothing needs it.
     std::function<void(QJsonObject *)> apply;
-    // What the step would change, for the refusal.
-    QString what;
+    // The step's work on the read records: for a step without document work, always; else
+    // only where its document work changed something.
+    std::function<void(ProjectData *)> records = nullptr;
 };
 
 const QList<ProjectMigration::Step> &ProjectMigration::steps()
 {
-    auto lists = [](QStringList names) {
-        return [names](const QJsonObject &document) {
-            for (const QString &name : names) {
-                if (hasRecords(document, name.toUtf8().constData()))
-                    return true;
-            }
-            return false;
-        };
-    };
-    const auto objects = lists({ "objectList" });
-    const auto scenes = lists({ "sceneList" });
-    const auto keyIds = [](const QJsonObject &document) {
-        return hasRecords(document, "objectList") || hasRecords(document, "sceneList")
-                || hasRecords(document, "transitionPortalList")
-                || !document.value("inputMapping").toObject().value("inputMappingList").toArray().isEmpty();
+    const auto layerSpeeds = [](const std::function<double(double)> &speed) {
+        return [speed](QJsonObject *document) { editLayerMoveSpeeds(document, speed); };
     };
     static const QList<Step> table = {
-        { "frameCells", "20170621", lists({ "animationList" }), nullptr, "animations" },
-        { "1", "20170808", nullptr, &clearNegativeObjectTypes, "objects" },
-        { "2", "20170808b", scenes, nullptr, "scenes" },
-        { "3", "20171002", nullptr, &repairFlowTimesAndStartLink, "the screen transition flow" },
-        { "4", "20171003", keyIds, nullptr, "operation keys" },
-        { "5", "20171005", keyIds, nullptr, "operation keys" },
-        { "6", "20171024", nullptr, &setDefaultLanguage, "the game information" },
-        { "7", "20171115", nullptr, &turnNegativeConditionsPositive, "objects" },
-        { "8", "20171115c", nullptr, &keepStartLinkMusic, "the screen transition flow" },
-        { "9", "20171117", objects, nullptr, "objects" },
-        { "10", "20171222", nullptr, &fixCommonActionLinksAndSceneMusic, "objects and scenes" },
-        { "11", "20171228", [](const QJsonObject &document) { return !hasNode(document, "sceneList", kMenuSceneId); },
-          nullptr, "the menu scene" },
-        { "12", "20180117", lists({ "animationList" }), nullptr, "animations" },
-        { "13", "20180118", lists({ "animationList" }), nullptr, "animations" },
-        { "14", "20180119", scenes, nullptr, "scenes" },
-        { "15", "20180123", objects, nullptr, "objects" },
-        { "16", "20180130", nullptr, &renumberLargeSceneIds, "scenes" },
-        { "17", "20180208", objects, nullptr, "objects" },
-        { "18", "20180220", scenes, nullptr, "scenes" },
-        { "19", "20180221", nullptr, &removeUnboundDirectionActions, "objects" },
-        { "20", "20180221b", nullptr, &fixBulletCounts, "objects" },
-        { "21", "20180228", nullptr, &mergeAppearCondition, "objects" },
-        { "22", "20180315", lists({ "tilesetList" }), nullptr, "tilesets" },
-        { "23", "20180319", nullptr, [](QJsonObject *d) { editLayerMoveSpeeds(d, [](double s) { return s + 100; }); }, "scenes" },
-        { "24", "20180323", nullptr, &canonicalTextCodes, "texts" },
-        { "25", "20180327", scenes, nullptr, "scenes" },
-        { "26", "20180329", nullptr, &setDefaultFonts, "fonts" },
-        { "removeCommand6", QString(), nullptr, &removeCommand6, "objects and scenes" },
-        { "27", "0.1.1", nullptr, [](QJsonObject *d) { editLayerMoveSpeeds(d, [](double s) { return s >= 200 ? 100 : s; }); }, "scenes" },
-        { "28", "0.1.2", nullptr, &clearControllerIds, "objects" },
-        { "29", "0.5.1", nullptr, &setPlayerCountVariable, "variables" },
-        { "30", "0.5.2", nullptr, &fixConditionObjectTypes, "objects" },
-        { "31", "0.5.3", [](const QJsonObject &document) { return hasNode(document, "variableList", kObsoleteVariableId); },
-          nullptr, "references to a removed variable" },
-        { "32", "0.5.4", nullptr, &setPlayerCountVariable, "variables" },
+        { "frameCells", "20170621", &renumberFrameCells },
+        { "1", "20170808", &clearNegativeObjectTypes },
+        { "2", "20170808b", &recordSingleInstances },
+        { "3", "20171002", &repairFlowTimesAndStartLink },
+        { "4", "20171003", &raiseKeyIds },
+        { "5", "20171005", &lowerDoublyRaisedKeyIds },
+        { "6", "20171024", &setDefaultLanguage },
+        { "7", "20171115", &turnNegativeConditionsPositive },
+        { "8", "20171115c", &keepStartLinkMusic },
+        { "9", "20171117", &regroupActions },
+        { "10", "20171222", &fixCommonActionLinksAndSceneMusic },
+        { "11", "20171228", &addMenuScene },
+        { "12", "20180117", nullptr, &refitFrames },
+        { "13", "20180118", nullptr, &refitFrames },
+        { "14", "20180119", &repairSingleInstances },
+        { "15", "20180123", &initialiseBuiltInValues },
+        { "16", "20180130", &renumberLargeSceneIds },
+        { "17", "20180208", &renumberLargePhysicsIds },
+        { "18", "20180220", &removeDuplicateParts },
+        { "19", "20180221", &removeUnboundDirectionActions },
+        { "20", "20180221b", &fixBulletCounts },
+        { "21", "20180228", &mergeAppearCondition },
+        { "22", "20180315", &startTileAnimationsOnTheirTile },
+        { "23", "20180319", layerSpeeds([](double s) { return s + 100; }) },
+        { "24", "20180323", &canonicalTextCodes },
+        { "25", "20180327", &removeLostActionOverrides },
+        { "26", "20180329", &setDefaultFonts },
+        { "removeCommand6", QString(), &removeCommand6 },
+        { "27", "0.1.1", layerSpeeds([](double s) { return s >= 200 ? 100 : s; }) },
+        { "28", "0.1.2", &clearControllerIds },
+        { "29", "0.5.1", &setPlayerCountVariable },
+        { "30", "0.5.2", &fixConditionObjectTypes },
+        { "31", "0.5.3", &removeObsoleteVariable, &removeObsoleteVariableReferences },
+        { "32", "0.5.4", &setPlayerCountVariable },
     };
     return table;
 }
@@ -530,28 +1020,26 @@ QStringList ProjectMigration::plan() const
     return names;
 }
 
-bool ProjectMigration::run(QJsonObject *document, QString *error) const
+void ProjectMigration::run(QJsonObject *document)
 {
     qDebug() << kSource << "ProjectMigration::run" << __LINE__ << mVersion;
-    QStringList blocked;
-    for (const Step &step : steps()) {
-        if (applies(step) && !step.apply && step.acts(*document) && !blocked.contains(step.what))
-            blocked.append(step.what);
-    }
-    if (!blocked.isEmpty()) {
-        *error = QCoreApplication::translate("ProjectData",
-                                             "the project was saved in the older format %1, and its %2 cannot be converted yet")
-                         .arg(mVersion.isEmpty() ? QCoreApplication::translate("ProjectData", "without version") : mVersion,
-                              blocked.join(", "));
-        return false;
-    }
+    mChanged.clear();
     for (const Step &step : steps()) {
         if (!applies(step) || !step.apply)
             continue;
         const QJsonObject before = *document;
         step.apply(document);
-        if (*document != before)
+        if (*document != before) {
             qDebug() << kSource << "ProjectMigration::run" << __LINE__ << "step" << step.name;
+            mChanged.append(step.name);
+        }
     }
-    return true;
+}
+
+void ProjectMigration::runOnRecords(ProjectData *project) const
+{
+    for (const Step &step : steps()) {
+        if (applies(step) && step.records && (!step.apply || mChanged.contains(step.name)))
+            step.records(project);
+    }
 }

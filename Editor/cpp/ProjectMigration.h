@@ -5,10 +5,12 @@
 #include <QString>
 #include <QStringList>
 
-// Brings project data of an older format version up to the current one, on the document
-// before any record is read. Every step newer than the version applies, in a fixed order.
-// A step runs where it changes something. A step not built yet cannot run; a project that
-// needs one is refused whole, so that nothing is ever half converted.
+class ProjectData;
+
+// Brings project data of an older format version up to the current one. Every step newer
+// than the version applies, in a fixed order, and changes only what needs changing. Most
+// steps work on the document before any record is read; the few that need the read records
+// (frames refitted to their images, references to a removed variable) run on them after.
 class ProjectMigration
 {
 public:
@@ -16,8 +18,10 @@ public:
 
     // Names of the steps that apply to the version, in the order they run.
     QStringList plan() const;
-    // Runs the plan on the document; false, with the reason, when a step cannot run on it.
-    bool run(QJsonObject *document, QString *error) const;
+    // Runs the steps on the document.
+    void run(QJsonObject *document);
+    // Runs the steps on the records read from the document that run() changed.
+    void runOnRecords(ProjectData *project) const;
 
     // Version tests: date stamps compare as text, dotted versions number by number.
     static bool isDateForm(const QString &version) { return !version.contains('.'); }
@@ -29,6 +33,8 @@ private:
     bool applies(const Step &step) const;
 
     QString mVersion;
+    // The steps whose document part changed the document; their record part follows them.
+    QStringList mChanged;
 };
 
 #endif // PROJECTMIGRATION_H

@@ -1,13 +1,20 @@
+#include "ActionGraphFixture.h"
 #include "ProjectData.h"
 #include "ProjectFolder.h"
 #include "ProjectMigration.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/VariableData.h"
 #include "UndoRedo.h"
+#include "tool/JsonWrapper.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+
+#include <memory>
 
 namespace {
 
@@ -33,6 +40,11 @@ double playerCountInitialValue(const QJsonObject &json)
 {
     return json.value("variableList").toArray().first().toObject().value("children").toArray().first().toObject()
             .value("initialValue").toDouble();
+}
+
+std::string text(const QJsonObject &json)
+{
+    return QJsonDocument(json).toJson().toStdString();
 }
 
 } // namespace
@@ -78,56 +90,123 @@ TEST(ProjectMigrationTest, ThePlayerCountVariableFollowsThePlayerCountOnlyForOld
     for (const auto &c : cases) {
         SCOPED_TRACE(c.version);
         QJsonObject json = withPlayerCountVariable(0, 3);
-        QString error;
-        ASSERT_TRUE(ProjectMigration(c.version).run(&json, &error)) << error.toStdString();
+        ProjectMigration(c.version).run(&json);
         EXPECT_EQ(playerCountInitialValue(json), c.expected);
     }
 }
 
-TEST(ProjectMigrationTest, AStepThatCannotRunYetRefusesTheWholeProjectUnchanged)
+// A project already in the current form needs nothing, whatever version it declares.
+TEST(ProjectMigrationTest, StepsChangeNothingWhereNothingNeedsThem)
 {
-    const struct {
-        const char *name;
-        const char *version;
-        const char *list;
-        QJsonArray records;
-        const char *what;
-    } cases[] = {
-        { "objects of a date version", "20180207", "objectList", { QJsonObject { { "id", 1 } } }, "objects" },
-        { "no version at all", "", "sceneList", {}, "menu scene" },
-        { "an obsolete variable", "0.5.2", "variableList", { QJsonObject { { "id", 4 } } }, "removed variable" },
-        { "scenes of a date version", "20180326", "sceneList", { QJsonObject { { "id", 1 } } }, "scenes" },
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        QJsonObject json = withPlayerCountVariable(0, 2);
-        if (!c.records.isEmpty())
-            json.insert(c.list, c.records);
-        const QJsonObject before = json;
-        QString error;
-        EXPECT_FALSE(ProjectMigration(c.version).run(&json, &error));
-        EXPECT_TRUE(error.contains(c.what)) << error.toStdString();
-        EXPECT_EQ(json, before) << "not even the steps that could run have run";
+    QJsonObject json = withPlayerCountVariable(2, 2);
+    json.insert("gameInformation", QJsonObject { { "language", QJsonArray { "en_US" } } });
+    json.insert("sceneList", QJsonArray { QJsonObject { { "id", 99999999 }, { "name", "menu scene" } },
+                                          QJsonObject { { "id", 1 }, { "name", "Field" }, { "playBgmType", 1 } } });
+    json.insert("objectList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Hero" }, { "type", 0 } } });
+    for (const char *version : { "", "20170808", "20171228", "20180329", "0.1.0", "0.5.1", "0.5.2" }) {
+        SCOPED_TRACE(version);
+        QJsonObject migrated = json;
+        if (QString(version).contains('.'))
+            migrated.insert("sceneList", QJsonArray { json.value("sceneList").toArray().first() });
+        const QJsonObject before = migrated;
+        ProjectMigration(version).run(&migrated);
+        EXPECT_EQ(migrated, before) << text(migrated);
     }
 }
 
-TEST(ProjectMigrationTest, StepsWithNothingToChangeLetAnOldProjectLoad)
+TEST(ProjectMigrationTest, AProjectWithoutMenuSceneGetsOneFirstInItsSceneTree)
+{
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("sceneList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Field" } } });
+    ProjectMigration("20171227").run(&json);
+    const QJsonArray scenes = json.value("sceneList").toArray();
+    ASSERT_EQ(scenes.size(), 2);
+    EXPECT_EQ(scenes[1].toObject().value("id").toInt(), 1);
+    std::unique_ptr<SceneData> menu(SceneData::fromJson(JsonWrapper(scenes[0])));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->getId(), 99999999);
+    EXPECT_EQ(menu->getName(), "menu scene");
+    ASSERT_EQ(menu->layerList.size(), 1);
+    EXPECT_EQ(menu->layerList[0]->name(), "Menu1");
+}
+
+// Step 5 undoes a double shift of every key id, recognised by the smallest mapped key id 2.
+TEST(ProjectMigrationTest, DoublyRaisedKeyIdsAreLoweredEverywhere)
+{
+    const auto project = [](int firstKey, int key) {
+        QJsonObject json = ProjectFolder::minimalJson();
+        json.insert("inputMapping", QJsonObject { { "inputMappingList", QJsonArray {
+            QJsonObject { { "id", 0 }, { "keyId", firstKey } }, QJsonObject { { "id", 1 }, { "keyId", firstKey + 3 } } } } });
+        json.insert("objectList", QJsonArray { QJsonObject {
+            { "id", 1 }, { "name", "Hero" }, { "leftTurnKeyId", key },
+            { "moveDispDirectionSetting", QJsonObject { { "upOperationKeyId", key }, { "downOperationKeyId", -1 } } },
+            { "actionLinkList", QJsonArray { QJsonObject { { "id", 1 }, { "inputConditionList", QJsonArray {
+                QJsonObject { { "id", 1 }, { "operationKeyId", key } } } } } } },
+            { "actionList", QJsonArray { QJsonObject { { "id", 1 }, { "objCommandList", QJsonArray {
+                QJsonObject { { "id", 1 }, { "commandType", 26 }, { "messageShow", QJsonObject { { "keyId", key } } } },
+                QJsonObject { { "id", 2 }, { "commandType", 27 }, { "scrollMessageShow", QJsonObject { { "keyId", 7 } } } } } } } } },
+            { "physicsPartList", QJsonArray { QJsonObject { { "id", 1 }, { "partType", 1 }, { "type", 7 },
+                { "force", QJsonObject { { "attractiveForceKeyId", key }, { "repulsiveForceKeyId", key } } } } } } } });
+        json.insert("sceneList", QJsonArray { QJsonObject { { "id", 99999999 }, { "name", "menu scene" },
+            { "scenePartList", QJsonArray { QJsonObject { { "id", 1 }, { "partType", 1 }, { "type", 5 },
+                { "axis", QJsonObject { { "rightRotationKeyId", key }, { "leftRotationKeyId", key }, { "brakeKeyId", key } } } } } } } });
+        json.insert("transitionPortalList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Door" },
+            { "moveSettingList", QJsonArray { QJsonObject { { "preMoveOperationKeyId", key } } } } } });
+        return json;
+    };
+    QJsonObject doubled = project(2, 4);
+    ProjectMigration("20171004").run(&doubled);
+    EXPECT_EQ(doubled, project(1, 3)) << text(doubled);
+
+    QJsonObject single = project(3, 4);
+    ProjectMigration("20171004").run(&single);
+    EXPECT_EQ(single, project(3, 4)) << text(single) << "only a smallest key id of 2 shows the double shift";
+}
+
+TEST(ProjectMigrationTest, OnlyNormalLinksRemainAndGroupsKeepTheirMembers)
+{
+    using namespace actiongraph;
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("objectList", QJsonArray { objectJson(
+        { action(1, 0, 0, 32, 32), action(2, 100, 0, 32, 32), action(3, 200, 0, 32, 32) },
+        { link(1, end(A, 2), end(A, 3), 0), link(2, end(G, 1), end(A, 1), 1) },
+        { group(1, { 3, 2 }) }) });
+    ProjectMigration("20171116").run(&json);
+    SCOPED_TRACE(text(json));
+    std::unique_ptr<ObjectData> object(ObjectData::fromJson(JsonWrapper(json.value("objectList").toArray().first())));
+    ASSERT_TRUE(object);
+    // The links made by regrouping are the group's own; the old group link is gone.
+    for (const ObjActionLink &link : object->actionLinkList)
+        EXPECT_NE(link.intField("linkType"), 1) << "link " << link.id();
+    ASSERT_TRUE(object->getActionLink(1));
+    EXPECT_EQ(object->getActionLink(1)->intField("linkType"), 0);
+    ASSERT_EQ(object->actionGroupList.size(), 1);
+    EXPECT_EQ(object->actionGroupList[0].actionIdList, QList<int>({ 3, 2 }));
+}
+
+TEST(ProjectMigrationTest, AnOldProjectOpensMigratesAndSavesInTheCurrentForm)
 {
     UndoRedo undoRedo;
     ProjectData project;
     ProjectFolder folder;
     QJsonObject json = ProjectFolder::minimalJson();
-    json.insert("version", "20180329");
+    json.remove("version");
+    json.insert("variableList", QJsonArray { QJsonObject { { "id", 4 }, { "name", "old" } } });
+    json.insert("sceneList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Field" } } });
     folder.writeJson(json);
-    EXPECT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
-    EXPECT_FALSE(QFileInfo(folder.file("fonts")).isDir()) << "folders come only for versions before 20171101";
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    EXPECT_TRUE(QFileInfo(folder.file("fonts")).isDir()) << "projects before 20171101 get their font folder";
+    ASSERT_TRUE(project.saveProject()) << project.getError().toStdString();
+    const QJsonObject saved = folder.readJson();
+    EXPECT_EQ(saved.value("version").toString(), ProjectData::kFormatVersion);
+    const QJsonArray scenes = saved.value("sceneList").toArray();
+    ASSERT_EQ(scenes.size(), 2);
+    EXPECT_EQ(scenes[0].toObject().value("id").toInt(), 99999999);
 
     json.insert("version", "0.5.2");
-    json.insert("variableList", QJsonArray { QJsonObject { { "id", 4 }, { "name", "old" } } });
     folder.writeJson(json);
-    EXPECT_FALSE(project.loadProject(folder.projectFile()));
-    EXPECT_FALSE(project.isProjectLoaded());
-    EXPECT_TRUE(project.getError().contains("0.5.2")) << project.getError().toStdString();
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    EXPECT_FALSE(project.collection<VariableData>().getData(4)) << "the obsolete variable is gone";
 }
 
 TEST(ProjectMigrationTest, TextsAreKeyedByTheCanonicalCodeOfTheirLanguage)
@@ -137,12 +216,11 @@ TEST(ProjectMigrationTest, TextsAreKeyedByTheCanonicalCodeOfTheirLanguage)
         return QJsonArray { QJsonObject { { "id", 1 }, { "name", "greeting" }, { "text", table } } };
     };
     json.insert("textList", texts({ { "ja", "konnichiwa" }, { "en_US", "hello" }, { "pt", "ola" } }));
-    QString error;
-    ASSERT_TRUE(ProjectMigration("20180322").run(&json, &error)) << error.toStdString();
+    ProjectMigration("20180322").run(&json);
     EXPECT_EQ(json.value("textList").toArray(), texts({ { "ja_JP", "konnichiwa" }, { "en_US", "hello" }, { "pt_BR", "ola" } }));
 }
 
-// One small project per band of format versions, with what it migrates to or why it is refused.
+// One small project per band of format versions, with what it migrates to.
 TEST(ProjectMigrationTest, EachVersionBandMigratesToItsExpectedDocument)
 {
     const QDir fixtures(QString(EDITOR_SOURCE_DIR) + "/tests/migration");
@@ -154,15 +232,7 @@ TEST(ProjectMigrationTest, EachVersionBandMigratesToItsExpectedDocument)
         ASSERT_TRUE(input.open(QIODevice::ReadOnly));
         const QJsonObject fixture = QJsonDocument::fromJson(input.readAll()).object();
         QJsonObject document = fixture.value("input").toObject();
-        QString error;
-        const bool migrated = ProjectMigration(fixture.value("version").toString()).run(&document, &error);
-        if (fixture.contains("refused")) {
-            EXPECT_FALSE(migrated);
-            EXPECT_TRUE(error.contains(fixture.value("refused").toString())) << error.toStdString();
-            EXPECT_EQ(document, fixture.value("input").toObject());
-        } else {
-            EXPECT_TRUE(migrated) << error.toStdString();
-            EXPECT_EQ(document, fixture.value("expected").toObject());
-        }
+        ProjectMigration(fixture.value("version").toString()).run(&document);
+        EXPECT_EQ(document, fixture.value("expected").toObject()) << text(document);
     }
 }

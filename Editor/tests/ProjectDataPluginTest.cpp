@@ -2,6 +2,7 @@
 #include "ProjectData.h"
 #include "ProjectFolder.h"
 #include "UndoRedo.h"
+#include "quick/TreeListModel.h"
 
 #include <QElapsedTimer>
 #include <QJSEngine>
@@ -192,6 +193,28 @@ TEST_F(ProjectDataPluginTest, UnknownPluginsChangeNothing)
     project.updatePluginSetting(9);
     EXPECT_EQ(global("Vexa").property("plugins").property("length").toInt(), 0);
     EXPECT_EQ(global("Vexa").property("version").toString(), "TESAL 0.8.0");
+}
+
+// Undoing a deletion brings a plug-in back from the script the project saved for it, and
+// from no other file its record may name.
+TEST_F(ProjectDataPluginTest, UndoingADeletionReloadsOnlyThePluginsOwnScript)
+{
+    loadWithPlugins({ kCounterPlugin, kCounterPlugin });
+    project.collection<PluginData>().getData(2)->filename = project.projectFilePath("plugins/001.js");
+    QJSEngine *engine = project.lockAndGetScriptEngine();
+    ASSERT_EQ(engine->evaluate("Vexa.plugins.length").toInt(), 2);
+    TreeListModel model;
+    model.setDataType(ProjectData::DataTypePlugin);
+
+    undoRedo.beginSequence("deletePlugin");
+    model.deleteIdList({ 1, 2 });
+    undoRedo.endSequence();
+    EXPECT_EQ(engine->evaluate("Vexa.plugins.length").toInt(), 0);
+
+    undoRedo.undo();
+    EXPECT_EQ(engine->evaluate("Vexa.plugins.getIndexById(1)").toInt(), 0) << "its own script is loaded again";
+    EXPECT_TRUE(engine->evaluate("Vexa.plugins.getById(2)").isNull()) << "a script of another place is not";
+    EXPECT_EQ(engine->evaluate("Vexa.plugins.length").toInt(), 1);
 }
 
 #include "ProjectDataPluginTest.moc"

@@ -235,18 +235,25 @@ int main(int argc, char** argv)
     const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
     const std::string text = generateProject(megabytes * 1024 * 1024);
 
-    auto parseOnly = [&text] {
-        rapidjson::Document document;
-        document.Parse(text.c_str(), text.size());
-    };
+    // Only the parse and the read are timed: the document's and the model's teardown come after.
     bool complete = true;
+    auto parseOnly = [&text] {
+        auto* document = new rapidjson::Document();
+        const double ms = cpuMilliseconds([&] { document->Parse(text.c_str(), text.size()); });
+        delete document;
+        return ms;
+    };
     auto parseAndRead = [&text, &complete] {
-        rapidjson::Document document;
-        document.Parse(text.c_str(), text.size());
-        vexa::data::ProjectData* project = vexa::data::ProjectData::create(document, "bench/");
+        auto* document = new rapidjson::Document();
+        vexa::data::ProjectData* project = nullptr;
+        const double ms = cpuMilliseconds([&] {
+            document->Parse(text.c_str(), text.size());
+            project = vexa::data::ProjectData::create(*document, "bench/");
+        });
         complete = complete && project && project->getObjectList()->count() > 0;
-        // The records of one run go before the next one.
+        delete document;
         cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+        return ms;
     };
     // One untimed run of each first; then the two alternate so that both see the same machine.
     parseOnly();
@@ -254,8 +261,8 @@ int main(int argc, char** argv)
     std::vector<double> parseTimes;
     std::vector<double> readTimes;
     for (int i = 0; i < runs; ++i) {
-        parseTimes.push_back(cpuMilliseconds(parseOnly));
-        readTimes.push_back(cpuMilliseconds(parseAndRead));
+        parseTimes.push_back(parseOnly());
+        readTimes.push_back(parseAndRead());
     }
     if (!complete) {
         std::printf("the generated project was not read\n");
@@ -266,5 +273,6 @@ int main(int argc, char** argv)
     std::printf("RapidJSON parse alone:     %8.1f ms processor time (median of %d)\n", parse, runs);
     std::printf("parse and read into model: %8.1f ms processor time (median of %d)\n", total, runs);
     std::printf("reading the model adds:    %8.1f ms, %.1f x the parse\n", total - parse, (total - parse) / parse);
+    std::printf("parse and read together:   %.1f x the parse\n", total / parse);
     return 0;
 }

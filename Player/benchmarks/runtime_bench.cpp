@@ -1,57 +1,98 @@
-// Frame time of the running scene: 1,000 objects running action programs with link conditions,
-// headless. Not a test: run it by hand (cmake --build build --target runtime_bench).
+// Frame time of the running scene, headless: 1,000 objects running action programs with link
+// conditions, then 1,000 player characters that take keyboard input, accelerate, jump and fall.
+// Not a test: run it by hand (cmake --build build --target runtime_bench).
 #include "../tests/scene/FixtureGame.h"
 
 #include "GameManager.h"
 #include "base/CCAutoreleasePool.h"
 #include "data/PlayData.h"
 #include "data/ProjectData.h"
+#include "input/InputManager.h"
+#include "object/Object.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 
 namespace {
+
+constexpr int kObjects = 1000;
+constexpr int kWarmup = 30;
+constexpr int kFrames = 600;
+constexpr int kLeft = 11, kRight = 12;
 
 // The fixture's loader lives in a test fixture; this drives it outside a test.
 class Bench : public scenetest::SceneTest {
 public:
     void TestBody() override {}
-    vexa::Scene* build(int objects)
+    vexa::Scene* build(const scenetest::GameParts& game)
     {
-        loadGame(scenetest::fixtureGame(objects));
+        loadGame(game);
         return buildScene(1);
     }
     void finish() { TearDown(); }
 };
 
+// Runs the frames (input step first, as the scheduler orders it) and gives the mean frame time.
+double measure(vexa::Scene* scene, const std::function<void(int)>& beforeFrame)
+{
+    const float dt = 1.0f / 60.0f;
+    auto frame = [&](int i) {
+        beforeFrame(i);
+        InputManager::getInstance()->update(dt);
+        scene->update(dt);
+        InputManager::getInstance()->afterUpdate(dt);
+        cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    };
+    for (int i = 0; i < kWarmup; ++i)
+        frame(i);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i)
+        frame(kWarmup + i);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+}
+
+bool run(const char* name, const scenetest::GameParts& game, const std::function<void(int)>& beforeFrame)
+{
+    Bench bench;
+    vexa::Scene* scene = bench.build(game);
+    if (!scene) {
+        std::fprintf(stderr, "the %s scene does not build\n", name);
+        return false;
+    }
+    const double ms = measure(scene, beforeFrame);
+    cocos2d::__Array* objects = scene->getObjectAll(vexa::SceneLayer::kTypeScene);
+    int falling = 0;
+    int jumping = 0;
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = static_cast<vexa::Object*>(objects->getObjectAtIndex(i));
+        falling += object->getFalling() ? 1 : 0;
+        jumping += object->getJumping() ? 1 : 0;
+    }
+    std::printf("%s: objects: %zd, frames: %d, mean frame time: %.3f ms (goal <= 4 ms); at the end %d falling, "
+                "%d jumping\n",
+                name, objects->count(), kFrames, ms, falling, jumping);
+    bench.finish();
+    return true;
+}
+
 } // namespace
 
 int main()
 {
-    constexpr int kObjects = 1000;
-    constexpr int kWarmup = 30;
-    constexpr int kFrames = 600;
-    Bench bench;
-    vexa::Scene* scene = bench.build(kObjects);
-    if (!scene) {
-        std::fprintf(stderr, "the benchmark scene does not build\n");
+    if (!run("action programs", scenetest::fixtureGame(kObjects), [](int) {}))
         return 1;
-    }
-    const float dt = 1.0f / 60.0f;
-    for (int i = 0; i < kWarmup; ++i) {
-        scene->update(dt);
-        cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
-    }
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kFrames; ++i) {
-        scene->update(dt);
-        cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
-    }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("objects: %zd, frames: %d, mean frame time: %.3f ms (goal <= 4 ms)\n",
-                scene->getObjectAll(vexa::SceneLayer::kTypeScene)->count(), kFrames, ms / kFrames);
-    bench.finish();
+    // Right for a second, then left for a second, and so on.
+    auto steer = [](int frame) {
+        const bool right = (frame / 60) % 2 == 0;
+        if (frame % 60 == 0) {
+            scenetest::pressOperationKey(right ? kLeft : kRight, false);
+            scenetest::pressOperationKey(right ? kRight : kLeft, true);
+        }
+    };
+    if (!run("moving, jumping, falling", scenetest::movingFixtureGame(kObjects), steer))
+        return 1;
     return 0;
 }

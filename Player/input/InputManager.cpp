@@ -1,100 +1,403 @@
 #include "input/InputManager.h"
 
+#include "GameManager.h"
+#include "base/CCController.h"
+#include "base/CCDirector.h"
+#include "base/CCInteger.h"
+#include "base/CCScheduler.h"
+#include "data/InputMapping.h"
+#include "data/InputMappingData.h"
+#include "data/OperationKey.h"
+#include "data/PlayData.h"
+#include "data/PlayVariableData.h"
+#include "data/ProjectData.h"
+#include "scene/Scene.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+InputManager* InputManager::_inputManager = nullptr;
+
 namespace {
-InputManager* s_instance = nullptr;
+
+// "1P controller ID" is variable 18; "Mouse X" and "Mouse Y" are 22 and 23.
+constexpr int kControllerVariableBase = 17;
+constexpr int kMouseXVariable = 22;
+constexpr int kMouseYVariable = 23;
+constexpr int kMaxPlayers = 4;
+const char* const kAfterUpdateKey = "afterUpdate";
+
+template <class T>
+void retainInto(T*& member, T* value)
+{
+    CC_SAFE_RETAIN(value);
+    CC_SAFE_RELEASE(member);
+    member = value;
 }
+
+} // namespace
 
 InputManager* InputManager::getInstance()
 {
-    if (!s_instance)
-        s_instance = new InputManager();
-    return s_instance;
+    if (_inputManager)
+        return _inputManager;
+    _inputManager = new (std::nothrow) InputManager();
+    cocos2d::Scheduler* scheduler = cocos2d::Director::getInstance()->getScheduler();
+    scheduler->scheduleUpdate(_inputManager, 0, false);
+    scheduler->schedule([](float seconds) { _inputManager->afterUpdate(seconds); }, _inputManager, 0.0f, false,
+                        kAfterUpdateKey);
+    return _inputManager;
 }
 
-void InputManager::destroyInstance()
+void InputManager::purge()
 {
-    delete s_instance;
-    s_instance = nullptr;
+    InputController::purgeNameLists();
+    if (!_inputManager)
+        return;
+    cocos2d::Scheduler* scheduler = cocos2d::Director::getInstance()->getScheduler();
+    scheduler->unscheduleUpdate(_inputManager);
+    scheduler->unschedule(kAfterUpdateKey, _inputManager);
+    _inputManager->release();
+    _inputManager = nullptr;
 }
 
-template <class Test>
-bool InputManager::anyController(int controllerId, Test test) const
+InputManager::~InputManager()
 {
-    if (controllerId > 0)
-        return controllerId <= _controllerCount && test(controllerId);
-    for (int id = 1; id <= _controllerCount; ++id) {
-        if (test(id))
+    CC_SAFE_RELEASE(_inputDataRaw);
+    CC_SAFE_RELEASE(_inputMappingData);
+    CC_SAFE_RELEASE(_inputControllerList);
+    CC_SAFE_RELEASE(_selectInputControllerList);
+}
+
+bool InputManager::init(vexa::data::InputMappingData* mapping)
+{
+    setInputMappingData(mapping);
+    setInputDataRaw(InputDataRaw::create());
+    setInputControllerList(cocos2d::__Dictionary::create());
+    setSelectInputControllerList(cocos2d::__Dictionary::create());
+    if (!_inputDataRaw || !_inputControllerList || !_selectInputControllerList)
+        return false;
+    for (int id = 0; id < CONTROLLER_COUNT; ++id) {
+        InputController* controller = InputController::create(id, mapping, _inputDataRaw);
+        if (!controller)
+            return false;
+        controller->setGamepad(id - 1);
+        _inputControllerList->setObject(controller, id);
+    }
+    return true;
+}
+
+void InputManager::setInputDataRaw(InputDataRaw* raw) { retainInto(_inputDataRaw, raw); }
+void InputManager::setInputMappingData(vexa::data::InputMappingData* mapping) { retainInto(_inputMappingData, mapping); }
+void InputManager::setInputControllerList(cocos2d::__Dictionary* list) { retainInto(_inputControllerList, list); }
+void InputManager::setSelectInputControllerList(cocos2d::__Dictionary* list) { retainInto(_selectInputControllerList, list); }
+
+void InputManager::update(float seconds)
+{
+    if (!_inputDataRaw)
+        return;
+    for (cocos2d::Controller* controller : cocos2d::Controller::s_allController)
+        _inputDataRaw->connected(controller);
+    _inputDataRaw->update();
+    for (int id = 0; id < CONTROLLER_COUNT; ++id)
+        getController(id)->update(seconds);
+    refreshSelection();
+    publishMousePosition();
+}
+
+void InputManager::refreshSelection()
+{
+    if (!GameManager::getInstance()->getPlayData() || static_cast<int>(_selectInputControllerList->count()) >= playerCount())
+        return;
+    for (int player = 1; player <= playerCount(); ++player) {
+        const double value = playerVariable(player);
+        InputController* selected = getSelectController(player);
+        if (!selected) {
+            if (value >= 0.0)
+                if (InputController* found = findActiveController(value))
+                    _selectInputControllerList->setObject(found, player);
+        } else if (value < 0.0) {
+            _selectInputControllerList->removeObjectForKey(player);
+        } else if (static_cast<int>(value) != selected->getGamepadNo() + 1) {
+            if (InputController* found = findActiveController(value))
+                _selectInputControllerList->setObject(found, player);
+            else
+                _selectInputControllerList->removeObjectForKey(player);
+        }
+    }
+}
+
+void InputManager::publishMousePosition()
+{
+    GameManager* manager = GameManager::getInstance();
+    const vexa::Scene* scene = manager->getCurrentScene();
+    vexa::data::ProjectData* project = manager->getProjectData();
+    vexa::data::PlayData* play = manager->getPlayData();
+    if (!scene || !project || !play)
+        return;
+    const cocos2d::Size screen(static_cast<float>(project->getScreenWidth()),
+                               static_cast<float>(project->getScreenHeight()));
+    const cocos2d::Vec2 sceneSize = scene->getSceneSize();
+    const cocos2d::Vec2 layer = manager->getCurrentLayer() ? manager->getCurrentLayer()->getPosition() : cocos2d::Vec2::ZERO;
+    cocos2d::Vec2 p = InputMouseData::CalcTransLeftUp(_inputDataRaw->getMouse()->getPoint(), screen) - layer;
+    if (p.x < 0.0f || p.x >= sceneSize.x || p.y < 0.0f || p.y >= sceneSize.y)
+        p = cocos2d::Vec2(-1.0f, -1.0f);
+    if (vexa::data::PlayVariableData* x = play->getCommonVariableData(kMouseXVariable))
+        x->setValue(p.x);
+    if (vexa::data::PlayVariableData* y = play->getCommonVariableData(kMouseYVariable))
+        y->setValue(p.y);
+}
+
+void InputManager::afterUpdate(float /*seconds*/)
+{
+    if (!_inputControllerList || !GameManager::getInstance()->getPlayData() ||
+        static_cast<int>(_selectInputControllerList->count()) >= playerCount())
+        return;
+    for (int player = 1; player <= playerCount(); ++player) {
+        if (playerVariable(player) >= 0.0 || getSelectController(player))
+            continue;
+        for (int id = 0; id < CONTROLLER_COUNT; ++id) {
+            InputController* controller = getController(id);
+            if (controller->isPressedOr(true) && !heldByOtherPlayer(controller, player))
+                setPlayerVariable(player, id);
+        }
+    }
+}
+
+int InputManager::playerCount() const
+{
+    vexa::data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    const int count = project ? project->getPlayerCount() : 1;
+    return count < 0 ? 0 : (count > kMaxPlayers ? kMaxPlayers : count);
+}
+
+double InputManager::playerVariable(int player) const
+{
+    vexa::data::PlayData* play = GameManager::getInstance()->getPlayData();
+    vexa::data::PlayVariableData* variable = play ? play->getCommonVariableData(kControllerVariableBase + player) : nullptr;
+    return variable ? variable->getValue() : -1.0;
+}
+
+void InputManager::setPlayerVariable(int player, double value) const
+{
+    vexa::data::PlayData* play = GameManager::getInstance()->getPlayData();
+    if (vexa::data::PlayVariableData* variable = play ? play->getCommonVariableData(kControllerVariableBase + player) : nullptr)
+        variable->setValue(value);
+}
+
+InputController* InputManager::findActiveController(double value) const
+{
+    const int id = static_cast<int>(value);
+    InputController* controller = getController(id);
+    return controller && controller->isActive() ? controller : nullptr;
+}
+
+bool InputManager::heldByOtherPlayer(InputController* controller, int player) const
+{
+    for (int other = 1; other <= playerCount(); ++other) {
+        if (other != player && findActiveController(playerVariable(other)) == controller)
             return true;
     }
     return false;
 }
 
-bool InputManager::pressedNow(int controllerId, int key) const
+template <class Ask>
+bool InputManager::askAny(int player, Ask ask)
 {
-    auto found = _pressed.find(controllerId);
-    return found != _pressed.end() && found->second.count(key) > 0;
+    if (!_inputControllerList)
+        return false;
+    if (player >= 1) {
+        InputController* selected = getSelectController(player);
+        return selected && ask(selected);
+    }
+    for (int id = 0; id < CONTROLLER_COUNT; ++id) {
+        if (ask(getController(id)))
+            return true;
+    }
+    return false;
 }
 
-bool InputManager::pressedBefore(int controllerId, int key) const
+bool InputManager::isPressed(int key, int player)
 {
-    auto found = _previous.find(controllerId);
-    return found != _previous.end() && found->second.count(key) > 0;
+    return askAny(player, [key](InputController* c) { return c->isPressed(key); });
 }
 
-bool InputManager::isPressed(int key, int controllerId) const
+bool InputManager::isPressed(InputController::EnumMove move, const cocos2d::Vec2& position, int key, int player)
 {
-    return anyController(controllerId, [&](int id) { return pressedNow(id, key); });
+    return askAny(player, [&](InputController* c) { return c->isPressed(move, position, key); });
 }
 
-bool InputManager::isTriggered(int key, int controllerId) const
+bool InputManager::isTriggered(int key, int player)
 {
-    return anyController(controllerId, [&](int id) { return pressedNow(id, key) && !pressedBefore(id, key); });
+    return askAny(player, [key](InputController* c) { return c->isTriggered(key); });
 }
 
-bool InputManager::isReleased(int key, int controllerId) const
+bool InputManager::isReleased(int key, int player)
 {
-    return anyController(controllerId, [&](int id) { return !pressedNow(id, key); });
+    return askAny(player, [key](InputController* c) { return c->isReleased(key); });
 }
 
-bool InputManager::isReleasing(int key, int controllerId) const
+bool InputManager::isReleasing(int key, int player)
 {
-    return anyController(controllerId, [&](int id) { return !pressedNow(id, key) && pressedBefore(id, key); });
+    if (player >= 1) {
+        InputController* selected = getSelectController(player);
+        return selected && selected->isReleasing(key);
+    }
+    return !askAny(player, [key](InputController* c) { return !c->isReleasing(key); });
 }
 
-bool InputManager::isNoneInput(int controllerId) const
+bool InputManager::isNoneInput(int player)
 {
-    auto empty = [&](int id) {
-        auto found = _pressed.find(id);
-        return found == _pressed.end() || found->second.empty();
-    };
-    if (controllerId > 0)
-        return controllerId > _controllerCount || empty(controllerId);
-    for (int id = 1; id <= _controllerCount; ++id) {
-        if (!empty(id))
+    if (player >= 1) {
+        InputController* selected = getSelectController(player);
+        return !selected || selected->isNonePressedAll();
+    }
+    return !askAny(player, [](InputController* c) { return !c->isNonePressedAll(); });
+}
+
+bool InputManager::isNoneInputWithin(cocos2d::__Array* operationKeyIds, int player)
+{
+    for (ssize_t i = 0; operationKeyIds && i < operationKeyIds->count(); ++i) {
+        auto* key = dynamic_cast<cocos2d::__Integer*>(operationKeyIds->getObjectAtIndex(i));
+        if (key && !isReleasing(key->getValue(), player))
             return false;
     }
     return true;
 }
 
-int InputManager::getPlayControllerId(int controllerValue) const
+bool InputManager::isNoneInputWithout(cocos2d::__Array* mappingIds, int padNumber)
 {
-    return controllerValue > 0 ? controllerValue : -1;
+    InputGamepadData* pad = getGamepad(padNumber);
+    if (!pad)
+        return true;
+    std::vector<int> excluded;
+    for (ssize_t i = 0; mappingIds && i < mappingIds->count(); ++i) {
+        if (auto* id = dynamic_cast<cocos2d::__Integer*>(mappingIds->getObjectAtIndex(i)))
+            excluded.push_back(getInputIdByName(pad->getName(), id->getValue(), padNumber));
+    }
+    for (int input = 0; input < InputGamepadData::INPUT_COUNT; ++input) {
+        if (std::find(excluded.begin(), excluded.end(), input) != excluded.end())
+            continue;
+        if (!pad->getInput(input)->isIdle())
+            return false;
+    }
+    return true;
 }
 
-void InputManager::setControllerCount(int count)
+int InputManager::getInputIdByName(const char* padName, int mappingId, int /*padNumber*/) const
 {
-    _controllerCount = count < 0 ? 0 : count;
+    vexa::data::InputMapping* mapping = _inputMappingData ? _inputMappingData->getInputMapping(mappingId) : nullptr;
+    if (!mapping)
+        return -1;
+    switch (InputGamepadData::gamepadTypeOf(padName)) {
+    case InputGamepadData::kXbox360: return mapping->getCustom1Input();
+    case InputGamepadData::kWirelessController: return mapping->getCustom2Input();
+    default: return mapping->getDiInput();
+    }
 }
 
-void InputManager::setPressed(int controllerId, int key, bool pressed)
+const char* InputManager::getInputName(int mappingId) const
 {
-    if (pressed)
-        _pressed[controllerId].insert(key);
-    else
-        _pressed[controllerId].erase(key);
+    vexa::data::InputMapping* mapping = _inputMappingData ? _inputMappingData->getInputMapping(mappingId) : nullptr;
+    vexa::data::OperationKey* key = mapping ? _inputMappingData->getOperationKey(mapping->getKeyId()) : nullptr;
+    return key && key->getNameString() ? key->getName() : nullptr;
 }
 
-void InputManager::update()
+bool InputManager::isPressedKeyboard(int keyCode)
 {
-    _previous = _pressed;
+    return _inputDataRaw && _inputDataRaw->getKeyboard()->getInputData(keyCode)->getPress();
+}
+
+bool InputManager::isTriggeredKeyboard(int keyCode)
+{
+    return _inputDataRaw && _inputDataRaw->getKeyboard()->getInputData(keyCode)->getTrigger();
+}
+
+bool InputManager::isReleasedKeyboard(int keyCode)
+{
+    return _inputDataRaw && _inputDataRaw->getKeyboard()->getInputData(keyCode)->getRelease();
+}
+
+cocos2d::__Array* InputManager::keyboardCodes(bool (InputButtonState::*flag)() const) const
+{
+    auto* codes = cocos2d::__Array::create();
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(_inputDataRaw ? _inputDataRaw->getKeyboard()->getInputList() : nullptr, element)
+    {
+        auto* record = static_cast<InputButtonState*>(element->getObject());
+        if ((record->*flag)())
+            codes->addObject(cocos2d::__Integer::create(record->getId()));
+    }
+    return codes;
+}
+
+cocos2d::__Array* InputManager::getPressedKeyboard() const { return keyboardCodes(&InputButtonState::getPress); }
+cocos2d::__Array* InputManager::getTriggeredKeyboard() const { return keyboardCodes(&InputButtonState::getTrigger); }
+cocos2d::__Array* InputManager::getReleasedKeyboard() const { return keyboardCodes(&InputButtonState::getRelease); }
+
+InputGamepadData* InputManager::getGamepad(int padNumber) const
+{
+    return _inputDataRaw ? _inputDataRaw->getGamepad(padNumber) : nullptr;
+}
+
+InputManager::EnumTypeInput InputManager::getTypeInput(int padNumber) const
+{
+    InputGamepadData* pad = getGamepad(padNumber);
+    return InputGamepadData::gamepadTypeOf(pad ? pad->getName() : nullptr);
+}
+
+void InputManager::reset()
+{
+    if (_inputDataRaw)
+        _inputDataRaw->reset();
+}
+
+bool InputManager::setIgnored(int padNumber, bool ignored)
+{
+    InputGamepadData* pad = getGamepad(padNumber);
+    if (!pad)
+        return false;
+    const bool previous = pad->getIgnored();
+    pad->setIgnored(ignored);
+    return previous;
+}
+
+InputController* InputManager::getController(int controllerId) const
+{
+    return _inputControllerList ? static_cast<InputController*>(_inputControllerList->objectForKey(controllerId))
+                                : nullptr;
+}
+
+InputController* InputManager::getSelectController(int player) const
+{
+    return _selectInputControllerList
+               ? static_cast<InputController*>(_selectInputControllerList->objectForKey(player))
+               : nullptr;
+}
+
+int InputManager::getPlayControllerId(int controllerId)
+{
+    if (controllerId == 0 || controllerId == -2 || !_selectInputControllerList)
+        return -1;
+    for (int player = 1; player <= playerCount(); ++player) {
+        InputController* selected = getSelectController(player);
+        if (selected && selected->getId() == controllerId)
+            return player;
+    }
+    if (controllerId < 1)
+        return -1;
+    InputController* controller = getController(controllerId);
+    if (!controller)
+        return -1;
+    for (int player = 1; player <= playerCount(); ++player) {
+        if (playerVariable(player) >= 0.0 || getSelectController(player))
+            continue;
+        if (heldByOtherPlayer(controller, player))
+            continue;
+        _selectInputControllerList->setObject(controller, player);
+        setPlayerVariable(player, controllerId);
+        return player;
+    }
+    return -1;
 }

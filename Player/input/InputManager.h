@@ -1,41 +1,97 @@
-// The input state by operation key and controller that objects read: pressed this frame, and
-// how that changed since the previous frame. The devices feed it through setPressed.
+// The runtime's one entry to input: owns the raw records and the 17 controllers (0 keyboard and
+// mouse, 1-16 the pads), ages the input at the start of every frame, gives up to four players
+// their controllers and answers operation-key questions per player (1-4) or for all controllers
+// (player 0 or less).
 #pragma once
 
-#include <map>
-#include <set>
+#include "base/CCArray.h"
+#include "base/CCDictionary.h"
+#include "base/CCRef.h"
+#include "input/InputController.h"
+#include "input/InputDataRaw.h"
+#include "math/Vec2.h"
 
-class InputManager {
+namespace vexa {
+namespace data {
+class InputMappingData;
+}
+}
+
+class InputManager : public cocos2d::Ref {
 public:
+    using EnumTypeInput = InputGamepadData::EnumGamepadType;
+    static constexpr int CONTROLLER_COUNT = 17;
+
+    // Made on first use, with its frame steps scheduled; questions answer as idle until init.
     static InputManager* getInstance();
-    static void destroyInstance();
+    static void purge();
+    ~InputManager() override;
 
-    // With a controller id above 0 that controller's answer (false when it does not exist);
-    // otherwise whether any controller answers true.
-    bool isPressed(int operationKeyId, int controllerId) const;
-    bool isTriggered(int operationKeyId, int controllerId) const;
-    bool isReleased(int operationKeyId, int controllerId) const;
-    bool isReleasing(int operationKeyId, int controllerId) const;
-    // Nothing pressed on the controller (every controller for ids of 0 or less); true for a
-    // controller that does not exist.
-    bool isNoneInput(int controllerId) const;
-    // The controller a controller variable value selects: values above 0 name one, others all.
-    int getPlayControllerId(int controllerValue) const;
+    bool init(vexa::data::InputMappingData* mapping);
+    // Before the game logic: ages the input, follows pads, refreshes the players' controllers and
+    // publishes the mouse position.
+    void update(float seconds);
+    // After the game logic: the first controller used by a player without one is claimed for it.
+    void afterUpdate(float seconds);
 
-    void setControllerCount(int count);
-    int getControllerCount() const { return _controllerCount; }
-    void setPressed(int controllerId, int operationKeyId, bool pressed);
-    // Ends a frame: this frame's state becomes the previous one.
-    void update();
+    virtual InputDataRaw* getInputDataRaw() const { return _inputDataRaw; }
+    virtual void setInputDataRaw(InputDataRaw* raw);
+    virtual vexa::data::InputMappingData* getInputMappingData() const { return _inputMappingData; }
+    virtual void setInputMappingData(vexa::data::InputMappingData* mapping);
+    virtual cocos2d::__Dictionary* getInputControllerList() const { return _inputControllerList; }
+    virtual void setInputControllerList(cocos2d::__Dictionary* list);
+    virtual cocos2d::__Dictionary* getSelectInputControllerList() const { return _selectInputControllerList; }
+    virtual void setSelectInputControllerList(cocos2d::__Dictionary* list);
+
+    bool isPressed(int operationKeyId, int player);
+    bool isPressed(InputController::EnumMove move, const cocos2d::Vec2& position, int operationKeyId, int player);
+    bool isTriggered(int operationKeyId, int player);
+    bool isReleased(int operationKeyId, int player);
+    // Idle; for all controllers every one must be idle, a player without a controller is not.
+    bool isReleasing(int operationKeyId, int player);
+    bool isNoneInput(int player);
+    bool isNoneInputWithin(cocos2d::__Array* operationKeyIds, int player);
+    bool isNoneInputWithout(cocos2d::__Array* mappingIds, int padNumber);
+    const char* getInputName(int mappingId) const;
+
+    bool isPressedKeyboard(int keyCode);
+    bool isTriggeredKeyboard(int keyCode);
+    bool isReleasedKeyboard(int keyCode);
+    cocos2d::__Array* getPressedKeyboard() const;
+    cocos2d::__Array* getTriggeredKeyboard() const;
+    cocos2d::__Array* getReleasedKeyboard() const;
+
+    InputGamepadData* getGamepad(int padNumber) const;
+    int getGamepadCount() const { return InputDataRaw::MAX_GAMEPAD; }
+    EnumTypeInput getTypeInput(int padNumber) const;
+    void reset();
+    bool setIgnored(int padNumber, bool ignored);
+    InputController* getController(int controllerId) const;
+    InputController* getSelectController(int player) const;
+    // The player that uses the controller, claiming a free player for it; -1 for none.
+    int getPlayControllerId(int controllerId);
+
+protected:
+    InputManager() = default;
 
 private:
-    InputManager() = default;
-    template <class Test>
-    bool anyController(int controllerId, Test test) const;
-    bool pressedNow(int controllerId, int key) const;
-    bool pressedBefore(int controllerId, int key) const;
+    static InputManager* _inputManager;
 
-    int _controllerCount = 1;
-    std::map<int, std::set<int>> _pressed;
-    std::map<int, std::set<int>> _previous;
+    int getInputIdByName(const char* padName, int mappingId, int padNumber) const;
+    int playerCount() const;
+    // The active controller whose id is the variable value; null for none.
+    InputController* findActiveController(double value) const;
+    double playerVariable(int player) const;
+    void setPlayerVariable(int player, double value) const;
+    bool heldByOtherPlayer(InputController* controller, int player) const;
+    void refreshSelection();
+    void publishMousePosition();
+    template <class Ask>
+    bool askAny(int player, Ask ask);
+    cocos2d::__Array* keyboardCodes(bool (InputButtonState::*flag)() const) const;
+
+    InputDataRaw* _inputDataRaw = nullptr;
+    vexa::data::InputMappingData* _inputMappingData = nullptr;
+    cocos2d::__Dictionary* _inputControllerList = nullptr;
+    cocos2d::__Dictionary* _selectInputControllerList = nullptr;
 };

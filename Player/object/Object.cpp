@@ -1,6 +1,7 @@
 #include "object/Object.h"
 
 #include "GameManager.h"
+#include "base/ccMacros.h"
 #include "data/ObjectActionData.h"
 #include "data/ObjectCommonActionSettingData.h"
 #include "data/PlayData.h"
@@ -8,6 +9,7 @@
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "object/ObjectAction.h"
+#include "object/ObjectMovement.h"
 #include "physics/CCPhysicsBody.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
@@ -48,6 +50,7 @@ Object::Object()
 
 Object::~Object()
 {
+    CC_SAFE_RELEASE(_objectMovement);
     --_objectCount;
 }
 
@@ -99,6 +102,10 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
         _moveDirection = moveDirectionId;
     if (!initObjectActionList(definition) || !initStateComponents(definition))
         return false;
+    _objectMovement = ObjectMovement::create(this);
+    if (!_objectMovement)
+        return false;
+    _objectMovement->retain();
     int startAction = actionId;
     if (startAction < 0 && definition->getInitialActionId() >= 0)
         startAction = definition->getInitialActionId();
@@ -107,11 +114,17 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     if (action) {
         setPrevObjectActionId(action->getId());
         action->setPreActionID(action->getId());
+        setupInertia(false);
     }
     _scale = scale;
     _rotation = rotation;
     setPosition(position);
     setOldPosition(position);
+    // Commands of the first tick read the position from X and Y before any tick wrote them.
+    for (int id : {kVariableX, kVariableY}) {
+        if (data::PlayVariableData* variable = getPlayObjectData()->getVariableData(id))
+            variable->initValue(id == kVariableX ? position.x : position.y);
+    }
     auto* reappear = data::ObjectReappearData::create();
     reappear->setObjectId(objectId);
     reappear->setSceneId(getSceneData() ? getSceneData()->getId() : -1);
@@ -262,10 +275,6 @@ ObjectAction* Object::playAction(int actionId, int moveDirectionId, int directio
     return action;
 }
 
-void Object::setupInertia(bool /*force*/)
-{
-}
-
 void Object::update(float seconds)
 {
     if (_lateInit) {
@@ -275,29 +284,35 @@ void Object::update(float seconds)
     }
     if (getDisabled())
         return;
+    // The wait command holds the whole tick, links included, until its time has passed; a
+    // negative wait holds it until it is lifted.
+    if (getWaitDuration300() < 0)
+        return;
+    if (getWaitDuration300() > 0) {
+        setWaitDuration300(std::max(0, getWaitDuration300() - static_cast<int>(seconds * 300.0f)));
+        if (getWaitDuration300() > 0)
+            return;
+    }
     const float t = seconds * getTimeScale();
     setDuration(getDuration() + t);
     setOldPosition(_scenePosition);
     const cocos2d::Vec2 startPosition = getDispPosition();
+    updateInputPlayer();
     ObjectAction* action = getCurrentObjectAction();
     if (!action)
         return;
-    const int next = action->checkActionLinkCondition();
-    if (next >= 0) {
-        setup(next, -1, -1, false);
-        action = getCurrentObjectAction();
-    }
-    const float actionTime = _skipActionTimeOnce ? 0.0f : t;
-    _skipActionTimeOnce = false;
-    // The wait command holds the action's commands until its time has passed.
-    if (getWaitDuration300() > 0) {
-        setWaitDuration300(std::max(0, getWaitDuration300() - static_cast<int>(actionTime * 300.0f)));
-        if (getWaitDuration300() > 0) {
-            writeBackSystemVariables(startPosition);
-            return;
+    if (_skipActionTimeOnce) {
+        _skipActionTimeOnce = false;
+        action->update(0.0f);
+    } else {
+        const int next = action->checkActionLinkCondition();
+        if (next >= 0) {
+            setup(next, -1, -1, false);
+            action = getCurrentObjectAction();
         }
+        action->update(t);
     }
-    action->update(actionTime);
+    updateMovement(t);
     updateVisible(t);
     writeBackSystemVariables(startPosition);
     // A disappearing object goes once its disappear commands have run.

@@ -27,6 +27,7 @@ class PhysicsBody;
 namespace vexa {
 
 class BasePlayer;
+class FilterEffectTarget;
 class ObjectAction;
 class ObjectCollision;
 class ObjectMovement;
@@ -90,8 +91,11 @@ public:
     // Registers a new object with its scene and layer (ids, instance id and count, collision).
     void initialize(SceneLayer* layer);
 
-    // Per tick: links, commands, movement, write-back of the system variables.
+    // Per tick: wait, input, links and commands, movement, write-back of the system variables.
     void update(float seconds) override;
+    // The player's keys set the move direction; the direction number read, -1 for none.
+    int updateInputPlayer();
+    int updateInputPlayerMoveNormal();
     void lateUpdate(float seconds);
 
     // Switches to the action; -1 ids keep the current action or move direction.
@@ -197,6 +201,9 @@ public:
     ObjectCollision* getObjectCollision() const { return _objectCollision; }
     ObjectMovement* getObjectMovement() const { return _objectMovement; }
     cocos2d::Node* getphysicsNode() const { return _physicsNode; }
+    // Where filter effects go: the animation player; none without one.
+    FilterEffectTarget* getFilterEffectTarget() const { return _filterEffectTarget; }
+    void setFilterEffectTarget(FilterEffectTarget* target) { _filterEffectTarget = target; }
 
     VEXA_VALUE(unsigned int, Id, 0)
     VEXA_VALUE(unsigned int, ScenePartsId, 0)
@@ -214,6 +221,15 @@ public:
     VEXA_VALUE(int, LinkConditionTileWallBit, 0)
     VEXA_VALUE(int, AheadTileWallBit, 0)
     VEXA_VALUE(int, ObjectWallBit, 0)
+    VEXA_VALUE(int, ObjectSameLayerWallBit, 0)
+    // The last correction of the wall collision.
+    VEXA_VALUE(cocos2d::Vec2, ReturnedPos, cocos2d::Vec2::ZERO)
+    // Motion flags: written by the movement each frame, read by the collision and the links.
+    VEXA_VALUE(bool, Jumping, false)
+    VEXA_VALUE(bool, Falling, false)
+    VEXA_VALUE(bool, OnFloor, false)
+    // An attack, hit or portal contact of the object was recorded this frame.
+    VEXA_VALUE(bool, AttackedFlag, false)
     VEXA_VALUE(int, SlopeBit, 0)
     VEXA_VALUE(int, AheadSlopeBit, 0)
     VEXA_VALUE(int, LayerId, -1)
@@ -255,6 +271,10 @@ private:
     // object was shown when the tick began.
     void writeBackSystemVariables(const cocos2d::Vec2& startPosition);
     void startDisappearing();
+    // The movement's frame, applied to the position.
+    void updateMovement(float seconds);
+    // The direction number that four keys give (diagonals first), -1 for none.
+    int readDirectionKeys(int up, int down, int left, int right);
     // The damage reactions take the hit when one of them applies to the attacker.
     bool applyDamageReactions(Object* attacker);
     // The other objects of the layers of this object's layer type.
@@ -273,6 +293,7 @@ private:
     ObjectCollision* _objectCollision = nullptr;
     ObjectMovement* _objectMovement = nullptr;
     cocos2d::Node* _physicsNode = nullptr;
+    FilterEffectTarget* _filterEffectTarget = nullptr;
     int _physicsBitMask = 0;
     int _initialActionId = -1;
     int _initialMoveDirectionId = -1;
@@ -285,6 +306,7 @@ private:
     int _inputDirectionIdOld = -1;
     bool _jumpTop = false;
     bool _skipActionTimeOnce = false;
+    bool _fixJumpDirectionPending = false;
     bool _removed = false;
     std::function<void()> _lateInit;
 };

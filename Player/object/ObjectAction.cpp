@@ -286,6 +286,12 @@ void ObjectAction::execCommand(data::ObjectCommandData* command, bool& keep, boo
     case data::ObjectCommandData::DisableObjectEnable:
         execActionDisableObjectEnable(command);
         break;
+    case data::ObjectCommandData::ObjectFilterEffect:
+        execActionObjectFilterEffect(command);
+        break;
+    case data::ObjectCommandData::ObjectFilterEffectRemove:
+        execActionObjectFilterEffectRemove(command);
+        break;
     case data::ObjectCommandData::SwitchVariableChange:
         execActionSwitchVariableChange(command);
         break;

@@ -102,6 +102,8 @@ public:
     void execActionDisappearObjectRecover(data::ObjectCommandData* command);
     void execActionDisable(data::ObjectCommandData* command);
     void execActionDisableObjectEnable(data::ObjectCommandData* command);
+    void execActionObjectFilterEffect(data::ObjectCommandData* command);
+    void execActionObjectFilterEffectRemove(data::ObjectCommandData* command);
     int execActionCustom(data::ObjectCommandData* command);
     cocos2d::__Array* getTargetObjectById(int objectId, int layerType) const;
     cocos2d::__Array* getTargetObjectLocked(int layerType) const;

@@ -1,5 +1,5 @@
-// The commands of an action that lock, create, change, move, arm, destroy, restore, disable and
-// enable objects.
+// The commands of an action that lock, create, change, move, arm, destroy, restore, disable,
+// enable and filter objects.
 #include "object/ObjectAction.h"
 
 #include "GameManager.h"
@@ -10,12 +10,15 @@
 #include "data/ObjectCommandLayerMoveData.h"
 #include "data/ObjectCommandObjectChangeData.h"
 #include "data/ObjectCommandObjectCreateData.h"
+#include "data/ObjectCommandObjectFilterEffectData.h"
+#include "data/ObjectCommandObjectFilterEffectRemoveData.h"
 #include "data/ObjectCommandObjectLockData.h"
 #include "data/PlayData.h"
 #include "data/PlaySwitchData.h"
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
+#include "object/ObjectFilterEffect.h"
 #include "object/ValueComparison.h"
 #include "scene/Camera.h"
 #include "scene/Scene.h"
@@ -322,6 +325,23 @@ void ObjectAction::execActionDisable(data::ObjectCommandData* /*command*/)
     _object->setDisabled(true);
     _object->setVisible(false);
     _object->removeParticles(-2);
+}
+
+void ObjectAction::execActionObjectFilterEffect(data::ObjectCommandData* command)
+{
+    auto* c = dynamic_cast<data::ObjectCommandObjectFilterEffectData*>(command);
+    data::FilterEffect* effect = c ? c->getFilterEffect() : nullptr;
+    if (effect)
+        ObjectFilterEffect::apply(_object->getFilterEffectTarget(), effect,
+                                  static_cast<float>(effect->getDuration300()) / 300.0f);
+}
+
+void ObjectAction::execActionObjectFilterEffectRemove(data::ObjectCommandData* command)
+{
+    auto* c = dynamic_cast<data::ObjectCommandObjectFilterEffectRemoveData*>(command);
+    if (c)
+        ObjectFilterEffect::remove(_object->getFilterEffectTarget(), c->getRemoveBit(),
+                                   static_cast<float>(c->getDuration300()) / 300.0f);
 }
 
 template <class Visit>

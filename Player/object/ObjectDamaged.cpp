@@ -6,6 +6,7 @@
 #include "data/PlaySwitchData.h"
 #include "data/PlayVariableData.h"
 #include "object/Object.h"
+#include "object/ObjectFilterEffect.h"
 
 #include <algorithm>
 #include <new>
@@ -106,6 +107,8 @@ void ObjectDamaged::start(Object* attacker)
         return;
     _running = true;
     _elapsed = 0.0f;
+    data::ObjectDamagedSettingData* s = getDamagedSettingData();
+    ObjectFilterEffect::startState(_object->getFilterEffectTarget(), s->getFilterEffectFlag(), s->getFilterEffect());
 }
 
 void ObjectDamaged::end()
@@ -114,6 +117,8 @@ void ObjectDamaged::end()
         return;
     setVisible(true);
     _running = false;
+    ObjectFilterEffect::endState(_object->getFilterEffectTarget(), getDamagedSettingData()->getFilterEffectFlag(),
+                                 getDamagedSettingData()->getFilterEffect());
 }
 
 void ObjectDamaged::update(float seconds)

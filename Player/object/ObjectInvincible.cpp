@@ -4,6 +4,7 @@
 #include "data/PlayData.h"
 #include "data/PlaySwitchData.h"
 #include "object/Object.h"
+#include "object/ObjectFilterEffect.h"
 
 #include <new>
 
@@ -86,6 +87,8 @@ void ObjectInvincible::start()
         return;
     _running = true;
     _elapsed = 0.0f;
+    data::ObjectInvincibleSettingData* s = getInvincibleSettingData();
+    ObjectFilterEffect::startState(_object->getFilterEffectTarget(), s->getFilterEffectFlag(), s->getFilterEffect());
 }
 
 void ObjectInvincible::end()
@@ -94,6 +97,8 @@ void ObjectInvincible::end()
         return;
     _running = false;
     setVisible(true);
+    ObjectFilterEffect::endState(_object->getFilterEffectTarget(), getInvincibleSettingData()->getFilterEffectFlag(),
+                                 getInvincibleSettingData()->getFilterEffect());
     const int switchId = getInvincibleSettingData()->getObjectSwitch() ? getInvincibleSettingData()->getObjectSwitchId()
                                                                        : getInvincibleSettingData()->getSystemSwitchId();
     if (switchId != -1) {

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "2d/CCLayer.h"
+#include "input/InputEventListener.h"
 
 namespace vexa {
 
 class Scene;
 
-class BaseLayer : public cocos2d::Layer {
+class BaseLayer : public cocos2d::Layer, public InputEventListener {
 public:
     static BaseLayer* create();
 

@@ -457,6 +457,40 @@ cocos2d::__Array* SceneLayer::getCollisionTileList(const cocos2d::Vec2& p0, cons
     return result;
 }
 
+cocos2d::__Array* SceneLayer::getCollisionTile2List(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1) const
+{
+    auto* result = cocos2d::__Array::create();
+    cocos2d::__Array* maps = getTileMapList();
+    data::ProjectData* proj = project();
+    if (!maps || !proj || proj->getTileWidth() <= 0 || proj->getTileHeight() <= 0)
+        return result;
+    const cocos2d::Rect area(p0, cocos2d::Size(p1.x - p0.x, p1.y - p0.y));
+    const float tw = static_cast<float>(proj->getTileWidth());
+    const float th = static_cast<float>(proj->getTileHeight());
+    const float height = _scene ? _scene->getSceneSize().y : getContentSize().height;
+    const int x0 = static_cast<int>(std::floor(p0.x / tw));
+    const int x1 = static_cast<int>(std::floor(p1.x / tw));
+    const int y0 = static_cast<int>(std::floor((height - p1.y) / th));
+    const int y1 = static_cast<int>(std::floor((height - p0.y) / th));
+    for (ssize_t m = 0; m < maps->count(); ++m) {
+        auto* map = static_cast<TileMap*>(maps->getObjectAtIndex(m));
+        const cocos2d::Vec2 origin = map->getPosition();
+        // A copy's offset need not be a whole number of cells: its cells are looked up one cell
+        // wider on each side and kept when they really overlap.
+        const int sx = static_cast<int>(std::floor(origin.x / tw));
+        const int sy = -static_cast<int>(std::floor(origin.y / th)); // rows count downwards
+        for (int y = std::max(0, y0 - sy - 1); y <= y1 - sy + 1 && y < map->getTileMapHeiht(); ++y) {
+            for (int x = std::max(0, x0 - sx - 1); x <= x1 - sx + 1 && x < map->getTileMapWidth(); ++x) {
+                data::Tile* tile = map->getTile2(x, y);
+                const cocos2d::Rect cell(origin.x + x * tw, origin.y + height - th - y * th, tw, th);
+                if (tile && cell.intersectsRect(area))
+                    result->addObject(tile);
+            }
+        }
+    }
+    return result;
+}
+
 bool SceneLayer::isExist() const
 {
     cocos2d::__Array* maps = getTileMapList();

@@ -85,6 +85,9 @@ public:
     // from p0 to p1 (engine coordinates) swept while it moved by move; a new array.
     cocos2d::__Array* getCollisionTileList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,
                                            const cocos2d::Vec2& move) const;
+    // The tile records that act on touching objects (every tile map, each by its own offset)
+    // whose cells overlap the rectangle from p0 to p1 (engine coordinates); a new array.
+    cocos2d::__Array* getCollisionTile2List(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1) const;
 
     // Whether some tile map has tiles or some object lives here.
     bool isExist() const;

@@ -236,7 +236,11 @@ void SceneLayer::collectSceneChangeReappears(cocos2d::__Array* created)
             present = object->getScenePartObjectData() &&
                       object->getScenePartObjectData()->getId() == record->getScenePartsId();
         }
-        if (!present)
+        // A placed object that came back by itself has spent its record; keeping it would add one
+        // more record with every visit.
+        if (present)
+            list->removeObjectAtIndex(i--);
+        else
             getDeleteObjectList()->addObject(record);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "scene/ShaderValue.h"
 
+#include <algorithm>
 #include <new>
 
 namespace vexa {
@@ -42,6 +43,21 @@ bool Shader::updateIntensity(float seconds)
 float Shader::getIntensity() const
 {
     return _value->getValue();
+}
+
+void Shader::setShaderRgbaColor(const cocos2d::Color4B& color)
+{
+    if (_kind >= 12 && _kind <= 14)
+        _rgbaColor = color;
+}
+
+cocos2d::Color4B Shader::getShaderRgbaColor() const
+{
+    if (_kind != 12)
+        return cocos2d::Color4B(255, 255, 255, 255);
+    const float intensity = _value->getIgnored() ? 0.0f : std::clamp(getIntensity(), 0.0f, 1.0f);
+    auto scaled = [intensity](cocos2d::GLubyte channel) { return static_cast<cocos2d::GLubyte>(channel * intensity); };
+    return cocos2d::Color4B(scaled(_rgbaColor.r), scaled(_rgbaColor.g), scaled(_rgbaColor.b), scaled(_rgbaColor.a));
 }
 
 } // namespace vexa

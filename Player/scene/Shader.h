@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/CCRef.h"
+#include "base/ccTypes.h"
 
 namespace vexa {
 
@@ -19,6 +20,10 @@ public:
     // Advances the intensity by the seconds; true while it changed.
     bool updateIntensity(float seconds);
     float getIntensity() const;
+    // The colour of the colour-carrying kinds (12 to 14); other kinds keep none.
+    void setShaderRgbaColor(const cocos2d::Color4B& color);
+    // Kind 12 gives its colour scaled by the intensity; every other kind opaque white.
+    cocos2d::Color4B getShaderRgbaColor() const;
 
 protected:
     Shader() = default;
@@ -27,6 +32,7 @@ protected:
 private:
     int _kind = 0;
     ShaderValue* _value = nullptr;
+    cocos2d::Color4B _rgbaColor;
 };
 
 } // namespace vexa

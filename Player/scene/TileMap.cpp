@@ -2,7 +2,19 @@
 
 #include "GameManager.h"
 #include "data/ProjectData.h"
+#include "data/SceneData.h"
 #include "data/TilesetData.h"
+#include "physics/CCPhysicsBody.h"
+#include "physics/CCPhysicsShapeBox.h"
+#include "renderer/CCTexture2D.h"
+#include "scene/SceneLayer.h"
+#include "scene/Tile.h"
+#include "scene/TileBodyMerger.h"
+#include "scene/Tileset.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
 
 #include <new>
 
@@ -10,14 +22,24 @@ namespace vexa {
 
 namespace {
 
-// The tileset's wall setting of the tile's cell in the tileset image; no walls outside it.
-int wallBitOf(const data::Tile* tile)
+// Tile data that acts on an object touching the tile: a condition or the move type of 3, and
+// at least one effect.
+bool actsOnObjects(const data::TileData* d)
+{
+    if (!d || (d->getConditionType() == 0 && d->getPlayerMoveType() != 3))
+        return false;
+    return d->getGravityEffectChanged() || d->getAreaAttributeFlag() || d->getPlayerMoveType() == 3 ||
+           d->getMoveSpeedChanged() || d->getJumpChanged() || d->getMoveXFlag() || d->getMoveYFlag() ||
+           d->getSlipChanged() || d->getGetDead() || d->getHpChanged();
+}
+
+data::TileData* tileDataOf(const data::Tile* tile)
 {
     data::ProjectData* project = GameManager::getInstance()->getProjectData();
     data::TilesetData* tileset = project ? project->getTilesetData(tile->getTilesetId()) : nullptr;
     if (!tileset || tile->getX() < 0 || tile->getY() < 0 || tile->getX() >= tileset->getHorzTileCount())
-        return 0;
-    return tileset->getWallSetting(tile->getY() * tileset->getHorzTileCount() + tile->getX());
+        return nullptr;
+    return tileset->getTileData(tile->getY() * tileset->getHorzTileCount() + tile->getX());
 }
 
 } // namespace
@@ -39,7 +61,112 @@ bool TileMap::init(cocos2d::__Array* tiles, SceneLayer* layer)
         return false;
     _sceneLayer = layer;
     _tiles.reset(tiles ? tiles : cocos2d::__Array::create());
+    createTileSprites(_tiles.get());
     return true;
+}
+
+void TileMap::createTileSprites(cocos2d::__Array* tiles)
+{
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    data::SceneData* sceneData = _sceneLayer ? _sceneLayer->getSceneData() : nullptr;
+    if (!project || !sceneData || project->getTileWidth() <= 0 || project->getTileHeight() <= 0)
+        return;
+    const float tw = static_cast<float>(project->getTileWidth());
+    const float th = static_cast<float>(project->getTileHeight());
+    const cocos2d::Size scene(project->getScreenSize().width * sceneData->getHorzScreenCount(),
+                              project->getScreenSize().height * sceneData->getVertScreenCount());
+    std::vector<Tile*> mergeCandidates;
+    int tag = 0;
+    for (ssize_t i = 0; i < tiles->count(); ++i) {
+        auto* record = dynamic_cast<data::Tile*>(tiles->getObjectAtIndex(i));
+        if (!record)
+            continue;
+        const std::string name = "tileset" + std::to_string(record->getTilesetId());
+        auto* tileset = dynamic_cast<Tileset*>(getChildByName(name));
+        if (!tileset) {
+            tileset = Tileset::create(project->getTilesetData(record->getTilesetId()), _sceneLayer);
+            if (!tileset)
+                continue;
+            tileset->getTexture()->setAliasTexParameters();
+            addChild(tileset, 0, name);
+        }
+        // Tiles sticking out of the scene on the right or at the bottom are cut at its edge.
+        const float x = record->getPosition().x * tw;
+        float y = scene.height - th - record->getPosition().y * th;
+        const float visibleWidth = std::clamp((scene.width - x) / tw, 0.0f, 1.0f);
+        float visibleHeight = 1.0f;
+        if (y < 0.0f) {
+            visibleHeight = std::clamp((th + y) / th, 0.0f, 1.0f);
+            y = 0.0f;
+        }
+        Tile* tile = Tile::create(record, tileset->getTexture(), _sceneLayer, cocos2d::Size(visibleWidth, visibleHeight));
+        if (!tile)
+            continue;
+        tile->setPosition(cocos2d::Vec2(x, y));
+        const int wallBit = tile->getWallBit();
+        data::TileData* tileData = tile->getTileData();
+        if (wallBit == 15 && (!tileData || tileData->getChangeTileType() == 1))
+            mergeCandidates.push_back(tile);
+        else if (wallBit != 0)
+            tile->setupPhysicsBody(wallBit);
+        addChild(tile, 0, tag++);
+        _sprites.push_back(tile);
+    }
+    if (!mergeCandidates.empty())
+        mergeTilePhysicsBoxes(mergeCandidates, static_cast<int>(scene.height / th));
+}
+
+void TileMap::mergeTilePhysicsBoxes(const std::vector<Tile*>& candidates, int sceneRows)
+{
+    std::vector<TileBodyMerger::Candidate> cells;
+    std::map<std::pair<int, int>, Tile*> byCell;
+    for (Tile* tile : candidates) {
+        TileBodyMerger::Candidate cell;
+        cell.column = tile->getTileX();
+        cell.row = tile->getTileY();
+        if (data::TileData* tileData = tile->getTileData()) {
+            cell.friction = tileData->getPhysicsFriction();
+            cell.repulsion = tileData->getPhysicsRepulsion();
+        }
+        cells.push_back(cell);
+        byCell[{cell.column, cell.row}] = tile;
+    }
+    for (const TileBodyMerger::Box& box : TileBodyMerger::merge(cells, sceneRows)) {
+        Tile* first = candidates[static_cast<size_t>(box.first)];
+        if (box.columns * box.rows == 1) {
+            first->setupPhysicsBody(15);
+            continue;
+        }
+        const cocos2d::Size tile = first->getContentSize();
+        const cocos2d::Vec2 centre(tile.width / 2.0f, tile.height / 2.0f);
+        const cocos2d::Vec2 offset((box.columns - 1) * tile.width / 2.0f, -(box.rows - 1) * tile.height / 2.0f);
+        auto* body = cocos2d::PhysicsBody::create();
+        if (!body)
+            continue;
+        body->addShape(cocos2d::PhysicsShapeBox::create(
+            cocos2d::Size(box.columns * tile.width, box.rows * tile.height),
+            cocos2d::PhysicsMaterial(0.1f, static_cast<float>(box.repulsion), static_cast<float>(box.friction)),
+            centre + offset));
+        first->attachStaticBody(body);
+        for (int i = 0; i < box.columns; ++i) {
+            for (int j = 0; j < box.rows; ++j) {
+                auto found = byCell.find({box.column + i, box.row + j});
+                if (found == byCell.end())
+                    continue;
+                found->second->setPhysicsMargedTileX(box.column);
+                found->second->setPhysicsMargedTileY(box.row);
+            }
+        }
+    }
+}
+
+Tile* TileMap::getTileSprite(int column, int row) const
+{
+    for (Tile* tile : _sprites) {
+        if (tile->getTileX() == column && tile->getTileY() == row)
+            return tile;
+    }
+    return nullptr;
 }
 
 void TileMap::initTileMap(int width, int height)
@@ -49,6 +176,7 @@ void TileMap::initTileMap(int width, int height)
     const size_t cells = static_cast<size_t>(_width) * static_cast<size_t>(_height);
     _wallGrid.assign(cells, nullptr);
     _wallBits.assign(cells, 0);
+    _effectGrid.assign(cells, nullptr);
     cocos2d::__Array* tiles = _tiles.get();
     for (ssize_t i = 0; i < tiles->count(); ++i) {
         auto* tile = dynamic_cast<data::Tile*>(tiles->getObjectAtIndex(i));
@@ -57,8 +185,13 @@ void TileMap::initTileMap(int width, int height)
         const int index = cellIndex(static_cast<int>(tile->getPosition().x), static_cast<int>(tile->getPosition().y));
         if (index < 0)
             continue;
-        _wallGrid[static_cast<size_t>(index)] = tile;
-        _wallBits[static_cast<size_t>(index)] = wallBitOf(tile);
+        const int wallBit = Tile::wallBitOf(tile);
+        if (wallBit != 0) {
+            _wallGrid[static_cast<size_t>(index)] = tile;
+            _wallBits[static_cast<size_t>(index)] = wallBit;
+        }
+        if (actsOnObjects(tileDataOf(tile)))
+            _effectGrid[static_cast<size_t>(index)] = tile;
     }
 }
 
@@ -73,6 +206,12 @@ data::Tile* TileMap::getTile(int column, int row) const
 {
     const int index = cellIndex(column, row);
     return index < 0 ? nullptr : _wallGrid[static_cast<size_t>(index)];
+}
+
+data::Tile* TileMap::getTile2(int column, int row) const
+{
+    const int index = cellIndex(column, row);
+    return index < 0 ? nullptr : _effectGrid[static_cast<size_t>(index)];
 }
 
 int TileMap::getWallBit(int column, int row) const

@@ -1,5 +1,6 @@
 // The tiles of one scene layer on a grid of cells (column, row; row 0 at the top of the scene),
-// so that collision code finds the wall tile of a cell and its wall bits in constant time.
+// so that collision code finds the wall tile of a cell and its wall bits in constant time. The
+// map draws each tile as a sprite of its tileset and gives wall tiles their static bodies.
 #pragma once
 
 #include "2d/CCNode.h"
@@ -12,6 +13,7 @@
 namespace vexa {
 
 class SceneLayer;
+class Tile;
 
 class TileMap : public cocos2d::Node {
 public:
@@ -24,9 +26,13 @@ public:
     int getTileMapHeiht() const { return _height; }
     // The wall tile at a cell; none outside the grid or on an empty cell.
     data::Tile* getTile(int column, int row) const;
+    // The tile at a cell whose tile data acts on objects that touch it; none outside the grid.
+    data::Tile* getTile2(int column, int row) const;
     // The wall bits (1 up, 2 left, 4 right, 8 down) of the tile at a cell; 0 without one.
     int getWallBit(int column, int row) const;
     ssize_t getTileCount() const { return _tiles.get() ? _tiles.get()->count() : 0; }
+    // The drawn tile at a cell; none where no tile could be drawn.
+    Tile* getTileSprite(int column, int row) const;
 
 protected:
     TileMap() = default;
@@ -34,13 +40,19 @@ protected:
 
 private:
     int cellIndex(int column, int row) const;
+    // A sprite per tile record whose tileset texture loads; fully walled tiles that never change
+    // are merged into boxes, other wall tiles get bodies of their own.
+    void createTileSprites(cocos2d::__Array* tiles);
+    void mergeTilePhysicsBoxes(const std::vector<Tile*>& candidates, int sceneRows);
 
     data::Retained<cocos2d::__Array> _tiles;
     SceneLayer* _sceneLayer = nullptr;
     int _width = 0;
     int _height = 0;
     std::vector<data::Tile*> _wallGrid;
+    std::vector<data::Tile*> _effectGrid;
     std::vector<int> _wallBits;
+    std::vector<Tile*> _sprites; // children, in creation order
 };
 
 } // namespace vexa

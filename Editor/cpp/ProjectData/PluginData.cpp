@@ -57,15 +57,17 @@ QString PluginData::toJson(const QString &indent, const QString &extra, bool fol
     return jsonObject(indent, 3, 2, members, extra);
 }
 
+QString PluginData::regularFilename(const QString &projectPath, int id, const QString &suffix)
+{
+    return QString("%1/plugins/%2.%3").arg(projectPath).arg(id, 3, 10, QChar('0')).arg(suffix);
+}
+
 bool PluginData::save()
 {
     if (filename.isEmpty())
         return true;
     ProjectData *project = ProjectData::instance();
-    const QString regular = QString("%1/plugins/%2.%3")
-                                    .arg(project->getProjectPath())
-                                    .arg(getId(), 3, 10, QChar('0'))
-                                    .arg(DataSupport::getSuffix(filename));
+    const QString regular = regularFilename(project->getProjectPath(), getId(), DataSupport::getSuffix(filename));
     if (filename == regular)
         return true;
     QStringList sources = { filename };

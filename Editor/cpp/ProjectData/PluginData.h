@@ -21,6 +21,8 @@ public:
     // Copies the script (and the JavaScript compiled from a CoffeeScript source) to its
     // regular name "plugins/<id>.<suffix>" in the project folder; false when a copy fails.
     bool save();
+    // Where a saved plug-in's script lies: "plugins/<id, three digits>.<suffix>" of the project.
+    static QString regularFilename(const QString &projectPath, int id, const QString &suffix);
 
     // Absolute path of the script while the project is open.
     QString filename;

@@ -341,7 +341,7 @@ void DeleteTreeItemCommand::withdrawFiles()
     mQueuedFiles.clear();
 }
 
-// A plug-in comes back with its own script only: "plugins/<id>.<suffix>" of the project,
+// A plug-in comes back with its own script only, where the project saves it,
 // the compiled ".js" beside a CoffeeScript source.
 void DeleteTreeItemCommand::reloadPlugin(int id) const
 {
@@ -351,7 +351,7 @@ void DeleteTreeItemCommand::reloadPlugin(int id) const
     if (DataSupport::getSuffix(filename) == QLatin1String("coffee"))
         filename = DataSupport::changeSuffix(filename, "js");
     const QString suffix = DataSupport::getSuffix(filename);
-    const QString expected = resolvedPath(project->getProjectPath() + QString("/plugins/%1.%2").arg(id).arg(suffix));
+    const QString expected = resolvedPath(PluginData::regularFilename(project->getProjectPath(), id, suffix));
     QByteArray bytes;
     if (filename.isEmpty() || resolvedPath(project->projectFilePath(filename)) != expected
         || !DataSupport::readFile(expected, bytes)) {

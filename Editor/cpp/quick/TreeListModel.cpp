@@ -218,6 +218,11 @@ QList<TreeListModel::Row> TreeListModel::buildRows(bool filtered) const
     }
     const bool portals = isPortal && mPartType == Gui::PartTypePortal;
     TreeDataTemplate<T> *list = treeList<T>(dataType);
+    const int startSceneId = isScene ? this->startSceneId() : -2;
+    auto placedOnFlow = [](int sceneId) {
+        const ProjectData *project = ProjectData::instance();
+        return project && project->isPlacedOnTransitionFlow(true, sceneId);
+    };
 
     Row root;
     root.name = ProjectData::tr("/");
@@ -257,6 +262,8 @@ QList<TreeListModel::Row> TreeListModel::buildRows(bool filtered) const
             if constexpr (isScene) {
                 if (mHideFilter >= 0 && node.id == kReservedDataId)
                     return false;
+                if (mHideFilter >= 1 && !node.folder && placedOnFlow(node.id))
+                    return false;
             }
             const T *record = list->getData(node.id);
             if (!record)
@@ -288,7 +295,9 @@ QList<TreeListModel::Row> TreeListModel::buildRows(bool filtered) const
                 if (portals)
                     row->infoBit = lockVisibleBits(record);
             } else if constexpr (isScene) {
-                row->infoBit = 0;
+                row->infoBit = node.id == startSceneId ? 1 : 0;
+                if (mHideFilter >= 0 && !node.folder && placedOnFlow(node.id))
+                    row->color = QStringLiteral("gray");
             }
             if (filtered)
                 passed = passes(record, node.folder);
@@ -481,8 +490,18 @@ void TreeListModel::updateRoles(QStandardItem *item, const Row &row)
     set(row.color, ColorRole);
 }
 
+// The flow's start scene, -2 when it has none (so that no row, not even the root, matches).
+int TreeListModel::startSceneId() const
+{
+    ProjectData *project = ProjectData::instance();
+    const int id = project ? project->transitionFlowData().getStartSceneId() : -1;
+    return id >= 0 ? id : -2;
+}
+
 void TreeListModel::finishRows()
 {
+    if (mDataType == ProjectData::DataTypeScene)
+        markAncestorItems(nullptr, startSceneId());
     if (mDataType == ProjectData::DataTypeScenePart && !showsPortals()) {
         int counts[4] = {};
         collectInfoBits(topItem(), counts);

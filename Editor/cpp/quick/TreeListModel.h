@@ -200,6 +200,7 @@ private:
     bool markAncestorItems(QStandardItem *item, int id);
     void collectInfoBits(QStandardItem *item, int counts[4]);
     void finishRows();
+    int startSceneId() const;
     int rowId(const QModelIndex &index) const;
     QStandardItem *itemAt(const QModelIndex &index) const;
     void logBadDataType(const char *function) const;

@@ -15,6 +15,10 @@ Item {
     property string title: ""
     // A vacant name for a new item; null: the pane offers no "Add".
     property var newItemName: null
+    // The flow page's scene list: no toolbar, no editing, one row at a time, only "Set to a
+    // start scene", and rows dragged out onto the flow instead of moved.
+    property bool flowSceneList: false
+    readonly property bool editable: !flowSceneList
     readonly property int focusId: treeView.focusId
     readonly property var kind: kindSettings(dataType)
     // The selected ids in tree order, without the root folder.
@@ -24,6 +28,8 @@ Item {
     readonly property bool deleteable: hasSelection && treeModel.isDeleteable(selectedIdList)
 
     signal nameChanged(int id)
+    // The screen flow's start moved to another scene.
+    signal startLinkChanged()
 
     // Texts, undo sequence names and project operations of each kind of list.
     function kindSettings(type) {
@@ -187,6 +193,29 @@ Item {
         }, pane)
     }
 
+    // A scene that may start the screen flow: not a folder and not the menu scene.
+    function canStartScene(sceneId) {
+        return dataType === ProjectData.DataTypeScene && sceneId >= 0 && sceneId !== Gui.MenuSceneId
+                && treeModel.exists(sceneId) && ProjectData.getSceneDataValue(sceneId, "folder") !== true
+    }
+
+    // The flow screen made for a scene not yet on the flow belongs to the same undo step as
+    // the start link, so that one undo leaves the flow as it was.
+    function setStartScene(sceneId) {
+        if (!canStartScene(sceneId))
+            return false
+        UndoRedo.beginSequence("setLinkFromStart")
+        var screenId = ProjectData.makeAndGetTransitionFlowScreenIdBySceneId(sceneId)
+        if (screenId >= 0)
+            ProjectData.setTransitionFlowScreenValue(screenId, "start", true)
+        UndoRedo.endSequence()
+        treeView.refreshPartial()
+        if (screenId < 0)
+            return false
+        startLinkChanged()
+        return true
+    }
+
     TreeListModel { id: treeModel }
 
     Connections {
@@ -204,54 +233,63 @@ Item {
         id: contextMenu
         objectName: pane.objectName + "Popup"
         title: pane.kind.menuTitle
-        property var addFolderMi: addFolderItem
-        property var addItemMi: pane.newItemName !== null ? addItemItem : null
-        property var copyMi: pane.kind.clipboard !== "" ? copyItem : null
-        property var cutMi: pane.kind.clipboard !== "" ? cutItem : null
-        property var pasteMi: pane.kind.clipboard !== "" ? pasteItem : null
-        property var deleteMi: deleteItem
+        property var addFolderMi: pane.editable ? addFolderItem : null
+        property var addItemMi: pane.editable && pane.newItemName !== null ? addItemItem : null
+        property var copyMi: pane.editable && pane.kind.clipboard !== "" ? copyItem : null
+        property var cutMi: pane.editable && pane.kind.clipboard !== "" ? cutItem : null
+        property var pasteMi: pane.editable && pane.kind.clipboard !== "" ? pasteItem : null
+        property var deleteMi: pane.editable ? deleteItem : null
         property var exportMi: null
         property var importMi: null
         property var activeFocusItem: null
 
-        Q.MenuItem { id: addFolderItem; text: qsTr("Add folder"); onTriggered: pane.addFolder() }
+        Q.MenuItem { id: addFolderItem; text: qsTr("Add folder"); visible: pane.editable; onTriggered: pane.addFolder() }
         Q.MenuItem {
             id: addItemItem
             text: pane.kind.addText
-            visible: pane.newItemName !== null
+            visible: pane.editable && pane.newItemName !== null
             onTriggered: pane.addItem()
         }
         Q.MenuItem {
             id: copyItem
             text: qsTr("Copy")
-            visible: pane.kind.clipboard !== ""
+            visible: pane.editable && pane.kind.clipboard !== ""
             enabled: pane.copyable
             onTriggered: pane.copySelected()
         }
         Q.MenuItem {
             id: cutItem
             text: qsTr("Cut")
-            visible: pane.kind.clipboard !== ""
+            visible: pane.editable && pane.kind.clipboard !== ""
             enabled: pane.copyable && pane.deleteable
             onTriggered: pane.cutSelected()
         }
         Q.MenuItem {
             id: pasteItem
             text: qsTr("Paste")
-            visible: pane.kind.clipboard !== ""
+            visible: pane.editable && pane.kind.clipboard !== ""
             enabled: ProjectData.mimeType === pane.kind.clipboard && pane.kind.clipboard !== ""
             onTriggered: pane.paste()
         }
         Q.MenuItem {
             id: deleteItem
             text: qsTr("Delete")
+            visible: pane.editable
             enabled: pane.deleteable
             onTriggered: pane.deleteSelected(true)
         }
         Q.MenuItem {
             text: qsTr("Change name")
+            visible: pane.editable
             enabled: pane.selectedIdList.length === 1 && treeView.canRename(pane.selectedIdList[0])
             onTriggered: pane.renameSelected()
+        }
+        Q.MenuItem {
+            objectName: "setStartSceneItem"
+            text: qsTr("Set to a start scene")
+            visible: pane.dataType === ProjectData.DataTypeScene
+            enabled: pane.selectedIdList.length === 1 && pane.canStartScene(pane.selectedIdList[0])
+            onTriggered: pane.setStartScene(pane.selectedIdList[0])
         }
     }
 
@@ -270,13 +308,21 @@ Item {
             textChangedCallback: pane.rename
             // The menu scene keeps its name.
             nameChangeableCallback: function(id) { return id !== pane.kind.fixedId }
+            nameChangeable: pane.editable
+            multiple: pane.editable
+            // A scene goes onto the flow once, and a folder never.
+            dragKeys: pane.flowSceneList ? ["SceneList/Item"] : []
+            draggableCallback: pane.flowSceneList ? function(id) {
+                return ProjectData.getSceneDataValue(id, "folder") !== true && !ProjectData.isPlacedOnTransitionFlow(true, id)
+            } : null
             onSelectedIdListChanged: pane.selectedIdList = idList
-            Keys.onDeletePressed: pane.deleteSelected(true)
-            Keys.onPressed: if (event.key === Qt.Key_F2) pane.renameSelected()
+            Keys.onDeletePressed: if (pane.editable) pane.deleteSelected(true)
+            Keys.onPressed: if (event.key === Qt.Key_F2 && pane.editable) pane.renameSelected()
         }
 
         RowLayout {
             Layout.fillWidth: true
+            visible: pane.editable
             Q.TextField {
                 id: filterInput
                 objectName: "treeFilterInput"

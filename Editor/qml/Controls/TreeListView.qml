@@ -11,6 +11,10 @@ Q.TreeView {
     property var treeListModel: null
     property string treeListViewTitle: ""
     property bool dragAndDropEnabled: true
+    // With keys, rows are offered to other drop areas under these keys and never moved here.
+    property var dragKeys: []
+    // Called with a row's id: whether that row may be dragged out (every row when null).
+    property var draggableCallback: null
     property bool nameChangeable: true
     // Called with a row's id: whether that row may be renamed (every row of 0 or more when null).
     property var nameChangeableCallback: null
@@ -102,7 +106,7 @@ Q.TreeView {
         // The folder that would take the dragged rows.
         Rectangle {
             anchors.fill: parent
-            visible: treeView.dndTargetFolderId !== -2 && treeView.dndTargetFolderId === cell.rowId
+            visible: styleData.index.valid && treeView.dndTargetFolderId !== -2 && treeView.dndTargetFolderId === cell.rowId
             color: Qt.rgba(1, 0, 0, 0.25)
             border.color: Qt.rgba(0, 0, 0, 0.5)
         }
@@ -140,34 +144,62 @@ Q.TreeView {
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             property point pressPoint
             property bool dragging: false
+            // A plain press on the row that already was the current one.
+            property bool pressedOnCurrent: false
+            property bool dragged: false
             onPressed: {
+                if (clickRenameTimer.running)
+                    return
                 pressPoint = Qt.point(mouse.x, mouse.y)
                 dragging = false
+                dragged = false
+                pressedOnCurrent = mouse.button === Qt.LeftButton && mouse.modifiers === Qt.NoModifier
+                        && treeView.isCurrentRow(styleData.index)
                 treeView.forceActiveFocus()
                 if (mouse.button === Qt.RightButton)
                     treeView.rightClickRow(styleData.index)
                 else
                     treeView.clickRow(styleData.index, mouse.modifiers)
             }
-            onDoubleClicked: treeView.startRename(cell.rowId)
+            onClicked: if (pressedOnCurrent && !dragged) treeView.scheduleClickRename(cell.rowId)
+            onDoubleClicked: {
+                clickRenameTimer.stop()
+                if (!cell.folder)
+                    return
+                if (treeView.isExpanded(styleData.index))
+                    treeView.collapse(styleData.index)
+                else
+                    treeView.expand(styleData.index)
+            }
             onPositionChanged: {
                 if (!treeView.dragAndDropEnabled || cell.rowId < 0 || !(mouse.buttons & Qt.LeftButton))
                     return
+                var outside = treeView.dragKeys.length > 0
                 if (!dragging && Math.abs(mouse.y - pressPoint.y) > 6) {
+                    if (outside && !treeView.beginOutsideDrag(cell.rowId))
+                        return
                     dragging = true
-                    treeView.beginDrag()
+                    dragged = true
+                    if (!outside)
+                        treeView.beginDrag()
                 }
-                if (dragging) {
-                    var p = mapToItem(treeView, mouse.x, mouse.y)
+                if (!dragging)
+                    return
+                var p = mapToItem(treeView, mouse.x, mouse.y)
+                if (outside)
+                    treeView.moveOutsideDrag(p.x, p.y)
+                else
                     treeView.updateDrag(p.x, p.y)
-                }
             }
             onReleased: {
                 if (!dragging)
                     return
                 dragging = false
                 var p = mapToItem(treeView, mouse.x, mouse.y)
-                treeView.endDrag(p.x, p.y)
+                if (treeView.dragKeys.length > 0)
+                    treeView.endOutsideDrag()
+                else
+                    treeView.endDrag(p.x, p.y)
             }
         }
         // Lock and visibility of scene parts, for a row or every part below a folder.
@@ -207,7 +239,39 @@ Q.TreeView {
         visible: false
         height: 3
         color: "black"
-        width: treeView.viewport.width
+        width: Math.max(0, treeView.viewport.width - x)
+        Rectangle { width: 3; height: 11; y: -4; color: "black" }
+    }
+
+    // What a row dragged out of the view carries: its id, under the view's keys.
+    Item {
+        id: outsideDrag
+        objectName: "outsideDrag"
+        property int itemId: -1
+        width: 1
+        height: 1
+        Drag.keys: treeView.dragKeys
+        Drag.hotSpot: Qt.point(0, 0)
+    }
+
+    function beginOutsideDrag(id) {
+        if (draggableCallback && !draggableCallback(id))
+            return false
+        outsideDrag.itemId = id
+        return true
+    }
+
+    function moveOutsideDrag(x, y) {
+        outsideDrag.x = x
+        outsideDrag.y = y
+        outsideDrag.Drag.active = true
+    }
+
+    function endOutsideDrag() {
+        if (outsideDrag.Drag.active)
+            outsideDrag.Drag.drop()
+        outsideDrag.Drag.active = false
+        outsideDrag.itemId = -1
     }
 
     function clickRow(index, modifiers) {
@@ -257,6 +321,29 @@ Q.TreeView {
             contextMenu.popup()
     }
 
+    // A click on the current row renames it after a while, unless a double click comes first.
+    property bool clickRenameEnabled: true
+    readonly property bool renamePending: clickRenameTimer.running
+    Timer {
+        id: clickRenameTimer
+        property int rowId: -1
+        interval: 500
+        onTriggered: treeView.startRename(rowId)
+    }
+
+    function isCurrentRow(index) {
+        var current = selectionModel.currentIndex
+        return index.valid && current.valid && treeListModel.data(current, treeListModel.RoleId)
+                === treeListModel.data(index, treeListModel.RoleId)
+    }
+
+    function scheduleClickRename(id) {
+        if (!clickRenameEnabled || !textChangedCallback || renamingId >= 0 || !canRename(id))
+            return
+        clickRenameTimer.rowId = id
+        clickRenameTimer.restart()
+    }
+
     function canRename(id) {
         return nameChangeable && id >= 0 && (!nameChangeableCallback || nameChangeableCallback(id))
     }
@@ -293,6 +380,23 @@ Q.TreeView {
         return indexAt(x, y)
     }
 
+    function rowIdAt(x, y) {
+        var index = rowAt(x, y)
+        return index.valid ? treeListModel.data(index, treeListModel.RoleId) : undefined
+    }
+
+    // The last pixel line of the row at y.
+    function rowBottom(x, y) {
+        var id = rowIdAt(x, y)
+        var bottom = y
+        while (bottom < y + rowHeight && rowIdAt(x, bottom + 1) === id)
+            bottom++
+        return bottom
+    }
+
+    // The gap under the pointer: the upper half of a row points at the gap above it, the lower
+    // half at the gap below it. The first gap that every carried row accepts wins; the
+    // pointer's x picks the folder level there.
     function updateDrag(x, y) {
         moveMarker.visible = false
         dropTarget = { "kind": "none", "index": null }
@@ -301,16 +405,32 @@ Q.TreeView {
         var index = rowAt(x, y)
         if (!index.valid)
             return
-        // The upper half of a row: half a row higher the pointer lies on another row.
-        var above = rowAt(x, y - rowHeight / 2)
-        var upper = !above.valid || treeListModel.data(above, treeListModel.RoleId) !== treeListModel.data(index, treeListModel.RoleId)
-        dropTarget = TreeDragRules.dropTarget(treeListModel, dragIds, index, upper)
-        if (dropTarget.kind !== "none") {
-            moveMarker.y = y - 2
-            moveMarker.visible = true
-        }
-        dndTargetFolderId = dropTarget.kind === "into" ? treeListModel.data(dropTarget.index, treeListModel.RoleId) : -2
         hoverOpen(index)
+        dndTargetFolderId = -2
+        var id = treeListModel.data(index, treeListModel.RoleId)
+        var half = rowHeight / 2
+        var aboveId = rowIdAt(x, y - half)
+        var belowId = rowIdAt(x, y + half)
+        var below = belowId !== undefined && belowId >= 0 ? rowAt(x, y + half) : null
+        var gaps = []
+        if (id >= 0 && aboveId !== undefined && aboveId !== id)
+            gaps.push({ "upper": rowAt(x, y - half), "lower": index, "y": rowBottom(x, y - half) })
+        if (below !== null && belowId !== id)
+            gaps.push({ "upper": index, "lower": below, "y": rowBottom(x, y) })
+        if (below === null)
+            gaps.push({ "upper": index, "lower": null, "y": rowBottom(x, y) })
+        for (var i = 0; i < gaps.length; i++) {
+            var result = TreeDragRules.evaluateAll(treeListModel, dragIds, gaps[i].upper, gaps[i].lower, x)
+            if (result === null)
+                continue
+            moveMarker.x = TreeDragRules.markerX(result.level)
+            moveMarker.y = gaps[i].y - 1
+            moveMarker.visible = true
+            dndTargetFolderId = result.highlight
+            if (result.kind !== "none")
+                dropTarget = { "kind": result.kind, "index": result.index }
+            return
+        }
     }
 
     // A closed folder under the pointer opens after a while, unless it is carried or holds
@@ -365,8 +485,7 @@ Q.TreeView {
         }
         UndoRedo.endSequence()
         refreshPartial()
-        focusOn(ids[0])
-        selectionModel.setSelectedIdList(ids)
+        setSelectedIdList(ids)
         treeItemMoved()
         return true
     }
@@ -411,9 +530,7 @@ Q.TreeView {
             selectionModel.clearSelection()
             return
         }
-        focusOn(idList[0])
-        if (idList.length > 1)
-            selectionModel.setSelectedIdList(idList)
+        requestFocus(idList[0], idList.length > 1 ? idList : null)
     }
 
     function selectedIdList() {
@@ -424,20 +541,63 @@ Q.TreeView {
     // masked until the view has made the rows it scrolls to. Without an id (or with a
     // negative one) the first item down the tree is chosen.
     function focusOn(id) {
-        var path = treeListModel ? treeListModel.getFocusIdList(id === undefined ? focusId : id) : []
+        requestFocus(id === undefined ? focusId : id, null)
+    }
+
+    // Focus requests made while input is masked wait, in order, until it comes back. A request
+    // for the item already on its way is not started again; one for another item drops the
+    // requests still waiting and the scrolling of the run under way.
+    property var focusQueue: []
+    property int focusRunId: -2
+    property int focusRunToken: 0
+
+    function requestFocus(id, reselect) {
+        var path = treeListModel ? treeListModel.getFocusIdList(id) : []
         if (path.length === 0)
             return
+        var last = path[path.length - 1]
+        var waiting = focusQueue.map(function(request) { return request.path[request.path.length - 1] })
+        if (last !== focusRunId && waiting.indexOf(last) < 0) {
+            focusQueue = []
+            focusRunId = -2
+            focusRunToken++
+        }
+        focusQueue.push({ "path": path, "reselect": reselect })
+        if (inputMask && inputMask.addInputEnabledCallback)
+            inputMask.addInputEnabledCallback(startQueuedFocus)
+        else
+            startQueuedFocus()
+    }
+
+    function startQueuedFocus() {
+        if (focusQueue.length === 0)
+            return
+        var request = focusQueue.shift()
+        runFocus(request.path, request.reselect)
+    }
+
+    function runFocus(path, reselect) {
         for (var i = 0; i < path.length - 1; i++)
             expand(treeListModel.getModelIndexById(path[i]))
         var index = treeListModel.getModelIndexById(path[path.length - 1])
-        if (!index.valid)
+        if (!index.valid) {
+            console.warn("TreeListView.autoFocusTimer: id not found:", path[path.length - 1])
             return
-        selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
+        }
+        if (reselect)
+            selectionModel.setSelectedIdList(reselect)
+        else
+            selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
+        focusRunId = path[path.length - 1]
+        var token = ++focusRunToken
         if (inputMask)
             inputMask.disableInput()
         Qt.callLater(function() {
-            if (treeView.__listView)
-                treeView.__listView.positionViewAtIndex(treeView.__listView.currentIndex, ListView.Contain)
+            if (token === treeView.focusRunToken) {
+                if (treeView.__listView)
+                    treeView.__listView.positionViewAtIndex(treeView.__listView.currentIndex, ListView.Contain)
+                treeView.focusRunId = -2
+            }
             if (inputMask)
                 inputMask.enableInput()
         })

@@ -247,6 +247,29 @@ TEST_F(TreeListModelTest, DeletingANestedFolderIsUndoneAndRedoneToTheSameState)
     EXPECT_EQ(recordOrder(), orderBefore);
 }
 
+TEST_F(TreeListModelTest, ADeletionSkipsIdsThatAreNotInTheTree)
+{
+    auto model = animationModel();
+    add(*model, -1, "kept");
+    const int gone = add(*model, -1, "gone");
+    model->refreshPartial();
+    auto &animations = project.collection<AnimationData>();
+    const QString jsonBefore = animations.toCompactJson();
+    MessageCapture messages;
+
+    inSequence([&] { model->deleteIdList({ gone, 999, gone, -1 }); });
+    model->refreshPartial();
+    EXPECT_EQ(shape(*model), "/(kept)");
+    EXPECT_EQ(messages.count("item not found"), 0) << "each item is taken once";
+
+    undoRedo.undo();
+    model->refreshPartial();
+    EXPECT_EQ(animations.toCompactJson(), jsonBefore);
+    undoRedo.redo();
+    model->refreshPartial();
+    EXPECT_EQ(shape(*model), "/(kept)");
+}
+
 TEST_F(TreeListModelTest, UndoingADeletionWithdrawsTheFilesItQueuedAndNoOthers)
 {
     UndoRedo::clearRemoveFilename();

@@ -59,7 +59,8 @@ Item {
         function init() {
             mask = createTemporaryObject(maskComponent, testCase)
             pane = createTemporaryObject(paneComponent, area, { "dataType": ProjectData.DataTypeAnimation })
-            pane.treeListView.inputMask = { "disableInput": mask.disable, "enableInput": mask.enable }
+            pane.treeListView.inputMask = { "disableInput": mask.disable, "enableInput": mask.enable,
+                                               "addInputEnabledCallback": mask.addCallback }
             model = pane.treeListModel
             var f = addFolder(-1)
             ids = { "F": f, "a": add(f, "a") }
@@ -82,26 +83,41 @@ Item {
             return name === "/" ? model.getRootIndex() : model.getModelIndexById(ids[name])
         }
 
+        // The gap between an upper and a lower row (none: "") with the pointer at x; in
+        // tree order the rows are / F a G b c, at depths -1 0 1 1 2 0.
         function test_dropRules_data() {
             return [
-                { tag: "upper half of a row: before it", moved: ["c"], target: "a", upper: true, kind: "before", at: "a" },
-                { tag: "lower half of a folder: into it", moved: ["c"], target: "F", upper: false, kind: "into", at: "F" },
-                { tag: "upper half of a folder: before it", moved: ["c"], target: "F", upper: true, kind: "before", at: "F" },
-                { tag: "lower half of a row: before its next sibling", moved: ["c"], target: "a", upper: false, kind: "before", at: "G" },
-                { tag: "lower half of a last row: end of its folder", moved: ["c"], target: "b", upper: false, kind: "into", at: "G" },
-                { tag: "the root folder: end of the top level", moved: ["a"], target: "/", upper: false, kind: "into", at: "/" },
-                { tag: "onto itself", moved: ["F"], target: "F", upper: false, kind: "none" },
-                { tag: "a folder into its own folder", moved: ["F"], target: "G", upper: false, kind: "none" },
-                { tag: "a folder before its own child", moved: ["G"], target: "b", upper: true, kind: "none" },
-                { tag: "one of several refused refuses all", moved: ["c", "F"], target: "b", upper: true, kind: "none" },
-                { tag: "nothing carried", moved: [], target: "a", upper: true, kind: "none" }
+                { tag: "between rows of one depth: before the lower", moved: ["c"], upper: "a", lower: "G", x: 200, kind: "before", at: "G", level: 1, highlight: "F" },
+                { tag: "below an inner last row, pointer right: end of the inner folder", moved: ["a"], upper: "b", lower: "c", x: 200, kind: "into", at: "G", level: 2, highlight: "G" },
+                { tag: "pointer one level left: end of the outer folder", moved: ["a"], upper: "b", lower: "c", x: 70, kind: "into", at: "F", level: 1, highlight: "F" },
+                { tag: "pointer at the top level: before the next top row", moved: ["a"], upper: "b", lower: "c", x: 41, kind: "before", at: "c", level: 0, highlight: "/" },
+                { tag: "below an open folder: before its first child", moved: ["c"], upper: "G", lower: "b", x: 0, kind: "before", at: "b", level: 2, highlight: "G" },
+                { tag: "below a closed folder, pointer right: end of that folder", moved: ["a"], upper: "G", lower: "c", x: 200, kind: "into", at: "G", level: 2, highlight: "G" },
+                { tag: "below a closed folder, pointer at the next row's level: before it", moved: ["a"], upper: "G", lower: "c", x: 41, kind: "before", at: "c", level: 0, highlight: "/" },
+                { tag: "the root folder above the first row: before it", moved: ["c"], upper: "/", lower: "F", x: 200, kind: "before", at: "F", level: 0, highlight: "/" },
+                { tag: "the upper half of the root folder row: a marker, no move", moved: ["c"], upper: "/", lower: "", x: 200, kind: "none", level: 0, highlight: "/" },
+                { tag: "below the last row: end of the root folder", moved: ["a"], upper: "c", lower: "", x: 200, kind: "into", at: "/", level: 0, highlight: "/" },
+                { tag: "right above itself", moved: ["G"], upper: "a", lower: "G", x: 200, refused: true },
+                { tag: "right below itself", moved: ["c"], upper: "c", lower: "", x: 200, refused: true },
+                { tag: "a folder into its own subfolder", moved: ["F"], upper: "G", lower: "b", x: 200, refused: true },
+                { tag: "a folder before an item inside it", moved: ["F"], upper: "a", lower: "G", x: 200, refused: true },
+                { tag: "one of several refused refuses all", moved: ["c", "F"], upper: "a", lower: "G", x: 200, refused: true },
+                { tag: "nothing carried", moved: [], upper: "a", lower: "G", x: 200, refused: true }
             ]
         }
 
         function test_dropRules(data) {
             var moved = data.moved.map(function(name) { return ids[name] })
-            var result = TreeDragRules.dropTarget(model, moved, index(data.target), data.upper)
+            var lower = data.lower === "" ? null : index(data.lower)
+            var result = TreeDragRules.evaluateAll(model, moved, index(data.upper), lower, data.x)
+            if (data.refused) {
+                compare(result, null)
+                return
+            }
+            verify(result !== null)
             compare(result.kind, data.kind)
+            compare(result.level, data.level)
+            compare(result.highlight, data.highlight === "/" ? -1 : ids[data.highlight])
             if (data.kind !== "none")
                 compare(model.data(result.index, model.RoleId), model.data(index(data.at), model.RoleId))
         }
@@ -135,10 +151,11 @@ Item {
             tryCompare(mask, "count", 0)
             view.collapse(index("F"))
             view.beginDrag()
-            // Rows of 24: "/" first, then F, then c; the lower half of F takes the rows in.
-            var rowF = view.rowAt(50, 24 + 18)
+            // Rows of 24: "/" first, then F, then c; the lower half of F with the pointer
+            // right of its children's level takes the rows in.
+            var rowF = view.rowAt(150, 24 + 18)
             compare(model.data(rowF, model.RoleId), ids.F)
-            verify(view.endDrag(50, 24 + 18))
+            verify(view.endDrag(150, 24 + 18))
             compare(UndoRedo.lastTransactionName(), "moveTreeItem(2)")
             compare(rowShape(model.getRootIndex()), "F(a G(b) c)")
             UndoRedo.undo()
@@ -155,6 +172,63 @@ Item {
             tryCompare(mask, "count", 0)
             compare(view.focusId, ids.c)
             verify(!mask.masked)
+        }
+
+        function test_aFocusRequestMadeWhileInputIsMaskedWaitsForIt() {
+            var view = pane.treeListView
+            view.focusOn(ids.c)
+            tryCompare(mask, "count", 0)
+            mask.disable()
+            view.focusOn(ids.b)
+            view.focusOn(ids.b)
+            compare(view.focusId, ids.c, "nothing moves while input is masked")
+            mask.enable()
+            tryCompare(view, "focusId", ids.b)
+            verify(view.isExpanded(index("G")), "the folders above it are opened")
+            tryCompare(mask, "count", 0)
+        }
+
+        function test_aRequestForAnotherItemDropsTheWaitingOne() {
+            var view = pane.treeListView
+            mask.disable()
+            view.focusOn(ids.b)
+            view.focusOn(ids.a)
+            mask.enable()
+            tryCompare(mask, "count", 0)
+            compare(view.focusId, ids.a)
+            compare(pane.selectedIdList, [ids.a])
+        }
+
+        function test_severalIdsAreSelectedTogether() {
+            var view = pane.treeListView
+            view.setSelectedIdList([ids.c, ids.a])
+            tryCompare(mask, "count", 0)
+            compare(pane.selectedIdList.length, 2)
+            verify(pane.selectedIdList.indexOf(ids.a) >= 0 && pane.selectedIdList.indexOf(ids.c) >= 0)
+        }
+
+        // Rows of 24 with F closed: "/", F, c.
+        function test_aClickOnTheCurrentRowRenamesItAfterAWhile() {
+            var view = pane.treeListView
+            view.focusOn(ids.c)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            mouseClick(view, 100, 60)
+            verify(view.renamePending)
+            tryCompare(view, "renamingId", ids.c)
+            keyClick(Qt.Key_Escape)
+            compare(view.renamingId, -1)
+        }
+
+        function test_aDoubleClickOpensAFolderAndRenamesNothing() {
+            var view = pane.treeListView
+            view.focusOn(ids.F)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            mouseDoubleClickSequence(view, 100, 36)
+            verify(view.isExpanded(index("F")))
+            verify(!view.renamePending)
+            compare(view.renamingId, -1)
         }
 
         function test_deletingAFolderWithUndo() {
@@ -242,7 +316,7 @@ Item {
             tryCompare(mask, "count", 0)
             view.collapse(index("F"))
             view.beginDrag()
-            view.updateDrag(50, 24 + 18)
+            view.updateDrag(150, 24 + 18)
             compare(view.dndTargetFolderId, ids.F)
             tryVerify(function() { return view.isExpanded(index("F")) }, 5000, "the hovered folder opens")
             verify(!view.endDrag(-20, -20))

@@ -18,7 +18,11 @@
 #include "data/PlayData.h"
 #include "data/ProjectData.h"
 #include "input/InputManager.h"
+#include "object/Object.h"
 #include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+#include "scene/Tile.h"
+#include "scene/TileMap.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -113,7 +117,7 @@ protected:
         if (canvas)
             canvas->release();
         canvas = nullptr;
-        InputManager::destroyInstance();
+        InputManager::purge();
         cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
     }
     /** A new canvas that the director runs from the next frame on. */
@@ -523,4 +527,36 @@ TEST_F(GameFlow, ASaveKeepsTheMusicOfItsScene)
     EXPECT_EQ(manager->getLoadedBgmId(), playing ? 1 : -1) << "the music that played when the game was saved";
     EXPECT_EQ(manager->getLoadedBgmLoop(), playing);
     std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
+TEST_F(GameFlow, TheStarterSamplePlaysItsFieldScene)
+{
+    const std::string folder = std::string(PLAYER_SAMPLES_DIR) + "/Starter/";
+    std::ifstream file(folder + "data/project.json");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    rapidjson::Document document;
+    document.Parse(text.c_str());
+    ASSERT_FALSE(document.HasParseError());
+    project = vexa::data::ProjectData::create(document, folder);
+    ASSERT_NE(project, nullptr);
+    manager = GameManager::getInstance();
+    manager->setProjectData(project);
+    cocos2d::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
+    manager->setPlayData(vexa::data::PlayData::create(project));
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 1 && game->getMoveState() == 0; }, 60), 0)
+        << "the flow leads from the start straight into the field";
+
+    vexa::SceneLayer* layer = manager->getCurrentScene()->getSceneLayer(1);
+    ASSERT_NE(layer, nullptr);
+    auto* ground = static_cast<vexa::TileMap*>(layer->getTileMapList()->getObjectAtIndex(0));
+    ASSERT_NE(ground->getTileSprite(0, 21), nullptr) << "the ground is drawn from the tileset image";
+    EXPECT_EQ(ground->getWallBit(39, 22), 15);
+    ASSERT_EQ(layer->getObjectList()->count(), 2);
+    auto* walker = static_cast<vexa::Object*>(layer->getObjectList()->getObjectAtIndex(1));
+    ASSERT_STREQ(walker->getObjectData()->getName(), "Walker");
+    const float start = walker->getPosition().x;
+    frames(60);
+    EXPECT_GT(walker->getPosition().x, start) << "it walks right first";
+    EXPECT_GE(framesUntil([&] { return walker->getPosition().x < start; }, 300), 0) << "then paces back";
 }

@@ -1,7 +1,6 @@
 #include "../scene/SceneTestSupport.h"
 
 #include "data/ObjectActionLinkData.h"
-#include "input/InputManager.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
 #include "scene/SceneLayer.h"
@@ -155,15 +154,14 @@ TEST_F(ObjectActionLinkTest, InputConditionsNeedEveryConditionOfAGroup)
                                inputCondition(2, 0, 0, false, 64) + "]";
     vexa::Object* object = placeObject("[" + linkJson(1, 1, 2, 0, 0, "[]", inputs) + "]", "\"operatable\": true");
     ASSERT_NE(object, nullptr);
-    InputManager* input = InputManager::getInstance();
-    input->setPressed(1, 5, true);
+    pressOperationKey(5, true);
     tick(_scene, 1);
     EXPECT_EQ(currentAction(object), 1) << "jump alone does not hold";
-    input->setPressed(1, 5, false);
-    input->setPressed(1, 12, true);
+    pressOperationKey(5, false);
+    pressOperationKey(12, true);
     tick(_scene, 1);
     EXPECT_EQ(currentAction(object), 1) << "right alone does not hold";
-    input->setPressed(1, 5, true);
+    pressOperationKey(5, true);
     tick(_scene, 1);
     EXPECT_EQ(currentAction(object), 2);
 }
@@ -177,7 +175,6 @@ TEST_F(ObjectActionLinkTest, DirectionSetsRejectOtherHeldDirections)
         1, 1, 2, 0, 0, "[]", "\"useInput\": true, \"inputConditionList\": [" + inputCondition(1, 0, 0, false, 64) + "]"));
     vexa::data::ObjectActionLinkData* all = link(linkJson(
         1, 1, 2, 0, 0, "[]", "\"useInput\": true, \"inputConditionList\": [" + inputCondition(1, 0, 0, false, 990) + "]"));
-    InputManager* input = InputManager::getInstance();
     struct Case {
         const char* name;
         std::vector<int> keys;
@@ -192,9 +189,9 @@ TEST_F(ObjectActionLinkTest, DirectionSetsRejectOtherHeldDirections)
     };
     for (const Case& c : cases) {
         for (int key = 9; key <= 12; ++key)
-            input->setPressed(1, key, false);
+            pressOperationKey(key, false);
         for (int key : c.keys)
-            input->setPressed(1, key, true);
+            pressOperationKey(key, true);
         EXPECT_EQ(action->checkInputCondition(right), c.right) << c.name;
         EXPECT_EQ(action->checkInputCondition(all), c.any) << c.name;
     }

@@ -29,13 +29,13 @@ std::string wait(int id, int duration300)
 
 class ObjectCommandTest : public SceneTest {
 protected:
-    vexa::Object* placeObject(const std::string& commands)
+    vexa::Object* placeObject(const std::string& commands, double x = 0, double y = 0)
     {
         GameParts game;
         game.objects = "[" + objectJson(1, "[" + actionJson(1, commands) + "]", "[]",
                                         R"("variableList": [{"id": 40, "name": "Count", "initialValue": 10}])") +
                        "]";
-        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(5, 1, 0, 0) + "]") +
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(5, 1, x, y) + "]") +
                       "]";
         loadGame(game);
         vexa::Scene* scene = buildScene(1);
@@ -90,11 +90,12 @@ TEST_F(ObjectCommandTest, WaitHoldsTheRestOfTheListUntilItHasPassed)
 TEST_F(ObjectCommandTest, VelocityVariablesHoldTheDistanceOfTheTick)
 {
     vexa::Object* object = placeObject("[" + variableChange(1, 1, 5, vexa::Object::kVariableX) + "," +
-                                       variableChange(2, 2, 3, vexa::Object::kVariableY) + "]");
+                                           variableChange(2, 2, 3, vexa::Object::kVariableY) + "]",
+                                       200, 100);
     ASSERT_NE(object, nullptr);
     auto velocity = [object](int id) { return object->getPlayObjectData()->getVariableData(id)->getValue(); };
     tick(_scene, 1);
-    EXPECT_EQ(object->getPosition(), cocos2d::Vec2(5, -3));
+    EXPECT_EQ(object->getPosition(), cocos2d::Vec2(205, 97)) << "the first tick's commands start from the placed position";
     EXPECT_DOUBLE_EQ(velocity(vexa::Object::kVariableVelocityX), 5.0);
     EXPECT_DOUBLE_EQ(velocity(vexa::Object::kVariableVelocityY), -3.0);
     tick(_scene, 1);

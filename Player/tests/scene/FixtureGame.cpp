@@ -65,4 +65,32 @@ GameParts fixtureGame(int objects)
     return game;
 }
 
+GameParts movingFixtureGame(int objects)
+{
+    // Action 1 runs, action 2 jumps; time and chance switch between them.
+    const std::string actions =
+        R"([{"id": 1, "name": "Run", "objCommandList": [], "moveSpeed": 100, "upDownMoveSpeed": 100},
+            {"id": 2, "name": "Jump", "objCommandList": [], "moveSpeed": 100, "upDownMoveSpeed": 100,
+             "jumpable": true, "jumpSpeed": 100}])";
+    const std::string links = "[" + linkJson(1, 1, 2, 5, 0, "[" + waitTime(1, 0.5) + "," + probability(2, 20) + "]") +
+                              "," + linkJson(2, 2, 1, 5, 0, "[" + waitTime(1, 0.3) + "]") + "]";
+    const std::string mover = R"("type": 0, "operatable": true, "upMoveKeyId": 9, "downMoveKeyId": 10,
+        "leftMoveKeyId": 11, "rightMoveKeyId": 12, "normalAccelMove": true, "horizontalAccel": 0.5,
+        "horizontalMaxMove": 4, "horizontalDecel": 0.25, "jumpInitialSpeed": 8, "gravity": 100,
+        "limitFalldownAmount": true, "maxFalldownAmount": 12)";
+    GameParts game;
+    game.objects = "[" + objectJson(1, actions, links, mover) + "]";
+    std::string parts = "[";
+    for (int i = 0; i < objects; ++i)
+        parts += (i > 0 ? "," : "") + placedJson(100 + i, 1, 16 + (i * 37) % 2400, 16 + (i * 53) % 900);
+    parts += "]";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "Ground", "tile": {}})", parts,
+                                  R"("horzScreenCount": 4, "vertScreenCount": 2, "limitCameraWidth": 2560,
+                                     "limitCameraHeight": 960, "gravityAccel": 0.5, "gravityDirection": 180)") +
+                  "]";
+    game.screenWidth = 640;
+    game.screenHeight = 480;
+    return game;
+}
+
 } // namespace scenetest

@@ -9,4 +9,8 @@ namespace scenetest {
 // objects placed objects spread over one layer of a 4 x 2 screen scene with a row of tiles.
 GameParts fixtureGame(int objects);
 
+// objects player characters steered by the keyboard's Left and Right keys (operation keys 11 and
+// 12) that accelerate, jump every so often and fall under the scene's gravity.
+GameParts movingFixtureGame(int objects);
+
 } // namespace scenetest

@@ -119,14 +119,18 @@ TEST_F(LayerPopulationTest, NeverReappearingObjectStaysAwayOnReturn)
 TEST_F(LayerPopulationTest, SceneChangeRecordOfAPresentObjectIsNotDuplicated)
 {
     build(R"("reappearCondition": 1)", "[" + placedJson(5, 1, 100, 100) + "]");
-    // Leaving the scene records the living object for the next visit.
-    _scene->end();
-    EXPECT_EQ(GameManager::getInstance()->getSceneChangeReappearObjectList()->count(), 1);
-    vexa::Scene* again = buildScene(1);
-    ASSERT_NE(again, nullptr);
-    again->start(cocos2d::Layer::create(), false);
-    tick(again, 2);
-    EXPECT_EQ(again->getSceneLayer(1)->getObjectList()->count(), 1);
+    cocos2d::__Array* records = GameManager::getInstance()->getSceneChangeReappearObjectList();
+    for (int visit = 0; visit < 3; ++visit) {
+        // Leaving the scene records the living object for the next visit.
+        _scene->end();
+        EXPECT_EQ(records->count(), 1) << "visit " << visit;
+        vexa::Scene* again = buildScene(1);
+        ASSERT_NE(again, nullptr);
+        again->start(cocos2d::Layer::create(), false);
+        tick(again, 2);
+        EXPECT_EQ(again->getSceneLayer(1)->getObjectList()->count(), 1) << "visit " << visit;
+        EXPECT_EQ(records->count(), 0) << "the placed object spent its record";
+    }
 }
 
 TEST_F(LayerPopulationTest, TestPlayOnlyObjectsNeverAppear)

@@ -2,6 +2,8 @@
 
 #include "GameManager.h"
 #include "base/CCAutoreleasePool.h"
+#include "data/InputMapping.h"
+#include "data/InputMappingData.h"
 #include "data/PlayData.h"
 #include "data/ProjectData.h"
 #include "input/InputManager.h"
@@ -24,7 +26,7 @@ std::string replaceAll(std::string text, const std::string& key, const std::stri
 const char* PROJECT_TEMPLATE = R"({
   "version": "0.8.0", "gameType": @GAMETYPE@, "playerCount": @PLAYERS@, "tileWidth": @TW@, "tileHeight": @TH@,
   "screenWidth": @SW@, "screenHeight": @SH@, "loadingSceneId": -1, "screenSettings": 0,
-  "inputMapping": {"inputMappingList": [], "operationKeyList": []},
+  "inputMapping": {"inputMappingList": @MAPPINGS@, "operationKeyList": []},
   "gameInformation": {"title": "Test", "language": ["en_US"]},
   "soundSetting": {"bgmVolume": 100, "seVolume": 100, "voiceVolume": 100},
   "playerCharacter": [@PC@, [], [], []],
@@ -33,12 +35,38 @@ const char* PROJECT_TEMPLATE = R"({
   "sceneList": [@SCENES@
     {"id": 99999999, "name": "Menu", "folder": false, "horzScreenCount": 1, "vertScreenCount": 1,
      "tileset": [], "layerMoveSpeed": [], "scenePartList": [] @MENULAYERS@}],
-  "tilesetList": @TILESETS@, "imageList": [], "fontList": [], "textList": [], "movieList": [], "bgmList": [],
+  "tilesetList": @TILESETS@, "imageList": @IMAGES@, "fontList": [], "textList": [], "movieList": [], "bgmList": [],
   "seList": [], "voiceList": [], "variableList": [], "switchList": @SWITCHES@, "animationOnlyList": [],
   "objectList": @OBJECTS@, "animationList": [], "transitionPortalList": [], "pluginList": []
 })";
 
+// Operation key k is bound on the keyboard to key code kFixtureKeyBase + k, a code no real key
+// sends, so that tests press operation keys directly.
+constexpr int kFixtureKeyBase = 200;
+constexpr int kOperationKeyCount = 27;
+
+std::string fixtureMappings()
+{
+    std::string list = "[";
+    for (int key = 1; key <= kOperationKeyCount; ++key) {
+        list += (key > 1 ? ", " : "") + std::string("{\"id\": ") + std::to_string(key) + ", \"keyId\": " +
+                std::to_string(key) + ", \"custom1Input\": -1, \"custom2Input\": -1, \"diInput\": -1, \"pcInput\": -1}";
+    }
+    return list + "]";
+}
+
 } // namespace
+
+void pressOperationKey(int operationKeyId, bool pressed)
+{
+    InputDataRaw* raw = InputManager::getInstance()->getInputDataRaw();
+    ASSERT_NE(raw, nullptr) << "the input manager has no records: load a game first";
+    InputButtonState* record = raw->getKeyboard()->getInputData(kFixtureKeyBase + operationKeyId);
+    if (pressed)
+        record->down();
+    else
+        record->up();
+}
 
 std::string objectJson(int id, const std::string& actions, const std::string& links, const std::string& extra)
 {
@@ -95,8 +123,10 @@ void SceneTest::loadGame(const GameParts& game)
     text = replaceAll(text, "@SCENES@", game.scenes == "[]" ? "" : game.scenes.substr(1, game.scenes.size() - 2) + ",");
     text = replaceAll(text, "@MENULAYERS@", game.menuLayers);
     text = replaceAll(text, "@TILESETS@", game.tilesets);
+    text = replaceAll(text, "@IMAGES@", game.images);
     text = replaceAll(text, "@OBJECTS@", game.objects);
     text = replaceAll(text, "@SWITCHES@", game.switches);
+    text = replaceAll(text, "@MAPPINGS@", fixtureMappings());
     rapidjson::Document json;
     json.Parse(text.c_str());
     ASSERT_FALSE(json.HasParseError()) << "test project JSON does not parse at " << json.GetErrorOffset();
@@ -104,6 +134,14 @@ void SceneTest::loadGame(const GameParts& game)
     ASSERT_NE(project, nullptr) << "test project does not load";
     GameManager::getInstance()->setProjectData(project);
     GameManager::getInstance()->setPlayData(vexa::data::PlayData::create(project));
+    // The editor's key codes of the mapping are not the runtime's: the fixture keys are set here.
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(project->getInputMapping()->getInputMappingList(), element)
+    {
+        auto* mapping = static_cast<vexa::data::InputMapping*>(element->getObject());
+        mapping->setPcInput(32 + kFixtureKeyBase + mapping->getKeyId());
+    }
+    ASSERT_TRUE(InputManager::getInstance()->init(project->getInputMapping()));
     vexa::Random::seed(1);
 }
 
@@ -125,8 +163,8 @@ vexa::Scene* SceneTest::buildScene(int sceneId, int startPointGroupIndex)
 void SceneTest::tick(vexa::Scene* scene, int count, float seconds)
 {
     for (int i = 0; i < count; ++i) {
+        InputManager::getInstance()->update(seconds);
         scene->update(seconds);
-        InputManager::getInstance()->update();
         cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
     }
 }
@@ -140,7 +178,7 @@ void SceneTest::TearDown()
     }
     cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
     vexa::Object::setCreate(&vexa::Object::_create);
-    InputManager::destroyInstance();
+    InputManager::purge();
     GameManager::purge();
 }
 

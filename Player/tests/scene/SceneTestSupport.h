@@ -14,6 +14,7 @@ struct GameParts {
     std::string objects = "[]";  // the project's objectList
     std::string scenes = "[]";   // scenes besides the menu scene
     std::string tilesets = "[]"; // the project's tilesetList
+    std::string images = "[]";   // the project's imageList (file names relative to /tmp/)
     std::string menuLayers;      // members "layer1"... of the menu scene, comma first when set
     std::string switches = "[]"; // the project's common switches
     int tileWidth = 32;
@@ -38,6 +39,9 @@ std::string placedJson(int id, int objectId, double x, double y, int layerIndex 
 // A scene of one screen with the given layers (members "layer1"...) and placed parts.
 std::string sceneJson(int id, const std::string& layers, const std::string& parts = "[]",
                       const std::string& extra = "");
+
+// Presses or releases an operation key on the keyboard (controller 0); the next tick sees it.
+void pressOperationKey(int operationKeyId, bool pressed);
 
 class SceneTest : public ::testing::Test {
 protected:

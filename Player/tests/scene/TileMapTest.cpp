@@ -17,7 +17,9 @@ protected:
         game.tileWidth = tileWidth;
         game.tileHeight = tileHeight;
         game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": -1,
-                             "horzTileCount": 2, "vertTileCount": 1, "wallSetting": [15, 1], "tileData": {}}])";
+                             "horzTileCount": 2, "vertTileCount": 1, "wallSetting": [15, 1],
+                             "tileData": {"0": {"conditionType": 1, "moveSpeedChanged": true},
+                                          "1": {"conditionType": 1}}}])";
         game.scenes = "[" +
                       sceneJson(1, R"("layer1": {"name": "L", "tile": {"3,20": {"tilesetId": 1, "x": 0, "y": 0},
                                                                       "19,22": {"tilesetId": 1, "x": 1, "y": 0},
@@ -85,4 +87,28 @@ TEST_F(TileMapTest, CollisionTilesCoverTheSweptCellsByTileWidthAndHeight)
     };
     for (const Case& c : cases)
         EXPECT_EQ(layer->getCollisionTileList(c.p0, c.p1, c.move)->count(), c.expected) << c.name;
+}
+
+TEST_F(TileMapTest, EffectTilesAreFoundInTheCopiesAroundALoopingScene)
+{
+    // 32 x 16 tiles in a 640 x 360 scene: the tile at column 3, row 20 covers x 96 to 128 and
+    // engine y 24 to 40; the copy above the scene has it at y 384 to 400.
+    ASSERT_NE(build(32, 16, true), nullptr);
+    vexa::SceneLayer* layer = _scene->getSceneLayer(1);
+    auto* map = static_cast<vexa::TileMap*>(layer->getTileMapList()->getObjectAtIndex(0));
+    EXPECT_NE(map->getTile2(3, 20), nullptr) << "its tile data changes the move speed";
+    EXPECT_EQ(map->getTile2(19, 22), nullptr) << "a condition without an effect does nothing";
+    struct Case {
+        const char* name;
+        cocos2d::Vec2 p0, p1;
+        ssize_t expected;
+    } cases[] = {
+        {"in the scene", {100, 25}, {110, 35}, 1},
+        {"in the copy above", {100, 385}, {110, 395}, 1},
+        {"in the copy below", {100, 25 - 360}, {110, 35 - 360}, 1},
+        {"in the copy to the right", {740, 25}, {750, 35}, 1},
+        {"between the cells", {130, 45}, {140, 50}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(layer->getCollisionTile2List(c.p0, c.p1)->count(), c.expected) << c.name;
 }

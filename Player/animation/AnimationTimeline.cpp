@@ -1,0 +1,149 @@
+#include "animation/AnimationTimeline.h"
+
+#include "SplineInterp.h"
+#include "base/ccMacros.h"
+
+#include <new>
+
+namespace vexa {
+
+namespace {
+
+constexpr int kTime300PerFrame = 5;
+const char* const kFields[] = {"x", "y", "width", "height"};
+
+} // namespace
+
+AnimationTimeline* AnimationTimeline::create(data::TimelineInfoData* info)
+{
+    auto* result = new (std::nothrow) AnimationTimeline();
+    if (result && result->init(info)) {
+        result->autorelease();
+        return result;
+    }
+    delete result;
+    return nullptr;
+}
+
+AnimationTimeline::~AnimationTimeline()
+{
+    CC_SAFE_RELEASE(_timelineInfoData);
+}
+
+bool AnimationTimeline::init(data::TimelineInfoData* info)
+{
+    setTimelineInfoData(info);
+    _rect = cocos2d::Rect::ZERO;
+    _backSide = false;
+    return true;
+}
+
+void AnimationTimeline::setTimelineInfoData(data::TimelineInfoData* info)
+{
+    CC_SAFE_RETAIN(info);
+    CC_SAFE_RELEASE(_timelineInfoData);
+    _timelineInfoData = info;
+}
+
+data::TimelineInfoAreaData* AnimationTimeline::keyframeAt(int index) const
+{
+    cocos2d::__Array* list = _timelineInfoData ? _timelineInfoData->getAreaList() : nullptr;
+    if (!list || index < 0 || index >= list->count())
+        return nullptr;
+    return dynamic_cast<data::TimelineInfoAreaData*>(list->getObjectAtIndex(index));
+}
+
+data::TimelineInfoAreaData* AnimationTimeline::getTimelineAreaData(int frame) const
+{
+    data::TimelineInfoAreaData* found = nullptr;
+    for (int i = 0; data::TimelineInfoAreaData* area = keyframeAt(i); ++i) {
+        if (area->getFrame() > frame)
+            break;
+        found = area;
+    }
+    return found;
+}
+
+int AnimationTimeline::getTimelineAreaDataNo(data::TimelineInfoAreaData* area) const
+{
+    for (int i = 0; data::TimelineInfoAreaData* entry = keyframeAt(i); ++i) {
+        if (entry == area)
+            return i;
+    }
+    return -1;
+}
+
+void AnimationTimeline::update(int time300)
+{
+    _rect = cocos2d::Rect::ZERO;
+    _backSide = false;
+    const int frame = time300 / kTime300PerFrame;
+    data::TimelineInfoAreaData* cur = getTimelineAreaData(frame);
+    const int index = cur ? getTimelineAreaDataNo(cur) : -1;
+    data::TimelineInfoAreaData* next = keyframeAt(index + 1);
+    if (!cur || !cur->getValid())
+        return;
+    if (!next)
+        next = cur;
+    float values[4] = {};
+    switch (cur->getInterpType()) {
+    case kInterpNone:
+        for (int i = 0; i < 4; ++i)
+            values[i] = getFrameKeyframeValue(cur, kFields[i]);
+        break;
+    case kInterpLinear: {
+        const int span = next->getFrame() - cur->getFrame();
+        const int t = frame - cur->getFrame();
+        for (int i = 0; i < 4; ++i) {
+            const double from = getFrameKeyframeValue(cur, kFields[i]);
+            const double to = getFrameKeyframeValue(next, kFields[i]);
+            values[i] = static_cast<float>(span == 0 || from == to ? to : (from * (span - t) + to * t) / span);
+        }
+        break;
+    }
+    case kInterpCurve:
+        for (int i = 0; i < 4; ++i)
+            values[i] = getSplineInterpolate(frame, index, kFields[i]);
+        break;
+    default:
+        _backSide = cur->getBackside();
+        return;
+    }
+    _rect = cocos2d::Rect(values[0], values[1], values[2], values[3]);
+    _backSide = cur->getBackside();
+}
+
+float AnimationTimeline::getSplineInterpolate(int frame, int index, const std::string& name) const
+{
+    data::TimelineInfoAreaData* cur = keyframeAt(index);
+    if (!cur)
+        return 0.0f;
+    data::TimelineInfoAreaData* next = keyframeAt(index + 1);
+    if (!next)
+        return getFrameKeyframeValue(cur, name);
+    // The outer keyframes sit at the same spacing as the two around the moment.
+    const int span = next->getFrame() - cur->getFrame();
+    SplineInterp spline;
+    if (data::TimelineInfoAreaData* before = keyframeAt(index - 1))
+        spline.AddPoint(0, getFrameKeyframeValue(before, name));
+    spline.AddPoint(span, getFrameKeyframeValue(cur, name));
+    spline.AddPoint(2 * span, getFrameKeyframeValue(next, name));
+    if (data::TimelineInfoAreaData* after = keyframeAt(index + 2))
+        spline.AddPoint(3 * span, getFrameKeyframeValue(after, name));
+    return spline.GetInterpolated(static_cast<float>(span + (frame - cur->getFrame())));
+}
+
+float AnimationTimeline::getFrameKeyframeValue(const data::TimelineInfoAreaData* area, const std::string& name)
+{
+    if (name == "x")
+        return static_cast<float>(area->getX());
+    if (name == "y")
+        return static_cast<float>(area->getY());
+    if (name == "width")
+        return static_cast<float>(area->getWidth());
+    if (name == "height")
+        return static_cast<float>(area->getHeight());
+    return 0.0f;
+}
+
+} // namespace vexa

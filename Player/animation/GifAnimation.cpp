@@ -1,0 +1,161 @@
+#include "animation/GifAnimation.h"
+
+#include "base/CCData.h"
+#include "base/ccMacros.h"
+#include "platform/CCFileUtils.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace vexa {
+
+namespace {
+
+// The file's bytes as giflib's input.
+struct MemoryReader {
+    const unsigned char* bytes;
+    size_t size;
+    size_t offset;
+};
+
+int readFromMemory(GifFileType* file, GifByteType* out, int length)
+{
+    auto* reader = static_cast<MemoryReader*>(file->UserData);
+    if (length <= 0 || reader->offset >= reader->size)
+        return 0;
+    const size_t count = std::min(static_cast<size_t>(length), reader->size - reader->offset);
+    std::memcpy(out, reader->bytes + reader->offset, count);
+    reader->offset += count;
+    return static_cast<int>(count);
+}
+
+} // namespace
+
+GifAnimation* GifAnimation::create(const std::string& path)
+{
+    auto* result = new (std::nothrow) GifAnimation();
+    if (result && result->init(path)) {
+        result->autorelease();
+        return result;
+    }
+    delete result;
+    return nullptr;
+}
+
+GifAnimation::~GifAnimation()
+{
+    CC_SAFE_RELEASE(_filename);
+    CC_SAFE_RELEASE(_frameList);
+    if (_decoder)
+        DGifCloseFile(_decoder, nullptr);
+}
+
+void GifAnimation::setFilename(cocos2d::__String* filename)
+{
+    CC_SAFE_RETAIN(filename);
+    CC_SAFE_RELEASE(_filename);
+    _filename = filename;
+}
+
+void GifAnimation::setFrameList(cocos2d::__Array* list)
+{
+    CC_SAFE_RETAIN(list);
+    CC_SAFE_RELEASE(_frameList);
+    _frameList = list;
+}
+
+bool GifAnimation::init(const std::string& path)
+{
+    // Read through the file utilities, which also open encrypted game files.
+    const cocos2d::Data data = cocos2d::FileUtils::getInstance()->getDataFromFile(path);
+    if (data.getSize() <= 0 || !decode(data.getBytes(), static_cast<size_t>(data.getSize())))
+        return false;
+    setFilename(cocos2d::__String::create(path));
+    return true;
+}
+
+bool GifAnimation::decode(const unsigned char* bytes, size_t size)
+{
+    MemoryReader reader {bytes, size, 0};
+    int error = 0;
+    GifFileType* decoder = DGifOpen(&reader, &readFromMemory, &error);
+    if (!decoder)
+        return false;
+    if (DGifSlurp(decoder) != GIF_OK || decoder->ImageCount <= 0) {
+        DGifCloseFile(decoder, nullptr);
+        return false;
+    }
+    // The reader lives on this stack only: nothing may read through the handle afterwards.
+    decoder->UserData = nullptr;
+    auto* frames = cocos2d::__Array::create();
+    GifFrame* previous = nullptr;
+    int total = 0;
+    for (int i = 0; i < decoder->ImageCount; ++i) {
+        GifFrame* frame = GifFrame::create(decoder, i, previous);
+        if (!frame) {
+            DGifCloseFile(decoder, nullptr);
+            return false;
+        }
+        total += frame->getDuration();
+        frame->setEndTime(total);
+        frames->addObject(frame);
+        previous = frame;
+    }
+    setFrameList(frames);
+    _totalTime = total;
+    _width = decoder->SWidth;
+    _height = decoder->SHeight;
+    _decoder = decoder;
+    return true;
+}
+
+GifFrame* GifAnimation::getFrame(int index) const
+{
+    if (!_frameList || index < 0 || index >= _frameList->count())
+        return nullptr;
+    return static_cast<GifFrame*>(_frameList->getObjectAtIndex(index));
+}
+
+GifFrame::Bitmap* GifAnimation::getCurrentBitmap() const
+{
+    GifFrame* frame = getFrame(_currentIndex);
+    return frame ? frame->getBitmap() : nullptr;
+}
+
+void GifAnimation::seek(int time300)
+{
+    _currentIndex = 0;
+    for (int i = 0; GifFrame* frame = getFrame(i); ++i) {
+        if (frame->getEndTime() >= time300) {
+            _currentIndex = i;
+            break;
+        }
+    }
+    _currentTime = time300;
+    _finished = false;
+}
+
+bool GifAnimation::advance(float seconds)
+{
+    if (_currentIndex < 0 || _finished)
+        return false;
+    const int t = (_currentTime + static_cast<int>(seconds * 300.0f)) % (_totalTime + 1);
+    GifFrame* current = getFrame(_currentIndex);
+    if (t > _currentTime && current && current->getEndTime() >= t) {
+        _currentTime = t;
+        return false;
+    }
+    const int from = t > _currentTime ? _currentIndex + 1 : 0;
+    const int before = _currentIndex;
+    for (int i = from; GifFrame* frame = getFrame(i); ++i) {
+        if (t < frame->getEndTime()) {
+            _currentIndex = i;
+            break;
+        }
+    }
+    _currentTime = t;
+    return _currentIndex != before;
+}
+
+} // namespace vexa

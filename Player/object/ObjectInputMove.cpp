@@ -1,0 +1,114 @@
+// The player's input step and the movement step of an object's tick.
+#include "object/Object.h"
+
+#include "GeometryUtils.h"
+#include "data/ObjectActionData.h"
+#include "data/PlayObjectData.h"
+#include "data/PlayVariableData.h"
+#include "input/InputManager.h"
+#include "object/ObjectAction.h"
+#include "object/ObjectMovement.h"
+
+namespace vexa {
+
+namespace {
+
+constexpr int kDirectionUpLeft = 7, kDirectionUpRight = 9, kDirectionDownLeft = 1, kDirectionDownRight = 3,
+              kDirectionUp = 8, kDirectionDown = 2, kDirectionLeft = 4, kDirectionRight = 6;
+
+} // namespace
+
+void Object::setupInertia(bool force)
+{
+    ObjectAction* action = getCurrentObjectAction();
+    data::ObjectActionData* actionData = action ? action->getObjectActionData() : nullptr;
+    if (!_objectMovement || !actionData)
+        return;
+    const data::PlayVariableData* takeover = getPlayObjectData() ? getPlayObjectData()->getVariableData(kVariableInertia) : nullptr;
+    const float duration300 = takeover ? static_cast<float>(takeover->getValue()) : 0.0f;
+    const bool gradual = force || duration300 > 0.0f;
+    _objectMovement->setSpeeds(static_cast<float>(actionData->getMoveSpeed()),
+                               static_cast<float>(actionData->getUpDownMoveSpeed()),
+                               static_cast<float>(actionData->getTurnSpeed()), gradual ? duration300 / 300.0f : 0.0f);
+    if (!gradual) {
+        setFalling(false);
+        setJumpTop(false);
+    }
+}
+
+int Object::readDirectionKeys(int up, int down, int left, int right)
+{
+    InputManager* input = InputManager::getInstance();
+    const int player = getControllerId();
+    const cocos2d::Vec2 center = getCenterPosition();
+    // Each key is asked for the direction it would give, so that mouse bindings point at the cursor.
+    auto held = [&](int direction, int key) {
+        return key >= 0 &&
+               input->isPressed(static_cast<InputController::EnumMove>(direction), center, key, player);
+    };
+    const struct {
+        int direction;
+        int first;
+        int second;
+    } candidates[] = {
+        {kDirectionUpLeft, up, left},     {kDirectionUpRight, up, right}, {kDirectionDownLeft, down, left},
+        {kDirectionDownRight, down, right}, {kDirectionUp, up, -1},         {kDirectionDown, down, -1},
+        {kDirectionLeft, left, -1},       {kDirectionRight, right, -1},
+    };
+    for (const auto& candidate : candidates) {
+        if (held(candidate.direction, candidate.first) &&
+            (candidate.second < 0 || held(candidate.direction, candidate.second)))
+            return candidate.direction;
+    }
+    return -1;
+}
+
+int Object::updateInputPlayer()
+{
+    data::ObjectData* definition = getObjectData();
+    if (!definition || definition->getType() != data::ObjectData::PlayerGroup || !definition->getOperatable() ||
+        getOwnParentObject() || !_objectMovement)
+        return -1;
+    // Tank and car steering comes with their move.
+    if (definition->getMoveType() != ObjectMovement::kMoveNormal)
+        return -1;
+    return updateInputPlayerMoveNormal();
+}
+
+int Object::updateInputPlayerMoveNormal()
+{
+    data::ObjectData* definition = getObjectData();
+    int d = -1;
+    const bool jumpLocked = definition->getMovableWhenJumping() && getJumping();
+    const bool fallLocked = definition->getMovableWhenFalling() && getFalling();
+    ObjectAction* action = getCurrentObjectAction();
+    data::ObjectActionData* actionData = action ? action->getObjectActionData() : nullptr;
+    if (!actionData || !actionData->getIgnoreMoveInput()) {
+        d = readDirectionKeys(definition->getUpMoveKeyId(), definition->getDownMoveKeyId(),
+                              definition->getLeftMoveKeyId(), definition->getRightMoveKeyId());
+        if (_fixJumpDirectionPending && (jumpLocked || fallLocked)) {
+            _fixJumpDirectionPending = false;
+            _objectMovement->setFixedJumpDirectionId(d);
+        }
+    }
+    if (d != -1 && !(actionData && actionData->getKeepDirection()))
+        setMoveDirection(d);
+    if (jumpLocked)
+        d = _objectMovement->getFixedJumpDirectionId();
+    else if (fallLocked)
+        d = _inputDirectionId;
+    setInputDirectionId(d);
+    const cocos2d::Vec2 direction = getDirectionVectorFromDirectionNo(d);
+    _objectMovement->setDirection(direction);
+    if (direction != cocos2d::Vec2::ZERO)
+        _objectMovement->resetDirectionForce();
+    return d;
+}
+
+void Object::updateMovement(float seconds)
+{
+    _objectMovement->update(seconds);
+    addPosition(cocos2d::Vec2(_objectMovement->getMoveX(), _objectMovement->getMoveY()));
+}
+
+} // namespace vexa

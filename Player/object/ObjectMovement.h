@@ -1,0 +1,256 @@
+// An object's motion from frame to frame: velocities, move and forced directions, the speed
+// percentages of its action, one-frame wall effects and forced moves. update turns one frame into
+// the displacement (moveX, moveY) in layer coordinates (y up) that the object then applies.
+#pragma once
+
+#include "EventTimer.h"
+#include "base/CCArray.h"
+#include "base/CCRef.h"
+#include "math/Vec2.h"
+
+namespace vexa {
+
+class Object;
+
+class ObjectMovement : public cocos2d::Ref {
+public:
+    // A wall effect: the base value, and the value a touched wall lays on the object this frame.
+    class Value : public cocos2d::Ref {
+    public:
+        static Value* create(float value);
+        virtual bool init(float value);
+        float getBaseValue() const { return _baseValue; }
+        float getCurrentValue() const { return _currentValue; }
+        void setCurrentValue(float value) { _currentValue = value; }
+        bool getHold() const { return _hold; }
+        void setHold(bool hold) { _hold = hold; }
+        bool getChanged() const { return _changed; }
+        void setChanged(bool changed) { _changed = changed; }
+        // The end of a frame: a changed value that is not held returns to its base.
+        void restore();
+
+    protected:
+        Value() = default;
+
+    private:
+        float _baseValue = 0.0f;
+        float _currentValue = 0.0f;
+        bool _hold = false;
+        bool _changed = false;
+    };
+
+    // A speed percentage that moves linearly to a new target over some seconds.
+    class TimerFloat : public EventTimer {
+    public:
+        static TimerFloat* create(float value);
+        virtual bool init(float value);
+        float getValue() const { return _value; }
+        float getTarget() const { return _target; }
+        void setValue(float target, float seconds);
+
+    protected:
+        TimerFloat() = default;
+
+    private:
+        float _value = 0.0f;
+        float _target = 0.0f;
+        float _start = 0.0f;
+        float _previous = 0.0f;
+    };
+
+    // A move that carries the object to a point: by a fixed step per frame (mode 1) or with
+    // its own move steered toward the point (mode 0).
+    class ForceMove : public cocos2d::Ref {
+    public:
+        enum Mode { kModeSpeed = 0, kModeStep = 1 };
+
+        static ForceMove* create(Object* object);
+        virtual bool init(Object* object);
+        void update(float dt);
+        cocos2d::Vec2 getMove() const;
+        bool isActive() const { return _active; }
+        void startStep(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float step);
+        void startSpeed(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float speed, float timeLimit);
+        const cocos2d::Vec2& getStartPoint() const { return _startPoint; }
+        const cocos2d::Vec2& getEndPoint() const { return _endPoint; }
+        const cocos2d::Vec2& getMovePoint() const { return _movePoint; }
+        const cocos2d::Vec2& getPosition() const { return _position; }
+        float getStep() const { return _step; }
+        const cocos2d::Vec2& getDirection() const { return _direction; }
+        int getMode() const { return _mode; }
+
+    protected:
+        ForceMove() = default;
+
+    private:
+        void updateStep();
+        void updateSpeed();
+        void finishSpeed();
+
+        cocos2d::Vec2 _startPoint, _endPoint, _movePoint, _position;
+        float _step = 0.0f;
+        cocos2d::Vec2 _direction;
+        bool _active = false;
+        float _distance = 0.0f;
+        float _moved = 0.0f;
+        float _elapsed = 0.0f;
+        float _timeLimit = 0.0f;
+        int _mode = kModeSpeed;
+        Object* _object = nullptr;
+        float _speed = 0.0f;
+    };
+
+    enum MoveType { kMoveNormal = 0, kMoveTank = 1, kMoveCar = 2 };
+
+    static ObjectMovement* create(Object* object);
+    ~ObjectMovement() override;
+    virtual bool init(Object* object);
+
+    // One frame: the move, jump, gravity and forced moves into (moveX, moveY).
+    void update(float dt);
+    cocos2d::Vec2 move(float dt);
+    cocos2d::Vec2 slip(const cocos2d::Vec2& v, bool steering);
+    static cocos2d::Vec2 calcDiagonalMoveWithPolar(const cocos2d::Vec2& move, const cocos2d::Vec2& dir);
+    cocos2d::Vec2 jump(float dt);
+    cocos2d::Vec2 gravity(float dt);
+    float water() const;
+
+    bool isAcceleration() const;
+    bool isFreeMovingEnabled() const;
+    cocos2d::Vec2 getDirection() const { return _directionForceFlag ? _directionForce : _direction; }
+    void setDirection(const cocos2d::Vec2& direction);
+    void setDirectionForce(const cocos2d::Vec2& direction);
+    bool getDirectionForceFlag() const { return _directionForceFlag; }
+    void resetDirectionForce();
+    void reset();
+    // A wall stopped the object on that axis.
+    void resetX();
+    void resetY();
+    // The action's speed percentages, reached over the seconds.
+    void setSpeeds(float moveSpeed, float upDownMoveSpeed, float turnSpeed, float seconds);
+
+    void startForceMoveTime(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float step);
+    void startForceMoveParam(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float speed);
+    void setDisplayDistanceMove(const cocos2d::Vec2& direction, float distance);
+
+    float getMoveX() const { return _moveX; }
+    void setMoveX(float value) { _moveX = value; }
+    float getMoveY() const { return _moveY; }
+    void setMoveY(float value) { _moveY = value; }
+    const cocos2d::Vec2& getMoveVelocity() const { return _moveVelocity; }
+    void setMoveVelocity(const cocos2d::Vec2& value) { _moveVelocity = value; }
+    cocos2d::__Array* getMoveVelocityList() const { return _moveVelocityList; }
+    void setMoveVelocityList(cocos2d::__Array* list);
+    const cocos2d::Vec2& getVertVelocity() const { return _vertVelocity; }
+    void setVertVelocity(const cocos2d::Vec2& value) { _vertVelocity = value; }
+    const cocos2d::Vec2& getDirectionOld() const { return _directionOld; }
+    const cocos2d::Vec2& getInputDirection() const { return _inputDirection; }
+    void setInputDirection(const cocos2d::Vec2& value) { _inputDirection = value; }
+    const cocos2d::Vec2& getSlipAcceleration() const { return _slipAcceleration; }
+    void setSlipAcceleration(const cocos2d::Vec2& value) { _slipAcceleration = value; }
+    const cocos2d::Vec2& getSlipVelocity() const { return _slipVelocity; }
+    void setSlipVelocity(const cocos2d::Vec2& value) { _slipVelocity = value; }
+    const cocos2d::Vec2& getSlipVelocityMax() const { return _slipVelocityMax; }
+    void setSlipVelocityMax(const cocos2d::Vec2& value) { _slipVelocityMax = value; }
+    bool getIgnoredJump() const { return _ignoredJump; }
+    void setIgnoredJump(bool value) { _ignoredJump = value; }
+    bool getIgnoredGravity() const { return _ignoredGravity; }
+    void setIgnoredGravity(bool value) { _ignoredGravity = value; }
+    Value* getWallMoveSpeed() const { return _wallMoveSpeed; }
+    void setWallMoveSpeed(Value* value) { retainInto(_wallMoveSpeed, value); }
+    Value* getWallJump() const { return _wallJump; }
+    void setWallJump(Value* value) { retainInto(_wallJump, value); }
+    Value* getWallSlip() const { return _wallSlip; }
+    void setWallSlip(Value* value) { retainInto(_wallSlip, value); }
+    Value* getWallGravityEffect() const { return _wallGravityEffect; }
+    void setWallGravityEffect(Value* value) { retainInto(_wallGravityEffect, value); }
+    ForceMove* getForceMove() const { return _forceMove; }
+    void setForceMove(ForceMove* value) { retainInto(_forceMove, value); }
+    Value* getWallFriction() const { return _wallFriction; }
+    void setWallFriction(Value* value) { retainInto(_wallFriction, value); }
+    TimerFloat* getMoveSpeed() const { return _moveSpeed; }
+    void setMoveSpeed(TimerFloat* value) { retainInto(_moveSpeed, value); }
+    TimerFloat* getUpDownMoveSpeed() const { return _upDownMoveSpeed; }
+    void setUpDownMoveSpeed(TimerFloat* value) { retainInto(_upDownMoveSpeed, value); }
+    TimerFloat* getTurnSpeed() const { return _turnSpeed; }
+    void setTurnSpeed(TimerFloat* value) { retainInto(_turnSpeed, value); }
+    float getMoveSpeedRate() const { return _moveSpeed->getValue() * 0.01f; }
+    float getUpDownMoveSpeedRate() const { return _upDownMoveSpeed->getValue() * 0.01f; }
+    float getTurnSpeedRate() const { return _turnSpeed->getValue() * 0.01f; }
+    float getWallMoveX() const { return _wallMoveX; }
+    void setWallMoveX(float value) { _wallMoveX = value; }
+    float getWallMoveY() const { return _wallMoveY; }
+    void setWallMoveY(float value) { _wallMoveY = value; }
+    bool getCanMoveLift() const { return _canMoveLift; }
+    void setCanMoveLift(bool value) { _canMoveLift = value; }
+    const cocos2d::Vec2& getGravity() const { return _gravity; }
+    void setGravity(const cocos2d::Vec2& value) { _gravity = value; }
+    int getFixedJumpDirectionId() const { return _fixedJumpDirectionId; }
+    void setFixedJumpDirectionId(int value) { _fixedJumpDirectionId = value; }
+    float getPreTimeScale() const { return _preTimeScale; }
+    void setPreTimeScale(float value) { _preTimeScale = value; }
+    bool getDistanceMoveFlag() const { return _distanceMoveFlag; }
+
+protected:
+    ObjectMovement() = default;
+
+private:
+    template <class T>
+    static void retainInto(T*& member, T* value)
+    {
+        if (value)
+            value->retain();
+        if (member)
+            member->release();
+        member = value;
+    }
+    float variable(int id) const;
+    cocos2d::Vec2 sceneGravity() const;
+    cocos2d::Vec2 moveNormal(float d, float c, bool free);
+    float decelerate(float value, float maxMove, float decel, float speedRate, float slipRate, float scale) const;
+    void applyPhysicsFriction(cocos2d::Vec2& result, float wallFriction) const;
+    cocos2d::Vec2 applyDistanceMove(cocos2d::Vec2 result);
+    void takeOldX();
+    void takeOldY();
+    void pushTouchedBodies(const cocos2d::Vec2& m);
+    void restoreWallValues();
+
+    Object* _object = nullptr;
+    float _moveX = 0.0f;
+    float _moveY = 0.0f;
+    cocos2d::Vec2 _moveVelocity;
+    cocos2d::__Array* _moveVelocityList = nullptr;
+    cocos2d::Vec2 _vertVelocity;
+    cocos2d::Vec2 _direction;
+    cocos2d::Vec2 _directionForce;
+    bool _directionForceFlag = false;
+    bool _directionOldXKept = false;
+    bool _directionOldYKept = false;
+    cocos2d::Vec2 _directionOld;
+    cocos2d::Vec2 _inputDirection;
+    cocos2d::Vec2 _slipAcceleration;
+    cocos2d::Vec2 _slipVelocity;
+    cocos2d::Vec2 _slipVelocityMax;
+    bool _ignoredJump = false;
+    bool _ignoredGravity = false;
+    Value* _wallMoveSpeed = nullptr;
+    Value* _wallJump = nullptr;
+    Value* _wallSlip = nullptr;
+    Value* _wallGravityEffect = nullptr;
+    ForceMove* _forceMove = nullptr;
+    Value* _wallFriction = nullptr;
+    TimerFloat* _moveSpeed = nullptr;
+    TimerFloat* _upDownMoveSpeed = nullptr;
+    TimerFloat* _turnSpeed = nullptr;
+    float _wallMoveX = 0.0f;
+    float _wallMoveY = 0.0f;
+    bool _canMoveLift = false;
+    cocos2d::Vec2 _gravity;
+    int _fixedJumpDirectionId = 0;
+    float _preTimeScale = 1.0f;
+    bool _distanceMoveFlag = false;
+    cocos2d::Vec2 _distanceMoved;
+    float _distanceMoveLimit = 0.0f;
+};
+
+} // namespace vexa

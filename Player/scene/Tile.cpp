@@ -1,0 +1,188 @@
+#include "scene/Tile.h"
+
+#include "GameManager.h"
+#include "base/CCDirector.h"
+#include "data/ProjectData.h"
+#include "data/SceneData.h"
+#include "data/TilesetData.h"
+#include "physics/CCPhysicsBody.h"
+#include "physics/CCPhysicsShapeBox.h"
+#include "physics/CCPhysicsShapeEdgeSegment.h"
+#include "scene/SceneLayer.h"
+#include "scene/Subtile.h"
+
+#include <algorithm>
+#include <new>
+
+namespace vexa {
+
+namespace {
+
+data::ProjectData* project()
+{
+    return GameManager::getInstance()->getProjectData();
+}
+
+data::TilesetData* tilesetOf(int tilesetId)
+{
+    return project() ? project()->getTilesetData(tilesetId) : nullptr;
+}
+
+// Wall bodies of every layer meet the objects of that layer only.
+int layerMask(int layerId)
+{
+    return 1 << (((layerId - 1) % 32 + 32) % 32);
+}
+
+} // namespace
+
+Tile* Tile::create(data::Tile* record, cocos2d::Texture2D* texture, SceneLayer* layer, const cocos2d::Size& visibleTiles)
+{
+    auto* result = new (std::nothrow) Tile();
+    if (result && result->init(record, texture, layer, visibleTiles)) {
+        result->autorelease();
+        return result;
+    }
+    delete result;
+    return nullptr;
+}
+
+int Tile::wallBitOf(const data::Tile* record)
+{
+    data::TilesetData* tileset = record ? tilesetOf(record->getTilesetId()) : nullptr;
+    if (!tileset || record->getX() < 0 || record->getY() < 0 || record->getX() >= tileset->getHorzTileCount())
+        return 0;
+    return tileset->getWallSetting(record->getY() * tileset->getHorzTileCount() + record->getX());
+}
+
+bool Tile::init(data::Tile* record, cocos2d::Texture2D* texture, SceneLayer* layer, const cocos2d::Size& visibleTiles)
+{
+    if (!record || !initWithTexture(texture))
+        return false;
+    setSceneId(layer && layer->getSceneData() ? layer->getSceneData()->getId() : 0);
+    setLayerId(layer ? layer->getLayerId() : 0);
+    setTilesetId(record->getTilesetId());
+    setX(record->getX());
+    setY(record->getY());
+    setTileX(static_cast<int>(record->getPosition().x));
+    setTileY(static_cast<int>(record->getPosition().y));
+    setAnchorPoint(cocos2d::Vec2::ZERO);
+    data::TilesetData* tileset = tilesetOf(record->getTilesetId());
+    if (tileset && record->getX() >= 0 && record->getY() >= 0 && record->getX() < tileset->getHorzTileCount())
+        setTileData(tileset->getTileData(record->getY() * tileset->getHorzTileCount() + record->getX()));
+    const float tw = project() ? static_cast<float>(project()->getTileWidth()) : 0.0f;
+    const float th = project() ? static_cast<float>(project()->getTileHeight()) : 0.0f;
+    setTileSize(cocos2d::Size(tw, th));
+    const float f = cocos2d::Director::getInstance()->getContentScaleFactor();
+    if (record->getSubtileX(0, 0) < 0) {
+        setTextureRect(cocos2d::Rect(record->getX() * tw * f, record->getY() * th * f, visibleTiles.width * tw * f,
+                                     visibleTiles.height * th * f));
+        applyTint(this);
+    } else {
+        setTextureRect(cocos2d::Rect(0, 0, tw * f, th * f));
+        setOpacity(0);
+        addQuarters(record, texture, f);
+    }
+    return true;
+}
+
+void Tile::addQuarters(data::Tile* record, cocos2d::Texture2D* texture, float f)
+{
+    const float qw = getTileSize().width * f / 2.0f;
+    const float qh = getTileSize().height * f / 2.0f;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            Subtile* quarter = Subtile::create(texture, getLayerId());
+            if (!quarter)
+                continue;
+            quarter->setTilesetId(getTilesetId());
+            quarter->setX(record->getSubtileX(column, row));
+            quarter->setY(record->getSubtileY(column, row));
+            quarter->setAnchorPoint(cocos2d::Vec2::ZERO);
+            quarter->setPosition(cocos2d::Vec2(column * qw, (1 - row) * qh));
+            quarter->setTextureRect(cocos2d::Rect(quarter->getX() * qw, quarter->getY() * qh, qw, qh));
+            applyTint(quarter);
+            addChild(quarter);
+        }
+    }
+}
+
+void Tile::applyTint(cocos2d::Sprite* sprite) const
+{
+    data::TileData* tileData = getTileData();
+    if (!tileData)
+        return;
+    auto channel = [](int value) { return static_cast<cocos2d::GLubyte>(std::clamp(value, 0, 255)); };
+    sprite->setOpacity(channel(tileData->getA()));
+    sprite->setColor(cocos2d::Color3B(channel(tileData->getR()), channel(tileData->getG()), channel(tileData->getB())));
+}
+
+int Tile::getWallBit() const
+{
+    if (getType() == kTypeLimitTile)
+        return 15;
+    data::TilesetData* tileset = tilesetOf(getTilesetId());
+    if (!tileset || getX() < 0 || getY() < 0 || getX() >= tileset->getHorzTileCount())
+        return 0;
+    return tileset->getWallSetting(getY() * tileset->getHorzTileCount() + getX());
+}
+
+cocos2d::PhysicsMaterial Tile::wallMaterial(data::TileData* tileData)
+{
+    return cocos2d::PhysicsMaterial(0.1f, tileData ? static_cast<float>(tileData->getPhysicsRepulsion()) : 1.0f,
+                                    tileData ? static_cast<float>(tileData->getPhysicsFriction()) : 0.5f);
+}
+
+void Tile::setupPhysicsBody(int wallBit)
+{
+    auto* body = cocos2d::PhysicsBody::create();
+    if (!body)
+        return;
+    const cocos2d::PhysicsMaterial material = wallMaterial(getTileData());
+    const cocos2d::Size size = getContentSize();
+    // Edges lie one pixel inside the tile.
+    const float hx = size.width / 2.0f > 1.0f ? size.width / 2.0f - 1.0f : size.width / 2.0f;
+    const float hy = size.height / 2.0f > 1.0f ? size.height / 2.0f - 1.0f : size.height / 2.0f;
+    const cocos2d::Vec2 centre(size.width / 2.0f, size.height / 2.0f);
+    const struct {
+        int bit;
+        cocos2d::Vec2 from, to;
+    } edges[] = {
+        {1, {-hx, hy}, {hx, hy}},
+        {2, {-hx, -hy}, {-hx, hy}},
+        {4, {hx, hy}, {hx, -hy}},
+        {8, {hx, -hy}, {-hx, -hy}},
+    };
+    for (const auto& edge : edges) {
+        if (wallBit & edge.bit)
+            body->addShape(cocos2d::PhysicsShapeEdgeSegment::create(centre + edge.from, centre + edge.to, material, 1.0f));
+    }
+    if (wallBit == 15)
+        body->addShape(cocos2d::PhysicsShapeBox::create(cocos2d::Size(size.width - 2.0f, size.height - 2.0f), material,
+                                                        centre));
+    attachStaticBody(body);
+}
+
+void Tile::attachStaticBody(cocos2d::PhysicsBody* body)
+{
+    body->setDynamic(false);
+    body->setGroup(-2);
+    body->setContactTestBitmask(0x7fffffff);
+    body->setCategoryBitmask(layerMask(getLayerId()));
+    body->setCollisionBitmask(layerMask(getLayerId()));
+    setPhysicsBody(body);
+    unscheduleUpdate();
+}
+
+cocos2d::Vec2 Tile::getAnchoredPosition() const
+{
+    const cocos2d::Size size = getContentSize();
+    return getPosition() + cocos2d::Vec2((0.5f - getAnchorPoint().x) * size.width, (0.5f - getAnchorPoint().y) * size.height);
+}
+
+cocos2d::Rect Tile::convertToLayerSpaceRect() const
+{
+    return cocos2d::Rect(getPosition(), getContentSize());
+}
+
+} // namespace vexa

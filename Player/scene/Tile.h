@@ -1,0 +1,61 @@
+// One placed tile of a layer drawn from its tileset's texture, with the static physics body of
+// its walls. A tile made of four quarters (auto-tile) draws them as Subtile children.
+#pragma once
+
+#include "2d/CCSprite.h"
+#include "data/RecordMacros.h"
+#include "data/Tile.h"
+#include "data/TileData.h"
+#include "physics/CCPhysicsShape.h"
+
+namespace vexa {
+
+class SceneLayer;
+
+class Tile : public cocos2d::Sprite {
+public:
+    enum EnumType { kTypeTile = 0, kTypeLimitTile = 1 };
+
+    // visibleTiles: the part of the tile inside the scene, in tiles (tiles at the right and bottom
+    // edges are cut).
+    static Tile* create(data::Tile* record, cocos2d::Texture2D* texture, SceneLayer* layer,
+                        const cocos2d::Size& visibleTiles);
+
+    // 1 up, 2 left, 4 right, 8 down: the tileset's wall setting of the tile's cell.
+    int getWallBit() const;
+    // The wall bits of a placed tile record; none outside the tileset's wall list.
+    static int wallBitOf(const data::Tile* record);
+    // One edge per wall side and, for a tile walled on all sides, a solid box; static.
+    void setupPhysicsBody(int wallBit);
+    // The tile's centre in layer coordinates.
+    cocos2d::Vec2 getAnchoredPosition() const;
+    cocos2d::Rect convertToLayerSpaceRect() const;
+    // The material of wall bodies: the tile data's repulsion and friction, or 1.0 and 0.5.
+    static cocos2d::PhysicsMaterial wallMaterial(data::TileData* tileData);
+    // Makes the body a static wall of the tile's layer and attaches it.
+    void attachStaticBody(cocos2d::PhysicsBody* body);
+
+    VEXA_VALUE(int, SceneId, 0)
+    VEXA_VALUE(int, LayerId, 0)
+    VEXA_VALUE(int, TilesetId, -1)
+    VEXA_VALUE(int, X, 0)
+    VEXA_VALUE(int, Y, 0)
+    VEXA_VALUE(int, TileX, 0)
+    VEXA_VALUE(int, TileY, 0)
+    VEXA_RETAIN(data::TileData, TileData)
+    VEXA_VALUE(cocos2d::Size, TileSize, cocos2d::Size::ZERO)
+    VEXA_VALUE(int, Type, kTypeTile)
+    VEXA_VALUE(int, PhysicsMargedTileX, -1)
+    VEXA_VALUE(int, PhysicsMargedTileY, -1)
+
+protected:
+    Tile() = default;
+    virtual bool init(data::Tile* record, cocos2d::Texture2D* texture, SceneLayer* layer,
+                      const cocos2d::Size& visibleTiles);
+
+private:
+    void addQuarters(data::Tile* record, cocos2d::Texture2D* texture, float scale);
+    void applyTint(cocos2d::Sprite* sprite) const;
+};
+
+} // namespace vexa

@@ -1,0 +1,173 @@
+// GIF decoding into full-canvas pictures and the looping play position over them.
+#include "animation/GifAnimation.h"
+
+#include "base/CCAutoreleasePool.h"
+
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct EncodedFrame {
+    int delayCs;        // -1: no graphic control extension
+    int transparent;    // -1: none
+    int left, top, width, height;
+    std::vector<uint8_t> pixels;
+};
+
+// Writes a GIF of a 4-colour palette (black, red, green, blue) to a file of the test's own.
+std::string writeGif(const std::string& name, int width, int height, int background,
+                     const std::vector<EncodedFrame>& frames)
+{
+    const std::string path = testing::TempDir() + name + "-" + std::to_string(getpid()) + ".gif";
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
+    EXPECT_NE(gif, nullptr);
+    GifColorType colours[4] = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+    ColorMapObject* map = GifMakeMapObject(4, colours);
+    EGifSetGifVersion(gif, true);
+    EGifPutScreenDesc(gif, width, height, 2, background, map);
+    for (const EncodedFrame& frame : frames) {
+        if (frame.delayCs >= 0) {
+            const unsigned char control[4] = {static_cast<unsigned char>(frame.transparent >= 0 ? 1 : 0),
+                                              static_cast<unsigned char>(frame.delayCs & 0xff),
+                                              static_cast<unsigned char>(frame.delayCs >> 8),
+                                              static_cast<unsigned char>(frame.transparent >= 0 ? frame.transparent : 0)};
+            EGifPutExtension(gif, 0xF9, 4, control);
+        }
+        EGifPutImageDesc(gif, frame.left, frame.top, frame.width, frame.height, false, nullptr);
+        std::vector<GifPixelType> row(frame.width);
+        for (int r = 0; r < frame.height; ++r) {
+            for (int c = 0; c < frame.width; ++c)
+                row[c] = frame.pixels[r * frame.width + c];
+            EGifPutLine(gif, row.data(), frame.width);
+        }
+    }
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+    return path;
+}
+
+std::array<int, 4> pixel(const vexa::GifFrame::Bitmap* bitmap, int x, int y)
+{
+    const uint8_t* p = bitmap->getPixels() + (y * bitmap->getWidth() + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+class GifAnimationTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        for (const std::string& path : files)
+            std::remove(path.c_str());
+        cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    }
+    vexa::GifAnimation* load(const std::string& name, int width, int height, int background,
+                             const std::vector<EncodedFrame>& frames)
+    {
+        files.push_back(writeGif(name, width, height, background, frames));
+        return vexa::GifAnimation::create(files.back());
+    }
+    std::vector<std::string> files;
+};
+
+TEST_F(GifAnimationTest, DelaysBecomeDurationsOfAtLeastFiftyMilliseconds)
+{
+    const std::vector<uint8_t> one(1, 1);
+    vexa::GifAnimation* gif = load("delays", 1, 1, 0,
+                                   {{2, -1, 0, 0, 1, 1, one}, {10, -1, 0, 0, 1, 1, one}, {-1, -1, 0, 0, 1, 1, one}});
+    ASSERT_NE(gif, nullptr);
+    EXPECT_EQ(gif->getFrame(0)->getDuration(), 15) << "20 ms plays 50 ms";
+    EXPECT_EQ(gif->getFrame(1)->getDuration(), 30);
+    EXPECT_EQ(gif->getFrame(2)->getDuration(), 15) << "no control extension: 50 ms";
+    EXPECT_EQ(gif->getTotalTime(), 60);
+    EXPECT_EQ(gif->getFrame(3), nullptr);
+}
+
+TEST_F(GifAnimationTest, ThePlayPositionLoopsOverTheFrames)
+{
+    const std::vector<uint8_t> one(1, 1);
+    vexa::GifAnimation* gif = load("timing", 1, 1, 0,
+                                   {{10, -1, 0, 0, 1, 1, one}, {10, -1, 0, 0, 1, 1, one}, {20, -1, 0, 0, 1, 1, one}});
+    ASSERT_NE(gif, nullptr);
+    EXPECT_EQ(gif->getCurrentBitmap(), nullptr) << "nothing shows before the first seek";
+    EXPECT_FALSE(gif->advance(0.1f));
+    EXPECT_EQ(gif->getFrame(2)->getEndTime(), 120);
+    gif->seek(45);
+    EXPECT_EQ(gif->getCurrentIndex(), 1);
+    EXPECT_TRUE(gif->advance(0.1f));
+    EXPECT_EQ(gif->getCurrentTime(), 75);
+    EXPECT_EQ(gif->getCurrentIndex(), 2);
+    EXPECT_FALSE(gif->advance(0.05f)) << "still within frame 2";
+    gif->seek(118);
+    EXPECT_TRUE(gif->advance(0.01f));
+    EXPECT_EQ(gif->getCurrentTime(), 0) << "wraps modulo total + 1";
+    EXPECT_EQ(gif->getCurrentIndex(), 0);
+}
+
+TEST_F(GifAnimationTest, FramesDrawOverThePreviousPictureWithTransparency)
+{
+    // Screen 3 x 2 on the blue background; frame 0 covers the top-left 2 x 1 in red.
+    vexa::GifAnimation* gif = load("canvas", 3, 2, 3,
+                                   {{10, -1, 0, 0, 2, 1, {1, 1}},
+                                    // transparent 2: the green index keeps the red pixel beneath
+                                    {10, 2, 0, 0, 2, 1, {2, 0}},
+                                    // transparent 0: index 0 clears the pixel
+                                    {10, 0, 0, 0, 2, 1, {0, 1}}});
+    ASSERT_NE(gif, nullptr);
+    const vexa::GifFrame::Bitmap* first = gif->getFrame(0)->getBitmap();
+    EXPECT_EQ(pixel(first, 0, 0), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(first, 2, 1), (std::array<int, 4>{0, 0, 255, 255})) << "background, opaque, outside the image";
+    const vexa::GifFrame::Bitmap* second = gif->getFrame(1)->getBitmap();
+    EXPECT_EQ(pixel(second, 0, 0), (std::array<int, 4>{255, 0, 0, 255})) << "the transparent index keeps the pixel";
+    EXPECT_EQ(pixel(second, 1, 0), (std::array<int, 4>{0, 0, 0, 255}));
+    const vexa::GifFrame::Bitmap* third = gif->getFrame(2)->getBitmap();
+    EXPECT_EQ(pixel(third, 0, 0)[3], 0) << "transparent index 0 clears the pixel";
+    EXPECT_EQ(pixel(third, 1, 0), (std::array<int, 4>{255, 0, 0, 255}));
+}
+
+TEST_F(GifAnimationTest, ImagesPastTheCanvasAreClippedAndUnknownColoursDrawNothing)
+{
+    // A decoder state made by hand: giflib's encoder cannot write either fault.
+    GifColorType colours[2] = {{0, 0, 0}, {255, 255, 255}};
+    ColorMapObject* map = GifMakeMapObject(2, colours);
+    std::vector<GifByteType> raster = {1, 1, 1, 5, 1, 1};
+    SavedImage image {};
+    image.ImageDesc = {2, 0, 3, 2, false, nullptr}; // 3 wide at x 2 on a 3-wide screen
+    image.RasterBits = raster.data();
+    GifFileType decoder {};
+    decoder.SWidth = 3;
+    decoder.SHeight = 2;
+    decoder.SColorMap = map;
+    decoder.ImageCount = 1;
+    decoder.SavedImages = &image;
+    vexa::GifFrame* frame = vexa::GifFrame::create(&decoder, 0, nullptr);
+    ASSERT_NE(frame, nullptr);
+    const vexa::GifFrame::Bitmap* bitmap = frame->getBitmap();
+    EXPECT_EQ(pixel(bitmap, 2, 0), (std::array<int, 4>{255, 255, 255, 255}));
+    EXPECT_EQ(pixel(bitmap, 0, 1), (std::array<int, 4>{0, 0, 0, 255})) << "the row does not run on into the next";
+    EXPECT_EQ(pixel(bitmap, 2, 1), (std::array<int, 4>{0, 0, 0, 255})) << "index 5 of a 2-colour map draws nothing";
+    map->ColorCount = 3; // not a power of two
+    EXPECT_EQ(vexa::GifFrame::create(&decoder, 0, nullptr), nullptr);
+    GifFreeMapObject(map);
+}
+
+TEST_F(GifAnimationTest, UnreadableFilesGiveNoAnimation)
+{
+    EXPECT_EQ(vexa::GifAnimation::create(testing::TempDir() + "no-such.gif"), nullptr);
+    const std::string path = testing::TempDir() + "not-a-gif-" + std::to_string(getpid()) + ".gif";
+    files.push_back(path);
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("GIF89a but not really", file);
+    std::fclose(file);
+    EXPECT_EQ(vexa::GifAnimation::create(path), nullptr);
+}
+
+} // namespace

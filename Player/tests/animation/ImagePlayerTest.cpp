@@ -1,0 +1,95 @@
+// A still-image player: the composed position, scale and rotation it reports, motion switching
+// and held frames.
+#include "animation/ImagePlayer.h"
+
+#include "base/CCAutoreleasePool.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ImagePlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Motion 1 with a five-frame direction 4; motion 2 with a one-frame direction 4.
+        const std::string fiveFrames = R"([{"id": 0, "frameCount300": 30, "alpha": 255}, {"id": 1, "frameCount300": 30},
+            {"id": 2, "frameCount300": 30}, {"id": 3, "frameCount300": 30}, {"id": 4, "frameCount300": 30}])";
+        const std::string json = R"({"id": 1, "name": "Hero", "type": 0, "memo": "", "resourceInfoList": [],
+            "motionList": [{"id": 1, "name": "Run", "infiniteLoop": true, "directionList": [{"id": 4, "name": "Down",
+              "frameList": )" + fiveFrames + R"(}]},
+             {"id": 2, "name": "Stand", "infiniteLoop": true, "directionList": [{"id": 4, "name": "Down",
+              "frameList": [{"id": 0, "frameCount300": 30}]}]}]})";
+        rapidjson::Document document;
+        document.Parse(json.c_str());
+        ASSERT_FALSE(document.HasParseError());
+        animation = vexa::data::AnimationData::create(document);
+        ASSERT_NE(animation, nullptr);
+        player = vexa::ImagePlayer::createWithAnimationData(animation, nullptr);
+        ASSERT_NE(player, nullptr);
+        player->onPositionChanged = [this](float x, float y) { positions.push_back(cocos2d::Vec2(x, y)); };
+        player->onScaleChanged = [this](float x, float y) { scales.push_back(cocos2d::Vec2(x, y)); };
+        player->onRotationChanged = [this](float r) { rotations.push_back(r); };
+    }
+    void TearDown() override { cocos2d::PoolManager::getInstance()->getCurrentPool()->clear(); }
+
+    vexa::data::AnimationData* animation = nullptr;
+    vexa::ImagePlayer* player = nullptr;
+    std::vector<cocos2d::Vec2> positions;
+    std::vector<cocos2d::Vec2> scales;
+    std::vector<float> rotations;
+};
+
+TEST_F(ImagePlayerTest, TheNodeTransformComposesWithTheFrameAndNeverMovesTheSprite)
+{
+    EXPECT_EQ(player->getType(), vexa::BasePlayer::kTypeImage);
+    player->setPosition(100.0f, 50.0f);
+    player->setOrigin(-16.0f, 32.0f);
+    player->setOffset(4.0f, 6.0f);
+    player->setCenter(2.0f, 2.0f);
+    ASSERT_FALSE(positions.empty());
+    EXPECT_EQ(positions.back(), cocos2d::Vec2(90.0f, 74.0f));
+    EXPECT_EQ(player->getPosition(), cocos2d::Vec2(100.0f, 50.0f));
+    EXPECT_EQ(player->cocos2d::Sprite::getPosition(), cocos2d::Vec2::ZERO) << "the sprite itself stays";
+    const size_t reported = positions.size();
+    player->setOffset(4.0f, 6.0f);
+    EXPECT_EQ(positions.size(), reported) << "an unchanged offset reports nothing";
+    player->setInnerScale(2.0f, 1.0f);
+    player->setInnerScale(2.0f, 1.0f);
+    EXPECT_EQ(scales.size(), 2u) << "scales report every time";
+    player->setScale(0.5f, 3.0f);
+    EXPECT_EQ(scales.back(), cocos2d::Vec2(1.0f, 3.0f));
+    player->setRotation(90.0f);
+    player->setInnerRotation(-45.0f);
+    EXPECT_EQ(rotations.back(), 45.0f);
+}
+
+TEST_F(ImagePlayerTest, SwitchingMotionsKeepsTheIgnoredFlagAndHeldFramesResumeFromTheirEnd)
+{
+    EXPECT_EQ(player->getFixedFrameNo(), -1) << "no motion yet";
+    player->play(1, 4, 0.0f);
+    ASSERT_TRUE(player->isNowPlaying(1, 4));
+    EXPECT_EQ(player->getFixedFrameNo(), -1) << "never held (-2) plus one";
+    player->setFixedFrameNo(3);
+    EXPECT_EQ(player->getFixedFrameNo(), 4);
+    player->setFixedFrameNo(7);
+    player->setFixedFrameNo(-1);
+    EXPECT_EQ(player->getFixedFrameNo(), 0);
+    vexa::AnimationMotion* run = player->getCurrentAnimationMotion();
+    player->play(1, 4, 0.0f); // keeps the position: the end of frame 4 (150/300 s)
+    EXPECT_NEAR(run->getPlayTime(), 0.5f, 1e-5f);
+
+    run->setIgnored(true);
+    player->play(2, 4, 0.0f);
+    EXPECT_TRUE(player->isNowPlaying(2, 4));
+    EXPECT_FALSE(run->getIgnored()) << "the replaced motion's flag is cleared";
+    EXPECT_TRUE(player->getCurrentAnimationMotion()->getIgnored()) << "and carried over";
+    player->play(9, 4, 0.0f);
+    EXPECT_TRUE(player->isNowPlaying(2, 4)) << "an unknown motion changes nothing";
+}
+
+} // namespace

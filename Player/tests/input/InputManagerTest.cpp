@@ -1,0 +1,196 @@
+// Operation keys through the project's mapping, per controller and per player, and the
+// assignment of controllers to players.
+#include "../scene/SceneTestSupport.h"
+
+#include "GameManager.h"
+#include "base/CCController.h"
+#include "data/InputMapping.h"
+#include "data/InputMappingData.h"
+#include "data/PlayData.h"
+#include "data/PlayVariableData.h"
+#include "data/ProjectData.h"
+#include "input/InputManager.h"
+
+#include <rapidjson/document.h>
+
+#include <array>
+#include <vector>
+
+using namespace scenetest;
+
+namespace {
+
+constexpr int kOk = 26, kCancel = 27, kJump = 1;
+
+class InputManagerTest : public SceneTest {
+protected:
+    // A game with the given players whose mapping binds keys by keyboard input value and pad
+    // record: {key id, pc input, pad input}.
+    void load(int players, std::initializer_list<std::array<int, 3>> bindings)
+    {
+        GameParts game;
+        game.playerCount = players;
+        loadGame(game);
+        auto* list = cocos2d::__Dictionary::create();
+        int id = 1;
+        for (const auto& binding : bindings) {
+            rapidjson::Document json;
+            json.Parse(("{\"id\": " + std::to_string(id) + ", \"keyId\": " + std::to_string(binding[0]) + "}").c_str());
+            vexa::data::InputMapping* mapping = vexa::data::InputMapping::create(json);
+            mapping->setPcInput(binding[1]);
+            mapping->setCustom1Input(binding[2]);
+            mapping->setCustom2Input(binding[2]);
+            mapping->setDiInput(binding[2]);
+            list->setObject(mapping, id++);
+        }
+        GameManager::getInstance()->getProjectData()->getInputMapping()->setInputMappingList(list);
+        input = InputManager::getInstance();
+        keyboard = input->getInputDataRaw()->getKeyboard();
+    }
+    void frame()
+    {
+        input->update(1.0f / 60.0f);
+        input->afterUpdate(1.0f / 60.0f);
+    }
+    double variable(int id) const
+    {
+        return GameManager::getInstance()->getPlayData()->getCommonVariableData(id)->getValue();
+    }
+    cocos2d::Controller* attachPad(const char* name, int instance)
+    {
+        cocos2d::Controller* device = cocos2d::Controller::attach(name, instance);
+        pads.push_back(device);
+        return device;
+    }
+    void TearDown() override
+    {
+        for (cocos2d::Controller* pad : pads)
+            cocos2d::Controller::detach(pad);
+        SceneTest::TearDown();
+    }
+    InputManager* input = nullptr;
+    InputKeyboardData* keyboard = nullptr;
+    std::vector<cocos2d::Controller*> pads;
+};
+
+TEST_F(InputManagerTest, KeyboardInputValuesResolveThroughTemplatesOrDirectly)
+{
+    // 0: template "W" (115); 1: template "A" (93); 32 + 28: the up arrow; 6: a template without a key.
+    load(1, {{kJump, 0, -1}, {kOk, 1, -1}, {9, 32 + 28, -1}, {10, 6, -1}});
+    InputController* pc = input->getController(0);
+    keyboard->getInputData(115)->down();
+    keyboard->getInputData(28)->down();
+    frame();
+    EXPECT_TRUE(pc->isPressed(kJump)) << "W drives the key bound to template 0";
+    EXPECT_TRUE(pc->isTriggered(kJump));
+    EXPECT_FALSE(pc->isPressed(kOk));
+    EXPECT_TRUE(pc->isPressed(9)) << "32 + 28 names the up arrow directly";
+    EXPECT_FALSE(pc->isPressed(10)) << "a template without a key is never pressed";
+    EXPECT_TRUE(pc->isReleasing(10));
+    EXPECT_TRUE(pc->isReleasing(99)) << "a key nothing binds is idle";
+    EXPECT_FALSE(pc->isReleasing(kJump));
+    frame();
+    EXPECT_TRUE(pc->isPressed(kJump));
+    EXPECT_FALSE(pc->isTriggered(kJump)) << "triggered lasts one frame";
+}
+
+TEST_F(InputManagerTest, TheLastKeyInUseDecidesWhetherAControllerIsInUse)
+{
+    load(1, {{kJump, 32 + 93, -1}, {kCancel, 32 + 96, -1}});
+    InputController* pc = input->getController(0);
+    keyboard->getInputData(93)->down();
+    keyboard->getInputData(96)->down();
+    frame();
+    EXPECT_FALSE(pc->isPressedOr(true)) << "CANCEL after A in the list decides";
+    EXPECT_TRUE(pc->isPressedOr(false));
+}
+
+TEST_F(InputManagerTest, TheKeyboardUsedFirstGoesToPlayerOneAndIsSelectedTheNextFrame)
+{
+    load(2, {{kJump, 32 + 93, 0}, {kCancel, 32 + 96, 1}});
+    frame();
+    EXPECT_EQ(variable(18), -1.0);
+    keyboard->getInputData(93)->down();
+    frame();
+    EXPECT_EQ(variable(18), 0.0) << "the variable is written in the frame of use";
+    EXPECT_EQ(input->getSelectController(1), nullptr) << "the selection follows in the next frame";
+    frame();
+    ASSERT_NE(input->getSelectController(1), nullptr);
+    EXPECT_EQ(input->getSelectController(1)->getId(), 0);
+    EXPECT_TRUE(input->isPressed(kJump, 1));
+    EXPECT_FALSE(input->isPressed(kJump, 2)) << "player 2 has no controller";
+    EXPECT_FALSE(input->isReleasing(kJump, 2));
+    EXPECT_TRUE(input->isNoneInput(2));
+    EXPECT_EQ(variable(19), -1.0) << "a controller held by player 1 never goes to player 2";
+}
+
+TEST_F(InputManagerTest, PadsAreClaimedByUseButNotByCancelAlone)
+{
+    load(2, {{kJump, -1, 0}, {kCancel, -1, 1}});
+    cocos2d::Controller* first = attachPad("Xbox 360 Controller", 911);
+    cocos2d::Controller* second = attachPad("Xbox 360 Controller", 912);
+    frame(); // the frame scan connects both pads
+    InputGamepadData* firstPad = input->getGamepad(first->getDeviceId());
+    InputGamepadData* secondPad = input->getGamepad(second->getDeviceId());
+    ASSERT_TRUE(firstPad->getConnected());
+    firstPad->getInput(1)->down(); // CANCEL
+    frame();
+    EXPECT_EQ(variable(18), -1.0) << "CANCEL alone claims nothing";
+    firstPad->getInput(1)->up();
+    frame(); // CANCEL released: the last key in use, so still no claim
+    EXPECT_EQ(variable(18), -1.0);
+    firstPad->getInput(0)->down();
+    frame();
+    EXPECT_EQ(variable(18), first->getDeviceId() + 1.0);
+    frame();
+    secondPad->getInput(0)->down();
+    frame();
+    EXPECT_EQ(variable(19), second->getDeviceId() + 1.0) << "a second pad goes to player 2";
+    frame();
+    EXPECT_TRUE(input->isPressed(kJump, 2));
+    EXPECT_TRUE(input->isPressed(kJump, 0)) << "player 0 asks every controller";
+}
+
+TEST_F(InputManagerTest, AnObjectsControllerClaimsAFreePlayer)
+{
+    load(1, {{kJump, -1, 0}});
+    cocos2d::Controller* pad = attachPad("Wireless Controller", 913);
+    frame();
+    const int id = pad->getDeviceId() + 1;
+    EXPECT_EQ(input->getPlayControllerId(0), -1);
+    EXPECT_EQ(input->getPlayControllerId(-2), -1);
+    EXPECT_EQ(input->getPlayControllerId(id), 1);
+    EXPECT_EQ(variable(18), id);
+    EXPECT_EQ(input->getPlayControllerId(id), 1) << "a second call finds the player directly";
+}
+
+TEST_F(InputManagerTest, TheMouseOutsideTheSceneReadsMinusOne)
+{
+    load(1, {});
+    vexa::Scene* scene = buildScene(99999999);
+    ASSERT_NE(scene, nullptr);
+    GameManager::getInstance()->setCurrentScene(scene);
+    input->getInputDataRaw()->getMouse()->setPoint(cocos2d::Vec2(10.0f, 5000.0f));
+    frame();
+    EXPECT_EQ(variable(22), -1.0);
+    EXPECT_EQ(variable(23), -1.0);
+    input->getInputDataRaw()->getMouse()->setPoint(cocos2d::Vec2(10.0f, 350.0f));
+    frame();
+    EXPECT_EQ(variable(22), 10.0);
+    EXPECT_EQ(variable(23), 10.0) << "measured from the top left";
+    GameManager::getInstance()->setCurrentScene(nullptr);
+}
+
+TEST(InputControllerNames, KeyboardAndMouseInputValuesHaveDisplayNames)
+{
+    EXPECT_EQ(InputController::getKeyCodeNamePc(-1), "");
+    EXPECT_EQ(InputController::getKeyCodeNamePc(4), "Left click");
+    EXPECT_EQ(InputController::getKeyCodeNamePc(7), "");
+    EXPECT_EQ(InputController::getKeyCodeNamePc(32 + 66), "&");
+    EXPECT_EQ(InputController::getKeyCodeNamePc(32 + 13), "*");
+    EXPECT_EQ(InputController::getKeyCodeNamePc(32 + 28), "\u2191");
+    EXPECT_EQ(InputController::getKeyCodeNamePc(32 + 166), "");
+    InputController::purgeNameLists();
+}
+
+} // namespace

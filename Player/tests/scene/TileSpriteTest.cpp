@@ -1,0 +1,173 @@
+#include "SceneTestSupport.h"
+
+#include "physics/CCPhysicsBody.h"
+#include "physics/CCPhysicsShape.h"
+#include "scene/SceneLayer.h"
+#include "scene/Subtile.h"
+#include "scene/Tile.h"
+#include "scene/TileMap.h"
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace scenetest;
+
+namespace {
+
+// An uncompressed 24-bit BMP of the given size, one colour.
+void writeBmp(const std::string& path, int width, int height)
+{
+    const int rowBytes = (width * 3 + 3) & ~3;
+    const int pixels = rowBytes * height;
+    std::vector<unsigned char> file(54 + pixels, 0);
+    auto put32 = [&file](size_t at, int value) {
+        for (int i = 0; i < 4; ++i)
+            file[at + i] = static_cast<unsigned char>(value >> (8 * i));
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put32(2, static_cast<int>(file.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, height);
+    file[26] = 1;
+    file[28] = 24;
+    put32(34, pixels);
+    for (size_t i = 54; i < file.size(); ++i)
+        file[i] = 0x80;
+    FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(file.data(), 1, file.size(), out);
+    std::fclose(out);
+}
+
+// A 640 x 360 scene of 32 x 32 tiles (20 x 11.25 cells) drawn from a 4 x 4 tileset image.
+class TileSpriteTest : public SceneTest {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/tile-sprite-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        writeBmp(folder + "/tiles.bmp", 128, 128);
+    }
+    void TearDown() override
+    {
+        SceneTest::TearDown();
+        std::remove((folder + "/tiles.bmp").c_str());
+        rmdir(folder.c_str());
+    }
+    vexa::TileMap* build(const std::string& tiles, const std::string& tileData = "{}")
+    {
+        GameParts game;
+        game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": 1,
+                             "horzTileCount": 4, "vertTileCount": 4,
+                             "wallSetting": [15, 5, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0], "tileData": )" +
+                        tileData + "}]";
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {)" + tiles + "}}") + "]";
+        game.images = R"([{"id": 1, "name": "Tiles", "filename": ")" + folder.substr(5) + R"(/tiles.bmp", "folder": false}])";
+        loadGame(game);
+        if (!buildScene(1))
+            return nullptr;
+        return static_cast<vexa::TileMap*>(_scene->getSceneLayer(1)->getTileMapList()->getObjectAtIndex(0));
+    }
+    static std::string tile(int column, int row, int x, int y)
+    {
+        return "\"" + std::to_string(column) + "," + std::to_string(row) + "\": {\"tilesetId\": 1, \"x\": " +
+               std::to_string(x) + ", \"y\": " + std::to_string(y) + "}";
+    }
+    static std::vector<cocos2d::PhysicsShape::Type> shapes(vexa::Tile* tile)
+    {
+        std::vector<cocos2d::PhysicsShape::Type> types;
+        if (cocos2d::PhysicsBody* body = tile->getPhysicsBody())
+            for (cocos2d::PhysicsShape* shape : body->getShapes())
+                types.push_back(shape->getType());
+        return types;
+    }
+
+    std::string folder;
+};
+
+} // namespace
+
+TEST_F(TileSpriteTest, TilesAreCutFromTheirTilesetCellAndClippedAtTheSceneEdge)
+{
+    vexa::TileMap* map = build(tile(2, 3, 1, 2) + "," + tile(19, 11, 3, 0));
+    ASSERT_NE(map, nullptr);
+    vexa::Tile* inside = map->getTileSprite(2, 3);
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(inside->getPosition(), cocos2d::Vec2(64, 360 - 32 - 96));
+    EXPECT_EQ(inside->getTextureRect(), cocos2d::Rect(32, 64, 32, 32));
+    // Row 11 starts at y 352 of a 360-pixel scene: 8 pixels of it are inside.
+    vexa::Tile* bottom = map->getTileSprite(19, 11);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(bottom->getPosition(), cocos2d::Vec2(608, 0));
+    EXPECT_EQ(bottom->getTextureRect(), cocos2d::Rect(96, 0, 32, 8));
+    EXPECT_NE(map->getChildByName("tileset1"), nullptr);
+}
+
+TEST_F(TileSpriteTest, WallBitsGiveEdgesAndMergedBoxes)
+{
+    // A 2 x 2 block of fully walled tiles listed column by column, a lone full tile and a tile
+    // walled at the top and right.
+    vexa::TileMap* map = build(tile(4, 2, 0, 0) + "," + tile(4, 3, 0, 0) + "," + tile(5, 2, 3, 0) + "," +
+                               tile(5, 3, 3, 0) + "," + tile(10, 5, 0, 0) + "," + tile(12, 5, 1, 0));
+    ASSERT_NE(map, nullptr);
+    using Type = cocos2d::PhysicsShape::Type;
+    vexa::Tile* corner = map->getTileSprite(4, 2);
+    ASSERT_EQ(shapes(corner), std::vector<Type>{Type::BOX});
+    EXPECT_EQ(corner->getPhysicsBody()->getFirstShape()->getArea(), 64.0f * 64.0f);
+    for (auto cell : {std::make_pair(4, 3), std::make_pair(5, 2), std::make_pair(5, 3)}) {
+        vexa::Tile* tile = map->getTileSprite(cell.first, cell.second);
+        EXPECT_EQ(tile->getPhysicsBody(), nullptr);
+        EXPECT_EQ(tile->getPhysicsMargedTileX(), 4);
+        EXPECT_EQ(tile->getPhysicsMargedTileY(), 2);
+    }
+    EXPECT_EQ(shapes(map->getTileSprite(10, 5)),
+              (std::vector<Type>{Type::EDGESEGMENT, Type::EDGESEGMENT, Type::EDGESEGMENT, Type::EDGESEGMENT, Type::BOX}));
+    EXPECT_EQ(shapes(map->getTileSprite(12, 5)), (std::vector<Type>{Type::EDGESEGMENT, Type::EDGESEGMENT}));
+    EXPECT_EQ(map->getTileSprite(12, 5)->getPhysicsBody()->getCategoryBitmask(), 1);
+}
+
+TEST_F(TileSpriteTest, TileDataTintsTheTileAndTilesThatChangeAreNotMerged)
+{
+    vexa::TileMap* map = build(tile(1, 1, 0, 0) + "," + tile(1, 2, 0, 0),
+                               R"({"0": {"a": 128, "r": 10, "g": 20, "b": 30, "changeTileType": 0}})");
+    ASSERT_NE(map, nullptr);
+    vexa::Tile* tile = map->getTileSprite(1, 1);
+    EXPECT_EQ(tile->getOpacity(), 128);
+    EXPECT_EQ(tile->getColor(), cocos2d::Color3B(10, 20, 30));
+    using Type = cocos2d::PhysicsShape::Type;
+    EXPECT_EQ(shapes(tile).size(), 5u) << "a changing tile keeps a body of its own";
+    EXPECT_EQ(shapes(map->getTileSprite(1, 2)).size(), 5u);
+}
+
+TEST_F(TileSpriteTest, AutoTileDrawsFourQuartersFromTheirHalfCells)
+{
+    vexa::TileMap* map = build(R"("3,3": {"tilesetId": 1, "x": 0, "y": 0, "subtileInfo": [[2, 4], [3, 4], [2, 5], [3, 5]]})");
+    ASSERT_NE(map, nullptr);
+    vexa::Tile* tile = map->getTileSprite(3, 3);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->getOpacity(), 0);
+    ASSERT_EQ(tile->getChildrenCount(), 4);
+    auto* topRight = dynamic_cast<vexa::Subtile*>(tile->getChildren().at(1));
+    ASSERT_NE(topRight, nullptr);
+    EXPECT_EQ(topRight->getPosition(), cocos2d::Vec2(16, 16));
+    EXPECT_EQ(topRight->getTextureRect(), cocos2d::Rect(topRight->getX() * 16, topRight->getY() * 16, 16, 16));
+}
+
+TEST_F(TileSpriteTest, TilesetWithoutAnImageDrawsNothingButKeepsTheGrid)
+{
+    GameParts game;
+    game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": 7,
+                         "horzTileCount": 1, "vertTileCount": 1, "wallSetting": [15], "tileData": {}}])";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {)" + tile(2, 3, 0, 0) + "}}") + "]";
+    loadGame(game);
+    ASSERT_NE(buildScene(1), nullptr);
+    auto* map = static_cast<vexa::TileMap*>(_scene->getSceneLayer(1)->getTileMapList()->getObjectAtIndex(0));
+    EXPECT_EQ(map->getTileSprite(2, 3), nullptr);
+    EXPECT_EQ(map->getWallBit(2, 3), 15);
+}
