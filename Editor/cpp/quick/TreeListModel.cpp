@@ -991,6 +991,19 @@ bool TreeListModel::isDeleteable(const QList<int> &idList) const
     return cameras == 0 || chosen != cameras;
 }
 
+// Whether the part is the one camera left in its scene's part list.
+bool TreeListModel::isLastCamera(int id) const
+{
+    if (mDataType != ProjectData::DataTypeScenePart || mPartType != Gui::PartTypeOthers)
+        return false;
+    auto *list = treeList<ScenePartData>(mDataType);
+    const ScenePartData *part = list ? list->getData(id) : nullptr;
+    if (!part || !isCamera(part))
+        return false;
+    const auto cameras = std::count_if(list->items.cbegin(), list->items.cend(), isCamera);
+    return cameras == 1;
+}
+
 // Lock and visibility
 
 // Sets the flag on the part of the row, or on every part row below a folder row that the

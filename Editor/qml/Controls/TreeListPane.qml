@@ -15,6 +15,8 @@ Item {
     property string title: ""
     // A vacant name for a new item; null: the pane offers no "Add".
     property var newItemName: null
+    // Deletes (ids, confirm) in place of the pane's own deletion; null: the pane's.
+    property var deleteHandler: null
     // The flow page's scene list: no toolbar, no editing, one row at a time, only "Set to a
     // start scene", and rows dragged out onto the flow instead of moved.
     property bool flowSceneList: false
@@ -30,6 +32,8 @@ Item {
     signal nameChanged(int id)
     // The screen flow's start moved to another scene.
     signal startLinkChanged()
+    // A drawing-mode key pressed in the scene list, for the scene canvas.
+    signal drawModeChanged(int drawMode)
 
     // Texts, undo sequence names and project operations of each kind of list.
     function kindSettings(type) {
@@ -75,6 +79,10 @@ Item {
                               "validName": "getValidTransitionPortalName", "menuTitle": qsTr("Portal Menu"),
                               "addText": qsTr("Add portal"), "renameTitle": qsTr("Portal name change"),
                               "renameText": qsTr("There is the same portal name.\nChange %2 to %1 ?") })
+        case ProjectData.DataTypeScenePart:
+            return settings({ "item": "ScenePart", "menuTitle": qsTr("Scene object Menu"),
+                              "renameTitle": qsTr("Scene object name change"),
+                              "renameText": qsTr("There is the same object name.\nChange %2 to %1 ?") })
         case ProjectData.DataTypePlugin:
             return settings({ "item": "Plugin", "valueGetter": "getPluginDataValue",
                               "validName": "getValidPluginName", "menuTitle": qsTr("Plugin menu"),
@@ -92,13 +100,16 @@ Item {
     function focusOn() { treeView.focusOn(treeView.focusId) }
     function setSelectedIdList(idList) { treeView.setSelectedIdList(idList) }
 
-    // A failed add takes back what it recorded, and nothing before it.
-    function addItem() {
+    // A failed add takes back what it recorded, and nothing before it. fill(id) sets the new
+    // item's values inside the same undo step.
+    function addItem(fill) {
         if (newItemName === null)
             return -1
         var place = treeModel.getModelIndexById(treeView.focusId)
         UndoRedo.beginSequence("add" + kind.item)
         var id = treeModel.addItem(place, newItemName())
+        if (id >= 0 && typeof fill === "function")
+            fill(id)
         UndoRedo.endSequence()
         if (id < 0) {
             UndoRedo.rollBackLastSequence()
@@ -109,6 +120,17 @@ Item {
         treeView.refreshPartial()
         treeView.focusOn(id)
         return id
+    }
+
+    // A portal placed from the portal area view, with that area's scene, layer and position.
+    function addPortal(areaIndex, sceneId, layerIndex, x, y) {
+        if (dataType !== ProjectData.DataTypeTransitionPortal)
+            return -1
+        return addItem(function(id) {
+            var values = { "sceneId": sceneId, "layerIndex": layerIndex, "x": x, "y": y }
+            for (var name in values)
+                ProjectData.setTransitionPortalAreaValue(id, areaIndex, name, values[name])
+        })
     }
 
     function addFolder() {
@@ -128,17 +150,22 @@ Item {
             run()
             return true
         }
-        var names = ids.map(function(id) {
-            return kind.valueGetter !== "" ? ProjectData[kind.valueGetter](id, "name") : String(id)
-        })
+        var names = ids.map(nameOf)
         applicationWindow.confirmDataDelete(names.join(", "), function(answer) { if (answer === 1) run() }, pane)
         return true
+    }
+
+    function nameOf(id) {
+        return kind.valueGetter !== "" ? ProjectData[kind.valueGetter](id, "name")
+                                       : treeModel.data(treeModel.getModelIndexById(id), treeModel.RoleName)
     }
 
     function deleteSelected(confirm) {
         var ids = selectedIdList.filter(function(id) { return id >= 0 })
         if (ids.length === 0 || !treeModel.isDeleteable(ids))
             return false
+        if (deleteHandler)
+            return deleteHandler(ids, confirm === true)
         return deleteIdList(ids, confirm === true)
     }
 
@@ -152,7 +179,7 @@ Item {
         if (!copyable || !deleteable)
             return false
         copySelected()
-        return deleteIdList(selectedIdList, false)
+        return deleteHandler ? deleteHandler(selectedIdList, false) : deleteIdList(selectedIdList, false)
     }
 
     function paste() {
@@ -248,7 +275,7 @@ Item {
             id: addItemItem
             text: pane.kind.addText
             visible: pane.editable && pane.newItemName !== null
-            onTriggered: pane.addItem()
+            onTriggered: pane.addItem(null)
         }
         Q.MenuItem {
             id: copyItem
@@ -317,7 +344,21 @@ Item {
             } : null
             onSelectedIdListChanged: pane.selectedIdList = idList
             Keys.onDeletePressed: if (pane.editable) pane.deleteSelected(true)
-            Keys.onPressed: if (event.key === Qt.Key_F2 && pane.editable) pane.renameSelected()
+            Keys.onPressed: {
+                if (event.key === Qt.Key_F2 && pane.editable) {
+                    pane.renameSelected()
+                    return
+                }
+                // The scene list's letters choose how the scene canvas draws.
+                var modes = { "D": Gui.DrawModePen, "S": Gui.DrawModeRectangle, "R": Gui.DrawModeBounding,
+                              "E": Gui.DrawModeEraser, "F": Gui.DrawModeBucket }
+                var letter = event.text.toUpperCase()
+                if (pane.dataType !== ProjectData.DataTypeScene || !pane.editable || event.modifiers !== Qt.NoModifier
+                        || !modes.hasOwnProperty(letter))
+                    return
+                pane.drawModeChanged(modes[letter])
+                event.accepted = true
+            }
         }
 
         RowLayout {
@@ -337,7 +378,7 @@ Item {
                 text: qsTr("Add")
                 tooltip: pane.kind.addText
                 visible: pane.newItemName !== null
-                onClicked: pane.addItem()
+                onClicked: pane.addItem(null)
             }
             Q.Button {
                 objectName: "treeAddFolderButton"

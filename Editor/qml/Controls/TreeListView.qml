@@ -202,6 +202,18 @@ Q.TreeView {
                     treeView.endDrag(p.x, p.y)
             }
         }
+        // The state a row's first info bit stands for: the start scene, an operable object, a
+        // switch or variable that is not saved.
+        Text {
+            objectName: "stateMark"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            visible: text !== "" && !cell.renaming
+            text: treeView.stateMark(cell.infoBit)
+            font.pixelSize: 10
+            color: "#606060"
+        }
         // Lock and visibility of scene parts, for a row or every part below a folder.
         Row {
             anchors.right: parent.right
@@ -284,6 +296,22 @@ Q.TreeView {
         else
             selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
         itemClicked(treeListModel.data(index, treeListModel.RoleId))
+    }
+
+    function stateMark(bits) {
+        if (!treeListModel || !(bits & 1))
+            return ""
+        switch (treeListModel.dataType) {
+        case ProjectData.DataTypeScene:
+            return qsTr("start")
+        case ProjectData.DataTypeObject:
+            return qsTr("operable")
+        case ProjectData.DataTypeSwitch:
+        case ProjectData.DataTypeVariable:
+            return qsTr("not saved")
+        default:
+            return ""
+        }
     }
 
     function readInfoBit(index) {
@@ -476,6 +504,7 @@ Q.TreeView {
         dropTarget = { "kind": "none", "index": null }
         if (target.kind === "none" || ids.length === 0)
             return false
+        var folderId = target.kind === "into" ? treeListModel.data(target.index, treeListModel.RoleId) : -2
         if (target.kind === "before") {
             UndoRedo.beginSequence("moveTreeItem(1)")
             treeListModel.moveIdListBeforeIndex(target.index, ids)
@@ -485,6 +514,9 @@ Q.TreeView {
         }
         UndoRedo.endSequence()
         refreshPartial()
+        // The folder that took the rows shows them.
+        if (folderId >= 0)
+            expand(treeListModel.getModelIndexById(folderId))
         setSelectedIdList(ids)
         treeItemMoved()
         return true

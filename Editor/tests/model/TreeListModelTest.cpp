@@ -623,8 +623,11 @@ TEST_F(TreeListModelTest, TheDeleteGuardKeepsTheLastCameraOfAScene)
     EXPECT_TRUE(scenes.isDeleteable({ sceneId }));
     EXPECT_TRUE(scenes.isCopyable({ -1 }));
 
+    EXPECT_FALSE(parts.isLastCamera(first)) << "one of two cameras";
     inSequence([&] { parts.deleteIdList({ first }); });
     EXPECT_FALSE(parts.isDeleteable({ second })) << "the only camera stays";
+    EXPECT_TRUE(parts.isLastCamera(second));
+    EXPECT_FALSE(physics.isLastCamera(second)) << "physics lists hold no cameras";
     project.collection<SceneData>().getData(sceneId)->scenePartList.getData(second)->keptJson.insert(
         "othersType", 1);
     EXPECT_TRUE(parts.isDeleteable({ second })) << "a scene without cameras lets its parts go";
