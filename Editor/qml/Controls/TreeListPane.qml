@@ -118,6 +118,7 @@ Item {
             return id
         }
         treeView.refreshPartial()
+        treeView.autoActiveFocusOneShot = true
         treeView.focusOn(id)
         return id
     }

@@ -20,6 +20,12 @@ Q.TreeView {
     property var nameChangeableCallback: null
     property bool multiple: true
     property int focusId: -1
+    // One of the selected rows is a folder.
+    property bool selectedIsFolder: false
+    // The next automatic selection (or every one) also gives the view the keyboard focus, so
+    // that the Edit menu acts on the row just added.
+    property bool autoActiveFocus: false
+    property bool autoActiveFocusOneShot: false
     readonly property int firstFolder: -2
     property bool visibleAutoFocusEnabled: true
     property var textChangedCallback: null
@@ -52,6 +58,10 @@ Q.TreeView {
         onSelectedIdListChanged: {
             var ids = getTreeSelectedIdList()
             treeView.focusId = ids.length > 0 ? ids[0] : -1
+            treeView.selectedIsFolder = ids.some(function(id) {
+                return treeView.treeListModel.data(treeView.treeListModel.getModelIndexById(id),
+                                                   treeView.treeListModel.RoleFolder) === true
+            })
             treeView.selectedIdListChanged(ids.filter(function(id) { return id >= 0 }))
         }
     }
@@ -565,6 +575,18 @@ Q.TreeView {
         requestFocus(idList[0], idList.length > 1 ? idList : null)
     }
 
+    // Scrolls to the end of the rows.
+    function scrollBottom() {
+        if (__listView)
+            __listView.contentY = Math.max(0, __listView.contentHeight - __listView.height) + __listView.originY
+    }
+
+    // Rows read their icons and state marks again: one row, or every row for a negative id.
+    function updateItem(id) {
+        if (treeListModel)
+            treeListModel.infoIconChanged(id >= 0 ? id : -1)
+    }
+
     function selectedIdList() {
         return selectionModel.getTreeSelectedIdList()
     }
@@ -620,6 +642,10 @@ Q.TreeView {
             selectionModel.setSelectedIdList(reselect)
         else
             selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
+        if (autoActiveFocus || autoActiveFocusOneShot) {
+            autoActiveFocusOneShot = false
+            forceActiveFocus()
+        }
         focusRunId = path[path.length - 1]
         var token = ++focusRunToken
         if (inputMask)
@@ -644,6 +670,16 @@ Q.TreeView {
     }
 
     onVisibleChanged: if (visible && enabled && visibleAutoFocusEnabled) visibleAutoFocus()
+
+    // Another project: nothing of the last one stays selected.
+    Connections {
+        target: ProjectData
+        function onProjectLoadedChanged() {
+            treeView.selectionModel.clearSelection()
+            treeView.focusId = -1
+            treeView.selectedIsFolder = false
+        }
+    }
 
     // "+" opens the current folder and "-" closes it; the keys are taken only when they do so.
     Keys.onPressed: {

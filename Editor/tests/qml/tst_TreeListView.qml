@@ -234,6 +234,20 @@ Item {
             compare(view.renamingId, -1)
         }
 
+        function test_anAddedRowIsSelectedWithTheKeyboardFocus() {
+            var view = pane.treeListView
+            pane.newItemName = function() { return "new" }
+            var id = pane.addItem(null)
+            tryCompare(mask, "count", 0)
+            compare(view.focusId, id)
+            verify(view.activeFocus, "the Edit menu acts on the new row")
+            verify(!view.selectedIsFolder)
+            view.focusOn(ids.F)
+            tryCompare(mask, "count", 0)
+            verify(view.selectedIsFolder)
+            UndoRedo.undo()
+        }
+
         function test_deletingAFolderWithUndo() {
             pane.treeListView.focusOn(ids.G)
             tryCompare(mask, "count", 0)
