@@ -175,6 +175,52 @@ TEST_F(TreeListModelTest, FilteringThenClearingEqualsAFreshRefresh)
     EXPECT_EQ(model->getItemCount(), fresh.getItemCount());
 }
 
+// The flow's start scene is marked up its folders; the flow's own scene list greys the scenes
+// already placed or leaves them out.
+TEST_F(TreeListModelTest, TheSceneListMarksTheStartSceneAndThePlacedScenes)
+{
+    project.appendNewTransitionFlowScreen(true, -1, 0, 0);
+    auto scenes = std::make_unique<TreeListModel>();
+    QAbstractItemModelTester tester(scenes.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    scenes->setDataType(ProjectData::DataTypeScene);
+    const int outer = addFolder(*scenes, -1);
+    scenes->refreshPartial();
+    const int inner = addFolder(*scenes, outer);
+    scenes->refreshPartial();
+    const int start = add(*scenes, inner, "start");
+    const int other = add(*scenes, -1, "other");
+    inSequence([&] { project.setTransitionFlowScreenValue(project.makeAndGetTransitionFlowScreenIdBySceneId(start), "start", true); });
+    scenes->refreshPartial();
+    auto bit = [&](TreeListModel &model, int id) { return model.findItemById(id)->data(TreeListModel::InfoBitRole).toInt(); };
+    EXPECT_EQ(bit(*scenes, start), 1);
+    EXPECT_EQ(bit(*scenes, inner), 1);
+    EXPECT_EQ(bit(*scenes, outer), 1);
+    EXPECT_EQ(bit(*scenes, other), 0);
+    EXPECT_FALSE(scenes->topItem()->data(TreeListModel::InfoBitRole).isValid()) << "the root row carries no mark";
+
+    TreeListModel flowList;
+    QAbstractItemModelTester flowTester(&flowList, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    flowList.setDataType(ProjectData::DataTypeScene);
+    flowList.setHideFilter(0);
+    auto color = [&](int id) { return flowList.findItemById(id)->data(TreeListModel::ColorRole).toString(); };
+    EXPECT_EQ(color(start), "gray");
+    EXPECT_EQ(color(other), "black");
+    flowList.setHideFilter(1);
+    EXPECT_EQ(flowList.findItemById(start), nullptr);
+    EXPECT_NE(flowList.findItemById(inner), nullptr) << "folders stay";
+    EXPECT_NE(flowList.findItemById(other), nullptr);
+
+    // Moving the start clears the old marks on a partial refresh.
+    inSequence([&] { project.setTransitionFlowScreenValue(project.makeAndGetTransitionFlowScreenIdBySceneId(other), "start", true); });
+    scenes->refreshPartial();
+    EXPECT_EQ(bit(*scenes, other), 1);
+    EXPECT_EQ(bit(*scenes, start), 0);
+    EXPECT_EQ(bit(*scenes, outer), 0);
+    flowList.refreshPartial();
+    EXPECT_EQ(flowList.findItemById(other), nullptr) << "placed on the flow now";
+    EXPECT_EQ(flowList.findItemById(start), nullptr) << "its screen stays on the flow";
+}
+
 TEST_F(TreeListModelTest, TheAllOwnersSearchTakesTheProjectsOwnSwitchesForOwnerZero)
 {
     TreeListModel objects;
