@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
+import "../Js/Tutorial.js" as Tutorial
 
 // One collection of the open project as a tree with its toolbar and menu: add, add folder,
 // rename, copy, cut, paste and delete, each one undo step. The tree follows the project after
@@ -310,14 +311,20 @@ Item {
             text: qsTr("Change name")
             visible: pane.editable
             enabled: pane.selectedIdList.length === 1 && treeView.canRename(pane.selectedIdList[0])
-            onTriggered: pane.renameSelected()
+            onTriggered: {
+                Tutorial.report("onActionTriggered", "ChangeName")
+                pane.renameSelected()
+            }
         }
         Q.MenuItem {
             objectName: "setStartSceneItem"
             text: qsTr("Set to a start scene")
             visible: pane.dataType === ProjectData.DataTypeScene
             enabled: pane.selectedIdList.length === 1 && pane.canStartScene(pane.selectedIdList[0])
-            onTriggered: pane.setStartScene(pane.selectedIdList[0])
+            onTriggered: {
+                Tutorial.report("onActionTriggered", "SetToStartScene")
+                pane.setStartScene(pane.selectedIdList[0])
+            }
         }
     }
 
@@ -347,6 +354,7 @@ Item {
             Keys.onDeletePressed: if (pane.editable) pane.deleteSelected(true)
             Keys.onPressed: {
                 if (event.key === Qt.Key_F2 && pane.editable) {
+                    Tutorial.report("onShortcutPressed", "F2")
                     pane.renameSelected()
                     return
                 }
@@ -357,6 +365,7 @@ Item {
                 if (pane.dataType !== ProjectData.DataTypeScene || !pane.editable || event.modifiers !== Qt.NoModifier
                         || !modes.hasOwnProperty(letter))
                     return
+                Tutorial.report("onShortcutPressed", letter)
                 pane.drawModeChanged(modes[letter])
                 event.accepted = true
             }
@@ -379,20 +388,29 @@ Item {
                 text: qsTr("Add")
                 tooltip: pane.kind.addText
                 visible: pane.newItemName !== null
-                onClicked: pane.addItem(null)
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "CreateItem")
+                    pane.addItem(null)
+                }
             }
             Q.Button {
                 objectName: "treeAddFolderButton"
                 text: qsTr("Folder")
                 tooltip: qsTr("Add folder")
-                onClicked: pane.addFolder()
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "AddFolder")
+                    pane.addFolder()
+                }
             }
             Q.Button {
                 objectName: "treeDeleteButton"
                 text: qsTr("Delete")
                 tooltip: qsTr("Delete")
                 enabled: pane.deleteable
-                onClicked: pane.deleteSelected(true)
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "Delete")
+                    pane.deleteSelected(true)
+                }
             }
         }
     }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQml.Models 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "../Js/Tutorial.js" as Tutorial
 import "../Js/TreeDragRules.js" as TreeDragRules
 
 // The tree of one project collection: selection with Shift and Ctrl, renaming in place,
@@ -106,6 +107,8 @@ Q.TreeView {
         readonly property bool renaming: treeView.renamingId === rowId && rowId >= 0
         readonly property bool folder: treeView.treeListModel && styleData.index.valid
                                        ? treeView.treeListModel.data(styleData.index, treeView.treeListModel.RoleFolder) === true : false
+        // Carried rows are drawn faint while they move.
+        opacity: rowId >= 0 && treeView.dragIds.indexOf(rowId) >= 0 ? 0.5 : 1
         // Raised when the model reports new icon bits for this row.
         property int infoRevision: 0
         readonly property int infoBit: { infoRevision; return treeView.readInfoBit(styleData.index) }
@@ -305,7 +308,10 @@ Q.TreeView {
             selectionModel.select(index, ItemSelectionModel.Toggle)
         else
             selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
-        itemClicked(treeListModel.data(index, treeListModel.RoleId))
+        var id = treeListModel.data(index, treeListModel.RoleId)
+        if (objectName !== "")
+            Tutorial.report("onTreeViewItemSelected", objectName, id)
+        itemClicked(id)
     }
 
     function stateMark(bits) {
@@ -690,6 +696,7 @@ Q.TreeView {
         var open = plus
         if (isExpanded(index) === open)
             return
+        Tutorial.report("onShortcutPressed", open ? "+" : "-")
         if (open)
             expand(index)
         else
