@@ -21,9 +21,13 @@ Item {
     // The flow page's scene list: no toolbar, no editing, one row at a time, only "Set to a
     // start scene", and rows dragged out onto the flow instead of moved.
     property bool flowSceneList: false
-    readonly property bool editable: !flowSceneList
+    // Adding, copying and deleting from this list (its toolbar and Edit menu roles).
+    property bool editable: !flowSceneList
+    property bool renamable: !flowSceneList
+    // Texts and sequence names that differ from those of the data type.
+    property var kindOverrides: ({})
     readonly property int focusId: treeView.focusId
-    readonly property var kind: kindSettings(dataType)
+    readonly property var kind: kindSettings(dataType, kindOverrides)
     // The selected ids in tree order, without the root folder.
     property var selectedIdList: []
     readonly property bool hasSelection: selectedIdList.length > 0
@@ -37,7 +41,7 @@ Item {
     signal drawModeChanged(int drawMode)
 
     // Texts, undo sequence names and project operations of each kind of list.
-    function kindSettings(type) {
+    function kindSettings(type, overrides) {
         var none = { "clipboard": "", "copy": "", "paste": "", "valueGetter": "", "validName": "",
                      "item": "TreeItem", "renameItem": "", "fixedId": null, "menuTitle": qsTr("Menu"), "addText": qsTr("Add"),
                      "renameTitle": qsTr("Name change"), "renameText": qsTr("There is the same name.\nChange %2 to %1 ?") }
@@ -47,6 +51,8 @@ Item {
                 result[key] = none[key]
             for (key in values)
                 result[key] = values[key]
+            for (key in overrides)
+                result[key] = overrides[key]
             return result
         }
         switch (type) {
@@ -309,7 +315,7 @@ Item {
         }
         Q.MenuItem {
             text: qsTr("Change name")
-            visible: pane.editable
+            visible: pane.renamable
             enabled: pane.selectedIdList.length === 1 && treeView.canRename(pane.selectedIdList[0])
             onTriggered: {
                 Tutorial.report("onActionTriggered", "ChangeName")
@@ -343,8 +349,8 @@ Item {
             textChangedCallback: pane.rename
             // The menu scene keeps its name.
             nameChangeableCallback: function(id) { return id !== pane.kind.fixedId }
-            nameChangeable: pane.editable
-            multiple: pane.editable
+            nameChangeable: pane.renamable
+            multiple: !pane.flowSceneList
             // A scene goes onto the flow once, and a folder never.
             dragKeys: pane.flowSceneList ? ["SceneList/Item"] : []
             draggableCallback: pane.flowSceneList ? function(id) {
@@ -353,7 +359,7 @@ Item {
             onSelectedIdListChanged: pane.selectedIdList = idList
             Keys.onDeletePressed: if (pane.editable) pane.deleteSelected(true)
             Keys.onPressed: {
-                if (event.key === Qt.Key_F2 && pane.editable) {
+                if (event.key === Qt.Key_F2 && pane.renamable) {
                     Tutorial.report("onShortcutPressed", "F2")
                     pane.renameSelected()
                     return
@@ -373,7 +379,7 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            visible: pane.editable
+            visible: pane.editable || filterInput.visible
             Q.TextField {
                 id: filterInput
                 objectName: "treeFilterInput"
@@ -387,7 +393,7 @@ Item {
                 objectName: "treeAddButton"
                 text: qsTr("Add")
                 tooltip: pane.kind.addText
-                visible: pane.newItemName !== null
+                visible: pane.editable && pane.newItemName !== null
                 onClicked: {
                     Tutorial.report("onButtonClicked", "CreateItem")
                     pane.addItem(null)
@@ -397,6 +403,7 @@ Item {
                 objectName: "treeAddFolderButton"
                 text: qsTr("Folder")
                 tooltip: qsTr("Add folder")
+                visible: pane.editable
                 onClicked: {
                     Tutorial.report("onButtonClicked", "AddFolder")
                     pane.addFolder()
@@ -406,6 +413,7 @@ Item {
                 objectName: "treeDeleteButton"
                 text: qsTr("Delete")
                 tooltip: qsTr("Delete")
+                visible: pane.editable
                 enabled: pane.deleteable
                 onClicked: {
                     Tutorial.report("onButtonClicked", "Delete")

@@ -23,6 +23,8 @@ Item {
         function confirmFolderDelete(name, callback, container) { confirm("Delete folder", name, callback, container) }
         function alert(message, callback, container) { alerts.push(message) }
         function answer(value) { questions.shift().callback(value) }
+        property var links: []
+        function jumpLink(link) { links.push(link) }
     }
 
     TestCase {
@@ -129,10 +131,41 @@ Item {
             }
         }
 
+        Component {
+            id: scenePortalsComponent
+            ScenePortalList { width: 300; height: 360 }
+        }
+
         function cleanup() {
+            applicationWindow.links = []
             while (UndoRedo.canUndo)
                 UndoRedo.undo()
             UndoRedo.clear()
+        }
+
+        // A scene's portal list shows the portals with an area in that scene, offers no
+        // editing roles, renames in its own step, and "Edit" opens the transition page.
+        function test_aScenesPortalListRenamesAndOpensTheTransitionPage() {
+            UndoRedo.clear()
+            var pane = createTemporaryObject(portalsComponent, area)
+            var here = pane.addPortal(0, 5, 0, 10, 10)
+            var elsewhere = pane.addPortal(0, 6, 0, 10, 10)
+            var list = createTemporaryObject(scenePortalsComponent, area, { "sceneId": 5 })
+            var model = list.treeListModel
+            verify(model.exists(here))
+            verify(!model.exists(elsewhere))
+            compare(list.contextMenu.deleteMi, null)
+            compare(list.contextMenu.addFolderMi, null)
+            compare(list.contextMenu.items[0].text, "Edit")
+            list.rename(model.getModelIndexById(here), "gate")
+            compare(UndoRedo.lastTransactionName(), "changeScenePortalName")
+            compare(ProjectData.getTransitionPortalValue(here, "name"), "gate")
+            list.setSelectedIdList([here])
+            tryVerify(function() { return list.portalIdList.length === 1 })
+            verify(list.editPortal())
+            compare(applicationWindow.links.length, 1)
+            compare(applicationWindow.links[0].region, Gui.RegionTransition)
+            compare(applicationWindow.links[0].subRegion, Gui.SubRegionPortal)
         }
 
         function test_aPortalPlacedFromTheAreaViewIsOneUndoStep() {
