@@ -24,6 +24,11 @@ Item {
     // Adding, copying and deleting from this list (its toolbar and Edit menu roles).
     property bool editable: !flowSceneList
     property bool renamable: !flowSceneList
+    // Scene part and portal lists offer the layers of this scene to choose from (-1: none).
+    property int layerSceneId: -1
+    // The chosen layer, -1 for all layers.
+    property int layerIndex: -1
+    property var layerNameList: []
     // Texts and sequence names that differ from those of the data type.
     property var kindOverrides: ({})
     readonly property int focusId: treeView.focusId
@@ -99,6 +104,29 @@ Item {
             return settings({})
         }
     }
+
+    // "All layers" first, then the scene's layers in order.
+    function updateLayerChoice() {
+        var names = []
+        if (layerSceneId >= 0) {
+            names.push(qsTr("All layers"))
+            var count = ProjectData.getSceneDataValue(layerSceneId, "layerCount") || 0
+            for (var i = 0; i < count; i++)
+                names.push(ProjectData.getSceneLayerName(layerSceneId, i))
+        }
+        layerNameList = names
+        if (layerIndex >= names.length - 1)
+            layerIndex = -1
+        layerInput.currentIndex = layerIndex + 1
+    }
+
+    function chooseLayer(index) {
+        if (index >= -1 && index < layerNameList.length - 1)
+            layerIndex = index
+    }
+
+    onLayerSceneIdChanged: updateLayerChoice()
+    onVisibleChanged: if (visible) updateLayerChoice()
 
     function hasWindow() { return typeof applicationWindow !== "undefined" && applicationWindow !== null }
 
@@ -379,7 +407,14 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            visible: pane.editable || filterInput.visible
+            visible: pane.editable || filterInput.visible || layerInput.visible
+            Q.ComboBox {
+                id: layerInput
+                objectName: "layerIndex"
+                visible: pane.layerNameList.length > 1
+                model: pane.layerNameList
+                onActivated: pane.chooseLayer(index - 1)
+            }
             Q.TextField {
                 id: filterInput
                 objectName: "treeFilterInput"

@@ -105,6 +105,21 @@ Item {
             compare(UndoRedo.lastTransactionName(), data.sequence)
         }
 
+        function test_theLayerChoiceNarrowsTheList() {
+            var layers = ProjectData.getSceneDataValue(parts.sceneId, "layerCount")
+            verify(layers > 0)
+            compare(parts.layerNameList.length, layers + 1)
+            compare(parts.layerNameList[0], "All layers")
+            compare(parts.layerNameList[1], ProjectData.getSceneLayerName(parts.sceneId, 0))
+            parts.chooseLayer(0)
+            compare(model.layerIndex, 0)
+            verify(model.exists(cameras[0]), "cameras show on every layer")
+            parts.chooseLayer(layers)
+            compare(parts.layerIndex, 0, "a layer the scene lacks is not chosen")
+            parts.chooseLayer(-1)
+            compare(model.layerIndex, -1)
+        }
+
         function test_selectingEveryCameraDisablesDeletion() {
             parts.setSelectedIdList(cameras)
             tryVerify(function() { return parts.selectedIdList.length === 3 })

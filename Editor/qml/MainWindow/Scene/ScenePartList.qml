@@ -10,8 +10,7 @@ TreeListPane {
     property int sceneId: -1
     property int objectId: -1
     property int partType: -1
-    // -1: every layer.
-    property int layerIndex: -1
+    layerSceneId: sceneId
     readonly property var nonFolderIdList: selectedIdList.filter(function(id) {
         return treeListModel.data(treeListModel.getModelIndexById(id), treeListModel.RoleFolder) !== true
     })

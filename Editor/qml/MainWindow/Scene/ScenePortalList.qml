@@ -9,8 +9,7 @@ TreeListPane {
     id: portalList
     objectName: "scenePortalList"
     property int sceneId: -1
-    // -1: every layer.
-    property int layerIndex: -1
+    layerSceneId: sceneId
     readonly property var portalIdList: selectedIdList.filter(function(id) {
         return treeListModel.data(treeListModel.getModelIndexById(id), treeListModel.RoleFolder) !== true
     })
