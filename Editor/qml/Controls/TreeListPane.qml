@@ -273,8 +273,11 @@ Item {
             ProjectData.setTransitionFlowScreenValue(screenId, "start", true)
         UndoRedo.endSequence()
         treeView.refreshPartial()
-        if (screenId < 0)
+        if (screenId < 0) {
+            if (hasWindow())
+                applicationWindow.alert(qsTr("The screen flow has no start to link from."), null, pane)
             return false
+        }
         startLinkChanged()
         return true
     }
