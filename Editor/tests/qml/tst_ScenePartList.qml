@@ -120,6 +120,17 @@ Item {
             compare(model.layerIndex, -1)
         }
 
+        function test_aJumpLinkSelectsItsPartThenReachesItsPanel() {
+            var panel = { "linkInfo": null }
+            parts.sceneCameraSetting = panel
+            var link = { "scenePartId": cameras[1], "flag": "camera" }
+            parts.linkInfo = link
+            compare(parts.focusId, cameras[1])
+            compare(panel.linkInfo, link, "once the part is selected, its panel gets the link")
+            parts.linkInfo = { "scenePartId": cameras[1], "flag": "unknown" }
+            compare(panel.linkInfo, link, "a flag without a panel goes nowhere")
+        }
+
         function test_selectingEveryCameraDisablesDeletion() {
             parts.setSelectedIdList(cameras)
             tryVerify(function() { return parts.selectedIdList.length === 3 })

@@ -14,6 +14,19 @@ TreeListPane {
     readonly property var nonFolderIdList: selectedIdList.filter(function(id) {
         return treeListModel.data(treeListModel.getModelIndexById(id), treeListModel.RoleFolder) !== true
     })
+    // The jump link the main window hands over, and the settings panels the host gives; a
+    // link first selects its part, then reaches the panel its flag names.
+    property var linkInfo: null
+    property var sceneObjectSetting: null
+    property var scenePhysicsDiskSetting: null
+    property var scenePhysicsPinSetting: null
+    property var scenePhysicsRopeSetting: null
+    property var scenePhysicsSpringSetting: null
+    property var scenePhysicsAxisSetting: null
+    property var scenePhysicsExplosionSetting: null
+    property var scenePhysicsForceSetting: null
+    property var sceneCourseSetting: null
+    property var sceneCameraSetting: null
     dataType: ProjectData.DataTypeScenePart
     title: qsTr("Scene object list")
     treeListModel.sceneId: sceneId
@@ -26,6 +39,32 @@ TreeListPane {
         runDeletion(ids, "setObjectPartMulti(4)")
         return ids.length > 0
     }
+
+    function settingPanelOf(flag) {
+        var panels = {
+            "sceneObject": sceneObjectSetting, "disk": scenePhysicsDiskSetting, "rectangle": scenePhysicsDiskSetting,
+            "pin": scenePhysicsPinSetting, "rope": scenePhysicsRopeSetting, "spring": scenePhysicsSpringSetting,
+            "axis": scenePhysicsAxisSetting, "explosion": scenePhysicsExplosionSetting, "force": scenePhysicsForceSetting,
+            "course": sceneCourseSetting, "camera": sceneCameraSetting
+        }
+        return panels.hasOwnProperty(flag) ? panels[flag] : null
+    }
+
+    function followLink() {
+        var link = linkInfo
+        if (!link || link.scenePartId === undefined || link.scenePartId < 0)
+            return
+        if (link.scenePartId !== focusId) {
+            treeListView.focusOn(link.scenePartId)
+            return
+        }
+        var panel = settingPanelOf(link.flag)
+        if (panel)
+            panel.linkInfo = link
+    }
+
+    onLinkInfoChanged: followLink()
+    onFocusIdChanged: followLink()
 
     function isInitialCameraRemoving(id) {
         if (!treeListModel.isLastCamera(id))
