@@ -502,7 +502,8 @@ void TreeListModel::finishRows()
 {
     if (mDataType == ProjectData::DataTypeScene)
         markAncestorItems(nullptr, startSceneId());
-    if (mDataType == ProjectData::DataTypeScenePart && !showsPortals()) {
+    // Folder rows of part and portal trees sum up the lock and visibility of the rows below.
+    if (mDataType == ProjectData::DataTypeScenePart || showsPortals()) {
         int counts[4] = {};
         collectInfoBits(topItem(), counts);
     }

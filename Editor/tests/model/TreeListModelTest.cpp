@@ -2,6 +2,7 @@
 #include "ProjectData.h"
 #include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
+#include "quick/Gui.h"
 #include "quick/TreeListItemSelectionModel.h"
 #include "quick/TreeListModel.h"
 #include "tool/JsonWrapper.h"
@@ -219,6 +220,35 @@ TEST_F(TreeListModelTest, TheSceneListMarksTheStartSceneAndThePlacedScenes)
     flowList.refreshPartial();
     EXPECT_EQ(flowList.findItemById(other), nullptr) << "placed on the flow now";
     EXPECT_EQ(flowList.findItemById(start), nullptr) << "its screen stays on the flow";
+}
+
+// A scene's portal tree sums up its folders after every rebuild, not only after a lock.
+TEST_F(TreeListModelTest, PortalFoldersSumUpTheirPortalsAfterEveryRebuild)
+{
+    TreeListModel portals;
+    portals.setDataType(ProjectData::DataTypeTransitionPortal);
+    const int folderId = addFolder(portals, -1);
+    portals.refreshPartial();
+    const int portalId = add(portals, folderId, "gate");
+    inSequence([&] { project.setTransitionPortalAreaValue(portalId, 0, "sceneId", 7); });
+    auto scenePortals = std::make_unique<TreeListModel>();
+    QAbstractItemModelTester tester(scenePortals.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    scenePortals->setSceneId(7);
+    scenePortals->setPartType(Gui::PartTypePortal);
+    scenePortals->setDataType(ProjectData::DataTypeTransitionPortal);
+    inSequence([&] { scenePortals->setProperty(portalId, "locked", true); });
+    auto bits = [&](int id) { return scenePortals->findItemById(id)->data(TreeListModel::InfoBitRole).toInt(); };
+    ASSERT_EQ(bits(portalId) & 1, 1);
+    for (const char *rebuild : { "full", "partial", "filter" }) {
+        SCOPED_TRACE(rebuild);
+        if (QString(rebuild) == "full")
+            scenePortals->refresh();
+        else if (QString(rebuild) == "partial")
+            scenePortals->refreshPartial();
+        else
+            scenePortals->setFilterText("ga");
+        EXPECT_EQ(bits(folderId) & 1, 1) << "the folder shows its locked portal";
+    }
 }
 
 TEST_F(TreeListModelTest, TheAllOwnersSearchTakesTheProjectsOwnSwitchesForOwnerZero)
