@@ -502,7 +502,8 @@ void TreeListModel::finishRows()
 {
     if (mDataType == ProjectData::DataTypeScene)
         markAncestorItems(nullptr, startSceneId());
-    if (mDataType == ProjectData::DataTypeScenePart && !showsPortals()) {
+    // Folder rows of part and portal trees sum up the lock and visibility of the rows below.
+    if (mDataType == ProjectData::DataTypeScenePart || showsPortals()) {
         int counts[4] = {};
         collectInfoBits(topItem(), counts);
     }
@@ -989,6 +990,19 @@ bool TreeListModel::isDeleteable(const QList<int> &idList) const
         }
     }
     return cameras == 0 || chosen != cameras;
+}
+
+// Whether the part is the one camera left in its scene's part list.
+bool TreeListModel::isLastCamera(int id) const
+{
+    if (mDataType != ProjectData::DataTypeScenePart || mPartType != Gui::PartTypeOthers)
+        return false;
+    auto *list = treeList<ScenePartData>(mDataType);
+    const ScenePartData *part = list ? list->getData(id) : nullptr;
+    if (!part || !isCamera(part))
+        return false;
+    const auto cameras = std::count_if(list->items.cbegin(), list->items.cend(), isCamera);
+    return cameras == 1;
 }
 
 // Lock and visibility

@@ -156,6 +156,8 @@ public:
     // Guards of the panes' copy and delete
     Q_INVOKABLE bool isDeleteable(const QList<int> &idList) const;
     Q_INVOKABLE bool isCopyable(const QList<int> &idList) const;
+    // A scene part that may not go on its own: the last camera of its scene.
+    Q_INVOKABLE bool isLastCamera(int id) const;
 
     QStandardItem *findItemById(int id) const;
     QStandardItem *topItem() const;

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
+import "../Js/Tutorial.js" as Tutorial
 
 // One collection of the open project as a tree with its toolbar and menu: add, add folder,
 // rename, copy, cut, paste and delete, each one undo step. The tree follows the project after
@@ -15,12 +16,23 @@ Item {
     property string title: ""
     // A vacant name for a new item; null: the pane offers no "Add".
     property var newItemName: null
+    // Deletes (ids, confirm) in place of the pane's own deletion; null: the pane's.
+    property var deleteHandler: null
     // The flow page's scene list: no toolbar, no editing, one row at a time, only "Set to a
     // start scene", and rows dragged out onto the flow instead of moved.
     property bool flowSceneList: false
-    readonly property bool editable: !flowSceneList
+    // Adding, copying and deleting from this list (its toolbar and Edit menu roles).
+    property bool editable: !flowSceneList
+    property bool renamable: !flowSceneList
+    // Scene part and portal lists offer the layers of this scene to choose from (-1: none).
+    property int layerSceneId: -1
+    // The chosen layer, -1 for all layers.
+    property int layerIndex: -1
+    property var layerNameList: []
+    // Texts and sequence names that differ from those of the data type.
+    property var kindOverrides: ({})
     readonly property int focusId: treeView.focusId
-    readonly property var kind: kindSettings(dataType)
+    readonly property var kind: kindSettings(dataType, kindOverrides)
     // The selected ids in tree order, without the root folder.
     property var selectedIdList: []
     readonly property bool hasSelection: selectedIdList.length > 0
@@ -30,9 +42,11 @@ Item {
     signal nameChanged(int id)
     // The screen flow's start moved to another scene.
     signal startLinkChanged()
+    // A drawing-mode key pressed in the scene list, for the scene canvas.
+    signal drawModeChanged(int drawMode)
 
     // Texts, undo sequence names and project operations of each kind of list.
-    function kindSettings(type) {
+    function kindSettings(type, overrides) {
         var none = { "clipboard": "", "copy": "", "paste": "", "valueGetter": "", "validName": "",
                      "item": "TreeItem", "renameItem": "", "fixedId": null, "menuTitle": qsTr("Menu"), "addText": qsTr("Add"),
                      "renameTitle": qsTr("Name change"), "renameText": qsTr("There is the same name.\nChange %2 to %1 ?") }
@@ -42,6 +56,8 @@ Item {
                 result[key] = none[key]
             for (key in values)
                 result[key] = values[key]
+            for (key in overrides)
+                result[key] = overrides[key]
             return result
         }
         switch (type) {
@@ -75,6 +91,10 @@ Item {
                               "validName": "getValidTransitionPortalName", "menuTitle": qsTr("Portal Menu"),
                               "addText": qsTr("Add portal"), "renameTitle": qsTr("Portal name change"),
                               "renameText": qsTr("There is the same portal name.\nChange %2 to %1 ?") })
+        case ProjectData.DataTypeScenePart:
+            return settings({ "item": "ScenePart", "menuTitle": qsTr("Scene object Menu"),
+                              "renameTitle": qsTr("Scene object name change"),
+                              "renameText": qsTr("There is the same object name.\nChange %2 to %1 ?") })
         case ProjectData.DataTypePlugin:
             return settings({ "item": "Plugin", "valueGetter": "getPluginDataValue",
                               "validName": "getValidPluginName", "menuTitle": qsTr("Plugin menu"),
@@ -85,6 +105,29 @@ Item {
         }
     }
 
+    // "All layers" first, then the scene's layers in order.
+    function updateLayerChoice() {
+        var names = []
+        if (layerSceneId >= 0) {
+            names.push(qsTr("All layers"))
+            var count = ProjectData.getSceneDataValue(layerSceneId, "layerCount") || 0
+            for (var i = 0; i < count; i++)
+                names.push(ProjectData.getSceneLayerName(layerSceneId, i))
+        }
+        layerNameList = names
+        if (layerIndex >= names.length - 1)
+            layerIndex = -1
+        layerInput.currentIndex = layerIndex + 1
+    }
+
+    function chooseLayer(index) {
+        if (index >= -1 && index < layerNameList.length - 1)
+            layerIndex = index
+    }
+
+    onLayerSceneIdChanged: updateLayerChoice()
+    onVisibleChanged: if (visible) updateLayerChoice()
+
     function hasWindow() { return typeof applicationWindow !== "undefined" && applicationWindow !== null }
 
     function refresh() { treeView.refresh() }
@@ -92,13 +135,16 @@ Item {
     function focusOn() { treeView.focusOn(treeView.focusId) }
     function setSelectedIdList(idList) { treeView.setSelectedIdList(idList) }
 
-    // A failed add takes back what it recorded, and nothing before it.
-    function addItem() {
+    // A failed add takes back what it recorded, and nothing before it. fill(id) sets the new
+    // item's values inside the same undo step.
+    function addItem(fill) {
         if (newItemName === null)
             return -1
         var place = treeModel.getModelIndexById(treeView.focusId)
         UndoRedo.beginSequence("add" + kind.item)
         var id = treeModel.addItem(place, newItemName())
+        if (id >= 0 && typeof fill === "function")
+            fill(id)
         UndoRedo.endSequence()
         if (id < 0) {
             UndoRedo.rollBackLastSequence()
@@ -107,8 +153,20 @@ Item {
             return id
         }
         treeView.refreshPartial()
+        treeView.autoActiveFocusOneShot = true
         treeView.focusOn(id)
         return id
+    }
+
+    // A portal placed from the portal area view, with that area's scene, layer and position.
+    function addPortal(areaIndex, sceneId, layerIndex, x, y) {
+        if (dataType !== ProjectData.DataTypeTransitionPortal)
+            return -1
+        return addItem(function(id) {
+            var values = { "sceneId": sceneId, "layerIndex": layerIndex, "x": x, "y": y }
+            for (var name in values)
+                ProjectData.setTransitionPortalAreaValue(id, areaIndex, name, values[name])
+        })
     }
 
     function addFolder() {
@@ -128,17 +186,22 @@ Item {
             run()
             return true
         }
-        var names = ids.map(function(id) {
-            return kind.valueGetter !== "" ? ProjectData[kind.valueGetter](id, "name") : String(id)
-        })
+        var names = ids.map(nameOf)
         applicationWindow.confirmDataDelete(names.join(", "), function(answer) { if (answer === 1) run() }, pane)
         return true
+    }
+
+    function nameOf(id) {
+        return kind.valueGetter !== "" ? ProjectData[kind.valueGetter](id, "name")
+                                       : treeModel.data(treeModel.getModelIndexById(id), treeModel.RoleName)
     }
 
     function deleteSelected(confirm) {
         var ids = selectedIdList.filter(function(id) { return id >= 0 })
         if (ids.length === 0 || !treeModel.isDeleteable(ids))
             return false
+        if (deleteHandler)
+            return deleteHandler(ids, confirm === true)
         return deleteIdList(ids, confirm === true)
     }
 
@@ -152,7 +215,7 @@ Item {
         if (!copyable || !deleteable)
             return false
         copySelected()
-        return deleteIdList(selectedIdList, false)
+        return deleteHandler ? deleteHandler(selectedIdList, false) : deleteIdList(selectedIdList, false)
     }
 
     function paste() {
@@ -210,8 +273,11 @@ Item {
             ProjectData.setTransitionFlowScreenValue(screenId, "start", true)
         UndoRedo.endSequence()
         treeView.refreshPartial()
-        if (screenId < 0)
+        if (screenId < 0) {
+            if (hasWindow())
+                applicationWindow.alert(qsTr("The screen flow has no start to link from."), null, pane)
             return false
+        }
         startLinkChanged()
         return true
     }
@@ -248,7 +314,7 @@ Item {
             id: addItemItem
             text: pane.kind.addText
             visible: pane.editable && pane.newItemName !== null
-            onTriggered: pane.addItem()
+            onTriggered: pane.addItem(null)
         }
         Q.MenuItem {
             id: copyItem
@@ -280,16 +346,22 @@ Item {
         }
         Q.MenuItem {
             text: qsTr("Change name")
-            visible: pane.editable
+            visible: pane.renamable
             enabled: pane.selectedIdList.length === 1 && treeView.canRename(pane.selectedIdList[0])
-            onTriggered: pane.renameSelected()
+            onTriggered: {
+                Tutorial.report("onActionTriggered", "ChangeName")
+                pane.renameSelected()
+            }
         }
         Q.MenuItem {
             objectName: "setStartSceneItem"
             text: qsTr("Set to a start scene")
             visible: pane.dataType === ProjectData.DataTypeScene
             enabled: pane.selectedIdList.length === 1 && pane.canStartScene(pane.selectedIdList[0])
-            onTriggered: pane.setStartScene(pane.selectedIdList[0])
+            onTriggered: {
+                Tutorial.report("onActionTriggered", "SetToStartScene")
+                pane.setStartScene(pane.selectedIdList[0])
+            }
         }
     }
 
@@ -308,8 +380,8 @@ Item {
             textChangedCallback: pane.rename
             // The menu scene keeps its name.
             nameChangeableCallback: function(id) { return id !== pane.kind.fixedId }
-            nameChangeable: pane.editable
-            multiple: pane.editable
+            nameChangeable: pane.renamable
+            multiple: !pane.flowSceneList
             // A scene goes onto the flow once, and a folder never.
             dragKeys: pane.flowSceneList ? ["SceneList/Item"] : []
             draggableCallback: pane.flowSceneList ? function(id) {
@@ -317,12 +389,35 @@ Item {
             } : null
             onSelectedIdListChanged: pane.selectedIdList = idList
             Keys.onDeletePressed: if (pane.editable) pane.deleteSelected(true)
-            Keys.onPressed: if (event.key === Qt.Key_F2 && pane.editable) pane.renameSelected()
+            Keys.onPressed: {
+                if (event.key === Qt.Key_F2 && pane.renamable) {
+                    Tutorial.report("onShortcutPressed", "F2")
+                    pane.renameSelected()
+                    return
+                }
+                // The scene list's letters choose how the scene canvas draws.
+                var modes = { "D": Gui.DrawModePen, "S": Gui.DrawModeRectangle, "R": Gui.DrawModeBounding,
+                              "E": Gui.DrawModeEraser, "F": Gui.DrawModeBucket }
+                var letter = event.text.toUpperCase()
+                if (pane.dataType !== ProjectData.DataTypeScene || !pane.editable || event.modifiers !== Qt.NoModifier
+                        || !modes.hasOwnProperty(letter))
+                    return
+                Tutorial.report("onShortcutPressed", letter)
+                pane.drawModeChanged(modes[letter])
+                event.accepted = true
+            }
         }
 
         RowLayout {
             Layout.fillWidth: true
-            visible: pane.editable
+            visible: pane.editable || filterInput.visible || layerInput.visible
+            Q.ComboBox {
+                id: layerInput
+                objectName: "layerIndex"
+                visible: pane.layerNameList.length > 1
+                model: pane.layerNameList
+                onActivated: pane.chooseLayer(index - 1)
+            }
             Q.TextField {
                 id: filterInput
                 objectName: "treeFilterInput"
@@ -336,21 +431,32 @@ Item {
                 objectName: "treeAddButton"
                 text: qsTr("Add")
                 tooltip: pane.kind.addText
-                visible: pane.newItemName !== null
-                onClicked: pane.addItem()
+                visible: pane.editable && pane.newItemName !== null
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "CreateItem")
+                    pane.addItem(null)
+                }
             }
             Q.Button {
                 objectName: "treeAddFolderButton"
                 text: qsTr("Folder")
                 tooltip: qsTr("Add folder")
-                onClicked: pane.addFolder()
+                visible: pane.editable
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "AddFolder")
+                    pane.addFolder()
+                }
             }
             Q.Button {
                 objectName: "treeDeleteButton"
                 text: qsTr("Delete")
                 tooltip: qsTr("Delete")
+                visible: pane.editable
                 enabled: pane.deleteable
-                onClicked: pane.deleteSelected(true)
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "Delete")
+                    pane.deleteSelected(true)
+                }
             }
         }
     }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQml.Models 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "../Js/Tutorial.js" as Tutorial
 import "../Js/TreeDragRules.js" as TreeDragRules
 
 // The tree of one project collection: selection with Shift and Ctrl, renaming in place,
@@ -20,6 +21,12 @@ Q.TreeView {
     property var nameChangeableCallback: null
     property bool multiple: true
     property int focusId: -1
+    // One of the selected rows is a folder.
+    property bool selectedIsFolder: false
+    // The next automatic selection (or every one) also gives the view the keyboard focus, so
+    // that the Edit menu acts on the row just added.
+    property bool autoActiveFocus: false
+    property bool autoActiveFocusOneShot: false
     readonly property int firstFolder: -2
     property bool visibleAutoFocusEnabled: true
     property var textChangedCallback: null
@@ -52,6 +59,10 @@ Q.TreeView {
         onSelectedIdListChanged: {
             var ids = getTreeSelectedIdList()
             treeView.focusId = ids.length > 0 ? ids[0] : -1
+            treeView.selectedIsFolder = ids.some(function(id) {
+                return treeView.treeListModel.data(treeView.treeListModel.getModelIndexById(id),
+                                                   treeView.treeListModel.RoleFolder) === true
+            })
             treeView.selectedIdListChanged(ids.filter(function(id) { return id >= 0 }))
         }
     }
@@ -96,6 +107,8 @@ Q.TreeView {
         readonly property bool renaming: treeView.renamingId === rowId && rowId >= 0
         readonly property bool folder: treeView.treeListModel && styleData.index.valid
                                        ? treeView.treeListModel.data(styleData.index, treeView.treeListModel.RoleFolder) === true : false
+        // Carried rows are drawn faint while they move.
+        opacity: rowId >= 0 && treeView.dragIds.indexOf(rowId) >= 0 ? 0.5 : 1
         // Raised when the model reports new icon bits for this row.
         property int infoRevision: 0
         readonly property int infoBit: { infoRevision; return treeView.readInfoBit(styleData.index) }
@@ -202,6 +215,18 @@ Q.TreeView {
                     treeView.endDrag(p.x, p.y)
             }
         }
+        // The state a row's first info bit stands for: the start scene, an operable object, a
+        // switch or variable that is not saved.
+        Text {
+            objectName: "stateMark"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            visible: text !== "" && !cell.renaming
+            text: treeView.stateMark(cell.infoBit)
+            font.pixelSize: 10
+            color: "#606060"
+        }
         // Lock and visibility of scene parts, for a row or every part below a folder.
         Row {
             anchors.right: parent.right
@@ -283,7 +308,26 @@ Q.TreeView {
             selectionModel.select(index, ItemSelectionModel.Toggle)
         else
             selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
-        itemClicked(treeListModel.data(index, treeListModel.RoleId))
+        var id = treeListModel.data(index, treeListModel.RoleId)
+        if (objectName !== "")
+            Tutorial.report("onTreeViewItemSelected", objectName, id)
+        itemClicked(id)
+    }
+
+    function stateMark(bits) {
+        if (!treeListModel || !(bits & 1))
+            return ""
+        switch (treeListModel.dataType) {
+        case ProjectData.DataTypeScene:
+            return qsTr("start")
+        case ProjectData.DataTypeObject:
+            return qsTr("operable")
+        case ProjectData.DataTypeSwitch:
+        case ProjectData.DataTypeVariable:
+            return qsTr("not saved")
+        default:
+            return ""
+        }
     }
 
     function readInfoBit(index) {
@@ -476,6 +520,7 @@ Q.TreeView {
         dropTarget = { "kind": "none", "index": null }
         if (target.kind === "none" || ids.length === 0)
             return false
+        var folderId = target.kind === "into" ? treeListModel.data(target.index, treeListModel.RoleId) : -2
         if (target.kind === "before") {
             UndoRedo.beginSequence("moveTreeItem(1)")
             treeListModel.moveIdListBeforeIndex(target.index, ids)
@@ -485,6 +530,9 @@ Q.TreeView {
         }
         UndoRedo.endSequence()
         refreshPartial()
+        // The folder that took the rows shows them.
+        if (folderId >= 0)
+            expand(treeListModel.getModelIndexById(folderId))
         setSelectedIdList(ids)
         treeItemMoved()
         return true
@@ -531,6 +579,18 @@ Q.TreeView {
             return
         }
         requestFocus(idList[0], idList.length > 1 ? idList : null)
+    }
+
+    // Scrolls to the end of the rows.
+    function scrollBottom() {
+        if (__listView)
+            __listView.contentY = Math.max(0, __listView.contentHeight - __listView.height) + __listView.originY
+    }
+
+    // Rows read their icons and state marks again: one row, or every row for a negative id.
+    function updateItem(id) {
+        if (treeListModel)
+            treeListModel.infoIconChanged(id >= 0 ? id : -1)
     }
 
     function selectedIdList() {
@@ -588,6 +648,10 @@ Q.TreeView {
             selectionModel.setSelectedIdList(reselect)
         else
             selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
+        if (autoActiveFocus || autoActiveFocusOneShot) {
+            autoActiveFocusOneShot = false
+            forceActiveFocus()
+        }
         focusRunId = path[path.length - 1]
         var token = ++focusRunToken
         if (inputMask)
@@ -613,6 +677,16 @@ Q.TreeView {
 
     onVisibleChanged: if (visible && enabled && visibleAutoFocusEnabled) visibleAutoFocus()
 
+    // Another project: nothing of the last one stays selected.
+    Connections {
+        target: ProjectData
+        function onProjectLoadedChanged() {
+            treeView.selectionModel.clearSelection()
+            treeView.focusId = -1
+            treeView.selectedIsFolder = false
+        }
+    }
+
     // "+" opens the current folder and "-" closes it; the keys are taken only when they do so.
     Keys.onPressed: {
         var index = selectionModel.currentIndex
@@ -622,6 +696,7 @@ Q.TreeView {
         var open = plus
         if (isExpanded(index) === open)
             return
+        Tutorial.report("onShortcutPressed", open ? "+" : "-")
         if (open)
             expand(index)
         else

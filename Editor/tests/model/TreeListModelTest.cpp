@@ -2,6 +2,7 @@
 #include "ProjectData.h"
 #include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
+#include "quick/Gui.h"
 #include "quick/TreeListItemSelectionModel.h"
 #include "quick/TreeListModel.h"
 #include "tool/JsonWrapper.h"
@@ -173,6 +174,81 @@ TEST_F(TreeListModelTest, FilteringThenClearingEqualsAFreshRefresh)
     fresh.setDataType(ProjectData::DataTypeSwitch);
     EXPECT_EQ(shape(fresh), full);
     EXPECT_EQ(model->getItemCount(), fresh.getItemCount());
+}
+
+// The flow's start scene is marked up its folders; the flow's own scene list greys the scenes
+// already placed or leaves them out.
+TEST_F(TreeListModelTest, TheSceneListMarksTheStartSceneAndThePlacedScenes)
+{
+    project.appendNewTransitionFlowScreen(true, -1, 0, 0);
+    auto scenes = std::make_unique<TreeListModel>();
+    QAbstractItemModelTester tester(scenes.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    scenes->setDataType(ProjectData::DataTypeScene);
+    const int outer = addFolder(*scenes, -1);
+    scenes->refreshPartial();
+    const int inner = addFolder(*scenes, outer);
+    scenes->refreshPartial();
+    const int start = add(*scenes, inner, "start");
+    const int other = add(*scenes, -1, "other");
+    inSequence([&] { project.setTransitionFlowScreenValue(project.makeAndGetTransitionFlowScreenIdBySceneId(start), "start", true); });
+    scenes->refreshPartial();
+    auto bit = [&](TreeListModel &model, int id) { return model.findItemById(id)->data(TreeListModel::InfoBitRole).toInt(); };
+    EXPECT_EQ(bit(*scenes, start), 1);
+    EXPECT_EQ(bit(*scenes, inner), 1);
+    EXPECT_EQ(bit(*scenes, outer), 1);
+    EXPECT_EQ(bit(*scenes, other), 0);
+    EXPECT_FALSE(scenes->topItem()->data(TreeListModel::InfoBitRole).isValid()) << "the root row carries no mark";
+
+    TreeListModel flowList;
+    QAbstractItemModelTester flowTester(&flowList, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    flowList.setDataType(ProjectData::DataTypeScene);
+    flowList.setHideFilter(0);
+    auto color = [&](int id) { return flowList.findItemById(id)->data(TreeListModel::ColorRole).toString(); };
+    EXPECT_EQ(color(start), "gray");
+    EXPECT_EQ(color(other), "black");
+    flowList.setHideFilter(1);
+    EXPECT_EQ(flowList.findItemById(start), nullptr);
+    EXPECT_NE(flowList.findItemById(inner), nullptr) << "folders stay";
+    EXPECT_NE(flowList.findItemById(other), nullptr);
+
+    // Moving the start clears the old marks on a partial refresh.
+    inSequence([&] { project.setTransitionFlowScreenValue(project.makeAndGetTransitionFlowScreenIdBySceneId(other), "start", true); });
+    scenes->refreshPartial();
+    EXPECT_EQ(bit(*scenes, other), 1);
+    EXPECT_EQ(bit(*scenes, start), 0);
+    EXPECT_EQ(bit(*scenes, outer), 0);
+    flowList.refreshPartial();
+    EXPECT_EQ(flowList.findItemById(other), nullptr) << "placed on the flow now";
+    EXPECT_EQ(flowList.findItemById(start), nullptr) << "its screen stays on the flow";
+}
+
+// A scene's portal tree sums up its folders after every rebuild, not only after a lock.
+TEST_F(TreeListModelTest, PortalFoldersSumUpTheirPortalsAfterEveryRebuild)
+{
+    TreeListModel portals;
+    portals.setDataType(ProjectData::DataTypeTransitionPortal);
+    const int folderId = addFolder(portals, -1);
+    portals.refreshPartial();
+    const int portalId = add(portals, folderId, "gate");
+    inSequence([&] { project.setTransitionPortalAreaValue(portalId, 0, "sceneId", 7); });
+    auto scenePortals = std::make_unique<TreeListModel>();
+    QAbstractItemModelTester tester(scenePortals.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    scenePortals->setSceneId(7);
+    scenePortals->setPartType(Gui::PartTypePortal);
+    scenePortals->setDataType(ProjectData::DataTypeTransitionPortal);
+    inSequence([&] { scenePortals->setProperty(portalId, "locked", true); });
+    auto bits = [&](int id) { return scenePortals->findItemById(id)->data(TreeListModel::InfoBitRole).toInt(); };
+    ASSERT_EQ(bits(portalId) & 1, 1);
+    for (const char *rebuild : { "full", "partial", "filter" }) {
+        SCOPED_TRACE(rebuild);
+        if (QString(rebuild) == "full")
+            scenePortals->refresh();
+        else if (QString(rebuild) == "partial")
+            scenePortals->refreshPartial();
+        else
+            scenePortals->setFilterText("ga");
+        EXPECT_EQ(bits(folderId) & 1, 1) << "the folder shows its locked portal";
+    }
 }
 
 TEST_F(TreeListModelTest, TheAllOwnersSearchTakesTheProjectsOwnSwitchesForOwnerZero)
@@ -623,8 +699,11 @@ TEST_F(TreeListModelTest, TheDeleteGuardKeepsTheLastCameraOfAScene)
     EXPECT_TRUE(scenes.isDeleteable({ sceneId }));
     EXPECT_TRUE(scenes.isCopyable({ -1 }));
 
+    EXPECT_FALSE(parts.isLastCamera(first)) << "one of two cameras";
     inSequence([&] { parts.deleteIdList({ first }); });
     EXPECT_FALSE(parts.isDeleteable({ second })) << "the only camera stays";
+    EXPECT_TRUE(parts.isLastCamera(second));
+    EXPECT_FALSE(physics.isLastCamera(second)) << "physics lists hold no cameras";
     project.collection<SceneData>().getData(sceneId)->scenePartList.getData(second)->keptJson.insert(
         "othersType", 1);
     EXPECT_TRUE(parts.isDeleteable({ second })) << "a scene without cameras lets its parts go";

@@ -79,6 +79,7 @@ Item {
             var started = 0
             pane.startLinkChanged.connect(function() { started++ })
 
+            compare(pane.treeListView.stateMark(row(sceneA, model.RoleInfoBit)), "start")
             verify(pane.setStartScene(sceneB))
             compare(started, 1)
             verify(ProjectData.isPlacedOnTransitionFlow(true, sceneB))
@@ -122,6 +123,16 @@ Item {
             // Screen -1 of the flow is its start node.
             if (data.id() >= 0)
                 compare(ProjectData.isPlacedOnTransitionFlow(true, data.id()), data.allowed, "a refused start makes no screen")
+        }
+
+        function test_letterKeysChooseTheDrawingMode() {
+            var modes = []
+            pane.drawModeChanged.connect(function(mode) { modes.push(mode) })
+            var keys = ["d", "s", "r", "e", "f", "x"]
+            pane.treeListView.forceActiveFocus()
+            keys.forEach(function(key) { keyClick(key) })
+            compare(modes, [Gui.DrawModePen, Gui.DrawModeRectangle, Gui.DrawModeBounding, Gui.DrawModeEraser,
+                            Gui.DrawModeBucket])
         }
 
         function test_theFlowListGreysOrHidesPlacedScenes() {

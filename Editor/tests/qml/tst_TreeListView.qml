@@ -158,6 +158,9 @@ Item {
             verify(view.endDrag(150, 24 + 18))
             compare(UndoRedo.lastTransactionName(), "moveTreeItem(2)")
             compare(rowShape(model.getRootIndex()), "F(a G(b) c)")
+            verify(view.isExpanded(index("F")), "the folder that took the row opens")
+            tryCompare(mask, "count", 0)
+            compare(pane.selectedIdList, [ids.c], "the moved row is selected again")
             UndoRedo.undo()
             view.refreshPartial()
             compare(rowShape(model.getRootIndex()), "F(a G(b)) c")
@@ -229,6 +232,20 @@ Item {
             verify(view.isExpanded(index("F")))
             verify(!view.renamePending)
             compare(view.renamingId, -1)
+        }
+
+        function test_anAddedRowIsSelectedWithTheKeyboardFocus() {
+            var view = pane.treeListView
+            pane.newItemName = function() { return "new" }
+            var id = pane.addItem(null)
+            tryCompare(mask, "count", 0)
+            compare(view.focusId, id)
+            verify(view.activeFocus, "the Edit menu acts on the new row")
+            verify(!view.selectedIsFolder)
+            view.focusOn(ids.F)
+            tryCompare(mask, "count", 0)
+            verify(view.selectedIsFolder)
+            UndoRedo.undo()
         }
 
         function test_deletingAFolderWithUndo() {

@@ -1,0 +1,212 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/Controls"
+import "../../qml/MainWindow/Scene"
+
+// Deleting scene parts from their list: the last camera of a scene stays with a notice, the
+// other parts go in one undo step, and the question depends on whether a folder is among them.
+Item {
+    id: area
+    width: 400
+    height: 400
+
+    QtObject {
+        id: applicationWindow
+        property var activeMenu: null
+        property var questions: []
+        property var alerts: []
+        function disableInput() {}
+        function enableInput() {}
+        function confirm(title, text, callback, container) { questions.push({ "title": title, "text": text, "callback": callback }) }
+        function confirmDataDelete(name, callback, container) { confirm("Delete data", name, callback, container) }
+        function confirmFolderDelete(name, callback, container) { confirm("Delete folder", name, callback, container) }
+        function alert(message, callback, container) { alerts.push(message) }
+        function answer(value) { questions.shift().callback(value) }
+        property var links: []
+        function jumpLink(link) { links.push(link) }
+    }
+
+    TestCase {
+        id: testCase
+        name: "ScenePartList"
+        when: windowShown
+
+        Component { id: scenesComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
+        Component { id: partsComponent; ScenePartList { width: 300; height: 360; partType: Gui.PartTypeOthers } }
+
+        property var parts
+        property var model
+        property var cameras: []
+        property int folder: -1
+
+        function inSequence(edit) {
+            UndoRedo.beginSequence("test")
+            var result = edit()
+            UndoRedo.endSequence()
+            return result
+        }
+
+        // A scene with its first camera, a second camera and a third one in a folder.
+        function init() {
+            UndoRedo.clear()
+            var scenes = createTemporaryObject(scenesComponent, testCase)
+            var sceneId = inSequence(function() { return scenes.addItem(scenes.getRootIndex(), "stage") })
+            parts = createTemporaryObject(partsComponent, area, { "sceneId": sceneId })
+            model = parts.treeListModel
+            model.refresh()
+            var first = model.data(model.index(0, 0, model.getRootIndex()), model.RoleId)
+            var second = inSequence(function() { return model.addItem(model.getRootIndex(), "camera 2") })
+            model.refreshPartial()
+            folder = inSequence(function() { return model.addFolder(model.getRootIndex()) })
+            model.refreshPartial()
+            var third = inSequence(function() { return model.addItem(model.getModelIndexById(folder), "camera 3") })
+            model.refreshPartial()
+            cameras = [first, second, third]
+            applicationWindow.questions = []
+            applicationWindow.alerts = []
+        }
+
+        function cleanup() {
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+            UndoRedo.clear()
+        }
+
+        function test_theCanvasDeletesAllButTheLastCamera() {
+            verify(parts.deleteItemMulti(cameras, true))
+            compare(applicationWindow.questions.length, 0, "the canvas asks nothing")
+            compare(applicationWindow.alerts, ["An initial camera cannot be removed."])
+            verify(!model.exists(cameras[0]) && !model.exists(cameras[1]))
+            verify(model.exists(cameras[2]), "the last camera stays")
+            compare(UndoRedo.lastTransactionName(), "setObjectPartMulti")
+            UndoRedo.undo()
+            model.refreshPartial()
+            verify(model.exists(cameras[0]) && model.exists(cameras[1]), "one undo brings both back")
+        }
+
+        function test_theQuestionDependsOnAFolder_data() {
+            return [
+                { tag: "parts", ids: function() { return [cameras[0]] }, title: "Delete data", sequence: "setObjectPartMulti(3)" },
+                { tag: "a folder", ids: function() { return [folder] }, title: "Delete folder", sequence: "setObjectPartMulti(2)" },
+            ]
+        }
+
+        function test_theQuestionDependsOnAFolder(data) {
+            var ids = data.ids()
+            parts.deleteItemMulti(ids, false)
+            compare(applicationWindow.questions.length, 1)
+            compare(applicationWindow.questions[0].title, data.title)
+            applicationWindow.answer(0)
+            verify(model.exists(ids[0]), "No deletes nothing")
+            parts.deleteItemMulti(ids, false)
+            applicationWindow.answer(1)
+            verify(!model.exists(ids[0]))
+            compare(UndoRedo.lastTransactionName(), data.sequence)
+        }
+
+        function test_theLayerChoiceNarrowsTheList() {
+            var layers = ProjectData.getSceneDataValue(parts.sceneId, "layerCount")
+            verify(layers > 0)
+            compare(parts.layerNameList.length, layers + 1)
+            compare(parts.layerNameList[0], "All layers")
+            compare(parts.layerNameList[1], ProjectData.getSceneLayerName(parts.sceneId, 0))
+            parts.chooseLayer(0)
+            compare(model.layerIndex, 0)
+            verify(model.exists(cameras[0]), "cameras show on every layer")
+            parts.chooseLayer(layers)
+            compare(parts.layerIndex, 0, "a layer the scene lacks is not chosen")
+            parts.chooseLayer(-1)
+            compare(model.layerIndex, -1)
+        }
+
+        function test_aJumpLinkSelectsItsPartThenReachesItsPanel() {
+            var panel = { "linkInfo": null }
+            parts.sceneCameraSetting = panel
+            var link = { "scenePartId": cameras[1], "flag": "camera" }
+            parts.linkInfo = link
+            compare(parts.focusId, cameras[1])
+            compare(panel.linkInfo, link, "once the part is selected, its panel gets the link")
+            parts.linkInfo = { "scenePartId": cameras[1], "flag": "unknown" }
+            compare(panel.linkInfo, link, "a flag without a panel goes nowhere")
+        }
+
+        function test_selectingEveryCameraDisablesDeletion() {
+            parts.setSelectedIdList(cameras)
+            tryVerify(function() { return parts.selectedIdList.length === 3 })
+            verify(!parts.deleteable)
+            verify(!parts.deleteSelected(true))
+            parts.setSelectedIdList([cameras[0], cameras[1]])
+            tryVerify(function() { return parts.selectedIdList.length === 2 })
+            verify(parts.deleteable)
+            compare(parts.nonFolderIdList.length, 2)
+        }
+    }
+
+    TestCase {
+        name: "PortalList"
+        when: windowShown
+
+        Component {
+            id: portalsComponent
+            TreeListPane {
+                width: 300
+                height: 360
+                dataType: ProjectData.DataTypeTransitionPortal
+                newItemName: function() { return ProjectData.getVacantTransitionPortalName("portal_", 3) }
+            }
+        }
+
+        Component {
+            id: scenePortalsComponent
+            ScenePortalList { width: 300; height: 360 }
+        }
+
+        function cleanup() {
+            applicationWindow.links = []
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+            UndoRedo.clear()
+        }
+
+        // A scene's portal list shows the portals with an area in that scene, offers no
+        // editing roles, renames in its own step, and "Edit" opens the transition page.
+        function test_aScenesPortalListRenamesAndOpensTheTransitionPage() {
+            UndoRedo.clear()
+            var pane = createTemporaryObject(portalsComponent, area)
+            var here = pane.addPortal(0, 5, 0, 10, 10)
+            var elsewhere = pane.addPortal(0, 6, 0, 10, 10)
+            var list = createTemporaryObject(scenePortalsComponent, area, { "sceneId": 5 })
+            var model = list.treeListModel
+            verify(model.exists(here))
+            verify(!model.exists(elsewhere))
+            compare(list.contextMenu.deleteMi, null)
+            compare(list.contextMenu.addFolderMi, null)
+            compare(list.contextMenu.items[0].text, "Edit")
+            list.rename(model.getModelIndexById(here), "gate")
+            compare(UndoRedo.lastTransactionName(), "changeScenePortalName")
+            compare(ProjectData.getTransitionPortalValue(here, "name"), "gate")
+            list.setSelectedIdList([here])
+            tryVerify(function() { return list.portalIdList.length === 1 })
+            verify(list.editPortal())
+            compare(applicationWindow.links.length, 1)
+            compare(applicationWindow.links[0].region, Gui.RegionTransition)
+            compare(applicationWindow.links[0].subRegion, Gui.SubRegionPortal)
+        }
+
+        function test_aPortalPlacedFromTheAreaViewIsOneUndoStep() {
+            UndoRedo.clear()
+            var pane = createTemporaryObject(portalsComponent, area)
+            var id = pane.addPortal(1, 5, 2, 30, 40)
+            verify(id >= 0)
+            compare(UndoRedo.lastTransactionName(), "addPortal")
+            var values = { "sceneId": 5, "layerIndex": 2, "x": 30, "y": 40 }
+            for (var name in values)
+                compare(ProjectData.getTransitionPortalAreaValue(id, 1, name), values[name], name)
+            compare(pane.treeListView.focusId, id)
+            UndoRedo.undo()
+            pane.refreshPartial()
+            verify(!pane.treeListModel.exists(id), "one undo takes the portal and its area back")
+        }
+    }
+}
