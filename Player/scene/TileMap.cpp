@@ -7,6 +7,7 @@
 #include "physics/CCPhysicsBody.h"
 #include "physics/CCPhysicsShapeBox.h"
 #include "renderer/CCTexture2D.h"
+#include "scene/LimitTile.h"
 #include "scene/SceneLayer.h"
 #include "scene/Tile.h"
 #include "scene/TileBodyMerger.h"
@@ -112,8 +113,51 @@ void TileMap::createTileSprites(cocos2d::__Array* tiles)
         addChild(tile, 0, tag++);
         _sprites.push_back(tile);
     }
+    createLimitTiles(scene, tw, th);
     if (!mergeCandidates.empty())
         mergeTilePhysicsBoxes(mergeCandidates, static_cast<int>(scene.height / th));
+}
+
+namespace {
+
+const char* const kLimitTileNames[] = {"limitTileLeft", "limitTileRight", "limitTileUp", "limitTileDown"};
+
+} // namespace
+
+void TileMap::createLimitTiles(const cocos2d::Size& scene, float tw, float th)
+{
+    data::SceneData* sceneData = _sceneLayer->getSceneData();
+    const float x = sceneData->getLimitAreaX();
+    const float y = sceneData->getLimitAreaY();
+    const float w = sceneData->getLimitAreaWidth();
+    const float h = sceneData->getLimitAreaHeight();
+    // Bottom-left corners in scene coordinates: the walls enclose the area from outside.
+    const struct {
+        cocos2d::Vec2 corner;
+        cocos2d::Size size;
+    } walls[] = {
+        {{x - tw, y + h}, {tw, h}},
+        {{x + w, y + h}, {tw, h}},
+        {{x, y}, {w, th}},
+        {{x, y + h + th}, {w, th}},
+    };
+    for (size_t i = 0; i < 4; ++i) {
+        LimitTile* wall = LimitTile::create(_sceneLayer->getLayerId(), walls[i].size);
+        if (!wall)
+            continue;
+        wall->setPosition(cocos2d::Vec2(walls[i].corner.x, scene.height - walls[i].corner.y));
+        addChild(wall, 0, kLimitTileNames[i]);
+    }
+}
+
+cocos2d::__Array* TileMap::getLimitTileList() const
+{
+    auto* list = cocos2d::__Array::create();
+    for (const char* name : kLimitTileNames) {
+        if (cocos2d::Node* wall = getChildByName(name))
+            list->addObject(wall);
+    }
+    return list;
 }
 
 void TileMap::mergeTilePhysicsBoxes(const std::vector<Tile*>& candidates, int sceneRows)

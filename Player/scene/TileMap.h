@@ -31,6 +31,8 @@ public:
     // The wall bits (1 up, 2 left, 4 right, 8 down) of the tile at a cell; 0 without one.
     int getWallBit(int column, int row) const;
     ssize_t getTileCount() const { return _tiles.get() ? _tiles.get()->count() : 0; }
+    // The walls around the scene's limit area: left, right, up, down (a new array).
+    cocos2d::__Array* getLimitTileList() const;
     // The drawn tile at a cell; none where no tile could be drawn.
     Tile* getTileSprite(int column, int row) const;
 
@@ -44,6 +46,7 @@ private:
     // are merged into boxes, other wall tiles get bodies of their own.
     void createTileSprites(cocos2d::__Array* tiles);
     void mergeTilePhysicsBoxes(const std::vector<Tile*>& candidates, int sceneRows);
+    void createLimitTiles(const cocos2d::Size& scene, float tw, float th);
 
     data::Retained<cocos2d::__Array> _tiles;
     SceneLayer* _sceneLayer = nullptr;

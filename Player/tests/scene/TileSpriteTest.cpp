@@ -2,6 +2,7 @@
 
 #include "physics/CCPhysicsBody.h"
 #include "physics/CCPhysicsShape.h"
+#include "scene/LimitTile.h"
 #include "scene/SceneLayer.h"
 #include "scene/Subtile.h"
 #include "scene/Tile.h"
@@ -60,14 +61,14 @@ protected:
         std::remove((folder + "/tiles.bmp").c_str());
         rmdir(folder.c_str());
     }
-    vexa::TileMap* build(const std::string& tiles, const std::string& tileData = "{}")
+    vexa::TileMap* build(const std::string& tiles, const std::string& tileData = "{}", const std::string& sceneExtra = "")
     {
         GameParts game;
         game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": 1,
                              "horzTileCount": 4, "vertTileCount": 4,
                              "wallSetting": [15, 5, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0], "tileData": )" +
                         tileData + "}]";
-        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {)" + tiles + "}}") + "]";
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {)" + tiles + "}}", "[]", sceneExtra) + "]";
         game.images = R"([{"id": 1, "name": "Tiles", "filename": ")" + folder.substr(5) + R"(/tiles.bmp", "folder": false}])";
         loadGame(game);
         if (!buildScene(1))
@@ -170,4 +171,27 @@ TEST_F(TileSpriteTest, TilesetWithoutAnImageDrawsNothingButKeepsTheGrid)
     auto* map = static_cast<vexa::TileMap*>(_scene->getSceneLayer(1)->getTileMapList()->getObjectAtIndex(0));
     EXPECT_EQ(map->getTileSprite(2, 3), nullptr);
     EXPECT_EQ(map->getWallBit(2, 3), 15);
+}
+
+TEST_F(TileSpriteTest, LimitTilesWallTheLimitAreaInFromOutside)
+{
+    // The limit area x 64..576, y 32..288 of the 640 x 360 scene, in scene coordinates.
+    vexa::TileMap* map = build("", "{}", R"("limitAreaX": 64, "limitAreaY": 32, "limitAreaWidth": 512,
+                                            "limitAreaHeight": 256)");
+    ASSERT_NE(map, nullptr);
+    cocos2d::__Array* walls = map->getLimitTileList();
+    ASSERT_EQ(walls->count(), 4);
+    const cocos2d::Rect expected[] = {
+        {32, 360 - 288, 32, 256}, // left
+        {576, 360 - 288, 32, 256}, // right
+        {64, 360 - 32, 512, 32},   // up
+        {64, 360 - 320, 512, 32},  // down
+    };
+    for (int i = 0; i < 4; ++i) {
+        auto* wall = dynamic_cast<vexa::LimitTile*>(walls->getObjectAtIndex(i));
+        ASSERT_NE(wall, nullptr);
+        EXPECT_EQ(wall->convertToLayerSpaceRect(), expected[i]) << "wall " << i;
+        EXPECT_EQ(wall->getWallBit(), 15);
+        EXPECT_EQ(wall->getPhysicsBody(), nullptr);
+    }
 }
