@@ -4,6 +4,7 @@
 #include "base/CCDirector.h"
 #include "data/ProjectData.h"
 #include "data/SceneData.h"
+#include "data/TileAnimationData.h"
 #include "data/TilesetData.h"
 #include "physics/CCPhysicsBody.h"
 #include "physics/CCPhysicsShapeBox.h"
@@ -115,6 +116,58 @@ void Tile::applyTint(cocos2d::Sprite* sprite) const
     auto channel = [](int value) { return static_cast<cocos2d::GLubyte>(std::clamp(value, 0, 255)); };
     sprite->setOpacity(channel(tileData->getA()));
     sprite->setColor(cocos2d::Color3B(channel(tileData->getR()), channel(tileData->getG()), channel(tileData->getB())));
+}
+
+bool Tile::isNoUpdate() const
+{
+    data::TileData* d = getTileData();
+    if (!d)
+        return false;
+    const bool animated = d->getTileAnimationData() && d->getTileAnimationData()->count() > 0;
+    return d->getPlayerMoveType() == 0 && !d->getTileAttackAreaTouched() && !d->getTimePassed() &&
+           !d->getSwitchVariableCondition() && d->getChangeTileType() == 1 && !d->getPlaySe() && !d->getAppearObject() &&
+           !d->getShowEffect() && !d->getShowParticle() && d->getSwitchVariableAssign() == 0 && !animated;
+}
+
+void Tile::update(float seconds)
+{
+    setDelta(getDelta() + seconds);
+    showAnimationFrame();
+}
+
+void Tile::showAnimationFrame()
+{
+    data::TileData* d = getTileData();
+    cocos2d::__Array* frames = d ? d->getTileAnimationData() : nullptr;
+    const int total = d ? d->getTileAnimationMaxFrame300() : 0;
+    if (!frames || frames->count() == 0 || total <= 0)
+        return;
+    const int t = static_cast<int>(getDelta() * 300.0f) % total;
+    auto* first = static_cast<data::TileAnimationData*>(frames->getObjectAtIndex(0));
+    data::TileAnimationData* shown = first;
+    int end = 0;
+    for (ssize_t i = 0; i < frames->count(); ++i) {
+        auto* frame = static_cast<data::TileAnimationData*>(frames->getObjectAtIndex(i));
+        end += frame->getFrame300();
+        if (end > t) {
+            shown = frame;
+            break;
+        }
+    }
+    const float tw = getTileSize().width;
+    const float th = getTileSize().height;
+    if (getChildrenCount() == 0) {
+        setTextureRect(cocos2d::Rect(shown->getX() * tw, shown->getY() * th, tw, th));
+        return;
+    }
+    // Quarters keep their own half cells, moved by the frame's offset in half tiles.
+    const int dx = 2 * (shown->getX() - first->getX());
+    const int dy = 2 * (shown->getY() - first->getY());
+    for (cocos2d::Node* child : getChildren()) {
+        if (auto* quarter = dynamic_cast<Subtile*>(child))
+            quarter->setTextureRect(
+                cocos2d::Rect((quarter->getX() + dx) * tw / 2.0f, (quarter->getY() + dy) * th / 2.0f, tw / 2.0f, th / 2.0f));
+    }
 }
 
 int Tile::getWallBit() const

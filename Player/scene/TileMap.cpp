@@ -204,6 +204,20 @@ void TileMap::mergeTilePhysicsBoxes(const std::vector<Tile*>& candidates, int sc
     }
 }
 
+void TileMap::update(float seconds)
+{
+    // Tiles may leave the map while it is walked: the walk goes over a copy.
+    const cocos2d::Vector<cocos2d::Node*> children = getChildren();
+    for (cocos2d::Node* child : children) {
+        if (auto* tile = dynamic_cast<Tile*>(child)) {
+            if (!tile->isNoUpdate())
+                tile->update(seconds);
+        } else if (dynamic_cast<Tileset*>(child)) {
+            child->update(seconds);
+        }
+    }
+}
+
 Tile* TileMap::getTileSprite(int column, int row) const
 {
     for (Tile* tile : _sprites) {

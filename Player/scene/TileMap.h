@@ -20,6 +20,8 @@ public:
     // The layer's tile records (array of data::Tile).
     static TileMap* create(cocos2d::__Array* tiles, SceneLayer* layer);
 
+    // Steps the tilesets and every tile that has something to do over time.
+    void update(float seconds) override;
     // Builds the grid of width x height cells and files every tile inside it in its cell.
     void initTileMap(int width, int height);
     int getTileMapWidth() const { return _width; }

@@ -195,3 +195,30 @@ TEST_F(TileSpriteTest, LimitTilesWallTheLimitAreaInFromOutside)
         EXPECT_EQ(wall->getPhysicsBody(), nullptr);
     }
 }
+
+TEST_F(TileSpriteTest, AnimatedTilesStepTheirFramesWithTheLayerAndIdleTilesStayStill)
+{
+    // Cell 0 animates through cells (0, 0) for 30/300 s and (2, 1) for 60/300 s; cell 1 has
+    // tile data with nothing to do over time.
+    vexa::TileMap* map = build(tile(1, 1, 0, 0) + "," + tile(2, 1, 1, 0),
+                               R"({"0": {"tileAnimation": [[0, 0, 30], [2, 1, 60]]},
+                                   "1": {"playerMoveType": 0, "changeTileType": 1}})");
+    ASSERT_NE(map, nullptr);
+    vexa::Tile* animated = map->getTileSprite(1, 1);
+    vexa::Tile* idle = map->getTileSprite(2, 1);
+    EXPECT_FALSE(animated->isNoUpdate());
+    EXPECT_TRUE(idle->isNoUpdate());
+    struct Step {
+        float seconds;
+        cocos2d::Rect rect;
+    } steps[] = {
+        {0.05f, {0, 0, 32, 32}},   // t = 15
+        {0.1f, {64, 32, 32, 32}},  // t = 45
+        {0.2f, {0, 0, 32, 32}},    // t = 105 wraps to 15
+    };
+    for (const Step& step : steps) {
+        _scene->getSceneLayer(1)->update(step.seconds);
+        EXPECT_EQ(animated->getTextureRect(), step.rect) << "after " << animated->getDelta() << " s";
+    }
+    EXPECT_EQ(idle->getDelta(), 0.0f) << "never updated";
+}
