@@ -48,12 +48,20 @@ Tile* Tile::create(data::Tile* record, cocos2d::Texture2D* texture, SceneLayer* 
     return nullptr;
 }
 
-int Tile::wallBitOf(const data::Tile* record)
+int Tile::wallBitAt(int tilesetId, int x, int y)
 {
-    data::TilesetData* tileset = record ? tilesetOf(record->getTilesetId()) : nullptr;
-    if (!tileset || record->getX() < 0 || record->getY() < 0 || record->getX() >= tileset->getHorzTileCount())
+    data::TilesetData* tileset = tilesetOf(tilesetId);
+    if (!tileset || x < 0 || y < 0 || x >= tileset->getHorzTileCount())
         return 0;
-    return tileset->getWallSetting(record->getY() * tileset->getHorzTileCount() + record->getX());
+    return tileset->getWallSetting(y * tileset->getHorzTileCount() + x);
+}
+
+data::TileData* Tile::tileDataAt(int tilesetId, int x, int y)
+{
+    data::TilesetData* tileset = tilesetOf(tilesetId);
+    if (!tileset || x < 0 || y < 0 || x >= tileset->getHorzTileCount())
+        return nullptr;
+    return tileset->getTileData(y * tileset->getHorzTileCount() + x);
 }
 
 bool Tile::init(data::Tile* record, cocos2d::Texture2D* texture, SceneLayer* layer, const cocos2d::Size& visibleTiles)
@@ -68,9 +76,7 @@ bool Tile::init(data::Tile* record, cocos2d::Texture2D* texture, SceneLayer* lay
     setTileX(static_cast<int>(record->getPosition().x));
     setTileY(static_cast<int>(record->getPosition().y));
     setAnchorPoint(cocos2d::Vec2::ZERO);
-    data::TilesetData* tileset = tilesetOf(record->getTilesetId());
-    if (tileset && record->getX() >= 0 && record->getY() >= 0 && record->getX() < tileset->getHorzTileCount())
-        setTileData(tileset->getTileData(record->getY() * tileset->getHorzTileCount() + record->getX()));
+    setTileData(tileDataAt(record->getTilesetId(), record->getX(), record->getY()));
     const float tw = project() ? static_cast<float>(project()->getTileWidth()) : 0.0f;
     const float th = project() ? static_cast<float>(project()->getTileHeight()) : 0.0f;
     setTileSize(cocos2d::Size(tw, th));
@@ -172,12 +178,7 @@ void Tile::showAnimationFrame()
 
 int Tile::getWallBit() const
 {
-    if (getType() == kTypeLimitTile)
-        return 15;
-    data::TilesetData* tileset = tilesetOf(getTilesetId());
-    if (!tileset || getX() < 0 || getY() < 0 || getX() >= tileset->getHorzTileCount())
-        return 0;
-    return tileset->getWallSetting(getY() * tileset->getHorzTileCount() + getX());
+    return getType() == kTypeLimitTile ? 15 : wallBitAt(getTilesetId(), getX(), getY());
 }
 
 cocos2d::PhysicsMaterial Tile::wallMaterial(data::TileData* tileData)

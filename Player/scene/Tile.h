@@ -23,8 +23,10 @@ public:
 
     // 1 up, 2 left, 4 right, 8 down: the tileset's wall setting of the tile's cell.
     int getWallBit() const;
-    // The wall bits of a placed tile record; none outside the tileset's wall list.
-    static int wallBitOf(const data::Tile* record);
+    // The wall bits of a tileset cell; none outside the tileset's wall list.
+    static int wallBitAt(int tilesetId, int x, int y);
+    // The tileset's settings of a cell; none outside the tileset.
+    static data::TileData* tileDataAt(int tilesetId, int x, int y);
     // One edge per wall side and, for a tile walled on all sides, a solid box; static.
     void setupPhysicsBody(int wallBit);
     // Steps the tile animation of the tile data.

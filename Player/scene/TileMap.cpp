@@ -34,15 +34,6 @@ bool actsOnObjects(const data::TileData* d)
            d->getSlipChanged() || d->getGetDead() || d->getHpChanged();
 }
 
-data::TileData* tileDataOf(const data::Tile* tile)
-{
-    data::ProjectData* project = GameManager::getInstance()->getProjectData();
-    data::TilesetData* tileset = project ? project->getTilesetData(tile->getTilesetId()) : nullptr;
-    if (!tileset || tile->getX() < 0 || tile->getY() < 0 || tile->getX() >= tileset->getHorzTileCount())
-        return nullptr;
-    return tileset->getTileData(tile->getY() * tileset->getHorzTileCount() + tile->getX());
-}
-
 } // namespace
 
 TileMap* TileMap::create(cocos2d::__Array* tiles, SceneLayer* layer)
@@ -243,12 +234,12 @@ void TileMap::initTileMap(int width, int height)
         const int index = cellIndex(static_cast<int>(tile->getPosition().x), static_cast<int>(tile->getPosition().y));
         if (index < 0)
             continue;
-        const int wallBit = Tile::wallBitOf(tile);
+        const int wallBit = Tile::wallBitAt(tile->getTilesetId(), tile->getX(), tile->getY());
         if (wallBit != 0) {
             _wallGrid[static_cast<size_t>(index)] = tile;
             _wallBits[static_cast<size_t>(index)] = wallBit;
         }
-        if (actsOnObjects(tileDataOf(tile)))
+        if (actsOnObjects(Tile::tileDataAt(tile->getTilesetId(), tile->getX(), tile->getY())))
             _effectGrid[static_cast<size_t>(index)] = tile;
     }
 }
