@@ -47,13 +47,13 @@ private:
     template <class T>
     bool read(const char* name, T& member)
     {
-        return checked::convert(checked::find(_source, name), member);
+        return checked::convert(_members.find(_source, name), member);
     }
 
     bool read(const char* name, Retained<cocos2d::__String>& member)
     {
         std::string content;
-        if (!checked::convert(checked::find(_source, name), content))
+        if (!checked::convert(_members.find(_source, name), content))
             return false;
         member.reset(cocos2d::__String::create(content));
         return true;
@@ -68,6 +68,7 @@ private:
     static void clear(Retained<cocos2d::__String>& member) { member.reset(cocos2d::__String::create("")); }
 
     const rapidjson::Value& _source;
+    checked::MemberIndex _members;
     bool _complete = true;
 };
 

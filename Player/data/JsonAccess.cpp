@@ -5,6 +5,9 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace vexa {
 namespace data {
 namespace checked {
@@ -15,6 +18,48 @@ const rapidjson::Value* find(const rapidjson::Value& object, const char* name)
         return nullptr;
     auto member = object.FindMember(name);
     return member == object.MemberEnd() ? nullptr : &member->value;
+}
+
+namespace {
+
+// The first eight bytes of a name, zero-filled.
+uint64_t prefixOf(const char* name, size_t length)
+{
+    uint64_t prefix = 0;
+    std::memcpy(&prefix, name, std::min<size_t>(length, sizeof prefix));
+    return prefix;
+}
+
+} // namespace
+
+void MemberIndex::build(const rapidjson::Value& object)
+{
+    _built = true;
+    if (!object.IsObject() || object.MemberCount() > kCapacity)
+        return;
+    for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member) {
+        const rapidjson::SizeType length = member->name.GetStringLength();
+        _entries[_count++] = Entry{prefixOf(member->name.GetString(), length), length, &member->name, &member->value};
+    }
+    _indexed = true;
+}
+
+const rapidjson::Value* MemberIndex::find(const rapidjson::Value& object, const char* name)
+{
+    if (!_built)
+        build(object);
+    if (!_indexed)
+        return checked::find(object, name);
+    const size_t length = std::strlen(name);
+    const uint64_t prefix = prefixOf(name, length);
+    for (size_t i = 0; i < _count; ++i) {
+        const Entry& entry = _entries[i];
+        if (entry.prefix != prefix || entry.length != length)
+            continue;
+        if (length <= sizeof prefix || std::memcmp(entry.name->GetString(), name, length) == 0)
+            return entry.value;
+    }
+    return nullptr;
 }
 
 const rapidjson::Value* findArray(const rapidjson::Value& object, const char* name)

@@ -4,6 +4,7 @@
 
 #include <rapidjson/document.h>
 
+#include <cstdint>
 #include <string>
 
 namespace cocos2d {
@@ -16,6 +17,29 @@ namespace checked {
 
 // The member, or null when object is not an object or has no such member.
 const rapidjson::Value* find(const rapidjson::Value& object, const char* name);
+
+// find for a record that looks up many names in one object (most of them often missing): the
+// member names are taken apart once into their length and first bytes, so that a look-up
+// compares two numbers per member. The first of two equal member names wins, as with find.
+class MemberIndex {
+public:
+    const rapidjson::Value* find(const rapidjson::Value& object, const char* name);
+
+private:
+    static constexpr size_t kCapacity = 32;
+    struct Entry {
+        uint64_t prefix;
+        rapidjson::SizeType length;
+        const rapidjson::Value* name;
+        const rapidjson::Value* value;
+    };
+    void build(const rapidjson::Value& object);
+
+    Entry _entries[kCapacity];
+    size_t _count = 0;
+    bool _built = false;
+    bool _indexed = false;
+};
 const rapidjson::Value* findArray(const rapidjson::Value& object, const char* name);
 const rapidjson::Value* findObject(const rapidjson::Value& object, const char* name);
 

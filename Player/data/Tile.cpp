@@ -3,6 +3,7 @@
 #include "data/FieldReaders.h"
 #include "data/ListReading.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -43,7 +44,7 @@ bool Tile::init(const rapidjson::Value& json, const char* key)
     if (!parseCell(key, column, row))
         return false;
     setPosition(cocos2d::Vec2(static_cast<float>(column), static_cast<float>(row)));
-    setId(cocos2d::__String::create(key));
+    std::snprintf(mId, sizeof mId, "%d,%d", column, row);
     return in.complete();
 }
 

@@ -17,11 +17,13 @@ public:
     int getSubtileX(int i, int j) const;
     int getSubtileY(int i, int j) const;
 
+    // The cell key "column,row".
+    const char* getId() const { return mId; }
+
     VEXA_VALUE(int, TilesetId, 0)
     VEXA_VALUE(int, X, 0)
     VEXA_VALUE(int, Y, 0)
     VEXA_VALUE(cocos2d::Vec2, Position, cocos2d::Vec2::ZERO)
-    VEXA_TEXT(Id)
 
 protected:
     Tile() = default;
@@ -33,6 +35,8 @@ protected:
 private:
     VEXA_RECORD
     int mSubtiles[4][2] = { { -1, -1 }, { -1, -1 }, { -1, -1 }, { -1, -1 } };
+    // Layers hold tens of thousands of tiles: the key lives in the record, not on the heap.
+    char mId[24] = {};
     static bool parseCell(const char* key, int& column, int& row);
 };
 

@@ -219,6 +219,9 @@ void SceneLayer::update(float seconds)
         }
         removeDisappeared();
     }
+    cocos2d::__Array* maps = getTileMapList();
+    for (ssize_t i = 0; maps && i < maps->count(); ++i)
+        static_cast<TileMap*>(maps->getObjectAtIndex(i))->update(seconds);
     updateObjectDispPriority();
 }
 

@@ -4,6 +4,7 @@
 #include "base/CCDirector.h"
 #include "data/ProjectData.h"
 #include "data/SceneData.h"
+#include "data/TileAnimationData.h"
 #include "data/TilesetData.h"
 #include "physics/CCPhysicsBody.h"
 #include "physics/CCPhysicsShapeBox.h"
@@ -47,12 +48,20 @@ Tile* Tile::create(data::Tile* record, cocos2d::Texture2D* texture, SceneLayer* 
     return nullptr;
 }
 
-int Tile::wallBitOf(const data::Tile* record)
+int Tile::wallBitAt(int tilesetId, int x, int y)
 {
-    data::TilesetData* tileset = record ? tilesetOf(record->getTilesetId()) : nullptr;
-    if (!tileset || record->getX() < 0 || record->getY() < 0 || record->getX() >= tileset->getHorzTileCount())
+    data::TilesetData* tileset = tilesetOf(tilesetId);
+    if (!tileset || x < 0 || y < 0 || x >= tileset->getHorzTileCount())
         return 0;
-    return tileset->getWallSetting(record->getY() * tileset->getHorzTileCount() + record->getX());
+    return tileset->getWallSetting(y * tileset->getHorzTileCount() + x);
+}
+
+data::TileData* Tile::tileDataAt(int tilesetId, int x, int y)
+{
+    data::TilesetData* tileset = tilesetOf(tilesetId);
+    if (!tileset || x < 0 || y < 0 || x >= tileset->getHorzTileCount())
+        return nullptr;
+    return tileset->getTileData(y * tileset->getHorzTileCount() + x);
 }
 
 bool Tile::init(data::Tile* record, cocos2d::Texture2D* texture, SceneLayer* layer, const cocos2d::Size& visibleTiles)
@@ -67,9 +76,7 @@ bool Tile::init(data::Tile* record, cocos2d::Texture2D* texture, SceneLayer* lay
     setTileX(static_cast<int>(record->getPosition().x));
     setTileY(static_cast<int>(record->getPosition().y));
     setAnchorPoint(cocos2d::Vec2::ZERO);
-    data::TilesetData* tileset = tilesetOf(record->getTilesetId());
-    if (tileset && record->getX() >= 0 && record->getY() >= 0 && record->getX() < tileset->getHorzTileCount())
-        setTileData(tileset->getTileData(record->getY() * tileset->getHorzTileCount() + record->getX()));
+    setTileData(tileDataAt(record->getTilesetId(), record->getX(), record->getY()));
     const float tw = project() ? static_cast<float>(project()->getTileWidth()) : 0.0f;
     const float th = project() ? static_cast<float>(project()->getTileHeight()) : 0.0f;
     setTileSize(cocos2d::Size(tw, th));
@@ -117,14 +124,61 @@ void Tile::applyTint(cocos2d::Sprite* sprite) const
     sprite->setColor(cocos2d::Color3B(channel(tileData->getR()), channel(tileData->getG()), channel(tileData->getB())));
 }
 
+bool Tile::isNoUpdate() const
+{
+    data::TileData* d = getTileData();
+    if (!d)
+        return false;
+    const bool animated = d->getTileAnimationData() && d->getTileAnimationData()->count() > 0;
+    return d->getPlayerMoveType() == 0 && !d->getTileAttackAreaTouched() && !d->getTimePassed() &&
+           !d->getSwitchVariableCondition() && d->getChangeTileType() == 1 && !d->getPlaySe() && !d->getAppearObject() &&
+           !d->getShowEffect() && !d->getShowParticle() && d->getSwitchVariableAssign() == 0 && !animated;
+}
+
+void Tile::update(float seconds)
+{
+    setDelta(getDelta() + seconds);
+    showAnimationFrame();
+}
+
+void Tile::showAnimationFrame()
+{
+    data::TileData* d = getTileData();
+    cocos2d::__Array* frames = d ? d->getTileAnimationData() : nullptr;
+    const int total = d ? d->getTileAnimationMaxFrame300() : 0;
+    if (!frames || frames->count() == 0 || total <= 0)
+        return;
+    const int t = static_cast<int>(getDelta() * 300.0f) % total;
+    auto* first = static_cast<data::TileAnimationData*>(frames->getObjectAtIndex(0));
+    data::TileAnimationData* shown = first;
+    int end = 0;
+    for (ssize_t i = 0; i < frames->count(); ++i) {
+        auto* frame = static_cast<data::TileAnimationData*>(frames->getObjectAtIndex(i));
+        end += frame->getFrame300();
+        if (end > t) {
+            shown = frame;
+            break;
+        }
+    }
+    const float tw = getTileSize().width;
+    const float th = getTileSize().height;
+    if (getChildrenCount() == 0) {
+        setTextureRect(cocos2d::Rect(shown->getX() * tw, shown->getY() * th, tw, th));
+        return;
+    }
+    // Quarters keep their own half cells, moved by the frame's offset in half tiles.
+    const int dx = 2 * (shown->getX() - first->getX());
+    const int dy = 2 * (shown->getY() - first->getY());
+    for (cocos2d::Node* child : getChildren()) {
+        if (auto* quarter = dynamic_cast<Subtile*>(child))
+            quarter->setTextureRect(
+                cocos2d::Rect((quarter->getX() + dx) * tw / 2.0f, (quarter->getY() + dy) * th / 2.0f, tw / 2.0f, th / 2.0f));
+    }
+}
+
 int Tile::getWallBit() const
 {
-    if (getType() == kTypeLimitTile)
-        return 15;
-    data::TilesetData* tileset = tilesetOf(getTilesetId());
-    if (!tileset || getX() < 0 || getY() < 0 || getX() >= tileset->getHorzTileCount())
-        return 0;
-    return tileset->getWallSetting(getY() * tileset->getHorzTileCount() + getX());
+    return getType() == kTypeLimitTile ? 15 : wallBitAt(getTilesetId(), getX(), getY());
 }
 
 cocos2d::PhysicsMaterial Tile::wallMaterial(data::TileData* tileData)

@@ -23,10 +23,16 @@ public:
 
     // 1 up, 2 left, 4 right, 8 down: the tileset's wall setting of the tile's cell.
     int getWallBit() const;
-    // The wall bits of a placed tile record; none outside the tileset's wall list.
-    static int wallBitOf(const data::Tile* record);
+    // The wall bits of a tileset cell; none outside the tileset's wall list.
+    static int wallBitAt(int tilesetId, int x, int y);
+    // The tileset's settings of a cell; none outside the tileset.
+    static data::TileData* tileDataAt(int tilesetId, int x, int y);
     // One edge per wall side and, for a tile walled on all sides, a solid box; static.
     void setupPhysicsBody(int wallBit);
+    // Steps the tile animation of the tile data.
+    void update(float seconds) override;
+    // A tile whose data gives it nothing to do over time is not updated.
+    bool isNoUpdate() const;
     // The tile's centre in layer coordinates.
     cocos2d::Vec2 getAnchoredPosition() const;
     cocos2d::Rect convertToLayerSpaceRect() const;
@@ -47,6 +53,7 @@ public:
     VEXA_VALUE(int, Type, kTypeTile)
     VEXA_VALUE(int, PhysicsMargedTileX, -1)
     VEXA_VALUE(int, PhysicsMargedTileY, -1)
+    VEXA_VALUE(float, Delta, 0.0f)
 
 protected:
     Tile() = default;
@@ -56,6 +63,7 @@ protected:
 private:
     void addQuarters(data::Tile* record, cocos2d::Texture2D* texture, float scale);
     void applyTint(cocos2d::Sprite* sprite) const;
+    void showAnimationFrame();
 };
 
 } // namespace vexa

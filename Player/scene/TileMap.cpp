@@ -7,6 +7,7 @@
 #include "physics/CCPhysicsBody.h"
 #include "physics/CCPhysicsShapeBox.h"
 #include "renderer/CCTexture2D.h"
+#include "scene/LimitTile.h"
 #include "scene/SceneLayer.h"
 #include "scene/Tile.h"
 #include "scene/TileBodyMerger.h"
@@ -31,15 +32,6 @@ bool actsOnObjects(const data::TileData* d)
     return d->getGravityEffectChanged() || d->getAreaAttributeFlag() || d->getPlayerMoveType() == 3 ||
            d->getMoveSpeedChanged() || d->getJumpChanged() || d->getMoveXFlag() || d->getMoveYFlag() ||
            d->getSlipChanged() || d->getGetDead() || d->getHpChanged();
-}
-
-data::TileData* tileDataOf(const data::Tile* tile)
-{
-    data::ProjectData* project = GameManager::getInstance()->getProjectData();
-    data::TilesetData* tileset = project ? project->getTilesetData(tile->getTilesetId()) : nullptr;
-    if (!tileset || tile->getX() < 0 || tile->getY() < 0 || tile->getX() >= tileset->getHorzTileCount())
-        return nullptr;
-    return tileset->getTileData(tile->getY() * tileset->getHorzTileCount() + tile->getX());
 }
 
 } // namespace
@@ -112,8 +104,51 @@ void TileMap::createTileSprites(cocos2d::__Array* tiles)
         addChild(tile, 0, tag++);
         _sprites.push_back(tile);
     }
+    createLimitTiles(scene, tw, th);
     if (!mergeCandidates.empty())
         mergeTilePhysicsBoxes(mergeCandidates, static_cast<int>(scene.height / th));
+}
+
+namespace {
+
+const char* const kLimitTileNames[] = {"limitTileLeft", "limitTileRight", "limitTileUp", "limitTileDown"};
+
+} // namespace
+
+void TileMap::createLimitTiles(const cocos2d::Size& scene, float tw, float th)
+{
+    data::SceneData* sceneData = _sceneLayer->getSceneData();
+    const float x = sceneData->getLimitAreaX();
+    const float y = sceneData->getLimitAreaY();
+    const float w = sceneData->getLimitAreaWidth();
+    const float h = sceneData->getLimitAreaHeight();
+    // Bottom-left corners in scene coordinates: the walls enclose the area from outside.
+    const struct {
+        cocos2d::Vec2 corner;
+        cocos2d::Size size;
+    } walls[] = {
+        {{x - tw, y + h}, {tw, h}},
+        {{x + w, y + h}, {tw, h}},
+        {{x, y}, {w, th}},
+        {{x, y + h + th}, {w, th}},
+    };
+    for (size_t i = 0; i < 4; ++i) {
+        LimitTile* wall = LimitTile::create(_sceneLayer->getLayerId(), walls[i].size);
+        if (!wall)
+            continue;
+        wall->setPosition(cocos2d::Vec2(walls[i].corner.x, scene.height - walls[i].corner.y));
+        addChild(wall, 0, kLimitTileNames[i]);
+    }
+}
+
+cocos2d::__Array* TileMap::getLimitTileList() const
+{
+    auto* list = cocos2d::__Array::create();
+    for (const char* name : kLimitTileNames) {
+        if (cocos2d::Node* wall = getChildByName(name))
+            list->addObject(wall);
+    }
+    return list;
 }
 
 void TileMap::mergeTilePhysicsBoxes(const std::vector<Tile*>& candidates, int sceneRows)
@@ -160,6 +195,20 @@ void TileMap::mergeTilePhysicsBoxes(const std::vector<Tile*>& candidates, int sc
     }
 }
 
+void TileMap::update(float seconds)
+{
+    // Tiles may leave the map while it is walked: the walk goes over a copy.
+    const cocos2d::Vector<cocos2d::Node*> children = getChildren();
+    for (cocos2d::Node* child : children) {
+        if (auto* tile = dynamic_cast<Tile*>(child)) {
+            if (!tile->isNoUpdate())
+                tile->update(seconds);
+        } else if (dynamic_cast<Tileset*>(child)) {
+            child->update(seconds);
+        }
+    }
+}
+
 Tile* TileMap::getTileSprite(int column, int row) const
 {
     for (Tile* tile : _sprites) {
@@ -185,12 +234,12 @@ void TileMap::initTileMap(int width, int height)
         const int index = cellIndex(static_cast<int>(tile->getPosition().x), static_cast<int>(tile->getPosition().y));
         if (index < 0)
             continue;
-        const int wallBit = Tile::wallBitOf(tile);
+        const int wallBit = Tile::wallBitAt(tile->getTilesetId(), tile->getX(), tile->getY());
         if (wallBit != 0) {
             _wallGrid[static_cast<size_t>(index)] = tile;
             _wallBits[static_cast<size_t>(index)] = wallBit;
         }
-        if (actsOnObjects(tileDataOf(tile)))
+        if (actsOnObjects(Tile::tileDataAt(tile->getTilesetId(), tile->getX(), tile->getY())))
             _effectGrid[static_cast<size_t>(index)] = tile;
     }
 }

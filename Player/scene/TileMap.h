@@ -20,6 +20,8 @@ public:
     // The layer's tile records (array of data::Tile).
     static TileMap* create(cocos2d::__Array* tiles, SceneLayer* layer);
 
+    // Steps the tilesets and every tile that has something to do over time.
+    void update(float seconds) override;
     // Builds the grid of width x height cells and files every tile inside it in its cell.
     void initTileMap(int width, int height);
     int getTileMapWidth() const { return _width; }
@@ -31,6 +33,8 @@ public:
     // The wall bits (1 up, 2 left, 4 right, 8 down) of the tile at a cell; 0 without one.
     int getWallBit(int column, int row) const;
     ssize_t getTileCount() const { return _tiles.get() ? _tiles.get()->count() : 0; }
+    // The walls around the scene's limit area: left, right, up, down (a new array).
+    cocos2d::__Array* getLimitTileList() const;
     // The drawn tile at a cell; none where no tile could be drawn.
     Tile* getTileSprite(int column, int row) const;
 
@@ -44,6 +48,7 @@ private:
     // are merged into boxes, other wall tiles get bodies of their own.
     void createTileSprites(cocos2d::__Array* tiles);
     void mergeTilePhysicsBoxes(const std::vector<Tile*>& candidates, int sceneRows);
+    void createLimitTiles(const cocos2d::Size& scene, float tw, float th);
 
     data::Retained<cocos2d::__Array> _tiles;
     SceneLayer* _sceneLayer = nullptr;

@@ -53,16 +53,88 @@ __Array* __Dictionary::allKeysForObject(Ref* object) const
     return keys;
 }
 
+DictElement* __Dictionary::find(const std::string& key) const
+{
+    if (_keyType != KeyType::String) {
+        return nullptr;
+    }
+    if (_size < kIndexedSize) {
+        for (DictElement* e = _first; e; e = e->_next) {
+            if (e->_strKey == key) {
+                return e;
+            }
+        }
+        return nullptr;
+    }
+    auto it = _stringIndex.find(key);
+    return it == _stringIndex.end() ? nullptr : it->second;
+}
+
+DictElement* __Dictionary::find(intptr_t key) const
+{
+    if (_keyType != KeyType::Int) {
+        return nullptr;
+    }
+    if (_size < kIndexedSize) {
+        for (DictElement* e = _first; e; e = e->_next) {
+            if (e->_intKey == key) {
+                return e;
+            }
+        }
+        return nullptr;
+    }
+    auto it = _intIndex.find(key);
+    return it == _intIndex.end() ? nullptr : it->second;
+}
+
+void __Dictionary::indexAppended(DictElement* element)
+{
+    if (_size < kIndexedSize) {
+        return;
+    }
+    if (_size > kIndexedSize) {
+        if (_keyType == KeyType::String) {
+            _stringIndex.emplace(element->_strKey, element);
+        } else {
+            _intIndex.emplace(element->_intKey, element);
+        }
+        return;
+    }
+    // The list just grew to the indexed size: index every entry.
+    for (DictElement* e = _first; e; e = e->_next) {
+        if (_keyType == KeyType::String) {
+            _stringIndex.emplace(e->_strKey, e);
+        } else {
+            _intIndex.emplace(e->_intKey, e);
+        }
+    }
+}
+
+void __Dictionary::unindex(DictElement* element)
+{
+    if (_size < kIndexedSize) {
+        return;
+    }
+    if (_size == kIndexedSize) {
+        _stringIndex.clear();
+        _intIndex.clear();
+    } else if (_keyType == KeyType::String) {
+        _stringIndex.erase(element->_strKey);
+    } else {
+        _intIndex.erase(element->_intKey);
+    }
+}
+
 Ref* __Dictionary::objectForKey(const std::string& key) const
 {
-    auto it = _stringIndex.find(key);
-    return it == _stringIndex.end() ? nullptr : it->second->_object;
+    DictElement* element = find(key);
+    return element ? element->_object : nullptr;
 }
 
 Ref* __Dictionary::objectForKey(intptr_t key) const
 {
-    auto it = _intIndex.find(key);
-    return it == _intIndex.end() ? nullptr : it->second->_object;
+    DictElement* element = find(key);
+    return element ? element->_object : nullptr;
 }
 
 static const __String* asStringOrEmpty(Ref* object)
@@ -115,49 +187,42 @@ void __Dictionary::unlink(DictElement* element)
     --_size;
 }
 
-template <class K, class Index>
-void __Dictionary::store(Ref* object, const K& key, Index& index, KeyType type)
+template <class K>
+void __Dictionary::store(Ref* object, const K& key, KeyType type)
 {
     if (!object || !acceptsKeyType(type)) {
         return;
     }
-    auto it = index.find(key);
-    if (it != index.end()) {
-        if (it->second->_object == object) {
+    if (DictElement* present = find(key)) {
+        if (present->_object == object) {
             return;
         }
-        removeObjectForElememt(it->second);
+        removeObjectForElememt(present);
     }
     object->retain();
     auto* element = new DictElement(key, object);
-    index.emplace(key, element);
     append(element);
+    indexAppended(element);
 }
 
 void __Dictionary::setObject(Ref* object, const std::string& key)
 {
-    store(object, key, _stringIndex, KeyType::String);
+    store(object, key, KeyType::String);
 }
 
 void __Dictionary::setObject(Ref* object, intptr_t key)
 {
-    store(object, key, _intIndex, KeyType::Int);
+    store(object, key, KeyType::Int);
 }
 
 void __Dictionary::removeObjectForKey(const std::string& key)
 {
-    auto it = _stringIndex.find(key);
-    if (it != _stringIndex.end()) {
-        removeObjectForElememt(it->second);
-    }
+    removeObjectForElememt(find(key));
 }
 
 void __Dictionary::removeObjectForKey(intptr_t key)
 {
-    auto it = _intIndex.find(key);
-    if (it != _intIndex.end()) {
-        removeObjectForElememt(it->second);
-    }
+    removeObjectForElememt(find(key));
 }
 
 void __Dictionary::removeObjectsForKeys(__Array* keys)
@@ -179,11 +244,7 @@ void __Dictionary::removeObjectForElememt(DictElement* element)
     if (!element) {
         return;
     }
-    if (_keyType == KeyType::String) {
-        _stringIndex.erase(element->_strKey);
-    } else {
-        _intIndex.erase(element->_intKey);
-    }
+    unindex(element);
     unlink(element);
     Ref* object = element->_object;
     delete element;

@@ -81,8 +81,15 @@ private:
     bool acceptsKeyType(KeyType type);
     void append(DictElement* element);
     void unlink(DictElement* element);
-    template <class K, class Index>
-    void store(Ref* object, const K& key, Index& index, KeyType type);
+    template <class K>
+    void store(Ref* object, const K& key, KeyType type);
+    // Small dictionaries (most record lists) are searched along the list; the hash index exists
+    // only from kIndexedSize entries on, which saves an allocation per entry of the small ones.
+    static constexpr size_t kIndexedSize = 8;
+    DictElement* find(const std::string& key) const;
+    DictElement* find(intptr_t key) const;
+    void indexAppended(DictElement* element);
+    void unindex(DictElement* element);
 
     KeyType _keyType = KeyType::None;
     std::unordered_map<std::string, DictElement*> _stringIndex;

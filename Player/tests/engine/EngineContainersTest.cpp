@@ -145,6 +145,35 @@ TEST(EngineContainers, DictionaryWithTextKeys)
     EXPECT_STREQ(dictionary->firstElement()->getStrKey(), "a");
 }
 
+TEST(EngineContainers, DictionaryFindsEveryKeyWhileGrowingAndShrinking)
+{
+    // Small dictionaries and large ones are searched differently; every size must find its keys.
+    __Dictionary* numbers = __Dictionary::create();
+    __Dictionary* names = __Dictionary::create();
+    auto expectAll = [&](int from, int to, const char* when) {
+        for (int key = 0; key < 40; ++key) {
+            const bool present = key >= from && key < to;
+            EXPECT_EQ(numbers->objectForKey(key) != nullptr, present) << when << " key " << key;
+            EXPECT_EQ(names->objectForKey("k" + std::to_string(key)) != nullptr, present) << when << " key " << key;
+        }
+        EXPECT_EQ(numbers->count(), static_cast<unsigned int>(to - from)) << when;
+    };
+    for (int key = 0; key < 30; ++key) {
+        numbers->setObject(__Integer::create(key), key);
+        names->setObject(__Integer::create(key), "k" + std::to_string(key));
+        expectAll(0, key + 1, "growing");
+    }
+    numbers->setObject(__Integer::create(99), 3);
+    EXPECT_EQ(static_cast<__Integer*>(numbers->objectForKey(3))->getValue(), 99) << "replaced in a large dictionary";
+    for (int key = 0; key < 29; ++key) {
+        numbers->removeObjectForKey(key);
+        names->removeObjectForKey("k" + std::to_string(key));
+        expectAll(key + 1, 30, "shrinking");
+    }
+    numbers->setObject(__Integer::create(7), 7);
+    EXPECT_EQ(intKeys(numbers), (std::vector<int>{29, 7}));
+}
+
 TEST(EngineContainers, BoxedStringValues)
 {
     struct Case {

@@ -2,6 +2,7 @@
 
 #include "physics/CCPhysicsBody.h"
 #include "physics/CCPhysicsShape.h"
+#include "scene/LimitTile.h"
 #include "scene/SceneLayer.h"
 #include "scene/Subtile.h"
 #include "scene/Tile.h"
@@ -60,14 +61,14 @@ protected:
         std::remove((folder + "/tiles.bmp").c_str());
         rmdir(folder.c_str());
     }
-    vexa::TileMap* build(const std::string& tiles, const std::string& tileData = "{}")
+    vexa::TileMap* build(const std::string& tiles, const std::string& tileData = "{}", const std::string& sceneExtra = "")
     {
         GameParts game;
         game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": 1,
                              "horzTileCount": 4, "vertTileCount": 4,
                              "wallSetting": [15, 5, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0], "tileData": )" +
                         tileData + "}]";
-        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {)" + tiles + "}}") + "]";
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {)" + tiles + "}}", "[]", sceneExtra) + "]";
         game.images = R"([{"id": 1, "name": "Tiles", "filename": ")" + folder.substr(5) + R"(/tiles.bmp", "folder": false}])";
         loadGame(game);
         if (!buildScene(1))
@@ -170,4 +171,54 @@ TEST_F(TileSpriteTest, TilesetWithoutAnImageDrawsNothingButKeepsTheGrid)
     auto* map = static_cast<vexa::TileMap*>(_scene->getSceneLayer(1)->getTileMapList()->getObjectAtIndex(0));
     EXPECT_EQ(map->getTileSprite(2, 3), nullptr);
     EXPECT_EQ(map->getWallBit(2, 3), 15);
+}
+
+TEST_F(TileSpriteTest, LimitTilesWallTheLimitAreaInFromOutside)
+{
+    // The limit area x 64..576, y 32..288 of the 640 x 360 scene, in scene coordinates.
+    vexa::TileMap* map = build("", "{}", R"("limitAreaX": 64, "limitAreaY": 32, "limitAreaWidth": 512,
+                                            "limitAreaHeight": 256)");
+    ASSERT_NE(map, nullptr);
+    cocos2d::__Array* walls = map->getLimitTileList();
+    ASSERT_EQ(walls->count(), 4);
+    const cocos2d::Rect expected[] = {
+        {32, 360 - 288, 32, 256}, // left
+        {576, 360 - 288, 32, 256}, // right
+        {64, 360 - 32, 512, 32},   // up
+        {64, 360 - 320, 512, 32},  // down
+    };
+    for (int i = 0; i < 4; ++i) {
+        auto* wall = dynamic_cast<vexa::LimitTile*>(walls->getObjectAtIndex(i));
+        ASSERT_NE(wall, nullptr);
+        EXPECT_EQ(wall->convertToLayerSpaceRect(), expected[i]) << "wall " << i;
+        EXPECT_EQ(wall->getWallBit(), 15);
+        EXPECT_EQ(wall->getPhysicsBody(), nullptr);
+    }
+}
+
+TEST_F(TileSpriteTest, AnimatedTilesStepTheirFramesWithTheLayerAndIdleTilesStayStill)
+{
+    // Cell 0 animates through cells (0, 0) for 30/300 s and (2, 1) for 60/300 s; cell 1 has
+    // tile data with nothing to do over time.
+    vexa::TileMap* map = build(tile(1, 1, 0, 0) + "," + tile(2, 1, 1, 0),
+                               R"({"0": {"tileAnimation": [[0, 0, 30], [2, 1, 60]]},
+                                   "1": {"playerMoveType": 0, "changeTileType": 1}})");
+    ASSERT_NE(map, nullptr);
+    vexa::Tile* animated = map->getTileSprite(1, 1);
+    vexa::Tile* idle = map->getTileSprite(2, 1);
+    EXPECT_FALSE(animated->isNoUpdate());
+    EXPECT_TRUE(idle->isNoUpdate());
+    struct Step {
+        float seconds;
+        cocos2d::Rect rect;
+    } steps[] = {
+        {0.05f, {0, 0, 32, 32}},   // t = 15
+        {0.1f, {64, 32, 32, 32}},  // t = 45
+        {0.2f, {0, 0, 32, 32}},    // t = 105 wraps to 15
+    };
+    for (const Step& step : steps) {
+        _scene->getSceneLayer(1)->update(step.seconds);
+        EXPECT_EQ(animated->getTextureRect(), step.rect) << "after " << animated->getDelta() << " s";
+    }
+    EXPECT_EQ(idle->getDelta(), 0.0f) << "never updated";
 }
