@@ -11,7 +11,8 @@ TestCase {
 
     function test_builds_data() {
         return ["Transition", "TransitionFlowView", "TransitionFlowLinkSetting", "TransitionFlowGroupSetting",
-                "FlowGroupScreenSettingDialog", "TransitionEntryList"].map(function(file) {
+                "FlowGroupScreenSettingDialog", "TransitionEntryList", "ObjectActionDialog",
+                "TransitionPortalSetting", "TransitionPortalMoveSetting"].map(function(file) {
             return { tag: file, file: file }
         })
     }
@@ -48,5 +49,99 @@ TestCase {
         compare(Logic.endName(project, 3, 0, 0), "Menus", "a group end is named after the group")
         compare(Logic.endName(project, 3, 1, 0), "Stage")
         verify(!Logic.isStartLink(project, 3), "a link from a group box does not leave the start node")
+    }
+
+    function test_pickers_put_their_own_item_first() {
+        var tree = JSON.parse(Logic.treeWithFirst('{"id":-1,"name":"root","folder":true,"children":[{"id":3,"name":"Theme"}]}',
+                                                  -1, "Scene BGM"))
+        compare(tree.children.map(function(c) { return c.id }), [-1, 3])
+        compare(tree.children[0].name, "Scene BGM")
+        compare(Logic.treeWithFirst("not a tree", -1, "None"), "not a tree")
+    }
+
+    // A new post-move action and an edited one are each one undo step named for their kind.
+    function test_object_actions_are_added_and_edited_in_one_step() {
+        var calls = []
+        var rows = { 4: { "objectId": 2, "qualifierId": -2, "actionBox": false, "actionId": 5, "commonActionId": 9 } }
+        var model = {
+            appendNew: function() { rows[7] = {}; calls.push("append"); return 7 },
+            getValue: function(key, id) { return rows[id][key] },
+            setValue: function(key, id, value) { rows[id][key] = value; calls.push(key + " " + id) }
+        }
+        var undoRedo = {
+            beginSequence: function(name) { calls.push("begin " + name) },
+            endSequence: function() { calls.push("end") }
+        }
+        var dialog = { show: function() { calls.push("show") } }
+
+        var appendName = "transitionFlowPostMoveObjectActionListModel.appendNew"
+        Logic.editObjectAction(undoRedo, dialog, model, 12, 4, Logic.linkObjectActionKeys, appendName)
+        compare(dialog.actionId, 5, "an existing entry opens with its action")
+        compare(dialog.actionBox, false)
+        compare(dialog.sceneId, 12)
+        dialog.actionId = 6
+        calls = []
+        dialog.callback()
+        compare(calls, ["begin feedbackObjectActionSetting", "objectId 4", "qualifierId 4", "actionBox 4",
+                        "actionId 4", "commonActionId 4", "end"])
+        compare(rows[4].actionId, 6)
+
+        Logic.editObjectAction(undoRedo, dialog, model, -1, -1, Logic.portalObjectActionKeys, appendName)
+        compare(dialog.objectId, -1, "a new entry opens empty")
+        compare(dialog.actionBox, true)
+        calls = []
+        dialog.callback()
+        compare(calls, ["begin " + appendName, "append", "objectId 7", "actionBox 7", "actionId 7", "commonActionId 7", "end"],
+                "a portal's entry has no qualifier")
+        compare(rows[7].objectId, -1)
+    }
+
+    function test_dialog_scene_is_the_scene_the_link_leads_to() {
+        var project = {
+            getTransitionFlowLinkValue: function(id, name) { return [0, 1, 0, 2] },
+            getTransitionFlowScreenValue: function(id, name) {
+                if (name === "scene")
+                    return id === 2
+                return id * 10
+            }
+        }
+        compare(Logic.endSceneId(project, 3, 1), 20)
+        compare(Logic.endSceneId(project, 3, 0), -1, "a menu screen shows no scene")
+        compare(Logic.endSceneId(project, -1, 1), -1)
+    }
+
+    function test_object_action_dialog_without_object_offers_nothing() {
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/ObjectActionDialog.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var dialog = component.createObject(testCase)
+        dialog.objectId = -1
+        dialog.actionId = -1
+        dialog.show()
+        tryCompare(dialog, "visible", true)
+        compare(dialog.actionIdList.length, 0)
+        compare(dialog.commonActionIdList.length, 0)
+        compare(dialog.actionId, -1)
+        compare(dialog.commonActionId, -1)
+        var called = false
+        dialog.callback = function() { called = true }
+        dialog.close()
+        verify(!called, "closing is no OK")
+        dialog.destroy()
+    }
+
+    function test_durations_are_kept_in_three_hundredths() {
+        var writes = []
+        var view = {
+            value: function(name) { return 3 },
+            write: function(name, value) { writes.push(name + " " + value) }
+        }
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/SecondsSpinBox.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var box = component.createObject(testCase, { "view": view, "name": "preMoveDuration300" })
+        compare(box.value, 0.01)
+        box.value = 0.5
+        box.editingFinished()
+        compare(writes, ["preMoveDuration300 150"])
+        box.destroy()
     }
 }

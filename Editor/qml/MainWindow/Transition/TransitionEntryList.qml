@@ -3,14 +3,20 @@ import Brask.qel 1.0
 import "../../Controls"
 import "../../QtControls"
 import "../../Singletons"
+import "../../Js/Tutorial.js" as Tutorial
 
 // The rows of one list of a link or a portal: each with a minus button that removes it
-// as one undo step.
+// as one undo step; where entries can be added, a last row with a plus button.
 Column {
     id: list
     property var model: null
     property string deleteName: ""
+    property bool addable: false
+    property string removeTutorialName: "-"
+    property string addTutorialName: "+"
     signal removed()
+    signal addRequested()
+    signal rowClicked(int rowId, int index)
     spacing: 4
 
     Repeater {
@@ -24,6 +30,7 @@ Column {
                 text: "-"
                 onClicked: {
                     var rowId = model.id
+                    Tutorial.report("onButtonClicked", list.removeTutorialName)
                     UndoRedo.beginSequence(list.deleteName)
                     list.model.deleteById(rowId)
                     UndoRedo.endSequence()
@@ -34,7 +41,33 @@ Column {
                 width: Math.max(200, list.width - 32)
                 height: 28
                 text: model.name
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        Tutorial.report("onListSelected", index)
+                        list.rowClicked(model.id, index)
+                    }
+                }
             }
+        }
+    }
+    Row {
+        visible: list.addable
+        spacing: 4
+        height: 32
+        Button {
+            objectName: "add"
+            width: 28
+            height: 28
+            text: "+"
+            onClicked: {
+                Tutorial.report("onButtonClicked", list.addTutorialName)
+                list.addRequested()
+            }
+        }
+        RectangleText {
+            width: Math.max(200, list.width - 32)
+            height: 28
         }
     }
 }

@@ -53,3 +53,49 @@ function isStartLink(project, linkId) {
     var pair = project.getTransitionFlowLinkValue(linkId, "typeIdPair")
     return !!pair && pair.length >= 4 && pair[0] === 0 && project.getTransitionFlowScreenValue(pair[1], "sceneMenuId") < 0
 }
+
+// A resource tree with one more item put first, such as "Scene BGM" or "None"; a text that is
+// no tree is logged and kept as it is.
+function treeWithFirst(json, id, name) {
+    try {
+        var tree = JSON.parse(json)
+        tree.children = [{ "id": id, "name": name }].concat(tree.children || [])
+        return JSON.stringify(tree)
+    } catch (e) {
+        console.log("TransitionFlowLinkSetting: " + e + " " + json)
+        return json
+    }
+}
+
+// The scene a link end shows, -1 when the end is no scene screen.
+function endSceneId(project, linkId, end) {
+    var pair = linkId >= 0 ? project.getTransitionFlowLinkValue(linkId, "typeIdPair") : null
+    if (!pair || pair.length < 4 || pair[end * 2] !== 0)
+        return -1
+    var screenId = pair[end * 2 + 1]
+    return project.getTransitionFlowScreenValue(screenId, "scene") === true
+            ? project.getTransitionFlowScreenValue(screenId, "sceneMenuId") : -1
+}
+
+// The members of a post-move object action that a flow link's list keeps; a portal's list
+// keeps them without the qualifier.
+var linkObjectActionKeys = ["objectId", "qualifierId", "actionBox", "actionId", "commonActionId"]
+var portalObjectActionKeys = ["objectId", "actionBox", "actionId", "commonActionId"]
+
+// Opens the object action dialog over an entry (or, with rowId -1, a new one) and writes the
+// choice back into the list as one undo step; appendName names the step of a new entry.
+function editObjectAction(undoRedo, dialog, model, sceneId, rowId, keys, appendName) {
+    var fresh = { "objectId": -1, "qualifierId": -1, "actionBox": true, "actionId": -1, "commonActionId": -1 }
+    dialog.qualifierId = -1
+    keys.forEach(function(key) {
+        dialog[key] = rowId >= 0 ? model.getValue(key, rowId) : fresh[key]
+    })
+    dialog.sceneId = sceneId
+    dialog.callback = function() {
+        undoRedo.beginSequence(rowId >= 0 ? "feedbackObjectActionSetting" : appendName)
+        var id = rowId >= 0 ? rowId : model.appendNew()
+        keys.forEach(function(key) { model.setValue(key, id, dialog[key]) })
+        undoRedo.endSequence()
+    }
+    dialog.show()
+}
