@@ -12,7 +12,7 @@ TestCase {
     function test_builds_data() {
         return ["Transition", "TransitionFlowView", "TransitionFlowLinkSetting", "TransitionFlowGroupSetting",
                 "FlowGroupScreenSettingDialog", "TransitionEntryList", "ObjectActionDialog",
-                "TransitionPortalSetting", "TransitionPortalMoveSetting"].map(function(file) {
+                "TransitionPortalSetting", "TransitionPortalMoveSetting", "TransitionFlowCanvas"].map(function(file) {
             return { tag: file, file: file }
         })
     }
@@ -143,5 +143,19 @@ TestCase {
         box.editingFinished()
         compare(writes, ["preMoveDuration300 150"])
         box.destroy()
+    }
+
+    function test_canvas_finds_what_lies_under_the_pointer() {
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowCanvas.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var canvas = component.createObject(testCase, { "width": 400, "height": 300 })
+        canvas.links = [{ "id": 5, "linkType": 0, "points": [0, 0, 100, 0, 100, 100] }]
+        canvas.screens = [{ "id": 2, "name": "Stage", "x": 10, "y": 10, "width": 50, "height": 20, "start": false }]
+        compare(canvas.linkAt(50, 3), 5)
+        compare(canvas.linkAt(103, 60), 5, "every segment of a bent link counts")
+        compare(canvas.linkAt(50, 20), -1)
+        compare(canvas.screenAt(20, 20), 2)
+        compare(canvas.screenAt(70, 20), -1)
+        canvas.destroy()
     }
 }

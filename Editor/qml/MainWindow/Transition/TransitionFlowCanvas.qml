@@ -1,0 +1,227 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "../../Singletons"
+
+// The screen flow drawn as boxes joined by arrows. Screens and group boxes are dragged to
+// move them; dragging from one screen to another with Shift held joins them by a new link;
+// clicking a link or a group box selects it. Every edit is one undo step.
+Flickable {
+    id: canvas
+    property int linkId: -1
+    property int groupId: -1
+    property var screens: []
+    property var links: []
+    property var groups: []
+    // The screen a new link starts from while Shift is held, and where the pointer is.
+    property int linkSource: -1
+    property point linkPointer: Qt.point(0, 0)
+    signal linkSelected(int linkId)
+    signal groupSelected(int groupId)
+    signal edited()
+
+    clip: true
+    contentWidth: Math.max(width, extent("x", "width") + 200)
+    contentHeight: Math.max(height, extent("y", "height") + 200)
+    interactive: false
+
+    function refresh() {
+        screens = flowModel.screens()
+        links = flowModel.links()
+        groups = flowModel.groups()
+        linkCanvas.requestPaint()
+    }
+
+    function extent(position, size) {
+        var far = 0
+        screens.concat(groups).forEach(function(box) { far = Math.max(far, box[position] + box[size]) })
+        return far
+    }
+
+    function screenAt(x, y) {
+        for (var i = screens.length - 1; i >= 0; i--) {
+            var s = screens[i]
+            if (x >= s.x && x < s.x + s.width && y >= s.y && y < s.y + s.height)
+                return s.id
+        }
+        return -1
+    }
+
+    // The link whose line passes within a few pixels of the point, -1 for none.
+    function linkAt(x, y) {
+        var best = -1, bestDistance = 6
+        links.forEach(function(link) {
+            var p = link.points
+            for (var i = 0; i + 3 < p.length; i += 2) {
+                var d = segmentDistance(x, y, p[i], p[i + 1], p[i + 2], p[i + 3])
+                if (d < bestDistance) {
+                    bestDistance = d
+                    best = link.id
+                }
+            }
+        })
+        return best
+    }
+
+    function segmentDistance(x, y, x1, y1, x2, y2) {
+        var dx = x2 - x1, dy = y2 - y1
+        var length2 = dx * dx + dy * dy
+        var t = length2 > 0 ? Math.max(0, Math.min(1, ((x - x1) * dx + (y - y1) * dy) / length2)) : 0
+        var px = x1 + t * dx - x, py = y1 + t * dy - y
+        return Math.sqrt(px * px + py * py)
+    }
+
+    onLinkIdChanged: linkCanvas.requestPaint()
+    Component.onCompleted: refresh()
+
+    TransitionFlowCanvasModel {
+        id: flowModel
+        onChanged: canvas.refresh()
+    }
+
+    Rectangle {
+        width: canvas.contentWidth
+        height: canvas.contentHeight
+        color: "#404040"
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                var id = canvas.linkAt(mouse.x, mouse.y)
+                canvas.linkSelected(id)
+            }
+        }
+    }
+
+    Repeater {
+        model: canvas.groups
+        Rectangle {
+            id: groupBox
+            objectName: "group" + modelData.id
+            x: modelData.x
+            y: modelData.y
+            width: modelData.width
+            height: modelData.height
+            color: modelData.collapsed ? "#606080" : "transparent"
+            border.color: canvas.groupId === modelData.id ? "orange" : "#a0a0c0"
+            border.width: 2
+            Text {
+                x: 4
+                y: 2
+                text: modelData.name
+                color: "white"
+            }
+            MouseArea {
+                anchors.fill: parent
+                drag.target: groupBox
+                drag.threshold: 4
+                onClicked: canvas.groupSelected(modelData.id)
+                onReleased: {
+                    if (drag.active || groupBox.x !== modelData.x || groupBox.y !== modelData.y) {
+                        flowModel.moveGroup(modelData.id, Math.round(groupBox.x), Math.round(groupBox.y))
+                        canvas.edited()
+                    }
+                }
+            }
+        }
+    }
+
+    Canvas {
+        id: linkCanvas
+        width: canvas.contentWidth
+        height: canvas.contentHeight
+        onPaint: {
+            var ctx = getContext("2d")
+            ctx.clearRect(0, 0, width, height)
+            canvas.links.forEach(function(link) {
+                var p = link.points
+                if (p.length < 4)
+                    return
+                ctx.strokeStyle = link.id === canvas.linkId ? "orange" : (link.linkType === 0 ? "white" : "#80c0ff")
+                ctx.fillStyle = ctx.strokeStyle
+                ctx.lineWidth = link.id === canvas.linkId ? 3 : 2
+                ctx.beginPath()
+                ctx.moveTo(p[0], p[1])
+                for (var i = 2; i + 1 < p.length; i += 2)
+                    ctx.lineTo(p[i], p[i + 1])
+                ctx.stroke()
+                // The arrow head at the last point.
+                var n = p.length
+                var angle = Math.atan2(p[n - 1] - p[n - 3], p[n - 2] - p[n - 4])
+                ctx.beginPath()
+                ctx.moveTo(p[n - 2], p[n - 1])
+                ctx.lineTo(p[n - 2] - 10 * Math.cos(angle - 0.4), p[n - 1] - 10 * Math.sin(angle - 0.4))
+                ctx.lineTo(p[n - 2] - 10 * Math.cos(angle + 0.4), p[n - 1] - 10 * Math.sin(angle + 0.4))
+                ctx.closePath()
+                ctx.fill()
+            })
+            if (canvas.linkSource >= 0) {
+                var from = canvas.screens.filter(function(s) { return s.id === canvas.linkSource })[0]
+                if (from) {
+                    ctx.strokeStyle = "yellow"
+                    ctx.lineWidth = 2
+                    ctx.beginPath()
+                    ctx.moveTo(from.x + from.width / 2, from.y + from.height / 2)
+                    ctx.lineTo(canvas.linkPointer.x, canvas.linkPointer.y)
+                    ctx.stroke()
+                }
+            }
+        }
+    }
+
+    Repeater {
+        model: canvas.screens
+        Rectangle {
+            id: screenBox
+            objectName: "screen" + modelData.id
+            x: modelData.x
+            y: modelData.y
+            width: modelData.width
+            height: modelData.height
+            radius: modelData.start ? height / 2 : 4
+            color: modelData.start ? "#408040" : "#305070"
+            border.color: "#c0c0c0"
+            Text {
+                anchors.centerIn: parent
+                width: parent.width - 8
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                text: modelData.start ? qsTr("Start") : modelData.name
+                color: "white"
+            }
+            MouseArea {
+                anchors.fill: parent
+                drag.target: canvas.linkSource >= 0 ? null : screenBox
+                drag.threshold: 4
+                onPressed: {
+                    if (mouse.modifiers & Qt.ShiftModifier)
+                        canvas.linkSource = modelData.id
+                }
+                onPositionChanged: {
+                    if (canvas.linkSource < 0)
+                        return
+                    canvas.linkPointer = mapToItem(linkCanvas, mouse.x, mouse.y)
+                    linkCanvas.requestPaint()
+                }
+                onReleased: {
+                    if (canvas.linkSource >= 0) {
+                        var at = mapToItem(linkCanvas, mouse.x, mouse.y)
+                        var target = canvas.screenAt(at.x, at.y)
+                        var source = canvas.linkSource
+                        canvas.linkSource = -1
+                        linkCanvas.requestPaint()
+                        if (target >= 0 && target !== source) {
+                            var id = flowModel.appendLink(source, target)
+                            canvas.edited()
+                            if (id >= 0)
+                                canvas.linkSelected(id)
+                        }
+                        return
+                    }
+                    if (screenBox.x !== modelData.x || screenBox.y !== modelData.y) {
+                        flowModel.moveScreen(modelData.id, Math.round(screenBox.x), Math.round(screenBox.y))
+                        canvas.edited()
+                    }
+                }
+            }
+        }
+    }
+}
