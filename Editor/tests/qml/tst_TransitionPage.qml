@@ -12,7 +12,8 @@ TestCase {
     function test_builds_data() {
         return ["Transition", "TransitionFlowView", "TransitionFlowLinkSetting", "TransitionFlowGroupSetting",
                 "FlowGroupScreenSettingDialog", "TransitionEntryList", "ObjectActionDialog",
-                "TransitionPortalSetting", "TransitionPortalMoveSetting", "TransitionFlowCanvas"].map(function(file) {
+                "TransitionPortalSetting", "TransitionPortalMoveSetting", "TransitionFlowCanvas",
+                "SwitchVariableConditionDialog", "SwitchVariableAssignDialog"].map(function(file) {
             return { tag: file, file: file }
         })
     }
@@ -75,7 +76,7 @@ TestCase {
         var dialog = { show: function() { calls.push("show") } }
 
         var appendName = "transitionFlowPostMoveObjectActionListModel.appendNew"
-        Logic.editObjectAction(undoRedo, dialog, model, 12, 4, Logic.linkObjectActionKeys, appendName)
+        Logic.editEntry(undoRedo, dialog, Logic.objectActionList(model, Logic.linkObjectActionKeys, appendName), 12, 4)
         compare(dialog.actionId, 5, "an existing entry opens with its action")
         compare(dialog.actionBox, false)
         compare(dialog.sceneId, 12)
@@ -86,7 +87,7 @@ TestCase {
                         "actionId 4", "commonActionId 4", "end"])
         compare(rows[4].actionId, 6)
 
-        Logic.editObjectAction(undoRedo, dialog, model, -1, -1, Logic.portalObjectActionKeys, appendName)
+        Logic.editEntry(undoRedo, dialog, Logic.objectActionList(model, Logic.portalObjectActionKeys, appendName), -1, -1)
         compare(dialog.objectId, -1, "a new entry opens empty")
         compare(dialog.actionBox, true)
         calls = []
@@ -157,5 +158,63 @@ TestCase {
         compare(canvas.screenAt(20, 20), 2)
         compare(canvas.screenAt(70, 20), -1)
         canvas.destroy()
+    }
+
+    // A new condition starts as the lists' new entry and is written member by member in one step.
+    function test_conditions_and_assignments_are_added_in_one_step() {
+        var calls = []
+        var model = {
+            appendNew: function() { calls.push("append"); return 3 },
+            setConditionValue: function(key, id, value) { calls.push(key) },
+            setAssignValue: function(key, id, value) { calls.push(key) }
+        }
+        var undoRedo = {
+            beginSequence: function(name) { calls.push("begin " + name) },
+            endSequence: function() { calls.push("end") }
+        }
+        var dialog = { show: function() {} }
+        Logic.editEntry(undoRedo, dialog, Logic.conditionList(model, Logic.portalConditionKeys,
+                                                              "transitionPreMoveConditionListModel.appendNew", "x"), 4, -1)
+        compare(dialog.swtch, true)
+        compare(dialog.switchId, -1)
+        compare(dialog.compareOperator, 0)
+        compare(dialog.sceneId, 4)
+        dialog.callback()
+        compare(calls.length, 2 + 11 + 1, "a portal's condition writes its eleven members")
+        compare(calls[0], "begin transitionPreMoveConditionListModel.appendNew")
+
+        calls = []
+        Logic.editEntry(undoRedo, dialog, Logic.assignList(model, Logic.linkAssignKeys, "a", "b"), -1, -1)
+        compare(dialog.randomMin, 1)
+        compare(dialog.randomMax, 10)
+        dialog.callback()
+        compare(calls.length, 2 + 19 + 1, "a link's assignment writes its nineteen members")
+    }
+
+    // OK gives back what the dialog was opened with when nothing was changed.
+    function test_switch_variable_dialogs_return_their_entry() {
+        var cases = [
+            { file: "SwitchVariableConditionDialog", values: { swtch: false, compareOperator: 3, compareValueType: 0, comparedValue: 2.5, switchValue: 0 } },
+            { file: "SwitchVariableAssignDialog", values: { swtch: false, variableAssignOperator: 2, variableAssignValueType: 2, randomMin: 3, randomMax: 7, assignScript: "a + 1" } }
+        ]
+        cases.forEach(function(c) {
+            var component = Qt.createComponent("../../qml/MainWindow/Transition/" + c.file + ".qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var dialog = component.createObject(testCase)
+            for (var key in c.values)
+                dialog[key] = c.values[key]
+            var called = 0
+            dialog.callback = function() { called++ }
+            dialog.show()
+            tryCompare(dialog, "visible", true)
+            var ok = findChild(dialog.contentItem, "OK")
+            verify(ok, c.file + " has an OK button")
+            ok.clicked()
+            compare(called, 1, c.file)
+            for (key in c.values)
+                compare(dialog[key], c.values[key], c.file + " " + key)
+            compare(dialog.visible, false)
+            dialog.destroy()
+        })
     }
 }

@@ -52,8 +52,24 @@ Q.TabView {
     }
 
     function editObjectAction(rowId) {
-        Logic.editObjectAction(UndoRedo, objectActionDialog, actionModel, Logic.endSceneId(ProjectData, linkId, 1), rowId,
-                               Logic.linkObjectActionKeys, "transitionFlowPostMoveObjectActionListModel.appendNew")
+        Logic.editEntry(UndoRedo, objectActionDialog,
+                        Logic.objectActionList(actionModel, Logic.linkObjectActionKeys,
+                                               "transitionFlowPostMoveObjectActionListModel.appendNew"),
+                        Logic.endSceneId(ProjectData, linkId, 1), rowId)
+    }
+
+    function editCondition(rowId) {
+        Logic.editEntry(UndoRedo, conditionDialog,
+                        Logic.conditionList(conditionModel, Logic.linkConditionKeys, "transitionConditionListModel.appendNew",
+                                            "setTransitionFlowLinkSwitchVariable"),
+                        Logic.endSceneId(ProjectData, linkId, 0), rowId)
+    }
+
+    function editAssign(rowId) {
+        Logic.editEntry(UndoRedo, assignDialog,
+                        Logic.assignList(assignModel, Logic.linkAssignKeys, "transitionMoveChangeSwitchVariableListModel.appendNew",
+                                         "setTransitionFlowLink SwitchVariableAssign"),
+                        Logic.endSceneId(ProjectData, linkId, 1), rowId)
     }
 
     onLinkIdChanged: updateSettings()
@@ -77,6 +93,8 @@ Q.TabView {
     TransitionMoveChangeSwitchVariableListModel { id: assignModel; linkId: root.linkId }
     TransitionPostMoveObjectActionListModel { id: actionModel; linkId: root.linkId }
     ObjectActionDialog { id: objectActionDialog }
+    SwitchVariableConditionDialog { id: conditionDialog }
+    SwitchVariableAssignDialog { id: assignDialog }
 
     Q.Tab {
         title: qsTr("Conditions")
@@ -163,6 +181,11 @@ Q.TabView {
                             enabled: switchChanged.checked
                             model: conditionModel
                             deleteName: "transitionConditionListModel.deleteById"
+                            addable: true
+                            removeTutorialName: "Condition-"
+                            addTutorialName: "Condition+"
+                            onAddRequested: root.editCondition(-1)
+                            onRowClicked: root.editCondition(rowId)
                         }
                     }
                     OpenCloseHeader { id: memoHeader; headerName: qsTr("Memo") }
@@ -204,6 +227,9 @@ Q.TabView {
                     enabled: changeSwitch.checked
                     model: assignModel
                     deleteName: "transitionMoveChangeSwitchVariableListModel.deleteById"
+                    addable: true
+                    onAddRequested: root.editAssign(-1)
+                    onRowClicked: root.editAssign(rowId)
                 }
                 SettingFlag { view: root; id: runActions; name: "postMoveExecuteObjectAction"; text: qsTr("Execute object actions") }
                 TransitionEntryList {

@@ -87,8 +87,23 @@ Item {
     }
 
     function editObjectAction(rowId) {
-        Logic.editObjectAction(UndoRedo, objectActionDialog, postActionModel, areaSceneId(1 - index), rowId,
-                               Logic.portalObjectActionKeys, "transitionPostMoveObjectActionListModel.appendNew")
+        Logic.editEntry(UndoRedo, objectActionDialog,
+                        Logic.objectActionList(postActionModel, Logic.portalObjectActionKeys,
+                                               "transitionPostMoveObjectActionListModel.appendNew"),
+                        areaSceneId(1 - index), rowId)
+    }
+
+    // The lists of conditions and assignments, by their name in the view.
+    function editCondition(model, name, editName, rowId) {
+        Logic.editEntry(UndoRedo, conditionDialog,
+                        Logic.conditionList(model, Logic.portalConditionKeys, name + ".appendNew", editName),
+                        areaSceneId(index), rowId)
+    }
+
+    function editAssign(model, name, area, rowId) {
+        Logic.editEntry(UndoRedo, assignDialog,
+                        Logic.assignList(model, Logic.portalAssignKeys, name + ".appendNew", "feedbackSwitchVariableAssignSetting"),
+                        areaSceneId(area), rowId)
     }
 
     onPortalIdChanged: updateSettings()
@@ -134,6 +149,8 @@ Item {
         idx: root.index
     }
     ObjectActionDialog { id: objectActionDialog }
+    SwitchVariableConditionDialog { id: conditionDialog }
+    SwitchVariableAssignDialog { id: assignDialog }
 
     Column {
         id: columns
@@ -194,6 +211,10 @@ Item {
                         model: preConditionModel
                         deleteName: "transitionPreMoveConditionListModel.deleteById"
                         removeTutorialName: "preMoveCondition-"
+                        addable: true
+                        addTutorialName: "preMoveCondition+"
+                        onAddRequested: root.editCondition(preConditionModel, "transitionPreMoveConditionListModel", "feedbackSwitchVariableSetting", -1)
+                        onRowClicked: root.editCondition(preConditionModel, "transitionPreMoveConditionListModel", "feedbackSwitchVariableSetting", rowId)
                     }
                 }
                 OpenCloseHeader { id: touchHeader; headerName: qsTr("Settings when a player touches the portal") }
@@ -209,6 +230,10 @@ Item {
                         model: preAssignModel
                         deleteName: "transitionPreMoveChangeSwitchVariableListModel.deleteById"
                         removeTutorialName: "preMoveChange-"
+                        addable: true
+                        addTutorialName: "preMoveChange+"
+                        onAddRequested: root.editAssign(preAssignModel, "transitionPreMoveChangeSwitchVariableListModel", root.index, -1)
+                        onRowClicked: root.editAssign(preAssignModel, "transitionPreMoveChangeSwitchVariableListModel", root.index, rowId)
                     }
                 }
                 OpenCloseHeader { id: additionalHeader; headerName: qsTr("Additional conditions") }
@@ -235,6 +260,10 @@ Item {
                         model: touchedConditionModel
                         deleteName: "transitionPreMoveTouchedConditionListModel.deleteById"
                         removeTutorialName: "preMoveTouchedCondition-"
+                        addable: true
+                        addTutorialName: "preMoveTouchedCondition+"
+                        onAddRequested: root.editCondition(touchedConditionModel, "transitionPreMoveTouchedConditionListModel", "feedbackSwitchVariableSetting(2)", -1)
+                        onRowClicked: root.editCondition(touchedConditionModel, "transitionPreMoveTouchedConditionListModel", "feedbackSwitchVariableSetting(2)", rowId)
                     }
                 }
             }
@@ -272,6 +301,10 @@ Item {
                         model: postAssignModel
                         deleteName: "transitionPostMoveChangeSwitchVariableListModel.deleteById"
                         removeTutorialName: "postMoveAssign-"
+                        addable: true
+                        addTutorialName: "postMoveAssign+"
+                        onAddRequested: root.editAssign(postAssignModel, "transitionPostMoveChangeSwitchVariableListModel", 1 - root.index, -1)
+                        onRowClicked: root.editAssign(postAssignModel, "transitionPostMoveChangeSwitchVariableListModel", 1 - root.index, rowId)
                     }
                     SettingFlag { view: root; id: postActions; name: "postMoveExecuteObjectAction"; text: qsTr("Execute object actions") }
                     TransitionEntryList {
