@@ -1,10 +1,12 @@
 import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Singletons"
 
 // The screen flow drawn as boxes joined by arrows. Screens and group boxes are dragged to
 // move them; dragging from one screen to another with Shift held joins them by a new link;
-// clicking a link or a group box selects it. Every edit is one undo step.
+// clicking a link or a group box selects it; the context menu places scenes, adds group boxes
+// and removes what lies under the pointer. Every edit is one undo step.
 Flickable {
     id: canvas
     property int linkId: -1
@@ -35,6 +37,32 @@ Flickable {
         var far = 0
         screens.concat(groups).forEach(function(box) { far = Math.max(far, box[position] + box[size]) })
         return far
+    }
+
+    // The scenes that have no screen on the flow yet: {id, name}.
+    function unplacedScenes() {
+        return ProjectData.getSceneIdList().filter(function(id) {
+            return !ProjectData.isPlacedOnTransitionFlow(true, id) && ProjectData.getSceneDataValue(id, "folder") !== true
+        }).map(function(id) { return { "id": id, "name": ProjectData.getSceneDataValue(id, "name") } })
+    }
+
+    function openMenu(x, y, screenId, linkId, groupId) {
+        contextMenu.at = Qt.point(x, y)
+        contextMenu.screenId = screenId
+        contextMenu.linkId = linkId
+        contextMenu.groupId = groupId
+        contextMenu.scenes = unplacedScenes()
+        contextMenu.popup()
+    }
+
+    function isCollapsed(groupId) {
+        return groups.some(function(group) { return group.id === groupId && group.collapsed })
+    }
+
+    function edit(change) {
+        change()
+        refresh()
+        edited()
     }
 
     function screenAt(x, y) {
@@ -84,10 +112,70 @@ Flickable {
         color: "#404040"
         MouseArea {
             anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
             onClicked: {
                 var id = canvas.linkAt(mouse.x, mouse.y)
-                canvas.linkSelected(id)
+                if (mouse.button === Qt.RightButton)
+                    canvas.openMenu(mouse.x, mouse.y, -1, id, -1)
+                else
+                    canvas.linkSelected(id)
             }
+        }
+    }
+
+    Q.Menu {
+        id: contextMenu
+        property point at
+        property int screenId: -1
+        property int linkId: -1
+        property int groupId: -1
+        property var scenes: []
+        Q.Menu {
+            title: qsTr("Place scene")
+            enabled: contextMenu.scenes.length > 0
+            Instantiator {
+                model: contextMenu.scenes
+                Q.MenuItem {
+                    text: modelData.name
+                    onTriggered: canvas.edit(function() {
+                        ProjectData.appendNewTransitionFlowScreen(true, modelData.id, Math.round(contextMenu.at.x),
+                                                                  Math.round(contextMenu.at.y))
+                    })
+                }
+                onObjectAdded: parent.insertItem(index, object)
+                onObjectRemoved: parent.removeItem(object)
+            }
+        }
+        Q.MenuItem {
+            text: qsTr("Add group box")
+            onTriggered: canvas.edit(function() {
+                ProjectData.appendNewTransitionFlowGroup(Math.round(contextMenu.at.x), Math.round(contextMenu.at.y))
+            })
+        }
+        Q.MenuItem {
+            text: qsTr("Remove screen")
+            visible: contextMenu.screenId >= 0
+            onTriggered: canvas.edit(function() { ProjectData.removeTransitionFlowScreen(contextMenu.screenId) })
+        }
+        Q.MenuItem {
+            text: qsTr("Remove link")
+            visible: contextMenu.linkId >= 0
+            onTriggered: canvas.edit(function() {
+                ProjectData.removeTransitionFlowLink(contextMenu.linkId)
+                canvas.linkSelected(-1)
+            })
+        }
+        Q.MenuItem {
+            text: canvas.isCollapsed(contextMenu.groupId) ? qsTr("Expand group box") : qsTr("Collapse group box")
+            visible: contextMenu.groupId >= 0
+            onTriggered: canvas.edit(function() {
+                ProjectData.setTransitionFlowGroupCollapsed(contextMenu.groupId, !canvas.isCollapsed(contextMenu.groupId))
+            })
+        }
+        Q.MenuItem {
+            text: qsTr("Remove group box")
+            visible: contextMenu.groupId >= 0
+            onTriggered: canvas.edit(function() { ProjectData.removeTransitionFlowGroup(contextMenu.groupId) })
         }
     }
 
@@ -111,9 +199,17 @@ Flickable {
             }
             MouseArea {
                 anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
                 drag.target: groupBox
                 drag.threshold: 4
-                onClicked: canvas.groupSelected(modelData.id)
+                onClicked: {
+                    if (mouse.button === Qt.RightButton) {
+                        var at = mapToItem(linkCanvas, mouse.x, mouse.y)
+                        canvas.openMenu(at.x, at.y, -1, -1, modelData.id)
+                        return
+                    }
+                    canvas.groupSelected(modelData.id)
+                }
                 onReleased: {
                     if (drag.active || groupBox.x !== modelData.x || groupBox.y !== modelData.y) {
                         flowModel.moveGroup(modelData.id, Math.round(groupBox.x), Math.round(groupBox.y))
@@ -189,8 +285,15 @@ Flickable {
             }
             MouseArea {
                 anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
                 drag.target: canvas.linkSource >= 0 ? null : screenBox
                 drag.threshold: 4
+                onClicked: {
+                    if (mouse.button !== Qt.RightButton || modelData.start)
+                        return
+                    var at = mapToItem(linkCanvas, mouse.x, mouse.y)
+                    canvas.openMenu(at.x, at.y, modelData.id, -1, -1)
+                }
                 onPressed: {
                     if (mouse.modifiers & Qt.ShiftModifier)
                         canvas.linkSource = modelData.id
