@@ -13,7 +13,7 @@ TestCase {
         return ["Transition", "TransitionFlowView", "TransitionFlowLinkSetting", "TransitionFlowGroupSetting",
                 "FlowGroupScreenSettingDialog", "TransitionEntryList", "ObjectActionDialog",
                 "TransitionPortalSetting", "TransitionPortalMoveSetting", "TransitionFlowCanvas",
-                "SwitchVariableConditionDialog", "SwitchVariableAssignDialog"].map(function(file) {
+                "SwitchVariableConditionDialog", "SwitchVariableAssignDialog", "LinkInputConditionDialog"].map(function(file) {
             return { tag: file, file: file }
         })
     }
@@ -216,5 +216,29 @@ TestCase {
             compare(dialog.visible, false)
             dialog.destroy()
         })
+    }
+
+    function test_input_condition_dialog_keeps_directions_as_keypad_bits() {
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/LinkInputConditionDialog.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var dialog = component.createObject(testCase)
+        dialog.useKey = false
+        dialog.directionInputType = 1
+        dialog.directionBit = (1 << 2) | (1 << 9)
+        dialog.triggerType = 1
+        var called = 0
+        dialog.callback = function() { called++ }
+        dialog.show()
+        tryCompare(dialog, "visible", true)
+        verify(findChild(dialog.contentItem, "direction2").checked)
+        verify(!findChild(dialog.contentItem, "direction8").checked)
+        findChild(dialog.contentItem, "direction8").checked = true
+        findChild(dialog.contentItem, "OK").clicked()
+        compare(called, 1)
+        compare(dialog.directionBit, (1 << 2) | (1 << 8) | (1 << 9))
+        compare(dialog.useKey, false)
+        compare(dialog.triggerType, 1)
+        verify(dialog.visible, "closing is the caller's")
+        dialog.destroy()
     }
 }

@@ -14,12 +14,16 @@ Column {
     property bool addable: false
     property string removeTutorialName: "-"
     property string addTutorialName: "+"
+    // Whether an AND/OR choice joins each row to the next (the rows' condAnd).
+    property bool andOr: false
     signal removed()
+    signal condAndChosen(int rowId, bool condAnd)
     signal addRequested()
     signal rowClicked(int rowId, int index)
     spacing: 4
 
     Repeater {
+        id: rows
         model: list.model
         Row {
             spacing: 4
@@ -48,6 +52,14 @@ Column {
                         list.rowClicked(model.id, index)
                     }
                 }
+            }
+            ComboBox {
+                objectName: "andOr"
+                width: 64
+                visible: list.andOr && index < rows.count - 1
+                model: ["AND", "OR"]
+                currentIndex: model.condAnd === false ? 1 : 0
+                onActivated: list.condAndChosen(model.id, index === 0)
             }
         }
     }

@@ -58,6 +58,30 @@ Q.TabView {
                         Logic.endSceneId(ProjectData, linkId, 1), rowId)
     }
 
+    // A new input condition (rowId -1) or the one of the row.
+    function editInput(rowId, row) {
+        var at = inputModel.index(Math.max(row, 0), 0)
+        var read = function(role, fresh) { return rowId >= 0 ? inputModel.data(at, role) : fresh }
+        inputDialog.useKey = read(inputModel.RoleUseKey, true)
+        inputDialog.operationKeyId = read(inputModel.RoleOperationKeyId, -1)
+        inputDialog.triggerType = read(inputModel.RoleTriggerType, -1)
+        inputDialog.directionInputType = read(inputModel.RoleDirectionInputType, -1)
+        inputDialog.directionBit = read(inputModel.RoleDirectionBit, 0)
+        inputDialog.callback = function() {
+            var d = inputDialog
+            if (rowId >= 0) {
+                UndoRedo.beginSequence("setTransitionFlowLink ")
+                inputModel.applyTo(rowId, d.useKey, d.operationKeyId, d.triggerType, d.directionInputType, d.directionBit)
+            } else {
+                UndoRedo.beginSequence("transitionFlowLinkInputConditionListModel.appendNew")
+                inputModel.appendNew(d.useKey, d.operationKeyId, d.triggerType, d.directionInputType, d.directionBit, true)
+            }
+            UndoRedo.endSequence()
+            inputDialog.close()
+        }
+        inputDialog.show()
+    }
+
     function editCondition(rowId) {
         Logic.editEntry(UndoRedo, conditionDialog,
                         Logic.conditionList(conditionModel, Logic.linkConditionKeys, "transitionConditionListModel.appendNew",
@@ -94,6 +118,7 @@ Q.TabView {
     TransitionPostMoveObjectActionListModel { id: actionModel; linkId: root.linkId }
     ObjectActionDialog { id: objectActionDialog }
     SwitchVariableConditionDialog { id: conditionDialog }
+    LinkInputConditionDialog { id: inputDialog }
     SwitchVariableAssignDialog { id: assignDialog }
 
     Q.Tab {
@@ -163,6 +188,15 @@ Q.TabView {
                             enabled: useInput.checked
                             model: inputModel
                             deleteName: "transitionFlowLinkInputConditionListModel.deleteById"
+                            addable: true
+                            andOr: true
+                            onAddRequested: root.editInput(-1, -1)
+                            onRowClicked: root.editInput(rowId, index)
+                            onCondAndChosen: {
+                                UndoRedo.beginSequence("transitionFlowLinkInputConditionListModel.applyCondAndTo")
+                                inputModel.applyCondAndTo(rowId, condAnd)
+                                UndoRedo.endSequence()
+                            }
                         }
                     }
                     OpenCloseHeader { id: otherHeader; headerName: qsTr("Other conditions") }
