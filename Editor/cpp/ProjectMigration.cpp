@@ -748,10 +748,12 @@ void addMenuScene(QJsonObject *document)
     if (hasNode(*document, "sceneList", kMenuSceneId))
         return;
     SceneData scene;
+    // The new scene is no part of the project yet: its layers go without the project-wide
+    // follow-up of a layer removal, which nothing in it or elsewhere needs.
+    while (scene.layerList.size() > 1)
+        delete scene.layerList.takeLast();
     scene.setId(kMenuSceneId);
     scene.setName(QCoreApplication::translate("ProjectData", "menu scene"));
-    while (scene.layerList.size() > 1)
-        scene.removeLayer(scene.layerList.last()->id);
     scene.layerList.first()->setName(QCoreApplication::translate("ProjectData", "Menu%1").arg(1));
     QJsonArray scenes = document->value("sceneList").toArray();
     scenes.insert(0, QJsonDocument::fromJson(scene.toJson(QString(), QString(), false, false, false).toUtf8()).object());
