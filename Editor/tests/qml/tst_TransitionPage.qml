@@ -13,7 +13,8 @@ TestCase {
         return ["Transition", "TransitionFlowView", "TransitionFlowLinkSetting", "TransitionFlowGroupSetting",
                 "FlowGroupScreenSettingDialog", "TransitionEntryList", "ObjectActionDialog",
                 "TransitionPortalSetting", "TransitionPortalMoveSetting", "TransitionFlowCanvas",
-                "SwitchVariableConditionDialog", "SwitchVariableAssignDialog", "LinkInputConditionDialog"].map(function(file) {
+                "SwitchVariableConditionDialog", "SwitchVariableAssignDialog", "LinkInputConditionDialog",
+                "TransitionPortalAreaSetting"].map(function(file) {
             return { tag: file, file: file }
         })
     }

@@ -31,6 +31,8 @@ Q.TabView {
 
     function updateSettings() {
         revision++
+        areaA.updateSettings()
+        areaB.updateSettings()
         for (var i = 1; i < count; i++) {
             var tab = getTab(i)
             if (tab && tab.item)
@@ -67,11 +69,16 @@ Q.TabView {
 
     Q.Tab {
         title: qsTr("Positioning")
-        Column {
+        Row {
             padding: 8
-            spacing: 8
-            SettingFlag { view: root; name: "movableRight"; text: "A => B" }
-            SettingFlag { view: root; name: "movableLeft"; text: "B => A" }
+            spacing: 16
+            TransitionPortalAreaSetting { id: areaA; portalId: root.portalId; index: 0; onAreaChanged: areaB.updateSettings() }
+            Column {
+                spacing: 8
+                SettingFlag { view: root; name: "movableRight"; text: "A => B" }
+                SettingFlag { view: root; name: "movableLeft"; text: "B => A" }
+            }
+            TransitionPortalAreaSetting { id: areaB; portalId: root.portalId; index: 1; onAreaChanged: areaA.updateSettings() }
         }
     }
     Q.Tab {
