@@ -7,7 +7,7 @@ import "../../Singletons"
 // move them; dragging from one screen to another with Shift held joins them by a new link;
 // clicking a link or a group box selects it; the context menu places scenes, adds group boxes
 // and removes what lies under the pointer. Every edit is one undo step.
-Flickable {
+Q.ScrollView {
     id: canvas
     property int linkId: -1
     property int groupId: -1
@@ -21,10 +21,8 @@ Flickable {
     signal groupSelected(int groupId)
     signal edited()
 
-    clip: true
-    contentWidth: Math.max(width, extent("x", "width") + 200)
-    contentHeight: Math.max(height, extent("y", "height") + 200)
-    interactive: false
+    readonly property real areaWidth: Math.max(viewport.width, extent("x", "width") + 200)
+    readonly property real areaHeight: Math.max(viewport.height, extent("y", "height") + 200)
 
     function refresh() {
         screens = flowModel.screens()
@@ -101,227 +99,232 @@ Flickable {
     onLinkIdChanged: linkCanvas.requestPaint()
     Component.onCompleted: refresh()
 
-    TransitionFlowCanvasModel {
-        id: flowModel
-        onChanged: canvas.refresh()
-    }
+    Item {
+        width: canvas.areaWidth
+        height: canvas.areaHeight
 
-    Rectangle {
-        width: canvas.contentWidth
-        height: canvas.contentHeight
-        color: "#404040"
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.LeftButton | Qt.RightButton
-            onClicked: {
-                var id = canvas.linkAt(mouse.x, mouse.y)
-                if (mouse.button === Qt.RightButton)
-                    canvas.openMenu(mouse.x, mouse.y, -1, id, -1)
-                else
-                    canvas.linkSelected(id)
+        TransitionFlowCanvasModel {
+            id: flowModel
+            onChanged: canvas.refresh()
+        }
+
+        Rectangle {
+            width: canvas.areaWidth
+            height: canvas.areaHeight
+            color: "#404040"
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onClicked: {
+                    var id = canvas.linkAt(mouse.x, mouse.y)
+                    if (mouse.button === Qt.RightButton)
+                        canvas.openMenu(mouse.x, mouse.y, -1, id, -1)
+                    else
+                        canvas.linkSelected(id)
+                }
             }
         }
-    }
 
-    Q.Menu {
-        id: contextMenu
-        property point at
-        property int screenId: -1
-        property int linkId: -1
-        property int groupId: -1
-        property var scenes: []
         Q.Menu {
-            title: qsTr("Place scene")
-            enabled: contextMenu.scenes.length > 0
-            Instantiator {
-                model: contextMenu.scenes
-                Q.MenuItem {
+            id: contextMenu
+            property point at
+            property int screenId: -1
+            property int linkId: -1
+            property int groupId: -1
+            property var scenes: []
+            Q.Menu {
+                title: qsTr("Place scene")
+                enabled: contextMenu.scenes.length > 0
+                Instantiator {
+                    model: contextMenu.scenes
+                    Q.MenuItem {
+                        text: modelData.name
+                        onTriggered: canvas.edit(function() {
+                            ProjectData.appendNewTransitionFlowScreen(true, modelData.id, Math.round(contextMenu.at.x),
+                                                                      Math.round(contextMenu.at.y))
+                        })
+                    }
+                    onObjectAdded: parent.insertItem(index, object)
+                    onObjectRemoved: parent.removeItem(object)
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Add group box")
+                onTriggered: canvas.edit(function() {
+                    ProjectData.appendNewTransitionFlowGroup(Math.round(contextMenu.at.x), Math.round(contextMenu.at.y))
+                })
+            }
+            Q.MenuItem {
+                text: qsTr("Remove screen")
+                visible: contextMenu.screenId >= 0
+                onTriggered: canvas.edit(function() { ProjectData.removeTransitionFlowScreen(contextMenu.screenId) })
+            }
+            Q.MenuItem {
+                text: qsTr("Remove link")
+                visible: contextMenu.linkId >= 0
+                onTriggered: canvas.edit(function() {
+                    ProjectData.removeTransitionFlowLink(contextMenu.linkId)
+                    canvas.linkSelected(-1)
+                })
+            }
+            Q.MenuItem {
+                text: canvas.isCollapsed(contextMenu.groupId) ? qsTr("Expand group box") : qsTr("Collapse group box")
+                visible: contextMenu.groupId >= 0
+                onTriggered: canvas.edit(function() {
+                    ProjectData.setTransitionFlowGroupCollapsed(contextMenu.groupId, !canvas.isCollapsed(contextMenu.groupId))
+                })
+            }
+            Q.MenuItem {
+                text: qsTr("Remove group box")
+                visible: contextMenu.groupId >= 0
+                onTriggered: canvas.edit(function() { ProjectData.removeTransitionFlowGroup(contextMenu.groupId) })
+            }
+        }
+
+        Repeater {
+            model: canvas.groups
+            Rectangle {
+                id: groupBox
+                objectName: "group" + modelData.id
+                x: modelData.x
+                y: modelData.y
+                width: modelData.width
+                height: modelData.height
+                color: modelData.collapsed ? "#606080" : "transparent"
+                border.color: canvas.groupId === modelData.id ? "orange" : "#a0a0c0"
+                border.width: 2
+                Text {
+                    x: 4
+                    y: 2
                     text: modelData.name
-                    onTriggered: canvas.edit(function() {
-                        ProjectData.appendNewTransitionFlowScreen(true, modelData.id, Math.round(contextMenu.at.x),
-                                                                  Math.round(contextMenu.at.y))
-                    })
+                    color: "white"
                 }
-                onObjectAdded: parent.insertItem(index, object)
-                onObjectRemoved: parent.removeItem(object)
-            }
-        }
-        Q.MenuItem {
-            text: qsTr("Add group box")
-            onTriggered: canvas.edit(function() {
-                ProjectData.appendNewTransitionFlowGroup(Math.round(contextMenu.at.x), Math.round(contextMenu.at.y))
-            })
-        }
-        Q.MenuItem {
-            text: qsTr("Remove screen")
-            visible: contextMenu.screenId >= 0
-            onTriggered: canvas.edit(function() { ProjectData.removeTransitionFlowScreen(contextMenu.screenId) })
-        }
-        Q.MenuItem {
-            text: qsTr("Remove link")
-            visible: contextMenu.linkId >= 0
-            onTriggered: canvas.edit(function() {
-                ProjectData.removeTransitionFlowLink(contextMenu.linkId)
-                canvas.linkSelected(-1)
-            })
-        }
-        Q.MenuItem {
-            text: canvas.isCollapsed(contextMenu.groupId) ? qsTr("Expand group box") : qsTr("Collapse group box")
-            visible: contextMenu.groupId >= 0
-            onTriggered: canvas.edit(function() {
-                ProjectData.setTransitionFlowGroupCollapsed(contextMenu.groupId, !canvas.isCollapsed(contextMenu.groupId))
-            })
-        }
-        Q.MenuItem {
-            text: qsTr("Remove group box")
-            visible: contextMenu.groupId >= 0
-            onTriggered: canvas.edit(function() { ProjectData.removeTransitionFlowGroup(contextMenu.groupId) })
-        }
-    }
-
-    Repeater {
-        model: canvas.groups
-        Rectangle {
-            id: groupBox
-            objectName: "group" + modelData.id
-            x: modelData.x
-            y: modelData.y
-            width: modelData.width
-            height: modelData.height
-            color: modelData.collapsed ? "#606080" : "transparent"
-            border.color: canvas.groupId === modelData.id ? "orange" : "#a0a0c0"
-            border.width: 2
-            Text {
-                x: 4
-                y: 2
-                text: modelData.name
-                color: "white"
-            }
-            MouseArea {
-                anchors.fill: parent
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                drag.target: groupBox
-                drag.threshold: 4
-                onClicked: {
-                    if (mouse.button === Qt.RightButton) {
-                        var at = mapToItem(linkCanvas, mouse.x, mouse.y)
-                        canvas.openMenu(at.x, at.y, -1, -1, modelData.id)
-                        return
-                    }
-                    canvas.groupSelected(modelData.id)
-                }
-                onReleased: {
-                    if (drag.active || groupBox.x !== modelData.x || groupBox.y !== modelData.y) {
-                        flowModel.moveGroup(modelData.id, Math.round(groupBox.x), Math.round(groupBox.y))
-                        canvas.edited()
-                    }
-                }
-            }
-        }
-    }
-
-    Canvas {
-        id: linkCanvas
-        width: canvas.contentWidth
-        height: canvas.contentHeight
-        onPaint: {
-            var ctx = getContext("2d")
-            ctx.clearRect(0, 0, width, height)
-            canvas.links.forEach(function(link) {
-                var p = link.points
-                if (p.length < 4)
-                    return
-                ctx.strokeStyle = link.id === canvas.linkId ? "orange" : (link.linkType === 0 ? "white" : "#80c0ff")
-                ctx.fillStyle = ctx.strokeStyle
-                ctx.lineWidth = link.id === canvas.linkId ? 3 : 2
-                ctx.beginPath()
-                ctx.moveTo(p[0], p[1])
-                for (var i = 2; i + 1 < p.length; i += 2)
-                    ctx.lineTo(p[i], p[i + 1])
-                ctx.stroke()
-                // The arrow head at the last point.
-                var n = p.length
-                var angle = Math.atan2(p[n - 1] - p[n - 3], p[n - 2] - p[n - 4])
-                ctx.beginPath()
-                ctx.moveTo(p[n - 2], p[n - 1])
-                ctx.lineTo(p[n - 2] - 10 * Math.cos(angle - 0.4), p[n - 1] - 10 * Math.sin(angle - 0.4))
-                ctx.lineTo(p[n - 2] - 10 * Math.cos(angle + 0.4), p[n - 1] - 10 * Math.sin(angle + 0.4))
-                ctx.closePath()
-                ctx.fill()
-            })
-            if (canvas.linkSource >= 0) {
-                var from = canvas.screens.filter(function(s) { return s.id === canvas.linkSource })[0]
-                if (from) {
-                    ctx.strokeStyle = "yellow"
-                    ctx.lineWidth = 2
-                    ctx.beginPath()
-                    ctx.moveTo(from.x + from.width / 2, from.y + from.height / 2)
-                    ctx.lineTo(canvas.linkPointer.x, canvas.linkPointer.y)
-                    ctx.stroke()
-                }
-            }
-        }
-    }
-
-    Repeater {
-        model: canvas.screens
-        Rectangle {
-            id: screenBox
-            objectName: "screen" + modelData.id
-            x: modelData.x
-            y: modelData.y
-            width: modelData.width
-            height: modelData.height
-            radius: modelData.start ? height / 2 : 4
-            color: modelData.start ? "#408040" : "#305070"
-            border.color: "#c0c0c0"
-            Text {
-                anchors.centerIn: parent
-                width: parent.width - 8
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-                text: modelData.start ? qsTr("Start") : modelData.name
-                color: "white"
-            }
-            MouseArea {
-                anchors.fill: parent
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                drag.target: canvas.linkSource >= 0 ? null : screenBox
-                drag.threshold: 4
-                onClicked: {
-                    if (mouse.button !== Qt.RightButton || modelData.start)
-                        return
-                    var at = mapToItem(linkCanvas, mouse.x, mouse.y)
-                    canvas.openMenu(at.x, at.y, modelData.id, -1, -1)
-                }
-                onPressed: {
-                    if (mouse.modifiers & Qt.ShiftModifier)
-                        canvas.linkSource = modelData.id
-                }
-                onPositionChanged: {
-                    if (canvas.linkSource < 0)
-                        return
-                    canvas.linkPointer = mapToItem(linkCanvas, mouse.x, mouse.y)
-                    linkCanvas.requestPaint()
-                }
-                onReleased: {
-                    if (canvas.linkSource >= 0) {
-                        var at = mapToItem(linkCanvas, mouse.x, mouse.y)
-                        var target = canvas.screenAt(at.x, at.y)
-                        var source = canvas.linkSource
-                        canvas.linkSource = -1
-                        linkCanvas.requestPaint()
-                        if (target >= 0 && target !== source) {
-                            var id = flowModel.appendLink(source, target)
-                            canvas.edited()
-                            if (id >= 0)
-                                canvas.linkSelected(id)
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    drag.target: groupBox
+                    drag.threshold: 4
+                    onClicked: {
+                        if (mouse.button === Qt.RightButton) {
+                            var at = mapToItem(linkCanvas, mouse.x, mouse.y)
+                            canvas.openMenu(at.x, at.y, -1, -1, modelData.id)
+                            return
                         }
-                        return
+                        canvas.groupSelected(modelData.id)
                     }
-                    if (screenBox.x !== modelData.x || screenBox.y !== modelData.y) {
-                        flowModel.moveScreen(modelData.id, Math.round(screenBox.x), Math.round(screenBox.y))
-                        canvas.edited()
+                    onReleased: {
+                        if (drag.active || groupBox.x !== modelData.x || groupBox.y !== modelData.y) {
+                            flowModel.moveGroup(modelData.id, Math.round(groupBox.x), Math.round(groupBox.y))
+                            canvas.edited()
+                        }
+                    }
+                }
+            }
+        }
+
+        Canvas {
+            id: linkCanvas
+            width: canvas.areaWidth
+            height: canvas.areaHeight
+            onPaint: {
+                var ctx = getContext("2d")
+                ctx.clearRect(0, 0, width, height)
+                canvas.links.forEach(function(link) {
+                    var p = link.points
+                    if (p.length < 4)
+                        return
+                    ctx.strokeStyle = link.id === canvas.linkId ? "orange" : (link.linkType === 0 ? "white" : "#80c0ff")
+                    ctx.fillStyle = ctx.strokeStyle
+                    ctx.lineWidth = link.id === canvas.linkId ? 3 : 2
+                    ctx.beginPath()
+                    ctx.moveTo(p[0], p[1])
+                    for (var i = 2; i + 1 < p.length; i += 2)
+                        ctx.lineTo(p[i], p[i + 1])
+                    ctx.stroke()
+                    // The arrow head at the last point.
+                    var n = p.length
+                    var angle = Math.atan2(p[n - 1] - p[n - 3], p[n - 2] - p[n - 4])
+                    ctx.beginPath()
+                    ctx.moveTo(p[n - 2], p[n - 1])
+                    ctx.lineTo(p[n - 2] - 10 * Math.cos(angle - 0.4), p[n - 1] - 10 * Math.sin(angle - 0.4))
+                    ctx.lineTo(p[n - 2] - 10 * Math.cos(angle + 0.4), p[n - 1] - 10 * Math.sin(angle + 0.4))
+                    ctx.closePath()
+                    ctx.fill()
+                })
+                if (canvas.linkSource >= 0) {
+                    var from = canvas.screens.filter(function(s) { return s.id === canvas.linkSource })[0]
+                    if (from) {
+                        ctx.strokeStyle = "yellow"
+                        ctx.lineWidth = 2
+                        ctx.beginPath()
+                        ctx.moveTo(from.x + from.width / 2, from.y + from.height / 2)
+                        ctx.lineTo(canvas.linkPointer.x, canvas.linkPointer.y)
+                        ctx.stroke()
+                    }
+                }
+            }
+        }
+
+        Repeater {
+            model: canvas.screens
+            Rectangle {
+                id: screenBox
+                objectName: "screen" + modelData.id
+                x: modelData.x
+                y: modelData.y
+                width: modelData.width
+                height: modelData.height
+                radius: modelData.start ? height / 2 : 4
+                color: modelData.start ? "#408040" : "#305070"
+                border.color: "#c0c0c0"
+                Text {
+                    anchors.centerIn: parent
+                    width: parent.width - 8
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    text: modelData.start ? qsTr("Start") : modelData.name
+                    color: "white"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    drag.target: canvas.linkSource >= 0 ? null : screenBox
+                    drag.threshold: 4
+                    onClicked: {
+                        if (mouse.button !== Qt.RightButton || modelData.start)
+                            return
+                        var at = mapToItem(linkCanvas, mouse.x, mouse.y)
+                        canvas.openMenu(at.x, at.y, modelData.id, -1, -1)
+                    }
+                    onPressed: {
+                        if (mouse.modifiers & Qt.ShiftModifier)
+                            canvas.linkSource = modelData.id
+                    }
+                    onPositionChanged: {
+                        if (canvas.linkSource < 0)
+                            return
+                        canvas.linkPointer = mapToItem(linkCanvas, mouse.x, mouse.y)
+                        linkCanvas.requestPaint()
+                    }
+                    onReleased: {
+                        if (canvas.linkSource >= 0) {
+                            var at = mapToItem(linkCanvas, mouse.x, mouse.y)
+                            var target = canvas.screenAt(at.x, at.y)
+                            var source = canvas.linkSource
+                            canvas.linkSource = -1
+                            linkCanvas.requestPaint()
+                            if (target >= 0 && target !== source) {
+                                var id = flowModel.appendLink(source, target)
+                                canvas.edited()
+                                if (id >= 0)
+                                    canvas.linkSelected(id)
+                            }
+                            return
+                        }
+                        if (screenBox.x !== modelData.x || screenBox.y !== modelData.y) {
+                            flowModel.moveScreen(modelData.id, Math.round(screenBox.x), Math.round(screenBox.y))
+                            canvas.edited()
+                        }
                     }
                 }
             }
