@@ -3,6 +3,8 @@
 #include "ProjectData.h"
 #include "UndoRedo.h"
 
+#include <QTimer>
+
 namespace {
 
 const int kTypeScreen = 0;
@@ -27,9 +29,20 @@ TransitionFlowCanvasModel::TransitionFlowCanvasModel(QObject *parent)
     : QObject(parent)
 {
     if (TransitionFlowData *data = flow())
-        connect(data, &TransitionFlowData::changed, this, &TransitionFlowCanvasModel::changed);
+        connect(data, &TransitionFlowData::changed, this, &TransitionFlowCanvasModel::scheduleChanged);
     if (ProjectData *project = ProjectData::instance())
         connect(project, &ProjectData::projectLoadedChanged, this, &TransitionFlowCanvasModel::changed);
+}
+
+void TransitionFlowCanvasModel::scheduleChanged()
+{
+    if (mChangePending)
+        return;
+    mChangePending = true;
+    QTimer::singleShot(0, this, [this] {
+        mChangePending = false;
+        emit changed();
+    });
 }
 
 TransitionFlowData *TransitionFlowCanvasModel::flow() const

@@ -31,6 +31,10 @@ signals:
 
 private:
     TransitionFlowData *flow() const;
+    // The many steps of one edit make one redraw.
+    void scheduleChanged();
+
+    bool mChangePending = false;
 };
 
 #endif // TRANSITIONFLOWCANVASMODEL_H

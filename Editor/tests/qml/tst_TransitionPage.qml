@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import Brask.qel 1.0
 import "../../qml/MainWindow/Transition/TransitionFlowLinkLogic.js" as Logic
 
 // The transition page and its flow views build, and link edits run in the undo step their
@@ -241,5 +242,24 @@ TestCase {
         compare(dialog.triggerType, 1)
         verify(dialog.visible, "closing is the caller's")
         dialog.destroy()
+    }
+
+    // The canvas follows the project's flow: a placed scene shows as a screen until removed.
+    function test_canvas_shows_the_projects_flow() {
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowCanvas.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var canvas = component.createObject(testCase, { "width": 400, "height": 300 })
+        var before = canvas.screens.length
+        UndoRedo.beginSequence("placeScene")
+        var id = ProjectData.appendNewTransitionFlowScreen(true, 4321, 500, 700)
+        UndoRedo.endSequence()
+        verify(id >= 0)
+        tryVerify(function() { return canvas.screens.length === before + 1 })
+        var screen = canvas.screens.filter(function(s) { return s.id === id })[0]
+        compare(screen.x, 500)
+        verify(canvas.areaHeight >= 700 + screen.height, "the area grows to hold the flow")
+        UndoRedo.undo()
+        tryVerify(function() { return canvas.screens.length === before }, 5000, "undo redraws the canvas")
+        canvas.destroy()
     }
 }

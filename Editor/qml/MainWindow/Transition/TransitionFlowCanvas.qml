@@ -17,6 +17,9 @@ Q.ScrollView {
     // The screen a new link starts from while Shift is held, and where the pointer is.
     property int linkSource: -1
     property point linkPointer: Qt.point(0, 0)
+    // A copied link is pasted between two screens chosen one after the other.
+    property bool linkCopied: false
+    property int pasteSource: -1
     signal linkSelected(int linkId)
     signal groupSelected(int groupId)
     signal edited()
@@ -51,6 +54,10 @@ Q.ScrollView {
         contextMenu.groupId = groupId
         contextMenu.scenes = unplacedScenes()
         contextMenu.popup()
+    }
+
+    function isStart(screenId) {
+        return screens.some(function(screen) { return screen.id === screenId && screen.start })
     }
 
     function isCollapsed(groupId) {
@@ -156,8 +163,33 @@ Q.ScrollView {
             }
             Q.MenuItem {
                 text: qsTr("Remove screen")
-                visible: contextMenu.screenId >= 0
+                visible: contextMenu.screenId >= 0 && !canvas.isStart(contextMenu.screenId)
                 onTriggered: canvas.edit(function() { ProjectData.removeTransitionFlowScreen(contextMenu.screenId) })
+            }
+            Q.MenuItem {
+                text: qsTr("Copy link")
+                visible: contextMenu.linkId >= 0
+                onTriggered: {
+                    ProjectData.copyTransitionFlowLink(contextMenu.linkId)
+                    canvas.linkCopied = true
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Paste link from here")
+                visible: contextMenu.screenId >= 0 && canvas.linkCopied
+                onTriggered: canvas.pasteSource = contextMenu.screenId
+            }
+            Q.MenuItem {
+                text: qsTr("Paste link to here")
+                visible: contextMenu.screenId >= 0 && canvas.pasteSource >= 0 && canvas.pasteSource !== contextMenu.screenId
+                onTriggered: {
+                    var from = canvas.pasteSource
+                    canvas.pasteSource = -1
+                    var id = -1
+                    canvas.edit(function() { id = ProjectData.pasteTransitionFlowLink(from, contextMenu.screenId) })
+                    if (id >= 0)
+                        canvas.linkSelected(id)
+                }
             }
             Q.MenuItem {
                 text: qsTr("Remove link")
