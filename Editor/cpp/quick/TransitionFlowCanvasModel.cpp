@@ -65,7 +65,7 @@ QVariantList TransitionFlowCanvasModel::screens() const
         const QRect rect = screen.rect();
         result.append(QVariantMap { { "id", screen.id() }, { "name", data->getScreenValue(screen.id(), "name") },
                                     { "x", rect.x() }, { "y", rect.y() }, { "width", rect.width() },
-                                    { "height", rect.height() }, { "start", screen.sceneMenuId() < 0 } });
+                                    { "height", rect.height() }, { "start", screen.isStart() } });
     }
     return result;
 }
