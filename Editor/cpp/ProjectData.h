@@ -487,6 +487,10 @@ public:
     Q_INVOKABLE int pasteTransitionFlowLink(int screenId1, int screenId2);
     // Names of the pseudo objects (0 the project, -2 to -6) besides the objects' own values.
     Q_INVOKABLE QVariant getObjectDataValue(int id, const QString &propertyName) const;
+    // An object's actions and common actions in list order (ProjectDataObjectActions.cpp).
+    Q_INVOKABLE QList<int> getObjectActionIdList(int objectId) const;
+    Q_INVOKABLE QList<int> getObjectCommonActionIdList(int objectId) const;
+    Q_INVOKABLE QVariant getObjectActionValue(int objectId, int actionId, const QString &propertyName) const;
     // The object editor's action graph (ProjectDataActionGraph.cpp). An absent object changes
     // nothing; inside a transaction every change is an undoable edit of the object.
     Q_INVOKABLE int appendNewObjAction(int objectId, int x, int y, int groupId);

@@ -208,8 +208,7 @@ bool ProjectLoader::load(const QString &filename)
     if (!readDocument(mProjectPath, &document))
         return false;
     const QString version = document.value("version").toString();
-    ProjectMigration migration(version);
-    migration.run(&document);
+    ProjectMigration(version).run(&document);
 
     mProject->setProjectFilename(QFileInfo(filename).absoluteFilePath());
     confineResourcePaths(&document);
@@ -230,8 +229,7 @@ bool ProjectLoader::load(const QString &filename)
                 DataSupport::mkdir(mProjectPath + '/' + folder);
         }
     }
-    // Most of the migration ran on the document before any record was read.
-    migration.runOnRecords(mProject);
+    // The migration's step: it ran on the document before any record was read.
     mProject->addProcessFileCount();
     const QString pluginAlert = loadPlugins();
     readDigests();

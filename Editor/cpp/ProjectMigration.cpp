@@ -2,12 +2,10 @@
 
 #include "ProjectData.h"
 #include "ProjectData/ActionGraphEdit.h"
-#include "ProjectData/AnimationData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/TransitionFlowData.h"
 #include "SystemService.h"
-#include "quick/ReferrerListModel.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 
@@ -748,10 +746,12 @@ void addMenuScene(QJsonObject *document)
     if (hasNode(*document, "sceneList", kMenuSceneId))
         return;
     SceneData scene;
+    // The new scene is no part of the project yet: its layers go without the project-wide
+    // follow-up of a layer removal, which nothing in it or elsewhere needs.
+    while (scene.layerList.size() > 1)
+        delete scene.layerList.takeLast();
     scene.setId(kMenuSceneId);
     scene.setName(QCoreApplication::translate("ProjectData", "menu scene"));
-    while (scene.layerList.size() > 1)
-        scene.removeLayer(scene.layerList.last()->id);
     scene.layerList.first()->setName(QCoreApplication::translate("ProjectData", "Menu%1").arg(1));
     QJsonArray scenes = document->value("sceneList").toArray();
     scenes.insert(0, QJsonDocument::fromJson(scene.toJson(QString(), QString(), false, false, false).toUtf8()).object());
@@ -850,7 +850,28 @@ void startTileAnimationsOnTheirTile(QJsonObject *document)
     });
 }
 
-// Step 31: the obsolete project variable goes; its references go after the records are read.
+// A reference to a variable is an id field beside its owner's field ("variableObjectId" and
+// "variableId", "assignVariableObjectId" and "assignVariableId", ...). References to the
+// project's variable (owner 0) of the id lose the id; owner and qualifier stay.
+void clearProjectVariableReferences(QJsonObject *document, int variableId)
+{
+    for (auto it = document->begin(); it != document->end(); ++it) {
+        if (it.key() == "variableList")
+            continue;
+        it.value() = editObjects(it.value(), [variableId](QJsonObject *record) {
+            for (const QString &key : record->keys()) {
+                if (!key.endsWith("VariableId") && key != "variableId")
+                    continue;
+                const QString owner = key.left(key.size() - 2) + "ObjectId";
+                if (intValue(*record, key.toUtf8().constData(), -1) == variableId
+                        && intValue(*record, owner.toUtf8().constData(), -1) == 0)
+                    record->insert(key, -1);
+            }
+        });
+    }
+}
+
+// Step 31: the obsolete project variable goes, and every reference to it.
 void removeObsoleteVariable(QJsonObject *document)
 {
     const std::function<bool(QJsonArray *)> remove = [&](QJsonArray *nodes) {
@@ -870,8 +891,10 @@ void removeObsoleteVariable(QJsonObject *document)
         return false;
     };
     QJsonArray variables = document->value("variableList").toArray();
-    if (remove(&variables))
-        document->insert("variableList", variables);
+    if (!remove(&variables))
+        return;
+    document->insert("variableList", variables);
+    clearProjectVariableReferences(document, kObsoleteVariableId);
 }
 
 // Legacy frame cells: cells counted in the image's grid are counted in the resource's.
@@ -914,18 +937,30 @@ void renumberFrameCells(QJsonObject *document)
     });
 }
 
-// Steps 12 and 13: frames take the cells of their image's division.
-void refitFrames(ProjectData *project)
+// Steps 12 and 13: a frame whose cell lies outside its resource's division starts on the
+// first cell. Only the directions of motions are visited, an effect's own frames are not.
+void refitFrames(QJsonObject *document)
 {
-    for (AnimationData *animation : qAsConst(project->collection<AnimationData>().items)) {
-        for (const AnimResourceInfo &info : QList<AnimResourceInfo>(animation->resourceInfoList))
-            animation->adjustFrameImages(info.boolField("image"), info.intField("imageId"));
-    }
-}
-
-void removeObsoleteVariableReferences(ProjectData *)
-{
-    ReferrerListModel::removeVariableReference(0, kObsoleteVariableId);
+    editRecords(document, "animationList", [](QJsonObject *animation) {
+        QHash<int, QJsonObject> infos;
+        for (const QJsonValue &info : animation->value("resourceInfoList").toArray())
+            infos.insert(intValue(info.toObject(), "id", -1), info.toObject());
+        editItems(animation, "motionList", [&](QJsonObject *motion) {
+            editItems(motion, "directionList", [&](QJsonObject *direction) {
+                const int infoId = intValue(*direction, "resourceInfoId", -1);
+                if (infoId < 0 || !infos.contains(infoId))
+                    return;
+                const QJsonObject info = infos.value(infoId);
+                editItems(direction, "frameList", [&](QJsonObject *frame) {
+                    if (intValue(*frame, "imageTileX", 0) >= intValue(info, "hdivCount", 1)
+                            || intValue(*frame, "imageTileY", 0) >= intValue(info, "vdivCount", 1)) {
+                        frame->insert("imageTileX", 0);
+                        frame->insert("imageTileY", 0);
+                    }
+                });
+            });
+        });
+    });
 }
 
 } // namespace
@@ -934,11 +969,8 @@ struct ProjectMigration::Step {
     QString name;
     // A date stamp, a dotted version, or empty for a step of every date-form version.
     QString stamp;
-    // The step's work on the document; it changes nothing where nothing needs it.
+    // The step's work; it changes nothing where nothing needs it.
     std::function<void(QJsonObject *)> apply;
-    // The step's work on the read records: for a step without document work, always; else
-    // only where its document work changed something.
-    std::function<void(ProjectData *)> records = nullptr;
 };
 
 const QList<ProjectMigration::Step> &ProjectMigration::steps()
@@ -959,8 +991,8 @@ const QList<ProjectMigration::Step> &ProjectMigration::steps()
         { "9", "20171117", &regroupActions },
         { "10", "20171222", &fixCommonActionLinksAndSceneMusic },
         { "11", "20171228", &addMenuScene },
-        { "12", "20180117", nullptr, &refitFrames },
-        { "13", "20180118", nullptr, &refitFrames },
+        { "12", "20180117", &refitFrames },
+        { "13", "20180118", &refitFrames },
         { "14", "20180119", &repairSingleInstances },
         { "15", "20180123", &initialiseBuiltInValues },
         { "16", "20180130", &renumberLargeSceneIds },
@@ -979,7 +1011,7 @@ const QList<ProjectMigration::Step> &ProjectMigration::steps()
         { "28", "0.1.2", &clearControllerIds },
         { "29", "0.5.1", &setPlayerCountVariable },
         { "30", "0.5.2", &fixConditionObjectTypes },
-        { "31", "0.5.3", &removeObsoleteVariable, &removeObsoleteVariableReferences },
+        { "31", "0.5.3", &removeObsoleteVariable },
         { "32", "0.5.4", &setPlayerCountVariable },
     };
     return table;
@@ -1020,26 +1052,15 @@ QStringList ProjectMigration::plan() const
     return names;
 }
 
-void ProjectMigration::run(QJsonObject *document)
+void ProjectMigration::run(QJsonObject *document) const
 {
     qDebug() << kSource << "ProjectMigration::run" << __LINE__ << mVersion;
-    mChanged.clear();
     for (const Step &step : steps()) {
-        if (!applies(step) || !step.apply)
+        if (!applies(step))
             continue;
         const QJsonObject before = *document;
         step.apply(document);
-        if (*document != before) {
+        if (*document != before)
             qDebug() << kSource << "ProjectMigration::run" << __LINE__ << "step" << step.name;
-            mChanged.append(step.name);
-        }
-    }
-}
-
-void ProjectMigration::runOnRecords(ProjectData *project) const
-{
-    for (const Step &step : steps()) {
-        if (applies(step) && step.records && (!step.apply || mChanged.contains(step.name)))
-            step.records(project);
     }
 }

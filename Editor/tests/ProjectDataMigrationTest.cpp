@@ -2,6 +2,7 @@
 #include "ProjectData.h"
 #include "ProjectFolder.h"
 #include "ProjectMigration.h"
+#include "ProjectData/AnimationData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/VariableData.h"
@@ -207,6 +208,48 @@ TEST(ProjectMigrationTest, AnOldProjectOpensMigratesAndSavesInTheCurrentForm)
     folder.writeJson(json);
     ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
     EXPECT_FALSE(project.collection<VariableData>().getData(4)) << "the obsolete variable is gone";
+}
+
+// Frames whose cell lies outside their resource's division start on its first cell.
+TEST(ProjectMigrationTest, FramesAreRefittedToTheirImageAfterTheRecordsAreRead)
+{
+    const QJsonObject direction {
+        { "id", 1 }, { "name", "Down" }, { "directionBit", 4 }, { "autoGeneration", false }, { "yFlip", false },
+        { "resourceInfoId", 1 }, { "animationName", "" }, { "timelineInfoList", QJsonArray() },
+        { "frameList", QJsonArray { QJsonObject { { "id", 1 }, { "imageTileX", 6 }, { "imageTileY", 1 } },
+                                    QJsonObject { { "id", 2 }, { "imageTileX", 1 }, { "imageTileY", 1 } } } },
+        { "frameLocked", false }, { "framePreviewVisible", true }, { "imageWidth", 0 }, { "imageHeight", 0 } };
+    const QJsonObject animation {
+        { "id", 3 }, { "name", "Hero" }, { "type", 0 }, { "originType", 2 }, { "originX", 0 }, { "originY", 0 },
+        { "resourceInfoList", QJsonArray { QJsonObject { { "id", 1 }, { "image", true }, { "imageId", 5 },
+                                                         { "hdivCount", 4 }, { "vdivCount", 2 } } } },
+        { "motionList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Walk" }, { "dispFrameCount300", 5 },
+                                                   { "loopCount", 1 }, { "infiniteLoop", false }, { "reversePlay", false },
+                                                   { "directionList", QJsonArray { direction } } } } },
+        { "memo", "" } };
+    UndoRedo undoRedo;
+    ProjectData project;
+    ProjectFolder folder;
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("animationList", QJsonArray { animation });
+    const auto tiles = [&](int frameIndex) {
+        const AnimationData *record = project.collection<AnimationData>().getData(3);
+        const AnimFrame &frame = record->motionList[0].directionList[0].frameList[frameIndex];
+        return QPoint(frame.intField("imageTileX"), frame.intField("imageTileY"));
+    };
+    const struct {
+        const char *version;
+        QPoint firstFrame;
+    } cases[] = { { "20180116", { 0, 0 } }, { "20180117", { 0, 0 } }, { "20180118", { 6, 1 } }, { "0.5.4", { 6, 1 } } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.version);
+        json.insert("version", c.version);
+        folder.writeJson(json);
+        ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+        ASSERT_TRUE(project.collection<AnimationData>().getData(3));
+        EXPECT_EQ(tiles(0), c.firstFrame);
+        EXPECT_EQ(tiles(1), QPoint(1, 1)) << "a frame inside the division keeps its cell";
+    }
 }
 
 TEST(ProjectMigrationTest, TextsAreKeyedByTheCanonicalCodeOfTheirLanguage)

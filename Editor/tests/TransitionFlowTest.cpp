@@ -1,6 +1,7 @@
 #include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/TransitionFlowData.h"
+#include "quick/TransitionFlowCanvasModel.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 
@@ -300,3 +301,46 @@ TEST_F(TransitionFlowTest, StartLinkFollowsTheScreensAndAPastedLinkJoinsTheChose
 }
 
 } // namespace
+
+TEST_F(TransitionFlowTest, CanvasEditsAreOneUndoStepEach)
+{
+    TransitionFlowCanvasModel canvas;
+    const int steps = undoRedo.undoStack()->count();
+    const int linkId = canvas.appendLink(2, 3);
+    ASSERT_GE(linkId, 0);
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps + 1);
+    EXPECT_EQ(canvas.appendLink(2, 2), -1) << "a screen is not linked to itself";
+    EXPECT_EQ(canvas.appendLink(2, 99), -1);
+
+    const QString linked = state();
+    const QPoint lastPoint = flow().findLinkById(linkId)->coordList.last();
+    canvas.moveScreen(3, 500, 300);
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps + 2);
+    EXPECT_EQ(flow().getScreenValue(3, "x").toInt(), 500);
+    EXPECT_NE(flow().findLinkById(linkId)->coordList.last(), lastPoint) << "the link follows its screen";
+    undoRedo.undo();
+    EXPECT_EQ(state(), linked);
+    undoRedo.undo();
+    EXPECT_FALSE(flow().findLinkById(linkId));
+}
+
+TEST_F(TransitionFlowTest, CanvasLeavesOutCollapsedScreensAndHiddenLinks)
+{
+    TransitionFlowCanvasModel canvas;
+    canvas.appendLink(2, 3);
+    const auto ids = [](const QVariantList &items) {
+        QList<int> result;
+        for (const QVariant &item : items)
+            result.append(item.toMap().value("id").toInt());
+        return result;
+    };
+    EXPECT_EQ(ids(canvas.screens()), QList<int>({ 1, 2, 3 }));
+    const int group = flow().appendNewGroup(250, 150);
+    flow().insertGroupScreenId(group, 0, 3);
+    flow().setGroupCollapsed(group, true);
+    EXPECT_EQ(ids(canvas.screens()), QList<int>({ 1, 2 }));
+    ASSERT_EQ(ids(canvas.groups()), QList<int>({ group }));
+    EXPECT_TRUE(canvas.groups().first().toMap().value("collapsed").toBool());
+    for (const QVariant &link : canvas.links())
+        EXPECT_TRUE(flow().findLinkById(link.toMap().value("id").toInt())->isVisible());
+}

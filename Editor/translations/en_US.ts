@@ -22,4 +22,173 @@
         <translation>Folder</translation>
     </message>
 </context>
+<context>
+    <name>Transition</name>
+    <message>
+        <source>Flow</source>
+        <translation>Screen Flow</translation>
+    </message>
+    <message>
+        <source>Portal</source>
+        <translation>Portal Transfer</translation>
+    </message>
+    <message>
+        <source>Switch icons</source>
+        <translation>Change display</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Show All</translation>
+    </message>
+    <message>
+        <source>Hide placed items</source>
+        <translation>Hide Placed Items</translation>
+    </message>
+</context>
+<context>
+    <name>TransitionFlowLinkSetting</name>
+    <message>
+        <source>Conditions</source>
+        <translation>Changeover Conditions</translation>
+    </message>
+    <message>
+        <source>Pre-effect</source>
+        <translation>Sequence Before Changeover</translation>
+    </message>
+    <message>
+        <source>Post-effect</source>
+        <translation>Sequence After Changeover</translation>
+    </message>
+    <message>
+        <source>* Processing order:</source>
+        <translation>*Priority: </translation>
+    </message>
+    <message>
+        <source>Initial position after screen change</source>
+        <translation>Default Position After Change</translation>
+    </message>
+    <message>
+        <source>Group of a start point:</source>
+        <translation>Starting Point Group: </translation>
+    </message>
+    <message>
+        <source>If the scene does not have a start point, it will automatically be the camera position.</source>
+        <translation>*If the scene has no starting point, the camera position is automatically used.</translation>
+    </message>
+    <message>
+        <source>Condition type to change screens</source>
+        <translation>Condition to Change Screens</translation>
+    </message>
+    <message>
+        <source>All conditions satisfied</source>
+        <translation>Change If All Conditions Are Met</translation>
+    </message>
+    <message>
+        <source>Any condition satisfied</source>
+        <translation>Change If Any Condition Is Met</translation>
+    </message>
+    <message>
+        <source>Input conditions</source>
+        <translation>Input-related Condition Settings</translation>
+    </message>
+    <message>
+        <source>No input conditions</source>
+        <translation>No Input</translation>
+    </message>
+    <message>
+        <source>Use the following input conditions</source>
+        <translation>The Following Has Been Input</translation>
+    </message>
+    <message>
+        <source>Other conditions</source>
+        <translation>Other Condition Settings</translation>
+    </message>
+    <message>
+        <source>The previous scene is terminated</source>
+        <translation>Previous Scene Ends</translation>
+    </message>
+    <message>
+        <source>Fixed time elapsed</source>
+        <translation>After Certain Time Passes</translation>
+    </message>
+    <message>
+        <source>Switch/variable changed</source>
+        <translation>Switch/Variable Changes</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Effect settings</source>
+        <translation>Sequence Settings</translation>
+    </message>
+    <message>
+        <source>Scene BGM</source>
+        <translation>Scene Settings BGM</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Not Set</translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Change switches/variables</source>
+        <translation>Change Switch, Variable</translation>
+    </message>
+    <message>
+        <source>Execute object actions</source>
+        <translation>Run Object's Action Program</translation>
+    </message>
+    <message>
+        <source>Link ID:</source>
+        <translation>Link ID: </translation>
+    </message>
+</context>
+<context>
+    <name>MoveEffectSettings</name>
+    <message>
+        <source>Screen effect:</source>
+        <translation>Screen Sequence: </translation>
+    </message>
+    <message>
+        <source>* Duration</source>
+        <translation>*Time until completion</translation>
+    </message>
+    <message>
+        <source>BGM:</source>
+        <translation>BGM Sequence: </translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation>Fade-out</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Loop BGM</translation>
+    </message>
+    <message>
+        <source>Bgm change timing:</source>
+        <translation>Timing to Change/Stop BGM: </translation>
+    </message>
+    <message>
+        <source>Before move effect</source>
+        <translation>When Screen Sequence Starts</translation>
+    </message>
+    <message>
+        <source>After move effect</source>
+        <translation>When Screen Sequence Stops</translation>
+    </message>
+    <message>
+        <source>Play SE</source>
+        <translation>Play Sound Effect</translation>
+    </message>
+</context>
 </TS>

@@ -89,13 +89,22 @@ void ModifyTransitionFlowDataCommand::Register(const PropertyHash &target, const
 void ModifyTransitionFlowDataCommand::redoCommand()
 {
     apply(mValue, true, nullptr);
+    notifyChanged();
     showRedoJumpLink(mJumpLink);
 }
 
 void ModifyTransitionFlowDataCommand::undoCommand()
 {
     apply(mOldValue, false, nullptr);
+    notifyChanged();
     UndoRedo::showJumpLink(mJumpLink);
+}
+
+// Views of the flow (its canvas) redraw after every step, undo and redo included.
+void ModifyTransitionFlowDataCommand::notifyChanged() const
+{
+    if (ProjectData *project = ProjectData::instance())
+        emit project->transitionFlowData().changed(-1);
 }
 
 bool ModifyTransitionFlowDataCommand::mergeWith(const UndoMergeableCommand *command)

@@ -41,6 +41,7 @@ public:
     static int itemCount(const TransitionFlowLink &link, const QString &list);
 
 private:
+    void notifyChanged() const;
     struct Step;
 
     ModifyTransitionFlowDataCommand(const ModifyTransitionFlowDataCommand &other);

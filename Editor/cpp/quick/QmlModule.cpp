@@ -23,6 +23,7 @@
 #include "quick/TilesetGimmickConditionListModel.h"
 #include "quick/TransitionConditionListModel.h"
 #include "quick/TransitionFlowGroupScreenListModel.h"
+#include "quick/TransitionFlowCanvasModel.h"
 #include "quick/TransitionFlowItemListModel.h"
 #include "quick/TransitionFlowLinkInputConditionListModel.h"
 #include "quick/TransitionMoveChangeSwitchVariableListModel.h"
@@ -82,6 +83,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<TreeListModel>(kUri, 1, 0, "TreeListModel");
     qmlRegisterType<TreeListItemSelectionModel>(kUri, 1, 0, "TreeListItemSelectionModel");
     qmlRegisterType<TransitionFlowItemListModel>(kUri, 1, 0, "TransitionFlowItemListModel");
+    qmlRegisterType<TransitionFlowCanvasModel>(kUri, 1, 0, "TransitionFlowCanvasModel");
     qmlRegisterType<TransitionFlowGroupScreenListModel>(kUri, 1, 0, "TransitionFlowGroupScreenListModel");
     qmlRegisterType<TransitionFlowLinkInputConditionListModel>(kUri, 1, 0, "TransitionFlowLinkInputConditionListModel");
     qmlRegisterType<TransitionConditionListModel>(kUri, 1, 0, "TransitionConditionListModel");

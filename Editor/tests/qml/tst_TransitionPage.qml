@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import Brask.qel 1.0
 import "../../qml/MainWindow/Transition/TransitionFlowLinkLogic.js" as Logic
 
 // The transition page and its flow views build, and link edits run in the undo step their
@@ -11,7 +12,10 @@ TestCase {
 
     function test_builds_data() {
         return ["Transition", "TransitionFlowView", "TransitionFlowLinkSetting", "TransitionFlowGroupSetting",
-                "FlowGroupScreenSettingDialog", "TransitionEntryList"].map(function(file) {
+                "FlowGroupScreenSettingDialog", "TransitionEntryList", "ObjectActionDialog",
+                "TransitionPortalSetting", "TransitionPortalMoveSetting", "TransitionFlowCanvas",
+                "SwitchVariableConditionDialog", "SwitchVariableAssignDialog", "LinkInputConditionDialog",
+                "TransitionPortalAreaSetting"].map(function(file) {
             return { tag: file, file: file }
         })
     }
@@ -48,5 +52,214 @@ TestCase {
         compare(Logic.endName(project, 3, 0, 0), "Menus", "a group end is named after the group")
         compare(Logic.endName(project, 3, 1, 0), "Stage")
         verify(!Logic.isStartLink(project, 3), "a link from a group box does not leave the start node")
+    }
+
+    function test_pickers_put_their_own_item_first() {
+        var tree = JSON.parse(Logic.treeWithFirst('{"id":-1,"name":"root","folder":true,"children":[{"id":3,"name":"Theme"}]}',
+                                                  -1, "Scene BGM"))
+        compare(tree.children.map(function(c) { return c.id }), [-1, 3])
+        compare(tree.children[0].name, "Scene BGM")
+        compare(Logic.treeWithFirst("not a tree", -1, "None"), "not a tree")
+    }
+
+    // A new post-move action and an edited one are each one undo step named for their kind.
+    function test_object_actions_are_added_and_edited_in_one_step() {
+        var calls = []
+        var rows = { 4: { "objectId": 2, "qualifierId": -2, "actionBox": false, "actionId": 5, "commonActionId": 9 } }
+        var model = {
+            appendNew: function() { rows[7] = {}; calls.push("append"); return 7 },
+            getValue: function(key, id) { return rows[id][key] },
+            setValue: function(key, id, value) { rows[id][key] = value; calls.push(key + " " + id) }
+        }
+        var undoRedo = {
+            beginSequence: function(name) { calls.push("begin " + name) },
+            endSequence: function() { calls.push("end") }
+        }
+        var dialog = { show: function() { calls.push("show") } }
+
+        var appendName = "transitionFlowPostMoveObjectActionListModel.appendNew"
+        Logic.editEntry(undoRedo, dialog, Logic.objectActionList(model, Logic.linkObjectActionKeys, appendName), 12, 4)
+        compare(dialog.actionId, 5, "an existing entry opens with its action")
+        compare(dialog.actionBox, false)
+        compare(dialog.sceneId, 12)
+        dialog.actionId = 6
+        calls = []
+        dialog.callback()
+        compare(calls, ["begin feedbackObjectActionSetting", "objectId 4", "qualifierId 4", "actionBox 4",
+                        "actionId 4", "commonActionId 4", "end"])
+        compare(rows[4].actionId, 6)
+
+        Logic.editEntry(undoRedo, dialog, Logic.objectActionList(model, Logic.portalObjectActionKeys, appendName), -1, -1)
+        compare(dialog.objectId, -1, "a new entry opens empty")
+        compare(dialog.actionBox, true)
+        calls = []
+        dialog.callback()
+        compare(calls, ["begin " + appendName, "append", "objectId 7", "actionBox 7", "actionId 7", "commonActionId 7", "end"],
+                "a portal's entry has no qualifier")
+        compare(rows[7].objectId, -1)
+    }
+
+    function test_dialog_scene_is_the_scene_the_link_leads_to() {
+        var project = {
+            getTransitionFlowLinkValue: function(id, name) { return [0, 1, 0, 2] },
+            getTransitionFlowScreenValue: function(id, name) {
+                if (name === "scene")
+                    return id === 2
+                return id * 10
+            }
+        }
+        compare(Logic.endSceneId(project, 3, 1), 20)
+        compare(Logic.endSceneId(project, 3, 0), -1, "a menu screen shows no scene")
+        compare(Logic.endSceneId(project, -1, 1), -1)
+    }
+
+    function test_object_action_dialog_without_object_offers_nothing() {
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/ObjectActionDialog.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var dialog = component.createObject(testCase)
+        dialog.objectId = -1
+        dialog.actionId = -1
+        dialog.show()
+        tryCompare(dialog, "visible", true)
+        compare(dialog.actionIdList.length, 0)
+        compare(dialog.commonActionIdList.length, 0)
+        compare(dialog.actionId, -1)
+        compare(dialog.commonActionId, -1)
+        var called = false
+        dialog.callback = function() { called = true }
+        dialog.close()
+        verify(!called, "closing is no OK")
+        dialog.destroy()
+    }
+
+    function test_durations_are_kept_in_three_hundredths() {
+        var writes = []
+        var view = {
+            value: function(name) { return 3 },
+            write: function(name, value) { writes.push(name + " " + value) }
+        }
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/SecondsSpinBox.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var box = component.createObject(testCase, { "view": view, "name": "preMoveDuration300" })
+        compare(box.value, 0.01)
+        box.value = 0.5
+        box.editingFinished()
+        compare(writes, ["preMoveDuration300 150"])
+        box.destroy()
+    }
+
+    function test_canvas_finds_what_lies_under_the_pointer() {
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowCanvas.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var canvas = component.createObject(testCase, { "width": 400, "height": 300 })
+        canvas.links = [{ "id": 5, "linkType": 0, "points": [0, 0, 100, 0, 100, 100] }]
+        canvas.screens = [{ "id": 2, "name": "Stage", "x": 10, "y": 10, "width": 50, "height": 20, "start": false }]
+        compare(canvas.linkAt(50, 3), 5)
+        compare(canvas.linkAt(103, 60), 5, "every segment of a bent link counts")
+        compare(canvas.linkAt(50, 20), -1)
+        compare(canvas.screenAt(20, 20), 2)
+        compare(canvas.screenAt(70, 20), -1)
+        canvas.destroy()
+    }
+
+    // A new condition starts as the lists' new entry and is written member by member in one step.
+    function test_conditions_and_assignments_are_added_in_one_step() {
+        var calls = []
+        var model = {
+            appendNew: function() { calls.push("append"); return 3 },
+            setConditionValue: function(key, id, value) { calls.push(key) },
+            setAssignValue: function(key, id, value) { calls.push(key) }
+        }
+        var undoRedo = {
+            beginSequence: function(name) { calls.push("begin " + name) },
+            endSequence: function() { calls.push("end") }
+        }
+        var dialog = { show: function() {} }
+        Logic.editEntry(undoRedo, dialog, Logic.conditionList(model, Logic.portalConditionKeys,
+                                                              "transitionPreMoveConditionListModel.appendNew", "x"), 4, -1)
+        compare(dialog.swtch, true)
+        compare(dialog.switchId, -1)
+        compare(dialog.compareOperator, 0)
+        compare(dialog.sceneId, 4)
+        dialog.callback()
+        compare(calls.length, 2 + 11 + 1, "a portal's condition writes its eleven members")
+        compare(calls[0], "begin transitionPreMoveConditionListModel.appendNew")
+
+        calls = []
+        Logic.editEntry(undoRedo, dialog, Logic.assignList(model, Logic.linkAssignKeys, "a", "b"), -1, -1)
+        compare(dialog.randomMin, 1)
+        compare(dialog.randomMax, 10)
+        dialog.callback()
+        compare(calls.length, 2 + 19 + 1, "a link's assignment writes its nineteen members")
+    }
+
+    // OK gives back what the dialog was opened with when nothing was changed.
+    function test_switch_variable_dialogs_return_their_entry() {
+        var cases = [
+            { file: "SwitchVariableConditionDialog", values: { swtch: false, compareOperator: 3, compareValueType: 0, comparedValue: 2.5, switchValue: 0 } },
+            { file: "SwitchVariableAssignDialog", values: { swtch: false, variableAssignOperator: 2, variableAssignValueType: 2, randomMin: 3, randomMax: 7, assignScript: "a + 1" } }
+        ]
+        cases.forEach(function(c) {
+            var component = Qt.createComponent("../../qml/MainWindow/Transition/" + c.file + ".qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var dialog = component.createObject(testCase)
+            for (var key in c.values)
+                dialog[key] = c.values[key]
+            var called = 0
+            dialog.callback = function() { called++ }
+            dialog.show()
+            tryCompare(dialog, "visible", true)
+            var ok = findChild(dialog.contentItem, "OK")
+            verify(ok, c.file + " has an OK button")
+            ok.clicked()
+            compare(called, 1, c.file)
+            for (key in c.values)
+                compare(dialog[key], c.values[key], c.file + " " + key)
+            compare(dialog.visible, false)
+            dialog.destroy()
+        })
+    }
+
+    function test_input_condition_dialog_keeps_directions_as_keypad_bits() {
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/LinkInputConditionDialog.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var dialog = component.createObject(testCase)
+        dialog.useKey = false
+        dialog.directionInputType = 1
+        dialog.directionBit = (1 << 2) | (1 << 9)
+        dialog.triggerType = 1
+        var called = 0
+        dialog.callback = function() { called++ }
+        dialog.show()
+        tryCompare(dialog, "visible", true)
+        verify(findChild(dialog.contentItem, "direction2").checked)
+        verify(!findChild(dialog.contentItem, "direction8").checked)
+        findChild(dialog.contentItem, "direction8").checked = true
+        findChild(dialog.contentItem, "OK").clicked()
+        compare(called, 1)
+        compare(dialog.directionBit, (1 << 2) | (1 << 8) | (1 << 9))
+        compare(dialog.useKey, false)
+        compare(dialog.triggerType, 1)
+        verify(dialog.visible, "closing is the caller's")
+        dialog.destroy()
+    }
+
+    // The canvas follows the project's flow: a placed scene shows as a screen until removed.
+    function test_canvas_shows_the_projects_flow() {
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowCanvas.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var canvas = component.createObject(testCase, { "width": 400, "height": 300 })
+        var before = canvas.screens.length
+        UndoRedo.beginSequence("placeScene")
+        var id = ProjectData.appendNewTransitionFlowScreen(true, 4321, 500, 700)
+        UndoRedo.endSequence()
+        verify(id >= 0)
+        tryVerify(function() { return canvas.screens.length === before + 1 })
+        var screen = canvas.screens.filter(function(s) { return s.id === id })[0]
+        compare(screen.x, 500)
+        verify(canvas.areaHeight >= 700 + screen.height, "the area grows to hold the flow")
+        UndoRedo.undo()
+        tryVerify(function() { return canvas.screens.length === before }, 5000, "undo redraws the canvas")
+        canvas.destroy()
     }
 }

@@ -47,6 +47,8 @@ Item {
                 portalTab.item.treeListView.focusOn(info.portalId)
             if (portalTab.item && info.refresh)
                 portalTab.item.refresh()
+            if (portalTab.item)
+                portalTab.item.portalSetting.linkInfo = info
             return
         }
         if (info.refresh) {
@@ -83,12 +85,26 @@ Item {
             id: portalTab
             title: qsTr("Portal")
             objectName: "Portal"
-            TreeListPane {
-                objectName: "portalList"
-                dataType: ProjectData.DataTypeTransitionPortal
-                title: qsTr("Portal list")
-                newItemName: function() { return ProjectData.getVacantTransitionPortalName(qsTr("portal"), 0) }
-                onFocusIdChanged: page.portalId = focusId
+            Q.SplitView {
+                property alias treeListView: portalList.treeListView
+                property alias portalSetting: portalSetting
+                function refresh() { portalList.refresh() }
+                orientation: Qt.Horizontal
+                TreeListPane {
+                    id: portalList
+                    objectName: "portalList"
+                    width: 248
+                    dataType: ProjectData.DataTypeTransitionPortal
+                    title: qsTr("Portal list")
+                    newItemName: function() { return ProjectData.getVacantTransitionPortalName(qsTr("portal"), 0) }
+                    onFocusIdChanged: page.portalId = focusId
+                }
+                TransitionPortalSetting {
+                    id: portalSetting
+                    portalId: page.portalId
+                    portalList: portalList
+                    visible: page.portalId >= 0 && ProjectData.getTransitionPortalValue(page.portalId, "folder") !== true
+                }
             }
         }
     }

@@ -3,17 +3,27 @@ import Brask.qel 1.0
 import "../../Controls"
 import "../../QtControls"
 import "../../Singletons"
+import "../../Js/Tutorial.js" as Tutorial
 
 // The rows of one list of a link or a portal: each with a minus button that removes it
-// as one undo step.
+// as one undo step; where entries can be added, a last row with a plus button.
 Column {
     id: list
     property var model: null
     property string deleteName: ""
+    property bool addable: false
+    property string removeTutorialName: "-"
+    property string addTutorialName: "+"
+    // Whether an AND/OR choice joins each row to the next (the rows' condAnd).
+    property bool andOr: false
     signal removed()
+    signal condAndChosen(int rowId, bool condAnd)
+    signal addRequested()
+    signal rowClicked(int rowId, int index)
     spacing: 4
 
     Repeater {
+        id: rows
         model: list.model
         Row {
             spacing: 4
@@ -24,6 +34,7 @@ Column {
                 text: "-"
                 onClicked: {
                     var rowId = model.id
+                    Tutorial.report("onButtonClicked", list.removeTutorialName)
                     UndoRedo.beginSequence(list.deleteName)
                     list.model.deleteById(rowId)
                     UndoRedo.endSequence()
@@ -34,7 +45,41 @@ Column {
                 width: Math.max(200, list.width - 32)
                 height: 28
                 text: model.name
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        Tutorial.report("onListSelected", index)
+                        list.rowClicked(model.id, index)
+                    }
+                }
             }
+            ComboBox {
+                objectName: "andOr"
+                width: 64
+                visible: list.andOr && index < rows.count - 1
+                model: ["AND", "OR"]
+                currentIndex: model.condAnd === false ? 1 : 0
+                onActivated: list.condAndChosen(model.id, index === 0)
+            }
+        }
+    }
+    Row {
+        visible: list.addable
+        spacing: 4
+        height: 32
+        Button {
+            objectName: "add"
+            width: 28
+            height: 28
+            text: "+"
+            onClicked: {
+                Tutorial.report("onButtonClicked", list.addTutorialName)
+                list.addRequested()
+            }
+        }
+        RectangleText {
+            width: Math.max(200, list.width - 32)
+            height: 28
         }
     }
 }

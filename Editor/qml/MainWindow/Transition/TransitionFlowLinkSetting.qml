@@ -18,6 +18,8 @@ Q.TabView {
     property int revision: 0
     readonly property bool isStartLink: revision >= 0 && linkId >= 0 && Logic.isStartLink(ProjectData, linkId)
     readonly property var effectNameList: ProjectData.getTransitionMoveEffectNameList(index === 0)
+    property string bgmTreeJson: ""
+    property string seTreeJson: ""
     signal linkUpdated()
 
     enabled: linkId >= 0 && !isStartLink
@@ -39,12 +41,59 @@ Q.TabView {
         if (linkId < 0)
             return
         updating = true
+        bgmTreeJson = Logic.treeWithFirst(ProjectData.getBgmTreeJson(), -1, qsTr("Scene BGM"))
+        seTreeJson = Logic.treeWithFirst(ProjectData.getSeTreeJson(), -1, qsTr("None"))
         revision++
         inputModel.refresh()
         conditionModel.refresh()
         assignModel.refresh()
         actionModel.refresh()
         updating = false
+    }
+
+    function editObjectAction(rowId) {
+        Logic.editEntry(UndoRedo, objectActionDialog,
+                        Logic.objectActionList(actionModel, Logic.linkObjectActionKeys,
+                                               "transitionFlowPostMoveObjectActionListModel.appendNew"),
+                        Logic.endSceneId(ProjectData, linkId, 1), rowId)
+    }
+
+    // A new input condition (rowId -1) or the one of the row.
+    function editInput(rowId, row) {
+        var at = inputModel.index(Math.max(row, 0), 0)
+        var read = function(role, fresh) { return rowId >= 0 ? inputModel.data(at, role) : fresh }
+        inputDialog.useKey = read(inputModel.RoleUseKey, true)
+        inputDialog.operationKeyId = read(inputModel.RoleOperationKeyId, -1)
+        inputDialog.triggerType = read(inputModel.RoleTriggerType, -1)
+        inputDialog.directionInputType = read(inputModel.RoleDirectionInputType, -1)
+        inputDialog.directionBit = read(inputModel.RoleDirectionBit, 0)
+        inputDialog.callback = function() {
+            var d = inputDialog
+            if (rowId >= 0) {
+                UndoRedo.beginSequence("setTransitionFlowLink ")
+                inputModel.applyTo(rowId, d.useKey, d.operationKeyId, d.triggerType, d.directionInputType, d.directionBit)
+            } else {
+                UndoRedo.beginSequence("transitionFlowLinkInputConditionListModel.appendNew")
+                inputModel.appendNew(d.useKey, d.operationKeyId, d.triggerType, d.directionInputType, d.directionBit, true)
+            }
+            UndoRedo.endSequence()
+            inputDialog.close()
+        }
+        inputDialog.show()
+    }
+
+    function editCondition(rowId) {
+        Logic.editEntry(UndoRedo, conditionDialog,
+                        Logic.conditionList(conditionModel, Logic.linkConditionKeys, "transitionConditionListModel.appendNew",
+                                            "setTransitionFlowLinkSwitchVariable"),
+                        Logic.endSceneId(ProjectData, linkId, 0), rowId)
+    }
+
+    function editAssign(rowId) {
+        Logic.editEntry(UndoRedo, assignDialog,
+                        Logic.assignList(assignModel, Logic.linkAssignKeys, "transitionMoveChangeSwitchVariableListModel.appendNew",
+                                         "setTransitionFlowLink SwitchVariableAssign"),
+                        Logic.endSceneId(ProjectData, linkId, 1), rowId)
     }
 
     onLinkIdChanged: updateSettings()
@@ -67,6 +116,10 @@ Q.TabView {
     TransitionConditionListModel { id: conditionModel; linkId: root.linkId }
     TransitionMoveChangeSwitchVariableListModel { id: assignModel; linkId: root.linkId }
     TransitionPostMoveObjectActionListModel { id: actionModel; linkId: root.linkId }
+    ObjectActionDialog { id: objectActionDialog }
+    SwitchVariableConditionDialog { id: conditionDialog }
+    LinkInputConditionDialog { id: inputDialog }
+    SwitchVariableAssignDialog { id: assignDialog }
 
     Q.Tab {
         title: qsTr("Conditions")
@@ -128,31 +181,45 @@ Q.TabView {
                     Column {
                         visible: inputHeader.contentVisible
                         spacing: 4
-                        LinkFlag { view: root; name: "noInput"; text: qsTr("No input conditions") }
-                        LinkFlag { view: root; id: useInput; name: "useInput"; text: qsTr("Use the following input conditions") }
+                        SettingFlag { view: root; name: "noInput"; text: qsTr("No input conditions") }
+                        SettingFlag { view: root; id: useInput; name: "useInput"; text: qsTr("Use the following input conditions") }
                         TransitionEntryList {
                             width: 320
                             enabled: useInput.checked
                             model: inputModel
                             deleteName: "transitionFlowLinkInputConditionListModel.deleteById"
+                            addable: true
+                            andOr: true
+                            onAddRequested: root.editInput(-1, -1)
+                            onRowClicked: root.editInput(rowId, index)
+                            onCondAndChosen: {
+                                UndoRedo.beginSequence("transitionFlowLinkInputConditionListModel.applyCondAndTo")
+                                inputModel.applyCondAndTo(rowId, condAnd)
+                                UndoRedo.endSequence()
+                            }
                         }
                     }
                     OpenCloseHeader { id: otherHeader; headerName: qsTr("Other conditions") }
                     Column {
                         visible: otherHeader.contentVisible
                         spacing: 4
-                        LinkFlag { view: root; name: "sceneTerminated"; text: qsTr("The previous scene is terminated") }
+                        SettingFlag { view: root; name: "sceneTerminated"; text: qsTr("The previous scene is terminated") }
                         Row {
                             spacing: 4
-                            LinkFlag { view: root; id: timeElapsed; name: "timeElapsed"; text: qsTr("Fixed time elapsed") }
+                            SettingFlag { view: root; id: timeElapsed; name: "timeElapsed"; text: qsTr("Fixed time elapsed") }
                             SecondsSpinBox { view: root; name: "timeElapsed300"; enabled: timeElapsed.checked }
                         }
-                        LinkFlag { view: root; id: switchChanged; name: "switchVariableChanged"; text: qsTr("Switch/variable changed") }
+                        SettingFlag { view: root; id: switchChanged; name: "switchVariableChanged"; text: qsTr("Switch/variable changed") }
                         TransitionEntryList {
                             width: 320
                             enabled: switchChanged.checked
                             model: conditionModel
                             deleteName: "transitionConditionListModel.deleteById"
+                            addable: true
+                            removeTutorialName: "Condition-"
+                            addTutorialName: "Condition+"
+                            onAddRequested: root.editCondition(-1)
+                            onRowClicked: root.editCondition(rowId)
                         }
                     }
                     OpenCloseHeader { id: memoHeader; headerName: qsTr("Memo") }
@@ -175,7 +242,7 @@ Q.TabView {
                 padding: 8
                 spacing: 6
                 OpenCloseHeader { headerName: qsTr("Effect settings") }
-                MoveEffectSettings { view: root; prefix: "preMove" }
+                MoveEffectSettings { view: root; prefix: "preMove"; effectNameList: root.effectNameList }
             }
         }
     }
@@ -186,101 +253,31 @@ Q.TabView {
                 padding: 8
                 spacing: 6
                 OpenCloseHeader { headerName: qsTr("Effect settings") }
-                MoveEffectSettings { view: root; prefix: "postMove" }
+                MoveEffectSettings { view: root; prefix: "postMove"; effectNameList: root.effectNameList }
                 OpenCloseHeader { headerName: qsTr("Other settings") }
-                LinkFlag { view: root; id: changeSwitch; name: "postMoveChangeSwitchVariable"; text: qsTr("Change switches/variables") }
+                SettingFlag { view: root; id: changeSwitch; name: "postMoveChangeSwitchVariable"; text: qsTr("Change switches/variables") }
                 TransitionEntryList {
                     width: 320
                     enabled: changeSwitch.checked
                     model: assignModel
                     deleteName: "transitionMoveChangeSwitchVariableListModel.deleteById"
+                    addable: true
+                    onAddRequested: root.editAssign(-1)
+                    onRowClicked: root.editAssign(rowId)
                 }
-                LinkFlag { view: root; id: runActions; name: "postMoveExecuteObjectAction"; text: qsTr("Execute object actions") }
+                SettingFlag { view: root; id: runActions; name: "postMoveExecuteObjectAction"; text: qsTr("Execute object actions") }
                 TransitionEntryList {
                     width: 320
                     enabled: runActions.checked
                     model: actionModel
                     deleteName: "transitionFlowPostMoveObjectActionListModel.deleteById"
+                    addable: true
+                    removeTutorialName: "Action-"
+                    addTutorialName: "Action+"
+                    onAddRequested: root.editObjectAction(-1)
+                    onRowClicked: root.editObjectAction(rowId)
                 }
             }
         }
-    }
-
-    // A check box over a flag of the link.
-    component LinkFlag: C.CheckBox {
-        property var view
-        property string name
-        objectName: name
-        checked: view.value(name) === true
-        onClicked: {
-            view.write(name, checked)
-            checked = Qt.binding(function() { return view.value(name) === true })
-        }
-    }
-
-    // A duration kept in 1/300 seconds, shown in seconds.
-    component SecondsSpinBox: C.SpinBox {
-        property var view
-        property string name
-        objectName: name
-        minimumValue: 0
-        maximumValue: 9999
-        decimals: 2
-        value: (view.value(name) || 0) / 300
-        onEditingFinished: view.write(name, Math.round(value * 300))
-    }
-
-    component MoveEffectSettings: Column {
-        id: effects
-        property var view
-        property string prefix
-        spacing: 6
-        Row {
-            spacing: 4
-            C.Label { text: qsTr("Screen effect:"); anchors.verticalCenter: parent.verticalCenter }
-            C.ComboBox {
-                objectName: effects.prefix + "Effect"
-                width: 160
-                model: effects.view.effectNameList
-                currentIndex: effects.view.value(effects.prefix + "Effect") || 0
-                onActivated: effects.view.write(effects.prefix + "Effect", index)
-            }
-        }
-        Row {
-            spacing: 4
-            C.Label { text: qsTr("* Duration"); anchors.verticalCenter: parent.verticalCenter }
-            SecondsSpinBox { view: effects.view; name: effects.prefix + "Duration300" }
-        }
-        Row {
-            spacing: 8
-            C.Label { text: qsTr("BGM:"); anchors.verticalCenter: parent.verticalCenter }
-            Q.ExclusiveGroup { id: bgm }
-            Repeater {
-                model: [qsTr("Continue"), qsTr("Stop"), qsTr("Play")]
-                C.RadioButton {
-                    text: modelData
-                    exclusiveGroup: bgm
-                    checked: effects.view.value(effects.prefix + "BgmChangeType") === index
-                    onClicked: effects.view.write(effects.prefix + "BgmChangeType", index)
-                }
-            }
-            LinkFlag { view: effects.view; name: effects.prefix + "BgmFadeout"; text: qsTr("Fade out"); enabled: effects.view.value(effects.prefix + "BgmChangeType") === 1 }
-            LinkFlag { view: effects.view; name: effects.prefix + "BgmLoop"; text: qsTr("Loop"); enabled: effects.view.value(effects.prefix + "BgmChangeType") === 2 && effects.view.value(effects.prefix + "BgmId") >= 0 }
-        }
-        Row {
-            spacing: 8
-            C.Label { text: qsTr("Bgm change timing:"); anchors.verticalCenter: parent.verticalCenter }
-            Q.ExclusiveGroup { id: timing }
-            Repeater {
-                model: [qsTr("Before move effect"), qsTr("After move effect")]
-                C.RadioButton {
-                    text: modelData
-                    exclusiveGroup: timing
-                    checked: effects.view.value(effects.prefix + "BgmChangeTiming") === index
-                    onClicked: effects.view.write(effects.prefix + "BgmChangeTiming", index)
-                }
-            }
-        }
-        LinkFlag { view: effects.view; name: effects.prefix + "PlaySe"; text: qsTr("Play SE") }
     }
 }

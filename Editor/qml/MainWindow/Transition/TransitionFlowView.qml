@@ -12,6 +12,7 @@ Item {
 
     function refresh() {
         itemModel.refreshPartial()
+        canvas.refresh()
         linkSetting.updateSettings()
         groupSetting.updateSettings()
     }
@@ -56,22 +57,42 @@ Item {
                     expand(itemModel.index(i, 0))
             }
         }
-        Item {
+        TransitionFlowCanvas {
+            id: canvas
+            objectName: "transitionFlowCanvas"
             Layout.fillWidth: true
+            Layout.minimumWidth: 200
+            linkId: root.linkId
+            groupId: root.groupId
+            onLinkSelected: root.select(linkId >= 0 ? itemModel.TypeLink : -1, linkId)
+            onGroupSelected: root.select(itemModel.TypeGroup, groupId)
+            onEdited: {
+                itemModel.refreshPartial()
+                linkSetting.updateSettings()
+            }
+        }
+        Item {
+            width: 380
             Layout.minimumWidth: 200
             TransitionFlowLinkSetting {
                 id: linkSetting
                 anchors.fill: parent
                 visible: root.linkId >= 0
                 linkId: root.linkId
-                onLinkUpdated: itemModel.refreshPartial()
+                onLinkUpdated: {
+                    itemModel.refreshPartial()
+                    canvas.refresh()
+                }
             }
             TransitionFlowGroupSetting {
                 id: groupSetting
                 anchors.fill: parent
                 visible: root.groupId >= 0
                 groupId: root.groupId
-                onMembersChanged: itemModel.refreshPartial()
+                onMembersChanged: {
+                    itemModel.refreshPartial()
+                    canvas.refresh()
+                }
             }
         }
     }

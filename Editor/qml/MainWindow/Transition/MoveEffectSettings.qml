@@ -1,0 +1,101 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
+import "../../Js/Tutorial.js" as Tutorial
+
+// What plays on one side of a move: the screen effect, its duration, the music and a sound.
+// The view holds the values (value, write) and the trees of music and sounds.
+Column {
+    id: effects
+    property var view
+    property string prefix
+    property var effectNameList: []
+    // Tutorial names of the music and timing buttons, in their order.
+    property var tutorialNames: ["Continue", "Stop", "Play", "BeforeMoveEffect", "AfterMoveEffect"]
+    // Whether the effect and its duration can be chosen.
+    property bool effectEnabled: true
+    spacing: 6
+
+    function key(member) { return prefix + member }
+
+    Row {
+        spacing: 4
+        enabled: effects.effectEnabled
+        C.Label { text: qsTr("Screen effect:"); anchors.verticalCenter: parent.verticalCenter }
+        C.ComboBox {
+            objectName: effects.key("Effect")
+            width: 160
+            model: effects.effectNameList
+            currentIndex: effects.view.value(effects.key("Effect")) || 0
+            onActivated: effects.view.write(effects.key("Effect"), index)
+        }
+    }
+    Row {
+        spacing: 4
+        enabled: effects.effectEnabled
+        C.Label { text: qsTr("* Duration"); anchors.verticalCenter: parent.verticalCenter }
+        SecondsSpinBox { view: effects.view; name: effects.key("Duration300") }
+    }
+    Row {
+        spacing: 8
+        C.Label { text: qsTr("BGM:"); anchors.verticalCenter: parent.verticalCenter }
+        Q.ExclusiveGroup { id: bgm }
+        Repeater {
+            model: [qsTr("Continue"), qsTr("Stop"), qsTr("Play")]
+            C.RadioButton {
+                text: modelData
+                exclusiveGroup: bgm
+                checked: effects.view.value(effects.key("BgmChangeType")) === index
+                onClicked: {
+                    Tutorial.report("onButtonClicked", effects.tutorialNames[index])
+                    effects.view.write(effects.key("BgmChangeType"), index)
+                }
+            }
+        }
+        SettingFlag {
+            view: effects.view
+            name: effects.key("BgmFadeout")
+            text: qsTr("Fade out")
+            enabled: effects.view.value(effects.key("BgmChangeType")) === 1
+        }
+        SettingPicker {
+            view: effects.view
+            name: effects.key("BgmId")
+            itemTreeJson: effects.view.bgmTreeJson
+            enabled: buttonEnabled && effects.view.value(effects.key("BgmChangeType")) === 2
+        }
+        SettingFlag {
+            view: effects.view
+            name: effects.key("BgmLoop")
+            text: qsTr("Loop")
+            enabled: effects.view.value(effects.key("BgmChangeType")) === 2 && effects.view.value(effects.key("BgmId")) >= 0
+        }
+    }
+    Row {
+        spacing: 8
+        C.Label { text: qsTr("Bgm change timing:"); anchors.verticalCenter: parent.verticalCenter }
+        Q.ExclusiveGroup { id: timing }
+        Repeater {
+            model: [qsTr("Before move effect"), qsTr("After move effect")]
+            C.RadioButton {
+                text: modelData
+                exclusiveGroup: timing
+                checked: effects.view.value(effects.key("BgmChangeTiming")) === index
+                onClicked: {
+                    Tutorial.report("onButtonClicked", effects.tutorialNames[3 + index])
+                    effects.view.write(effects.key("BgmChangeTiming"), index)
+                }
+            }
+        }
+    }
+    Row {
+        spacing: 8
+        SettingFlag { view: effects.view; id: playSe; name: effects.key("PlaySe"); text: qsTr("Play SE") }
+        SettingPicker {
+            view: effects.view
+            name: effects.key("SeId")
+            itemTreeJson: effects.view.seTreeJson
+            enabled: buttonEnabled && playSe.checked
+        }
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick 2.15
+import "../../QtControls" as C
+
+// A duration kept in 1/300 seconds, shown in seconds.
+C.SpinBox {
+    property var view
+    property string name
+    objectName: name
+    minimumValue: 0
+    maximumValue: 9999
+    decimals: 2
+    value: (view.value(name) || 0) / 300
+    onEditingFinished: view.write(name, Math.round(value * 300))
+}

@@ -1,0 +1,185 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Qt.labs.settings 1.0 as L
+import "../../QtControls"
+import "../../Controls"
+import "../../Js/Tutorial.js" as Tutorial
+
+// Edits one switch/variable assignment; OK hands the fields to the callback, which writes them.
+Window {
+    id: dialog
+    property var callback: null
+    property int sceneId: -1
+    property bool swtch: true
+    property int switchObjectId: -1
+    property int switchQualifierId: -1
+    property int switchId: -1
+    property int switchValue: 0
+    property int variableObjectId: -1
+    property int variableQualifierId: -1
+    property int variableId: -1
+    property int variableAssignOperator: 0
+    property int variableAssignValueType: 0
+    property real assignValue: 0
+    property int assignVariableObjectId: -1
+    property int assignVariableQualifierId: -1
+    property int assignVariableId: -1
+    property int randomMin: 1
+    property int randomMax: 10
+    property string assignScript: ""
+    property bool useCoffeeScript: false
+    property string javaScript: ""
+
+    objectName: "SwitchVariableAssignDialog"
+    title: qsTr("Switch/variable assignment settings")
+    modality: Qt.ApplicationModal
+    visible: false
+    width: 640
+    height: 360
+
+    function fill() {
+        switchRadio.checked = swtch
+        variableRadio.checked = !swtch
+        switchPicker.objectId = switchObjectId
+        switchPicker.itemId = switchId
+        switchPicker.refresh()
+        variablePicker.objectId = variableObjectId
+        variablePicker.itemId = variableId
+        variablePicker.refresh()
+        sourcePicker.objectId = assignVariableObjectId
+        sourcePicker.itemId = assignVariableId
+        sourcePicker.refresh()
+        switchValueBox.currentIndex = switchValue
+        operatorBox.currentIndex = variableAssignOperator
+        valueTypeBox.currentIndex = variableAssignValueType
+        valueBox.value = assignValue
+        minBox.value = randomMin
+        maxBox.value = randomMax
+        scriptField.text = assignScript
+        coffeeBox.checked = useCoffeeScript
+    }
+
+    function take() {
+        swtch = switchRadio.checked
+        switchObjectId = switchPicker.objectId
+        switchId = switchPicker.itemId
+        switchValue = switchValueBox.currentIndex
+        variableObjectId = variablePicker.objectId
+        variableId = variablePicker.itemId
+        variableAssignOperator = operatorBox.currentIndex
+        variableAssignValueType = valueTypeBox.currentIndex
+        assignValue = valueBox.value
+        assignVariableObjectId = sourcePicker.objectId
+        assignVariableId = sourcePicker.itemId
+        randomMin = minBox.value
+        randomMax = maxBox.value
+        assignScript = scriptField.text
+        useCoffeeScript = coffeeBox.checked
+    }
+
+    onVisibleChanged: {
+        if (visible)
+            fill()
+    }
+
+    L.Settings {
+        category: "SwitchVariableAssignDialog.root"
+        property alias x: dialog.x
+        property alias y: dialog.y
+        property alias width: dialog.width
+        property alias height: dialog.height
+    }
+
+    GradationRectangle { anchors.fill: parent }
+    Q.ExclusiveGroup { id: kind }
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 6
+        Row {
+            spacing: 4
+            RadioButton { id: switchRadio; objectName: "swtch"; text: qsTr("Switch:"); exclusiveGroup: kind }
+            SwitchVariablePicker { id: switchPicker; isSwitch: true; enabled: switchRadio.checked }
+            ComboBox {
+                id: switchValueBox
+                objectName: "switchValue"
+                width: 100
+                enabled: switchRadio.checked
+                model: [qsTr("ON"), qsTr("OFF"), qsTr("Toggle")]
+            }
+        }
+        Row {
+            spacing: 4
+            RadioButton { id: variableRadio; text: qsTr("Variable:"); exclusiveGroup: kind }
+            SwitchVariablePicker { id: variablePicker; isSwitch: false; enabled: variableRadio.checked }
+            ComboBox {
+                id: operatorBox
+                objectName: "variableAssignOperator"
+                width: 60
+                enabled: variableRadio.checked
+                model: ["=", "+=", "-=", "*=", "/=", "%="]
+            }
+        }
+        Column {
+            x: 24
+            spacing: 4
+            enabled: variableRadio.checked
+            ComboBox {
+                id: valueTypeBox
+                objectName: "variableAssignValueType"
+                width: 140
+                model: [qsTr("Value"), qsTr("Variable"), qsTr("Random"), qsTr("Script")]
+            }
+            SpinBox {
+                id: valueBox
+                objectName: "assignValue"
+                visible: valueTypeBox.currentIndex === 0
+                decimals: 2
+                minimumValue: -99999999
+                maximumValue: 99999999
+            }
+            SwitchVariablePicker { id: sourcePicker; isSwitch: false; visible: valueTypeBox.currentIndex === 1 }
+            Row {
+                spacing: 4
+                visible: valueTypeBox.currentIndex === 2
+                SpinBox { id: minBox; objectName: "randomMin"; minimumValue: -99999999; maximumValue: 99999999 }
+                Label { text: ".."; anchors.verticalCenter: parent.verticalCenter }
+                SpinBox { id: maxBox; objectName: "randomMax"; minimumValue: -99999999; maximumValue: 99999999 }
+            }
+            Column {
+                spacing: 4
+                visible: valueTypeBox.currentIndex === 3
+                RectangleTextInput { id: scriptField; objectName: "assignScript"; width: 400; height: 28 }
+                CheckBox { id: coffeeBox; objectName: "useCoffeeScript"; text: qsTr("CoffeeScript") }
+            }
+        }
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        spacing: 4
+        Button {
+            objectName: "OK"
+            text: qsTr("OK")
+            onClicked: {
+                Tutorial.report("onOkDialog", dialog.objectName, dialog)
+                dialog.take()
+                if (!dialog.callback)
+                    return
+                dialog.callback()
+                dialog.close()
+            }
+        }
+        Button {
+            objectName: "Cancel"
+            text: qsTr("Cancel")
+            onClicked: {
+                Tutorial.report("onCancelDialog", dialog.objectName, dialog)
+                dialog.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
+
+// The portal page of the transition tab: which ways a portal can be passed, and the settings
+// of each direction.
+Q.TabView {
+    id: root
+    objectName: "TransitionPortalPositionAB"
+    property int portalId: -1
+    property var portalList: null
+    property var linkInfo: ({})
+    property int revision: 0
+    readonly property bool sameForBothWays: revision >= 0 && portalId >= 0
+                                            && ProjectData.getTransitionPortalValue(portalId, "reverseMoveSettingSame") === true
+
+    enabled: portalId >= 0
+
+    function value(name) {
+        return revision >= 0 && portalId >= 0 ? ProjectData.getTransitionPortalValue(portalId, name) : undefined
+    }
+
+    function write(name, newValue) {
+        if (portalId < 0 || value(name) === newValue)
+            return
+        UndoRedo.beginSequence("setTransitionPortal " + name)
+        ProjectData.setTransitionPortalValue(portalId, name, newValue)
+        UndoRedo.endSequence()
+        revision++
+    }
+
+    function updateSettings() {
+        revision++
+        areaA.updateSettings()
+        areaB.updateSettings()
+        for (var i = 1; i < count; i++) {
+            var tab = getTab(i)
+            if (tab && tab.item)
+                tab.item.updateSettings()
+        }
+    }
+
+    function moveSetting(i) {
+        var tab = getTab(i + 1)
+        return tab && tab.item ? tab.item : null
+    }
+
+    onPortalIdChanged: updateSettings()
+    onVisibleChanged: {
+        if (visible)
+            updateSettings()
+    }
+    onLinkInfoChanged: {
+        if (!linkInfo)
+            return
+        if (linkInfo.a2b === true || linkInfo.a2b === false) {
+            currentIndex = linkInfo.a2b ? 1 : 2
+            var view = moveSetting(linkInfo.a2b ? 0 : 1)
+            if (view)
+                view.linkInfo = linkInfo
+        }
+        if (linkInfo.refresh)
+            updateSettings()
+    }
+    onSameForBothWaysChanged: {
+        if (sameForBothWays && currentIndex === 2)
+            currentIndex = 1
+    }
+
+    Q.Tab {
+        title: qsTr("Positioning")
+        Row {
+            padding: 8
+            spacing: 16
+            TransitionPortalAreaSetting { id: areaA; portalId: root.portalId; index: 0; onAreaChanged: areaB.updateSettings() }
+            Column {
+                spacing: 8
+                SettingFlag { view: root; name: "movableRight"; text: "A => B" }
+                SettingFlag { view: root; name: "movableLeft"; text: "B => A" }
+            }
+            TransitionPortalAreaSetting { id: areaB; portalId: root.portalId; index: 1; onAreaChanged: areaA.updateSettings() }
+        }
+    }
+    Q.Tab {
+        title: qsTr("A => B")
+        Q.ScrollView {
+            id: aToB
+            TransitionPortalMoveSetting {
+                portalId: root.portalId
+                index: 0
+                scrollView: aToB
+                linkInfo: root.linkInfo && root.linkInfo.a2b === true ? root.linkInfo : ({})
+                onRevisionChanged: root.revision++
+            }
+        }
+    }
+    Q.Tab {
+        title: qsTr("B => A")
+        enabled: !root.sameForBothWays
+        Q.ScrollView {
+            id: bToA
+            TransitionPortalMoveSetting {
+                portalId: root.portalId
+                index: 1
+                scrollView: bToA
+                linkInfo: root.linkInfo && root.linkInfo.a2b === false ? root.linkInfo : ({})
+            }
+        }
+    }
+}
