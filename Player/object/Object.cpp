@@ -1,6 +1,7 @@
 #include "object/Object.h"
 
 #include "GameManager.h"
+#include "animation/Player.h"
 #include "base/ccMacros.h"
 #include "data/ObjectActionData.h"
 #include "data/ObjectCommonActionSettingData.h"
@@ -51,6 +52,7 @@ Object::Object()
 Object::~Object()
 {
     CC_SAFE_RELEASE(_objectMovement);
+    CC_SAFE_RELEASE(_player);
     --_objectCount;
 }
 
@@ -106,6 +108,8 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     if (!_objectMovement)
         return false;
     _objectMovement->retain();
+    if (!initAnimation(definition))
+        return false;
     int startAction = actionId;
     if (startAction < 0 && definition->getInitialActionId() >= 0)
         startAction = definition->getInitialActionId();
@@ -116,6 +120,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
         action->setPreActionID(action->getId());
         setupInertia(false);
     }
+    playActionAnimation();
     _scale = scale;
     _rotation = rotation;
     setPosition(position);
@@ -257,6 +262,7 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int /*directionId
         if (next->getObjectActionData()->getJumpable())
             setJumpActionFlag(true);
         setupInertia(forceInertia);
+        playActionAnimation();
     }
     return next;
 }
@@ -356,6 +362,7 @@ void Object::writeBackSystemVariables(const cocos2d::Vec2& startPosition)
 void Object::setPosition(const cocos2d::Vec2& position)
 {
     _scenePosition = position;
+    syncPlayerPosition();
 }
 
 void Object::setScale(const cocos2d::Vec2& scale)
@@ -401,11 +408,6 @@ bool Object::setDisabled(bool disabled)
     return entry ? entry->setValue(disabled) : false;
 }
 
-bool Object::isAnimationFinished() const
-{
-    return !_basePlayer;
-}
-
 bool Object::hasTouchedSlopeOfType(int /*type*/) const
 {
     return false;
@@ -414,11 +416,6 @@ bool Object::hasTouchedSlopeOfType(int /*type*/) const
 void Object::setPhyiscBitMask(int mask)
 {
     _physicsBitMask = mask;
-}
-
-bool Object::getTimelineList(int /*timelineType*/, std::vector<Vertex4>& /*areas*/) const
-{
-    return false;
 }
 
 void Object::removeParticles(int /*particleId*/)

@@ -2,6 +2,7 @@
 #include "object/Object.h"
 
 #include "GeometryUtils.h"
+#include "animation/Player.h"
 #include "data/ObjectActionData.h"
 #include "data/PlayObjectData.h"
 #include "data/PlayVariableData.h"
@@ -109,6 +110,8 @@ void Object::updateMovement(float seconds)
 {
     _objectMovement->update(seconds);
     addPosition(cocos2d::Vec2(_objectMovement->getMoveX(), _objectMovement->getMoveY()));
+    if (_player)
+        _player->update(seconds);
 }
 
 } // namespace vexa

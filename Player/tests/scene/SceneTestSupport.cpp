@@ -35,9 +35,9 @@ const char* PROJECT_TEMPLATE = R"({
   "sceneList": [@SCENES@
     {"id": 99999999, "name": "Menu", "folder": false, "horzScreenCount": 1, "vertScreenCount": 1,
      "tileset": [], "layerMoveSpeed": [], "scenePartList": [] @MENULAYERS@}],
-  "tilesetList": @TILESETS@, "imageList": [], "fontList": [], "textList": [], "movieList": [], "bgmList": [],
+  "tilesetList": @TILESETS@, "imageList": @IMAGES@, "fontList": [], "textList": [], "movieList": [], "bgmList": [],
   "seList": [], "voiceList": [], "variableList": [], "switchList": @SWITCHES@, "animationOnlyList": [],
-  "objectList": @OBJECTS@, "animationList": [], "transitionPortalList": [], "pluginList": []
+  "objectList": @OBJECTS@, "animationList": @ANIMATIONS@, "transitionPortalList": [], "pluginList": []
 })";
 
 // Operation key k is bound on the keyboard to key code kFixtureKeyBase + k, a code no real key
@@ -126,6 +126,8 @@ void SceneTest::loadGame(const GameParts& game)
     text = replaceAll(text, "@OBJECTS@", game.objects);
     text = replaceAll(text, "@SWITCHES@", game.switches);
     text = replaceAll(text, "@MAPPINGS@", fixtureMappings());
+    text = replaceAll(text, "@IMAGES@", game.images);
+    text = replaceAll(text, "@ANIMATIONS@", game.animations);
     rapidjson::Document json;
     json.Parse(text.c_str());
     ASSERT_FALSE(json.HasParseError()) << "test project JSON does not parse at " << json.GetErrorOffset();
