@@ -10,6 +10,7 @@
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "object/ObjectAction.h"
+#include "collision/ObjectCollision.h"
 #include "object/ObjectMovement.h"
 #include "physics/CCPhysicsBody.h"
 #include "scene/Scene.h"
@@ -53,6 +54,7 @@ Object::~Object()
 {
     CC_SAFE_RELEASE(_objectMovement);
     CC_SAFE_RELEASE(_player);
+    CC_SAFE_RELEASE(_objectWallCollision);
     --_objectCount;
 }
 
@@ -108,6 +110,10 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     if (!_objectMovement)
         return false;
     _objectMovement->retain();
+    _objectWallCollision = ObjectCollision::create(this);
+    if (!_objectWallCollision)
+        return false;
+    _objectWallCollision->retain();
     if (!initAnimation(definition))
         return false;
     int startAction = actionId;

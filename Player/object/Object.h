@@ -199,6 +199,10 @@ public:
     // The concrete player of the animation node; null while nothing is shown.
     BasePlayer* getBasePlayer() const;
     ObjectCollision* getObjectCollision() const { return _objectCollision; }
+    // The companion that resolves the object's wall areas.
+    ObjectCollision* getObjectWallCollision() const { return _objectWallCollision; }
+    // Resolves the wall areas after a move of sceneMove and keeps the walls found.
+    void wallCollisionCorrection(const cocos2d::Vec2& sceneMove);
     ObjectMovement* getObjectMovement() const { return _objectMovement; }
     cocos2d::Node* getphysicsNode() const { return _physicsNode; }
 
@@ -294,6 +298,7 @@ private:
     Player* _player = nullptr;
     ObjectCollision* _objectCollision = nullptr;
     ObjectMovement* _objectMovement = nullptr;
+    ObjectCollision* _objectWallCollision = nullptr;
     cocos2d::Node* _physicsNode = nullptr;
     int _physicsBitMask = 0;
     int _initialActionId = -1;

@@ -3,6 +3,7 @@
 
 #include "GeometryUtils.h"
 #include "animation/Player.h"
+#include "collision/ObjectCollision.h"
 #include "data/ObjectActionData.h"
 #include "data/PlayObjectData.h"
 #include "data/PlayVariableData.h"
@@ -109,9 +110,23 @@ int Object::updateInputPlayerMoveNormal()
 void Object::updateMovement(float seconds)
 {
     _objectMovement->update(seconds);
-    addPosition(cocos2d::Vec2(_objectMovement->getMoveX(), _objectMovement->getMoveY()));
+    const cocos2d::Vec2 move(_objectMovement->getMoveX(), _objectMovement->getMoveY());
+    addPosition(move);
+    wallCollisionCorrection(cocos2d::Vec2(move.x, -move.y));
     if (_player)
         _player->update(seconds);
+}
+
+void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
+{
+    const ObjectCollision::WallResult walls = _objectWallCollision->updateWall(sceneMove);
+    addPosition(walls.move);
+    setTileWallBit(walls.tileWallBit);
+    setReturnedPos(walls.move);
+    if (walls.xHit)
+        _objectMovement->resetX();
+    if (walls.yHit)
+        _objectMovement->resetY();
 }
 
 } // namespace vexa
