@@ -199,9 +199,12 @@ TEST_F(ObjectMovementTest, FallsAreCappedAndAFloorStopsThem)
     }
     EXPECT_FLOAT_EQ(fastest, 10.0f) << "never faster than the maximum fall";
     EXPECT_TRUE(object->getFalling());
-    object->setTileWallBit(8);
+    // The wall step of an object without wall areas reports no walls: lay the floor each frame.
     const float before = object->getPosition().y;
-    tick(_scene, 2);
+    for (int i = 0; i < 2; ++i) {
+        object->setTileWallBit(8);
+        tick(_scene, 1);
+    }
     EXPECT_EQ(object->getPosition().y, before) << "standing on a floor";
     EXPECT_TRUE(object->getOnFloor());
     EXPECT_FALSE(object->getFalling());
