@@ -1,10 +1,12 @@
 // Frame time of the running scene, headless: 1,000 objects running action programs with link
-// conditions, then 1,000 player characters that take keyboard input, accelerate, jump and fall.
+// conditions, then 1,000 player characters that take keyboard input, accelerate, jump, fall and
+// collide with tiles.
 // Not a test: run it by hand (cmake --build build --target runtime_bench).
 #include "../tests/scene/FixtureGame.h"
 
 #include "GameManager.h"
 #include "base/CCAutoreleasePool.h"
+#include "data/ImageData.h"
 #include "data/PlayData.h"
 #include "data/ProjectData.h"
 #include "input/InputManager.h"
@@ -30,6 +32,10 @@ public:
     vexa::Scene* build(const scenetest::GameParts& game)
     {
         loadGame(game);
+        if (vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1)) {
+            image->setTexWidth(32);
+            image->setTexHeight(32);
+        }
         return buildScene(1);
     }
     void finish() { TearDown(); }
@@ -66,14 +72,16 @@ bool run(const char* name, const scenetest::GameParts& game, const std::function
     cocos2d::__Array* objects = scene->getObjectAll(vexa::SceneLayer::kTypeScene);
     int falling = 0;
     int jumping = 0;
+    int onFloor = 0;
     for (ssize_t i = 0; i < objects->count(); ++i) {
         auto* object = static_cast<vexa::Object*>(objects->getObjectAtIndex(i));
         falling += object->getFalling() ? 1 : 0;
         jumping += object->getJumping() ? 1 : 0;
+        onFloor += object->getTileWallBit() & 8 ? 1 : 0;
     }
     std::printf("%s: objects: %zd, frames: %d, mean frame time: %.3f ms (goal <= 4 ms); at the end %d falling, "
-                "%d jumping\n",
-                name, objects->count(), kFrames, ms, falling, jumping);
+                "%d jumping, %d on a tile\n",
+                name, objects->count(), kFrames, ms, falling, jumping, onFloor);
     bench.finish();
     return true;
 }
@@ -92,7 +100,7 @@ int main()
             scenetest::pressOperationKey(right ? kRight : kLeft, true);
         }
     };
-    if (!run("moving, jumping, falling", scenetest::movingFixtureGame(kObjects), steer))
+    if (!run("moving, jumping, falling, colliding with tiles", scenetest::movingFixtureGame(kObjects), steer))
         return 1;
     return 0;
 }
