@@ -36,9 +36,17 @@ public:
     // A tile rectangle shrunk by 0.6 on every side, so that boxes that only share an edge do not meet.
     static cocos2d::Rect shrink(const cocos2d::Rect& rect);
     static bool isOverlappingAnyTile(const cocos2d::Rect& box, const std::vector<TileWall>& tiles);
+    // How the area may slide round a tile corner: up to dots units, by at most the frame's
+    // travel; the layer answers whether a tile has neighbours.
+    struct CornerSlide {
+        int dots = 0;
+        cocos2d::Vec2 travel;
+        bool falling = false;
+        SceneLayer* layer = nullptr;
+    };
     // Moves the area out of the tiles it ran into in this step: horizontally, then vertically.
     static void pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHit, const std::vector<TileWall>& tiles,
-                                  const cocos2d::Vec2& step, const cocos2d::Rect& previous);
+                                  cocos2d::Vec2* step, const cocos2d::Rect& previous, const CornerSlide& slide);
     // The number of sub-steps of a move: enough that an area never skips a wall, at most a cap.
     static int subStepCount(const cocos2d::Rect& box, const cocos2d::Rect& previous);
     // The sides of the box that touch walls of the tiles.

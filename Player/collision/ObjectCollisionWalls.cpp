@@ -3,6 +3,7 @@
 #include "collision/ObjectCollision.h"
 
 #include "GameManager.h"
+#include "data/ObjectData.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
 #include "scene/Scene.h"
@@ -27,6 +28,40 @@ cocos2d::Rect moved(cocos2d::Rect rect, float dx, float dy)
     rect.origin.x += dx;
     rect.origin.y += dy;
     return rect;
+}
+
+bool hasTileAt(SceneLayer* layer, const cocos2d::Rect& cell)
+{
+    return layer && !ObjectCollision::collectTileWalls(layer, ObjectCollision::shrink(cell)).empty();
+}
+
+// The signed slide round a tile's corner (up or right positive) when the box overlaps the tile by
+// at most dots units past a corner that has no neighbouring tile; 0 for none.
+float cornerNeed(const ObjectCollision::TileWall& tile, const cocos2d::Rect& t, const cocos2d::Rect& test,
+                 bool vertical, const ObjectCollision::CornerSlide& slide)
+{
+    const float dots = static_cast<float>(slide.dots);
+    const cocos2d::Rect& r = tile.rect;
+    if (vertical) {
+        if (test.getMidY() > t.getMidY() && !hasTileAt(slide.layer, moved(r, 0.0f, r.size.height))) {
+            const float need = t.getMaxY() - test.getMinY();
+            return need <= dots ? need : 0.0f;
+        }
+        if (t.getMidY() > test.getMidY() && !hasTileAt(slide.layer, moved(r, 0.0f, -r.size.height))) {
+            const float need = test.getMaxY() - t.getMinY();
+            return need <= dots ? -need : 0.0f;
+        }
+        return 0.0f;
+    }
+    if (test.getMidX() > t.getMidX() && !hasTileAt(slide.layer, moved(r, r.size.width, 0.0f))) {
+        const float need = t.getMaxX() - test.getMinX();
+        return need <= dots ? need : 0.0f;
+    }
+    if (t.getMidX() > test.getMidX() && !hasTileAt(slide.layer, moved(r, -r.size.width, 0.0f))) {
+        const float need = test.getMaxX() - t.getMinX();
+        return need <= dots ? -need : 0.0f;
+    }
+    return 0.0f;
 }
 
 } // namespace
@@ -100,8 +135,9 @@ bool ObjectCollision::isOverlappingAnyTile(const cocos2d::Rect& box, const std::
 }
 
 void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHit, const std::vector<TileWall>& tiles,
-                                        const cocos2d::Vec2& step, const cocos2d::Rect& previous)
+                                        cocos2d::Vec2* stepInOut, const cocos2d::Rect& previous, const CornerSlide& slide)
 {
+    cocos2d::Vec2& step = *stepInOut;
     *xHit = *yHit = false;
     cocos2d::Rect box(info.boundMin, info.size);
     const cocos2d::Rect original = box;
@@ -124,6 +160,16 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
                                                  : t.getMaxX() - test.getMinX() + kShrink;
         }
         if (hit) {
+            if (slide.dots > 0 && std::fabs(step.x) > std::fabs(step.y)) {
+                // Lift the area onto the tile, or lower it under, when only a few units stand out.
+                const float lift = cornerNeed(tile, t, test, true, slide);
+                if (lift != 0.0f && !isOverlappingAnyTile(moved(test, push, lift), tiles)) {
+                    const float g = std::min(std::fabs(slide.travel.x), std::fabs(lift) + kShrink);
+                    box.origin.y += lift > 0.0f ? g : -g;
+                    step.y = 0.0f;
+                    *yHit = true;
+                }
+            }
             *xHit = true;
             box.origin.x += push;
         }
@@ -146,6 +192,14 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
                                                  : t.getMaxY() - test.getMinY() + kShrink;
         }
         if (hit) {
+            if (!slide.falling && slide.dots > 0 && std::fabs(step.y) > std::fabs(step.x)) {
+                const float side = cornerNeed(tile, t, test, false, slide);
+                if (side != 0.0f && !isOverlappingAnyTile(moved(test, side, push), tiles)) {
+                    const float g = std::min(std::fabs(slide.travel.y), std::fabs(side) + kShrink);
+                    box.origin.x += side > 0.0f ? g : -g;
+                    *xHit = true;
+                }
+            }
             *yHit = true;
             box.origin.y += push;
         }
@@ -206,16 +260,22 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         cocos2d::Rect box(record.boundMin, record.size);
         cocos2d::Rect previous = moved(box, -layerMove.x, -layerMove.y);
         const int steps = subStepCount(box, previous);
+        const data::ObjectData* definition = _object->getObjectData();
+        CornerSlide slide;
+        slide.dots = definition && definition->getMoveAroundWithinDots() ? definition->getDotsToMoveAround() : 0;
+        slide.travel = box.origin - previous.origin;
+        slide.falling = _object->getFalling();
+        slide.layer = _object->getSceneLayer();
         cocos2d::Vec2 target = box.origin;
         cocos2d::Vec2 from = previous.origin;
         for (int i = 1; i <= steps; ++i) {
             const cocos2d::Vec2 to = previous.origin + (target - previous.origin) * (static_cast<float>(i) / steps);
-            const cocos2d::Vec2 step = to - from;
+            cocos2d::Vec2 step = to - from;
             record.boundMin = to;
             record.boundMax = to + cocos2d::Vec2(record.size.width, record.size.height);
             bool xHit = false;
             bool yHit = false;
-            pushBackFromTiles(record, &xHit, &yHit, tiles, step, previous);
+            pushBackFromTiles(record, &xHit, &yHit, tiles, &step, previous, slide);
             result.xHit = result.xHit || xHit;
             result.yHit = result.yHit || yHit;
             from = record.boundMin;

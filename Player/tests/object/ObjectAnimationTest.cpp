@@ -151,4 +151,36 @@ TEST_F(ObjectAnimationTest, AWallStopsTheMoveAtItsEdgeAndOneWayTilesLetItPass)
     EXPECT_LT(wallBox().getMinX(), 2 * 32.0f) << "a tile walled only on top does not stop a sideways move";
 }
 
+TEST_F(ObjectAnimationTest, ACornerAFewUnitsHighIsClimbedWithinTheDots)
+{
+    const struct {
+        std::string extra;
+        bool climbs;
+    } cases[] = {
+        {R"("moveAroundWithinDots": true, "dotsToMoveAround": 6)", true},
+        {R"("moveAroundWithinDots": false)", false},
+    };
+    for (const auto& c : cases) {
+        // A lone solid tile at column 5, row 4, with nothing above it.
+        build(c.extra, {{5, 4, 0}}, 0.0);
+        tick(_scene, 1);
+        const float tileTop = sceneHeight() - 4 * 32;
+        // Stand the wall area 4 units below the tile's top, left of it.
+        const cocos2d::Rect box = wallBox();
+        object->setPosition(cocos2d::Vec2(object->getPosition().x + (5 * 32 - 10) - box.getMaxX(),
+                                          object->getPosition().y + box.getMinY() - (tileTop - 4)));
+        ASSERT_FLOAT_EQ(wallBox().getMinY(), tileTop - 4);
+        pressOperationKey(12, true);
+        tick(_scene, 10);
+        pressOperationKey(12, false);
+        if (c.climbs) {
+            EXPECT_FLOAT_EQ(wallBox().getMinY(), tileTop) << "lifted onto the tile";
+            EXPECT_GT(wallBox().getMaxX(), 5 * 32.0f) << "and on over it";
+        } else {
+            EXPECT_FLOAT_EQ(wallBox().getMaxX(), 5 * 32.0f) << "stopped at the tile's side";
+        }
+        TearDown();
+    }
+}
+
 } // namespace
