@@ -28,6 +28,7 @@ public:
         int tileWallBit = 0;  // sides on which a tile touches the areas
         bool xHit = false;
         bool yHit = false;
+        bool buried = false;  // the last area could not be freed from the tiles
     };
 
     static ObjectCollision* create(Object* object);
@@ -47,6 +48,12 @@ public:
     // Moves the area out of the tiles it ran into in this step: horizontally, then vertically.
     static void pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHit, const std::vector<TileWall>& tiles,
                                   cocos2d::Vec2* step, const cocos2d::Rect& previous, const CornerSlide& slide);
+    // Whether the box meets a tile grown by 1 (the tile's right and top edges count).
+    static bool isTouchingTile(const cocos2d::Rect& box, const std::vector<TileWall>& tiles);
+    // Whether the box, moved down by lower, meets a tile shrunk by 0.6.
+    static bool isOverlappingTile(const cocos2d::Rect& box, const std::vector<TileWall>& tiles, float lower);
+    // Frees a box that sits inside solid tiles towards its free side; false when it cannot be freed.
+    static bool escapeFromTiles(cocos2d::Rect& box, const std::vector<TileWall>& tiles);
     // The number of sub-steps of a move: enough that an area never skips a wall, at most a cap.
     static int subStepCount(const cocos2d::Rect& box, const cocos2d::Rect& previous);
     // The sides of the box that touch walls of the tiles.

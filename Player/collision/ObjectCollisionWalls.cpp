@@ -210,6 +210,82 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
     info.center += change;
 }
 
+bool ObjectCollision::isTouchingTile(const cocos2d::Rect& box, const std::vector<TileWall>& tiles)
+{
+    return std::any_of(tiles.begin(), tiles.end(), [&](const TileWall& tile) {
+        const cocos2d::Rect grown(tile.rect.origin, tile.rect.size + cocos2d::Size(1.0f, 1.0f));
+        return grown.intersectsRect(box);
+    });
+}
+
+bool ObjectCollision::isOverlappingTile(const cocos2d::Rect& box, const std::vector<TileWall>& tiles, float lower)
+{
+    return isOverlappingAnyTile(moved(box, 0.0f, -lower), tiles);
+}
+
+bool ObjectCollision::escapeFromTiles(cocos2d::Rect& box, const std::vector<TileWall>& tiles)
+{
+    const float halfW = box.size.width * 0.5f;
+    const float halfH = box.size.height * 0.5f;
+    const cocos2d::Rect quarters[4] = {
+        cocos2d::Rect(box.getMinX(), box.getMidY(), halfW, halfH), // upper left
+        cocos2d::Rect(box.getMidX(), box.getMidY(), halfW, halfH), // upper right
+        cocos2d::Rect(box.getMinX(), box.getMinY(), halfW, halfH), // lower left
+        cocos2d::Rect(box.getMidX(), box.getMinY(), halfW, halfH), // lower right
+    };
+    bool marked[4] = {false, false, false, false};
+    float upperFloor = box.getMaxY();
+    std::vector<TileWall> solid;
+    for (const TileWall& tile : tiles) {
+        if (tile.wallBits != kSolid)
+            continue;
+        solid.push_back(tile);
+        const cocos2d::Rect t = shrink(tile.rect);
+        for (int q = 0; q < 4; ++q) {
+            if (!t.intersectsRect(quarters[q]))
+                continue;
+            marked[q] = true;
+            if (q < 2)
+                upperFloor = std::min(upperFloor, t.getMinY());
+        }
+    }
+    const int mask = (marked[0] ? 1 : 0) | (marked[1] ? 2 : 0) | (marked[2] ? 4 : 0) | (marked[3] ? 8 : 0);
+    if (mask == 0)
+        return true;
+    // The side the box arrived from, by the quarters that are blocked.
+    enum { UL = 1, UR = 2, LL = 4, LR = 8 };
+    int dx = 0;
+    int dy = 0;
+    switch (mask) {
+    case UL | UR:
+        if (isOverlappingTile(box, solid, box.getMaxY() - upperFloor + 0.1f))
+            return false;
+        dy = 1;
+        break;
+    case LL | LR: dy = -1; break;
+    case UL | LL: dx = -1; break;
+    case UR | LR: dx = 1; break;
+    case UL: case UL | UR | LL: dx = -1; dy = 1; break;
+    case UR: case UL | UR | LR: dx = 1; dy = 1; break;
+    case LL: case UL | LL | LR: dx = -1; dy = -1; break;
+    case LR: case UR | LL | LR: dx = 1; dy = -1; break;
+    default: return false; // all four, or two diagonal quarters
+    }
+    // Treat the box as arriving from one box size away on the free side and push it back out.
+    WallHitInfo info;
+    info.boundMin = box.origin;
+    info.boundMax = cocos2d::Vec2(box.getMaxX(), box.getMaxY());
+    info.size = box.size;
+    info.center = cocos2d::Vec2(box.getMidX(), box.getMidY());
+    info.initHit();
+    cocos2d::Vec2 step(box.size.width * dx, box.size.height * dy);
+    bool xHit = false;
+    bool yHit = false;
+    pushBackFromTiles(info, &xHit, &yHit, solid, &step, cocos2d::Rect::ZERO, CornerSlide());
+    box.origin = info.boundMin;
+    return true;
+}
+
 int ObjectCollision::subStepCount(const cocos2d::Rect& box, const cocos2d::Rect& previous)
 {
     const float area = box.size.width * box.size.width + box.size.height * box.size.height;
@@ -258,7 +334,18 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         record.boundMin += result.move;
         record.boundMax += result.move;
         cocos2d::Rect box(record.boundMin, record.size);
+        const cocos2d::Vec2 placed = box.origin;
         cocos2d::Rect previous = moved(box, -layerMove.x, -layerMove.y);
+        // An area that starts inside the tiles is freed first, or stays where it was.
+        if (isTouchingTile(previous, tiles)) {
+            cocos2d::Rect freed = previous;
+            if (!escapeFromTiles(freed, tiles)) {
+                result.move += previous.origin - placed;
+                result.buried = true;
+                continue;
+            }
+            box.origin += freed.origin - previous.origin;
+        }
         const int steps = subStepCount(box, previous);
         const data::ObjectData* definition = _object->getObjectData();
         CornerSlide slide;
@@ -285,7 +372,8 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
             if (yHit)
                 previous.origin.y = target.y = record.boundMin.y;
         }
-        result.move += record.boundMin - box.origin;
+        result.move += record.boundMin - placed;
+        result.buried = false;
         result.tileWallBit |= touchingWallBits(cocos2d::Rect(record.boundMin, record.size), tiles);
     }
     return result;

@@ -130,6 +130,7 @@ void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
     addPosition(walls.move);
     setTileWallBit(walls.tileWallBit);
     setReturnedPos(walls.move);
+    setBuriedInWallFlag(walls.buried);
     if (walls.xHit)
         _objectMovement->resetX();
     if (walls.yHit)
