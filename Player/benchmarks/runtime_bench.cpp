@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -41,8 +42,20 @@ public:
     void finish() { TearDown(); }
 };
 
+struct FrameTime {
+    double wallMs;
+    double cpuMs; // this thread's processor time: steadier on a shared machine
+};
+
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
 // Runs the frames (input step first, as the scheduler orders it) and gives the mean frame time.
-double measure(vexa::Scene* scene, const std::function<void(int)>& beforeFrame)
+FrameTime measure(vexa::Scene* scene, const std::function<void(int)>& beforeFrame)
 {
     const float dt = 1.0f / 60.0f;
     auto frame = [&](int i) {
@@ -55,9 +68,11 @@ double measure(vexa::Scene* scene, const std::function<void(int)>& beforeFrame)
     for (int i = 0; i < kWarmup; ++i)
         frame(i);
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = threadCpuMs();
     for (int i = 0; i < kFrames; ++i)
         frame(kWarmup + i);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+    const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {wall / kFrames, (threadCpuMs() - cpuStart) / kFrames};
 }
 
 bool run(const char* name, const scenetest::GameParts& game, const std::function<void(int)>& beforeFrame)
@@ -68,7 +83,7 @@ bool run(const char* name, const scenetest::GameParts& game, const std::function
         std::fprintf(stderr, "the %s scene does not build\n", name);
         return false;
     }
-    const double ms = measure(scene, beforeFrame);
+    const FrameTime time = measure(scene, beforeFrame);
     cocos2d::__Array* objects = scene->getObjectAll(vexa::SceneLayer::kTypeScene);
     int falling = 0;
     int jumping = 0;
@@ -79,9 +94,9 @@ bool run(const char* name, const scenetest::GameParts& game, const std::function
         jumping += object->getJumping() ? 1 : 0;
         onFloor += object->getTileWallBit() & 8 ? 1 : 0;
     }
-    std::printf("%s: objects: %zd, frames: %d, mean frame time: %.3f ms (goal <= 4 ms); at the end %d falling, "
-                "%d jumping, %d on a tile\n",
-                name, objects->count(), kFrames, ms, falling, jumping, onFloor);
+    std::printf("%s: objects: %zd, frames: %d, mean frame time: %.3f ms (processor %.3f ms; goal <= 4 ms); "
+                "at the end %d falling, %d jumping, %d on a tile\n",
+                name, objects->count(), kFrames, time.wallMs, time.cpuMs, falling, jumping, onFloor);
     bench.finish();
     return true;
 }
