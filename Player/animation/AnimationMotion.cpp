@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 namespace vexa {
@@ -21,6 +22,46 @@ uint8_t lowByte(float value)
 float wrap(float t, float length)
 {
     return length > 0.0f ? std::fmod(t, length) : 0.0f;
+}
+
+struct FrameField {
+    const char* name;
+    float (*read)(const data::FrameData*);
+};
+
+const FrameField frameFields[] = {
+    {"frameCount300", [](const data::FrameData* f) { return static_cast<float>(f->getFrameCount300()); }},
+    {"interpType", [](const data::FrameData* f) { return static_cast<float>(f->getInterpType()); }},
+    {"playSe", [](const data::FrameData* f) { return f->getPlaySe() ? 1.0f : 0.0f; }},
+    {"playSeId", [](const data::FrameData* f) { return static_cast<float>(f->getPlaySeId()); }},
+    {"playVoice", [](const data::FrameData* f) { return f->getPlayVoice() ? 1.0f : 0.0f; }},
+    {"playVoiceId", [](const data::FrameData* f) { return static_cast<float>(f->getPlayVoiceId()); }},
+    {"centerOrigin", [](const data::FrameData* f) { return f->getCenterOrigin() ? 1.0f : 0.0f; }},
+    {"originX", [](const data::FrameData* f) { return static_cast<float>(f->getOriginX()); }},
+    {"originY", [](const data::FrameData* f) { return static_cast<float>(f->getOriginY()); }},
+    {"offsetX", [](const data::FrameData* f) { return static_cast<float>(f->getOffsetX()); }},
+    {"offsetY", [](const data::FrameData* f) { return static_cast<float>(f->getOffsetY()); }},
+    {"centerX", [](const data::FrameData* f) { return static_cast<float>(f->getCenterX()); }},
+    {"centerY", [](const data::FrameData* f) { return static_cast<float>(f->getCenterY()); }},
+    {"scalingX", [](const data::FrameData* f) { return static_cast<float>(f->getScalingX()); }},
+    {"scalingY", [](const data::FrameData* f) { return static_cast<float>(f->getScalingY()); }},
+    {"flipX", [](const data::FrameData* f) { return f->getFlipX() ? 1.0f : 0.0f; }},
+    {"flipY", [](const data::FrameData* f) { return f->getFlipY() ? 1.0f : 0.0f; }},
+    {"rotation", [](const data::FrameData* f) { return static_cast<float>(f->getRotation()); }},
+    {"alpha", [](const data::FrameData* f) { return static_cast<float>(f->getAlpha()); }},
+    {"r", [](const data::FrameData* f) { return static_cast<float>(f->getR()); }},
+    {"g", [](const data::FrameData* f) { return static_cast<float>(f->getG()); }},
+    {"b", [](const data::FrameData* f) { return static_cast<float>(f->getB()); }},
+};
+
+// The entry of a field by name; every name the motion applies exists.
+const FrameField& frameField(const char* name)
+{
+    for (const FrameField& field : frameFields) {
+        if (std::strcmp(field.name, name) == 0)
+            return field;
+    }
+    return frameFields[0];
 }
 
 } // namespace
@@ -176,12 +217,14 @@ void AnimationMotion::applyValues(AnimationFrame* cur, AnimationFrame* next, int
         return;
     const int index = static_cast<int>(getFrameDataNo());
     auto value = [&](const char* name) {
-        const float from = getFrameKeyframeValue(cur->getFrameData(), name);
-        if (interp == 0)
-            return from;
         if (interp == 2)
             return getSplineInterpolate(t300, index, name);
-        const float to = getFrameKeyframeValue(next->getFrameData(), name);
+        // A short table walk by name; no strings are built per frame.
+        const FrameField& field = frameField(name);
+        const float from = field.read(cur->getFrameData());
+        if (interp == 0)
+            return from;
+        const float to = field.read(next->getFrameData());
         // A frame of no length shows its own values.
         if (from == to || dur <= 0.0f)
             return dur <= 0.0f ? from : to;
@@ -315,35 +358,7 @@ float AnimationMotion::getSplineInterpolate(int time300, int index, const std::s
 
 float AnimationMotion::getFrameKeyframeValue(const data::FrameData* frame, const std::string& name)
 {
-    struct Field {
-        const char* name;
-        float (*read)(const data::FrameData*);
-    };
-    static const Field fields[] = {
-        {"frameCount300", [](const data::FrameData* f) { return static_cast<float>(f->getFrameCount300()); }},
-        {"interpType", [](const data::FrameData* f) { return static_cast<float>(f->getInterpType()); }},
-        {"playSe", [](const data::FrameData* f) { return f->getPlaySe() ? 1.0f : 0.0f; }},
-        {"playSeId", [](const data::FrameData* f) { return static_cast<float>(f->getPlaySeId()); }},
-        {"playVoice", [](const data::FrameData* f) { return f->getPlayVoice() ? 1.0f : 0.0f; }},
-        {"playVoiceId", [](const data::FrameData* f) { return static_cast<float>(f->getPlayVoiceId()); }},
-        {"centerOrigin", [](const data::FrameData* f) { return f->getCenterOrigin() ? 1.0f : 0.0f; }},
-        {"originX", [](const data::FrameData* f) { return static_cast<float>(f->getOriginX()); }},
-        {"originY", [](const data::FrameData* f) { return static_cast<float>(f->getOriginY()); }},
-        {"offsetX", [](const data::FrameData* f) { return static_cast<float>(f->getOffsetX()); }},
-        {"offsetY", [](const data::FrameData* f) { return static_cast<float>(f->getOffsetY()); }},
-        {"centerX", [](const data::FrameData* f) { return static_cast<float>(f->getCenterX()); }},
-        {"centerY", [](const data::FrameData* f) { return static_cast<float>(f->getCenterY()); }},
-        {"scalingX", [](const data::FrameData* f) { return static_cast<float>(f->getScalingX()); }},
-        {"scalingY", [](const data::FrameData* f) { return static_cast<float>(f->getScalingY()); }},
-        {"flipX", [](const data::FrameData* f) { return f->getFlipX() ? 1.0f : 0.0f; }},
-        {"flipY", [](const data::FrameData* f) { return f->getFlipY() ? 1.0f : 0.0f; }},
-        {"rotation", [](const data::FrameData* f) { return static_cast<float>(f->getRotation()); }},
-        {"alpha", [](const data::FrameData* f) { return static_cast<float>(f->getAlpha()); }},
-        {"r", [](const data::FrameData* f) { return static_cast<float>(f->getR()); }},
-        {"g", [](const data::FrameData* f) { return static_cast<float>(f->getG()); }},
-        {"b", [](const data::FrameData* f) { return static_cast<float>(f->getB()); }},
-    };
-    for (const Field& field : fields) {
+    for (const FrameField& field : frameFields) {
         if (name == field.name)
             return field.read(frame);
     }

@@ -50,7 +50,8 @@ data::TimelineInfoAreaData* AnimationTimeline::keyframeAt(int index) const
     cocos2d::__Array* list = _timelineInfoData ? _timelineInfoData->getAreaList() : nullptr;
     if (!list || index < 0 || index >= list->count())
         return nullptr;
-    return dynamic_cast<data::TimelineInfoAreaData*>(list->getObjectAtIndex(index));
+    // The record's reader fills the list with keyframes only.
+    return static_cast<data::TimelineInfoAreaData*>(list->getObjectAtIndex(index));
 }
 
 data::TimelineInfoAreaData* AnimationTimeline::getTimelineAreaData(int frame) const

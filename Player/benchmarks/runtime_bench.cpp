@@ -1,10 +1,12 @@
 // Frame time of the running scene, headless: 1,000 objects running action programs with link
-// conditions, then 1,000 player characters that take keyboard input, accelerate, jump and fall.
+// conditions, then 1,000 player characters that take keyboard input, accelerate, jump, fall and
+// collide with tiles.
 // Not a test: run it by hand (cmake --build build --target runtime_bench).
 #include "../tests/scene/FixtureGame.h"
 
 #include "GameManager.h"
 #include "base/CCAutoreleasePool.h"
+#include "data/ImageData.h"
 #include "data/PlayData.h"
 #include "data/ProjectData.h"
 #include "input/InputManager.h"
@@ -14,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -30,13 +33,29 @@ public:
     vexa::Scene* build(const scenetest::GameParts& game)
     {
         loadGame(game);
+        if (vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1)) {
+            image->setTexWidth(32);
+            image->setTexHeight(32);
+        }
         return buildScene(1);
     }
     void finish() { TearDown(); }
 };
 
+struct FrameTime {
+    double wallMs;
+    double cpuMs; // this thread's processor time: steadier on a shared machine
+};
+
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
 // Runs the frames (input step first, as the scheduler orders it) and gives the mean frame time.
-double measure(vexa::Scene* scene, const std::function<void(int)>& beforeFrame)
+FrameTime measure(vexa::Scene* scene, const std::function<void(int)>& beforeFrame)
 {
     const float dt = 1.0f / 60.0f;
     auto frame = [&](int i) {
@@ -49,9 +68,11 @@ double measure(vexa::Scene* scene, const std::function<void(int)>& beforeFrame)
     for (int i = 0; i < kWarmup; ++i)
         frame(i);
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = threadCpuMs();
     for (int i = 0; i < kFrames; ++i)
         frame(kWarmup + i);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+    const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {wall / kFrames, (threadCpuMs() - cpuStart) / kFrames};
 }
 
 bool run(const char* name, const scenetest::GameParts& game, const std::function<void(int)>& beforeFrame)
@@ -62,18 +83,20 @@ bool run(const char* name, const scenetest::GameParts& game, const std::function
         std::fprintf(stderr, "the %s scene does not build\n", name);
         return false;
     }
-    const double ms = measure(scene, beforeFrame);
+    const FrameTime time = measure(scene, beforeFrame);
     cocos2d::__Array* objects = scene->getObjectAll(vexa::SceneLayer::kTypeScene);
     int falling = 0;
     int jumping = 0;
+    int onFloor = 0;
     for (ssize_t i = 0; i < objects->count(); ++i) {
         auto* object = static_cast<vexa::Object*>(objects->getObjectAtIndex(i));
         falling += object->getFalling() ? 1 : 0;
         jumping += object->getJumping() ? 1 : 0;
+        onFloor += object->getTileWallBit() & 8 ? 1 : 0;
     }
-    std::printf("%s: objects: %zd, frames: %d, mean frame time: %.3f ms (goal <= 4 ms); at the end %d falling, "
-                "%d jumping\n",
-                name, objects->count(), kFrames, ms, falling, jumping);
+    std::printf("%s: objects: %zd, frames: %d, mean frame time: %.3f ms (processor %.3f ms; goal <= 4 ms); "
+                "at the end %d falling, %d jumping, %d on a tile\n",
+                name, objects->count(), kFrames, time.wallMs, time.cpuMs, falling, jumping, onFloor);
     bench.finish();
     return true;
 }
@@ -92,7 +115,7 @@ int main()
             scenetest::pressOperationKey(right ? kRight : kLeft, true);
         }
     };
-    if (!run("moving, jumping, falling", scenetest::movingFixtureGame(kObjects), steer))
+    if (!run("moving, jumping, falling, colliding with tiles", scenetest::movingFixtureGame(kObjects), steer))
         return 1;
     return 0;
 }

@@ -1,8 +1,124 @@
 #include "collision/ObjectWallIntersect.h"
 
+#include "AreaData.h"
+#include "GeometryUtils.h"
+#include "Line.h"
+
+#include <functional>
 #include <new>
 
 namespace vexa {
+
+namespace {
+
+enum Corner { kTopLeft = 0, kTopRight = 1, kBottomRight = 2, kBottomLeft = 3 };
+
+struct Area {
+    cocos2d::Vec2 corners[4];
+    std::function<bool(const cocos2d::Vec2&)> contains;
+
+    Line up() const { return Line(corners[kTopLeft], corners[kTopRight]); }
+    Line right() const { return Line(corners[kTopRight], corners[kBottomRight]); }
+    Line down() const { return Line(corners[kBottomRight], corners[kBottomLeft]); }
+    Line left() const { return Line(corners[kBottomLeft], corners[kTopLeft]); }
+};
+
+// The sides of p that run into q, appended to list. withContainment: the quad and area forms,
+// which complete a vertical span only after an upper crossing and record a contained area.
+void findSides(const Area& p, const Area& q, cocos2d::__Array* list, bool withContainment, bool overlapping)
+{
+    bool sides[4] = {false, false, false, false};
+    cocos2d::Vec2 last;
+    const struct {
+        Line mine;
+        Line theirs;
+        int type;
+    } tests[] = {
+        {p.up(), q.left(), ObjectWallIntersect::kWallTypeUp},
+        {p.up(), q.right(), ObjectWallIntersect::kWallTypeUp},
+        {p.left(), q.up(), ObjectWallIntersect::kWallTypeLeft},
+        {p.left(), q.down(), ObjectWallIntersect::kWallTypeLeft},
+        {p.right(), q.up(), ObjectWallIntersect::kWallTypeRight},
+        {p.right(), q.down(), ObjectWallIntersect::kWallTypeRight},
+        {p.down(), q.left(), ObjectWallIntersect::kWallTypeDown},
+        {p.down(), q.right(), ObjectWallIntersect::kWallTypeDown},
+    };
+    for (const auto& test : tests) {
+        last = getSegmentIntersectPoint(test.mine, test.theirs);
+        // A crossing exactly at the origin reads as none.
+        if (last == cocos2d::Vec2::ZERO)
+            continue;
+        list->addObject(ObjectWallIntersect::create(test.type, last));
+        sides[test.type] = true;
+    }
+    const bool up = sides[ObjectWallIntersect::kWallTypeUp], left = sides[ObjectWallIntersect::kWallTypeLeft];
+    const bool right = sides[ObjectWallIntersect::kWallTypeRight], down = sides[ObjectWallIntersect::kWallTypeDown];
+    if (left && right) {
+        if (q.contains(p.corners[kTopLeft]) && q.contains(p.corners[kTopRight]))
+            list->addObject(ObjectWallIntersect::create(ObjectWallIntersect::kWallTypeUp, last));
+        if (q.contains(p.corners[kBottomLeft]) && q.contains(p.corners[kBottomRight]))
+            list->addObject(ObjectWallIntersect::create(ObjectWallIntersect::kWallTypeDown, last));
+    }
+    if ((withContainment ? up : up && down)) {
+        if (q.contains(p.corners[kTopLeft]) && q.contains(p.corners[kBottomLeft]))
+            list->addObject(ObjectWallIntersect::create(ObjectWallIntersect::kWallTypeLeft, last));
+        if (q.contains(p.corners[kTopRight]) && q.contains(p.corners[kBottomRight]))
+            list->addObject(ObjectWallIntersect::create(ObjectWallIntersect::kWallTypeRight, last));
+    }
+    if (withContainment && !up && !left && !right && !down && overlapping) {
+        for (int type : {ObjectWallIntersect::kWallTypeUp, ObjectWallIntersect::kWallTypeDown,
+                         ObjectWallIntersect::kWallTypeLeft, ObjectWallIntersect::kWallTypeRight})
+            list->addObject(ObjectWallIntersect::create(type, cocos2d::Vec2::ZERO));
+    }
+}
+
+void findBoth(const Area& a, const Area& b, cocos2d::__Array* listA, cocos2d::__Array* listB, bool withContainment,
+              bool overlapping)
+{
+    if (listA)
+        findSides(a, b, listA, withContainment, overlapping);
+    if (listB)
+        findSides(b, a, listB, withContainment, overlapping);
+}
+
+} // namespace
+
+bool ObjectWallIntersect::getWallIntersect(const Vertex4& a, const Vertex4& b, cocos2d::__Array* listA,
+                                           cocos2d::__Array* listB)
+{
+    const Area first {{a[0], a[1], a[2], a[3]}, [&a](const cocos2d::Vec2& p) { return Vertex4::intersectsPoint(a, p); }};
+    const Area second {{b[0], b[1], b[2], b[3]}, [&b](const cocos2d::Vec2& p) { return Vertex4::intersectsPoint(b, p); }};
+    findBoth(first, second, listA, listB, true, Vertex4::intersectsVertex4(a, b));
+    return true;
+}
+
+bool ObjectWallIntersect::getWallIntersect(const AreaData* a, const AreaData* b, cocos2d::__Array* listA,
+                                           cocos2d::__Array* listB)
+{
+    if (!a || !b)
+        return true;
+    // Vertices 1 to 4 are bottom left, top left, top right, bottom right.
+    auto area = [](const AreaData* d) {
+        return Area {{d->getVertice2(), d->getVertice3(), d->getVertice4(), d->getVertice1()},
+                     [d](const cocos2d::Vec2& p) { return AreaData::intersectsPoint(d, p); }};
+    };
+    findBoth(area(a), area(b), listA, listB, true, AreaData::intersectsArea(a, b));
+    return true;
+}
+
+bool ObjectWallIntersect::getWallIntersect(const cocos2d::Rect& a, const cocos2d::Rect& b, cocos2d::__Array* listA,
+                                           cocos2d::__Array* listB)
+{
+    if (!a.intersectsRect(b))
+        return false;
+    auto area = [](const cocos2d::Rect& r) {
+        return Area {{cocos2d::Vec2(r.getMinX(), r.getMaxY()), cocos2d::Vec2(r.getMaxX(), r.getMaxY()),
+                      cocos2d::Vec2(r.getMaxX(), r.getMinY()), cocos2d::Vec2(r.getMinX(), r.getMinY())},
+                     [r](const cocos2d::Vec2& p) { return r.containsPoint(p); }};
+    };
+    findBoth(area(a), area(b), listA, listB, false, false);
+    return true;
+}
 
 ObjectWallIntersect* ObjectWallIntersect::create(int wallType, const cocos2d::Vec2& point)
 {

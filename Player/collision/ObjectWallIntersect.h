@@ -1,12 +1,16 @@
 // One side on which two areas meet: the side of the touched area (0 up, 1 left, 2 right, 3 down)
-// and the point of the touch.
+// and the point of the touch; and the search for the sides on which two areas meet.
 #pragma once
 
+#include "Vertex4.h"
 #include "base/CCArray.h"
 #include "base/CCRef.h"
+#include "math/CCGeometry.h"
 #include "math/Vec2.h"
 
 namespace vexa {
+
+class AreaData;
 
 class ObjectWallIntersect : public cocos2d::Ref {
 public:
@@ -15,12 +19,20 @@ public:
     static ObjectWallIntersect* create(int wallType, const cocos2d::Vec2& point);
     // The OR of the side bits of every record of the list.
     static int getWallBit(const cocos2d::__Array* intersections);
+    // Appends to listA the sides of a that run into b, and to listB those of b that run into a
+    // (a null list skips its pass). Corners run top left, top right, bottom right, bottom left.
+    static bool getWallIntersect(const Vertex4& a, const Vertex4& b, cocos2d::__Array* listA, cocos2d::__Array* listB);
+    static bool getWallIntersect(const AreaData* a, const AreaData* b, cocos2d::__Array* listA,
+                                 cocos2d::__Array* listB);
+    // False, with nothing appended, for rectangles that do not overlap (touching edges overlap).
+    static bool getWallIntersect(const cocos2d::Rect& a, const cocos2d::Rect& b, cocos2d::__Array* listA,
+                                 cocos2d::__Array* listB);
 
     virtual bool init(int wallType, const cocos2d::Vec2& point);
     virtual int getWallType() const { return _wallType; }
     virtual const cocos2d::Vec2& getPoint() const { return _point; }
-    // 1 up, 2 left, 4 right, 8 down; 0 for no side.
-    int getWallBit() const { return _wallType >= 0 && _wallType < kWallTypeNone ? 1 << _wallType : 0; }
+    // 1 up, 2 left, 4 right, 8 down; 16 for no side.
+    int getWallBit() const { return _wallType >= 0 && _wallType <= kWallTypeNone ? 1 << _wallType : 0; }
 
 protected:
     ObjectWallIntersect() = default;

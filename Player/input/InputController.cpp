@@ -195,18 +195,18 @@ void InputController::update(float /*seconds*/)
         _controller = kNone;
 }
 
-std::vector<int> InputController::getTemplateButtonIds(int operationKeyId) const
+template <class Visit>
+bool InputController::anyInput(int operationKeyId, Visit visit) const
 {
-    std::vector<int> inputs;
     cocos2d::__Dictionary* list = _inputMappingData ? _inputMappingData->getInputMappingList() : nullptr;
     cocos2d::DictElement* element = nullptr;
     CCDICT_FOREACH(list, element)
     {
         auto* mapping = static_cast<vexa::data::InputMapping*>(element->getObject());
-        if (mapping->getKeyId() == operationKeyId)
-            inputs.push_back(pcInputOf(mapping, _controller));
+        if (mapping->getKeyId() == operationKeyId && visit(pcInputOf(mapping, _controller)))
+            return true;
     }
-    return inputs;
+    return false;
 }
 
 bool InputController::getReservedKeyCode(int templateId, const char** name, int* keyCode) const
@@ -294,15 +294,13 @@ bool InputController::ask(Question question, int operationKeyId)
 {
     if (_controller == kNone)
         return question == Question::Releasing;
+    // Idle needs every input idle; the other questions need one input that answers.
     const bool all = question == Question::Releasing;
-    for (int input : getTemplateButtonIds(operationKeyId)) {
+    const bool decided = anyInput(operationKeyId, [&](int input) {
         const bool answer = _controller == kKeyboardMouse ? askPc(question, input) : askPad(question, input);
-        if (all && !answer)
-            return false;
-        if (!all && answer)
-            return true;
-    }
-    return all;
+        return all ? !answer : answer;
+    });
+    return all ? !decided : decided;
 }
 
 bool InputController::isPressed(int operationKeyId) { return ask(Question::Pressed, operationKeyId); }
@@ -314,11 +312,7 @@ bool InputController::isPressed(EnumMove move, const cocos2d::Vec2& position, in
 {
     if (_controller != kKeyboardMouse)
         return isPressed(operationKeyId);
-    for (int input : getTemplateButtonIds(operationKeyId)) {
-        if (isPressedPc(move, position, input))
-            return true;
-    }
-    return false;
+    return anyInput(operationKeyId, [&](int input) { return isPressedPc(move, position, input); });
 }
 
 bool InputController::isPressedPc(EnumMove move, const cocos2d::Vec2& position, int inputValue)

@@ -90,7 +90,9 @@ protected:
 private:
     enum class Question { Pressed, Triggered, Released, Releasing };
 
-    std::vector<int> getTemplateButtonIds(int operationKeyId) const;
+    // Calls visit with each input bound to the key until it returns true; whether one did.
+    template <class Visit>
+    bool anyInput(int operationKeyId, Visit visit) const;
     bool getReservedKeyCode(int templateId, const char** name, int* keyCode) const;
     // The key code an input value stands for; 0 for none.
     int resolvePcInput(int inputValue) const;

@@ -78,19 +78,30 @@ bool InputManager::init(vexa::data::InputMappingData* mapping)
     setSelectInputControllerList(cocos2d::__Dictionary::create());
     if (!_inputDataRaw || !_inputControllerList || !_selectInputControllerList)
         return false;
+    _controllers.clear();
     for (int id = 0; id < CONTROLLER_COUNT; ++id) {
         InputController* controller = InputController::create(id, mapping, _inputDataRaw);
         if (!controller)
             return false;
         controller->setGamepad(id - 1);
         _inputControllerList->setObject(controller, id);
+        _controllers.push_back(controller);
     }
     return true;
 }
 
 void InputManager::setInputDataRaw(InputDataRaw* raw) { retainInto(_inputDataRaw, raw); }
 void InputManager::setInputMappingData(vexa::data::InputMappingData* mapping) { retainInto(_inputMappingData, mapping); }
-void InputManager::setInputControllerList(cocos2d::__Dictionary* list) { retainInto(_inputControllerList, list); }
+void InputManager::setInputControllerList(cocos2d::__Dictionary* list)
+{
+    retainInto(_inputControllerList, list);
+    _controllers.clear();
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(list, element)
+    {
+        _controllers.push_back(static_cast<InputController*>(element->getObject()));
+    }
+}
 void InputManager::setSelectInputControllerList(cocos2d::__Dictionary* list) { retainInto(_selectInputControllerList, list); }
 
 void InputManager::update(float seconds)
@@ -211,8 +222,9 @@ bool InputManager::askAny(int player, Ask ask)
         InputController* selected = getSelectController(player);
         return selected && ask(selected);
     }
-    for (int id = 0; id < CONTROLLER_COUNT; ++id) {
-        if (ask(getController(id)))
+    // Controllers without a device answer every question as idle.
+    for (InputController* controller : _controllers) {
+        if (controller->isActive() && ask(controller))
             return true;
     }
     return false;
@@ -365,8 +377,10 @@ bool InputManager::setIgnored(int padNumber, bool ignored)
 
 InputController* InputManager::getController(int controllerId) const
 {
-    return _inputControllerList ? static_cast<InputController*>(_inputControllerList->objectForKey(controllerId))
-                                : nullptr;
+    // The list holds ids 0 to 16 in order.
+    if (controllerId < 0 || controllerId >= static_cast<int>(_controllers.size()))
+        return nullptr;
+    return _controllers[static_cast<size_t>(controllerId)];
 }
 
 InputController* InputManager::getSelectController(int player) const

@@ -11,6 +11,8 @@
 #include "input/InputDataRaw.h"
 #include "math/Vec2.h"
 
+#include <vector>
+
 namespace vexa {
 namespace data {
 class InputMappingData;
@@ -94,4 +96,6 @@ private:
     vexa::data::InputMappingData* _inputMappingData = nullptr;
     cocos2d::__Dictionary* _inputControllerList = nullptr;
     cocos2d::__Dictionary* _selectInputControllerList = nullptr;
+    // The controllers of the list by id, for the many questions of a frame.
+    std::vector<InputController*> _controllers;
 };

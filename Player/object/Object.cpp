@@ -1,6 +1,7 @@
 #include "object/Object.h"
 
 #include "GameManager.h"
+#include "animation/Player.h"
 #include "base/ccMacros.h"
 #include "data/ObjectActionData.h"
 #include "data/ObjectCommonActionSettingData.h"
@@ -9,6 +10,7 @@
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "object/ObjectAction.h"
+#include "collision/ObjectCollision.h"
 #include "object/ObjectMovement.h"
 #include "physics/CCPhysicsBody.h"
 #include "scene/Scene.h"
@@ -51,6 +53,8 @@ Object::Object()
 Object::~Object()
 {
     CC_SAFE_RELEASE(_objectMovement);
+    CC_SAFE_RELEASE(_player);
+    CC_SAFE_RELEASE(_objectWallCollision);
     --_objectCount;
 }
 
@@ -106,6 +110,12 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     if (!_objectMovement)
         return false;
     _objectMovement->retain();
+    _objectWallCollision = ObjectCollision::create(this);
+    if (!_objectWallCollision)
+        return false;
+    _objectWallCollision->retain();
+    if (!initAnimation(definition))
+        return false;
     int startAction = actionId;
     if (startAction < 0 && definition->getInitialActionId() >= 0)
         startAction = definition->getInitialActionId();
@@ -116,6 +126,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
         action->setPreActionID(action->getId());
         setupInertia(false);
     }
+    playActionAnimation();
     _scale = scale;
     _rotation = rotation;
     setPosition(position);
@@ -262,6 +273,7 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int /*directionId
         if (next->getObjectActionData()->getJumpable())
             setJumpActionFlag(true);
         setupInertia(forceInertia);
+        playActionAnimation();
     }
     return next;
 }
@@ -361,6 +373,7 @@ void Object::writeBackSystemVariables(const cocos2d::Vec2& startPosition)
 void Object::setPosition(const cocos2d::Vec2& position)
 {
     _scenePosition = position;
+    syncPlayerPosition();
 }
 
 void Object::setScale(const cocos2d::Vec2& scale)
@@ -406,11 +419,6 @@ bool Object::setDisabled(bool disabled)
     return entry ? entry->setValue(disabled) : false;
 }
 
-bool Object::isAnimationFinished() const
-{
-    return !_basePlayer;
-}
-
 bool Object::hasTouchedSlopeOfType(int /*type*/) const
 {
     return false;
@@ -419,11 +427,6 @@ bool Object::hasTouchedSlopeOfType(int /*type*/) const
 void Object::setPhyiscBitMask(int mask)
 {
     _physicsBitMask = mask;
-}
-
-bool Object::getTimelineList(int /*timelineType*/, std::vector<Vertex4>& /*areas*/) const
-{
-    return false;
 }
 
 void Object::removeParticles(int /*particleId*/)

@@ -166,9 +166,9 @@ public:
     // Whether the current motion has played to its end; true without an animation player.
     bool isAnimationFinished() const;
     // The id of the direction record the animation shows; -1 without animation.
-    int getAnimationDirectionId() const { return -1; }
+    int getAnimationDirectionId() const;
     // The current direction record of the animation player; none without one.
-    data::DirectionData* getCurrentDirectionData() const { return nullptr; }
+    data::DirectionData* getCurrentDirectionData() const;
     // Whether a loop part carries the object along on its own.
     bool isMovingAutoOnLoop() const { return false; }
     // Whether a touched slope runs down to the left (type 0) or right (type 1).
@@ -197,8 +197,13 @@ public:
     void removeCollisionHitHit(Object* object);
 
     Player* getPlayer() const { return _player; }
-    BasePlayer* getBasePlayer() const { return _basePlayer; }
+    // The concrete player of the animation node; null while nothing is shown.
+    BasePlayer* getBasePlayer() const;
     ObjectCollision* getObjectCollision() const { return _objectCollision; }
+    // The companion that resolves the object's wall areas.
+    ObjectCollision* getObjectWallCollision() const { return _objectWallCollision; }
+    // Resolves the wall areas after a move of sceneMove and keeps the walls found.
+    void wallCollisionCorrection(const cocos2d::Vec2& sceneMove);
     ObjectMovement* getObjectMovement() const { return _objectMovement; }
     cocos2d::Node* getphysicsNode() const { return _physicsNode; }
     // Where filter effects go: the animation player; none without one.
@@ -271,8 +276,14 @@ private:
     // object was shown when the tick began.
     void writeBackSystemVariables(const cocos2d::Vec2& startPosition);
     void startDisappearing();
-    // The movement's frame, applied to the position.
+    // The movement's frame, applied to the position; then the animation advances.
     void updateMovement(float seconds);
+    // The animation node of the definition's animation, if it has one.
+    bool initAnimation(data::ObjectData* definition);
+    // Shows the current action's motion in the direction that fits the object.
+    void playActionAnimation();
+    // The animation node follows the position, in layer coordinates.
+    void syncPlayerPosition();
     // The direction number that four keys give (diagonals first), -1 for none.
     int readDirectionKeys(int up, int down, int left, int right);
     // The damage reactions take the hit when one of them applies to the attacker.
@@ -289,9 +300,9 @@ private:
     float _rotation = 0.0f;
     SceneLayer* _sceneLayer = nullptr;
     Player* _player = nullptr;
-    BasePlayer* _basePlayer = nullptr;
     ObjectCollision* _objectCollision = nullptr;
     ObjectMovement* _objectMovement = nullptr;
+    ObjectCollision* _objectWallCollision = nullptr;
     cocos2d::Node* _physicsNode = nullptr;
     FilterEffectTarget* _filterEffectTarget = nullptr;
     int _physicsBitMask = 0;

@@ -2,6 +2,8 @@
 #include "object/Object.h"
 
 #include "GeometryUtils.h"
+#include "animation/Player.h"
+#include "collision/ObjectCollision.h"
 #include "data/ObjectActionData.h"
 #include "data/PlayObjectData.h"
 #include "data/PlayVariableData.h"
@@ -41,9 +43,16 @@ int Object::readDirectionKeys(int up, int down, int left, int right)
     InputManager* input = InputManager::getInstance();
     const int player = getControllerId();
     const cocos2d::Vec2 center = getCenterPosition();
-    // Each key is asked for the direction it would give, so that mouse bindings point at the cursor.
+    // Each key is asked for the direction it would give, so that mouse bindings point at the
+    // cursor; a key that is not held at all holds in no direction, which spares most questions.
+    const bool any[4] = {up >= 0 && input->isPressed(up, player), down >= 0 && input->isPressed(down, player),
+                         left >= 0 && input->isPressed(left, player), right >= 0 && input->isPressed(right, player)};
+    if (!any[0] && !any[1] && !any[2] && !any[3])
+        return -1;
     auto held = [&](int direction, int key) {
-        return key >= 0 &&
+        const bool pressed = (key == up && any[0]) || (key == down && any[1]) || (key == left && any[2]) ||
+                             (key == right && any[3]);
+        return key >= 0 && pressed &&
                input->isPressed(static_cast<InputController::EnumMove>(direction), center, key, player);
     };
     const struct {
@@ -108,7 +117,24 @@ int Object::updateInputPlayerMoveNormal()
 void Object::updateMovement(float seconds)
 {
     _objectMovement->update(seconds);
-    addPosition(cocos2d::Vec2(_objectMovement->getMoveX(), _objectMovement->getMoveY()));
+    const cocos2d::Vec2 move(_objectMovement->getMoveX(), _objectMovement->getMoveY());
+    addPosition(move);
+    wallCollisionCorrection(cocos2d::Vec2(move.x, -move.y));
+    if (_player)
+        _player->update(seconds);
+}
+
+void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
+{
+    const ObjectCollision::WallResult walls = _objectWallCollision->updateWall(sceneMove);
+    addPosition(walls.move);
+    setTileWallBit(walls.tileWallBit);
+    setReturnedPos(walls.move);
+    setBuriedInWallFlag(walls.buried);
+    if (walls.xHit)
+        _objectMovement->resetX();
+    if (walls.yHit)
+        _objectMovement->resetY();
 }
 
 } // namespace vexa

@@ -4,6 +4,7 @@
 
 #include "data/PlayObjectData.h"
 #include "object/Object.h"
+#include "object/ObjectAction.h"
 #include "object/ObjectMovement.h"
 #include "scene/SceneLayer.h"
 
@@ -199,9 +200,12 @@ TEST_F(ObjectMovementTest, FallsAreCappedAndAFloorStopsThem)
     }
     EXPECT_FLOAT_EQ(fastest, 10.0f) << "never faster than the maximum fall";
     EXPECT_TRUE(object->getFalling());
-    object->setTileWallBit(8);
+    // The wall step of an object without wall areas reports no walls: lay the floor each frame.
     const float before = object->getPosition().y;
-    tick(_scene, 2);
+    for (int i = 0; i < 2; ++i) {
+        object->setTileWallBit(8);
+        tick(_scene, 1);
+    }
     EXPECT_EQ(object->getPosition().y, before) << "standing on a floor";
     EXPECT_TRUE(object->getOnFloor());
     EXPECT_FALSE(object->getFalling());
@@ -284,6 +288,41 @@ TEST_F(ObjectMovementTest, AWaitingObjectChecksNoLinksAndDoesNotMove)
     EXPECT_EQ(movesX(3), (std::vector<float>{0.0f, 3.0f, 3.0f}));
     object->setWaitDuration300(-1);
     EXPECT_EQ(movesX(2), (std::vector<float>{0.0f, 0.0f})) << "a negative wait holds until lifted";
+}
+
+TEST_F(ObjectMovementTest, AVariableJumpRenewsWhileHeldWithinTheAffectDuration)
+{
+    const struct {
+        int affect300;
+        int heldFrames;
+        int impulses;
+    } cases[] = {
+        {60, 100, 13}, // renewed up to 0.2 s into the action: frames 0 to 12
+        {60, 3, 4},    // released after three frames: the fourth gives the last impulse
+        {3, 100, 1},   // shorter than a frame: a single impulse
+    };
+    for (const auto& c : cases) {
+        build(R"("jumpInitialSpeed": 10, "jumpInputOperationKeyId": 1, "affectInputDuration300": )" +
+                  std::to_string(c.affect300),
+              R"("moveSpeed": 100, "jumpable": true, "jumpSpeed": 100, "enableCustomizedJump": true)");
+        vexa::ObjectAction* action = object->getCurrentObjectAction();
+        object->setJumpActionFlag(true);
+        pressOperationKey(1, true);
+        int impulses = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            if (frame == c.heldFrames)
+                pressOperationKey(1, false);
+            action->setDuration(frame / 60.0f);
+            const cocos2d::Vec2 impulse = movement->jump(kFrame);
+            if (impulse != cocos2d::Vec2::ZERO) {
+                EXPECT_EQ(impulse, cocos2d::Vec2(0.0f, 10.0f));
+                ++impulses;
+            }
+        }
+        EXPECT_EQ(impulses, c.impulses) << "affect " << c.affect300 << ", held " << c.heldFrames;
+        pressOperationKey(1, false);
+        TearDown();
+    }
 }
 
 } // namespace

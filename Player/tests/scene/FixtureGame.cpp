@@ -69,9 +69,10 @@ GameParts movingFixtureGame(int objects)
 {
     // Action 1 runs, action 2 jumps; time and chance switch between them.
     const std::string actions =
-        R"([{"id": 1, "name": "Run", "objCommandList": [], "moveSpeed": 100, "upDownMoveSpeed": 100},
+        R"([{"id": 1, "name": "Run", "objCommandList": [], "moveSpeed": 100, "upDownMoveSpeed": 100,
+             "animMotionId": 1},
             {"id": 2, "name": "Jump", "objCommandList": [], "moveSpeed": 100, "upDownMoveSpeed": 100,
-             "jumpable": true, "jumpSpeed": 100}])";
+             "jumpable": true, "jumpSpeed": 100, "animMotionId": 1}])";
     const std::string links = "[" + linkJson(1, 1, 2, 5, 0, "[" + waitTime(1, 0.5) + "," + probability(2, 20) + "]") +
                               "," + linkJson(2, 2, 1, 5, 0, "[" + waitTime(1, 0.3) + "]") + "]";
     const std::string mover = R"("type": 0, "operatable": true, "upMoveKeyId": 9, "downMoveKeyId": 10,
@@ -79,12 +80,40 @@ GameParts movingFixtureGame(int objects)
         "horizontalMaxMove": 4, "horizontalDecel": 0.25, "jumpInitialSpeed": 8, "gravity": 100,
         "limitFalldownAmount": true, "maxFalldownAmount": 12)";
     GameParts game;
-    game.objects = "[" + objectJson(1, actions, links, mover) + "]";
+    // A 32 x 32 still-image cell with a 16 x 32 wall area.
+    game.animations = R"([{"id": 1, "name": "Runner", "type": 0, "memo": "",
+      "resourceInfoList": [{"id": 1, "image": true, "imageId": 1, "hdivCount": 1, "vdivCount": 1}],
+      "motionList": [{"id": 1, "name": "Run", "infiniteLoop": true, "directionList": [{"id": 1, "name": "All",
+        "autoGeneration": true, "resourceInfoId": 1,
+        "frameList": [{"id": 0, "frameCount300": 30, "alpha": 255, "scalingX": 100, "scalingY": 100}],
+        "timelineInfoList": [{"id": 1, "name": "Wall", "timelineType": 0, "areaList": [{"frame": 0, "x": 8,
+          "y": 0, "width": 16, "height": 32, "valid": true, "interpType": 0, "backside": false}]}]}]}]}])";
+    game.images = R"([{"id": 1, "name": "Runner", "filename": "img/runner.png", "srcFilename": "",
+                       "horzDivCount": 1, "vertDivCount": 1}])";
+    game.objects = "[" + objectJson(1, actions, links, mover + R"(, "animationId": 1)") + "]";
     std::string parts = "[";
     for (int i = 0; i < objects; ++i)
-        parts += (i > 0 ? "," : "") + placedJson(100 + i, 1, 16 + (i * 37) % 2400, 16 + (i * 53) % 900);
+        parts += (i > 0 ? "," : "") + placedJson(100 + i, 1, 48 + (i * 37) % 2400, 16 + (i * 53) % 600);
     parts += "]";
-    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "Ground", "tile": {}})", parts,
+    // A floor along the bottom, walls at both ends and a platform every 8 columns.
+    std::string tiles;
+    auto addTile = [&tiles](int column, int row) {
+        tiles += (tiles.empty() ? "" : ",") + std::string("\"") + std::to_string(column) + "," + std::to_string(row) +
+                 "\": {\"tilesetId\": 1, \"x\": 0, \"y\": 0}";
+    };
+    for (int column = 0; column < 80; ++column)
+        addTile(column, 29);
+    for (int row = 0; row < 29; ++row) {
+        addTile(0, row);
+        addTile(79, row);
+    }
+    for (int column = 4; column < 76; column += 8) {
+        for (int width = 0; width < 3; ++width)
+            addTile(column + width, 20 + (column / 8) % 6);
+    }
+    game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": -1,
+                        "horzTileCount": 1, "vertTileCount": 1, "wallSetting": [15], "tileData": {}}])";
+    game.scenes = "[" + sceneJson(1, "\"layer1\": {\"name\": \"Ground\", \"tile\": {" + tiles + "}}", parts,
                                   R"("horzScreenCount": 4, "vertScreenCount": 2, "limitCameraWidth": 2560,
                                      "limitCameraHeight": 960, "gravityAccel": 0.5, "gravityDirection": 180)") +
                   "]";

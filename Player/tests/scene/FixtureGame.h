@@ -10,7 +10,9 @@ namespace scenetest {
 GameParts fixtureGame(int objects);
 
 // objects player characters steered by the keyboard's Left and Right keys (operation keys 11 and
-// 12) that accelerate, jump every so often and fall under the scene's gravity.
+// 12) that accelerate, jump every so often, fall under the scene's gravity and collide with a
+// floor, side walls and platforms of tiles. Their image (id 1) has no file: give it its 32 x 32
+// size before building the scene.
 GameParts movingFixtureGame(int objects);
 
 } // namespace scenetest

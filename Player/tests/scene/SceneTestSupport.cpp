@@ -37,7 +37,7 @@ const char* PROJECT_TEMPLATE = R"({
      "tileset": [], "layerMoveSpeed": [], "scenePartList": [] @MENULAYERS@}],
   "tilesetList": @TILESETS@, "imageList": @IMAGES@, "fontList": [], "textList": [], "movieList": [], "bgmList": [],
   "seList": [], "voiceList": [], "variableList": [], "switchList": @SWITCHES@, "animationOnlyList": [],
-  "objectList": @OBJECTS@, "animationList": [], "transitionPortalList": [], "pluginList": []
+  "objectList": @OBJECTS@, "animationList": @ANIMATIONS@, "transitionPortalList": [], "pluginList": []
 })";
 
 // Operation key k is bound on the keyboard to key code kFixtureKeyBase + k, a code no real key
@@ -127,6 +127,8 @@ void SceneTest::loadGame(const GameParts& game)
     text = replaceAll(text, "@OBJECTS@", game.objects);
     text = replaceAll(text, "@SWITCHES@", game.switches);
     text = replaceAll(text, "@MAPPINGS@", fixtureMappings());
+    text = replaceAll(text, "@IMAGES@", game.images);
+    text = replaceAll(text, "@ANIMATIONS@", game.animations);
     rapidjson::Document json;
     json.Parse(text.c_str());
     ASSERT_FALSE(json.HasParseError()) << "test project JSON does not parse at " << json.GetErrorOffset();

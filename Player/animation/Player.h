@@ -1,0 +1,102 @@
+// The node through which an object shows its animation: a chain of transform nodes around the
+// concrete player that fits the current direction's resource, exact (sub-pixel) positions drawn
+// at whole units, and the direction's area timelines as quads in the object's layer space.
+#pragma once
+
+#include "2d/CCNode.h"
+#include "animation/BasePlayer.h"
+#include "data/AnimationData.h"
+#include "data/RecordMacros.h"
+#include "math/Mat4.h"
+#include "Vertex4.h"
+
+#include <vector>
+
+namespace vexa {
+
+class Player : public cocos2d::Node {
+public:
+    enum EnumCollidedBit { kCollidedNone = 0, kCollidedUp = 1, kCollidedLeft = 2, kCollidedRight = 4, kCollidedDown = 8 };
+    enum EnumTimelineType { kTimelineWall = 0, kTimelineHit = 1, kTimelineAttack = 2, kTimelineConnect = 3,
+                            kTimelineAll = 4, kTimelineAllButConnect = 5 };
+
+    static Player* create(data::AnimationData* animation);
+    ~Player() override;
+
+    virtual bool init(data::AnimationData* animation);
+    // A negative motion removes the concrete player; keepTime continues the position within the
+    // same motion.
+    virtual void play(int motionId, int directionId, bool keepTime);
+    void continuePlayCurrentAnime() { _continuePlaying = true; }
+    void stopAnimeContinuePlaying();
+    void update(float dt) override;
+
+    // The exact position; the node's own position holds it truncated, for drawing at whole units.
+    virtual void setPosition(float x, float y, bool realOnly);
+    virtual void setPosition(const cocos2d::Vec2& position, bool realOnly) { setPosition(position.x, position.y, realOnly); }
+    void setPosition(const cocos2d::Vec2& position) override { setPosition(position, false); }
+    void setPosition(float x, float y) override { setPosition(x, y, false); }
+    const cocos2d::Vec2& getPosition() const override { return _realPosition; }
+    cocos2d::Vec2 addPosition(const cocos2d::Vec2& delta);
+    cocos2d::Vec2 getDispPosition() const { return cocos2d::Node::getPosition(); }
+    cocos2d::Vec2 getCenterNodePosition() const;
+    void setRotation(float rotation) override;
+    float getRotation() const override;
+    float addRotation(float delta);
+    void setCenterRotation(float rotation);
+    float getCenterRotation() const;
+    float addCenterRotation(float delta);
+    float getAutoGenerationRotation() const;
+    bool isAutoGeneration() const;
+
+    bool compareResourceInfo(int motionId, int directionId) const;
+    int getResourceInfoId(int motionId, int directionId) const;
+    int getCurrentResourceInfoId() const;
+    int getCurrentActionNo() const;
+    int getCurrentDirectionNo() const;
+    BasePlayer* getBasePlayer() const { return _basePlayer; }
+    AnimationDirection* getCurrentDirection() const;
+
+    // The quad of one timeline in the object's layer space; false without such a timeline.
+    bool convertToLayerSpaceTimelineVertex4(int timelineId, Vertex4& quad, int bits, int margin);
+    void convertToLayerSpaceTimelineVertex4List(int type, std::vector<Vertex4>& out, int bits, int margin);
+    bool getTimelineBackside(int timelineId) const;
+    int getTimelineCountMax(int type) const;
+
+    VEXA_RETAIN(data::AnimationData, AnimationData)
+    VEXA_RETAIN(cocos2d::Node, CenterNode)
+    VEXA_RETAIN(cocos2d::Node, OriginNode)
+    VEXA_RETAIN(cocos2d::Node, AutoGenerationNode)
+    VEXA_RETAIN(cocos2d::Node, AutoGenerationCenterNode)
+    VEXA_RETAIN(cocos2d::Node, VisibleCtrlNode)
+    VEXA_RETAIN(cocos2d::Node, NodePlayer)
+    VEXA_VALUE(int, Type, BasePlayer::kTypeNone)
+    VEXA_RETAIN(cocos2d::Node, TransformNode)
+    VEXA_VALUE(bool, WallAreaAttackFlag, false)
+    VEXA_VALUE(cocos2d::Size, RenderTextureSize, cocos2d::Size::ZERO)
+
+protected:
+    Player() = default;
+
+private:
+    void createBasePlayer(data::ResourceInfoData* info);
+    void removeBasePlayer();
+    data::DirectionData* directionData(int motionId, int directionId) const;
+    void markTimelineTransformDirty()
+    {
+        _timelineTransformDirty = true;
+    }
+    bool convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bits, int margin);
+    cocos2d::Vec2 toLayer(const cocos2d::Vec2& point) const;
+
+    BasePlayer* _basePlayer = nullptr;
+    cocos2d::Vec2 _realPosition;
+    bool _continuePlaying = false;
+    int _pendingMotionId = -1;
+    int _pendingDirectionId = -1;
+    cocos2d::Mat4 _transformNodeToWorld;
+    cocos2d::Mat4 _layerTranslation;
+    bool _timelineTransformDirty = true;
+};
+
+} // namespace vexa

@@ -1,0 +1,382 @@
+// The wall step of an object against the tiles of its layer: each wall area walks the frame's
+// move in sub-steps and is pushed back out of the tiles it runs into.
+#include "collision/ObjectCollision.h"
+
+#include "GameManager.h"
+#include "data/ObjectData.h"
+#include "data/ProjectData.h"
+#include "object/Object.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+#include "scene/TileMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace vexa {
+
+namespace {
+
+constexpr float kShrink = 0.6f;
+constexpr int kWallUp = 1, kWallLeft = 2, kWallRight = 4, kWallDown = 8, kSolid = 15;
+// A move of many area sizes in one frame still resolves in bounded time.
+constexpr int kMaxSubSteps = 64;
+
+cocos2d::Rect moved(cocos2d::Rect rect, float dx, float dy)
+{
+    rect.origin.x += dx;
+    rect.origin.y += dy;
+    return rect;
+}
+
+bool hasTileAt(SceneLayer* layer, const cocos2d::Rect& cell)
+{
+    return layer && !ObjectCollision::collectTileWalls(layer, ObjectCollision::shrink(cell)).empty();
+}
+
+// The signed slide round a tile's corner (up or right positive) when the box overlaps the tile by
+// at most dots units past a corner that has no neighbouring tile; 0 for none.
+float cornerNeed(const ObjectCollision::TileWall& tile, const cocos2d::Rect& t, const cocos2d::Rect& test,
+                 bool vertical, const ObjectCollision::CornerSlide& slide)
+{
+    const float dots = static_cast<float>(slide.dots);
+    const cocos2d::Rect& r = tile.rect;
+    if (vertical) {
+        if (test.getMidY() > t.getMidY() && !hasTileAt(slide.layer, moved(r, 0.0f, r.size.height))) {
+            const float need = t.getMaxY() - test.getMinY();
+            return need <= dots ? need : 0.0f;
+        }
+        if (t.getMidY() > test.getMidY() && !hasTileAt(slide.layer, moved(r, 0.0f, -r.size.height))) {
+            const float need = test.getMaxY() - t.getMinY();
+            return need <= dots ? -need : 0.0f;
+        }
+        return 0.0f;
+    }
+    if (test.getMidX() > t.getMidX() && !hasTileAt(slide.layer, moved(r, r.size.width, 0.0f))) {
+        const float need = t.getMaxX() - test.getMinX();
+        return need <= dots ? need : 0.0f;
+    }
+    if (t.getMidX() > test.getMidX() && !hasTileAt(slide.layer, moved(r, -r.size.width, 0.0f))) {
+        const float need = test.getMaxX() - t.getMinX();
+        return need <= dots ? -need : 0.0f;
+    }
+    return 0.0f;
+}
+
+} // namespace
+
+ObjectCollision* ObjectCollision::create(Object* object)
+{
+    auto* result = new (std::nothrow) ObjectCollision();
+    if (result && result->init(object)) {
+        result->autorelease();
+        return result;
+    }
+    delete result;
+    return nullptr;
+}
+
+ObjectCollision::~ObjectCollision()
+{
+    if (_wallHitInfoGroup)
+        _wallHitInfoGroup->release();
+}
+
+bool ObjectCollision::init(Object* object)
+{
+    _object = object;
+    _wallHitInfoGroup = WallHitInfoGroup::create(object);
+    if (!_wallHitInfoGroup)
+        return false;
+    _wallHitInfoGroup->retain();
+    return true;
+}
+
+cocos2d::Rect ObjectCollision::shrink(const cocos2d::Rect& rect)
+{
+    return cocos2d::Rect(rect.origin.x + kShrink, rect.origin.y + kShrink, rect.size.width - 2.0f * kShrink,
+                         rect.size.height - 2.0f * kShrink);
+}
+
+std::vector<ObjectCollision::TileWall> ObjectCollision::collectTileWalls(SceneLayer* layer, const cocos2d::Rect& area)
+{
+    std::vector<TileWall> walls;
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    cocos2d::__Array* maps = layer ? layer->getTileMapList() : nullptr;
+    if (!maps || !project || project->getTileWidth() <= 0 || project->getTileHeight() <= 0)
+        return walls;
+    const float tw = static_cast<float>(project->getTileWidth());
+    const float th = static_cast<float>(project->getTileHeight());
+    // Rows count from the top of the scene, layer y from its bottom.
+    const float height = layer->getScene() ? layer->getScene()->getSceneSize().y : layer->getContentSize().height;
+    const int x0 = static_cast<int>(std::floor(area.getMinX() / tw));
+    const int x1 = static_cast<int>(std::floor(area.getMaxX() / tw));
+    const int y0 = static_cast<int>(std::floor((height - area.getMaxY()) / th));
+    const int y1 = static_cast<int>(std::floor((height - area.getMinY()) / th));
+    for (ssize_t m = 0; m < maps->count(); ++m) {
+        auto* map = static_cast<TileMap*>(maps->getObjectAtIndex(m));
+        for (int row = std::max(0, y0); row <= y1 && row < map->getTileMapHeiht(); ++row) {
+            for (int column = std::max(0, x0); column <= x1 && column < map->getTileMapWidth(); ++column) {
+                const int bits = map->getWallBit(column, row);
+                if (bits == 0)
+                    continue;
+                walls.push_back({cocos2d::Rect(column * tw, height - (row + 1) * th, tw, th), bits});
+            }
+        }
+    }
+    return walls;
+}
+
+bool ObjectCollision::isOverlappingAnyTile(const cocos2d::Rect& box, const std::vector<TileWall>& tiles)
+{
+    return std::any_of(tiles.begin(), tiles.end(),
+                       [&](const TileWall& tile) { return shrink(tile.rect).intersectsRect(box); });
+}
+
+void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHit, const std::vector<TileWall>& tiles,
+                                        cocos2d::Vec2* stepInOut, const cocos2d::Rect& previous, const CornerSlide& slide)
+{
+    cocos2d::Vec2& step = *stepInOut;
+    *xHit = *yHit = false;
+    cocos2d::Rect box(info.boundMin, info.size);
+    const cocos2d::Rect original = box;
+    cocos2d::Rect test = moved(box, -step.x, -step.y);
+    for (const TileWall& tile : tiles) {
+        test.origin.x = box.origin.x;
+        const cocos2d::Rect t = shrink(tile.rect);
+        if (!t.intersectsRect(test))
+            continue;
+        float push = 0.0f;
+        bool hit = false;
+        if (step.x > 0.0f && test.getMaxX() >= t.getMinX()) {
+            hit = tile.wallBits == kSolid || ((tile.wallBits & kWallLeft) && t.getMinX() >= previous.getMaxX() - 1.6f);
+            // A box that passed the tile completely goes back to where it came from.
+            push = test.getMaxX() >= t.getMaxX() ? previous.getMaxX() - test.getMaxX()
+                                                 : t.getMinX() - test.getMaxX() - kShrink;
+        } else if (step.x < 0.0f && t.getMaxX() >= test.getMinX()) {
+            hit = tile.wallBits == kSolid || ((tile.wallBits & kWallRight) && previous.getMinX() + 1.6f >= t.getMaxX());
+            push = t.getMinX() >= test.getMinX() ? previous.getMinX() - test.getMinX()
+                                                 : t.getMaxX() - test.getMinX() + kShrink;
+        }
+        if (hit) {
+            if (slide.dots > 0 && std::fabs(step.x) > std::fabs(step.y)) {
+                // Lift the area onto the tile, or lower it under, when only a few units stand out.
+                const float lift = cornerNeed(tile, t, test, true, slide);
+                if (lift != 0.0f && !isOverlappingAnyTile(moved(test, push, lift), tiles)) {
+                    const float g = std::min(std::fabs(slide.travel.x), std::fabs(lift) + kShrink);
+                    box.origin.y += lift > 0.0f ? g : -g;
+                    step.y = 0.0f;
+                    *yHit = true;
+                }
+            }
+            *xHit = true;
+            box.origin.x += push;
+        }
+    }
+    test.origin.x = box.origin.x;
+    for (const TileWall& tile : tiles) {
+        test.origin.y = box.origin.y;
+        const cocos2d::Rect t = shrink(tile.rect);
+        if (!t.intersectsRect(test))
+            continue;
+        float push = 0.0f;
+        bool hit = false;
+        if (step.y > 0.0f && test.getMaxY() >= t.getMinY()) {
+            hit = tile.wallBits == kSolid || ((tile.wallBits & kWallDown) && t.getMinY() >= previous.getMaxY() - 1.6f);
+            push = test.getMaxY() >= t.getMaxY() ? previous.getMaxY() - test.getMaxY()
+                                                 : t.getMinY() - test.getMaxY() - kShrink;
+        } else if (step.y < 0.0f && t.getMaxY() >= test.getMinY()) {
+            hit = tile.wallBits == kSolid || ((tile.wallBits & kWallUp) && previous.getMinY() + 1.6f >= t.getMaxY());
+            push = t.getMinY() >= test.getMinY() ? previous.getMinY() - test.getMinY()
+                                                 : t.getMaxY() - test.getMinY() + kShrink;
+        }
+        if (hit) {
+            if (!slide.falling && slide.dots > 0 && std::fabs(step.y) > std::fabs(step.x)) {
+                const float side = cornerNeed(tile, t, test, false, slide);
+                if (side != 0.0f && !isOverlappingAnyTile(moved(test, side, push), tiles)) {
+                    const float g = std::min(std::fabs(slide.travel.y), std::fabs(side) + kShrink);
+                    box.origin.x += side > 0.0f ? g : -g;
+                    *xHit = true;
+                }
+            }
+            *yHit = true;
+            box.origin.y += push;
+        }
+    }
+    const cocos2d::Vec2 change = box.origin - original.origin;
+    info.boundMin += change;
+    info.boundMax += change;
+    info.center += change;
+}
+
+bool ObjectCollision::isTouchingTile(const cocos2d::Rect& box, const std::vector<TileWall>& tiles)
+{
+    return std::any_of(tiles.begin(), tiles.end(), [&](const TileWall& tile) {
+        const cocos2d::Rect grown(tile.rect.origin, tile.rect.size + cocos2d::Size(1.0f, 1.0f));
+        return grown.intersectsRect(box);
+    });
+}
+
+bool ObjectCollision::isOverlappingTile(const cocos2d::Rect& box, const std::vector<TileWall>& tiles, float lower)
+{
+    return isOverlappingAnyTile(moved(box, 0.0f, -lower), tiles);
+}
+
+bool ObjectCollision::escapeFromTiles(cocos2d::Rect& box, const std::vector<TileWall>& tiles)
+{
+    const float halfW = box.size.width * 0.5f;
+    const float halfH = box.size.height * 0.5f;
+    const cocos2d::Rect quarters[4] = {
+        cocos2d::Rect(box.getMinX(), box.getMidY(), halfW, halfH), // upper left
+        cocos2d::Rect(box.getMidX(), box.getMidY(), halfW, halfH), // upper right
+        cocos2d::Rect(box.getMinX(), box.getMinY(), halfW, halfH), // lower left
+        cocos2d::Rect(box.getMidX(), box.getMinY(), halfW, halfH), // lower right
+    };
+    bool marked[4] = {false, false, false, false};
+    float upperFloor = box.getMaxY();
+    std::vector<TileWall> solid;
+    for (const TileWall& tile : tiles) {
+        if (tile.wallBits != kSolid)
+            continue;
+        solid.push_back(tile);
+        const cocos2d::Rect t = shrink(tile.rect);
+        for (int q = 0; q < 4; ++q) {
+            if (!t.intersectsRect(quarters[q]))
+                continue;
+            marked[q] = true;
+            if (q < 2)
+                upperFloor = std::min(upperFloor, t.getMinY());
+        }
+    }
+    const int mask = (marked[0] ? 1 : 0) | (marked[1] ? 2 : 0) | (marked[2] ? 4 : 0) | (marked[3] ? 8 : 0);
+    if (mask == 0)
+        return true;
+    // The side the box arrived from, by the quarters that are blocked.
+    enum { UL = 1, UR = 2, LL = 4, LR = 8 };
+    int dx = 0;
+    int dy = 0;
+    switch (mask) {
+    case UL | UR:
+        if (isOverlappingTile(box, solid, box.getMaxY() - upperFloor + 0.1f))
+            return false;
+        dy = 1;
+        break;
+    case LL | LR: dy = -1; break;
+    case UL | LL: dx = -1; break;
+    case UR | LR: dx = 1; break;
+    case UL: case UL | UR | LL: dx = -1; dy = 1; break;
+    case UR: case UL | UR | LR: dx = 1; dy = 1; break;
+    case LL: case UL | LL | LR: dx = -1; dy = -1; break;
+    case LR: case UR | LL | LR: dx = 1; dy = -1; break;
+    default: return false; // all four, or two diagonal quarters
+    }
+    // Treat the box as arriving from one box size away on the free side and push it back out.
+    WallHitInfo info;
+    info.boundMin = box.origin;
+    info.boundMax = cocos2d::Vec2(box.getMaxX(), box.getMaxY());
+    info.size = box.size;
+    info.center = cocos2d::Vec2(box.getMidX(), box.getMidY());
+    info.initHit();
+    cocos2d::Vec2 step(box.size.width * dx, box.size.height * dy);
+    bool xHit = false;
+    bool yHit = false;
+    pushBackFromTiles(info, &xHit, &yHit, solid, &step, cocos2d::Rect::ZERO, CornerSlide());
+    box.origin = info.boundMin;
+    return true;
+}
+
+int ObjectCollision::subStepCount(const cocos2d::Rect& box, const cocos2d::Rect& previous)
+{
+    const float area = box.size.width * box.size.width + box.size.height * box.size.height;
+    if (area <= 0.0f || box.origin == previous.origin)
+        return 2;
+    const cocos2d::Rect swept = box.unionWithRect(previous);
+    const float sweep = swept.size.width * swept.size.width + swept.size.height * swept.size.height;
+    const float steps = std::trunc(sweep / area);
+    return static_cast<int>(std::max(2.0f, std::min(static_cast<float>(kMaxSubSteps), steps)));
+}
+
+int ObjectCollision::touchingWallBits(const cocos2d::Rect& box, const std::vector<TileWall>& tiles)
+{
+    int bits = 0;
+    for (const TileWall& tile : tiles) {
+        const cocos2d::Rect t = shrink(tile.rect);
+        // A side counts when the box moved by one unit toward it meets the tile's facing wall.
+        if ((tile.wallBits & kWallUp) && t.intersectsRect(moved(box, 0.0f, -1.0f)) && t.getMaxY() <= box.getMinY())
+            bits |= kWallDown;
+        if ((tile.wallBits & kWallDown) && t.intersectsRect(moved(box, 0.0f, 1.0f)) && t.getMinY() >= box.getMaxY())
+            bits |= kWallUp;
+        if ((tile.wallBits & kWallRight) && t.intersectsRect(moved(box, -1.0f, 0.0f)) && t.getMaxX() <= box.getMinX())
+            bits |= kWallLeft;
+        if ((tile.wallBits & kWallLeft) && t.intersectsRect(moved(box, 1.0f, 0.0f)) && t.getMinX() >= box.getMaxX())
+            bits |= kWallRight;
+    }
+    return bits;
+}
+
+ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sceneMove)
+{
+    WallResult result;
+    std::vector<Vertex4> quads;
+    _wallHitInfoGroup->remove();
+    if (!_object->getTimelineList(0, quads))
+        return result;
+    _wallHitInfoGroup->addWallHitInfo(quads);
+    const cocos2d::Vec2 layerMove(sceneMove.x, -sceneMove.y);
+    // Candidates around the whole sweep of the frame, one unit wider for the touch tests.
+    cocos2d::Rect sweep = _wallHitInfoGroup->getRect();
+    sweep.merge(moved(sweep, -layerMove.x, -layerMove.y));
+    const std::vector<TileWall> tiles =
+        collectTileWalls(_object->getSceneLayer(), moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(2, 2)), -1, -1));
+    for (WallHitInfo record : _wallHitInfoGroup->getWallHitInfoList()) {
+        // Each area starts from where the corrections of the areas before it left it.
+        record.boundMin += result.move;
+        record.boundMax += result.move;
+        cocos2d::Rect box(record.boundMin, record.size);
+        const cocos2d::Vec2 placed = box.origin;
+        cocos2d::Rect previous = moved(box, -layerMove.x, -layerMove.y);
+        // An area that starts inside the tiles is freed first, or stays where it was.
+        if (isTouchingTile(previous, tiles)) {
+            cocos2d::Rect freed = previous;
+            if (!escapeFromTiles(freed, tiles)) {
+                result.move += previous.origin - placed;
+                result.buried = true;
+                continue;
+            }
+            box.origin += freed.origin - previous.origin;
+        }
+        const int steps = subStepCount(box, previous);
+        const data::ObjectData* definition = _object->getObjectData();
+        CornerSlide slide;
+        slide.dots = definition && definition->getMoveAroundWithinDots() ? definition->getDotsToMoveAround() : 0;
+        slide.travel = box.origin - previous.origin;
+        slide.falling = _object->getFalling();
+        slide.layer = _object->getSceneLayer();
+        cocos2d::Vec2 target = box.origin;
+        cocos2d::Vec2 from = previous.origin;
+        for (int i = 1; i <= steps; ++i) {
+            const cocos2d::Vec2 to = previous.origin + (target - previous.origin) * (static_cast<float>(i) / steps);
+            cocos2d::Vec2 step = to - from;
+            record.boundMin = to;
+            record.boundMax = to + cocos2d::Vec2(record.size.width, record.size.height);
+            bool xHit = false;
+            bool yHit = false;
+            pushBackFromTiles(record, &xHit, &yHit, tiles, &step, previous, slide);
+            result.xHit = result.xHit || xHit;
+            result.yHit = result.yHit || yHit;
+            from = record.boundMin;
+            // A stopped axis stays where the wall stopped it for the rest of the walk.
+            if (xHit)
+                previous.origin.x = target.x = record.boundMin.x;
+            if (yHit)
+                previous.origin.y = target.y = record.boundMin.y;
+        }
+        result.move += record.boundMin - placed;
+        result.buried = false;
+        result.tileWallBit |= touchingWallBits(cocos2d::Rect(record.boundMin, record.size), tiles);
+    }
+    return result;
+}
+
+} // namespace vexa

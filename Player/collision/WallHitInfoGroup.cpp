@@ -1,0 +1,74 @@
+#include "collision/WallHitInfoGroup.h"
+
+#include <new>
+
+namespace vexa {
+
+WallHitInfoGroup* WallHitInfoGroup::create(Object* object)
+{
+    auto* result = new (std::nothrow) WallHitInfoGroup();
+    if (result && result->init(object)) {
+        result->autorelease();
+        return result;
+    }
+    delete result;
+    return nullptr;
+}
+
+bool WallHitInfoGroup::init(Object* object)
+{
+    setRect(cocos2d::Rect::ZERO);
+    setCenter(cocos2d::Vec2::ZERO);
+    setBoundMin(cocos2d::Vec2::ZERO);
+    setBoundMax(cocos2d::Vec2::ZERO);
+    _object = object;
+    return true;
+}
+
+void WallHitInfoGroup::addWallHitInfo(const Vertex4& area)
+{
+    const cocos2d::Rect box = area.getRect();
+    WallHitInfo info;
+    info.boundMin = box.origin;
+    info.boundMax = cocos2d::Vec2(WallHitInfo::pullIn(box.origin.x, box.size.width),
+                                  WallHitInfo::pullIn(box.origin.y, box.size.height));
+    info.center = WallHitInfo::roundedCenter(info.boundMin, info.boundMax);
+    info.size = box.size;
+    info.initHit();
+    info.vertex4 = area;
+    info.object = _object;
+    _wallHitInfoList.push_back(info);
+    mergeRect();
+}
+
+void WallHitInfoGroup::addWallHitInfo(const std::vector<Vertex4>& areas)
+{
+    for (const Vertex4& area : areas)
+        addWallHitInfo(area);
+}
+
+void WallHitInfoGroup::remove()
+{
+    setRect(cocos2d::Rect::ZERO);
+    setCenter(cocos2d::Vec2::ZERO);
+    setBoundMin(cocos2d::Vec2::ZERO);
+    setBoundMax(cocos2d::Vec2::ZERO);
+    _wallHitInfoList.clear();
+}
+
+void WallHitInfoGroup::mergeRect()
+{
+    if (_wallHitInfoList.empty())
+        return;
+    // The union comes from the corner quads, not from bounds changed in place.
+    cocos2d::Rect merged = _wallHitInfoList.front().vertex4.getRect();
+    for (size_t i = 1; i < _wallHitInfoList.size(); ++i)
+        merged.merge(_wallHitInfoList[i].vertex4.getRect());
+    setRect(merged);
+    _boundMin = merged.origin;
+    _boundMax = cocos2d::Vec2(WallHitInfo::pullIn(merged.origin.x, merged.size.width),
+                              WallHitInfo::pullIn(merged.origin.y, merged.size.height));
+    _center = WallHitInfo::roundedCenter(_boundMin, _boundMax);
+}
+
+} // namespace vexa

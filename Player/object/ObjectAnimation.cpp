@@ -1,0 +1,83 @@
+// The object's animation node: made from the definition's animation, playing the current
+// action's motion, following the position and giving the areas of the moment.
+#include "object/Object.h"
+
+#include "GameManager.h"
+#include "animation/Player.h"
+#include "data/ObjectActionData.h"
+#include "data/ProjectData.h"
+#include "object/ObjectAction.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+
+namespace vexa {
+
+bool Object::initAnimation(data::ObjectData* definition)
+{
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    data::AnimationData* animation = project ? project->getAnimationData(definition->getAnimationId()) : nullptr;
+    if (!animation)
+        return true;
+    _player = Player::create(animation);
+    if (!_player)
+        return false;
+    _player->retain();
+    addChild(_player);
+    return true;
+}
+
+void Object::playActionAnimation()
+{
+    ObjectAction* action = getCurrentObjectAction();
+    data::ObjectActionData* actionData = action ? action->getObjectActionData() : nullptr;
+    if (!_player || !actionData)
+        return;
+    const int motionId = actionData->getAnimMotionId();
+    const int directionId = getAnimDirectionId(getObjectData(), actionData, motionId);
+    if (directionId < 0)
+        return;
+    _player->play(motionId, directionId, false);
+    syncPlayerPosition();
+}
+
+void Object::syncPlayerPosition()
+{
+    if (!_player)
+        return;
+    const Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    _player->setPosition(Scene::getPositionCocos2dFromScene(_scenePosition, scene), false);
+}
+
+BasePlayer* Object::getBasePlayer() const
+{
+    return _player ? _player->getBasePlayer() : nullptr;
+}
+
+bool Object::isAnimationFinished() const
+{
+    BasePlayer* base = getBasePlayer();
+    AnimationMotion* motion = base ? base->getCurrentAnimationMotion() : nullptr;
+    return !motion || motion->isAnimationFinished();
+}
+
+int Object::getAnimationDirectionId() const
+{
+    return _player ? _player->getCurrentDirectionNo() : -1;
+}
+
+data::DirectionData* Object::getCurrentDirectionData() const
+{
+    AnimationDirection* direction = _player ? _player->getCurrentDirection() : nullptr;
+    return direction ? direction->getDirectionData() : nullptr;
+}
+
+bool Object::getTimelineList(int timelineType, std::vector<Vertex4>& areas) const
+{
+    if (!getBasePlayer())
+        return false;
+    const size_t before = areas.size();
+    _player->convertToLayerSpaceTimelineVertex4List(timelineType, areas, Player::kCollidedNone, 0);
+    return areas.size() > before;
+}
+
+} // namespace vexa

@@ -1,0 +1,186 @@
+// An object with an animation shows its action's motion and gives its areas in layer space,
+// following the object as it moves.
+#include "../scene/SceneTestSupport.h"
+
+#include "GameManager.h"
+#include "animation/Player.h"
+#include "data/ImageData.h"
+#include "data/ProjectData.h"
+#include "object/Object.h"
+#include "scene/SceneLayer.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+using namespace scenetest;
+
+namespace {
+
+// One 32 x 32 still-image cell with a 16 x 32 wall area and an 8 x 8 hit area.
+const char* kAnimation = R"([{"id": 1, "name": "Hero", "type": 0, "memo": "",
+  "resourceInfoList": [{"id": 1, "image": true, "imageId": 1, "hdivCount": 1, "vdivCount": 1}],
+  "motionList": [{"id": 1, "name": "Stand", "infiniteLoop": true, "directionList": [{"id": 1, "name": "All",
+    "autoGeneration": true, "resourceInfoId": 1,
+    "frameList": [{"id": 0, "frameCount300": 30, "alpha": 255, "scalingX": 100, "scalingY": 100}],
+    "timelineInfoList": [
+      {"id": 1, "name": "Wall", "timelineType": 0, "areaList": [{"frame": 0, "x": 8, "y": 0, "width": 16,
+        "height": 32, "valid": true, "interpType": 0, "backside": false}]},
+      {"id": 2, "name": "Hit", "timelineType": 1, "areaList": [{"frame": 0, "x": 0, "y": 0, "width": 8,
+        "height": 8, "valid": true, "interpType": 0, "backside": true}]}]}]}]}])";
+
+// Tile cells "column,row" with the wall bits of their tileset cell (tileset 1: cell 0 solid, cell 1
+// open on top only).
+std::string tileCells(const std::vector<std::array<int, 3>>& cells)
+{
+    std::string list;
+    for (const auto& cell : cells)
+        list += (list.empty() ? "" : ",") + std::string("\"") + std::to_string(cell[0]) + "," +
+                std::to_string(cell[1]) + "\": {\"tilesetId\": 1, \"x\": " + std::to_string(cell[2]) + ", \"y\": 0}";
+    return list;
+}
+
+class ObjectAnimationTest : public SceneTest {
+protected:
+    void SetUp() override { build("", {}, 0.0); }
+    // The hero at scene (100, 100) with extra definition members, on a layer of tiles.
+    void build(const std::string& extra, const std::vector<std::array<int, 3>>& tiles, double gravity)
+    {
+        TearDown();
+        GameParts game;
+        game.animations = kAnimation;
+        game.images = R"([{"id": 1, "name": "Hero", "filename": "img/hero.png", "srcFilename": "",
+                           "horzDivCount": 1, "vertDivCount": 1}])";
+        game.objects = "[" + objectJson(1, R"([{"id": 1, "name": "A", "objCommandList": [], "animMotionId": 1,
+                                                 "moveSpeed": 100}])", "[]",
+                                        std::string(R"("animationId": 1, "type": 0, "operatable": true,
+                                           "rightMoveKeyId": 12, "leftMoveKeyId": 11, "horizontalMove": 3)") +
+                                            (extra.empty() ? "" : ", " + extra)) + "]";
+        game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": -1,
+                            "horzTileCount": 2, "vertTileCount": 1, "wallSetting": [15, 1], "tileData": {}}])";
+        game.scenes = "[" + sceneJson(1, "\"layer1\": {\"name\": \"L\", \"tile\": {" + tileCells(tiles) + "}}",
+                                      "[" + placedJson(5, 1, 100, 100) + "]",
+                                      "\"gravityAccel\": " + std::to_string(gravity) + ", \"gravityDirection\": 180") + "]";
+        loadGame(game);
+        vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1);
+        ASSERT_NE(image, nullptr);
+        image->setTexWidth(32);
+        image->setTexHeight(32);
+        ASSERT_NE(buildScene(1), nullptr);
+        object = static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+        ASSERT_NE(object->getPlayer(), nullptr);
+    }
+    cocos2d::Rect wallBox()
+    {
+        std::vector<vexa::Vertex4> walls;
+        object->getTimelineList(vexa::Player::kTimelineWall, walls);
+        return walls.empty() ? cocos2d::Rect::ZERO : walls[0].getRect();
+    }
+    float sceneHeight() const { return _scene->getSceneSize().y; }
+    vexa::Object* object = nullptr;
+};
+
+TEST_F(ObjectAnimationTest, TheActionsMotionPlaysAndTheWallAreaFollowsTheObject)
+{
+    vexa::Player* player = object->getPlayer();
+    EXPECT_EQ(player->getCurrentActionNo(), 1);
+    EXPECT_EQ(object->getAnimationDirectionId(), 1);
+    EXPECT_EQ(player->getType(), vexa::BasePlayer::kTypeImage);
+    EXPECT_EQ(player->getRenderTextureSize(), cocos2d::Size(32, 32));
+    std::vector<vexa::Vertex4> walls;
+    ASSERT_TRUE(object->getTimelineList(vexa::Player::kTimelineWall, walls));
+    ASSERT_EQ(walls.size(), 1u);
+    const cocos2d::Rect before = walls[0].getRect();
+    EXPECT_FLOAT_EQ(before.size.width, 16.0f);
+    EXPECT_FLOAT_EQ(before.size.height, 32.0f);
+    std::vector<vexa::Vertex4> all;
+    object->getTimelineList(vexa::Player::kTimelineAllButConnect, all);
+    EXPECT_EQ(all.size(), 2u) << "wall and hit";
+    EXPECT_TRUE(player->getTimelineBackside(2));
+
+    tick(_scene, 1); // the action's speed takes over
+    pressOperationKey(12, true);
+    tick(_scene, 1);
+    walls.clear();
+    object->getTimelineList(vexa::Player::kTimelineWall, walls);
+    ASSERT_EQ(walls.size(), 1u);
+    EXPECT_FLOAT_EQ(walls[0].getRect().origin.x - before.origin.x, 3.0f) << "the area moved with the object";
+    EXPECT_FLOAT_EQ(walls[0].getRect().origin.y, before.origin.y);
+}
+
+TEST_F(ObjectAnimationTest, RealPositionsAreExactWhileDrawingAtWholeUnits)
+{
+    vexa::Player* player = object->getPlayer();
+    player->setPosition(10.7f, -3.2f, false);
+    EXPECT_EQ(player->getPosition(), cocos2d::Vec2(10.7f, -3.2f));
+    EXPECT_EQ(player->getDispPosition(), cocos2d::Vec2(10.0f, -3.0f));
+    player->setCenterRotation(-100.0f);
+    EXPECT_FLOAT_EQ(player->getAutoGenerationRotation(), 170.0f) << "auto-generated side view turns by -90";
+    player->play(-1, 0, false);
+    EXPECT_EQ(player->getBasePlayer(), nullptr) << "a negative motion removes the concrete player";
+}
+
+TEST_F(ObjectAnimationTest, AFallLandsExactlyOnTheTileEdgeWithoutTunnelling)
+{
+    // Heavy gravity: falls much faster than a tile per frame by the end.
+    build(R"("gravity": 100)", {{2, 9, 0}, {3, 9, 0}, {4, 9, 0}}, 12.0);
+    const float floorTop = sceneHeight() - 9 * 32;
+    for (int i = 0; i < 40 && !object->getOnFloor(); ++i)
+        tick(_scene, 1);
+    EXPECT_TRUE(object->getOnFloor());
+    EXPECT_FLOAT_EQ(wallBox().getMinY(), floorTop) << "the wall area rests on the tile's top edge";
+    EXPECT_EQ(object->getTileWallBit() & 8, 8);
+    const float y = object->getPosition().y;
+    tick(_scene, 5);
+    EXPECT_FLOAT_EQ(object->getPosition().y, y) << "standing still on the floor";
+    EXPECT_TRUE(object->getOnFloor());
+}
+
+TEST_F(ObjectAnimationTest, AWallStopsTheMoveAtItsEdgeAndOneWayTilesLetItPass)
+{
+    // A solid tile to the right at the object's height; an up-only tile to the left.
+    build("", {{4, 2, 0}, {4, 3, 0}, {1, 2, 1}, {1, 3, 1}}, 0.0);
+    tick(_scene, 1);
+    pressOperationKey(12, true);
+    tick(_scene, 20);
+    EXPECT_FLOAT_EQ(wallBox().getMaxX(), 4 * 32.0f) << "the right edge ends on the tile's left edge";
+    EXPECT_EQ(object->getTileWallBit() & 4, 4);
+    pressOperationKey(12, false);
+    pressOperationKey(11, true);
+    tick(_scene, 40);
+    EXPECT_LT(wallBox().getMinX(), 2 * 32.0f) << "a tile walled only on top does not stop a sideways move";
+}
+
+TEST_F(ObjectAnimationTest, ACornerAFewUnitsHighIsClimbedWithinTheDots)
+{
+    const struct {
+        std::string extra;
+        bool climbs;
+    } cases[] = {
+        {R"("moveAroundWithinDots": true, "dotsToMoveAround": 6)", true},
+        {R"("moveAroundWithinDots": false)", false},
+    };
+    for (const auto& c : cases) {
+        // A lone solid tile at column 5, row 4, with nothing above it.
+        build(c.extra, {{5, 4, 0}}, 0.0);
+        tick(_scene, 1);
+        const float tileTop = sceneHeight() - 4 * 32;
+        // Stand the wall area 4 units below the tile's top, left of it.
+        const cocos2d::Rect box = wallBox();
+        object->setPosition(cocos2d::Vec2(object->getPosition().x + (5 * 32 - 10) - box.getMaxX(),
+                                          object->getPosition().y + box.getMinY() - (tileTop - 4)));
+        ASSERT_FLOAT_EQ(wallBox().getMinY(), tileTop - 4);
+        pressOperationKey(12, true);
+        tick(_scene, 10);
+        pressOperationKey(12, false);
+        if (c.climbs) {
+            EXPECT_FLOAT_EQ(wallBox().getMinY(), tileTop) << "lifted onto the tile";
+            EXPECT_GT(wallBox().getMaxX(), 5 * 32.0f) << "and on over it";
+        } else {
+            EXPECT_FLOAT_EQ(wallBox().getMaxX(), 5 * 32.0f) << "stopped at the tile's side";
+        }
+        TearDown();
+    }
+}
+
+} // namespace
