@@ -32,6 +32,7 @@
 #include <QSet>
 #include <QThread>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <type_traits>
@@ -1699,6 +1700,23 @@ TreeDataTemplate<ScenePartData> *ProjectData::treeData(ScenePartData *, const QV
         return &scene->scenePartList;
     qWarning() << kSource << "ProjectData::treeData" << __LINE__ << "sceneData not found" << ownerId;
     return nullptr;
+}
+
+void ProjectData::applyScenePartPriority(bool isScene, int ownerId)
+{
+    TreeDataTemplate<ScenePartData> *parts = treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId });
+    if (!parts)
+        return;
+    QList<ScenePartData *> sorted = parts->items;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const ScenePartData *a, const ScenePartData *b) {
+        return a->dispPriority < b->dispPriority;
+    });
+    if (sorted == parts->items)
+        return;
+    QList<int> ids;
+    for (const ScenePartData *part : sorted)
+        ids.append(part->getId());
+    ScenePartData::setDispOrderIdList(isScene, ownerId, ids);
 }
 
 bool ProjectData::isVariantEqual(const QVariant &a, const QVariant &b)

@@ -271,6 +271,9 @@ public:
     TreeDataTemplate<ObjectData> *treeData(ObjectData *, const QVariant &key);
     TreeDataTemplate<AnimationData> *treeData(AnimationData *, const QVariant &key);
     TreeDataTemplate<ScenePartData> *treeData(ScenePartData *, const QVariant &key);
+    // Re-sorts the parts of a scene or of an object's physics layout by dispPriority, keeping
+    // their order otherwise; undoable inside a transaction.
+    void applyScenePartPriority(bool isScene, int ownerId);
     TreeDataTemplate<TransitionPortalData> *treeData(TransitionPortalData *, const QVariant &key);
     TreeDataTemplate<PluginData> *treeData(PluginData *, const QVariant &key);
 
