@@ -1719,6 +1719,31 @@ void ProjectData::applyScenePartPriority(bool isScene, int ownerId)
     ScenePartData::setDispOrderIdList(isScene, ownerId, ids);
 }
 
+QVariant ProjectData::getScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name)
+{
+    TreeDataTemplate<ScenePartData> *parts = treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, id });
+    const ScenePartData *part = parts ? parts->getData(scenePartId) : nullptr;
+    if (!part)
+        return QVariant();
+    if (name == "initialCamera") {
+        const auto isCamera = [](const ScenePartData *p) {
+            return p->partType == Gui::PartTypeOthers && p->others.othersType == Gui::OthersTypeCamera;
+        };
+        return isScene && isCamera(part) && std::count_if(parts->items.cbegin(), parts->items.cend(), isCamera) == 1;
+    }
+    return part->getValue(name);
+}
+
+void ProjectData::setScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name,
+                                        const QVariant &value)
+{
+    TreeDataTemplate<ScenePartData> *parts = treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, id });
+    if (ScenePartData *part = parts ? parts->getData(scenePartId) : nullptr)
+        part->setValue(isScene, id, name, value);
+    else
+        qWarning() << kSource << "ProjectData::setScenePartDataValue" << __LINE__ << "scenePartData not found" << id << scenePartId;
+}
+
 bool ProjectData::isVariantEqual(const QVariant &a, const QVariant &b)
 {
     if (a.userType() != b.userType())

@@ -449,6 +449,11 @@ public:
     Q_INVOKABLE void clearTilesetSelectionArea(int id, const QList<int> &rectangles, int detailTabIndex);
     Q_INVOKABLE QVariantList getTilesetTileDeleteableInfo(int id, const QList<int> &rectangles) const;
     Q_INVOKABLE void setSceneDataValue(int id, const QString &propertyName, const QVariant &value);
+    // The scene part views' read and write path: the part's own fields, else its kind's.
+    // "initialCamera" tells whether the part is the scene's only camera.
+    Q_INVOKABLE QVariant getScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name);
+    Q_INVOKABLE void setScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name,
+                                           const QVariant &value);
     Q_INVOKABLE void addSceneLayer(int sceneId);
     // The layer at a position of the scene's list: its name (system layers below 0 by their
     // own names) and its id; an empty text and -1 when there is none.

@@ -107,6 +107,35 @@ TEST_F(ScenePartsTest, EveryPartKindWritesTextThatReadsBackIdentically)
     qDeleteAll(parts.mid(6));
 }
 
+TEST_F(ScenePartsTest, ASceneWithEveryPartKindRoundTripsByteIdentical)
+{
+    const QString parts = R"([
+        { "id": 1, "name": "camera", "partType": 2, "othersType": 0, "camera": { "width": 320, "height": 240 } },
+        { "id": 2, "name": "group", "partType": 2, "folder": true, "children": [
+            { "id": 3, "name": "line", "partType": 2, "othersType": 1, "lineCourse": { "x": 4.5, "pointList": [
+                { "id": 1, "name": "Point1", "offsetX": 3, "switchVariableAssignList": [ { "swtch": true } ] } ] } },
+            { "id": 4, "name": "curve", "partType": 2, "othersType": 2, "curveCourse": { "pointList": [] } },
+            { "id": 5, "name": "circle", "partType": 2, "othersType": 3, "circleCourse": { "pointList": [] } } ] },
+        { "id": 6, "name": "slope", "partType": 2, "layerIndex": 1, "othersType": 4, "slope": { "endX": 64 } },
+        { "id": 7, "name": "loop", "partType": 2, "othersType": 5, "loop": { "radius": 24.5 }, "locked": true },
+        { "id": 8, "name": "instance", "partType": 0, "objectId": 5, "x": 10, "y": 20 },
+        { "id": 9, "name": "start", "partType": 0, "objectId": 99999999 },
+        { "id": 10, "name": "disk", "partType": 1, "type": 0, "disk": { "x": 1, "radius": 8 }, "dispPriority": 2 }
+    ])";
+    QJsonObject json { { "id", 4 }, { "name", "all parts" } };
+    json.insert("scenePartList", QJsonDocument::fromJson(parts.toUtf8()).array());
+    std::unique_ptr<SceneData> first(SceneData::fromJson(JsonWrapper(json)));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->scenePartList.items.size(), 10);
+    EXPECT_EQ(first->scenePartList.items.last()->getId(), 10) << "drawn last by its display priority";
+    const QString text = first->toJson("\t\t", QString(), false, false, false);
+    std::unique_ptr<SceneData> second(SceneData::fromJson(JsonWrapper(text)));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->toJson("\t\t", QString(), false, false, false), text);
+    EXPECT_EQ(second->scenePartList.getData(3)->others.course.pointList[0].switchVariableAssignList.size(), 1);
+    EXPECT_TRUE(second->scenePartList.getData(7)->locked);
+}
+
 TEST_F(ScenePartsTest, MissingMembersReadAsTheFileFormatSays)
 {
     MessageCapture messages;

@@ -602,8 +602,7 @@ TEST_F(TreeListModelTest, TheDeleteGuardKeepsTheLastCameraOfAScene)
 
     inSequence([&] { parts.deleteIdList({ first }); });
     EXPECT_FALSE(parts.isDeleteable({ second })) << "the only camera stays";
-    project.collection<SceneData>().getData(sceneId)->scenePartList.getData(second)->keptJson.insert(
-        "othersType", 1);
+    project.collection<SceneData>().getData(sceneId)->scenePartList.getData(second)->others.othersType = 1;
     EXPECT_TRUE(parts.isDeleteable({ second })) << "a scene without cameras lets its parts go";
 }
 
