@@ -274,6 +274,8 @@ public:
     // Re-sorts the parts of a scene or of an object's physics layout by dispPriority, keeping
     // their order otherwise; undoable inside a transaction.
     void applyScenePartPriority(bool isScene, int ownerId);
+    // The course record of a course part of a scene; none, with a warning, when a link is missing.
+    SceneCourseData *sceneCourse(int sceneId, int scenePartId, const char *caller);
     TreeDataTemplate<TransitionPortalData> *treeData(TransitionPortalData *, const QVariant &key);
     TreeDataTemplate<PluginData> *treeData(PluginData *, const QVariant &key);
 
@@ -454,6 +456,13 @@ public:
     Q_INVOKABLE QVariant getScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name);
     Q_INVOKABLE void setScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name,
                                            const QVariant &value);
+    // The points of a course part of a scene, by point id.
+    Q_INVOKABLE QVariant getSceneCoursePointDataValue(int sceneId, int scenePartId, int pointId, const QString &name);
+    Q_INVOKABLE void setSceneCoursePointDataValue(int sceneId, int scenePartId, int pointId, const QString &name,
+                                                  const QVariant &value);
+    // Appends a point after the last one (16 dots on, at the same move) and returns its id.
+    Q_INVOKABLE int appendSceneCoursePoint(int sceneId, int scenePartId);
+    Q_INVOKABLE void deleteSceneCoursePoint(int sceneId, int scenePartId, int pointId);
     Q_INVOKABLE void addSceneLayer(int sceneId);
     // The layer at a position of the scene's list: its name (system layers below 0 by their
     // own names) and its id; an empty text and -1 when there is none.
