@@ -204,6 +204,10 @@ void ScenePartData::setValue(bool isScene, int ownerId, const QString &property,
     switch (partType) {
     case Gui::PartTypePhysics: ModifyPhysicsDataCommand::setValue(isScene, ownerId, id, property, value); break;
     case Gui::PartTypeOthers: others.setValue(isScene ? ownerId : -1, id, property, value); break;
+    case Gui::PartTypeObject:
+        // An instance's own settings are kept as read; they have no edit yet.
+        qWarning() << kSource << "ScenePartData::setValue" << __LINE__ << "not editable" << property;
+        break;
     default:
         qWarning() << kSource << "ScenePartData::setValue" << __LINE__ << "Unknown partType" << partType << property;
         break;
