@@ -1,6 +1,7 @@
 #include "CreateItemCommand.h"
 
 #include "UndoRedo.h"
+#include "quick/Gui.h"
 
 #include <QDebug>
 
@@ -53,11 +54,10 @@ void CreateItemCommand::finishRecord(ObjectData *record)
     part->setId(ObjectData::kSelfPhysicsPartId);
     part->name = record->getName();
     part->partType = 0;
-    part->keptJson.insert("priority", 0);
+    part->layerIndex = 0;
     part->keptJson.insert("objectId", record->getId());
     part->keptJson.insert("x", 0.0);
     part->keptJson.insert("y", 0.0);
-    part->keptJson.insert("layerIndex", 0);
     record->physicsPartList.items.prepend(part);
 }
 
@@ -107,8 +107,10 @@ template<>
 void CreateItemCommand::prepareRecord(ScenePartData *record, TreeDataTemplate<ScenePartData> *)
 {
     record->partType = mParams.value("partType", 0).toInt();
-    if (record->partType == 2)
-        record->keptJson.insert("othersType", mParams.value("othersType", 0).toInt());
+    if (record->partType == Gui::PartTypeOthers) {
+        record->others.othersType = mParams.value("othersType", 0).toInt();
+        record->others.course.courseType = record->others.othersType - Gui::OthersTypeLineCourse;
+    }
 }
 
 void CreateItemCommand::redo()

@@ -32,6 +32,7 @@
 #include <QSet>
 #include <QThread>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <type_traits>
@@ -1699,6 +1700,116 @@ TreeDataTemplate<ScenePartData> *ProjectData::treeData(ScenePartData *, const QV
         return &scene->scenePartList;
     qWarning() << kSource << "ProjectData::treeData" << __LINE__ << "sceneData not found" << ownerId;
     return nullptr;
+}
+
+void ProjectData::applyScenePartPriority(bool isScene, int ownerId)
+{
+    TreeDataTemplate<ScenePartData> *parts = treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId });
+    if (!parts)
+        return;
+    QList<ScenePartData *> sorted = parts->items;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const ScenePartData *a, const ScenePartData *b) {
+        return a->dispPriority < b->dispPriority;
+    });
+    if (sorted == parts->items)
+        return;
+    QList<int> ids;
+    for (const ScenePartData *part : sorted)
+        ids.append(part->getId());
+    ScenePartData::setDispOrderIdList(isScene, ownerId, ids);
+}
+
+QVariant ProjectData::getScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name)
+{
+    TreeDataTemplate<ScenePartData> *parts = treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, id });
+    const ScenePartData *part = parts ? parts->getData(scenePartId) : nullptr;
+    if (!part)
+        return QVariant();
+    if (name == "initialCamera") {
+        const auto isCamera = [](const ScenePartData *p) {
+            return p->partType == Gui::PartTypeOthers && p->others.othersType == Gui::OthersTypeCamera;
+        };
+        return isScene && isCamera(part) && std::count_if(parts->items.cbegin(), parts->items.cend(), isCamera) == 1;
+    }
+    return part->getValue(name);
+}
+
+void ProjectData::setScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name,
+                                        const QVariant &value)
+{
+    TreeDataTemplate<ScenePartData> *parts = treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, id });
+    if (ScenePartData *part = parts ? parts->getData(scenePartId) : nullptr)
+        part->setValue(isScene, id, name, value);
+    else
+        qWarning() << kSource << "ProjectData::setScenePartDataValue" << __LINE__ << "scenePartData not found" << id << scenePartId;
+}
+
+SceneCourseData *ProjectData::sceneCourse(int sceneId, int scenePartId, const char *caller)
+{
+    SceneData *scene = mSceneList.getData(sceneId);
+    ScenePartData *part = scene ? scene->scenePartList.getData(scenePartId) : nullptr;
+    const int othersType = part ? part->others.othersType : -1;
+    const char *missing = !scene ? "sceneData not found"
+            : !part ? "scenePartData not found"
+            : part->partType != Gui::PartTypeOthers ? "PartOthers not found"
+            : othersType < Gui::OthersTypeLineCourse || othersType > Gui::OthersTypeCircleCourse ? "Course not found"
+            : nullptr;
+    if (missing) {
+        qWarning() << kSource << caller << missing << sceneId << scenePartId;
+        return nullptr;
+    }
+    return &part->others.course;
+}
+
+QVariant ProjectData::getSceneCoursePointDataValue(int sceneId, int scenePartId, int pointId, const QString &name)
+{
+    SceneCourseData *course = sceneCourse(sceneId, scenePartId, "ProjectData::getSceneCoursePointDataValue");
+    SceneCourseData::CoursePointData *point = course ? course->findCoursePointById(pointId) : nullptr;
+    return point ? point->getValue(name) : QVariant(0);
+}
+
+void ProjectData::setSceneCoursePointDataValue(int sceneId, int scenePartId, int pointId, const QString &name,
+                                               const QVariant &value)
+{
+    SceneCourseData *course = sceneCourse(sceneId, scenePartId, "ProjectData::setSceneCoursePointDataValue");
+    if (SceneCourseData::CoursePointData *point = course ? course->findCoursePointById(pointId) : nullptr)
+        point->setValue(sceneId, scenePartId, name, value);
+    else if (course)
+        qWarning() << kSource << "ProjectData::setSceneCoursePointDataValue" << "pointData not found" << pointId;
+}
+
+int ProjectData::appendSceneCoursePoint(int sceneId, int scenePartId)
+{
+    SceneCourseData *course = sceneCourse(sceneId, scenePartId, "ProjectData::appendSceneCoursePoint");
+    if (!course)
+        return -1;
+    const bool first = course->pointList.isEmpty();
+    const SceneCourseData::CoursePointData last = first ? SceneCourseData::CoursePointData() : course->pointList.last();
+    const int pointId = course->insertCoursePoint(sceneId, scenePartId, 0, 0);
+    // The course is found again: the insertion may have run through the undo stack.
+    course = sceneCourse(sceneId, scenePartId, "ProjectData::appendSceneCoursePoint");
+    SceneCourseData::CoursePointData *point = course ? course->findCoursePointById(pointId) : nullptr;
+    if (!point)
+        return -1;
+    point->setValue(sceneId, scenePartId, "move", first ? 1.0 : last.doubleField("move"));
+    point->setValue(sceneId, scenePartId, "offsetX", first ? 0 : last.intField("offsetX") + 16);
+    point->setValue(sceneId, scenePartId, "offsetY", first ? 0 : last.intField("offsetY") + 16);
+    course->updateCirclePointCoods(sceneId, scenePartId);
+    return pointId;
+}
+
+void ProjectData::deleteSceneCoursePoint(int sceneId, int scenePartId, int pointId)
+{
+    SceneCourseData *course = sceneCourse(sceneId, scenePartId, "ProjectData::deleteSceneCoursePoint");
+    if (!course)
+        return;
+    for (int i = 0; i < course->pointList.size(); i++) {
+        if (course->pointList[i].id() == pointId) {
+            course->deleteCoursePoint(sceneId, scenePartId, i);
+            course->updateCirclePointCoods(sceneId, scenePartId);
+            return;
+        }
+    }
 }
 
 bool ProjectData::isVariantEqual(const QVariant &a, const QVariant &b)

@@ -271,6 +271,11 @@ public:
     TreeDataTemplate<ObjectData> *treeData(ObjectData *, const QVariant &key);
     TreeDataTemplate<AnimationData> *treeData(AnimationData *, const QVariant &key);
     TreeDataTemplate<ScenePartData> *treeData(ScenePartData *, const QVariant &key);
+    // Re-sorts the parts of a scene or of an object's physics layout by dispPriority, keeping
+    // their order otherwise; undoable inside a transaction.
+    void applyScenePartPriority(bool isScene, int ownerId);
+    // The course record of a course part of a scene; none, with a warning, when a link is missing.
+    SceneCourseData *sceneCourse(int sceneId, int scenePartId, const char *caller);
     TreeDataTemplate<TransitionPortalData> *treeData(TransitionPortalData *, const QVariant &key);
     TreeDataTemplate<PluginData> *treeData(PluginData *, const QVariant &key);
 
@@ -446,6 +451,18 @@ public:
     Q_INVOKABLE void clearTilesetSelectionArea(int id, const QList<int> &rectangles, int detailTabIndex);
     Q_INVOKABLE QVariantList getTilesetTileDeleteableInfo(int id, const QList<int> &rectangles) const;
     Q_INVOKABLE void setSceneDataValue(int id, const QString &propertyName, const QVariant &value);
+    // The scene part views' read and write path: the part's own fields, else its kind's.
+    // "initialCamera" tells whether the part is the scene's only camera.
+    Q_INVOKABLE QVariant getScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name);
+    Q_INVOKABLE void setScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name,
+                                           const QVariant &value);
+    // The points of a course part of a scene, by point id.
+    Q_INVOKABLE QVariant getSceneCoursePointDataValue(int sceneId, int scenePartId, int pointId, const QString &name);
+    Q_INVOKABLE void setSceneCoursePointDataValue(int sceneId, int scenePartId, int pointId, const QString &name,
+                                                  const QVariant &value);
+    // Appends a point after the last one (16 dots on, at the same move) and returns its id.
+    Q_INVOKABLE int appendSceneCoursePoint(int sceneId, int scenePartId);
+    Q_INVOKABLE void deleteSceneCoursePoint(int sceneId, int scenePartId, int pointId);
     Q_INVOKABLE void addSceneLayer(int sceneId);
     // The layer at a position of the scene's list: its name (system layers below 0 by their
     // own names) and its id; an empty text and -1 when there is none.

@@ -52,6 +52,7 @@ public:
     static Field real(const QString &key, double initial) { return { key, FieldType::Double, initial }; }
     static Field fixed(const QString &key, double initial) { return { key, FieldType::Fixed, initial }; }
     static Field text(const QString &key) { return { key, FieldType::Text, QString() }; }
+    static Field whole(const QString &key, double initial) { return { key, FieldType::Whole, initial }; }
     static Field custom(const QString &key, Reader reader, Writer writer)
     {
         Field f { key, FieldType::Custom, QVariant() };

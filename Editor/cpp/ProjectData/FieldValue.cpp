@@ -28,6 +28,7 @@ QVariant FieldValue::fromJson(const QJsonValue &value, FieldType type)
     case FieldType::Double:
     case FieldType::Fixed: return value.isDouble() ? value.toDouble() : 0.0;
     case FieldType::Text: return value.isString() ? value.toString() : QString();
+    case FieldType::Whole: return double(wholeInt(value));
     default: return QVariant();
     }
 }
@@ -46,7 +47,8 @@ QVariant FieldValue::converted(const QVariant &value, FieldType type)
     case FieldType::Int: return value.toInt();
     case FieldType::Bool: return value.toBool();
     case FieldType::Double:
-    case FieldType::Fixed: {
+    case FieldType::Fixed:
+    case FieldType::Whole: {
         bool ok = false;
         const double number = value.toDouble(&ok);
         return ok && std::isfinite(number) ? QVariant(number) : QVariant();
@@ -64,6 +66,10 @@ QString FieldValue::text(const QVariant &value, FieldType type)
     case FieldType::Double: return ObjectJsonText::general(value.toDouble());
     case FieldType::Fixed: return ObjectJsonText::fixed(value.toDouble());
     case FieldType::Text: return ObjectJsonText::text(value.toString());
+    case FieldType::Whole: {
+        const double number = std::trunc(value.toDouble());
+        return ObjectJsonText::integer(number < INT_MIN || number > INT_MAX ? 0 : static_cast<int>(number));
+    }
     default: return QString();
     }
 }

@@ -11,8 +11,9 @@
 class JsonWrapper;
 
 // How a field of a record table is stored, read and written. Double is written in the
-// short general form of block records, Fixed with six decimals.
-enum class FieldType { Int, Bool, Double, Fixed, Text, Custom, Legacy };
+// short general form of block records, Fixed with six decimals; Whole is a double that the
+// file holds as a whole number (read as an int, written truncated toward zero).
+enum class FieldType { Int, Bool, Double, Fixed, Text, Custom, Legacy, Whole };
 
 // The conversions the record tables share. Reading is tolerant: a value of another type reads
 // as 0, false, 0.0 or the empty text; a whole number beyond int is no int.

@@ -99,6 +99,15 @@ bool ModifySceneDataCommand::apply(const QVariant &value, bool redo, const UndoM
         layerOperation(record, target, redo);
         return false;
     }
+    if (target == "scenePartList") {
+        if (source)
+            return false;
+        mAcceptsMerge = false;
+        if (redo)
+            mOldValue = KeptJson::jsonText(record->partListJson());
+        record->replaceParts(QJsonDocument::fromJson(value.toString().toUtf8()).array());
+        return false;
+    }
     if (target == "keptMember") {
         const QString member = mTarget.getString("member", QString());
         if (redo)

@@ -563,8 +563,7 @@ void ObjectData::readOwnTrees(const QJsonObject &item)
 void ObjectData::sortPhysicsParts()
 {
     auto key = [](const ScenePartData *part) {
-        return std::make_tuple(part->keptJson.value("dispPriority").toInt(), part->keptJson.value("priority").toInt(),
-                               part->getId());
+        return std::make_tuple(part->dispPriority, part->priority, part->getId());
     };
     std::stable_sort(physicsPartList.items.begin(), physicsPartList.items.end(),
                      [&](const ScenePartData *a, const ScenePartData *b) { return key(a) < key(b); });
@@ -573,7 +572,7 @@ void ObjectData::sortPhysicsParts()
 int ObjectData::priorityInPhysics() const
 {
     const ScenePartData *self = physicsPartList.getData(kSelfPhysicsPartId);
-    return self ? self->keptJson.value("priority").toInt() : 0;
+    return self ? self->priority : 0;
 }
 
 QString ObjectData::toJson(const QString &indent, const QString &extra, bool nameOnly, bool withPreviewData,

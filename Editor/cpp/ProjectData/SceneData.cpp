@@ -187,6 +187,7 @@ SceneData::SceneData(QObject *parent)
     : QObject(parent)
 {
     dataType = 0;
+    scenePartList.root.folder = true;
     for (int i = 1; i <= 4; i++) {
         auto *layer = new LayerData(id, 1, 1);
         layer->id = i;
@@ -212,7 +213,7 @@ SceneData *SceneData::fromJson(const JsonWrapper &json)
             scene.keptJson.read(json, modelled);
             return;
         }
-        modelled << "horzScreenCount" << "vertScreenCount" << "tileset" << "layerMoveSpeed";
+        modelled << "horzScreenCount" << "vertScreenCount" << "tileset" << "layerMoveSpeed" << "scenePartList";
         scene.mHorzScreenCount = RecordJson::readInt(json, "horzScreenCount", 1);
         scene.mVertScreenCount = RecordJson::readInt(json, "vertScreenCount", 1);
         if (item.contains("tileset"))
@@ -235,6 +236,8 @@ SceneData *SceneData::fromJson(const JsonWrapper &json)
             for (int i = 0; i < qMin(speeds.size(), scene.layerList.size()); i++)
                 scene.layerList[i]->assignValue("layerMoveSpeed", FieldValue::fromJson(speeds.at(i), FieldType::Double));
         }
+        if (item.contains("scenePartList"))
+            scene.readParts(FieldValue::array(item, "scenePartList"));
         scene.keptJson.read(json, modelled);
     });
 }
@@ -257,6 +260,7 @@ QString SceneData::toJson(const QString &indent, const QString &extra, bool fold
         const QString memberIndent = indent + QString(3, '\t');
         for (int i = 0; i < layerList.size(); i++)
             members << QString("\"%1\": %2").arg(layerKey(i + 1), layerList[i]->toJson(memberIndent));
+        members << "\"scenePartList\": " + partListText(memberIndent);
     }
     members += keptJson.memberTexts();
     return jsonObject(indent, 3, 2, members, extra);
@@ -476,11 +480,8 @@ void SceneData::removeLayer(int layerId)
     if (id == kMenuSceneId && project) {
         // Menu-show commands of placed instances in every scene lose the removed menu layer.
         for (SceneData *scene : project->collection<SceneData>().items) {
-            const QJsonValue parts = scene->keptJson.value("scenePartList");
-            if (!parts.isArray())
-                continue;
             const int sceneId = scene->id;
-            scene->setKeptMember("scenePartList", remapParts(parts.toArray(), {}, [sceneId, removedLayerId](ObjCommand &command, int container, int actionId) {
+            scene->setPartListJson(remapParts(scene->partListJson(), {}, [sceneId, removedLayerId](ObjCommand &command, int container, int actionId) {
                 command.clearLayerId(true, sceneId, -1, container, actionId, removedLayerId);
             }));
         }
@@ -491,6 +492,55 @@ void SceneData::removeLayer(int layerId)
 void SceneData::applyLayerIndexMap(const QList<int> &map)
 {
     remapKeptLayerIndices(map);
+}
+
+void SceneData::readParts(const QJsonArray &parts)
+{
+    for (const QJsonValue &element : parts) {
+        std::unique_ptr<TreeItem<ScenePartData>> node(
+                TreeItem<ScenePartData>::createFromJson(JsonWrapper(element), &scenePartList.items));
+        if (!node)
+            throw JsonWrapperException("Failed to load scene part json");
+        scenePartList.root.addChild(*node);
+    }
+    std::stable_sort(scenePartList.items.begin(), scenePartList.items.end(), &ScenePartData::dispOrderLessThan);
+}
+
+QString SceneData::partListText(const QString &memberIndent) const
+{
+    const QVariantMap options { { "sceneData", QVariant::fromValue(const_cast<SceneData *>(this)) } };
+    QStringList items;
+    for (const TreeItem<ScenePartData> &node : scenePartList.root.children)
+        items.append(node.toJson(options));
+    if (items.isEmpty())
+        return "[  ]";
+    return "[\n" + items.join(",\n") + '\n' + memberIndent + ']';
+}
+
+QJsonArray SceneData::partListJson() const
+{
+    return QJsonDocument::fromJson(partListText(QString()).toUtf8()).array();
+}
+
+void SceneData::setPartListJson(const QJsonArray &parts)
+{
+    if (parts == partListJson())
+        return;
+    if (isRecorded())
+        ModifySceneDataCommand::Register(id, PropertyHash("target", "scenePartList"), KeptJson::jsonText(parts), QString());
+    else
+        replaceParts(parts);
+}
+
+void SceneData::replaceParts(const QJsonArray &parts)
+{
+    scenePartList.clear();
+    scenePartList.root.children.clear();
+    try {
+        readParts(parts);
+    } catch (const JsonWrapperException &exception) {
+        qWarning() << kSource << "SceneData::replaceParts" << __LINE__ << exception.toString();
+    }
 }
 
 void SceneData::setKeptMember(const QString &key, const QJsonValue &value)
@@ -510,12 +560,9 @@ void SceneData::remapKeptLayerIndices(const QList<int> &map)
 {
     const int sceneId = id;
     remapPortalLayerIndices(sceneId, map);
-    const QJsonValue parts = keptJson.value("scenePartList");
-    if (parts.isArray()) {
-        setKeptMember("scenePartList", remapParts(parts.toArray(), map, [sceneId, &map](ObjCommand &command, int container, int actionId) {
-            command.replaceLayerIndex(true, sceneId, -1, container, actionId, map);
-        }));
-    }
+    setPartListJson(remapParts(partListJson(), map, [sceneId, &map](ObjCommand &command, int container, int actionId) {
+        command.replaceLayerIndex(true, sceneId, -1, container, actionId, map);
+    }));
     const QJsonValue effects = keptJson.value("sceneFilterEffectList");
     if (!effects.isArray())
         return;

@@ -7,14 +7,15 @@
 #include "ScenePartData.h"
 #include "TreeItem.h"
 
+#include <QJsonArray>
 #include <QList>
 #include <QObject>
 #include <QVariant>
 #include <QVariantMap>
 
 // One scene: its screen counts, the tilesets its layers draw with, its ordered tile layers and
-// the tree of placed parts. The settings not modelled here yet, the parts among them, are
-// kept as read and written back unchanged, in their order.
+// the tree of placed parts. The settings not modelled here yet are kept as read and written
+// back unchanged, in their order.
 class SceneData : public QObject, public NameData
 {
     Q_OBJECT
@@ -58,6 +59,11 @@ public:
     // in a column (horizontal) or row at or beyond count.
     static void clearTilesBeyond(int tilesetId, bool horizontal, int count);
 
+    // The part tree as JSON, and its undoable replacement (direct outside a transaction).
+    QJsonArray partListJson() const;
+    void setPartListJson(const QJsonArray &parts);
+    void replaceParts(const QJsonArray &parts);
+
     QList<LayerData *> layerList;
     TreeDataTemplate<ScenePartData> scenePartList;
 
@@ -74,6 +80,10 @@ private:
     // Rewrites the kept "layerIndex" of parts and filter effects by the map (-1: removed).
     void remapKeptLayerIndices(const QList<int> &map);
     void setKeptMember(const QString &key, const QJsonValue &value);
+    // Appends the nodes to the part tree in drawing order; throws JsonWrapperException for a
+    // node that cannot be read.
+    void readParts(const QJsonArray &parts);
+    QString partListText(const QString &memberIndent) const;
 
     int mHorzScreenCount = 1;
     int mVertScreenCount = 1;

@@ -3,27 +3,71 @@
 
 #include "KeptJson.h"
 #include "NameData.h"
+#include "SceneOthersData.h"
 
 #include <QObject>
 #include <QVariant>
 #include <QVariantMap>
 
+// One part placed in a scene (an object instance, a physics part or a camera, course, slope
+// or loop) or in an object's physics layout, addressed by its owner (isScene, ownerId) and
+// its id. Changes made through the setters while a transaction is open become
+// ModifyScenePartDataCommands; creating and reading code passes an owner id of -1 and assigns.
 class ScenePartData : public QObject, public NameData
 {
     Q_OBJECT
     Q_INTERFACES(NameData)
 public:
     explicit ScenePartData(QObject *parent = nullptr);
+    ScenePartData(const ScenePartData &other);
+    // Copies the data only: the copy keeps its own kind code and QObject parent.
+    ScenePartData &operator=(const ScenePartData &other);
 
     static ScenePartData *fromJson(const JsonWrapper &json);
+    static ScenePartData *fromJson(const QString &text);
     QString toJson(const QString &indent, const QString &extra, bool folder, bool excludeUnused) const;
+
     QVariant getValue(const QString &property) const;
+    void setValue(bool isScene, int ownerId, const QString &property, const QVariant &value);
 
-    // What the part is: an object, a physics part, another part (camera, course ...) or a portal.
+    using NameData::setName;
+    void setName(bool isScene, int ownerId, const QString &name);
+    void setPartType(bool isScene, int ownerId, int partType);
+    void setLayerIndex(bool isScene, int ownerId, int layerIndex);
+    void setLocked(bool isScene, int ownerId, bool locked);
+    void setVisible(bool isScene, int ownerId, bool visible);
+    void setPriority(bool isScene, int ownerId, int priority);
+    // The owner's parts are re-sorted afterwards.
+    void setDispPriority(bool isScene, int ownerId, int dispPriority);
+
+    // The envelope's own fields for the edit command: invalid, and false, for other names.
+    QVariant envelopeValue(const QString &property) const;
+    bool assignEnvelope(const QString &property, const QVariant &value);
+
+    // Drawing order: dispPriority, then priority, then id.
+    static bool dispOrderLessThan(const ScenePartData *a, const ScenePartData *b);
+    // Orders the owner's part list by the ids; undoable inside a transaction.
+    static void setDispOrderIdList(bool isScene, int ownerId, const QList<int> &ids);
+
+    QString getJumpLinkJson(bool isScene, int ownerId) const;
+    static QString getListJumpLinkJson(bool isScene, int ownerId);
+
+    // What the part is: an object, a physics part, another part (camera, course ...).
     int partType = -1;
+    int layerIndex = -1;
+    SceneOthersData others;
+    bool locked = false;
+    bool visible = true;
+    int priority = 0;
+    int dispPriority = 0;
 
-    // What the editor does not model of this record yet, written back unchanged.
+    // The members of object instances and physics parts that the editor does not model here
+    // yet, written back unchanged.
     KeptJson keptJson;
+
+private:
+    void setEnvelope(bool isScene, int ownerId, const char *property, const QVariant &value);
+    void copyData(const ScenePartData &other);
 };
 
 #endif // SCENEPARTDATA_H

@@ -4,7 +4,6 @@
 #include "AddFolderCommand.h"
 #include "DeleteTreeItemCommand.h"
 #include "MoveTreeItemCommand.h"
-#include "ProjectData/PartFlagCommand.h"
 #include "ProjectData.h"
 #include "ProjectData/RecordEdit.h"
 #include "RenameTreeItemNameCommand.h"
@@ -27,12 +26,6 @@ const int kSelfPhysicsPartId = 99999998;
 
 template<class T> using Kind = std::remove_pointer_t<T>;
 
-// Fields of the pass-through records, read where the record keeps them.
-template<class T> QJsonValue keptValue(const T *record, const QString &key)
-{
-    return record->keptJson.value(key);
-}
-
 // The scene ids and layers of a portal's two areas.
 QJsonObject portalArea(const TransitionPortalData *portal, int index)
 {
@@ -52,19 +45,9 @@ bool isPortalOfScene(const TransitionPortalData *portal, int sceneId)
     return false;
 }
 
-int lockVisibleBits(const KeptJson &kept)
-{
-    return (kept.value("locked").toBool() ? 1 : 0) + (kept.value("visible").toBool(true) ? 2 : 0);
-}
-
 template<class T> int lockVisibleBits(const T *record)
 {
-    return lockVisibleBits(record->keptJson);
-}
-
-int lockVisibleBits(const TransitionPortalData *portal)
-{
-    return (portal->locked ? 1 : 0) + (portal->visible ? 2 : 0);
+    return (record->locked ? 1 : 0) + (record->visible ? 2 : 0);
 }
 
 // A portal's "locked" or "visible" flag, set as one undo step when it changes.
@@ -76,9 +59,19 @@ void setPortalFlag(TransitionPortalData *portal, const QString &name, bool value
     portal->setValue(name, value);
 }
 
+// A part's "locked" or "visible" flag, set as one undo step when it changes.
+void setPartFlag(ScenePartData *part, const QVariant &treeKey, const QString &name, bool value)
+{
+    if (part->getValue(name).toBool() == value)
+        return;
+    const QVariantList owner = treeKey.toList();
+    RecordEdit edit("PartFlag");
+    part->setValue(owner.value(0).toBool(), owner.value(1, -1).toInt(), name, value);
+}
+
 bool isCamera(const ScenePartData *part)
 {
-    return part->partType == Gui::PartTypeOthers && keptValue(part, "othersType").toInt(-1) == 0;
+    return part->partType == Gui::PartTypeOthers && part->others.othersType == Gui::OthersTypeCamera;
 }
 
 int rowCountBelow(const QList<TreeListModel::Row> &rows)
@@ -240,10 +233,10 @@ QList<TreeListModel::Row> TreeListModel::buildRows(bool filtered) const
         if (folder)
             return false;
         if constexpr (isPart) {
-            if (record->partType == Gui::PartTypeOthers && keptValue(record, "othersType").toInt(-1) <= 3
-                && keptValue(record, "othersType").toInt(-1) >= 0)
+            if (record->partType == Gui::PartTypeOthers && record->others.othersType <= Gui::OthersTypeCircleCourse
+                && record->others.othersType >= Gui::OthersTypeCamera)
                 return true;
-            return keptValue(record, "layerIndex").toInt(-1) == mLayerIndex;
+            return record->layerIndex == mLayerIndex;
         } else if constexpr (isPortal) {
             for (int i = 0; i < 2; i++) {
                 const QJsonObject area = portalArea(record, i);
@@ -1045,7 +1038,7 @@ void TreeListModel::setProperty(int id, const QString &name, const QVariant &val
         if (portalList)
             setPortalFlag(portalList->getData(rowId), name, flag);
         else
-            PartFlagCommand::Register(key, rowId, name, flag);
+            setPartFlag(partList->getData(rowId), key, name, flag);
         row->setData(bitsOf(rowId), InfoBitRole);
         emit infoIconChanged(rowId);
         return true;

@@ -704,8 +704,7 @@ TEST_F(TreeListModelTest, TheDeleteGuardKeepsTheLastCameraOfAScene)
     EXPECT_FALSE(parts.isDeleteable({ second })) << "the only camera stays";
     EXPECT_TRUE(parts.isLastCamera(second));
     EXPECT_FALSE(physics.isLastCamera(second)) << "physics lists hold no cameras";
-    project.collection<SceneData>().getData(sceneId)->scenePartList.getData(second)->keptJson.insert(
-        "othersType", 1);
+    project.collection<SceneData>().getData(sceneId)->scenePartList.getData(second)->others.othersType = 1;
     EXPECT_TRUE(parts.isDeleteable({ second })) << "a scene without cameras lets its parts go";
 }
 

@@ -12,7 +12,9 @@ TestCase {
         return ["MainWindow/Tileset/Tileset", "MainWindow/Tileset/TilesetBasicSettings",
                 "MainWindow/Tileset/TilesetImageView", "MainWindow/Tileset/TilesetAnimationView",
                 "MainWindow/Tileset/TilesetGimmickSettings",
-                "MainWindow/Scene/Scene", "MainWindow/Scene/SceneLayerList"].map(function(file) {
+                "MainWindow/Scene/Scene", "MainWindow/Scene/SceneLayerList", "MainWindow/Scene/SceneCameraSetting",
+                "MainWindow/Scene/SceneCourseSetting", "MainWindow/Scene/SceneSlopeSetting",
+                "MainWindow/Scene/SceneLoopSetting"].map(function(file) {
             return { tag: file, file: file }
         })
     }

@@ -5,7 +5,8 @@ import Brask.qel 1.0
 import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
 
-// The scene page: the scene list and, for the chosen scene, its screen counts and layers.
+// The scene page: the scene list and, for the chosen scene, its screen counts, layers and
+// its cameras, courses, slopes and loops with the settings of the chosen one.
 Item {
     id: page
     readonly property int region: Gui.RegionScene
@@ -43,6 +44,22 @@ Item {
     }
     onSceneIdChanged: layerList.reload()
 
+    // The settings view of each kind of others part, by othersType.
+    function othersSettingSource(partId) {
+        if (sceneId < 0 || partId < 0)
+            return ""
+        var type = ProjectData.getScenePartDataValue(true, sceneId, partId, "othersType")
+        if (type === Gui.OthersTypeCamera)
+            return "SceneCameraSetting.qml"
+        if (type >= Gui.OthersTypeLineCourse && type <= Gui.OthersTypeCircleCourse)
+            return "SceneCourseSetting.qml"
+        if (type === Gui.OthersTypeSlope)
+            return "SceneSlopeSetting.qml"
+        if (type === Gui.OthersTypeLoop)
+            return "SceneLoopSetting.qml"
+        return ""
+    }
+
     Q.SplitView {
         anchors.fill: parent
         orientation: Qt.Horizontal
@@ -64,6 +81,29 @@ Item {
             Layout.fillWidth: true
             visible: page.sceneId >= 0
             sceneId: page.sceneId
+        }
+        TreeListPane {
+            id: othersList
+            objectName: "othersList"
+            width: 200
+            visible: page.sceneId >= 0
+            dataType: ProjectData.DataTypeScenePart
+            title: qsTr("Others")
+            Binding { target: othersList.treeListModel; property: "partType"; value: Gui.PartTypeOthers }
+            Binding { target: othersList.treeListModel; property: "sceneId"; value: page.sceneId }
+        }
+        Q.ScrollView {
+            Layout.minimumWidth: 300
+            visible: page.sceneId >= 0
+            Loader {
+                id: othersSetting
+                objectName: "othersSetting"
+                source: page.othersSettingSource(othersList.focusId)
+                onLoaded: {
+                    item.sceneId = Qt.binding(function() { return page.sceneId })
+                    item.scenePartId = Qt.binding(function() { return othersList.focusId })
+                }
+            }
         }
     }
 }

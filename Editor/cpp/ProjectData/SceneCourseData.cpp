@@ -1,0 +1,252 @@
+#include "SceneCourseData.h"
+
+#include "ModifySceneOthersDataCommand.h"
+#include "ProjectData.h"
+#include "RecordLists.h"
+#include "SceneData.h"
+#include "quick/Gui.h"
+#include "tool/DataSupport.h"
+
+#include <cmath>
+
+namespace {
+
+using Table = FieldTable<SceneCourseData>;
+using PointTable = FieldTable<SceneCourseData::CoursePointData>;
+
+const char *const kSource = "cpp/ProjectData/SceneCourseData";
+
+PropertyHash pointTarget(const QString &name, int pointId)
+{
+    PropertyHash target("target", name);
+    target.insert("coursePointId", pointId);
+    return target;
+}
+
+} // namespace
+
+SceneCourseData::CoursePointData::CoursePointData()
+    : FieldRecord(fields())
+{
+}
+
+const FieldTable<SceneCourseData::CoursePointData> &SceneCourseData::CoursePointData::fields()
+{
+    static const PointTable table("SceneCourseData::CoursePointData", {
+        PointTable::integer("id", -1),
+        PointTable::text("name"),
+        PointTable::fixed("move", 1.0).opt(),
+        PointTable::integer("offsetX", 16),
+        PointTable::integer("offsetY", 16),
+        PointTable::custom("switchVariableAssignList",
+                           [](CoursePointData &point, const QJsonObject &item) {
+                               point.switchVariableAssignList = RecordLists::readListSkipping<SwitchVariableAssign>(
+                                       FieldValue::array(item, "switchVariableAssignList"));
+                           },
+                           [](const CoursePointData &point, bool) {
+                               return RecordLists::blockList(point.switchVariableAssignList, false);
+                           }),
+    });
+    return table;
+}
+
+SceneCourseData::CoursePointData *SceneCourseData::CoursePointData::fromJson(const JsonWrapper &json)
+{
+    return readNew(json, "SceneCourseData::CoursePointData::fromJson");
+}
+
+void SceneCourseData::CoursePointData::setValue(int sceneId, int scenePartId, const QString &name,
+                                                const QVariant &value)
+{
+    if (ModifySceneOthersDataCommand::edit(sceneId, scenePartId, *this, pointTarget(name, id()), value)
+        == ModifySceneOthersDataCommand::Assign)
+        assignValue(name, value);
+}
+
+bool SceneCourseData::CoursePointData::assignValue(const QString &name, const QVariant &value)
+{
+    if (setField(name, value))
+        return true;
+    qWarning() << kSource << "SceneCourseData::CoursePointData::setValue" << "Unknown propertyName" << name;
+    return false;
+}
+
+void SceneCourseData::CoursePointData::insertPointAssign(int sceneId, int scenePartId, int index,
+                                                         const SwitchVariableAssign &assign)
+{
+    PropertyHash target("target", "insertPointAssign");
+    target.insert("index", index);
+    target.insert("coursePointId", id());
+    if (!ModifySceneOthersDataCommand::push(sceneId, scenePartId, target, assign.toJson()))
+        switchVariableAssignList.insert(qBound(0, index, switchVariableAssignList.size()), assign);
+}
+
+void SceneCourseData::CoursePointData::deletePointAssign(int sceneId, int scenePartId, int index)
+{
+    if (index < 0 || index >= switchVariableAssignList.size())
+        return;
+    PropertyHash target("target", "deletePointAssign");
+    target.insert("index", index);
+    target.insert("coursePointId", id());
+    if (!ModifySceneOthersDataCommand::push(sceneId, scenePartId, target, 0))
+        switchVariableAssignList.removeAt(index);
+}
+
+void SceneCourseData::CoursePointData::setPointAssignValue(int sceneId, int scenePartId, int assignIndex,
+                                                           const QString &name, const QVariant &value)
+{
+    if (assignIndex < 0 || assignIndex >= switchVariableAssignList.size())
+        return;
+    PropertyHash target("target", name);
+    target.insert("assignIndex", assignIndex);
+    target.insert("coursePointId", id());
+    if (!ModifySceneOthersDataCommand::push(sceneId, scenePartId, target, value))
+        switchVariableAssignList[assignIndex].setValue(name, value);
+}
+
+SceneCourseData::SceneCourseData()
+    : FieldRecord(fields())
+{
+}
+
+const FieldTable<SceneCourseData> &SceneCourseData::fields()
+{
+    static const Table table("SceneCourseData", {
+        Table::integer("a", 255),
+        Table::integer("r", 255),
+        Table::integer("g", 255),
+        Table::integer("b", 255),
+        Table::fixed("x", 0.0),
+        Table::fixed("y", 0.0),
+        Table::fixed("radiusX", 100.0),
+        Table::fixed("radiusY", 100.0),
+        Table::integer("loopCount", 1),
+        Table::boolean("loopUnlimited", false),
+        Table::boolean("connectEndAndStart", false),
+        Table::boolean("endReverseMove", false),
+        Table::custom("pointList",
+                      [](SceneCourseData &course, const QJsonObject &item) {
+                          course.pointList = RecordLists::readListSkipping<CoursePointData>(
+                                  FieldValue::array(item, "pointList"));
+                      },
+                      [](const SceneCourseData &course, bool) { return RecordLists::blockList(course.pointList, false); }),
+    });
+    return table;
+}
+
+SceneCourseData *SceneCourseData::fromJson(const JsonWrapper &json)
+{
+    return readNew(json, "SceneCourseData::fromJson");
+}
+
+QVariant SceneCourseData::getValue(const QString &name) const
+{
+    if (name == "courseType")
+        return courseType;
+    if (name == "pointCount")
+        return pointList.size();
+    if (name == "pointIdListJson") {
+        QList<int> ids;
+        for (const CoursePointData &point : pointList)
+            ids.append(point.id());
+        return ObjectJsonText::intList(ids);
+    }
+    return valueOrWarn(name, "Unknown propertyName");
+}
+
+void SceneCourseData::setValue(int sceneId, int scenePartId, const QString &name, const QVariant &value)
+{
+    const PropertyHash target("target", name);
+    const auto edit = name == "courseType"
+            ? ModifySceneOthersDataCommand::edit(sceneId, scenePartId, QVariant(courseType), target, value)
+            : ModifySceneOthersDataCommand::edit(sceneId, scenePartId, *this, target, value);
+    if (edit == ModifySceneOthersDataCommand::Unchanged)
+        return;
+    if (edit == ModifySceneOthersDataCommand::Assign)
+        assignValue(name, name == "x" || name == "y" ? QVariant(qRound(value.toDouble())) : value);
+    if (name == "radiusX" || name == "radiusY")
+        updateCirclePointCoods(sceneId, scenePartId);
+}
+
+bool SceneCourseData::assignValue(const QString &name, const QVariant &value)
+{
+    if (name == "courseType") {
+        courseType = value.toInt();
+        return true;
+    }
+    if (setField(name, value))
+        return true;
+    qWarning() << kSource << "SceneCourseData::setValue" << "Unknown propertyName" << name;
+    return false;
+}
+
+int SceneCourseData::insertCoursePoint(int sceneId, int scenePartId, int px, int py)
+{
+    QList<int> ids;
+    QStringList names;
+    for (const CoursePointData &point : pointList) {
+        ids.append(point.id());
+        names.append(point.textField("name"));
+    }
+    CoursePointData point;
+    point.setField("id", DataSupport::allocateNewId(ids, 1));
+    point.setField("name", DataSupport::getVacantName(names, Gui::tr("Point"), 1));
+    point.setField("offsetX", static_cast<int>(std::trunc(px - doubleField("x"))));
+    point.setField("offsetY", static_cast<int>(std::trunc(py - doubleField("y"))));
+    PropertyHash target("target", "insertCoursePoint");
+    target.insert("index", pointList.size());
+    if (!ModifySceneOthersDataCommand::push(sceneId, scenePartId, target, point.toJson()))
+        pointList.append(point);
+    return point.id();
+}
+
+void SceneCourseData::deleteCoursePoint(int sceneId, int scenePartId, int index)
+{
+    if (index < 0 || index >= pointList.size())
+        return;
+    const int pointId = pointList[index].id();
+    ProjectData *project = ProjectData::instance();
+    SceneData *scene = project && sceneId >= 0 ? project->collection<SceneData>().getData(sceneId) : nullptr;
+    if (scene) {
+        for (ScenePartData *part : scene->scenePartList.items) {
+            SceneCameraData &camera = part->others.camera;
+            if (part->partType == Gui::PartTypeOthers && part->others.othersType == Gui::OthersTypeCamera
+                && camera.intField("courseScenePartId") == scenePartId && camera.intField("startPointId") == pointId)
+                camera.setValue(sceneId, part->getId(), "startPointId", -1);
+        }
+    }
+    PropertyHash target("target", "deleteCoursePoint");
+    target.insert("index", index);
+    if (!ModifySceneOthersDataCommand::push(sceneId, scenePartId, target, 0))
+        pointList.removeAt(index);
+}
+
+void SceneCourseData::updateCirclePointCoods(int sceneId, int scenePartId)
+{
+    if (courseType != SceneCourseTypeCircle)
+        return;
+    if (!ModifySceneOthersDataCommand::push(sceneId, scenePartId, PropertyHash("target", "updateCirclePointCoods"), 0))
+        placeCirclePoints();
+}
+
+SceneCourseData::CoursePointData *SceneCourseData::findCoursePointById(int id)
+{
+    for (CoursePointData &point : pointList) {
+        if (point.id() == id)
+            return &point;
+    }
+    return nullptr;
+}
+
+// The angles and the cosines go through single precision, as the runtime places them.
+void SceneCourseData::placeCirclePoints()
+{
+    const int count = pointList.size();
+    for (int i = 0; i < count; i++) {
+        const double angle = static_cast<float>(static_cast<float>(2 * i) * M_PI / count);
+        const double cosine = static_cast<float>(std::cos(angle));
+        const double sine = static_cast<float>(std::sin(angle));
+        pointList[i].setField("offsetX", static_cast<int>(std::trunc(cosine * doubleField("radiusX"))));
+        pointList[i].setField("offsetY", static_cast<int>(std::trunc(sine * doubleField("radiusY"))));
+    }
+}

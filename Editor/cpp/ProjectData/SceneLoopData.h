@@ -1,0 +1,25 @@
+#ifndef SCENELOOPDATA_H
+#define SCENELOOPDATA_H
+
+#include "FieldRecord.h"
+
+// A 360 degree loop: a circle by centre, radius and rotation, entered at the start point and
+// left at the end point, with the conditions for running it.
+class SceneLoopData : public FieldRecord<SceneLoopData>
+{
+public:
+    SceneLoopData();
+
+    static const FieldTable<SceneLoopData> &fields();
+    static SceneLoopData *fromJson(const JsonWrapper &json);
+
+    QVariant getValue(const QString &name) const { return valueOrWarn(name, "Unknown propertyName"); }
+    // Inside a transaction of the open project's scene an undoable edit, else assigned (the
+    // centre then in whole pixels); the scene's parts are re-sorted afterwards.
+    void setValue(int sceneId, int scenePartId, const QString &name, const QVariant &value);
+    bool assignValue(const QString &name, const QVariant &value);
+
+    bool operator==(const SceneLoopData &other) const { return sameFields(other); }
+};
+
+#endif // SCENELOOPDATA_H

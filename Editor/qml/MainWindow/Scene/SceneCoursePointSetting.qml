@@ -1,0 +1,141 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
+
+// The points of a course: the list with its plus and minus buttons, and the chosen point's
+// move amount and offset.
+Row {
+    id: points
+    property var view
+    property var idList: []
+    property int pointId: -1
+    property bool updating: false
+    spacing: 8
+    enabled: !view.locked
+
+    function reload() {
+        var ids = []
+        try {
+            ids = JSON.parse(view.value("pointIdListJson") || "[]")
+        } catch (e) {
+            console.log("SceneCoursePointSetting.reload(): " + e)
+        }
+        idList = ids
+        if (idList.indexOf(pointId) < 0)
+            pointId = idList.length > 0 ? idList[0] : -1
+        loadPoint()
+    }
+
+    function pointValue(key) {
+        return ProjectData.getSceneCoursePointDataValue(view.sceneId, view.scenePartId, pointId, key)
+    }
+
+    function loadPoint() {
+        if (pointId < 0)
+            return
+        updating = true
+        move.value = pointValue("move")
+        offsetX.value = pointValue("offsetX")
+        offsetY.value = pointValue("offsetY")
+        updating = false
+    }
+
+    function writePoint(key, value) {
+        if (updating || pointId < 0 || pointValue(key) === value)
+            return
+        UndoRedo.beginSingle("setOthersCoursePoint " + key)
+        ProjectData.setSceneCoursePointDataValue(view.sceneId, view.scenePartId, pointId, key, value)
+        UndoRedo.endSingle()
+    }
+
+    onPointIdChanged: loadPoint()
+
+    Connections {
+        target: points.view
+        function onLoaded() { points.reload() }
+    }
+
+    Column {
+        width: 140
+        Repeater {
+            model: points.idList
+            Rectangle {
+                width: 140
+                height: 32
+                color: modelData === points.pointId ? "#3d6a99" : "transparent"
+                Row {
+                    spacing: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    Q.Button {
+                        text: "-"
+                        width: 24
+                        onClicked: {
+                            UndoRedo.beginSequence("setOthersCourse sceneCoursePointListModel.deleteById")
+                            ProjectData.deleteSceneCoursePoint(points.view.sceneId, points.view.scenePartId, modelData)
+                            UndoRedo.endSequence()
+                            points.reload()
+                        }
+                    }
+                    Text {
+                        text: ProjectData.getSceneCoursePointDataValue(points.view.sceneId, points.view.scenePartId,
+                                                                       modelData, "name")
+                        color: "#e0e0e0"
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: points.pointId = modelData
+                        }
+                    }
+                }
+            }
+        }
+        Q.Button {
+            objectName: "appendPoint"
+            text: "+"
+            width: 24
+            onClicked: {
+                UndoRedo.beginSequence("sceneCoursePointListModel.appendNew")
+                var id = ProjectData.appendSceneCoursePoint(points.view.sceneId, points.view.scenePartId)
+                UndoRedo.endSequence()
+                points.reload()
+                if (id >= 0)
+                    points.pointId = id
+            }
+        }
+    }
+    Column {
+        visible: points.pointId >= 0
+        spacing: 4
+        Row {
+            spacing: 4
+            Text { text: qsTr("Move spped to the next:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+            Q.SpinBox {
+                id: move
+                width: 100
+                minimumValue: 0
+                maximumValue: 999999
+                decimals: 2
+                onEditingFinished: points.writePoint("move", value)
+            }
+        }
+        Row {
+            visible: points.view.value("courseType") !== 2
+            spacing: 4
+            Text { text: qsTr("Offset:") + " X"; color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+            Q.SpinBox {
+                id: offsetX
+                width: 100
+                minimumValue: -999999
+                maximumValue: 999999
+                onEditingFinished: points.writePoint("offsetX", value)
+            }
+            Text { text: "Y"; color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+            Q.SpinBox {
+                id: offsetY
+                width: 100
+                minimumValue: -999999
+                maximumValue: 999999
+                onEditingFinished: points.writePoint("offsetY", value)
+            }
+        }
+    }
+}
