@@ -8,9 +8,13 @@
 #include "quick/Gui.h"
 #include "tool/PropertyHash.h"
 
+#include <QDebug>
+
 #include <algorithm>
 
 namespace {
+
+const char *const kSource = "cpp/ProjectData/ObjActionLink";
 
 using Table = FieldTable<ObjActionLink>;
 
@@ -320,6 +324,57 @@ void ObjActionLink::setVisible(int objectId, int commonActionSettingId, bool vis
     else
         setField("visible", visible);
     ActionGraphChanges::notifyGraphItemChanged(Gui::TypeActionLink, id(), -1);
+}
+
+void ObjActionLink::setItemArrayItemValue(int objectId, int commonActionSettingId, const QString &listName,
+                                          int index, const QString &propertyName, const QVariant &value)
+{
+    const bool inputs = listName == "inputConditionList";
+    if (!inputs && listName != "linkConditionList") {
+        qWarning() << kSource << "ObjActionLink::setItemArrayItemValue" << "unknown propertyName" << listName << index
+                   << propertyName << value;
+        return;
+    }
+    if (index < 0 || index >= (inputs ? inputConditionList.size() : linkConditionList.size())) {
+        qWarning() << kSource << "ObjActionLink::setItemArrayItemValue" << "out of index" << index;
+        return;
+    }
+    const int wallTouched = 0;
+    if (!inputs && linkConditionList.at(index).intField("type") != wallTouched) {
+        qWarning() << kSource << "ObjActionLink::setItemArrayItemValue" << "Unimplemented type"
+                   << linkConditionList.at(index).intField("type");
+        return;
+    }
+    // The input condition's key is named "keyId" by its edits.
+    const QString key = inputs && propertyName == "keyId" ? QStringLiteral("operationKeyId") : propertyName;
+    const int elementId = inputs ? inputConditionList.at(index).intField("id") : linkConditionList.at(index).intField("id");
+    auto assign = [&](auto *record) {
+        const QVariant current = record->field(key);
+        if (!current.isValid()) {
+            qWarning() << kSource << "ObjActionLink::setItemArrayItemValue" << "unknown propertyName" << propertyName;
+            return;
+        }
+        if (current == value)
+            return;
+        int place = -1;
+        ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
+        if (!owner) {
+            record->setField(key, value);
+            return;
+        }
+        PropertyHash target = linkTarget(propertyName, place, commonActionSettingId);
+        target.insert(inputs ? "inputConditionId" : "linkConditionId", elementId);
+        owner->modify(target, value, { { "objectActionProgram", true }, { "linkId", id() } });
+    };
+    if (inputs) {
+        assign(&inputConditionList[index]);
+        return;
+    }
+    ObjActionLinkCondition &condition = linkConditionList[index];
+    if (condition.hasField(key))
+        assign(&condition);
+    else
+        assign(condition.payload());
 }
 
 bool ObjActionLink::isConfigured() const

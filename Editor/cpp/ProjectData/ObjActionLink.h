@@ -44,6 +44,10 @@ public:
     void setEndPointFactor(int objectId, int first, int second);
     void setShortcutIndex(int objectId, bool isLast, int shortcutIndex);
     void setVisible(int objectId, int commonActionSettingId, bool visible);
+    // One value of the element at index of "inputConditionList" or "linkConditionList"; of the
+    // link conditions only the wall-touched kind is edited this way.
+    void setItemArrayItemValue(int objectId, int commonActionSettingId, const QString &listName, int index,
+                               const QString &propertyName, const QVariant &value);
 
     // False for a common action's link that is still blank: no group end, any condition
     // satisfied, both input choices on and no conditions.

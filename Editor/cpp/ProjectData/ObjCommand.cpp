@@ -118,6 +118,17 @@ QString ObjCommand::getQmlName() const
     return ObjCommandPayload::qmlName(kind);
 }
 
+bool ObjCommand::isUnavailable() const
+{
+    const int type = commandType();
+    if (type < ObjCommandPayload::kFirstPluginType)
+        return false;
+    return !ProjectData::instance()
+                    ->getPluginData((type - ObjCommandPayload::kFirstPluginType) / ObjCommandPayload::kPluginCommandRange,
+                                    "actionCommandAvailable", payload()->intField("customId"))
+                    .toBool();
+}
+
 ObjCommandPayload *ObjCommand::payload()
 {
     const int kind = ObjCommandPayload::kindOfType(commandType());

@@ -36,6 +36,9 @@ public:
     const ObjCommandPayload *payload() const;
     ObjCommandPayload &payloadOfKind(int kind) { return payloads[kind]; }
 
+    // A plug-in command whose plug-in no longer declares its custom id; built-in kinds never are.
+    bool isUnavailable() const;
+
     // A common member or a field of the own payload; invalid for any other name.
     QVariant getValue(const QString &name) const;
     // Assigns a common member or a field of the own payload; false for any other name.
