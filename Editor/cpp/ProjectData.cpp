@@ -2162,9 +2162,17 @@ QVariantMap ProjectData::loadPlugin(const QString &script, int pluginId)
     const QVariantMap result = pluginScriptEngine().loadPlugin(script, pluginId, SystemService::getLocale(),
                                                                plugin->internalJson);
     QString info;
-    if (result.value("success").toBool() && pluginScriptEngine().pluginInfo(pluginId, &info))
+    if (result.value("success").toBool() && pluginScriptEngine().pluginInfo(pluginId, &info)) {
         plugin->setPluginInfo(info);
+        adjustPluginReference(pluginId);
+    }
     return result;
+}
+
+void ProjectData::adjustPluginReference(int pluginId)
+{
+    for (ObjectData *object : qAsConst(mObjectList.items))
+        object->adjustPluginReference(pluginId);
 }
 
 void ProjectData::unloadPlugin(int pluginId)

@@ -680,6 +680,8 @@ public:
     Q_INVOKABLE QVariantMap isValidPlugin(const QString &script, int pluginId);
     Q_INVOKABLE QVariantMap loadPlugin(const QString &script, int pluginId);
     Q_INVOKABLE void unloadPlugin(int pluginId);
+    // Every object's plug-in commands and conditions follow their custom ids (-1: every plug-in).
+    Q_INVOKABLE void adjustPluginReference(int pluginId);
     // What the loaded plug-ins declare: "actionCommandNameByIndex", "linkConditionNameByIndex",
     // "actionCommandNameById" (a name, or the text of a lost entry) and "actionCommandAvailable"
     // come from the declarations; other keys are asked of the plug-in scripts.

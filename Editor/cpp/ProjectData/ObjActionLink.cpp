@@ -6,6 +6,8 @@
 #include "RecordLists.h"
 #include "quick/ActionGraphChanges.h"
 #include "quick/Gui.h"
+#include "UndoRedo.h"
+#include "tool/DataSupport.h"
 #include "tool/PropertyHash.h"
 
 #include <QDebug>
@@ -375,6 +377,93 @@ void ObjActionLink::setItemArrayItemValue(int objectId, int commonActionSettingI
         assign(&condition);
     else
         assign(condition.payload());
+}
+
+namespace {
+
+QVariantMap conditionJump(int commonActionSettingId, int linkId)
+{
+    if (commonActionSettingId >= 0)
+        return { { "CommonAction", true } };
+    return { { "objectActionProgram", true }, { "linkId", linkId } };
+}
+
+} // namespace
+
+void ObjActionLink::addInputCondition(int objectId, int commonActionSettingId, const LinkInputCondition &condition)
+{
+    int place = -1;
+    ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
+    if (!owner) {
+        inputConditionList.append(condition);
+        return;
+    }
+    owner->modify(linkTarget("addInputCondition", place, commonActionSettingId), condition.toJson(),
+                  conditionJump(commonActionSettingId, id()));
+}
+
+void ObjActionLink::deleteInputCondition(int objectId, int commonActionSettingId, int index)
+{
+    if (index < 0 || index >= inputConditionList.size())
+        return;
+    int place = -1;
+    ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
+    if (!owner) {
+        inputConditionList.removeAt(index);
+        return;
+    }
+    PropertyHash target = linkTarget("deleteInputCondition", place, commonActionSettingId);
+    target.insert("index", index);
+    owner->modify(target, 0, conditionJump(commonActionSettingId, id()));
+}
+
+int ObjActionLink::appendNewLinkCondition(int objectId, int commonActionSettingId, int kind)
+{
+    QList<int> ids;
+    for (const ObjActionLinkCondition &condition : qAsConst(linkConditionList))
+        ids.append(condition.intField("id"));
+    ObjActionLinkCondition condition;
+    condition.setField("id", DataSupport::allocateNewId(ids, 1));
+    condition.setField("type", kind);
+    int place = -1;
+    ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
+    if (!owner)
+        linkConditionList.append(condition);
+    else
+        owner->modify(linkTarget("addLinkCondition", place, commonActionSettingId), condition.toJson(),
+                      { { "objectActionProgram", true }, { "linkId", id() } });
+    return condition.intField("id");
+}
+
+void ObjActionLink::deleteLinkCondition(int objectId, int commonActionSettingId, int index)
+{
+    if (index < 0 || index >= linkConditionList.size())
+        return;
+    int place = -1;
+    ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
+    if (!owner) {
+        linkConditionList.removeAt(index);
+        return;
+    }
+    PropertyHash target = linkTarget("deleteLinkCondition", place, commonActionSettingId);
+    target.insert("index", index);
+    owner->modify(target, 0, conditionJump(commonActionSettingId, id()));
+}
+
+void ObjActionLink::applyLinkConditionJson(int objectId, int commonActionSettingId, int linkConditionId,
+                                           const QString &json)
+{
+    if (!getLinkCondition(linkConditionId))
+        return;
+    int place = -1;
+    ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
+    if (!owner || !UndoRedo::instance() || !UndoRedo::instance()->inTransaction()) {
+        qWarning() << kSource << "ObjActionLink::applyLinkConditionJson" << "Invalid call";
+        return;
+    }
+    PropertyHash target = linkTarget("applyLinkConditionJson", place, commonActionSettingId);
+    target.insert("linkConditionId", linkConditionId);
+    owner->modify(target, json, conditionJump(commonActionSettingId, id()));
 }
 
 bool ObjActionLink::isConfigured() const

@@ -49,6 +49,16 @@ public:
     void setItemArrayItemValue(int objectId, int commonActionSettingId, const QString &listName, int index,
                                const QString &propertyName, const QVariant &value);
 
+    // The condition lists: undoable for a link of the open project, else changed in place.
+    // Indexes outside a list change nothing.
+    void addInputCondition(int objectId, int commonActionSettingId, const LinkInputCondition &condition);
+    void deleteInputCondition(int objectId, int commonActionSettingId, int index);
+    // A condition of the kind with the smallest free id; that id.
+    int appendNewLinkCondition(int objectId, int commonActionSettingId, int kind);
+    void deleteLinkCondition(int objectId, int commonActionSettingId, int index);
+    // Replaces the payload of the condition from the JSON of its kind; only inside a transaction.
+    void applyLinkConditionJson(int objectId, int commonActionSettingId, int linkConditionId, const QString &json);
+
     // False for a common action's link that is still blank: no group end, any condition
     // satisfied, both input choices on and no conditions.
     bool isConfigured() const;

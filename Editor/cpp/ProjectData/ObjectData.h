@@ -109,6 +109,16 @@ public:
                            PhysicsLayoutGeometry::ConnectHit *first, PhysicsLayoutGeometry::ConnectHit *second,
                            int excludedId1, bool physicsObjectsOnly, int excludedId2, int draggedPoint);
 
+    // The command lists: container 0 a common action's action (by the setting's id), 2 the
+    // disappear setting, any other an action. Undoable for an object of the open project.
+    void addCommand(int containerType, int id, const ObjCommand &command);
+    void deleteCommand(int containerType, int id, int index);
+    // Replaces the payload of the command held in the object by the one read from json.
+    static void applyJson(int objectId, int containerType, int actionId, ObjCommand &command, const JsonWrapper &json);
+    // Moves the plug-in kinds of the commands and conditions to the places their custom ids have
+    // now in their plug-ins; pluginId -1 for every plug-in.
+    void adjustPluginReference(int pluginId);
+
     // Deletes one link record; undoable for an object of the open project.
     void removeLinkSub(int linkId);
 
@@ -189,6 +199,7 @@ private:
     QString additionalDisplayText(bool withPreviewData, bool excludeUnused) const;
     template<class T>
     QString treeLine(const QString &indent, const QString &key, const TreeDataTemplate<T> &tree) const;
+    QList<ObjCommand> *commandList(int containerType, int id);
     static QString listLine(const QString &indent, const QString &key, const QStringList &items);
     int priorityInPhysics() const;
     void sortPhysicsParts();
