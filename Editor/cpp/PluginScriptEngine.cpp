@@ -19,6 +19,19 @@ const char *const kInternalQuery = R"JS(
 })
 )JS";
 
+const char *const kInfoQuery = R"JS(
+(function (pluginId) {
+    var p = Vexa.plugins.getById(pluginId);
+    if (p === null)
+        return null;
+    var info = {};
+    ["name", "parameter", "actionCommand", "linkCondition", "autoTile"].forEach(function (key) {
+        info[key] = p.getInfo(key);
+    });
+    return JSON.stringify(info);
+})
+)JS";
+
 const char *const kParamValueCall = R"JS(
 (function (pluginId, param) {
     var p = Vexa.plugins.getById(pluginId);
@@ -192,6 +205,36 @@ bool PluginScriptEngine::internalJson(int pluginId, QString *json)
     }
     *json = text.toString();
     return true;
+}
+
+bool PluginScriptEngine::pluginInfo(int pluginId, QString *json)
+{
+    const QJSValue query = fixedFunction(kInfoQuery);
+    const QJSValue text = query.isCallable() ? call(query, { pluginId }) : query;
+    if (text.isError()) {
+        qWarning() << kSource << "PluginScriptEngine::pluginInfo" << __LINE__ << errorDetails(text);
+        return false;
+    }
+    if (!text.isString())
+        return false;
+    *json = text.toString();
+    return true;
+}
+
+QVariant PluginScriptEngine::get(int pluginId, const QString &propertyName, const QVariant &extra)
+{
+    const QJSValue get = evaluate("Vexa.plugins.get", "System.getPluginData");
+    if (get.isError() || !get.isCallable()) {
+        qWarning() << kSource << "PluginScriptEngine::get" << __LINE__ << "Error" << errorDetails(get);
+        return QVariant();
+    }
+    const QJSValue answer = call(get, { pluginId, propertyName, mEngine.toScriptValue(extra) });
+    if (answer.isError()) {
+        qWarning() << kSource << "PluginScriptEngine::get" << __LINE__ << "Error" << errorDetails(answer);
+        return QVariant();
+    }
+    qDebug() << kSource << "PluginScriptEngine::get" << __LINE__ << answer.toString();
+    return answer.isUndefined() ? QVariant() : answer.toVariant();
 }
 
 QString PluginScriptEngine::setParamValue(int pluginId, const QString &paramValueJson)

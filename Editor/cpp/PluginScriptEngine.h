@@ -33,6 +33,12 @@ public:
     // The loaded plug-in's private data as JSON text, "null" when it is not loaded or has no
     // getInfo; false when the plug-in failed.
     bool internalJson(int pluginId, QString *json);
+    // The loaded plug-in's self-description ("name", "parameter", "actionCommand",
+    // "linkCondition", "autoTile") as one JSON object text; false when it is not loaded or failed.
+    bool pluginInfo(int pluginId, QString *json);
+    // Vexa.plugins.get (pluginId, propertyName, extra): the plug-ins' answer to a query the
+    // editor does not answer from its own tables; invalid on an error.
+    QVariant get(int pluginId, const QString &propertyName, const QVariant &extra);
     // Hands new parameter values (a JSON text) to the loaded plug-in; the error text, or empty.
     QString setParamValue(int pluginId, const QString &paramValueJson);
     // The auto-tile layout answer of the loaded plug-in for an argument object (a JSON text):

@@ -743,14 +743,70 @@ int ProjectData::getMappedPcKeyCode(int inputId)
 }
 
 // Animations are kept as read until they are modelled: every frame reads as no resource.
-QVariantList ProjectData::getResourceInfo(int, int, int, int) const
+namespace {
+
+// The resource of a frame: byId names the frame by its id, else by the cell (1/60 s) it covers.
+QVariantList frameResource(const AnimationData *animation, int motionId, int directionId, int frameOrId, bool byId)
 {
-    return { true, -1, QString(), 0, 0, 0, QString() };
+    using Tuple = AnimationData::ResourceTuple;
+    Tuple tuple;
+    if (!animation)
+        return tuple.toList();
+    const int animationId = animation->getId();
+    const int time300 = frameOrId * 5;
+    if (animation->type == AnimationData::Effect) {
+        if (animation->resourceInfoList.isEmpty())
+            return tuple.toList();
+        AnimationData::getResourceInfoDetail(animation->resourceInfoList.first(), &tuple);
+        const QList<AnimFrame> &frames = animation->frameList;
+        const int index = byId ? -1 : animation->getFrameIndexAtTime(time300);
+        const AnimFrame *frame = nullptr;
+        for (int i = 0; i < frames.size() && !frame; i++) {
+            if (byId ? frames.at(i).id() == frameOrId : i == index)
+                frame = &frames.at(i);
+        }
+        if (frame)
+            tuple.cellIndex = AnimationData::cellIndexOf(*frame, tuple.hdivCount);
+        if (!byId)
+            tuple.animationName = animation->animationName;
+        return tuple.toList();
+    }
+    const AnimMotion *motion = const_cast<AnimationData *>(animation)->getMotion(motionId);
+    if (!motion) {
+        if (!animation->resourceInfoList.isEmpty())
+            AnimationData::getResourceInfoDetail(animation->resourceInfoList.first(), &tuple);
+        return tuple.toList();
+    }
+    const AnimDirection *direction = const_cast<AnimMotion *>(motion)->getDirection(directionId);
+    if (!direction) {
+        AnimationData::getMotionResourceInfo(animationId, *motion, &tuple);
+        return tuple.toList();
+    }
+    const AnimFrame *frame = nullptr;
+    if (animation->resourceInfoById(direction->intField("resourceInfoId"))) {
+        const int index = byId ? -1 : direction->getFrameIndexAtTime(time300);
+        for (int i = 0; i < direction->frameList.size() && !frame; i++) {
+            if (byId ? direction->frameList.at(i).id() == frameOrId : i == index)
+                frame = &direction->frameList.at(i);
+        }
+    }
+    if (frame)
+        AnimationData::getFrameResourceInfo(animationId, *direction, *frame, &tuple);
+    else
+        AnimationData::getDirectionResourceInfo(animationId, *direction, &tuple);
+    return tuple.toList();
+}
+
+} // namespace
+
+QVariantList ProjectData::getResourceInfo(int animationId, int motionId, int directionId, int frame) const
+{
+    return frameResource(mAnimationList.getData(animationId), motionId, directionId, frame, false);
 }
 
 QVariantList ProjectData::getResourceInfoById(int animationId, int motionId, int directionId, int frameId) const
 {
-    return getResourceInfo(animationId, motionId, directionId, frameId);
+    return frameResource(mAnimationList.getData(animationId), motionId, directionId, frameId, true);
 }
 
 // ---- New items and replaced files ----
@@ -2209,17 +2265,48 @@ QVariantMap ProjectData::isValidPlugin(const QString &script, int pluginId)
 QVariantMap ProjectData::loadPlugin(const QString &script, int pluginId)
 {
     qDebug() << kSource << "ProjectData::loadPlugin" << __LINE__ << pluginId;
-    const PluginData *plugin = mPluginList.getData(pluginId);
+    PluginData *plugin = mPluginList.getData(pluginId);
     if (!plugin) {
         qWarning() << kSource << "ProjectData::loadPlugin" << __LINE__ << "pluginData not found" << pluginId;
         return { { "success", false }, { "error", tr("Plugin data not found.") }, { "line", -1 } };
     }
-    return pluginScriptEngine().loadPlugin(script, pluginId, SystemService::getLocale(), plugin->internalJson);
+    const QVariantMap result = pluginScriptEngine().loadPlugin(script, pluginId, SystemService::getLocale(),
+                                                               plugin->internalJson);
+    QString info;
+    if (result.value("success").toBool() && pluginScriptEngine().pluginInfo(pluginId, &info)) {
+        plugin->setPluginInfo(info);
+        adjustPluginReference(pluginId);
+    }
+    return result;
+}
+
+void ProjectData::adjustPluginReference(int pluginId)
+{
+    for (ObjectData *object : qAsConst(mObjectList.items))
+        object->adjustPluginReference(pluginId);
 }
 
 void ProjectData::unloadPlugin(int pluginId)
 {
     pluginScriptEngine().unloadPlugin(pluginId);
+    if (PluginData *plugin = mPluginList.getData(pluginId))
+        plugin->setPluginInfo(QString());
+}
+
+QVariant ProjectData::getPluginData(int pluginId, const QString &propertyName, const QVariant &extra)
+{
+    const PluginData *plugin = mPluginList.getData(pluginId);
+    const int number = extra.toInt();
+    auto nameOr = [](const PluginData::Entry *entry, const QString &lost) { return entry ? entry->name : lost; };
+    if (propertyName == "actionCommandNameByIndex")
+        return nameOr(plugin ? plugin->findPluginActionCommandByIndex(number) : nullptr, tr("Lost plugin command"));
+    if (propertyName == "linkConditionNameByIndex")
+        return nameOr(plugin ? plugin->findPluginLinkConditionByIndex(number) : nullptr, tr("Lost plugin condition"));
+    if (propertyName == "actionCommandNameById")
+        return nameOr(plugin ? plugin->findPluginActionCommandById(number) : nullptr, tr("Lost plugin command"));
+    if (propertyName == "actionCommandAvailable")
+        return plugin && plugin->findPluginActionCommandById(number);
+    return pluginScriptEngine().get(pluginId, propertyName, extra);
 }
 
 void ProjectData::updatePluginInternalJson()

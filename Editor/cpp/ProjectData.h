@@ -508,6 +508,11 @@ public:
     Q_INVOKABLE QList<int> getObjectActionIdList(int objectId) const;
     Q_INVOKABLE QList<int> getObjectCommonActionIdList(int objectId) const;
     Q_INVOKABLE QVariant getObjectActionValue(int objectId, int actionId, const QString &propertyName) const;
+    // An absent object changes nothing; inside a transaction the change is an undoable edit.
+    Q_INVOKABLE void setObjectDataValue(int objectId, const QString &propertyName, const QVariant &value);
+    // One key-input or link condition of a link of the object.
+    Q_INVOKABLE void setObjectActionLinkItemArrayItemValue(int objectId, int linkId, const QString &listName, int index,
+                                                           const QString &propertyName, const QVariant &value);
     // The object editor's action graph (ProjectDataActionGraph.cpp). An absent object changes
     // nothing; inside a transaction every change is an undoable edit of the object.
     Q_INVOKABLE int appendNewObjAction(int objectId, int x, int y, int groupId);
@@ -621,6 +626,9 @@ public:
     Q_INVOKABLE static QStringList getObjectSwitchConditionNameList();
     Q_INVOKABLE static QStringList getObjectMessageShowTemplateNameList();
     Q_INVOKABLE static QStringList getObjectActionLinkConditionParameterObjectTypeByTypeNameList();
+    // The kind names of commands and link conditions.
+    Q_INVOKABLE static QString getObjectActionCommandLabel(int commandType);
+    Q_INVOKABLE static QString getObjectActionLinkConditionLabel(int type);
     static QString getReferrerSeparator();
 
     // Copies the scene's whole-scene image cache to a file the user chose.
@@ -693,6 +701,12 @@ public:
     Q_INVOKABLE QVariantMap isValidPlugin(const QString &script, int pluginId);
     Q_INVOKABLE QVariantMap loadPlugin(const QString &script, int pluginId);
     Q_INVOKABLE void unloadPlugin(int pluginId);
+    // Every object's plug-in commands and conditions follow their custom ids (-1: every plug-in).
+    Q_INVOKABLE void adjustPluginReference(int pluginId);
+    // What the loaded plug-ins declare: "actionCommandNameByIndex", "linkConditionNameByIndex",
+    // "actionCommandNameById" (a name, or the text of a lost entry) and "actionCommandAvailable"
+    // come from the declarations; other keys are asked of the plug-in scripts.
+    Q_INVOKABLE QVariant getPluginData(int pluginId, const QString &propertyName, const QVariant &extra);
     Q_INVOKABLE void updatePluginInternalJson();
     Q_INVOKABLE void updatePluginSetting(int pluginId);
     // Validates and loads every enabled plug-in; those that fail are disabled and their names returned.

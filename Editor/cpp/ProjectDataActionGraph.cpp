@@ -146,3 +146,31 @@ void ProjectData::reverseObjLink(int objectId, int linkId)
     if (ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::reverseObjLink"))
         ActionGraphEdit(*object).reverseLink(linkId);
 }
+
+QString ProjectData::getObjectActionCommandLabel(int commandType)
+{
+    ObjCommand command;
+    command.setField("commandType", commandType);
+    return ObjectData::getActionCommandLabel(command, -1, -1);
+}
+
+QString ProjectData::getObjectActionLinkConditionLabel(int type)
+{
+    ObjActionLinkCondition condition;
+    condition.setField("type", type);
+    return ObjectData::getActionLinkConditionLabel(condition);
+}
+
+void ProjectData::setObjectDataValue(int objectId, const QString &propertyName, const QVariant &value)
+{
+    if (ObjectData *object = objectId >= 0 ? mObjectList.getData(objectId) : nullptr)
+        object->setValue(propertyName, value);
+}
+
+void ProjectData::setObjectActionLinkItemArrayItemValue(int objectId, int linkId, const QString &listName, int index,
+                                                        const QString &propertyName, const QVariant &value)
+{
+    ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::setObjectActionLinkItemArrayItemValue");
+    if (ObjActionLink *link = object ? object->getActionLink(linkId) : nullptr)
+        link->setItemArrayItemValue(objectId, -1, listName, index, propertyName, value);
+}

@@ -466,3 +466,50 @@ TEST_F(AnimationPartsTest, MotionServiceAnswersForAllChosenMotions)
     EXPECT_EQ(animation->motionList[1].intField("loopCount"), 1);
     EXPECT_EQ(undoCount(), steps + 1);
 }
+
+TEST_F(AnimationPartsTest, ResourceInfoNamesTheSheetCellOrTheKeyframeOfAFrame)
+{
+    animation->resourceInfoList = { sheet(1, 2, 4, 4) };
+    AnimFrame third = frame(3, 20);
+    third.setField("imageTileX", 1);
+    third.setField("imageTileY", 2);
+    addMotion(1, { frame(1, 5), frame(2, 10), third });
+    direction().setField("animationName", QString("walk"));
+    const QVariantList cell9 { true, 2, QString(), 4, 4, 9, QString("walk") };
+    const QVariantList firstCell { true, 2, QString(), 4, 4, 0, QString("walk") };
+
+    AnimationFrameDataService service;
+    service.setItemId(3);
+    service.setMotionId(1);
+    service.setDirectionId(1);
+    service.setFrameId(3);
+    EXPECT_EQ(service.getResourceInfo().toList(), cell9);
+    EXPECT_EQ(project.getResourceInfoById(3, 1, 1, 3), cell9);
+    EXPECT_EQ(project.getResourceInfo(3, 1, 1, 3), cell9) << "cell 3 is 15/300 s, inside the third frame";
+    EXPECT_EQ(project.getResourceInfo(3, 1, 9, 0), firstCell) << "a missing direction gives the motion's";
+    EXPECT_EQ(project.getResourceInfo(99, 1, 1, 0), (QVariantList { true, -1, QString(), 0, 0, 0, QString() }));
+    service.setFrameId(9);
+    EXPECT_FALSE(service.getResourceInfo().isValid());
+
+    AnimationMotionDataService motions;
+    motions.setItemId(3);
+    motions.setMotionIdList(QVariantList { 1 });
+    EXPECT_EQ(motions.getResourceInfo().toList(), firstCell);
+    motions.setMotionIdList(QVariantList { 7 });
+    EXPECT_FALSE(motions.getResourceInfo().isValid());
+
+    auto *resource = AnimOnlyData::fromJson(JsonWrapper(QJsonDocument(QJsonObject {
+            { "id", 8 }, { "name", "walk" }, { "filename", "walk.ssbp" },
+            { "animationInfoList", QJsonArray { QJsonObject { { "name", "walk" }, { "totalFrameCount", 50 },
+                                                              { "keyframeList", QJsonArray { 0, 10, 20 } } } } } })));
+    project.collection<AnimOnlyData>().appendData(resource);
+    animation->resourceInfoList = { sheet(1, 2, 4, 4), animOnly(2, 8) };
+    direction().setField("resourceInfoId", 2);
+    service.setFrameId(1);
+    EXPECT_EQ(service.getResourceInfo().toList().mid(0, 2), (QVariantList { false, 8 }));
+    EXPECT_EQ(service.getResourceInfo().toList().mid(3), (QVariantList { 1, 1, 0, QString("walk") }));
+    service.setFrameId(0);
+    const QVariantList keyframe = service.getResourceInfo().toList();
+    ASSERT_EQ(keyframe.size(), 6) << "no frame has the id 0: the first keyframe of the resource";
+    EXPECT_EQ(keyframe.last().toInt(), 0);
+}

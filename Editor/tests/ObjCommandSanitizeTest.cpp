@@ -1,6 +1,7 @@
 #include "ActionGraphFixture.h"
 #include "ProjectData/ObjCommand.h"
 #include "ProjectData/ObjCommandSanitize.h"
+#include "ProjectData/PluginData.h"
 
 #include <memory>
 
@@ -59,5 +60,34 @@ TEST_F(ObjCommandSanitizeTest, DanglingReferencesBecomeNone)
         ObjCommandSanitize::sanitize(*object, *pasted);
         for (auto it = c.expected.cbegin(); it != c.expected.cend(); ++it)
             EXPECT_EQ(pasted->getValue(it.key()).toInt(), it.value().toInt()) << c.type << " " << it.key().toStdString();
+    }
+}
+
+TEST_F(ObjCommandSanitizeTest, PluginParametersNamingMissingObjectsSwitchesOrVariablesBecomeNone)
+{
+    auto *plugin = new PluginData;
+    plugin->setId(2);
+    plugin->setPluginInfo(R"({ "actionCommand": [ { "id": 4, "name": "Throw", "parameter": [
+        { "id": 1, "type": "ObjectId" }, { "id": 2, "type": "ImageId" }, { "id": 3, "type": "SwitchId" },
+        { "id": 4, "type": "ObjectId" }, { "id": 5, "type": "ObjectId" } ] } ] })");
+    project.collection<PluginData>().appendData(plugin);
+
+    const struct {
+        int type;
+        const char *valueJson;
+        const char *expected;
+    } cases[] = {
+        { 1200, R"([{"id":1,"value":7},{"id":2,"value":7},{"id":3,"value":99999},{"id":4,"value":6},{"id":5,"value":-1}])",
+          R"([{"id":1,"value":-1},{"id":2,"value":7},{"id":3,"value":-1},{"id":4,"value":6},{"id":5,"value":-1}])" },
+        { 1200, R"([{"id":4,"value":6}])", R"([{"id":4,"value":6}])" },
+        { 1200, R"([{"id":1}])", R"([{"id":1}])" },
+        { 1200, R"({"id":1,"value":7})", R"({"id":1,"value":7})" },
+        { 1300, R"([{"id":1,"value":7}])", R"([{"id":1,"value":7}])" },
+    };
+    for (const auto &c : cases) {
+        auto pasted = command(c.type, "custom", QJsonObject { { "customId", 4 }, { "valueJson", c.valueJson } });
+        ASSERT_TRUE(pasted);
+        ObjCommandSanitize::sanitize(*object, *pasted);
+        EXPECT_EQ(pasted->payload()->textField("valueJson"), c.expected) << c.valueJson;
     }
 }

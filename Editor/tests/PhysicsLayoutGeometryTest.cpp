@@ -1,6 +1,7 @@
 #include "ActionGraphFixture.h"
 #include "MessageCapture.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
+#include "ProjectData/PhysicsSimulationLayout.h"
 
 #include <cmath>
 
@@ -24,6 +25,14 @@ QJsonObject rope(int id, const QJsonArray &start, const QJsonArray &end, const Q
                                      { "connectY1", start.at(2) }, { "connectId2", end.at(0) },
                                      { "connectX2", end.at(1) }, { "connectY2", end.at(2) },
                                      { "pointList", points } } } };
+}
+
+QJsonObject pin(int id, int upperId, int lowerId)
+{
+    return { { "id", id }, { "name", "pin" }, { "folder", false }, { "partType", 1 }, { "layerIndex", 0 },
+             { "type", 2 },
+             { "pin", QJsonObject { { "upperId", upperId }, { "upperX", 0 }, { "upperY", 0 }, { "lowerId", lowerId },
+                                    { "lowerX", 0 }, { "lowerY", 0 } } } };
 }
 
 QJsonObject marker(int id, double x, double y)
@@ -108,4 +117,98 @@ TEST_F(PhysicsLayoutGeometryTest, RopesThatHangOnEachOtherEndTheirWalk)
     geometry.getScenePartOffset(2, 400, 400, &inside);
     EXPECT_FALSE(inside);
     EXPECT_GE(messages.count("ropes hang on each other in a loop"), 3);
+}
+
+TEST_F(PhysicsLayoutGeometryTest, ConnectTargetsAreTheTopMostTwoPartsThatMayHoldTheEnd)
+{
+    QJsonObject lower = disk(3, 104, 50);
+    lower.insert("layerIndex", 1);
+    const QJsonObject placed { { "id", 4 }, { "name", "crate" }, { "folder", false }, { "partType", 0 },
+                               { "layerIndex", 0 }, { "objectId", 8 }, { "x", 90.0 }, { "y", 40.0 },
+                               { "scalingX", 100.0 }, { "scalingY", 100.0 }, { "rotation", 0.0 } };
+    loadParts({ disk(1, 100, 50), disk(2, 105, 50), lower, placed,
+                rope(7, { 1, 0, 0 }, { 1, 0, 0 }, { QJsonArray { 200, 200 }, QJsonArray { 300, 300 } }),
+                rope(9, { 7, 2, 0 }, { 1, 0, 0 }, { QJsonArray { 400, 400 } }) });
+    QJsonObject withoutPhysics = objectJson({}, {}, {});
+    withoutPhysics.insert("id", 8);
+    project.collection<ObjectData>().appendData(ObjectData::fromJson(JsonWrapper(withoutPhysics)));
+
+    using Hit = PhysicsLayoutGeometry::ConnectHit;
+    Hit first, second;
+    const int pin = Gui::PhysicsTypePin;
+    const int ropeEnd = Gui::PhysicsTypeRope;
+    object->findConnectTarget(pin, 0, 104, 50, &first, &second, -1, false, -1, -1);
+    EXPECT_EQ(first.id, 4) << "the placed object is above the disks";
+    EXPECT_EQ(first.position, QPointF(14, 10));
+    EXPECT_EQ(second.id, 2);
+    EXPECT_EQ(second.position, QPointF(-1, 0));
+
+    object->findConnectTarget(pin, 0, 104, 50, &first, &second, -1, true, 2, -1);
+    EXPECT_EQ(first.id, 1) << "an object without physics and the excluded part are passed over";
+    EXPECT_FALSE(second.hit);
+    EXPECT_EQ(second.position, QPointF(104, 50));
+
+    object->findConnectTarget(pin, 1, 104, 50, &first, &second, -1, false, -1, -1);
+    EXPECT_EQ(first.id, 3) << "only the given layer counts";
+
+    object->findConnectTarget(pin, 0, 300, 300, &first, &second, -1, false, -1, -1);
+    EXPECT_FALSE(first.hit) << "a pin never holds a rope";
+    object->findConnectTarget(ropeEnd, 0, 300, 300, &first, &second, -1, false, 7, 1);
+    EXPECT_EQ(first.id, 9);
+    EXPECT_EQ(first.position, QPointF(0, 0));
+    object->findConnectTarget(ropeEnd, 0, 300, 300, &first, &second, -1, false, 7, 2);
+    EXPECT_FALSE(first.hit) << "the rope hanging on the dragged point is not its own target";
+    EXPECT_EQ(first.id, -1);
+}
+
+TEST_F(PhysicsLayoutGeometryTest, TheSimulationAnchorsEndsOnTheObjectWithAPinnedRectangle)
+{
+    const int self = ObjectData::kSelfPhysicsPartId;
+    loadParts({ rope(3, { self, 40, 16 }, { -1, 0, 0 }, {}) });
+    const QList<QJsonObject> parts = PhysicsSimulationLayout(object->physicsPartList).parts();
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(parts[0].value("name").toString(), "Rectangle");
+    EXPECT_EQ(parts[0].value("id").toInt(), 1);
+    EXPECT_EQ(parts[0].value("rectangle").toObject().value("x").toDouble(), 40.0);
+    EXPECT_EQ(parts[0].value("rectangle").toObject().value("y").toDouble(), 16.0);
+    EXPECT_EQ(parts[0].value("rectangle").toObject().value("a").toInt(), 0);
+    EXPECT_EQ(parts[1].value("name").toString(), "Pin");
+    const QJsonObject holder = parts[1].value("pin").toObject();
+    EXPECT_EQ(holder.value("upperId").toInt(), 1);
+    EXPECT_EQ(holder.value("lowerId").toInt(), -1);
+    EXPECT_EQ(QPoint(holder.value("lowerX").toInt(), holder.value("lowerY").toInt()), QPoint(40, 16));
+    EXPECT_EQ(parts[2].value("rope").toObject().value("connectId1").toInt(), 1);
+    for (int i = 0; i < parts.size(); i++)
+        EXPECT_EQ(parts[i].value("priority").toInt(), i);
+
+    // The document carries the anchors once; the object's own layout keeps its rope alone.
+    const int before = object->physicsPartList.items.size();
+    object->setValue("previewObjectSimulation", true);
+    const QString document = object->toJson(QString(), QString(), false, true, false);
+    EXPECT_TRUE(document.contains("\"Rectangle\"")) << document.toStdString();
+    EXPECT_FALSE(object->previewObjectSimulation);
+    EXPECT_EQ(object->physicsPartList.items.size(), before);
+    EXPECT_FALSE(object->toJson(QString(), QString(), false, true, false).contains("\"Rectangle\""));
+}
+
+TEST_F(PhysicsLayoutGeometryTest, AJointHeldByAnotherPinIsNotAnchored)
+{
+    const int self = ObjectData::kSelfPhysicsPartId;
+    loadParts({ disk(5, 0, 0), pin(6, 5, -1), pin(7, self, 5) });
+    const QList<QJsonObject> parts = PhysicsSimulationLayout(object->physicsPartList).parts();
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(parts[2].value("pin").toObject().value("upperId").toInt(), self);
+
+    QList<QJsonObject> made { parts[0] };
+    QList<int> ids { 1, 2, 4 };
+    int priority = 6;
+    int connectId = -1;
+    PhysicsSimulationLayout::addPinnedRectangle(&made, &ids, &priority, &connectId, 3, 4);
+    EXPECT_EQ(connectId, 3);
+    EXPECT_EQ(ids, QList<int>({ 1, 2, 4, 3, 5 }));
+    EXPECT_EQ(priority, 8);
+    ASSERT_EQ(made.size(), 3);
+    EXPECT_EQ(made.first().value("priority").toInt(), 6);
+    EXPECT_EQ(made.last().value("id").toInt(), 5);
+    EXPECT_EQ(made.last().value("priority").toInt(), 7);
 }

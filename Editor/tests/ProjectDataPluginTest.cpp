@@ -186,6 +186,33 @@ TEST_F(ProjectDataPluginTest, TheRegistryAnswersLookupsById)
             << "a reload takes the old entry's place";
 }
 
+TEST_F(ProjectDataPluginTest, TheDeclaredCommandsAreKnownWhileThePluginIsLoaded)
+{
+    const char *const commands = R"JS(
+({
+    getInfo: function (name) {
+        if (name === "actionCommand") return [{ id: 5, name: "Jump" }, { id: 2, name: "Spin" }];
+        if (name === "linkCondition") return [{ id: 4, name: "Is flying" }];
+        return name;
+    },
+    initialize: function () {}, finalize: function () {}, setLocale: function () {}, call: function () {}
+})
+)JS";
+    loadWithPlugins({ commands });
+    const PluginData *plugin = project.collection<PluginData>().getData(1);
+    ASSERT_TRUE(plugin);
+    EXPECT_EQ(plugin->getPluginActionCommandIndex(2), 1);
+    EXPECT_EQ(plugin->getPluginActionCommandIndex(3), -1);
+    EXPECT_EQ(project.getPluginData(1, "actionCommandNameById", 5), "Jump");
+    EXPECT_EQ(project.getPluginData(1, "linkConditionNameByIndex", 0), "Is flying");
+    EXPECT_EQ(project.getPluginData(1, "actionCommandAvailable", 2), true);
+    EXPECT_EQ(project.getPluginData(1, "actionCommandName", 2), "Spin") << "other keys are the scripts' to answer";
+    EXPECT_FALSE(project.getPluginData(1, "name", 2).isValid());
+
+    project.unloadPlugin(1);
+    EXPECT_EQ(project.getPluginData(1, "actionCommandAvailable", 2), false);
+}
+
 TEST_F(ProjectDataPluginTest, UnknownPluginsChangeNothing)
 {
     EXPECT_EQ(project.loadPlugin(kCounterPlugin, 9).value("error").toString(), "Plugin data not found.");

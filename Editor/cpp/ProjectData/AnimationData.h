@@ -166,6 +166,31 @@ public:
     // it when it is a folder, at the end of the tree when there is none); its id, or -1.
     static int addParticleSample(int treeItemId, const QString &name, const QString &sampleName);
 
+    // What a frame is drawn from: the image sheet or animation-only resource, its cells and the
+    // cell or animation of the frame.
+    struct ResourceTuple {
+        bool isImage = true;
+        int id = -1;
+        QString filename;
+        int hdivCount = 0;
+        int vdivCount = 0;
+        int cellIndex = 0;
+        QString animationName;
+        QVariantList toList() const
+        {
+            return { isImage, id, filename, hdivCount, vdivCount, cellIndex, animationName };
+        }
+    };
+    static void getResourceInfoDetail(const AnimResourceInfo &info, ResourceTuple *tuple);
+    static void getFrameResourceInfo(int animationId, const AnimDirection &direction, const AnimFrame &frame,
+                                     ResourceTuple *tuple);
+    // With the cell of the direction's first frame.
+    static void getDirectionResourceInfo(int animationId, const AnimDirection &direction, ResourceTuple *tuple);
+    // The first direction's, else the animation's first resource.
+    static void getMotionResourceInfo(int animationId, const AnimMotion &motion, ResourceTuple *tuple);
+    // Row by row: imageTileY * hdivCount + imageTileX.
+    static int cellIndexOf(const AnimFrame &frame, int hdivCount);
+
     // {"region": 2, "animationId": id, "refresh": true} with the extras.
     static QString getAnimationLinkJson(int animationId, QVariantHash extras = QVariantHash());
     QString getAnimationLinkJson(const QVariantHash &extras = QVariantHash()) const;

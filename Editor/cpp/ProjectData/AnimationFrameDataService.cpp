@@ -62,7 +62,7 @@ const AnimFrame *AnimationFrameDataService::frame() const
     return nullptr;
 }
 
-bool AnimationFrameDataService::keyframes(QList<int> *times, int *total) const
+bool AnimationFrameDataService::keyframes(QList<int> *times, int *total, const AnimOnlyData **resourceFound) const
 {
     AnimationData *data = animation();
     if (!data || !frames())
@@ -83,6 +83,8 @@ bool AnimationFrameDataService::keyframes(QList<int> *times, int *total) const
         if (entry.name == name && mFrameId >= 0 && mFrameId < entry.keyframeList.size()) {
             *times = entry.keyframeList;
             *total = entry.totalFrameCount;
+            if (resourceFound)
+                *resourceFound = resource;
             return true;
         }
     }
@@ -187,4 +189,30 @@ bool AnimationFrameDataService::isFirtFrame() const
     if (!list)
         qDebug() << kSource << "AnimationFrameDataService::isFirtFrame" << mItemId << mMotionId << mDirectionId << mFrameId;
     return list && !list->isEmpty() && list->first().id() == mFrameId;
+}
+
+QVariant AnimationFrameDataService::getResourceInfo() const
+{
+    AnimationData *data = animation();
+    const AnimFrame *found = frame();
+    AnimationData::ResourceTuple tuple;
+    if (data && found && data->type == AnimationData::Effect && !data->resourceInfoList.isEmpty()) {
+        AnimationData::getResourceInfoDetail(data->resourceInfoList.first(), &tuple);
+        if (tuple.isImage)
+            tuple.cellIndex = AnimationData::cellIndexOf(*found, tuple.hdivCount);
+        tuple.animationName = data->animationName;
+        return tuple.toList();
+    }
+    if (data && found && data->type != AnimationData::Effect) {
+        const AnimDirection *direction = data->getMotion(mMotionId)->getDirection(mDirectionId);
+        AnimationData::getFrameResourceInfo(mItemId, *direction, *found, &tuple);
+        return tuple.toList();
+    }
+    QList<int> times;
+    int total = 0;
+    const AnimOnlyData *resource = nullptr;
+    if (data && !found && keyframes(&times, &total, &resource))
+        return QVariantList { false, resource->getId(), resource->getValue("filename"), 1, 1, times[mFrameId] };
+    qWarning() << kSource << "AnimationFrameDataService::getResourceInfo" << "failed to getResourceInfo()";
+    return QVariant();
 }

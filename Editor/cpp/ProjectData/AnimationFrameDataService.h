@@ -7,6 +7,7 @@
 
 class AnimationData;
 class AnimFrame;
+class AnimOnlyData;
 
 // The values of one chosen frame for the animation views. It keeps only the ids of the
 // selection and looks the frame up on every call. On a direction drawn from an
@@ -39,6 +40,9 @@ public:
     // The frame's start in 1/300 s; -1 for none.
     Q_INVOKABLE int getCellIndex() const;
     Q_INVOKABLE bool isFirtFrame() const;
+    // [isImage, id, filename, hdivCount, vdivCount, cellIndex, animationName]; for a keyframe of
+    // an animation-only resource [false, id, filename, 1, 1, keyframe time].
+    Q_INVOKABLE QVariant getResourceInfo() const;
 
 signals:
     void itemIdChanged();
@@ -52,7 +56,7 @@ private:
     const AnimFrame *frame() const;
     // The keyframe times and end of the frame list's animation-only animation; false when the
     // list is not drawn from one.
-    bool keyframes(QList<int> *times, int *total) const;
+    bool keyframes(QList<int> *times, int *total, const AnimOnlyData **resource = nullptr) const;
 
     int mItemId = -1;
     int mMotionId = -1;

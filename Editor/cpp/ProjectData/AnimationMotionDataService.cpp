@@ -98,3 +98,14 @@ void AnimationMotionDataService::setAll(const QString &key, const QVariant &valu
     for (int id : changing)
         data->setMotionValue(id, key, value);
 }
+
+QVariant AnimationMotionDataService::getResourceInfo() const
+{
+    AnimationData *data = animation();
+    const AnimMotion *motion = data && !mMotionIds.isEmpty() ? data->getMotion(mMotionIds.first()) : nullptr;
+    if (!motion)
+        return QVariant();
+    AnimationData::ResourceTuple tuple;
+    AnimationData::getMotionResourceInfo(mItemId, *motion, &tuple);
+    return tuple.toList();
+}

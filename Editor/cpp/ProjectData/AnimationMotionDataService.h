@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE void setInfiniteLoop(bool value) { setAll("infiniteLoop", value); }
     Q_INVOKABLE QVariant getReversePlay() const { return flagState("reversePlay"); }
     Q_INVOKABLE void setReversePlay(bool value) { setAll("reversePlay", value); }
+    // The resource of the first selected motion, as the frame service gives it; invalid for none.
+    Q_INVOKABLE QVariant getResourceInfo() const;
 
 signals:
     void itemIdChanged();

@@ -54,18 +54,18 @@ FilterEffect *FilterEffect::fromJson(const JsonWrapper &json)
     return readNew(json, "FilterEffect::fromJson");
 }
 
-QString FilterEffect::getTypeName(int effectType)
+QString FilterEffect::getEffectTypeName(int effectType)
 {
     static const char *const names[] = {
-        QT_TRANSLATE_NOOP("ObjectData", "Noise"), QT_TRANSLATE_NOOP("ObjectData", "Mosaic"),
-        QT_TRANSLATE_NOOP("ObjectData", "Monochrome"), QT_TRANSLATE_NOOP("ObjectData", "Sepia"),
-        QT_TRANSLATE_NOOP("ObjectData", "Negative reverse"), QT_TRANSLATE_NOOP("ObjectData", "Defocus"),
-        QT_TRANSLATE_NOOP("ObjectData", "Chromatic aberration"), QT_TRANSLATE_NOOP("ObjectData", "Darkness"),
-        QT_TRANSLATE_NOOP("ObjectData", "Display image"), QT_TRANSLATE_NOOP("ObjectData", "Fill color"),
+        QT_TRANSLATE_NOOP("FilterEffect", "Noise"), QT_TRANSLATE_NOOP("FilterEffect", "Mosaic"),
+        QT_TRANSLATE_NOOP("FilterEffect", "Monochrome"), QT_TRANSLATE_NOOP("FilterEffect", "Sepia"),
+        QT_TRANSLATE_NOOP("FilterEffect", "Negative reverse"), QT_TRANSLATE_NOOP("FilterEffect", "Defocus"),
+        QT_TRANSLATE_NOOP("FilterEffect", "Chromatic aberration"), QT_TRANSLATE_NOOP("FilterEffect", "Darkness"),
+        QT_TRANSLATE_NOOP("FilterEffect", "Display image"), QT_TRANSLATE_NOOP("FilterEffect", "Fill color"),
     };
     if (effectType < 0 || effectType > kFillColor)
         return QString();
-    return QCoreApplication::translate("ObjectData", names[effectType]);
+    return QCoreApplication::translate("FilterEffect", names[effectType]);
 }
 
 QString FilterEffect::getLabel() const
@@ -77,7 +77,7 @@ QString FilterEffect::getLabel() const
     const int type = intField("effectType");
     const QString seconds = QString::number(intField("duration300") / 300.0, 'g', 6);
     if (type >= 0 && type < kImageDisplay) {
-        return getTypeName(type)
+        return getEffectTypeName(type)
                 + QString(" %1%2 %3%4").arg(number(levelKeys[type]), tr("%"), seconds, tr("sec."));
     }
     if (type == kImageDisplay) {
@@ -89,12 +89,12 @@ QString FilterEffect::getLabel() const
         const QString placementText = placement >= 0 && placement < 4 ? tr(placements[placement]) : QString();
         ProjectData *project = ProjectData::instance();
         const QString image = project ? project->getImageDataValue(intField("imageId"), "name").toString() : QString();
-        return getTypeName(type) + QString(" %1 %2%3%4 %5 %6%7")
+        return getEffectTypeName(type) + QString(" %1 %2%3%4 %5 %6%7")
                                            .arg(image, tr("Transparency"), number("imageTransparency"), tr("%"),
                                                 placementText, seconds, tr("sec."));
     }
     if (type == kFillColor) {
-        return getTypeName(type) + QString(" %1:%2 RGB(%3, %4, %5) %6%7")
+        return getEffectTypeName(type) + QString(" %1:%2 RGB(%3, %4, %5) %6%7")
                                            .arg(tr("Opacity"), number("fillA"), number("fillR"), number("fillG"),
                                                 number("fillB"), seconds, tr("sec."));
     }

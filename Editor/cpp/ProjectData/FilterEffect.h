@@ -19,7 +19,7 @@ public:
     bool operator==(const FilterEffect &other) const { return sameFields(other); }
 
     // The translated name of an effect type; empty for an unknown type.
-    static QString getTypeName(int effectType);
+    static QString getEffectTypeName(int effectType);
     // One line: the type's name and its level or image or colour, and how long it is shown.
     QString getLabel() const;
 };

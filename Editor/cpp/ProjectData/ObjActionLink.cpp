@@ -6,11 +6,17 @@
 #include "RecordLists.h"
 #include "quick/ActionGraphChanges.h"
 #include "quick/Gui.h"
+#include "UndoRedo.h"
+#include "tool/DataSupport.h"
 #include "tool/PropertyHash.h"
+
+#include <QDebug>
 
 #include <algorithm>
 
 namespace {
+
+const char *const kSource = "cpp/ProjectData/ObjActionLink";
 
 using Table = FieldTable<ObjActionLink>;
 
@@ -320,6 +326,144 @@ void ObjActionLink::setVisible(int objectId, int commonActionSettingId, bool vis
     else
         setField("visible", visible);
     ActionGraphChanges::notifyGraphItemChanged(Gui::TypeActionLink, id(), -1);
+}
+
+void ObjActionLink::setItemArrayItemValue(int objectId, int commonActionSettingId, const QString &listName,
+                                          int index, const QString &propertyName, const QVariant &value)
+{
+    const bool inputs = listName == "inputConditionList";
+    if (!inputs && listName != "linkConditionList") {
+        qWarning() << kSource << "ObjActionLink::setItemArrayItemValue" << "unknown propertyName" << listName << index
+                   << propertyName << value;
+        return;
+    }
+    if (index < 0 || index >= (inputs ? inputConditionList.size() : linkConditionList.size())) {
+        qWarning() << kSource << "ObjActionLink::setItemArrayItemValue" << "out of index" << index;
+        return;
+    }
+    const int wallTouched = 0;
+    if (!inputs && linkConditionList.at(index).intField("type") != wallTouched) {
+        qWarning() << kSource << "ObjActionLink::setItemArrayItemValue" << "Unimplemented type"
+                   << linkConditionList.at(index).intField("type");
+        return;
+    }
+    // The input condition's key is named "keyId" by its edits.
+    const QString key = inputs && propertyName == "keyId" ? QStringLiteral("operationKeyId") : propertyName;
+    const int elementId = inputs ? inputConditionList.at(index).intField("id") : linkConditionList.at(index).intField("id");
+    auto assign = [&](auto *record) {
+        const QVariant current = record->field(key);
+        if (!current.isValid()) {
+            qWarning() << kSource << "ObjActionLink::setItemArrayItemValue" << "unknown propertyName" << propertyName;
+            return;
+        }
+        if (current == value)
+            return;
+        int place = -1;
+        ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
+        if (!owner) {
+            record->setField(key, value);
+            return;
+        }
+        PropertyHash target = linkTarget(propertyName, place, commonActionSettingId);
+        target.insert(inputs ? "inputConditionId" : "linkConditionId", elementId);
+        owner->modify(target, value, { { "objectActionProgram", true }, { "linkId", id() } });
+    };
+    if (inputs) {
+        assign(&inputConditionList[index]);
+        return;
+    }
+    ObjActionLinkCondition &condition = linkConditionList[index];
+    if (condition.hasField(key))
+        assign(&condition);
+    else
+        assign(condition.payload());
+}
+
+namespace {
+
+QVariantMap conditionJump(int commonActionSettingId, int linkId)
+{
+    if (commonActionSettingId >= 0)
+        return { { "CommonAction", true } };
+    return { { "objectActionProgram", true }, { "linkId", linkId } };
+}
+
+} // namespace
+
+void ObjActionLink::addInputCondition(int objectId, int commonActionSettingId, const LinkInputCondition &condition)
+{
+    int place = -1;
+    ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
+    if (!owner) {
+        inputConditionList.append(condition);
+        return;
+    }
+    owner->modify(linkTarget("addInputCondition", place, commonActionSettingId), condition.toJson(),
+                  conditionJump(commonActionSettingId, id()));
+}
+
+void ObjActionLink::deleteInputCondition(int objectId, int commonActionSettingId, int index)
+{
+    if (index < 0 || index >= inputConditionList.size())
+        return;
+    int place = -1;
+    ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
+    if (!owner) {
+        inputConditionList.removeAt(index);
+        return;
+    }
+    PropertyHash target = linkTarget("deleteInputCondition", place, commonActionSettingId);
+    target.insert("index", index);
+    owner->modify(target, 0, conditionJump(commonActionSettingId, id()));
+}
+
+int ObjActionLink::appendNewLinkCondition(int objectId, int commonActionSettingId, int kind)
+{
+    QList<int> ids;
+    for (const ObjActionLinkCondition &condition : qAsConst(linkConditionList))
+        ids.append(condition.intField("id"));
+    ObjActionLinkCondition condition;
+    condition.setField("id", DataSupport::allocateNewId(ids, 1));
+    condition.setField("type", kind);
+    int place = -1;
+    ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
+    if (!owner)
+        linkConditionList.append(condition);
+    else
+        owner->modify(linkTarget("addLinkCondition", place, commonActionSettingId), condition.toJson(),
+                      { { "objectActionProgram", true }, { "linkId", id() } });
+    return condition.intField("id");
+}
+
+void ObjActionLink::deleteLinkCondition(int objectId, int commonActionSettingId, int index)
+{
+    if (index < 0 || index >= linkConditionList.size())
+        return;
+    int place = -1;
+    ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
+    if (!owner) {
+        linkConditionList.removeAt(index);
+        return;
+    }
+    PropertyHash target = linkTarget("deleteLinkCondition", place, commonActionSettingId);
+    target.insert("index", index);
+    owner->modify(target, 0, conditionJump(commonActionSettingId, id()));
+}
+
+void ObjActionLink::applyLinkConditionJson(int objectId, int commonActionSettingId, int linkConditionId,
+                                           const QString &json)
+{
+    if (!getLinkCondition(linkConditionId))
+        return;
+    int place = -1;
+    ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
+    if (!owner || !UndoRedo::instance() || !UndoRedo::instance()->inTransaction()) {
+        qWarning() << kSource << "ObjActionLink::applyLinkConditionJson" << "Invalid call";
+        return;
+    }
+    PropertyHash target = linkTarget("applyLinkConditionJson", place, commonActionSettingId);
+    target.insert("linkConditionId", linkConditionId);
+    owner->modify(target, json, conditionJump(commonActionSettingId, id()));
 }
 
 bool ObjActionLink::isConfigured() const

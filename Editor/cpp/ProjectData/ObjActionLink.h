@@ -44,6 +44,20 @@ public:
     void setEndPointFactor(int objectId, int first, int second);
     void setShortcutIndex(int objectId, bool isLast, int shortcutIndex);
     void setVisible(int objectId, int commonActionSettingId, bool visible);
+    // One value of the element at index of "inputConditionList" or "linkConditionList"; of the
+    // link conditions only the wall-touched kind is edited this way.
+    void setItemArrayItemValue(int objectId, int commonActionSettingId, const QString &listName, int index,
+                               const QString &propertyName, const QVariant &value);
+
+    // The condition lists: undoable for a link of the open project, else changed in place.
+    // Indexes outside a list change nothing.
+    void addInputCondition(int objectId, int commonActionSettingId, const LinkInputCondition &condition);
+    void deleteInputCondition(int objectId, int commonActionSettingId, int index);
+    // A condition of the kind with the smallest free id; that id.
+    int appendNewLinkCondition(int objectId, int commonActionSettingId, int kind);
+    void deleteLinkCondition(int objectId, int commonActionSettingId, int index);
+    // Replaces the payload of the condition from the JSON of its kind; only inside a transaction.
+    void applyLinkConditionJson(int objectId, int commonActionSettingId, int linkConditionId, const QString &json);
 
     // False for a common action's link that is still blank: no group end, any condition
     // satisfied, both input choices on and no conditions.

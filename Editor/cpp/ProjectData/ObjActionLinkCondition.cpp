@@ -1,6 +1,11 @@
 #include "ObjActionLinkCondition.h"
 
+#include "ObjectData.h"
+#include "PluginData.h"
+#include "ProjectData.h"
 #include "tool/PropertyHash.h"
+
+#include <QDebug>
 
 #include <memory>
 
@@ -127,4 +132,35 @@ QString ObjActionLinkCondition::getReferencedIdField(const PropertyHash &hash) c
     default:
         return QString();
     }
+}
+
+void ObjActionLinkCondition::adjustPluginReference(int objectId, int commonActionSettingId, int linkId, int pluginId)
+{
+    const int type = intField("type");
+    const int first = ObjActionLinkConditionPayload::kFirstPluginType;
+    const int range = 100;
+    if (type < first)
+        return;
+    const int plugin = (type - first) / range;
+    const PluginData *data = ProjectData::instance()->collection<PluginData>().getData(plugin);
+    if ((pluginId >= 0 && plugin != pluginId) || (plugin >= 1 && !data))
+        return;
+    const int index = data && plugin >= 1 ? data->getPluginLinkConditionIndex(payload()->intField("customId")) : -1;
+    const int newType = first + range * plugin + (index >= 0 ? index : range - 1);
+    if (newType == type)
+        return;
+    qDebug() << "cpp/ProjectData/ObjActionLinkCondition" << "ObjActionLinkCondition::adjustPluginReference" << type
+             << newType;
+    ObjectData *object = ObjectData::recordedObject(objectId);
+    if (!object) {
+        setField("type", newType);
+        return;
+    }
+    PropertyHash target("target", "type");
+    target.insert("linkConditionId", intField("id"));
+    if (commonActionSettingId >= 0)
+        target.insert("commonActionSettingId", commonActionSettingId);
+    target.insert("linkId", linkId);
+    object->modify(target, newType, { { commonActionSettingId >= 0 ? "CommonAction" : "objectActionProgram", true },
+                                      { "linkId", linkId } });
 }

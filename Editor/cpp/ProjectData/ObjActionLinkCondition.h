@@ -28,6 +28,10 @@ public:
     // The payload member that an id-reference edit addresses (its key), empty for none.
     QString getReferencedIdField(const PropertyHash &hash) const;
 
+    // A plug-in kind follows its custom id to its place in its plug-in; a custom id the plug-in
+    // lost moves the kind to the plug-in's last one (99).
+    void adjustPluginReference(int objectId, int commonActionSettingId, int linkId, int pluginId);
+
     // Equal in everything but the id.
     bool operator==(const ObjActionLinkCondition &other) const;
 

@@ -2,6 +2,7 @@
 
 #include "ModifyObjectDataCommand.h"
 #include "ObjectData.h"
+#include "PluginData.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
 #include "tool/PropertyHash.h"
@@ -116,6 +117,33 @@ QString ObjCommand::getQmlName() const
         return QString();
     }
     return ObjCommandPayload::qmlName(kind);
+}
+
+bool ObjCommand::isUnavailable() const
+{
+    const int type = commandType();
+    if (type < ObjCommandPayload::kFirstPluginType)
+        return false;
+    return !ProjectData::instance()
+                    ->getPluginData((type - ObjCommandPayload::kFirstPluginType) / ObjCommandPayload::kPluginCommandRange,
+                                    "actionCommandAvailable", payload()->intField("customId"))
+                    .toBool();
+}
+
+void ObjCommand::adjustPluginReference(bool sceneInstance, int ownerId, int containerType, int actionId, int pluginId)
+{
+    const int type = commandType();
+    if (type < ObjCommandPayload::kFirstPluginType)
+        return;
+    const int plugin = (type - ObjCommandPayload::kFirstPluginType) / ObjCommandPayload::kPluginCommandRange;
+    const PluginData *data = ProjectData::instance()->collection<PluginData>().getData(plugin);
+    if ((pluginId >= 0 && plugin != pluginId) || plugin < 1 || !data)
+        return;
+    const int index = data->getPluginActionCommandIndex(payload()->intField("customId"));
+    const int newType = ObjCommandPayload::kFirstPluginType + ObjCommandPayload::kPluginCommandRange * plugin + index;
+    if (index < 0 || newType == type)
+        return;
+    modify(sceneInstance, ownerId, containerType, actionId, "commandType", newType);
 }
 
 ObjCommandPayload *ObjCommand::payload()

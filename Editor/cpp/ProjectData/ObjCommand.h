@@ -36,6 +36,14 @@ public:
     const ObjCommandPayload *payload() const;
     ObjCommandPayload &payloadOfKind(int kind) { return payloads[kind]; }
 
+    // A plug-in command whose plug-in no longer declares its custom id; built-in kinds never are.
+    bool isUnavailable() const;
+
+    // A plug-in kind follows its custom id to the place it has now in its plug-in (only the
+    // plug-in pluginId unless that is -1); a custom id the plug-in lost keeps the kind. A copy
+    // that a scene instance holds changes in place, as its other edits do.
+    void adjustPluginReference(bool sceneInstance, int ownerId, int containerType, int actionId, int pluginId);
+
     // A common member or a field of the own payload; invalid for any other name.
     QVariant getValue(const QString &name) const;
     // Assigns a common member or a field of the own payload; false for any other name.

@@ -3,9 +3,17 @@
 #include "ObjCommand.h"
 #include "ObjectData.h"
 #include "ObjectUpkeep.h"
+#include "PluginData.h"
 #include "ProjectData.h"
 
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
+
+const char *const kSource = "cpp/ProjectData/ObjCommandSanitize";
 
 enum Test { Object, Connection, FireBullet, SwitchAny, VariableAny, SwitchOf, VariableOf, OperationKey, ActionOf };
 
@@ -133,6 +141,50 @@ public:
         }
     }
 
+    // The plug-in's parameters that name a variable, a switch or an object, as its declaration of
+    // the command types them.
+    void pluginParameters(ObjCommand &command) const
+    {
+        const int type = command.commandType();
+        const PluginData *plugin = mProject.collection<PluginData>().getData(
+                (type - ObjCommandPayload::kFirstPluginType) / ObjCommandPayload::kPluginCommandRange);
+        if (!plugin)
+            return;
+        ObjCommandPayload *payload = command.payload();
+        const PluginData::Entry *entry = plugin->findPluginActionCommandById(payload->intField("customId"));
+        const QString definition = entry ? entry->json : QStringLiteral("[]");
+        qDebug() << kSource << "ObjectData::sanitize" << definition << plugin->paramValueJson;
+        const QJsonValue parameters = QJsonDocument::fromJson(definition.toUtf8()).object().value("parameter");
+        const QJsonDocument values = QJsonDocument::fromJson(payload->textField("valueJson").toUtf8());
+        if (!parameters.isArray() || !values.isArray())
+            return;
+        static const QHash<QString, Test> tests = { { "VariableId", VariableAny }, { "SwitchId", SwitchAny },
+                                                    { "ObjectId", Object } };
+        QJsonArray entries = values.array();
+        bool changed = false;
+        for (const QJsonValue &parameter : parameters.toArray()) {
+            const QJsonObject definitionItem = parameter.toObject();
+            if (!definitionItem.contains("id") || !definitionItem.contains("type"))
+                continue;
+            const auto test = tests.constFind(definitionItem.value("type").toString());
+            for (int i = 0; i < entries.size(); i++) {
+                QJsonObject value = entries.at(i).toObject();
+                if (!value.contains("id") || value.value("id") != definitionItem.value("id"))
+                    continue;
+                // An entry without a value names nothing to test.
+                const int id = value.value("value").toInt(-1);
+                if (id >= 0 && test != tests.constEnd() && !exists(*test, id, -1)) {
+                    value.insert("value", -1);
+                    entries.replace(i, value);
+                    changed = true;
+                }
+                break;
+            }
+        }
+        if (changed)
+            payload->setField("valueJson", QString::fromUtf8(QJsonDocument(entries).toJson(QJsonDocument::Compact)));
+    }
+
 private:
     const ObjectData &mTarget;
     ProjectData &mProject;
@@ -148,6 +200,10 @@ void ObjCommandSanitize::sanitize(const ObjectData &target, ObjCommand &command)
     const Sanitizer sanitizer(target, *project);
     if (command.commandType() == 32) {
         sanitizer.resetList(command);
+        return;
+    }
+    if (command.commandType() >= ObjCommandPayload::kFirstPluginType) {
+        sanitizer.pluginParameters(command);
         return;
     }
     for (const Rule &rule : rules().value(command.commandType()))

@@ -2,6 +2,7 @@
 
 #include "ActionGraphEdit.h"
 #include "ModifyObjectDataCommand.h"
+#include "PhysicsSimulationLayout.h"
 #include "PropertyNameTable.h"
 #include "RecordEdit.h"
 #include "RecordLists.h"
@@ -28,7 +29,7 @@ const char *const kSource = "cpp/ProjectData/ObjectData";
 
 using Table = FieldTable<ObjectData>;
 
-enum Property { Id = 0, Name = 1, SetPreviewCommand = 113, SetPreviewAdditionalDisplay = 114,
+enum Property { Id = 0, Name = 1, AnimationId = 3, InitialActionId = 6, SetPreviewCommand = 113, SetPreviewAdditionalDisplay = 114,
                 PreviewObjectSimulation = 115, PropertyCount = 117 };
 
 const char *const kPropertyNames =
@@ -569,6 +570,20 @@ void ObjectData::sortPhysicsParts()
                      [&](const ScenePartData *a, const ScenePartData *b) { return key(a) < key(b); });
 }
 
+void ObjectData::findConnectTarget(int attachingType, int layerIndex, double x, double y,
+                                   PhysicsLayoutGeometry::ConnectHit *first, PhysicsLayoutGeometry::ConnectHit *second,
+                                   int excludedId1, bool physicsObjectsOnly, int excludedId2, int draggedPoint)
+{
+    PhysicsLayoutGeometry::ConnectFilter filter { attachingType, layerIndex, excludedId1, excludedId2, draggedPoint, {} };
+    if (physicsObjectsOnly) {
+        filter.withoutPhysics = [](int objectId) {
+            const ObjectData *object = ProjectData::instance()->collection<ObjectData>().getData(objectId);
+            return object && !object->field("physicsSettingFlag").toBool();
+        };
+    }
+    PhysicsLayoutGeometry(physicsPartList).findConnectTarget(filter, x, y, first, second);
+}
+
 int ObjectData::priorityInPhysics() const
 {
     const ScenePartData *self = physicsPartList.getData(kSelfPhysicsPartId);
@@ -587,7 +602,13 @@ QString ObjectData::toJson(const QString &indent, const QString &extra, bool nam
             lines.append(lineIndent + ObjectJsonText::keyLine(key, memberText(key, withPreviewData, excludeUnused)));
         lines.append(treeLine(indent, "variableList", variableList));
         lines.append(treeLine(indent, "switchList", switchList));
-        lines.append(treeLine(indent, "physicsPartList", physicsPartList));
+        // The test play simulates the layout with the joints on the object itself anchored.
+        if (withPreviewData && previewObjectSimulation) {
+            lines.append(listLine(indent, "physicsPartList",
+                                  PhysicsSimulationLayout(physicsPartList).texts(excludeUnused)));
+        } else {
+            lines.append(treeLine(indent, "physicsPartList", physicsPartList));
+        }
         lines.append(indent + "\t\t\t"
                      + ObjectJsonText::keyLine("priorityInPhysics", ObjectJsonText::integer(priorityInPhysics()))
                      + '\n');
@@ -662,6 +683,11 @@ QString ObjectData::treeLine(const QString &indent, const QString &key, const Tr
     QStringList items;
     for (const TreeItem<T> &node : tree.root.children)
         items.append(node.toJson(options));
+    return listLine(indent, key, items);
+}
+
+QString ObjectData::listLine(const QString &indent, const QString &key, const QStringList &items)
+{
     const QString itemIndent("\t\t\t\t\t");
     return indent + "\t\t\t" + ObjectJsonText::keyLine(key, "[\n") + itemIndent + items.join(",\n" + itemIndent) + '\n'
             + indent + "\t\t\t]";
@@ -923,6 +949,12 @@ void ObjectData::setValue(int index, const QVariant &value)
     }
     case PreviewObjectSimulation:
         previewObjectSimulation = value.toBool();
+        return;
+    case AnimationId:
+        setAnimationId(value.toInt());
+        return;
+    case InitialActionId:
+        setInitialActionId(value.toInt());
         return;
     default:
         break;

@@ -19,6 +19,7 @@
 #include "ObjMoveDispDirectionSetting.h"
 #include "ObjPhysicsSetting.h"
 #include "ObjViewportLightSetting.h"
+#include "PhysicsLayoutGeometry.h"
 #include "ScenePartData.h"
 #include "SwitchData.h"
 #include "TreeItem.h"
@@ -66,6 +67,12 @@ public:
     void setValue(int index, const QVariant &value);
     void setValue(const QString &name, const QVariant &value);
     void setName(const QString &name) override;
+    // The actions' motions follow to the motions of the same names, the connection points to
+    // the new ones of the same names; then the animation changes.
+    void setAnimationId(int animationId);
+    void setInitialActionId(int actionId);
+    // Replaces the link with that id by a copy of link; its end points follow.
+    void setLink(int linkId, const ObjActionLink &link);
     void modify(const PropertyHash &target, const QVariant &value, const QVariantMap &linkExtras = QVariantMap());
 
     // Finders; null when nothing has the id.
@@ -96,6 +103,22 @@ public:
     // Whether a visible link joins box a and box b, either way round.
     static bool isLinkedVisibly(int typeA, int idA, int typeB, int idB, const QList<ObjActionLink> &links);
 
+    // The parts of the physics layout under a plane point that a dragged end of a part of the
+    // attaching type may attach to; physicsObjectsOnly leaves out objects without physics.
+    void findConnectTarget(int attachingType, int layerIndex, double x, double y,
+                           PhysicsLayoutGeometry::ConnectHit *first, PhysicsLayoutGeometry::ConnectHit *second,
+                           int excludedId1, bool physicsObjectsOnly, int excludedId2, int draggedPoint);
+
+    // The command lists: container 0 a common action's action (by the setting's id), 2 the
+    // disappear setting, any other an action. Undoable for an object of the open project.
+    void addCommand(int containerType, int id, const ObjCommand &command);
+    void deleteCommand(int containerType, int id, int index);
+    // Replaces the payload of the command held in the object by the one read from json.
+    static void applyJson(int objectId, int containerType, int actionId, ObjCommand &command, const JsonWrapper &json);
+    // Moves the plug-in kinds of the commands and conditions to the places their custom ids have
+    // now in their plug-ins; pluginId -1 for every plug-in.
+    void adjustPluginReference(int pluginId);
+
     // Deletes one link record; undoable for an object of the open project.
     void removeLinkSub(int linkId);
 
@@ -125,6 +148,12 @@ public:
     // The object document; nameOnly writes the id and name of a folder.
     QString toJson(const QString &indent, const QString &extra, bool nameOnly, bool withPreviewData,
                    bool excludeUnused) const;
+
+    // One-line texts of the editor's lists. A command's details need its owner and the motion of
+    // its action (-1 for none); with no owner the text is the kind name alone.
+    static QString getActionCommandLabel(const ObjCommand &command, int objectId, int motionId);
+    static QString getActionLinkConditionLabel(const ObjActionLinkCondition &condition);
+    static QString getAdditionalDisplayLabel(const ObjAdditionalDisplay &display);
 
     // Whether the player can operate the object; folders are never operatable.
     bool operatable() const { return field("operatable").toBool(); }
@@ -170,6 +199,8 @@ private:
     QString additionalDisplayText(bool withPreviewData, bool excludeUnused) const;
     template<class T>
     QString treeLine(const QString &indent, const QString &key, const TreeDataTemplate<T> &tree) const;
+    QList<ObjCommand> *commandList(int containerType, int id);
+    static QString listLine(const QString &indent, const QString &key, const QStringList &items);
     int priorityInPhysics() const;
     void sortPhysicsParts();
     template<class Visit>

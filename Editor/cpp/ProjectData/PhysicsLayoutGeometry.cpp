@@ -240,6 +240,59 @@ bool PhysicsLayoutGeometry::isPointOnRope(int partId, double x, double y) const
     return false;
 }
 
+bool PhysicsLayoutGeometry::isConnectCandidate(const ScenePartData &part, const ConnectFilter &filter) const
+{
+    const int id = part.getId();
+    if (part.keptJson.value("layerIndex").toInt(-1) != filter.layerIndex || id == filter.excludedId1
+        || id == filter.excludedId2)
+        return false;
+    if (part.partType == kPartTypeObject) {
+        const int objectId = part.keptJson.value("objectId").toInt(-1);
+        if (objectId == kStartPointObjectId)
+            return false;
+        return !filter.withoutPhysics || !filter.withoutPhysics(objectId);
+    }
+    if (part.partType != kPartTypePhysics)
+        return false;
+    const int type = part.keptJson.value("type").toInt(-1);
+    return type == Disk || type == Rectangle || (type == Rope && filter.attachingType == Rope);
+}
+
+// A rope end never attaches to the point of a rope that hangs on that very point.
+bool PhysicsLayoutGeometry::isOwnRopeEnd(const ScenePartData &part, const QPointF &local,
+                                         const ConnectFilter &filter) const
+{
+    if (filter.attachingType != Rope || part.partType != kPartTypePhysics
+        || part.keptJson.value("type").toInt(-1) != Rope)
+        return false;
+    const QJsonObject record = physicsRecord(part);
+    const int number = static_cast<int>(local.x());
+    const int last = ropePoints(record).size() + 1;
+    auto hangsOn = [&](const QString &end) {
+        return record.value("connectId" + end).toInt(-1) == filter.excludedId2
+                && record.value("connectX" + end).toInt() == filter.draggedPoint;
+    };
+    return (number == 0 && hangsOn("1")) || (number == last && hangsOn("2"));
+}
+
+void PhysicsLayoutGeometry::findConnectTarget(const ConnectFilter &filter, double x, double y, ConnectHit *first,
+                                              ConnectHit *second) const
+{
+    *first = { false, -1, QPointF(x, y) };
+    *second = *first;
+    for (int i = mParts.items.size() - 1; i >= 0 && !second->hit; i--) {
+        const ScenePartData &part = *mParts.items.at(i);
+        if (!isConnectCandidate(part, filter))
+            continue;
+        bool inside = false;
+        const QPointF local = getScenePartOffset(part.getId(), x, y, &inside);
+        if (!inside || isOwnRopeEnd(part, local, filter))
+            continue;
+        ConnectHit *hit = first->hit ? second : first;
+        *hit = { true, part.getId(), local };
+    }
+}
+
 QVariant PhysicsLayoutGeometry::getScenePartDataValue(int partId, const QString &property) const
 {
     if (partId < 0 && property == "name")

@@ -7,6 +7,8 @@
 #include <QSizeF>
 #include <QVariant>
 
+#include <functional>
+
 #include "ScenePartData.h"
 #include "TreeItem.h"
 
@@ -26,6 +28,27 @@ public:
     // for a rope the x is the number of the hit point.
     QPointF getScenePartOffset(int partId, double x, double y, bool *inside) const;
     bool isPointOnRope(int partId, double x, double y) const;
+
+    // A part under a point where an end of a connecting part may attach, with the point's local position.
+    struct ConnectHit {
+        bool hit = false;
+        int id = -1;
+        QPointF position;
+    };
+    // What the parts a dragged end may attach to leave out.
+    struct ConnectFilter {
+        // The physics type of the part whose end is dragged; a rope end may attach to ropes.
+        int attachingType = -1;
+        int layerIndex = 0;
+        int excludedId1 = -1;
+        int excludedId2 = -1;
+        // The number of the dragged point of the rope excludedId2.
+        int draggedPoint = -1;
+        // Leaves out placed objects that the predicate names (objects without physics).
+        std::function<bool(int objectId)> withoutPhysics;
+    };
+    // The top-most two parts under the plane point, first and second.
+    void findConnectTarget(const ConnectFilter &filter, double x, double y, ConnectHit *first, ConnectHit *second) const;
     // "name" of the plane itself (a negative id), "folder" of a tree node, else the part's value.
     QVariant getScenePartDataValue(int partId, const QString &property) const;
 
@@ -37,6 +60,8 @@ private:
     QPointF scenePos(int partId, double u, double v, double *rotation, QSet<int> *ropes, const char *caller) const;
     QPointF ropeEnd(const QJsonObject &rope, int end, double *rotation, QSet<int> *ropes, const char *caller) const;
     static QJsonObject physicsRecord(const ScenePartData &part);
+    bool isConnectCandidate(const ScenePartData &part, const ConnectFilter &filter) const;
+    bool isOwnRopeEnd(const ScenePartData &part, const QPointF &local, const ConnectFilter &filter) const;
 
     TreeDataTemplate<ScenePartData> &mParts;
 };

@@ -4,7 +4,9 @@
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <memory>
 
@@ -21,6 +23,34 @@ QString checkedValueText(const QString &text)
 {
     const JsonWrapper value(text);
     return value.hasParseError() ? QString("null") : text;
+}
+
+// A declared list by each element's "id"; a repeated id replaces the earlier element.
+QMap<int, PluginData::Entry> entryTable(const QJsonValue &list)
+{
+    QMap<int, PluginData::Entry> table;
+    const QJsonArray elements = list.toArray();
+    for (int i = 0; i < elements.size(); i++) {
+        const QJsonObject element = elements[i].toObject();
+        table.insert(element.value("id").toInt(), { i, element.value("name").toString(),
+                                                    QString::fromUtf8(QJsonDocument(element).toJson(QJsonDocument::Compact)) });
+    }
+    return table;
+}
+
+const PluginData::Entry *findEntry(const QMap<int, PluginData::Entry> &table, int id)
+{
+    const auto it = table.constFind(id);
+    return it == table.constEnd() ? nullptr : &it.value();
+}
+
+const PluginData::Entry *findEntryByIndex(const QMap<int, PluginData::Entry> &table, int index)
+{
+    for (const PluginData::Entry &entry : table) {
+        if (entry.index == index)
+            return &entry;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -106,4 +136,43 @@ QVariant PluginData::getValue(const QString &property) const
     if (property == "paramValueJson")
         return paramValueJson;
     return getIdNameValue(property);
+}
+
+void PluginData::setPluginInfo(const QString &json)
+{
+    const QJsonObject info = QJsonDocument::fromJson(json.toUtf8()).object();
+    mActionCommands = entryTable(info.value("actionCommand"));
+    mLinkConditions = entryTable(info.value("linkCondition"));
+}
+
+const PluginData::Entry *PluginData::findPluginActionCommandById(int id) const
+{
+    return findEntry(mActionCommands, id);
+}
+
+const PluginData::Entry *PluginData::findPluginLinkConditionById(int id) const
+{
+    return findEntry(mLinkConditions, id);
+}
+
+const PluginData::Entry *PluginData::findPluginActionCommandByIndex(int index) const
+{
+    return findEntryByIndex(mActionCommands, index);
+}
+
+const PluginData::Entry *PluginData::findPluginLinkConditionByIndex(int index) const
+{
+    return findEntryByIndex(mLinkConditions, index);
+}
+
+int PluginData::getPluginActionCommandIndex(int id) const
+{
+    const Entry *entry = findEntry(mActionCommands, id);
+    return entry ? entry->index : -1;
+}
+
+int PluginData::getPluginLinkConditionIndex(int id) const
+{
+    const Entry *entry = findEntry(mLinkConditions, id);
+    return entry ? entry->index : -1;
 }

@@ -4,6 +4,7 @@
 #include "KeptJson.h"
 #include "NameData.h"
 
+#include <QMap>
 #include <QObject>
 #include <QVariant>
 #include <QVariantMap>
@@ -24,6 +25,24 @@ public:
     // Where a saved plug-in's script lies: "plugins/<id, three digits>.<suffix>" of the project.
     static QString regularFilename(const QString &projectPath, int id, const QString &suffix);
 
+    // One action command or link condition the loaded plug-in declares.
+    struct Entry {
+        int index = -1;
+        QString name;
+        // The compact JSON of the declaration.
+        QString json;
+    };
+    // Takes the self-description of the loaded plug-in (the JSON object of its info answers);
+    // an empty text forgets it. Not stored: it comes again with every load.
+    void setPluginInfo(const QString &json);
+    // Entries by the plug-in's own id, and the position an id has in the plug-in's list (-1 for none).
+    const Entry *findPluginActionCommandById(int id) const;
+    const Entry *findPluginLinkConditionById(int id) const;
+    const Entry *findPluginActionCommandByIndex(int index) const;
+    const Entry *findPluginLinkConditionByIndex(int index) const;
+    int getPluginActionCommandIndex(int id) const;
+    int getPluginLinkConditionIndex(int id) const;
+
     // Absolute path of the script while the project is open.
     QString filename;
     bool enabled = false;
@@ -33,6 +52,10 @@ public:
 
     // What the editor does not model of this record yet, written back unchanged.
     KeptJson keptJson;
+
+private:
+    QMap<int, Entry> mActionCommands;
+    QMap<int, Entry> mLinkConditions;
 };
 
 #endif // PLUGINDATA_H

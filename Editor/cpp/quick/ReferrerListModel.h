@@ -1,6 +1,7 @@
 #ifndef REFERRERLISTMODEL_H
 #define REFERRERLISTMODEL_H
 
+#include <QHash>
 #include <QVariantMap>
 
 // Clearing the references to a deleted item, each clean-up undoable inside the caller's
@@ -26,6 +27,8 @@ public:
     static void removeScenePartReference(int, const QVariantMap &) {}
     static void removePortalReference(int) {}
     static void removePluginReference(int) {}
+    // Moves the references to an object's connection points from each old id to the mapped one.
+    static void removeObjectConnectionPointReference(int, const QHash<int, int> &) {}
 };
 
 #endif // REFERRERLISTMODEL_H

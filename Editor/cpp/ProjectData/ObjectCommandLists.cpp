@@ -1,0 +1,126 @@
+#include "ObjectData.h"
+
+#include "ProjectData.h"
+#include "RecordEdit.h"
+#include "tool/PropertyHash.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+
+// The command lists of an object's actions, common actions and disappear setting, and the
+// re-mapping of plug-in kinds when the plug-ins change.
+
+namespace {
+
+const char *const kSource = "cpp/ProjectData/ObjectCommandLists";
+
+// The target keys and jump-link keys of a command container.
+void addContainerKeys(int containerType, int id, PropertyHash *target, QVariantMap *jump)
+{
+    jump->insert("actionId", id);
+    if (containerType == ObjCommand::CommonAction) {
+        target->insert("commonActionSetting", true);
+        jump->insert("CommonAction", true);
+    } else if (containerType == ObjCommand::Disappear) {
+        target->insert("disappearSetting", true);
+        jump->insert("Disappear", true);
+    } else {
+        jump->insert("objectActionProgram", true);
+    }
+    target->insert("actionId", id);
+}
+
+} // namespace
+
+QList<ObjCommand> *ObjectData::commandList(int containerType, int id)
+{
+    if (containerType == ObjCommand::Disappear)
+        return &disappearSetting.objCommandList;
+    if (containerType == ObjCommand::CommonAction) {
+        if (ObjCommonActionSetting *setting = getCommonActionSetting(id))
+            return &setting->objAction.objCommandList;
+        if (id >= 0)
+            qWarning() << kSource << "ObjectData::commandList" << "commonActionSetting not found" << getId() << id;
+        return nullptr;
+    }
+    if (ObjAction *action = getAction(id))
+        return &action->objCommandList;
+    qWarning() << kSource << "ObjectData::commandList" << "action id not found" << id;
+    return nullptr;
+}
+
+void ObjectData::addCommand(int containerType, int id, const ObjCommand &command)
+{
+    if (!RecordEdit::isRecorded(this)) {
+        if (QList<ObjCommand> *commands = commandList(containerType, id))
+            commands->append(command);
+        return;
+    }
+    PropertyHash target("target", "addCommand");
+    QVariantMap jump;
+    addContainerKeys(containerType, id, &target, &jump);
+    modify(target, command.toJson(), jump);
+}
+
+void ObjectData::deleteCommand(int containerType, int id, int index)
+{
+    if (!RecordEdit::isRecorded(this)) {
+        QList<ObjCommand> *commands = commandList(containerType, id);
+        if (commands && index >= 0 && index < commands->size())
+            commands->removeAt(index);
+        return;
+    }
+    PropertyHash target("target", "deleteCommand");
+    target.insert("index", index);
+    QVariantMap jump;
+    addContainerKeys(containerType, id, &target, &jump);
+    modify(target, 0, jump);
+}
+
+void ObjectData::applyJson(int objectId, int containerType, int actionId, ObjCommand &command, const JsonWrapper &json)
+{
+    const int type = command.commandType();
+    ObjCommandPayload *payload = command.payload();
+    if (!payload) {
+        qWarning() << kSource << "ObjectData::applyJson" << "not implemented" << type;
+        return;
+    }
+    ObjectData *object = recordedObject(objectId);
+    if (object) {
+        PropertyHash target("target", "applyCommandJson");
+        target.insert("commandId", command.id());
+        QVariantMap jump;
+        addContainerKeys(containerType, actionId, &target, &jump);
+        object->modify(target, QString::fromUtf8(QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact)), jump);
+        return;
+    }
+    std::unique_ptr<ObjCommandPayload> read(ObjCommandPayload::fromJson(payload->kind(), json));
+    if (read)
+        *payload = *read;
+}
+
+void ObjectData::adjustPluginReference(int pluginId)
+{
+    for (ObjAction &action : actionList) {
+        for (ObjCommand &command : action.objCommandList)
+            command.adjustPluginReference(false, id, ObjCommand::Action, action.id(), pluginId);
+    }
+    for (ObjCommonActionSetting &setting : commonActionSettingList) {
+        for (ObjCommand &command : setting.objAction.objCommandList)
+            command.adjustPluginReference(false, id, ObjCommand::CommonAction, setting.id(), pluginId);
+        for (int place : { 0, 2 }) {
+            if (ObjActionLink *link = setting.link(place)) {
+                for (ObjActionLinkCondition &condition : link->linkConditionList)
+                    condition.adjustPluginReference(id, setting.id(), place, pluginId);
+            }
+        }
+    }
+    if (field("disappearSettingFlag").toBool()) {
+        for (ObjCommand &command : disappearSetting.objCommandList)
+            command.adjustPluginReference(false, id, ObjCommand::Disappear, -1, pluginId);
+    }
+    for (ObjActionLink &link : actionLinkList) {
+        for (ObjActionLinkCondition &condition : link.linkConditionList)
+            condition.adjustPluginReference(id, -1, link.id(), pluginId);
+    }
+}

@@ -1,0 +1,123 @@
+#include "ActionGraphFixture.h"
+#include "MessageCapture.h"
+#include "ProjectData/PluginData.h"
+
+#include <memory>
+
+namespace {
+
+using namespace actiongraph;
+
+ObjCommand pluginCommand(int id, int type, int customId)
+{
+    ObjCommand command;
+    command.setField("id", id);
+    command.setField("commandType", type);
+    command.payload()->setField("customId", customId);
+    return command;
+}
+
+ObjActionLinkCondition pluginCondition(int id, int type, int customId)
+{
+    ObjActionLinkCondition condition;
+    condition.setField("id", id);
+    condition.setField("type", type);
+    condition.payload()->setField("customId", customId);
+    return condition;
+}
+
+class ObjectCommandListTest : public ActionGraphTestBase
+{
+protected:
+    void SetUp() override { load(objectJson({ action(1, 0, 0, 64, 64), action(2, 100, 0, 64, 64) },
+                                            { link(1, end(A, 1), end(A, 2), 0) }, {})); }
+
+    QList<ObjCommand> &commands() { return object->getAction(1)->objCommandList; }
+};
+
+} // namespace
+
+TEST_F(ObjectCommandListTest, CommandsAreAddedAndDeletedUndoably)
+{
+    ObjCommand wait;
+    wait.setField("id", 7);
+    wait.setField("commandType", 34);
+    undoRedo.beginSequence("addCommand");
+    object->addCommand(ObjCommand::Action, 1, wait);
+    undoRedo.endSequence();
+    ASSERT_EQ(commands().size(), 1);
+    EXPECT_EQ(commands().first().id(), 7);
+    undoRedo.beginSequence("deleteCommand");
+    object->deleteCommand(ObjCommand::Action, 1, 0);
+    undoRedo.endSequence();
+    EXPECT_TRUE(commands().isEmpty());
+    undoRedo.undo();
+    EXPECT_EQ(commands().size(), 1);
+    undoRedo.undo();
+    EXPECT_TRUE(commands().isEmpty());
+
+    // An object outside the project changes in place and names the list it cannot find.
+    std::unique_ptr<ObjectData> loose(ObjectData::fromJson(JsonWrapper(objectJson({ action(1, 0, 0, 64, 64) }, {}, {}))));
+    loose->addCommand(ObjCommand::Action, 1, wait);
+    loose->deleteCommand(ObjCommand::Action, 1, 1);
+    EXPECT_EQ(loose->getAction(1)->objCommandList.size(), 1);
+    MessageCapture capture;
+    loose->addCommand(ObjCommand::CommonAction, -1, wait);
+    EXPECT_TRUE(capture.warnings().isEmpty());
+    loose->addCommand(ObjCommand::CommonAction, 5, wait);
+    EXPECT_TRUE(capture.hasWarning("commonActionSetting not found"));
+    loose->addCommand(ObjCommand::Action, 9, wait);
+    EXPECT_TRUE(capture.hasWarning("action id not found"));
+}
+
+TEST_F(ObjectCommandListTest, LinkConditionsTakeTheSmallestFreeIdAndStayInRange)
+{
+    ObjActionLink *link = object->getActionLink(1);
+    for (int id : { 1, 2, 4 })
+        link->linkConditionList.append(pluginCondition(id, 3, -1));
+    undoRedo.beginSequence("addLinkCondition");
+    EXPECT_EQ(link->appendNewLinkCondition(5, -1, 12), 3);
+    undoRedo.endSequence();
+    ASSERT_EQ(link->linkConditionList.size(), 4);
+    EXPECT_EQ(link->linkConditionList.last().intField("type"), 12);
+
+    undoRedo.beginSequence("deleteLinkCondition");
+    link->deleteLinkCondition(5, -1, 4);
+    link->deleteInputCondition(5, -1, 0);
+    link->deleteLinkCondition(5, -1, 0);
+    undoRedo.endSequence();
+    EXPECT_EQ(link->linkConditionList.size(), 3);
+    undoRedo.undo();
+    EXPECT_EQ(link->linkConditionList.size(), 4);
+
+    MessageCapture capture;
+    link->applyLinkConditionJson(5, -1, 3, "{}");
+    EXPECT_TRUE(capture.hasWarning("Invalid call"));
+}
+
+TEST_F(ObjectCommandListTest, PluginKindsFollowTheirCustomIds)
+{
+    auto *plugin = new PluginData;
+    plugin->setId(2);
+    plugin->setPluginInfo(R"({ "actionCommand": [ { "id": 5 }, { "id": 9 } ], "linkCondition": [ { "id": 4 } ] })");
+    project.collection<PluginData>().appendData(plugin);
+    commands() = { pluginCommand(1, 1203, 9), pluginCommand(2, 1203, 6), pluginCommand(3, 1303, 9) };
+    ObjActionLink *link = object->getActionLink(1);
+    link->linkConditionList = { pluginCondition(1, 1203, 6), pluginCondition(2, 1050, 4), pluginCondition(3, 1207, 4) };
+
+    object->adjustPluginReference(3);
+    EXPECT_EQ(commands().at(0).commandType(), 1203) << "another plug-in's kinds stay";
+
+    undoRedo.beginSequence("adjustPluginReference");
+    project.adjustPluginReference(-1);
+    undoRedo.endSequence();
+    EXPECT_EQ(commands().at(0).commandType(), 1201);
+    EXPECT_EQ(commands().at(1).commandType(), 1203) << "a lost command keeps its kind";
+    EXPECT_EQ(commands().at(2).commandType(), 1303) << "an absent plug-in changes nothing";
+    EXPECT_EQ(link->linkConditionList.at(0).intField("type"), 1299) << "a lost condition goes to the last kind";
+    EXPECT_EQ(link->linkConditionList.at(1).intField("type"), 1099);
+    EXPECT_EQ(link->linkConditionList.at(2).intField("type"), 1200);
+    undoRedo.undo();
+    EXPECT_EQ(commands().at(0).commandType(), 1203);
+    EXPECT_EQ(link->linkConditionList.at(2).intField("type"), 1207);
+}
