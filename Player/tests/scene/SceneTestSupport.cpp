@@ -127,7 +127,6 @@ void SceneTest::loadGame(const GameParts& game)
     text = replaceAll(text, "@OBJECTS@", game.objects);
     text = replaceAll(text, "@SWITCHES@", game.switches);
     text = replaceAll(text, "@MAPPINGS@", fixtureMappings());
-    text = replaceAll(text, "@IMAGES@", game.images);
     text = replaceAll(text, "@ANIMATIONS@", game.animations);
     rapidjson::Document json;
     json.Parse(text.c_str());

@@ -18,7 +18,6 @@ struct GameParts {
     std::string menuLayers;      // members "layer1"... of the menu scene, comma first when set
     std::string switches = "[]"; // the project's common switches
     std::string animations = "[]"; // the project's animationList
-    std::string images = "[]";     // the project's imageList
     int tileWidth = 32;
     int tileHeight = 32;
     int screenWidth = 640;
