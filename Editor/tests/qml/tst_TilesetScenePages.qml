@@ -11,7 +11,7 @@ TestCase {
     function test_builds_data() {
         return ["MainWindow/Tileset/Tileset", "MainWindow/Tileset/TilesetBasicSettings",
                 "MainWindow/Tileset/TilesetImageView", "MainWindow/Tileset/TilesetAnimationView",
-                "MainWindow/Tileset/TilesetGimmickSettings",
+                "MainWindow/Tileset/TilesetGimmickSettings", "MainWindow/Tileset/TilesetTileSelectDialog",
                 "MainWindow/Scene/Scene", "MainWindow/Scene/SceneLayerList"].map(function(file) {
             return { tag: file, file: file }
         })
@@ -38,5 +38,64 @@ TestCase {
         Logic.edit(undoRedo, [[2, 3, 2, 3]], "one", function() { calls.push("edit") })
         Logic.edit(undoRedo, [[2, 3, 4, 3]], "row", function() { calls.push("edit") })
         compare(calls, ["single one", "edit", "end single", "sequence row", "edit", "end sequence"])
+    }
+
+    function test_link_tabs() {
+        compare(Logic.linkedTab({ "tilesetId": 3 }), -1)
+        compare(Logic.linkedTab({ "basic": true }), 0)
+        compare(Logic.linkedTab({ "animation": true }), 1)
+        compare(Logic.linkedTab({ "gimmick": true }), 2)
+        compare(Logic.linkedTab(null), -1)
+    }
+
+    // The gimmick tab's pickers each hand their choice to the selected tiles in one transaction.
+    function test_gimmick_pickers() {
+        var calls = []
+        var undoRedo = {
+            beginSingle: function(name) { calls.push("single " + name) },
+            endSingle: function() { calls.push("end") },
+            beginSequence: function(name) { calls.push("sequence " + name) },
+            endSequence: function() { calls.push("end") }
+        }
+        var imageItem = {}
+        ;["getPlayerMoveType", "getTileAttackAreaTouched", "getSwitchVariableCondition", "getGimmickPlayerFlag",
+          "getGimmickEnemyFlag", "getChangeTileType", "getSwitchVariableAssign"].forEach(function(name) {
+            imageItem[name] = function() { return 0 }
+        })
+        ;["getGimmickDescription2", "getGimmickMemo2", "getChangeTileX2", "getChangeTileY2"].forEach(function(name) {
+            imageItem[name] = function() { return [0, ""] }
+        })
+        ;["getTimePassed3", "getPlaySe3", "getAppearObject3", "getShowEffect3", "getShowParticle3"].forEach(function(name) {
+            imageItem[name] = function() { return [0, 0, 0] }
+        })
+        imageItem.getChangeTileSelection = function() { return [] }
+        ;["setChangeTileSelection", "setAppearObjectId", "setShowEffectId", "setShowParticleId"].forEach(function(name) {
+            imageItem[name] = function(a, b) { calls.push(b === undefined ? name + " " + a : name + " " + a + "," + b) }
+        })
+
+        var component = Qt.createComponent("../../qml/MainWindow/Tileset/TilesetGimmickSettings.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var tab = component.createObject(testCase, { "width": 400, "height": 300, "tilesetId": 1,
+                                                     "selection": [[0, 0, 1, 0]], "undoRedo": undoRedo,
+                                                     "imageItem": imageItem })
+        verify(tab !== null)
+        tab.chooseChangeTile(2, 1)
+        findChild(tab, "setAppearObjectId").parent.writeId(9)
+        var effect = findChild(tab, "setShowEffectId")
+        effect.value = 3
+        effect.editingFinished()
+        var particle = findChild(tab, "setShowParticleId")
+        particle.value = 4
+        particle.editingFinished()
+        compare(calls, ["sequence setTilesetGimmickChangeTile", "setChangeTileSelection 2,1", "end",
+                        "sequence setTilesetGimmickAppearObjectId", "setAppearObjectId 9", "end",
+                        "sequence setTilesetGimmickShowEffectId", "setShowEffectId 3", "end",
+                        "sequence setTilesetGimmickShowParticleId", "setShowParticleId 4", "end"])
+
+        calls = []
+        tab.selection = []
+        tab.chooseChangeTile(2, 1)
+        compare(calls, [], "no tile selected: no transaction")
+        tab.destroy()
     }
 }

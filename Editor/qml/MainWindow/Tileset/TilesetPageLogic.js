@@ -30,3 +30,16 @@ function valueOf(answer) {
 function isMixed(answer) {
     return answer === 2 || (answer && answer.length > 0 && answer[0] === 2)
 }
+
+// The detail tab a jump link asks for: 0 basic, 1 animation, 2 gimmick, -1 none.
+function linkedTab(link) {
+    if (!link)
+        return -1
+    if (link.basic === true)
+        return 0
+    if (link.animation === true)
+        return 1
+    if (link.gimmick === true)
+        return 2
+    return -1
+}
