@@ -186,6 +186,22 @@ TEST_F(TilesetImageItemTest, EveryGimmickPickerEditIsOneStepThatUndoRestores)
     EXPECT_EQ(conditions.getConditionValue("switch", 0), QVariant(true));
 }
 
+TEST_F(TilesetImageItemTest, ATileSizeChangeRecountsTheTilesetInTheSameStep)
+{
+    const int steps = undoRedo.undoStack()->count();
+    undoRedo.beginSequence("changeProjectSettings");
+    project.setTileWidth(20);
+    undoRedo.endSequence();
+    EXPECT_EQ(tileset->horzTileCount(), 5) << "100 pixels in tiles of 20";
+    EXPECT_EQ(tileset->vertTileCount(), 3) << "70 pixels in tiles of 32, the last one partly covered";
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps + 1);
+
+    undoRedo.undo();
+    EXPECT_EQ(project.getTileWidth(), 32);
+    EXPECT_EQ(tileset->horzTileCount(), 8);
+    EXPECT_EQ(tileset->vertTileCount(), 6);
+}
+
 TEST_F(TilesetImageItemTest, TheEmphasisBlinksOncePerSecond)
 {
     const int alphas[][2] = { { 0, 0 }, { 25, 127 }, { 50, 255 }, { 75, 127 }, { 99, 5 } };

@@ -12,6 +12,7 @@ TestCase {
         return ["MainWindow/Tileset/Tileset", "MainWindow/Tileset/TilesetBasicSettings",
                 "MainWindow/Tileset/TilesetImageView", "MainWindow/Tileset/TilesetAnimationView",
                 "MainWindow/Tileset/TilesetGimmickSettings", "MainWindow/Tileset/TilesetTileSelectDialog",
+                "MainWindow/Tileset/TilesetSettingsDialog",
                 "MainWindow/Scene/Scene", "MainWindow/Scene/SceneLayerList"].map(function(file) {
             return { tag: file, file: file }
         })
@@ -97,5 +98,24 @@ TestCase {
         tab.chooseChangeTile(2, 1)
         compare(calls, [], "no tile selected: no transaction")
         tab.destroy()
+    }
+
+    // The settings dialog's values land in their order, one step, unchanged ones left alone.
+    function test_settings_order() {
+        var calls = []
+        var undoRedo = {
+            beginSequence: function(name) { calls.push("sequence " + name) },
+            endSequence: function() { calls.push("end") }
+        }
+        var stored = { "name": "tile001", "tilesetType": 0, "imageId": 2, "memo": "", "pluginId": -1, "pluginParam": "" }
+        Logic.applySettings(undoRedo, function(name, value) { calls.push(name + "=" + value) },
+                            function(name) { return stored[name] },
+                            [["name", "cliff"], ["tilesetType", 1], ["imageId", 2], ["memo", "m"],
+                             ["pluginId", -1], ["pluginParam", ""]])
+        compare(calls, ["sequence changeTilesetSettings", "name=cliff", "tilesetType=1", "memo=m", "end"])
+        calls = []
+        Logic.applySettings(undoRedo, function(name, value) { calls.push(name + "=" + value) },
+                            function(name) { return stored[name] }, [["name", ""]])
+        compare(calls, ["sequence changeTilesetSettings", "end"], "an empty name is not applied")
     }
 }

@@ -75,6 +75,24 @@ Item {
             refresh()
     }
 
+    TilesetSettingsDialog {
+        id: settingsDialog
+        onApplied: {
+            tilesetList.treeListModel.updateName(tilesetId, ProjectData.getTilesetDataValue(tilesetId, "name"))
+            page.updateSettings()
+        }
+    }
+
+    Q.MenuItem {
+        id: settingsItem
+        objectName: "tilesetSettingsItem"
+        text: qsTr("Tileset settings")
+        enabled: page.tilesetId >= 0 && tilesetList.selectedIdList.length === 1
+        onTriggered: settingsDialog.open(page.tilesetId)
+    }
+
+    Component.onCompleted: tilesetList.contextMenu.insertItem(tilesetList.contextMenu.items.length, settingsItem)
+
     // The pane widths the user chose stay for the next session.
     Settings {
         category: "Tileset.tilesetList"

@@ -43,3 +43,16 @@ function linkedTab(link) {
         return 2
     return -1
 }
+
+// Applies the settings dialog's [name, value] pairs in their order as one undo step; unchanged
+// values and an empty name are left alone.
+function applySettings(undoRedo, setValue, getValue, pairs) {
+    undoRedo.beginSequence("changeTilesetSettings")
+    for (var i = 0; i < pairs.length; i++) {
+        var name = pairs[i][0], value = pairs[i][1]
+        if ((name === "name" && value === "") || value === getValue(name))
+            continue
+        setValue(name, value)
+    }
+    undoRedo.endSequence()
+}
