@@ -152,6 +152,7 @@ Item {
                     onNameEdited: tilesetList.treeListModel.updateName(page.tilesetId, ProjectData.getTilesetDataValue(page.tilesetId, "name"))
                     selection: page.selection
                     onWallsChanged: imageView.repaintWalls()
+                    onTintsChanged: imageView.reload()
                 }
             }
             Q.Tab {

@@ -12,6 +12,7 @@ Flickable {
     property int tilesetType: 0
     property var linkInfo: null
     signal wallsChanged()
+    signal tintsChanged()
     signal nameEdited()
     property int revision: 0
     onLinkInfoChanged: reload()
@@ -44,6 +45,8 @@ Flickable {
             reload()
         if (done && name.indexOf("wall") === 0)
             root.wallsChanged()
+        if (done && ["a", "r", "g", "b"].indexOf(name) >= 0)
+            root.tintsChanged()
     }
 
     Column {
@@ -153,6 +156,9 @@ Flickable {
             ]
             TilesetFlagValueRow {
                 text: modelData[0]; flagName: modelData[1]; valueName: modelData[2]
+                wholeNumbers: valueName === "areaAttribute"
+                minimum: valueName === "slipChange" ? 0 : -1e9
+                maximum: valueName === "slipChange" ? 100 : 1e9
                 flagAnswer: root.answer(flagName)
                 valueAnswer: valueName !== "" ? root.answer(valueName) : [0, 0]
                 onFlagEdited: root.write(modelData[3], flagName, on)
