@@ -117,5 +117,26 @@ TestCase {
         Logic.applySettings(undoRedo, function(name, value) { calls.push(name + "=" + value) },
                             function(name) { return stored[name] }, [["name", ""]])
         compare(calls, ["sequence changeTilesetSettings", "end"], "an empty name is not applied")
+
+        // A chosen plug-in hears of its parameters inside the step: the old text while type and
+        // plug-in stay, an empty one once either changes.
+        stored = { "tilesetType": 2, "pluginId": 4, "pluginParam": "{\"valueJson\": \"[]\"}" }
+        var notify = function(previous) { calls.push("notify " + previous) }
+        calls = []
+        Logic.applySettings(undoRedo, function(name, value) { calls.push(name + "=" + value) },
+                            function(name) { return stored[name] },
+                            [["tilesetType", 2], ["pluginId", 4], ["pluginParam", "{}"]], notify)
+        compare(calls, ["sequence changeTilesetSettings", "pluginParam={}", "notify " + stored.pluginParam, "end"])
+        calls = []
+        Logic.applySettings(undoRedo, function(name, value) { calls.push(name + "=" + value) },
+                            function(name) { return stored[name] },
+                            [["tilesetType", 2], ["pluginId", 5], ["pluginParam", "{}"]], notify)
+        compare(calls, ["sequence changeTilesetSettings", "pluginId=5", "pluginParam={}", "notify ", "end"])
+        calls = []
+        Logic.applySettings(undoRedo, function(name, value) { calls.push(name + "=" + value) },
+                            function(name) { return stored[name] },
+                            [["tilesetType", 0], ["pluginId", -1], ["pluginParam", ""]], notify)
+        compare(calls, ["sequence changeTilesetSettings", "tilesetType=0", "pluginId=-1", "pluginParam=", "end"],
+                "no plug-in: no notice")
     }
 }

@@ -31,20 +31,20 @@ Item {
 
     // A jump link chooses the tileset (or tree entries) and the tab, and hands itself on to them.
     function followLink(link) {
-        if (!link)
-            return
-        if (link.tilesetId !== undefined && link.tilesetId >= 0)
+        if (link && link.tilesetId !== undefined && link.tilesetId >= 0)
             tilesetList.treeListView.focusOn(link.tilesetId)
-        else if (link.tilesetIdList !== undefined)
+        else if (link && link.tilesetIdList !== undefined)
             tilesetList.treeListView.setSelectedIdList(link.tilesetIdList)
+        // The tab's enabling follows the tileset's type, so the settings come first.
+        updateSettings()
         var tab = Logic.linkedTab(link)
         if (tab >= 0 && details.getTab(tab) && details.getTab(tab).enabled) {
             details.currentIndex = tab
             if (detail(tab))
                 detail(tab).linkInfo = link
         }
-        imageView.linkInfo = link
-        updateSettings()
+        if (link)
+            imageView.linkInfo = link
     }
 
     onLinkInfoChanged: if (visible) followLink(linkInfo)

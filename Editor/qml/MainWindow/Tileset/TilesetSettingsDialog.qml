@@ -45,7 +45,8 @@ Window {
         if (tilesetId < 0)
             return
         Logic.applySettings(undoRedo, function(name, v) { ProjectData.setTilesetDataValue(tilesetId, name, v) },
-                            function(name) { return value(name) }, values())
+                            function(name) { return value(name) }, values(),
+                            function(previous) { ProjectData.updateTilesetPluginSetting(tilesetId, previous) })
         close()
         applied()
     }
