@@ -69,8 +69,12 @@ Flickable {
 
     // Adds a sound effect from a file and makes it the selected tiles' sound.
     function addSe(filename) {
-        var seId = applicationWindow.addSound(ProjectData.SoundSe, filename, root)
-        if (seId < 0) {
+        undoRedo.beginSequence("addSound()")
+        var seId = ProjectData.updateSound(ProjectData.SoundSe, -1, filename)
+        undoRedo.endSequence()
+        if (typeof seId === "string" || seId < 0) {
+            // Nothing half-made stays behind, and no redo brings it back.
+            undoRedo.rollBackLastSequence()
             applicationWindow.alert(qsTr("Failed to add sound"), null, root)
             return
         }
