@@ -40,6 +40,14 @@ const char *const kParamValueCall = R"JS(
 })
 )JS";
 
+const char *const kParamChangedCall = R"JS(
+(function (pluginId, param, previous) {
+    var p = Vexa.plugins.getById(pluginId);
+    if (p !== null && p.call)
+        p.call(param, 'onParamChanged', previous);
+})
+)JS";
+
 const char *const kAutoTileQuery = R"JS(
 (function (pluginId, param) {
     var p = Vexa.plugins.getById(pluginId);
@@ -244,6 +252,17 @@ QString PluginScriptEngine::setParamValue(int pluginId, const QString &paramValu
         return errorDetails(param);
     const QJSValue function = fixedFunction(kParamValueCall);
     const QJSValue result = function.isCallable() ? call(function, { pluginId, param }) : function;
+    return result.isError() ? errorDetails(result) : QString();
+}
+
+QString PluginScriptEngine::tilesetParamChanged(int pluginId, const QString &paramJson, const QString &previousParam)
+{
+    const QJSValue param = parseJson(paramJson);
+    if (param.isError())
+        return errorDetails(param);
+    // The previous text goes in as a value, never as script source.
+    const QJSValue function = fixedFunction(kParamChangedCall);
+    const QJSValue result = function.isCallable() ? call(function, { pluginId, param, previousParam }) : function;
     return result.isError() ? errorDetails(result) : QString();
 }
 

@@ -45,6 +45,9 @@ public:
     // the JSON text of [horzCount, vertCount, frontTileList, backTileList]; false when the
     // plug-in is not loaded, the argument does not parse or the plug-in failed.
     bool autoTileLayout(int pluginId, const QString &paramJson, QString *answer);
+    // Tells the loaded auto-tile plug-in that a tileset's parameters changed: its argument
+    // object (a JSON text) and the parameter text held before; the error text, or empty.
+    QString tilesetParamChanged(int pluginId, const QString &paramJson, const QString &previousParam);
 
 private:
     QJSValue evaluate(const QString &program, const QString &fileName);

@@ -3,6 +3,7 @@
 #include "EditorLog.h"
 #include "ModifyProjectDataCommand.h"
 #include "ProjectJsonWriter.h"
+#include "ProjectData/AutoTileLayout.h"
 #include "ProjectData/ItemAddOperations.h"
 #include "ProjectData/RecordEdit.h"
 #include "ProjectData/ResourceTreeClipboard.h"
@@ -2423,6 +2424,17 @@ void ProjectData::setTilesetTileValueMulti(int id, const QVariant &selection, co
 {
     if (TilesetData *tileset = tilesetOrWarn(mTilesetList, id, "ProjectData::setTilesetTileValueMulti"))
         tileset->setTileValueMulti(selection, propertyName, value);
+}
+
+void ProjectData::updateTilesetPluginSetting(int tilesetId, const QString &previousParam)
+{
+    const TilesetData *tileset = tilesetOrWarn(mTilesetList, tilesetId, "ProjectData::updateTilesetPluginSetting");
+    if (!tileset || tileset->pluginId() < 0)
+        return;
+    const QString error = pluginScriptEngine().tilesetParamChanged(
+            tileset->pluginId(), AutoTileLayout::pluginParam(tilesetId, tileset->pluginParam()), previousParam);
+    if (!error.isEmpty())
+        qWarning() << kSource << "ProjectData::updateTilesetPluginSetting" << tilesetId << error;
 }
 
 void ProjectData::copyTilesetTileList(int id, const QList<int> &rectangles)

@@ -445,6 +445,7 @@ public:
     Q_INVOKABLE void setTilesetDataValue(int id, const QString &propertyName, const QVariant &value);
     Q_INVOKABLE QVariant getTilesetTileValueMulti(int id, const QVariant &selection, const QString &propertyName) const;
     Q_INVOKABLE void setTilesetTileValueMulti(int id, const QVariant &selection, const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE void updateTilesetPluginSetting(int tilesetId, const QString &previousParam);
     // Flat corner lists, four numbers per rectangle.
     Q_INVOKABLE void copyTilesetTileList(int id, const QList<int> &rectangles);
     Q_INVOKABLE QList<int> pasteTilesetTileList(int id, const QList<int> &origin);

@@ -2,6 +2,7 @@
 #include "ProjectData.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/ModifyImageDataCommand.h"
+#include "ProjectData/TilesetData.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
@@ -343,6 +344,52 @@ TEST_F(ImageDataTest, ReplacementFromBytesChecksThePicture)
     EXPECT_EQ(stack()->count(), 1);
     ASSERT_TRUE(project.digestTable().contains(image->filename)) << "the new copy's digest is recorded";
     EXPECT_EQ(project.digestTable().entry(image->filename).digest, DataSupport::getHash(png));
+}
+
+TEST_F(ImageDataTest, TilesetsOverAReplacedPictureTakeItsTileCountsInTheSameStep)
+{
+    project.setTileWidth(10);
+    project.setTileHeight(10);
+    ImageData *image = addImage(4, picture("img/004.png", 40, 30));
+    auto *over = new TilesetData;
+    over->setId(1);
+    over->setImageId(4);
+    auto *elsewhere = new TilesetData;
+    elsewhere->setId(2);
+    project.collection<TilesetData>().appendData(over);
+    project.collection<TilesetData>().appendData(elsewhere);
+    ASSERT_EQ(over->horzTileCount(), 4);
+
+    // A replacement counts whole tiles only; a picture from bytes counts partly covered ones.
+    undoRedo.beginSequence("changeImage");
+    EXPECT_EQ(image->changeImage(picture("outside/wide.png", 65, 25)), QVariant(true));
+    undoRedo.endSequence();
+    EXPECT_EQ(over->horzTileCount(), 6);
+    EXPECT_EQ(over->vertTileCount(), 2);
+    EXPECT_EQ(elsewhere->horzTileCount(), 0) << "a tileset over another image stays";
+    EXPECT_EQ(stack()->count(), 1);
+
+    QByteArray png;
+    {
+        QImage small(15, 21, QImage::Format_RGB32);
+        small.fill(Qt::blue);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        small.save(&buffer, "PNG");
+    }
+    EXPECT_TRUE(ModifyImageDataCommand::RegisterChangeImageBytes(4, "png", png, QString()));
+    EXPECT_EQ(over->horzTileCount(), 2);
+    EXPECT_EQ(over->vertTileCount(), 3);
+    EXPECT_EQ(stack()->count(), 2);
+
+    undoRedo.undo();
+    EXPECT_EQ(image->width(), 65);
+    EXPECT_EQ(over->horzTileCount(), 6);
+    EXPECT_EQ(over->vertTileCount(), 2);
+    undoRedo.undo();
+    EXPECT_EQ(image->width(), 40);
+    EXPECT_EQ(over->horzTileCount(), 4);
+    EXPECT_EQ(over->vertTileCount(), 3);
 }
 
 TEST(ImageDataTileCount, PartialTilesCountAndZeroSizesAreGuarded)

@@ -2,6 +2,7 @@
 #include "ProjectData.h"
 #include "ProjectData/AutoTileLayout.h"
 #include "ProjectData/TilesetData.h"
+#include "MessageCapture.h"
 #include "UndoRedo.h"
 
 #include <QJSEngine>
@@ -23,9 +24,14 @@ const char *const kAutoTilePlugin = R"JS(
     return {
         getInfo: function (name) { return name === "internal" ? null : "AutoTile " + name; },
         initialize: function () {}, finalize: function () {}, setLocale: function () {},
-        call: function (param, name) {
+        call: function (param, name, previous) {
             var l = layout(param), cells = [];
             lastTilesetId = param.tilesetId;
+            if (name === "onParamChanged") {
+                lastPrevious = previous;
+                lastLayout = l;
+                return null;
+            }
             if (name === "getHorzCount") return l === 1 || l === 3 ? 8 : 0;
             if (name === "getVertCount") return l === 1 ? 2 : 0;
             for (var c = 0; l !== 0 && c < 16; c++)
@@ -167,4 +173,21 @@ TEST_F(TilesetAutoTileTest, AParameterTextThatIsNoJsonStillGivesAReadableProject
         ASSERT_EQ(error.error, QJsonParseError::NoError) << c.param.toStdString();
         EXPECT_EQ(doc.object().value("pluginParam"), c.written) << c.param.toStdString();
     }
+}
+
+TEST_F(TilesetAutoTileTest, ParameterChangesReachThePluginWithTheOldTextAsAValue)
+{
+    const QString previous = "\"); lastPrevious = 'spliced'; (\"";
+    project.updateTilesetPluginSetting(5, previous);
+    QJSValue global = project.lockAndGetScriptEngine()->globalObject();
+    EXPECT_EQ(global.property("lastPrevious").toString(), previous);
+    EXPECT_EQ(global.property("lastLayout").toInt(), 1) << "the tileset's current parameters";
+
+    tileset->setPluginId(-1);
+    project.updateTilesetPluginSetting(5, "other");
+    EXPECT_EQ(global.property("lastPrevious").toString(), previous) << "a tileset without plug-in calls nothing";
+
+    MessageCapture capture;
+    project.updateTilesetPluginSetting(9, "x");
+    EXPECT_TRUE(capture.hasWarning("tilesetData not found"));
 }

@@ -4,10 +4,12 @@
 #include "SignalCounter.h"
 #include "UndoRedo.h"
 #include "WaitFor.h"
+#include "quick/TilesetGimmickConditionListModel.h"
 #include "quick/TilesetImageItem.h"
 #include "TilesetOverImage.h"
 
 #include <QImage>
+#include <functional>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <gtest/gtest.h>
@@ -130,6 +132,74 @@ TEST_F(TilesetImageItemTest, WallsOfTheSelectionChangeInOneStepAndUndoRestoresTh
     EXPECT_EQ(walls(1, 0), 2) << "a tile visited twice still gets its old walls back";
     EXPECT_EQ(walls(0, 0), 0);
     EXPECT_FALSE(tileset->findTileData(0, 0)) << "the entry made for the walls goes again";
+}
+
+TEST_F(TilesetImageItemTest, EveryGimmickPickerEditIsOneStepThatUndoRestores)
+{
+    item.setSelection("0,0,1,0");
+    TilesetGimmickConditionListModel conditions;
+    conditions.setTilesetId(1);
+    conditions.setSelection(QVariantList { QVariantList { 0, 0, 1, 0 } });
+    undoRedo.beginSequence("addTilesetGimmickSwitchVariableCondition");
+    const int row = conditions.appendNew();
+    undoRedo.endSequence();
+    const QVariantList corners { QVariantList { 0, 0, 1, 0 } };
+
+    struct Case {
+        const char *transaction;
+        std::function<void()> edit;
+        int tileX;
+        const char *attribute;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        { "setTilesetGimmickChangeTile", [&] { item.setChangeTileSelection(2, 1); }, 1, "changeTileX", 3 },
+        { "setTilesetGimmickPlaySeId", [&] { project.setTilesetTileValueMulti(1, corners, "playSeId", 5); }, 1, "playSeId", 5 },
+        { "setTilesetGimmickAppearObjectId", [&] { item.setAppearObjectId(9); }, 0, "appearObjectId", 9 },
+        { "setTilesetGimmickShowEffectId", [&] { item.setShowEffectId(3); }, 1, "showEffectId", 3 },
+        { "setTilesetGimmickShowParticleId", [&] { item.setShowParticleId(4); }, 0, "showParticleId", 4 },
+    };
+    for (const Case &c : cases) {
+        const QVariant before = tileset->getTileValue(c.tileX, 0, c.attribute);
+        const int steps = undoRedo.undoStack()->count();
+        undoRedo.beginSequence(c.transaction);
+        c.edit();
+        undoRedo.endSequence();
+        EXPECT_EQ(tileset->getTileValue(c.tileX, 0, c.attribute), c.expected) << c.transaction;
+        EXPECT_EQ(undoRedo.undoStack()->count(), steps + 1) << c.transaction;
+        undoRedo.undo();
+        EXPECT_EQ(tileset->getTileValue(c.tileX, 0, c.attribute), before) << c.transaction;
+        undoRedo.redo();
+    }
+
+    const int steps = undoRedo.undoStack()->count();
+    undoRedo.beginSequence("updateTilesetGimmickSwitchVariableCondition");
+    conditions.setConditionValue("switch", row, false);
+    conditions.setConditionValue("variableId", row, 6);
+    undoRedo.endSequence();
+    EXPECT_EQ(conditions.getConditionValue("variableId", row), QVariant(6));
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps + 1) << "a row's switch and variable change together";
+    undoRedo.undo();
+    conditions.refresh();
+    ASSERT_EQ(conditions.count(), 1);
+    EXPECT_EQ(conditions.getConditionValue("variableId", 0), QVariant(-1)) << "a refresh numbers the common rows from 0";
+    EXPECT_EQ(conditions.getConditionValue("switch", 0), QVariant(true));
+}
+
+TEST_F(TilesetImageItemTest, ATileSizeChangeRecountsTheTilesetInTheSameStep)
+{
+    const int steps = undoRedo.undoStack()->count();
+    undoRedo.beginSequence("changeProjectSettings");
+    project.setTileWidth(20);
+    undoRedo.endSequence();
+    EXPECT_EQ(tileset->horzTileCount(), 5) << "100 pixels in tiles of 20";
+    EXPECT_EQ(tileset->vertTileCount(), 3) << "70 pixels in tiles of 32, the last one partly covered";
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps + 1);
+
+    undoRedo.undo();
+    EXPECT_EQ(project.getTileWidth(), 32);
+    EXPECT_EQ(tileset->horzTileCount(), 8);
+    EXPECT_EQ(tileset->vertTileCount(), 6);
 }
 
 TEST_F(TilesetImageItemTest, TheEmphasisBlinksOncePerSecond)

@@ -197,7 +197,12 @@ QString ImageData::getImageLinkJson() const
 
 QVariant ImageData::changeImage(const QString &path)
 {
-    return ModifyImageDataCommand::RegisterChangeImage(id, path, getImageLinkJson());
+    // The tilesets over the picture change with it, in the same undo step.
+    RecordEdit edit("changeImage");
+    const QVariant result = ModifyImageDataCommand::RegisterChangeImage(id, path, getImageLinkJson());
+    if (result == QVariant(true))
+        ModifyImageDataCommand::FollowTilesets(id, false);
+    return result;
 }
 
 QImage ImageData::loadImage(const QString &path)

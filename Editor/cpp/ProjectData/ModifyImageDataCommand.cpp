@@ -4,6 +4,7 @@
 #include "ProjectData.h"
 #include "RecordEdit.h"
 #include "ResourceFileCopies.h"
+#include "TilesetData.h"
 
 namespace {
 
@@ -57,8 +58,29 @@ bool ModifyImageDataCommand::RegisterChangeImageBytes(int imageId, const QString
     std::shared_ptr<ResourceFileCopies> copies = ResourceFileCopies::createFromBytes(record, suffix, bytes);
     if (!copies)
         return false;
+    // The tilesets over the picture change with it, in the same undo step.
+    RecordEdit edit("ModifyImageDataCommand");
     push(new ModifyImageDataCommand(imageId, kChangeImage, copies->newCopy(), jumpLink), copies);
+    FollowTilesets(imageId, true);
     return true;
+}
+
+void ModifyImageDataCommand::FollowTilesets(int imageId, bool roundUp)
+{
+    ProjectData *project = ProjectData::instance();
+    const ImageData *image = getData(imageId);
+    const int tileWidth = project ? project->getTileWidth() : 0;
+    const int tileHeight = project ? project->getTileHeight() : 0;
+    if (!image || tileWidth <= 0 || tileHeight <= 0)
+        return;
+    const int extraX = roundUp ? tileWidth - 1 : 0;
+    const int extraY = roundUp ? tileHeight - 1 : 0;
+    for (TilesetData *tileset : qAsConst(project->collection<TilesetData>().items)) {
+        if (tileset->imageId() != imageId)
+            continue;
+        tileset->setHorzTileCount((image->width() + extraX) / tileWidth);
+        tileset->setVertTileCount((image->height() + extraY) / tileHeight);
+    }
 }
 
 QVariant ModifyImageDataCommand::readProperty(const QString &name) const

@@ -25,6 +25,9 @@ public:
                                          const QString &jumpLink);
 
     static ImageData *getData(int imageId);
+    // Every tileset over the image takes its tile counts from the image's current picture,
+    // undoably inside a transaction; roundUp counts a partly covered tile as a whole one.
+    static void FollowTilesets(int imageId, bool roundUp);
 
     int kind() const override { return kKind; }
     UndoMergeableCommand *clone() const override { return new ModifyImageDataCommand(*this); }

@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
+import Qt.labs.settings 1.0
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
+import "TilesetPageLogic.js" as Logic
 
 // The tileset page: the tileset list, the tileset image with its tile selection, and the basic,
 // animation and gimmick settings of the selected tiles.
@@ -24,10 +26,28 @@ Item {
 
     function refresh() {
         tilesetList.refresh()
-        if (linkInfo && linkInfo.tilesetId !== undefined)
-            tilesetList.treeListView.focusOn(linkInfo.tilesetId)
-        updateSettings()
+        followLink(linkInfo)
     }
+
+    // A jump link chooses the tileset (or tree entries) and the tab, and hands itself on to them.
+    function followLink(link) {
+        if (link && link.tilesetId !== undefined && link.tilesetId >= 0)
+            tilesetList.treeListView.focusOn(link.tilesetId)
+        else if (link && link.tilesetIdList !== undefined)
+            tilesetList.treeListView.setSelectedIdList(link.tilesetIdList)
+        // The tab's enabling follows the tileset's type, so the settings come first.
+        updateSettings()
+        var tab = Logic.linkedTab(link)
+        if (tab >= 0 && details.getTab(tab) && details.getTab(tab).enabled) {
+            details.currentIndex = tab
+            if (detail(tab))
+                detail(tab).linkInfo = link
+        }
+        if (link)
+            imageView.linkInfo = link
+    }
+
+    onLinkInfoChanged: if (visible) followLink(linkInfo)
 
     property int tilesetType: 0
 
@@ -55,6 +75,34 @@ Item {
             refresh()
     }
 
+    TilesetSettingsDialog {
+        id: settingsDialog
+        onApplied: {
+            tilesetList.treeListModel.updateName(tilesetId, ProjectData.getTilesetDataValue(tilesetId, "name"))
+            page.updateSettings()
+        }
+    }
+
+    Q.MenuItem {
+        id: settingsItem
+        objectName: "tilesetSettingsItem"
+        text: qsTr("Tileset settings")
+        enabled: page.tilesetId >= 0 && tilesetList.selectedIdList.length === 1
+        onTriggered: settingsDialog.open(page.tilesetId)
+    }
+
+    Component.onCompleted: tilesetList.contextMenu.insertItem(tilesetList.contextMenu.items.length, settingsItem)
+
+    // The pane widths the user chose stay for the next session.
+    Settings {
+        category: "Tileset.tilesetList"
+        property alias width: tilesetList.width
+    }
+    Settings {
+        category: "Tileset.tilesetImage"
+        property alias width: imageView.width
+    }
+
     Q.SplitView {
         anchors.fill: parent
         orientation: Qt.Horizontal
@@ -62,11 +110,11 @@ Item {
         TreeListPane {
             id: tilesetList
             objectName: "tilesetList"
-            width: 240
+            width: 206
             Layout.minimumWidth: 200
             dataType: ProjectData.DataTypeTileset
             title: qsTr("Tileset list")
-            newItemName: function() { return ProjectData.getVacantTilesetName(qsTr("tileset"), 0) }
+            newItemName: function() { return ProjectData.getVacantTilesetName("tile", 3) }
             // A folder shows nothing.
             onFocusIdChanged: {
                 page.tilesetId = focusId >= 0 && !ProjectData.isTilesetFolder(focusId) ? focusId : -1
@@ -76,7 +124,7 @@ Item {
         }
         TilesetImageView {
             id: imageView
-            width: 700
+            width: 1092
             Layout.minimumWidth: 100
             visible: page.tilesetId >= 0
             tilesetId: page.tilesetId
@@ -100,8 +148,11 @@ Item {
                 active: true
                 TilesetBasicSettings {
                     tilesetId: page.tilesetId
+                    tilesetType: page.tilesetType
+                    onNameEdited: tilesetList.treeListModel.updateName(page.tilesetId, ProjectData.getTilesetDataValue(page.tilesetId, "name"))
                     selection: page.selection
                     onWallsChanged: imageView.repaintWalls()
+                    onTintsChanged: imageView.reload()
                 }
             }
             Q.Tab {

@@ -9,6 +9,9 @@ import "TilesetPageLogic.js" as Logic
 Item {
     id: root
     property int tilesetId: -1
+    // The jump link last handed to this pane; it re-reads its settings then.
+    property var linkInfo: null
+    onLinkInfoChanged: reload()
     property var selection: []
 
     function reload() {

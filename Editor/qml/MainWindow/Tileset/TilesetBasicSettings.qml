@@ -9,8 +9,13 @@ Flickable {
     id: root
     property int tilesetId: -1
     property var selection: []
+    property int tilesetType: 0
+    property var linkInfo: null
     signal wallsChanged()
+    signal tintsChanged()
+    signal nameEdited()
     property int revision: 0
+    onLinkInfoChanged: reload()
     contentHeight: column.height
     clip: true
 
@@ -40,12 +45,42 @@ Flickable {
             reload()
         if (done && name.indexOf("wall") === 0)
             root.wallsChanged()
+        if (done && ["a", "r", "g", "b"].indexOf(name) >= 0)
+            root.tintsChanged()
     }
 
     Column {
         id: column
         width: root.width
         spacing: 6
+
+        Row {
+            spacing: 6
+            Text { text: qsTr("Name"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+            Q.TextField {
+                id: nameField
+                objectName: "tilesetName"
+                width: 200
+                text: root.revision >= 0 && root.tilesetId >= 0 ? ProjectData.getTilesetDataValue(root.tilesetId, "name") : ""
+                onEditingFinished: {
+                    var current = ProjectData.getTilesetDataValue(root.tilesetId, "name")
+                    if (root.tilesetId < 0 || text === "" || text === current) {
+                        text = Qt.binding(function() { return root.revision >= 0 && root.tilesetId >= 0 ? ProjectData.getTilesetDataValue(root.tilesetId, "name") : "" })
+                        return
+                    }
+                    UndoRedo.beginSequence("changeTilesetName")
+                    ProjectData.setTilesetDataValue(root.tilesetId, "name", text)
+                    UndoRedo.endSequence()
+                    root.reload()
+                    text = Qt.binding(function() { return root.revision >= 0 && root.tilesetId >= 0 ? ProjectData.getTilesetDataValue(root.tilesetId, "name") : "" })
+                    root.nameEdited()
+                }
+            }
+        }
+        Text {
+            color: "#e0e0e0"
+            text: root.tilesetType === 1 ? qsTr("Gimmick tileset") : (root.tilesetType === 2 ? qsTr("Auto tileset") : qsTr("Normal tileset"))
+        }
 
         Text { text: qsTr("Wall setting"); color: "#e0e0e0" }
         Row {
@@ -121,6 +156,9 @@ Flickable {
             ]
             TilesetFlagValueRow {
                 text: modelData[0]; flagName: modelData[1]; valueName: modelData[2]
+                wholeNumbers: valueName === "areaAttribute"
+                minimum: valueName === "slipChange" ? 0 : -1e9
+                maximum: valueName === "slipChange" ? 100 : 1e9
                 flagAnswer: root.answer(flagName)
                 valueAnswer: valueName !== "" ? root.answer(valueName) : [0, 0]
                 onFlagEdited: root.write(modelData[3], flagName, on)

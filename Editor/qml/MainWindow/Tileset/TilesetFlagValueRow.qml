@@ -10,6 +10,10 @@ Row {
     property string valueName
     property var flagAnswer: 0
     property var valueAnswer: [0, 0]
+    // The range of the amount; whole numbers only when set.
+    property real minimum: -1e9
+    property real maximum: 1e9
+    property bool wholeNumbers: false
     signal flagEdited(bool on)
     signal valueEdited(real value)
     spacing: 6
@@ -21,6 +25,9 @@ Row {
     function valueText(answer) {
         return answer && answer[0] === 0 ? String(answer[1]) : ""
     }
+
+    IntValidator { id: wholeValidator; bottom: Math.ceil(root.minimum); top: Math.floor(root.maximum) }
+    DoubleValidator { id: realValidator; bottom: root.minimum; top: root.maximum }
 
     Q.CheckBox {
         id: check
@@ -37,7 +44,7 @@ Row {
         visible: root.valueName !== ""
         width: 80
         text: root.valueText(root.valueAnswer)
-        validator: DoubleValidator {}
+        validator: root.wholeNumbers ? wholeValidator : realValidator
         onEditingFinished: {
             if (acceptableInput)
                 root.valueEdited(Number(text))

@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "../../Controls"
+import "../../Dialog"
 import "TilesetPageLogic.js" as Logic
 
 // The gimmick of the selected tiles: when they change and what then happens. Every change runs
@@ -10,6 +12,10 @@ Flickable {
     property int tilesetId: -1
     property var selection: []
     property var imageItem: null
+    property var linkInfo: null
+    onLinkInfoChanged: reload()
+    // The undo service the edits run in.
+    property var undoRedo: UndoRedo
     property int revision: 0
     contentHeight: column.height
     clip: true
@@ -28,22 +34,72 @@ Flickable {
     function write(transaction, apply) {
         if (!imageItem || tilesetId < 0)
             return
-        if (Logic.edit(UndoRedo, selection, transaction, apply))
+        if (Logic.edit(undoRedo, selection, transaction, apply))
             reload()
     }
 
     function listEdit(transaction, apply) {
         if (tilesetId < 0 || selection.length === 0)
             return
-        UndoRedo.beginSequence(transaction)
+        undoRedo.beginSequence(transaction)
         apply()
-        UndoRedo.endSequence()
+        undoRedo.endSequence()
         reload()
+    }
+
+    // The common id of a [flag state, value state, value] answer, -1 while the tiles differ.
+    function commonId(getter) {
+        var a = ask(getter)
+        return a && a[1] === 0 ? a[2] : -1
+    }
+
+    function changeTileText() {
+        var x = ask("getChangeTileX2"), y = ask("getChangeTileY2")
+        return x && y && x[0] === 0 && y[0] === 0 ? "(%1, %2)".arg(x[1]).arg(y[1]) : "-"
+    }
+
+    function chooseChangeTile(tileX, tileY) {
+        write("setTilesetGimmickChangeTile", function() { imageItem.setChangeTileSelection(tileX, tileY) })
+    }
+
+    function setSeId(seId) {
+        write("setTilesetGimmickPlaySeId", function() {
+            ProjectData.setTilesetTileValueMulti(tilesetId, selection, "playSeId", seId) })
+    }
+
+    // Adds a sound effect from a file and makes it the selected tiles' sound.
+    function addSe(filename) {
+        undoRedo.beginSequence("addSound()")
+        var seId = ProjectData.updateSound(ProjectData.SoundSe, -1, filename)
+        undoRedo.endSequence()
+        if (typeof seId === "string" || seId < 0) {
+            // Nothing half-made stays behind, and no redo brings it back.
+            undoRedo.rollBackLastSequence()
+            applicationWindow.alert(qsTr("Failed to add sound"), null, root)
+            return
+        }
+        seNames.reload()
+        setSeId(seId)
+    }
+
+    // The ids and names of a kind of record, for the pickers.
+    function names(ids, nameOf) {
+        return { "ids": ids, "names": ids.map(function(id) { return String(nameOf(id)) }) }
+    }
+
+    function rowEdit(model, transaction, id, values) {
+        listEdit(transaction, function() {
+            for (var name in values)
+                model === conditions ? conditions.setConditionValue(name, id, values[name])
+                                     : assigns.setAssignValue(name, id, values[name])
+        })
     }
 
     function stateOf(answer) {
         return answer === 2 ? Qt.PartiallyChecked : (answer === 1 ? Qt.Checked : Qt.Unchecked)
     }
+
+    FileSelectDialog { id: seFiles }
 
     TilesetGimmickConditionListModel { id: conditions; tilesetId: root.tilesetId; selection: root.selection }
     TilesetGimmickAssignListModel { id: assigns; tilesetId: root.tilesetId; selection: root.selection }
@@ -98,6 +154,8 @@ Flickable {
         }
         GimmickList {
             model: conditions
+            conditionList: true
+            onEdited: root.rowEdit(conditions, "updateTilesetGimmickSwitchVariableCondition", id, values)
             onAdded: root.listEdit("addTilesetGimmickSwitchVariableCondition", function() { conditions.appendNew() })
             onRemoved: root.listEdit("deleteTilesetGimmickSwitchVariableCondition", function() { conditions.deleteById(id) })
         }
@@ -128,18 +186,101 @@ Flickable {
                     onClicked: root.write("setTilesetGimmickChangeTile", function() { root.imageItem.setChangeTileType(index) })
                 }
             }
+            Q.Button {
+                objectName: "selectChangeTile"
+                text: qsTr("Select tile")
+                enabled: root.ask("getChangeTileType") === 2
+                onClicked: tileDialog.open(root.tilesetId, root.ask("getChangeTileSelection"))
+            }
+            Text { text: root.changeTileText(); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+        }
+        TilesetTileSelectDialog {
+            id: tileDialog
+            onChosen: root.chooseChangeTile(tileX, tileY)
+        }
+        QtObject {
+            id: seNames
+            property int revision: 0
+            function reload() { revision++ }
+            readonly property var choices: revision >= 0 && root.revision >= 0
+                ? root.names(ProjectData.getSeIdList().filter(function(id) { return !ProjectData.getSeDataValue(id, "folder") }),
+                             function(id) { return ProjectData.getSeDataValue(id, "name") })
+                : root.names([], String)
+        }
+        Row {
+            spacing: 6
+            Q.CheckBox {
+                text: qsTr("Play SE")
+                checkedState: { var a = root.ask("getPlaySe3"); return root.stateOf(a ? a[0] : 0) }
+                onClicked: root.write("setTilesetGimmickPlaySe", function() { root.imageItem.setPlaySe(checked) })
+            }
+            NameIdComboBox {
+                objectName: "playSeId"
+                width: 160
+                nameList: seNames.choices.names
+                idList: seNames.choices.ids
+                itemId: root.commonId("getPlaySe3")
+                onActivated: if (itemId >= 0) root.setSeId(itemId)
+            }
+            Q.Button {
+                text: qsTr("New")
+                onClicked: seFiles.selectSe("", function(path) { root.addSe(path) })
+            }
         }
         Repeater {
-            model: [[qsTr("Play SE"), "getPlaySe3", "setPlaySe", "setTilesetGimmickPlaySe"],
-                    [qsTr("Instantiate an object"), "getAppearObject3", "setAppearObject", "setTilesetGimmickAppearObject"],
-                    [qsTr("Show an effect"), "getShowEffect3", "setShowEffect", "setTilesetGimmickShowEffect"],
-                    [qsTr("Show an particle"), "getShowParticle3", "setShowParticle", "setTilesetGimmickShowParticle"]]
-            Q.CheckBox {
-                text: modelData[0]
-                checkedState: { var a = root.ask(modelData[1]); return root.stateOf(a ? a[0] : 0) }
-                onClicked: {
-                    var setter = modelData[2]
-                    root.write(modelData[3], function() { root.imageItem[setter](checked) })
+            model: [[qsTr("Instantiate an object"), "getAppearObject3", "setAppearObject", "setTilesetGimmickAppearObject",
+                     "setAppearObjectId", "setTilesetGimmickAppearObjectId", -1],
+                    [qsTr("Show an effect"), "getShowEffect3", "setShowEffect", "setTilesetGimmickShowEffect",
+                     "setShowEffectId", "setTilesetGimmickShowEffectId", 1],
+                    [qsTr("Show an particle"), "getShowParticle3", "setShowParticle", "setTilesetGimmickShowParticle",
+                     "setShowParticleId", "setTilesetGimmickShowParticleId", 2]]
+            Row {
+                spacing: 6
+                readonly property bool objectPicker: modelData[6] < 0
+                readonly property var choices: root.revision >= 0 && objectPicker
+                    ? root.names(ProjectData.getObjectIdList().filter(function(id) { return !ProjectData.getObjectDataValue(id, "folder") }),
+                                 function(id) { return ProjectData.getObjectDataValue(id, "name") })
+                    : root.names([], String)
+                function writeId(chosen) {
+                    var setter = modelData[4]
+                    if (chosen >= 0)
+                        root.write(modelData[5], function() { root.imageItem[setter](chosen) })
+                }
+                Q.CheckBox {
+                    text: modelData[0]
+                    checkedState: { var a = root.ask(modelData[1]); return root.stateOf(a ? a[0] : 0) }
+                    onClicked: {
+                        var setter = modelData[2]
+                        root.write(modelData[3], function() { root.imageItem[setter](checked) })
+                    }
+                }
+                NameIdComboBox {
+                    objectName: parent.objectPicker ? modelData[4] : ""
+                    visible: parent.objectPicker
+                    width: 160
+                    nameList: parent.choices.names
+                    idList: parent.choices.ids
+                    itemId: root.commonId(modelData[1])
+                    onActivated: parent.writeId(itemId)
+                }
+                // Effects and particles are chosen by their animation's id, its name shown beside.
+                Q.SpinBox {
+                    id: animationId
+                    objectName: parent.objectPicker ? "" : modelData[4]
+                    visible: !parent.objectPicker
+                    minimumValue: -1
+                    maximumValue: 99999
+                    value: root.commonId(modelData[1])
+                    onEditingFinished: {
+                        parent.writeId(value)
+                        value = Qt.binding(function() { return root.commonId(modelData[1]) })
+                    }
+                }
+                Text {
+                    visible: !parent.objectPicker
+                    color: "#e0e0e0"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: animationId.value >= 0 ? ProjectData.getAnimationDataValue(animationId.value, "name") || "" : ""
                 }
             }
         }
@@ -150,6 +291,8 @@ Flickable {
         }
         GimmickList {
             model: assigns
+            conditionList: false
+            onEdited: root.rowEdit(assigns, "updateTilesetGimmickSwitchVariableAssign", id, values)
             onAdded: root.listEdit("addTilesetGimmickSwitchVariableAssign", function() { assigns.appendNew() })
             onRemoved: root.listEdit("deleteTilesetGimmickSwitchVariableAssign", function() { assigns.deleteById(id) })
         }
@@ -167,22 +310,103 @@ Flickable {
         }
     }
 
+    // A condition or assignment list: each common row edits its switch or variable in one step.
     component GimmickList: Column {
+        id: gimmickList
         property alias model: list.model
+        property bool conditionList: true
         signal added()
         signal removed(int id)
+        signal edited(int id, var values)
         width: column.width - 8
+
+        function value(id, name) {
+            return root.revision >= 0 ? (conditionList ? conditions.getConditionValue(name, id)
+                                                       : assigns.getAssignValue(name, id)) : 0
+        }
+
         ListView {
             id: list
             width: parent.width
-            height: Math.min(120, contentHeight)
+            height: Math.min(240, contentHeight)
             clip: true
-            delegate: Row {
-                spacing: 4
-                Text { text: model.name; color: "#e0e0e0"; width: list.width - 40 }
-                Q.Button { text: "-"; width: 24; onClicked: removed(model.id) }
+            delegate: Column {
+                readonly property int rowId: model.id
+                readonly property bool isSwitch: rowId >= 0 && gimmickList.value(rowId, "switch") === true
+                readonly property string prefix: gimmickList.conditionList ? "compare" : "variableAssign"
+                width: list.width
+                Row {
+                    spacing: 4
+                    Text { text: model.name; color: "#e0e0e0"; width: list.width - 40; elide: Text.ElideRight }
+                    Q.Button { text: "-"; width: 24; onClicked: gimmickList.removed(rowId) }
+                }
+                // The row of entries that differ between the tiles is only removed, never edited.
+                Row {
+                    visible: rowId >= 0
+                    spacing: 4
+                    Q.ComboBox {
+                        width: 90
+                        model: [qsTr("Switch"), qsTr("Variable")]
+                        currentIndex: isSwitch ? 0 : 1
+                        onActivated: gimmickList.edited(rowId, { "switch": index === 0 })
+                    }
+                    Q.Button {
+                        visible: isSwitch
+                        text: root.revision >= 0 && rowId >= 0
+                              ? ProjectData.getSwitchDataValue(gimmickList.value(rowId, "switchObjectId"),
+                                                               gimmickList.value(rowId, "switchId"), "name") || qsTr("Select switch")
+                              : ""
+                        onClicked: applicationWindow.selectSwitch(-1, gimmickList.value(rowId, "switchObjectId"),
+                                                                  gimmickList.value(rowId, "switchQualifierId"),
+                                                                  gimmickList.value(rowId, "switchId"),
+                                                                  function(objectId, qualifierId, switchId) {
+                            gimmickList.edited(rowId, { "switchObjectId": objectId, "switchQualifierId": qualifierId,
+                                                        "switchId": switchId })
+                        })
+                    }
+                    Q.ComboBox {
+                        visible: isSwitch
+                        width: 60
+                        model: ["OFF", "ON"]
+                        currentIndex: rowId >= 0 && gimmickList.value(rowId, "switchValue") ? 1 : 0
+                        onActivated: gimmickList.edited(rowId, { "switchValue": index })
+                    }
+                    NameIdComboBox {
+                        visible: !isSwitch
+                        width: 120
+                        idList: root.revision >= 0 ? ProjectData.getVariableIdList() : []
+                        nameList: idList.map(function(id) { return ProjectData.getVariableDataValue(0, id, "name") })
+                        itemId: rowId >= 0 ? gimmickList.value(rowId, "variableId") : -1
+                        onActivated: if (itemId >= 0) gimmickList.edited(rowId, { "variableObjectId": 0, "variableId": itemId })
+                    }
+                    Q.ComboBox {
+                        visible: !isSwitch
+                        width: 60
+                        model: gimmickList.conditionList ? ProjectData.getObjectCompareOperatorNameList()
+                                                         : ["=", "+=", "-=", "*=", "/=", "%="]
+                        currentIndex: rowId >= 0 ? gimmickList.value(rowId, gimmickList.conditionList ? "compareOperator" : "variableAssignOperator") : 0
+                        onActivated: {
+                            var values = {}
+                            values[gimmickList.conditionList ? "compareOperator" : "variableAssignOperator"] = index
+                            gimmickList.edited(rowId, values)
+                        }
+                    }
+                    Q.TextField {
+                        visible: !isSwitch
+                        width: 60
+                        validator: DoubleValidator {}
+                        text: rowId >= 0 ? String(gimmickList.value(rowId, gimmickList.conditionList ? "comparedValue" : "assignValue")) : ""
+                        onEditingFinished: {
+                            if (!acceptableInput)
+                                return
+                            var values = {}
+                            values[gimmickList.conditionList ? "comparedValue" : "assignValue"] = Number(text)
+                            gimmickList.edited(rowId, values)
+                        }
+                    }
+                }
             }
         }
-        Q.Button { text: "+"; onClicked: added() }
+        Q.Button { text: "+"; onClicked: gimmickList.added() }
     }
 }

@@ -7,6 +7,8 @@ import Brask.qel 1.0
 Flickable {
     id: root
     property int tilesetId: -1
+    // The jump link last handed to this pane; it re-reads its settings then.
+    property var linkInfo: null
     property var selection: []
     property alias scaling: image.scaling
     property alias gridding: image.gridding
@@ -38,6 +40,7 @@ Flickable {
     }
 
     onSelectionChanged: sendSelection()
+    onLinkInfoChanged: reload()
 
     function tileAt(x, y) {
         return [Math.max(0, Math.min(horzTileCount - 1, Math.floor(x / (tileWidth * image.scaling)))),

@@ -30,3 +30,41 @@ function valueOf(answer) {
 function isMixed(answer) {
     return answer === 2 || (answer && answer.length > 0 && answer[0] === 2)
 }
+
+// The detail tab a jump link asks for: 0 basic, 1 animation, 2 gimmick, -1 none.
+function linkedTab(link) {
+    if (!link)
+        return -1
+    if (link.basic === true)
+        return 0
+    if (link.animation === true)
+        return 1
+    if (link.gimmick === true)
+        return 2
+    return -1
+}
+
+// Applies the settings dialog's [name, value] pairs in their order as one undo step; unchanged
+// values and an empty name are left alone. With a plug-in chosen, notify(previous) then tells it
+// of its parameters: previous is the parameter text held before, empty when the type or the
+// plug-in changed.
+function applySettings(undoRedo, setValue, getValue, pairs, notify) {
+    var before = {}
+    var chosen = {}
+    for (var i = 0; i < pairs.length; i++) {
+        before[pairs[i][0]] = getValue(pairs[i][0])
+        chosen[pairs[i][0]] = pairs[i][1]
+    }
+    undoRedo.beginSequence("changeTilesetSettings")
+    for (i = 0; i < pairs.length; i++) {
+        var name = pairs[i][0], value = pairs[i][1]
+        if ((name === "name" && value === "") || value === before[name])
+            continue
+        setValue(name, value)
+    }
+    if (notify && chosen.pluginId !== undefined && chosen.pluginId >= 0) {
+        var kept = chosen.tilesetType === before.tilesetType && chosen.pluginId === before.pluginId
+        notify(kept ? before.pluginParam : "")
+    }
+    undoRedo.endSequence()
+}
