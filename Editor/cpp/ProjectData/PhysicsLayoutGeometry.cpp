@@ -243,7 +243,7 @@ bool PhysicsLayoutGeometry::isPointOnRope(int partId, double x, double y) const
 bool PhysicsLayoutGeometry::isConnectCandidate(const ScenePartData &part, const ConnectFilter &filter) const
 {
     const int id = part.getId();
-    if (part.keptJson.value("layerIndex").toInt(-1) != filter.layerIndex || id == filter.excludedId1
+    if (part.layerIndex != filter.layerIndex || id == filter.excludedId1
         || id == filter.excludedId2)
         return false;
     if (part.partType == kPartTypeObject) {
