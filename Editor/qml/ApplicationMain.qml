@@ -599,7 +599,7 @@ Q.ApplicationWindow {
         UndoRedo.endSequence()
         if (typeof result !== "string")
             return result
-        UndoRedo.undoAndMakeUnredoable()
+        UndoRedo.rollBackLastSequence()
         alert(result, null, container)
         return -1
     }

@@ -86,4 +86,14 @@ TestCase {
         shell.checkValidProjectName(null, "Project name", "MyGame", false, function() { called = true })
         verify(called)
     }
+
+    // A failed add must take back only what it recorded, never the user's previous edit.
+    function test_8_failedAddLeavesThePreviousEditAlone() {
+        var before = ProjectData.getTextIdList().length
+        var added = shell.createResource("addText()", function() { return ProjectData.addText() }, null)
+        verify(typeof added !== "string")
+        compare(ProjectData.getTextIdList().length, before + 1)
+        compare(shell.createResource("addText()", function() { return "no room for it" }, null), -1)
+        compare(ProjectData.getTextIdList().length, before + 1, "the failed add undid the previous one")
+    }
 }
