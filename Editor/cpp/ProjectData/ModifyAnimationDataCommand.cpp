@@ -11,14 +11,6 @@ namespace {
 
 const char *const kSource = "cpp/ProjectData/ModifyAnimationDataCommand";
 
-QString targetText(const PropertyHash &target)
-{
-    QStringList pieces;
-    for (auto it = target.constBegin(); it != target.constEnd(); ++it)
-        pieces.append(QString("%1:%2").arg(it.key(), it.value().toString()));
-    return pieces.join(',');
-}
-
 AnimationData *findAnimation(int animationId)
 {
     ProjectData *project = ProjectData::instance();
@@ -90,24 +82,18 @@ struct ModifyAnimationDataCommand::Step {
 
 ModifyAnimationDataCommand::ModifyAnimationDataCommand(int animationId, const PropertyHash &target,
                                                        const QVariant &value, const QString &jumpLink)
-    : UndoMergeableCommand(value)
+    : RecordEditCommand(target, value, jumpLink)
     , mAnimationId(animationId)
-    , mTarget(target)
-    , mJumpLink(jumpLink)
 {
     setText(QString("ModifyAnimationDataCommand(%1: %2, %3)").arg(animationId).arg(targetText(target), value.toString()));
 }
 
 ModifyAnimationDataCommand::ModifyAnimationDataCommand(const ModifyAnimationDataCommand &other)
-    : UndoMergeableCommand(other)
+    : RecordEditCommand(other)
     , mAnimationId(other.mAnimationId)
-    , mOldValue(other.mOldValue)
-    , mTarget(other.mTarget)
-    , mJumpLink(other.mJumpLink)
     , mKept(other.mKept)
     , mKeptAnimation(other.mKeptAnimation)
 {
-    setText(other.text());
 }
 
 UndoMergeableCommand *ModifyAnimationDataCommand::clone() const
@@ -161,18 +147,6 @@ void ModifyAnimationDataCommand::applyDirectly(AnimationData *animation, const P
 AnimationData *ModifyAnimationDataCommand::animation() const
 {
     return mDetached ? mDetached : findAnimation(mAnimationId);
-}
-
-void ModifyAnimationDataCommand::redoCommand()
-{
-    apply(mValue, true, nullptr);
-    showRedoJumpLink(mJumpLink);
-}
-
-void ModifyAnimationDataCommand::undoCommand()
-{
-    apply(mOldValue, false, nullptr);
-    UndoRedo::showJumpLink(mJumpLink);
 }
 
 bool ModifyAnimationDataCommand::mergeWith(const UndoMergeableCommand *command)

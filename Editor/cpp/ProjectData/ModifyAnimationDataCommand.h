@@ -1,7 +1,7 @@
 #ifndef MODIFYANIMATIONDATACOMMAND_H
 #define MODIFYANIMATIONDATACOMMAND_H
 
-#include "UndoMergeableCommand.h"
+#include "RecordEditCommand.h"
 #include "tool/PropertyHash.h"
 
 #include <QString>
@@ -16,10 +16,10 @@ class AnimDirection;
 // exchange, set or clear records, change the type) or a field, and the ids and positions that
 // lead to the record. Field edits keep the old value and take later edits of the same target
 // into themselves; operations keep what they removed or replaced and never merge.
-class ModifyAnimationDataCommand : public UndoMergeableCommand
+class ModifyAnimationDataCommand : public RecordEditCommand
 {
 public:
-    using UndoMergeableCommand::mergeWith;
+    using RecordEditCommand::mergeWith;
 
     static const int kKind = 4;
 
@@ -32,8 +32,6 @@ public:
     // The same edit outside a transaction: applied at once to the animation, nothing recorded.
     static void applyDirectly(AnimationData *animation, const PropertyHash &target, const QVariant &value);
 
-    void undoCommand() override;
-    void redoCommand() override;
     int kind() const override { return kKind; }
     bool mergeWith(const UndoMergeableCommand *command) override;
     bool apply(const QVariant &value, bool redo, const UndoMergeableCommand *source) override;
@@ -71,9 +69,6 @@ private:
     int mAnimationId;
     // The animation of a direct edit, which need not be part of the project.
     AnimationData *mDetached = nullptr;
-    QVariant mOldValue;
-    PropertyHash mTarget;
-    QString mJumpLink;
     // What the last redo took out or replaced, by kind; the following undo puts it back.
     std::shared_ptr<void> mKept;
     // The whole lists a type change took.

@@ -11,14 +11,6 @@ namespace {
 
 const char *const kSource = "cpp/ProjectData/ModifyLayerDataCommand";
 
-QString targetText(const PropertyHash &target)
-{
-    QStringList entries;
-    for (const QString &key : target.getKeys())
-        entries.append(QString("%1:%2").arg(key, target.value(key).toString()));
-    return entries.join(',');
-}
-
 bool isCellTarget(const QString &target)
 {
     return target == "tilesetId" || target == "tileX" || target == "tileY" || target == "subTileX"
@@ -35,11 +27,9 @@ bool isGridTarget(const QString &target)
 
 ModifyLayerDataCommand::ModifyLayerDataCommand(int sceneId, int layerId, const PropertyHash &target,
                                                const QVariant &value, const QString &jumpLink)
-    : UndoMergeableCommand(value)
+    : RecordEditCommand(target, value, jumpLink)
     , mSceneId(sceneId)
     , mLayerId(layerId)
-    , mTarget(target)
-    , mJumpLink(jumpLink)
 {
     setText(QString("ModifyLayerDataCommand(%1: %2, %3)").arg(layerId).arg(targetText(target), value.toString()));
 }
@@ -68,18 +58,6 @@ LayerData *ModifyLayerDataCommand::layer(int *index) const
         }
     }
     return nullptr;
-}
-
-void ModifyLayerDataCommand::redoCommand()
-{
-    apply(mValue, true, nullptr);
-    showRedoJumpLink(mJumpLink);
-}
-
-void ModifyLayerDataCommand::undoCommand()
-{
-    apply(mOldValue, false, nullptr);
-    UndoRedo::showJumpLink(mJumpLink);
 }
 
 bool ModifyLayerDataCommand::mergeWith(const UndoMergeableCommand *command)

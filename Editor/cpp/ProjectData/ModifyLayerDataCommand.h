@@ -2,7 +2,7 @@
 #define MODIFYLAYERDATACOMMAND_H
 
 #include "LayerData.h"
-#include "UndoMergeableCommand.h"
+#include "RecordEditCommand.h"
 #include "tool/PropertyHash.h"
 
 #include <QMap>
@@ -18,10 +18,10 @@ class SceneData;
 // undo), one value of one cell, or the eight quarter values of a cell. Cell edits of one stroke
 // fold into the first command, which keeps for every touched cell its value from before the
 // stroke; undo and redo swap those values back and forth.
-class ModifyLayerDataCommand : public UndoMergeableCommand
+class ModifyLayerDataCommand : public RecordEditCommand
 {
 public:
-    using UndoMergeableCommand::mergeWith;
+    using RecordEditCommand::mergeWith;
 
     static const int kKind = 2;
 
@@ -31,8 +31,6 @@ public:
     static void Register(int sceneId, int layerId, const PropertyHash &target, const QVariant &value,
                          const QString &jumpLink);
 
-    void undoCommand() override;
-    void redoCommand() override;
     int kind() const override { return kKind; }
     bool mergeWith(const UndoMergeableCommand *command) override;
     bool apply(const QVariant &value, bool redo, const UndoMergeableCommand *source) override;
@@ -54,9 +52,6 @@ private:
 
     int mSceneId;
     int mLayerId;
-    QVariant mOldValue;
-    PropertyHash mTarget;
-    QString mJumpLink;
     bool mFirstApply = true;
     QVector<LayerData::TileData> mGridBackup;
     int mGridBackupWidth = 0;

@@ -17,14 +17,6 @@ const char *const kSource = "cpp/ProjectData/ModifyObjectDataCommand";
 
 int gCommandCount = 0;
 
-QString targetText(const PropertyHash &target)
-{
-    QStringList entries;
-    for (const QString &key : target.getKeys())
-        entries.append(QString("%1:%2").arg(key, target.value(key).toString()));
-    return entries.join(':');
-}
-
 // The list positions of a list edit, checked before use: a stale position changes nothing.
 template<class List>
 bool isIndex(const List &list, int index)
@@ -69,24 +61,10 @@ QString groupText(const QList<int> &groups)
 } // namespace
 
 // One call of apply: the value, whether it is a redo, and whether it merges a later edit.
-struct ModifyObjectDataCommand::Step {
-    QVariant value;
-    bool redo;
-    bool merging;
-    const PropertyHash &hash;
-    QString target;
-
-    int id(const char *key) const { return hash.getInt(key, -1); }
-    bool flag(const char *key) const { return hash.getBool(key, false); }
-    bool has(const char *key) const { return id(key) >= 0; }
-};
-
 ModifyObjectDataCommand::ModifyObjectDataCommand(int objectId, const PropertyHash &target, const QVariant &value,
                                                  const QString &linkJson)
-    : UndoMergeableCommand(value)
+    : RecordEditCommand(target, value, linkJson)
     , mObjectId(objectId)
-    , mTarget(target)
-    , mLinkJson(linkJson)
 {
     setText(QString("ModifyObjectDataCommand(%1: %2, %3)%4")
                     .arg(objectId)
@@ -95,11 +73,8 @@ ModifyObjectDataCommand::ModifyObjectDataCommand(int objectId, const PropertyHas
 }
 
 ModifyObjectDataCommand::ModifyObjectDataCommand(const ModifyObjectDataCommand &other)
-    : UndoMergeableCommand(other)
+    : RecordEditCommand(other)
     , mObjectId(other.mObjectId)
-    , mTarget(other.mTarget)
-    , mOldValue(other.mOldValue)
-    , mLinkJson(other.mLinkJson)
     , mSaved(other.mSaved)
     , mApplied(other.mApplied)
 {
@@ -138,18 +113,6 @@ ObjectData *ModifyObjectDataCommand::object() const
     return project ? project->collection<ObjectData>().getData(mObjectId) : nullptr;
 }
 
-void ModifyObjectDataCommand::redoCommand()
-{
-    apply(mValue, true, nullptr);
-    showRedoJumpLink(mLinkJson);
-}
-
-void ModifyObjectDataCommand::undoCommand()
-{
-    apply(mOldValue, false, nullptr);
-    UndoRedo::showJumpLink(mLinkJson);
-}
-
 bool ModifyObjectDataCommand::mergeWith(const UndoMergeableCommand *command)
 {
     const auto *other = dynamic_cast<const ModifyObjectDataCommand *>(command);
@@ -160,7 +123,7 @@ bool ModifyObjectDataCommand::mergeWith(const UndoMergeableCommand *command)
                  << other->mObjectId;
         return false;
     }
-    return other->mTarget == mTarget && apply(other->mValue, false, other);
+    return mergeSameTarget(*other);
 }
 
 bool ModifyObjectDataCommand::apply(const QVariant &value, bool redo, const UndoMergeableCommand *source)
@@ -170,7 +133,7 @@ bool ModifyObjectDataCommand::apply(const QVariant &value, bool redo, const Undo
         qWarning() << kSource << "ModifyObjectDataCommand::apply" << __LINE__ << "objectData not found" << mObjectId;
         return false;
     }
-    const Step step { value, redo, source != nullptr, mTarget, mTarget.getString("target", QString()) };
+    const Step step = makeStep(value, redo, source);
     const bool merged = dispatch(target, step);
     if (!mDetached)
         emit target->changed(mObjectId);
@@ -207,44 +170,6 @@ bool ModifyObjectDataCommand::dispatch(ObjectData *object, const Step &step)
     bool handled = false;
     const bool merged = settingsField(object, step, &handled);
     return handled ? merged : objectProperty(object, step);
-}
-
-template<class Get, class Set>
-bool ModifyObjectDataCommand::editField(Get get, Set set, const Step &step)
-{
-    const QVariant current = get();
-    if (!current.isValid())
-        return false;
-    if (step.redo)
-        mOldValue = current;
-    if (!set(step.value))
-        return false;
-    if (!step.merging)
-        return false;
-    mValue = step.value;
-    return true;
-}
-
-template<class R>
-bool ModifyObjectDataCommand::recordField(R *record, const QString &key, const Step &step)
-{
-    if (!record || key.isEmpty())
-        return false;
-    return editField([&] { return record->field(key); },
-                     [&](const QVariant &value) { return record->setField(key, value); }, step);
-}
-
-template<class Forward, class Backward>
-bool ModifyObjectDataCommand::structural(const Step &step, Forward forward, Backward backward)
-{
-    if (step.merging)
-        return false;
-    mAcceptsMerge = false;
-    if (step.redo)
-        forward();
-    else
-        backward();
-    return false;
 }
 
 template<class T, class List>

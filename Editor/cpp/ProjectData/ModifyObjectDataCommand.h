@@ -1,8 +1,7 @@
 #ifndef MODIFYOBJECTDATACOMMAND_H
 #define MODIFYOBJECTDATACOMMAND_H
 
-#include "UndoMergeableCommand.h"
-#include "tool/PropertyHash.h"
+#include "RecordEditCommand.h"
 
 #include <QString>
 #include <QVariant>
@@ -16,10 +15,10 @@ class ObjectData;
 // value and take later edits of the same target into themselves; structural edits (insert,
 // delete, move, replace) keep what they removed or replaced, so that undo restores it exactly,
 // and never merge.
-class ModifyObjectDataCommand : public UndoMergeableCommand
+class ModifyObjectDataCommand : public RecordEditCommand
 {
 public:
-    using UndoMergeableCommand::mergeWith;
+    using RecordEditCommand::mergeWith;
 
     static const int kKind = 5;
 
@@ -30,8 +29,6 @@ public:
     // The same edit on an object outside the project (being built or read): applied at once.
     static void applyDirectly(ObjectData *object, const PropertyHash &target, const QVariant &value);
 
-    void undoCommand() override;
-    void redoCommand() override;
     int kind() const override { return kKind; }
     bool mergeWith(const UndoMergeableCommand *command) override;
     bool apply(const QVariant &value, bool redo, const UndoMergeableCommand *source) override;
@@ -40,8 +37,6 @@ public:
     QVariant oldValue() const { return mOldValue; }
 
 private:
-    struct Step;
-
     ModifyObjectDataCommand(const ModifyObjectDataCommand &other);
 
     ObjectData *object() const;
@@ -61,12 +56,6 @@ private:
     bool physics(ObjectData *object, const Step &step);
     bool replaceReference(ObjectData *object, const Step &step);
 
-    template<class Get, class Set>
-    bool editField(Get get, Set set, const Step &step);
-    template<class R>
-    bool recordField(R *record, const QString &key, const Step &step);
-    template<class Forward, class Backward>
-    bool structural(const Step &step, Forward forward, Backward backward);
     template<class T, class List>
     bool insertFromJson(List &list, int index, const Step &step);
     template<class T, class List>
@@ -75,9 +64,6 @@ private:
     bool moveIn(List &list, int from, int to, const Step &step);
 
     int mObjectId;
-    PropertyHash mTarget;
-    QVariant mOldValue;
-    QString mLinkJson;
     // What a structural edit removed or replaced, by value, to put back on undo.
     std::shared_ptr<void> mSaved;
     // Whether the structural edit changed anything, so that undo reverses only that.

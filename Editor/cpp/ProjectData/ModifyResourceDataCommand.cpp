@@ -13,37 +13,15 @@ namespace {
 
 const char *const kSource = "cpp/ProjectData/ModifyResourceDataCommand";
 
-QString targetText(const PropertyHash &target)
-{
-    QStringList entries;
-    for (const QString &key : target.getKeys())
-        entries.append(QString("%1:%2").arg(key, target.value(key).toString()));
-    return entries.join(',');
-}
-
 } // namespace
 
 ModifyResourceDataCommand::ModifyResourceDataCommand(const QString &className, const QString &recordText, int recordId,
                                                      const PropertyHash &target, const QVariant &value,
                                                      const QString &jumpLink)
-    : UndoMergeableCommand(value)
+    : RecordEditCommand(target, value, jumpLink)
     , mRecordId(recordId)
-    , mTarget(target)
-    , mJumpLink(jumpLink)
 {
     setText(QString("%1(%2: %3, %4)").arg(className, recordText, targetText(target), value.toString()));
-}
-
-void ModifyResourceDataCommand::redoCommand()
-{
-    apply(mValue, true, nullptr);
-    showRedoJumpLink(mJumpLink);
-}
-
-void ModifyResourceDataCommand::undoCommand()
-{
-    apply(mOldValue, false, nullptr);
-    UndoRedo::showJumpLink(mJumpLink);
 }
 
 bool ModifyResourceDataCommand::isSameEdit(const ModifyResourceDataCommand &other) const

@@ -1,7 +1,7 @@
 #ifndef MODIFYRESOURCEDATACOMMAND_H
 #define MODIFYRESOURCEDATACOMMAND_H
 
-#include "UndoMergeableCommand.h"
+#include "RecordEditCommand.h"
 #include "tool/PropertyHash.h"
 
 #include <QString>
@@ -15,13 +15,11 @@ class ResourceFileCopies;
 // property, the old value is taken at the first redo. Later edits of the same property of the
 // same record take over their value (merge) when the property allows it; a replacement of the
 // record's file switches it between the copies of its ResourceFileCopies and never merges.
-class ModifyResourceDataCommand : public UndoMergeableCommand
+class ModifyResourceDataCommand : public RecordEditCommand
 {
 public:
-    using UndoMergeableCommand::mergeWith;
+    using RecordEditCommand::mergeWith;
 
-    void undoCommand() override;
-    void redoCommand() override;
     bool mergeWith(const UndoMergeableCommand *command) override;
     bool apply(const QVariant &value, bool recordOld, const UndoMergeableCommand *source) override;
 
@@ -46,9 +44,6 @@ protected:
     static void push(ModifyResourceDataCommand *command, std::shared_ptr<ResourceFileCopies> copies = nullptr);
 
     int mRecordId;
-    PropertyHash mTarget;
-    QVariant mOldValue;
-    QString mJumpLink;
 
 private:
     std::shared_ptr<ResourceFileCopies> mFileCopies;

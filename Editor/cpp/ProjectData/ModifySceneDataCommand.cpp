@@ -13,22 +13,12 @@ namespace {
 
 const char *const kSource = "cpp/ProjectData/ModifySceneDataCommand";
 
-QString targetText(const PropertyHash &target)
-{
-    QStringList entries;
-    for (const QString &key : target.getKeys())
-        entries.append(QString("%1:%2").arg(key, target.value(key).toString()));
-    return entries.join(',');
-}
-
 } // namespace
 
 ModifySceneDataCommand::ModifySceneDataCommand(int sceneId, const PropertyHash &target, const QVariant &value,
                                                const QString &jumpLink)
-    : UndoMergeableCommand(value)
+    : RecordEditCommand(target, value, jumpLink)
     , mSceneId(sceneId)
-    , mTarget(target)
-    , mJumpLink(jumpLink)
 {
     // An inserted layer arrives as the value and is held until the first redo puts it in.
     if (target.getString("target", QString()) == "insertLayer") {
@@ -55,18 +45,6 @@ SceneData *ModifySceneDataCommand::scene() const
 {
     ProjectData *project = ProjectData::instance();
     return project ? project->collection<SceneData>().getData(mSceneId) : nullptr;
-}
-
-void ModifySceneDataCommand::redoCommand()
-{
-    apply(mValue, true, nullptr);
-    showRedoJumpLink(mJumpLink);
-}
-
-void ModifySceneDataCommand::undoCommand()
-{
-    apply(mOldValue, false, nullptr);
-    UndoRedo::showJumpLink(mJumpLink);
 }
 
 bool ModifySceneDataCommand::mergeWith(const UndoMergeableCommand *command)

@@ -2,7 +2,7 @@
 #define MODIFYSCENEDATACOMMAND_H
 
 #include "LayerData.h"
-#include "UndoMergeableCommand.h"
+#include "RecordEditCommand.h"
 #include "tool/PropertyHash.h"
 
 #include <QString>
@@ -16,10 +16,10 @@ class SceneData;
 // edits of the same target), the clearing of one layer cell ("tileClear"), or the insertion,
 // deletion or move of a layer. A layer out of the list belongs to the command (and its copies
 // kept by merging) until it goes back in.
-class ModifySceneDataCommand : public UndoMergeableCommand
+class ModifySceneDataCommand : public RecordEditCommand
 {
 public:
-    using UndoMergeableCommand::mergeWith;
+    using RecordEditCommand::mergeWith;
 
     static const int kKind = 1;
 
@@ -27,8 +27,6 @@ public:
 
     static void Register(int sceneId, const PropertyHash &target, const QVariant &value, const QString &jumpLink);
 
-    void undoCommand() override;
-    void redoCommand() override;
     int kind() const override { return kKind; }
     bool mergeWith(const UndoMergeableCommand *command) override;
     bool apply(const QVariant &value, bool redo, const UndoMergeableCommand *source) override;
@@ -42,9 +40,6 @@ private:
     void layerOperation(SceneData *scene, const QString &target, bool redo);
 
     int mSceneId;
-    PropertyHash mTarget;
-    QVariant mOldValue;
-    QString mJumpLink;
     LayerData::TileData mSavedCell;
     // The layer while it is out of the scene's list; shared by the command's copies.
     std::shared_ptr<std::unique_ptr<LayerData>> mHeldLayer = std::make_shared<std::unique_ptr<LayerData>>();

@@ -2,8 +2,7 @@
 #define MODIFYSCENEOTHERSDATACOMMAND_H
 
 #include "SceneCourseData.h"
-#include "UndoMergeableCommand.h"
-#include "tool/PropertyHash.h"
+#include "RecordEditCommand.h"
 
 #include <QDebug>
 #include <QString>
@@ -16,10 +15,10 @@ class ScenePartData;
 // point ("coursePointId") or one of its assignments ("assignIndex"), or a list operation
 // ("insertCoursePoint", "deleteCoursePoint", "updateCirclePointCoods", "insertPointAssign",
 // "deletePointAssign") that never merges.
-class ModifySceneOthersDataCommand : public UndoMergeableCommand
+class ModifySceneOthersDataCommand : public RecordEditCommand
 {
 public:
-    using UndoMergeableCommand::mergeWith;
+    using RecordEditCommand::mergeWith;
 
     static const int kKind = 31;
 
@@ -49,37 +48,19 @@ public:
     // Re-sorts the scene's parts after a change that may move one (a scene id of 0 or more).
     static void applyPriority(int sceneId);
 
-    void undoCommand() override;
-    void redoCommand() override;
     int kind() const override { return kKind; }
     bool mergeWith(const UndoMergeableCommand *command) override;
     bool apply(const QVariant &value, bool redo, const UndoMergeableCommand *source) override;
     UndoMergeableCommand *clone() const override { return new ModifySceneOthersDataCommand(*this); }
 
 private:
-    struct Step {
-        const QVariant &value;
-        bool redo;
-        const UndoMergeableCommand *source;
-        int index;
-    };
-
     ModifySceneOthersDataCommand(const ModifySceneOthersDataCommand &other) = default;
 
     bool course(SceneCourseData &course, const QString &target, const Step &step);
     bool point(SceneCourseData::CoursePointData &point, const QString &target, const Step &step);
-    template<class Get, class Set>
-    bool field(Get get, Set set, const Step &step);
-    template<class R>
-    bool recordField(R &record, const QString &key, const Step &step);
-    template<class Forward, class Backward>
-    bool structural(const Step &step, Forward forward, Backward backward);
 
     int mSceneId;
     int mScenePartId;
-    PropertyHash mTarget;
-    QVariant mOldValue;
-    QString mJumpLink;
     QList<SceneCourseData::CoursePointData> mSavedPoints;
     QList<SwitchVariableAssign> mSavedAssigns;
 };

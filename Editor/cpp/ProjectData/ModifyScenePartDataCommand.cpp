@@ -10,14 +10,6 @@ namespace {
 
 const char *const kSource = "cpp/ProjectData/ModifyScenePartDataCommand";
 
-QString targetText(const PropertyHash &target)
-{
-    QStringList entries;
-    for (const QString &key : target.getKeys())
-        entries.append(QString("%1:%2").arg(key, target.value(key).toString()));
-    return entries.join(',');
-}
-
 TreeDataTemplate<ScenePartData> *partList(bool isScene, int ownerId)
 {
     ProjectData *project = ProjectData::instance();
@@ -38,12 +30,10 @@ QList<int> idsOf(const QString &text)
 ModifyScenePartDataCommand::ModifyScenePartDataCommand(bool isScene, int ownerId, int scenePartId,
                                                        const PropertyHash &target, const QVariant &value,
                                                        const QString &jumpLink)
-    : UndoMergeableCommand(value)
+    : RecordEditCommand(target, value, jumpLink)
     , mIsScene(isScene)
     , mOwnerId(ownerId)
     , mScenePartId(scenePartId)
-    , mTarget(target)
-    , mJumpLink(jumpLink)
 {
     setText(QString("ModifyScenePartDataCommand(%1, %2, %3: %4, %5)")
                     .arg(isScene ? 1 : 0)
@@ -84,18 +74,6 @@ void ModifyScenePartDataCommand::reorder(bool isScene, int ownerId, const QList<
     parts->items = ordered + rest;
 }
 
-void ModifyScenePartDataCommand::redoCommand()
-{
-    apply(mValue, true, nullptr);
-    showRedoJumpLink(mJumpLink);
-}
-
-void ModifyScenePartDataCommand::undoCommand()
-{
-    apply(mOldValue, false, nullptr);
-    UndoRedo::showJumpLink(mJumpLink);
-}
-
 bool ModifyScenePartDataCommand::mergeWith(const UndoMergeableCommand *command)
 {
     const auto *other = dynamic_cast<const ModifyScenePartDataCommand *>(command);
@@ -106,7 +84,7 @@ bool ModifyScenePartDataCommand::mergeWith(const UndoMergeableCommand *command)
                  << mScenePartId << other->mIsScene << other->mOwnerId << other->mScenePartId;
         return false;
     }
-    return other->mTarget == mTarget && apply(other->mValue, false, other);
+    return mergeSameTarget(*other);
 }
 
 bool ModifyScenePartDataCommand::apply(const QVariant &value, bool redo, const UndoMergeableCommand *source)

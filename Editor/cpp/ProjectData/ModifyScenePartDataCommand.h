@@ -1,7 +1,7 @@
 #ifndef MODIFYSCENEPARTDATACOMMAND_H
 #define MODIFYSCENEPARTDATACOMMAND_H
 
-#include "UndoMergeableCommand.h"
+#include "RecordEditCommand.h"
 #include "tool/PropertyHash.h"
 
 #include <QList>
@@ -14,10 +14,10 @@ class ScenePartData;
 // "visible", "priority", "dispPriority") or the reordering of an owner's whole part list
 // ("dispOrderIdList", part id -1, never merged). The owner is a scene (isScene) or an object's
 // physics layout; owner and part are found by id at every run.
-class ModifyScenePartDataCommand : public UndoMergeableCommand
+class ModifyScenePartDataCommand : public RecordEditCommand
 {
 public:
-    using UndoMergeableCommand::mergeWith;
+    using RecordEditCommand::mergeWith;
 
     static const int kKind = 30;
 
@@ -30,8 +30,6 @@ public:
     static void reorder(bool isScene, int ownerId, const QList<int> &ids);
     static ScenePartData *findPart(bool isScene, int ownerId, int scenePartId);
 
-    void undoCommand() override;
-    void redoCommand() override;
     int kind() const override { return kKind; }
     bool mergeWith(const UndoMergeableCommand *command) override;
     bool apply(const QVariant &value, bool redo, const UndoMergeableCommand *source) override;
@@ -43,9 +41,6 @@ private:
     bool mIsScene;
     int mOwnerId;
     int mScenePartId;
-    PropertyHash mTarget;
-    QVariant mOldValue;
-    QString mJumpLink;
 };
 
 #endif // MODIFYSCENEPARTDATACOMMAND_H

@@ -15,14 +15,6 @@ namespace {
 
 const char *const kSource = "cpp/ProjectData/ModifyTilesetDataCommand";
 
-QString targetText(const PropertyHash &target)
-{
-    QStringList entries;
-    for (const QString &key : target.getKeys())
-        entries.append(QString("%1:%2").arg(key, target.value(key).toString()));
-    return entries.join(',');
-}
-
 const QStringList &tilesetProperties()
 {
     static const QStringList names = { "name", "tilesetType", "imageId", "memo", "pluginId", "pluginParam" };
@@ -57,10 +49,8 @@ QString rewrittenField(const PropertyHash &hash, bool assign)
 
 ModifyTilesetDataCommand::ModifyTilesetDataCommand(int tilesetId, const PropertyHash &target, const QVariant &value,
                                                    const QString &jumpLink)
-    : UndoMergeableCommand(value)
+    : RecordEditCommand(target, value, jumpLink)
     , mTilesetId(tilesetId)
-    , mTarget(target)
-    , mJumpLink(jumpLink)
 {
     setText(QString("ModifyTilesetDataCommand(%1: %2, %3)").arg(tilesetId).arg(targetText(target), value.toString()));
 }
@@ -96,18 +86,6 @@ TilesetData *ModifyTilesetDataCommand::tileset() const
     return project ? project->collection<TilesetData>().getData(mTilesetId) : nullptr;
 }
 
-void ModifyTilesetDataCommand::redoCommand()
-{
-    apply(mValue, true, nullptr);
-    showRedoJumpLink(mJumpLink);
-}
-
-void ModifyTilesetDataCommand::undoCommand()
-{
-    apply(mOldValue, false, nullptr);
-    UndoRedo::showJumpLink(mJumpLink);
-}
-
 bool ModifyTilesetDataCommand::mergeWith(const UndoMergeableCommand *command)
 {
     const auto *other = dynamic_cast<const ModifyTilesetDataCommand *>(command);
@@ -118,7 +96,7 @@ bool ModifyTilesetDataCommand::mergeWith(const UndoMergeableCommand *command)
                  << other->mTilesetId;
         return false;
     }
-    return other->mTarget == mTarget && apply(other->mValue, false, other);
+    return mergeSameTarget(*other);
 }
 
 bool ModifyTilesetDataCommand::valueEdit(const QVariant &current, const QVariant &value, bool redo, bool merging,

@@ -2,7 +2,7 @@
 #define MODIFYTILESETDATACOMMAND_H
 
 #include "TileData.h"
-#include "UndoMergeableCommand.h"
+#include "RecordEditCommand.h"
 #include "tool/PropertyHash.h"
 
 #include <QHash>
@@ -19,10 +19,10 @@ class TilesetData;
 // group, a tile count (with the tiles beyond it), or an id inside a tile's gimmick lists.
 // Value edits keep the old value and take later edits of the same target into themselves;
 // table operations and tile counts keep what they removed and never merge.
-class ModifyTilesetDataCommand : public UndoMergeableCommand
+class ModifyTilesetDataCommand : public RecordEditCommand
 {
 public:
-    using UndoMergeableCommand::mergeWith;
+    using RecordEditCommand::mergeWith;
     using TilePos = QPair<int, int>;
 
     static const int kKind = 3;
@@ -34,8 +34,6 @@ public:
     // The same edit on a record that is not recorded: applied at once.
     static void applyDirectly(TilesetData *tileset, const PropertyHash &target, const QVariant &value);
 
-    void undoCommand() override;
-    void redoCommand() override;
     int kind() const override { return kKind; }
     bool mergeWith(const UndoMergeableCommand *command) override;
     bool apply(const QVariant &value, bool redo, const UndoMergeableCommand *source) override;
@@ -54,9 +52,6 @@ private:
     static QString tileField(const QString &target, const PropertyHash &hash);
 
     int mTilesetId;
-    PropertyHash mTarget;
-    QVariant mOldValue;
-    QString mJumpLink;
     QMap<TilePos, TileData> mSavedTiles;
     QMap<TilePos, QList<QList<int>>> mSavedAnimationKeyTiles;
     TilesetData *mDetached = nullptr;

@@ -12,14 +12,6 @@ namespace {
 
 const char *const kSource = "cpp/ProjectData/ModifyTransitionFlowDataCommand";
 
-QString targetText(const PropertyHash &target)
-{
-    QStringList entries;
-    for (const QString &key : target.getKeys())
-        entries.append(QString("%1:%2").arg(key, target.value(key).toString()));
-    return entries.join(',');
-}
-
 template<class List>
 bool isIndex(const List &list, int index)
 {
@@ -43,35 +35,18 @@ int insertPosition(const List &list, int index)
 
 } // namespace
 
-struct ModifyTransitionFlowDataCommand::Step {
-    QVariant value;
-    bool redo;
-    bool merging;
-    const PropertyHash &hash;
-    QString target;
-
-    int id(const char *key) const { return hash.getInt(key, -1); }
-    bool flag(const char *key) const { return hash.getBool(key, false); }
-};
-
 ModifyTransitionFlowDataCommand::ModifyTransitionFlowDataCommand(const PropertyHash &target, const QVariant &value,
                                                                  const QString &jumpLink)
-    : UndoMergeableCommand(value)
-    , mTarget(target)
-    , mJumpLink(jumpLink)
+    : RecordEditCommand(target, value, jumpLink)
 {
     setText(QString("ModifyTransitionFlowDataCommand(%1, %2)").arg(targetText(target), value.toString()));
 }
 
 ModifyTransitionFlowDataCommand::ModifyTransitionFlowDataCommand(const ModifyTransitionFlowDataCommand &other)
-    : UndoMergeableCommand(other)
-    , mTarget(other.mTarget)
-    , mOldValue(other.mOldValue)
-    , mJumpLink(other.mJumpLink)
+    : RecordEditCommand(other)
     , mSaved(other.mSaved)
     , mApplied(other.mApplied)
 {
-    setText(other.text());
 }
 
 UndoMergeableCommand *ModifyTransitionFlowDataCommand::clone() const
@@ -110,7 +85,7 @@ void ModifyTransitionFlowDataCommand::notifyChanged() const
 bool ModifyTransitionFlowDataCommand::mergeWith(const UndoMergeableCommand *command)
 {
     const auto *other = dynamic_cast<const ModifyTransitionFlowDataCommand *>(command);
-    return other && other->mTarget == mTarget && apply(other->mValue, false, other);
+    return other && mergeSameTarget(*other);
 }
 
 bool ModifyTransitionFlowDataCommand::apply(const QVariant &value, bool redo, const UndoMergeableCommand *source)
@@ -119,7 +94,7 @@ bool ModifyTransitionFlowDataCommand::apply(const QVariant &value, bool redo, co
     if (!project)
         return false;
     TransitionFlowData *flow = &project->transitionFlowData();
-    const Step step { value, redo, source != nullptr, mTarget, mTarget.getString("target", QString()) };
+    const Step step = makeStep(value, redo, source);
     if (step.flag("postMoveSwitchVariableAssign") || step.flag("switchVariableCondition")
             || step.flag("postMoveObjectAction"))
         return referenceFixUp(flow, step);
@@ -133,42 +108,6 @@ bool ModifyTransitionFlowDataCommand::apply(const QVariant &value, bool redo, co
         return screen(flow, step);
     if (step.id("groupId") >= 0)
         return group(flow, step);
-    return false;
-}
-
-template<class Get, class Set>
-bool ModifyTransitionFlowDataCommand::editField(Get get, Set set, const Step &step)
-{
-    const QVariant current = get();
-    if (!current.isValid())
-        return false;
-    if (step.redo)
-        mOldValue = current;
-    if (!set(step.value) || !step.merging)
-        return false;
-    mValue = step.value;
-    return true;
-}
-
-template<class R>
-bool ModifyTransitionFlowDataCommand::recordField(R *record, const QString &key, const Step &step)
-{
-    if (!record || key.isEmpty() || !record->hasField(key))
-        return false;
-    return editField([&] { return record->field(key); },
-                     [&](const QVariant &value) { return record->setField(key, value); }, step);
-}
-
-template<class Forward, class Backward>
-bool ModifyTransitionFlowDataCommand::structural(const Step &step, Forward forward, Backward backward)
-{
-    if (step.merging)
-        return false;
-    mAcceptsMerge = false;
-    if (step.redo)
-        forward();
-    else
-        backward();
     return false;
 }
 

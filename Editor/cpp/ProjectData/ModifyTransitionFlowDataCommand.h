@@ -1,8 +1,7 @@
 #ifndef MODIFYTRANSITIONFLOWDATACOMMAND_H
 #define MODIFYTRANSITIONFLOWDATACOMMAND_H
 
-#include "UndoMergeableCommand.h"
-#include "tool/PropertyHash.h"
+#include "RecordEditCommand.h"
 
 #include <QString>
 #include <QVariant>
@@ -16,10 +15,10 @@ class TransitionFlowLink;
 // operation ("target") and the ids and positions that lead to the record. Property edits keep
 // the old value and take later edits of the same place into themselves; structural edits keep
 // what they removed or replaced, so that undo restores it exactly, and never merge.
-class ModifyTransitionFlowDataCommand : public UndoMergeableCommand
+class ModifyTransitionFlowDataCommand : public RecordEditCommand
 {
 public:
-    using UndoMergeableCommand::mergeWith;
+    using RecordEditCommand::mergeWith;
 
     static const int kKind = 15;
 
@@ -42,7 +41,6 @@ public:
 
 private:
     void notifyChanged() const;
-    struct Step;
 
     ModifyTransitionFlowDataCommand(const ModifyTransitionFlowDataCommand &other);
 
@@ -53,18 +51,9 @@ private:
     bool screen(TransitionFlowData *flow, const Step &step);
     bool group(TransitionFlowData *flow, const Step &step);
 
-    template<class Get, class Set>
-    bool editField(Get get, Set set, const Step &step);
-    template<class R>
-    bool recordField(R *record, const QString &key, const Step &step);
-    template<class Forward, class Backward>
-    bool structural(const Step &step, Forward forward, Backward backward);
     template<class T>
     bool replaceItem(QList<T> &list, int index, const Step &step);
 
-    PropertyHash mTarget;
-    QVariant mOldValue;
-    QString mJumpLink;
     // What a structural edit removed or replaced, by value, to put back on undo.
     std::shared_ptr<void> mSaved;
     // Whether the structural edit's redo changed anything, so that its undo does exactly that.

@@ -16,14 +16,6 @@ const QStringList kLists = { "preMoveSwitchVariableConditionList", "preMoveSwitc
                              "preMoveTouchedSwitchVariableConditionList", "postMoveSwitchVariableAssignList",
                              "postMoveObjectActionList" };
 
-QString targetText(const PropertyHash &target)
-{
-    QStringList entries;
-    for (const QString &key : target.getKeys())
-        entries.append(QString("%1:%2").arg(key, target.value(key).toString()));
-    return entries.join(',');
-}
-
 bool isSide(int index)
 {
     return index == 0 || index == 1;
@@ -46,23 +38,10 @@ auto onList(TransitionPortalMoveSetting &s, const QString &list, Use use)
 
 } // namespace
 
-struct ModifyTransitionPortalDataCommand::Step {
-    QVariant value;
-    bool redo;
-    bool merging;
-    const PropertyHash &hash;
-    QString target;
-
-    int id(const char *key) const { return hash.getInt(key, -1); }
-    bool flag(const QString &key) const { return hash.getBool(key, false); }
-};
-
 ModifyTransitionPortalDataCommand::ModifyTransitionPortalDataCommand(int portalId, const PropertyHash &target,
                                                                      const QVariant &value, const QString &jumpLink)
-    : UndoMergeableCommand(value)
+    : RecordEditCommand(target, value, jumpLink)
     , mPortalId(portalId)
-    , mTarget(target)
-    , mJumpLink(jumpLink)
 {
     setText(QString("ModifyTransitionPortalDataCommand(%1: %2, %3)")
                     .arg(portalId)
@@ -81,18 +60,6 @@ void ModifyTransitionPortalDataCommand::Register(int portalId, const PropertyHas
         undoRedo->addCommand(new ModifyTransitionPortalDataCommand(portalId, target, value, jumpLink));
 }
 
-void ModifyTransitionPortalDataCommand::redoCommand()
-{
-    apply(mValue, true, nullptr);
-    showRedoJumpLink(mJumpLink);
-}
-
-void ModifyTransitionPortalDataCommand::undoCommand()
-{
-    apply(mOldValue, false, nullptr);
-    UndoRedo::showJumpLink(mJumpLink);
-}
-
 bool ModifyTransitionPortalDataCommand::mergeWith(const UndoMergeableCommand *command)
 {
     const auto *other = dynamic_cast<const ModifyTransitionPortalDataCommand *>(command);
@@ -103,7 +70,7 @@ bool ModifyTransitionPortalDataCommand::mergeWith(const UndoMergeableCommand *co
                  << other->mPortalId;
         return false;
     }
-    return other->mTarget == mTarget && apply(other->mValue, false, other);
+    return mergeSameTarget(*other);
 }
 
 bool ModifyTransitionPortalDataCommand::apply(const QVariant &value, bool redo, const UndoMergeableCommand *source)
@@ -114,7 +81,7 @@ bool ModifyTransitionPortalDataCommand::apply(const QVariant &value, bool redo, 
         qWarning() << kSource << "ModifyTransitionPortalDataCommand::apply" << "portalData not found" << mPortalId;
         return false;
     }
-    const Step step { value, redo, source != nullptr, mTarget, mTarget.getString("target", QString()) };
+    const Step step = makeStep(value, redo, source);
     for (const char *flag : { "preMoveSwitchVariableAssign", "postMoveSwitchVariableAssign",
                               "preMoveSwitchVariableCondition", "preMoveTouchedSwitchVariableCondition",
                               "postMoveObjectAction" }) {
@@ -127,43 +94,6 @@ bool ModifyTransitionPortalDataCommand::apply(const QVariant &value, bool redo, 
     if (!step.flag("moveSettingList"))
         return portalMember(portal, step);
     return isSide(index) && moveSetting(&portal->moveSettingList[index], step);
-}
-
-template<class Get, class Set>
-bool ModifyTransitionPortalDataCommand::editField(Get get, Set set, const Step &step)
-{
-    const QVariant current = get();
-    if (!current.isValid())
-        return false;
-    if (step.redo)
-        mOldValue = current;
-    set(step.value);
-    if (!step.merging)
-        return false;
-    mValue = step.value;
-    return true;
-}
-
-template<class R>
-bool ModifyTransitionPortalDataCommand::recordField(R *record, const QString &key, const Step &step)
-{
-    if (!record || key.isEmpty() || !record->hasField(key))
-        return false;
-    return editField([&] { return record->field(key); }, [&](const QVariant &value) { record->setField(key, value); },
-                     step);
-}
-
-template<class Forward, class Backward>
-bool ModifyTransitionPortalDataCommand::structural(const Step &step, Forward forward, Backward backward)
-{
-    if (step.merging)
-        return false;
-    mAcceptsMerge = false;
-    if (step.redo)
-        forward();
-    else
-        backward();
-    return false;
 }
 
 bool ModifyTransitionPortalDataCommand::referenceFixUp(TransitionPortalData *portal, const Step &step)

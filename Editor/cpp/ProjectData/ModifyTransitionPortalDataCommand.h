@@ -2,8 +2,7 @@
 #define MODIFYTRANSITIONPORTALDATACOMMAND_H
 
 #include "TransitionPortalMoveSetting.h"
-#include "UndoMergeableCommand.h"
-#include "tool/PropertyHash.h"
+#include "RecordEditCommand.h"
 
 #include <QString>
 #include <QVariant>
@@ -14,10 +13,10 @@ class TransitionPortalData;
 // property or an operation ("target") and the selectors that lead to the member: the flag
 // "areaSettingList" or "moveSettingList" with "index", and for list items "index2".
 // Deleted and replaced list items are kept as their JSON text in the old value.
-class ModifyTransitionPortalDataCommand : public UndoMergeableCommand
+class ModifyTransitionPortalDataCommand : public RecordEditCommand
 {
 public:
-    using UndoMergeableCommand::mergeWith;
+    using RecordEditCommand::mergeWith;
 
     static const int kKind = 14;
 
@@ -26,8 +25,6 @@ public:
 
     static void Register(int portalId, const PropertyHash &target, const QVariant &value, const QString &jumpLink);
 
-    void undoCommand() override;
-    void redoCommand() override;
     int kind() const override { return kKind; }
     bool mergeWith(const UndoMergeableCommand *command) override;
     bool apply(const QVariant &value, bool redo, const UndoMergeableCommand *source) override;
@@ -45,25 +42,13 @@ public:
                                    const QString &name, const QVariant &value);
 
 private:
-    struct Step;
-
     ModifyTransitionPortalDataCommand(const ModifyTransitionPortalDataCommand &other) = default;
 
     bool referenceFixUp(TransitionPortalData *portal, const Step &step);
     bool portalMember(TransitionPortalData *portal, const Step &step);
     bool moveSetting(TransitionPortalMoveSetting *setting, const Step &step);
 
-    template<class Get, class Set>
-    bool editField(Get get, Set set, const Step &step);
-    template<class R>
-    bool recordField(R *record, const QString &key, const Step &step);
-    template<class Forward, class Backward>
-    bool structural(const Step &step, Forward forward, Backward backward);
-
     int mPortalId;
-    QVariant mOldValue;
-    PropertyHash mTarget;
-    QString mJumpLink;
     TransitionPortalMoveSetting mSavedMoveSetting;
     bool mApplied = false;
 };
