@@ -25,6 +25,7 @@ Item {
         when: windowShown
 
         Component { id: scenesComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
+        Component { id: portalsComponent; TreeListModel { dataType: ProjectData.DataTypeTransitionPortal } }
 
         function inSequence(edit) {
             UndoRedo.beginSequence("test")
@@ -111,7 +112,7 @@ Item {
         }
 
         // The scene page lists the chosen scene's parts by type and its portals; a link to a
-        // part shows its tab with the part chosen and its settings.
+        // part shows its tab with the part chosen and its settings; a chosen portal shows its own.
         function test_theScenePageRoutesLinksToItsPartLists() {
             var scene = page("Scene/Scene")
             var sceneList = null
@@ -144,6 +145,34 @@ Item {
             scene.othersList.setSelectedIdList([second])
             compare(scene.othersList.treeListView.focusId, second, "after a link the user chooses another part")
             compare(scene.othersList.focusId, second)
+
+            // A portal of this scene shows its settings while the portal tab is shown.
+            var portals = createTemporaryObject(portalsComponent, testCase)
+            var portal = inSequence(function() {
+                var added = portals.addItem(portals.getRootIndex(), "gate")
+                ProjectData.setTransitionPortalAreaValue(added, 0, "sceneId", id)
+                return added
+            })
+            scene.currentTab = 4
+            scene.portalList.refreshPartial()
+            tryVerify(function() { return scene.portalList.treeListModel.exists(portal) }, 5000, "the scene's portal is listed")
+            scene.portalList.setSelectedIdList([portal])
+            var portalSetting = findChild(scene, "portalSetting")
+            tryCompare(portalSetting, "portalId", portal)
+            verify(portalSetting.visible)
+            scene.currentTab = 3
+            compare(portalSetting.portalId, -1, "only the portal tab shows a portal")
+
+            var links = [
+                { link: { "subRegion": Gui.SubRegionPhysics }, tab: 2 },
+                { link: { "partType": Gui.PartTypePortal }, tab: 4 },
+                { link: { "subRegion": Gui.SubRegionObject }, tab: 1 },
+            ]
+            links.forEach(function(c) {
+                c.link.region = Gui.RegionScene
+                scene.linkInfo = c.link
+                compare(scene.currentTab, c.tab, JSON.stringify(c.link))
+            })
         }
 
         // New items are named with their kind's prefix and three digits at least.

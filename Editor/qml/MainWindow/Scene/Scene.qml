@@ -3,11 +3,12 @@ import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
+import "../Transition"
 import "../../Js/JsTool.js" as JsTool
 
 // The scene page: a tab view with the scene list and, for the chosen scene, its placed
 // objects, physics parts, others parts and portals; beside it the scene's screen counts and
-// layers and the settings of the chosen others part.
+// layers and the settings of the chosen others part or portal.
 Item {
     id: page
     readonly property int region: Gui.RegionScene
@@ -137,28 +138,28 @@ Item {
                 title: qsTr("Object")
                 active: true
                 enabled: page.sceneId >= 0
-                ScenePartList { objectName: "objectList"; sceneId: page.sceneId; partType: Gui.PartTypeObject }
+                ScenePartList { sceneId: page.sceneId; partType: Gui.PartTypeObject }
             }
             Q.Tab {
                 id: physicsTab
                 title: qsTr("Physics")
                 active: true
                 enabled: page.sceneId >= 0
-                ScenePartList { objectName: "physicsList"; sceneId: page.sceneId; partType: Gui.PartTypePhysics }
+                ScenePartList { sceneId: page.sceneId; partType: Gui.PartTypePhysics }
             }
             Q.Tab {
                 id: othersTab
                 title: qsTr("Others")
                 active: true
                 enabled: page.sceneId >= 0
-                ScenePartList { objectName: "othersList"; sceneId: page.sceneId; partType: Gui.PartTypeOthers }
+                ScenePartList { sceneId: page.sceneId; partType: Gui.PartTypeOthers }
             }
             Q.Tab {
                 id: portalTab
                 title: qsTr("Portal")
                 active: true
                 enabled: page.sceneId >= 0
-                ScenePortalList { objectName: "portalList"; sceneId: page.sceneId }
+                ScenePortalList { sceneId: page.sceneId }
             }
         }
         SceneLayerList {
@@ -168,18 +169,30 @@ Item {
             visible: page.sceneId >= 0
             sceneId: page.sceneId
         }
-        Q.ScrollView {
+        // The settings of the part or portal chosen in the tab shown.
+        Item {
             Layout.minimumWidth: 300
             visible: page.sceneId >= 0
-            Loader {
-                id: othersSetting
-                objectName: "othersSetting"
-                readonly property int partId: page.currentTab === 3 && page.othersList ? page.othersList.focusId : -1
-                source: page.othersSettingSource(partId)
-                onLoaded: {
-                    item.sceneId = Qt.binding(function() { return page.sceneId })
-                    item.scenePartId = Qt.binding(function() { return othersSetting.partId })
+            Q.ScrollView {
+                anchors.fill: parent
+                Loader {
+                    id: othersSetting
+                    objectName: "othersSetting"
+                    readonly property int partId: page.currentTab === 3 && page.othersList ? page.othersList.focusId : -1
+                    source: page.othersSettingSource(partId)
+                    onLoaded: {
+                        item.sceneId = Qt.binding(function() { return page.sceneId })
+                        item.scenePartId = Qt.binding(function() { return othersSetting.partId })
+                    }
                 }
+            }
+            TransitionPortalSetting {
+                objectName: "portalSetting"
+                anchors.fill: parent
+                visible: portalId >= 0
+                portalId: page.currentTab === 4 && page.portalList && page.portalList.portalIdList.length === 1
+                          ? page.portalList.portalIdList[0] : -1
+                portalList: page.portalList
             }
         }
     }
