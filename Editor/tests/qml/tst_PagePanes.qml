@@ -173,6 +173,15 @@ Item {
                 scene.linkInfo = c.link
                 compare(scene.currentTab, c.tab, JSON.stringify(c.link))
             })
+
+            // A link into another scene brings its lists along with it.
+            var scenes = createTemporaryObject(scenesComponent, testCase)
+            var next = inSequence(function() { return scenes.addItem(scenes.getRootIndex(), "next") })
+            scene.linkInfo = { "region": Gui.RegionScene, "sceneId": next, "partType": Gui.PartTypeOthers }
+            compare(scene.sceneId, next)
+            compare(scene.currentTab, 3)
+            compare(scene.othersList.sceneId, next)
+            tryCompare(scene.sceneList, "focusId", next)
         }
 
         // New items are named with their kind's prefix and three digits at least.

@@ -62,8 +62,14 @@ Item {
         var info = linkInfo
         if (!info || info.region !== undefined && info.region !== region)
             return
-        if (info.sceneId !== undefined && info.sceneId >= 0 && info.sceneId !== sceneId && sceneList)
-            sceneList.treeListView.focusOn(info.sceneId)
+        // The lists follow the linked scene at once; the scene list's own focus may wait for input.
+        if (info.sceneId !== undefined && info.sceneId >= 0 && info.sceneId !== sceneId) {
+            var name = ProjectData.getSceneDataValue(info.sceneId, "name")
+            if (name !== undefined && name !== null && ProjectData.getSceneDataValue(info.sceneId, "folder") !== true)
+                sceneId = info.sceneId
+            if (sceneList)
+                sceneList.treeListView.focusOn(info.sceneId)
+        }
         if (sceneId < 0)
             return
         var partType = -1
