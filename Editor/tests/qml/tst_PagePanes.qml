@@ -182,6 +182,17 @@ Item {
             compare(scene.currentTab, 3)
             compare(scene.othersList.sceneId, next)
             tryCompare(scene.sceneList, "focusId", next)
+
+            // Hidden, the page keeps a link for when it is shown, and only then.
+            scene.visible = false
+            scene.linkInfo = { "region": Gui.RegionScene, "sceneId": next, "subRegion": Gui.SubRegionPhysics }
+            compare(scene.currentTab, 3)
+            scene.visible = true
+            compare(scene.currentTab, 2)
+            scene.currentTab = 0
+            scene.visible = false
+            scene.visible = true
+            compare(scene.currentTab, 0, "a served link is not served again")
         }
 
         // New items are named with their kind's prefix and three digits at least.

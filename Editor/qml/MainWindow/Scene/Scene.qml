@@ -89,12 +89,22 @@ Item {
             list.linkInfo = info
     }
 
-    onLinkInfoChanged: if (visible) jumpLink()
+    // A link that arrives while the page is hidden is served once, when it is shown; returning
+    // to the page later leaves the user's tab and choice alone.
+    property bool linkPending: false
+    onLinkInfoChanged: {
+        linkPending = !visible
+        if (visible)
+            jumpLink()
+    }
     onVisibleChanged: {
         if (visible) {
             reloadScenes()
             layerList.reload()
-            jumpLink()
+            if (linkPending) {
+                linkPending = false
+                jumpLink()
+            }
         }
     }
     onSceneIdChanged: layerList.reload()
