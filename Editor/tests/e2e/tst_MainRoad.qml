@@ -117,6 +117,7 @@ TestCase {
         verify(id >= 0)
         tryCompare(view, "focusId", id)
         waitForJobEnd()
+        verify(/^scene\d{3,}$/.test(ProjectData.getSceneDataValue(id, "name")), "a new scene's name is zero-filled")
 
         view.startRename(id)
         compare(view.renamingId, id)
@@ -149,6 +150,7 @@ TestCase {
         verify(id >= 0)
         tryCompare(pane.treeListView, "focusId", id)
         waitForJobEnd()
+        verify(/^animation\d{3,}$/.test(ProjectData.getAnimationDataValue(id, "name")), "a new animation's name is zero-filled")
 
         var motions = null
         tryVerify(function() { motions = testFiles.visibleObject(shell, "motionList"); return motions !== null },
@@ -209,6 +211,22 @@ TestCase {
         shell.saveProject()
         tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
         waitForJobEnd()
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // The flow page lists the project's scenes beside the flow, ready to be dragged onto it.
+    function test_2d_theFlowPageListsTheScenes() {
+        shell.setRegion(Gui.RegionTransition)
+        var list = null
+        tryVerify(function() { list = testFiles.visibleObject(shell, "transitionSceneList"); return list !== null },
+                  jobTimeout, "the flow page shows no scene list")
+        var road = ProjectData.getSceneIdList().filter(function(id) {
+            return ProjectData.getSceneDataValue(id, "name") === "Road stage"
+        })
+        compare(road.length, 1)
+        tryVerify(function() { return list.treeListModel.exists(road[0]) }, jobTimeout, "the scene is not listed")
+        verify(!list.treeListModel.exists(Gui.MenuSceneId), "the menu scene is listed")
+        verify(testFiles.visibleObject(shell, "sceneDropArea") !== null, "the flow takes no scenes")
         shell.setRegion(Gui.RegionScene)
     }
 

@@ -93,7 +93,7 @@ Item {
             Layout.minimumWidth: 200
             dataType: ProjectData.DataTypeAnimation
             title: qsTr("Animation list")
-            newItemName: function() { return ProjectData.getVacantAnimationName(qsTr("animation"), 0) }
+            newItemName: function() { return ProjectData.getVacantAnimationName("animation", 3) }
             onFocusIdChanged: {
                 page.animationId = focusId
                 page.clearSelection()

@@ -24,6 +24,6 @@ Item {
         anchors.bottom: parent.bottom
         dataType: ProjectData.DataTypeObject
         title: qsTr("Object list")
-        newItemName: function() { return ProjectData.getVacantObjectName(qsTr("object"), 0) }
+        newItemName: function() { return ProjectData.getVacantObjectName("object", 3) }
     }
 }

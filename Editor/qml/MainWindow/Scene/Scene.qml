@@ -3,10 +3,12 @@ import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
+import "../Transition"
 import "../../Js/JsTool.js" as JsTool
 
-// The scene page: the scene list and, for the chosen scene, its screen counts, layers and
-// its cameras, courses, slopes and loops with the settings of the chosen one.
+// The scene page: a tab view with the scene list and, for the chosen scene, its placed
+// objects, physics parts, others parts and portals; beside it the scene's screen counts and
+// layers and the settings of the chosen others part or portal.
 Item {
     id: page
     readonly property int region: Gui.RegionScene
@@ -15,6 +17,13 @@ Item {
     // What the plug-in script interface asks about the scene being edited.
     property int sceneId: -1
     property int layerIndex: layerList.layerIndex
+    // The tab shown: 0 the scenes, then one per part type in part-type order.
+    property alias currentTab: tabView.currentIndex
+    readonly property var sceneList: sceneTab.item
+    readonly property var objectList: objectTab.item
+    readonly property var physicsList: physicsTab.item
+    readonly property var othersList: othersTab.item
+    readonly property var portalList: portalTab.item
 
     function unload() {
         sceneId = -1
@@ -31,15 +40,71 @@ Item {
     }
 
     function reloadScenes() {
-        sceneList.refresh()
+        if (sceneList)
+            sceneList.refresh()
         if (linkInfo && linkInfo.sceneId !== undefined && linkInfo.sceneId >= 0)
             sceneId = linkInfo.sceneId
     }
 
+    // The list of a part type's tab: 0 objects, 1 physics, 2 others, 3 portals.
+    function partList(partType) {
+        return [objectList, physicsList, othersList, portalList][partType] || null
+    }
+
+    function partTypeOf(partId) {
+        var type = ProjectData.getScenePartDataValue(true, sceneId, partId, "partType")
+        return type === undefined || type === null ? -1 : type
+    }
+
+    // A link names the scene first, then the part type or the part, or a sub-region; the tab
+    // of the part type is shown and its list takes the link.
+    function jumpLink() {
+        var info = linkInfo
+        if (!info || info.region !== undefined && info.region !== region)
+            return
+        // The lists follow the linked scene at once; the scene list's own focus may wait for input.
+        if (info.sceneId !== undefined && info.sceneId >= 0 && info.sceneId !== sceneId) {
+            var name = ProjectData.getSceneDataValue(info.sceneId, "name")
+            if (name !== undefined && name !== null && ProjectData.getSceneDataValue(info.sceneId, "folder") !== true)
+                sceneId = info.sceneId
+            if (sceneList)
+                sceneList.treeListView.focusOn(info.sceneId)
+        }
+        if (sceneId < 0)
+            return
+        var partType = -1
+        if (info.scenePartId !== undefined && info.scenePartId >= 0)
+            partType = partTypeOf(info.scenePartId)
+        else if (info.partType !== undefined && info.partType >= 0)
+            partType = info.partType
+        else if (info.subRegion !== undefined)
+            partType = [Gui.SubRegionObject, Gui.SubRegionPhysics, Gui.SubRegionOthers].indexOf(info.subRegion)
+        var list = partList(partType)
+        if (!list)
+            return
+        currentTab = partType + 1
+        if (info.refresh)
+            list.refresh()
+        if (list.linkInfo !== undefined)
+            list.linkInfo = info
+    }
+
+    // A link that arrives while the page is hidden is served once, when it is shown; returning
+    // to the page later leaves the user's tab and choice alone.
+    property bool linkPending: false
+    onLinkInfoChanged: {
+        linkPending = !visible
+        if (visible)
+            jumpLink()
+    }
     onVisibleChanged: {
         if (visible) {
             reloadScenes()
             layerList.reload()
+            if (linkPending) {
+                linkPending = false
+                jumpLink()
+            }
         }
     }
     onSceneIdChanged: layerList.reload()
@@ -64,16 +129,54 @@ Item {
         anchors.fill: parent
         orientation: Qt.Horizontal
 
-        TreeListPane {
-            id: sceneList
-            objectName: "sceneList"
-            width: 240
+        // Every tab is made at once, so that links reach lists not yet shown.
+        Q.TabView {
+            id: tabView
+            objectName: "sceneTabView"
+            width: 340
             Layout.minimumWidth: 200
-            dataType: ProjectData.DataTypeScene
-            title: qsTr("Scene list")
-            newItemName: function() { return ProjectData.getVacantSceneName(qsTr("scene"), 0) }
-            // A folder shows nothing.
-            onFocusIdChanged: page.sceneId = focusId >= 0 && !ProjectData.getSceneDataValue(focusId, "folder") ? focusId : -1
+
+            Q.Tab {
+                id: sceneTab
+                title: qsTr("Scene")
+                active: true
+                TreeListPane {
+                    objectName: "sceneList"
+                    dataType: ProjectData.DataTypeScene
+                    title: qsTr("Scene list")
+                    newItemName: function() { return ProjectData.getVacantSceneName("scene", 3) }
+                    // A folder shows nothing.
+                    onFocusIdChanged: page.sceneId = focusId >= 0 && !ProjectData.getSceneDataValue(focusId, "folder") ? focusId : -1
+                }
+            }
+            Q.Tab {
+                id: objectTab
+                title: qsTr("Object")
+                active: true
+                enabled: page.sceneId >= 0
+                ScenePartList { sceneId: page.sceneId; partType: Gui.PartTypeObject }
+            }
+            Q.Tab {
+                id: physicsTab
+                title: qsTr("Physics")
+                active: true
+                enabled: page.sceneId >= 0
+                ScenePartList { sceneId: page.sceneId; partType: Gui.PartTypePhysics }
+            }
+            Q.Tab {
+                id: othersTab
+                title: qsTr("Others")
+                active: true
+                enabled: page.sceneId >= 0
+                ScenePartList { sceneId: page.sceneId; partType: Gui.PartTypeOthers }
+            }
+            Q.Tab {
+                id: portalTab
+                title: qsTr("Portal")
+                active: true
+                enabled: page.sceneId >= 0
+                ScenePortalList { sceneId: page.sceneId }
+            }
         }
         SceneLayerList {
             id: layerList
@@ -82,27 +185,30 @@ Item {
             visible: page.sceneId >= 0
             sceneId: page.sceneId
         }
-        TreeListPane {
-            id: othersList
-            objectName: "othersList"
-            width: 200
-            visible: page.sceneId >= 0
-            dataType: ProjectData.DataTypeScenePart
-            title: qsTr("Others")
-            Binding { target: othersList.treeListModel; property: "partType"; value: Gui.PartTypeOthers }
-            Binding { target: othersList.treeListModel; property: "sceneId"; value: page.sceneId }
-        }
-        Q.ScrollView {
+        // The settings of the part or portal chosen in the tab shown.
+        Item {
             Layout.minimumWidth: 300
             visible: page.sceneId >= 0
-            Loader {
-                id: othersSetting
-                objectName: "othersSetting"
-                source: page.othersSettingSource(othersList.focusId)
-                onLoaded: {
-                    item.sceneId = Qt.binding(function() { return page.sceneId })
-                    item.scenePartId = Qt.binding(function() { return othersList.focusId })
+            Q.ScrollView {
+                anchors.fill: parent
+                Loader {
+                    id: othersSetting
+                    objectName: "othersSetting"
+                    readonly property int partId: page.currentTab === 3 && page.othersList ? page.othersList.focusId : -1
+                    source: page.othersSettingSource(partId)
+                    onLoaded: {
+                        item.sceneId = Qt.binding(function() { return page.sceneId })
+                        item.scenePartId = Qt.binding(function() { return othersSetting.partId })
+                    }
                 }
+            }
+            TransitionPortalSetting {
+                objectName: "portalSetting"
+                anchors.fill: parent
+                visible: portalId >= 0
+                portalId: page.currentTab === 4 && page.portalList && page.portalList.portalIdList.length === 1
+                          ? page.portalList.portalIdList[0] : -1
+                portalList: page.portalList
             }
         }
     }

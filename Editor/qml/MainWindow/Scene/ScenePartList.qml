@@ -64,7 +64,9 @@ TreeListPane {
     }
 
     onLinkInfoChanged: followLink()
-    onFocusIdChanged: followLink()
+    // Once the link's part is chosen the link goes on to its panel; choosing another part
+    // afterwards must not pull the choice back to the linked one.
+    onFocusIdChanged: if (linkInfo && linkInfo.scenePartId === focusId) followLink()
 
     function isInitialCameraRemoving(id) {
         if (!treeListModel.isLastCamera(id))

@@ -1,11 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
 
-// The transition page: the screen flow's items with the settings of the chosen link or group,
-// and the portal list. Jump links of the region land here.
+// The transition page: the scene list beside the screen flow's items with the settings of the
+// chosen link or group, and the portal list. Jump links of the region land here.
 Item {
     id: page
     readonly property int region: Gui.RegionTransition
@@ -78,7 +79,39 @@ Item {
             id: flowTab
             title: qsTr("Flow")
             objectName: "Flow"
-            TransitionFlowView {
+            Q.SplitView {
+                property alias sceneList: sceneList
+                property alias flowView: flowView
+                function jumpLink(info) { flowView.jumpLink(info) }
+                function refresh() {
+                    flowView.refresh()
+                    sceneList.refreshPartial()
+                }
+                orientation: Qt.Horizontal
+                ColumnLayout {
+                    width: 248
+                    Layout.minimumWidth: 200
+                    spacing: 2
+                    TransitionSceneList {
+                        id: sceneList
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        hideFilter: showInput.currentIndex
+                        onStartLinkChanged: flowView.refresh()
+                    }
+                    Q.ComboBox {
+                        id: showInput
+                        objectName: "show"
+                        Layout.preferredWidth: 160
+                        model: [qsTr("Show all"), qsTr("Hide placed items")]
+                    }
+                }
+                TransitionFlowView {
+                    id: flowView
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 200
+                    onPlacedScenesChanged: sceneList.refreshPartial()
+                }
             }
         }
         Q.Tab {
@@ -96,7 +129,7 @@ Item {
                     width: 248
                     dataType: ProjectData.DataTypeTransitionPortal
                     title: qsTr("Portal list")
-                    newItemName: function() { return ProjectData.getVacantTransitionPortalName(qsTr("portal"), 0) }
+                    newItemName: function() { return ProjectData.getVacantTransitionPortalName("portal_", 3) }
                     onFocusIdChanged: page.portalId = focusId
                 }
                 TransitionPortalSetting {

@@ -5,8 +5,9 @@ import "../../Singletons"
 
 // The screen flow drawn as boxes joined by arrows. Screens and group boxes are dragged to
 // move them; dragging from one screen to another with Shift held joins them by a new link;
-// clicking a link or a group box selects it; the context menu places scenes, adds group boxes
-// and removes what lies under the pointer. Every edit is one undo step.
+// clicking a link or a group box selects it; a scene dropped from the scene list is placed where
+// it lands; the context menu places scenes, adds group boxes and removes what lies under the
+// pointer. Every edit is one undo step.
 Q.ScrollView {
     id: canvas
     property int linkId: -1
@@ -40,11 +41,26 @@ Q.ScrollView {
         return far
     }
 
+    // A scene goes onto the flow once; folders and the menu scene never.
+    function canPlaceScene(sceneId) {
+        return sceneId >= 0 && sceneId !== Gui.MenuSceneId && ProjectData.getSceneDataValue(sceneId, "folder") !== true
+                && !ProjectData.isPlacedOnTransitionFlow(true, sceneId)
+    }
+
     // The scenes that have no screen on the flow yet: {id, name}.
     function unplacedScenes() {
-        return ProjectData.getSceneIdList().filter(function(id) {
-            return !ProjectData.isPlacedOnTransitionFlow(true, id) && ProjectData.getSceneDataValue(id, "folder") !== true
-        }).map(function(id) { return { "id": id, "name": ProjectData.getSceneDataValue(id, "name") } })
+        return ProjectData.getSceneIdList().filter(canPlaceScene).map(function(id) {
+            return { "id": id, "name": ProjectData.getSceneDataValue(id, "name") }
+        })
+    }
+
+    // A screen for the scene at the point, one undo step; -1 when the scene cannot go there.
+    function placeScene(sceneId, x, y) {
+        if (!canPlaceScene(sceneId))
+            return -1
+        var screenId = -1
+        edit(function() { screenId = ProjectData.appendNewTransitionFlowScreen(true, sceneId, Math.round(x), Math.round(y)) })
+        return screenId
     }
 
     function openMenu(x, y, screenId, linkId, groupId) {
@@ -130,6 +146,18 @@ Q.ScrollView {
                         canvas.linkSelected(id)
                 }
             }
+            // Scenes dragged from the flow page's scene list land where they are dropped.
+            DropArea {
+                objectName: "sceneDropArea"
+                anchors.fill: parent
+                keys: ["SceneList/Item"]
+                onEntered: drag.accepted = drag.source && drag.source.itemId !== undefined
+                           && canvas.canPlaceScene(drag.source.itemId)
+                onDropped: {
+                    if (drop.source && canvas.placeScene(drop.source.itemId, drop.x, drop.y) >= 0)
+                        drop.accept(Qt.CopyAction)
+                }
+            }
         }
 
         Q.Menu {
@@ -146,10 +174,7 @@ Q.ScrollView {
                     model: contextMenu.scenes
                     Q.MenuItem {
                         text: modelData.name
-                        onTriggered: canvas.edit(function() {
-                            ProjectData.appendNewTransitionFlowScreen(true, modelData.id, Math.round(contextMenu.at.x),
-                                                                      Math.round(contextMenu.at.y))
-                        })
+                        onTriggered: canvas.placeScene(modelData.id, contextMenu.at.x, contextMenu.at.y)
                     }
                     onObjectAdded: parent.insertItem(index, object)
                     onObjectRemoved: parent.removeItem(object)

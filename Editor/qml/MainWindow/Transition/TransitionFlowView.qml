@@ -9,6 +9,9 @@ Item {
     id: root
     property int linkId: -1
     property int groupId: -1
+    property alias canvas: canvas
+    // Screens came onto the flow or left it: the scene lists beside the flow re-read.
+    signal placedScenesChanged()
 
     function refresh() {
         itemModel.refreshPartial()
@@ -69,6 +72,7 @@ Item {
             onEdited: {
                 itemModel.refreshPartial()
                 linkSetting.updateSettings()
+                root.placedScenesChanged()
             }
         }
         Item {

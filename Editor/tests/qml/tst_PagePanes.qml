@@ -1,0 +1,210 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+
+// The list panes where the pages place them: the flow page's scene list beside the flow, the
+// scene page's part and portal lists beside the scene list, and the names of new items.
+Item {
+    id: area
+    width: 1000
+    height: 700
+
+    QtObject {
+        id: applicationWindow
+        property var activeMenu: null
+        property var alerts: []
+        function disableInput() {}
+        function enableInput() {}
+        function alert(message, callback, container) { alerts.push(message) }
+        function setLastSubRegion(index) {}
+    }
+
+    TestCase {
+        id: testCase
+        name: "PagePanes"
+        when: windowShown
+
+        Component { id: scenesComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
+        Component { id: portalsComponent; TreeListModel { dataType: ProjectData.DataTypeTransitionPortal } }
+
+        function inSequence(edit) {
+            UndoRedo.beginSequence("test")
+            var result = edit()
+            UndoRedo.endSequence()
+            return result
+        }
+
+        function page(file) {
+            var component = Qt.createComponent("../../qml/MainWindow/" + file + ".qml")
+            compare(component.status, Component.Ready, component.errorString())
+            return createTemporaryObject(component, area, { "width": area.width, "height": area.height })
+        }
+
+        // The project is made on first use; every case leaves it as it found it.
+        function init() {
+            verify(ProjectData !== null)
+            UndoRedo.clear()
+        }
+
+        function cleanup() {
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+            UndoRedo.clear()
+        }
+
+        // A scene dragged from the list lands on the flow where it is dropped, in one undo step;
+        // the list then greys it or, by the "show" choice, leaves it out; a scene made the start
+        // scene shows on the flow.
+        function test_aSceneDroppedOnTheFlowIsPlacedInOneStep() {
+            var scenes = createTemporaryObject(scenesComponent, testCase)
+            var dropped = inSequence(function() { return scenes.addItem(scenes.getRootIndex(), "dropped") })
+            var other = inSequence(function() { return scenes.addItem(scenes.getRootIndex(), "other") })
+            var folder = inSequence(function() { return scenes.addFolder(scenes.getRootIndex()) })
+            // The flow's start node, which a start scene links from.
+            if (ProjectData.getTransitionScreenIdByScreenMenuId(true, -1) < 0)
+                inSequence(function() { return ProjectData.appendNewTransitionFlowScreen(true, -1, 0, 0) })
+            var transition = page("Transition/Transition")
+            var list = null
+            tryVerify(function() { list = findChild(transition, "transitionSceneList"); return list !== null },
+                      5000, "the flow tab holds the scene list")
+            var canvas = findChild(transition, "transitionFlowCanvas")
+            var dropArea = findChild(canvas, "sceneDropArea")
+            verify(canvas && dropArea, "the flow tab holds the canvas")
+            var model = list.treeListModel
+            list.refreshPartial()
+            compare(model.data(model.getModelIndexById(dropped), model.RoleColor), "black")
+
+            var view = list.treeListView
+            var drag = findChild(view, "outsideDrag")
+            var at = dropArea.mapToItem(drag.parent, 150, 120)
+            verify(view.beginOutsideDrag(dropped))
+            view.moveOutsideDrag(at.x, at.y)
+            view.endOutsideDrag()
+            var screenId = ProjectData.getTransitionScreenIdByScreenMenuId(true, dropped)
+            verify(screenId >= 0, "the dropped scene is on the flow")
+            compare(ProjectData.getTransitionFlowScreenValue(screenId, "x"), 150)
+            compare(ProjectData.getTransitionFlowScreenValue(screenId, "y"), 120)
+            verify(canvas.screens.some(function(s) { return s.id === screenId }))
+            compare(model.data(model.getModelIndexById(dropped), model.RoleColor), "gray", "the list greys the placed scene")
+            verify(!view.beginOutsideDrag(dropped), "a placed scene is not handed out again")
+            compare(canvas.placeScene(dropped, 10, 10), -1, "nor placed twice")
+            compare(canvas.placeScene(folder, 10, 10), -1, "a folder is never placed")
+            compare(canvas.placeScene(Gui.MenuSceneId, 10, 10), -1, "the menu scene is never placed")
+
+            var show = findChild(transition, "show")
+            show.currentIndex = 1
+            compare(list.hideFilter, 1)
+            verify(!model.exists(dropped), "hidden once placed")
+            verify(model.exists(other))
+            show.currentIndex = 0
+
+            UndoRedo.undo()
+            verify(!ProjectData.isPlacedOnTransitionFlow(true, dropped), "one undo takes the drop back")
+            tryVerify(function() { return !canvas.screens.some(function(s) { return s.id === screenId }) })
+
+            view.setSelectedIdList([other])
+            tryCompare(list, "selectedIdList", [other])
+            verify(list.setStartScene(other))
+            var startId = ProjectData.getTransitionScreenIdByScreenMenuId(true, other)
+            verify(startId >= 0)
+            tryVerify(function() { return canvas.screens.some(function(s) { return s.id === startId }) }, 5000,
+                      "the flow shows the start scene's screen")
+        }
+
+        // The scene page lists the chosen scene's parts by type and its portals; a link to a
+        // part shows its tab with the part chosen and its settings; a chosen portal shows its own.
+        function test_theScenePageRoutesLinksToItsPartLists() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var id = sceneList.addItem(null)
+            verify(id >= 0)
+            tryCompare(scene, "sceneId", id)
+            verify(/^scene\d{3,}$/.test(ProjectData.getSceneDataValue(id, "name")), ProjectData.getSceneDataValue(id, "name"))
+
+            var lists = [scene.objectList, scene.physicsList, scene.othersList, scene.portalList]
+            lists.forEach(function(list, partType) {
+                verify(list, "tab " + (partType + 1) + " holds its list")
+                compare(list.sceneId, id)
+                compare(list.treeListModel.partType, partType)
+            })
+            var others = scene.othersList.treeListModel
+            others.refresh()
+            var camera = others.data(others.index(0, 0, others.getRootIndex()), others.RoleId)
+            verify(camera >= 0, "a new scene has its camera")
+
+            scene.linkInfo = { "region": Gui.RegionScene, "sceneId": id, "scenePartId": camera }
+            compare(scene.currentTab, 3)
+            tryCompare(scene.othersList, "focusId", camera)
+            tryVerify(function() {
+                var loader = findChild(scene, "othersSetting")
+                return loader.status === Loader.Ready && loader.source.toString().indexOf("SceneCameraSetting") >= 0
+            }, 5000, "the camera's settings are shown")
+            var second = inSequence(function() { return others.addItem(others.getRootIndex(), "camera 2") })
+            scene.othersList.refreshPartial()
+            scene.othersList.setSelectedIdList([second])
+            compare(scene.othersList.treeListView.focusId, second, "after a link the user chooses another part")
+            compare(scene.othersList.focusId, second)
+
+            // A portal of this scene shows its settings while the portal tab is shown.
+            var portals = createTemporaryObject(portalsComponent, testCase)
+            var portal = inSequence(function() {
+                var added = portals.addItem(portals.getRootIndex(), "gate")
+                ProjectData.setTransitionPortalAreaValue(added, 0, "sceneId", id)
+                return added
+            })
+            scene.currentTab = 4
+            scene.portalList.refreshPartial()
+            tryVerify(function() { return scene.portalList.treeListModel.exists(portal) }, 5000, "the scene's portal is listed")
+            scene.portalList.setSelectedIdList([portal])
+            var portalSetting = findChild(scene, "portalSetting")
+            tryCompare(portalSetting, "portalId", portal)
+            verify(portalSetting.visible)
+            scene.currentTab = 3
+            compare(portalSetting.portalId, -1, "only the portal tab shows a portal")
+
+            var links = [
+                { link: { "subRegion": Gui.SubRegionPhysics }, tab: 2 },
+                { link: { "partType": Gui.PartTypePortal }, tab: 4 },
+                { link: { "subRegion": Gui.SubRegionObject }, tab: 1 },
+            ]
+            links.forEach(function(c) {
+                c.link.region = Gui.RegionScene
+                scene.linkInfo = c.link
+                compare(scene.currentTab, c.tab, JSON.stringify(c.link))
+            })
+
+            // A link into another scene brings its lists along with it.
+            var scenes = createTemporaryObject(scenesComponent, testCase)
+            var next = inSequence(function() { return scenes.addItem(scenes.getRootIndex(), "next") })
+            scene.linkInfo = { "region": Gui.RegionScene, "sceneId": next, "partType": Gui.PartTypeOthers }
+            compare(scene.sceneId, next)
+            compare(scene.currentTab, 3)
+            compare(scene.othersList.sceneId, next)
+            tryCompare(scene.sceneList, "focusId", next)
+
+            // Hidden, the page keeps a link for when it is shown, and only then.
+            scene.visible = false
+            scene.linkInfo = { "region": Gui.RegionScene, "sceneId": next, "subRegion": Gui.SubRegionPhysics }
+            compare(scene.currentTab, 3)
+            scene.visible = true
+            compare(scene.currentTab, 2)
+            scene.currentTab = 0
+            scene.visible = false
+            scene.visible = true
+            compare(scene.currentTab, 0, "a served link is not served again")
+        }
+
+        // New items are named with their kind's prefix and three digits at least.
+        function test_newItemsGetZeroFilledNames() {
+            var transition = page("Transition/Transition")
+            transition.currentIndex = 1
+            var portals = null
+            tryVerify(function() { portals = findChild(transition, "portalList"); return portals !== null })
+            var id = portals.addItem(null)
+            verify(id >= 0)
+            verify(/^portal_\d{3,}$/.test(ProjectData.getTransitionPortalValue(id, "name")),
+                   ProjectData.getTransitionPortalValue(id, "name"))
+        }
+    }
+}
