@@ -22,11 +22,23 @@
 #include "imgui/CCIMGUI.h"
 #include "imgui/CCImGuiLayer.h"
 
+#include "base/CCEventKeyboard.h"
+#include "input/InputManager.h"
+#include "platform/CCFileUtils.h"
+#include "scripting/ScriptingCore.h"
 #include <imgui.h>
 
 #include <algorithm>
 #include <cstring>
 
+
+namespace {
+
+constexpr int kKeyEscape = static_cast<int>(cocos2d::EventKeyboard::KeyCode::KEY_ESCAPE);
+constexpr int kKeyF1 = static_cast<int>(cocos2d::EventKeyboard::KeyCode::KEY_F1);
+constexpr int kKeyF4 = static_cast<int>(cocos2d::EventKeyboard::KeyCode::KEY_F4);
+
+} // namespace
 
 namespace vexa {
 namespace {
@@ -214,6 +226,8 @@ void DebugManager::detach()
 
 void DebugManager::draw()
 {
+    if (_testScriptAllowed && InputManager::getInstance()->isTriggeredKeyboard(kKeyF4))
+        runTestScript();
     if (!_menuBarShown)
         return;
     drawMainMenuBar();
@@ -432,8 +446,38 @@ void DebugManager::applyDebugShaders(RenderTextureCtrl* chain, int layerId)
     });
 }
 
+void DebugManager::runTestScript()
+{
+    cocos2d::ScriptingCore* core = cocos2d::ScriptingCore::getInstance();
+    core->evalString("console.log('Vexa2?: ' + Vexa)");
+    const std::string text = cocos2d::FileUtils::getInstance()->getStringFromFile("plugins/test.js");
+    if (!text.empty())
+        core->evalString(text.c_str());
+}
+
+void DebugManager::updateKeys()
+{
+    InputManager* input = InputManager::getInstance();
+    if (input->isTriggeredKeyboard(kKeyF1))
+        _menuBarShown = !_menuBarShown;
+    if (input->isTriggeredKeyboard(kKeyEscape))
+        switchFullScreen();
+}
+
+void DebugManager::switchFullScreen()
+{
+    cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView();
+    auto* project = GameManager::getInstance()->getProjectData();
+    if (!view || !project)
+        return;
+    setFullScreen(!view->isFullScreen());
+    if (!view->isFullScreen())
+        applyWindowMagnification(project->getMagnifyWindow(), project->getWindowMagnification());
+}
+
 void DebugManager::update(float /*seconds*/)
 {
+    updateKeys();
     GameManager* game = GameManager::getInstance();
     vexa::Scene* scene = game->getCurrentScene();
     cocos2d::RenderTexture* capture = getCaptureTexture();

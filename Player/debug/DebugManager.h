@@ -91,7 +91,14 @@ public:
      * disabled effect takes off only a shader this window put on, never one the game set.
      */
     void applyDebugShaders(RenderTextureCtrl* chain, int layerId);
-    /** Per frame: the Game screen step (effects applied, the scene captured) while a capture texture exists. */
+    /** The developer test script (F4) runs only where this allows it: never in a built game. */
+    bool getTestScriptAllowed() const { return _testScriptAllowed; }
+    void setTestScriptAllowed(bool allowed) { _testScriptAllowed = allowed; }
+    /** Logs the script host's "Vexa", then evaluates "plugins/test.js" (a missing file: nothing). */
+    void runTestScript();
+    /** Per frame: F1 shows or hides the menu bar, Escape switches between window and full screen. */
+    void updateKeys();
+    /** Per frame: the keys, then the Game screen step (effects applied, the scene captured) while a capture texture exists. */
     void update(float seconds);
 
     /** Makes the game screen window's state and the capture texture for the running scene. */
@@ -116,6 +123,7 @@ private:
     void drawGameInformation();
     void drawSound();
     void drawGameScreen();
+    void switchFullScreen();
 
     data::Retained<DebugExecuteLogWindow> mDebugExecuteLogWindow;
     GameScene* _gameScene = nullptr;
@@ -129,6 +137,7 @@ private:
     bool _magnifyWindow = false;
     int _windowMagnification = 2;
     bool _executeLogOpen = false;
+    bool _testScriptAllowed = false;
     int _selectSceneIndex = -1;
     bool _wallPass = false;
     bool _noDamage = false;

@@ -13,17 +13,21 @@
 #include "2d/CCScene.h"
 #include "base/CCAutoreleasePool.h"
 #include "base/CCDirector.h"
+#include "base/CCEventTranslatorSDL.h"
 #include "data/FlowLinkData.h"
 #include "data/GameInformationData.h"
 #include "data/PlayData.h"
 #include "data/ProjectData.h"
 #include "input/InputManager.h"
+#include "platform/CCFileUtils.h"
+#include "scripting/ScriptingCore.h"
 #include "object/Object.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 #include "scene/Tile.h"
 #include "scene/TileMap.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -158,6 +162,15 @@ protected:
     GameManager* manager = nullptr;
     cocos2d::Scene* canvas = nullptr;
 };
+
+/** Sends a key through SDL's event road to the listeners of the running canvas. */
+void sendKey(Uint32 type, SDL_Keycode sym)
+{
+    SDL_Event event {};
+    event.type = type;
+    event.key.keysym.sym = sym;
+    cocos2d::EventTranslatorSDL(cocos2d::Director::getInstance()->getEventDispatcher()).translate(event);
+}
 
 } // namespace
 
@@ -559,4 +572,134 @@ TEST_F(GameFlow, TheStarterSamplePlaysItsFieldScene)
     frames(60);
     EXPECT_GT(walker->getPosition().x, start) << "it walks right first";
     EXPECT_GE(framesUntil([&] { return walker->getPosition().x < start; }, 300), 0) << "then paces back";
+}
+
+TEST_F(GameFlow, TheRestartKeysRestartOnlyBetweenSceneMoves)
+{
+    load("[" + linkJson(1, 1, 2, 0) + "]");
+    ASSERT_TRUE(InputManager::getInstance()->init(project->getInputMapping()));
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 0; }, 10), 0);
+    // The scene held, so that a new one can never take its address.
+    vexa::Scene* before = nullptr;
+    const auto hold = [&] {
+        if (before)
+            before->release();
+        before = manager->getCurrentScene();
+        before->retain();
+    };
+    const auto restarted = [&] { return manager->getCurrentScene() != before; };
+    hold();
+
+    sendKey(SDL_KEYDOWN, SDLK_F5);
+    ASSERT_GE(framesUntil(restarted, 3), 0) << "F5 restarts the project";
+    EXPECT_EQ(runningSceneId(), 10);
+    hold();
+    frames(3);
+    EXPECT_FALSE(restarted()) << "a held key restarts once";
+    sendKey(SDL_KEYUP, SDLK_F5);
+
+    const struct {
+        bool portal;
+        bool scene;
+    } moves[] = { { true, false }, { false, true } };
+    for (const auto& move : moves) {
+        manager->setIsPortalMoving(move.portal);
+        manager->setIsSceneMoving(move.scene);
+        sendKey(SDL_KEYDOWN, SDLK_F5);
+        frames(3);
+        sendKey(SDL_KEYUP, SDLK_F5);
+        frames(1);
+        EXPECT_FALSE(restarted()) << "no restart while a move runs: portal " << move.portal;
+    }
+    manager->setIsPortalMoving(false);
+    manager->setIsSceneMoving(false);
+
+    // SELECT and START of a first pad that is an Xbox 360 pad, held together; the same guard holds.
+    InputGamepadData* pad = InputManager::getInstance()->getGamepad(0);
+    ASSERT_NE(pad, nullptr);
+    pad->setNameWithChar("Xbox 360 Controller");
+    pad->setConnected(true);
+    pad->setup(pad->getGamepadType());
+    manager->setIsPortalMoving(true);
+    pad->getInput(6)->down();
+    pad->getInput(7)->down();
+    frames(3);
+    EXPECT_FALSE(restarted()) << "the pad keeps the guard of F5";
+    pad->getInput(6)->up();
+    pad->getInput(7)->up();
+    frames(2);
+    manager->setIsPortalMoving(false);
+    pad->getInput(6)->down();
+    frames(2);
+    EXPECT_FALSE(restarted()) << "SELECT alone does not restart";
+    pad->getInput(7)->down();
+    ASSERT_GE(framesUntil(restarted, 3), 0) << "SELECT and START restart";
+    hold();
+    frames(5);
+    EXPECT_FALSE(restarted()) << "a held pair restarts once";
+    pad->getInput(6)->up();
+    pad->getInput(7)->up();
+    frames(2);
+
+    pad->setNameWithChar("Wireless Controller");
+    pad->getInput(6)->down();
+    pad->getInput(7)->down();
+    frames(3);
+    EXPECT_FALSE(restarted()) << "only an Xbox 360 pad restarts";
+    before->release();
+}
+
+TEST_F(GameFlow, TheMenuKeysShowTheMenuBarAndRunTheTestScriptOnlyWhereAllowed)
+{
+    load("[" + linkJson(1, 1, 2, 0) + "]");
+    ASSERT_TRUE(InputManager::getInstance()->init(project->getInputMapping()));
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 0; }, 10), 0);
+    vexa::DebugManager* debug = vexa::DebugManager::getInstance();
+    ASSERT_TRUE(debug->isAttached());
+    const bool shown = debug->getMenuBarShown();
+    sendKey(SDL_KEYDOWN, SDLK_F1);
+    ASSERT_GE(framesUntil([&] { return debug->getMenuBarShown() != shown; }, 3), 0) << "F1 shows or hides the menu bar";
+    frames(3);
+    EXPECT_NE(debug->getMenuBarShown(), shown) << "once per press";
+    sendKey(SDL_KEYUP, SDLK_F1);
+    sendKey(SDL_KEYDOWN, SDLK_F1);
+    EXPECT_GE(framesUntil([&] { return debug->getMenuBarShown() == shown; }, 3), 0);
+    sendKey(SDL_KEYUP, SDLK_F1);
+    frames(1);
+
+    // F4 evaluates the game's "plugins/test.js" only where the test script is allowed.
+    char folder[] = "/tmp/tessal-test-script-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    ASSERT_EQ(std::system(("mkdir -p '" + std::string(folder) + "/plugins'").c_str()), 0);
+    std::ofstream(std::string(folder) + "/plugins/test.js") << "globalThis.testScriptRuns = (globalThis.testScriptRuns || 0) + 1;";
+    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    files->addSearchPath(std::string(folder) + "/", true);
+    cocos2d::ScriptingCore* core = cocos2d::ScriptingCore::getInstance();
+    const bool startedHere = !core->isStarted();
+    ASSERT_TRUE(core->isStarted() || core->start());
+    const auto runs = [&] {
+        JS::RootedValue value(core->getGlobalContext());
+        return core->evalString("globalThis.testScriptRuns || 0", &value) && value.isNumber() ? value.toNumber() : -1.0;
+    };
+    const bool menuBar = debug->getMenuBarShown();
+    debug->setMenuBarShown(false); // draw then stops before any window
+    for (const bool allowed : { false, true }) {
+        debug->setTestScriptAllowed(allowed);
+        const double before = runs();
+        sendKey(SDL_KEYDOWN, SDLK_F4);
+        ASSERT_GE(framesUntil([&] { return InputManager::getInstance()->isTriggeredKeyboard(50); }, 3), 0);
+        debug->draw();
+        EXPECT_EQ(runs(), before + (allowed ? 1 : 0)) << "allowed " << allowed;
+        sendKey(SDL_KEYUP, SDLK_F4);
+        frames(2);
+    }
+    debug->setTestScriptAllowed(false);
+    debug->setMenuBarShown(menuBar);
+    files->setSearchPaths(searchPaths);
+    if (startedHere)
+        core->cleanup();
+    std::system(("rm -rf '" + std::string(folder) + "'").c_str());
 }
