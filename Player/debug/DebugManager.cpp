@@ -75,6 +75,9 @@ bool DebugManager::init()
     }
     AudioManager* audio = AudioManager::getInstance();
     setAddedDebugShaders(cocos2d::__Array::create());
+    setDeviceControllerList(cocos2d::__Array::create());
+    for (int id = 0; id < InputDataRaw::MAX_GAMEPAD; ++id)
+        getDeviceControllerList()->addObject(DebugDeviceController::create(id));
     setSoundData(DebugSoundData::create(audio->getBgmVolume() * 100.0f, audio->getSeVolume() * 100.0f,
                                         audio->getVoiceVolume() * 100.0f));
     return mDebugExecuteLogWindow.get() != nullptr && getSoundData();
@@ -475,9 +478,58 @@ void DebugManager::switchFullScreen()
         applyWindowMagnification(project->getMagnifyWindow(), project->getWindowMagnification());
 }
 
+DebugDeviceController* DebugManager::getDeviceController(int controllerId) const
+{
+    cocos2d::__Array* list = getDeviceControllerList();
+    if (!list || controllerId < 0 || controllerId >= static_cast<int>(list->count()))
+        return nullptr;
+    return static_cast<DebugDeviceController*>(list->getObjectAtIndex(controllerId));
+}
+
+std::vector<DebugDeviceController*> DebugManager::getConnectedDeviceControllers() const
+{
+    std::vector<DebugDeviceController*> connected;
+    for (int id = 0; id < InputDataRaw::MAX_GAMEPAD; ++id) {
+        DebugDeviceController* controller = getDeviceController(id);
+        if (controller && controller->isConnected())
+            connected.push_back(controller);
+    }
+    return connected;
+}
+
+void DebugManager::selectInputDevice(int entry)
+{
+    const std::vector<DebugDeviceController*> connected = getConnectedDeviceControllers();
+    const size_t index = static_cast<size_t>(entry - 2);
+    _selectedControllerId = entry >= 2 && index < connected.size() ? connected[index]->getId() : -1;
+    _selectInputDevice = entry == 1 || _selectedControllerId >= 0 ? entry : 0;
+}
+
+DebugDeviceController* DebugManager::getSelectedDeviceController() const
+{
+    DebugDeviceController* controller = _selectInputDevice >= 2 ? getDeviceController(_selectedControllerId) : nullptr;
+    return controller && controller->isConnected() ? controller : nullptr;
+}
+
+void DebugManager::followSelectedDevice()
+{
+    if (_selectInputDevice < 2)
+        return;
+    // The entry follows its pad when others come or go; the pad itself gone leaves nothing selected.
+    const std::vector<DebugDeviceController*> connected = getConnectedDeviceControllers();
+    const auto found = std::find_if(connected.begin(), connected.end(),
+                                    [this](DebugDeviceController* c) { return c->getId() == _selectedControllerId; });
+    _selectInputDevice = found == connected.end() ? 0 : static_cast<int>(found - connected.begin()) + 2;
+}
+
 void DebugManager::update(float /*seconds*/)
 {
     updateKeys();
+    for (int id = 0; id < InputDataRaw::MAX_GAMEPAD; ++id) {
+        if (DebugDeviceController* controller = getDeviceController(id))
+            controller->poll();
+    }
+    followSelectedDevice();
     GameManager* game = GameManager::getInstance();
     vexa::Scene* scene = game->getCurrentScene();
     cocos2d::RenderTexture* capture = getCaptureTexture();
@@ -529,6 +581,7 @@ void DebugManager::resetSceneState()
     _fullScreenChoice = false;
     _magnifyWindow = false;
     _windowMagnification = 0;
+    _selectInputDevice = 0;
 }
 
 } // namespace vexa

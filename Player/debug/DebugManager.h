@@ -1,11 +1,14 @@
 #pragma once
 
+#include "debug/DebugDeviceController.h"
 #include "debug/DebugDisplayData.h"
 #include "debug/DebugExecuteLogWindow.h"
 #include "debug/DebugSoundData.h"
 
 #include "2d/CCRenderTexture.h"
 #include "data/RecordMacros.h"
+
+#include <vector>
 
 class GameScene;
 
@@ -98,6 +101,16 @@ public:
     void runTestScript();
     /** Per frame: F1 shows or hides the menu bar, Escape switches between window and full screen. */
     void updateKeys();
+    // The Operation settings window's input devices: the 16 pad controllers (polled each frame),
+    // and the selection (0 none, 1 keyboard and mouse, n >= 2 the (n - 1)-th connected pad).
+    DebugDeviceController* getDeviceController(int controllerId) const;
+    /** The connected pad controllers in id order: the device list's entries after "Keyboard/mouse". */
+    std::vector<DebugDeviceController*> getConnectedDeviceControllers() const;
+    int getSelectInputDevice() const { return _selectInputDevice; }
+    /** Takes the entry; one that names no connected pad selects nothing. */
+    void selectInputDevice(int entry);
+    /** The selected pad's controller; null for none or the keyboard. */
+    DebugDeviceController* getSelectedDeviceController() const;
     /** Per frame: the keys, then the Game screen step (effects applied, the scene captured) while a capture texture exists. */
     void update(float seconds);
 
@@ -106,6 +119,7 @@ public:
     VEXA_RETAIN(DebugSoundData, SoundData)
     /** The shaders the Game screen window put onto the running scene's chains. */
     VEXA_RETAIN(cocos2d::__Array, AddedDebugShaders)
+    VEXA_RETAIN(cocos2d::__Array, DeviceControllerList)
     VEXA_RETAIN(DebugDisplayData, DisplayData)
     VEXA_RETAIN(cocos2d::RenderTexture, CaptureTexture)
 
@@ -124,6 +138,7 @@ private:
     void drawSound();
     void drawGameScreen();
     void switchFullScreen();
+    void followSelectedDevice();
 
     data::Retained<DebugExecuteLogWindow> mDebugExecuteLogWindow;
     GameScene* _gameScene = nullptr;
@@ -138,6 +153,8 @@ private:
     int _windowMagnification = 2;
     bool _executeLogOpen = false;
     bool _testScriptAllowed = false;
+    int _selectInputDevice = 0;
+    int _selectedControllerId = -1;
     int _selectSceneIndex = -1;
     bool _wallPass = false;
     bool _noDamage = false;

@@ -703,3 +703,59 @@ TEST_F(GameFlow, TheMenuKeysShowTheMenuBarAndRunTheTestScriptOnlyWhereAllowed)
         core->cleanup();
     std::system(("rm -rf '" + std::string(folder) + "'").c_str());
 }
+
+TEST_F(GameFlow, TheDeviceListFollowsThePadsAsTheyComeAndGo)
+{
+    load("[]");
+    ASSERT_TRUE(InputManager::getInstance()->init(project->getInputMapping()));
+    vexa::DebugManager* debug = vexa::DebugManager::getInstance();
+    const auto plugIn = [](int id, const char* name) {
+        InputGamepadData* pad = InputManager::getInstance()->getGamepad(id);
+        pad->setNameWithChar(name);
+        pad->setConnected(true);
+        pad->setup(pad->getGamepadType());
+    };
+    debug->update(0.0f);
+    EXPECT_TRUE(debug->getConnectedDeviceControllers().empty()) << "only the two fixed entries";
+    debug->selectInputDevice(2);
+    EXPECT_EQ(debug->getSelectInputDevice(), 0);
+    debug->selectInputDevice(1);
+    EXPECT_EQ(debug->getSelectInputDevice(), 1) << "the keyboard and mouse";
+
+    const struct {
+        int id;
+        const char* device;
+        const char* shown;
+    } pads[] = { { 1, "Xbox 360 Controller (XInput)", "Controller 01" }, { 3, "Xbox 360 Controller", "Controller 01" },
+                 { 4, "Wireless Controller", "Controller 02" }, { 6, "Generic USB Joystick", "Generic USB Joystick" } };
+    for (const auto& pad : pads)
+        plugIn(pad.id, pad.device);
+    debug->update(0.0f);
+    const std::vector<vexa::DebugDeviceController*> connected = debug->getConnectedDeviceControllers();
+    ASSERT_EQ(connected.size(), 4u);
+    for (size_t i = 0; i < connected.size(); ++i) {
+        EXPECT_EQ(connected[i]->getId(), pads[i].id);
+        EXPECT_STREQ(connected[i]->getName(), pads[i].device);
+        EXPECT_STREQ(connected[i]->getDisplayName(), pads[i].shown);
+    }
+    debug->selectInputDevice(2);
+    EXPECT_EQ(debug->getSelectedDeviceController(), debug->getDeviceController(1)) << "the third entry is the first pad";
+
+    const auto pullOut = [&](int id) {
+        InputManager::getInstance()->getGamepad(id)->reset();
+        InputManager::getInstance()->getGamepad(id)->setConnected(false);
+        debug->update(0.0f);
+    };
+    debug->selectInputDevice(3);
+    pullOut(1);
+    EXPECT_EQ(debug->getSelectInputDevice(), 2) << "the entry follows its pad";
+    EXPECT_EQ(debug->getSelectedDeviceController(), debug->getDeviceController(3));
+    EXPECT_STREQ(debug->getDeviceController(1)->getName(), "");
+    pullOut(3);
+    EXPECT_EQ(debug->getSelectInputDevice(), 0) << "a pad pulled out is no longer selected";
+    EXPECT_EQ(debug->getSelectedDeviceController(), nullptr);
+    EXPECT_EQ(debug->getConnectedDeviceControllers().size(), 2u);
+    plugIn(1, "Wireless Controller");
+    debug->update(0.0f);
+    EXPECT_STREQ(debug->getDeviceController(1)->getDisplayName(), "Controller 02") << "named anew when it comes back";
+}
