@@ -18,6 +18,8 @@
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
 #include "platform/CCGLView.h"
+#include "data/InputMapping.h"
+#include "data/InputMappingData.h"
 #include "data/ProjectData.h"
 #include "imgui/CCIMGUI.h"
 #include "imgui/CCImGuiLayer.h"
@@ -78,6 +80,8 @@ bool DebugManager::init()
     setDeviceControllerList(cocos2d::__Array::create());
     for (int id = 0; id < InputDataRaw::MAX_GAMEPAD; ++id)
         getDeviceControllerList()->addObject(DebugDeviceController::create(id));
+    setStartupInputMappings(cocos2d::__Dictionary::create());
+    setOpeningInputMappings(cocos2d::__Dictionary::create());
     setSoundData(DebugSoundData::create(audio->getBgmVolume() * 100.0f, audio->getSeVolume() * 100.0f,
                                         audio->getVoiceVolume() * 100.0f));
     return mDebugExecuteLogWindow.get() != nullptr && getSoundData();
@@ -522,6 +526,56 @@ void DebugManager::followSelectedDevice()
     _selectInputDevice = found == connected.end() ? 0 : static_cast<int>(found - connected.begin()) + 2;
 }
 
+cocos2d::__Dictionary* DebugManager::copyInputMappings()
+{
+    auto* copies = cocos2d::__Dictionary::create();
+    auto* project = GameManager::getInstance()->getProjectData();
+    data::InputMappingData* mappings = project ? project->getInputMapping() : nullptr;
+    if (!mappings)
+        return copies;
+    data::forEachEntry(mappings->getInputMappingList(), [copies](cocos2d::Ref* entry, int key) {
+        if (auto* copy = data::InputMapping::create(dynamic_cast<data::InputMapping*>(entry)))
+            data::putEntry(copies, copy, key);
+        return true;
+    });
+    return copies;
+}
+
+void DebugManager::restoreInputMappings(const cocos2d::__Dictionary* copies)
+{
+    auto* project = GameManager::getInstance()->getProjectData();
+    data::InputMappingData* mappings = project ? project->getInputMapping() : nullptr;
+    if (!mappings || !copies)
+        return;
+    data::forEachEntry(mappings->getInputMappingList(), [copies](cocos2d::Ref* entry, int key) {
+        auto* mapping = dynamic_cast<data::InputMapping*>(entry);
+        auto* copy = dynamic_cast<data::InputMapping*>(data::entryAt(copies, key));
+        if (mapping && copy)
+            mapping->copy(copy);
+        return true;
+    });
+}
+
+void DebugManager::openOperationSettings()
+{
+    _operationSettingsOpen = true;
+    selectInputDevice(0);
+    setOpeningInputMappings(copyInputMappings());
+    // Only this window changes the mappings, so they are as at start-up until it first opens.
+    if (data::entryCount(getStartupInputMappings()) == 0)
+        setStartupInputMappings(copyInputMappings());
+}
+
+void DebugManager::resetOperationSettings() { restoreInputMappings(getStartupInputMappings()); }
+
+void DebugManager::confirmOperationSettings() { _operationSettingsOpen = false; }
+
+void DebugManager::cancelOperationSettings()
+{
+    restoreInputMappings(getOpeningInputMappings());
+    _operationSettingsOpen = false;
+}
+
 void DebugManager::update(float /*seconds*/)
 {
     updateKeys();
@@ -582,6 +636,7 @@ void DebugManager::resetSceneState()
     _magnifyWindow = false;
     _windowMagnification = 0;
     _selectInputDevice = 0;
+    _operationSettingsOpen = false;
 }
 
 } // namespace vexa

@@ -111,6 +111,14 @@ public:
     void selectInputDevice(int entry);
     /** The selected pad's controller; null for none or the keyboard. */
     DebugDeviceController* getSelectedDeviceController() const;
+    // The Operation settings window edits the project's input mappings in place; the copies made
+    // at start-up and at opening are what Reset and Cancel go back to.
+    bool getOperationSettingsWindowOpen() const { return _operationSettingsOpen; }
+    /** Opens with no device selected and copies every mapping as it is now. */
+    void openOperationSettings();
+    void resetOperationSettings();
+    void confirmOperationSettings();
+    void cancelOperationSettings();
     /** Per frame: the keys, then the Game screen step (effects applied, the scene captured) while a capture texture exists. */
     void update(float seconds);
 
@@ -120,6 +128,8 @@ public:
     /** The shaders the Game screen window put onto the running scene's chains. */
     VEXA_RETAIN(cocos2d::__Array, AddedDebugShaders)
     VEXA_RETAIN(cocos2d::__Array, DeviceControllerList)
+    VEXA_RETAIN(cocos2d::__Dictionary, StartupInputMappings)
+    VEXA_RETAIN(cocos2d::__Dictionary, OpeningInputMappings)
     VEXA_RETAIN(DebugDisplayData, DisplayData)
     VEXA_RETAIN(cocos2d::RenderTexture, CaptureTexture)
 
@@ -139,6 +149,10 @@ private:
     void drawGameScreen();
     void switchFullScreen();
     void followSelectedDevice();
+    /** A copy of every project mapping under its key. */
+    static cocos2d::__Dictionary* copyInputMappings();
+    /** Every project mapping takes the values of its copy. */
+    static void restoreInputMappings(const cocos2d::__Dictionary* copies);
 
     data::Retained<DebugExecuteLogWindow> mDebugExecuteLogWindow;
     GameScene* _gameScene = nullptr;
@@ -154,6 +168,7 @@ private:
     bool _executeLogOpen = false;
     bool _testScriptAllowed = false;
     int _selectInputDevice = 0;
+    bool _operationSettingsOpen = false;
     int _selectedControllerId = -1;
     int _selectSceneIndex = -1;
     bool _wallPass = false;

@@ -16,6 +16,9 @@
 #include "base/CCEventTranslatorSDL.h"
 #include "data/FlowLinkData.h"
 #include "data/GameInformationData.h"
+#include "data/InputMapping.h"
+#include "data/InputMappingData.h"
+#include "data/RecordLists.h"
 #include "data/PlayData.h"
 #include "data/ProjectData.h"
 #include "input/InputManager.h"
@@ -758,4 +761,53 @@ TEST_F(GameFlow, TheDeviceListFollowsThePadsAsTheyComeAndGo)
     plugIn(1, "Wireless Controller");
     debug->update(0.0f);
     EXPECT_STREQ(debug->getDeviceController(1)->getDisplayName(), "Controller 02") << "named anew when it comes back";
+}
+
+TEST_F(GameFlow, OperationSettingsCancelToTheOpeningAndResetToTheStart)
+{
+    load("[]");
+    vexa::DebugManager* debug = vexa::DebugManager::getInstance();
+    cocos2d::__Dictionary* list = project->getInputMapping()->getInputMappingList();
+    for (int id : {7, 3}) {
+        rapidjson::Document json;
+        json.Parse(R"({"id": 1, "keyId": 12, "custom1Input": 0, "custom2Input": 1, "diInput": 2, "pcInput": 33})");
+        json["id"].SetInt(id);
+        vexa::data::putEntry(list, vexa::data::InputMapping::create(json), id);
+    }
+    ASSERT_EQ(vexa::data::entryCount(list), 2);
+    std::vector<vexa::data::InputMapping*> mappings;
+    vexa::data::forEachEntry(list, [&](cocos2d::Ref* entry, int) {
+        mappings.push_back(static_cast<vexa::data::InputMapping*>(entry));
+        return true;
+    });
+    const auto pcInputs = [&] {
+        std::vector<int> values;
+        for (auto* mapping : mappings)
+            values.push_back(mapping->getPcInput());
+        return values;
+    };
+    const std::vector<int> atStart = pcInputs();
+
+    debug->selectInputDevice(1);
+    debug->openOperationSettings();
+    EXPECT_TRUE(debug->getOperationSettingsWindowOpen());
+    EXPECT_EQ(debug->getSelectInputDevice(), 0) << "the window opens with no device chosen";
+    mappings[0]->setPcInput(32 + 93);
+    debug->confirmOperationSettings();
+    EXPECT_FALSE(debug->getOperationSettingsWindowOpen());
+    const std::vector<int> confirmed = pcInputs();
+    EXPECT_EQ(confirmed[0], 32 + 93) << "OK keeps the change";
+
+    debug->openOperationSettings();
+    mappings[0]->setPcInput(32 + 40);
+    mappings[1]->setPcInput(-1);
+    mappings[1]->setDiInput(5);
+    debug->cancelOperationSettings();
+    EXPECT_EQ(pcInputs(), confirmed) << "Cancel goes back to the mappings at opening";
+    EXPECT_NE(mappings[1]->getDiInput(), 5);
+
+    debug->openOperationSettings();
+    debug->resetOperationSettings();
+    EXPECT_TRUE(debug->getOperationSettingsWindowOpen()) << "Reset keeps the window open";
+    EXPECT_EQ(pcInputs(), atStart) << "Reset goes back to the mappings at start-up";
 }
