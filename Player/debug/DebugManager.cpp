@@ -23,7 +23,6 @@
 #include "data/ProjectData.h"
 #include "imgui/CCIMGUI.h"
 #include "imgui/CCImGuiLayer.h"
-
 #include "base/CCEventKeyboard.h"
 #include "input/InputManager.h"
 #include "platform/CCFileUtils.h"
@@ -34,16 +33,12 @@
 #include <cstring>
 
 
+namespace vexa {
 namespace {
-
+// The menu's keys, as the input manager's keyboard codes.
 constexpr int kKeyEscape = static_cast<int>(cocos2d::EventKeyboard::KeyCode::KEY_ESCAPE);
 constexpr int kKeyF1 = static_cast<int>(cocos2d::EventKeyboard::KeyCode::KEY_F1);
 constexpr int kKeyF4 = static_cast<int>(cocos2d::EventKeyboard::KeyCode::KEY_F4);
-
-} // namespace
-
-namespace vexa {
-namespace {
 DebugManager* s_instance = nullptr;
 } // namespace
 
