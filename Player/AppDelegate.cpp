@@ -20,6 +20,7 @@
 #include <SDL2/SDL.h>
 #include <rapidjson/document.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -34,6 +35,16 @@ std::string AppDelegate::projectFileFromArguments(const std::vector<std::string>
                                                   const std::string& defaultFile)
 {
     return arguments.size() > 2 ? arguments[2] : defaultFile;
+}
+
+bool AppDelegate::startedByEditor(const std::vector<std::string>& arguments)
+{
+    if (arguments.size() < 2)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const long pid = std::strtol(arguments[1].c_str(), &end, 10);
+    return !arguments[1].empty() && *end == '\0' && errno == 0 && pid > 0;
 }
 
 std::string AppDelegate::playLocale(LanguageType language)
@@ -125,7 +136,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     Scene* first = Scene::create();
     first->addChild(logo);
     director->runWithScene(first);
-    vexa::DebugManager::getInstance();
+    vexa::DebugManager::getInstance()->setTestScriptAllowed(startedByEditor(_arguments));
     scheduleFrameLimit();
     return true;
 }

@@ -26,6 +26,8 @@ public:
     /** The project data file the arguments name, else the default. */
     static std::string projectFileFromArguments(const std::vector<std::string>& arguments,
                                                 const std::string& defaultFile);
+    /** Whether the arguments carry an editor's process id (a test play), not a built game's start. */
+    static bool startedByEditor(const std::vector<std::string>& arguments);
     /** "ja_JP" for a Japanese user interface, else "en_US". */
     static std::string playLocale(cocos2d::LanguageType language);
     /**

@@ -7,6 +7,7 @@
 #include "TranslationTable.h"
 #include "audio/AudioManager.h"
 #include "input/InputManager.h"
+#include "base/CCEventKeyboard.h"
 #include "debug/DebugManager.h"
 
 #include "GameScene.h"
@@ -79,6 +80,9 @@ double monotonicSeconds()
 GameManager* GameManager::getInstance()
 {
     if (!s_instance) {
+        // The input step is scheduled first: it runs before the manager in each frame, so a key
+        // is triggered in exactly one of the manager's frames.
+        InputManager::getInstance();
         s_instance = new GameManager();
         // Scheduled before any scene exists, so each frame it runs before the layers' updates.
         cocos2d::Director::getInstance()->getScheduler()->scheduleUpdate(s_instance, 0, false);
@@ -1107,9 +1111,29 @@ void GameManager::updateSceneState()
     case 2: restartProjectData(); break;
     case 3: stopProjectData(); break;
     case 4: loadAndStartProjectData(_requestProjectFilePath, _requestSceneId); break;
+    case 0:
+        if (isRestartKeyTriggered())
+            restartProjectData();
+        return;
     default: return;
     }
     _sceneStateRequest = 0;
+}
+
+bool GameManager::isRestartKeyTriggered() const
+{
+    if (isSceneChanging())
+        return false;
+    InputManager* input = InputManager::getInstance();
+    if (input->isTriggeredKeyboard(static_cast<int>(cocos2d::EventKeyboard::KeyCode::KEY_F5)))
+        return true;
+    InputGamepadData* pad = input->getGamepad(0);
+    if (!pad || pad->getGamepadType() != InputGamepadData::kXbox360)
+        return false;
+    InputGamepadData::InputData* select = pad->getInput(6);
+    InputGamepadData::InputData* start = pad->getInput(7);
+    // Once when the pair comes together, not again in every frame it stays held.
+    return select->getPress() && start->getPress() && (select->getTrigger() || start->getTrigger());
 }
 
 void GameManager::update(float /*seconds*/)

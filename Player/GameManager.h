@@ -153,6 +153,8 @@ public:
 
     // Scene changes.
     bool isSceneChanging() const { return getIsPortalMoving() || getIsSceneMoving(); }
+    /** F5, or SELECT and START of a first pad that is an Xbox 360 pad: only between scene moves. */
+    bool isRestartKeyTriggered() const;
     int getPrevSceneId() const { return _prevSceneId; }
     int getNextSceneId() const { return _nextSceneId; }
     /** prev := the former next, next := id; answers the new prev. */

@@ -36,7 +36,7 @@ std::string cleanRelativePath(const std::string& path)
             c = '/';
     }
     const bool driveLetter = slashed.size() > 1 && std::isalpha(static_cast<unsigned char>(slashed[0])) && slashed[1] == ':';
-    if (slashed.empty() || slashed[0] == '/' || driveLetter)
+    if (slashed.empty() || slashed[0] == '/' || driveLetter || slashed.find('\0') != std::string::npos)
         return std::string();
     std::vector<std::string> steps;
     std::istringstream parts(slashed);

@@ -14,7 +14,7 @@ bool hasExtension(const std::string& path, const std::string& extension);
 std::string replaceExtension(const std::string& path, const std::string& extension);
 
 // A relative path with "." and ".." steps resolved and "\" taken as "/"; empty when the path is
-// absolute (a leading "/" or a drive letter) or climbs above its start.
+// absolute (a leading "/" or a drive letter), climbs above its start or holds a NUL byte.
 std::string cleanRelativePath(const std::string& path);
 
 } // namespace fileNames

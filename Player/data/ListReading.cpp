@@ -1,5 +1,8 @@
 #include "data/ListReading.h"
 
+#include "base/CCConsole.h"
+#include "data/FileNames.h"
+
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -66,9 +69,21 @@ int keyNumber(const char* text)
     return value;
 }
 
+std::string projectPath(const std::string& projectFolder, const std::string& name)
+{
+    if (name.empty())
+        return std::string();
+    const std::string relative = fileNames::cleanRelativePath(name);
+    if (relative.empty()) {
+        cocos2d::log("Refused a file name outside the project folder: %s", name.c_str());
+        return std::string();
+    }
+    return projectFolder + relative;
+}
+
 cocos2d::__String* projectFile(const std::string& projectFolder, const rapidjson::Value& json, const char* name)
 {
-    return cocos2d::__String::create(projectFolder + checked::get<std::string>(json, name));
+    return cocos2d::__String::create(projectPath(projectFolder, checked::get<std::string>(json, name)));
 }
 
 } // namespace data

@@ -49,7 +49,12 @@ bool parseWholeNumber(const char* text, int& out);
 // The integer a member name or key text gives; 0 when it is not a whole decimal int.
 int keyNumber(const char* text);
 
-// A new string: the project folder followed by the member's file name.
+// The project folder followed by name, a file name from project data, cleaned. A name that could
+// lead outside the folder (absolute, a drive, climbing above it, a NUL byte) is refused and
+// logged: the answer is then empty, as it is for no name, so nothing outside is ever opened.
+std::string projectPath(const std::string& projectFolder, const std::string& name);
+
+// A new string: projectPath of the member's file name.
 cocos2d::__String* projectFile(const std::string& projectFolder, const rapidjson::Value& json, const char* name);
 
 // Id, name and folder flag of a folder-tree record. A folder also reads its children with the

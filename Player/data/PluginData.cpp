@@ -1,7 +1,6 @@
 #include "data/PluginData.h"
 
 #include "data/FieldReaders.h"
-#include "data/FileNames.h"
 #include "data/ListReading.h"
 
 namespace vexa {
@@ -35,8 +34,7 @@ bool PluginData::init(const rapidjson::Value& json, const std::string& projectFo
 
 std::string PluginData::resolveProjectPath(const std::string& path, const std::string& folder)
 {
-    const std::string relative = fileNames::cleanRelativePath(path);
-    return relative.empty() ? std::string() : folder + relative;
+    return projectPath(folder, path);
 }
 
 } // namespace data

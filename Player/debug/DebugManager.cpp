@@ -18,10 +18,15 @@
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
 #include "platform/CCGLView.h"
+#include "data/InputMapping.h"
+#include "data/InputMappingData.h"
 #include "data/ProjectData.h"
 #include "imgui/CCIMGUI.h"
 #include "imgui/CCImGuiLayer.h"
-
+#include "base/CCEventKeyboard.h"
+#include "input/InputManager.h"
+#include "platform/CCFileUtils.h"
+#include "scripting/ScriptingCore.h"
 #include <imgui.h>
 
 #include <algorithm>
@@ -30,6 +35,10 @@
 
 namespace vexa {
 namespace {
+// The menu's keys, as the input manager's keyboard codes.
+constexpr int kKeyEscape = static_cast<int>(cocos2d::EventKeyboard::KeyCode::KEY_ESCAPE);
+constexpr int kKeyF1 = static_cast<int>(cocos2d::EventKeyboard::KeyCode::KEY_F1);
+constexpr int kKeyF4 = static_cast<int>(cocos2d::EventKeyboard::KeyCode::KEY_F4);
 DebugManager* s_instance = nullptr;
 } // namespace
 
@@ -63,6 +72,11 @@ bool DebugManager::init()
     }
     AudioManager* audio = AudioManager::getInstance();
     setAddedDebugShaders(cocos2d::__Array::create());
+    setDeviceControllerList(cocos2d::__Array::create());
+    for (int id = 0; id < InputDataRaw::MAX_GAMEPAD; ++id)
+        getDeviceControllerList()->addObject(DebugDeviceController::create(id));
+    setStartupInputMappings(cocos2d::__Dictionary::create());
+    setOpeningInputMappings(cocos2d::__Dictionary::create());
     setSoundData(DebugSoundData::create(audio->getBgmVolume() * 100.0f, audio->getSeVolume() * 100.0f,
                                         audio->getVoiceVolume() * 100.0f));
     return mDebugExecuteLogWindow.get() != nullptr && getSoundData();
@@ -214,6 +228,8 @@ void DebugManager::detach()
 
 void DebugManager::draw()
 {
+    if (_testScriptAllowed && InputManager::getInstance()->isTriggeredKeyboard(kKeyF4))
+        runTestScript();
     if (!_menuBarShown)
         return;
     drawMainMenuBar();
@@ -432,8 +448,137 @@ void DebugManager::applyDebugShaders(RenderTextureCtrl* chain, int layerId)
     });
 }
 
+void DebugManager::runTestScript()
+{
+    cocos2d::ScriptingCore* core = cocos2d::ScriptingCore::getInstance();
+    core->evalString("console.log('Vexa2?: ' + Vexa)");
+    const std::string text = cocos2d::FileUtils::getInstance()->getStringFromFile("plugins/test.js");
+    if (!text.empty())
+        core->evalString(text.c_str());
+}
+
+void DebugManager::updateKeys()
+{
+    InputManager* input = InputManager::getInstance();
+    if (input->isTriggeredKeyboard(kKeyF1))
+        _menuBarShown = !_menuBarShown;
+    if (input->isTriggeredKeyboard(kKeyEscape))
+        switchFullScreen();
+}
+
+void DebugManager::switchFullScreen()
+{
+    cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView();
+    auto* project = GameManager::getInstance()->getProjectData();
+    if (!view || !project)
+        return;
+    setFullScreen(!view->isFullScreen());
+    if (!view->isFullScreen())
+        applyWindowMagnification(project->getMagnifyWindow(), project->getWindowMagnification());
+}
+
+DebugDeviceController* DebugManager::getDeviceController(int controllerId) const
+{
+    cocos2d::__Array* list = getDeviceControllerList();
+    if (!list || controllerId < 0 || controllerId >= static_cast<int>(list->count()))
+        return nullptr;
+    return static_cast<DebugDeviceController*>(list->getObjectAtIndex(controllerId));
+}
+
+std::vector<DebugDeviceController*> DebugManager::getConnectedDeviceControllers() const
+{
+    std::vector<DebugDeviceController*> connected;
+    for (int id = 0; id < InputDataRaw::MAX_GAMEPAD; ++id) {
+        DebugDeviceController* controller = getDeviceController(id);
+        if (controller && controller->isConnected())
+            connected.push_back(controller);
+    }
+    return connected;
+}
+
+void DebugManager::selectInputDevice(int entry)
+{
+    const std::vector<DebugDeviceController*> connected = getConnectedDeviceControllers();
+    const size_t index = static_cast<size_t>(entry - 2);
+    _selectedControllerId = entry >= 2 && index < connected.size() ? connected[index]->getId() : -1;
+    _selectInputDevice = entry == 1 || _selectedControllerId >= 0 ? entry : 0;
+}
+
+DebugDeviceController* DebugManager::getSelectedDeviceController() const
+{
+    DebugDeviceController* controller = _selectInputDevice >= 2 ? getDeviceController(_selectedControllerId) : nullptr;
+    return controller && controller->isConnected() ? controller : nullptr;
+}
+
+void DebugManager::followSelectedDevice()
+{
+    if (_selectInputDevice < 2)
+        return;
+    // The entry follows its pad when others come or go; the pad itself gone leaves nothing selected.
+    const std::vector<DebugDeviceController*> connected = getConnectedDeviceControllers();
+    const auto found = std::find_if(connected.begin(), connected.end(),
+                                    [this](DebugDeviceController* c) { return c->getId() == _selectedControllerId; });
+    _selectInputDevice = found == connected.end() ? 0 : static_cast<int>(found - connected.begin()) + 2;
+}
+
+cocos2d::__Dictionary* DebugManager::copyInputMappings()
+{
+    auto* copies = cocos2d::__Dictionary::create();
+    auto* project = GameManager::getInstance()->getProjectData();
+    data::InputMappingData* mappings = project ? project->getInputMapping() : nullptr;
+    if (!mappings)
+        return copies;
+    data::forEachEntry(mappings->getInputMappingList(), [copies](cocos2d::Ref* entry, int key) {
+        if (auto* copy = data::InputMapping::create(dynamic_cast<data::InputMapping*>(entry)))
+            data::putEntry(copies, copy, key);
+        return true;
+    });
+    return copies;
+}
+
+void DebugManager::restoreInputMappings(const cocos2d::__Dictionary* copies)
+{
+    auto* project = GameManager::getInstance()->getProjectData();
+    data::InputMappingData* mappings = project ? project->getInputMapping() : nullptr;
+    if (!mappings || !copies)
+        return;
+    data::forEachEntry(mappings->getInputMappingList(), [copies](cocos2d::Ref* entry, int key) {
+        auto* mapping = dynamic_cast<data::InputMapping*>(entry);
+        auto* copy = dynamic_cast<data::InputMapping*>(data::entryAt(copies, key));
+        if (mapping && copy)
+            mapping->copy(copy);
+        return true;
+    });
+}
+
+void DebugManager::openOperationSettings()
+{
+    _operationSettingsOpen = true;
+    selectInputDevice(0);
+    setOpeningInputMappings(copyInputMappings());
+    // Only this window changes the mappings, so they are as at start-up until it first opens.
+    if (data::entryCount(getStartupInputMappings()) == 0)
+        setStartupInputMappings(copyInputMappings());
+}
+
+void DebugManager::resetOperationSettings() { restoreInputMappings(getStartupInputMappings()); }
+
+void DebugManager::confirmOperationSettings() { _operationSettingsOpen = false; }
+
+void DebugManager::cancelOperationSettings()
+{
+    restoreInputMappings(getOpeningInputMappings());
+    _operationSettingsOpen = false;
+}
+
 void DebugManager::update(float /*seconds*/)
 {
+    updateKeys();
+    for (int id = 0; id < InputDataRaw::MAX_GAMEPAD; ++id) {
+        if (DebugDeviceController* controller = getDeviceController(id))
+            controller->poll();
+    }
+    followSelectedDevice();
     GameManager* game = GameManager::getInstance();
     vexa::Scene* scene = game->getCurrentScene();
     cocos2d::RenderTexture* capture = getCaptureTexture();
@@ -485,6 +630,8 @@ void DebugManager::resetSceneState()
     _fullScreenChoice = false;
     _magnifyWindow = false;
     _windowMagnification = 0;
+    _selectInputDevice = 0;
+    _operationSettingsOpen = false;
 }
 
 } // namespace vexa

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "debug/DebugDeviceController.h"
 #include "debug/DebugDisplayData.h"
 #include "debug/DebugExecuteLogWindow.h"
 #include "debug/DebugSoundData.h"
 
 #include "2d/CCRenderTexture.h"
 #include "data/RecordMacros.h"
+
+#include <vector>
 
 class GameScene;
 
@@ -91,7 +94,32 @@ public:
      * disabled effect takes off only a shader this window put on, never one the game set.
      */
     void applyDebugShaders(RenderTextureCtrl* chain, int layerId);
-    /** Per frame: the Game screen step (effects applied, the scene captured) while a capture texture exists. */
+    /** The developer test script (F4) runs only where this allows it: never in a built game. */
+    bool getTestScriptAllowed() const { return _testScriptAllowed; }
+    void setTestScriptAllowed(bool allowed) { _testScriptAllowed = allowed; }
+    /** Logs the script host's "Vexa", then evaluates "plugins/test.js" (a missing file: nothing). */
+    void runTestScript();
+    /** Per frame: F1 shows or hides the menu bar, Escape switches between window and full screen. */
+    void updateKeys();
+    // The Operation settings window's input devices: the 16 pad controllers (polled each frame),
+    // and the selection (0 none, 1 keyboard and mouse, n >= 2 the (n - 1)-th connected pad).
+    DebugDeviceController* getDeviceController(int controllerId) const;
+    /** The connected pad controllers in id order: the device list's entries after "Keyboard/mouse". */
+    std::vector<DebugDeviceController*> getConnectedDeviceControllers() const;
+    int getSelectInputDevice() const { return _selectInputDevice; }
+    /** Takes the entry; one that names no connected pad selects nothing. */
+    void selectInputDevice(int entry);
+    /** The selected pad's controller; null for none or the keyboard. */
+    DebugDeviceController* getSelectedDeviceController() const;
+    // The Operation settings window edits the project's input mappings in place; the copies made
+    // at start-up and at opening are what Reset and Cancel go back to.
+    bool getOperationSettingsWindowOpen() const { return _operationSettingsOpen; }
+    /** Opens with no device selected and copies every mapping as it is now. */
+    void openOperationSettings();
+    void resetOperationSettings();
+    void confirmOperationSettings();
+    void cancelOperationSettings();
+    /** Per frame: the keys, then the Game screen step (effects applied, the scene captured) while a capture texture exists. */
     void update(float seconds);
 
     /** Makes the game screen window's state and the capture texture for the running scene. */
@@ -99,6 +127,9 @@ public:
     VEXA_RETAIN(DebugSoundData, SoundData)
     /** The shaders the Game screen window put onto the running scene's chains. */
     VEXA_RETAIN(cocos2d::__Array, AddedDebugShaders)
+    VEXA_RETAIN(cocos2d::__Array, DeviceControllerList)
+    VEXA_RETAIN(cocos2d::__Dictionary, StartupInputMappings)
+    VEXA_RETAIN(cocos2d::__Dictionary, OpeningInputMappings)
     VEXA_RETAIN(DebugDisplayData, DisplayData)
     VEXA_RETAIN(cocos2d::RenderTexture, CaptureTexture)
 
@@ -116,6 +147,12 @@ private:
     void drawGameInformation();
     void drawSound();
     void drawGameScreen();
+    void switchFullScreen();
+    void followSelectedDevice();
+    /** A copy of every project mapping under its key. */
+    static cocos2d::__Dictionary* copyInputMappings();
+    /** Every project mapping takes the values of its copy. */
+    static void restoreInputMappings(const cocos2d::__Dictionary* copies);
 
     data::Retained<DebugExecuteLogWindow> mDebugExecuteLogWindow;
     GameScene* _gameScene = nullptr;
@@ -129,6 +166,10 @@ private:
     bool _magnifyWindow = false;
     int _windowMagnification = 2;
     bool _executeLogOpen = false;
+    bool _testScriptAllowed = false;
+    int _selectInputDevice = 0;
+    bool _operationSettingsOpen = false;
+    int _selectedControllerId = -1;
     int _selectSceneIndex = -1;
     bool _wallPass = false;
     bool _noDamage = false;

@@ -155,6 +155,20 @@ TEST(AppLaunch, CommandLineNamesTheProjectFileInItsSecondArgument)
     EXPECT_EQ(AppDelegate::playLocale(LanguageType::GERMAN), "en_US");
 }
 
+TEST(AppLaunch, OnlyAnEditorsProcessIdMarksATestPlay)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        bool editor;
+    } cases[] = {
+        { {"player"}, false }, { {"player", "0", "p.json"}, false }, { {"player", "4711", "p.json"}, true },
+        { {"player", "-5"}, false }, { {"player", "12x"}, false }, { {"player", ""}, false },
+        { {"player", "99999999999999999999999"}, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AppDelegate::startedByEditor(c.arguments), c.editor) << c.arguments.size();
+}
+
 TEST(AppLaunch, ProjectFolderIsTheParentOfTheDataFolder)
 {
     EXPECT_EQ(GameManager::getProjectPathFromProjectFile("/games/x/data/project.json"), "/games/x/");

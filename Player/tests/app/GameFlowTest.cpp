@@ -13,17 +13,24 @@
 #include "2d/CCScene.h"
 #include "base/CCAutoreleasePool.h"
 #include "base/CCDirector.h"
+#include "base/CCEventTranslatorSDL.h"
 #include "data/FlowLinkData.h"
 #include "data/GameInformationData.h"
+#include "data/InputMapping.h"
+#include "data/InputMappingData.h"
+#include "data/RecordLists.h"
 #include "data/PlayData.h"
 #include "data/ProjectData.h"
 #include "input/InputManager.h"
+#include "platform/CCFileUtils.h"
+#include "scripting/ScriptingCore.h"
 #include "object/Object.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 #include "scene/Tile.h"
 #include "scene/TileMap.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -158,6 +165,15 @@ protected:
     GameManager* manager = nullptr;
     cocos2d::Scene* canvas = nullptr;
 };
+
+/** Sends a key through SDL's event road to the listeners of the running canvas. */
+void sendKey(Uint32 type, SDL_Keycode sym)
+{
+    SDL_Event event {};
+    event.type = type;
+    event.key.keysym.sym = sym;
+    cocos2d::EventTranslatorSDL(cocos2d::Director::getInstance()->getEventDispatcher()).translate(event);
+}
 
 } // namespace
 
@@ -559,4 +575,239 @@ TEST_F(GameFlow, TheStarterSamplePlaysItsFieldScene)
     frames(60);
     EXPECT_GT(walker->getPosition().x, start) << "it walks right first";
     EXPECT_GE(framesUntil([&] { return walker->getPosition().x < start; }, 300), 0) << "then paces back";
+}
+
+TEST_F(GameFlow, TheRestartKeysRestartOnlyBetweenSceneMoves)
+{
+    load("[" + linkJson(1, 1, 2, 0) + "]");
+    ASSERT_TRUE(InputManager::getInstance()->init(project->getInputMapping()));
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 0; }, 10), 0);
+    // The scene held, so that a new one can never take its address.
+    vexa::Scene* before = nullptr;
+    const auto hold = [&] {
+        if (before)
+            before->release();
+        before = manager->getCurrentScene();
+        before->retain();
+    };
+    const auto restarted = [&] { return manager->getCurrentScene() != before; };
+    hold();
+
+    sendKey(SDL_KEYDOWN, SDLK_F5);
+    ASSERT_GE(framesUntil(restarted, 3), 0) << "F5 restarts the project";
+    EXPECT_EQ(runningSceneId(), 10);
+    hold();
+    frames(3);
+    EXPECT_FALSE(restarted()) << "a held key restarts once";
+    sendKey(SDL_KEYUP, SDLK_F5);
+
+    const struct {
+        bool portal;
+        bool scene;
+    } moves[] = { { true, false }, { false, true } };
+    for (const auto& move : moves) {
+        manager->setIsPortalMoving(move.portal);
+        manager->setIsSceneMoving(move.scene);
+        sendKey(SDL_KEYDOWN, SDLK_F5);
+        frames(3);
+        sendKey(SDL_KEYUP, SDLK_F5);
+        frames(1);
+        EXPECT_FALSE(restarted()) << "no restart while a move runs: portal " << move.portal;
+    }
+    manager->setIsPortalMoving(false);
+    manager->setIsSceneMoving(false);
+
+    // SELECT and START of a first pad that is an Xbox 360 pad, held together; the same guard holds.
+    InputGamepadData* pad = InputManager::getInstance()->getGamepad(0);
+    ASSERT_NE(pad, nullptr);
+    pad->setNameWithChar("Xbox 360 Controller");
+    pad->setConnected(true);
+    pad->setup(pad->getGamepadType());
+    manager->setIsPortalMoving(true);
+    pad->getInput(6)->down();
+    pad->getInput(7)->down();
+    frames(3);
+    EXPECT_FALSE(restarted()) << "the pad keeps the guard of F5";
+    pad->getInput(6)->up();
+    pad->getInput(7)->up();
+    frames(2);
+    manager->setIsPortalMoving(false);
+    pad->getInput(6)->down();
+    frames(2);
+    EXPECT_FALSE(restarted()) << "SELECT alone does not restart";
+    pad->getInput(7)->down();
+    ASSERT_GE(framesUntil(restarted, 3), 0) << "SELECT and START restart";
+    hold();
+    frames(5);
+    EXPECT_FALSE(restarted()) << "a held pair restarts once";
+    pad->getInput(6)->up();
+    pad->getInput(7)->up();
+    frames(2);
+
+    pad->setNameWithChar("Wireless Controller");
+    pad->getInput(6)->down();
+    pad->getInput(7)->down();
+    frames(3);
+    EXPECT_FALSE(restarted()) << "only an Xbox 360 pad restarts";
+    before->release();
+}
+
+TEST_F(GameFlow, TheMenuKeysShowTheMenuBarAndRunTheTestScriptOnlyWhereAllowed)
+{
+    load("[" + linkJson(1, 1, 2, 0) + "]");
+    ASSERT_TRUE(InputManager::getInstance()->init(project->getInputMapping()));
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 0; }, 10), 0);
+    vexa::DebugManager* debug = vexa::DebugManager::getInstance();
+    ASSERT_TRUE(debug->isAttached());
+    const bool shown = debug->getMenuBarShown();
+    sendKey(SDL_KEYDOWN, SDLK_F1);
+    ASSERT_GE(framesUntil([&] { return debug->getMenuBarShown() != shown; }, 3), 0) << "F1 shows or hides the menu bar";
+    frames(3);
+    EXPECT_NE(debug->getMenuBarShown(), shown) << "once per press";
+    sendKey(SDL_KEYUP, SDLK_F1);
+    sendKey(SDL_KEYDOWN, SDLK_F1);
+    EXPECT_GE(framesUntil([&] { return debug->getMenuBarShown() == shown; }, 3), 0);
+    sendKey(SDL_KEYUP, SDLK_F1);
+    frames(1);
+
+    // F4 evaluates the game's "plugins/test.js" only where the test script is allowed.
+    char folder[] = "/tmp/tessal-test-script-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    ASSERT_EQ(std::system(("mkdir -p '" + std::string(folder) + "/plugins'").c_str()), 0);
+    std::ofstream(std::string(folder) + "/plugins/test.js") << "globalThis.testScriptRuns = (globalThis.testScriptRuns || 0) + 1;";
+    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    files->addSearchPath(std::string(folder) + "/", true);
+    cocos2d::ScriptingCore* core = cocos2d::ScriptingCore::getInstance();
+    const bool startedHere = !core->isStarted();
+    ASSERT_TRUE(core->isStarted() || core->start());
+    const auto runs = [&] {
+        JS::RootedValue value(core->getGlobalContext());
+        return core->evalString("globalThis.testScriptRuns || 0", &value) && value.isNumber() ? value.toNumber() : -1.0;
+    };
+    const bool menuBar = debug->getMenuBarShown();
+    debug->setMenuBarShown(false); // draw then stops before any window
+    for (const bool allowed : { false, true }) {
+        debug->setTestScriptAllowed(allowed);
+        const double before = runs();
+        sendKey(SDL_KEYDOWN, SDLK_F4);
+        ASSERT_GE(framesUntil([&] { return InputManager::getInstance()->isTriggeredKeyboard(50); }, 3), 0);
+        debug->draw();
+        EXPECT_EQ(runs(), before + (allowed ? 1 : 0)) << "allowed " << allowed;
+        sendKey(SDL_KEYUP, SDLK_F4);
+        frames(2);
+    }
+    debug->setTestScriptAllowed(false);
+    debug->setMenuBarShown(menuBar);
+    files->setSearchPaths(searchPaths);
+    if (startedHere)
+        core->cleanup();
+    std::system(("rm -rf '" + std::string(folder) + "'").c_str());
+}
+
+TEST_F(GameFlow, TheDeviceListFollowsThePadsAsTheyComeAndGo)
+{
+    load("[]");
+    ASSERT_TRUE(InputManager::getInstance()->init(project->getInputMapping()));
+    vexa::DebugManager* debug = vexa::DebugManager::getInstance();
+    const auto plugIn = [](int id, const char* name) {
+        InputGamepadData* pad = InputManager::getInstance()->getGamepad(id);
+        pad->setNameWithChar(name);
+        pad->setConnected(true);
+        pad->setup(pad->getGamepadType());
+    };
+    debug->update(0.0f);
+    EXPECT_TRUE(debug->getConnectedDeviceControllers().empty()) << "only the two fixed entries";
+    debug->selectInputDevice(2);
+    EXPECT_EQ(debug->getSelectInputDevice(), 0);
+    debug->selectInputDevice(1);
+    EXPECT_EQ(debug->getSelectInputDevice(), 1) << "the keyboard and mouse";
+
+    const struct {
+        int id;
+        const char* device;
+        const char* shown;
+    } pads[] = { { 1, "Xbox 360 Controller (XInput)", "Controller 01" }, { 3, "Xbox 360 Controller", "Controller 01" },
+                 { 4, "Wireless Controller", "Controller 02" }, { 6, "Generic USB Joystick", "Generic USB Joystick" } };
+    for (const auto& pad : pads)
+        plugIn(pad.id, pad.device);
+    debug->update(0.0f);
+    const std::vector<vexa::DebugDeviceController*> connected = debug->getConnectedDeviceControllers();
+    ASSERT_EQ(connected.size(), 4u);
+    for (size_t i = 0; i < connected.size(); ++i) {
+        EXPECT_EQ(connected[i]->getId(), pads[i].id);
+        EXPECT_STREQ(connected[i]->getName(), pads[i].device);
+        EXPECT_STREQ(connected[i]->getDisplayName(), pads[i].shown);
+    }
+    debug->selectInputDevice(2);
+    EXPECT_EQ(debug->getSelectedDeviceController(), debug->getDeviceController(1)) << "the third entry is the first pad";
+
+    const auto pullOut = [&](int id) {
+        InputManager::getInstance()->getGamepad(id)->reset();
+        InputManager::getInstance()->getGamepad(id)->setConnected(false);
+        debug->update(0.0f);
+    };
+    debug->selectInputDevice(3);
+    pullOut(1);
+    EXPECT_EQ(debug->getSelectInputDevice(), 2) << "the entry follows its pad";
+    EXPECT_EQ(debug->getSelectedDeviceController(), debug->getDeviceController(3));
+    EXPECT_STREQ(debug->getDeviceController(1)->getName(), "");
+    pullOut(3);
+    EXPECT_EQ(debug->getSelectInputDevice(), 0) << "a pad pulled out is no longer selected";
+    EXPECT_EQ(debug->getSelectedDeviceController(), nullptr);
+    EXPECT_EQ(debug->getConnectedDeviceControllers().size(), 2u);
+    plugIn(1, "Wireless Controller");
+    debug->update(0.0f);
+    EXPECT_STREQ(debug->getDeviceController(1)->getDisplayName(), "Controller 02") << "named anew when it comes back";
+}
+
+TEST_F(GameFlow, OperationSettingsCancelToTheOpeningAndResetToTheStart)
+{
+    load("[]");
+    vexa::DebugManager* debug = vexa::DebugManager::getInstance();
+    cocos2d::__Dictionary* list = project->getInputMapping()->getInputMappingList();
+    for (int id : {7, 3}) {
+        rapidjson::Document json;
+        json.Parse(R"({"id": 1, "keyId": 12, "custom1Input": 0, "custom2Input": 1, "diInput": 2, "pcInput": 33})");
+        json["id"].SetInt(id);
+        vexa::data::putEntry(list, vexa::data::InputMapping::create(json), id);
+    }
+    ASSERT_EQ(vexa::data::entryCount(list), 2);
+    std::vector<vexa::data::InputMapping*> mappings;
+    vexa::data::forEachEntry(list, [&](cocos2d::Ref* entry, int) {
+        mappings.push_back(static_cast<vexa::data::InputMapping*>(entry));
+        return true;
+    });
+    const auto pcInputs = [&] {
+        std::vector<int> values;
+        for (auto* mapping : mappings)
+            values.push_back(mapping->getPcInput());
+        return values;
+    };
+    const std::vector<int> atStart = pcInputs();
+
+    debug->selectInputDevice(1);
+    debug->openOperationSettings();
+    EXPECT_TRUE(debug->getOperationSettingsWindowOpen());
+    EXPECT_EQ(debug->getSelectInputDevice(), 0) << "the window opens with no device chosen";
+    mappings[0]->setPcInput(32 + 93);
+    debug->confirmOperationSettings();
+    EXPECT_FALSE(debug->getOperationSettingsWindowOpen());
+    const std::vector<int> confirmed = pcInputs();
+    EXPECT_EQ(confirmed[0], 32 + 93) << "OK keeps the change";
+
+    debug->openOperationSettings();
+    mappings[0]->setPcInput(32 + 40);
+    mappings[1]->setPcInput(-1);
+    mappings[1]->setDiInput(5);
+    debug->cancelOperationSettings();
+    EXPECT_EQ(pcInputs(), confirmed) << "Cancel goes back to the mappings at opening";
+    EXPECT_NE(mappings[1]->getDiInput(), 5);
+
+    debug->openOperationSettings();
+    debug->resetOperationSettings();
+    EXPECT_TRUE(debug->getOperationSettingsWindowOpen()) << "Reset keeps the window open";
+    EXPECT_EQ(pcInputs(), atStart) << "Reset goes back to the mappings at start-up";
 }

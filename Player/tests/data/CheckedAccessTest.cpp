@@ -120,6 +120,26 @@ TEST(FileNames, RelativePathsStayInsideTheirFolder)
         EXPECT_EQ(fileNames::cleanRelativePath(c.path), c.expected) << c.path;
 }
 
+TEST(ListReading, ProjectFilesStayInsideTheProjectFolder)
+{
+    const struct {
+        std::string name;
+        const char* expected;
+    } cases[] = {
+        { "img/001.png", "game/img/001.png" }, { "img\\001.png", "game/img/001.png" },
+        { "img/../audio/se.wav", "game/audio/se.wav" }, { "", "" }, { "../secret.png", "" },
+        { "img/../../secret.png", "" }, { "..\\secret.png", "" }, { "/etc/passwd", "" },
+        { "\\\\host\\share.png", "" }, { "C:/Windows/win.ini", "" }, { "d:x.png", "" },
+        { std::string("img/a.png\0.txt", 14), "" },
+    };
+    for (const auto& c : cases) {
+        rapidjson::Document json(rapidjson::kObjectType);
+        json.AddMember("filename", rapidjson::Value(c.name.data(), static_cast<rapidjson::SizeType>(c.name.size()),
+                                                    json.GetAllocator()), json.GetAllocator());
+        EXPECT_STREQ(projectFile("game/", json, "filename")->getCString(), c.expected) << c.name;
+    }
+}
+
 TEST(Utf8, CountsCodePointsAndRejectsBrokenText)
 {
     EXPECT_EQ(utf8::codePointCount("ABC"), 3);
