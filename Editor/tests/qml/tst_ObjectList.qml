@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import Brask.qel 1.0
 import "../../qml/MainWindow/Object"
+import "../../qml/Controls"
 
 // The object list: objects made and set up through its settings dialog, each add or change
 // one undo step, and the starting action program of a new object.
@@ -13,6 +14,9 @@ Item {
     QtObject {
         id: applicationWindow
         property var activeMenu: null
+        property string trackingName: ""
+        function setTrackingControl(control) {}
+        function unsetTrackingControl(control) {}
         function disableInput() {}
         function enableInput() {}
     }
@@ -23,6 +27,7 @@ Item {
         when: windowShown
 
         Component { id: paneComponent; ObjectList { width: 300; height: 360 } }
+        Component { id: animationModelComponent; TreeListModel { dataType: ProjectData.DataTypeAnimation } }
 
         property var pane
         property var model
@@ -116,7 +121,7 @@ Item {
             compare(ProjectData.getObjectDataValue(id, "initialActionId"), ProjectData.getObjectActionIdList(id)[0])
             var values = { "leftMoveKeyId": 11, "rightMoveKeyId": 12, "horizontalMove": 4, "jumpInitialSpeed": 7,
                            "gravity": 4, "affectInputDuration300": 90, "criticalRatio": 150, "criticalIncidence": 5,
-                           "invincibleDuration300": 300, "winkDuration300": 60,
+                           "invincibleDuration300": 300, "winkInterval300": 60,
                            "appearCondition": Gui.AppearConditionAlways, "reappearCondition": Gui.ReappearConditionNone }
             for (var name in values)
                 compare(ProjectData.getObjectDataValue(id, name), values[name], name)
@@ -124,6 +129,36 @@ Item {
 
             UndoRedo.undo()
             compare(ProjectData.getObjectIdList().indexOf(id), -1)
+        }
+
+        function test_theAnimationGivesItsNameAndFirstMotion() {
+            var animations = createTemporaryObject(animationModelComponent, area)
+            animations.refresh()
+            UndoRedo.beginSequence("addAnimation")
+            var animationId = animations.addItem(animations.getRootIndex(), "runner")
+            UndoRedo.endSequence()
+            var refreshed = 0
+            pane.refreshCallback = function() { refreshed++ }
+            var id = createObject(function() {
+                dialog.chooseAnimation(animationId)
+                compare(dialog.objName, "runner", "an unedited name follows the animation")
+            })
+            compare(ProjectData.getObjectDataValue(id, "name"), "runner")
+            compare(ProjectData.getObjectDataValue(id, "animationId"), animationId)
+            compare(ProjectData.getAnimationDataValue(animationId, "firstMotionId"), -1)
+            compare(actionValues(id, "animMotionId"), [-1], "an animation without a first motion gives none")
+            verify(refreshed >= 1, "a new animation is news for the host")
+
+            refreshed = 0
+            pane.configItem(id)
+            dialog.priority = 2
+            dialog.accept()
+            compare(refreshed, 0, "the same animation")
+            pane.configItem(id)
+            dialog.chooseAnimation(-1)
+            dialog.accept()
+            compare(refreshed, 1, "another animation")
+            compare(ProjectData.getObjectDataValue(id, "animationId"), -1)
         }
 
         function test_cancelCreatesNothing() {

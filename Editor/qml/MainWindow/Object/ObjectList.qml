@@ -172,7 +172,7 @@ TreeListPane {
                       ["movableWhenFalling", false], ["appearCondition", Gui.AppearConditionAlways],
                       ["reappearCondition", Gui.ReappearConditionNone], ["critical", false], ["criticalRatio", 150],
                       ["criticalIncidence", 5], ["invincibleOnDamaged", false], ["invincibleDuration300", 300],
-                      ["winkWhenInvincible", false], ["winkDuration300", 300 * 0.2], ["pushedbackByObject", false]]
+                      ["winkWhenInvincible", false], ["winkInterval300", 300 * 0.2], ["pushedbackByObject", false]]
         values.forEach(function(pair) { ProjectData.setObjectDataValue(id, pair[0], pair[1]) })
         var idle = appendAction(id, -192, -72, qsTr("Idle"), [], motionId)
         var walk = appendAction(id, -192, 24, qsTr("Walk"), [], motionId)
