@@ -18,6 +18,8 @@ Item {
     property var newItemName: null
     // Runs "Add" in place of the pane's own addItem, e.g. through a settings dialog; null: addItem.
     property var createHandler: null
+    // Buttons of a kind of list that come first in the toolbar; null: none.
+    property Component leadingTools: null
     // Deletes (ids, confirm) in place of the pane's own deletion; null: the pane's.
     property var deleteHandler: null
     // The flow page's scene list: no toolbar, no editing, one row at a time, only "Set to a
@@ -413,6 +415,7 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             visible: pane.editable || filterInput.visible || layerInput.visible
+            Loader { sourceComponent: pane.leadingTools; visible: pane.leadingTools !== null }
             Q.ComboBox {
                 id: layerInput
                 objectName: "layerIndex"

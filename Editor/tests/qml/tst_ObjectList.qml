@@ -206,6 +206,28 @@ Item {
             compare(ProjectData.getObjectDataValue(id, "memo"), "kept")
         }
 
+        function test_theSettingsButtonWantsOneObject() {
+            var id = createObject(null)
+            var folder = model.addFolder(model.getRootIndex())
+            model.refreshPartial()
+            var button = findChild(pane, "objectSettingsButton")
+            verify(button)
+            pane.selectedIdList = []
+            verify(!button.enabled)
+            pane.selectedIdList = [folder]
+            verify(!button.enabled, "not for a folder")
+            pane.selectedIdList = [id, folder]
+            verify(!button.enabled, "not for two items")
+            pane.selectedIdList = [id]
+            verify(button.enabled)
+            button.clicked()
+            verify(dialog.visible)
+            compare(dialog.objectId, id)
+            dialog.cancel()
+            verify(!dialog.visible)
+            compare(pane.contextMenu.items[pane.contextMenu.items.length - 1].text, "Object settings")
+        }
+
         function test_settingsOfAFolderOrNothingOpenNoDialog() {
             var folder = model.addFolder(model.getRootIndex())
             pane.configItem(folder)

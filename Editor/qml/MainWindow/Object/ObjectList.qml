@@ -172,7 +172,9 @@ TreeListPane {
                       ["movableWhenFalling", false], ["appearCondition", Gui.AppearConditionAlways],
                       ["reappearCondition", Gui.ReappearConditionNone], ["critical", false], ["criticalRatio", 150],
                       ["criticalIncidence", 5], ["invincibleOnDamaged", false], ["invincibleDuration300", 300],
-                      ["winkWhenInvincible", false], ["winkInterval300", 300 * 0.2], ["pushedbackByObject", false]]
+                      ["winkWhenInvincible", false],
+                      // the wink interval's older stored name was winkDuration300
+                      ["winkInterval300", 300 * 0.2], ["pushedbackByObject", false]]
         values.forEach(function(pair) { ProjectData.setObjectDataValue(id, pair[0], pair[1]) })
         var idle = appendAction(id, -192, -72, qsTr("Idle"), [], motionId)
         var walk = appendAction(id, -192, 24, qsTr("Walk"), [], motionId)
@@ -201,6 +203,19 @@ TreeListPane {
         onTriggered: {
             Tutorial.report("onActionTriggered", "ObjectSettings")
             objectList.configItem(objectList.itemId)
+        }
+    }
+
+    leadingTools: Component {
+        Q.Button {
+            objectName: "objectSettingsButton"
+            text: qsTr("Settings")
+            tooltip: qsTr("Object settings")
+            enabled: objectList.selectedIdList.length === 1 && objectList.isObject(objectList.itemId)
+            onClicked: {
+                Tutorial.report("onButtonClicked", "ObjectSettings")
+                objectList.configItem(objectList.itemId)
+            }
         }
     }
 
