@@ -2,6 +2,7 @@
 
 #include "ProjectData/ActionGraphEdit.h"
 #include "quick/Gui.h"
+#include "tool/DataSupport.h"
 #include "tool/PropertyHash.h"
 
 #include <QDebug>
@@ -38,8 +39,15 @@ bool setLinkListValue(ObjActionLink &link, int objectId, const QString &property
         const QVariantList factors = value.toList();
         link.setEndPointFactor(objectId, factors.value(0, -1).toInt(), factors.value(1, -1).toInt());
     } else if (propertyName == "appendInputConditionList") {
-        for (int i = 0; i < value.toInt(); i++)
-            link.addInputCondition(objectId, -1, LinkInputCondition());
+        // Each gets an id of its own, so that its values can be set one entry at a time.
+        for (int i = 0; i < value.toInt(); i++) {
+            QList<int> ids;
+            for (const LinkInputCondition &condition : qAsConst(link.inputConditionList))
+                ids.append(condition.intField("id"));
+            LinkInputCondition condition;
+            condition.setField("id", DataSupport::allocateNewId(ids, 1));
+            link.addInputCondition(objectId, -1, condition);
+        }
     } else if (propertyName == "appendLinkConditionList") {
         link.appendNewLinkCondition(objectId, -1, value.toInt());
     } else {

@@ -77,6 +77,8 @@ TEST_F(ProjectDataObjectActionsTest, LinkListValuesSetPointsFactorsAndConditions
     EXPECT_EQ(link->endPointFactor[0], -1);
     EXPECT_EQ(link->endPointFactor[1], 1155);
     ASSERT_EQ(link->inputConditionList.size(), 2);
+    EXPECT_NE(link->inputConditionList.at(0).intField("id"), link->inputConditionList.at(1).intField("id"));
+    EXPECT_EQ(link->inputConditionList.at(0).intField("operationKeyId"), -1);
     EXPECT_EQ(link->inputConditionList.at(1).intField("operationKeyId"), 12);
     ASSERT_EQ(link->linkConditionList.size(), 1);
     EXPECT_EQ(link->linkConditionList.at(0).intField("type"), int(ProjectData::LinkConditionWallTouched));
