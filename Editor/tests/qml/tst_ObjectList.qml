@@ -17,6 +17,9 @@ Item {
         property string trackingName: ""
         function setTrackingControl(control) {}
         function unsetTrackingControl(control) {}
+        // The last question asked, answered by the test.
+        property var question: null
+        function confirm(title, text, callback, container) { question = { "title": title, "text": text, "answer": callback } }
         function disableInput() {}
         function enableInput() {}
     }
@@ -159,6 +162,30 @@ Item {
             dialog.accept()
             compare(refreshed, 1, "another animation")
             compare(ProjectData.getObjectDataValue(id, "animationId"), -1)
+        }
+
+        function test_aTakenNameIsChangedOnlyOnYes() {
+            var first = createObject(null)
+            var taken = ProjectData.getObjectDataValue(first, "name")
+            var before = ProjectData.getObjectIdList()
+            applicationWindow.question = null
+            pane.createItem(null)
+            dialog.objName = taken
+            dialog.accept()
+            verify(applicationWindow.question !== null)
+            compare(applicationWindow.question.title, "Object name change")
+            applicationWindow.question.answer(0)
+            verify(dialog.visible, "No keeps the dialog open")
+            compare(ProjectData.getObjectIdList(), before)
+
+            var valid = ProjectData.getValidObjectName(taken)
+            dialog.accept()
+            applicationWindow.question.answer(1)
+            verify(!dialog.visible)
+            var added = ProjectData.getObjectIdList().filter(function(id) { return before.indexOf(id) < 0 })
+            compare(added.length, 1)
+            verify(valid !== taken)
+            compare(ProjectData.getObjectDataValue(added[0], "name"), valid)
         }
 
         function test_cancelCreatesNothing() {
