@@ -356,6 +356,7 @@ public:
     Q_INVOKABLE QList<int> getSwitchIdList() const { return mSwitchList.getIdList(); }
     Q_INVOKABLE QList<int> getAnimOnlyIdList() const { return mAnimOnlyList.getIdList(); }
     Q_INVOKABLE QList<int> getObjectIdList() const { return mObjectList.getIdList(); }
+    Q_INVOKABLE QList<int> getAnimationIdList() const { return mAnimationList.getIdList(); }
 
     Q_INVOKABLE QString getVacantSceneName(const QString &base, int mode) const { return mSceneList.getVacantName(base, mode); }
     Q_INVOKABLE QString getVacantTilesetName(const QString &base, int mode) const { return mTilesetList.getVacantName(base, mode); }
@@ -522,7 +523,13 @@ public:
     Q_INVOKABLE void setObjActionLastColor(int a, int r, int g, int b);
     Q_INVOKABLE void setObjGroupLastColor(int a, int r, int g, int b);
     Q_INVOKABLE void setObjLinkLastColor(int a, int r, int g, int b);
-    // A bunch link passes the value on to the links it stands for first.
+    // One value of an action of the object; unknown names and unchanged values change nothing.
+    Q_INVOKABLE void setObjectActionValue(int objectId, int actionId, const QString &propertyName,
+                                          const QVariant &value);
+    // A bunch link passes the value on to the links it stands for first. Besides the link's own
+    // values: "coordList" ([[x, y], ...] for its points), "endPointFactor" ([first, second]),
+    // "appendInputConditionList" (that many new input conditions) and "appendLinkConditionList"
+    // (one new link condition of that kind).
     Q_INVOKABLE void setObjectActionLinkValue(int objectId, int linkId, const QString &propertyName,
                                               const QVariant &value);
     Q_INVOKABLE void setObjectActionGroupCollapsed(int objectId, int groupId, bool collapsed);

@@ -2,6 +2,8 @@
 
 #include "ProjectData/ActionGraphEdit.h"
 #include "quick/Gui.h"
+#include "tool/DataSupport.h"
+#include "tool/PropertyHash.h"
 
 #include <QDebug>
 
@@ -22,6 +24,36 @@ ObjectData *objectOrWarn(TreeDataTemplate<ObjectData> &objects, int objectId, co
 QColor argb(int a, int r, int g, int b)
 {
     return QColor(r, g, b, a);
+}
+
+// The values of a link that are lists or list operations rather than fields; false for others.
+bool setLinkListValue(ObjActionLink &link, int objectId, const QString &propertyName, const QVariant &value)
+{
+    if (propertyName == "coordList") {
+        const QVariantList points = value.toList();
+        for (int i = 0; i < points.size(); i++) {
+            const QVariantList point = points.at(i).toList();
+            link.setCoord(objectId, i, QPoint(point.value(0).toInt(), point.value(1).toInt()));
+        }
+    } else if (propertyName == "endPointFactor") {
+        const QVariantList factors = value.toList();
+        link.setEndPointFactor(objectId, factors.value(0, -1).toInt(), factors.value(1, -1).toInt());
+    } else if (propertyName == "appendInputConditionList") {
+        // Each gets an id of its own, so that its values can be set one entry at a time.
+        for (int i = 0; i < value.toInt(); i++) {
+            QList<int> ids;
+            for (const LinkInputCondition &condition : qAsConst(link.inputConditionList))
+                ids.append(condition.intField("id"));
+            LinkInputCondition condition;
+            condition.setField("id", DataSupport::allocateNewId(ids, 1));
+            link.addInputCondition(objectId, -1, condition);
+        }
+    } else if (propertyName == "appendLinkConditionList") {
+        link.appendNewLinkCondition(objectId, -1, value.toInt());
+    } else {
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -65,8 +97,10 @@ void ProjectData::setObjectActionLinkValue(int objectId, int linkId, const QStri
                                            const QVariant &value)
 {
     ObjectData *object = objectId >= 0 ? mObjectList.getData(objectId) : nullptr;
-    const ObjActionLink *link = object && linkId >= 0 ? object->getActionLink(linkId) : nullptr;
+    ObjActionLink *link = object && linkId >= 0 ? object->getActionLink(linkId) : nullptr;
     if (!link)
+        return;
+    if (setLinkListValue(*link, objectId, propertyName, value))
         return;
     if (!link->hasField(propertyName) || propertyName == "id") {
         qWarning() << kSource << "ProjectData::setObjectActionLinkValue" << "unknown propertyName" << propertyName
@@ -80,6 +114,23 @@ void ProjectData::setObjectActionLinkValue(int objectId, int linkId, const QStri
     }
     upkeep.setLinkValue(linkId, propertyName, value);
     upkeep.updateOpenBunchLink(linkId);
+}
+
+void ProjectData::setObjectActionValue(int objectId, int actionId, const QString &propertyName, const QVariant &value)
+{
+    ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::setObjectActionValue");
+    const ObjAction *action = object && actionId >= 0 ? object->getAction(actionId) : nullptr;
+    if (!action)
+        return;
+    if (!action->hasField(propertyName) || propertyName == "id") {
+        qWarning() << kSource << "ProjectData::setObjectActionValue" << "unknown propertyName" << propertyName << value;
+        return;
+    }
+    if (action->field(propertyName) == value)
+        return;
+    PropertyHash target("target", propertyName);
+    target.insert("actionId", actionId);
+    object->modify(target, value, { { "objectActionProgram", true }, { "actionId", actionId } });
 }
 
 void ProjectData::setObjectActionGroupCollapsed(int objectId, int groupId, bool collapsed)

@@ -1,4 +1,5 @@
 #include "ActionGraphFixture.h"
+#include "MessageCapture.h"
 
 // The object actions that the pickers of other pages offer.
 class ProjectDataObjectActionsTest : public actiongraph::ActionGraphTestBase
@@ -19,4 +20,73 @@ TEST_F(ProjectDataObjectActionsTest, ActionsAreListedInOrderWithTheirNames)
     EXPECT_TRUE(project.getObjectActionIdList(-1).isEmpty());
     EXPECT_EQ(project.getObjectActionValue(5, 77, "name"), ObjAction().getValue("name"));
     EXPECT_EQ(project.getObjectActionValue(99, 2, "groupId").toInt(), -1);
+}
+
+TEST_F(ProjectDataObjectActionsTest, ActionValuesAreOneUndoStepAndUnknownNamesChangeNothing)
+{
+    using namespace actiongraph;
+    load(objectJson({ action(4, 0, 0, 32, 32) }, {}, {}));
+    undoRedo.beginSequence("setActions");
+    project.setObjectActionValue(5, 4, "name", "Walk");
+    project.setObjectActionValue(5, 4, "r", 12);
+    project.setObjectActionValue(5, 4, "jumpable", true);
+    project.setObjectActionValue(5, 4, "width", 168);
+    project.setObjectActionValue(5, 4, "animMotionId", 3);
+    undoRedo.endSequence();
+    EXPECT_EQ(project.getObjectActionValue(5, 4, "name").toString(), "Walk");
+    EXPECT_EQ(project.getObjectActionValue(5, 4, "r").toInt(), 12);
+    EXPECT_TRUE(project.getObjectActionValue(5, 4, "jumpable").toBool());
+    EXPECT_EQ(project.getObjectActionValue(5, 4, "width").toInt(), 168);
+    EXPECT_EQ(project.getObjectActionValue(5, 4, "animMotionId").toInt(), 3);
+
+    undoRedo.undo();
+    EXPECT_EQ(project.getObjectActionValue(5, 4, "name").toString(), "action 4");
+    EXPECT_EQ(project.getObjectActionValue(5, 4, "r").toInt(), 166);
+    EXPECT_FALSE(project.getObjectActionValue(5, 4, "jumpable").toBool());
+    EXPECT_EQ(project.getObjectActionValue(5, 4, "width").toInt(), 32);
+    EXPECT_EQ(project.getObjectActionValue(5, 4, "animMotionId").toInt(), -1);
+    undoRedo.redo();
+    EXPECT_EQ(project.getObjectActionValue(5, 4, "name").toString(), "Walk");
+
+    MessageCapture messages;
+    project.setObjectActionValue(5, 4, "noSuchKey", 1);
+    project.setObjectActionValue(5, 4, "id", 9);
+    EXPECT_EQ(messages.count("unknown propertyName"), 2);
+    EXPECT_TRUE(object->getAction(4)) << "the id stays";
+    project.setObjectActionValue(5, 77, "name", "x");
+    project.setObjectActionValue(99, 4, "name", "x");
+    EXPECT_EQ(project.getObjectActionValue(5, 4, "name").toString(), "Walk");
+}
+
+TEST_F(ProjectDataObjectActionsTest, LinkListValuesSetPointsFactorsAndConditionsUndoably)
+{
+    using namespace actiongraph;
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64) }, { link(1, end(A, 1), end(A, 2), 0) }, {}));
+    undoRedo.beginSequence("setLinks");
+    project.setObjectActionLinkValue(5, 1, "coordList", QVariantList { QVariantList { -165, -24 }, QVariantList { -163, 24 } });
+    project.setObjectActionLinkValue(5, 1, "endPointFactor", QVariantList { -1, 1155 });
+    project.setObjectActionLinkValue(5, 1, "appendInputConditionList", 2);
+    project.setObjectActionLinkItemArrayItemValue(5, 1, "inputConditionList", 1, "operationKeyId", 12);
+    project.setObjectActionLinkValue(5, 1, "appendLinkConditionList", ProjectData::LinkConditionWallTouched);
+    project.setObjectActionLinkItemArrayItemValue(5, 1, "linkConditionList", 0, "wallBit", 8);
+    undoRedo.endSequence();
+
+    const ObjActionLink *link = object->getActionLink(1);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->coordList, QList<QPoint>({ QPoint(-165, -24), QPoint(-163, 24) }));
+    EXPECT_EQ(link->endPointFactor[0], -1);
+    EXPECT_EQ(link->endPointFactor[1], 1155);
+    ASSERT_EQ(link->inputConditionList.size(), 2);
+    EXPECT_NE(link->inputConditionList.at(0).intField("id"), link->inputConditionList.at(1).intField("id"));
+    EXPECT_EQ(link->inputConditionList.at(0).intField("operationKeyId"), -1);
+    EXPECT_EQ(link->inputConditionList.at(1).intField("operationKeyId"), 12);
+    ASSERT_EQ(link->linkConditionList.size(), 1);
+    EXPECT_EQ(link->linkConditionList.at(0).intField("type"), int(ProjectData::LinkConditionWallTouched));
+
+    undoRedo.undo();
+    link = object->getActionLink(1);
+    EXPECT_EQ(link->coordList, QList<QPoint>({ QPoint(0, 0), QPoint(1, 1) }));
+    EXPECT_EQ(link->endPointFactor[1], -1);
+    EXPECT_TRUE(link->inputConditionList.isEmpty());
+    EXPECT_TRUE(link->linkConditionList.isEmpty());
 }

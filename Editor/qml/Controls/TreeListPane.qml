@@ -16,6 +16,10 @@ Item {
     property string title: ""
     // A vacant name for a new item; null: the pane offers no "Add".
     property var newItemName: null
+    // Runs "Add" in place of the pane's own addItem, e.g. through a settings dialog; null: addItem.
+    property var createHandler: null
+    // Buttons of a kind of list that come first in the toolbar; null: none.
+    property Component leadingTools: null
     // Deletes (ids, confirm) in place of the pane's own deletion; null: the pane's.
     property var deleteHandler: null
     // The flow page's scene list: no toolbar, no editing, one row at a time, only "Set to a
@@ -314,7 +318,7 @@ Item {
             id: addItemItem
             text: pane.kind.addText
             visible: pane.editable && pane.newItemName !== null
-            onTriggered: pane.addItem(null)
+            onTriggered: pane.createHandler ? pane.createHandler() : pane.addItem(null)
         }
         Q.MenuItem {
             id: copyItem
@@ -411,6 +415,7 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             visible: pane.editable || filterInput.visible || layerInput.visible
+            Loader { sourceComponent: pane.leadingTools; visible: pane.leadingTools !== null }
             Q.ComboBox {
                 id: layerInput
                 objectName: "layerIndex"
@@ -434,7 +439,10 @@ Item {
                 visible: pane.editable && pane.newItemName !== null
                 onClicked: {
                     Tutorial.report("onButtonClicked", "CreateItem")
-                    pane.addItem(null)
+                    if (pane.createHandler)
+                        pane.createHandler()
+                    else
+                        pane.addItem(null)
                 }
             }
             Q.Button {

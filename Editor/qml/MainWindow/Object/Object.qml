@@ -16,14 +16,10 @@ Item {
     function updateSettings() {
     }
 
-    TreeListPane {
+    ObjectList {
         id: objectList
-        objectName: "objectList"
         width: 240
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        dataType: ProjectData.DataTypeObject
-        title: qsTr("Object list")
-        newItemName: function() { return ProjectData.getVacantObjectName("object", 3) }
     }
 }

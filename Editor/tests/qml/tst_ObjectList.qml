@@ -1,0 +1,266 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/MainWindow/Object"
+import "../../qml/Controls"
+
+// The object list: objects made and set up through its settings dialog, each add or change
+// one undo step, and the starting action program of a new object.
+Item {
+    id: area
+    width: 400
+    height: 400
+
+    QtObject {
+        id: applicationWindow
+        property var activeMenu: null
+        property string trackingName: ""
+        function setTrackingControl(control) {}
+        function unsetTrackingControl(control) {}
+        // The last question asked, answered by the test.
+        property var question: null
+        function confirm(title, text, callback, container) { question = { "title": title, "text": text, "answer": callback } }
+        function disableInput() {}
+        function enableInput() {}
+    }
+
+    TestCase {
+        id: testCase
+        name: "ObjectList"
+        when: windowShown
+
+        Component { id: paneComponent; ObjectList { width: 300; height: 360 } }
+        Component { id: animationModelComponent; TreeListModel { dataType: ProjectData.DataTypeAnimation } }
+
+        property var pane
+        property var model
+        property var dialog
+
+        function init() {
+            UndoRedo.clear()
+            pane = createTemporaryObject(paneComponent, area)
+            model = pane.treeListModel
+            dialog = pane.settingsDialog
+        }
+
+        function cleanup() {
+            dialog.visible = false
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+            UndoRedo.clear()
+        }
+
+        function actionValues(objectId, name) {
+            return ProjectData.getObjectActionIdList(objectId).map(function(actionId) {
+                return ProjectData.getObjectActionValue(objectId, actionId, name)
+            })
+        }
+
+        // Opens the dialog for a new object, lets edit change it and answers OK.
+        function createObject(edit) {
+            var created = []
+            pane.objectCreated.connect(function(id) { created.push(id) })
+            var before = ProjectData.getObjectIdList()
+            pane.createItem(null)
+            verify(dialog.visible)
+            verify(dialog.isNew)
+            if (edit)
+                edit()
+            dialog.accept()
+            verify(!dialog.visible, "the pane hides the dialog after OK")
+            var added = ProjectData.getObjectIdList().filter(function(id) { return before.indexOf(id) < 0 })
+            compare(added.length, 1)
+            compare(created, added)
+            return added[0]
+        }
+
+        function test_aNewObjectStartsWithTheDefaults() {
+            dialog.visible = true
+            compare(dialog.objName, ProjectData.getVacantObjectName("object", 3))
+            verify(/^object\d{3,}$/.test(dialog.objName))
+            compare([dialog.type, dialog.animationId, dialog.operatable, dialog.priority, dialog.dispPriority],
+                    [ProjectData.ObjectPlayer, -1, false, 0, 0])
+            compare([dialog.hitPlayerGroup, dialog.hitEnemyGroup], [false, true])
+            compare([dialog.collideWithPlayerGroup, dialog.collideWithEnemyGroup, dialog.collideWithTile], [false, true, true])
+        }
+
+        function test_anObjectNotOperableGetsOneActionInOneUndoStep() {
+            var name = ProjectData.getVacantObjectName("object", 3)
+            var id = createObject(function() { dialog.priority = 3; dialog.hitPlayerGroup = true })
+            verify(model.exists(id))
+            compare(ProjectData.getObjectDataValue(id, "name"), name)
+            compare(ProjectData.getObjectDataValue(id, "priority"), 3)
+            compare(ProjectData.getObjectDataValue(id, "hitPlayerGroup"), true)
+            var actions = ProjectData.getObjectActionIdList(id)
+            compare(actions.length, 1)
+            compare(actionValues(id, "name"), ["Action"])
+            compare(actionValues(id, "x"), [-72])
+            compare(actionValues(id, "y"), [-24])
+            compare(actionValues(id, "width"), [168])
+            compare(actionValues(id, "height"), [48])
+            compare(actionValues(id, "animMotionId"), [-1])
+            compare(ProjectData.getObjectDataValue(id, "initialActionId"), actions[0])
+
+            UndoRedo.undo()
+            model.refreshPartial()
+            verify(!model.exists(id), "one undo takes the object with its program")
+            compare(ProjectData.getObjectIdList().indexOf(id), -1)
+            UndoRedo.redo()
+            model.refreshPartial()
+            verify(model.exists(id))
+            compare(actionValues(id, "name"), ["Action"])
+            compare(ProjectData.getObjectDataValue(id, "priority"), 3)
+        }
+
+        function test_anOperableObjectGetsIdleWalkAndJump() {
+            var refreshed = 0
+            pane.refreshCallback = function() { refreshed++ }
+            var id = createObject(function() { dialog.operatable = true })
+            compare(actionValues(id, "name"), ["Idle", "Walk", "Jump"])
+            compare(actionValues(id, "x"), [-192, -192, 24])
+            compare(actionValues(id, "y"), [-72, 24, -24])
+            compare(actionValues(id, "jumpable"), [false, false, true])
+            compare(actionValues(id, "r"), [166, 166, 166])
+            compare(ProjectData.getObjectDataValue(id, "initialActionId"), ProjectData.getObjectActionIdList(id)[0])
+            var values = { "leftMoveKeyId": 11, "rightMoveKeyId": 12, "horizontalMove": 4, "jumpInitialSpeed": 7,
+                           "gravity": 4, "affectInputDuration300": 90, "criticalRatio": 150, "criticalIncidence": 5,
+                           "invincibleDuration300": 300, "winkInterval300": 60,
+                           "appearCondition": Gui.AppearConditionAlways, "reappearCondition": Gui.ReappearConditionNone }
+            for (var name in values)
+                compare(ProjectData.getObjectDataValue(id, name), values[name], name)
+            verify(refreshed >= 1, "the host hears of the new program")
+
+            UndoRedo.undo()
+            compare(ProjectData.getObjectIdList().indexOf(id), -1)
+        }
+
+        function test_theAnimationGivesItsNameAndFirstMotion() {
+            var animations = createTemporaryObject(animationModelComponent, area)
+            animations.refresh()
+            UndoRedo.beginSequence("addAnimation")
+            var animationId = animations.addItem(animations.getRootIndex(), "runner")
+            UndoRedo.endSequence()
+            var refreshed = 0
+            pane.refreshCallback = function() { refreshed++ }
+            var id = createObject(function() {
+                dialog.chooseAnimation(animationId)
+                compare(dialog.objName, "runner", "an unedited name follows the animation")
+            })
+            compare(ProjectData.getObjectDataValue(id, "name"), "runner")
+            compare(ProjectData.getObjectDataValue(id, "animationId"), animationId)
+            compare(ProjectData.getAnimationDataValue(animationId, "firstMotionId"), -1)
+            compare(actionValues(id, "animMotionId"), [-1], "an animation without a first motion gives none")
+            verify(refreshed >= 1, "a new animation is news for the host")
+
+            refreshed = 0
+            pane.configItem(id)
+            dialog.priority = 2
+            dialog.accept()
+            compare(refreshed, 0, "the same animation")
+            pane.configItem(id)
+            dialog.chooseAnimation(-1)
+            dialog.accept()
+            compare(refreshed, 1, "another animation")
+            compare(ProjectData.getObjectDataValue(id, "animationId"), -1)
+        }
+
+        function test_aTakenNameIsChangedOnlyOnYes() {
+            var first = createObject(null)
+            var taken = ProjectData.getObjectDataValue(first, "name")
+            var before = ProjectData.getObjectIdList()
+            applicationWindow.question = null
+            pane.createItem(null)
+            dialog.objName = taken
+            dialog.accept()
+            verify(applicationWindow.question !== null)
+            compare(applicationWindow.question.title, "Object name change")
+            applicationWindow.question.answer(0)
+            verify(dialog.visible, "No keeps the dialog open")
+            compare(ProjectData.getObjectIdList(), before)
+
+            var valid = ProjectData.getValidObjectName(taken)
+            dialog.accept()
+            applicationWindow.question.answer(1)
+            verify(!dialog.visible)
+            var added = ProjectData.getObjectIdList().filter(function(id) { return before.indexOf(id) < 0 })
+            compare(added.length, 1)
+            verify(valid !== taken)
+            compare(ProjectData.getObjectDataValue(added[0], "name"), valid)
+        }
+
+        function test_cancelCreatesNothing() {
+            var before = ProjectData.getObjectIdList()
+            var created = []
+            pane.objectCreated.connect(function(id) { created.push(id) })
+            pane.createItem(null)
+            dialog.cancel()
+            verify(!dialog.visible)
+            compare(ProjectData.getObjectIdList(), before)
+            compare(created.length, 1, "the row the dialog was opened for is reported")
+            verify(!UndoRedo.canUndo)
+        }
+
+        function test_changingSettingsAddsNoActionsAndKeepsTheMemo() {
+            var id = createObject(null)
+            UndoRedo.beginSequence("memo")
+            ProjectData.setObjectDataValue(id, "memo", "kept")
+            UndoRedo.endSequence()
+            var changed = 0
+            pane.objectSettingChanged.connect(function() { changed++ })
+            var refreshed = 0
+            pane.refreshCallback = function() { refreshed++ }
+
+            pane.configItem(id)
+            verify(dialog.visible)
+            verify(!dialog.isNew)
+            compare(dialog.objName, ProjectData.getObjectDataValue(id, "name"))
+            dialog.operatable = true
+            dialog.dispPriority = 5
+            dialog.objName = "renamed"
+            dialog.accept()
+            compare(changed, 1)
+            compare(refreshed, 0, "the animation stayed")
+            compare(ProjectData.getObjectDataValue(id, "name"), "renamed")
+            compare(ProjectData.getObjectDataValue(id, "operatable"), true)
+            compare(ProjectData.getObjectDataValue(id, "dispPriority"), 5)
+            compare(ProjectData.getObjectDataValue(id, "memo"), "kept")
+            compare(ProjectData.getObjectActionIdList(id).length, 1, "no starting program for an existing object")
+
+            UndoRedo.undo()
+            compare(ProjectData.getObjectDataValue(id, "name") === "renamed", false, "the change is one undo step")
+            compare(ProjectData.getObjectDataValue(id, "operatable"), false)
+            compare(ProjectData.getObjectDataValue(id, "dispPriority"), 0)
+            compare(ProjectData.getObjectDataValue(id, "memo"), "kept")
+        }
+
+        function test_theSettingsButtonWantsOneObject() {
+            var id = createObject(null)
+            var folder = model.addFolder(model.getRootIndex())
+            model.refreshPartial()
+            var button = findChild(pane, "objectSettingsButton")
+            verify(button)
+            pane.selectedIdList = []
+            verify(!button.enabled)
+            pane.selectedIdList = [folder]
+            verify(!button.enabled, "not for a folder")
+            pane.selectedIdList = [id, folder]
+            verify(!button.enabled, "not for two items")
+            pane.selectedIdList = [id]
+            verify(button.enabled)
+            button.clicked()
+            verify(dialog.visible)
+            compare(dialog.objectId, id)
+            dialog.cancel()
+            verify(!dialog.visible)
+            compare(pane.contextMenu.items[pane.contextMenu.items.length - 1].text, "Object settings")
+        }
+
+        function test_settingsOfAFolderOrNothingOpenNoDialog() {
+            var folder = model.addFolder(model.getRootIndex())
+            pane.configItem(folder)
+            verify(!dialog.visible)
+            pane.configItem(-1)
+            verify(!dialog.visible)
+        }
+    }
+}
