@@ -214,6 +214,8 @@ bool ProjectLoader::load(const QString &filename)
     confineResourcePaths(&document);
     mProject->setProcessFileMax(progressMaximum(document));
     mProject->setProcessFileCount(0);
+    // Layers take the tile size when they are read; set later, it would reach them as edits.
+    readTileSize(document);
     if (!readRecords(document))
         return false;
     readSettings(document);
@@ -422,21 +424,25 @@ bool ProjectLoader::readRecords(const QJsonObject &document)
     return true;
 }
 
-void ProjectLoader::readSettings(const QJsonObject &document)
+void ProjectLoader::readTileSize(const QJsonObject &document)
 {
-    ProjectData *p = mProject;
-    const QJsonValue gameType = document.value("gameType");
     // Sizes that cannot tile a layer would divide by zero wherever tiles are counted.
     auto tileSize = [&](const char *member) {
         const int size = document.value(member).toInt();
         return size >= 1 ? size : ProjectData::kDefaultTileSize;
     };
+    mProject->setTileWidth(tileSize("tileWidth"));
+    mProject->setTileHeight(tileSize("tileHeight"));
+}
+
+void ProjectLoader::readSettings(const QJsonObject &document)
+{
+    ProjectData *p = mProject;
+    const QJsonValue gameType = document.value("gameType");
     p->setGameIcon(p->projectFilePath(document.value("gameIcon").toString()));
     p->setGameIconSrcFilename(document.value("gameIconSrcFilename").toString());
     p->setGameType(gameType.isString() ? gameType.toString().toInt() : gameType.toInt(-1));
     p->setPlayerCount(document.value("playerCount").toInt(1));
-    p->setTileWidth(tileSize("tileWidth"));
-    p->setTileHeight(tileSize("tileHeight"));
     p->setLoadingSceneId(document.value("loadingSceneId").toInt(-1));
     p->setScreenWidth(document.value("screenWidth").toInt());
     p->setScreenHeight(document.value("screenHeight").toInt());

@@ -34,6 +34,7 @@ private:
     bool readDocument(const QString &projectPath, QJsonObject *document);
     void confineResourcePaths(QJsonObject *document) const;
     int progressMaximum(const QJsonObject &document) const;
+    void readTileSize(const QJsonObject &document);
     void readSettings(const QJsonObject &document);
     bool readRecords(const QJsonObject &document);
     void keepUnknownMembers(const QJsonObject &document);

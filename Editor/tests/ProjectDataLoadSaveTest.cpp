@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -435,4 +436,22 @@ TEST_F(ProjectDataLoadSaveTest, DeepFolderChainsAreWrittenOnceAtEveryLevel)
 
     ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
     EXPECT_EQ(project.collection<ImageData>().items.size(), depth + 1) << "the saved chain reads back whole";
+}
+
+// Reading a project is not an edit: the tile sizes read after the scenes reach their layers
+// without a step in the undo history (the load runs on a worker thread).
+TEST_F(ProjectDataLoadSaveTest, LoadingRecordsNoUndoStep)
+{
+    ProjectFolder folder;
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("tileWidth", 24);
+    json.insert("tileHeight", 40);
+    json.insert("sceneList", QJsonArray { QJsonObject {
+            { "id", 1 }, { "name", "Stage" }, { "folder", false },
+            { "layer1", QJsonObject { { "name", "Ground" }, { "tile", QJsonObject() } } } } });
+    folder.writeJson(json);
+    SignalCounter steps(undoRedo.undoStack(), &QUndoStack::indexChanged);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    EXPECT_EQ(steps.count(), 0) << "the load pushed an edit";
+    EXPECT_EQ(project.getTileWidth(), 24);
 }
