@@ -433,6 +433,10 @@ public:
     Q_INVOKABLE void copyAnimationFrameList(int animationId, int motionId, int directionId, const QList<int> &idList);
     Q_INVOKABLE void copyParticleLayer(int animationId, int layerId);
     Q_INVOKABLE void copyTimelineTrackList(int animationId, int motionId, int directionId, const QList<int> &idList);
+    // The keyframes at the selected cells of one track ({"trackId": [cells]}); areas keep their
+    // place relative to the first one found.
+    Q_INVOKABLE void copyTimelineKeyframeList(int animationId, int motionId, int directionId,
+                                              const QString &multiSelectionJson);
     Q_INVOKABLE QList<int> pasteAnimationMotionList(int animationId, int targetId = -1);
     Q_INVOKABLE QList<int> pasteAnimationDirectionList(int animationId, int motionId, int targetId = -1);
     Q_INVOKABLE QList<int> pasteAnimationFrameList(int animationId, int motionId, int directionId, int targetId = -1);

@@ -243,6 +243,77 @@ void ProjectData::copyTimelineTrackList(int animationId, int motionId, int direc
     setMimeData("Timeline/TrackList", arrayText(texts).toUtf8());
 }
 
+void ProjectData::copyTimelineKeyframeList(int animationId, int motionId, int directionId,
+                                           const QString &multiSelectionJson)
+{
+    const char *function = "ProjectData::copyTimelineKeyframeList";
+    AnimationData *animation = mAnimationList.getData(animationId);
+    if (!animation) {
+        qWarning() << kSource << function << "animationData not found" << animationId;
+        return;
+    }
+    AnimDirection *direction = nullptr;
+    if (animation->type == AnimationData::Motion) {
+        AnimMotion *motion = animation->getMotion(motionId);
+        if (!motion) {
+            qWarning() << kSource << function << "motionData not found" << motionId;
+            return;
+        }
+        direction = directionId >= 0 ? motion->getDirection(directionId) : nullptr;
+        if (!direction) {
+            qWarning() << kSource << function << "directionData not found" << directionId;
+            return;
+        }
+    } else if (animation->type != AnimationData::Effect) {
+        return;
+    }
+    const QJsonObject selection = QJsonDocument::fromJson(multiSelectionJson.toUtf8()).object();
+    if (selection.size() > 1) {
+        qWarning() << kSource << function << "multiple tracks cannot be copied" << selection.keys();
+        return;
+    }
+    QString word;
+    QStringList texts;
+    const int trackId = selection.isEmpty() ? -1 : selection.keys().first().toInt();
+    const QJsonArray cells = selection.isEmpty() ? QJsonArray() : selection.begin().value().toArray();
+    if (trackId == AnimationData::kFrameTimelineId) {
+        word = QStringLiteral("Frame");
+        const QList<AnimFrame> &frames = direction ? direction->frameList : animation->frameList;
+        for (const QJsonValue &cell : cells) {
+            int start = 0;
+            for (const AnimFrame &frame : frames) {
+                if (start == cell.toInt() * 5) {
+                    texts.append(frame.toJson());
+                    break;
+                }
+                start += frame.frameCount300();
+            }
+        }
+    } else if (animation->type == AnimationData::Effect) {
+        word = QStringLiteral("Frame");
+    } else if (const AnimDirection::TimelineInfo *timeline = direction->getTimelineInfo(trackId)) {
+        static const QStringList words = { "Wall", "Hit", "Attack", "Connection" };
+        word = words.value(timeline->intField("timelineType"));
+        int first = -1;
+        for (const QJsonValue &cell : cells) {
+            for (AnimArea area : timeline->areaList) {
+                if (area.intField("frame") != cell.toInt())
+                    continue;
+                if (first < 0)
+                    first = cell.toInt();
+                area.setField("frame", cell.toInt() - first);
+                texts.append(area.toJson());
+                break;
+            }
+        }
+    } else if (!selection.isEmpty()) {
+        qWarning() << kSource << function << "timelineInfoData not found" << trackId;
+        return;
+    }
+    const QByteArray content = texts.isEmpty() && cells.isEmpty() ? QByteArray() : arrayText(texts).toUtf8();
+    setMimeData(QStringLiteral("Timeline/%1/KeyframeList").arg(word), content);
+}
+
 // ---- Paste ----
 
 QList<int> ProjectData::pasteAnimationMotionList(int animationId, int targetId)

@@ -258,3 +258,22 @@ TEST_F(AnimationClipboardTest, PastedTracksGetUniqueIdsAndDropAreasPastTheEnd)
     EXPECT_EQ(target->motionList[0].directionList[0].timelineInfoList.size(), 1);
     EXPECT_EQ(target->motionList[1].directionList[0].timelineInfoList.size(), 0);
 }
+
+TEST_F(AnimationClipboardTest, KeyframesAreCopiedFromOneTrackRelativeToTheFirst)
+{
+    project.copyTimelineKeyframeList(3, 1, 1, "{\"1\": [5, 2, 3]}");
+    EXPECT_EQ(project.getMimeType(), "Timeline/Wall/KeyframeList");
+    const QJsonArray areas = QJsonDocument::fromJson(project.getMimeData("Timeline/Wall/KeyframeList")).array();
+    ASSERT_EQ(areas.size(), 2) << "cell 3 holds no keyframe";
+    EXPECT_EQ(areas[0].toObject()["frame"].toInt(), 0);
+    EXPECT_EQ(areas[1].toObject()["frame"].toInt(), -3);
+
+    project.copyTimelineKeyframeList(3, 1, 1, "{\"99999998\": [0, 1, 2]}");
+    const QJsonArray frames = QJsonDocument::fromJson(project.getMimeData("Timeline/Frame/KeyframeList")).array();
+    EXPECT_EQ(frames.size(), 2) << "frames of 10 and 20 units start at cells 0 and 2";
+
+    MessageCapture messages;
+    project.copyTimelineKeyframeList(3, 1, 1, "{\"1\": [0], \"2\": [1]}");
+    EXPECT_EQ(messages.count("multiple tracks cannot be copied"), 1);
+    EXPECT_EQ(project.getMimeType(), "Timeline/Frame/KeyframeList");
+}
