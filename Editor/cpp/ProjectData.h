@@ -426,6 +426,23 @@ public:
     Q_INVOKABLE QList<int> pasteObjectList(int targetId = -1);
     Q_INVOKABLE QList<int> pasteAnimationList(int targetId = -1);
     Q_INVOKABLE QList<int> pastePortalList(int targetId = -1);
+    // Parts of animations. A missing record ends the copy with a warning and the clipboard
+    // unchanged. The pastes add at the end of their list inside the caller's transaction (the
+    // target is kept for the views and places nothing) and answer the new ids.
+    Q_INVOKABLE void copyAnimationMotionList(int animationId, const QList<int> &idList);
+    Q_INVOKABLE void copyAnimationDirectionList(int animationId, int motionId, const QList<int> &idList);
+    Q_INVOKABLE void copyAnimationFrameList(int animationId, int motionId, int directionId, const QList<int> &idList);
+    Q_INVOKABLE void copyParticleLayer(int animationId, int layerId);
+    Q_INVOKABLE void copyTimelineTrackList(int animationId, int motionId, int directionId, const QList<int> &idList);
+    // The keyframes at the selected cells of one track ({"trackId": [cells]}); areas keep their
+    // place relative to the first one found.
+    Q_INVOKABLE void copyTimelineKeyframeList(int animationId, int motionId, int directionId,
+                                              const QString &multiSelectionJson);
+    Q_INVOKABLE QList<int> pasteAnimationMotionList(int animationId, int targetId = -1);
+    Q_INVOKABLE QList<int> pasteAnimationDirectionList(int animationId, int motionId, int targetId = -1);
+    Q_INVOKABLE QList<int> pasteAnimationFrameList(int animationId, int motionId, int directionId, int targetId = -1);
+    Q_INVOKABLE int pasteParticleLayer(int animationId, int targetId = -1);
+    Q_INVOKABLE QList<int> pasteTimelineTrackList(int animationId, int motionId, int directionId, int targetId = -1);
 
     // Values of records by id and property name. "folder" answers from the tree (true for an
     // id without a node); an absent id reads a default record's values.

@@ -965,6 +965,15 @@ QStringList namesOf(const QList<T> &list)
     return names;
 }
 
+// A cell outside the sheet (or any cell without one) goes back to the first of its axis.
+void fitFrameCell(AnimFrame *frame, const AnimResourceInfo *info)
+{
+    if (!info || frame->intField("imageTileX") >= info->intField("hdivCount"))
+        frame->setField("imageTileX", 0);
+    if (!info || frame->intField("imageTileY") >= info->intField("vdivCount"))
+        frame->setField("imageTileY", 0);
+}
+
 // The value as the type of current, so that 5 and 5.0 or "1" and true compare alike.
 bool sameValue(const QVariant &current, const QVariant &value)
 {
@@ -1572,10 +1581,7 @@ int AnimationData::appendFrame(int motionId, int directionId, AnimFrame frame, c
         return -1;
     const int frameId = DataSupport::allocateNewId(idsOf(*frames), 1);
     frame.setField("id", frameId);
-    if (!info || frame.intField("imageTileX") >= info->intField("hdivCount"))
-        frame.setField("imageTileX", 0);
-    if (!info || frame.intField("imageTileY") >= info->intField("vdivCount"))
-        frame.setField("imageTileY", 0);
+    fitFrameCell(&frame, info);
     const auto recorded = openEdit("appendFrame");
     if (type == Effect)
         edit(PropertyHash("target", "addFrame"), frame.toJson());
@@ -1665,6 +1671,131 @@ int AnimationData::addParticleLayer(bool undoable)
     const auto recorded = openEdit("addParticleLayer");
     edit(PropertyHash("target", "addParticleLayer"), layer.toJson());
     return layerId;
+}
+
+int AnimationData::matchPastedResourceInfo(const AnimResourceInfo *pasted) const
+{
+    if (!pasted)
+        return -1;
+    for (const AnimResourceInfo &info : resourceInfoList) {
+        if (info == *pasted)
+            return info.id();
+    }
+    if (!pasted->boolField("image"))
+        return -1;
+    for (const AnimResourceInfo &info : resourceInfoList) {
+        if (info.boolField("image"))
+            return info.id();
+    }
+    return -1;
+}
+
+AnimDirection AnimationData::pastedDirection(AnimDirection direction, int directionId, const QString &name,
+                                             const AnimResourceInfo *resource) const
+{
+    const AnimResourceInfo *info = resourceInfoById(matchPastedResourceInfo(resource));
+    direction.setField("id", directionId);
+    direction.setField("name", name);
+    direction.setField("resourceInfoId", info ? info->id() : -1);
+    // Only an animation-only direction without a match keeps the name of its animation.
+    if (info ? info->boolField("image") : (!resource || resource->boolField("image")))
+        direction.setField("animationName", QString());
+    direction.flagAddWallHitKeyframe = false;
+    QList<int> frameIds;
+    for (AnimFrame &frame : direction.frameList) {
+        const int frameId = DataSupport::allocateNewId(frameIds, 1);
+        frameIds.append(frameId);
+        frame.setField("id", frameId);
+        fitFrameCell(&frame, info);
+        frame.icon = QImage();
+    }
+    direction.icon = QImage();
+    direction.image = QImage();
+    return direction;
+}
+
+void AnimationData::removePastedIcons(int motionId, const AnimDirection &direction) const
+{
+    for (const AnimFrame &frame : direction.frameList)
+        removeIconFile(getId(), motionId, direction.id(), frame.id());
+}
+
+int AnimationData::pasteMotion(AnimMotion motion, const QList<std::shared_ptr<AnimResourceInfo>> &resources)
+{
+    if (type != Motion)
+        return -1;
+    const int motionId = DataSupport::allocateNewId(idsOf(motionList), 1);
+    motion.setField("id", motionId);
+    motion.setField("name", DataSupport::getVacantName(namesOf(motionList), motion.textField("name"), -1));
+    motion.icon = QImage();
+    QList<AnimDirection> directions;
+    for (int i = 0; i < motion.directionList.size(); i++) {
+        const AnimResourceInfo *resource = i < resources.size() ? resources[i].get() : nullptr;
+        const QString name = DataSupport::getVacantName(namesOf(directions), motion.directionList[i].textField("name"), -1);
+        directions.append(pastedDirection(motion.directionList[i], DataSupport::allocateNewId(idsOf(directions), 1),
+                                          name, resource));
+    }
+    motion.directionList = directions;
+    const auto recorded = openEdit("addMotion");
+    edit(PropertyHash("target", "addMotion"), motion.toJson());
+    for (const AnimDirection &direction : directions)
+        removePastedIcons(motionId, direction);
+    return motionId;
+}
+
+int AnimationData::pasteDirection(int motionId, AnimDirection direction, const AnimResourceInfo *resource)
+{
+    const AnimMotion *motion = type == Motion ? getMotion(motionId) : nullptr;
+    if (!motion)
+        return -1;
+    const int directionId = DataSupport::allocateNewId(idsOf(motion->directionList), 1);
+    const QString name = DataSupport::getVacantName(namesOf(motion->directionList), direction.textField("name"), -1);
+    direction = pastedDirection(direction, directionId, name, resource);
+    const auto recorded = openEdit("addDirection");
+    edit(keyed("addDirection", { { "motionId", motionId } }), direction.toJson());
+    removePastedIcons(motionId, direction);
+    return directionId;
+}
+
+int AnimationData::pasteParticleLayer(AnimParticle layer)
+{
+    const QStringList names = namesOf(particleList);
+    const auto recorded = openEdit("pasteParticleLayer");
+    const int layerId = addParticleLayer(true);
+    layer.setField("id", layerId);
+    layer.setField("name", DataSupport::getVacantName(names, layer.textField("name"), -1));
+    setParticle(layerId, layer);
+    return layerId;
+}
+
+int AnimationData::pasteTimelineInfo(int motionId, int directionId, AnimDirection::TimelineInfo timeline)
+{
+    AnimDirection *direction = type == Motion ? getDirection(motionId, directionId) : nullptr;
+    if (!direction)
+        return -1;
+    const int timelineId = DataSupport::allocateNewId(idsOf(direction->timelineInfoList), 1);
+    timeline.setField("id", timelineId);
+    timeline.setField("name", DataSupport::getVacantName(namesOf(direction->timelineInfoList),
+                                                         timeline.textField("name"), -1));
+    int length = 0;
+    for (const AnimFrame &frame : direction->frameList)
+        length += frame.frameCount300();
+    length /= 5;
+    for (int i = timeline.areaList.size() - 1; i >= 0; i--) {
+        if (timeline.areaList[i].intField("frame") >= length)
+            timeline.areaList.removeAt(i);
+    }
+    const auto recorded = openEdit("addTimelineInfo");
+    if (timeline.intField("timelineType") != 3) {
+        appendTimelineInfo(motionId, directionId, timeline);
+        return timelineId;
+    }
+    addTimelineInfo(timelineId, timeline.textField("name"));
+    direction = getDirection(motionId, directionId);
+    const int index = idsOf(direction->timelineInfoList).indexOf(timelineId);
+    edit(keyed("setTimelineInfo", { { "motionId", motionId }, { "directionId", directionId },
+                                    { "timelineInfoIndex", index } }), timeline.toJson());
+    return timelineId;
 }
 
 void AnimationData::adjustResourceInfo(int motionId)

@@ -90,6 +90,16 @@ public:
     // A keyframe at the cell holding the values the timeline shows there.
     void makeKeyframe(int motionId, int directionId, int timelineId, int frame);
     int addParticleLayer(bool undoable);
+    // Pasting parts copied from any animation. The copied resource info is matched to this
+    // animation's own: the one with the same sheet and cuts, else the first image sheet for an
+    // image, else none. Ids and names are made unique; cells stay inside the matched sheet.
+    int matchPastedResourceInfo(const AnimResourceInfo *pasted) const;
+    int pasteMotion(AnimMotion motion, const QList<std::shared_ptr<AnimResourceInfo>> &resources);
+    int pasteDirection(int motionId, AnimDirection direction, const AnimResourceInfo *resource);
+    int pasteParticleLayer(AnimParticle layer);
+    // A track (connection tracks go to every direction, the areas only to this one); areas at
+    // or after the direction's end are dropped.
+    int pasteTimelineInfo(int motionId, int directionId, AnimDirection::TimelineInfo timeline);
     // Directions whose resource is gone take the first one (or none).
     void adjustResourceInfo(int motionId);
     // Cells outside a changed sheet go back to the first; the icons are drawn anew.
@@ -240,6 +250,10 @@ private:
     QList<AnimFrame> framesOfResource(const AnimResourceInfo *info, const QString &name, int defaultLength,
                                       bool *found) const;
     void clearFrameListDirectly(int motionId, int directionId);
+    // A pasted direction with its id, name, matched resource and renumbered frames.
+    AnimDirection pastedDirection(AnimDirection direction, int directionId, const QString &name,
+                                  const AnimResourceInfo *resource) const;
+    void removePastedIcons(int motionId, const AnimDirection &direction) const;
     QList<int> moveAreaKeyframes(int motionId, AnimDirection *direction, int timelineId, const QList<int> &selection, int offset);
     QList<int> moveFrameKeyframes(int motionId, int directionId, const QList<int> &selection, int offset);
     bool moveFrameKeyframe(int motionId, int directionId, int cell, int offset, int *newCell);

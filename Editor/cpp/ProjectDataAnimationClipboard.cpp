@@ -1,0 +1,495 @@
+#include "ProjectData.h"
+
+#include "ProjectData/RecordEdit.h"
+#include "tool/JsonWrapper.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <memory>
+
+// Copy and paste of the parts of animations: motions, directions, frames, particle layers
+// and timeline tracks.
+
+namespace {
+
+const char *const kSource = "cpp/ProjectDataAnimationClipboard";
+
+template<class T>
+T *findById(QList<T> &list, int id)
+{
+    for (T &record : list) {
+        if (record.id() == id)
+            return &record;
+    }
+    return nullptr;
+}
+
+QString resourceText(const AnimResourceInfo *info)
+{
+    return info ? info->toJson() : QStringLiteral("null");
+}
+
+QString arrayText(const QStringList &texts)
+{
+    return QLatin1Char('[') + texts.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+// Two members, one per line.
+QByteArray twoMembers(const char *first, const QString &firstValue, const char *second, const QString &secondValue)
+{
+    return QStringLiteral("{\n\"%1\": %2,\n\"%3\": %4\n}")
+        .arg(QLatin1String(first), firstValue, QLatin1String(second), secondValue)
+        .toUtf8();
+}
+
+// The clipboard text of the kind as JSON; a text of that kind that is not JSON is refused
+// with a message, another kind silently.
+QJsonDocument clipboardJson(const ProjectData &project, const char *kind, const char *function)
+{
+    const QByteArray bytes = project.getMimeData(QLatin1String(kind));
+    if (bytes.isEmpty())
+        return QJsonDocument();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning() << kSource << function << "clipboard content not readable" << error.errorString();
+    return document;
+}
+
+template<class T>
+std::unique_ptr<T> readRecord(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return nullptr;
+    return std::unique_ptr<T>(T::fromJson(JsonWrapper(value.toObject())));
+}
+
+// The records of the array, or false, with a message, when one cannot be read.
+template<class T>
+bool readRecords(const QJsonArray &array, QList<T> *records, const char *function)
+{
+    for (const QJsonValue &value : array) {
+        std::unique_ptr<T> record = readRecord<T>(value);
+        if (!record) {
+            qWarning() << kSource << function << "clipboard record not readable";
+            return false;
+        }
+        records->append(*record);
+    }
+    return true;
+}
+
+// A resource info entry: null gives none; anything else not readable is refused.
+bool readResource(const QJsonValue &value, std::shared_ptr<AnimResourceInfo> *info, const char *function)
+{
+    if (value.isNull())
+        return true;
+    std::unique_ptr<AnimResourceInfo> read = readRecord<AnimResourceInfo>(value);
+    if (!read) {
+        qWarning() << kSource << function << "clipboard resource info not readable";
+        return false;
+    }
+    info->reset(read.release());
+    return true;
+}
+
+} // namespace
+
+// ---- Copy ----
+
+void ProjectData::copyAnimationMotionList(int animationId, const QList<int> &idList)
+{
+    const char *function = "ProjectData::copyAnimationMotionList";
+    AnimationData *animation = mAnimationList.getData(animationId);
+    if (!animation) {
+        qWarning() << kSource << function << "animationData not found" << animationId;
+        return;
+    }
+    if (animation->type != AnimationData::Motion)
+        return;
+    QStringList resources;
+    QStringList motions;
+    for (int id : idList) {
+        const AnimMotion *motion = animation->getMotion(id);
+        if (!motion) {
+            qWarning() << kSource << function << "motionData not found" << id;
+            return;
+        }
+        QStringList infos;
+        for (const AnimDirection &direction : motion->directionList)
+            infos.append(resourceText(animation->resourceInfoById(direction.intField("resourceInfoId"))));
+        resources.append(arrayText(infos));
+        motions.append(motion->toJson());
+    }
+    setMimeData("Animation/MotionList",
+                twoMembers("resourceInfoListList", arrayText(resources), "motionList", arrayText(motions)));
+}
+
+void ProjectData::copyAnimationDirectionList(int animationId, int motionId, const QList<int> &idList)
+{
+    const char *function = "ProjectData::copyAnimationDirectionList";
+    AnimationData *animation = mAnimationList.getData(animationId);
+    if (!animation) {
+        qWarning() << kSource << function << "animationData not found" << animationId;
+        return;
+    }
+    if (animation->type != AnimationData::Motion)
+        return;
+    AnimMotion *motion = animation->getMotion(motionId);
+    if (!motion) {
+        qWarning() << kSource << function << "motionData not found" << motionId;
+        return;
+    }
+    QStringList resources;
+    QStringList directions;
+    for (int id : idList) {
+        const AnimDirection *direction = motion->getDirection(id);
+        if (!direction) {
+            qWarning() << kSource << function << "directionData not found" << id;
+            return;
+        }
+        resources.append(resourceText(animation->resourceInfoById(direction->intField("resourceInfoId"))));
+        directions.append(direction->toJson());
+    }
+    setMimeData("Animation/DirectionList",
+                twoMembers("resourceInfoList", arrayText(resources), "directionList", arrayText(directions)));
+}
+
+void ProjectData::copyAnimationFrameList(int animationId, int motionId, int directionId, const QList<int> &idList)
+{
+    const char *function = "ProjectData::copyAnimationFrameList";
+    AnimationData *animation = mAnimationList.getData(animationId);
+    if (!animation) {
+        qWarning() << kSource << function << "animationData not found" << animationId;
+        return;
+    }
+    const AnimResourceInfo *info = nullptr;
+    QList<AnimFrame> *frames = nullptr;
+    if (animation->type == AnimationData::Effect) {
+        info = animation->resourceInfoList.isEmpty() ? nullptr : &animation->resourceInfoList.first();
+        frames = &animation->frameList;
+    } else if (animation->type == AnimationData::Motion) {
+        AnimMotion *motion = animation->getMotion(motionId);
+        if (!motion) {
+            qWarning() << kSource << function << "motionData not found" << motionId;
+            return;
+        }
+        AnimDirection *direction = directionId >= 0 ? motion->getDirection(directionId) : nullptr;
+        if (!direction) {
+            qWarning() << kSource << function << "directionData not found" << directionId;
+            return;
+        }
+        info = animation->resourceInfoById(direction->intField("resourceInfoId"));
+        frames = &direction->frameList;
+    } else {
+        return;
+    }
+    QStringList texts;
+    for (int id : idList) {
+        const AnimFrame *frame = findById(*frames, id);
+        if (!frame) {
+            qWarning() << kSource << function << "frameData not found" << id;
+            return;
+        }
+        texts.append(frame->toJson());
+    }
+    setMimeData("Animation/FrameList", twoMembers("resourceInfo", resourceText(info), "frameList", arrayText(texts)));
+}
+
+void ProjectData::copyParticleLayer(int animationId, int layerId)
+{
+    const char *function = "ProjectData::copyParticleLayer";
+    AnimationData *animation = mAnimationList.getData(animationId);
+    if (!animation) {
+        qWarning() << kSource << function << "animationData not found" << animationId;
+        return;
+    }
+    const AnimParticle *layer = animation->getParticle(layerId);
+    if (!layer) {
+        qWarning() << kSource << function << "particleData not found" << animationId << layerId;
+        return;
+    }
+    setMimeData("ParticleLayer/Item", layer->toJson().toUtf8());
+}
+
+void ProjectData::copyTimelineTrackList(int animationId, int motionId, int directionId, const QList<int> &idList)
+{
+    const char *function = "ProjectData::copyTimelineTrackList";
+    AnimationData *animation = mAnimationList.getData(animationId);
+    if (!animation) {
+        qWarning() << kSource << function << "animationData not found" << animationId;
+        return;
+    }
+    if (animation->type != AnimationData::Motion)
+        return;
+    AnimMotion *motion = animation->getMotion(motionId);
+    if (!motion) {
+        qWarning() << kSource << function << "motionData not found" << motionId;
+        return;
+    }
+    const AnimDirection *direction = directionId >= 0 ? motion->getDirection(directionId) : nullptr;
+    if (!direction) {
+        qWarning() << kSource << function << "directionData not found" << directionId;
+        return;
+    }
+    QStringList texts;
+    for (int id : idList) {
+        if (const AnimDirection::TimelineInfo *timeline = direction->getTimelineInfo(id))
+            texts.append(timeline->toJson());
+    }
+    setMimeData("Timeline/TrackList", arrayText(texts).toUtf8());
+}
+
+void ProjectData::copyTimelineKeyframeList(int animationId, int motionId, int directionId,
+                                           const QString &multiSelectionJson)
+{
+    const char *function = "ProjectData::copyTimelineKeyframeList";
+    AnimationData *animation = mAnimationList.getData(animationId);
+    if (!animation) {
+        qWarning() << kSource << function << "animationData not found" << animationId;
+        return;
+    }
+    AnimDirection *direction = nullptr;
+    if (animation->type == AnimationData::Motion) {
+        AnimMotion *motion = animation->getMotion(motionId);
+        if (!motion) {
+            qWarning() << kSource << function << "motionData not found" << motionId;
+            return;
+        }
+        direction = directionId >= 0 ? motion->getDirection(directionId) : nullptr;
+        if (!direction) {
+            qWarning() << kSource << function << "directionData not found" << directionId;
+            return;
+        }
+    } else if (animation->type != AnimationData::Effect) {
+        return;
+    }
+    const QJsonObject selection = QJsonDocument::fromJson(multiSelectionJson.toUtf8()).object();
+    if (selection.size() > 1) {
+        qWarning() << kSource << function << "multiple tracks cannot be copied" << selection.keys();
+        return;
+    }
+    QString word;
+    QStringList texts;
+    const int trackId = selection.isEmpty() ? -1 : selection.keys().first().toInt();
+    const QJsonArray cells = selection.isEmpty() ? QJsonArray() : selection.begin().value().toArray();
+    if (trackId == AnimationData::kFrameTimelineId) {
+        word = QStringLiteral("Frame");
+        const QList<AnimFrame> &frames = direction ? direction->frameList : animation->frameList;
+        for (const QJsonValue &cell : cells) {
+            int start = 0;
+            for (const AnimFrame &frame : frames) {
+                if (start == cell.toInt() * 5) {
+                    texts.append(frame.toJson());
+                    break;
+                }
+                start += frame.frameCount300();
+            }
+        }
+    } else if (animation->type == AnimationData::Effect) {
+        word = QStringLiteral("Frame");
+    } else if (const AnimDirection::TimelineInfo *timeline = direction->getTimelineInfo(trackId)) {
+        static const QStringList words = { "Wall", "Hit", "Attack", "Connection" };
+        word = words.value(timeline->intField("timelineType"));
+        int first = -1;
+        for (const QJsonValue &cell : cells) {
+            for (AnimArea area : timeline->areaList) {
+                if (area.intField("frame") != cell.toInt())
+                    continue;
+                if (first < 0)
+                    first = cell.toInt();
+                area.setField("frame", cell.toInt() - first);
+                texts.append(area.toJson());
+                break;
+            }
+        }
+    } else if (!selection.isEmpty()) {
+        qWarning() << kSource << function << "timelineInfoData not found" << trackId;
+        return;
+    }
+    const QByteArray content = texts.isEmpty() && cells.isEmpty() ? QByteArray() : arrayText(texts).toUtf8();
+    setMimeData(QStringLiteral("Timeline/%1/KeyframeList").arg(word), content);
+}
+
+// ---- Paste ----
+
+QList<int> ProjectData::pasteAnimationMotionList(int animationId, int targetId)
+{
+    Q_UNUSED(targetId)
+    const char *function = "ProjectData::pasteAnimationMotionList";
+    const QJsonObject payload = clipboardJson(*this, "Animation/MotionList", function).object();
+    if (!payload.contains("motionList") || !payload.contains("resourceInfoListList"))
+        return {};
+    const QJsonArray motionArray = payload.value("motionList").toArray();
+    const QJsonArray resourceArray = payload.value("resourceInfoListList").toArray();
+    if (motionArray.size() != resourceArray.size()) {
+        qWarning() << kSource << function << "lengths of motionList and resourceInfoListList different.";
+        return {};
+    }
+    AnimationData *animation = mAnimationList.getData(animationId);
+    if (!animation) {
+        qWarning() << kSource << function << "animationData not found" << animationId;
+        return {};
+    }
+    if (animation->type != AnimationData::Motion)
+        return {};
+    QList<AnimMotion> motions;
+    if (!readRecords(motionArray, &motions, function))
+        return {};
+    QList<QList<std::shared_ptr<AnimResourceInfo>>> resources;
+    for (const QJsonValue &entry : resourceArray) {
+        QList<std::shared_ptr<AnimResourceInfo>> infos;
+        for (const QJsonValue &value : entry.toArray()) {
+            infos.append(nullptr);
+            if (!readResource(value, &infos.last(), function))
+                return {};
+        }
+        resources.append(infos);
+    }
+    RecordEdit edit("pasteAnimationMotionList");
+    QList<int> ids;
+    for (int i = 0; i < motions.size(); i++)
+        ids.append(animation->pasteMotion(motions[i], resources[i]));
+    return ids;
+}
+
+QList<int> ProjectData::pasteAnimationDirectionList(int animationId, int motionId, int targetId)
+{
+    Q_UNUSED(targetId)
+    const char *function = "ProjectData::pasteAnimationDirectionList";
+    const QJsonObject payload = clipboardJson(*this, "Animation/DirectionList", function).object();
+    if (!payload.contains("directionList") || !payload.contains("resourceInfoList"))
+        return {};
+    const QJsonArray directionArray = payload.value("directionList").toArray();
+    const QJsonArray resourceArray = payload.value("resourceInfoList").toArray();
+    if (directionArray.size() != resourceArray.size()) {
+        qWarning() << kSource << function << "lengths of directionList and resourceInfoList different";
+        return {};
+    }
+    AnimationData *animation = mAnimationList.getData(animationId);
+    if (!animation) {
+        qWarning() << kSource << function << "animationData not found" << animationId;
+        return {};
+    }
+    if (animation->type != AnimationData::Motion)
+        return {};
+    if (!animation->getMotion(motionId)) {
+        qWarning() << kSource << function << "motionData not found" << motionId;
+        return {};
+    }
+    QList<AnimDirection> directions;
+    if (!readRecords(directionArray, &directions, function))
+        return {};
+    QList<std::shared_ptr<AnimResourceInfo>> resources;
+    for (const QJsonValue &value : resourceArray) {
+        resources.append(nullptr);
+        if (!readResource(value, &resources.last(), function))
+            return {};
+    }
+    RecordEdit edit("pasteAnimationDirectionList");
+    QList<int> ids;
+    for (int i = 0; i < directions.size(); i++)
+        ids.append(animation->pasteDirection(motionId, directions[i], resources[i].get()));
+    return ids;
+}
+
+QList<int> ProjectData::pasteAnimationFrameList(int animationId, int motionId, int directionId, int targetId)
+{
+    Q_UNUSED(targetId)
+    const char *function = "ProjectData::pasteAnimationFrameList";
+    const QJsonObject payload = clipboardJson(*this, "Animation/FrameList", function).object();
+    if (!payload.contains("frameList") || !payload.contains("resourceInfo"))
+        return {};
+    std::shared_ptr<AnimResourceInfo> resource;
+    QList<AnimFrame> frames;
+    if (!readResource(payload.value("resourceInfo"), &resource, function)
+        || !readRecords(payload.value("frameList").toArray(), &frames, function))
+        return {};
+    AnimationData *animation = mAnimationList.getData(animationId);
+    if (!animation) {
+        qWarning() << kSource << function << "animationData not found" << animationId;
+        return {};
+    }
+    if (animation->type == AnimationData::Motion) {
+        AnimMotion *motion = animation->getMotion(motionId);
+        if (!motion) {
+            qWarning() << kSource << function << "motionData not found" << motionId;
+            return {};
+        }
+        if (directionId < 0 || !motion->getDirection(directionId)) {
+            qWarning() << kSource << function << "directionData not found" << directionId;
+            return {};
+        }
+    } else if (animation->type == AnimationData::Effect) {
+        motionId = -1;
+        directionId = -1;
+    } else {
+        return {};
+    }
+    const AnimResourceInfo *info = animation->resourceInfoById(animation->matchPastedResourceInfo(resource.get()));
+    RecordEdit edit("pasteAnimationFrameList");
+    QList<int> ids;
+    for (const AnimFrame &frame : frames) {
+        const int frameId = animation->appendFrame(motionId, directionId, frame, info);
+        ids.append(frameId);
+        AnimationData::removeIconFile(animationId, motionId, directionId, frameId);
+    }
+    return ids;
+}
+
+int ProjectData::pasteParticleLayer(int animationId, int targetId)
+{
+    Q_UNUSED(targetId)
+    const char *function = "ProjectData::pasteParticleLayer";
+    AnimationData *animation = mAnimationList.getData(animationId);
+    if (!animation) {
+        qWarning() << kSource << function << "animationData not found" << animationId;
+        return -1;
+    }
+    const QJsonDocument document = clipboardJson(*this, "ParticleLayer/Item", function);
+    if (!document.isObject())
+        return -1;
+    std::unique_ptr<AnimParticle> layer = readRecord<AnimParticle>(document.object());
+    if (!layer) {
+        qWarning() << kSource << function << "clipboard record not readable";
+        return -1;
+    }
+    RecordEdit edit("pasteParticleLayer");
+    return animation->pasteParticleLayer(*layer);
+}
+
+QList<int> ProjectData::pasteTimelineTrackList(int animationId, int motionId, int directionId, int targetId)
+{
+    Q_UNUSED(targetId)
+    const char *function = "ProjectData::pasteTimelineTrackList";
+    const QJsonDocument document = clipboardJson(*this, "Timeline/TrackList", function);
+    if (!document.isArray())
+        return {};
+    AnimationData *animation = mAnimationList.getData(animationId);
+    if (!animation) {
+        qWarning() << kSource << function << "animationData not found" << animationId;
+        return {};
+    }
+    if (animation->type != AnimationData::Motion)
+        return {};
+    AnimMotion *motion = animation->getMotion(motionId);
+    if (!motion) {
+        qWarning() << kSource << function << "motionData not found" << motionId;
+        return {};
+    }
+    if (directionId < 0 || !motion->getDirection(directionId)) {
+        qWarning() << kSource << function << "directionData not found" << directionId;
+        return {};
+    }
+    QList<AnimDirection::TimelineInfo> tracks;
+    if (!readRecords(document.array(), &tracks, function))
+        return {};
+    RecordEdit edit("pasteTimelineTrackList");
+    QList<int> ids;
+    for (const AnimDirection::TimelineInfo &track : tracks)
+        ids.append(animation->pasteTimelineInfo(motionId, directionId, track));
+    return ids;
+}

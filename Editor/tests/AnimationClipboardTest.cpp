@@ -1,0 +1,279 @@
+#include "MessageCapture.h"
+#include "ProjectData.h"
+#include "ProjectData/AnimationData.h"
+#include "UndoRedo.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUndoStack>
+
+namespace {
+
+AnimFrame frame(int id, int count, int tileX = 0, int tileY = 0)
+{
+    AnimFrame f;
+    f.setField("id", id);
+    f.setField("frameCount300", count);
+    f.setField("imageTileX", tileX);
+    f.setField("imageTileY", tileY);
+    return f;
+}
+
+AnimResourceInfo sheet(int id, int imageId, int columns, int rows)
+{
+    AnimResourceInfo info;
+    info.setField("id", id);
+    info.setField("image", true);
+    info.setField("imageId", imageId);
+    info.setField("hdivCount", columns);
+    info.setField("vdivCount", rows);
+    return info;
+}
+
+AnimDirection::TimelineInfo track(int id, const QString &name, int type, const QList<int> &frames)
+{
+    AnimDirection::TimelineInfo timeline;
+    timeline.setField("id", id);
+    timeline.setField("name", name);
+    timeline.setField("timelineType", type);
+    for (int at : frames) {
+        AnimArea area;
+        area.setField("frame", at);
+        timeline.areaList.append(area);
+    }
+    return timeline;
+}
+
+AnimDirection direction(int id, const QString &name, int resourceInfoId, const QList<AnimFrame> &frames)
+{
+    AnimDirection made;
+    made.setField("id", id);
+    made.setField("name", name);
+    made.setField("resourceInfoId", resourceInfoId);
+    made.frameList = frames;
+    return made;
+}
+
+AnimMotion motion(int id, const QString &name, const QList<AnimDirection> &directions)
+{
+    AnimMotion made;
+    made.setField("id", id);
+    made.setField("name", name);
+    made.directionList = directions;
+    return made;
+}
+
+template<class T>
+QList<int> ids(const QList<T> &list)
+{
+    QList<int> result;
+    for (const T &record : list)
+        result.append(record.id());
+    return result;
+}
+
+class AnimationClipboardTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The source draws from image 7 cut 4x2 (its info id 5) and image 8.
+        source = add(3, AnimationData::Motion);
+        source->resourceInfoList = { sheet(4, 8, 2, 2), sheet(5, 7, 4, 2) };
+        source->motionList = { motion(1, "walk", { direction(1, "left", 5, { frame(1, 10, 3, 1), frame(2, 20, 1, 1) }),
+                                                   direction(2, "right", -1, {}) }) };
+        source->motionList[0].directionList[0].timelineInfoList = { track(1, "wall", 0, { 0, 2, 5 }),
+                                                                    track(2, "link", 3, { 1 }) };
+        AnimParticle layer;
+        layer.setField("id", 1);
+        layer.setField("name", "spark");
+        source->particleList = { layer };
+
+        // The receiver has the same sheet under another id, and a narrower one first.
+        target = add(4, AnimationData::Motion);
+        target->resourceInfoList = { sheet(1, 9, 1, 1), sheet(2, 7, 4, 2) };
+        target->motionList = { motion(1, "walk", { direction(1, "left", 1, { frame(1, 30) }) }) };
+    }
+
+    AnimationData *add(int id, int type)
+    {
+        auto *animation = new AnimationData();
+        animation->id = id;
+        animation->name = QString("a%1").arg(id);
+        animation->type = type;
+        project.collection<AnimationData>().appendData(animation);
+        return animation;
+    }
+
+    int undoCount() const { return undoRedo.undoStack()->count(); }
+
+    UndoRedo undoRedo;
+    ProjectData project;
+    AnimationData *source = nullptr;
+    AnimationData *target = nullptr;
+};
+
+} // namespace
+
+TEST_F(AnimationClipboardTest, CopiedMotionsCarryTheResourcesOfTheirDirections)
+{
+    project.copyAnimationMotionList(3, { 1 });
+    EXPECT_EQ(project.getMimeType(), "Animation/MotionList");
+    const QByteArray text = project.getMimeData("Animation/MotionList");
+    EXPECT_TRUE(text.startsWith("{\n\"resourceInfoListList\": [["));
+    const QJsonObject payload = QJsonDocument::fromJson(text).object();
+    const QJsonArray infos = payload["resourceInfoListList"].toArray()[0].toArray();
+    ASSERT_EQ(infos.size(), 2);
+    EXPECT_EQ(infos[0].toObject()["imageId"].toInt(), 7);
+    EXPECT_TRUE(infos[1].isNull()) << "a direction without a resource";
+    EXPECT_EQ(payload["motionList"].toArray().size(), 1);
+
+    MessageCapture messages;
+    project.copyAnimationMotionList(3, { 1, 9 });
+    EXPECT_EQ(messages.count("motionData not found"), 1);
+    EXPECT_EQ(project.getMimeData("Animation/MotionList"), text) << "a failed copy keeps the clipboard";
+}
+
+TEST_F(AnimationClipboardTest, PastedMotionGetsNewIdsNamesAndTheReceiversResourceInOneStep)
+{
+    project.copyAnimationMotionList(3, { 1 });
+    const int steps = undoCount();
+    const QList<int> pasted = project.pasteAnimationMotionList(4, 1);
+    ASSERT_EQ(pasted, (QList<int> { 2 }));
+    EXPECT_EQ(undoCount(), steps + 1);
+    const AnimMotion &added = target->motionList.last();
+    EXPECT_EQ(added.textField("name"), "walk(1)");
+    ASSERT_EQ(added.directionList.size(), 2);
+    const AnimDirection &left = added.directionList[0];
+    EXPECT_EQ(left.intField("resourceInfoId"), 2) << "the equal sheet, whatever its id";
+    EXPECT_EQ(ids(left.frameList), (QList<int> { 1, 2 }));
+    EXPECT_EQ(left.frameList[0].intField("imageTileX"), 3);
+    EXPECT_EQ(added.directionList[1].intField("resourceInfoId"), -1);
+
+    undoRedo.undo();
+    EXPECT_EQ(ids(target->motionList), (QList<int> { 1 }));
+    undoRedo.redo();
+    EXPECT_EQ(ids(target->motionList), (QList<int> { 1, 2 }));
+}
+
+TEST_F(AnimationClipboardTest, DirectionsAndFramesFallBackToTheFirstSheetAndStayInsideIt)
+{
+    source->resourceInfoList[1].setField("imageId", 70);
+    project.copyAnimationDirectionList(3, 1, { 1 });
+    const QList<int> pasted = project.pasteAnimationDirectionList(4, 1);
+    ASSERT_EQ(pasted, (QList<int> { 2 }));
+    const AnimDirection &added = target->motionList[0].directionList.last();
+    EXPECT_EQ(added.textField("name"), "left(1)");
+    EXPECT_EQ(added.intField("resourceInfoId"), 1) << "no equal sheet: the first image";
+    EXPECT_EQ(added.frameList[0].intField("imageTileX"), 0) << "cell 3 is outside one column";
+    EXPECT_EQ(added.frameList[0].intField("imageTileY"), 0);
+
+    project.copyAnimationFrameList(3, 1, 1, { 2, 1 });
+    const int steps = undoCount();
+    EXPECT_EQ(project.pasteAnimationFrameList(4, 1, 1), (QList<int> { 2, 3 }));
+    EXPECT_EQ(undoCount(), steps + 1);
+    EXPECT_EQ(target->motionList[0].directionList[0].frameList.size(), 3);
+    undoRedo.undo();
+    EXPECT_EQ(target->motionList[0].directionList[0].frameList.size(), 1);
+
+    MessageCapture messages;
+    EXPECT_TRUE(project.pasteAnimationFrameList(4, 1, -1).isEmpty());
+    EXPECT_EQ(messages.count("directionData not found"), 1);
+}
+
+TEST_F(AnimationClipboardTest, PartsGoOnlyWhereTheyFit)
+{
+    AnimationData *effect = add(5, AnimationData::Effect);
+    AnimationData *particles = add(6, AnimationData::Particle);
+    project.copyAnimationMotionList(3, { 1 });
+    const int steps = undoCount();
+    EXPECT_TRUE(project.pasteAnimationMotionList(5).isEmpty());
+    EXPECT_TRUE(project.pasteAnimationMotionList(6).isEmpty());
+    EXPECT_TRUE(project.pasteAnimationDirectionList(4, 1).isEmpty()) << "another kind is on the clipboard";
+    EXPECT_EQ(undoCount(), steps);
+
+    project.copyAnimationFrameList(3, 1, 1, { 1 });
+    EXPECT_EQ(project.pasteAnimationFrameList(5, 9, 9), (QList<int> { 1 })) << "an effect takes its own frames";
+    EXPECT_EQ(effect->frameList.size(), 1);
+
+    project.copyParticleLayer(3, 1);
+    EXPECT_EQ(project.pasteParticleLayer(6), 1);
+    EXPECT_EQ(project.pasteParticleLayer(6), 2);
+    ASSERT_EQ(particles->particleList.size(), 2);
+    EXPECT_EQ(particles->particleList[0].textField("name"), "spark");
+    EXPECT_EQ(particles->particleList[1].textField("name"), "spark(1)");
+    undoRedo.undo();
+    EXPECT_EQ(particles->particleList.size(), 1) << "the layer and its settings are one step";
+}
+
+TEST_F(AnimationClipboardTest, BadClipboardContentIsRefusedWithAMessage)
+{
+    const QByteArray cases[] = {
+        "{\"motionList\": [{}, {}], \"resourceInfoListList\": [[]]}",
+        "{\"motionList\": [7], \"resourceInfoListList\": [[]]}",
+        "{\"motionList\": [" + motion(1, "m", {}).toJson().toUtf8() + "], \"resourceInfoListList\": [[3]]}",
+        "{\"motionList\": [",
+    };
+    const char *messagesFor[] = { "lengths of motionList and resourceInfoListList different.",
+                                  "clipboard record not readable", "clipboard resource info not readable",
+                                  "clipboard content not readable" };
+    for (int i = 0; i < 4; i++) {
+        project.setMimeData("Animation/MotionList", cases[i]);
+        MessageCapture messages;
+        const int steps = undoCount();
+        EXPECT_TRUE(project.pasteAnimationMotionList(4).isEmpty()) << i;
+        EXPECT_EQ(messages.count(messagesFor[i]), 1) << i;
+        EXPECT_EQ(undoCount(), steps) << i;
+        EXPECT_EQ(target->motionList.size(), 1) << i;
+    }
+    project.setMimeData("ParticleLayer/Item", "[1]");
+    EXPECT_EQ(project.pasteParticleLayer(4), -1);
+    project.setMimeData("Timeline/TrackList", "{}");
+    EXPECT_TRUE(project.pasteTimelineTrackList(4, 1, 1).isEmpty());
+}
+
+TEST_F(AnimationClipboardTest, PastedTracksGetUniqueIdsAndDropAreasPastTheEnd)
+{
+    target->motionList[0].directionList[0].frameList[0].setField("frameCount300", 20);
+    target->motionList[0].directionList[0].timelineInfoList = { track(1, "wall", 0, {}) };
+    target->motionList.append(motion(2, "run", { direction(1, "up", 1, { frame(1, 10) }) }));
+    project.copyTimelineTrackList(3, 1, 1, { 1, 1, 2, 8 });
+    const int steps = undoCount();
+    const QList<int> pasted = project.pasteTimelineTrackList(4, 1, 1);
+    ASSERT_EQ(pasted, (QList<int> { 2, 3, 4 }));
+    EXPECT_EQ(undoCount(), steps + 1);
+    const AnimDirection &receiver = target->motionList[0].directionList[0];
+    ASSERT_EQ(receiver.timelineInfoList.size(), 4);
+    EXPECT_EQ(receiver.timelineInfoList[1].textField("name"), "wall(1)");
+    EXPECT_EQ(receiver.timelineInfoList[2].textField("name"), "wall(2)");
+    EXPECT_EQ(receiver.timelineInfoList[1].areaList.size(), 2) << "the direction lasts 4 cells: 0 and 2 stay";
+    const AnimDirection::TimelineInfo *link = target->motionList[1].directionList[0].getTimelineInfo(4);
+    ASSERT_NE(link, nullptr) << "a connection track reaches every direction";
+    EXPECT_TRUE(link->areaList.isEmpty());
+    EXPECT_EQ(receiver.timelineInfoList[3].areaList.size(), 1);
+    undoRedo.undo();
+    EXPECT_EQ(target->motionList[0].directionList[0].timelineInfoList.size(), 1);
+    EXPECT_EQ(target->motionList[1].directionList[0].timelineInfoList.size(), 0);
+}
+
+TEST_F(AnimationClipboardTest, KeyframesAreCopiedFromOneTrackRelativeToTheFirst)
+{
+    project.copyTimelineKeyframeList(3, 1, 1, "{\"1\": [5, 2, 3]}");
+    EXPECT_EQ(project.getMimeType(), "Timeline/Wall/KeyframeList");
+    const QJsonArray areas = QJsonDocument::fromJson(project.getMimeData("Timeline/Wall/KeyframeList")).array();
+    ASSERT_EQ(areas.size(), 2) << "cell 3 holds no keyframe";
+    EXPECT_EQ(areas[0].toObject()["frame"].toInt(), 0);
+    EXPECT_EQ(areas[1].toObject()["frame"].toInt(), -3);
+
+    project.copyTimelineKeyframeList(3, 1, 1, "{\"99999998\": [0, 1, 2]}");
+    const QJsonArray frames = QJsonDocument::fromJson(project.getMimeData("Timeline/Frame/KeyframeList")).array();
+    EXPECT_EQ(frames.size(), 2) << "frames of 10 and 20 units start at cells 0 and 2";
+
+    MessageCapture messages;
+    project.copyTimelineKeyframeList(3, 1, 1, "{\"1\": [0], \"2\": [1]}");
+    EXPECT_EQ(messages.count("multiple tracks cannot be copied"), 1);
+    EXPECT_EQ(project.getMimeType(), "Timeline/Frame/KeyframeList");
+}
