@@ -27,6 +27,31 @@ T *findById(QList<T> &list, int id)
     return nullptr;
 }
 
+// The records a copy or a paste names; an absent one is logged and answers null.
+AnimationData *findAnimation(TreeDataTemplate<AnimationData> &list, int id, const char *function)
+{
+    AnimationData *animation = list.getData(id);
+    if (!animation)
+        qWarning() << kSource << function << "animationData not found" << id;
+    return animation;
+}
+
+AnimMotion *findMotion(AnimationData *animation, int id, const char *function)
+{
+    AnimMotion *motion = animation->getMotion(id);
+    if (!motion)
+        qWarning() << kSource << function << "motionData not found" << id;
+    return motion;
+}
+
+AnimDirection *findDirection(AnimMotion *motion, int id, const char *function)
+{
+    AnimDirection *direction = id >= 0 ? motion->getDirection(id) : nullptr;
+    if (!direction)
+        qWarning() << kSource << function << "directionData not found" << id;
+    return direction;
+}
+
 QString resourceText(const AnimResourceInfo *info)
 {
     return info ? info->toJson() : QStringLiteral("null");
@@ -103,21 +128,17 @@ bool readResource(const QJsonValue &value, std::shared_ptr<AnimResourceInfo> *in
 void ProjectData::copyAnimationMotionList(int animationId, const QList<int> &idList)
 {
     const char *function = "ProjectData::copyAnimationMotionList";
-    AnimationData *animation = mAnimationList.getData(animationId);
-    if (!animation) {
-        qWarning() << kSource << function << "animationData not found" << animationId;
+    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    if (!animation)
         return;
-    }
     if (animation->type != AnimationData::Motion)
         return;
     QStringList resources;
     QStringList motions;
     for (int id : idList) {
-        const AnimMotion *motion = animation->getMotion(id);
-        if (!motion) {
-            qWarning() << kSource << function << "motionData not found" << id;
+        const AnimMotion *motion = findMotion(animation, id, function);
+        if (!motion)
             return;
-        }
         QStringList infos;
         for (const AnimDirection &direction : motion->directionList)
             infos.append(resourceText(animation->resourceInfoById(direction.intField("resourceInfoId"))));
@@ -131,26 +152,20 @@ void ProjectData::copyAnimationMotionList(int animationId, const QList<int> &idL
 void ProjectData::copyAnimationDirectionList(int animationId, int motionId, const QList<int> &idList)
 {
     const char *function = "ProjectData::copyAnimationDirectionList";
-    AnimationData *animation = mAnimationList.getData(animationId);
-    if (!animation) {
-        qWarning() << kSource << function << "animationData not found" << animationId;
+    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    if (!animation)
         return;
-    }
     if (animation->type != AnimationData::Motion)
         return;
-    AnimMotion *motion = animation->getMotion(motionId);
-    if (!motion) {
-        qWarning() << kSource << function << "motionData not found" << motionId;
+    AnimMotion *motion = findMotion(animation, motionId, function);
+    if (!motion)
         return;
-    }
     QStringList resources;
     QStringList directions;
     for (int id : idList) {
-        const AnimDirection *direction = motion->getDirection(id);
-        if (!direction) {
-            qWarning() << kSource << function << "directionData not found" << id;
+        const AnimDirection *direction = findDirection(motion, id, function);
+        if (!direction)
             return;
-        }
         resources.append(resourceText(animation->resourceInfoById(direction->intField("resourceInfoId"))));
         directions.append(direction->toJson());
     }
@@ -161,27 +176,21 @@ void ProjectData::copyAnimationDirectionList(int animationId, int motionId, cons
 void ProjectData::copyAnimationFrameList(int animationId, int motionId, int directionId, const QList<int> &idList)
 {
     const char *function = "ProjectData::copyAnimationFrameList";
-    AnimationData *animation = mAnimationList.getData(animationId);
-    if (!animation) {
-        qWarning() << kSource << function << "animationData not found" << animationId;
+    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    if (!animation)
         return;
-    }
     const AnimResourceInfo *info = nullptr;
     QList<AnimFrame> *frames = nullptr;
     if (animation->type == AnimationData::Effect) {
         info = animation->resourceInfoList.isEmpty() ? nullptr : &animation->resourceInfoList.first();
         frames = &animation->frameList;
     } else if (animation->type == AnimationData::Motion) {
-        AnimMotion *motion = animation->getMotion(motionId);
-        if (!motion) {
-            qWarning() << kSource << function << "motionData not found" << motionId;
+        AnimMotion *motion = findMotion(animation, motionId, function);
+        if (!motion)
             return;
-        }
-        AnimDirection *direction = directionId >= 0 ? motion->getDirection(directionId) : nullptr;
-        if (!direction) {
-            qWarning() << kSource << function << "directionData not found" << directionId;
+        AnimDirection *direction = findDirection(motion, directionId, function);
+        if (!direction)
             return;
-        }
         info = animation->resourceInfoById(direction->intField("resourceInfoId"));
         frames = &direction->frameList;
     } else {
@@ -202,11 +211,9 @@ void ProjectData::copyAnimationFrameList(int animationId, int motionId, int dire
 void ProjectData::copyParticleLayer(int animationId, int layerId)
 {
     const char *function = "ProjectData::copyParticleLayer";
-    AnimationData *animation = mAnimationList.getData(animationId);
-    if (!animation) {
-        qWarning() << kSource << function << "animationData not found" << animationId;
+    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    if (!animation)
         return;
-    }
     const AnimParticle *layer = animation->getParticle(layerId);
     if (!layer) {
         qWarning() << kSource << function << "particleData not found" << animationId << layerId;
@@ -218,23 +225,17 @@ void ProjectData::copyParticleLayer(int animationId, int layerId)
 void ProjectData::copyTimelineTrackList(int animationId, int motionId, int directionId, const QList<int> &idList)
 {
     const char *function = "ProjectData::copyTimelineTrackList";
-    AnimationData *animation = mAnimationList.getData(animationId);
-    if (!animation) {
-        qWarning() << kSource << function << "animationData not found" << animationId;
+    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    if (!animation)
         return;
-    }
     if (animation->type != AnimationData::Motion)
         return;
-    AnimMotion *motion = animation->getMotion(motionId);
-    if (!motion) {
-        qWarning() << kSource << function << "motionData not found" << motionId;
+    AnimMotion *motion = findMotion(animation, motionId, function);
+    if (!motion)
         return;
-    }
-    const AnimDirection *direction = directionId >= 0 ? motion->getDirection(directionId) : nullptr;
-    if (!direction) {
-        qWarning() << kSource << function << "directionData not found" << directionId;
+    const AnimDirection *direction = findDirection(motion, directionId, function);
+    if (!direction)
         return;
-    }
     QStringList texts;
     for (int id : idList) {
         if (const AnimDirection::TimelineInfo *timeline = direction->getTimelineInfo(id))
@@ -247,23 +248,17 @@ void ProjectData::copyTimelineKeyframeList(int animationId, int motionId, int di
                                            const QString &multiSelectionJson)
 {
     const char *function = "ProjectData::copyTimelineKeyframeList";
-    AnimationData *animation = mAnimationList.getData(animationId);
-    if (!animation) {
-        qWarning() << kSource << function << "animationData not found" << animationId;
+    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    if (!animation)
         return;
-    }
     AnimDirection *direction = nullptr;
     if (animation->type == AnimationData::Motion) {
-        AnimMotion *motion = animation->getMotion(motionId);
-        if (!motion) {
-            qWarning() << kSource << function << "motionData not found" << motionId;
+        AnimMotion *motion = findMotion(animation, motionId, function);
+        if (!motion)
             return;
-        }
-        direction = directionId >= 0 ? motion->getDirection(directionId) : nullptr;
-        if (!direction) {
-            qWarning() << kSource << function << "directionData not found" << directionId;
+        direction = findDirection(motion, directionId, function);
+        if (!direction)
             return;
-        }
     } else if (animation->type != AnimationData::Effect) {
         return;
     }
@@ -329,11 +324,9 @@ QList<int> ProjectData::pasteAnimationMotionList(int animationId, int targetId)
         qWarning() << kSource << function << "lengths of motionList and resourceInfoListList different.";
         return {};
     }
-    AnimationData *animation = mAnimationList.getData(animationId);
-    if (!animation) {
-        qWarning() << kSource << function << "animationData not found" << animationId;
+    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    if (!animation)
         return {};
-    }
     if (animation->type != AnimationData::Motion)
         return {};
     QList<AnimMotion> motions;
@@ -369,17 +362,13 @@ QList<int> ProjectData::pasteAnimationDirectionList(int animationId, int motionI
         qWarning() << kSource << function << "lengths of directionList and resourceInfoList different";
         return {};
     }
-    AnimationData *animation = mAnimationList.getData(animationId);
-    if (!animation) {
-        qWarning() << kSource << function << "animationData not found" << animationId;
+    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    if (!animation)
         return {};
-    }
     if (animation->type != AnimationData::Motion)
         return {};
-    if (!animation->getMotion(motionId)) {
-        qWarning() << kSource << function << "motionData not found" << motionId;
+    if (!findMotion(animation, motionId, function))
         return {};
-    }
     QList<AnimDirection> directions;
     if (!readRecords(directionArray, &directions, function))
         return {};
@@ -408,21 +397,15 @@ QList<int> ProjectData::pasteAnimationFrameList(int animationId, int motionId, i
     if (!readResource(payload.value("resourceInfo"), &resource, function)
         || !readRecords(payload.value("frameList").toArray(), &frames, function))
         return {};
-    AnimationData *animation = mAnimationList.getData(animationId);
-    if (!animation) {
-        qWarning() << kSource << function << "animationData not found" << animationId;
+    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    if (!animation)
         return {};
-    }
     if (animation->type == AnimationData::Motion) {
-        AnimMotion *motion = animation->getMotion(motionId);
-        if (!motion) {
-            qWarning() << kSource << function << "motionData not found" << motionId;
+        AnimMotion *motion = findMotion(animation, motionId, function);
+        if (!motion)
             return {};
-        }
-        if (directionId < 0 || !motion->getDirection(directionId)) {
-            qWarning() << kSource << function << "directionData not found" << directionId;
+        if (!findDirection(motion, directionId, function))
             return {};
-        }
     } else if (animation->type == AnimationData::Effect) {
         motionId = -1;
         directionId = -1;
@@ -444,11 +427,9 @@ int ProjectData::pasteParticleLayer(int animationId, int targetId)
 {
     Q_UNUSED(targetId)
     const char *function = "ProjectData::pasteParticleLayer";
-    AnimationData *animation = mAnimationList.getData(animationId);
-    if (!animation) {
-        qWarning() << kSource << function << "animationData not found" << animationId;
+    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    if (!animation)
         return -1;
-    }
     const QJsonDocument document = clipboardJson(*this, "ParticleLayer/Item", function);
     if (!document.isObject())
         return -1;
@@ -468,22 +449,16 @@ QList<int> ProjectData::pasteTimelineTrackList(int animationId, int motionId, in
     const QJsonDocument document = clipboardJson(*this, "Timeline/TrackList", function);
     if (!document.isArray())
         return {};
-    AnimationData *animation = mAnimationList.getData(animationId);
-    if (!animation) {
-        qWarning() << kSource << function << "animationData not found" << animationId;
+    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    if (!animation)
         return {};
-    }
     if (animation->type != AnimationData::Motion)
         return {};
-    AnimMotion *motion = animation->getMotion(motionId);
-    if (!motion) {
-        qWarning() << kSource << function << "motionData not found" << motionId;
+    AnimMotion *motion = findMotion(animation, motionId, function);
+    if (!motion)
         return {};
-    }
-    if (directionId < 0 || !motion->getDirection(directionId)) {
-        qWarning() << kSource << function << "directionData not found" << directionId;
+    if (!findDirection(motion, directionId, function))
         return {};
-    }
     QList<AnimDirection::TimelineInfo> tracks;
     if (!readRecords(document.array(), &tracks, function))
         return {};
