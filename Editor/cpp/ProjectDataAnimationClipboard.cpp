@@ -121,6 +121,33 @@ bool readResource(const QJsonValue &value, std::shared_ptr<AnimResourceInfo> *in
     return true;
 }
 
+// Every entry of the array as resource info (null for none); false when one is not readable.
+bool readResources(const QJsonArray &array, QList<std::shared_ptr<AnimResourceInfo>> *infos, const char *function)
+{
+    for (const QJsonValue &value : array) {
+        infos->append(nullptr);
+        if (!readResource(value, &infos->last(), function))
+            return false;
+    }
+    return true;
+}
+
+// The payload's list of records and its list of resource entries, which pair up entry by
+// entry; false when either is absent, or (with a message) when their lengths differ.
+bool pairedLists(const QJsonObject &payload, const char *recordsKey, const char *resourcesKey, const char *function,
+                 QJsonArray *records, QJsonArray *resources)
+{
+    if (!payload.contains(QLatin1String(recordsKey)) || !payload.contains(QLatin1String(resourcesKey)))
+        return false;
+    *records = payload.value(QLatin1String(recordsKey)).toArray();
+    *resources = payload.value(QLatin1String(resourcesKey)).toArray();
+    if (records->size() == resources->size())
+        return true;
+    qWarning() << kSource << function
+               << qPrintable(QStringLiteral("lengths of %1 and %2 different.").arg(recordsKey, resourcesKey));
+    return false;
+}
+
 } // namespace
 
 // ---- Copy ----
@@ -316,14 +343,10 @@ QList<int> ProjectData::pasteAnimationMotionList(int animationId, int targetId)
     Q_UNUSED(targetId)
     const char *function = "ProjectData::pasteAnimationMotionList";
     const QJsonObject payload = clipboardJson(*this, "Animation/MotionList", function).object();
-    if (!payload.contains("motionList") || !payload.contains("resourceInfoListList"))
+    QJsonArray motionArray;
+    QJsonArray resourceArray;
+    if (!pairedLists(payload, "motionList", "resourceInfoListList", function, &motionArray, &resourceArray))
         return {};
-    const QJsonArray motionArray = payload.value("motionList").toArray();
-    const QJsonArray resourceArray = payload.value("resourceInfoListList").toArray();
-    if (motionArray.size() != resourceArray.size()) {
-        qWarning() << kSource << function << "lengths of motionList and resourceInfoListList different.";
-        return {};
-    }
     AnimationData *animation = findAnimation(mAnimationList, animationId, function);
     if (!animation)
         return {};
@@ -334,13 +357,9 @@ QList<int> ProjectData::pasteAnimationMotionList(int animationId, int targetId)
         return {};
     QList<QList<std::shared_ptr<AnimResourceInfo>>> resources;
     for (const QJsonValue &entry : resourceArray) {
-        QList<std::shared_ptr<AnimResourceInfo>> infos;
-        for (const QJsonValue &value : entry.toArray()) {
-            infos.append(nullptr);
-            if (!readResource(value, &infos.last(), function))
-                return {};
-        }
-        resources.append(infos);
+        resources.append(QList<std::shared_ptr<AnimResourceInfo>>());
+        if (!readResources(entry.toArray(), &resources.last(), function))
+            return {};
     }
     RecordEdit edit("pasteAnimationMotionList");
     QList<int> ids;
@@ -354,14 +373,10 @@ QList<int> ProjectData::pasteAnimationDirectionList(int animationId, int motionI
     Q_UNUSED(targetId)
     const char *function = "ProjectData::pasteAnimationDirectionList";
     const QJsonObject payload = clipboardJson(*this, "Animation/DirectionList", function).object();
-    if (!payload.contains("directionList") || !payload.contains("resourceInfoList"))
+    QJsonArray directionArray;
+    QJsonArray resourceArray;
+    if (!pairedLists(payload, "directionList", "resourceInfoList", function, &directionArray, &resourceArray))
         return {};
-    const QJsonArray directionArray = payload.value("directionList").toArray();
-    const QJsonArray resourceArray = payload.value("resourceInfoList").toArray();
-    if (directionArray.size() != resourceArray.size()) {
-        qWarning() << kSource << function << "lengths of directionList and resourceInfoList different";
-        return {};
-    }
     AnimationData *animation = findAnimation(mAnimationList, animationId, function);
     if (!animation)
         return {};
@@ -373,11 +388,8 @@ QList<int> ProjectData::pasteAnimationDirectionList(int animationId, int motionI
     if (!readRecords(directionArray, &directions, function))
         return {};
     QList<std::shared_ptr<AnimResourceInfo>> resources;
-    for (const QJsonValue &value : resourceArray) {
-        resources.append(nullptr);
-        if (!readResource(value, &resources.last(), function))
-            return {};
-    }
+    if (!readResources(resourceArray, &resources, function))
+        return {};
     RecordEdit edit("pasteAnimationDirectionList");
     QList<int> ids;
     for (int i = 0; i < directions.size(); i++)
