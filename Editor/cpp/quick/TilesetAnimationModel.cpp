@@ -48,7 +48,7 @@ bool movesAsOne(const QVariantList &tiles, const QVariantList &first, const QRec
 } // namespace
 
 TilesetAnimationModel::TilesetAnimationModel(QObject *parent)
-    : QStandardItemModel(parent)
+    : TileSelectionModel(parent)
 {
     refresh();
 }
@@ -57,40 +57,6 @@ QHash<int, QByteArray> TilesetAnimationModel::roleNames() const
 {
     return { { Qt::DisplayRole, "name" }, { RoleIndexValue, "index" }, { RoleSelectionValue, "selection" },
              { RoleKeyValue, "key" }, { RoleTimeValue, "time" }, { RoleDurationValue, "duration" } };
-}
-
-void TilesetAnimationModel::setTilesetId(int id)
-{
-    if (id == mTilesetId)
-        return;
-    mTilesetId = id;
-    const bool hadSelection = !mSelection.isEmpty();
-    mSelection.clear();
-    refresh();
-    if (hadSelection)
-        emit selectionChanged();
-    emit tilesetIdChanged();
-}
-
-QVariant TilesetAnimationModel::selection() const
-{
-    return TileSelection::cornersOf(mSelection);
-}
-
-void TilesetAnimationModel::setSelection(const QVariant &selection)
-{
-    const QList<QRect> rects = TileSelection::rectsOf(selection);
-    if (rects == mSelection)
-        return;
-    mSelection = rects;
-    refresh();
-    emit selectionChanged();
-}
-
-TilesetData *TilesetAnimationModel::tileset() const
-{
-    ProjectData *project = ProjectData::instance();
-    return project && mTilesetId >= 0 ? project->collection<TilesetData>().getData(mTilesetId) : nullptr;
 }
 
 QList<QPoint> TilesetAnimationModel::selectedTiles() const

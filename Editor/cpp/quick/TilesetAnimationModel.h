@@ -1,8 +1,8 @@
 #ifndef TILESETANIMATIONMODEL_H
 #define TILESETANIMATIONMODEL_H
 
-#include <QRect>
-#include <QStandardItemModel>
+#include "TileSelectionModel.h"
+
 #include <QVariant>
 
 class TileData;
@@ -12,11 +12,9 @@ class TilesetData;
 // which any selected tile starts a key. Edits of a row become edits of every selected tile's
 // own keys through the tileset record, so that all of them follow the same timeline. Times
 // are in 1/300 s. The model holds no tile data; the panel refreshes it.
-class TilesetAnimationModel : public QStandardItemModel
+class TilesetAnimationModel : public TileSelectionModel
 {
     Q_OBJECT
-    Q_PROPERTY(int tilesetId READ tilesetId WRITE setTilesetId NOTIFY tilesetIdChanged)
-    Q_PROPERTY(QVariant selection READ selection WRITE setSelection NOTIFY selectionChanged)
     Q_PROPERTY(int RoleName READ roleName CONSTANT)
     Q_PROPERTY(int RoleIndex READ roleIndex CONSTANT)
     Q_PROPERTY(int RoleSelection READ roleSelection CONSTANT)
@@ -31,10 +29,6 @@ public:
 
     QHash<int, QByteArray> roleNames() const override;
 
-    int tilesetId() const { return mTilesetId; }
-    void setTilesetId(int id);
-    QVariant selection() const;
-    void setSelection(const QVariant &selection);
     int roleName() const { return Qt::DisplayRole; }
     int roleIndex() const { return RoleIndexValue; }
     int roleSelection() const { return RoleSelectionValue; }
@@ -42,7 +36,7 @@ public:
     int roleTime() const { return RoleTimeValue; }
     int roleDuration() const { return RoleDurationValue; }
 
-    Q_INVOKABLE void refresh();
+    void refresh() override;
     Q_INVOKABLE int getIndexByName(const QString &name) const;
     Q_INVOKABLE void appendNew();
     Q_INVOKABLE void deleteByTime(int time300);
@@ -52,20 +46,13 @@ public:
     // Whether [x, y, width, height] rectangles fill one rectangle exactly; out then holds it.
     static bool mergeSelectionList(const QVariantList &list, QVariantList &out);
 
-signals:
-    void tilesetIdChanged();
-    void selectionChanged();
-
 private:
-    TilesetData *tileset() const;
     QList<QPoint> selectedTiles() const;
     // The tile's record when it has keys, else null.
     static const TileData *keyedTile(const TilesetData *tileset, const QPoint &tile);
     int rowOfTime(int time300) const;
     QVariantList rowTiles(const TilesetData *tileset, const QList<QPoint> &tiles, int time300) const;
 
-    int mTilesetId = -1;
-    QList<QRect> mSelection;
 };
 
 #endif // TILESETANIMATIONMODEL_H

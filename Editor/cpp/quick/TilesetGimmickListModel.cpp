@@ -26,7 +26,7 @@ QString compareText(int compareOperator)
 } // namespace
 
 TilesetGimmickListModel::TilesetGimmickListModel(TilesetData::TileList list, QObject *parent)
-    : QStandardItemModel(parent)
+    : TileSelectionModel(parent)
     , mList(list)
 {
 }
@@ -34,40 +34,6 @@ TilesetGimmickListModel::TilesetGimmickListModel(TilesetData::TileList list, QOb
 QHash<int, QByteArray> TilesetGimmickListModel::roleNames() const
 {
     return { { Qt::DisplayRole, "name" }, { RoleIdValue, "id" }, { RoleMappingValue, "mapping" } };
-}
-
-void TilesetGimmickListModel::setTilesetId(int id)
-{
-    if (id == mTilesetId)
-        return;
-    mTilesetId = id;
-    const bool hadSelection = !mSelection.isEmpty();
-    mSelection.clear();
-    refresh();
-    if (hadSelection)
-        emit selectionChanged();
-    emit tilesetIdChanged();
-}
-
-QVariant TilesetGimmickListModel::selection() const
-{
-    return TileSelection::cornersOf(mSelection);
-}
-
-void TilesetGimmickListModel::setSelection(const QVariant &selection)
-{
-    const QList<QRect> rects = TileSelection::rectsOf(selection);
-    if (rects == mSelection)
-        return;
-    mSelection = rects;
-    refresh();
-    emit selectionChanged();
-}
-
-TilesetData *TilesetGimmickListModel::tileset() const
-{
-    ProjectData *project = ProjectData::instance();
-    return project && mTilesetId >= 0 ? project->collection<TilesetData>().getData(mTilesetId) : nullptr;
 }
 
 QList<QPair<int, int>> TilesetGimmickListModel::selectedTiles() const

@@ -1,22 +1,20 @@
 #ifndef TILESETGIMMICKLISTMODEL_H
 #define TILESETGIMMICKLISTMODEL_H
 
+#include "TileSelectionModel.h"
+
 #include "ProjectData/TilesetData.h"
 
 #include <QJsonObject>
-#include <QRect>
-#include <QStandardItemModel>
 #include <QVariant>
 
 // The switch and variable conditions (or assignments) of a tile gimmick that every selected
 // tile holds, one row each, and one row gathering the entries that are not common. Each row
 // maps to the records it stands for as [x, y, n] (tile and position in its list); edits of a
 // row reach all of them through the tileset record. The models hold no data of their own.
-class TilesetGimmickListModel : public QStandardItemModel
+class TilesetGimmickListModel : public TileSelectionModel
 {
     Q_OBJECT
-    Q_PROPERTY(int tilesetId READ tilesetId WRITE setTilesetId NOTIFY tilesetIdChanged)
-    Q_PROPERTY(QVariant selection READ selection WRITE setSelection NOTIFY selectionChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(int RoleName READ roleName CONSTANT)
     Q_PROPERTY(int RoleId READ roleId CONSTANT)
@@ -27,23 +25,17 @@ public:
 
     QHash<int, QByteArray> roleNames() const override;
 
-    int tilesetId() const { return mTilesetId; }
-    void setTilesetId(int id);
-    QVariant selection() const;
-    void setSelection(const QVariant &selection);
     int count() const { return mCount; }
     int roleName() const { return Qt::DisplayRole; }
     int roleId() const { return RoleIdValue; }
     int roleMapping() const { return RoleMappingValue; }
 
-    Q_INVOKABLE void refresh();
+    void refresh() override;
     Q_INVOKABLE int getIndexByName(const QString &name) const;
     Q_INVOKABLE int appendNew();
     Q_INVOKABLE void deleteById(int id);
 
 signals:
-    void tilesetIdChanged();
-    void selectionChanged();
     void countChanged();
 
 protected:
@@ -58,7 +50,6 @@ protected:
     void setValue(int property, int id, const QVariant &value);
 
 private:
-    TilesetData *tileset() const;
     QList<QPair<int, int>> selectedTiles() const;
     int recordCount(TilesetData *tileset, int x, int y) const;
     QJsonObject record(TilesetData *tileset, int x, int y, int n) const;
@@ -66,8 +57,6 @@ private:
     void updateCount();
 
     TilesetData::TileList mList;
-    int mTilesetId = -1;
-    QList<QRect> mSelection;
     int mCount = 0;
 };
 
