@@ -63,6 +63,8 @@ public:
     bool isNowPlaying(int motionId, int directionId) const;
     void setDisplayNode(cocos2d::Node* node) { _displayNode = node; }
     cocos2d::Node* getDisplayNode() const { return _displayNode; }
+    // The anchor point the concrete player uses for itself (its top-left corner).
+    const cocos2d::Vec2& getAnchor() const { return _anchor; }
 
 protected:
     BasePlayer() = default;

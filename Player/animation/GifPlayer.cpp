@@ -91,6 +91,7 @@ void GifPlayer::update(float dt)
     motion->update(dt);
     if (_gifAnimation->advance(dt))
         showBitmap(_gifAnimation->getCurrentBitmap());
+    updateDebugDisplay();
 }
 
 void GifPlayer::showBitmap(const GifFrame::Bitmap* bitmap)

@@ -39,8 +39,11 @@ void ImagePlayer::play(int motionId, int directionId, float seconds)
 
 void ImagePlayer::update(float dt)
 {
-    if (AnimationMotion* motion = getCurrentAnimationMotion())
-        motion->update(dt);
+    AnimationMotion* motion = getCurrentAnimationMotion();
+    if (!motion)
+        return;
+    motion->update(dt);
+    updateDebugDisplay();
 }
 
 } // namespace vexa

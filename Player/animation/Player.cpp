@@ -3,11 +3,16 @@
 #include "GameManager.h"
 #include "animation/GifPlayer.h"
 #include "animation/ImagePlayer.h"
+#include "animation/PlayerSprite.h"
+#include "base/ccMacros.h"
 #include "data/AnimationOnlyData.h"
 #include "data/AnimationInfoData.h"
 #include "data/ImageData.h"
 #include "data/ProjectData.h"
 #include "math/Vec3.h"
+#include "scene/PrimitiveManager.h"
+#include "scene/Shader.h"
+#include "scene/ShaderValue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,13 +43,40 @@ bool typeMatches(int wanted, int type)
     return wanted == type;
 }
 
-// Every node below the root, depth first in child order.
+constexpr int kShaderKindCount = 18;
+constexpr float kConnectRadius = 3.0f;
+
+// Every node below the root, depth first in child order; render textures draw on their own.
 void updateTree(cocos2d::Node* node, float dt)
 {
-    for (cocos2d::Node* child : node->getChildren()) {
+    // A child's update may add or remove siblings: walk a copy.
+    const cocos2d::Vector<cocos2d::Node*> children = node->getChildren();
+    for (cocos2d::Node* child : children) {
+        if (dynamic_cast<RenderTextureCtrl*>(child))
+            continue;
         child->update(dt);
         updateTree(child, dt);
     }
+}
+
+cocos2d::Color4F displayColor(int type)
+{
+    switch (type) {
+    case Player::kTimelineWall:
+        return cocos2d::Color4F(0.0f, 1.0f, 0.0f, 1.0f);
+    case Player::kTimelineHit:
+        return cocos2d::Color4F(0.0f, 0.0f, 1.0f, 1.0f);
+    case Player::kTimelineAttack:
+        return cocos2d::Color4F(1.0f, 0.0f, 0.0f, 1.0f);
+    default:
+        return cocos2d::Color4F(1.0f, 1.0f, 0.0f, 1.0f);
+    }
+}
+
+bool hasKeyframes(AnimationTimeline* timeline)
+{
+    data::TimelineInfoData* info = timeline ? timeline->getTimelineInfoData() : nullptr;
+    return info && info->getAreaList() && info->getAreaList()->count() > 0;
 }
 
 } // namespace
@@ -62,7 +94,10 @@ Player* Player::create(data::AnimationData* animation)
 
 Player::~Player()
 {
+    if (getTimelineWallList())
+        removeDisplayTimelineAll();
     removeBasePlayer();
+    CC_SAFE_RELEASE(_fadingShaderList);
 }
 
 bool Player::init(data::AnimationData* animation)
@@ -76,9 +111,19 @@ bool Player::init(data::AnimationData* animation)
     setCenterNode(cocos2d::Node::create());
     setVisibleCtrlNode(cocos2d::Node::create());
     setTransformNode(cocos2d::Node::create());
+    setRemoveShaderList(cocos2d::__Array::create());
+    setExecActionSpriteList(cocos2d::__Array::create());
+    setTimelineWallList(cocos2d::__Array::create());
+    setTimelineHitList(cocos2d::__Array::create());
+    setTimelineAttackList(cocos2d::__Array::create());
+    setTimelineConnectList(cocos2d::__Array::create());
+    _fadingShaderList = cocos2d::__Array::create();
     if (!getOriginNode() || !getAutoGenerationCenterNode() || !getAutoGenerationNode() || !getCenterNode() ||
-        !getVisibleCtrlNode() || !getTransformNode())
+        !getVisibleCtrlNode() || !getTransformNode() || !getRemoveShaderList() || !getExecActionSpriteList() ||
+        !getTimelineWallList() || !getTimelineHitList() || !getTimelineAttackList() || !getTimelineConnectList() ||
+        !_fadingShaderList)
         return false;
+    _fadingShaderList->retain();
     addChild(getOriginNode());
     getOriginNode()->addChild(getAutoGenerationCenterNode());
     getAutoGenerationCenterNode()->addChild(getAutoGenerationNode());
@@ -191,6 +236,13 @@ void Player::createBasePlayer(data::ResourceInfoData* info)
 
 void Player::removeBasePlayer()
 {
+    if (getRenderTexture())
+        getRenderTexture()->removeFromParent();
+    setRenderTexture(nullptr);
+    if (getRemoveShaderList())
+        getRemoveShaderList()->removeAllObjects();
+    if (_fadingShaderList)
+        _fadingShaderList->removeAllObjects();
     if (getTransformNode())
         getTransformNode()->removeFromParent();
     if (getNodePlayer())
@@ -224,6 +276,8 @@ void Player::play(int motionId, int directionId, bool keepTime)
                             static_cast<int>(current->getMotionData()->getId()) == motionId;
     _basePlayer->play(motionId, directionId, keepTime && sameMotion ? current->getPlayTime() : 0.0f);
     setContentSize(getNodePlayer()->getContentSize());
+    createDisplayTimeline();
+    setVisibelTimelineAll(false);
     update(0.0f);
 }
 
@@ -237,9 +291,127 @@ void Player::stopAnimeContinuePlaying()
 void Player::update(float dt)
 {
     updateTree(this, dt);
+    updateShaders();
     if (getNodePlayer())
         setContentSize(getNodePlayer()->getContentSize());
+    updateExecActionSprites(dt);
+    if (getRenderTexture() && getNodePlayer()) {
+        const cocos2d::Size content = getNodePlayer()->getContentSize();
+        const cocos2d::Size texture = getRenderTextureSize();
+        const cocos2d::Vec2 anchor = _basePlayer ? _basePlayer->getAnchor() : cocos2d::Vec2::ZERO;
+        cocos2d::Mat4 m;
+        cocos2d::Mat4::createTranslation((texture.width - content.width) * 0.5f + anchor.x * content.width,
+                                         (texture.height - content.height) * 0.5f + anchor.y * content.height,
+                                         0.0f, &m);
+        getRenderTexture()->update(dt, m, nullptr);
+    }
+    updateDisplayTimeline();
     markTimelineTransformDirty();
+}
+
+void Player::updateShaders()
+{
+    // Shaders whose fade-out ended leave the render texture.
+    for (ssize_t i = _fadingShaderList->count() - 1; i >= 0; --i) {
+        auto* shader = static_cast<Shader*>(_fadingShaderList->getObjectAtIndex(i));
+        if (!shader->getValue()->isRunning()) {
+            getRemoveShaderList()->addObject(shader);
+            _fadingShaderList->removeObjectAtIndex(i);
+        }
+    }
+    RenderTextureCtrl* texture = getRenderTexture();
+    for (ssize_t i = 0; i < getRemoveShaderList()->count(); ++i) {
+        auto* shader = static_cast<Shader*>(getRemoveShaderList()->getObjectAtIndex(i));
+        if (texture && texture->getShader(shader->getKind()) == shader)
+            texture->removeShader(shader);
+    }
+    getRemoveShaderList()->removeAllObjects();
+}
+
+Shader* Player::setShader(int kind, float value, float seconds)
+{
+    if (!getNodePlayer())
+        return nullptr;
+    if (!getRenderTexture()) {
+        RenderTextureCtrl* texture = RenderTextureCtrl::create(getNodePlayer(), getRenderTextureSize(), 0);
+        if (!texture)
+            return nullptr;
+        setRenderTexture(texture);
+        addChild(texture);
+    }
+    Shader* shader = getRenderTexture()->getShader(kind);
+    if (!shader)
+        shader = getRenderTexture()->addShader(kind, value, 0.0f);
+    if (!shader)
+        return nullptr;
+    // A shader set again while it fades out stays.
+    _fadingShaderList->removeObject(shader);
+    getRemoveShaderList()->removeObject(shader);
+    shader->getValue()->setValue(value, seconds);
+    if (shader->getValue()->getIgnored()) {
+        shader->getValue()->setIgnored(false);
+        shader->updateIntensity(0.0f);
+    }
+    return shader;
+}
+
+Shader* Player::getShader(int kind) const
+{
+    return getRenderTexture() ? getRenderTexture()->getShader(kind) : nullptr;
+}
+
+void Player::removeShader(int kind, float seconds)
+{
+    Shader* shader = getShader(kind);
+    if (!shader)
+        return;
+    shader->getValue()->setValue(0.0f, seconds);
+    if (!_fadingShaderList->containsObject(shader))
+        _fadingShaderList->addObject(shader);
+}
+
+void Player::removeAllShader()
+{
+    for (int kind = 0; kind < kShaderKindCount; ++kind)
+        removeShader(kind, 0.0f);
+}
+
+void Player::setExecActionSprite(int imageId, int opacity, float seconds)
+{
+    for (ssize_t i = 0; i < getExecActionSpriteList()->count(); ++i) {
+        if (static_cast<PlayerSprite*>(getExecActionSpriteList()->getObjectAtIndex(i))->getImageId() == imageId)
+            return;
+    }
+    PlayerSprite* sprite = PlayerSprite::create(imageId, opacity, seconds);
+    if (!sprite)
+        return;
+    getExecActionSpriteList()->addObject(sprite);
+    getOriginNode()->addChild(sprite);
+}
+
+void Player::removeExecActionSprite(float seconds)
+{
+    for (ssize_t i = 0; i < getExecActionSpriteList()->count(); ++i) {
+        auto* sprite = static_cast<PlayerSprite*>(getExecActionSpriteList()->getObjectAtIndex(i));
+        if (sprite->getOpacityTimer())
+            sprite->getOpacityTimer()->fadeTo(0, seconds);
+    }
+}
+
+void Player::updateExecActionSprites(float dt)
+{
+    cocos2d::__Array* list = getExecActionSpriteList();
+    for (ssize_t i = 0; i < list->count(); ++i)
+        static_cast<PlayerSprite*>(list->getObjectAtIndex(i))->update(dt);
+    // At most one sprite leaves per update.
+    for (ssize_t i = 0; i < list->count(); ++i) {
+        auto* sprite = static_cast<PlayerSprite*>(list->getObjectAtIndex(i));
+        if (sprite->isFadedOut()) {
+            sprite->removeFromParent();
+            list->removeObjectAtIndex(i);
+            return;
+        }
+    }
 }
 
 void Player::setPosition(float x, float y, bool realOnly)
@@ -447,6 +619,192 @@ int Player::getTimelineCountMax(int type) const
             ++count;
     }
     return count;
+}
+
+void Player::convertToLayerSpaceTimelineRect(int timelineId, cocos2d::Rect& rect)
+{
+    Vertex4 quad;
+    convertToLayerSpaceTimelineVertex4(timelineId, quad, kCollidedNone, 0);
+    rect = quad.getRect();
+}
+
+void Player::convertToLayerSpaceTimelineRectList(int type, std::vector<cocos2d::Rect>& out)
+{
+    std::vector<Vertex4> quads;
+    convertToLayerSpaceTimelineVertex4List(type, quads, kCollidedNone, 0);
+    for (const Vertex4& quad : quads)
+        out.push_back(quad.getRect());
+}
+
+cocos2d::__Array* Player::getTimelineList(int type) const
+{
+    switch (type) {
+    case kTimelineWall:
+        return getTimelineWallList();
+    case kTimelineHit:
+        return getTimelineHitList();
+    case kTimelineAttack:
+        return getTimelineAttackList();
+    case kTimelineConnect:
+        return getTimelineConnectList();
+    default:
+        return nullptr;
+    }
+}
+
+PrimitiveNode* Player::getTimelinePrimitiveNode(int type, int index) const
+{
+    cocos2d::__Array* list = getTimelineList(type);
+    if (!list || index < 0 || index >= list->count())
+        return nullptr;
+    return static_cast<PrimitiveNode*>(list->getObjectAtIndex(index));
+}
+
+bool Player::displayCorners(AnimationTimeline* timeline, cocos2d::Vec2 corners[4]) const
+{
+    if (!hasKeyframes(timeline) || !_basePlayer)
+        return false;
+    const cocos2d::Mat4 toNode = getWorldToNodeTransform() * getTransformNode()->getNodeToWorldTransform();
+    auto D = [&toNode](float x, float y) {
+        cocos2d::Vec3 out;
+        toNode.transformPoint(cocos2d::Vec3(x, y, 0.0f), &out);
+        return cocos2d::Vec2(out.x, out.y);
+    };
+    const cocos2d::Rect r = timeline->getRect();
+    const float x = r.origin.x, y = r.origin.y, w = r.size.width, h = r.size.height;
+    const float H = getContentSize().height;
+    const cocos2d::Vec2 o = _basePlayer->getOriginOffset();
+    switch (timeline->getTimelineInfoData()->getTimelineType()) {
+    case kTimelineWall: {
+        const cocos2d::Vec2 c = D(x + w / 2.0f + o.x, H - y - h / 2.0f + o.y);
+        const float W = _basePlayer->getInnerScale().x * w;
+        const float Hh = _basePlayer->getInnerScale().y * h;
+        corners[0] = c + cocos2d::Vec2(-W / 2.0f, -Hh / 2.0f);
+        corners[1] = c + cocos2d::Vec2(W / 2.0f, -Hh / 2.0f);
+        corners[2] = c + cocos2d::Vec2(W / 2.0f, Hh / 2.0f);
+        corners[3] = c + cocos2d::Vec2(-W / 2.0f, Hh / 2.0f);
+        return true;
+    }
+    case kTimelineHit:
+    case kTimelineAttack: {
+        const float bx = x + o.x, by = H - y - h + o.y;
+        corners[0] = D(bx, by + h);
+        corners[1] = D(bx + w, by + h);
+        corners[2] = D(bx + w, by);
+        corners[3] = D(bx, by);
+        return true;
+    }
+    case kTimelineConnect:
+        corners[0] = corners[1] = corners[2] = corners[3] = D(x + o.x, H - y + o.y);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Player::createDisplayTimeline()
+{
+    AnimationDirection* direction = getCurrentDirection();
+    if (!_basePlayer || !direction)
+        return;
+    PrimitiveManager* manager = PrimitiveManager::getInstance();
+    int used[kTimelineConnect + 1] = {0, 0, 0, 0};
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(direction->getAnimationTimelineList(), element)
+    {
+        auto* timeline = static_cast<AnimationTimeline*>(element->getObject());
+        cocos2d::Vec2 corners[4];
+        if (!displayCorners(timeline, corners))
+            continue;
+        const int type = timeline->getTimelineInfoData()->getTimelineType();
+        cocos2d::__Array* list = getTimelineList(type);
+        const int index = used[type]++;
+        if (index < list->count()) {
+            auto* shape = static_cast<PrimitiveNode*>(list->getObjectAtIndex(index));
+            if (type == kTimelineConnect)
+                shape->setCircle(corners[0].x, corners[0].y, kConnectRadius);
+            else
+                shape->setPolygon(0.0f, 0.0f, corners, 4);
+            continue;
+        }
+        PrimitiveNode* shape = type == kTimelineConnect
+                                   ? manager->createCircle(corners[0].x, corners[0].y, kConnectRadius, displayColor(type))
+                                   : manager->createPolygon(0.0f, 0.0f, corners, 4, displayColor(type),
+                                                            cocos2d::Color4F(0.0f, 0.0f, 0.0f, 0.0f));
+        if (!shape)
+            continue;
+        list->addObject(shape);
+        addChild(shape);
+    }
+    for (int type = kTimelineWall; type <= kTimelineConnect; ++type) {
+        cocos2d::__Array* list = getTimelineList(type);
+        while (list->count() > getTimelineCountMax(type)) {
+            cocos2d::Ref* last = list->getObjectAtIndex(list->count() - 1);
+            manager->removeFromParent(static_cast<cocos2d::Node*>(last));
+            list->removeObjectAtIndex(list->count() - 1);
+        }
+    }
+}
+
+void Player::updateDisplayTimeline()
+{
+    AnimationDirection* direction = getCurrentDirection();
+    if (!_basePlayer || !direction)
+        return;
+    int used[kTimelineConnect + 1] = {0, 0, 0, 0};
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(direction->getAnimationTimelineList(), element)
+    {
+        auto* timeline = static_cast<AnimationTimeline*>(element->getObject());
+        cocos2d::Vec2 corners[4];
+        if (!displayCorners(timeline, corners))
+            continue;
+        const int type = timeline->getTimelineInfoData()->getTimelineType();
+        PrimitiveNode* shape = getTimelinePrimitiveNode(type, used[type]++);
+        if (!shape)
+            continue;
+        if (type == kTimelineConnect) {
+            shape->setCircle(corners[0].x, corners[0].y, kConnectRadius);
+            continue;
+        }
+        shape->setPolygon(0.0f, 0.0f, corners, 4);
+        if (type == kTimelineHit) {
+            if (getWallAreaAttackFlag())
+                shape->setRGBA(1.0f, 0.0f, 0.0f, 1.0f);
+            else
+                shape->setRGBA(0.0f, 0.0f, 1.0f, 1.0f);
+        }
+    }
+}
+
+void Player::removeDisplayTimeline(int type)
+{
+    cocos2d::__Array* list = type <= kTimelineConnect ? getTimelineList(type) : nullptr;
+    if (!list)
+        return;
+    PrimitiveManager* manager = PrimitiveManager::getInstance();
+    for (ssize_t i = 0; i < list->count(); ++i)
+        manager->removeFromParent(static_cast<cocos2d::Node*>(list->getObjectAtIndex(i)));
+    list->removeAllObjects();
+}
+
+void Player::removeDisplayTimelineAll()
+{
+    for (int type = kTimelineWall; type <= kTimelineConnect; ++type)
+        removeDisplayTimeline(type);
+}
+
+void Player::setVisibleTimeline(int type, bool visible)
+{
+    cocos2d::__Array* list = getTimelineList(type);
+    for (ssize_t i = 0; list && i < list->count(); ++i)
+        static_cast<cocos2d::Node*>(list->getObjectAtIndex(i))->setVisible(visible);
+}
+
+void Player::setVisibelTimelineAll(bool visible)
+{
+    for (int type = kTimelineWall; type <= kTimelineConnect; ++type)
+        setVisibleTimeline(type, visible);
 }
 
 } // namespace vexa

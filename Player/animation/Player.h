@@ -5,14 +5,20 @@
 
 #include "2d/CCNode.h"
 #include "animation/BasePlayer.h"
+#include "base/CCArray.h"
 #include "data/AnimationData.h"
 #include "data/RecordMacros.h"
 #include "math/Mat4.h"
+#include "scene/RenderTextureCtrl.h"
 #include "Vertex4.h"
 
 #include <vector>
 
+class PrimitiveNode;
+
 namespace vexa {
+
+class Shader;
 
 class Player : public cocos2d::Node {
 public:
@@ -60,8 +66,32 @@ public:
     // The quad of one timeline in the object's layer space; false without such a timeline.
     bool convertToLayerSpaceTimelineVertex4(int timelineId, Vertex4& quad, int bits, int margin);
     void convertToLayerSpaceTimelineVertex4List(int type, std::vector<Vertex4>& out, int bits, int margin);
+    // Bounding rectangles of the quads; the zero rectangle when the area is off.
+    void convertToLayerSpaceTimelineRect(int timelineId, cocos2d::Rect& rect);
+    void convertToLayerSpaceTimelineRectList(int type, std::vector<cocos2d::Rect>& out);
     bool getTimelineBackside(int timelineId) const;
     int getTimelineCountMax(int type) const;
+
+    // Debug shapes of the current direction's areas, drawn over the object when asked.
+    void createDisplayTimeline();
+    void updateDisplayTimeline();
+    void removeDisplayTimeline(int type);
+    void removeDisplayTimelineAll();
+    void setVisibleTimeline(int type, bool visible);
+    void setVisibelTimelineAll(bool visible);
+    PrimitiveNode* getTimelinePrimitiveNode(int type, int index) const;
+    cocos2d::__Array* getTimelineList(int type) const;
+
+    // Draws the animation through a render texture carrying the shader, which fades to the value.
+    Shader* setShader(int kind, float value, float seconds);
+    Shader* getShader(int kind) const;
+    // Fades the shader out and removes it at the update after the fade ended.
+    void removeShader(int kind, float seconds);
+    void removeAllShader();
+
+    // An image laid over the object that fades in to the opacity; one per image id.
+    void setExecActionSprite(int imageId, int opacity, float seconds);
+    void removeExecActionSprite(float seconds);
 
     VEXA_RETAIN(data::AnimationData, AnimationData)
     VEXA_RETAIN(cocos2d::Node, CenterNode)
@@ -71,7 +101,14 @@ public:
     VEXA_RETAIN(cocos2d::Node, VisibleCtrlNode)
     VEXA_RETAIN(cocos2d::Node, NodePlayer)
     VEXA_VALUE(int, Type, BasePlayer::kTypeNone)
+    VEXA_RETAIN(RenderTextureCtrl, RenderTexture)
+    VEXA_RETAIN(cocos2d::__Array, RemoveShaderList)
+    VEXA_RETAIN(cocos2d::__Array, ExecActionSpriteList)
     VEXA_RETAIN(cocos2d::Node, TransformNode)
+    VEXA_RETAIN(cocos2d::__Array, TimelineWallList)
+    VEXA_RETAIN(cocos2d::__Array, TimelineHitList)
+    VEXA_RETAIN(cocos2d::__Array, TimelineAttackList)
+    VEXA_RETAIN(cocos2d::__Array, TimelineConnectList)
     VEXA_VALUE(bool, WallAreaAttackFlag, false)
     VEXA_VALUE(cocos2d::Size, RenderTextureSize, cocos2d::Size::ZERO)
 
@@ -88,6 +125,12 @@ private:
     }
     bool convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bits, int margin);
     cocos2d::Vec2 toLayer(const cocos2d::Vec2& point) const;
+    // The corners of a timeline's debug shape in this node's space; false when it has no keyframes.
+    bool displayCorners(AnimationTimeline* timeline, cocos2d::Vec2 corners[4]) const;
+    void updateShaders();
+    void updateExecActionSprites(float dt);
+
+    cocos2d::__Array* _fadingShaderList = nullptr;
 
     BasePlayer* _basePlayer = nullptr;
     cocos2d::Vec2 _realPosition;

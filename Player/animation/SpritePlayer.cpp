@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "data/ImageData.h"
 #include "data/ProjectData.h"
+#include "scene/PrimitiveNode.h"
 
 namespace vexa {
 
@@ -85,6 +86,23 @@ cocos2d::Size SpritePlayer::cellSize(int motionId, int directionId) const
         return cocos2d::Size::ZERO;
     return cocos2d::Size(static_cast<float>(image->getTexWidth() / static_cast<int>(resource->getHDivCount())),
                          static_cast<float>(image->getTexHeight() / static_cast<int>(resource->getVDivCount())));
+}
+
+PrimitiveNode* SpritePlayer::getDebugNode() const
+{
+    return dynamic_cast<PrimitiveNode*>(getChildByName(DebugDisplayName));
+}
+
+void SpritePlayer::setVisibleDebugDisplay(bool visible)
+{
+    if (PrimitiveNode* node = getDebugNode())
+        node->setVisible(visible);
+}
+
+void SpritePlayer::updateDebugDisplay()
+{
+    if (PrimitiveNode* node = getDebugNode())
+        node->setRectangle(0.0f, 0.0f, getContentSize().width, getContentSize().height);
 }
 
 } // namespace vexa

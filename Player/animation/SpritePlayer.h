@@ -6,6 +6,8 @@
 #include "2d/CCSprite.h"
 #include "animation/BasePlayer.h"
 
+class PrimitiveNode;
+
 namespace vexa {
 
 class SpritePlayer : public cocos2d::Sprite, public BasePlayer {
@@ -21,6 +23,9 @@ public:
     float getScaleY() const override { return _nodeScale.y; }
     void setRotation(float rotation) override;
     float getRotation() const override { return _nodeRotation; }
+    // The optional debug outline child named "DebugDisplay", or null.
+    PrimitiveNode* getDebugNode() const;
+    void setVisibleDebugDisplay(bool visible);
 
 protected:
     SpritePlayer() = default;
@@ -29,6 +34,8 @@ protected:
     AnimationMotion* switchMotion(int motionId, bool withImage);
     // The image cell of a direction's still image, zero without one.
     cocos2d::Size cellSize(int motionId, int directionId) const;
+    // Fits the debug outline to the sprite's content.
+    void updateDebugDisplay();
 };
 
 } // namespace vexa

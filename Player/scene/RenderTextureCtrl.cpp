@@ -20,6 +20,11 @@ RenderTextureCtrl* RenderTextureCtrl::createForSceneLayer(cocos2d::Node* layer, 
     return nullptr;
 }
 
+RenderTextureCtrl* RenderTextureCtrl::create(cocos2d::Node* target, const cocos2d::Size& size, int priority)
+{
+    return createForSceneLayer(target, size, priority);
+}
+
 RenderTextureCtrl::~RenderTextureCtrl()
 {
     if (_renderTextureList)

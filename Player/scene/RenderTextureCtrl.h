@@ -20,6 +20,8 @@ public:
     // A chain for a scene or menu layer: the layer's picture of the given size at the priority
     // (the local z order of the chain's textures in the game scene layer).
     static RenderTextureCtrl* createForSceneLayer(cocos2d::Node* layer, const cocos2d::Size& size, int priority);
+    // A chain that draws one node (an object's animation) into textures of the size.
+    static RenderTextureCtrl* create(cocos2d::Node* target, const cocos2d::Size& size, int priority);
     ~RenderTextureCtrl() override;
 
     // The engine render textures in drawing order; the last is the finished picture.

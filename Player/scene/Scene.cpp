@@ -13,6 +13,7 @@
 #include "object/ObjectTakeoverSource.h"
 #include "scene/BaseLayer.h"
 #include "scene/Camera.h"
+#include "scene/PrimitiveManager.h"
 #include "scene/RenderTextureCtrl.h"
 #include "scene/SceneBackground.h"
 #include "scene/SceneGravity.h"
@@ -321,6 +322,7 @@ void Scene::fullUpdate(float t, float /*rawSeconds*/)
     {
         static_cast<SceneLayer*>(element->getObject())->lateUpdate(t);
     }
+    PrimitiveManager::getInstance()->update(t);
     updateSceneRenderTextureList(t, false);
 }
 

@@ -3,6 +3,7 @@
 #include "animation/ImagePlayer.h"
 
 #include "base/CCAutoreleasePool.h"
+#include "scene/PrimitiveNode.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -90,6 +91,28 @@ TEST_F(ImagePlayerTest, SwitchingMotionsKeepsTheIgnoredFlagAndHeldFramesResumeFr
     EXPECT_TRUE(player->getCurrentAnimationMotion()->getIgnored()) << "and carried over";
     player->play(9, 4, 0.0f);
     EXPECT_TRUE(player->isNowPlaying(2, 4)) << "an unknown motion changes nothing";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImagePlayerTest, TheDebugOutlineChildFitsTheSpriteAndCanBeHidden)
+{
+    EXPECT_EQ(player->getDebugNode(), nullptr);
+    player->setVisibleDebugDisplay(false); // nothing to hide yet
+    PrimitiveNode* outline = PrimitiveNode::createWithType(PrimitiveNode::kRectangle);
+    ASSERT_NE(outline, nullptr);
+    player->addChild(outline, 0, std::string(vexa::BasePlayer::DebugDisplayName));
+    ASSERT_EQ(player->getDebugNode(), outline);
+    player->setContentSize(cocos2d::Size(24.0f, 40.0f));
+    player->play(1, 4, 0.0f);
+    player->update(1.0f / 60.0f);
+    float x = -1.0f, y = -1.0f, width = 0.0f, height = 0.0f;
+    outline->getRectangle(&x, &y, &width, &height);
+    EXPECT_EQ(cocos2d::Rect(x, y, width, height), cocos2d::Rect(0.0f, 0.0f, 24.0f, 40.0f));
+    player->setVisibleDebugDisplay(false);
+    EXPECT_FALSE(outline->isVisible());
 }
 
 } // namespace

@@ -1,0 +1,136 @@
+#include "scene/PrimitiveManager.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+PrimitiveManager* s_instance = nullptr;
+}
+
+PrimitiveManager* PrimitiveManager::getInstance()
+{
+    if (!s_instance) {
+        s_instance = new (std::nothrow) PrimitiveManager();
+        if (s_instance && !s_instance->init()) {
+            delete s_instance;
+            s_instance = nullptr;
+        }
+    }
+    return s_instance;
+}
+
+void PrimitiveManager::purge()
+{
+    if (s_instance)
+        s_instance->release();
+    s_instance = nullptr;
+}
+
+PrimitiveManager::~PrimitiveManager()
+{
+    if (_primList)
+        _primList->release();
+}
+
+bool PrimitiveManager::init()
+{
+    _primList = cocos2d::__Array::create();
+    if (!_primList)
+        return false;
+    _primList->retain();
+    return true;
+}
+
+PrimitiveNode* PrimitiveManager::add(PrimitiveNode* node)
+{
+    if (node)
+        _primList->addObject(node);
+    return node;
+}
+
+PrimitiveNode* PrimitiveManager::createPolygon(float x, float y, const cocos2d::Vec2* points, unsigned count,
+                                               const cocos2d::Color4F& border, const cocos2d::Color4F& fill)
+{
+    PrimitiveNode* node = PrimitiveNode::createWithType(PrimitiveNode::kPolygon);
+    if (!node)
+        return nullptr;
+    node->setPolygon(x, y, points, count);
+    node->setRGBA(border.r, border.g, border.b, border.a);
+    node->setFillRGBA(fill.r, fill.g, fill.b, fill.a);
+    float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
+    for (unsigned i = 0; points && i < count; ++i) {
+        minX = i == 0 ? points[i].x : std::min(minX, points[i].x);
+        minY = i == 0 ? points[i].y : std::min(minY, points[i].y);
+        maxX = i == 0 ? points[i].x : std::max(maxX, points[i].x);
+        maxY = i == 0 ? points[i].y : std::max(maxY, points[i].y);
+    }
+    node->setContentSize(cocos2d::Size(maxX - minX, maxY - minY));
+    node->setAnchorPoint(cocos2d::Vec2::ZERO);
+    return add(node);
+}
+
+PrimitiveNode* PrimitiveManager::createCircle(float x, float y, float radius, const cocos2d::Color4F& color)
+{
+    PrimitiveNode* node = PrimitiveNode::createWithType(PrimitiveNode::kCircle);
+    if (!node)
+        return nullptr;
+    node->setCircle(x, y, radius);
+    node->setRGBA(color.r, color.g, color.b, color.a);
+    node->setContentSize(cocos2d::Size(radius, radius));
+    node->setAnchorPoint(cocos2d::Vec2::ZERO);
+    return add(node);
+}
+
+PrimitiveNode* PrimitiveManager::createRectangle(float x, float y, float width, float height,
+                                                 const cocos2d::Color4F& color)
+{
+    PrimitiveNode* node = PrimitiveNode::createWithType(PrimitiveNode::kRectangle);
+    if (!node)
+        return nullptr;
+    node->setRectangle(x, y, width, height);
+    node->setRGBA(color.r, color.g, color.b, color.a);
+    node->setContentSize(cocos2d::Size(width, height));
+    return add(node);
+}
+
+PrimitiveNode* PrimitiveManager::createPlate(float x, float y, float width, float height,
+                                             const cocos2d::Color4F& color)
+{
+    PrimitiveNode* node = PrimitiveNode::createWithType(PrimitiveNode::kPlate);
+    if (!node)
+        return nullptr;
+    node->setPlate(x, y, width, height);
+    node->setRGBA(color.r, color.g, color.b, color.a);
+    node->setContentSize(cocos2d::Size(width, height));
+    return add(node);
+}
+
+void PrimitiveManager::remove(cocos2d::Node* node)
+{
+    if (node && _primList->containsObject(node))
+        _primList->removeObject(node);
+}
+
+void PrimitiveManager::removeFromParent(cocos2d::Node* node)
+{
+    if (!node)
+        return;
+    node->retain();
+    remove(node);
+    node->removeFromParent();
+    node->release();
+}
+
+void PrimitiveManager::removeAll()
+{
+    _primList->removeAllObjects();
+}
+
+void PrimitiveManager::update(float /*dt*/)
+{
+    for (ssize_t i = 0; i < _primList->count(); ++i) {
+        auto* node = static_cast<PrimitiveNode*>(_primList->getObjectAtIndex(i));
+        if (node->isDirty() && node->isVisible())
+            node->redraw();
+    }
+}

@@ -1,0 +1,44 @@
+// Keeps every debug shape it made and redraws those whose geometry or colour changed. Whoever
+// wants a shape on screen adds it to a node; the manager's list holds it as well.
+#pragma once
+
+#include "base/CCArray.h"
+#include "base/CCRef.h"
+#include "base/ccTypes.h"
+#include "scene/PrimitiveNode.h"
+
+class PrimitiveManager : public cocos2d::Ref {
+public:
+    static PrimitiveManager* getInstance();
+    static void purge();
+
+    cocos2d::__Array* getPrimList() const { return _primList; }
+
+    // A polygon whose points are offsets from (x, y), anchored at (0, 0).
+    PrimitiveNode* createPolygon(float x, float y, const cocos2d::Vec2* points, unsigned count,
+                                 const cocos2d::Color4F& border, const cocos2d::Color4F& fill);
+    // A circle outline centred on (x, y).
+    PrimitiveNode* createCircle(float x, float y, float radius, const cocos2d::Color4F& color);
+    // A rectangle outline centred on (x, y).
+    PrimitiveNode* createRectangle(float x, float y, float width, float height, const cocos2d::Color4F& color);
+    // A filled rectangle centred on (x, y).
+    PrimitiveNode* createPlate(float x, float y, float width, float height, const cocos2d::Color4F& color);
+
+    // Takes the node out of the list; its parent keeps it.
+    void remove(cocos2d::Node* node);
+    // Takes the node out of the list and from its parent.
+    void removeFromParent(cocos2d::Node* node);
+    void removeAll();
+    // Redraws the visible shapes that changed; hidden ones keep their dirty mark.
+    virtual void update(float dt);
+
+protected:
+    PrimitiveManager() = default;
+    ~PrimitiveManager() override;
+    bool init();
+
+private:
+    PrimitiveNode* add(PrimitiveNode* node);
+
+    cocos2d::__Array* _primList = nullptr;
+};

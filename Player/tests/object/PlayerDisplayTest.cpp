@@ -1,0 +1,216 @@
+// What an object's animation node draws besides its animation: the debug shapes of its areas,
+// shaders through a render texture, and images laid over it that fade in and out.
+#include "../scene/SceneTestSupport.h"
+
+#include "GameManager.h"
+#include "animation/Player.h"
+#include "animation/PlayerSprite.h"
+#include "data/ImageData.h"
+#include "data/ProjectData.h"
+#include "object/Object.h"
+#include "scene/PrimitiveManager.h"
+#include "scene/SceneLayer.h"
+#include "scene/Shader.h"
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace scenetest;
+
+namespace {
+
+std::string area(int id, int type, int x, int y, int width, int height)
+{
+    return R"({"id": )" + std::to_string(id) + R"(, "name": "A", "timelineType": )" + std::to_string(type) +
+           R"(, "areaList": [{"frame": 0, "x": )" + std::to_string(x) + R"(, "y": )" + std::to_string(y) +
+           R"(, "width": )" + std::to_string(width) + R"(, "height": )" + std::to_string(height) +
+           R"(, "valid": true, "interpType": 0, "backside": false}]})";
+}
+
+std::string direction(int id, const std::string& timelines)
+{
+    return R"({"id": )" + std::to_string(id) + R"(, "name": "D", "resourceInfoId": 1,
+        "frameList": [{"id": 0, "frameCount300": 30, "alpha": 255, "scalingX": 100, "scalingY": 100}],
+        "timelineInfoList": [)" + timelines + "]}";
+}
+
+class PlayerDisplayTest : public SceneTest {
+protected:
+    void SetUp() override
+    {
+        // Direction 1: a wall, two hit areas, an attack area and a connection point; direction 2:
+        // one hit area. Image 2 is a real file to lay over the object.
+        overlayName = "img/overlay_" + std::to_string(getpid()) + ".png";
+        std::filesystem::create_directories("/tmp/img");
+        const std::vector<unsigned char> pixels(8 * 8 * 4, 255);
+        ASSERT_NE(stbi_write_png(("/tmp/" + overlayName).c_str(), 8, 8, 4, pixels.data(), 8 * 4), 0);
+        GameParts game;
+        game.animations = R"([{"id": 1, "name": "Hero", "type": 0, "memo": "",
+          "resourceInfoList": [{"id": 1, "image": true, "imageId": 1, "hdivCount": 1, "vdivCount": 1}],
+          "motionList": [{"id": 1, "name": "Stand", "infiniteLoop": true, "directionList": [)" +
+                          direction(1, area(1, 0, 8, 0, 16, 32) + "," + area(2, 1, 0, 0, 8, 8) + "," +
+                                           area(3, 1, 8, 8, 8, 8) + "," + area(4, 2, 0, 16, 16, 8) + "," +
+                                           area(5, 3, 4, 4, 0, 0)) +
+                          "," + direction(2, area(6, 1, 0, 0, 8, 8)) + "]}]}]";
+        game.images = R"([{"id": 1, "name": "Hero", "filename": "img/hero.png", "srcFilename": "",
+                           "horzDivCount": 1, "vertDivCount": 1},
+                          {"id": 2, "name": "Overlay", "filename": ")" + overlayName + R"(", "srcFilename": "",
+                           "horzDivCount": 1, "vertDivCount": 1},
+                          {"id": 3, "name": "Overlay2", "filename": ")" + overlayName + R"(", "srcFilename": "",
+                           "horzDivCount": 1, "vertDivCount": 1}])";
+        game.objects = "[" + objectJson(1, R"([{"id": 1, "name": "A", "objCommandList": [], "animMotionId": 1}])",
+                                        "[]", R"("animationId": 1, "type": 0)") + "]";
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(5, 1, 100, 100) + "]") + "]";
+        loadGame(game);
+        vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1);
+        ASSERT_NE(image, nullptr);
+        image->setTexWidth(32);
+        image->setTexHeight(32);
+        ASSERT_NE(buildScene(1), nullptr);
+        auto* object = static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+        player = object->getPlayer();
+        ASSERT_NE(player, nullptr);
+        player->play(1, 1, false);
+    }
+    void TearDown() override
+    {
+        SceneTest::TearDown();
+        PrimitiveManager::purge();
+        std::remove(("/tmp/" + overlayName).c_str());
+    }
+    int shapeCount(int type) const { return static_cast<int>(player->getTimelineList(type)->count()); }
+    bool inPrimList(PrimitiveNode* shape) const
+    {
+        return PrimitiveManager::getInstance()->getPrimList()->containsObject(shape);
+    }
+    // Updates the node alone, as the object does once a frame.
+    void updatePlayer(int count, float seconds = 1.0f / 60.0f)
+    {
+        for (int i = 0; i < count; ++i)
+            player->update(seconds);
+    }
+
+    std::string overlayName;
+    vexa::Player* player = nullptr;
+};
+
+TEST_F(PlayerDisplayTest, EachAreaHasAHiddenShapeThatFollowsItsDirection)
+{
+    EXPECT_EQ(shapeCount(vexa::Player::kTimelineWall), 1);
+    EXPECT_EQ(shapeCount(vexa::Player::kTimelineHit), 2);
+    EXPECT_EQ(shapeCount(vexa::Player::kTimelineAttack), 1);
+    EXPECT_EQ(shapeCount(vexa::Player::kTimelineConnect), 1);
+    EXPECT_EQ(player->getTimelineList(4), nullptr);
+    PrimitiveNode* wall = player->getTimelinePrimitiveNode(vexa::Player::kTimelineWall, 0);
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->getParent(), player);
+    EXPECT_FALSE(wall->isVisible()) << "shown only on request";
+    EXPECT_EQ(player->getTimelinePrimitiveNode(vexa::Player::kTimelineHit, 5), nullptr);
+
+    // The wall outline is the area's size in the node's own space.
+    const std::vector<cocos2d::Vec2>& corners = wall->getPolygon();
+    ASSERT_EQ(corners.size(), 4u);
+    EXPECT_FLOAT_EQ(corners[1].x - corners[0].x, 16.0f);
+    EXPECT_FLOAT_EQ(corners[2].y - corners[1].y, 32.0f);
+
+    player->setVisibelTimelineAll(true);
+    EXPECT_TRUE(wall->isVisible());
+    PrimitiveManager::getInstance()->update(0.0f);
+    EXPECT_FALSE(wall->isDirty()) << "a visible shape is redrawn by the manager";
+
+    PrimitiveNode* hit = player->getTimelinePrimitiveNode(vexa::Player::kTimelineHit, 0);
+    EXPECT_EQ(hit->getRGBA().b, 1.0f) << "hit areas are blue";
+    player->setWallAreaAttackFlag(true);
+    updatePlayer(1);
+    EXPECT_EQ(hit->getRGBA().r, 1.0f) << "and red while the wall area attacks";
+    EXPECT_EQ(hit->getRGBA().b, 0.0f);
+
+    PrimitiveNode* secondHit = player->getTimelinePrimitiveNode(vexa::Player::kTimelineHit, 1);
+    PrimitiveNode* attack = player->getTimelinePrimitiveNode(vexa::Player::kTimelineAttack, 0);
+    player->play(1, 2, false);
+    EXPECT_EQ(shapeCount(vexa::Player::kTimelineHit), 1);
+    EXPECT_EQ(player->getTimelinePrimitiveNode(vexa::Player::kTimelineHit, 0), hit) << "shapes are reused";
+    EXPECT_EQ(shapeCount(vexa::Player::kTimelineAttack), 0);
+    EXPECT_EQ(shapeCount(vexa::Player::kTimelineWall), 0);
+    EXPECT_EQ(secondHit->getParent(), nullptr) << "surplus shapes leave the node";
+    EXPECT_FALSE(inPrimList(secondHit)) << "and the manager";
+    EXPECT_FALSE(inPrimList(attack));
+    EXPECT_FALSE(hit->isVisible()) << "a new play hides them again";
+
+    player->removeDisplayTimelineAll();
+    EXPECT_EQ(hit->getParent(), nullptr);
+    EXPECT_FALSE(inPrimList(hit));
+}
+
+TEST_F(PlayerDisplayTest, AShaderGoesThroughARenderTextureAndLeavesAfterItsFadeOut)
+{
+    EXPECT_EQ(player->getShader(3), nullptr);
+    vexa::Shader* shader = player->setShader(3, 1.0f, 0.0f);
+    ASSERT_NE(shader, nullptr);
+    ASSERT_NE(player->getRenderTexture(), nullptr);
+    EXPECT_EQ(player->getRenderTexture()->getParent(), player);
+    EXPECT_EQ(player->getShader(3), shader);
+    EXPECT_EQ(player->setShader(3, 0.5f, 0.0f), shader) << "one shader per kind";
+
+    player->removeShader(3, 0.5f);
+    updatePlayer(20);
+    EXPECT_EQ(player->getShader(3), shader) << "still fading out";
+    updatePlayer(20);
+    EXPECT_EQ(player->getShader(3), nullptr);
+
+    player->setShader(1, 1.0f, 0.0f);
+    player->setShader(2, 1.0f, 0.0f);
+    player->removeAllShader();
+    updatePlayer(2);
+    EXPECT_EQ(player->getShader(1), nullptr);
+    EXPECT_EQ(player->getShader(2), nullptr);
+
+    player->play(-1, 0, false);
+    EXPECT_EQ(player->getRenderTexture(), nullptr);
+    EXPECT_EQ(player->setShader(3, 1.0f, 0.0f), nullptr) << "nothing to draw through a shader";
+}
+
+TEST_F(PlayerDisplayTest, OverlaidImagesFadeInOnceAndLeaveOneAtATimeAfterFadingOut)
+{
+    cocos2d::__Array* sprites = player->getExecActionSpriteList();
+    player->setExecActionSprite(99, 200, 1.0f);
+    EXPECT_EQ(sprites->count(), 0) << "an image the project lacks adds nothing";
+
+    player->setExecActionSprite(2, 200, 1.0f);
+    ASSERT_EQ(sprites->count(), 1);
+    auto* first = static_cast<vexa::PlayerSprite*>(sprites->getObjectAtIndex(0));
+    EXPECT_EQ(first->getParent(), player->getOriginNode());
+    EXPECT_EQ(first->getOpacity(), 0);
+    // Each node update advances the fade twice: a quarter second reaches half the opacity.
+    updatePlayer(15);
+    EXPECT_NEAR(first->getOpacity(), 100, 2);
+    player->setExecActionSprite(2, 50, 0.0f);
+    EXPECT_EQ(sprites->count(), 1) << "the same image is laid once";
+    EXPECT_EQ(first->getOpacityTimer()->getTargetValue(), 200);
+
+    updatePlayer(20);
+    EXPECT_EQ(first->getOpacity(), 200);
+
+    player->setExecActionSprite(3, 255, 0.0f);
+    ASSERT_EQ(sprites->count(), 2);
+    updatePlayer(1);
+    player->removeExecActionSprite(0.0f);
+    updatePlayer(1);
+    EXPECT_EQ(sprites->count(), 1) << "one sprite leaves per update";
+    EXPECT_EQ(first->getParent(), nullptr);
+    updatePlayer(1);
+    EXPECT_EQ(sprites->count(), 0);
+}
+
+} // namespace
