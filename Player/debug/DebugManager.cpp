@@ -8,7 +8,9 @@
 #include "scene/SceneBackground.h"
 #include "scene/Shader.h"
 #include "scene/ShaderValue.h"
+#include "debug/DebugInputNames.h"
 #include "debug/DebugShaderData.h"
+#include "data/OperationKey.h"
 #include "data/GameInformationData.h"
 #include "data/RecordLists.h"
 #include "2d/CCCamera.h"
@@ -234,6 +236,7 @@ void DebugManager::draw()
         return;
     drawMainMenuBar();
     drawSound();
+    drawOperationSettingsWindow();
     drawGameScreen();
     drawGameInformation();
     if (_executeLogOpen)
@@ -248,6 +251,8 @@ void DebugManager::drawMainMenuBar()
         bool sound = _soundOpen;
         if (ImGui::MenuItem(GameManager::tr("Sound", ""), nullptr, &sound))
             setSoundWindowOpen(sound);
+        if (ImGui::MenuItem(GameManager::tr("Operation settings", "")))
+            openOperationSettings();
         bool screen = _gameScreenOpen;
         if (ImGui::MenuItem(GameManager::tr("Game screen", ""), nullptr, &screen))
             setGameScreenWindowOpen(screen);
@@ -571,6 +576,279 @@ void DebugManager::cancelOperationSettings()
     _operationSettingsOpen = false;
 }
 
+int DebugManager::getSelectedDeviceKind() const
+{
+    if (_selectInputDevice == 1)
+        return DebugInputNames::kPc;
+    DebugDeviceController* controller = getSelectedDeviceController();
+    return controller ? DebugInputNames::kindOfPad(controller->getName()) : -1;
+}
+
+std::string DebugManager::getMappingInputName(const data::InputMapping* mapping) const
+{
+    if (!mapping)
+        return std::string();
+    switch (getSelectedDeviceKind()) {
+    case DebugInputNames::kPc: return InputController::getKeyCodeNamePc(mapping->getPcInput());
+    case DebugInputNames::kCustom1: return DebugInputNames::getName(DebugInputNames::kCustom1, mapping->getCustom1Input());
+    case DebugInputNames::kCustom2: return DebugInputNames::getName(DebugInputNames::kCustom2, mapping->getCustom2Input());
+    case DebugInputNames::kDirectInput: return DebugInputNames::getName(DebugInputNames::kDirectInput, mapping->getDiInput());
+    default: return std::string();
+    }
+}
+
+data::InputMapping* DebugManager::reassignedMapping() const
+{
+    auto* project = GameManager::getInstance()->getProjectData();
+    data::InputMappingData* mappings = project ? project->getInputMapping() : nullptr;
+    if (!mappings || _reassignKey < 0)
+        return nullptr;
+    return dynamic_cast<data::InputMapping*>(data::entryAt(mappings->getInputMappingList(), _reassignKey));
+}
+
+void DebugManager::startKeyReassign(int mappingKey)
+{
+    const int kind = getSelectedDeviceKind();
+    _reassignKey = mappingKey;
+    data::InputMapping* mapping = reassignedMapping();
+    if (kind < 0 || !mapping) {
+        _reassignKey = -1;
+        return;
+    }
+    _keySettingsOpen = true;
+    _keySettingsMode = 1;
+    int current = -1;
+    switch (kind) {
+    case DebugInputNames::kCustom1: current = mapping->getCustom1Input(); break;
+    case DebugInputNames::kCustom2: current = mapping->getCustom2Input(); break;
+    case DebugInputNames::kDirectInput: current = mapping->getDiInput(); break;
+    default: current = mapping->getPcInput(); break;
+    }
+    const int index = DebugInputNames::indexOf(kind, current);
+    if (index >= 0)
+        _templateIndex = index;
+    else if (kind == DebugInputNames::kPc)
+        _templateIndex = 0;
+}
+
+void DebugManager::chooseKeySettingsMode(int mode)
+{
+    _keySettingsMode = mode;
+    clearPendingInput();
+    if (mode != 0)
+        return;
+    const std::vector<DebugInputNames::Entry>& list = DebugInputNames::getList(getSelectedDeviceKind());
+    if (_templateIndex >= 0 && static_cast<size_t>(_templateIndex) < list.size())
+        _pendingCode = list[static_cast<size_t>(_templateIndex)].id;
+}
+
+void DebugManager::chooseKeyTemplate(int index)
+{
+    const std::vector<DebugInputNames::Entry>& list = DebugInputNames::getList(getSelectedDeviceKind());
+    if (index < 0 || static_cast<size_t>(index) >= list.size())
+        return;
+    _templateIndex = index;
+    if (_keySettingsMode == 0)
+        _pendingCode = list[static_cast<size_t>(index)].id;
+}
+
+void DebugManager::captureKeySettingsInput()
+{
+    const int kind = getSelectedDeviceKind();
+    InputManager* input = InputManager::getInstance();
+    if (kind == DebugInputNames::kPc) {
+        InputController* controller = input->getController(0);
+        cocos2d::__Dictionary* keys =
+            controller && controller->getInputKeyboardData() ? controller->getInputKeyboardData()->getInputList() : nullptr;
+        // The lowest key code pressed, so that two keys in one frame give the same answer every run.
+        int found = -1;
+        cocos2d::DictElement* element = nullptr;
+        CCDICT_FOREACH(keys, element)
+        {
+            auto* key = static_cast<InputKeyboardData::InputData*>(element->getObject());
+            if ((key->getTrigger() || key->getPress()) && (found < 0 || key->getId() < found))
+                found = key->getId();
+        }
+        if (found >= 0) {
+            _pendingCode = found + 32;
+            _pendingName = InputController::getKeyCodeNamePc(_pendingCode);
+        }
+        return;
+    }
+    DebugDeviceController* controller = getSelectedDeviceController();
+    InputDataRaw* raw = input->getInputDataRaw();
+    InputGamepadData* pad = controller && raw ? raw->getGamepad(controller->getId()) : nullptr;
+    if (!pad)
+        return;
+    for (int code = 0; code < InputGamepadData::INPUT_COUNT; ++code) {
+        InputGamepadData::InputData* data = pad->getInput(code);
+        if (!data || !(data->getTrigger() || data->getPress()) || DebugInputNames::isRawAxis(kind, code))
+            continue;
+        // A code the kind's names lack is not taken.
+        if (DebugInputNames::indexOf(kind, code) < 0) {
+            _pendingCode = -1;
+            _pendingName.clear();
+        } else {
+            _pendingCode = code;
+            _pendingName = DebugInputNames::getName(kind, code);
+        }
+        return;
+    }
+}
+
+void DebugManager::clearPendingInput()
+{
+    _pendingCode = -1;
+    _pendingName.clear();
+}
+
+void DebugManager::confirmKeySettings()
+{
+    if (data::InputMapping* mapping = reassignedMapping()) {
+        switch (getSelectedDeviceKind()) {
+        case DebugInputNames::kCustom1: mapping->setCustom1Input(_pendingCode); break;
+        case DebugInputNames::kCustom2: mapping->setCustom2Input(_pendingCode); break;
+        case DebugInputNames::kDirectInput: mapping->setDiInput(_pendingCode); break;
+        case DebugInputNames::kPc: mapping->setPcInput(_pendingCode); break;
+        default: break;
+        }
+    }
+    closeKeySettings();
+}
+
+void DebugManager::cancelKeySettings() { closeKeySettings(); }
+
+void DebugManager::closeKeySettings()
+{
+    clearPendingInput();
+    _keySettingsOpen = false;
+    _reassignKey = -1;
+}
+
+void DebugManager::drawOperationSettingsWindow()
+{
+    if (!_operationSettingsOpen)
+        return;
+    ImGui::SetNextWindowSize(ImVec2(450, 310), ImGuiCond_Appearing);
+    bool open = true;
+    if (ImGui::Begin(GameManager::tr("Operation settings", ""), &open)) {
+        ImGui::Text("%s", GameManager::tr("Operation input settings", ""));
+        std::vector<std::string> devices = {GameManager::tr("Select input device", ""),
+                                            GameManager::tr("Keyboard/mouse", "")};
+        for (DebugDeviceController* controller : getConnectedDeviceControllers())
+            devices.emplace_back(controller->getDisplayName());
+        const int selected = std::clamp(_selectInputDevice, 0, static_cast<int>(devices.size()) - 1);
+        if (ImGui::BeginCombo("##inputdevice", devices[static_cast<size_t>(selected)].c_str())) {
+            for (size_t i = 0; i < devices.size(); ++i) {
+                if (ImGui::Selectable((devices[i] + "##device" + std::to_string(i)).c_str(), static_cast<int>(i) == selected))
+                    selectInputDevice(static_cast<int>(i));
+            }
+            ImGui::EndCombo();
+        }
+        ImGui::Separator();
+        auto* project = GameManager::getInstance()->getProjectData();
+        data::InputMappingData* mappings = project ? project->getInputMapping() : nullptr;
+        if (_selectInputDevice == 0 || !mappings) {
+            ImGui::BeginChild("##empty", ImVec2(0, 160));
+            ImGui::EndChild();
+        } else {
+            ImGui::BeginChild("##scrollingregion", ImVec2(0, 160));
+            const int count = data::entryCount(mappings->getInputMappingList());
+            data::forEachEntry(mappings->getInputMappingList(), [this, mappings, count](cocos2d::Ref* ref, int key) {
+                auto* mapping = dynamic_cast<data::InputMapping*>(ref);
+                if (!mapping)
+                    return true;
+                data::OperationKey* operation = mappings->getOperationKey(mapping->getKeyId());
+                ImGui::BeginChild(static_cast<ImGuiID>(key), ImVec2(120, 20));
+                ImGui::Text("%s", operation ? operation->getName() : "");
+                ImGui::EndChild();
+                ImGui::SameLine();
+                ImGui::BeginChild(static_cast<ImGuiID>(key + count), ImVec2(200, 22));
+                const std::string label = getMappingInputName(mapping) + "##input" + std::to_string(key);
+                if (ImGui::Button(label.c_str(), ImVec2(200, 20)))
+                    startKeyReassign(key);
+                ImGui::EndChild();
+                return true;
+            });
+            ImGui::EndChild();
+        }
+        if (_reassignKey >= 0)
+            drawKeySettingsPopup();
+        ImGui::Separator();
+        if (ImGui::Button(GameManager::tr("Reset", "")))
+            resetOperationSettings();
+        ImGui::SameLine(320);
+        if (ImGui::Button(GameManager::tr("OK", "")))
+            confirmOperationSettings();
+        ImGui::SameLine();
+        if (ImGui::Button(GameManager::tr("Cancel", "")))
+            cancelOperationSettings();
+    }
+    ImGui::End();
+    if (!open)
+        _operationSettingsOpen = false;
+}
+
+void DebugManager::drawKeySettingsPopup()
+{
+    if (!_keySettingsOpen) {
+        _reassignKey = -1;
+        return;
+    }
+    const int kind = getSelectedDeviceKind();
+    const bool pad = kind != DebugInputNames::kPc;
+    const char* title = GameManager::tr(DebugInputNames::popupName(kind), "");
+    ImGui::OpenPopup(title);
+    bool open = true;
+    if (ImGui::BeginPopupModal(title, &open, ImGuiWindowFlags_AlwaysAutoResize)) {
+        ImGui::Text("%s", GameManager::tr("Key settings", ""));
+        int mode = _keySettingsMode;
+        if (ImGui::RadioButton(GameManager::tr("Select a template", ""), &mode, 0))
+            chooseKeySettingsMode(0);
+        ImGui::SameLine();
+        const std::vector<DebugInputNames::Entry>& list = DebugInputNames::getList(kind);
+        const bool valid = _templateIndex >= 0 && static_cast<size_t>(_templateIndex) < list.size();
+        if (ImGui::BeginCombo("##template", valid ? list[static_cast<size_t>(_templateIndex)].name.c_str() : "")) {
+            for (size_t i = 0; i < list.size(); ++i) {
+                if (ImGui::Selectable((list[i].name + "##template" + std::to_string(i)).c_str(),
+                                      static_cast<int>(i) == _templateIndex))
+                    chooseKeyTemplate(static_cast<int>(i));
+            }
+            ImGui::EndCombo();
+        }
+        const bool controllerInput = kind == DebugInputNames::kCustom1 || kind == DebugInputNames::kCustom2;
+        if (ImGui::RadioButton(GameManager::tr(controllerInput ? "Controller input" : "Key input", ""), &mode, 1))
+            chooseKeySettingsMode(1);
+        ImGui::SameLine();
+        if (_pendingCode >= 0 && _keySettingsMode != 0) {
+            if (ImGui::Button((_pendingName + "##pending").c_str(), ImVec2(200, 18)))
+                clearPendingInput();
+        } else {
+            ImGui::Button(GameManager::tr(controllerInput ? "Press a controller button..." : "Press a key...", ""));
+        }
+        if (ImGui::RadioButton(GameManager::tr("None", ""), &mode, 2))
+            chooseKeySettingsMode(2);
+        ImGui::TextColored(ImVec4(1.0f, 0.0f, 0.0f, 1.0f), "%s",
+                           GameManager::tr(pad ? "Click to reassign" : "Press a key to reassign", ""));
+        ImGui::Separator();
+        bool close = false;
+        if (ImGui::Button(GameManager::tr("OK", ""))) {
+            confirmKeySettings();
+            close = true;
+        }
+        ImGui::SameLine();
+        if (ImGui::Button(GameManager::tr("Cancel", ""))) {
+            cancelKeySettings();
+            close = true;
+        }
+        if (close)
+            ImGui::CloseCurrentPopup();
+        ImGui::EndPopup();
+    }
+    if (!open)
+        closeKeySettings();
+}
+
 void DebugManager::update(float /*seconds*/)
 {
     updateKeys();
@@ -579,6 +857,9 @@ void DebugManager::update(float /*seconds*/)
             controller->poll();
     }
     followSelectedDevice();
+    // Only "Controller input"/"Key input" listens: a press must not undo a template or "None".
+    if (_keySettingsOpen && _keySettingsMode == 1)
+        captureKeySettingsInput();
     GameManager* game = GameManager::getInstance();
     vexa::Scene* scene = game->getCurrentScene();
     cocos2d::RenderTexture* capture = getCaptureTexture();
@@ -632,6 +913,9 @@ void DebugManager::resetSceneState()
     _windowMagnification = 0;
     _selectInputDevice = 0;
     _operationSettingsOpen = false;
+    closeKeySettings();
+    _keySettingsMode = 0;
+    _templateIndex = -1;
 }
 
 } // namespace vexa

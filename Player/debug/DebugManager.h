@@ -8,12 +8,16 @@
 #include "2d/CCRenderTexture.h"
 #include "data/RecordMacros.h"
 
+#include <string>
 #include <vector>
 
 class GameScene;
 
 namespace vexa {
 class RenderTextureCtrl;
+namespace data {
+class InputMapping;
+}
 }
 
 namespace vexa {
@@ -119,6 +123,27 @@ public:
     void resetOperationSettings();
     void confirmOperationSettings();
     void cancelOperationSettings();
+    /** The selected device's input kind (DebugInputNames::Kind); -1 with nothing selected. */
+    int getSelectedDeviceKind() const;
+    /** What a row's button shows: the mapping's current input on the selected device. */
+    std::string getMappingInputName(const data::InputMapping* mapping) const;
+    // The key settings popup reassigns one mapping (by its key in the project's list) on the
+    // selected device: from the kind's templates (mode 0), from the next input pressed (mode 1)
+    // or to none (mode 2). The pending code is what OK writes; -1 is no input.
+    void startKeyReassign(int mappingKey);
+    bool getKeySettingsOpen() const { return _keySettingsOpen; }
+    int getReassignKey() const { return _reassignKey; }
+    int getKeySettingsMode() const { return _keySettingsMode; }
+    int getTemplateIndex() const { return _templateIndex; }
+    int getPendingCode() const { return _pendingCode; }
+    const std::string& getPendingName() const { return _pendingName; }
+    void chooseKeySettingsMode(int mode);
+    void chooseKeyTemplate(int index);
+    /** Per frame while the popup listens for input: the first input pressed on the device becomes pending. */
+    void captureKeySettingsInput();
+    void clearPendingInput();
+    void confirmKeySettings();
+    void cancelKeySettings();
     /** Per frame: the keys, then the Game screen step (effects applied, the scene captured) while a capture texture exists. */
     void update(float seconds);
 
@@ -147,6 +172,10 @@ private:
     void drawGameInformation();
     void drawSound();
     void drawGameScreen();
+    void drawOperationSettingsWindow();
+    void drawKeySettingsPopup();
+    data::InputMapping* reassignedMapping() const;
+    void closeKeySettings();
     void switchFullScreen();
     void followSelectedDevice();
     /** A copy of every project mapping under its key. */
@@ -169,6 +198,12 @@ private:
     bool _testScriptAllowed = false;
     int _selectInputDevice = 0;
     bool _operationSettingsOpen = false;
+    bool _keySettingsOpen = false;
+    int _keySettingsMode = 0;
+    int _templateIndex = -1;
+    int _reassignKey = -1;
+    int _pendingCode = -1;
+    std::string _pendingName;
     int _selectedControllerId = -1;
     int _selectSceneIndex = -1;
     bool _wallPass = false;
