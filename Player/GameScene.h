@@ -130,7 +130,16 @@ private:
     // Portal carry.
     void fillIgnoreCreatePlayers();
     void placeCarriedObjects(bool newScene, float postMoveSeconds);
+    // Connect slides: copies of the carried objects slide from the old screen to the new one,
+    // and the new camera lines up with the old one across the portals.
+    void makeDisplayCopies();
+    void setUpSlides(float seconds);
+    void lineUpCamera(int kind);
 
     int _curSceneId = -1;
     int _moveState = kMoveNone;
+    /** The last carried object's portals, in the new scene's engine coordinates. */
+    bool _portalCentersNoted = false;
+    cocos2d::Vec2 _srcPortalCenter;
+    cocos2d::Vec2 _dstPortalCenter;
 };

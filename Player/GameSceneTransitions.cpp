@@ -4,6 +4,8 @@
 
 #include "GameManager.h"
 #include "IfCallFunc.h"
+#include "animation/Player.h"
+#include "object/ObjectAction.h"
 #include "Sequence.h"
 #include "audio/AudioManager.h"
 #include "object/Object.h"
@@ -46,6 +48,38 @@ cocos2d::Camera* canvasCamera()
 }
 
 bool isConnect(int kind) { return kind >= 7 && kind <= 10; }
+
+/** What the canvas camera shows: its rotation, scale, the offset of its anchor and half the view. */
+struct CanvasView {
+    cocos2d::Quaternion rotation = cocos2d::Quaternion::identity();
+    cocos2d::Vec2 scale = cocos2d::Vec2::ONE;
+    cocos2d::Vec2 offset;
+    cocos2d::Vec2 half;
+};
+
+CanvasView canvasView()
+{
+    CanvasView view;
+    const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
+    if (cocos2d::Camera* camera = canvasCamera()) {
+        view.rotation = camera->getRotationQuat();
+        view.scale = cocos2d::Vec2(camera->getScaleX(), camera->getScaleY());
+        const cocos2d::Vec2 anchor = camera->getAnchorPoint();
+        const cocos2d::Size size = camera->getContentSize();
+        view.offset = cocos2d::Vec2(-anchor.x * size.width * view.scale.x, -anchor.y * size.height * view.scale.y);
+    }
+    view.half = cocos2d::Vec2(visible.width * 0.5f * view.scale.x, visible.height * 0.5f * view.scale.y);
+    return view;
+}
+
+cocos2d::Vec2 rotate(const cocos2d::Quaternion& rotation, const cocos2d::Vec2& v)
+{
+    const cocos2d::Vec3 turned = rotation * cocos2d::Vec3(v.x, v.y, 0.0f);
+    return cocos2d::Vec2(turned.x, turned.y);
+}
+
+/** The ratio of two scales; a zero old scale (no camera then) counts as 1. */
+float ratio(float to, float from) { return from != 0.0f ? to / from : to; }
 
 /** The id of the flow's start screen, or −1 without one. */
 int startScreenId(const vexa::data::ProjectData* project)
@@ -137,6 +171,12 @@ void GameScene::calcMoveEffect(bool preMove, bool portal, bool sceneChange)
         setPreSceneCameraPos(scene->getCamera()->getCameraCenterPos());
         setPreSceneCameraScale(camera ? cocos2d::Vec2(camera->getScaleX(), camera->getScaleY()) : cocos2d::Vec2::ONE);
         setPreSceneCameraRotationQuat(camera ? camera->getRotationQuat() : cocos2d::Quaternion::identity());
+    }
+    if (portal && effect->connect && manager->getPortalTouchedPlayerList()) {
+        if (preMove)
+            makeDisplayCopies();
+        else
+            setUpSlides(effect->seconds);
     }
 }
 
@@ -363,6 +403,8 @@ void GameScene::endPreMove(const std::shared_ptr<MoveEffect>& effect)
         placeCarriedObjects(started, effect->settings.get() ? effect->settings.get()->getPostMoveDuration300() / 300.0f : 0.0f);
     if (vexa::Scene* scene = manager->getCurrentScene())
         settleScene(scene);
+    if (effect->portal && effect->connect)
+        lineUpCamera(effect->kind);
     // The list stays (empty), so the next portal touch and the clean-ups never meet a missing one.
     if (effect->portal && manager->getPortalTouchedPlayerList())
         manager->getPortalTouchedPlayerList()->removeAllObjects();
@@ -454,6 +496,7 @@ void GameScene::placeCarriedObjects(bool newScene, float postMoveSeconds)
     if (!scene || !touched)
         return;
     int placed = 0;
+    _portalCentersNoted = false;
     for (ssize_t i = 0; i < touched->count(); ++i) {
         auto* entry = dynamic_cast<vexa::PortalTouchedData*>(touched->getObjectAtIndex(i));
         vexa::Object* object = entry ? entry->getObject() : nullptr;
@@ -480,6 +523,9 @@ void GameScene::placeCarriedObjects(bool newScene, float postMoveSeconds)
                 y->setExternalValue(appear.y);
         }
         object->setIsPortalWarped(true);
+        _srcPortalCenter = vexa::Scene::getPositionCocos2dFromScene(entry->getSrcPortalCenterPos(), scene);
+        _dstPortalCenter = vexa::Scene::getPositionCocos2dFromScene(entry->getDstPortalCenterPos(), scene);
+        _portalCentersNoted = true;
         const float delay = postMoveSeconds + static_cast<float>(entry->getVisibleDelay300() * placed) / 300.0f;
         vexa::SceneLayer* target = newScene ? layer : nullptr;
         object->runAction(cocos2d::Sequence::create(
@@ -582,4 +628,107 @@ bool GameScene::loadSavedScene()
         camera->update(0.1f);
     initCurSceneLinkDataList(static_cast<int>(data->getId()));
     return true;
+}
+
+void GameScene::makeDisplayCopies()
+{
+    GameManager* manager = GameManager::getInstance();
+    vexa::Scene* scene = manager->getCurrentScene();
+    cocos2d::__Array* touched = manager->getPortalTouchedPlayerList();
+    const CanvasView view = canvasView();
+    const cocos2d::Quaternion inverse = view.rotation.getInversed();
+    for (ssize_t i = 0; scene && i < touched->count(); ++i) {
+        auto* entry = dynamic_cast<vexa::PortalTouchedData*>(touched->getObjectAtIndex(i));
+        vexa::Object* source = entry ? entry->getObject() : nullptr;
+        if (!source || !source->getSceneLayer() || !source->getObjectData())
+            continue;
+        vexa::ObjectAction* action = source->getCurrentObjectAction();
+        int motion = action && action->getObjectActionData() ? action->getObjectActionData()->getAnimMotionId() : -1;
+        if (motion < 0 && source->getPlayer())
+            motion = source->getPlayer()->getCurrentActionNo();
+        vexa::Object* copy = vexa::Object::_create(
+            source->getSceneLayer(), static_cast<int>(source->getObjectData()->getId()), action ? action->getId() : -1,
+            source->getPosition(), cocos2d::Vec2(source->getScaleX(), source->getScaleY()), source->getRotation(),
+            source->getDispDirection(), -1, -1, motion);
+        vexa::Player* node = copy ? copy->getPlayer() : nullptr;
+        if (!node)
+            continue;
+        vexa::data::PlayObjectData* play = source->getPlayObjectData();
+        vexa::data::PlaySwitchData* disabled = play ? play->getSwitchData(vexa::data::PlayObjectData::DisabledId) : nullptr;
+        copy->setDisabled(disabled && disabled->getValue());
+        vexa::Player* sourcePlayer = source->getPlayer();
+        node->setVisible(sourcePlayer && sourcePlayer->isVisible());
+        // The copy is never placed on a layer: only its animation node slides.
+        node->retain();
+        node->removeFromParent();
+        node->setRotationQuat(inverse);
+        const cocos2d::Vec2 screenOffset =
+            vexa::Scene::getPositionCocos2dFromScene(source->getPosition(), scene) - getPreSceneCameraPos();
+        getMoveObjectParent()->addChild(node);
+        node->setPosition(rotate(inverse, screenOffset + view.half + view.offset), false);
+        if (sourcePlayer)
+            node->setScale(sourcePlayer->getScaleX(), sourcePlayer->getScaleY());
+        if (entry->getNeedObjectMoveEffect())
+            node->setVisible(true);
+        getMoveObjectList()->addObject(SlideLinkData::create(node, screenOffset, entry->getAppearPosition()));
+        node->release();
+    }
+}
+
+void GameScene::setUpSlides(float seconds)
+{
+    vexa::Scene* scene = GameManager::getInstance()->getCurrentScene();
+    vexa::Camera* sceneCamera = scene ? scene->getCamera() : nullptr;
+    if (!sceneCamera)
+        return;
+    const CanvasView view = canvasView();
+    const cocos2d::Vec2 center = sceneCamera->getCameraCenterPos();
+    const cocos2d::Vec2 before = getPreSceneCameraScale();
+    const cocos2d::Quaternion inverse = getPreSceneCameraRotationQuat().getInversed();
+    cocos2d::__Array* list = getMoveObjectList();
+    for (ssize_t i = 0; i < list->count(); ++i) {
+        auto* slide = dynamic_cast<SlideLinkData*>(list->getObjectAtIndex(i));
+        auto* node = slide ? dynamic_cast<vexa::Player*>(slide->getNode()) : nullptr;
+        if (!node)
+            continue;
+        const cocos2d::Vec2 scale(node->getScaleX() * ratio(view.scale.x, before.x),
+                                  node->getScaleY() * ratio(view.scale.y, before.y));
+        node->setScale(scale.x, scale.y);
+        const cocos2d::Vec2 offset = slide->getScreenOffset();
+        const cocos2d::Vec2 start =
+            rotate(inverse, view.offset + cocos2d::Vec2(offset.x * scale.x, offset.y * scale.y)) + view.half;
+        const cocos2d::Vec2 target = vexa::Scene::getPositionCocos2dFromScene(slide->getAppearPosition(), scene) -
+                                     center + view.offset + view.half;
+        node->setPosition(start, false);
+        slide->setDuration(seconds);
+        slide->setMoveDelta(target - start);
+        slide->setScaleDelta(cocos2d::Vec2::ONE - scale);
+        slide->setStartRotation(inverse);
+    }
+    setMoveObjectDuration(seconds);
+}
+
+void GameScene::lineUpCamera(int kind)
+{
+    vexa::Scene* scene = GameManager::getInstance()->getCurrentScene();
+    vexa::Camera* sceneCamera = scene ? scene->getCamera() : nullptr;
+    if (!sceneCamera || !_portalCentersNoted)
+        return;
+    const CanvasView view = canvasView();
+    const cocos2d::Vec2 C = getPreSceneCameraPos();
+    const cocos2d::Vec2 S = getPreSceneCameraScale();
+    const cocos2d::Vec2 offset =
+        rotate(getPreSceneCameraRotationQuat().getInversed(),
+               cocos2d::Vec2(ratio(C.x - _srcPortalCenter.x, S.x) * view.scale.x,
+                             ratio(C.y - _srcPortalCenter.y, S.y) * view.scale.y));
+    cocos2d::Vec2 center = sceneCamera->getCameraCenterPos();
+    if (kind <= 8)
+        center.x = offset.x + _dstPortalCenter.x;
+    else
+        center.y = offset.y + _dstPortalCenter.y;
+    sceneCamera->setIgnoreCorrectionPos(true);
+    sceneCamera->setPosition(center);
+    sceneCamera->update(0.1f);
+    scene->updateSceneRenderTextureList(0.1f, true);
+    sceneCamera->setIgnoreCorrectionPos(false);
 }

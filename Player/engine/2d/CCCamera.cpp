@@ -83,7 +83,10 @@ void Camera::setDepth(int8_t depth)
 
 void Camera::lookAt(const Vec3& target, const Vec3& up)
 {
-    // The camera looks down its local -z; the rotation turns -z towards the target.
+    // The camera looks down its local -z; the rotation turns -z towards the target. Looking at its
+    // own place (a window of no size) gives no direction: the rotation stays as it is.
+    if ((target - getPosition3D()).isZero())
+        return;
     Mat4 view;
     Mat4::createLookAt(getPosition3D(), target, up, &view);
     Mat4 rotation = view.getTransposed(); // the inverse of the rotation part

@@ -1,0 +1,152 @@
+// A portal move with a connect slide: display copies of the carried player slide from the old
+// screen to their place on the new one, and the carried object appears there afterwards.
+#include "SceneTestSupport.h"
+
+#include "GameManager.h"
+#include "GameScene.h"
+#include "animation/Player.h"
+#include "data/MoveSettingData.h"
+#include "data/ProjectData.h"
+#include "object/Object.h"
+#include "object/PortalTouchedData.h"
+#include "scene/SceneLayer.h"
+
+#include "2d/CCScene.h"
+#include "base/CCAutoreleasePool.h"
+#include "base/CCDirector.h"
+
+#include <rapidjson/document.h>
+
+#include <functional>
+
+using namespace scenetest;
+
+namespace {
+
+const char* kAnimation = R"([{"id": 1, "name": "Hero", "type": 0, "memo": "",
+  "resourceInfoList": [{"id": 1, "image": true, "imageId": 1, "hdivCount": 1, "vdivCount": 1}],
+  "motionList": [{"id": 1, "name": "Stand", "infiniteLoop": true, "directionList": [{"id": 1, "name": "All",
+    "resourceInfoId": 1, "frameList": [{"id": 0, "frameCount300": 30, "alpha": 255}], "timelineInfoList": []}]}]}])";
+
+class PortalCarryTest : public SceneTest {
+protected:
+    void SetUp() override
+    {
+        GameParts game;
+        game.animations = kAnimation;
+        game.images = R"([{"id": 1, "name": "Hero", "filename": "img/hero.png", "srcFilename": "",
+                           "horzDivCount": 1, "vertDivCount": 1}])";
+        game.objects = "[" + objectJson(1, R"([{"id": 1, "name": "A", "objCommandList": [], "animMotionId": 1}])",
+                                        "[]", R"("animationId": 1, "type": 0)") + "]";
+        const std::string layer = R"("layer1": {"name": "L", "tile": {}})";
+        game.scenes = "[" + sceneJson(1, layer, "[" + placedJson(5, 1, 100, 100) + "]") + "," + sceneJson(2, layer) + "]";
+        loadGame(game);
+        manager = GameManager::getInstance();
+        cocos2d::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
+        canvas = manager->createCanvas(0, false);
+        ASSERT_NE(canvas, nullptr);
+        canvas->retain();
+        cocos2d::Director::getInstance()->runWithScene(canvas);
+        // No screen flow in these projects: a terminate request starts the first scene.
+        manager->setNextSceneId(1);
+        manager->setNeedTerminateScene(true);
+        ASSERT_GE(framesUntil([this] { return sceneId() == 1; }), 0) << "the first scene starts";
+    }
+    void TearDown() override
+    {
+        GameManager::purge();
+        cocos2d::Director::getInstance()->reset();
+        if (canvas)
+            canvas->release();
+        canvas = nullptr;
+        SceneTest::TearDown();
+    }
+    int sceneId() const
+    {
+        vexa::Scene* scene = manager->getCurrentScene();
+        return scene && scene->getSceneData() ? static_cast<int>(scene->getSceneData()->getId()) : -1;
+    }
+    int framesUntil(const std::function<bool()>& condition, int limit = 300)
+    {
+        for (int i = 0; i <= limit; ++i) {
+            if (condition())
+                return i;
+            cocos2d::Director::getInstance()->mainLoop(1.0f / 60.0f);
+        }
+        return -1;
+    }
+    GameScene* gameScene() const { return static_cast<GameScene*>(manager->getCurrentLayer()); }
+
+    GameManager* manager = nullptr;
+    cocos2d::Scene* canvas = nullptr;
+};
+
+TEST_F(PortalCarryTest, ACopyOfTheCarriedPlayerSlidesToItsPlaceAndEndsUnscaled)
+{
+    vexa::Scene* first = manager->getCurrentScene();
+    auto* hero = static_cast<vexa::Object*>(first->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+    ASSERT_NE(hero->getPlayer(), nullptr);
+    rapidjson::Document settings;
+    settings.Parse(R"({"preMoveEffect": 7, "preMoveDuration300": 30, "preMoveBgmChangeType": 3, "preMoveBgmFadeout": false,
+        "preMoveBgmId": -1, "preMoveBgmLoop": false, "preMoveBgmChangeTiming": 2, "preMovePlaySe": false,
+        "preMoveSeId": -1, "postMoveEffect": 7, "postMoveDuration300": 0, "postMoveBgmChangeType": 3,
+        "postMoveBgmFadeout": false, "postMoveBgmId": -1, "postMoveBgmLoop": false, "postMoveBgmChangeTiming": 2,
+        "postMovePlaySe": false, "postMoveSeId": -1, "postMoveChangeSwitchVariable": false,
+        "postMoveSwitchVariableAssignList": [], "postMoveExecuteObjectAction": false, "postMoveObjectActionList": [],
+        "preMoveConditionType": 0, "preMoveConditionDuration300": 0, "preMoveSwitchVariableCondition": false,
+        "preMoveSwitchVariableConditionList": [], "preMoveInvalidateTouchedPlayer": false,
+        "preMoveKeepDisplay": false, "preMoveChangeSwitchVariable": false, "preMoveSwitchVariableAssignList": [],
+        "preMoveKeyInput": false, "preMoveOperationKeyId": 0, "preMoveTouchedSwitchVariableCondition": false,
+        "preMoveTouchedSwitchVariableConditionList": [], "postMoveShowPlayersInTouchedOrder": false,
+        "postMoveShowDuration300": 0})");
+    vexa::data::MoveSettingData* move = vexa::data::MoveSettingData::create(settings);
+    ASSERT_NE(move, nullptr);
+    manager->setPortalData(move);
+    auto* touched = cocos2d::__Array::create();
+    touched->addObject(vexa::PortalTouchedData::create(hero, cocos2d::Vec2(200, 150), 1, 0));
+    manager->setPortalTouchedPlayerList(touched);
+    manager->setNextSceneId(2);
+    manager->setNeedSceneChange(true);
+    manager->setNeedPortalMove(true);
+
+    GameScene* game = gameScene();
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMovePre; }), 0);
+    ASSERT_EQ(game->getMoveObjectList()->count(), 1);
+    auto* slide = static_cast<GameScene::SlideLinkData*>(game->getMoveObjectList()->getObjectAtIndex(0));
+    auto* copy = dynamic_cast<vexa::Player*>(slide->getNode());
+    ASSERT_NE(copy, nullptr);
+    copy->retain(); // to look at it after the move
+    EXPECT_NE(copy, hero->getPlayer()) << "a copy, not the object's own node";
+    EXPECT_EQ(copy->getParent(), game->getMoveObjectParent());
+    EXPECT_TRUE(copy->isVisible());
+    EXPECT_EQ(slide->getAppearPosition(), cocos2d::Vec2(200, 150));
+    EXPECT_EQ(copy->getCurrentActionNo(), 1) << "showing the action's motion";
+
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMovePost; }), 0);
+    EXPECT_EQ(sceneId(), 2);
+    EXPECT_FLOAT_EQ(slide->getDuration(), 0.1f);
+    const cocos2d::Vec2 end = copy->getPosition() + slide->getMoveDelta();
+    const cocos2d::Vec2 endScale = cocos2d::Vec2(copy->getScaleX(), copy->getScaleY()) + slide->getScaleDelta();
+    EXPECT_FLOAT_EQ(endScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(endScale.y, 1.0f);
+    // Unzoomed and unturned, the slide moves the copy by the change of the object's place relative
+    // to the camera: from its place on the old screen to its appear position on the new one.
+    vexa::Scene* second = manager->getCurrentScene();
+    const cocos2d::Vec2 relative = vexa::Scene::getPositionCocos2dFromScene(cocos2d::Vec2(200, 150), second) -
+                                   second->getCamera()->getCameraCenterPos();
+    const cocos2d::Vec2 expected = relative + copy->getPosition() - slide->getScreenOffset();
+    EXPECT_NEAR(end.x, expected.x, 0.01f);
+    EXPECT_NEAR(end.y, expected.y, 0.01f);
+
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMoveNone; }), 0);
+    EXPECT_EQ(game->getMoveObjectList()->count(), 0);
+    EXPECT_EQ(copy->getParent(), nullptr) << "the copy leaves with the move";
+    EXPECT_EQ(copy->getReferenceCount(), 1u) << "and nothing but this test holds it";
+    copy->release();
+    vexa::Scene* now = manager->getCurrentScene();
+    ASSERT_EQ(now->getSceneLayer(1)->getObjectList()->count(), 1);
+    auto* carried = static_cast<vexa::Object*>(now->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+    EXPECT_EQ(carried->getPosition(), cocos2d::Vec2(200, 150)) << "the object itself is carried";
+}
+
+} // namespace
