@@ -19,7 +19,9 @@ class Renderer;
 } // namespace cocos2d
 
 namespace vexa {
+class Object;
 class Scene;
+class SceneLayer;
 namespace data {
 class BaseSceneChangeEffectData;
 }
@@ -130,6 +132,8 @@ private:
     // Portal carry.
     void fillIgnoreCreatePlayers();
     void placeCarriedObjects(bool newScene, float postMoveSeconds);
+    /** Within one scene: the carried object changes to the portal's target layer. */
+    void moveToLayer(vexa::Object* object, vexa::SceneLayer* layer);
     // Connect slides: copies of the carried objects slide from the old screen to the new one,
     // and the new camera lines up with the old one across the portals.
     void makeDisplayCopies();

@@ -509,7 +509,7 @@ void GameScene::placeCarriedObjects(bool newScene, float postMoveSeconds)
             if (!object)
                 continue;
         } else if (layer && object->getSceneLayer() != layer) {
-            continue; // moving an object between the layers of one scene is left to the scene layers
+            moveToLayer(object, layer);
         }
         ++placed;
         if (cocos2d::Node* body = object->getphysicsNode())
@@ -628,6 +628,19 @@ bool GameScene::loadSavedScene()
         camera->update(0.1f);
     initCurSceneLinkDataList(static_cast<int>(data->getId()));
     return true;
+}
+
+void GameScene::moveToLayer(vexa::Object* object, vexa::SceneLayer* layer)
+{
+    object->retain();
+    if (vexa::SceneLayer* old = object->getSceneLayer())
+        old->removeObject(object, true);
+    layer->addObject(object);
+    layer->addCollisionDetaction(object);
+    object->setSceneLayer(layer);
+    object->setLayerId(layer->getLayerId());
+    object->setPhyiscBitMask(1 << ((layer->getLayerId() - 1) & 31));
+    object->release();
 }
 
 void GameScene::makeDisplayCopies()

@@ -28,6 +28,20 @@ const char* kAnimation = R"([{"id": 1, "name": "Hero", "type": 0, "memo": "",
   "motionList": [{"id": 1, "name": "Stand", "infiniteLoop": true, "directionList": [{"id": 1, "name": "All",
     "resourceInfoId": 1, "frameList": [{"id": 0, "frameCount300": 30, "alpha": 255}], "timelineInfoList": []}]}]}])";
 
+// A portal's move settings: a 0.1 s pre-move and no sound, music or commands.
+const char* kMoveSetting = R"({"preMoveEffect": 7, "preMoveDuration300": 30, "preMoveBgmChangeType": 3, "preMoveBgmFadeout": false,
+        "preMoveBgmId": -1, "preMoveBgmLoop": false, "preMoveBgmChangeTiming": 2, "preMovePlaySe": false,
+        "preMoveSeId": -1, "postMoveEffect": 7, "postMoveDuration300": 0, "postMoveBgmChangeType": 3,
+        "postMoveBgmFadeout": false, "postMoveBgmId": -1, "postMoveBgmLoop": false, "postMoveBgmChangeTiming": 2,
+        "postMovePlaySe": false, "postMoveSeId": -1, "postMoveChangeSwitchVariable": false,
+        "postMoveSwitchVariableAssignList": [], "postMoveExecuteObjectAction": false, "postMoveObjectActionList": [],
+        "preMoveConditionType": 0, "preMoveConditionDuration300": 0, "preMoveSwitchVariableCondition": false,
+        "preMoveSwitchVariableConditionList": [], "preMoveInvalidateTouchedPlayer": false,
+        "preMoveKeepDisplay": false, "preMoveChangeSwitchVariable": false, "preMoveSwitchVariableAssignList": [],
+        "preMoveKeyInput": false, "preMoveOperationKeyId": 0, "preMoveTouchedSwitchVariableCondition": false,
+        "preMoveTouchedSwitchVariableConditionList": [], "postMoveShowPlayersInTouchedOrder": false,
+        "postMoveShowDuration300": 0})";
+
 class PortalCarryTest : public SceneTest {
 protected:
     void SetUp() override
@@ -38,7 +52,7 @@ protected:
                            "horzDivCount": 1, "vertDivCount": 1}])";
         game.objects = "[" + objectJson(1, R"([{"id": 1, "name": "A", "objCommandList": [], "animMotionId": 1}])",
                                         "[]", R"("animationId": 1, "type": 0)") + "]";
-        const std::string layer = R"("layer1": {"name": "L", "tile": {}})";
+        const std::string layer = R"("layer1": {"name": "L", "tile": {}}, "layer2": {"name": "M", "tile": {}})";
         game.scenes = "[" + sceneJson(1, layer, "[" + placedJson(5, 1, 100, 100) + "]") + "," + sceneJson(2, layer) + "]";
         loadGame(game);
         manager = GameManager::getInstance();
@@ -76,6 +90,28 @@ protected:
         return -1;
     }
     GameScene* gameScene() const { return static_cast<GameScene*>(manager->getCurrentLayer()); }
+    vexa::Object* hero() const
+    {
+        return static_cast<vexa::Object*>(
+            manager->getCurrentScene()->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+    }
+    // The hero touched a portal of the effect kind leading to the scene's layer at the appear position.
+    void startPortalMove(int kind, int toSceneId, int layerId, const cocos2d::Vec2& appear)
+    {
+        rapidjson::Document settings;
+        settings.Parse(kMoveSetting);
+        vexa::data::MoveSettingData* move = vexa::data::MoveSettingData::create(settings);
+        ASSERT_NE(move, nullptr);
+        move->setPreMoveEffect(kind);
+        move->setPostMoveEffect(kind);
+        manager->setPortalData(move);
+        auto* touched = cocos2d::__Array::create();
+        touched->addObject(vexa::PortalTouchedData::create(hero(), appear, layerId, 0));
+        manager->setPortalTouchedPlayerList(touched);
+        manager->setNeedSceneChange(toSceneId != sceneId());
+        manager->setNextSceneId(toSceneId);
+        manager->setNeedPortalMove(true);
+    }
 
     GameManager* manager = nullptr;
     cocos2d::Scene* canvas = nullptr;
@@ -83,31 +119,9 @@ protected:
 
 TEST_F(PortalCarryTest, ACopyOfTheCarriedPlayerSlidesToItsPlaceAndEndsUnscaled)
 {
-    vexa::Scene* first = manager->getCurrentScene();
-    auto* hero = static_cast<vexa::Object*>(first->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
-    ASSERT_NE(hero->getPlayer(), nullptr);
-    rapidjson::Document settings;
-    settings.Parse(R"({"preMoveEffect": 7, "preMoveDuration300": 30, "preMoveBgmChangeType": 3, "preMoveBgmFadeout": false,
-        "preMoveBgmId": -1, "preMoveBgmLoop": false, "preMoveBgmChangeTiming": 2, "preMovePlaySe": false,
-        "preMoveSeId": -1, "postMoveEffect": 7, "postMoveDuration300": 0, "postMoveBgmChangeType": 3,
-        "postMoveBgmFadeout": false, "postMoveBgmId": -1, "postMoveBgmLoop": false, "postMoveBgmChangeTiming": 2,
-        "postMovePlaySe": false, "postMoveSeId": -1, "postMoveChangeSwitchVariable": false,
-        "postMoveSwitchVariableAssignList": [], "postMoveExecuteObjectAction": false, "postMoveObjectActionList": [],
-        "preMoveConditionType": 0, "preMoveConditionDuration300": 0, "preMoveSwitchVariableCondition": false,
-        "preMoveSwitchVariableConditionList": [], "preMoveInvalidateTouchedPlayer": false,
-        "preMoveKeepDisplay": false, "preMoveChangeSwitchVariable": false, "preMoveSwitchVariableAssignList": [],
-        "preMoveKeyInput": false, "preMoveOperationKeyId": 0, "preMoveTouchedSwitchVariableCondition": false,
-        "preMoveTouchedSwitchVariableConditionList": [], "postMoveShowPlayersInTouchedOrder": false,
-        "postMoveShowDuration300": 0})");
-    vexa::data::MoveSettingData* move = vexa::data::MoveSettingData::create(settings);
-    ASSERT_NE(move, nullptr);
-    manager->setPortalData(move);
-    auto* touched = cocos2d::__Array::create();
-    touched->addObject(vexa::PortalTouchedData::create(hero, cocos2d::Vec2(200, 150), 1, 0));
-    manager->setPortalTouchedPlayerList(touched);
-    manager->setNextSceneId(2);
-    manager->setNeedSceneChange(true);
-    manager->setNeedPortalMove(true);
+    ASSERT_NE(hero()->getPlayer(), nullptr);
+    vexa::Player* own = hero()->getPlayer();
+    startPortalMove(7, 2, 1, cocos2d::Vec2(200, 150));
 
     GameScene* game = gameScene();
     ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMovePre; }), 0);
@@ -116,7 +130,8 @@ TEST_F(PortalCarryTest, ACopyOfTheCarriedPlayerSlidesToItsPlaceAndEndsUnscaled)
     auto* copy = dynamic_cast<vexa::Player*>(slide->getNode());
     ASSERT_NE(copy, nullptr);
     copy->retain(); // to look at it after the move
-    EXPECT_NE(copy, hero->getPlayer()) << "a copy, not the object's own node";
+    slide->retain();
+    EXPECT_NE(copy, own) << "a copy, not the object's own node";
     EXPECT_EQ(copy->getParent(), game->getMoveObjectParent());
     EXPECT_TRUE(copy->isVisible());
     EXPECT_EQ(slide->getAppearPosition(), cocos2d::Vec2(200, 150));
@@ -141,12 +156,28 @@ TEST_F(PortalCarryTest, ACopyOfTheCarriedPlayerSlidesToItsPlaceAndEndsUnscaled)
     ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMoveNone; }), 0);
     EXPECT_EQ(game->getMoveObjectList()->count(), 0);
     EXPECT_EQ(copy->getParent(), nullptr) << "the copy leaves with the move";
-    EXPECT_EQ(copy->getReferenceCount(), 1u) << "and nothing but this test holds it";
+    EXPECT_EQ(copy->getReferenceCount(), 2u) << "and nothing but this test holds it";
+    slide->release();
     copy->release();
-    vexa::Scene* now = manager->getCurrentScene();
-    ASSERT_EQ(now->getSceneLayer(1)->getObjectList()->count(), 1);
-    auto* carried = static_cast<vexa::Object*>(now->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
-    EXPECT_EQ(carried->getPosition(), cocos2d::Vec2(200, 150)) << "the object itself is carried";
+    EXPECT_EQ(hero()->getPosition(), cocos2d::Vec2(200, 150)) << "the object itself is carried";
+}
+
+TEST_F(PortalCarryTest, AMoveWithinTheSceneChangesTheObjectsLayer)
+{
+    vexa::Object* carried = hero();
+    startPortalMove(11, 1, 2, cocos2d::Vec2(64, 80));
+    GameScene* game = gameScene();
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() != GameScene::kMoveNone; }), 0);
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMoveNone; }), 0);
+    vexa::Scene* scene = manager->getCurrentScene();
+    EXPECT_EQ(scene->getSceneLayer(1)->getObjectList()->count(), 0);
+    ASSERT_EQ(scene->getSceneLayer(2)->getObjectList()->count(), 1);
+    EXPECT_EQ(scene->getSceneLayer(2)->getObjectList()->getObjectAtIndex(0), carried) << "the same object";
+    EXPECT_EQ(carried->getParent(), scene->getSceneLayer(2));
+    EXPECT_EQ(carried->getLayerId(), 2);
+    EXPECT_EQ(carried->getPhyiscBitMask(), 2) << "the physics category of layer 2";
+    EXPECT_EQ(carried->getPosition(), cocos2d::Vec2(64, 80));
+    EXPECT_EQ(game->getMoveObjectList()->count(), 0) << "no slide without a connect kind";
 }
 
 } // namespace
