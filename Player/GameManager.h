@@ -112,6 +112,12 @@ public:
     void onContactSeparateCallback(cocos2d::PhysicsContact& contact);
     /** A one-way tile edge from a to b stops a body only when the body lies on its left. */
     static bool checkPassTile(const cocos2d::Vec2& a, const cocos2d::Vec2& b, const cocos2d::Vec2& position);
+    /**
+     * Whether a slope from start to end (its left and right ends, in engine coordinates) stops a
+     * body at the position: not from the side it may be passed from.
+     */
+    static bool checkPassSlope(const cocos2d::Vec2& start, const cocos2d::Vec2& end, bool passableFromUpper,
+                               bool passableFromLower, const cocos2d::Vec2& position);
     bool getAlivePhysicsObj() const { return _alivePhysicsObj; }
 
     // Resources of the next scene, loaded ahead.

@@ -2,6 +2,8 @@
 #include "GameManager.h"
 
 #include "object/Object.h"
+#include "physics/PhysicsBase.h"
+#include "physics/PhysicsRopeParts.h"
 
 #include "2d/CCNode.h"
 #include "physics/CCPhysicsBody.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int kObjectGroup = 1;
 constexpr int kPartGroup = 2;
+constexpr int kRopeGroup = 3;
 constexpr int kTileGroup = -2;
 
 cocos2d::Node* ownerOf(const cocos2d::PhysicsShape* shape)
@@ -25,6 +28,34 @@ vexa::Object* objectOf(const cocos2d::PhysicsShape* shape)
 {
     cocos2d::Node* node = ownerOf(shape);
     return node ? dynamic_cast<vexa::Object*>(node->getParent()) : nullptr;
+}
+
+/** The scene layer of an object's body or a physics part's; 0 when the owner is unknown. */
+int layerOf(const cocos2d::PhysicsShape* shape)
+{
+    if (shape->getGroup() == kObjectGroup) {
+        vexa::Object* object = objectOf(shape);
+        return object ? object->getLayerId() : 0;
+    }
+    auto* part = dynamic_cast<vexa::PhysicsBase*>(ownerOf(shape));
+    return part ? part->getLayerId() : 0;
+}
+
+/**
+ * A rope segment touched: it is marked as contacting, and it does not collide with the body it
+ * ignores. Two segments collide only when they belong to different ropes.
+ */
+bool ropeCollides(const cocos2d::PhysicsShape* rope, const cocos2d::PhysicsShape* other)
+{
+    auto* segment = dynamic_cast<vexa::PhysicsRopeParts*>(ownerOf(rope));
+    if (other->getGroup() == kRopeGroup) {
+        auto* otherSegment = dynamic_cast<vexa::PhysicsRopeParts*>(ownerOf(other));
+        return !segment || !otherSegment || segment->getScenePartsId() != otherSegment->getScenePartsId();
+    }
+    if (!segment)
+        return true;
+    segment->setIsContacting(true);
+    return segment->getIgnoreBody() != other->getBody();
 }
 
 /** A tile's box always collides; its one-way edges only with bodies on their left. */
@@ -48,6 +79,19 @@ bool GameManager::checkPassTile(const cocos2d::Vec2& a, const cocos2d::Vec2& b, 
     return q.y * d.x - q.x * d.y > 0.0f;
 }
 
+bool GameManager::checkPassSlope(const cocos2d::Vec2& start, const cocos2d::Vec2& end, bool passableFromUpper,
+                                 bool passableFromLower, const cocos2d::Vec2& position)
+{
+    const cocos2d::Vec2 d = end - start;
+    const cocos2d::Vec2 q = position - start;
+    const float side = q.y * d.x - q.x * d.y;
+    if (side < 0.0f && passableFromLower)
+        return false;
+    if (side > 0.0f && passableFromUpper)
+        return false;
+    return true;
+}
+
 bool GameManager::onContactBeginCallback(cocos2d::PhysicsContact& contact)
 {
     cocos2d::PhysicsShape* shapeA = contact.getShapeA();
@@ -55,14 +99,20 @@ bool GameManager::onContactBeginCallback(cocos2d::PhysicsContact& contact)
     const int a = shapeA->getGroup();
     const int b = shapeB->getGroup();
     if (a > 0 && b > 0) {
-        // Objects on different layers never meet; bodies sharing a tag bit never collide.
-        vexa::Object* objectA = a == kObjectGroup ? objectOf(shapeA) : nullptr;
-        vexa::Object* objectB = b == kObjectGroup ? objectOf(shapeB) : nullptr;
-        if (objectA && objectB && objectA->getLayerId() != objectB->getLayerId())
+        // Objects and parts on different layers never meet; bodies sharing a tag bit never collide.
+        const int layerA = layerOf(shapeA);
+        const int layerB = layerOf(shapeB);
+        if (layerA != 0 && layerB != 0 && layerA != layerB)
             return false;
         if (shapeA->getBody()->getTag() & shapeB->getBody()->getTag())
             return false;
     }
+    if (a == kRopeGroup && !ropeCollides(shapeA, shapeB))
+        return false;
+    if (a != kRopeGroup && b == kRopeGroup && !ropeCollides(shapeB, shapeA))
+        return false;
+    if (a == kRopeGroup && b == kRopeGroup)
+        return true;
     if (a == kTileGroup && b > 0)
         return tileCollides(shapeA, shapeB);
     if (b == kTileGroup && a > 0)

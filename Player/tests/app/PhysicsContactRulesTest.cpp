@@ -6,6 +6,8 @@
 #include "base/CCDirector.h"
 #include "physics/CCPhysicsBody.h"
 #include "physics/CCPhysicsWorld.h"
+#include "physics/PhysicsBase.h"
+#include "physics/PhysicsRopeParts.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +31,12 @@ protected:
         cocos2d::Director::getInstance()->reset();
         cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
     }
-    cocos2d::Node* place(cocos2d::PhysicsBody* body, const cocos2d::Vec2& position, int group)
+    cocos2d::Node* place(cocos2d::PhysicsBody* body, const cocos2d::Vec2& position, int group,
+                         cocos2d::Node* owner = nullptr)
     {
         body->setGroup(group);
         body->setContactTestBitmask(-1); // as the owners of tiles, objects and parts ask
-        auto* node = cocos2d::Node::create();
+        cocos2d::Node* node = owner ? owner : cocos2d::Node::create();
         node->setPosition(position);
         node->setPhysicsBody(body);
         canvas->addChild(node);
@@ -49,6 +52,26 @@ protected:
         for (int i = 0; i < 60; ++i)
             manager->updatePhysics(1.0f / 60.0f);
         return ball->getPosition().y;
+    }
+
+    /** Where a ball part ends a second after it is dropped above a floor part. */
+    float dropPartOnto(vexa::PhysicsBase* floorPart, int floorGroup, vexa::PhysicsBase* ballPart, int ballGroup)
+    {
+        auto* floor = cocos2d::PhysicsBody::createBox(cocos2d::Size(200, 10));
+        floor->setDynamic(false);
+        place(floor, cocos2d::Vec2(100, 100), floorGroup, floorPart);
+        cocos2d::Node* ball = place(cocos2d::PhysicsBody::createCircle(4.0f), cocos2d::Vec2(100, 140), ballGroup, ballPart);
+        for (int i = 0; i < 60; ++i)
+            manager->updatePhysics(1.0f / 60.0f);
+        return ball->getPosition().y;
+    }
+    template <class Part>
+    Part* part(int layerId, int scenePartsId)
+    {
+        Part* made = Part::create();
+        made->setLayerId(layerId);
+        made->setScenePartsId(scenePartsId);
+        return made;
     }
 
     GameManager* manager = nullptr;
@@ -88,4 +111,58 @@ TEST_F(PhysicsContactRules, BodiesSharingATagBitNeverCollide)
     for (int i = 0; i < 60; ++i)
         manager->updatePhysics(1.0f / 60.0f);
     EXPECT_LT(ball->getPosition().y, 100.0f);
+}
+
+TEST(PhysicsContactRule, OneWaySlopesLetBodiesThroughFromTheirPassableSide)
+{
+    // A rising slope: above its line is the upper side.
+    const cocos2d::Vec2 start(0, 0), end(10, 10), above(0, 5), below(5, 0);
+    const struct {
+        bool fromUpper;
+        bool fromLower;
+        bool stopsAbove;
+        bool stopsBelow;
+    } cases[] = {{false, false, true, true}, {true, false, false, true}, {false, true, true, false}, {true, true, false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(GameManager::checkPassSlope(start, end, c.fromUpper, c.fromLower, above), c.stopsAbove);
+        EXPECT_EQ(GameManager::checkPassSlope(start, end, c.fromUpper, c.fromLower, below), c.stopsBelow);
+    }
+    EXPECT_TRUE(GameManager::checkPassSlope(start, end, true, true, {20, 20})) << "a body on the line collides";
+}
+
+TEST_F(PhysicsContactRules, PartsMeetOnlyOnTheirOwnLayer)
+{
+    EXPECT_GT(dropPartOnto(part<vexa::PhysicsBase>(1, 1), 2, part<vexa::PhysicsBase>(1, 2), 2), 100.0f);
+    TearDown();
+    SetUp();
+    EXPECT_LT(dropPartOnto(part<vexa::PhysicsBase>(1, 1), 2, part<vexa::PhysicsBase>(2, 2), 2), 100.0f)
+        << "a part on layer 2 falls through one on layer 1";
+}
+
+TEST_F(PhysicsContactRules, SegmentsOfOneRopeNeverCollideThoseOfTwoRopesDo)
+{
+    EXPECT_LT(dropPartOnto(part<vexa::PhysicsRopeParts>(1, 7), 3, part<vexa::PhysicsRopeParts>(1, 7), 3), 100.0f);
+    TearDown();
+    SetUp();
+    EXPECT_GT(dropPartOnto(part<vexa::PhysicsRopeParts>(1, 7), 3, part<vexa::PhysicsRopeParts>(1, 8), 3), 100.0f);
+}
+
+TEST_F(PhysicsContactRules, ARopeSegmentIsMarkedOnContactAndPassesTheBodyItIgnores)
+{
+    auto* floorPart = part<vexa::PhysicsBase>(1, 1);
+    auto* segment = part<vexa::PhysicsRopeParts>(1, 2);
+    EXPECT_GT(dropPartOnto(floorPart, 2, segment, 3), 100.0f);
+    EXPECT_TRUE(segment->getIsContacting());
+    TearDown();
+    SetUp();
+    floorPart = part<vexa::PhysicsBase>(1, 1);
+    segment = part<vexa::PhysicsRopeParts>(1, 2);
+    auto* floor = cocos2d::PhysicsBody::createBox(cocos2d::Size(200, 10));
+    floor->setDynamic(false);
+    place(floor, cocos2d::Vec2(100, 100), 2, floorPart);
+    segment->setIgnoreBody(floor);
+    cocos2d::Node* ball = place(cocos2d::PhysicsBody::createCircle(4.0f), cocos2d::Vec2(100, 140), 3, segment);
+    for (int i = 0; i < 60; ++i)
+        manager->updatePhysics(1.0f / 60.0f);
+    EXPECT_LT(ball->getPosition().y, 100.0f) << "the ignored body lets the segment through";
 }
