@@ -9,6 +9,7 @@
 #include "input/InputManager.h"
 #include "base/CCEventKeyboard.h"
 #include "debug/DebugManager.h"
+#include "scene/PrimitiveManager.h"
 
 #include "GameScene.h"
 #include "LoadingScene.h"
@@ -106,6 +107,7 @@ void GameManager::purge()
     vexa::DebugManager::purge();
     AudioManager::purge();
     InputManager::purge();
+    PrimitiveManager::purge();
     s_instance->release();
     s_instance = nullptr;
 }

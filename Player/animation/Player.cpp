@@ -782,9 +782,14 @@ void Player::removeDisplayTimeline(int type)
     cocos2d::__Array* list = type <= kTimelineConnect ? getTimelineList(type) : nullptr;
     if (!list)
         return;
-    PrimitiveManager* manager = PrimitiveManager::getInstance();
-    for (ssize_t i = 0; i < list->count(); ++i)
-        manager->removeFromParent(static_cast<cocos2d::Node*>(list->getObjectAtIndex(i)));
+    // Also at the game's clean-up, after the manager is gone: no new one is made for that.
+    PrimitiveManager* manager = PrimitiveManager::getExistingInstance();
+    for (ssize_t i = 0; i < list->count(); ++i) {
+        auto* shape = static_cast<cocos2d::Node*>(list->getObjectAtIndex(i));
+        if (manager)
+            manager->remove(shape);
+        shape->removeFromParent();
+    }
     list->removeAllObjects();
 }
 

@@ -19,6 +19,11 @@ PrimitiveManager* PrimitiveManager::getInstance()
     return s_instance;
 }
 
+PrimitiveManager* PrimitiveManager::getExistingInstance()
+{
+    return s_instance;
+}
+
 void PrimitiveManager::purge()
 {
     if (s_instance)

@@ -11,6 +11,8 @@ class PrimitiveManager : public cocos2d::Ref {
 public:
     static PrimitiveManager* getInstance();
     static void purge();
+    /** The manager when it exists, without making one. */
+    static PrimitiveManager* getExistingInstance();
 
     cocos2d::__Array* getPrimList() const { return _primList; }
 

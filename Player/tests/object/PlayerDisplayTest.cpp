@@ -85,8 +85,7 @@ protected:
     }
     void TearDown() override
     {
-        SceneTest::TearDown();
-        PrimitiveManager::purge();
+        SceneTest::TearDown(); // the game's clean-up drops the debug shapes' manager too
         std::remove(("/tmp/" + overlayName).c_str());
     }
     int shapeCount(int type) const { return static_cast<int>(player->getTimelineList(type)->count()); }
