@@ -25,6 +25,7 @@
 #include "data/ProjectData.h"
 #include "imgui/CCIMGUI.h"
 #include "imgui/CCImGuiLayer.h"
+#include "imgui/imgui_extensions.h"
 #include "base/CCEventKeyboard.h"
 #include "input/InputManager.h"
 #include "platform/CCFileUtils.h"
@@ -230,6 +231,10 @@ void DebugManager::detach()
 
 void DebugManager::draw()
 {
+    if (_forcePopupClose) {
+        ImGui::ForcedClosePopup();
+        _forcePopupClose = false;
+    }
     if (_testScriptAllowed && InputManager::getInstance()->isTriggeredKeyboard(kKeyF4))
         runTestScript();
     if (!_menuBarShown)
@@ -904,7 +909,9 @@ void DebugManager::createDisplayData()
 
 void DebugManager::resetSceneState()
 {
-    // The menu's windows close with the scene; the menu bar stays as it is.
+    // The menu's windows close with the scene; the menu bar stays as it is. An open modal popup
+    // would keep ImGui's input: the next draw closes it by force.
+    _forcePopupClose = _keySettingsOpen || _gameInformationOpen;
     _soundOpen = false;
     _gameInformationOpen = false;
     _gameScreenOpen = false;

@@ -199,6 +199,7 @@ private:
     int _selectInputDevice = 0;
     bool _operationSettingsOpen = false;
     bool _keySettingsOpen = false;
+    bool _forcePopupClose = false;
     int _keySettingsMode = 0;
     int _templateIndex = -1;
     int _reassignKey = -1;

@@ -179,6 +179,12 @@ TEST_F(OperationSettingsTest, TheWindowAndItsPopupDrawWithoutADisplay)
     debug->setMenuBarShown(false);
     host->runFrame();
     EXPECT_TRUE(debug->getKeySettingsOpen()) << "hiding the menu keeps the windows' flags";
+    debug->setMenuBarShown(true);
+    host->runFrame();
+    debug->resetSceneState(); // the scene ends
+    host->runFrame();
+    EXPECT_FALSE(debug->getKeySettingsOpen());
+    EXPECT_EQ(ImGui::GetCurrentContext()->OpenPopupStack.Size, 0) << "the modal popup does not outlive the scene";
     cocos2d::CCIMGUI::destroyInstance();
 }
 
