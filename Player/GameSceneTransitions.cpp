@@ -512,8 +512,17 @@ void GameScene::placeCarriedObjects(bool newScene, float postMoveSeconds)
             moveToLayer(object, layer);
         }
         ++placed;
-        if (cocos2d::Node* body = object->getphysicsNode())
-            body->setPosition(vexa::Scene::getPositionCocos2dFromScene(appear, scene));
+        if (cocos2d::Node* body = object->getphysicsNode()) {
+            // The object's physics parts go along with its body.
+            const cocos2d::Vec2 to = vexa::Scene::getPositionCocos2dFromScene(appear, scene);
+            const cocos2d::Vec2 offset = to - body->getPosition();
+            body->setPosition(to);
+            cocos2d::__Array* parts = object->getPhysicsPartsList();
+            for (ssize_t p = 0; parts && p < parts->count(); ++p) {
+                if (auto* part = dynamic_cast<cocos2d::Node*>(parts->getObjectAtIndex(p)))
+                    part->setPosition(part->getPosition() + offset);
+            }
+        }
         object->setPosition(appear);
         object->setOldPosition(appear);
         if (vexa::data::PlayObjectData* play = object->getPlayObjectData()) {
