@@ -20,6 +20,7 @@
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -210,6 +211,62 @@ TEST_F(PlayerDisplayTest, OverlaidImagesFadeInOnceAndLeaveOneAtATimeAfterFadingO
     EXPECT_EQ(first->getParent(), nullptr);
     updatePlayer(1);
     EXPECT_EQ(sprites->count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+cocos2d::Vec2 side(const vexa::Vertex4& quad, int from, int to) { return quad[to] - quad[from]; }
+
+TEST_F(PlayerDisplayTest, AreasFollowTheNodesTurnAndScaleAndGrowByTheirMargins)
+{
+    std::vector<vexa::Vertex4> quads;
+    player->convertToLayerSpaceTimelineVertex4List(vexa::Player::kTimelineAllButConnect, quads, 0, 0);
+    EXPECT_EQ(quads.size(), 4u) << "wall, two hits and the attack";
+    quads.clear();
+    player->convertToLayerSpaceTimelineVertex4List(vexa::Player::kTimelineAll, quads, 0, 0);
+    ASSERT_EQ(quads.size(), 5u);
+    vexa::Vertex4 point;
+    ASSERT_TRUE(player->convertToLayerSpaceTimelineVertex4(5, point, 0, 0));
+    EXPECT_EQ(point[0], point[2]) << "a connection of no size is still its point";
+
+    vexa::Vertex4 wall, hit;
+    ASSERT_TRUE(player->convertToLayerSpaceTimelineVertex4(1, wall, 0, 0));
+    ASSERT_TRUE(player->convertToLayerSpaceTimelineVertex4(2, hit, 0, 0));
+    EXPECT_NEAR(side(hit, 0, 1).x, 8.0f, 1e-4f);
+    EXPECT_NEAR(side(hit, 0, 1).y, 0.0f, 1e-4f);
+
+    vexa::Vertex4 grown;
+    ASSERT_TRUE(player->convertToLayerSpaceTimelineVertex4(1, grown, vexa::Player::kCollidedUp | vexa::Player::kCollidedLeft, 3));
+    EXPECT_FLOAT_EQ(grown.getRect().size.width, wall.getRect().size.width + 3.0f);
+    EXPECT_FLOAT_EQ(grown.getRect().getMaxY(), wall.getRect().getMaxY() + 3.0f);
+    EXPECT_FLOAT_EQ(grown.getRect().getMinY(), wall.getRect().getMinY()) << "the lower side stays";
+
+    player->setRotation(90.0f);
+    player->update(0.0f);
+    vexa::Vertex4 turnedWall, turnedHit;
+    ASSERT_TRUE(player->convertToLayerSpaceTimelineVertex4(1, turnedWall, 0, 0));
+    ASSERT_TRUE(player->convertToLayerSpaceTimelineVertex4(2, turnedHit, 0, 0));
+    EXPECT_NEAR(side(turnedHit, 0, 1).x, 0.0f, 1e-3f) << "the hit area turns with the node";
+    EXPECT_NEAR(std::fabs(side(turnedHit, 0, 1).y), 8.0f, 1e-3f);
+    EXPECT_NEAR(turnedWall.getRect().size.width, 16.0f, 1e-3f) << "the wall area stays upright";
+    EXPECT_NEAR(turnedWall.getRect().size.height, 32.0f, 1e-3f);
+
+    player->setRotation(0.0f);
+    player->setScaleX(2.0f);
+    player->update(0.0f);
+    ASSERT_TRUE(player->convertToLayerSpaceTimelineVertex4(1, wall, 0, 0));
+    ASSERT_TRUE(player->convertToLayerSpaceTimelineVertex4(2, hit, 0, 0));
+    EXPECT_NEAR(wall.getRect().size.width, 32.0f, 1e-3f);
+    EXPECT_NEAR(hit.getRect().size.width, 16.0f, 1e-3f);
+
+    std::vector<cocos2d::Rect> rects;
+    player->convertToLayerSpaceTimelineRectList(vexa::Player::kTimelineHit, rects);
+    EXPECT_EQ(rects.size(), 2u);
+    cocos2d::Rect none(1, 1, 1, 1);
+    player->convertToLayerSpaceTimelineRect(99, none);
+    EXPECT_EQ(none, cocos2d::Rect::ZERO) << "no such timeline: the zero rectangle";
 }
 
 } // namespace
