@@ -648,7 +648,7 @@ void GameScene::moveToLayer(vexa::Object* object, vexa::SceneLayer* layer)
     layer->addCollisionDetaction(object);
     object->setSceneLayer(layer);
     object->setLayerId(layer->getLayerId());
-    object->setPhyiscBitMask(1 << ((layer->getLayerId() - 1) & 31));
+    object->setPhyiscBitMask(static_cast<int>(1u << ((layer->getLayerId() - 1) & 31)));
     object->release();
 }
 

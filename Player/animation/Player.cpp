@@ -49,9 +49,7 @@ constexpr float kConnectRadius = 3.0f;
 // Every node below the root, depth first in child order; render textures draw on their own.
 void updateTree(cocos2d::Node* node, float dt)
 {
-    // A child's update may add or remove siblings: walk a copy.
-    const cocos2d::Vector<cocos2d::Node*> children = node->getChildren();
-    for (cocos2d::Node* child : children) {
+    for (cocos2d::Node* child : node->getChildren()) {
         if (dynamic_cast<RenderTextureCtrl*>(child))
             continue;
         child->update(dt);

@@ -130,8 +130,8 @@ private:
     void updateShaders();
     void updateExecActionSprites(float dt);
 
+    // Shaders fading out; each moves to the remove-shader list when its fade has ended.
     cocos2d::__Array* _fadingShaderList = nullptr;
-
     BasePlayer* _basePlayer = nullptr;
     cocos2d::Vec2 _realPosition;
     bool _continuePlaying = false;

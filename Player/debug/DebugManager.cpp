@@ -589,17 +589,40 @@ int DebugManager::getSelectedDeviceKind() const
     return controller ? DebugInputNames::kindOfPad(controller->getName()) : -1;
 }
 
+namespace {
+
+/** A mapping's input on devices of the kind; -1 for no kind. */
+int inputOf(const data::InputMapping* mapping, int kind)
+{
+    switch (kind) {
+    case DebugInputNames::kCustom1: return mapping->getCustom1Input();
+    case DebugInputNames::kCustom2: return mapping->getCustom2Input();
+    case DebugInputNames::kDirectInput: return mapping->getDiInput();
+    case DebugInputNames::kPc: return mapping->getPcInput();
+    default: return -1;
+    }
+}
+
+void setInputOf(data::InputMapping* mapping, int kind, int code)
+{
+    switch (kind) {
+    case DebugInputNames::kCustom1: mapping->setCustom1Input(code); break;
+    case DebugInputNames::kCustom2: mapping->setCustom2Input(code); break;
+    case DebugInputNames::kDirectInput: mapping->setDiInput(code); break;
+    case DebugInputNames::kPc: mapping->setPcInput(code); break;
+    default: break;
+    }
+}
+
+} // namespace
+
 std::string DebugManager::getMappingInputName(const data::InputMapping* mapping) const
 {
-    if (!mapping)
+    const int kind = getSelectedDeviceKind();
+    if (!mapping || kind < 0)
         return std::string();
-    switch (getSelectedDeviceKind()) {
-    case DebugInputNames::kPc: return InputController::getKeyCodeNamePc(mapping->getPcInput());
-    case DebugInputNames::kCustom1: return DebugInputNames::getName(DebugInputNames::kCustom1, mapping->getCustom1Input());
-    case DebugInputNames::kCustom2: return DebugInputNames::getName(DebugInputNames::kCustom2, mapping->getCustom2Input());
-    case DebugInputNames::kDirectInput: return DebugInputNames::getName(DebugInputNames::kDirectInput, mapping->getDiInput());
-    default: return std::string();
-    }
+    const int input = inputOf(mapping, kind);
+    return kind == DebugInputNames::kPc ? InputController::getKeyCodeNamePc(input) : DebugInputNames::getName(kind, input);
 }
 
 data::InputMapping* DebugManager::reassignedMapping() const
@@ -622,14 +645,7 @@ void DebugManager::startKeyReassign(int mappingKey)
     }
     _keySettingsOpen = true;
     _keySettingsMode = 1;
-    int current = -1;
-    switch (kind) {
-    case DebugInputNames::kCustom1: current = mapping->getCustom1Input(); break;
-    case DebugInputNames::kCustom2: current = mapping->getCustom2Input(); break;
-    case DebugInputNames::kDirectInput: current = mapping->getDiInput(); break;
-    default: current = mapping->getPcInput(); break;
-    }
-    const int index = DebugInputNames::indexOf(kind, current);
+    const int index = DebugInputNames::indexOf(kind, inputOf(mapping, kind));
     if (index >= 0)
         _templateIndex = index;
     else if (kind == DebugInputNames::kPc)
@@ -709,15 +725,8 @@ void DebugManager::clearPendingInput()
 
 void DebugManager::confirmKeySettings()
 {
-    if (data::InputMapping* mapping = reassignedMapping()) {
-        switch (getSelectedDeviceKind()) {
-        case DebugInputNames::kCustom1: mapping->setCustom1Input(_pendingCode); break;
-        case DebugInputNames::kCustom2: mapping->setCustom2Input(_pendingCode); break;
-        case DebugInputNames::kDirectInput: mapping->setDiInput(_pendingCode); break;
-        case DebugInputNames::kPc: mapping->setPcInput(_pendingCode); break;
-        default: break;
-        }
-    }
+    if (data::InputMapping* mapping = reassignedMapping())
+        setInputOf(mapping, getSelectedDeviceKind(), _pendingCode);
     closeKeySettings();
 }
 
