@@ -747,7 +747,8 @@ void Player::createDisplayTimeline()
 void Player::updateDisplayTimeline()
 {
     AnimationDirection* direction = getCurrentDirection();
-    if (!_basePlayer || !direction)
+    // Hidden shapes are brought up to date when they are shown, not every frame.
+    if (!_basePlayer || !direction || !isAnyTimelineShapeVisible())
         return;
     int used[kTimelineConnect + 1] = {0, 0, 0, 0};
     cocos2d::DictElement* element = nullptr;
@@ -802,6 +803,20 @@ void Player::setVisibleTimeline(int type, bool visible)
     cocos2d::__Array* list = getTimelineList(type);
     for (ssize_t i = 0; list && i < list->count(); ++i)
         static_cast<cocos2d::Node*>(list->getObjectAtIndex(i))->setVisible(visible);
+    if (visible)
+        updateDisplayTimeline();
+}
+
+bool Player::isAnyTimelineShapeVisible() const
+{
+    for (int type = kTimelineWall; type <= kTimelineConnect; ++type) {
+        cocos2d::__Array* list = getTimelineList(type);
+        for (ssize_t i = 0; i < list->count(); ++i) {
+            if (static_cast<cocos2d::Node*>(list->getObjectAtIndex(i))->isVisible())
+                return true;
+        }
+    }
+    return false;
 }
 
 void Player::setVisibelTimelineAll(bool visible)

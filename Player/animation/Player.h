@@ -128,6 +128,7 @@ private:
     // The corners of a timeline's debug shape in this node's space; false when it has no keyframes.
     bool displayCorners(AnimationTimeline* timeline, cocos2d::Vec2 corners[4]) const;
     void updateShaders();
+    bool isAnyTimelineShapeVisible() const;
     void updateExecActionSprites(float dt);
 
     // Shaders fading out; each moves to the remove-shader list when its fade has ended.
