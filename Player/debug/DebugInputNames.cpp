@@ -125,10 +125,4 @@ bool DebugInputNames::isRawAxis(int kind, int code)
     return false;
 }
 
-void DebugInputNames::purge()
-{
-    for (int kind = kCustom1; kind <= kPc; ++kind)
-        cache(kind).clear();
-}
-
 } // namespace vexa

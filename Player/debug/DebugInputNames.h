@@ -27,8 +27,6 @@ public:
     static const char* popupName(int kind);
     // Raw stick axes that a reassignment passes over on pads of the kind.
     static bool isRawAxis(int kind, int code);
-    // Forgets the translated lists, so the next use follows the interface language.
-    static void purge();
 };
 
 } // namespace vexa
