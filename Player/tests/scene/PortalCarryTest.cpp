@@ -53,7 +53,8 @@ protected:
         game.objects = "[" + objectJson(1, R"([{"id": 1, "name": "A", "objCommandList": [], "animMotionId": 1}])",
                                         "[]", R"("animationId": 1, "type": 0)") + "]";
         const std::string layer = R"("layer1": {"name": "L", "tile": {}}, "layer2": {"name": "M", "tile": {}})";
-        game.scenes = "[" + sceneJson(1, layer, "[" + placedJson(5, 1, 100, 100) + "]") + "," + sceneJson(2, layer) + "]";
+        game.scenes = "[" + sceneJson(1, layer, "[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 1, 300, 100) + "]") +
+                      "," + sceneJson(2, layer) + "]";
         loadGame(game);
         manager = GameManager::getInstance();
         cocos2d::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
@@ -96,7 +97,8 @@ protected:
             manager->getCurrentScene()->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
     }
     // The hero touched a portal of the effect kind leading to the scene's layer at the appear position.
-    void startPortalMove(int kind, int toSceneId, int layerId, const cocos2d::Vec2& appear)
+    void startPortalMove(int kind, int toSceneId, int layerId, const cocos2d::Vec2& appear, int visibleDelay300 = 0,
+                         bool both = false)
     {
         rapidjson::Document settings;
         settings.Parse(kMoveSetting);
@@ -106,7 +108,10 @@ protected:
         move->setPostMoveEffect(kind);
         manager->setPortalData(move);
         auto* touched = cocos2d::__Array::create();
-        touched->addObject(vexa::PortalTouchedData::create(hero(), appear, layerId, 0));
+        cocos2d::__Array* objects = manager->getCurrentScene()->getSceneLayer(1)->getObjectList();
+        for (ssize_t i = 0; i < (both ? objects->count() : 1); ++i)
+            touched->addObject(vexa::PortalTouchedData::create(static_cast<vexa::Object*>(objects->getObjectAtIndex(i)),
+                                                               appear, layerId, visibleDelay300));
         manager->setPortalTouchedPlayerList(touched);
         manager->setNeedSceneChange(toSceneId != sceneId());
         manager->setNextSceneId(toSceneId);
@@ -170,7 +175,7 @@ TEST_F(PortalCarryTest, AMoveWithinTheSceneChangesTheObjectsLayer)
     ASSERT_GE(framesUntil([game] { return game->getMoveState() != GameScene::kMoveNone; }), 0);
     ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMoveNone; }), 0);
     vexa::Scene* scene = manager->getCurrentScene();
-    EXPECT_EQ(scene->getSceneLayer(1)->getObjectList()->count(), 0);
+    EXPECT_EQ(scene->getSceneLayer(1)->getObjectList()->count(), 1) << "only the hero went";
     ASSERT_EQ(scene->getSceneLayer(2)->getObjectList()->count(), 1);
     EXPECT_EQ(scene->getSceneLayer(2)->getObjectList()->getObjectAtIndex(0), carried) << "the same object";
     EXPECT_EQ(carried->getParent(), scene->getSceneLayer(2));
@@ -178,6 +183,24 @@ TEST_F(PortalCarryTest, AMoveWithinTheSceneChangesTheObjectsLayer)
     EXPECT_EQ(carried->getPhyiscBitMask(), 2) << "the physics category of layer 2";
     EXPECT_EQ(carried->getPosition(), cocos2d::Vec2(64, 80));
     EXPECT_EQ(game->getMoveObjectList()->count(), 0) << "no slide without a connect kind";
+}
+
+TEST_F(PortalCarryTest, CarriedObjectsAppearOneAfterAnotherByTheirDelay)
+{
+    cocos2d::__Array* objects = manager->getCurrentScene()->getSceneLayer(1)->getObjectList();
+    ASSERT_EQ(objects->count(), 2);
+    auto* first = static_cast<vexa::Object*>(objects->getObjectAtIndex(0));
+    auto* second = static_cast<vexa::Object*>(objects->getObjectAtIndex(1));
+    startPortalMove(11, 1, 2, cocos2d::Vec2(64, 80), 30, true); // 0.1 s apart
+    GameScene* game = gameScene();
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() != GameScene::kMoveNone; }), 0);
+    ASSERT_GE(framesUntil([first] { return !first->isVisible(); }), 0) << "hidden while carried";
+    const int firstShows = framesUntil([first] { return first->isVisible(); });
+    ASSERT_GE(firstShows, 0);
+    EXPECT_FALSE(second->isVisible());
+    const int secondShows = framesUntil([second] { return second->isVisible(); });
+    ASSERT_GE(secondShows, 0);
+    EXPECT_NEAR(secondShows, 6, 1) << "the second appears a delay after the first";
 }
 
 } // namespace
