@@ -149,7 +149,8 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     for (auto setter : {&Object::setCollisionAttackHitList, &Object::setCollisionHitAttackList,
                         &Object::setCollisionHitHitList, &Object::setCollisionPortalHitList,
                         &Object::setLeftWallObjectList, &Object::setRightWallObjectList, &Object::setUpWallObjectList,
-                        &Object::setDownWallObjectList, &Object::setSlopeTouchedList, &Object::setChildrenObjectList,
+                        &Object::setDownWallObjectList, &Object::setSlopeTouchedList, &Object::setPassableSlopeTouchedList,
+                        &Object::setChildrenObjectList,
                         &Object::setHitPhysicsObjList, &Object::setPhysicsPartsList,
                         &Object::setDrawBackPhysicsPartsList, &Object::setDrawFrontPhysicsPartsList})
         (this->*setter)(cocos2d::__Array::create());

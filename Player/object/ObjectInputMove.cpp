@@ -126,9 +126,14 @@ void Object::updateMovement(float seconds)
 
 void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
 {
+    if (getSlopeTouchedList())
+        getSlopeTouchedList()->removeAllObjects();
     const ObjectCollision::WallResult walls = _objectWallCollision->updateWall(sceneMove);
     addPosition(walls.move);
     setTileWallBit(walls.tileWallBit);
+    setSlopeBit(walls.slopeBit);
+    // Slip grows with the frames spent standing on slopes.
+    setSlopeTouchedFrame(walls.slopeBit & 8 ? getSlopeTouchedFrame() + 1.0f : 0.0f);
     setReturnedPos(walls.move);
     setBuriedInWallFlag(walls.buried);
     if (walls.xHit)
