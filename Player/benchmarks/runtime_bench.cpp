@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -105,9 +106,12 @@ bool run(const char* name, const scenetest::GameParts& game, const std::function
 
 } // namespace
 
-int main()
+// With an argument, only the scenes whose name holds it run.
+int main(int argc, char** argv)
 {
-    if (!run("action programs", scenetest::fixtureGame(kObjects), [](int) {}))
+    const std::string only = argc > 1 ? argv[1] : "";
+    auto wanted = [&only](const char* name) { return only.empty() || std::string(name).find(only) != std::string::npos; };
+    if (wanted("action programs") && !run("action programs", scenetest::fixtureGame(kObjects), [](int) {}))
         return 1;
     // Right for a second, then left for a second, and so on.
     auto steer = [](int frame) {
@@ -117,9 +121,12 @@ int main()
             scenetest::pressOperationKey(right ? kRight : kLeft, true);
         }
     };
-    if (!run("moving, jumping, falling, colliding with tiles", scenetest::movingFixtureGame(kObjects), steer))
+    if (wanted("moving, jumping, falling, colliding with tiles") &&
+        !run("moving, jumping, falling, colliding with tiles", scenetest::movingFixtureGame(kObjects), steer))
         return 1;
-    if (!run("the same with slopes", scenetest::movingFixtureGame(kObjects, true), steer))
+    if (wanted("moving, jumping, falling, colliding with tiles and slopes") &&
+        !run("moving, jumping, falling, colliding with tiles and slopes", scenetest::movingFixtureGame(kObjects, true),
+             steer))
         return 1;
     return 0;
 }

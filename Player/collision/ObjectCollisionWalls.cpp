@@ -69,6 +69,17 @@ float cornerNeed(const ObjectCollision::TileWall& tile, const cocos2d::Rect& t, 
     return 0.0f;
 }
 
+// A tile whose top corner is a slope's upper end carries the walk on: its side is no wall then.
+// The tile's own corner is compared, since a shrunk corner never meets the slope's end.
+bool continuesSlope(const cocos2d::Rect& tile, const cocos2d::Rect& test, const cocos2d::Vec2& step,
+                    const std::vector<Slope*>* slopes)
+{
+    if (!slopes)
+        return false;
+    return std::any_of(slopes->begin(), slopes->end(),
+                       [&](const Slope* slope) { return slope->checkConnectTileUp(tile, test, step); });
+}
+
 } // namespace
 
 ObjectCollision* ObjectCollision::create(Object* object)
@@ -164,7 +175,7 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
         if (tile.limit != TileWall::None && !slide.playerGroup)
             continue;
         const cocos2d::Rect t = shrink(tile.rect);
-        if (!t.intersectsRect(test))
+        if (!t.intersectsRect(test) || continuesSlope(tile.rect, test, step, slide.slopes))
             continue;
         float push = 0.0f;
         bool hit = false;

@@ -3,10 +3,13 @@
 #include "collision/Slope.h"
 
 #include "base/ccMacros.h"
+#include "GameManager.h"
 #include "data/OthersSlopeData.h"
 #include "physics/CCPhysicsBody.h"
 #include "scene/Scene.h"
+#include "scene/SceneLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -156,9 +159,17 @@ void Slope::checkConnect(cocos2d::__Array* slopes)
     }
 }
 
+const Scene* Slope::getOwnScene() const
+{
+    // The scene of the slope's own layer; the running scene for a slope outside a layer.
+    auto* layer = dynamic_cast<const SceneLayer*>(getParent());
+    const Scene* scene = layer ? const_cast<SceneLayer*>(layer)->getScene() : nullptr;
+    return scene ? scene : GameManager::getInstance()->getCurrentScene();
+}
+
 void Slope::convertToWorldSpaceVertex4(Vertex4& out) const
 {
-    const cocos2d::Rect r = Scene::getRectCocos2dFromScene(getRect());
+    const cocos2d::Rect r = Scene::getRectCocos2dFromScene(getRect(), getOwnScene());
     const cocos2d::Mat4 m = getParent() ? getParent()->getNodeToParentTransform() : cocos2d::Mat4::IDENTITY;
     out[0] = cocos2d::PointApplyTransform(cocos2d::Vec2(r.getMinX(), r.getMaxY()), m);
     out[1] = cocos2d::PointApplyTransform(cocos2d::Vec2(r.getMaxX(), r.getMaxY()), m);
@@ -176,6 +187,15 @@ cocos2d::Rect Slope::convertToLayerSpaceRect()
 
 void Slope::updateWorldSpaceRect()
 {
+    // Slopes rarely move with their layer: the corners are recomputed only when they could have.
+    const cocos2d::Mat4& m = getParent() ? getParent()->getNodeToParentTransform() : cocos2d::Mat4::IDENTITY;
+    const Scene* scene = getOwnScene();
+    const float height = scene ? scene->getSceneSize().y : -1.0f;
+    if (_worldFresh && height == _worldSceneHeight && std::equal(m.m, m.m + 16, _worldTransform.m))
+        return;
+    _worldFresh = true;
+    _worldSceneHeight = height;
+    _worldTransform = m;
     const cocos2d::Rect r = convertToLayerSpaceRect();
     if (getType() == Rising) {
         _worldStartPoint = cocos2d::Vec2(r.getMinX(), r.getMinY());

@@ -12,6 +12,7 @@
 
 namespace vexa {
 
+class Scene;
 class WallHitInfoGroup;
 
 namespace data {
@@ -99,6 +100,7 @@ private:
     };
 
     void normalise(const cocos2d::Vec2& start, const cocos2d::Vec2& end);
+    const Scene* getOwnScene() const;
     void createPhysicsEdge(data::SceneData* sceneData);
     float getSlipValue() const;
     bool checkHitLine(const Line& probe, cocos2d::Vec2& point) const;
@@ -136,6 +138,10 @@ private:
     float _degree = 0.0f;
     Type _type = Rising;
     int _layerId = -1;
+    // What the world points were last computed from.
+    bool _worldFresh = false;
+    float _worldSceneHeight = 0.0f;
+    cocos2d::Mat4 _worldTransform;
 };
 
 } // namespace vexa
