@@ -24,6 +24,8 @@ public:
     struct WallResult {
         cocos2d::Vec2 move;   // the correction, layer coordinates
         int tileWallBit = 0;  // sides on which a tile touches the areas
+        int linkConditionTileWallBit = 0; // the same for the link conditions
+        int aheadTileWallBit = 0; // sides with a wall one tile ahead
         int slopeBit = 0;     // 8: landed on a slope, 1: touched a slope's underside
         bool xHit = false;
         bool yHit = false;
@@ -66,8 +68,27 @@ public:
     static bool escapeFromTiles(cocos2d::Rect& box, const std::vector<TileWall>& tiles);
     // The number of sub-steps of a move: enough that an area never skips a wall, at most a cap.
     static int subStepCount(const cocos2d::Rect& box, const cocos2d::Rect& previous);
-    // The sides of the box that touch walls of the tiles.
-    static int touchingWallBits(const cocos2d::Rect& box, const std::vector<TileWall>& tiles);
+    // Narrows the area's limits by a wall rectangle (origin of wall, size), shrunk by 0.6; 1 when
+    // the two overlap, else 0.
+    static int addWallRect(WallHitInfo& info, const cocos2d::Rect& wall, const cocos2d::Size& size);
+    // Narrows the area's limits by the tiles; one-way sides count only for an area that arrived
+    // from their side (previous: the area's rectangle before the move). Ends with the limits
+    // enclosing the centre.
+    static void checkTileWallHits(WallHitInfo& info, const cocos2d::Vec2& sceneMove, const std::vector<TileWall>& tiles,
+                                  const cocos2d::Rect& previous, bool playerGroup);
+    // The sides of the box on which a tile touches it.
+    static int probeTileWallBits(const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
+                                 const std::vector<TileWall>& tiles, const cocos2d::Rect& previous, bool playerGroup);
+    // The walls that a box placed one step ahead meets on the sides of the direction (keypad numbering).
+    static int checkWallAhead(SceneLayer* layer, const cocos2d::Vec2& sceneMove, const cocos2d::Rect& box,
+                              int direction, const cocos2d::Rect& previous, bool playerGroup);
+    // The keypad direction of a layer move: 8 up, 6 right, 2 down, 4 left and the diagonals between.
+    static int directionOf(const cocos2d::Vec2& layerMove);
+    // The walls one tile ahead: in the four directions for a box at rest, else in the direction of
+    // the move, and under it too while it stands on a floor.
+    static int aheadTileWallBits(SceneLayer* layer, const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
+                                 const cocos2d::Vec2& gravity, bool onFloor, const cocos2d::Rect& previous,
+                                 bool playerGroup);
 
     ~ObjectCollision() override;
     virtual bool init(Object* object);

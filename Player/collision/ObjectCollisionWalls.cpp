@@ -8,6 +8,7 @@
 #include "data/PlaySwitchData.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
+#include "object/ObjectMovement.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 #include "scene/Tile.h"
@@ -356,24 +357,6 @@ int ObjectCollision::subStepCount(const cocos2d::Rect& box, const cocos2d::Rect&
     return static_cast<int>(std::max(2.0f, std::min(static_cast<float>(kMaxSubSteps), steps)));
 }
 
-int ObjectCollision::touchingWallBits(const cocos2d::Rect& box, const std::vector<TileWall>& tiles)
-{
-    int bits = 0;
-    for (const TileWall& tile : tiles) {
-        const cocos2d::Rect t = shrink(tile.rect);
-        // A side counts when the box moved by one unit toward it meets the tile's facing wall.
-        if ((tile.wallBits & kWallUp) && t.intersectsRect(moved(box, 0.0f, -1.0f)) && t.getMaxY() <= box.getMinY())
-            bits |= kWallDown;
-        if ((tile.wallBits & kWallDown) && t.intersectsRect(moved(box, 0.0f, 1.0f)) && t.getMinY() >= box.getMaxY())
-            bits |= kWallUp;
-        if ((tile.wallBits & kWallRight) && t.intersectsRect(moved(box, -1.0f, 0.0f)) && t.getMaxX() <= box.getMinX())
-            bits |= kWallLeft;
-        if ((tile.wallBits & kWallLeft) && t.intersectsRect(moved(box, 1.0f, 0.0f)) && t.getMinX() >= box.getMaxX())
-            bits |= kWallRight;
-    }
-    return bits;
-}
-
 ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sceneMove)
 {
     WallResult result;
@@ -388,12 +371,12 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     for (Vertex4& quad : quads)
         quad -= layerMove;
     _oldWallHitInfoGroup->addWallHitInfo(quads);
-    // Candidates around the whole sweep of the frame, one unit wider for the touch tests.
+    // Candidates around the whole sweep of the frame, two units wider for the touch probes.
     cocos2d::Rect sweep = _wallHitInfoGroup->getRect();
     sweep.merge(moved(sweep, -layerMove.x, -layerMove.y));
     SceneLayer* layer = _object->getSceneLayer();
     const std::vector<TileWall> tiles =
-        collectTileWalls(layer, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(2, 2)), -1, -1));
+        collectTileWalls(layer, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(4, 4)), -2, -2));
     std::vector<Slope*> slopes;
     if (layer && layer->getSlopeList() && layer->getSlopeList()->count() > 0) {
         cocos2d::__Array* found = layer->getCollisionSlopeList(_wallHitInfoGroup->getBoundMin(),
@@ -406,9 +389,6 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         passable->removeAllObjects();
     const data::ObjectData* definition = _object->getObjectData();
     const bool playerGroup = definition && definition->getType() == 0;
-    const data::PlaySwitchData* slipSwitch =
-        _object->getPlayObjectData() ? _object->getPlayObjectData()->getSwitchData(data::PlayObjectData::SlipOnSlopeId)
-                                     : nullptr;
     bool slopeTaken = false;
     std::vector<Slope*> walls; // the slopes that push the areas back like walls
     const cocos2d::Rect formerFrame = _oldWallHitInfoGroup->getRect();
@@ -438,7 +418,11 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
             cocos2d::Vec2 d = box.origin - previous.origin;
             bool landed = false;
             bool underside = false;
-            if (checkSlopes(&landed, &underside, slopes, d, slipSwitch && slipSwitch->getValue())) {
+            const data::PlaySwitchData* slip =
+                _object->getPlayObjectData()
+                    ? _object->getPlayObjectData()->getSwitchData(data::PlayObjectData::SlipOnSlopeId)
+                    : nullptr;
+            if (checkSlopes(&landed, &underside, slopes, d, slip && slip->getValue())) {
                 result.slopeBit |= (landed ? 8 : 0) | (underside ? 1 : 0);
                 if (!landed && !underside)
                     result.xHit = true;
@@ -491,7 +475,13 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         record.boundMax = record.boundMin + cocos2d::Vec2(record.size.width, record.size.height);
         result.move += record.boundMin - placed;
         result.buried = false;
-        result.tileWallBit |= touchingWallBits(cocos2d::Rect(record.boundMin, record.size), tiles);
+        const cocos2d::Rect resolved(record.boundMin, record.size);
+        const int touching = probeTileWallBits(resolved, sceneMove, tiles, arrivedFrom, playerGroup);
+        result.tileWallBit |= touching;
+        result.linkConditionTileWallBit |= touching;
+        result.aheadTileWallBit |= aheadTileWallBits(layer, resolved, sceneMove,
+                                                     _object->getObjectMovement()->getGravity(),
+                                                     _object->getOnFloor(), arrivedFrom, playerGroup);
         if (!slopes.empty() && _object->getSlopeTouchedList())
             addTouchedSlopes(record, slopes, _object->getSlopeTouchedList());
         ++index;

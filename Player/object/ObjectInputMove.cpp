@@ -131,6 +131,8 @@ void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
     const ObjectCollision::WallResult walls = _objectWallCollision->updateWall(sceneMove);
     addPosition(walls.move);
     setTileWallBit(walls.tileWallBit);
+    setLinkConditionTileWallBit(walls.linkConditionTileWallBit);
+    setAheadTileWallBit(walls.aheadTileWallBit);
     setSlopeBit(walls.slopeBit);
     // Slip grows with the frames spent standing on slopes.
     setSlopeTouchedFrame(walls.slopeBit & 8 ? getSlopeTouchedFrame() + 1.0f : 0.0f);

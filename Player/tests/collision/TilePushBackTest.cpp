@@ -129,6 +129,45 @@ TEST(TilePushBack, HairlineGapsAndOverlapsWithFloorsAndWallsAreClosed)
         << "a real gap stays";
 }
 
+TEST(TilePushBack, WallRectanglesNarrowTheLimitsOnTheirSideOnly)
+{
+    vexa::WallHitInfo info = area(cocos2d::Rect(0, 0, 16, 32));
+    info.center = cocos2d::Vec2(8, 16);
+    EXPECT_EQ(vexa::ObjectCollision::addWallRect(info, cocos2d::Rect(16, 0, 32, 32), cocos2d::Size(32, 32)), 0)
+        << "sharing an edge is no overlap";
+    ASSERT_EQ(vexa::ObjectCollision::addWallRect(info, cocos2d::Rect(14, 0, 32, 32), cocos2d::Size(32, 32)), 1);
+    EXPECT_FLOAT_EQ(info.hitRight, 14.6f);
+    EXPECT_LT(info.hitLeft, -100.0f) << "the left stays open";
+    EXPECT_FLOAT_EQ(info.openRightMinY, 16.0f) << "the wall spans the centre height";
+    EXPECT_FLOAT_EQ(info.openRightMaxY, 16.0f);
+
+    const Tiles wall = {{cocos2d::Rect(17, 0, 32, 32), 15}};
+    EXPECT_EQ(vexa::ObjectCollision::probeTileWallBits(cocos2d::Rect(0, 0, 16, 32), cocos2d::Vec2::ZERO, wall,
+                                                       cocos2d::Rect(0, 0, 16, 32), false),
+              4)
+        << "a wall one unit to the right touches";
+    const Tiles floor = {{cocos2d::Rect(-16, -32, 64, 32), 1}};
+    EXPECT_EQ(vexa::ObjectCollision::probeTileWallBits(cocos2d::Rect(0, 0, 16, 32), cocos2d::Vec2(0, 2), floor,
+                                                       cocos2d::Rect(0, 2, 16, 32), false),
+              8)
+        << "landing on a one-way floor";
+    EXPECT_EQ(vexa::ObjectCollision::probeTileWallBits(cocos2d::Rect(0, 0, 16, 32), cocos2d::Vec2(0, -2), floor,
+                                                       cocos2d::Rect(0, -2, 16, 32), false),
+              0)
+        << "rising through it";
+}
+
+TEST(TilePushBack, MovesHaveTheKeypadDirectionOfTheirAngle)
+{
+    const struct {
+        cocos2d::Vec2 move;
+        int direction;
+    } cases[] = {{{0, 1}, 8}, {{1, 1}, 9}, {{1, 0}, 6}, {{1, -1}, 3}, {{0, -1}, 2}, {{-1, -1}, 1}, {{-1, 0}, 4},
+                 {{-1, 1}, 7}, {{-0.1f, 1}, 8}};
+    for (const auto& c : cases)
+        EXPECT_EQ(vexa::ObjectCollision::directionOf(c.move), c.direction) << c.move.x << ", " << c.move.y;
+}
+
 TEST(TilePushBack, BuriedBoxesEscapeToTheirFreeSideOrStay)
 {
     const Tiles floor = {{cocos2d::Rect(0, 0, 32, 32), 15}, {cocos2d::Rect(32, 0, 32, 32), 15}};

@@ -1,6 +1,6 @@
-// Slopes in a running scene: walking along linked slopes, the touch and slip of a box standing
-// on one, and a character that lands on a ramp and walks up it onto a platform; and the tile
-// floor: exact landing without tunnelling, one-way floors.
+// Walls in a running scene: walking along linked slopes, the touch and slip of a box standing
+// on one, a character that lands on a ramp and walks up it onto a platform; exact landing on
+// tile floors without tunnelling, one-way floors; the walls an object reports around it.
 #include "../scene/FixtureGame.h"
 
 #include "collision/Slope.h"
@@ -23,7 +23,7 @@ constexpr int kRight = 12;
 // The scene is 960 high: a scene y is 960 - y in the layer.
 constexpr float kHeight = 960.0f;
 
-class ObjectSlopeTest : public SceneTest {
+class ObjectWallCollisionTest : public SceneTest {
 protected:
     void build(const std::string& parts, const std::string& tiles, const std::string& moverExtra = "")
     {
@@ -74,7 +74,7 @@ void expectNear(const cocos2d::Vec2& actual, const cocos2d::Vec2& expected, cons
     EXPECT_NEAR(actual.y, expected.y, 0.01f) << what;
 }
 
-TEST_F(ObjectSlopeTest, WalkingGoesOnAlongLinkedSlopesAndLevelPastFreeEnds)
+TEST_F(ObjectWallCollisionTest, WalkingGoesOnAlongLinkedSlopesAndLevelPastFreeEnds)
 {
     // Two rising slopes in a chain (45 degrees), world ends (100, 60)-(200, 160)-(300, 260).
     build("[" + slopeJson(1, 100, 900, 200, 800) + "," + slopeJson(2, 200, 800, 300, 700) + "]", "");
@@ -96,7 +96,7 @@ TEST_F(ObjectSlopeTest, WalkingGoesOnAlongLinkedSlopesAndLevelPastFreeEnds)
     expectNear(first->calcMovePosition(-100, {150, 110}, {16, 32}), {100 - over, 60}, "level past a free lower end");
 }
 
-TEST_F(ObjectSlopeTest, ABoxOnASlopeTouchesItAndSlipsOnlyOnceItHasStoodThere)
+TEST_F(ObjectWallCollisionTest, ABoxOnASlopeTouchesItAndSlipsOnlyOnceItHasStoodThere)
 {
     build("[" + slopeJson(1, 100, 900, 200, 800) + "," + slopeJson(2, 400, 900, 500, 900, true, true) + "]", "");
     vexa::Slope* ramp = slope(0);
@@ -126,7 +126,7 @@ TEST_F(ObjectSlopeTest, ABoxOnASlopeTouchesItAndSlipsOnlyOnceItHasStoodThere)
     EXPECT_TRUE(pass) << "a slope passable from both sides is passed";
 }
 
-TEST_F(ObjectSlopeTest, ARunnerLandsOnARampAndWalksUpOntoThePlatform)
+TEST_F(ObjectWallCollisionTest, ARunnerLandsOnARampAndWalksUpOntoThePlatform)
 {
     // A floor, a ramp from (320, 928) up to (480, 768) and a platform from there on.
     std::string tiles;
@@ -163,7 +163,7 @@ TEST_F(ObjectSlopeTest, ARunnerLandsOnARampAndWalksUpOntoThePlatform)
     EXPECT_FLOAT_EQ(wall().getMinY(), kHeight - 768.0f) << "on the platform";
 }
 
-TEST_F(ObjectSlopeTest, AFastFallEndsExactlyOnAFloorWithoutPassingIt)
+TEST_F(ObjectWallCollisionTest, AFastFallEndsExactlyOnAFloorWithoutPassingIt)
 {
     // Falls of up to 40 units a frame onto a floor 32 units thick, solid or a wall on its top only.
     for (int tileX : {0, 1}) {
@@ -177,4 +177,24 @@ TEST_F(ObjectSlopeTest, AFastFallEndsExactlyOnAFloorWithoutPassingIt)
     }
 }
 
+TEST_F(ObjectWallCollisionTest, AnObjectReportsTheWallsBesideItAndOneTileAhead)
+{
+    // A floor, and a wall column whose left side is 2 units right of the standing runner's area.
+    std::string tiles;
+    for (int column = 0; column < 10; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 29);
+    for (int row = 20; row < 29; ++row)
+        tiles += "," + tileJson(8, row);
+    build("[" + placedJson(10, 1, 222, 880) + "]", tiles, R"("jumpInitialSpeed": 0)");
+    ASSERT_TRUE(landOnTiles());
+    const cocos2d::Rect area = wall();
+    ASSERT_LT(area.getMaxX(), 256.0f);
+    const int touching = runner()->getTileWallBit();
+    EXPECT_TRUE(touching & 8) << "the floor";
+    EXPECT_EQ((touching & 4) != 0, area.getMaxX() >= 255.0f) << "the wall only when within a unit";
+    EXPECT_TRUE(runner()->getAheadTileWallBit() & 4) << "the wall is within a tile ahead";
+    EXPECT_EQ(runner()->getLinkConditionTileWallBit(), touching);
+}
+
 } // namespace
+
