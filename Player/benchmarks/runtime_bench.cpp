@@ -106,11 +106,11 @@ bool run(const char* name, const scenetest::GameParts& game, const std::function
 
 } // namespace
 
-// With an argument, only the scenes whose name holds it run.
+// With an argument, only the scene of that name runs.
 int main(int argc, char** argv)
 {
     const std::string only = argc > 1 ? argv[1] : "";
-    auto wanted = [&only](const char* name) { return only.empty() || std::string(name).find(only) != std::string::npos; };
+    auto wanted = [&only](const char* name) { return only.empty() || only == name; };
     if (wanted("action programs") && !run("action programs", scenetest::fixtureGame(kObjects), [](int) {}))
         return 1;
     // Right for a second, then left for a second, and so on.

@@ -13,6 +13,10 @@
 
 namespace vexa {
 
+namespace data {
+class TileData;
+} // namespace data
+
 class Object;
 class SceneLayer;
 class Slope;
@@ -30,6 +34,7 @@ public:
         bool xHit = false;
         bool yHit = false;
         bool buried = false;  // the last area could not be freed from the tiles
+        bool dead = false;    // a tile or slope that the object touched ends it
     };
 
     static ObjectCollision* create(Object* object);
@@ -80,8 +85,8 @@ public:
     static int probeTileWallBits(const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
                                  const std::vector<TileWall>& tiles, const cocos2d::Rect& previous, bool playerGroup);
     // The walls that a box placed one step ahead meets on the sides of the direction (keypad numbering).
-    static int checkWallAhead(SceneLayer* layer, const cocos2d::Vec2& sceneMove, const cocos2d::Rect& box,
-                              int direction, const cocos2d::Rect& previous, bool playerGroup);
+    static int checkWallAhead(const std::vector<TileWall>& tiles, const cocos2d::Vec2& sceneMove,
+                              const cocos2d::Rect& box, int direction, const cocos2d::Rect& previous, bool playerGroup);
     // The keypad direction of a layer move: 8 up, 6 right, 2 down, 4 left and the diagonals between.
     static int directionOf(const cocos2d::Vec2& layerMove);
     // The walls one tile ahead: in the four directions for a box at rest, else in the direction of
@@ -89,6 +94,15 @@ public:
     static int aheadTileWallBits(SceneLayer* layer, const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
                                  const cocos2d::Vec2& gravity, bool onFloor, const cocos2d::Rect& previous,
                                  bool playerGroup);
+
+    // The one-frame effects of tiles and slopes start each wall step cleared.
+    static void resetWallEffects(Object* object);
+    // The data of the tiles whose effects act on objects, in the cells the rectangle covers.
+    static std::vector<data::TileData*> collectEffectTiles(SceneLayer* layer, const cocos2d::Rect& area);
+    // Condition 0: tiles whose effects act on a touching wall area, 1: on an overlapping centre.
+    // Both answer whether the object is to disappear (no later tile or slope is looked at then).
+    static bool applyTileEffects(Object* object, const std::vector<data::TileData*>& tiles, int conditionType);
+    static bool applySlopeEffects(Object* object, cocos2d::__Array* slopes);
 
     ~ObjectCollision() override;
     virtual bool init(Object* object);

@@ -133,11 +133,12 @@ int ObjectCollision::probeTileWallBits(const cocos2d::Rect& box, const cocos2d::
     return bits;
 }
 
-int ObjectCollision::checkWallAhead(SceneLayer* layer, const cocos2d::Vec2& sceneMove, const cocos2d::Rect& box,
-                                    int direction, const cocos2d::Rect& previous, bool playerGroup)
+int ObjectCollision::checkWallAhead(const std::vector<TileWall>& tiles, const cocos2d::Vec2& sceneMove,
+                                    const cocos2d::Rect& box, int direction, const cocos2d::Rect& previous,
+                                    bool playerGroup)
 {
     WallHitInfo info = recordOf(box);
-    checkTileWallHits(info, sceneMove, collectTileWalls(layer, box), previous, playerGroup);
+    checkTileWallHits(info, sceneMove, tiles, previous, playerGroup);
     int bits = 0;
     const bool left = direction == 1 || direction == 4 || direction == 7;
     const bool right = direction == 3 || direction == 6 || direction == 9;
@@ -172,8 +173,12 @@ int ObjectCollision::aheadTileWallBits(SceneLayer* layer, const cocos2d::Rect& b
     data::ProjectData* project = GameManager::getInstance()->getProjectData();
     const float w = project ? static_cast<float>(project->getTileWidth()) : 0.0f;
     const float h = project ? static_cast<float>(project->getTileHeight()) : 0.0f;
+    // One fetch of the tiles around every probe; each probe meets only those it overlaps.
+    const std::vector<TileWall> tiles = collectTileWalls(
+        layer, cocos2d::Rect(box.origin.x - w - 1.0f, box.origin.y - h - 1.0f, box.size.width + 2.0f * w + 2.0f,
+                             box.size.height + 2.0f * h + 2.0f));
     auto probe = [&](const cocos2d::Vec2& offset, int direction) {
-        return checkWallAhead(layer, sceneMove, cocos2d::Rect(box.origin + offset, box.size), direction, previous,
+        return checkWallAhead(tiles, sceneMove, cocos2d::Rect(box.origin + offset, box.size), direction, previous,
                               playerGroup);
     };
     if (sceneMove == cocos2d::Vec2::ZERO)

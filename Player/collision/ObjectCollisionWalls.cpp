@@ -478,6 +478,12 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         const cocos2d::Rect resolved(record.boundMin, record.size);
         const int touching = probeTileWallBits(resolved, sceneMove, tiles, arrivedFrom, playerGroup);
         result.tileWallBit |= touching;
+        if (touching && !result.dead) {
+            result.dead = applyTileEffects(
+                _object, collectEffectTiles(layer, cocos2d::Rect(resolved.origin - cocos2d::Vec2(1, 1),
+                                                                 resolved.size + cocos2d::Size(2, 2))),
+                0);
+        }
         result.linkConditionTileWallBit |= touching;
         result.aheadTileWallBit |= aheadTileWallBits(layer, resolved, sceneMove,
                                                      _object->getObjectMovement()->getGravity(),
@@ -486,6 +492,14 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
             addTouchedSlopes(record, slopes, _object->getSlopeTouchedList());
         ++index;
     }
+    // Tiles under the object's centre, and the slopes its areas touch.
+    if (!result.dead && layer) {
+        const cocos2d::Rect& areas = _wallHitInfoGroup->getRect();
+        const cocos2d::Vec2 centre(areas.getMidX() + result.move.x, areas.getMidY() + result.move.y);
+        result.dead = applyTileEffects(_object, collectEffectTiles(layer, cocos2d::Rect(centre, cocos2d::Size::ZERO)), 1);
+    }
+    if (!result.dead && !slopes.empty())
+        result.dead = applySlopeEffects(_object, _object->getSlopeTouchedList());
     return result;
 }
 

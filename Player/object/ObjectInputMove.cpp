@@ -128,6 +128,7 @@ void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
 {
     if (getSlopeTouchedList())
         getSlopeTouchedList()->removeAllObjects();
+    ObjectCollision::resetWallEffects(this);
     const ObjectCollision::WallResult walls = _objectWallCollision->updateWall(sceneMove);
     addPosition(walls.move);
     setTileWallBit(walls.tileWallBit);
@@ -142,6 +143,9 @@ void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
         _objectMovement->resetX();
     if (walls.yHit)
         _objectMovement->resetY();
+    // A deadly tile or slope ends the object in the late update, not within its own step.
+    if (walls.dead)
+        setLateRemove(true);
 }
 
 } // namespace vexa

@@ -28,6 +28,7 @@ protected:
     void build(const std::string& parts, const std::string& tiles, const std::string& moverExtra = "")
     {
         loadGame(runnerGame(parts, tiles, moverExtra));
+        ASSERT_NE(GameManager::getInstance()->getProjectData(), nullptr);
         if (vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1)) {
             image->setTexWidth(32);
             image->setTexHeight(32);
@@ -194,6 +195,19 @@ TEST_F(ObjectWallCollisionTest, AnObjectReportsTheWallsBesideItAndOneTileAhead)
     EXPECT_EQ((touching & 4) != 0, area.getMaxX() >= 255.0f) << "the wall only when within a unit";
     EXPECT_TRUE(runner()->getAheadTileWallBit() & 4) << "the wall is within a tile ahead";
     EXPECT_EQ(runner()->getLinkConditionTileWallBit(), touching);
+}
+
+TEST_F(ObjectWallCollisionTest, ASlopeThatEndsObjectsRemovesTheRunnerThatLandsOnIt)
+{
+    std::string deadly = slopeJson(1, 320, 928, 480, 768);
+    deadly.replace(deadly.find("\"getDead\": false"), 16, "\"getDead\": true");
+    build("[" + placedJson(10, 1, 380, 600) + "," + deadly + "]", "");
+    bool gone = false;
+    for (int i = 0; i < 120 && !gone; ++i) {
+        tick(_scene, 1);
+        gone = layer->getObjectList()->count() == 0;
+    }
+    EXPECT_TRUE(gone);
 }
 
 } // namespace
