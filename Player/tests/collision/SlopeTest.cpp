@@ -1,5 +1,6 @@
 // A slope's stored geometry: either drawing direction gives the same slope, level and upright
 // slopes, and the links between slopes whose ends meet.
+#include "collision/ObjectCollision.h"
 #include "collision/Slope.h"
 
 #include <gtest/gtest.h>
@@ -95,4 +96,26 @@ TEST(SlopeGeometry, SlopesWhoseEndsMeetAreLinked)
     EXPECT_EQ(outside->getConnectEndSlope(), nullptr) << "a slope that is not in the list links nothing";
 }
 
+TEST(SlopeGeometry, TheSlopeCheckRectangleReachesTheHighestArea)
+{
+    vexa::ObjectCollision::SlopeCheckRect* check = vexa::ObjectCollision::SlopeCheckRect::create();
+    ASSERT_NE(check, nullptr);
+    cocos2d::Rect rect(10, 0, 16, 32);
+    check->updateCheckRect(rect, {}, cocos2d::Vec2::ZERO);
+    EXPECT_EQ(check->getRect(), cocos2d::Rect(10, 0, 16, 32)) << "no areas: the rectangle as given";
+    EXPECT_TRUE(check->getPointList().empty());
+
+    vexa::WallHitInfo low, high;
+    low.boundMin = cocos2d::Vec2(10, 0);
+    low.boundMax = cocos2d::Vec2(26, 32);
+    high.boundMin = cocos2d::Vec2(12, 30);
+    high.boundMax = cocos2d::Vec2(24, 50);
+    check->updateCheckRect(rect, {low, high}, cocos2d::Vec2(0, 2));
+    EXPECT_EQ(rect, cocos2d::Rect(10, 0, 16, 52)) << "grown in place up to the higher area, moved by the offset";
+    EXPECT_EQ(check->getRect(), rect);
+    const std::vector<cocos2d::Vec2> points = {{0, 2}, {2, 32}};
+    EXPECT_EQ(check->getPointList(), points);
+}
+
 } // namespace
+
