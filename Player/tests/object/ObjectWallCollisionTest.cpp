@@ -3,6 +3,7 @@
 // tile floors without tunnelling, one-way floors; the walls an object reports around it.
 #include "../scene/FixtureGame.h"
 
+#include "animation/Player.h"
 #include "collision/Slope.h"
 #include "data/ImageData.h"
 #include "data/ProjectData.h"
@@ -171,9 +172,14 @@ TEST_F(ObjectWallCollisionTest, AFastFallEndsExactlyOnAFloorWithoutPassingIt)
         std::string tiles;
         for (int column = 0; column < 10; ++column)
             tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20, tileX);
-        build("[" + placedJson(10, 1, 100, 100) + "]", tiles, R"("maxFalldownAmount": 40)");
+        build("[" + placedJson(10, 1, 100.5, 100.25) + "]", tiles, R"("maxFalldownAmount": 40)");
         ASSERT_TRUE(landOnTiles()) << "tile " << tileX;
         EXPECT_FLOAT_EQ(wall().getMinY(), kHeight - 640.0f) << "tile " << tileX << ": on the floor's top";
+        // The collision works on the real position; the drawing takes it in whole units.
+        const vexa::Player* player = runner()->getPlayer();
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->getDispPosition().x, std::trunc(player->getPosition().x));
+        EXPECT_NE(player->getDispPosition().x, player->getPosition().x) << "the half unit stays in the real position";
         TearDown();
     }
 }
