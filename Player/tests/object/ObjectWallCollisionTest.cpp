@@ -128,6 +128,27 @@ TEST_F(ObjectWallCollisionTest, ABoxOnASlopeTouchesItAndSlipsOnlyOnceItHasStoodT
     EXPECT_TRUE(pass) << "a slope passable from both sides is passed";
 }
 
+TEST_F(ObjectWallCollisionTest, AOneWaySlopeIsPassedFromBelowAndLandedOnFromAbove)
+{
+    build("[" + slopeJson(1, 100, 900, 200, 800, false, true) + "]", "");
+    vexa::Slope* ramp = slope(0);
+    bool underside = false, landed = false, pass = false;
+    const cocos2d::Rect below(160, 90, 16, 32);
+    cocos2d::Vec2 move(0, 4);
+    EXPECT_FALSE(ramp->checkHit(below, cocos2d::Rect(below.origin - move, below.size), move, false, false, underside,
+                                landed, pass, false, 0.0f));
+    EXPECT_TRUE(pass) << "rising through from below";
+
+    pass = false;
+    const cocos2d::Rect falling(134, 105, 16, 32);
+    move = cocos2d::Vec2(0, -5);
+    ASSERT_TRUE(ramp->checkHit(falling, cocos2d::Rect(134, 110, 16, 32), move, false, false, underside, landed, pass,
+                               false, 0.0f));
+    EXPECT_TRUE(landed);
+    EXPECT_FALSE(pass);
+    EXPECT_NEAR(falling.getMinY() + move.y, 110.1f, 0.01f) << "set back onto the line under its corner";
+}
+
 TEST_F(ObjectWallCollisionTest, ARunnerLandsOnARampAndWalksUpOntoThePlatform)
 {
     // A floor, a ramp from (320, 928) up to (480, 768) and a platform from there on.
