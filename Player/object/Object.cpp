@@ -11,6 +11,7 @@
 #include "data/ProjectData.h"
 #include "object/ObjectAction.h"
 #include "collision/ObjectCollision.h"
+#include "collision/Slope.h"
 #include "object/ObjectMovement.h"
 #include "physics/CCPhysicsBody.h"
 #include "scene/Scene.h"
@@ -420,8 +421,14 @@ bool Object::setDisabled(bool disabled)
     return entry ? entry->setValue(disabled) : false;
 }
 
-bool Object::hasTouchedSlopeOfType(int /*type*/) const
+bool Object::hasTouchedSlopeOfType(int type) const
 {
+    cocos2d::__Array* touched = getSlopeTouchedList();
+    for (ssize_t i = 0; touched && i < touched->count(); ++i) {
+        auto* slope = dynamic_cast<Slope*>(touched->getObjectAtIndex(i));
+        if (slope && slope->getType() == type)
+            return true;
+    }
     return false;
 }
 

@@ -169,6 +169,8 @@ TEST_F(ObjectWallCollisionTest, ARunnerLandsOnARampAndWalksUpOntoThePlatform)
         landed = (runner()->getSlopeBit() & 8) != 0;
     }
     ASSERT_TRUE(landed) << "the runner falls onto the ramp";
+    EXPECT_TRUE(runner()->hasTouchedSlopeOfType(vexa::Slope::Rising));
+    EXPECT_FALSE(runner()->hasTouchedSlopeOfType(vexa::Slope::Falling));
     EXPECT_NEAR(wall().getMinY(), onRamp(wall()), 1.0f) << "standing on the ramp, not in it";
 
     pressOperationKey(kRight, true);
