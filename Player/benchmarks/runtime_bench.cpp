@@ -1,6 +1,6 @@
 // Frame time of the running scene, headless: 1,000 objects running action programs with link
 // conditions, then 1,000 player characters that take keyboard input, accelerate, jump, fall and
-// collide with tiles.
+// collide with tiles, and the same characters on a scene with slopes as well.
 // Not a test: run it by hand (cmake --build build --target runtime_bench).
 #include "../tests/scene/FixtureGame.h"
 
@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -88,24 +89,29 @@ bool run(const char* name, const scenetest::GameParts& game, const std::function
     int falling = 0;
     int jumping = 0;
     int onFloor = 0;
+    int onSlope = 0;
     for (ssize_t i = 0; i < objects->count(); ++i) {
         auto* object = static_cast<vexa::Object*>(objects->getObjectAtIndex(i));
         falling += object->getFalling() ? 1 : 0;
         jumping += object->getJumping() ? 1 : 0;
         onFloor += object->getTileWallBit() & 8 ? 1 : 0;
+        onSlope += object->getSlopeBit() & 8 ? 1 : 0;
     }
     std::printf("%s: objects: %zd, frames: %d, mean frame time: %.3f ms (processor %.3f ms; goal <= 4 ms); "
-                "at the end %d falling, %d jumping, %d on a tile\n",
-                name, objects->count(), kFrames, time.wallMs, time.cpuMs, falling, jumping, onFloor);
+                "at the end %d falling, %d jumping, %d on a tile, %d on a slope\n",
+                name, objects->count(), kFrames, time.wallMs, time.cpuMs, falling, jumping, onFloor, onSlope);
     bench.finish();
     return true;
 }
 
 } // namespace
 
-int main()
+// With an argument, only the scene of that name runs.
+int main(int argc, char** argv)
 {
-    if (!run("action programs", scenetest::fixtureGame(kObjects), [](int) {}))
+    const std::string only = argc > 1 ? argv[1] : "";
+    auto wanted = [&only](const char* name) { return only.empty() || only == name; };
+    if (wanted("action programs") && !run("action programs", scenetest::fixtureGame(kObjects), [](int) {}))
         return 1;
     // Right for a second, then left for a second, and so on.
     auto steer = [](int frame) {
@@ -115,7 +121,12 @@ int main()
             scenetest::pressOperationKey(right ? kRight : kLeft, true);
         }
     };
-    if (!run("moving, jumping, falling, colliding with tiles", scenetest::movingFixtureGame(kObjects), steer))
+    if (wanted("moving, jumping, falling, colliding with tiles") &&
+        !run("moving, jumping, falling, colliding with tiles", scenetest::movingFixtureGame(kObjects), steer))
+        return 1;
+    if (wanted("moving, jumping, falling, colliding with tiles and slopes") &&
+        !run("moving, jumping, falling, colliding with tiles and slopes", scenetest::movingFixtureGame(kObjects, true),
+             steer))
         return 1;
     return 0;
 }

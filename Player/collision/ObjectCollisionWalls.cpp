@@ -4,11 +4,17 @@
 
 #include "GameManager.h"
 #include "data/ObjectData.h"
+#include "data/PlayObjectData.h"
+#include "data/PlaySwitchData.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
+#include "object/ObjectMovement.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
+#include "scene/Tile.h"
 #include "scene/TileMap.h"
+#include "base/ccMacros.h"
+#include "collision/Slope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +70,17 @@ float cornerNeed(const ObjectCollision::TileWall& tile, const cocos2d::Rect& t, 
     return 0.0f;
 }
 
+// A tile whose top corner is a slope's upper end carries the walk on: its side is no wall then.
+// The tile's own corner is compared, since a shrunk corner never meets the slope's end.
+bool continuesSlope(const cocos2d::Rect& tile, const cocos2d::Rect& test, const cocos2d::Vec2& step,
+                    const std::vector<Slope*>* slopes)
+{
+    if (!slopes)
+        return false;
+    return std::any_of(slopes->begin(), slopes->end(),
+                       [&](const Slope* slope) { return slope->checkConnectTileUp(tile, test, step); });
+}
+
 } // namespace
 
 ObjectCollision* ObjectCollision::create(Object* object)
@@ -79,18 +96,21 @@ ObjectCollision* ObjectCollision::create(Object* object)
 
 ObjectCollision::~ObjectCollision()
 {
-    if (_wallHitInfoGroup)
-        _wallHitInfoGroup->release();
+    CC_SAFE_RELEASE(_wallHitInfoGroup);
+    CC_SAFE_RELEASE(_oldWallHitInfoGroup);
+    CC_SAFE_RELEASE(_slopeCheckRect);
 }
 
 bool ObjectCollision::init(Object* object)
 {
     _object = object;
     _wallHitInfoGroup = WallHitInfoGroup::create(object);
-    if (!_wallHitInfoGroup)
-        return false;
-    _wallHitInfoGroup->retain();
-    return true;
+    _oldWallHitInfoGroup = WallHitInfoGroup::create(object);
+    _slopeCheckRect = SlopeCheckRect::create();
+    CC_SAFE_RETAIN(_wallHitInfoGroup);
+    CC_SAFE_RETAIN(_oldWallHitInfoGroup);
+    CC_SAFE_RETAIN(_slopeCheckRect);
+    return _wallHitInfoGroup && _oldWallHitInfoGroup && _slopeCheckRect;
 }
 
 cocos2d::Rect ObjectCollision::shrink(const cocos2d::Rect& rect)
@@ -124,6 +144,15 @@ std::vector<ObjectCollision::TileWall> ObjectCollision::collectTileWalls(SceneLa
                 walls.push_back({cocos2d::Rect(column * tw, height - (row + 1) * th, tw, th), bits});
             }
         }
+        const std::vector<Tile*>& limits = map->getLimitTiles();
+        for (size_t i = 0; i < limits.size(); ++i) {
+            if (!limits[i])
+                continue;
+            cocos2d::Rect r = limits[i]->convertToLayerSpaceRect();
+            r.origin += map->getPosition();
+            if (r.intersectsRect(area))
+                walls.push_back({r, 0, static_cast<TileWall::Limit>(TileWall::LimitLeft + static_cast<int>(i))});
+        }
     }
     return walls;
 }
@@ -144,12 +173,19 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
     cocos2d::Rect test = moved(box, -step.x, -step.y);
     for (const TileWall& tile : tiles) {
         test.origin.x = box.origin.x;
+        if (tile.limit != TileWall::None && !slide.playerGroup)
+            continue;
         const cocos2d::Rect t = shrink(tile.rect);
-        if (!t.intersectsRect(test))
+        if (!t.intersectsRect(test) || continuesSlope(tile.rect, test, step, slide.slopes))
             continue;
         float push = 0.0f;
         bool hit = false;
-        if (step.x > 0.0f && test.getMaxX() >= t.getMinX()) {
+        if (tile.limit != TileWall::None) {
+            // Limit walls push out whatever the direction of motion.
+            hit = tile.limit == TileWall::LimitRight || tile.limit == TileWall::LimitLeft;
+            push = tile.limit == TileWall::LimitRight ? t.getMinX() - test.getMaxX() - kShrink
+                                                      : t.getMaxX() - test.getMinX() + kShrink;
+        } else if (step.x > 0.0f && test.getMaxX() >= t.getMinX()) {
             hit = tile.wallBits == kSolid || ((tile.wallBits & kWallLeft) && t.getMinX() >= previous.getMaxX() - 1.6f);
             // A box that passed the tile completely goes back to where it came from.
             push = test.getMaxX() >= t.getMaxX() ? previous.getMaxX() - test.getMaxX()
@@ -174,15 +210,30 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
             box.origin.x += push;
         }
     }
+    if (slide.slopes) {
+        for (Slope* slope : *slide.slopes) {
+            float push = 0.0f;
+            if (slope->checkPushBackX(slide.playerGroup, box, previous, tiles, step.x, push, 0.1f)) {
+                *xHit = true;
+                box.origin.x += push;
+            }
+        }
+    }
     test.origin.x = box.origin.x;
     for (const TileWall& tile : tiles) {
         test.origin.y = box.origin.y;
+        if (tile.limit != TileWall::None && !slide.playerGroup)
+            continue;
         const cocos2d::Rect t = shrink(tile.rect);
         if (!t.intersectsRect(test))
             continue;
         float push = 0.0f;
         bool hit = false;
-        if (step.y > 0.0f && test.getMaxY() >= t.getMinY()) {
+        if (tile.limit != TileWall::None) {
+            hit = tile.limit == TileWall::LimitUp || tile.limit == TileWall::LimitDown;
+            push = tile.limit == TileWall::LimitUp ? t.getMinY() - test.getMaxY() - kShrink
+                                                   : t.getMaxY() - test.getMinY() + kShrink;
+        } else if (step.y > 0.0f && test.getMaxY() >= t.getMinY()) {
             hit = tile.wallBits == kSolid || ((tile.wallBits & kWallDown) && t.getMinY() >= previous.getMaxY() - 1.6f);
             push = test.getMaxY() >= t.getMaxY() ? previous.getMaxY() - test.getMaxY()
                                                  : t.getMinY() - test.getMaxY() - kShrink;
@@ -202,6 +253,15 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
             }
             *yHit = true;
             box.origin.y += push;
+        }
+    }
+    if (slide.slopes) {
+        for (Slope* slope : *slide.slopes) {
+            float push = 0.0f;
+            if (slope->checkPushBackY(box, step.y, push, 0.1f)) {
+                *yHit = true;
+                box.origin.y += push;
+            }
         }
     }
     const cocos2d::Vec2 change = box.origin - original.origin;
@@ -297,62 +357,92 @@ int ObjectCollision::subStepCount(const cocos2d::Rect& box, const cocos2d::Rect&
     return static_cast<int>(std::max(2.0f, std::min(static_cast<float>(kMaxSubSteps), steps)));
 }
 
-int ObjectCollision::touchingWallBits(const cocos2d::Rect& box, const std::vector<TileWall>& tiles)
-{
-    int bits = 0;
-    for (const TileWall& tile : tiles) {
-        const cocos2d::Rect t = shrink(tile.rect);
-        // A side counts when the box moved by one unit toward it meets the tile's facing wall.
-        if ((tile.wallBits & kWallUp) && t.intersectsRect(moved(box, 0.0f, -1.0f)) && t.getMaxY() <= box.getMinY())
-            bits |= kWallDown;
-        if ((tile.wallBits & kWallDown) && t.intersectsRect(moved(box, 0.0f, 1.0f)) && t.getMinY() >= box.getMaxY())
-            bits |= kWallUp;
-        if ((tile.wallBits & kWallRight) && t.intersectsRect(moved(box, -1.0f, 0.0f)) && t.getMaxX() <= box.getMinX())
-            bits |= kWallLeft;
-        if ((tile.wallBits & kWallLeft) && t.intersectsRect(moved(box, 1.0f, 0.0f)) && t.getMinX() >= box.getMaxX())
-            bits |= kWallRight;
-    }
-    return bits;
-}
-
 ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sceneMove)
 {
     WallResult result;
     std::vector<Vertex4> quads;
     _wallHitInfoGroup->remove();
+    _oldWallHitInfoGroup->remove();
     if (!_object->getTimelineList(0, quads))
         return result;
     _wallHitInfoGroup->addWallHitInfo(quads);
     const cocos2d::Vec2 layerMove(sceneMove.x, -sceneMove.y);
-    // Candidates around the whole sweep of the frame, one unit wider for the touch tests.
+    // Where the areas were before the move: the side they arrived from decides one-way walls.
+    for (Vertex4& quad : quads)
+        quad -= layerMove;
+    _oldWallHitInfoGroup->addWallHitInfo(quads);
+    // Candidates around the whole sweep of the frame, two units wider for the touch probes.
     cocos2d::Rect sweep = _wallHitInfoGroup->getRect();
     sweep.merge(moved(sweep, -layerMove.x, -layerMove.y));
+    SceneLayer* layer = _object->getSceneLayer();
     const std::vector<TileWall> tiles =
-        collectTileWalls(_object->getSceneLayer(), moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(2, 2)), -1, -1));
+        collectTileWalls(layer, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(4, 4)), -2, -2));
+    std::vector<Slope*> slopes;
+    if (layer && layer->getSlopeList() && layer->getSlopeList()->count() > 0) {
+        cocos2d::__Array* found = layer->getCollisionSlopeList(_wallHitInfoGroup->getBoundMin(),
+                                                               _wallHitInfoGroup->getBoundMax(), layerMove);
+        for (ssize_t i = 0; i < found->count(); ++i)
+            slopes.push_back(static_cast<Slope*>(found->getObjectAtIndex(i)));
+    }
+    cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
+    if (slopes.empty() && passable)
+        passable->removeAllObjects();
+    const data::ObjectData* definition = _object->getObjectData();
+    const bool playerGroup = definition && definition->getType() == 0;
+    bool slopeTaken = false;
+    std::vector<Slope*> walls; // the slopes that push the areas back like walls
+    const cocos2d::Rect formerFrame = _oldWallHitInfoGroup->getRect();
+    int index = 0;
     for (WallHitInfo record : _wallHitInfoGroup->getWallHitInfoList()) {
         // Each area starts from where the corrections of the areas before it left it.
+        record.id = index;
         record.boundMin += result.move;
         record.boundMax += result.move;
         cocos2d::Rect box(record.boundMin, record.size);
         const cocos2d::Vec2 placed = box.origin;
         cocos2d::Rect previous = moved(box, -layerMove.x, -layerMove.y);
+        const cocos2d::Rect arrivedFrom = previous;
         // An area that starts inside the tiles is freed first, or stays where it was.
         if (isTouchingTile(previous, tiles)) {
             cocos2d::Rect freed = previous;
             if (!escapeFromTiles(freed, tiles)) {
                 result.move += previous.origin - placed;
                 result.buried = true;
+                ++index;
                 continue;
             }
             box.origin += freed.origin - previous.origin;
         }
+        // Only the first area stands on slopes.
+        if (index == 0 && !slopes.empty()) {
+            cocos2d::Vec2 d = box.origin - previous.origin;
+            bool landed = false;
+            bool underside = false;
+            const data::PlaySwitchData* slip =
+                _object->getPlayObjectData()
+                    ? _object->getPlayObjectData()->getSwitchData(data::PlayObjectData::SlipOnSlopeId)
+                    : nullptr;
+            if (checkSlopes(&landed, &underside, slopes, d, slip && slip->getValue())) {
+                result.slopeBit |= (landed ? 8 : 0) | (underside ? 1 : 0);
+                if (!landed && !underside)
+                    result.xHit = true;
+                else
+                    slopeTaken = true;
+                box.origin += d;
+            }
+            walls.clear();
+            for (Slope* slope : slopes)
+                if (!passable || !passable->containsObject(slope))
+                    walls.push_back(slope);
+        }
         const int steps = subStepCount(box, previous);
-        const data::ObjectData* definition = _object->getObjectData();
         CornerSlide slide;
         slide.dots = definition && definition->getMoveAroundWithinDots() ? definition->getDotsToMoveAround() : 0;
         slide.travel = box.origin - previous.origin;
         slide.falling = _object->getFalling();
-        slide.layer = _object->getSceneLayer();
+        slide.layer = layer;
+        slide.playerGroup = playerGroup;
+        slide.slopes = walls.empty() ? nullptr : &walls;
         cocos2d::Vec2 target = box.origin;
         cocos2d::Vec2 from = previous.origin;
         for (int i = 1; i <= steps; ++i) {
@@ -363,8 +453,9 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
             bool xHit = false;
             bool yHit = false;
             pushBackFromTiles(record, &xHit, &yHit, tiles, &step, previous, slide);
-            result.xHit = result.xHit || xHit;
-            result.yHit = result.yHit || yHit;
+            // A slope that carries the area keeps its horizontal speed against a wall.
+            result.xHit = result.xHit || (xHit && !slopeTaken);
+            result.yHit = result.yHit || (yHit && !slopeTaken);
             from = record.boundMin;
             // A stopped axis stays where the wall stopped it for the rest of the walk.
             if (xHit)
@@ -372,10 +463,43 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
             if (yHit)
                 previous.origin.y = target.y = record.boundMin.y;
         }
+        // Closing: a hair's gap or overlap with a floor or wall is closed, or the area is set on
+        // the slope it landed on.
+        cocos2d::Rect done(record.boundMin, record.size);
+        cocos2d::Vec2 snap;
+        float above = 0.0f;
+        if (snapToTileEdges(done, snap, tiles, formerFrame.size.width > 0.0f ? formerFrame : arrivedFrom, playerGroup))
+            record.boundMin -= snap;
+        else if (index == 0 && (result.slopeBit & 8) && snapToSlope(walls, done, above))
+            record.boundMin.y -= above;
+        record.boundMax = record.boundMin + cocos2d::Vec2(record.size.width, record.size.height);
         result.move += record.boundMin - placed;
         result.buried = false;
-        result.tileWallBit |= touchingWallBits(cocos2d::Rect(record.boundMin, record.size), tiles);
+        const cocos2d::Rect resolved(record.boundMin, record.size);
+        const int touching = probeTileWallBits(resolved, sceneMove, tiles, arrivedFrom, playerGroup);
+        result.tileWallBit |= touching;
+        if (touching && !result.dead) {
+            result.dead = applyTileEffects(
+                _object, collectEffectTiles(layer, cocos2d::Rect(resolved.origin - cocos2d::Vec2(1, 1),
+                                                                 resolved.size + cocos2d::Size(2, 2))),
+                0);
+        }
+        result.linkConditionTileWallBit |= touching;
+        result.aheadTileWallBit |= aheadTileWallBits(layer, resolved, sceneMove,
+                                                     _object->getObjectMovement()->getGravity(),
+                                                     _object->getOnFloor(), arrivedFrom, playerGroup);
+        if (!slopes.empty() && _object->getSlopeTouchedList())
+            addTouchedSlopes(record, slopes, _object->getSlopeTouchedList());
+        ++index;
     }
+    // Tiles under the object's centre, and the slopes its areas touch.
+    if (!result.dead && layer) {
+        const cocos2d::Rect& areas = _wallHitInfoGroup->getRect();
+        const cocos2d::Vec2 centre(areas.getMidX() + result.move.x, areas.getMidY() + result.move.y);
+        result.dead = applyTileEffects(_object, collectEffectTiles(layer, cocos2d::Rect(centre, cocos2d::Size::ZERO)), 1);
+    }
+    if (!result.dead && !slopes.empty())
+        result.dead = applySlopeEffects(_object, _object->getSlopeTouchedList());
     return result;
 }
 

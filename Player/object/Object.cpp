@@ -11,6 +11,7 @@
 #include "data/ProjectData.h"
 #include "object/ObjectAction.h"
 #include "collision/ObjectCollision.h"
+#include "collision/Slope.h"
 #include "object/ObjectMovement.h"
 #include "physics/CCPhysicsBody.h"
 #include "scene/Scene.h"
@@ -149,7 +150,8 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     for (auto setter : {&Object::setCollisionAttackHitList, &Object::setCollisionHitAttackList,
                         &Object::setCollisionHitHitList, &Object::setCollisionPortalHitList,
                         &Object::setLeftWallObjectList, &Object::setRightWallObjectList, &Object::setUpWallObjectList,
-                        &Object::setDownWallObjectList, &Object::setSlopeTouchedList, &Object::setChildrenObjectList,
+                        &Object::setDownWallObjectList, &Object::setSlopeTouchedList, &Object::setPassableSlopeTouchedList,
+                        &Object::setChildrenObjectList,
                         &Object::setHitPhysicsObjList, &Object::setPhysicsPartsList,
                         &Object::setDrawBackPhysicsPartsList, &Object::setDrawFrontPhysicsPartsList})
         (this->*setter)(cocos2d::__Array::create());
@@ -419,8 +421,14 @@ bool Object::setDisabled(bool disabled)
     return entry ? entry->setValue(disabled) : false;
 }
 
-bool Object::hasTouchedSlopeOfType(int /*type*/) const
+bool Object::hasTouchedSlopeOfType(int type) const
 {
+    cocos2d::__Array* touched = getSlopeTouchedList();
+    for (ssize_t i = 0; touched && i < touched->count(); ++i) {
+        auto* slope = dynamic_cast<Slope*>(touched->getObjectAtIndex(i));
+        if (slope && slope->getType() == type)
+            return true;
+    }
     return false;
 }
 

@@ -244,6 +244,9 @@ public:
     VEXA_RETAIN(cocos2d::__Array, UpWallObjectList)
     VEXA_RETAIN(cocos2d::__Array, DownWallObjectList)
     VEXA_RETAIN(cocos2d::__Array, SlopeTouchedList)
+    // Slopes the object is passing through this frame, and the frames it has stood on slopes.
+    VEXA_RETAIN(cocos2d::__Array, PassableSlopeTouchedList)
+    VEXA_VALUE(float, SlopeTouchedFrame, 0.0f)
     VEXA_RETAIN(cocos2d::__Array, CollisionAttackHitList)
     VEXA_RETAIN(cocos2d::__Array, CollisionHitAttackList)
     VEXA_RETAIN(cocos2d::__Array, CollisionHitHitList)

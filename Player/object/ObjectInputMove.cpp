@@ -126,15 +126,26 @@ void Object::updateMovement(float seconds)
 
 void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
 {
+    if (getSlopeTouchedList())
+        getSlopeTouchedList()->removeAllObjects();
+    ObjectCollision::resetWallEffects(this);
     const ObjectCollision::WallResult walls = _objectWallCollision->updateWall(sceneMove);
     addPosition(walls.move);
     setTileWallBit(walls.tileWallBit);
+    setLinkConditionTileWallBit(walls.linkConditionTileWallBit);
+    setAheadTileWallBit(walls.aheadTileWallBit);
+    setSlopeBit(walls.slopeBit);
+    // Slip grows with the frames spent standing on slopes.
+    setSlopeTouchedFrame(walls.slopeBit & 8 ? getSlopeTouchedFrame() + 1.0f : 0.0f);
     setReturnedPos(walls.move);
     setBuriedInWallFlag(walls.buried);
     if (walls.xHit)
         _objectMovement->resetX();
     if (walls.yHit)
         _objectMovement->resetY();
+    // A deadly tile or slope ends the object in the late update, not within its own step.
+    if (walls.dead)
+        setLateRemove(true);
 }
 
 } // namespace vexa

@@ -120,6 +120,7 @@ bool SceneLayer::init(Scene* scene, data::SceneData* sceneData, int layerId, boo
         return false;
     createPartLists();
     createTileMaps(true);
+    createSlopes();
     populate(false, skipIgnored, startPointGroupIndex);
     if (!finishLayer(sceneData, layerId, blendAdditive, false))
         return false;

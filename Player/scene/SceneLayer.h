@@ -88,6 +88,12 @@ public:
     // The tile records that act on touching objects (every tile map, each by its own offset)
     // whose cells overlap the rectangle from p0 to p1 (engine coordinates); a new array.
     cocos2d::__Array* getCollisionTile2List(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1) const;
+    // One slope per slope part of the layer, linked where their ends meet.
+    void createSlopes();
+    // The slopes whose rectangles meet the rectangle from p0 to p1 (engine coordinates) swept
+    // while it moved by move; a new array.
+    cocos2d::__Array* getCollisionSlopeList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,
+                                            const cocos2d::Vec2& move);
 
     // Whether some tile map has tiles or some object lives here.
     bool isExist() const;

@@ -134,6 +134,7 @@ void TileMap::createLimitTiles(const cocos2d::Size& scene, float tw, float th)
     };
     for (size_t i = 0; i < 4; ++i) {
         LimitTile* wall = LimitTile::create(_sceneLayer->getLayerId(), walls[i].size);
+        _limitTiles.push_back(wall);
         if (!wall)
             continue;
         wall->setPosition(cocos2d::Vec2(walls[i].corner.x, scene.height - walls[i].corner.y));

@@ -35,6 +35,8 @@ public:
     ssize_t getTileCount() const { return _tiles.get() ? _tiles.get()->count() : 0; }
     // The walls around the scene's limit area: left, right, up, down (a new array).
     cocos2d::__Array* getLimitTileList() const;
+    // The limit walls in the order left, right, up, down (children of the map; none when absent).
+    const std::vector<Tile*>& getLimitTiles() const { return _limitTiles; }
     // The drawn tile at a cell; none where no tile could be drawn.
     Tile* getTileSprite(int column, int row) const;
 
@@ -58,6 +60,7 @@ private:
     std::vector<data::Tile*> _effectGrid;
     std::vector<int> _wallBits;
     std::vector<Tile*> _sprites; // children, in creation order
+    std::vector<Tile*> _limitTiles;
 };
 
 } // namespace vexa

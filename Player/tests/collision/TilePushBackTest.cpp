@@ -19,15 +19,26 @@ vexa::WallHitInfo area(const cocos2d::Rect& box)
 }
 
 // Moves a 16 x 32 box at (x, 0) by step against the tiles; the box's x afterwards.
-float pushedX(float x, float stepX, const Tiles& tiles, bool* hit)
+float pushedX(float x, float stepX, const Tiles& tiles, bool* hit,
+              const vexa::ObjectCollision::CornerSlide& slide = vexa::ObjectCollision::CornerSlide())
 {
     const cocos2d::Rect start(x, 0, 16, 32);
     vexa::WallHitInfo info = area(cocos2d::Rect(x + stepX, 0, 16, 32));
     bool yHit = false;
     cocos2d::Vec2 step(stepX, 0);
-    vexa::ObjectCollision::pushBackFromTiles(info, hit, &yHit, tiles, &step, start,
-                                             vexa::ObjectCollision::CornerSlide());
+    vexa::ObjectCollision::pushBackFromTiles(info, hit, &yHit, tiles, &step, start, slide);
     return info.boundMin.x;
+}
+
+// Moves a 16 x 32 box at (0, y) by stepY against the tiles; the box's y afterwards.
+float pushedY(float y, float stepY, const Tiles& tiles, bool* hit)
+{
+    const cocos2d::Rect start(0, y, 16, 32);
+    vexa::WallHitInfo info = area(cocos2d::Rect(0, y + stepY, 16, 32));
+    bool xHit = false;
+    cocos2d::Vec2 step(0, stepY);
+    vexa::ObjectCollision::pushBackFromTiles(info, &xHit, hit, tiles, &step, start, vexa::ObjectCollision::CornerSlide());
+    return info.boundMin.y;
 }
 
 TEST(TilePushBack, ABoxStopsOnTheEdgeAndNeverPassesAThinTile)
@@ -52,6 +63,109 @@ TEST(TilePushBack, OneWaySidesStopOnlyFromOutside)
     EXPECT_FLOAT_EQ(pushedX(10, 10, leftOnly, &hit) + 16, 32.0f);
     EXPECT_FLOAT_EQ(pushedX(40, 4, leftOnly, &hit), 44.0f) << "already inside past the wall: not stopped";
     EXPECT_FALSE(hit);
+}
+
+TEST(TilePushBack, AFloorWithOnlyItsTopAsWallIsJumpedThroughAndLandedOn)
+{
+    const Tiles floor = {{cocos2d::Rect(-16, 0, 64, 32), 1}};
+    bool hit = false;
+    EXPECT_FLOAT_EQ(pushedY(40, -12, floor, &hit), 32.0f) << "falling onto it: on its top";
+    EXPECT_TRUE(hit);
+    EXPECT_FLOAT_EQ(pushedY(-40, 12, floor, &hit), -28.0f) << "rising from below: through";
+    EXPECT_FALSE(hit);
+    EXPECT_FLOAT_EQ(pushedY(20, -4, floor, &hit), 16.0f) << "already inside: not caught";
+    EXPECT_FALSE(hit);
+}
+
+TEST(TilePushBack, ABoxSlidesRoundACornerItOverlapsByAFewUnits)
+{
+    // The box's bottom is 3 units below the top of the tile it runs into.
+    const Tiles step = {{cocos2d::Rect(32, -32, 32, 35), 15}};
+    vexa::ObjectCollision::CornerSlide slide;
+    slide.dots = 4;
+    slide.travel = cocos2d::Vec2(10, 0);
+    const cocos2d::Rect start(10, 0, 16, 32);
+    vexa::WallHitInfo info = area(cocos2d::Rect(20, 0, 16, 32));
+    bool xHit = false, yHit = false;
+    cocos2d::Vec2 stepMove(10, 0);
+    vexa::ObjectCollision::pushBackFromTiles(info, &xHit, &yHit, step, &stepMove, start, slide);
+    EXPECT_TRUE(xHit);
+    EXPECT_TRUE(yHit);
+    EXPECT_NEAR(info.boundMin.y, 3.0f, 1e-4f) << "lifted onto the tile's top";
+    EXPECT_EQ(stepMove.y, 0.0f);
+
+    slide.dots = 2;
+    info = area(cocos2d::Rect(20, 0, 16, 32));
+    stepMove = cocos2d::Vec2(10, 0);
+    vexa::ObjectCollision::pushBackFromTiles(info, &xHit, &yHit, step, &stepMove, start, slide);
+    EXPECT_FALSE(yHit) << "more than the allowance: stopped at the side";
+    EXPECT_FLOAT_EQ(info.boundMin.x + 16, 32.0f);
+}
+
+TEST(TilePushBack, LimitWallsStopPlayersOnlyWhateverTheirDirection)
+{
+    Tiles right = {{cocos2d::Rect(32, -64, 32, 128), 0, vexa::TileWall::LimitRight}};
+    vexa::ObjectCollision::CornerSlide player;
+    player.playerGroup = true;
+    bool hit = false;
+    EXPECT_FLOAT_EQ(pushedX(30, -4, right, &hit, player) + 16, 32.0f) << "moving away, still pushed out";
+    EXPECT_TRUE(hit);
+    EXPECT_FLOAT_EQ(pushedX(10, 10, right, &hit), 20.0f) << "an enemy walks on";
+    EXPECT_FALSE(hit);
+}
+
+TEST(TilePushBack, HairlineGapsAndOverlapsWithFloorsAndWallsAreClosed)
+{
+    const Tiles tiles = {{cocos2d::Rect(0, 0, 64, 32), 15}, {cocos2d::Rect(64, 0, 32, 96), 15}};
+    const cocos2d::Rect previous(10, 40, 16, 32);
+    cocos2d::Vec2 c;
+    ASSERT_TRUE(vexa::ObjectCollision::snapToTileEdges(cocos2d::Rect(10, 32.4f, 16, 32), c, tiles, previous, false));
+    EXPECT_NEAR(c.y, 0.4f, 1e-4f) << "a gap above the floor";
+    ASSERT_TRUE(vexa::ObjectCollision::snapToTileEdges(cocos2d::Rect(10, 31.7f, 16, 32), c, tiles, previous, false));
+    EXPECT_NEAR(c.y, -0.3f, 1e-4f) << "an overlap with the floor";
+    ASSERT_TRUE(vexa::ObjectCollision::snapToTileEdges(cocos2d::Rect(48.3f, 40, 16, 32), c, tiles, previous, false));
+    EXPECT_NEAR(c.x, 0.3f, 1e-4f) << "an overlap with the wall on the right";
+    EXPECT_FALSE(vexa::ObjectCollision::snapToTileEdges(cocos2d::Rect(10, 35, 16, 32), c, tiles, previous, false))
+        << "a real gap stays";
+}
+
+TEST(TilePushBack, WallRectanglesNarrowTheLimitsOnTheirSideOnly)
+{
+    vexa::WallHitInfo info = area(cocos2d::Rect(0, 0, 16, 32));
+    info.center = cocos2d::Vec2(8, 16);
+    EXPECT_EQ(vexa::ObjectCollision::addWallRect(info, cocos2d::Rect(16, 0, 32, 32), cocos2d::Size(32, 32)), 0)
+        << "sharing an edge is no overlap";
+    ASSERT_EQ(vexa::ObjectCollision::addWallRect(info, cocos2d::Rect(14, 0, 32, 32), cocos2d::Size(32, 32)), 1);
+    EXPECT_FLOAT_EQ(info.hitRight, 14.6f);
+    EXPECT_LT(info.hitLeft, -100.0f) << "the left stays open";
+    EXPECT_FLOAT_EQ(info.openRightMinY, 16.0f) << "the wall spans the centre height";
+    EXPECT_FLOAT_EQ(info.openRightMaxY, 16.0f);
+
+    const Tiles wall = {{cocos2d::Rect(17, 0, 32, 32), 15}};
+    EXPECT_EQ(vexa::ObjectCollision::probeTileWallBits(cocos2d::Rect(0, 0, 16, 32), cocos2d::Vec2::ZERO, wall,
+                                                       cocos2d::Rect(0, 0, 16, 32), false),
+              4)
+        << "a wall one unit to the right touches";
+    const Tiles floor = {{cocos2d::Rect(-16, -32, 64, 32), 1}};
+    EXPECT_EQ(vexa::ObjectCollision::probeTileWallBits(cocos2d::Rect(0, 0, 16, 32), cocos2d::Vec2(0, 2), floor,
+                                                       cocos2d::Rect(0, 2, 16, 32), false),
+              8)
+        << "landing on a one-way floor";
+    EXPECT_EQ(vexa::ObjectCollision::probeTileWallBits(cocos2d::Rect(0, 0, 16, 32), cocos2d::Vec2(0, -2), floor,
+                                                       cocos2d::Rect(0, -2, 16, 32), false),
+              0)
+        << "rising through it";
+}
+
+TEST(TilePushBack, MovesHaveTheKeypadDirectionOfTheirAngle)
+{
+    const struct {
+        cocos2d::Vec2 move;
+        int direction;
+    } cases[] = {{{0, 1}, 8}, {{1, 1}, 9}, {{1, 0}, 6}, {{1, -1}, 3}, {{0, -1}, 2}, {{-1, -1}, 1}, {{-1, 0}, 4},
+                 {{-1, 1}, 7}, {{-0.1f, 1}, 8}};
+    for (const auto& c : cases)
+        EXPECT_EQ(vexa::ObjectCollision::directionOf(c.move), c.direction) << c.move.x << ", " << c.move.y;
 }
 
 TEST(TilePushBack, BuriedBoxesEscapeToTheirFreeSideOrStay)

@@ -65,7 +65,29 @@ GameParts fixtureGame(int objects)
     return game;
 }
 
-GameParts movingFixtureGame(int objects)
+std::string tileJson(int column, int row, int tileX)
+{
+    return "\"" + std::to_string(column) + "," + std::to_string(row) + "\": {\"tilesetId\": 1, \"x\": " +
+           std::to_string(tileX) + ", \"y\": 0}";
+}
+
+std::string slopeJson(int id, double startX, double startY, double endX, double endY, bool passableFromUpper,
+                      bool passableFromLower)
+{
+    auto flag = [](bool value) { return value ? "true" : "false"; };
+    return "{\"id\": " + std::to_string(id) + ", \"name\": \"Slope " + std::to_string(id) +
+           "\", \"folder\": false, \"partType\": 2, \"layerIndex\": 0, \"visible\": true, \"locked\": false, "
+           "\"priority\": 0, \"othersType\": 4, \"slope\": {\"startX\": " + std::to_string(startX) +
+           ", \"startY\": " + std::to_string(startY) + ", \"endX\": " + std::to_string(endX) +
+           ", \"endY\": " + std::to_string(endY) + ", \"passableFromUpper\": " + flag(passableFromUpper) +
+           ", \"passableFromLower\": " + flag(passableFromLower) +
+           R"(, "moveSpeedChanged": false, "moveSpeedChange": 0, "jumpChanged": false, "jumpChange": 0,
+           "moveXFlag": false, "moveX": 0, "moveYFlag": false, "moveY": 0, "slipChanged": false, "slipChange": 0,
+           "getDead": false, "hpChanged": false, "hpChange": 0, "gravityEffectChanged": false,
+           "gravityEffectChange": 0, "physicsFriction": 0.5, "physicsRepulsion": 0}})";
+}
+
+GameParts runnerGame(const std::string& parts, const std::string& tiles, const std::string& moverExtra)
 {
     // Action 1 runs, action 2 jumps; time and chance switch between them.
     const std::string actions =
@@ -75,10 +97,10 @@ GameParts movingFixtureGame(int objects)
              "jumpable": true, "jumpSpeed": 100, "animMotionId": 1}])";
     const std::string links = "[" + linkJson(1, 1, 2, 5, 0, "[" + waitTime(1, 0.5) + "," + probability(2, 20) + "]") +
                               "," + linkJson(2, 2, 1, 5, 0, "[" + waitTime(1, 0.3) + "]") + "]";
-    const std::string mover = R"("type": 0, "operatable": true, "upMoveKeyId": 9, "downMoveKeyId": 10,
+    const std::string mover = std::string(R"("type": 0, "operatable": true, "upMoveKeyId": 9, "downMoveKeyId": 10,
         "leftMoveKeyId": 11, "rightMoveKeyId": 12, "normalAccelMove": true, "horizontalAccel": 0.5,
         "horizontalMaxMove": 4, "horizontalDecel": 0.25, "jumpInitialSpeed": 8, "gravity": 100,
-        "limitFalldownAmount": true, "maxFalldownAmount": 12)";
+        "limitFalldownAmount": true, "maxFalldownAmount": 12)") + (moverExtra.empty() ? "" : ", " + moverExtra);
     GameParts game;
     // A 32 x 32 still-image cell with a 16 x 32 wall area.
     game.animations = R"([{"id": 1, "name": "Runner", "type": 0, "memo": "",
@@ -91,28 +113,9 @@ GameParts movingFixtureGame(int objects)
     game.images = R"([{"id": 1, "name": "Runner", "filename": "img/runner.png", "srcFilename": "",
                        "horzDivCount": 1, "vertDivCount": 1}])";
     game.objects = "[" + objectJson(1, actions, links, mover + R"(, "animationId": 1)") + "]";
-    std::string parts = "[";
-    for (int i = 0; i < objects; ++i)
-        parts += (i > 0 ? "," : "") + placedJson(100 + i, 1, 48 + (i * 37) % 2400, 16 + (i * 53) % 600);
-    parts += "]";
-    // A floor along the bottom, walls at both ends and a platform every 8 columns.
-    std::string tiles;
-    auto addTile = [&tiles](int column, int row) {
-        tiles += (tiles.empty() ? "" : ",") + std::string("\"") + std::to_string(column) + "," + std::to_string(row) +
-                 "\": {\"tilesetId\": 1, \"x\": 0, \"y\": 0}";
-    };
-    for (int column = 0; column < 80; ++column)
-        addTile(column, 29);
-    for (int row = 0; row < 29; ++row) {
-        addTile(0, row);
-        addTile(79, row);
-    }
-    for (int column = 4; column < 76; column += 8) {
-        for (int width = 0; width < 3; ++width)
-            addTile(column + width, 20 + (column / 8) % 6);
-    }
+    // Tile 0 is a solid block, tile 1 a floor that is a wall on its upper side only.
     game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": -1,
-                        "horzTileCount": 1, "vertTileCount": 1, "wallSetting": [15], "tileData": {}}])";
+                        "horzTileCount": 2, "vertTileCount": 1, "wallSetting": [15, 1], "tileData": {}}])";
     game.scenes = "[" + sceneJson(1, "\"layer1\": {\"name\": \"Ground\", \"tile\": {" + tiles + "}}", parts,
                                   R"("horzScreenCount": 4, "vertScreenCount": 2, "limitCameraWidth": 2560,
                                      "limitCameraHeight": 960, "gravityAccel": 0.5, "gravityDirection": 180)") +
@@ -120,6 +123,40 @@ GameParts movingFixtureGame(int objects)
     game.screenWidth = 640;
     game.screenHeight = 480;
     return game;
+}
+
+GameParts movingFixtureGame(int objects, bool slopes)
+{
+    std::string parts = "[";
+    for (int i = 0; i < objects; ++i)
+        parts += (i > 0 ? "," : "") + placedJson(100 + i, 1, 48 + (i * 37) % 2400, 16 + (i * 53) % 600);
+    // A floor along the bottom, walls at both ends and a platform every 8 columns; with slopes,
+    // ramps rise from the floor to every other platform and fall from the others' right ends.
+    std::string tiles;
+    auto addTile = [&tiles](int column, int row) { tiles += (tiles.empty() ? "" : ",") + tileJson(column, row); };
+    for (int column = 0; column < 80; ++column)
+        addTile(column, 29);
+    for (int row = 0; row < 29; ++row) {
+        addTile(0, row);
+        addTile(79, row);
+    }
+    int slopeId = 5000;
+    for (int column = 4; column < 76; column += 8) {
+        const int row = 20 + (column / 8) % 6;
+        for (int width = 0; width < 3; ++width)
+            addTile(column + width, row);
+        if (!slopes)
+            continue;
+        // The floor's top is at 928; a platform's top at row * 32.
+        const double top = row * 32.0;
+        const double run = 928.0 - top;
+        if ((column / 8) % 2 == 1)
+            parts += "," + slopeJson(slopeId++, column * 32.0 - run, 928.0, column * 32.0, top);
+        else
+            parts += "," + slopeJson(slopeId++, (column + 3) * 32.0, top, (column + 3) * 32.0 + run, 928.0);
+    }
+    parts += "]";
+    return runnerGame(parts, tiles);
 }
 
 } // namespace scenetest

@@ -13,6 +13,17 @@ GameParts fixtureGame(int objects);
 // 12) that accelerate, jump every so often, fall under the scene's gravity and collide with a
 // floor, side walls and platforms of tiles. Their image (id 1) has no file: give it its 32 x 32
 // size before building the scene.
-GameParts movingFixtureGame(int objects);
+// With slopes, ramps lead from the floor up to the platforms.
+GameParts movingFixtureGame(int objects, bool slopes = false);
+
+// Runner characters (object 1, as in the moving game: a 16 x 32 wall area in a 32 x 32 cell) on a
+// 4 x 2 screen scene with gravity, the given placed parts (a JSON array) and tiles (members of
+// the layer's "tile"). moverExtra adds members to the object's definition.
+GameParts runnerGame(const std::string& parts, const std::string& tiles, const std::string& moverExtra = "");
+// A tile member at a cell: tile 0 of the tileset is a solid block, tile 1 a wall on its top only.
+std::string tileJson(int column, int row, int tileX = 0);
+// A slope part on the first layer, in scene coordinates.
+std::string slopeJson(int id, double startX, double startY, double endX, double endY,
+                      bool passableFromUpper = false, bool passableFromLower = false);
 
 } // namespace scenetest

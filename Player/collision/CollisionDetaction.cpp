@@ -1,0 +1,270 @@
+#include "collision/CollisionDetaction.h"
+
+#include "Vertex4.h"
+#include "base/ccMacros.h"
+#include "object/Object.h"
+
+#include <algorithm>
+#include <cmath>
+
+CollisionDetaction::~CollisionDetaction()
+{
+    clear();
+}
+
+bool CollisionDetaction::init(cocos2d::Node* node, int level, bool removeOnExit, const Callback& callback)
+{
+    clear();
+    level = std::max(0, std::min(kMaxLevel, level));
+    _callback = callback;
+    _nodeList = CollisionNodeList::create();
+    _nodeList->retain();
+    _cellMap = CollisionNodeMap::create();
+    _cellMap->retain();
+    _node = node;
+    CC_SAFE_RETAIN(_node);
+    if (_node && removeOnExit) {
+        _savedExitCallback = _node->getOnExitCallback();
+        _node->setOnExitCallback([this]() {
+            const std::function<void()> saved = _savedExitCallback;
+            if (saved)
+                saved();
+            clear();
+        });
+    }
+    const float divisions = static_cast<float>(1 << level);
+    const cocos2d::Size size = _node ? _node->getContentSize() : cocos2d::Size::ZERO;
+    _cellSize = cocos2d::Size(size.width / divisions, size.height / divisions);
+    _level = level;
+    _cellCount = static_cast<int>((_powers[level + 1] - 1) / 3);
+    _cells.clear();
+    for (int i = 0; i < _cellCount; ++i)
+        _cells.push_back(_cellMap->at(_cellMap->insert(CollisionNodeList::create())));
+    return true;
+}
+
+void CollisionDetaction::clear()
+{
+    if (_node)
+        _node->setOnExitCallback(_savedExitCallback);
+    CC_SAFE_RELEASE_NULL(_nodeList);
+    CC_SAFE_RELEASE_NULL(_node);
+    CC_SAFE_RELEASE_NULL(_cellMap);
+    _cells.clear();
+    _callback = nullptr;
+    _savedExitCallback = nullptr;
+}
+
+CollisionNodeList* CollisionDetaction::getCell(int cell) const
+{
+    return cell >= 0 && cell < static_cast<int>(_cells.size()) ? _cells[static_cast<size_t>(cell)] : nullptr;
+}
+
+unsigned int CollisionDetaction::morton(unsigned int x, unsigned int y)
+{
+    auto spread = [](unsigned int v) {
+        v &= 0xffffu;
+        v = (v | (v << 8)) & 0x00ff00ffu;
+        v = (v | (v << 4)) & 0x0f0f0f0fu;
+        v = (v | (v << 2)) & 0x33333333u;
+        v = (v | (v << 1)) & 0x55555555u;
+        return v;
+    };
+    return spread(x) | (spread(y) << 1);
+}
+
+int CollisionDetaction::levelOffset(int level)
+{
+    return ((1 << (2 * level)) - 1) / 3;
+}
+
+void CollisionDetaction::addCollisionNode(CollisionNode* node)
+{
+    if (_nodeList && node)
+        _nodeList->pushBack(node);
+}
+
+void CollisionDetaction::removeCollisionNode(cocos2d::Node* owner)
+{
+    if (!_nodeList)
+        return;
+    for (CollisionNode* node : _nodeList->getList()) {
+        if (node->getNode() == owner) {
+            removeCollisionNode(node);
+            return;
+        }
+    }
+}
+
+void CollisionDetaction::removeCollisionNode(CollisionNode* node)
+{
+    if (!_nodeList || !node)
+        return;
+    // Out of its cell as well, so that a removed owner is never offered again.
+    if (CollisionNodeList* cell = getCell(node->getCellIndex()))
+        cell->removeCollisionNode(node);
+    _nodeList->removeCollisionNode(node);
+}
+
+int CollisionDetaction::cellOfBox(float left, float right, float bottom, float top) const
+{
+    const cocos2d::Size size = _node ? _node->getContentSize() : cocos2d::Size::ZERO;
+    if (left < 0.0f || bottom < 0.0f || right > size.width || top > size.height || _cellSize.width <= 0.0f ||
+        _cellSize.height <= 0.0f)
+        return 0;
+    // A box that ends exactly on the far edge still lies in the last row or column of the grid.
+    const int last = (1 << _level) - 1;
+    auto column = [&](float v, float cell) {
+        return static_cast<unsigned int>(std::min(last, static_cast<int>(std::trunc(v / cell))));
+    };
+    const unsigned int m1 = morton(column(right, _cellSize.width), column(bottom, _cellSize.height));
+    const unsigned int m2 = morton(column(left, _cellSize.width), column(top, _cellSize.height));
+    const unsigned int x = m1 ^ m2;
+    int t = 0;
+    for (int i = 1; i <= _level; ++i) {
+        if (((x >> (2 * (i - 1))) & 3u) != 0)
+            t = i;
+    }
+    const long cell = static_cast<long>(m1 >> (2 * t)) + static_cast<long>((_powers[_level - t] - 1) / 3);
+    return cell < 0 || cell >= _cellCount ? 0 : static_cast<int>(cell);
+}
+
+void CollisionDetaction::registerNode(CollisionNode* n)
+{
+    cocos2d::Node* owner = n ? n->getNode() : nullptr;
+    if (!owner || _cells.empty())
+        return;
+    cocos2d::Vec2 c = owner->getPosition();
+    cocos2d::Size h = owner->getContentSize();
+    auto* object = n->getId() == 1 ? dynamic_cast<vexa::Object*>(owner) : nullptr;
+    if (object) {
+        std::vector<vexa::Vertex4> quads;
+        object->getTimelineList(0, quads);
+        cocos2d::Rect r = vexa::Vertex4::getRectMerge(quads);
+        const cocos2d::Vec2 d = object->getPosition() - object->getOldPosition();
+        if (d != cocos2d::Vec2::ZERO) {
+            // Scene positions grow downwards: where the areas were before the move.
+            r.merge(cocos2d::Rect(r.origin.x - d.x, r.origin.y + d.y, r.size.width, r.size.height));
+        }
+        c = cocos2d::Vec2(r.getMidX(), r.getMidY());
+        h = r.size;
+    }
+    const int cell = cellOfBox(c.x - h.width, c.x + h.width, c.y - h.height, c.y + h.height);
+    n->setCellIndex(cell);
+    CollisionNodeList* list = _cells[static_cast<size_t>(cell)];
+    if (!list->contains(n))
+        list->pushBack(n);
+}
+
+void CollisionDetaction::fillCells()
+{
+    for (CollisionNode* node : _nodeList->getList())
+        registerNode(node);
+}
+
+void CollisionDetaction::updateCells()
+{
+    if (!_cellMap)
+        return;
+    _cellMap->clear();
+    if (!_nodeList || _nodeList->size() < 2)
+        return;
+    fillCells();
+}
+
+void CollisionDetaction::update()
+{
+    if (!_cellMap)
+        return;
+    _cellMap->clear();
+    if (!_nodeList || _nodeList->size() < 2)
+        return;
+    fillCells();
+    checkCell(0, CollisionNodeList::create());
+}
+
+void CollisionDetaction::checkCell(int cell, CollisionNodeList* stack)
+{
+    CollisionNodeList* list = getCell(cell);
+    if (!list)
+        return;
+    checkNodeList(list, list);
+    checkNodeList(list, stack);
+    ssize_t pushed = 0;
+    for (int child = 4 * cell + 1; child <= 4 * cell + 4; ++child) {
+        if (child < 0 || child >= _cellCount)
+            continue;
+        if (pushed == 0 && list->size() > 0) {
+            for (CollisionNode* node : list->getList())
+                stack->pushBack(node);
+            pushed = list->size();
+        }
+        checkCell(child, stack);
+    }
+    for (ssize_t i = 0; i < pushed; ++i)
+        stack->getList().popBack();
+}
+
+void CollisionDetaction::onHit(CollisionNode* a, CollisionNode* b)
+{
+    if (_callback)
+        _callback(a, b);
+}
+
+void CollisionDetaction::checkNodeList(CollisionNodeList* a, CollisionNodeList* b)
+{
+    if (!a || !b)
+        return;
+    if (a == b) {
+        // Copies guard against a callback that changes the lists.
+        const cocos2d::Vector<CollisionNode*> nodes = a->getList();
+        for (ssize_t i = 0; i < nodes.size(); ++i)
+            for (ssize_t j = i + 1; j < nodes.size(); ++j)
+                onHit(nodes.at(i), nodes.at(j));
+        return;
+    }
+    const cocos2d::Vector<CollisionNode*> first = a->getList();
+    const cocos2d::Vector<CollisionNode*> second = b->getList();
+    for (CollisionNode* x : first)
+        for (CollisionNode* y : second)
+            if (x != y)
+                onHit(x, y);
+}
+
+void CollisionDetaction::checkNodeInCell(int cell, CollisionNode* node)
+{
+    CollisionNodeList* list = getCell(cell);
+    if (!list)
+        return;
+    const cocos2d::Vector<CollisionNode*> nodes = list->getList();
+    for (CollisionNode* other : nodes)
+        if (other != node)
+            onHit(other, node);
+    for (int child = 4 * cell + 1; child <= 4 * cell + 4; ++child)
+        if (child < _cellCount)
+            checkNodeInCell(child, node);
+}
+
+void CollisionDetaction::checkNode(CollisionNode* node)
+{
+    if (!node || _cells.empty())
+        return;
+    node->retain(); // the cell list may hold the last reference but the caller's
+    if (CollisionNodeList* old = getCell(node->getCellIndex()))
+        old->removeCollisionNode(node);
+    registerNode(node);
+    int cell = node->getCellIndex();
+    checkNodeInCell(cell, node);
+    int level = 0;
+    while (level < kMaxLevel && levelOffset(level + 1) <= cell)
+        ++level;
+    while (cell > 0 && level > 0) {
+        cell = (cell - levelOffset(level)) / 4 + levelOffset(level - 1);
+        --level;
+        const cocos2d::Vector<CollisionNode*> nodes = _cells[static_cast<size_t>(cell)]->getList();
+        for (CollisionNode* other : nodes)
+            if (other != node)
+                onHit(other, node);
+    }
+    node->release();
+}

@@ -1,0 +1,67 @@
+// Broad phase over a linear quadtree: every registered node is filed into the smallest cell that
+// holds its box, and only nodes of one cell, or of a cell and one of its ancestors, are offered
+// to the callback as candidate pairs.
+#pragma once
+
+#include "2d/CCNode.h"
+#include "base/CCRef.h"
+#include "collision/CollisionNodeList.h"
+#include "collision/CollisionNodeMap.h"
+
+#include <functional>
+#include <vector>
+
+class CollisionDetaction : public cocos2d::Ref {
+public:
+    using Callback = std::function<void(CollisionNode*, CollisionNode*)>;
+    static constexpr int kMaxLevel = 8;
+
+    CollisionDetaction() = default;
+    ~CollisionDetaction() override;
+
+    // The tree spans the node's content size down to the given level (0 to 8); with removeOnExit
+    // the tree empties itself when the node leaves the scene.
+    virtual bool init(cocos2d::Node* node, int level, bool removeOnExit, const Callback& callback);
+    virtual void clear();
+    // Every candidate pair of all registered nodes.
+    virtual void update();
+    virtual void addCollisionNode(CollisionNode* node);
+    virtual void removeCollisionNode(cocos2d::Node* owner);
+    virtual void removeCollisionNode(CollisionNode* node);
+    virtual void registerNode(CollisionNode* node);
+    virtual void checkCell(int cell, CollisionNodeList* stack);
+    virtual void onHit(CollisionNode* a, CollisionNode* b);
+    virtual void checkNodeList(CollisionNodeList* a, CollisionNodeList* b);
+
+    // Refiles every node without reporting pairs.
+    void updateCells();
+    // Refiles one node and reports every node it may touch, the queried node always second.
+    void checkNode(CollisionNode* node);
+    void checkNodeInCell(int cell, CollisionNode* node);
+
+    const cocos2d::Size& getCellSize() const { return _cellSize; }
+    int getCellCount() const { return _cellCount; }
+    int getLevel() const { return _level; }
+    CollisionNodeList* getNodeList() const { return _nodeList; }
+    CollisionNodeList* getCell(int cell) const;
+    // Interleaves the low 16 bits of x into the even bits and those of y into the odd bits.
+    static unsigned int morton(unsigned int x, unsigned int y);
+    // The first cell of a level: (4^level - 1) / 3.
+    static int levelOffset(int level);
+
+private:
+    int cellOfBox(float left, float right, float bottom, float top) const;
+    void fillCells();
+
+    Callback _callback;
+    std::function<void()> _savedExitCallback;
+    cocos2d::Node* _node = nullptr;
+    CollisionNodeMap* _cellMap = nullptr;
+    CollisionNodeList* _nodeList = nullptr;
+    cocos2d::Size _cellSize;
+    int _cellCount = 0;
+    int _level = 0;
+    unsigned int _powers[10] = {1, 4, 16, 64, 256, 1024, 4096, 16384, 65536, 262144};
+    // The cell lists by cell number (the map keeps them alive).
+    std::vector<CollisionNodeList*> _cells;
+};

@@ -1,0 +1,142 @@
+// What tiles and slopes do to an object that touches them, for one frame: its move speed, jump,
+// slip, gravity effect and friction, a forced move, its HP, its area attribute, or its end.
+#include "collision/ObjectCollision.h"
+
+#include "GameManager.h"
+#include "collision/Slope.h"
+#include "data/ObjectData.h"
+#include "data/ObjectPhysicsSettingData.h"
+#include "data/OthersSlopeData.h"
+#include "data/PlayObjectData.h"
+#include "data/ProjectData.h"
+#include "data/TileData.h"
+#include "object/Object.h"
+#include "object/ObjectMovement.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+#include "scene/Tile.h"
+#include "scene/TileMap.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vexa {
+
+namespace {
+
+bool appliesTo(const data::ObjectData* definition, bool playerFlag, bool enemyFlag)
+{
+    const int type = definition ? definition->getType() : -1;
+    return (playerFlag && type == 0) || (enemyFlag && type == 1);
+}
+
+// The effects tiles and slopes share; true when the object is to disappear.
+template <class Data>
+bool applyCommonEffects(Object* object, const Data* data)
+{
+    ObjectMovement* movement = object->getObjectMovement();
+    if (data->getMoveSpeedChanged())
+        movement->getWallMoveSpeed()->setCurrentValue(static_cast<float>(data->getMoveSpeedChange()));
+    if (data->getJumpChanged())
+        movement->getWallJump()->setCurrentValue(static_cast<float>(data->getJumpChange()));
+    if (data->getMoveXFlag())
+        movement->setWallMoveX(static_cast<float>(data->getMoveX()));
+    if (data->getMoveYFlag())
+        movement->setWallMoveY(static_cast<float>(data->getMoveY()));
+    if (data->getSlipChanged()) {
+        const float base = movement->getWallSlip()->getBaseValue();
+        movement->getWallSlip()->setCurrentValue(base + (100.0f - base) * 0.01f * static_cast<float>(data->getSlipChange()));
+    }
+    if (data->getGravityEffectChanged())
+        movement->getWallGravityEffect()->setCurrentValue(static_cast<float>(data->getGravityEffectChange()));
+    const data::ObjectData* definition = object->getObjectData();
+    if (definition && definition->getPhysicsSettingFlag() && definition->getPhysicsSetting() &&
+        definition->getPhysicsSetting()->getPhysicsAffected())
+        movement->getWallFriction()->setCurrentValue(static_cast<float>(data->getPhysicsFriction()));
+    return data->getGetDead();
+}
+
+} // namespace
+
+void ObjectCollision::resetWallEffects(Object* object)
+{
+    ObjectMovement* movement = object ? object->getObjectMovement() : nullptr;
+    if (!movement)
+        return;
+    for (ObjectMovement::Value* value : {movement->getWallMoveSpeed(), movement->getWallJump(), movement->getWallSlip(),
+                                         movement->getWallGravityEffect(), movement->getWallFriction()}) {
+        if (value)
+            value->setChanged(true);
+    }
+    movement->setWallMoveX(0.0f);
+    movement->setWallMoveY(0.0f);
+}
+
+std::vector<data::TileData*> ObjectCollision::collectEffectTiles(SceneLayer* layer, const cocos2d::Rect& area)
+{
+    std::vector<data::TileData*> found;
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    cocos2d::__Array* maps = layer ? layer->getTileMapList() : nullptr;
+    if (!maps || !project || project->getTileWidth() <= 0 || project->getTileHeight() <= 0)
+        return found;
+    const float tw = static_cast<float>(project->getTileWidth());
+    const float th = static_cast<float>(project->getTileHeight());
+    const float height = layer->getScene() ? layer->getScene()->getSceneSize().y : layer->getContentSize().height;
+    const int x0 = static_cast<int>(std::floor(area.getMinX() / tw));
+    const int x1 = static_cast<int>(std::floor(area.getMaxX() / tw));
+    const int y0 = static_cast<int>(std::floor((height - area.getMaxY()) / th));
+    const int y1 = static_cast<int>(std::floor((height - area.getMinY()) / th));
+    for (ssize_t m = 0; m < maps->count(); ++m) {
+        auto* map = static_cast<TileMap*>(maps->getObjectAtIndex(m));
+        for (int row = std::max(0, y0); row <= y1 && row < map->getTileMapHeiht(); ++row) {
+            for (int column = std::max(0, x0); column <= x1 && column < map->getTileMapWidth(); ++column) {
+                data::Tile* record = map->getTile2(column, row);
+                if (data::TileData* data =
+                        record ? Tile::tileDataAt(record->getTilesetId(), record->getX(), record->getY()) : nullptr)
+                    found.push_back(data);
+            }
+        }
+    }
+    return found;
+}
+
+bool ObjectCollision::applyTileEffects(Object* object, const std::vector<data::TileData*>& tiles, int conditionType)
+{
+    const data::ObjectData* definition = object->getObjectData();
+    data::PlayObjectData* play = object->getPlayObjectData();
+    for (data::TileData* data : tiles) {
+        if (!appliesTo(definition, data->getPlayerFlag(), data->getEnemyFlag()) ||
+            data->getConditionType() != conditionType)
+            continue;
+        if (applyCommonEffects(object, data))
+            return true;
+        if (data->getHpChanged() && play) {
+            const double hp = play->getHp() + data->getHpChange();
+            play->setHp(hp > 0.0 ? std::min(hp, static_cast<double>(definition->getMaxHp())) : 0.0);
+        }
+        if (data->getAreaAttributeFlag() && play)
+            play->setSystemVariableData(data::PlayObjectData::AreaAttributeId, data->getAreaAttribute());
+    }
+    return false;
+}
+
+bool ObjectCollision::applySlopeEffects(Object* object, cocos2d::__Array* slopes)
+{
+    const data::ObjectData* definition = object->getObjectData();
+    data::PlayObjectData* play = object->getPlayObjectData();
+    for (ssize_t i = 0; slopes && i < slopes->count(); ++i) {
+        auto* slope = dynamic_cast<Slope*>(slopes->getObjectAtIndex(i));
+        data::OthersSlopeData* data = slope ? slope->getSlopeData() : nullptr;
+        if (!data || !appliesTo(definition, data->getPlayerFlag(), data->getEnemyFlag()))
+            continue;
+        if (applyCommonEffects(object, data))
+            return true;
+        if (data->getHpChanged() && play) {
+            const double hp = std::trunc(play->getHp()) + data->getHpChange();
+            play->setHp(hp > 0.0 ? hp : 0.0);
+        }
+    }
+    return false;
+}
+
+} // namespace vexa

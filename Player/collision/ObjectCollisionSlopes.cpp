@@ -1,0 +1,159 @@
+// The object's first wall area against the slopes, and the closing corrections that set an area
+// exactly on a floor, against a wall or on a slope.
+#include "collision/ObjectCollision.h"
+
+#include "collision/Slope.h"
+#include "object/Object.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vexa {
+
+namespace {
+
+constexpr float kShrink = 0.6f;
+constexpr int kWallUp = 1, kWallLeft = 2, kWallRight = 4, kSolid = 15;
+
+cocos2d::Rect recordRect(const WallHitInfo& info)
+{
+    return cocos2d::Rect(info.boundMin.x, info.boundMin.y, info.boundMax.x - info.boundMin.x,
+                         info.boundMax.y - info.boundMin.y);
+}
+
+// Slopes under the area first, then those it walks onto; all alike when it stands still.
+float slopeOrder(const Slope* slope, const cocos2d::Rect& previous, float moveX)
+{
+    const float start = slope->getWorldStartPoint().x;
+    const float end = slope->getWorldEndPoint().x;
+    if (moveX == 0.0f)
+        return 100000000.0f;
+    if (start <= previous.getMinX() && end >= previous.getMaxX())
+        return -9999999.0f;
+    if (moveX > 0.0f && start >= previous.getMinX() && start <= previous.getMaxX())
+        return previous.getMaxX() - start;
+    if (moveX < 0.0f && start <= previous.getMinX() && end <= previous.getMaxX())
+        return previous.getMinX() - end;
+    return 100000000.0f;
+}
+
+} // namespace
+
+bool ObjectCollision::checkSlopes(bool* landed, bool* underside, const std::vector<Slope*>& slopes,
+                                  cocos2d::Vec2& move, bool slip)
+{
+    *landed = false;
+    *underside = false;
+    WallHitInfoGroup* group = _wallHitInfoGroup;
+    WallHitInfoGroup* old = _oldWallHitInfoGroup;
+    const cocos2d::Rect previousRect = old->getRect();
+    cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
+    std::vector<Slope*> candidates = slopes;
+    if (candidates.size() > 1) {
+        const float moveX = move.x;
+        std::stable_sort(candidates.begin(), candidates.end(), [&](const Slope* a, const Slope* b) {
+            return slopeOrder(a, previousRect, moveX) < slopeOrder(b, previousRect, moveX);
+        });
+    }
+    for (ssize_t i = passable ? passable->count() - 1 : -1; i >= 0; --i) {
+        auto* slope = static_cast<Slope*>(passable->getObjectAtIndex(i));
+        if (std::find(candidates.begin(), candidates.end(), slope) == candidates.end())
+            passable->removeObjectAtIndex(i);
+    }
+    bool hit = false;
+    for (Slope* slope : candidates) {
+        const bool inPassable = passable && passable->containsObject(slope);
+        const int id = slope->getCheckHitWallHitInfoId(group, move);
+        const int oldId = slope->getCheckHitWallHitInfoId(old, cocos2d::Vec2::ZERO);
+        if (id < 0 || id >= group->getWallHitInfoListCount())
+            continue;
+        const cocos2d::Rect areaBox = recordRect(group->getWallHitInfo(id));
+        cocos2d::Rect grown = areaBox;
+        _slopeCheckRect->updateCheckRect(grown, group->getWallHitInfoList(), cocos2d::Vec2::ZERO);
+        const cocos2d::Rect reference = oldId >= 0 && oldId < old->getWallHitInfoListCount()
+                                            ? recordRect(old->getWallHitInfo(oldId))
+                                            : cocos2d::Rect(areaBox.origin - move, areaBox.size);
+        bool pass = false;
+        if (hit) {
+            slope->simpleCheckHit(areaBox, reference, move, inPassable, pass);
+        } else if (slope->checkHit(areaBox, reference, move, inPassable, _object->getJumping(), *underside, *landed,
+                                   pass, slip, _object->getSlopeTouchedFrame())) {
+            hit = true;
+        }
+        if (!passable)
+            continue;
+        if (pass && !passable->containsObject(slope))
+            passable->addObject(slope);
+        else if (!pass && passable->containsObject(slope))
+            passable->removeObject(slope);
+    }
+    return hit;
+}
+
+bool ObjectCollision::snapToTileEdges(const cocos2d::Rect& box, cocos2d::Vec2& c, const std::vector<TileWall>& tiles,
+                                      const cocos2d::Rect& previous, bool playerGroup)
+{
+    c = cocos2d::Vec2::ZERO;
+    bool snapped = false;
+    for (const TileWall& tile : tiles) {
+        if (tile.limit != TileWall::None && !playerGroup)
+            continue;
+        const cocos2d::Rect t = shrink(tile.rect);
+        const bool solid = tile.wallBits == kSolid;
+        const cocos2d::Rect below(box.origin.x, box.origin.y - 1.6f, box.size.width, box.size.height);
+        if (t.intersectsRect(below) && t.getMaxY() >= below.getMinY() &&
+            (solid || ((tile.wallBits & kWallUp) && t.getMaxY() <= previous.getMinY() + 1.0f))) {
+            const float g = box.getMinY() - (t.getMaxY() + kShrink);
+            if (g > -kShrink && g < kShrink && std::fabs(c.y) < std::fabs(g)) {
+                c.y = g;
+                snapped = true;
+            }
+        }
+        const cocos2d::Rect left(box.origin.x - 1.6f, box.origin.y, box.size.width, box.size.height);
+        if (t.intersectsRect(left) && t.getMaxX() >= left.getMinX() &&
+            (solid || ((tile.wallBits & kWallRight) && t.getMaxX() <= previous.getMinX() + 1.0f))) {
+            const float g = box.getMinX() - (t.getMaxX() + kShrink);
+            if (g > -kShrink && g < 0.0f && std::fabs(c.x) < std::fabs(g)) {
+                c.x = g;
+                snapped = true;
+            }
+        }
+        const cocos2d::Rect right(box.origin.x + 1.6f, box.origin.y, box.size.width, box.size.height);
+        if (t.intersectsRect(right) && t.getMinX() <= right.getMaxX() &&
+            (solid || ((tile.wallBits & kWallLeft) && t.getMinX() >= previous.getMaxX() - 1.0f))) {
+            const float g = box.getMaxX() - (t.getMinX() - kShrink);
+            if (g > 0.0f && g < kShrink && std::fabs(c.x) < std::fabs(g)) {
+                c.x = g;
+                snapped = true;
+            }
+        }
+    }
+    return snapped;
+}
+
+bool ObjectCollision::snapToSlope(const std::vector<Slope*>& slopes, const cocos2d::Rect& box, float& distance)
+{
+    bool found = false;
+    for (Slope* slope : slopes) {
+        float d = 0.0f;
+        if (!slope->getPassableFromUpper() && slope->calcDistToUpper(d, box)) {
+            distance = d;
+            found = true;
+        }
+    }
+    return found;
+}
+
+void ObjectCollision::addTouchedSlopes(const WallHitInfo& info, const std::vector<Slope*>& slopes,
+                                       cocos2d::__Array* touched)
+{
+    const cocos2d::Rect area = recordRect(info);
+    const cocos2d::Rect widened(area.origin.x - kShrink, area.origin.y - kShrink, area.size.width + 2.0f * kShrink,
+                                area.size.height + 2.0f * kShrink);
+    for (Slope* slope : slopes) {
+        if (!touched->containsObject(slope) && slope->checkHitRect(widened))
+            touched->addObject(slope);
+    }
+}
+
+} // namespace vexa

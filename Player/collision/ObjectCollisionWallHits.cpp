@@ -1,0 +1,195 @@
+// Where the walls around a resolved wall area are: the limits each wall narrows, the sides on
+// which tiles touch the area, for the object and for link conditions, and the walls a tile ahead.
+#include "collision/ObjectCollision.h"
+
+#include "GameManager.h"
+#include "data/ProjectData.h"
+
+#include <cmath>
+
+namespace vexa {
+
+namespace {
+
+constexpr float kShrink = 0.6f;
+constexpr int kWallUp = 1, kWallLeft = 2, kWallRight = 4, kWallDown = 8, kSolid = 15;
+
+WallHitInfo recordOf(const cocos2d::Rect& box)
+{
+    WallHitInfo info;
+    info.boundMin = box.origin;
+    info.boundMax = cocos2d::Vec2(box.getMaxX(), box.getMaxY());
+    info.size = box.size;
+    info.center = cocos2d::Vec2(box.getMidX(), box.getMidY());
+    info.initHit();
+    return info;
+}
+
+} // namespace
+
+int ObjectCollision::addWallRect(WallHitInfo& info, const cocos2d::Rect& wall, const cocos2d::Size& size)
+{
+    const float l = wall.origin.x + kShrink, b = wall.origin.y + kShrink;
+    const float r = wall.origin.x + size.width - kShrink, t = wall.origin.y + size.height - kShrink;
+    const float minX = info.boundMin.x, minY = info.boundMin.y, maxX = info.boundMax.x, maxY = info.boundMax.y;
+    const float cx = info.center.x, cy = info.center.y;
+    if (maxX < l || maxY < b || r < minX || t < minY)
+        return 0;
+    const bool leftOfCentre = l <= cx;
+    const bool rightOfCentre = r >= cx;
+    // The open span of a side: a wall across the centre line closes it, others narrow it.
+    auto narrow = [](float low, float high, float centre, float from, float to, float& openMin, float& openMax,
+                     bool across) {
+        if (across) {
+            openMin = openMax = centre;
+        } else if (from <= high && high <= centre && high > openMin) {
+            openMin = high;
+        } else if (centre <= low && low <= to && low < openMax) {
+            openMax = low;
+        }
+    };
+    if (leftOfCentre && r >= minX)
+        narrow(b, t, cy, minY, maxY, info.openLeftMinY, info.openLeftMaxY, b <= cy && cy <= t);
+    if (l <= maxX && rightOfCentre)
+        narrow(b, t, cy, minY, maxY, info.openRightMinY, info.openRightMaxY, b <= cy && cy <= t);
+    if (b <= cy && t >= minY)
+        narrow(l, r, cx, minX, maxX, info.openDownMinX, info.openDownMaxX, leftOfCentre && rightOfCentre);
+    if (b <= maxY && t >= cy)
+        narrow(l, r, cx, minX, maxX, info.openUpMinX, info.openUpMaxX, leftOfCentre && rightOfCentre);
+    // A wall across the centre column but off the centre row is a floor or ceiling, not a side
+    // wall; one across the centre row but off the centre column is a side wall only.
+    const bool acrossColumn = leftOfCentre && rightOfCentre;
+    const bool acrossRow = b <= cy && t >= cy;
+    const bool side = !acrossColumn || acrossRow;
+    const bool floorOrCeiling = !acrossRow || acrossColumn;
+    if (side && leftOfCentre && r > info.hitLeft)
+        info.hitLeft = r;
+    if (side && rightOfCentre && l < info.hitRight)
+        info.hitRight = l;
+    if (floorOrCeiling && b <= cy && t > info.hitDown)
+        info.hitDown = t;
+    if (floorOrCeiling && t >= cy && b < info.hitUp)
+        info.hitUp = b;
+    info.wallMinX = std::min(info.wallMinX, l);
+    info.wallMaxX = std::max(info.wallMaxX, r);
+    info.wallMinY = std::min(info.wallMinY, b);
+    info.wallMaxY = std::max(info.wallMaxY, t);
+    return 1;
+}
+
+void ObjectCollision::checkTileWallHits(WallHitInfo& info, const cocos2d::Vec2& sceneMove,
+                                        const std::vector<TileWall>& tiles, const cocos2d::Rect& previous,
+                                        bool playerGroup)
+{
+    for (const TileWall& tile : tiles) {
+        if (tile.limit != TileWall::None && !playerGroup)
+            continue;
+        const float minX = tile.rect.getMinX(), minY = tile.rect.getMinY();
+        const float maxX = WallHitInfo::pullIn(minX, tile.rect.size.width);
+        const float maxY = WallHitInfo::pullIn(minY, tile.rect.size.height);
+        if (tile.wallBits == kSolid || tile.limit != TileWall::None) {
+            addWallRect(info, cocos2d::Rect(minX, minY, maxX - minX, maxY - minY), tile.rect.size);
+            continue;
+        }
+        // A one-way side counts only for an area that arrived from that side.
+        const float width = maxX - minX, height = maxY - minY;
+        if ((tile.wallBits & kWallUp) && -sceneMove.y <= 0.0f && maxY <= previous.getMinY() + 0.001f)
+            addWallRect(info, cocos2d::Rect(minX, maxY - 1.0f, width, 1.0f), cocos2d::Size(width, 1.0f));
+        if ((tile.wallBits & kWallLeft) && sceneMove.x >= 0.0f && minX >= previous.getMaxX() - 0.001f)
+            addWallRect(info, cocos2d::Rect(minX, minY, 1.0f, height), cocos2d::Size(1.0f, height));
+        if ((tile.wallBits & kWallRight) && sceneMove.x <= 0.0f && maxX <= previous.getMinX() + 0.001f)
+            addWallRect(info, cocos2d::Rect(maxX - 1.0f, minY, 1.0f, height), cocos2d::Size(1.0f, height));
+        if ((tile.wallBits & kWallDown) && -sceneMove.y >= 0.0f && minY >= previous.getMaxY() - 0.001f)
+            addWallRect(info, cocos2d::Rect(minX, minY, width, 1.0f), cocos2d::Size(width, 1.0f));
+    }
+    info.adjustHit();
+}
+
+int ObjectCollision::probeTileWallBits(const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
+                                       const std::vector<TileWall>& tiles, const cocos2d::Rect& previous,
+                                       bool playerGroup)
+{
+    // The area widened by 1, then stretched by 1 more towards each side in turn.
+    const cocos2d::Rect wide(box.origin.x - 1.0f, box.origin.y - 1.0f, box.size.width + 2.0f, box.size.height + 2.0f);
+    const struct {
+        cocos2d::Rect probe;
+        int bit;
+    } probes[] = {
+        {cocos2d::Rect(wide.origin.x - 1.0f, wide.origin.y, wide.size.width + 1.0f, wide.size.height), kWallLeft},
+        {cocos2d::Rect(wide.origin.x, wide.origin.y - 1.0f, wide.size.width, wide.size.height + 1.0f), kWallDown},
+        {cocos2d::Rect(wide.origin.x, wide.origin.y, wide.size.width + 1.0f, wide.size.height), kWallRight},
+        {cocos2d::Rect(wide.origin.x, wide.origin.y, wide.size.width, wide.size.height + 1.0f), kWallUp},
+    };
+    int bits = 0;
+    for (const auto& p : probes) {
+        WallHitInfo info = recordOf(p.probe);
+        checkTileWallHits(info, sceneMove, tiles, previous, playerGroup);
+        const bool found = (p.bit == kWallLeft && info.hitLeft >= info.boundMin.x) ||
+                           (p.bit == kWallDown && info.hitDown >= info.boundMin.y) ||
+                           (p.bit == kWallRight && info.boundMax.x >= info.hitRight) ||
+                           (p.bit == kWallUp && info.boundMax.y >= info.hitUp);
+        bits |= found ? p.bit : 0;
+    }
+    return bits;
+}
+
+int ObjectCollision::checkWallAhead(const std::vector<TileWall>& tiles, const cocos2d::Vec2& sceneMove,
+                                    const cocos2d::Rect& box, int direction, const cocos2d::Rect& previous,
+                                    bool playerGroup)
+{
+    WallHitInfo info = recordOf(box);
+    checkTileWallHits(info, sceneMove, tiles, previous, playerGroup);
+    int bits = 0;
+    const bool left = direction == 1 || direction == 4 || direction == 7;
+    const bool right = direction == 3 || direction == 6 || direction == 9;
+    const bool down = direction == 1 || direction == 2 || direction == 3;
+    const bool up = direction == 7 || direction == 8 || direction == 9;
+    if (left && info.hitLeft >= info.boundMin.x)
+        bits |= kWallLeft;
+    if (down && info.hitDown >= info.boundMin.y)
+        bits |= kWallDown;
+    if (right && info.boundMax.x >= info.hitRight)
+        bits |= kWallRight;
+    if (up && info.boundMax.y >= info.hitUp)
+        bits |= kWallUp;
+    return bits;
+}
+
+int ObjectCollision::directionOf(const cocos2d::Vec2& layerMove)
+{
+    // Clockwise from straight up, in degrees within [0, 360).
+    float angle = std::atan2(layerMove.x, layerMove.y) * 57.29578f;
+    if (angle < 0.0f)
+        angle += 360.0f;
+    static const int sectors[] = {8, 9, 6, 3, 2, 1, 4, 7};
+    const int sector = static_cast<int>(std::floor((angle + 22.5f) / 45.0f)) % 8;
+    return sectors[sector];
+}
+
+int ObjectCollision::aheadTileWallBits(SceneLayer* layer, const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
+                                       const cocos2d::Vec2& gravity, bool onFloor, const cocos2d::Rect& previous,
+                                       bool playerGroup)
+{
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    const float w = project ? static_cast<float>(project->getTileWidth()) : 0.0f;
+    const float h = project ? static_cast<float>(project->getTileHeight()) : 0.0f;
+    // One fetch of the tiles around every probe; each probe meets only those it overlaps.
+    const std::vector<TileWall> tiles = collectTileWalls(
+        layer, cocos2d::Rect(box.origin.x - w - 1.0f, box.origin.y - h - 1.0f, box.size.width + 2.0f * w + 2.0f,
+                             box.size.height + 2.0f * h + 2.0f));
+    auto probe = [&](const cocos2d::Vec2& offset, int direction) {
+        return checkWallAhead(tiles, sceneMove, cocos2d::Rect(box.origin + offset, box.size), direction, previous,
+                              playerGroup);
+    };
+    if (sceneMove == cocos2d::Vec2::ZERO)
+        return probe({w, 0}, 6) | probe({-w, 0}, 4) | probe({0, h}, 8) | probe({0, -h}, 2);
+    const int d = directionOf(cocos2d::Vec2(sceneMove.x, -sceneMove.y));
+    const cocos2d::Vec2 step((d == 1 || d == 4 || d == 7) ? -w : (d == 3 || d == 6 || d == 9) ? w : 0.0f,
+                             (d == 7 || d == 8 || d == 9) ? h : (d == 1 || d == 2 || d == 3) ? -h : 0.0f);
+    int bits = probe(step, d);
+    if (onFloor && gravity != cocos2d::Vec2::ZERO)
+        bits |= probe(step + gravity.getNormalized() * kShrink, 2);
+    return bits;
+}
+
+} // namespace vexa

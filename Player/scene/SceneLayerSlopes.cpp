@@ -1,0 +1,57 @@
+// The slopes of a scene layer and the query of those near an object's areas.
+#include "scene/SceneLayer.h"
+
+#include "collision/Slope.h"
+#include "data/OthersSlopeData.h"
+#include "data/SceneData.h"
+#include "data/ScenePartOthersData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vexa {
+
+void SceneLayer::createSlopes()
+{
+    cocos2d::__Array* slopes = getSlopeList();
+    data::SceneData* sceneData = getSceneData();
+    cocos2d::__Array* parts = sceneData && slopes ? sceneData->getScenePartOthersList(getLayerId() - 1) : nullptr;
+    for (ssize_t i = 0; parts && i < parts->count(); ++i) {
+        auto* part = dynamic_cast<data::ScenePartOthersData*>(parts->getObjectAtIndex(i));
+        auto* data = part ? dynamic_cast<data::OthersSlopeData*>(part->getPart()) : nullptr;
+        if (!data || part->getOthersType() != data::ScenePartOthersData::Slope)
+            continue;
+        if (Slope* slope = Slope::create(data, getLayerId(), sceneData)) {
+            slopes->addObject(slope);
+            addChild(slope, data->getDispPriority());
+        }
+    }
+    if (!slopes || slopes->count() < 2)
+        return;
+    for (ssize_t i = 0; i < slopes->count(); ++i)
+        static_cast<Slope*>(slopes->getObjectAtIndex(i))->checkConnect(slopes);
+}
+
+cocos2d::__Array* SceneLayer::getCollisionSlopeList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,
+                                                    const cocos2d::Vec2& move)
+{
+    auto* result = cocos2d::__Array::create();
+    cocos2d::__Array* slopes = getSlopeList();
+    if (!slopes || slopes->count() == 0)
+        return result;
+    cocos2d::Rect area(std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y));
+    area.merge(cocos2d::Rect(area.origin - move, area.size));
+    for (ssize_t i = 0; i < slopes->count(); ++i) {
+        auto* slope = static_cast<Slope*>(slopes->getObjectAtIndex(i));
+        // Refreshing the ends too keeps the walk onto a linked slope on current points.
+        slope->updateWorldSpaceRect();
+        const cocos2d::Rect r = slope->getWorldSpaceRect();
+        // A level slope has no height: touching edges count.
+        if (r.getMaxX() >= area.getMinX() && r.getMinX() <= area.getMaxX() && r.getMaxY() >= area.getMinY() &&
+            r.getMinY() <= area.getMaxY())
+            result->addObject(slope);
+    }
+    return result;
+}
+
+} // namespace vexa

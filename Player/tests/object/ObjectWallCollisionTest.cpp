@@ -1,0 +1,243 @@
+// Walls in a running scene: walking along linked slopes, the touch and slip of a box standing
+// on one, a character that lands on a ramp and walks up it onto a platform; exact landing on
+// tile floors without tunnelling, one-way floors; the walls an object reports around it.
+#include "../scene/FixtureGame.h"
+
+#include "animation/Player.h"
+#include "collision/Slope.h"
+#include "data/ImageData.h"
+#include "data/ProjectData.h"
+#include "GameManager.h"
+#include "object/Object.h"
+#include "physics/CCPhysicsBody.h"
+#include "scene/SceneLayer.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace scenetest;
+
+namespace {
+
+constexpr int kRight = 12;
+// The scene is 960 high: a scene y is 960 - y in the layer.
+constexpr float kHeight = 960.0f;
+
+class ObjectWallCollisionTest : public SceneTest {
+protected:
+    void build(const std::string& parts, const std::string& tiles, const std::string& moverExtra = "")
+    {
+        loadGame(runnerGame(parts, tiles, moverExtra));
+        ASSERT_NE(GameManager::getInstance()->getProjectData(), nullptr);
+        if (vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1)) {
+            image->setTexWidth(32);
+            image->setTexHeight(32);
+        }
+        ASSERT_NE(buildScene(1), nullptr);
+        layer = _scene->getSceneLayer(1);
+        ASSERT_NE(layer, nullptr);
+    }
+    vexa::Slope* slope(int index) const
+    {
+        auto* s = static_cast<vexa::Slope*>(layer->getSlopeList()->getObjectAtIndex(index));
+        s->updateWorldSpaceRect();
+        return s;
+    }
+    vexa::Object* runner() const
+    {
+        return static_cast<vexa::Object*>(layer->getObjectList()->getObjectAtIndex(0));
+    }
+    // The runner's wall area in the layer (y up).
+    cocos2d::Rect wall() const
+    {
+        std::vector<vexa::Vertex4> quads;
+        runner()->getTimelineList(0, quads);
+        return vexa::Vertex4::getRectMerge(quads);
+    }
+
+    // Runs frames until the runner stands on tiles (it jumps now and then); false if it never does.
+    bool landOnTiles()
+    {
+        for (int i = 0; i < 600; ++i) {
+            tick(_scene, 1);
+            if ((runner()->getTileWallBit() & 8) && !runner()->getJumping() && !runner()->getFalling())
+                return true;
+        }
+        return false;
+    }
+
+    vexa::SceneLayer* layer = nullptr;
+};
+
+void expectNear(const cocos2d::Vec2& actual, const cocos2d::Vec2& expected, const char* what)
+{
+    EXPECT_NEAR(actual.x, expected.x, 0.01f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 0.01f) << what;
+}
+
+TEST_F(ObjectWallCollisionTest, WalkingGoesOnAlongLinkedSlopesAndLevelPastFreeEnds)
+{
+    // Two rising slopes in a chain (45 degrees), world ends (100, 60)-(200, 160)-(300, 260).
+    build("[" + slopeJson(1, 100, 900, 200, 800) + "," + slopeJson(2, 200, 800, 300, 700) + "]", "");
+    ASSERT_EQ(layer->getSlopeList()->count(), 2);
+    vexa::Slope* first = slope(0);
+    vexa::Slope* second = slope(1);
+    EXPECT_EQ(first->getLayerId(), 1);
+    ASSERT_NE(first->getPhysicsBody(), nullptr);
+    EXPECT_EQ(first->getPhysicsBody()->getCategoryBitmask(), 1) << "layer 1 collides with mask 1";
+    expectNear(first->getWorldStartPoint(), {100, 60}, "world start");
+    expectNear(first->getWorldEndPoint(), {200, 160}, "world end");
+    ASSERT_EQ(first->getConnectEndSlope(), second);
+
+    const float step = 100.0f * std::sqrt(0.5f);
+    expectNear(first->calcMovePosition(100, {150, 110}, {16, 32}), {150 + step, 110 + step},
+               "on along the second slope");
+    const float over = 100.0f - 50.0f * std::sqrt(2.0f);
+    expectNear(second->calcMovePosition(100, {250, 210}, {16, 32}), {300 + over, 260}, "level past a free upper end");
+    expectNear(first->calcMovePosition(-100, {150, 110}, {16, 32}), {100 - over, 60}, "level past a free lower end");
+}
+
+TEST_F(ObjectWallCollisionTest, ABoxOnASlopeTouchesItAndSlipsOnlyOnceItHasStoodThere)
+{
+    build("[" + slopeJson(1, 100, 900, 200, 800) + "," + slopeJson(2, 400, 900, 500, 900, true, true) + "]", "");
+    vexa::Slope* ramp = slope(0);
+    // The box's lower right corner on the ramp at (150, 110).
+    const cocos2d::Rect box(134, 110, 16, 32);
+    EXPECT_TRUE(ramp->checkHitRect(cocos2d::Rect(140, 100, 16, 32)));
+    EXPECT_FALSE(ramp->checkHitRect(cocos2d::Rect(90, 100, 5, 5)));
+    EXPECT_TRUE(ramp->checkUpSide({150, 110})) << "on the line counts as above";
+    EXPECT_FALSE(ramp->checkUpSide({150, 100}));
+
+    bool underside = false, landed = false, pass = false;
+    cocos2d::Vec2 move = cocos2d::Vec2::ZERO;
+    ASSERT_TRUE(ramp->checkHit(box, box, move, false, false, underside, landed, pass, true, 0.0f));
+    EXPECT_TRUE(landed);
+    expectNear(move, {0, 0.1f}, "standing: no slip before the first frame on the slope");
+
+    move = cocos2d::Vec2::ZERO;
+    ASSERT_TRUE(ramp->checkHit(box, box, move, false, false, underside, landed, pass, true,
+                               vexa::Slope::SLIP_MAX_FRAME));
+    const float slide = 0.75f * std::sqrt(0.5f);
+    expectNear(move, {-slide, -slide + 0.1f}, "sliding downhill by the full slip");
+
+    vexa::Slope* passable = slope(1);
+    move = cocos2d::Vec2::ZERO;
+    EXPECT_FALSE(passable->checkHit(cocos2d::Rect(410, 50, 16, 32), cocos2d::Rect(410, 50, 16, 32), move, false,
+                                    false, underside, landed, pass, false, 0.0f));
+    EXPECT_TRUE(pass) << "a slope passable from both sides is passed";
+}
+
+TEST_F(ObjectWallCollisionTest, AOneWaySlopeIsPassedFromBelowAndLandedOnFromAbove)
+{
+    build("[" + slopeJson(1, 100, 900, 200, 800, false, true) + "]", "");
+    vexa::Slope* ramp = slope(0);
+    bool underside = false, landed = false, pass = false;
+    const cocos2d::Rect below(160, 90, 16, 32);
+    cocos2d::Vec2 move(0, 4);
+    EXPECT_FALSE(ramp->checkHit(below, cocos2d::Rect(below.origin - move, below.size), move, false, false, underside,
+                                landed, pass, false, 0.0f));
+    EXPECT_TRUE(pass) << "rising through from below";
+
+    pass = false;
+    const cocos2d::Rect falling(134, 105, 16, 32);
+    move = cocos2d::Vec2(0, -5);
+    ASSERT_TRUE(ramp->checkHit(falling, cocos2d::Rect(134, 110, 16, 32), move, false, false, underside, landed, pass,
+                               false, 0.0f));
+    EXPECT_TRUE(landed);
+    EXPECT_FALSE(pass);
+    EXPECT_NEAR(falling.getMinY() + move.y, 110.1f, 0.01f) << "set back onto the line under its corner";
+}
+
+TEST_F(ObjectWallCollisionTest, ARunnerLandsOnARampAndWalksUpOntoThePlatform)
+{
+    // A floor, a ramp from (320, 928) up to (480, 768) and a platform from there on.
+    std::string tiles;
+    for (int column = 0; column < 30; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 29);
+    for (int column = 15; column < 30; ++column)
+        tiles += "," + tileJson(column, 24);
+    build("[" + placedJson(10, 1, 380, 600) + "," + slopeJson(1, 320, 928, 480, 768) + "]", tiles);
+    vexa::Slope* ramp = slope(0);
+    auto onRamp = [&](const cocos2d::Rect& area) {
+        // Height of the ramp under the area's lower right corner.
+        return ramp->getWorldStartPoint().y + (area.getMaxX() - ramp->getWorldStartPoint().x);
+    };
+    bool landed = false;
+    for (int i = 0; i < 120 && !landed; ++i) {
+        tick(_scene, 1);
+        landed = (runner()->getSlopeBit() & 8) != 0;
+    }
+    ASSERT_TRUE(landed) << "the runner falls onto the ramp";
+    EXPECT_TRUE(runner()->hasTouchedSlopeOfType(vexa::Slope::Rising));
+    EXPECT_FALSE(runner()->hasTouchedSlopeOfType(vexa::Slope::Falling));
+    EXPECT_NEAR(wall().getMinY(), onRamp(wall()), 1.0f) << "standing on the ramp, not in it";
+
+    pressOperationKey(kRight, true);
+    float lowest = 0.0f;
+    for (int i = 0; i < 120; ++i) {
+        tick(_scene, 1);
+        const cocos2d::Rect area = wall();
+        if (area.getMaxX() < ramp->getWorldEndPoint().x)
+            lowest = std::min(lowest, area.getMinY() - onRamp(area));
+    }
+    pressOperationKey(kRight, false);
+    EXPECT_GT(lowest, -1.0f) << "never sinks into the ramp";
+    EXPECT_GT(wall().getMinX(), 480.0f) << "past the ramp's top";
+    ASSERT_TRUE(landOnTiles());
+    EXPECT_FLOAT_EQ(wall().getMinY(), kHeight - 768.0f) << "on the platform";
+}
+
+TEST_F(ObjectWallCollisionTest, AFastFallEndsExactlyOnAFloorWithoutPassingIt)
+{
+    // Falls of up to 40 units a frame onto a floor 32 units thick, solid or a wall on its top only.
+    for (int tileX : {0, 1}) {
+        std::string tiles;
+        for (int column = 0; column < 10; ++column)
+            tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20, tileX);
+        build("[" + placedJson(10, 1, 100.5, 100.25) + "]", tiles, R"("maxFalldownAmount": 40)");
+        ASSERT_TRUE(landOnTiles()) << "tile " << tileX;
+        EXPECT_FLOAT_EQ(wall().getMinY(), kHeight - 640.0f) << "tile " << tileX << ": on the floor's top";
+        // The collision works on the real position; the drawing takes it in whole units.
+        const vexa::Player* player = runner()->getPlayer();
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->getDispPosition().x, std::trunc(player->getPosition().x));
+        EXPECT_NE(player->getDispPosition().x, player->getPosition().x) << "the half unit stays in the real position";
+        TearDown();
+    }
+}
+
+TEST_F(ObjectWallCollisionTest, AnObjectReportsTheWallsBesideItAndOneTileAhead)
+{
+    // A floor, and a wall column whose left side is 2 units right of the standing runner's area.
+    std::string tiles;
+    for (int column = 0; column < 10; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 29);
+    for (int row = 20; row < 29; ++row)
+        tiles += "," + tileJson(8, row);
+    build("[" + placedJson(10, 1, 222, 880) + "]", tiles, R"("jumpInitialSpeed": 0)");
+    ASSERT_TRUE(landOnTiles());
+    const cocos2d::Rect area = wall();
+    ASSERT_LT(area.getMaxX(), 256.0f);
+    const int touching = runner()->getTileWallBit();
+    EXPECT_TRUE(touching & 8) << "the floor";
+    EXPECT_EQ((touching & 4) != 0, area.getMaxX() >= 255.0f) << "the wall only when within a unit";
+    EXPECT_TRUE(runner()->getAheadTileWallBit() & 4) << "the wall is within a tile ahead";
+    EXPECT_EQ(runner()->getLinkConditionTileWallBit(), touching);
+}
+
+TEST_F(ObjectWallCollisionTest, ASlopeThatEndsObjectsRemovesTheRunnerThatLandsOnIt)
+{
+    std::string deadly = slopeJson(1, 320, 928, 480, 768);
+    deadly.replace(deadly.find("\"getDead\": false"), 16, "\"getDead\": true");
+    build("[" + placedJson(10, 1, 380, 600) + "," + deadly + "]", "");
+    bool gone = false;
+    for (int i = 0; i < 120 && !gone; ++i) {
+        tick(_scene, 1);
+        gone = layer->getObjectList()->count() == 0;
+    }
+    EXPECT_TRUE(gone);
+}
+
+} // namespace
+
