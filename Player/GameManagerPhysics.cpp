@@ -1,6 +1,7 @@
 // GameManager: which shapes of the physics world collide, and the physics parts touching objects.
 #include "GameManager.h"
 
+#include "collision/Slope.h"
 #include "object/Object.h"
 #include "physics/PhysicsBase.h"
 #include "physics/PhysicsRopeParts.h"
@@ -17,6 +18,7 @@ constexpr int kObjectGroup = 1;
 constexpr int kPartGroup = 2;
 constexpr int kRopeGroup = 3;
 constexpr int kTileGroup = -2;
+constexpr int kSlopeGroup = -3;
 
 cocos2d::Node* ownerOf(const cocos2d::PhysicsShape* shape)
 {
@@ -58,16 +60,38 @@ bool ropeCollides(const cocos2d::PhysicsShape* rope, const cocos2d::PhysicsShape
     return segment->getIgnoreBody() != other->getBody();
 }
 
+/** The two ends of an edge shape in its owner's parent space; false for any other shape. */
+bool edgeEnds(const cocos2d::PhysicsShape* shape, cocos2d::Vec2& a, cocos2d::Vec2& b)
+{
+    auto* edge = dynamic_cast<const cocos2d::PhysicsShapeEdgeSegment*>(shape);
+    cocos2d::Node* node = ownerOf(shape);
+    if (!edge || !node)
+        return false;
+    a = node->getPosition() + edge->getPointA();
+    b = node->getPosition() + edge->getPointB();
+    return true;
+}
+
 /** A tile's box always collides; its one-way edges only with bodies on their left. */
 bool tileCollides(const cocos2d::PhysicsShape* tile, const cocos2d::PhysicsShape* other)
 {
-    auto* edge = dynamic_cast<const cocos2d::PhysicsShapeEdgeSegment*>(tile);
-    cocos2d::Node* tileNode = ownerOf(tile);
+    cocos2d::Vec2 a, b;
     cocos2d::Node* otherNode = ownerOf(other);
-    if (!edge || !tileNode || !otherNode)
+    if (!otherNode || !edgeEnds(tile, a, b))
         return true;
-    return GameManager::checkPassTile(tileNode->getPosition() + edge->getPointA(),
-                                      tileNode->getPosition() + edge->getPointB(), otherNode->getPosition());
+    return GameManager::checkPassTile(a, b, otherNode->getPosition());
+}
+
+/** A slope lets bodies through from the sides its data make passable. */
+bool slopeCollides(const cocos2d::PhysicsShape* slopeShape, const cocos2d::PhysicsShape* other)
+{
+    auto* slope = dynamic_cast<vexa::Slope*>(ownerOf(slopeShape));
+    cocos2d::Node* otherNode = ownerOf(other);
+    cocos2d::Vec2 a, b;
+    if (!slope || !otherNode || !edgeEnds(slopeShape, a, b))
+        return true;
+    return GameManager::checkPassSlope(a, b, slope->getPassableFromUpper(), slope->getPassableFromLower(),
+                                       otherNode->getPosition());
 }
 
 } // namespace
@@ -117,6 +141,10 @@ bool GameManager::onContactBeginCallback(cocos2d::PhysicsContact& contact)
         return tileCollides(shapeA, shapeB);
     if (b == kTileGroup && a > 0)
         return tileCollides(shapeB, shapeA);
+    if (a == kSlopeGroup && b > 0)
+        return slopeCollides(shapeA, shapeB);
+    if (b == kSlopeGroup && a > 0)
+        return slopeCollides(shapeB, shapeA);
     const auto hit = [&](cocos2d::PhysicsShape* objectShape, cocos2d::PhysicsShape* partShape) {
         vexa::Object* object = objectOf(objectShape);
         if (object && object->getHitPhysicsObjList())

@@ -3,6 +3,7 @@
 #include "2d/CCNode.h"
 #include "2d/CCScene.h"
 #include "base/CCAutoreleasePool.h"
+#include "collision/Slope.h"
 #include "base/CCDirector.h"
 #include "physics/CCPhysicsBody.h"
 #include "physics/CCPhysicsWorld.h"
@@ -128,6 +129,21 @@ TEST(PhysicsContactRule, OneWaySlopesLetBodiesThroughFromTheirPassableSide)
         EXPECT_EQ(GameManager::checkPassSlope(start, end, c.fromUpper, c.fromLower, below), c.stopsBelow);
     }
     EXPECT_TRUE(GameManager::checkPassSlope(start, end, true, true, {20, 20})) << "a body on the line collides";
+}
+
+TEST_F(PhysicsContactRules, ASlopeStopsAFallingBallUnlessItIsPassableFromAbove)
+{
+    for (const bool passableFromUpper : {false, true}) {
+        auto* edge = cocos2d::PhysicsBody::createEdgeSegment({-500, -5}, {500, 5});
+        edge->setDynamic(false);
+        place(edge, cocos2d::Vec2(100, 100), -3, vexa::Slope::create({0, 0}, {1000, 10}, passableFromUpper, false));
+        cocos2d::Node* ball = place(cocos2d::PhysicsBody::createCircle(4.0f), cocos2d::Vec2(100, 140), 1);
+        for (int i = 0; i < 60; ++i)
+            manager->updatePhysics(1.0f / 60.0f);
+        EXPECT_EQ(ball->getPosition().y > 100.0f, !passableFromUpper) << passableFromUpper;
+        ball->removeFromParent();
+        canvas->removeAllChildren();
+    }
 }
 
 TEST_F(PhysicsContactRules, PartsMeetOnlyOnTheirOwnLayer)
