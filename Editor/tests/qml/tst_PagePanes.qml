@@ -160,6 +160,15 @@ Item {
             var portalSetting = findChild(scene, "portalSetting")
             tryCompare(portalSetting, "portalId", portal)
             verify(portalSetting.visible)
+            compare(portalSetting.baseIndex, 0, "the side in this scene is the base side")
+            var xBox = findChild(portalSetting, "x0")
+            verify(xBox !== null)
+            var xBefore = ProjectData.getTransitionPortalAreaValue(portal, 0, "x")
+            xBox.value = xBefore + 32
+            xBox.editingFinished()
+            compare(ProjectData.getTransitionPortalAreaValue(portal, 0, "x"), xBefore + 32)
+            UndoRedo.undo()
+            compare(ProjectData.getTransitionPortalAreaValue(portal, 0, "x"), xBefore, "the change is one undo step")
             scene.currentTab = 3
             compare(portalSetting.portalId, -1, "only the portal tab shows a portal")
 
