@@ -40,9 +40,10 @@ TestCase {
         var list = component.createObject(testCase, { "entries": [{ "id": 4, "name": "run" }], "currentId": 4 })
         var copyButton = findChild(list, "copyButton")
         verify(copyButton !== null)
-        verify(!copyButton.parent.visible, "no clipboard buttons unless asked")
+        var clipboardButtons = findChild(list, "clipboardButtons")
+        verify(!clipboardButtons.visible, "no clipboard buttons unless asked")
         list.clipboard = true
-        verify(copyButton.parent.visible)
+        compare(clipboardButtons.visible, list.visible)
         var calls = []
         list.copyRequested.connect(function(id) { calls.push("copy " + id) })
         list.pasteRequested.connect(function() { calls.push("paste") })
@@ -52,7 +53,7 @@ TestCase {
         list.currentId = -1
         verify(!copyButton.enabled, "nothing selected, nothing to copy")
         list.editable = false
-        verify(!findChild(list, "addButton").parent.visible)
+        verify(!findChild(list, "editButtons").visible)
         list.destroy()
     }
 }

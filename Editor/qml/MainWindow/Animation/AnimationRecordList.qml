@@ -57,6 +57,7 @@ Column {
         }
     }
     Row {
+        objectName: "editButtons"
         spacing: 2
         visible: root.editable
         Q.Button { objectName: "addButton"; text: qsTr("Add"); width: 48; enabled: root.canAdd; onClicked: root.addRequested() }
@@ -71,6 +72,7 @@ Column {
         Q.Button { text: "\u2193"; width: 40; enabled: root.currentId >= 0; onClicked: root.moveRequested(root.currentId, 1) }
     }
     Row {
+        objectName: "clipboardButtons"
         spacing: 2
         visible: root.clipboard
         Q.Button {
