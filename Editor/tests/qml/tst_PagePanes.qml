@@ -26,6 +26,7 @@ Item {
 
         Component { id: scenesComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
         Component { id: portalsComponent; TreeListModel { dataType: ProjectData.DataTypeTransitionPortal } }
+        Component { id: animationsComponent; TreeListModel { dataType: ProjectData.DataTypeAnimation } }
 
         function inSequence(edit) {
             UndoRedo.beginSequence("test")
@@ -109,6 +110,27 @@ Item {
             verify(startId >= 0)
             tryVerify(function() { return canvas.screens.some(function(s) { return s.id === startId }) }, 5000,
                       "the flow shows the start scene's screen")
+        }
+
+        // The animation page copies a motion and pastes it into the same animation in one step.
+        function test_theAnimationPageCopiesAndPastesMotions() {
+            var animations = createTemporaryObject(animationsComponent, testCase)
+            var id = inSequence(function() { return animations.addItem(animations.getRootIndex(), "hero") })
+            var animation = page("Animation/Animation")
+            animation.animationId = id
+            animation.reload()
+            var motions = findChild(animation, "motionList")
+            verify(motions !== null)
+            motions.addRequested()
+            compare(motions.entries.length, 1)
+            motions.copyRequested(motions.entries[0].id)
+            compare(ProjectData.mimeType, "Animation/MotionList")
+            motions.pasteRequested()
+            compare(motions.entries.length, 2, "the pasted motion is listed")
+            compare(animation.motionId, motions.entries[1].id, "and chosen")
+            UndoRedo.undo()
+            animation.reload()
+            compare(motions.entries.length, 1, "one undo takes the paste back")
         }
 
         // The scene page lists the chosen scene's parts by type and its portals; a link to a
