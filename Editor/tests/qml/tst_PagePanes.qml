@@ -191,6 +191,13 @@ Item {
             compare(ProjectData.getTransitionPortalAreaValue(portal, 0, "x"), xBefore + 32)
             UndoRedo.undo()
             compare(ProjectData.getTransitionPortalAreaValue(portal, 0, "x"), xBefore, "the change is one undo step")
+            var nameField = findChild(portalSetting, "portalName")
+            compare(nameField.text, "gate")
+            nameField.text = "door"
+            nameField.editingFinished()
+            compare(ProjectData.getTransitionPortalValue(portal, "name"), "door")
+            UndoRedo.undo()
+            compare(ProjectData.getTransitionPortalValue(portal, "name"), "gate")
             scene.currentTab = 3
             compare(portalSetting.portalId, -1, "only the portal tab shows a portal")
 
