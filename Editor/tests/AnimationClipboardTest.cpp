@@ -340,6 +340,7 @@ TEST_F(AnimationClipboardTest, PastedFrameKeyframesOverwriteWhatTheyCoverAndKeep
         { "three inside a frame", { 10, 40 }, { 5, 5, 5 }, 3, { 3, 4, 5 }, { 10, 5, 5, 5, 25 } },
         { "past the end", { 10, 20 }, { 5, 5 }, 6, {}, { 10, 20 } },
         { "running over the end", { 10, 10 }, { 5, 20, 5 }, 2, { 2, 3 }, { 10, 5, 5 } },
+        { "a frame without length", { 10, 40 }, { 5, 0, 5 }, 3, {}, { 10, 40 } },
     };
     for (const Case &c : cases) {
         QList<AnimFrame> frames;

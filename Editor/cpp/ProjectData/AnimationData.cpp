@@ -1868,9 +1868,16 @@ QList<int> AnimationData::pasteFrameKeyframes(int motionId, int directionId, int
     const int point = cell * 5;
     const QList<int> starts = frameStarts(*frames);
     const int length = starts.last() + frames->last().frameCount300();
-    // A paste point at or after the end has no frame to paste into.
+    // A paste point at or after the end has no frame to paste into; a pasted frame without
+    // length would cut frames of no length.
     if (point < 0 || point >= length)
         return {};
+    for (const AnimFrame &frame : pasted) {
+        if (frame.frameCount300() <= 0) {
+            warn("AnimationData::pasteFrameKeyframes", "frame without length", frame.frameCount300());
+            return {};
+        }
+    }
     int base = 0;
     while (base + 1 < starts.size() && starts[base + 1] <= point)
         base++;
