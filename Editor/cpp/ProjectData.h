@@ -443,6 +443,76 @@ public:
     Q_INVOKABLE QList<int> pasteAnimationFrameList(int animationId, int motionId, int directionId, int targetId = -1);
     Q_INVOKABLE int pasteParticleLayer(int animationId, int targetId = -1);
     Q_INVOKABLE QList<int> pasteTimelineTrackList(int animationId, int motionId, int directionId, int targetId = -1);
+    // Pastes keyframes at the first selected cell of one track; the cells of the pasted ones.
+    Q_INVOKABLE QList<int> pasteTimelineKeyframeList(int animationId, int motionId, int directionId, int timelineId,
+                                                     const QString &multiSelectionJson);
+
+    // Values below the animation record, along animation, motion, direction, frame or track.
+    // Absent records answer defaults (see the definitions) and change nothing; the setters
+    // are the records' undoable edits. The Multi getters answer 0, 1 or 2 for a flag (2: the
+    // values differ), else [0 or 2, the first value...].
+    Q_INVOKABLE QVariant getAnimationMotionDataValue(int animationId, int motionId, const QString &propertyName);
+    Q_INVOKABLE QVariant getAnimMotionValue(int animId, int motionId, const QString &propertyName);
+    Q_INVOKABLE QVariant getAnimationDirectionDataValue(int animationId, int motionId, int directionId,
+                                                        const QString &propertyName);
+    Q_INVOKABLE QVariant getAnimationFrameDataValue(int animationId, int motionId, int directionId, int frameId,
+                                                    const QString &propertyName);
+    Q_INVOKABLE int getAnimationResourceInfoCount(int id);
+    Q_INVOKABLE QVariant getAnimationResourceInfoDataValue(int id, int index, const QString &propertyName);
+    Q_INVOKABLE QVariant getAnimParticleValue(int animationId, const QString &propertyName);
+    Q_INVOKABLE QVariant getAnimParticleLayerValue(int animationId, int layerId, const QString &propertyName);
+    Q_INVOKABLE QVariant getAnimationMotionDataValueMulti(int animationId, const QList<int> &motionIdList,
+                                                          const QString &propertyName);
+    Q_INVOKABLE QVariant getAnimationDirectionDataValueMulti(int animationId, int motionId,
+                                                             const QList<int> &directionIdList,
+                                                             const QString &propertyName);
+    Q_INVOKABLE QVariant getAnimationFrameDataValueMulti(int animationId, int motionId, int directionId,
+                                                         const QList<int> &frameIdList, const QString &propertyName);
+    // The animations of a kind in collection order; all of them for a negative kind.
+    Q_INVOKABLE QList<int> getAnimationIdList(int type) const;
+    Q_INVOKABLE QVariant getAnimationMotionIdList(int animationId);
+    Q_INVOKABLE QVariant getAnimationMotionNameList(int animationId);
+    Q_INVOKABLE QVariant getAnimationDirectionIdList(int animationId, int motionId);
+    Q_INVOKABLE QVariant getAnimationDirectionNameList(int animationId, int motionId);
+    Q_INVOKABLE QVariant getAnimationDirectionConnectionIdList(int animationId, int motionId, int directionId);
+    Q_INVOKABLE QVariant getAnimationDirectionResourceInfo(int animationId, int motionId, int directionId);
+    Q_INVOKABLE bool isAnimationDirectionAnimOnly(int animationId, int motionId, int directionId);
+    Q_INVOKABLE QString getAnimationFirstAnimationNameByResourceInfoId(int animationId, int resourceInfoId);
+    // The frame starting in a cell (1/60 s) of the frame list, -1 for none.
+    Q_INVOKABLE int getAnimationFrameId(int animationId, int motionId, int directionId, int frame);
+    Q_INVOKABLE bool isAnimationFrameKeyframe(int animationId, int motionId, int directionId, int frame);
+    Q_INVOKABLE QVariant getAnimationFrameInterpolatedValue(int animationId, int motionId, int directionId, int cellIndex,
+                                                            const QString &propertyName);
+    Q_INVOKABLE void setAnimationMotionDataValue(int animationId, int motionId, const QString &propertyName,
+                                                 const QVariant &value);
+    Q_INVOKABLE void setAnimationMotionDataValueMulti(int animationId, const QList<int> &motionIdList,
+                                                      const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE void setAnimationDirectionDataValue(int animationId, int motionId, int directionId,
+                                                    const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE void setAnimationDirectionDataValueMulti(int animationId, int motionId, const QList<int> &directionIdList,
+                                                         const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE void setAnimationFrameDataValue(int animationId, int motionId, int directionId, int frameId,
+                                                const QString &propertyName, const QVariant &value);
+    // "animIndex" sets the cell of the image sheet, row by row.
+    Q_INVOKABLE void setAnimationFrameDataValueMulti(int animationId, int motionId, int directionId,
+                                                     const QList<int> &frameIdList, const QString &propertyName,
+                                                     const QVariant &value);
+    // A connection track's name goes to every direction; 99999998 names the direction itself.
+    Q_INVOKABLE void setTimelineInfoValue(int animationId, int motionId, int directionId, int id,
+                                          const QString &propertyName, const QVariant &value);
+    // A value of the keyframe at a cell, made there first from the values shown when missing.
+    Q_INVOKABLE void setTimelineAreaValue(int animationId, int motionId, int directionId, int timelineId, int frame,
+                                          const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE void setTimelineAreaValueMulti(int animationId, int motionId, int directionId, int timelineId,
+                                               const QList<int> &frameList, const QString &propertyName,
+                                               const QVariant &value);
+    Q_INVOKABLE void setAnimParticleLayerValue(int animationId, int layerId, const QString &propertyName,
+                                               const QVariant &value);
+    // Moves the selected keyframes ({"trackId": [cells]}) by frameOffset cells; the selection after.
+    Q_INVOKABLE QString moveKeyframes(int animationId, int motionId, int directionId, const QString &multiSelection,
+                                      int frameOffset);
+    Q_INVOKABLE void remakeAnimationFrameList(int animationId, int motionId, int directionId);
+    Q_INVOKABLE void removeAnimParticleLayer(int animationId, int layerId);
 
     // Values of records by id and property name. "folder" answers from the tree (true for an
     // id without a node); an absent id reads a default record's values.

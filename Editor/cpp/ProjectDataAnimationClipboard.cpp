@@ -10,8 +10,8 @@
 
 #include <memory>
 
-// Copy and paste of the parts of animations: motions, directions, frames, particle layers
-// and timeline tracks.
+// Copy and paste of the parts of animations: motions, directions, frames, particle layers,
+// timeline tracks and keyframes.
 
 namespace {
 
@@ -50,6 +50,18 @@ AnimDirection *findDirection(AnimMotion *motion, int id, const char *function)
     if (!direction)
         qWarning() << kSource << function << "directionData not found" << id;
     return direction;
+}
+
+// The word of a track in its keyframe clipboard kind: the frame row, or the area kind.
+QString keyframeWord(const AnimDirection::TimelineInfo *timeline)
+{
+    static const QStringList words = { "Wall", "Hit", "Attack", "Connection" };
+    return timeline ? words.value(timeline->intField("timelineType")) : QStringLiteral("Frame");
+}
+
+QString keyframeKind(const QString &word)
+{
+    return QStringLiteral("Timeline/%1/KeyframeList").arg(word);
 }
 
 QString resourceText(const AnimResourceInfo *info)
@@ -299,7 +311,7 @@ void ProjectData::copyTimelineKeyframeList(int animationId, int motionId, int di
     const int trackId = selection.isEmpty() ? -1 : selection.keys().first().toInt();
     const QJsonArray cells = selection.isEmpty() ? QJsonArray() : selection.begin().value().toArray();
     if (trackId == AnimationData::kFrameTimelineId) {
-        word = QStringLiteral("Frame");
+        word = keyframeWord(nullptr);
         const QList<AnimFrame> &frames = direction ? direction->frameList : animation->frameList;
         for (const QJsonValue &cell : cells) {
             int start = 0;
@@ -312,10 +324,9 @@ void ProjectData::copyTimelineKeyframeList(int animationId, int motionId, int di
             }
         }
     } else if (animation->type == AnimationData::Effect) {
-        word = QStringLiteral("Frame");
+        word = keyframeWord(nullptr);
     } else if (const AnimDirection::TimelineInfo *timeline = direction->getTimelineInfo(trackId)) {
-        static const QStringList words = { "Wall", "Hit", "Attack", "Connection" };
-        word = words.value(timeline->intField("timelineType"));
+        word = keyframeWord(timeline);
         int first = -1;
         for (const QJsonValue &cell : cells) {
             for (AnimArea area : timeline->areaList) {
@@ -333,7 +344,7 @@ void ProjectData::copyTimelineKeyframeList(int animationId, int motionId, int di
         return;
     }
     const QByteArray content = texts.isEmpty() && cells.isEmpty() ? QByteArray() : arrayText(texts).toUtf8();
-    setMimeData(QStringLiteral("Timeline/%1/KeyframeList").arg(word), content);
+    setMimeData(keyframeKind(word), content);
 }
 
 // ---- Paste ----
@@ -479,4 +490,63 @@ QList<int> ProjectData::pasteTimelineTrackList(int animationId, int motionId, in
     for (const AnimDirection::TimelineInfo &track : tracks)
         ids.append(animation->pasteTimelineInfo(motionId, directionId, track));
     return ids;
+}
+
+QList<int> ProjectData::pasteTimelineKeyframeList(int animationId, int motionId, int directionId, int timelineId,
+                                                  const QString &multiSelectionJson)
+{
+    const char *function = "ProjectData::pasteTimelineKeyframeList";
+    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    if (!animation)
+        return {};
+    const bool frameRow = timelineId == AnimationData::kFrameTimelineId;
+    const AnimDirection::TimelineInfo *timeline = nullptr;
+    if (animation->type == AnimationData::Effect) {
+        if (!frameRow)
+            return {};
+    } else if (animation->type == AnimationData::Motion) {
+        AnimMotion *motion = findMotion(animation, motionId, function);
+        if (!motion)
+            return {};
+        AnimDirection *direction = findDirection(motion, directionId, function);
+        if (!direction)
+            return {};
+        if (!frameRow) {
+            timeline = direction->getTimelineInfo(timelineId);
+            if (!timeline) {
+                qWarning() << kSource << function << "timelineInfoData not found" << timelineId;
+                return {};
+            }
+        }
+    } else {
+        return {};
+    }
+    const QByteArray kind = keyframeKind(keyframeWord(timeline)).toLatin1();
+    const QJsonDocument document = clipboardJson(*this, kind.constData(), function);
+    if (!document.isArray())
+        return {};
+
+    const QJsonObject selection = QJsonDocument::fromJson(multiSelectionJson.toUtf8()).object();
+    if (selection.size() > 1) {
+        qWarning() << kSource << function << "cannot be pasted on multiple tracks" << selection.keys();
+        return {};
+    }
+    if (selection.isEmpty())
+        return {};
+    const QJsonArray cells = selection.begin().value().toArray();
+    if (cells.isEmpty()) {
+        qWarning() << kSource << function << "paste point not found";
+        return {};
+    }
+    const int cell = cells.first().toInt();
+    if (frameRow) {
+        QList<AnimFrame> frames;
+        if (!readRecords(document.array(), &frames, function))
+            return {};
+        return animation->pasteFrameKeyframes(motionId, directionId, cell, frames);
+    }
+    QList<AnimArea> areas;
+    if (!readRecords(document.array(), &areas, function))
+        return {};
+    return animation->pasteAreaKeyframes(motionId, directionId, timelineId, cell, areas);
 }

@@ -8,7 +8,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QUndoStack>
+
+#include <algorithm>
 
 namespace {
 
@@ -276,4 +279,160 @@ TEST_F(AnimationClipboardTest, KeyframesAreCopiedFromOneTrackRelativeToTheFirst)
     project.copyTimelineKeyframeList(3, 1, 1, "{\"1\": [0], \"2\": [1]}");
     EXPECT_EQ(messages.count("multiple tracks cannot be copied"), 1);
     EXPECT_EQ(project.getMimeType(), "Timeline/Frame/KeyframeList");
+}
+
+namespace {
+
+QList<int> lengths(const QList<AnimFrame> &frames)
+{
+    QList<int> result;
+    for (const AnimFrame &f : frames)
+        result.append(f.frameCount300());
+    return result;
+}
+
+QList<int> cells(const QList<AnimArea> &areas)
+{
+    QList<int> result;
+    for (const AnimArea &area : areas)
+        result.append(area.frame());
+    return result;
+}
+
+QByteArray framesText(const QList<int> &durations)
+{
+    QStringList texts;
+    for (int i = 0; i < durations.size(); i++)
+        texts.append(frame(50 + i, durations[i], 1, 0).toJson());
+    return ("[" + texts.join(",") + "]").toUtf8();
+}
+
+QByteArray areasText(const QList<int> &frames)
+{
+    QStringList texts;
+    for (int at : frames) {
+        AnimArea area;
+        area.setField("frame", at);
+        area.setField("x", 7.0);
+        texts.append(area.toJson());
+    }
+    return ("[" + texts.join(",") + "]").toUtf8();
+}
+
+} // namespace
+
+TEST_F(AnimationClipboardTest, PastedFrameKeyframesOverwriteWhatTheyCoverAndKeepTheLength)
+{
+    struct Case {
+        const char *name;
+        QList<int> track;
+        QList<int> pasted;
+        int cell;
+        QList<int> result;
+        QList<int> after;
+    };
+    const Case cases[] = {
+        { "three at a frame start", { 10, 10, 30, 40 }, { 5, 10, 15 }, 2, { 2, 3, 5 }, { 10, 5, 10, 25, 40 } },
+        { "one inside a frame", { 10, 20 }, { 5 }, 3, { 3 }, { 10, 5, 15 } },
+        { "one at a frame start", { 10, 20 }, { 5 }, 2, { 2 }, { 10, 20 } },
+        { "none at the third frame", { 10, 10, 30 }, {}, 4, { 4 }, { 10, 40 } },
+        { "none at the first frame", { 10, 10, 30 }, {}, 0, {}, { 10, 10, 30 } },
+        { "three inside a frame", { 10, 40 }, { 5, 5, 5 }, 3, { 3, 4, 5 }, { 10, 5, 5, 5, 25 } },
+        { "past the end", { 10, 20 }, { 5, 5 }, 6, {}, { 10, 20 } },
+        { "running over the end", { 10, 10 }, { 5, 20, 5 }, 2, { 2, 3 }, { 10, 5, 5 } },
+        { "a frame without length", { 10, 40 }, { 5, 0, 5 }, 3, {}, { 10, 40 } },
+    };
+    for (const Case &c : cases) {
+        QList<AnimFrame> frames;
+        for (int i = 0; i < c.track.size(); i++)
+            frames.append(frame(i + 1, c.track[i]));
+        target->motionList[0].directionList[0].frameList = frames;
+        project.setMimeData("Timeline/Frame/KeyframeList", framesText(c.pasted));
+        const int steps = undoRedo.undoStack()->index();
+        const QList<int> pasted = project.pasteTimelineKeyframeList(4, 1, 1, AnimationData::kFrameTimelineId,
+                                                                    QString("{\"99999998\": [%1]}").arg(c.cell));
+        EXPECT_EQ(pasted, c.result) << c.name;
+        const QList<AnimFrame> &now = target->motionList[0].directionList[0].frameList;
+        EXPECT_EQ(lengths(now), c.after) << c.name;
+        QList<int> frameIds = ids(now);
+        std::sort(frameIds.begin(), frameIds.end());
+        EXPECT_EQ(std::unique(frameIds.begin(), frameIds.end()), frameIds.end()) << c.name << ": ids stay unique";
+        EXPECT_EQ(undoRedo.undoStack()->index(), steps + (c.result.isEmpty() ? 0 : 1)) << c.name;
+        if (!c.result.isEmpty()) {
+            undoRedo.undo();
+            EXPECT_EQ(lengths(target->motionList[0].directionList[0].frameList), c.track) << c.name << ": undone";
+        }
+    }
+}
+
+TEST_F(AnimationClipboardTest, PastedAreaKeyframesReplaceInsertAndClearTheirSpan)
+{
+    struct Case {
+        const char *name;
+        QList<int> track;
+        QList<int> pasted;
+        int cell;
+        QList<int> result;
+        QList<int> after;
+    };
+    const Case cases[] = {
+        { "over an area", { 0, 4, 9 }, { 0, 2, 3 }, 4, { 4, 6, 7 }, { 0, 4, 6, 7, 9 } },
+        { "between areas", { 0, 5 }, { 0, 4 }, 2, { 2, 6 }, { 0, 2, 6 } },
+        { "one new", { 0, 5 }, { 0 }, 3, { 3 }, { 0, 3, 5 } },
+        { "none over an area", { 0, 5 }, {}, 5, { 5 }, { 0 } },
+        { "none between areas", { 0, 5 }, {}, 3, {}, { 0, 5 } },
+    };
+    for (const Case &c : cases) {
+        target->motionList[0].directionList[0].timelineInfoList = { track(3, "hit", 1, c.track) };
+        project.setMimeData("Timeline/Hit/KeyframeList", areasText(c.pasted));
+        const QList<int> pasted = project.pasteTimelineKeyframeList(4, 1, 1, 3, QString("{\"3\": [%1, 8]}").arg(c.cell));
+        EXPECT_EQ(pasted, c.result) << c.name;
+        const QList<AnimArea> &areas = target->motionList[0].directionList[0].timelineInfoList[0].areaList;
+        EXPECT_EQ(cells(areas), c.after) << c.name;
+        for (const AnimArea &area : areas) {
+            if (c.result.contains(area.frame()) && !c.pasted.isEmpty())
+                EXPECT_EQ(area.field("x").toDouble(), 7.0) << c.name << area.frame();
+        }
+    }
+}
+
+TEST_F(AnimationClipboardTest, KeyframePasteRefusesWhatItCannotPlace)
+{
+    target->motionList[0].directionList[0].timelineInfoList = { track(3, "hit", 1, { 0 }) };
+    project.setMimeData("Timeline/Hit/KeyframeList", areasText({ 0 }));
+    MessageCapture messages;
+    EXPECT_TRUE(project.pasteTimelineKeyframeList(4, 1, 1, 3, "{\"3\": [1], \"4\": [1]}").isEmpty());
+    EXPECT_EQ(messages.count("cannot be pasted on multiple tracks"), 1);
+    EXPECT_TRUE(project.pasteTimelineKeyframeList(4, 1, 1, 3, "{\"3\": []}").isEmpty());
+    EXPECT_EQ(messages.count("paste point not found"), 1);
+    EXPECT_TRUE(project.pasteTimelineKeyframeList(4, 1, 1, 9, "{\"9\": [1]}").isEmpty());
+    EXPECT_EQ(messages.count("timelineInfoData not found"), 1);
+    EXPECT_TRUE(project.pasteTimelineKeyframeList(4, 1, 1, 3, "{}").isEmpty());
+    EXPECT_TRUE(project.pasteTimelineKeyframeList(4, 1, 1, AnimationData::kFrameTimelineId, "{\"99999998\": [0]}")
+                    .isEmpty()) << "the clipboard holds areas, not frames";
+    EXPECT_EQ(cells(target->motionList[0].directionList[0].timelineInfoList[0].areaList), (QList<int> { 0 }));
+
+    AnimationData *effect = add(5, AnimationData::Effect);
+    effect->frameList = { frame(1, 10), frame(2, 10) };
+    project.setMimeData("Timeline/Frame/KeyframeList", framesText({ 5 }));
+    EXPECT_EQ(project.pasteTimelineKeyframeList(5, 7, 7, AnimationData::kFrameTimelineId, "{\"99999998\": [1]}"),
+              (QList<int> { 1 })) << "an effect animation pastes into its own frames";
+    EXPECT_EQ(lengths(effect->frameList), (QList<int> { 5, 5, 10 }));
+    EXPECT_TRUE(project.pasteTimelineKeyframeList(5, -1, -1, 3, "{\"3\": [1]}").isEmpty());
+}
+
+TEST_F(AnimationClipboardTest, PastedConnectionTrackTakesAnIdFreeInEveryDirection)
+{
+    // The receiving direction has track 1 only; another direction already uses 2.
+    target->motionList[0].directionList[0].timelineInfoList = { track(1, "wall", 0, {}) };
+    target->motionList.append(motion(2, "run", { direction(1, "up", 1, { frame(1, 10) }) }));
+    target->motionList[1].directionList[0].timelineInfoList = { track(1, "wall", 0, {}), track(2, "hit", 1, {}) };
+    project.copyTimelineTrackList(3, 1, 1, { 2 });
+    const QList<int> pasted = project.pasteTimelineTrackList(4, 1, 1);
+    ASSERT_EQ(pasted, (QList<int> { 3 }));
+    for (const AnimMotion &m : target->motionList) {
+        QList<int> trackIds = ids(m.directionList[0].timelineInfoList);
+        EXPECT_EQ(trackIds.count(3), 1) << m.textField("name").toStdString();
+        EXPECT_EQ(QSet<int>(trackIds.begin(), trackIds.end()).size(), trackIds.size());
+    }
 }

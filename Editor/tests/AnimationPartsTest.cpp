@@ -185,6 +185,33 @@ TEST_F(AnimationPartsTest, FramesAreRebuiltFromAnAnimationOnlyResource)
     EXPECT_EQ(lengths(direction().frameList), (QList<int> { 5 })) << "an unknown animation leaves the frames";
 }
 
+TEST_F(AnimationPartsTest, FrameListIsMadeFromAnAnimationEntryUnlessItAlreadyMatches)
+{
+    AnimOnlyData::AnimationInfoData info;
+    info.totalFrameCount = 40;
+    info.keyframeList = { 0, 10, 25 };
+    addMotion(1, { frame(1, 5) });
+    AnimationData::makeFrameList(info, 3, 1, 1);
+    EXPECT_EQ(lengths(direction().frameList), (QList<int> { 10, 15, 15 }));
+    EXPECT_EQ(direction().frameList.first().id(), 0) << "ids count from 0";
+    EXPECT_EQ(direction().frameList.last().id(), 2);
+
+    const int steps = undoCount();
+    AnimationData::makeFrameList(info, 3, 1, 1);
+    EXPECT_EQ(undoCount(), steps) << "matching frames are left alone";
+    undoRedo.undo();
+    EXPECT_EQ(lengths(direction().frameList), (QList<int> { 5 }));
+
+    animation->type = AnimationData::Effect;
+    animation->frameList = { frame(4, 40) };
+    AnimationData::makeFrameList(info, 3, 9, 9);
+    EXPECT_EQ(lengths(animation->frameList), (QList<int> { 10, 15, 15 })) << "an effect animation's own frames";
+    animation->type = AnimationData::Particle;
+    AnimationData::makeFrameList(info, 3, 1, 1);
+    AnimationData::makeFrameList(info, 99, 1, 1);
+    EXPECT_EQ(lengths(direction().frameList), (QList<int> { 5 }));
+}
+
 TEST_F(AnimationPartsTest, IdChangesAreUndoableAndStayUnique)
 {
     addMotion(1, {});

@@ -324,6 +324,58 @@ TEST_F(TransitionFlowTest, CanvasEditsAreOneUndoStepEach)
     EXPECT_FALSE(flow().findLinkById(linkId));
 }
 
+TEST_F(TransitionFlowTest, CanvasBendsLinksAndRepointsTheirEndsOneStepEach)
+{
+    TransitionFlowCanvasModel canvas;
+    const int linkId = canvas.appendLink(2, 3);
+    const auto link = [&] { return flow().findLinkById(linkId); };
+    ASSERT_EQ(link()->coordList.size(), 2);
+    const auto steps = [&] { return undoRedo.undoStack()->index(); };
+    const int before = steps();
+
+    EXPECT_EQ(canvas.insertBend(linkId, 0, 500, 100), 1);
+    ASSERT_EQ(link()->coordList.size(), 3);
+    EXPECT_EQ(link()->coordList[1], QPoint(500, 100));
+    canvas.moveBend(linkId, 1, 520, 110);
+    EXPECT_EQ(link()->coordList[1], QPoint(520, 110));
+    EXPECT_EQ(steps(), before + 2);
+    canvas.moveBend(linkId, 0, 5, 5);
+    canvas.removeBend(linkId, 2);
+    EXPECT_EQ(canvas.insertBend(linkId, 2, 5, 5), -1) << "no segment starts at the last point";
+    EXPECT_EQ(steps(), before + 2) << "the ends are no bends";
+    canvas.removeBend(linkId, 1);
+    EXPECT_EQ(link()->coordList.size(), 2);
+    undoRedo.undo();
+    ASSERT_EQ(link()->coordList.size(), 3);
+    EXPECT_EQ(link()->coordList[1], QPoint(520, 110));
+
+    const int fourth = flow().appendNewScreen(0, 200, true, 12);
+    const int refused = steps();
+    EXPECT_FALSE(canvas.moveLinkEnd(linkId, true, 10, 10)) << "no end goes onto the start";
+    EXPECT_FALSE(canvas.moveLinkEnd(linkId, true, 310, 10)) << "nor onto the link's other end";
+    EXPECT_FALSE(canvas.moveLinkEnd(linkId, true, 900, 900)) << "nor where there is no screen";
+    int startLink = -1;
+    for (const TransitionFlowLink &each : flow().flowLinkList) {
+        if (flow().isStartLink(each))
+            startLink = each.id();
+    }
+    ASSERT_GE(startLink, 0);
+    EXPECT_FALSE(canvas.moveLinkEnd(startLink, true, 10, 210)) << "the start link keeps its ends";
+    EXPECT_EQ(steps(), refused);
+
+    EXPECT_TRUE(canvas.moveLinkEnd(linkId, true, 10, 210));
+    EXPECT_EQ(link()->endId[1], fourth);
+    const QPoint end = link()->coordList.last();
+    EXPECT_TRUE(QRect(0, 200, 145, 49).contains(end)) << "the end lies on its new screen";
+    undoRedo.undo();
+    EXPECT_EQ(link()->endId[1], 3);
+
+    EXPECT_TRUE(canvas.moveLinkEnd(linkId, true, 399, 220));
+    EXPECT_EQ(link()->endId[1], 3);
+    EXPECT_GE(link()->endPointFactor[1], 0) << "the end stays where it was put on its own screen";
+    EXPECT_EQ(steps(), refused + 1);
+}
+
 TEST_F(TransitionFlowTest, CanvasLeavesOutCollapsedScreensAndHiddenLinks)
 {
     TransitionFlowCanvasModel canvas;

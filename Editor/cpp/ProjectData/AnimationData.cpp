@@ -4,6 +4,7 @@
 #include "InsertTreeItemCommand.h"
 #include "ObjectData.h"
 #include "tool/DataSupport.h"
+#include "quick/ReferrerListModel.h"
 #include "ModifyAnimationDataCommand.h"
 #include "RecordEdit.h"
 #include "ObjectJsonText.h"
@@ -1008,6 +1009,19 @@ AnimDirection::TimelineInfo newTimeline(int id, int type, const QString &name)
     return timeline;
 }
 
+// One frame per keyframe of an animation-only animation, lasting up to the next keyframe or
+// the total, with ids counted from firstId.
+QList<AnimFrame> framesOfAnimation(const AnimOnlyData::AnimationInfoData &info, int firstId)
+{
+    QList<AnimFrame> frames;
+    const QList<int> &keys = info.keyframeList;
+    for (int j = 0; j < keys.size(); j++) {
+        const int end = j + 1 < keys.size() ? keys[j + 1] : info.totalFrameCount;
+        frames.append(newFrame(firstId + j, end - keys[j]));
+    }
+    return frames;
+}
+
 // The first animation's name of a resource info: empty for an image sheet.
 QString firstAnimationName(const AnimResourceInfo &info)
 {
@@ -1056,13 +1070,38 @@ QList<AnimFrame> AnimationData::framesOfResource(const AnimResourceInfo *info, c
         }
         return {};
     }
-    QList<AnimFrame> frames;
-    const QList<int> &keys = chosen->keyframeList;
-    for (int j = 0; j < keys.size(); j++) {
-        const int end = j + 1 < keys.size() ? keys[j + 1] : chosen->totalFrameCount;
-        frames.append(newFrame(j + 1, end - keys[j]));
+    return framesOfAnimation(*chosen, 1);
+}
+
+void AnimationData::makeFrameList(const AnimOnlyData::AnimationInfoData &info, int animationId, int motionId,
+                                  int directionId)
+{
+    ProjectData *project = ProjectData::instance();
+    AnimationData *animation = project ? project->collection<AnimationData>().getData(animationId) : nullptr;
+    if (!animation || animation->type == Particle)
+        return;
+    if (animation->type == Effect) {
+        motionId = -1;
+        directionId = -1;
     }
-    return frames;
+    const QList<AnimFrame> *frames = animation->frameListOf(motionId, directionId);
+    if (!frames)
+        return;
+    const QList<AnimFrame> made = framesOfAnimation(info, 0);
+    QList<int> lengths;
+    for (const AnimFrame &frame : made)
+        lengths.append(frame.frameCount300());
+    QList<int> current;
+    for (const AnimFrame &frame : *frames)
+        current.append(frame.frameCount300());
+    // Frames that already start at the keyframes and end at the total are kept as they are.
+    if (current == lengths && info.keyframeList.value(0, 0) == 0)
+        return;
+    const auto recorded = animation->openEdit("makeFrameList");
+    const auto keys = { std::make_pair("motionId", motionId), std::make_pair("directionId", directionId) };
+    animation->edit(keyed("clearFrameList", keys), 0);
+    for (const AnimFrame &frame : made)
+        animation->edit(keyed("addFrame", keys), frame.toJson());
 }
 
 void AnimationData::remakeFrameList(int motionId, int directionId)
@@ -1629,6 +1668,17 @@ void AnimationData::insertArea(int motionId, int directionId, int timelineId, in
                                { "directionId", directionId } }), area.toJson());
 }
 
+void AnimationData::setArea(int motionId, int directionId, int timelineId, int areaIndex, const AnimArea &area)
+{
+    AnimDirection *direction = getDirection(motionId, directionId);
+    const QList<AnimArea> *areas = direction ? direction->getAreaList(timelineId) : nullptr;
+    if (!areas || !isIndexOf(*areas, areaIndex))
+        return;
+    const auto recorded = openEdit("setArea");
+    edit(keyed("set", { { "motionId", motionId }, { "directionId", directionId }, { "timelineId", timelineId },
+                        { "areaIndex", areaIndex } }), area.toJson());
+}
+
 void AnimationData::makeKeyframe(int motionId, int directionId, int timelineId, int frame)
 {
     AnimDirection *direction = getDirection(motionId, directionId);
@@ -1773,7 +1823,15 @@ int AnimationData::pasteTimelineInfo(int motionId, int directionId, AnimDirectio
     AnimDirection *direction = type == Motion ? getDirection(motionId, directionId) : nullptr;
     if (!direction)
         return -1;
-    const int timelineId = DataSupport::allocateNewId(idsOf(direction->timelineInfoList), 1);
+    // A connection track goes to every direction, so its id must be free in all of them.
+    QList<int> takenIds = idsOf(direction->timelineInfoList);
+    if (timeline.intField("timelineType") == 3) {
+        for (const AnimMotion &motion : motionList) {
+            for (const AnimDirection &other : motion.directionList)
+                takenIds += idsOf(other.timelineInfoList);
+        }
+    }
+    const int timelineId = DataSupport::allocateNewId(takenIds, 1);
     timeline.setField("id", timelineId);
     timeline.setField("name", DataSupport::getVacantName(namesOf(direction->timelineInfoList),
                                                          timeline.textField("name"), -1));
@@ -1796,6 +1854,169 @@ int AnimationData::pasteTimelineInfo(int motionId, int directionId, AnimDirectio
     edit(keyed("setTimelineInfo", { { "motionId", motionId }, { "directionId", directionId },
                                     { "timelineInfoIndex", index } }), timeline.toJson());
     return timelineId;
+}
+
+QList<int> AnimationData::pasteFrameKeyframes(int motionId, int directionId, int cell, QList<AnimFrame> pasted)
+{
+    const QList<AnimFrame> *frames = frameListOf(motionId, directionId);
+    if (!frames || frames->isEmpty())
+        return {};
+    if (type == Effect) {
+        motionId = -1;
+        directionId = -1;
+    }
+    const int point = cell * 5;
+    const QList<int> starts = frameStarts(*frames);
+    const int length = starts.last() + frames->last().frameCount300();
+    // A paste point at or after the end has no frame to paste into; a pasted frame without
+    // length would cut frames of no length.
+    if (point < 0 || point >= length)
+        return {};
+    for (const AnimFrame &frame : pasted) {
+        if (frame.frameCount300() <= 0) {
+            warn("AnimationData::pasteFrameKeyframes", "frame without length", frame.frameCount300());
+            return {};
+        }
+    }
+    int base = 0;
+    while (base + 1 < starts.size() && starts[base + 1] <= point)
+        base++;
+    const bool exact = starts[base] == point;
+    const int offset = point - starts[base];
+    auto durationOf = [&](int index) { return frameListOf(motionId, directionId)->at(index).frameCount300(); };
+    auto idOf = [&](int index) { return frameListOf(motionId, directionId)->at(index).id(); };
+    auto setDuration = [&](int index, int duration) {
+        setFrameValue(motionId, directionId, idOf(index), "frameCount300", duration);
+    };
+
+    if (pasted.isEmpty()) {
+        if (!exact || base == 0)
+            return {};
+        const auto recorded = openEdit("pasteTimelineKeyframeList");
+        setDuration(base - 1, durationOf(base - 1) + durationOf(base));
+        deleteFrame(motionId, directionId, base);
+        return { cell };
+    }
+    const auto recorded = openEdit("pasteTimelineKeyframeList");
+    QList<int> usedIds = idsOf(*frames);
+    auto newId = [&usedIds]() {
+        const int frameId = DataSupport::allocateNewId(usedIds, 1);
+        usedIds.append(frameId);
+        return frameId;
+    };
+    if (pasted.size() == 1) {
+        AnimFrame frame = pasted.first();
+        if (exact) {
+            frame.setField("frameCount300", durationOf(base));
+            setFrame(motionId, directionId, idOf(base), frame);
+        } else {
+            frame.setField("id", newId());
+            frame.setField("frameCount300", durationOf(base) - offset);
+            setDuration(base, offset);
+            insertFrame(motionId, directionId, base + 1, frame);
+        }
+        return { cell };
+    }
+
+    // The pasted frames cover the span up to the start of the last one; the frames they
+    // cover are merged into the base frame, which they then cut up again.
+    int span = 5;
+    for (int i = 0; i + 1 < pasted.size(); i++)
+        span += pasted[i].frameCount300();
+    int uncovered = span - (exact ? durationOf(base) : durationOf(base) - offset);
+    int grown = durationOf(base);
+    while (uncovered > 0 && base + 1 < frameListOf(motionId, directionId)->size()) {
+        const int next = durationOf(base + 1);
+        grown += next;
+        uncovered -= next;
+        deleteFrame(motionId, directionId, base + 1);
+    }
+
+    QList<int> cells;
+    int position = point;
+    int previous = offset;
+    int next = 0;
+    if (exact) {
+        AnimFrame first = pasted.first();
+        const int own = first.frameCount300();
+        first.setField("frameCount300", grown);
+        setFrame(motionId, directionId, idOf(base), first);
+        cells.append(cell);
+        position += own;
+        previous = own;
+        next = 1;
+    }
+    // Each pasted frame cuts the rest of the grown base frame off the frame before it.
+    int before = base;
+    int rest = grown;
+    for (int i = next; i < pasted.size() && position < length; i++) {
+        AnimFrame frame = pasted[i];
+        const int own = frame.frameCount300();
+        cells.append(position / 5);
+        frame.setField("id", newId());
+        frame.setField("frameCount300", rest - previous);
+        setDuration(before, previous);
+        insertFrame(motionId, directionId, before + 1, frame);
+        before++;
+        rest -= previous;
+        position += own;
+        previous = own;
+    }
+    return cells;
+}
+
+QList<int> AnimationData::pasteAreaKeyframes(int motionId, int directionId, int timelineId, int cell,
+                                             QList<AnimArea> pasted)
+{
+    AnimDirection *direction = type == Motion ? getDirection(motionId, directionId) : nullptr;
+    const QList<AnimArea> *areas = direction ? direction->getAreaList(timelineId) : nullptr;
+    if (!areas)
+        return {};
+    int exact = -1;
+    int before = -1;
+    for (int i = 0; i < areas->size(); i++) {
+        if (areas->at(i).frame() == cell)
+            exact = i;
+        else if (areas->at(i).frame() < cell)
+            before = i;
+    }
+    if (pasted.isEmpty()) {
+        if (exact < 0)
+            return {};
+        deleteArea(motionId, directionId, timelineId, exact);
+        return { cell };
+    }
+    const auto recorded = openEdit("pasteTimelineKeyframeList");
+    if (pasted.size() == 1) {
+        pasted.first().setField("frame", cell);
+        if (exact >= 0)
+            setArea(motionId, directionId, timelineId, exact, pasted.first());
+        else
+            insertArea(motionId, directionId, timelineId, before + 1, pasted.first());
+        return { cell };
+    }
+    const int span = pasted.last().frame() - pasted.first().frame() + 1;
+    const int after = exact >= 0 ? exact : before;
+    for (int i = areas->size() - 1; i > after; i--) {
+        const int frame = areas->at(i).frame();
+        if (frame > cell && frame < cell + span)
+            deleteArea(motionId, directionId, timelineId, i);
+        areas = getDirection(motionId, directionId)->getAreaList(timelineId);
+    }
+    QList<int> cells;
+    int index = after;
+    for (int i = 0; i < pasted.size(); i++) {
+        AnimArea area = pasted[i];
+        if (i == 0 && exact >= 0) {
+            area.setField("frame", cell);
+            setArea(motionId, directionId, timelineId, exact, area);
+        } else {
+            area.setField("frame", cell + area.frame());
+            insertArea(motionId, directionId, timelineId, ++index, area);
+        }
+        cells.append(area.frame());
+    }
+    return cells;
 }
 
 void AnimationData::adjustResourceInfo(int motionId)
@@ -1921,12 +2142,18 @@ void AnimationData::deleteTimelineInfo(int motionId, int directionId, int timeli
 void AnimationData::deleteConnectionTimeline(int timelineId)
 {
     const auto recorded = openEdit("deleteTimelineInfo");
+    bool cleared = false;
     for (const AnimMotion &motion : QList<AnimMotion>(motionList)) {
         for (const AnimDirection &direction : motion.directionList) {
             for (int t = direction.timelineInfoList.size() - 1; t >= 0; t--) {
                 const AnimDirection::TimelineInfo &timeline = direction.timelineInfoList[t];
-                if (timeline.intField("timelineType") == 3 && timeline.id() == timelineId)
-                    deleteTimelineInfo(motion.id(), direction.id(), t);
+                if (timeline.intField("timelineType") != 3 || timeline.id() != timelineId)
+                    continue;
+                // The objects' references go first, once, in the same undo step.
+                if (!cleared && RecordEdit::isRecorded(this))
+                    ReferrerListModel::removeAnimationConnectionPointReference(id, timelineId);
+                cleared = true;
+                deleteTimelineInfo(motion.id(), direction.id(), t);
             }
         }
     }

@@ -3,6 +3,7 @@
 
 #include "AnimFrame.h"
 #include "AnimMotion.h"
+#include "AnimOnlyData.h"
 #include "AnimParticle.h"
 #include "AnimResourceInfo.h"
 #include "NameData.h"
@@ -47,6 +48,11 @@ public:
     // Rebuilds the frames of a direction (or the own frames, ids -1) from its resource: one
     // frame for an image sheet, one per keyframe of an animation-only animation.
     void remakeFrameList(int motionId, int directionId);
+    // Rebuilds the frames of a direction of the project animation (or its own frames) as one
+    // frame per keyframe of the animation-only animation, ids from 0, unless they already
+    // start at its keyframes and end at its total.
+    static void makeFrameList(const AnimOnlyData::AnimationInfoData &info, int animationId, int motionId,
+                              int directionId);
 
     // Edits of a project animation are undoable: inside the caller's transaction, or in a step
     // of their own. Records that are not part of the project are changed directly.
@@ -87,6 +93,8 @@ public:
     void addTimelineInfo(int timelineId, const QString &name);
     void appendTimelineInfo(int motionId, int directionId, const AnimDirection::TimelineInfo &timeline);
     void insertArea(int motionId, int directionId, int timelineId, int areaIndex, const AnimArea &area);
+    // Takes the values of area, its cell included, into the keyframe at that index.
+    void setArea(int motionId, int directionId, int timelineId, int areaIndex, const AnimArea &area);
     // A keyframe at the cell holding the values the timeline shows there.
     void makeKeyframe(int motionId, int directionId, int timelineId, int frame);
     int addParticleLayer(bool undoable);
@@ -100,6 +108,11 @@ public:
     // A track (connection tracks go to every direction, the areas only to this one); areas at
     // or after the direction's end are dropped.
     int pasteTimelineInfo(int motionId, int directionId, AnimDirection::TimelineInfo timeline);
+    // Keyframes pasted at a cell of the frame row (frames) or of an area row (areas, their
+    // cells relative to the first): they overwrite what they cover and the keyframes after
+    // them keep their places. The cells of the pasted keyframes; none when nothing changed.
+    QList<int> pasteFrameKeyframes(int motionId, int directionId, int cell, QList<AnimFrame> pasted);
+    QList<int> pasteAreaKeyframes(int motionId, int directionId, int timelineId, int cell, QList<AnimArea> pasted);
     // Directions whose resource is gone take the first one (or none).
     void adjustResourceInfo(int motionId);
     // Cells outside a changed sheet go back to the first; the icons are drawn anew.

@@ -59,15 +59,17 @@ public:
     // A menu-show command of the removed menu layer loses its layer.
     void clearLayerId(bool sceneInstance, int ownerId, int scenePartId, int containerType, int actionId, int layerId);
 
+    // Sets any field of the command in the object's list (a placed instance's copy, or a
+    // command outside the project, is assigned in place): undoable while the object is part
+    // of the project.
+    void modify(bool sceneInstance, int ownerId, int containerType, int actionId, const QString &name,
+                const QVariant &value);
+
     // Member-wise, every payload included.
     bool operator==(const ObjCommand &other) const;
     bool operator!=(const ObjCommand &other) const { return !(*this == other); }
 
     QVector<ObjCommandPayload> payloads;
-
-private:
-    void modify(bool sceneInstance, int ownerId, int containerType, int actionId, const QString &name,
-                const QVariant &value);
 };
 
 #endif // OBJCOMMAND_H

@@ -93,6 +93,16 @@ QVariantList AnimationEditor::areas(int motionId, int directionId, int timelineI
     return result;
 }
 
+QVariantList AnimationEditor::keyframeCells(int motionId, int directionId, int timelineId) const
+{
+    QVariantList result;
+    if (AnimationData *data = animation()) {
+        for (int cell : data->getTimelineKeyframeList(motionId, directionId, timelineId))
+            result.append(QVariantMap { { "id", cell } });
+    }
+    return result;
+}
+
 QVariantList AnimationEditor::particleLayers() const
 {
     AnimationData *data = animation();
@@ -262,6 +272,20 @@ void AnimationEditor::deleteKeyframe(int motionId, int directionId, int timeline
         data->deleteKeyframe(motionId, directionId, timelineId, cell);
 }
 
+void AnimationEditor::deleteTimeline(int motionId, int directionId, int timelineId)
+{
+    AnimationData *data = animation();
+    AnimMotion *motion = data ? data->getMotion(motionId) : nullptr;
+    AnimDirection *direction = motion ? motion->getDirection(directionId) : nullptr;
+    const AnimDirection::TimelineInfo *timeline = direction ? direction->getTimelineInfo(timelineId) : nullptr;
+    if (!timeline)
+        return;
+    if (timeline->intField("timelineType") == 3)
+        data->deleteConnectionTimeline(timelineId);
+    else
+        data->deleteTimelineInfo(motionId, directionId, indexOfId(direction->timelineInfoList, timelineId));
+}
+
 void AnimationEditor::deleteParticleLayer(int particleId)
 {
     if (AnimationData *data = animation())
@@ -293,6 +317,17 @@ void AnimationEditor::moveFrame(int motionId, int directionId, int frameId, int 
     if (list) {
         const int index = indexOfId(*list, frameId);
         data->exchangeFrames(motionId, directionId, index, index + step);
+    }
+}
+
+void AnimationEditor::moveTimeline(int motionId, int directionId, int timelineId, int step)
+{
+    AnimationData *data = animation();
+    AnimMotion *motion = data ? data->getMotion(motionId) : nullptr;
+    AnimDirection *direction = motion ? motion->getDirection(directionId) : nullptr;
+    if (direction) {
+        const int index = indexOfId(direction->timelineInfoList, timelineId);
+        data->exchangeTimelines(motionId, directionId, index, index + step);
     }
 }
 

@@ -29,6 +29,8 @@ public:
     Q_INVOKABLE QVariantList timelines(int motionId, int directionId) const;
     Q_INVOKABLE QVariantList areas(int motionId, int directionId, int timelineId) const;
     Q_INVOKABLE QVariantList particleLayers() const;
+    // [{ "id": cell }] of the keyframes of a track (the frame row is 99999998), ascending.
+    Q_INVOKABLE QVariantList keyframeCells(int motionId, int directionId, int timelineId) const;
     // [id, image, imageId, hdivCount, vdivCount] per resource.
     Q_INVOKABLE QVariantList resourceInfoList() const;
 
@@ -56,12 +58,15 @@ public:
     Q_INVOKABLE void deleteDirection(int motionId, int directionId);
     Q_INVOKABLE void deleteFrame(int motionId, int directionId, int frameId);
     Q_INVOKABLE void deleteKeyframe(int motionId, int directionId, int timelineId, int cell);
+    // A connection track goes from every direction, with the objects' references to it.
+    Q_INVOKABLE void deleteTimeline(int motionId, int directionId, int timelineId);
     Q_INVOKABLE void deleteParticleLayer(int particleId);
     // Moves the record one place up (-1) or down (1).
     Q_INVOKABLE void moveMotion(int motionId, int step);
     Q_INVOKABLE void moveDirection(int motionId, int directionId, int step);
     Q_INVOKABLE void moveFrame(int motionId, int directionId, int frameId, int step);
     Q_INVOKABLE void moveParticleLayer(int particleId, int step);
+    Q_INVOKABLE void moveTimeline(int motionId, int directionId, int timelineId, int step);
     Q_INVOKABLE QVariantList moveKeyframes(int motionId, int directionId, int timelineId, const QVariantList &selection,
                                            int offset);
 

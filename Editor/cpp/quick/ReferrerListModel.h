@@ -1,6 +1,8 @@
 #ifndef REFERRERLISTMODEL_H
 #define REFERRERLISTMODEL_H
 
+#include "ProjectData/ConnectionPointReferences.h"
+
 #include <QHash>
 #include <QVariantMap>
 
@@ -28,7 +30,15 @@ public:
     static void removePortalReference(int) {}
     static void removePluginReference(int) {}
     // Moves the references to an object's connection points from each old id to the mapped one.
-    static void removeObjectConnectionPointReference(int, const QHash<int, int> &) {}
+    static void removeObjectConnectionPointReference(int objectId, const QHash<int, int> &mapping)
+    {
+        ConnectionPointReferences::remap(objectId, mapping);
+    }
+    // Clears the references to a connection point of an animation in the objects showing it.
+    static void removeAnimationConnectionPointReference(int animationId, int timelineId)
+    {
+        ConnectionPointReferences::clear(animationId, timelineId);
+    }
 };
 
 #endif // REFERRERLISTMODEL_H

@@ -144,3 +144,106 @@ int TransitionFlowCanvasModel::appendLink(int screenId1, int screenId2)
     emit changed();
     return linkId;
 }
+
+int TransitionFlowCanvasModel::screenAt(const QPoint &point) const
+{
+    for (const QVariant &entry : screens()) {
+        const QVariantMap screen = entry.toMap();
+        const QRect rect(screen.value("x").toInt(), screen.value("y").toInt(), screen.value("width").toInt(),
+                         screen.value("height").toInt());
+        if (rect.contains(point))
+            return screen.value("id").toInt();
+    }
+    return -1;
+}
+
+bool TransitionFlowCanvasModel::isBend(int linkId, int index) const
+{
+    const TransitionFlowData *data = flow();
+    const TransitionFlowLink *link = data ? data->findLinkById(linkId) : nullptr;
+    return link && index > 0 && index < link->coordList.size() - 1;
+}
+
+int TransitionFlowCanvasModel::insertBend(int linkId, int segment, int x, int y)
+{
+    TransitionFlowData *data = flow();
+    const TransitionFlowLink *link = data ? data->findLinkById(linkId) : nullptr;
+    if (!link || segment < 0 || segment >= link->coordList.size() - 1)
+        return -1;
+    TransitionFlowLink bent = *link;
+    bent.coordList.insert(segment + 1, QPoint(qMax(0, x), qMax(0, y)));
+    inSequence("insertTransitionFlowLinkBend", [&] {
+        data->setLink(linkId, bent);
+        return 0;
+    });
+    emit changed();
+    return segment + 1;
+}
+
+void TransitionFlowCanvasModel::moveBend(int linkId, int index, int x, int y)
+{
+    TransitionFlowData *data = flow();
+    if (!isBend(linkId, index))
+        return;
+    inSequence("moveTransitionFlowLinkBend", [&] {
+        data->setLinkCoord(linkId, index, QPoint(qMax(0, x), qMax(0, y)));
+        data->updateActionLinkEndPoints(linkId);
+        return 0;
+    });
+    emit changed();
+}
+
+void TransitionFlowCanvasModel::removeBend(int linkId, int index)
+{
+    TransitionFlowData *data = flow();
+    if (!isBend(linkId, index))
+        return;
+    TransitionFlowLink straightened = *data->findLinkById(linkId);
+    straightened.coordList.removeAt(index);
+    inSequence("removeTransitionFlowLinkBend", [&] {
+        data->setLink(linkId, straightened);
+        return 0;
+    });
+    emit changed();
+}
+
+bool TransitionFlowCanvasModel::moveLinkEnd(int linkId, bool second, int x, int y)
+{
+    TransitionFlowData *data = flow();
+    const TransitionFlowLink *link = data ? data->findLinkById(linkId) : nullptr;
+    if (!link || link->coordList.size() < 2 || data->isStartLink(*link))
+        return false;
+    const QPoint point(x, y);
+    const int screenId = screenAt(point);
+    if (screenId < 0)
+        return false;
+    const bool ownScreen = link->endType[second] == kTypeScreen && link->endId[second] == screenId;
+    if (!ownScreen) {
+        const TransitionFlowScreen *screen = data->findScreenById(screenId);
+        const bool otherEnd = link->endType[!second] == kTypeScreen && link->endId[!second] == screenId;
+        if (!screen || screen->isStart() || otherEnd)
+            return false;
+        inSequence("changeTransitionFlowLink", [&] {
+            data->changeLink(linkId, second, kTypeScreen, screenId);
+            data->updateActionLinkEndPoints(linkId);
+            return 0;
+        });
+        emit changed();
+        return true;
+    }
+    // The end moves along its outline to where the line from its neighbour meets it.
+    const int n = link->coordList.size();
+    const QPoint neighbour = link->coordList[second ? n - 2 : 1];
+    const int factor = data->calcEndPointFactor(linkId, second, neighbour, point);
+    if (factor < 0)
+        return false;
+    const int first = second ? link->endPointFactor[0] : factor;
+    const int last = second ? factor : link->endPointFactor[1];
+    inSequence("setTransitionFlowLinkEndPointFactor", [&] {
+        data->setLinkEndPointFactor(linkId, first, last);
+        data->updateActionLinkEndPoints(linkId);
+        return 0;
+    });
+    emit changed();
+    return true;
+}

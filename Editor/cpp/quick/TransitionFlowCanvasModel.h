@@ -7,7 +7,8 @@
 class TransitionFlowData;
 
 // What the flow canvas draws, and the edits a user makes on it: screens and group boxes are
-// moved, screens are joined by new links. Every edit is one undo step.
+// moved, screens are joined by new links, links are bent and their ends re-pointed. Every
+// edit is one undo step.
 class TransitionFlowCanvasModel : public QObject
 {
     Q_OBJECT
@@ -25,12 +26,25 @@ public:
     Q_INVOKABLE void moveGroup(int groupId, int x, int y);
     // A new link from the first screen to the second; its id, or -1.
     Q_INVOKABLE int appendLink(int screenId1, int screenId2);
+    // Bends are the points of a link between its ends. A new bend goes into the segment that
+    // starts at point index segment (its index, or -1); a bend moves or goes; the ends follow.
+    Q_INVOKABLE int insertBend(int linkId, int segment, int x, int y);
+    Q_INVOKABLE void moveBend(int linkId, int index, int x, int y);
+    Q_INVOKABLE void removeBend(int linkId, int index);
+    // Re-points one end of a link to the screen under the point: another screen takes the end
+    // over, its own screen keeps it at that place of its outline. The start link keeps its
+    // ends, and no end goes onto the start or onto the link's other end. False when refused.
+    Q_INVOKABLE bool moveLinkEnd(int linkId, bool second, int x, int y);
 
 signals:
     void changed();
 
 private:
     TransitionFlowData *flow() const;
+    // The shown screen under the point, -1 for none.
+    int screenAt(const QPoint &point) const;
+    // The link whose bend at index may change: not an end, inside the polyline.
+    bool isBend(int linkId, int index) const;
     // The many steps of one edit make one redraw.
     void scheduleChanged();
 

@@ -34,4 +34,26 @@ TestCase {
         verify(!button.enabled, "nothing selected, nothing to delete")
         list.destroy()
     }
+
+    function test_recordListOffersCopyAndPasteWhereAsked() {
+        var component = Qt.createComponent("../../qml/MainWindow/Animation/AnimationRecordList.qml")
+        var list = component.createObject(testCase, { "entries": [{ "id": 4, "name": "run" }], "currentId": 4 })
+        var copyButton = findChild(list, "copyButton")
+        verify(copyButton !== null)
+        var clipboardButtons = findChild(list, "clipboardButtons")
+        verify(!clipboardButtons.visible, "no clipboard buttons unless asked")
+        list.clipboard = true
+        compare(clipboardButtons.visible, list.visible)
+        var calls = []
+        list.copyRequested.connect(function(id) { calls.push("copy " + id) })
+        list.pasteRequested.connect(function() { calls.push("paste") })
+        copyButton.clicked()
+        findChild(list, "pasteButton").clicked()
+        compare(calls, ["copy 4", "paste"])
+        list.currentId = -1
+        verify(!copyButton.enabled, "nothing selected, nothing to copy")
+        list.editable = false
+        verify(!findChild(list, "editButtons").visible)
+        list.destroy()
+    }
 }

@@ -26,6 +26,7 @@ Item {
 
         Component { id: scenesComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
         Component { id: portalsComponent; TreeListModel { dataType: ProjectData.DataTypeTransitionPortal } }
+        Component { id: animationsComponent; TreeListModel { dataType: ProjectData.DataTypeAnimation } }
 
         function inSequence(edit) {
             UndoRedo.beginSequence("test")
@@ -111,6 +112,27 @@ Item {
                       "the flow shows the start scene's screen")
         }
 
+        // The animation page copies a motion and pastes it into the same animation in one step.
+        function test_theAnimationPageCopiesAndPastesMotions() {
+            var animations = createTemporaryObject(animationsComponent, testCase)
+            var id = inSequence(function() { return animations.addItem(animations.getRootIndex(), "hero") })
+            var animation = page("Animation/Animation")
+            animation.animationId = id
+            animation.reload()
+            var motions = findChild(animation, "motionList")
+            verify(motions !== null)
+            motions.addRequested()
+            compare(motions.entries.length, 1)
+            motions.copyRequested(motions.entries[0].id)
+            compare(ProjectData.mimeType, "Animation/MotionList")
+            motions.pasteRequested()
+            compare(motions.entries.length, 2, "the pasted motion is listed")
+            compare(animation.motionId, motions.entries[1].id, "and chosen")
+            UndoRedo.undo()
+            animation.reload()
+            compare(motions.entries.length, 1, "one undo takes the paste back")
+        }
+
         // The scene page lists the chosen scene's parts by type and its portals; a link to a
         // part shows its tab with the part chosen and its settings; a chosen portal shows its own.
         function test_theScenePageRoutesLinksToItsPartLists() {
@@ -160,6 +182,22 @@ Item {
             var portalSetting = findChild(scene, "portalSetting")
             tryCompare(portalSetting, "portalId", portal)
             verify(portalSetting.visible)
+            compare(portalSetting.baseIndex, 0, "the side in this scene is the base side")
+            var xBox = findChild(portalSetting, "x0")
+            verify(xBox !== null)
+            var xBefore = ProjectData.getTransitionPortalAreaValue(portal, 0, "x")
+            xBox.value = xBefore + 32
+            xBox.editingFinished()
+            compare(ProjectData.getTransitionPortalAreaValue(portal, 0, "x"), xBefore + 32)
+            UndoRedo.undo()
+            compare(ProjectData.getTransitionPortalAreaValue(portal, 0, "x"), xBefore, "the change is one undo step")
+            var nameField = findChild(portalSetting, "portalName")
+            compare(nameField.text, "gate")
+            nameField.text = "door"
+            nameField.editingFinished()
+            compare(ProjectData.getTransitionPortalValue(portal, "name"), "door")
+            UndoRedo.undo()
+            compare(ProjectData.getTransitionPortalValue(portal, "name"), "gate")
             scene.currentTab = 3
             compare(portalSetting.portalId, -1, "only the portal tab shows a portal")
 

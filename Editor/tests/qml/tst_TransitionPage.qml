@@ -15,7 +15,7 @@ TestCase {
                 "FlowGroupScreenSettingDialog", "TransitionEntryList", "ObjectActionDialog",
                 "TransitionPortalSetting", "TransitionPortalMoveSetting", "TransitionFlowCanvas",
                 "SwitchVariableConditionDialog", "SwitchVariableAssignDialog", "LinkInputConditionDialog",
-                "TransitionPortalAreaSetting"].map(function(file) {
+                "TransitionPortalAreaSetting", "ScenePortalSetting"].map(function(file) {
             return { tag: file, file: file }
         })
     }
@@ -159,6 +159,23 @@ TestCase {
         compare(canvas.linkAt(50, 20), -1)
         compare(canvas.screenAt(20, 20), 2)
         compare(canvas.screenAt(70, 20), -1)
+        canvas.destroy()
+    }
+
+    // The selected link shows a handle at each end, at each bend and in the middle of each segment.
+    function test_selected_link_shows_its_handles() {
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowCanvas.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var canvas = component.createObject(testCase, { "width": 400, "height": 300 })
+        canvas.links = [{ "id": 5, "linkType": 0, "points": [0, 0, 100, 0, 100, 100] },
+                        { "id": 6, "linkType": 1, "points": [0, 0, 10, 10] }]
+        canvas.linkId = 5
+        var handles = canvas.linkHandles()
+        compare(handles.map(function(h) { return h.kind + h.index }), ["end0", "middle0", "bend1", "middle1", "end2"])
+        compare([handles[1].x, handles[1].y], [50, 0])
+        verify(findChild(canvas, "bendHandle1") !== null, "the handles are drawn")
+        canvas.linkId = 6
+        compare(canvas.linkHandles(), [], "a group link is not edited by hand")
         canvas.destroy()
     }
 

@@ -20,6 +20,10 @@ Item {
     property int directionId: -1
     property int frameId: -1
     property int particleId: -1
+    // The track of the selected direction (or of the effect animation's frame row) and the
+    // keyframe cell chosen in it, for copying and pasting keyframes.
+    property int timelineId: Gui.AnimMotionDirectionFrameTimelineId
+    property int keyframeCell: -1
     readonly property int animationType: revision >= 0 && editor.hasAnimation() ? editor.value("type") : -1
 
     function unload() {
@@ -43,6 +47,40 @@ Item {
             frameId = -1
         if (!contains(editor.particleLayers(), particleId))
             particleId = -1
+        if (timelineId !== Gui.AnimMotionDirectionFrameTimelineId && !contains(editor.timelines(motionId, directionId), timelineId))
+            timelineId = Gui.AnimMotionDirectionFrameTimelineId
+        if (!contains(editor.keyframeCells(ownerMotion(), ownerDirection(), timelineId), keyframeCell))
+            keyframeCell = -1
+    }
+
+    // The motion and direction whose frames an edit works on: none for an effect animation.
+    function ownerMotion() {
+        return animationType === ProjectData.AnimationEffect ? -1 : motionId
+    }
+
+    function ownerDirection() {
+        return animationType === ProjectData.AnimationEffect ? -1 : directionId
+    }
+
+    // Pastes at the chosen keyframe cell of the chosen track and selects the first pasted one.
+    function pasteKeyframes() {
+        var selection = {}
+        selection[timelineId] = [keyframeCell]
+        var cells = ProjectData.pasteTimelineKeyframeList(animationId, ownerMotion(), ownerDirection(), timelineId,
+                                                          JSON.stringify(selection))
+        if (cells.length > 0)
+            keyframeCell = cells[0]
+    }
+
+    function copyKeyframe(cell) {
+        var selection = {}
+        selection[timelineId] = [cell]
+        ProjectData.copyTimelineKeyframeList(animationId, ownerMotion(), ownerDirection(), JSON.stringify(selection))
+    }
+
+    // The selected id, or the first of the ids a paste answered.
+    function firstOr(ids, current) {
+        return ids.length > 0 ? ids[0] : current
     }
 
     function contains(entries, id) {
@@ -58,6 +96,8 @@ Item {
         directionId = -1
         frameId = -1
         particleId = -1
+        timelineId = Gui.AnimMotionDirectionFrameTimelineId
+        keyframeCell = -1
     }
 
     // Runs one change of the animation and shows its result.
@@ -160,6 +200,11 @@ Item {
                         onAddRequested: page.change(function() { page.motionId = editor.addMotion() })
                         onDeleteRequested: page.change(function() { editor.deleteMotion(id) })
                         onMoveRequested: page.change(function() { editor.moveMotion(id, step) })
+                        clipboard: true
+                        onCopyRequested: ProjectData.copyAnimationMotionList(page.animationId, [id])
+                        onPasteRequested: page.change(function() {
+                            page.motionId = page.firstOr(ProjectData.pasteAnimationMotionList(page.animationId), page.motionId)
+                        })
                     }
                     AnimationRecordList {
                         objectName: "directionList"
@@ -167,10 +212,17 @@ Item {
                         entries: page.revision >= 0 ? editor.directions(page.motionId) : []
                         currentId: page.directionId
                         canAdd: page.motionId >= 0
-                        onSelected: { page.directionId = id; page.frameId = -1 }
+                        onSelected: { page.directionId = id; page.frameId = -1; page.keyframeCell = -1 }
                         onAddRequested: page.change(function() { page.directionId = editor.addDirection(page.motionId) })
                         onDeleteRequested: page.change(function() { editor.deleteDirection(page.motionId, id) })
                         onMoveRequested: page.change(function() { editor.moveDirection(page.motionId, id, step) })
+                        clipboard: true
+                        canPaste: page.motionId >= 0
+                        onCopyRequested: ProjectData.copyAnimationDirectionList(page.animationId, page.motionId, [id])
+                        onPasteRequested: page.change(function() {
+                            page.directionId = page.firstOr(ProjectData.pasteAnimationDirectionList(page.animationId, page.motionId),
+                                                            page.directionId)
+                        })
                     }
                     AnimationRecordList {
                         objectName: "frameList"
@@ -183,6 +235,59 @@ Item {
                         onAddRequested: page.change(function() { page.frameId = editor.addFrame(page.motionId, page.directionId) })
                         onDeleteRequested: page.change(function() { editor.deleteFrame(page.motionId, page.directionId, id) })
                         onMoveRequested: page.change(function() { editor.moveFrame(page.motionId, page.directionId, id, step) })
+                        clipboard: true
+                        canPaste: page.directionId >= 0
+                        onCopyRequested: ProjectData.copyAnimationFrameList(page.animationId, page.motionId, page.directionId, [id])
+                        onPasteRequested: page.change(function() {
+                            page.frameId = page.firstOr(ProjectData.pasteAnimationFrameList(page.animationId, page.motionId,
+                                                                                            page.directionId), page.frameId)
+                        })
+                    }
+                }
+
+                // The tracks of the selected direction (the frame row first) and the keyframes of
+                // the chosen one: tracks and keyframes are copied and pasted here.
+                Row {
+                    spacing: 12
+                    visible: page.animationType === ProjectData.AnimationMotion && page.directionId >= 0
+                    AnimationRecordList {
+                        objectName: "trackList"
+                        title: qsTr("Tracks")
+                        canAdd: false
+                        clipboard: true
+                        entries: page.revision >= 0
+                                 ? [{ "id": Gui.AnimMotionDirectionFrameTimelineId, "name": qsTr("Frames") }]
+                                   .concat(editor.timelines(page.motionId, page.directionId))
+                                 : []
+                        currentId: page.timelineId
+                        canCopy: currentId >= 0 && currentId !== Gui.AnimMotionDirectionFrameTimelineId
+                        onSelected: { page.timelineId = id; page.keyframeCell = -1 }
+                        onDeleteRequested: {
+                            if (id !== Gui.AnimMotionDirectionFrameTimelineId)
+                                page.change(function() { editor.deleteTimeline(page.motionId, page.directionId, id) })
+                        }
+                        onMoveRequested: {
+                            if (id !== Gui.AnimMotionDirectionFrameTimelineId)
+                                page.change(function() { editor.moveTimeline(page.motionId, page.directionId, id, step) })
+                        }
+                        onCopyRequested: ProjectData.copyTimelineTrackList(page.animationId, page.motionId, page.directionId, [id])
+                        onPasteRequested: page.change(function() {
+                            page.timelineId = page.firstOr(ProjectData.pasteTimelineTrackList(page.animationId, page.motionId,
+                                                                                              page.directionId), page.timelineId)
+                        })
+                    }
+                    AnimationRecordList {
+                        objectName: "keyframeList"
+                        title: qsTr("Keyframes")
+                        editable: false
+                        clipboard: true
+                        entries: page.revision >= 0 ? editor.keyframeCells(page.motionId, page.directionId, page.timelineId) : []
+                        currentId: page.keyframeCell
+                        canPaste: currentId >= 0
+                        label: function(entry) { return qsTr("Cell %1").arg(entry.id) }
+                        onSelected: page.keyframeCell = id
+                        onCopyRequested: page.copyKeyframe(id)
+                        onPasteRequested: page.change(page.pasteKeyframes)
                     }
                 }
                 Column {
@@ -235,6 +340,24 @@ Item {
                         onAddRequested: page.change(function() { page.frameId = editor.addFrame(-1, -1) })
                         onDeleteRequested: page.change(function() { editor.deleteFrame(-1, -1, id) })
                         onMoveRequested: page.change(function() { editor.moveFrame(-1, -1, id, step) })
+                        clipboard: true
+                        onCopyRequested: ProjectData.copyAnimationFrameList(page.animationId, -1, -1, [id])
+                        onPasteRequested: page.change(function() {
+                            page.frameId = page.firstOr(ProjectData.pasteAnimationFrameList(page.animationId, -1, -1), page.frameId)
+                        })
+                    }
+                    AnimationRecordList {
+                        objectName: "effectKeyframeList"
+                        title: qsTr("Keyframes")
+                        editable: false
+                        clipboard: true
+                        entries: page.revision >= 0 ? editor.keyframeCells(-1, -1, Gui.AnimMotionDirectionFrameTimelineId) : []
+                        currentId: page.keyframeCell
+                        canPaste: currentId >= 0
+                        label: function(entry) { return qsTr("Cell %1").arg(entry.id) }
+                        onSelected: page.keyframeCell = id
+                        onCopyRequested: page.copyKeyframe(id)
+                        onPasteRequested: page.change(page.pasteKeyframes)
                     }
                     Column {
                         spacing: 4
@@ -292,6 +415,13 @@ Item {
                         onAddRequested: page.change(function() { page.particleId = editor.addParticleLayer() })
                         onDeleteRequested: page.change(function() { editor.deleteParticleLayer(id) })
                         onMoveRequested: page.change(function() { editor.moveParticleLayer(id, step) })
+                        clipboard: true
+                        onCopyRequested: ProjectData.copyParticleLayer(page.animationId, id)
+                        onPasteRequested: page.change(function() {
+                            var layerId = ProjectData.pasteParticleLayer(page.animationId)
+                            if (layerId >= 0)
+                                page.particleId = layerId
+                        })
                     }
                     Column {
                         spacing: 4

@@ -1,8 +1,9 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 
-// One list of an animation's records (motions, directions, frames or layers) with the buttons
-// that add, delete and move them. It shows what entries gives and reports the user's choices.
+// One list of an animation's records (motions, directions, frames, layers, tracks or
+// keyframes) with the buttons that add, delete and move them, and copy and paste them. It
+// shows what entries gives and reports the user's choices.
 Column {
     id: root
     property string title: ""
@@ -11,10 +12,17 @@ Column {
     // The text of one entry.
     property var label: function(entry) { return entry.name }
     property bool canAdd: true
+    // Whether the add, delete and move buttons are shown; the copy and paste buttons.
+    property bool editable: true
+    property bool clipboard: false
+    property bool canCopy: currentId >= 0
+    property bool canPaste: true
     signal selected(int id)
     signal addRequested()
     signal deleteRequested(int id)
     signal moveRequested(int id, int step)
+    signal copyRequested(int id)
+    signal pasteRequested()
     spacing: 4
     width: 200
 
@@ -49,7 +57,9 @@ Column {
         }
     }
     Row {
+        objectName: "editButtons"
         spacing: 2
+        visible: root.editable
         Q.Button { objectName: "addButton"; text: qsTr("Add"); width: 48; enabled: root.canAdd; onClicked: root.addRequested() }
         Q.Button {
             objectName: "deleteButton"
@@ -60,5 +70,24 @@ Column {
         }
         Q.Button { text: "\u2191"; width: 40; enabled: root.currentId >= 0; onClicked: root.moveRequested(root.currentId, -1) }
         Q.Button { text: "\u2193"; width: 40; enabled: root.currentId >= 0; onClicked: root.moveRequested(root.currentId, 1) }
+    }
+    Row {
+        objectName: "clipboardButtons"
+        spacing: 2
+        visible: root.clipboard
+        Q.Button {
+            objectName: "copyButton"
+            text: qsTr("Copy")
+            width: 56
+            enabled: root.canCopy
+            onClicked: root.copyRequested(root.currentId)
+        }
+        Q.Button {
+            objectName: "pasteButton"
+            text: qsTr("Paste")
+            width: 56
+            enabled: root.canPaste
+            onClicked: root.pasteRequested()
+        }
     }
 }

@@ -202,13 +202,14 @@ Item {
                     }
                 }
             }
-            TransitionPortalSetting {
+            ScenePortalSetting {
                 objectName: "portalSetting"
                 anchors.fill: parent
                 visible: portalId >= 0
                 portalId: page.currentTab === 4 && page.portalList && page.portalList.portalIdList.length === 1
                           ? page.portalList.portalIdList[0] : -1
-                portalList: page.portalList
+                sceneId: page.sceneId
+                scenePortalList: page.portalList
             }
         }
     }

@@ -5,9 +5,11 @@ import "../../Singletons"
 
 // The screen flow drawn as boxes joined by arrows. Screens and group boxes are dragged to
 // move them; dragging from one screen to another with Shift held joins them by a new link;
-// clicking a link or a group box selects it; a scene dropped from the scene list is placed where
-// it lands; the context menu places scenes, adds group boxes and removes what lies under the
-// pointer. Every edit is one undo step.
+// clicking a link or a group box selects it; the selected link shows handles: its ends are
+// dragged onto another screen or along their own, its bends are moved (a double click takes
+// one out) and the handle in the middle of a segment is dragged out into a new bend; a scene
+// dropped from the scene list is placed where it lands; the context menu places scenes, adds
+// group boxes and removes what lies under the pointer. Every edit is one undo step.
 Q.ScrollView {
     id: canvas
     property int linkId: -1
@@ -82,6 +84,35 @@ Q.ScrollView {
 
     function edit(change) {
         change()
+        refresh()
+        edited()
+    }
+
+    // The handles of the selected link: its two ends, its bends and the middle of each segment.
+    function linkHandles() {
+        var link = links.filter(function(l) { return l.id === linkId })[0]
+        if (!link || link.linkType !== 0)
+            return []
+        var p = link.points, n = p.length / 2, handles = []
+        for (var i = 0; i < n; i++) {
+            var kind = i === 0 || i === n - 1 ? "end" : "bend"
+            handles.push({ "kind": kind, "index": i, "x": p[2 * i], "y": p[2 * i + 1] })
+            if (i + 1 < n)
+                handles.push({ "kind": "middle", "index": i, "x": (p[2 * i] + p[2 * i + 2]) / 2,
+                               "y": (p[2 * i + 1] + p[2 * i + 3]) / 2 })
+        }
+        return handles
+    }
+
+    // A handle let go at (x, y): the edit it stands for.
+    function dropHandle(handle, x, y) {
+        var id = linkId, n = links.filter(function(l) { return l.id === id })[0].points.length / 2
+        if (handle.kind === "end")
+            flowModel.moveLinkEnd(id, handle.index === n - 1, Math.round(x), Math.round(y))
+        else if (handle.kind === "bend")
+            flowModel.moveBend(id, handle.index, Math.round(x), Math.round(y))
+        else
+            flowModel.insertBend(id, handle.index, Math.round(x), Math.round(y))
         refresh()
         edited()
     }
@@ -382,6 +413,40 @@ Q.ScrollView {
                             flowModel.moveScreen(modelData.id, Math.round(screenBox.x), Math.round(screenBox.y))
                             canvas.edited()
                         }
+                    }
+                }
+            }
+        }
+
+        // The selected link's handles, above everything they sit on.
+        Repeater {
+            model: canvas.linkId >= 0 ? canvas.linkHandles() : []
+            Rectangle {
+                id: handle
+                objectName: modelData.kind + "Handle" + modelData.index
+                readonly property real size: modelData.kind === "middle" ? 8 : 10
+                x: modelData.x - size / 2
+                y: modelData.y - size / 2
+                width: size
+                height: size
+                radius: modelData.kind === "middle" ? size / 2 : 0
+                color: modelData.kind === "end" ? "orange" : modelData.kind === "bend" ? "yellow" : "#c0c0c0"
+                border.color: "black"
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -3
+                    drag.target: handle
+                    drag.threshold: 2
+                    onReleased: {
+                        if (handle.x !== modelData.x - handle.size / 2 || handle.y !== modelData.y - handle.size / 2)
+                            canvas.dropHandle(modelData, handle.x + handle.size / 2, handle.y + handle.size / 2)
+                    }
+                    onDoubleClicked: {
+                        if (modelData.kind !== "bend")
+                            return
+                        flowModel.removeBend(canvas.linkId, modelData.index)
+                        canvas.refresh()
+                        canvas.edited()
                     }
                 }
             }

@@ -1,0 +1,19 @@
+#ifndef CONNECTIONPOINTREFERENCES_H
+#define CONNECTIONPOINTREFERENCES_H
+
+#include <QHash>
+
+// The references an object holds to the connection points of its animation: the connection
+// fields of the commands of its actions, common actions and disappear setting, and of its
+// effect, connection and viewport light settings. Changed through the object's undoable
+// edits (directly for an object outside the project).
+namespace ConnectionPointReferences {
+
+// Moves every reference from an old connection point id to the id it maps to (-1 clears it).
+void remap(int objectId, const QHash<int, int> &mapping);
+// Clears the references to one connection point in every object that shows the animation.
+void clear(int animationId, int timelineId);
+
+} // namespace ConnectionPointReferences
+
+#endif // CONNECTIONPOINTREFERENCES_H

@@ -1,0 +1,192 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
+import "../../Controls"
+import "../../QtControls" as C
+
+// A portal as the scene page shows it: its name, where its two sides lie (the side in the
+// edited scene first), and a preview of the opposite side's scene in which that side is
+// dragged into place. Every edit is one undo step; loading writes nothing.
+Column {
+    id: root
+    property int portalId: -1
+    // The scene open on the scene page, and its portal list.
+    property int sceneId: -1
+    property var scenePortalList: null
+    // The side in the edited scene; the other one is the opposite side.
+    property int baseIndex: revision >= 0 && portalId >= 0 && sceneId >= 0
+                            && areaValue(0, "sceneId") !== sceneId && areaValue(1, "sceneId") === sceneId ? 1 : 0
+    readonly property int oppositeIndex: baseIndex ^ 1
+    property int revision: 0
+    property bool updating: false
+    readonly property bool locked: revision >= 0 && portalId >= 0 && ProjectData.getTransitionPortalValue(portalId, "locked") === true
+    spacing: 6
+    enabled: portalId >= 0 && sceneId >= 0
+
+    onPortalIdChanged: updateSettings()
+    onBaseIndexChanged: updateSettings()
+    onVisibleChanged: {
+        if (visible)
+            updateSettings()
+    }
+
+    function areaValue(index, name) {
+        return portalId >= 0 ? ProjectData.getTransitionPortalAreaValue(portalId, index, name) : undefined
+    }
+
+    // The scene of a side, -1 for none.
+    function areaScene(index) {
+        var scene = areaValue(index, "sceneId")
+        return scene === undefined || scene === null ? -1 : scene
+    }
+
+    function writeArea(index, name, value) {
+        if (updating || portalId < 0 || areaValue(index, name) === value)
+            return
+        UndoRedo.beginSequence("setTransitionPortalArea " + name)
+        ProjectData.setTransitionPortalAreaValue(portalId, index, name, value)
+        UndoRedo.endSequence()
+        revision++
+    }
+
+    function writeName(name) {
+        if (updating || portalId < 0 || name === "" || name === ProjectData.getTransitionPortalValue(portalId, "name"))
+            return
+        UndoRedo.beginSequence("setPortal name")
+        ProjectData.setTransitionPortalValue(portalId, "name", name)
+        UndoRedo.endSequence()
+        if (scenePortalList)
+            scenePortalList.treeListModel.updateItem(portalId)
+        revision++
+    }
+
+    // The layer names of a scene, by layer index; none without a scene.
+    function layerNames(scene) {
+        var names = []
+        for (var i = 0; scene >= 0 && ProjectData.getSceneLayerId(scene, i) >= 0; i++)
+            names.push(ProjectData.getSceneLayerName(scene, i))
+        return names
+    }
+
+    function updateSettings() {
+        if (portalId < 0)
+            return
+        updating = true
+        revision++
+        nameField.text = ProjectData.getTransitionPortalValue(portalId, "name") || ""
+        updating = false
+    }
+
+    C.TextInput {
+        id: nameField
+        objectName: "portalName"
+        width: 240
+        height: 32
+        enabled: !root.locked
+        onEditingFinished: root.writeName(text)
+    }
+
+    Text { text: qsTr("Display settings"); color: "#a0c0ff" }
+    Repeater {
+        model: [root.baseIndex, root.oppositeIndex]
+        Column {
+            id: side
+            readonly property int sideIndex: modelData
+            readonly property int scene: root.revision >= 0 ? root.areaScene(sideIndex) : -1
+            spacing: 4
+            Text {
+                text: (side.sideIndex === 0 ? "A " : "B ") + (side.sideIndex === root.baseIndex ? qsTr("Portal settings")
+                                                                                        : qsTr("Opposite portal"))
+                color: "#e0e0e0"
+            }
+            Row {
+                spacing: 4
+                C.Label { width: 60; text: qsTr("Layer:"); anchors.verticalCenter: parent.verticalCenter }
+                Q.ComboBox {
+                    objectName: "layerIndex" + side.sideIndex
+                    width: 160
+                    model: root.layerNames(side.scene)
+                    currentIndex: root.revision >= 0 ? (root.areaValue(side.sideIndex, "layerIndex") || 0) : 0
+                    onActivated: root.writeArea(side.sideIndex, "layerIndex", index)
+                }
+            }
+            Repeater {
+                model: [{ "name": "x", "text": qsTr("Position:") + " " + qsTr("x:") }, { "name": "y", "text": qsTr("y:") },
+                        { "name": "width", "text": qsTr("Size:") + " " + qsTr("x:") }, { "name": "height", "text": qsTr("y:") }]
+                Row {
+                    spacing: 4
+                    C.Label { width: 90; text: modelData.text; anchors.verticalCenter: parent.verticalCenter }
+                    C.SpinBox {
+                        objectName: modelData.name + side.sideIndex
+                        minimumValue: 0
+                        maximumValue: 999999
+                        decimals: 0
+                        value: root.revision >= 0 ? (root.areaValue(side.sideIndex, modelData.name) || 0) : 0
+                        onEditingFinished: root.writeArea(side.sideIndex, modelData.name, value)
+                    }
+                }
+            }
+        }
+    }
+
+    // The opposite side's scene, scaled into the preview, with its area dragged into place.
+    Text { text: qsTr("Opposite portal"); color: "#a0c0ff" }
+    Rectangle {
+        id: preview
+        objectName: "oppositePreview"
+        readonly property int scene: root.revision >= 0 ? root.areaScene(root.oppositeIndex) : -1
+        readonly property real sceneWidth: scene >= 0 ? ProjectData.screenWidth * Math.max(1, ProjectData.getSceneDataValue(scene, "horzScreenCount") || 1) : 1
+        readonly property real sceneHeight: scene >= 0 ? ProjectData.screenHeight * Math.max(1, ProjectData.getSceneDataValue(scene, "vertScreenCount") || 1) : 1
+        readonly property real zoom: Math.min(width / sceneWidth, 1)
+        visible: scene >= 0
+        width: 300
+        height: Math.max(40, sceneHeight * zoom)
+        color: "#202020"
+        border.color: "#808080"
+        clip: true
+
+        // The base side, when both sides lie in this scene.
+        Rectangle {
+            visible: root.revision >= 0 && root.areaValue(root.baseIndex, "sceneId") === preview.scene
+            x: (root.areaValue(root.baseIndex, "x") || 0) * preview.zoom
+            y: (root.areaValue(root.baseIndex, "y") || 0) * preview.zoom
+            width: (root.areaValue(root.baseIndex, "width") || 0) * preview.zoom
+            height: (root.areaValue(root.baseIndex, "height") || 0) * preview.zoom
+            color: "red"
+            opacity: 0.5
+        }
+        Rectangle {
+            id: oppositeArea
+            objectName: "oppositeArea"
+            x: root.revision >= 0 ? (root.areaValue(root.oppositeIndex, "x") || 0) * preview.zoom : 0
+            y: root.revision >= 0 ? (root.areaValue(root.oppositeIndex, "y") || 0) * preview.zoom : 0
+            width: Math.max(4, (root.revision >= 0 ? root.areaValue(root.oppositeIndex, "width") || 0 : 0) * preview.zoom)
+            height: Math.max(4, (root.revision >= 0 ? root.areaValue(root.oppositeIndex, "height") || 0 : 0) * preview.zoom)
+            color: "red"
+            SequentialAnimation on opacity {
+                running: preview.visible
+                loops: Animation.Infinite
+                NumberAnimation { from: 1; to: 0.5; duration: 500 }
+                NumberAnimation { from: 0.5; to: 1; duration: 500 }
+            }
+            MouseArea {
+                anchors.fill: parent
+                enabled: !root.locked
+                drag.target: oppositeArea
+                drag.minimumX: 0
+                drag.minimumY: 0
+                onReleased: {
+                    var x = Math.round(oppositeArea.x / preview.zoom)
+                    var y = Math.round(oppositeArea.y / preview.zoom)
+                    if (x === root.areaValue(root.oppositeIndex, "x") && y === root.areaValue(root.oppositeIndex, "y"))
+                        return
+                    UndoRedo.beginSequence("setTransitionPortalArea position")
+                    ProjectData.setTransitionPortalAreaValue(root.portalId, root.oppositeIndex, "x", x)
+                    ProjectData.setTransitionPortalAreaValue(root.portalId, root.oppositeIndex, "y", y)
+                    UndoRedo.endSequence()
+                    root.revision++
+                }
+            }
+        }
+    }
+}

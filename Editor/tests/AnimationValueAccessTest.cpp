@@ -1,0 +1,133 @@
+#include "MessageCapture.h"
+#include "ProjectData.h"
+#include "ProjectData/AnimationData.h"
+#include "UndoRedo.h"
+
+#include <gtest/gtest.h>
+
+#include <QUndoStack>
+
+namespace {
+
+AnimFrame frame(int id, int count)
+{
+    AnimFrame f;
+    f.setField("id", id);
+    f.setField("frameCount300", count);
+    return f;
+}
+
+AnimDirection::TimelineInfo track(int id, int type, const QList<int> &frames)
+{
+    AnimDirection::TimelineInfo timeline;
+    timeline.setField("id", id);
+    timeline.setField("name", QString("t%1").arg(id));
+    timeline.setField("timelineType", type);
+    for (int at : frames) {
+        AnimArea area;
+        area.setField("frame", at);
+        timeline.areaList.append(area);
+    }
+    return timeline;
+}
+
+class AnimationValueAccessTest : public ::testing::Test
+{
+protected:
+    // Animation 3: motion 1 with directions 1 and 2 (frames of 5, 7 and 5 units on a sheet of
+    // three columns, connection track 4 and hit track 5 in both).
+    void SetUp() override
+    {
+        animation = new AnimationData();
+        animation->id = 3;
+        animation->name = "hero";
+        AnimResourceInfo sheet;
+        sheet.setField("id", 1);
+        sheet.setField("image", true);
+        sheet.setField("hdivCount", 3);
+        sheet.setField("vdivCount", 3);
+        animation->resourceInfoList = { sheet };
+        AnimMotion motion;
+        motion.setField("id", 1);
+        motion.setField("name", "walk");
+        for (int d = 1; d <= 2; d++) {
+            AnimDirection direction;
+            direction.setField("id", d);
+            direction.setField("name", QString("d%1").arg(d));
+            direction.setField("resourceInfoId", 1);
+            direction.setField("yFlip", d == 2);
+            direction.frameList = { frame(1, 5), frame(2, 7), frame(3, 5) };
+            direction.timelineInfoList = { track(4, 3, {}), track(5, 1, { 0, 2 }) };
+            motion.directionList.append(direction);
+        }
+        animation->motionList = { motion };
+        project.collection<AnimationData>().appendData(animation);
+    }
+
+    AnimDirection &direction(int d = 0) { return animation->motionList[0].directionList[d]; }
+
+    UndoRedo undoRedo;
+    ProjectData project;
+    AnimationData *animation = nullptr;
+};
+
+} // namespace
+
+TEST_F(AnimationValueAccessTest, SelectionsAnswerWhetherTheirValuesDiffer)
+{
+    EXPECT_EQ(project.getAnimationDirectionDataValueMulti(3, 1, { 1, 2 }, "yFlip"), QVariant(2));
+    direction(0).setField("yFlip", true);
+    EXPECT_EQ(project.getAnimationDirectionDataValueMulti(3, 1, { 1, 2 }, "yFlip"), QVariant(1));
+    EXPECT_EQ(project.getAnimationFrameDataValueMulti(3, 1, 1, { 1, 2 }, "frameCount300"),
+              QVariant(QVariantList { 2, 5 }));
+    EXPECT_EQ(project.getAnimationFrameDataValueMulti(3, 1, 1, {}, "frameCount300"),
+              QVariant(QVariantList { 0, AnimFrame().frameCount300() })) << "nothing chosen: a default frame";
+}
+
+TEST_F(AnimationValueAccessTest, FrameCellsAndFallbacks)
+{
+    const int expected[] = { 1, 2, 3, -1 };
+    for (int cell = 0; cell < 4; cell++) {
+        EXPECT_EQ(project.getAnimationFrameId(3, 1, 1, cell), expected[cell]) << cell;
+        EXPECT_EQ(project.isAnimationFrameKeyframe(3, 1, 1, cell), cell < 3) << cell;
+    }
+    MessageCapture messages;
+    EXPECT_EQ(project.getAnimationFrameId(3, 1, 9, 0), -1);
+    EXPECT_EQ(messages.count("not found"), 1);
+
+    EXPECT_EQ(project.getAnimationDirectionDataValue(3, 1, -2, "name").toString(), "According to move direction");
+    EXPECT_EQ(project.getAnimationDirectionDataValue(3, 1, -2, "exists"), QVariant(false));
+    EXPECT_EQ(project.getAnimationDirectionDataValue(3, 1, 9, "name").toString(), "d1") << "the first direction stands in";
+    EXPECT_EQ(project.getAnimationFrameDataValue(3, 1, 1, 1, "isFirstFrame"), QVariant(true));
+    EXPECT_EQ(project.getAnimationFrameDataValue(3, 1, 1, 2, "isFirstFrame"), QVariant(false));
+    EXPECT_EQ(project.getAnimParticleValue(99, "layerCount"), QVariant(0));
+    EXPECT_EQ(project.getAnimationDirectionConnectionIdList(3, 1, 1), QVariant(QVariantList { 4 }));
+    EXPECT_EQ(project.getAnimationIdList(AnimationData::Motion), QList<int> { 3 });
+    EXPECT_TRUE(project.getAnimationIdList(AnimationData::Effect).isEmpty());
+}
+
+TEST_F(AnimationValueAccessTest, SettersAreUndoableEdits)
+{
+    const int steps = undoRedo.undoStack()->count();
+    project.setAnimationFrameDataValueMulti(3, 1, 1, { 2 }, "animIndex", 7);
+    EXPECT_EQ(direction().frameList[1].intField("imageTileX"), 1);
+    EXPECT_EQ(direction().frameList[1].intField("imageTileY"), 2);
+    EXPECT_GT(undoRedo.undoStack()->count(), steps);
+
+    project.setTimelineInfoValue(3, 1, 1, 4, "name", "hand");
+    EXPECT_EQ(direction(1).getTimelineInfo(4)->textField("name"), "hand") << "a connection's name is shared";
+
+    undoRedo.beginSequence("area");
+    project.setTimelineAreaValue(3, 1, 1, 5, 1, "x", 12.0);
+    undoRedo.endSequence();
+    const QList<AnimArea> &areas = direction().getTimelineInfo(5)->areaList;
+    ASSERT_EQ(areas.size(), 3) << "a keyframe is made at the cell";
+    EXPECT_EQ(areas[1].frame(), 1);
+    EXPECT_EQ(areas[1].field("x").toDouble(), 12.0);
+    undoRedo.undo();
+    EXPECT_EQ(direction().getTimelineInfo(5)->areaList.size(), 2) << "made and set in one step";
+
+    EXPECT_EQ(project.moveKeyframes(3, 1, 1, "{}", 1), "{  }");
+    EXPECT_EQ(project.moveKeyframes(99, 1, 1, "{\"5\": [0]}", 1), "{\"5\": [0]}");
+    EXPECT_EQ(project.moveKeyframes(3, 1, 1, "{\"5\": [2]}", -1), "{ \"5\": [ 1 ] }");
+}
