@@ -55,9 +55,7 @@ void CreateItemCommand::finishRecord(ObjectData *record)
     part->name = record->getName();
     part->partType = 0;
     part->layerIndex = 0;
-    part->keptJson.insert("objectId", record->getId());
-    part->keptJson.insert("x", 0.0);
-    part->keptJson.insert("y", 0.0);
+    part->sceneObject.setField("objectId", record->getId());
     record->physicsPartList.items.prepend(part);
 }
 
