@@ -2084,6 +2084,17 @@ void ProjectData::setPlayerCount(int playerCount)
         variable->setValue(0, "initialValue", playerCount);
     else
         qWarning() << kSource << "ProjectData::setPlayerCount" << __LINE__ << "variableData not found" << kPlayerCountVariableId;
+    // Start points lose the players the game no longer has.
+    const int playerMask = (1 << qBound(0, playerCount, int(Gui::MaxPlayers))) - 1;
+    for (SceneData *scene : qAsConst(mSceneList.items)) {
+        for (ScenePartData *part : qAsConst(scene->scenePartList.items)) {
+            SceneObjectData &instance = part->sceneObject;
+            if (part->partType == Gui::PartTypeObject && instance.isStartPoint()) {
+                instance.setStartPointPlayerBit(scene->getId(), part->getId(),
+                                                instance.intField("startPointPlayerBit") & playerMask);
+            }
+        }
+    }
     changeProjectSetting("playerCount", playerCount);
 }
 

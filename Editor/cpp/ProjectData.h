@@ -676,7 +676,7 @@ public:
     Q_INVOKABLE void updateGameIcon(const QString &gameIconFilename);
     int getGameType() const { return mGameType; }
     void setGameType(int gameType);
-    int getPlayerCount() const { return mPlayerCount; }
+    Q_INVOKABLE int getPlayerCount() const { return mPlayerCount; }
     Q_INVOKABLE void setPlayerCount(int playerCount);
     int getTileWidth() const { return mTileWidth; }
     void setTileWidth(int tileWidth);

@@ -345,3 +345,35 @@ TEST_F(SceneObjectDataTest, CommandFieldEditsMergeAndApplyJsonRestoresTheCommand
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SceneObjectDataTest, InstancesFollowTheObjectsCommandsInTheSameStep)
+{
+    instance().assignFromObject(*object);
+    const int steps = undoRedo.undoStack()->index();
+    object->addCommand(Gui::CommandContainerAction, 2, makeCommand(12, 34));
+    EXPECT_EQ(ids(instance().actionCommandListObject.value(2)), QList<int>({ 10, 11, 12 }));
+    EXPECT_EQ(undoRedo.undoStack()->index(), steps + 1) << "one step for the object and its instances";
+    undoRedo.undo();
+    EXPECT_EQ(ids(instance().actionCommandListObject.value(2)), QList<int>({ 10, 11 }));
+    undoRedo.redo();
+
+    // Switching the flag off and on leaves a fresh copy of the object's command at the end.
+    instance().actionCommandListObject[2][0].setField("ignored", true);
+    ObjCommand &stored = object->actionList[0].objCommandList[0];
+    stored.setValue(kObjectId, Gui::CommandContainerAction, 2, "instanceConfigurable", true);
+    EXPECT_EQ(ids(instance().actionCommandListObject.value(2)), QList<int>({ 11, 12, 10 }));
+    EXPECT_FALSE(instance().actionCommandListObject[2].last().getValue("ignored").toBool());
+    stored.setValue(kObjectId, Gui::CommandContainerAction, 2, "instanceConfigurable", false);
+    EXPECT_EQ(ids(instance().actionCommandListObject.value(2)), QList<int>({ 11, 12 }));
+    undoRedo.undo();
+    EXPECT_EQ(ids(instance().actionCommandListObject.value(2)), QList<int>({ 11, 12, 10 }));
+
+    object->deleteCommand(Gui::CommandContainerAction, 2, 1);
+    EXPECT_EQ(ids(instance().actionCommandListObject.value(2)), QList<int>({ 12, 10 })) << "command 11 went";
+    undoRedo.undo();
+    EXPECT_EQ(ids(instance().actionCommandListObject.value(2)), QList<int>({ 11, 12, 10 }));
+}
+
+} // namespace
