@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
 
 // "Layer:" and the scene's layers by name, for the "layerIndex" of the part shown in view.
 Row {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
 
 // The settings of an object placed in the scene: its name, its object (and the update back to
 // the object's settings), display priority, initial action and display direction, and its

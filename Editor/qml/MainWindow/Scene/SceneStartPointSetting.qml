@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
 
 // The settings of a start point: where the player characters appear, which players use it
 // and its group. The last player of a start point cannot be taken away.
