@@ -7,6 +7,7 @@
 #include "ProjectData/ItemAddOperations.h"
 #include "ProjectData/RecordEdit.h"
 #include "ProjectData/ResourceTreeClipboard.h"
+#include "ProjectData/ScenePartPaste.h"
 #include "ProjectData/ResourceTreeJson.h"
 #include "ProjectData/SwitchVariableAccess.h"
 #include "ProjectLoader.h"
@@ -362,6 +363,12 @@ void ProjectData::setTilePasteInfo(int pasteX, int pasteY, int pasteOffset)
 void ProjectData::setScenePartPasteInfo(int pasteX, int pasteY, int pasteOffset)
 {
     mScenePartPasteInfo = { pasteX, pasteY, pasteOffset };
+}
+
+QList<int> ProjectData::pasteScenePartList(bool isScene, int itemId, int layerIndex, int pasteX, int pasteY,
+                                           int pasteOffset, int targetId)
+{
+    return ScenePartPaste::paste(*this, isScene, itemId, layerIndex, pasteX, pasteY, pasteOffset, targetId);
 }
 
 template<class T>

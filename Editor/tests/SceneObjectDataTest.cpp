@@ -40,10 +40,10 @@ QList<int> ids(const QList<ObjCommand> &commands)
 class SceneObjectDataTest : public ::testing::Test
 {
 protected:
-    static const int kSceneId = 3;
-    static const int kPartId = 8;
-    static const int kObjectId = 5;
-    static const int kSoundPlay = 25;
+    static constexpr int kSceneId = 3;
+    static constexpr int kPartId = 8;
+    static constexpr int kObjectId = 5;
+    static constexpr int kSoundPlay = 25;
 
     void SetUp() override
     {
@@ -374,6 +374,54 @@ TEST_F(SceneObjectDataTest, InstancesFollowTheObjectsCommandsInTheSameStep)
     EXPECT_EQ(ids(instance().actionCommandListObject.value(2)), QList<int>({ 12, 10 })) << "command 11 went";
     undoRedo.undo();
     EXPECT_EQ(ids(instance().actionCommandListObject.value(2)), QList<int>({ 11, 12, 10 }));
+}
+
+} // namespace
+
+namespace {
+
+// Copied parts land moved by the paste position, on the receiving layer, with new ids and names.
+TEST_F(SceneObjectDataTest, PastedPartsMoveByThePastePositionAndTakeTheLayer)
+{
+    const QString parts = R"([
+        { "id": 8, "name": "part 8", "partType": 0, "layerIndex": 1, "objectId": 5, "x": 100, "y": 40 },
+        { "id": 20, "name": "group", "partType": 2, "folder": true, "children": [
+            { "id": 21, "name": "camera", "partType": 2, "layerIndex": -1, "othersType": 0,
+              "camera": { "initialPlayerPosition": true, "x": 10, "y": 10 } },
+            { "id": 22, "name": "slope", "partType": 2, "layerIndex": 0, "othersType": 4,
+              "slope": { "startX": 120, "startY": 50, "endX": 200, "endY": 90 } } ] }
+    ])";
+    QJsonObject payload { { "minX", 100 }, { "minY", 40 } };
+    payload.insert("scenePartList", QJsonDocument::fromJson(parts.toUtf8()).array());
+    project.setMimeData("ScenePartObject/ItemList", QJsonDocument(payload).toJson());
+    undoRedo.beginSequence("paste");
+    const QList<int> pasted = project.pasteScenePartList(true, kSceneId, 2, 300, 200, 16);
+    undoRedo.endSequence();
+    ASSERT_EQ(pasted.size(), 2);
+    const ScenePartData *instancePart = scene->scenePartList.getData(pasted[0]);
+    ASSERT_TRUE(instancePart);
+    EXPECT_NE(instancePart->getId(), kPartId);
+    EXPECT_NE(instancePart->getName(), part->getName()) << "a vacant name";
+    EXPECT_EQ(instancePart->sceneObject.getValue("x").toDouble(), 316.0);
+    EXPECT_EQ(instancePart->sceneObject.getValue("y").toDouble(), 216.0);
+    EXPECT_EQ(instancePart->layerIndex, 2);
+    const TreeItem<ScenePartData> *folder = scene->scenePartList.getTreeItem(pasted[1]);
+    ASSERT_TRUE(folder);
+    ASSERT_EQ(folder->children.size(), 2);
+    const ScenePartData *camera = scene->scenePartList.getData(folder->children[0].id);
+    const ScenePartData *slope = scene->scenePartList.getData(folder->children[1].id);
+    EXPECT_EQ(camera->getValue("x").toInt(), 10) << "a camera at the player's position stays";
+    EXPECT_EQ(camera->layerIndex, -1) << "a part without a layer keeps none";
+    EXPECT_EQ(slope->getValue("startX").toInt(), 336);
+    EXPECT_EQ(slope->getValue("endY").toInt(), 266);
+    EXPECT_EQ(slope->layerIndex, 2);
+    undoRedo.undo();
+    EXPECT_FALSE(scene->scenePartList.getData(pasted[0]));
+    EXPECT_FALSE(scene->scenePartList.getTreeItem(pasted[1]));
+
+    EXPECT_TRUE(project.pasteScenePartList(true, 77, 0, 0, 0, 0).isEmpty()) << "no such scene";
+    project.setMimeData("ScenePartObject/ItemList", "{ \"minX\": 1 }");
+    EXPECT_TRUE(project.pasteScenePartList(true, kSceneId, 0, 0, 0, 0).isEmpty()) << "an incomplete payload";
 }
 
 } // namespace
