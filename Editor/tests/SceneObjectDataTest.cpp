@@ -425,3 +425,28 @@ TEST_F(SceneObjectDataTest, PastedPartsMoveByThePastePositionAndTakeTheLayer)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SceneObjectDataTest, FewerPlayersClearTheStartPointBitsBeyondThemInTheSameStep)
+{
+    project.setPlayerCount(4);
+    auto *start = new ScenePartData(*part);
+    start->setId(9);
+    start->sceneObject.setObjectId(-1, -1, Gui::StartPointObjectId);
+    start->sceneObject.setStartPointPlayerBit(-1, -1, 0b1101);
+    scene->scenePartList.items.append(start);
+    instance().setStartPointPlayerBit(-1, -1, 0b1100);
+    const int steps = undoRedo.undoStack()->index();
+    project.setPlayerCount(2);
+    EXPECT_EQ(start->sceneObject.getValue("startPointPlayerBit").toInt(), 0b0001);
+    EXPECT_EQ(instance().getValue("startPointPlayerBit").toInt(), 0b1100) << "no start point";
+    EXPECT_EQ(undoRedo.undoStack()->index(), steps + 1);
+    undoRedo.undo();
+    EXPECT_EQ(start->sceneObject.getValue("startPointPlayerBit").toInt(), 0b1101);
+    EXPECT_EQ(project.getPlayerCount(), 4);
+    project.setPlayerCount(4);
+    EXPECT_EQ(undoRedo.undoStack()->index(), steps) << "the stored count changes nothing";
+}
+
+} // namespace
