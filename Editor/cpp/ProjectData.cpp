@@ -7,6 +7,7 @@
 #include "ProjectData/ItemAddOperations.h"
 #include "ProjectData/RecordEdit.h"
 #include "ProjectData/ResourceTreeClipboard.h"
+#include "ProjectData/ScenePartPaste.h"
 #include "ProjectData/ResourceTreeJson.h"
 #include "ProjectData/SwitchVariableAccess.h"
 #include "ProjectLoader.h"
@@ -362,6 +363,12 @@ void ProjectData::setTilePasteInfo(int pasteX, int pasteY, int pasteOffset)
 void ProjectData::setScenePartPasteInfo(int pasteX, int pasteY, int pasteOffset)
 {
     mScenePartPasteInfo = { pasteX, pasteY, pasteOffset };
+}
+
+QList<int> ProjectData::pasteScenePartList(bool isScene, int itemId, int layerIndex, int pasteX, int pasteY,
+                                           int pasteOffset, int targetId)
+{
+    return ScenePartPaste::paste(*this, isScene, itemId, layerIndex, pasteX, pasteY, pasteOffset, targetId);
 }
 
 template<class T>
@@ -2084,6 +2091,17 @@ void ProjectData::setPlayerCount(int playerCount)
         variable->setValue(0, "initialValue", playerCount);
     else
         qWarning() << kSource << "ProjectData::setPlayerCount" << __LINE__ << "variableData not found" << kPlayerCountVariableId;
+    // Start points lose the players the game no longer has.
+    const int playerMask = (1 << qBound(0, playerCount, int(Gui::MaxPlayers))) - 1;
+    for (SceneData *scene : qAsConst(mSceneList.items)) {
+        for (ScenePartData *part : qAsConst(scene->scenePartList.items)) {
+            SceneObjectData &instance = part->sceneObject;
+            if (part->partType == Gui::PartTypeObject && instance.isStartPoint()) {
+                instance.setStartPointPlayerBit(scene->getId(), part->getId(),
+                                                instance.intField("startPointPlayerBit") & playerMask);
+            }
+        }
+    }
     changeProjectSetting("playerCount", playerCount);
 }
 

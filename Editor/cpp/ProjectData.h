@@ -412,6 +412,10 @@ public:
     Q_INVOKABLE QList<int> getTilePasteInfo() const { return mTilePasteInfo; }
     Q_INVOKABLE void setScenePartPasteInfo(int pasteX, int pasteY, int pasteOffset);
     Q_INVOKABLE QList<int> getScenePartPasteInfo() const { return mScenePartPasteInfo; }
+    // Pastes the copied scene parts into the scene (or the object's physics layout) itemId at the
+    // paste position, on layerIndex (-1: their own layers), after or into targetId (-1: the root).
+    Q_INVOKABLE QList<int> pasteScenePartList(bool isScene, int itemId, int layerIndex, int pasteX, int pasteY,
+                                              int pasteOffset, int targetId = -1);
 
     // Copies of resource-tree items with their subtrees; an id without a node copies nothing.
     Q_INVOKABLE void copySceneList(const QList<int> &idList);
@@ -746,7 +750,7 @@ public:
     Q_INVOKABLE void updateGameIcon(const QString &gameIconFilename);
     int getGameType() const { return mGameType; }
     void setGameType(int gameType);
-    int getPlayerCount() const { return mPlayerCount; }
+    Q_INVOKABLE int getPlayerCount() const { return mPlayerCount; }
     Q_INVOKABLE void setPlayerCount(int playerCount);
     int getTileWidth() const { return mTileWidth; }
     void setTileWidth(int tileWidth);

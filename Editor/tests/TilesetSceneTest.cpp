@@ -478,7 +478,14 @@ TEST_F(TilesetSceneTest, RemovingALayerReachesInstanceAndObjectCommandsInTheSame
 
     undoRedo.undo();
     EXPECT_EQ(three->partListJson(), written);
-    EXPECT_EQ(written.at(0).toObject().value("actionCommandListObject"), instance.value("actionCommandListObject"));
+    // The instance's commands are records now: written in full, they read back as the ones given.
+    const auto firstCommand = [](const QJsonObject &item) {
+        const QJsonValue value = item.value("actionCommandListObject").toObject().value("1").toArray().at(0);
+        std::unique_ptr<ObjCommand> command(ObjCommand::fromJson(JsonWrapper(value)));
+        return command ? *command : ObjCommand();
+    };
+    EXPECT_TRUE(firstCommand(written.at(0).toObject()) == firstCommand(instance));
+    EXPECT_EQ(firstCommand(instance).id(), 1);
     EXPECT_EQ(layerIndexOf(definition->actionList[0].objCommandList[0]), 2);
 }
 

@@ -5,6 +5,7 @@
 #include "PluginData.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
+#include "SceneInstanceUpkeep.h"
 #include "tool/PropertyHash.h"
 
 #include <QDebug>
@@ -203,7 +204,19 @@ void ObjCommand::setValue(int objectId, int containerType, int actionId, const Q
 {
     if (name != "commandType" && name != "ignored" && name != "instanceConfigurable" && !payload())
         return;
+    if (name != "instanceConfigurable" || getValue(name) == value) {
+        modify(false, objectId, containerType, actionId, name, value);
+        return;
+    }
+    // The placed instances take or drop their copy in the same step.
+    RecordEdit edit("instanceConfigurable");
     modify(false, objectId, containerType, actionId, name, value);
+    ProjectData *project = ProjectData::instance();
+    const ObjectData *object = project ? project->collection<ObjectData>().getData(objectId) : nullptr;
+    ObjCommand switched(*this);
+    switched.assignValue(name, value);
+    if (object && RecordEdit::isRecorded(object))
+        SceneInstanceUpkeep::configurableSwitched(objectId, containerType, actionId, switched);
 }
 
 void ObjCommand::replaceLayerIndex(bool sceneInstance, int ownerId, int scenePartId, int containerType, int actionId,

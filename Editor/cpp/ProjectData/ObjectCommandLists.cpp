@@ -2,6 +2,7 @@
 
 #include "ProjectData.h"
 #include "RecordEdit.h"
+#include "SceneInstanceUpkeep.h"
 #include "tool/PropertyHash.h"
 
 #include <QDebug>
@@ -56,10 +57,13 @@ void ObjectData::addCommand(int containerType, int id, const ObjCommand &command
             commands->append(command);
         return;
     }
+    // The placed instances take their copy in the same step.
+    RecordEdit edit("addCommand");
     PropertyHash target("target", "addCommand");
     QVariantMap jump;
     addContainerKeys(containerType, id, &target, &jump);
     modify(target, command.toJson(), jump);
+    SceneInstanceUpkeep::commandAdded(getId(), containerType, id, command);
 }
 
 void ObjectData::deleteCommand(int containerType, int id, int index)
@@ -70,11 +74,16 @@ void ObjectData::deleteCommand(int containerType, int id, int index)
             commands->removeAt(index);
         return;
     }
+    const QList<ObjCommand> *commands = commandList(containerType, id);
+    const int commandId = commands && index >= 0 && index < commands->size() ? commands->at(index).id() : -1;
+    RecordEdit edit("deleteCommand");
     PropertyHash target("target", "deleteCommand");
     target.insert("index", index);
     QVariantMap jump;
     addContainerKeys(containerType, id, &target, &jump);
     modify(target, 0, jump);
+    if (commandId >= 0)
+        SceneInstanceUpkeep::commandRemoved(getId(), containerType, id, commandId);
 }
 
 void ObjectData::applyJson(int objectId, int containerType, int actionId, ObjCommand &command, const JsonWrapper &json)

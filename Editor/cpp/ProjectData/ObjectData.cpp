@@ -553,7 +553,8 @@ void ObjectData::readOwnTrees(const QJsonObject &item)
     const int priority = item.contains("priorityInPhysics")
             ? FieldValue::fromJson(item.value("priorityInPhysics"), FieldType::Int).toInt() : 0;
     const QJsonObject self { { "id", kSelfPhysicsPartId }, { "name", name }, { "partType", 0 },
-                             { "layerIndex", 0 }, { "priority", priority }, { "objectId", id } };
+                             { "layerIndex", 0 }, { "priority", priority }, { "objectId", id },
+                             { "scalingX", 100 }, { "scalingY", 100 } };
     if (ScenePartData *part = ScenePartData::fromJson(JsonWrapper(self)))
         physicsPartList.items.prepend(part);
     sortPhysicsParts();

@@ -3,6 +3,7 @@
 #include "ActionGraphUpkeep.h"
 #include "ObjectData.h"
 #include "RecordEdit.h"
+#include "SceneInstanceUpkeep.h"
 #include "tool/PropertyHash.h"
 
 void ObjectListEdit::insert(const char *target, const char *panel, int index, const QString &json)
@@ -55,7 +56,20 @@ void ObjectListEdit::moveCommand(int containerType, int containerId, int from, i
     hash.insert("containerType", containerType);
     hash.insert("src", from);
     hash.insert("dst", to);
+    RecordEdit edit("moveCommand");
     mObject.modify(hash, 0, jump);
+    // The placed instances follow the new order in the same step.
+    const QList<ObjCommand> *commands = nullptr;
+    if (containerType == 2) {
+        commands = &mObject.disappearSetting.objCommandList;
+    } else if (containerType == 0) {
+        if (const ObjCommonActionSetting *setting = mObject.getCommonActionSetting(containerId))
+            commands = &setting->objAction.objCommandList;
+    } else if (const ObjAction *action = mObject.getAction(containerId)) {
+        commands = &action->objCommandList;
+    }
+    if (commands && RecordEdit::isRecorded(&mObject))
+        SceneInstanceUpkeep::commandsReordered(mObject.getId(), containerType, containerId, *commands);
 }
 
 void ObjectListEdit::moveCommonAction(int from, int to)

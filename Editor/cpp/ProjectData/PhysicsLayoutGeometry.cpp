@@ -20,6 +20,10 @@ enum PhysicsType { Disk, Rectangle, Pin, Rope, Spring, Axis, Explosion, Force };
 
 double number(const ScenePartData &part, const char *key, double fallback = 0.0)
 {
+    if (part.partType == kPartTypeObject) {
+        const QVariant value = part.sceneObject.field(key);
+        return value.isValid() ? value.toDouble() : fallback;
+    }
     return part.keptJson.value(key).toDouble(fallback);
 }
 
@@ -71,7 +75,7 @@ QJsonObject PhysicsLayoutGeometry::physicsRecord(const ScenePartData &part)
 QSizeF PhysicsLayoutGeometry::partSize(const ScenePartData &part, QPointF *originOffset)
 {
     *originOffset = QPointF();
-    if (part.keptJson.value("objectId").toInt() == kStartPointObjectId)
+    if (part.sceneObject.isStartPoint())
         return QSizeF(24, 24);
     return QSizeF(32, 32);
 }
@@ -100,7 +104,7 @@ QPointF PhysicsLayoutGeometry::scenePos(int partId, double u, double v, double *
         return QPointF(u, v);
     if (part->partType == kPartTypeObject) {
         const QPointF at(number(*part, "x"), number(*part, "y"));
-        if (part->keptJson.value("objectId").toInt() == kStartPointObjectId)
+        if (part->sceneObject.isStartPoint())
             return at + QPointF(u, v);
         const double angle = number(*part, "rotation");
         if (rotation)
@@ -163,7 +167,7 @@ QPointF PhysicsLayoutGeometry::getScenePartOffset(int partId, double x, double y
         const QSizeF size = partSize(*part, &origin);
         QPointF local;
         QPointF corner = at;
-        if (part->keptJson.value("objectId").toInt() == kStartPointObjectId) {
+        if (part->sceneObject.isStartPoint()) {
             local = point;
         } else {
             corner = at + origin;
@@ -247,7 +251,7 @@ bool PhysicsLayoutGeometry::isConnectCandidate(const ScenePartData &part, const 
         || id == filter.excludedId2)
         return false;
     if (part.partType == kPartTypeObject) {
-        const int objectId = part.keptJson.value("objectId").toInt(-1);
+        const int objectId = part.sceneObject.objectId();
         if (objectId == kStartPointObjectId)
             return false;
         return !filter.withoutPhysics || !filter.withoutPhysics(objectId);
@@ -304,7 +308,7 @@ QVariant PhysicsLayoutGeometry::getScenePartDataValue(int partId, const QString 
         return false;
     }
     const ScenePartData *part = mParts.getData(partId);
-    if (part && part->keptJson.value(property).isUndefined() == false)
+    if (part && part->partType != kPartTypeObject && part->keptJson.value(property).isUndefined() == false)
         return part->keptJson.value(property).toVariant();
     return part ? part->getValue(property) : ScenePartData().getValue(property);
 }

@@ -10,6 +10,8 @@
 
 #include <QDebug>
 
+#include <memory>
+
 namespace {
 
 const char *const kSource = "cpp/ProjectData/ScenePartData";
@@ -54,6 +56,7 @@ void ScenePartData::copyData(const ScenePartData &other)
 {
     partType = other.partType;
     layerIndex = other.layerIndex;
+    sceneObject = other.sceneObject;
     others = other.others;
     locked = other.locked;
     visible = other.visible;
@@ -83,7 +86,13 @@ ScenePartData *ScenePartData::fromJson(const JsonWrapper &json)
         if (item.contains("dispPriority"))
             part.dispPriority = intMember("dispPriority");
         switch (part.partType) {
-        case Gui::PartTypeObject:
+        case Gui::PartTypeObject: {
+            std::unique_ptr<SceneObjectData> instance(SceneObjectData::fromJson(json));
+            if (!instance)
+                throw JsonWrapperException("Failed to load SceneObjectData");
+            part.sceneObject = *instance;
+            break;
+        }
         case Gui::PartTypePhysics:
             part.keptJson.read(json, kEnvelopeKeys);
             break;
@@ -117,6 +126,8 @@ QString ScenePartData::toJson(const QString &indent, const QString &extra, bool 
                 << jsonMember("priority", priority) << jsonMember("dispPriority", dispPriority);
         switch (partType) {
         case Gui::PartTypeObject:
+            members.append(innerMembers(sceneObject.toJson(QString(), QString())));
+            break;
         case Gui::PartTypePhysics:
             members += keptJson.memberTexts();
             break;
@@ -179,7 +190,7 @@ QVariant ScenePartData::getValue(const QString &property) const
     if (own.isValid())
         return own;
     switch (partType) {
-    case Gui::PartTypeObject:
+    case Gui::PartTypeObject: return sceneObject.getValue(property);
     case Gui::PartTypePhysics: {
         const QJsonValue kept = keptJson.value(property);
         return kept.isUndefined() ? QVariant() : kept.toVariant();
@@ -204,10 +215,7 @@ void ScenePartData::setValue(bool isScene, int ownerId, const QString &property,
     switch (partType) {
     case Gui::PartTypePhysics: ModifyPhysicsDataCommand::setValue(isScene, ownerId, id, property, value); break;
     case Gui::PartTypeOthers: others.setValue(isScene ? ownerId : -1, id, property, value); break;
-    case Gui::PartTypeObject:
-        // An instance's own settings are kept as read; they have no edit yet.
-        qWarning() << kSource << "ScenePartData::setValue" << __LINE__ << "not editable" << property;
-        break;
+    case Gui::PartTypeObject: sceneObject.setValue(isScene ? ownerId : -1, id, property, value); break;
     default:
         qWarning() << kSource << "ScenePartData::setValue" << __LINE__ << "Unknown partType" << partType << property;
         break;

@@ -3,6 +3,7 @@
 
 #include "KeptJson.h"
 #include "NameData.h"
+#include "SceneObjectData.h"
 #include "SceneOthersData.h"
 
 #include <QObject>
@@ -55,14 +56,15 @@ public:
     // What the part is: an object, a physics part, another part (camera, course ...).
     int partType = -1;
     int layerIndex = -1;
+    SceneObjectData sceneObject;
     SceneOthersData others;
     bool locked = false;
     bool visible = true;
     int priority = 0;
     int dispPriority = 0;
 
-    // The members of object instances and physics parts that the editor does not model here
-    // yet, written back unchanged.
+    // The members of physics parts that the editor does not model here yet, written back
+    // unchanged.
     KeptJson keptJson;
 
 private:

@@ -34,7 +34,7 @@ void ScenePhysicsDetach::detachInScene(SceneData &scene)
     QList<int> instances;
     QList<int> physics;
     for (const ScenePartData *part : scene.scenePartList.items) {
-        if (part->partType == kPartTypeObject && part->keptJson.value("objectId").toInt(-1) == mObject.getId())
+        if (part->partType == kPartTypeObject && part->sceneObject.objectId() == mObject.getId())
             instances.append(part->getId());
         else if (part->partType == kPartTypePhysics)
             physics.append(part->getId());

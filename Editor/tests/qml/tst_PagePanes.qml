@@ -233,6 +233,45 @@ Item {
             compare(scene.currentTab, 0, "a served link is not served again")
         }
 
+        // A placed object shows the instance settings, a start point its own, in the scene page.
+        function test_theObjectTabShowsInstanceAndStartPointSettings() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            scene.currentTab = 1
+            var parts = scene.objectList.treeListModel
+            var part = inSequence(function() { return parts.addItem(parts.getRootIndex(), "start") })
+            verify(part >= 0)
+            inSequence(function() { ProjectData.setScenePartDataValue(true, id, part, "objectId", Gui.StartPointObjectId) })
+            compare(ProjectData.getScenePartDataValue(true, id, part, "isStartPoint"), true)
+            inSequence(function() { ProjectData.setScenePartDataValue(true, id, part, "startPointPlayerBit", 1) })
+            scene.objectList.refreshPartial()
+            scene.objectList.setSelectedIdList([part])
+            var loader = findChild(scene, "objectSetting")
+            tryVerify(function() {
+                return loader.status === Loader.Ready && loader.source.toString().indexOf("SceneStartPointSetting") >= 0
+            }, 5000, "the start point's settings are shown")
+            var player1 = findChild(loader.item, "player1")
+            var player2 = findChild(loader.item, "player2")
+            tryVerify(function() { return player1.checked })
+            verify(!player1.enabled, "the last player is held")
+            verify(!player2.enabled, "one player in the project")
+
+            // Made an ordinary instance, the part shows the instance page once chosen again.
+            inSequence(function() { ProjectData.setScenePartDataValue(true, id, part, "objectId", 5) })
+            scene.objectList.setSelectedIdList([])
+            scene.objectList.setSelectedIdList([part])
+            tryVerify(function() {
+                return loader.status === Loader.Ready && loader.source.toString().indexOf("SceneObjectSetting") >= 0
+            }, 5000, "the instance's settings are shown")
+            var layer = findChild(loader.item, "layerChoice")
+            verify(layer.count > 0, "the scene's layers are offered")
+            UndoRedo.undo()
+            compare(ProjectData.getScenePartDataValue(true, id, part, "objectId"), Gui.StartPointObjectId)
+        }
+
         // New items are named with their kind's prefix and three digits at least.
         function test_newItemsGetZeroFilledNames() {
             var transition = page("Transition/Transition")

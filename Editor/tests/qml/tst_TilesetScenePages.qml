@@ -15,7 +15,8 @@ TestCase {
                 "MainWindow/Tileset/TilesetSettingsDialog",
                 "MainWindow/Scene/Scene", "MainWindow/Scene/SceneLayerList", "MainWindow/Scene/SceneCameraSetting",
                 "MainWindow/Scene/SceneCourseSetting", "MainWindow/Scene/SceneSlopeSetting",
-                "MainWindow/Scene/SceneLoopSetting"].map(function(file) {
+                "MainWindow/Scene/SceneLoopSetting", "MainWindow/Scene/SceneObjectSetting",
+                "MainWindow/Scene/SceneStartPointSetting", "MainWindow/Scene/SceneLayerChoice"].map(function(file) {
             return { tag: file, file: file }
         })
     }

@@ -125,6 +125,14 @@ Item {
         return ""
     }
 
+    // The settings view of a placed object or start point.
+    function objectSettingSource(partId) {
+        if (sceneId < 0 || partId < 0 || partTypeOf(partId) !== Gui.PartTypeObject)
+            return ""
+        return ProjectData.getScenePartDataValue(true, sceneId, partId, "isStartPoint") === true
+                ? "SceneStartPointSetting.qml" : "SceneObjectSetting.qml"
+    }
+
     Q.SplitView {
         anchors.fill: parent
         orientation: Qt.Horizontal
@@ -191,14 +199,27 @@ Item {
             visible: page.sceneId >= 0
             Q.ScrollView {
                 anchors.fill: parent
-                Loader {
-                    id: othersSetting
-                    objectName: "othersSetting"
-                    readonly property int partId: page.currentTab === 3 && page.othersList ? page.othersList.focusId : -1
-                    source: page.othersSettingSource(partId)
-                    onLoaded: {
-                        item.sceneId = Qt.binding(function() { return page.sceneId })
-                        item.scenePartId = Qt.binding(function() { return othersSetting.partId })
+                // One of the two shows: the tab shown decides which part is chosen.
+                Column {
+                    Loader {
+                        id: objectSetting
+                        objectName: "objectSetting"
+                        readonly property int partId: page.currentTab === 1 && page.objectList ? page.objectList.focusId : -1
+                        source: page.objectSettingSource(partId)
+                        onLoaded: {
+                            item.sceneId = Qt.binding(function() { return page.sceneId })
+                            item.scenePartId = Qt.binding(function() { return objectSetting.partId })
+                        }
+                    }
+                    Loader {
+                        id: othersSetting
+                        objectName: "othersSetting"
+                        readonly property int partId: page.currentTab === 3 && page.othersList ? page.othersList.focusId : -1
+                        source: page.othersSettingSource(partId)
+                        onLoaded: {
+                            item.sceneId = Qt.binding(function() { return page.sceneId })
+                            item.scenePartId = Qt.binding(function() { return othersSetting.partId })
+                        }
                     }
                 }
             }

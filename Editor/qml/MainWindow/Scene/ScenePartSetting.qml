@@ -34,8 +34,9 @@ Column {
             UndoRedo.endSequence()
     }
 
+    // The ids are read directly: the change handlers may run before "ready" follows them.
     function reload() {
-        if (!ready)
+        if (sceneId < 0 || scenePartId < 0)
             return
         updating = true
         locked = value("locked") === true

@@ -1,0 +1,300 @@
+#include "ModifySceneObjectDataCommand.h"
+
+#include "ObjectData.h"
+#include "ProjectData.h"
+#include "SceneData.h"
+#include "SceneObjectData.h"
+#include "ScenePartData.h"
+#include "UndoRedo.h"
+#include "quick/Gui.h"
+#include "tool/JsonWrapper.h"
+
+#include <QDebug>
+
+#include <memory>
+
+namespace {
+
+const char *const kSource = "cpp/ProjectData/ModifySceneObjectDataCommand";
+
+const int kObjectFilterEffect = 17;
+const int kSceneEffect = 19;
+const int kSwitchVariableReset = 32;
+
+QList<int> commandIds(const QList<ObjCommand> &commands)
+{
+    QList<int> ids;
+    for (const ObjCommand &command : commands)
+        ids.append(command.id());
+    return ids;
+}
+
+QList<int> intList(const QVariant &value)
+{
+    QList<int> ids;
+    for (const QVariant &element : value.toList())
+        ids.append(element.toInt());
+    return ids;
+}
+
+} // namespace
+
+ModifySceneObjectDataCommand::ModifySceneObjectDataCommand(int sceneId, int scenePartId, const PropertyHash &target,
+                                                           const QVariant &value, const QString &jumpLink)
+    : RecordEditCommand(target, value, jumpLink)
+    , mSceneId(sceneId)
+    , mScenePartId(scenePartId)
+{
+    setText(QString("ModifySceneObjectDataCommand(%1, %2: %3, %4)")
+                    .arg(sceneId)
+                    .arg(scenePartId)
+                    .arg(targetText(target), value.toString()));
+}
+
+void ModifySceneObjectDataCommand::Register(int sceneId, int scenePartId, const PropertyHash &target,
+                                            const QVariant &value, const QString &jumpLink)
+{
+    if (UndoRedo *undoRedo = UndoRedo::instance())
+        undoRedo->addCommand(new ModifySceneObjectDataCommand(sceneId, scenePartId, target, value, jumpLink));
+}
+
+void ModifySceneObjectDataCommand::RegisterApplyJson(int sceneId, int scenePartId, int containerType, int actionId,
+                                                     int commandId, const QString &json)
+{
+    PropertyHash target("target", "applyJson");
+    target.insert("commandId", commandId);
+    QVariantHash link;
+    if (containerType == Gui::CommandContainerCommonAction) {
+        target.insert("commonActionSetting", true);
+        link.insert("CommonAction", true);
+    } else if (containerType == Gui::CommandContainerDisappearAction) {
+        target.insert("disappearSetting", true);
+        link.insert("Disappear", true);
+    } else {
+        link.insert("objectActionProgram", true);
+    }
+    target.insert("actionId", actionId);
+    Register(sceneId, scenePartId, target, json, SceneObjectData::getJumpLinkJson(sceneId, scenePartId, link));
+}
+
+SceneObjectData *ModifySceneObjectDataCommand::findInstance(int sceneId, int scenePartId)
+{
+    ProjectData *project = ProjectData::instance();
+    SceneData *scene = project ? project->collection<SceneData>().getData(sceneId) : nullptr;
+    ScenePartData *part = scene ? scene->scenePartList.getData(scenePartId) : nullptr;
+    if (!part || part->partType != Gui::PartTypeObject) {
+        qWarning() << kSource << "findInstance" << "scenePartData not found" << sceneId << scenePartId;
+        return nullptr;
+    }
+    return &part->sceneObject;
+}
+
+bool ModifySceneObjectDataCommand::mergeWith(const UndoMergeableCommand *command)
+{
+    const auto *other = dynamic_cast<const ModifySceneObjectDataCommand *>(command);
+    if (!other)
+        return false;
+    if (other->mSceneId != mSceneId || other->mScenePartId != mScenePartId) {
+        qDebug() << kSource << "ModifySceneObjectDataCommand::mergeWith" << "unmerged(2)" << mSceneId
+                 << other->mSceneId << mScenePartId << other->mScenePartId;
+        return false;
+    }
+    return mergeSameTarget(*other);
+}
+
+bool ModifySceneObjectDataCommand::apply(const QVariant &value, bool redo, const UndoMergeableCommand *source)
+{
+    SceneObjectData *instance = findInstance(mSceneId, mScenePartId);
+    if (!instance)
+        return false;
+    const Step step = makeStep(value, redo, source);
+    bool handled = false;
+    const bool merged = listOperation(*instance, step, &handled);
+    if (handled)
+        return merged;
+    // The instance's own physics parts are edited by their own operations.
+    if (step.has("physicsPart"))
+        return false;
+    if (step.has("commandId"))
+        return command(*instance, step);
+    return editField([&] { return instance->field(step.target); },
+                     [&](const QVariant &v) { return instance->setField(step.target, v); }, step);
+}
+
+bool ModifySceneObjectDataCommand::listOperation(SceneObjectData &instance, const Step &step, bool *handled)
+{
+    *handled = true;
+    if (step.target == "copyFromBaseObject")
+        return copyFromBaseObject(instance, step);
+    if (step.target == "insertActionCommandList")
+        return createList(instance.actionCommandListObject, step.id("actionId"), step);
+    if (step.target == "deleteActionCommandList")
+        return deleteList(instance.actionCommandListObject, step.id("actionId"), mSavedActionCommandLists, step);
+    if (step.target == "createCommonActionCommandList")
+        return createList(instance.commonActionCommandListObject, step.id("commonActionId"), step);
+    if (step.target == "deleteCommonActionCommandList") {
+        return deleteList(instance.commonActionCommandListObject, step.id("commonActionId"),
+                          mSavedCommonActionCommandLists, step);
+    }
+    const bool commandListTarget = step.target == "appendActionCommand" || step.target == "deleteActionCommand"
+            || step.target == "reorderActionCommandList";
+    if (!commandListTarget) {
+        *handled = false;
+        return false;
+    }
+    QList<ObjCommand> *commands = instance.targetCommandList(mTarget);
+    if (!commands)
+        return false;
+    if (step.target == "appendActionCommand") {
+        return structural(step, [&] {
+            std::unique_ptr<ObjCommand> read(ObjCommand::fromJson(JsonWrapper(step.value.toString())));
+            mApplied = read != nullptr;
+            if (read)
+                commands->append(*read);
+        }, [&] {
+            if (mApplied && !commands->isEmpty())
+                commands->removeLast();
+        });
+    }
+    const int index = step.id("index");
+    if (step.target == "deleteActionCommand") {
+        return structural(step, [&] {
+            mApplied = index >= 0 && index < commands->size();
+            if (mApplied) {
+                mSavedCommand = commands->at(index);
+                commands->removeAt(index);
+            }
+        }, [&] {
+            if (mApplied && index <= commands->size())
+                commands->insert(index, mSavedCommand);
+        });
+    }
+    return structural(step, [&] {
+        QVariantList old;
+        for (int id : commandIds(*commands))
+            old.append(id);
+        mOldValue = old;
+        SceneObjectData::sortByIds(commands, intList(step.value));
+    }, [&] { SceneObjectData::sortByIds(commands, intList(step.value)); });
+}
+
+bool ModifySceneObjectDataCommand::copyFromBaseObject(SceneObjectData &instance, const Step &step)
+{
+    return structural(step, [&] {
+        mSavedInitialActionId = instance.intField("initialActionId");
+        mSavedInitialDisplayDirectionFlag = instance.boolField("initialDisplayDirectionFlag");
+        mSavedInitialDisplayDirection = instance.doubleField("initialDisplayDirection");
+        mSavedCommonActionCommandLists = instance.commonActionCommandListObject;
+        mSavedActionCommandLists = instance.actionCommandListObject;
+        mSavedDisappearCommandList = instance.disappearActionCommandList;
+        ProjectData *project = ProjectData::instance();
+        const ObjectData *object = project->collection<ObjectData>().getData(instance.objectId());
+        if (object)
+            instance.assignFromObject(*object);
+    }, [&] {
+        instance.setField("initialActionId", mSavedInitialActionId);
+        instance.setField("initialDisplayDirectionFlag", mSavedInitialDisplayDirectionFlag);
+        instance.setField("initialDisplayDirection", mSavedInitialDisplayDirection);
+        instance.commonActionCommandListObject = mSavedCommonActionCommandLists;
+        instance.actionCommandListObject = mSavedActionCommandLists;
+        instance.disappearActionCommandList = mSavedDisappearCommandList;
+    });
+}
+
+// A list that the creation replaces is kept, so that undo gives it back rather than losing it.
+template<class Lists>
+bool ModifySceneObjectDataCommand::createList(Lists &lists, int id, const Step &step)
+{
+    return structural(step, [&] {
+        mApplied = lists.contains(id);
+        mSavedActionCommandLists.clear();
+        if (mApplied)
+            mSavedActionCommandLists.insert(id, lists.value(id));
+        lists.insert(id, QList<ObjCommand>());
+    }, [&] {
+        if (mApplied)
+            lists.insert(id, mSavedActionCommandLists.value(id));
+        else
+            lists.remove(id);
+    });
+}
+
+template<class Lists>
+bool ModifySceneObjectDataCommand::deleteList(Lists &lists, int id, Lists &saved, const Step &step)
+{
+    return structural(step, [&] {
+        mApplied = lists.contains(id);
+        saved.clear();
+        if (mApplied)
+            saved.insert(id, lists.take(id));
+    }, [&] {
+        if (mApplied)
+            lists.insert(id, saved.value(id));
+        saved.clear();
+    });
+}
+
+bool ModifySceneObjectDataCommand::command(SceneObjectData &instance, const Step &step)
+{
+    QList<ObjCommand> *commands = instance.targetCommandList(mTarget);
+    const int commandId = step.id("commandId");
+    auto found = commands ? std::find_if(commands->begin(), commands->end(),
+                                         [commandId](const ObjCommand &c) { return c.id() == commandId; })
+                          : QList<ObjCommand>::iterator();
+    if (!commands || found == commands->end())
+        return false;
+    ObjCommand &command = *found;
+    if (step.target == "applyJson") {
+        return structural(step, [&] {
+            mSavedCommand = command;
+            ObjCommandPayload *payload = command.payload();
+            if (!payload) {
+                qWarning() << kSource << "applyJson" << "not implemented" << command.commandType();
+                return;
+            }
+            std::unique_ptr<ObjCommandPayload> read(
+                    ObjCommandPayload::fromJson(payload->kind(), JsonWrapper(step.value.toString())));
+            if (read)
+                *payload = *read;
+        }, [&] { command = mSavedCommand; });
+    }
+    const int type = command.commandType();
+    if (step.target == "filterEffect") {
+        if (type != kObjectFilterEffect && type != kSceneEffect)
+            return false;
+        return structural(step, [&] {
+            FilterEffect &effect = command.payload()->filterEffect;
+            mSavedFilterEffect.assign(effect);
+            std::unique_ptr<FilterEffect> read(FilterEffect::fromJson(JsonWrapper(step.value.toString())));
+            if (read)
+                effect.assign(*read);
+        }, [&] { command.payload()->filterEffect.assign(mSavedFilterEffect); });
+    }
+    if (type == kSwitchVariableReset && !command.hasField(step.target))
+        return payloadField(command, step);
+    return editField([&] { return command.getValue(step.target); },
+                     [&](const QVariant &v) { return command.assignValue(step.target, v); }, step);
+}
+
+// The items of a switch and variable reset list, by "index".
+bool ModifySceneObjectDataCommand::payloadField(ObjCommand &command, const Step &step)
+{
+    QList<ObjCommandPayload::ResetEntry> &entries = command.payload()->resetList;
+    const int index = step.id("index");
+    if (index < 0 || index >= entries.size())
+        return false;
+    ObjCommandPayload::ResetEntry &entry = entries[index];
+    if (step.target == "swtch") {
+        return editField([&] { return QVariant(entry.swtch); }, [&](const QVariant &v) { entry.swtch = v.toBool(); },
+                         step);
+    }
+    if (step.target == "objectId") {
+        return editField([&] { return QVariant(entry.objectId); },
+                         [&](const QVariant &v) { entry.objectId = v.toInt(); }, step);
+    }
+    if (step.target == "itemId") {
+        return editField([&] { return QVariant(entry.itemId); }, [&](const QVariant &v) { entry.itemId = v.toInt(); },
+                         step);
+    }
+    return false;
+}

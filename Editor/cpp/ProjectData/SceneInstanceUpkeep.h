@@ -1,0 +1,30 @@
+#ifndef SCENEINSTANCEUPKEEP_H
+#define SCENEINSTANCEUPKEEP_H
+
+#include <QList>
+
+#include <functional>
+
+class ObjCommand;
+class SceneObjectData;
+
+// Keeps the command copies of every placed instance of an object in step with the object's
+// own command lists, through the instances' operations: undoable inside the caller's
+// transaction, which the object's edit opens.
+class SceneInstanceUpkeep
+{
+public:
+    using Visit = std::function<void(int sceneId, int scenePartId, SceneObjectData &instance)>;
+
+    // Every instance of the object in every scene of the open project.
+    static void forEachInstance(int objectId, const Visit &visit);
+
+    static void commandAdded(int objectId, int containerType, int id, const ObjCommand &command);
+    // The copy of that command id nearest the end goes.
+    static void commandRemoved(int objectId, int containerType, int id, int commandId);
+    static void commandsReordered(int objectId, int containerType, int id, const QList<ObjCommand> &commands);
+    // On: a fresh copy of the command at the end (the list made when missing); off: the copy goes.
+    static void configurableSwitched(int objectId, int containerType, int id, const ObjCommand &command);
+};
+
+#endif // SCENEINSTANCEUPKEEP_H

@@ -1,0 +1,105 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
+
+// The settings of an object placed in the scene: its name, its object (and the update back to
+// the object's settings), display priority, initial action and display direction, and its
+// position, layer, scale and rotation.
+ScenePartSetting {
+    id: view
+    objectName: "sceneObjectSetting"
+    prefix: "setSceneObject"
+    property int objectId: -1
+    property var actionIds: []
+
+    onLoaded: {
+        objectId = value("objectId")
+        nameField.text = value("name") || ""
+        var ids = objectId >= 0 ? ProjectData.getObjectActionIdList(objectId) : []
+        actionIds = [-1].concat(ids)
+        var names = [qsTr("Initial action of base object")]
+        for (var i = 0; i < ids.length; i++)
+            names.push(ProjectData.getObjectActionValue(objectId, ids[i], "name"))
+        actionChoice.model = names
+        actionChoice.currentIndex = Math.max(0, actionIds.indexOf(value("initialActionId")))
+        layerChoice.reload()
+    }
+
+    Q.TextField {
+        id: nameField
+        objectName: "nameField"
+        width: 300
+        height: 32
+        enabled: !view.locked
+        onEditingFinished: view.write("name", text, false)
+    }
+    Row {
+        spacing: 8
+        Text { text: qsTr("Base object:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+        Text {
+            objectName: "baseObjectName"
+            color: "#ffffff"
+            anchors.verticalCenter: parent.verticalCenter
+            text: view.objectId >= 0 && view.objectId !== Gui.StartPointObjectId
+                  ? ProjectData.getObjectDataValue(view.objectId, "name") || "" : ""
+        }
+        Q.Button {
+            objectName: "updateButton"
+            text: qsTr("Update")
+            enabled: !view.locked
+            onClicked: {
+                UndoRedo.beginSequence("setSceneObject Update")
+                ProjectData.setScenePartDataValue(true, view.sceneId, view.scenePartId, "copyFromBaseObject", null)
+                UndoRedo.endSequence()
+                view.reload()
+            }
+        }
+    }
+    ScenePartNumber { view: view; key: "dispPriority"; label: qsTr("Display priority:"); decimals: 0 }
+    Row {
+        spacing: 8
+        Text { text: qsTr("Initial action:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+        Q.ComboBox {
+            id: actionChoice
+            objectName: "actionChoice"
+            width: 260
+            enabled: !view.locked
+            onActivated: view.write("initialActionId", view.actionIds[index], false)
+        }
+    }
+    Row {
+        spacing: 8
+        ScenePartCheck {
+            id: directionFlag
+            objectName: "directionFlag"
+            view: view
+            key: "initialDisplayDirectionFlag"
+            text: qsTr("Initial display direction")
+        }
+        ScenePartNumber {
+            view: view
+            key: "initialDisplayDirection"
+            minimumValue: 0
+            maximumValue: 360
+            enabled: directionFlag.checked && !view.locked
+        }
+    }
+    Text {
+        color: "#c0c0c0"
+        text: qsTr("* By clicking \"%1\", settings are updated to ones of a base object.").arg(qsTr("Update")) + "\n"
+              + qsTr("  All settings except \"%2\" are initialized.").arg(qsTr("Display settings"))
+    }
+    Text { text: qsTr("Display settings"); color: "#ffffff" }
+    Row {
+        spacing: 8
+        ScenePartNumber { view: view; key: "x"; label: qsTr("Initial position:") + " X"; decimals: 0 }
+        ScenePartNumber { view: view; key: "y"; label: "Y"; decimals: 0 }
+    }
+    SceneLayerChoice { id: layerChoice; view: view }
+    Row {
+        spacing: 8
+        ScenePartNumber { view: view; key: "scalingX"; label: qsTr("Scale(%):") + " X"; minimumValue: 0.01 }
+        ScenePartNumber { view: view; key: "scalingY"; label: "Y"; minimumValue: 0.01 }
+    }
+    ScenePartNumber { view: view; key: "rotation"; label: qsTr("Rotation:"); minimumValue: 0; maximumValue: 360 }
+}
