@@ -305,14 +305,19 @@ void Object::update(float seconds)
         if (getWaitDuration300() > 0)
             return;
     }
+    // The scene's game speed scales this tick's time scale and is taken off again at its end.
+    const float baseTimeScale = getTimeScale();
+    setTimeScale(gameSpeedFactor() * baseTimeScale);
     const float t = seconds * getTimeScale();
     setDuration(getDuration() + t);
     setOldPosition(_scenePosition);
     const cocos2d::Vec2 startPosition = getDispPosition();
     updateInputPlayer();
     ObjectAction* action = getCurrentObjectAction();
-    if (!action)
+    if (!action) {
+        setTimeScale(baseTimeScale);
         return;
+    }
     if (_skipActionTimeOnce) {
         _skipActionTimeOnce = false;
         action->update(0.0f);
@@ -326,10 +331,21 @@ void Object::update(float seconds)
     }
     updateMovement(t);
     updateVisible(t);
+    setTimeScale(baseTimeScale);
     writeBackSystemVariables(startPosition);
     // A disappearing object goes once its disappear commands have run.
     if (getDisappearFlag() && getCurrentObjectAction() && getCurrentObjectAction()->getObjCommandList()->count() == 0)
         removeSelf(false, false);
+}
+
+float Object::gameSpeedFactor() const
+{
+    Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    SceneGameSpeed* speed = scene ? scene->getGameSpeed() : nullptr;
+    if (!speed)
+        return 1.0f;
+    return _sceneLayer->getType() == SceneLayer::kTypeMenu ? speed->getMenuTimeScale()
+                                                           : speed->getObjectTimeScale(this);
 }
 
 void Object::lateUpdate(float /*seconds*/)

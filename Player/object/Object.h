@@ -275,6 +275,8 @@ private:
     // Position, velocity and controller variables after the tick; startPosition is where the
     // object was shown when the tick began.
     void writeBackSystemVariables(const cocos2d::Vec2& startPosition);
+    // The scene's game speed for this object: the menu scale on a menu layer.
+    float gameSpeedFactor() const;
     void startDisappearing();
     // The movement's frame, applied to the position; then the animation advances.
     void updateMovement(float seconds);

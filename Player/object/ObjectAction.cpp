@@ -357,18 +357,8 @@ cocos2d::__Array* ObjectAction::getTargetObjectLocked(int layerType) const
 {
     if (layerType == -1)
         layerType = ownLayerType();
-    auto* result = cocos2d::__Array::create();
     Scene* scene = getScene();
-    if (!scene)
-        return result;
-    const int instanceId = _object->getInstanceId();
-    cocos2d::__Array* all = scene->getObjectAll(layerType);
-    for (ssize_t i = 0; i < all->count(); ++i) {
-        auto* object = static_cast<Object*>(all->getObjectAtIndex(i));
-        if (object->getPlayObjectData() && object->getPlayObjectData()->isLocked(instanceId))
-            result->addObject(object);
-    }
-    return result;
+    return scene ? scene->getObjectAllLocked(_object->getInstanceId(), layerType) : cocos2d::__Array::create();
 }
 
 Object* ObjectAction::getTargetObjectInstanceId(int instanceId, int layerType) const
