@@ -316,24 +316,10 @@ void Scene::fullUpdate(float t, float /*rawSeconds*/)
     _wallCollisionInit = true;
     GameManager::getInstance()->updatePhysics(t);
     getSceneBackground()->update(t);
-    cocos2d::DictElement* element = nullptr;
-    CCDICT_FOREACH(getSceneLayerList(), element)
-    {
-        static_cast<SceneLayer*>(element->getObject())->update(t);
-    }
-    CCDICT_FOREACH(getMenuLayerList(), element)
-    {
-        static_cast<SceneLayer*>(element->getObject())->update(t);
-    }
+    // A menu layer that has faded out leaves the list during its update: walk copies.
+    forEachLayerCopy(SceneLayer::kTypeBoth, [t](SceneLayer* layer) { layer->update(t); });
     updateCamera(t);
-    CCDICT_FOREACH(getSceneLayerList(), element)
-    {
-        static_cast<SceneLayer*>(element->getObject())->lateUpdate(t);
-    }
-    CCDICT_FOREACH(getMenuLayerList(), element)
-    {
-        static_cast<SceneLayer*>(element->getObject())->lateUpdate(t);
-    }
+    forEachLayerCopy(SceneLayer::kTypeBoth, [t](SceneLayer* layer) { layer->lateUpdate(t); });
     updateSceneRenderTextureList(t, false);
 }
 
@@ -520,6 +506,15 @@ void Scene::forEachLayer(int layerType, Visit visit) const
             visit(static_cast<SceneLayer*>(element->getObject()));
         }
     }
+}
+
+template <class Visit>
+void Scene::forEachLayerCopy(int layerType, Visit visit) const
+{
+    auto* layers = cocos2d::__Array::create();
+    forEachLayer(layerType, [layers](SceneLayer* layer) { layers->addObject(layer); });
+    for (ssize_t i = 0; i < layers->count(); ++i)
+        visit(static_cast<SceneLayer*>(layers->getObjectAtIndex(i)));
 }
 
 cocos2d::__Array* Scene::getObjectAll(int layerType) const

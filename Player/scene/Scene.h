@@ -169,6 +169,9 @@ private:
     cocos2d::__Array* collectObjects(int layerType, Test test) const;
     template <class Visit>
     void forEachLayer(int layerType, Visit visit) const;
+    // The same over a copy of the layer lists, for passes that may change them.
+    template <class Visit>
+    void forEachLayerCopy(int layerType, Visit visit) const;
 
     data::Retained<cocos2d::__Dictionary> _renderTextureCtrlList;
     CollisionDetaction* _wallCollisionDetection = nullptr;

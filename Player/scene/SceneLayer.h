@@ -12,6 +12,8 @@
 #include "data/SceneData.h"
 #include "data/ScenePartObjectData.h"
 #include "scene/RenderTextureCtrl.h"
+#include "TimerFloat.h"
+#include "TimerVec2.h"
 
 #include <map>
 
@@ -89,6 +91,20 @@ public:
     // whose cells overlap the rectangle from p0 to p1 (engine coordinates); a new array.
     cocos2d::__Array* getCollisionTile2List(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1) const;
 
+    // The companion first, then this layer.
+    using cocos2d::Node::setScale;
+    void setScale(float scaleX, float scaleY) override;
+    using cocos2d::Node::setPosition;
+    // A slide of the layer to the offset over the seconds; only menu layers show it.
+    virtual void setPosition(const cocos2d::Vec2& position, float seconds);
+    // Fades the layer to alpha (0..255) over the seconds; only menu layers show it. With
+    // removeSelf the menu layer leaves the scene once its alpha is exactly 0.
+    void setFade(float alpha, float seconds, bool removeSelf);
+    bool isFadeout() const { return getAlphaValue() && getAlphaValue()->getValue() == 0.0f; }
+    bool isSlideout() const { return getPositionValue() && getPositionValue()->getValue() != cocos2d::Vec2::ZERO; }
+    // The objects by their engine local z order, smallest first, keeping the order of equals.
+    static void sortObjectByLocalZOrder(cocos2d::__Array* objects);
+
     // Whether some tile map has tiles or some object lives here.
     bool isExist() const;
     bool getIsVisible() const { return _isVisible; }
@@ -117,6 +133,8 @@ public:
     VEXA_RETAIN(cocos2d::__Array, RemoveShaderList)
     VEXA_VALUE(int, ActiveFlg, 1)
     VEXA_VALUE(int, Type, kTypeScene)
+    VEXA_RETAIN(TimerFloat, AlphaValue)
+    VEXA_RETAIN(TimerVec2, PositionValue)
     VEXA_VALUE(bool, RemoveSelfFlag, false)
 
 protected:
@@ -160,6 +178,8 @@ private:
     // The record that brings a removed object back, by its definition's reappear rule.
     void keepReappearRecord(Object* object);
     void appearAndReappear();
+    // Menu layers: the slide and fade at the menu time scale, and leaving when faded out.
+    void updateMenuFadeAndSlide(float seconds);
     void removeDisappeared();
     int sceneId() const;
 
