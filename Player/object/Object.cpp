@@ -17,6 +17,7 @@
 #include "scene/SceneLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace vexa {
@@ -336,6 +337,46 @@ void Object::update(float seconds)
     // A disappearing object goes once its disappear commands have run.
     if (getDisappearFlag() && getCurrentObjectAction() && getCurrentObjectAction()->getObjCommandList()->count() == 0)
         removeSelf(false, false);
+}
+
+namespace {
+
+// The coordinate wrapped into [0, size] when it lies outside it.
+float wrapped(float value, float size)
+{
+    if (size <= 0.0f || (value >= 0.0f && value <= size))
+        return value;
+    return value - std::floor(value / size) * size;
+}
+
+} // namespace
+
+void Object::loopHorizontal(bool /*showCopy*/)
+{
+    Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    if (!scene)
+        return;
+    const float x = _scenePosition.x;
+    const float x2 = wrapped(x, scene->getSceneSize().x);
+    if (x2 == x)
+        return;
+    const float moved = x - getOldPosition().x;
+    setPosition(cocos2d::Vec2(x2, _scenePosition.y));
+    setOldPosition(cocos2d::Vec2(x2 - moved, _scenePosition.y));
+}
+
+void Object::loopVertical(bool /*flag*/)
+{
+    Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    if (!scene)
+        return;
+    const float y = _scenePosition.y;
+    const float y2 = wrapped(y, scene->getSceneSize().y);
+    if (y2 == y)
+        return;
+    const float moved = y - getOldPosition().y;
+    setPosition(cocos2d::Vec2(_scenePosition.x, y2));
+    setOldPosition(cocos2d::Vec2(_scenePosition.x, y2 - moved));
 }
 
 float Object::gameSpeedFactor() const

@@ -97,6 +97,9 @@ public:
     int updateInputPlayer();
     int updateInputPlayerMoveNormal();
     void lateUpdate(float seconds);
+    // In a looping scene a position past an edge wraps to the other side, keeping the tick's move.
+    void loopHorizontal(bool showCopy);
+    void loopVertical(bool flag);
 
     // Switches to the action; -1 ids keep the current action or move direction.
     ObjectAction* setup(int actionId, int moveDirectionId, int directionId, bool forceInertia);

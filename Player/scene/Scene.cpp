@@ -320,6 +320,7 @@ void Scene::fullUpdate(float t, float /*rawSeconds*/)
     forEachLayerCopy(SceneLayer::kTypeBoth, [t](SceneLayer* layer) { layer->update(t); });
     updateCamera(t);
     forEachLayerCopy(SceneLayer::kTypeBoth, [t](SceneLayer* layer) { layer->lateUpdate(t); });
+    procLoop();
     updateSceneRenderTextureList(t, false);
 }
 
@@ -340,6 +341,17 @@ void Scene::setScale(float scaleX, float scaleY)
     if (getSceneBackground())
         getSceneBackground()->setScale(scaleX, scaleY);
     cocos2d::Node::setScale(scaleX, scaleY);
+}
+
+void Scene::procLoop()
+{
+    CameraObject* camera = getCurrentCameraObject();
+    const bool fixed = camera && camera->getCameraData() &&
+                       camera->getCameraData()->getFollowTargetType() == data::OthersCameraData::FollowNothing;
+    if (getSceneData()->getVerticalLoop())
+        forEachLayerCopy(SceneLayer::kTypeScene, [fixed](SceneLayer* layer) { layer->loopVertical(fixed); });
+    if (getSceneData()->getHorizontalLoop())
+        forEachLayerCopy(SceneLayer::kTypeScene, [fixed](SceneLayer* layer) { layer->loopHorizontal(fixed); });
 }
 
 void Scene::pauseShader()

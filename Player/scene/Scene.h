@@ -114,6 +114,8 @@ public:
     void removeObjectVariableTimer(Object* object);
     void updateVariableTimer(float seconds);
     void updateSceneRenderTextureList(float seconds, bool flag);
+    // Wraps the objects of a looping scene.
+    void procLoop();
 
     // Scene coordinates (origin top-left, y down) and engine coordinates (y up) map by
     // (x, height - y) both ways; with no scene given, the current scene's height.

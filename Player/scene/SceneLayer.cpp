@@ -350,17 +350,33 @@ void SceneLayer::removeDisappeared()
     }
 }
 
-void SceneLayer::lateUpdate(float seconds)
+template <class Visit>
+void SceneLayer::forEachObjectOfChain(Visit visit)
 {
     for (SceneLayer* layer = this; layer; layer = layer->getSubSceneLayer()) {
         cocos2d::__Array* objects = layer->getObjectList();
         for (ssize_t i = 0; objects && i < objects->count(); ++i) {
             auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
             object->retain();
-            object->lateUpdate(seconds);
+            visit(object);
             object->release();
         }
     }
+}
+
+void SceneLayer::lateUpdate(float seconds)
+{
+    forEachObjectOfChain([seconds](Object* object) { object->lateUpdate(seconds); });
+}
+
+void SceneLayer::loopVertical(bool fixed)
+{
+    forEachObjectOfChain([fixed](Object* object) { object->loopVertical(fixed); });
+}
+
+void SceneLayer::loopHorizontal(bool fixed)
+{
+    forEachObjectOfChain([fixed](Object* object) { object->loopHorizontal(fixed); });
 }
 
 void SceneLayer::updateObjectPriority()

@@ -40,6 +40,9 @@ public:
 
     void update(float seconds) override;
     void lateUpdate(float seconds);
+    // Wraps the objects of this layer and its companions in a looping scene.
+    void loopVertical(bool fixed);
+    void loopHorizontal(bool fixed);
     void updateRenderer(float seconds, const cocos2d::Mat4& viewMatrix, cocos2d::__Array* objects, bool flag);
     void removeRenderTexture();
     // Removes every object (the scene's end).
@@ -178,6 +181,9 @@ private:
     // The record that brings a removed object back, by its definition's reappear rule.
     void keepReappearRecord(Object* object);
     void appearAndReappear();
+    // Every object of this layer and of the companion chain, by index; the count is read anew.
+    template <class Visit>
+    void forEachObjectOfChain(Visit visit);
     // Menu layers: the slide and fade at the menu time scale, and leaving when faded out.
     void updateMenuFadeAndSlide(float seconds);
     void removeDisappeared();

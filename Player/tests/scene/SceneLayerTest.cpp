@@ -1,5 +1,7 @@
 #include "SceneTestSupport.h"
 
+#include "GameManager.h"
+#include "data/ProjectData.h"
 #include "object/Object.h"
 #include "scene/SceneLayer.h"
 
@@ -109,4 +111,33 @@ TEST_F(SceneTest, MenuLayersSlideAndTheCompanionTakesTheScaleFirst)
     front->setScale(2.0f, 3.0f);
     ASSERT_NE(front->getSubSceneLayer(), nullptr);
     EXPECT_FLOAT_EQ(front->getSubSceneLayer()->getScaleY(), 3.0f);
+}
+
+TEST_F(SceneTest, ALoopingSceneWrapsObjectsPastItsEdges)
+{
+    loadGame(drawOrderGame(0));
+    auto* sceneData = GameManager::getInstance()->getProjectData()->getSceneData(1);
+    sceneData->setHorizontalLoop(true);
+    vexa::Scene* scene = buildScene(1);
+    ASSERT_NE(scene, nullptr);
+    vexa::Object* a = scene->getObjectInstance(-1, 11);
+    vexa::Object* b = scene->getObjectInstance(-1, 12);
+    a->setPosition(cocos2d::Vec2(650, 370));
+    b->setPosition(cocos2d::Vec2(-5, 40));
+    tick(scene, 1);
+    EXPECT_EQ(a->getPosition(), cocos2d::Vec2(10, 370)) << "only the looping direction wraps";
+    EXPECT_EQ(b->getPosition(), cocos2d::Vec2(635, 40));
+    EXPECT_EQ(a->getOldPosition(), cocos2d::Vec2(10, 370));
+
+    sceneData->setVerticalLoop(true);
+    tick(scene, 1);
+    EXPECT_EQ(a->getPosition(), cocos2d::Vec2(10, 10));
+    // The move of the tick is kept: the old position wraps along.
+    a->setOldPosition(cocos2d::Vec2(630, 10));
+    a->loopHorizontal(false);
+    EXPECT_EQ(a->getPosition(), cocos2d::Vec2(10, 10));
+    a->setPosition(cocos2d::Vec2(645, 10));
+    a->loopHorizontal(false);
+    EXPECT_EQ(a->getPosition(), cocos2d::Vec2(5, 10));
+    EXPECT_EQ(a->getOldPosition(), cocos2d::Vec2(-10, 10));
 }
