@@ -301,6 +301,45 @@ void ObjectAction::execCommand(data::ObjectCommandData* command, bool& keep, boo
     case data::ObjectCommandData::ScriptEvaluate:
         steer(execActionScriptEvaluate(command));
         break;
+    case data::ObjectCommandData::SceneEffect:
+        execActionSceneEffect(command);
+        break;
+    case data::ObjectCommandData::SceneEffectRemove:
+        execActionSceneEffectRemove(command);
+        break;
+    case data::ObjectCommandData::SceneGravityChange:
+        execActionSceneGravityChange(command);
+        break;
+    case data::ObjectCommandData::SceneRotateFlip:
+        execActionSceneRotateFlip(command);
+        break;
+    case data::ObjectCommandData::CameraAreaChange:
+        execActionCameraAreaChange(command);
+        break;
+    case data::ObjectCommandData::GameSpeedChange:
+        execActionGameSpeedChange(command);
+        break;
+    case data::ObjectCommandData::SceneTerminate:
+        execActionSceneTerminate(command);
+        break;
+    case data::ObjectCommandData::Timer:
+        execActionTimer(command);
+        break;
+    case data::ObjectCommandData::SceneShake:
+        execActionSceneShake(command);
+        break;
+    case data::ObjectCommandData::LayerHide:
+        execActionLayerHide(command);
+        break;
+    case data::ObjectCommandData::LayerShow:
+        execActionLayerShow(command);
+        break;
+    case data::ObjectCommandData::LayerDisable:
+        execActionLayerDisable(command);
+        break;
+    case data::ObjectCommandData::LayerEnable:
+        execActionLayerEnable(command);
+        break;
     case data::ObjectCommandData::Wait: {
         auto* wait = dynamic_cast<data::ObjectCommandWaitData*>(command);
         if (wait) {
