@@ -164,6 +164,8 @@ private:
     void createCameraObjects();
     bool readCameraSwitch(CameraObject* cameraObject) const;
     void showAllPlayers(data::OthersCameraData* cameraData, bool changed);
+    // The player of the first selected controller (ids 1 up to the player count) that has one.
+    Object* leadPlayer(cocos2d::__Array* players) const;
     // Records the placed objects that keep their state into the game flow's take-over list.
     void recordTakeoverStates();
     SceneVariableTimer* findVariableTimer(data::PlayVariableData* variable) const;
