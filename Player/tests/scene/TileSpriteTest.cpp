@@ -1,5 +1,7 @@
 #include "SceneTestSupport.h"
 
+#include "GameManager.h"
+
 #include "physics/CCPhysicsBody.h"
 #include "physics/CCPhysicsShape.h"
 #include "scene/LimitTile.h"
@@ -221,4 +223,20 @@ TEST_F(TileSpriteTest, AnimatedTilesStepTheirFramesWithTheLayerAndIdleTilesStayS
         EXPECT_EQ(animated->getTextureRect(), step.rect) << "after " << animated->getDelta() << " s";
     }
     EXPECT_EQ(idle->getDelta(), 0.0f) << "never updated";
+}
+
+TEST_F(TileSpriteTest, TilesRunAtTheScenesTileTimeScale)
+{
+    vexa::TileMap* map = build(tile(1, 1, 0, 0), R"({"0": {"tileAnimation": [[0, 0, 30], [2, 1, 60]]}})");
+    ASSERT_NE(map, nullptr);
+    vexa::Tile* animated = map->getTileSprite(1, 1);
+    GameManager::getInstance()->setCurrentScene(_scene);
+    _scene->getGameSpeed()->set(100.0f, 100.0f, 50.0f, 100.0f, 0, true);
+    _scene->getSceneLayer(1)->update(0.2f);
+    EXPECT_FLOAT_EQ(animated->getDelta(), 0.1f);
+    EXPECT_EQ(animated->getTextureRect(), cocos2d::Rect(64, 32, 32, 32)) << "t = 30 is the second frame";
+    _scene->getGameSpeed()->set(100.0f, 100.0f, 0.0f, 100.0f, 0, true);
+    _scene->getSceneLayer(1)->update(0.2f);
+    EXPECT_FLOAT_EQ(animated->getDelta(), 0.1f) << "a tile time scale of 0 stops the tiles";
+    GameManager::getInstance()->setCurrentScene(nullptr);
 }
