@@ -85,6 +85,11 @@ TEST_F(SceneTest, VariableTimersCountAndChangeDirectionWithoutRestarting)
     EXPECT_EQ(scene->getVariableTimerList()->count(), 0);
     tick(scene, 1, 1.0f);
     EXPECT_DOUBLE_EQ(hp->getValue(), 7.0);
+
+    // A removed object's timers stop with it.
+    scene->startVariableTimer(hp, true, 1.0);
+    player->removeSelf(false, true);
+    EXPECT_EQ(scene->getVariableTimerList()->count(), 0);
 }
 
 TEST_F(SceneTest, LimitedEnvironmentChangesRunOutAndUnlimitedOnesStay)
