@@ -12,6 +12,7 @@
 #include "object/ObjectAction.h"
 #include "collision/ObjectCollision.h"
 #include "object/ObjectMovement.h"
+#include "data/ObjectPhysicsSettingData.h"
 #include "physics/CCPhysicsBody.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
@@ -56,6 +57,7 @@ Object::~Object()
     CC_SAFE_RELEASE(_objectMovement);
     CC_SAFE_RELEASE(_player);
     CC_SAFE_RELEASE(_objectWallCollision);
+    CC_SAFE_RELEASE(_physicsNode);
     --_objectCount;
 }
 
@@ -157,6 +159,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     setLocalZOrder(layer->getLayerId() * 1000 + layer->getObjectId() + 1);
     if (action && action->getObjectActionData() && action->getObjectActionData()->getJumpable())
         setJumpActionFlag(true);
+    setupPhysicsBody(true);
     return true;
 }
 
@@ -331,6 +334,7 @@ void Object::update(float seconds)
         action->update(t);
     }
     updateMovement(t);
+    setupPhysicsBody(false);
     updateVisible(t);
     setTimeScale(baseTimeScale);
     writeBackSystemVariables(startPosition);
@@ -484,6 +488,15 @@ bool Object::hasTouchedSlopeOfType(int /*type*/) const
 void Object::setPhyiscBitMask(int mask)
 {
     _physicsBitMask = mask;
+    cocos2d::PhysicsBody* body = _physicsNode ? _physicsNode->getPhysicsBody() : nullptr;
+    data::ObjectData* definition = getObjectData();
+    auto* setting = definition && definition->getPhysicsSettingFlag() ? definition->getPhysicsSetting() : nullptr;
+    if (!body || !setting || setting->getFollowConnectedPhysics())
+        return;
+    if (setting->getAffectPhysics() || setting->getPhysicsAffected()) {
+        body->setCategoryBitmask(mask);
+        body->setCollisionBitmask(mask);
+    }
 }
 
 void Object::removeParticles(int /*particleId*/)
