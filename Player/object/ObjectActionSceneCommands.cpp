@@ -87,6 +87,15 @@ void ObjectAction::execActionSceneEffect(data::ObjectCommandData* command)
             scene->setShader(layerId, kEffectShaderKinds[type], values[type] / 100.0f, seconds);
         } else if (type == 7) {
             scene->setShader(layerId, darknessKind(layerId), effect->getDarkness() / 100.0f, seconds);
+        } else if (type == 8) {
+            if (effect->getImageId() < 0)
+                continue;
+            const int opacity = (100 - effect->getImageTransparency()) * 255 / 100;
+            const cocos2d::Vec2 at = Scene::getPositionCocos2dFromScene(_object->getCenterPosition(), scene);
+            if (layerId == 0)
+                scene->getSceneBackground()->createSceneSprite(effect->getImageId(), opacity, at, seconds);
+            else
+                scene->getSceneLayer(layerId)->createSceneSprite(effect->getImageId(), opacity, at, seconds);
         } else if (type == 9) {
             scene->setShader(layerId, kShaderRgba, 1.0f, seconds);
             const cocos2d::Color4B colour(effect->getFillR(), effect->getFillG(), effect->getFillB(), effect->getFillA());
@@ -131,6 +140,10 @@ void ObjectAction::execActionSceneEffectRemove(data::ObjectCommandData* command)
                 scene->removeShader(layerId, kEffectShaderKinds[bit], seconds);
             else if (bit == 7)
                 scene->removeShader(layerId, darknessKind(layerId), seconds);
+            else if (bit == 8 && layerId == 0)
+                scene->getSceneBackground()->removeSceneSprite(seconds);
+            else if (bit == 8)
+                scene->getSceneLayer(layerId)->removeSceneSprite(seconds);
             else if (bit == 9)
                 scene->removeShader(layerId, kShaderRgba, seconds);
         }

@@ -11,6 +11,7 @@
 #include "Random.h"
 #include "scene/RenderTextureCtrl.h"
 #include "scene/Scene.h"
+#include "scene/SceneSprite.h"
 #include "scene/Shader.h"
 #include "scene/ShaderValue.h"
 #include "scene/TileMap.h"
@@ -228,7 +229,18 @@ void SceneLayer::update(float seconds)
         static_cast<TileMap*>(maps->getObjectAtIndex(i))->update(seconds);
     if (getType() == kTypeMenu)
         updateMenuFadeAndSlide(seconds);
+    SceneSpriteList::update(getSceneSpriteList(), seconds);
     updateObjectDispPriority();
+}
+
+void SceneLayer::createSceneSprite(int imageId, int opacity, const cocos2d::Vec2& position, float seconds)
+{
+    SceneSpriteList::add(this, getSceneSpriteList(), imageId, opacity, position, seconds);
+}
+
+void SceneLayer::removeSceneSprite(float seconds)
+{
+    SceneSpriteList::fadeOutAll(getSceneSpriteList(), seconds);
 }
 
 void SceneLayer::updateMenuFadeAndSlide(float seconds)

@@ -77,6 +77,10 @@ public:
     Shader* setShader(int kind, float value, float seconds);
     Shader* getShader(int kind) const;
     void removeShader(int kind, float seconds);
+    // An image over the whole of this at the engine position, fading in to the opacity (0..255).
+    void createSceneSprite(int imageId, int opacity, const cocos2d::Vec2& position, float seconds);
+    // Every image fades out and is dropped when it has.
+    void removeSceneSprite(float seconds);
 
     // Additive particles go to the companion; menu layers draw through the menu camera.
     using cocos2d::Node::addChild;

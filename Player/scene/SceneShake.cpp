@@ -6,42 +6,6 @@
 
 namespace vexa {
 
-SceneShake::ShakeTimer* SceneShake::ShakeTimer::create(float initial)
-{
-    auto* result = new (std::nothrow) ShakeTimer();
-    if (result && result->init(initial)) {
-        result->autorelease();
-        return result;
-    }
-    delete result;
-    return nullptr;
-}
-
-bool SceneShake::ShakeTimer::init(float initial)
-{
-    if (!EventTimer::init())
-        return false;
-    _value = _target = _start = _previous = initial;
-    setProcessingFunc([this](float) {
-        _previous = _value;
-        _value = _start == _target || _duration <= 0.0f
-                     ? _target
-                     : ((_duration - _elapsed) * _start + _elapsed * _target) / _duration;
-    });
-    setEndFunc([this] {
-        _previous = _value;
-        _value = _target;
-    });
-    return true;
-}
-
-void SceneShake::ShakeTimer::moveTo(float target, float seconds)
-{
-    _start = _value;
-    _target = target;
-    start(seconds);
-}
-
 SceneShake* SceneShake::create(data::SceneData* sceneData)
 {
     auto* result = new (std::nothrow) SceneShake();

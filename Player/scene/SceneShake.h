@@ -2,7 +2,7 @@
 // that the camera adds to its layer position.
 #pragma once
 
-#include "EventTimer.h"
+#include "scene/LinearTimer.h"
 #include "base/CCRef.h"
 #include "data/ObjectCommandSceneShakeData.h"
 #include "data/RecordMacros.h"
@@ -16,25 +16,7 @@ public:
     enum EnumFadeType { kFadeIdle = 0, kFadeNone = 1, kFadeIn = 2, kFadeOut = 3, kFadeInOut = 4 };
     enum EnumState { kStateIdle = 0, kStateStarting = 1, kStateShaking = 2, kStateStopping = 3 };
 
-    // A value that moves linearly from where it was to a target over the timer's run.
-    class ShakeTimer : public EventTimer {
-    public:
-        static ShakeTimer* create(float initial);
-        // Moves from the current value to target over seconds.
-        void moveTo(float target, float seconds);
-        float getValue() const { return _value; }
-        float getTarget() const { return _target; }
-
-    protected:
-        ShakeTimer() = default;
-        virtual bool init(float initial);
-
-    private:
-        float _value = 0.0f;
-        float _target = 0.0f;
-        float _start = 0.0f;
-        float _previous = 0.0f;
-    };
+    using ShakeTimer = LinearTimer<float>;
 
     static SceneShake* create(data::SceneData* sceneData);
 

@@ -1,6 +1,8 @@
 #include "SceneTestSupport.h"
 
 #include "GameManager.h"
+#include "scene/SceneBackground.h"
+#include "scene/SceneSprite.h"
 
 #include "physics/CCPhysicsBody.h"
 #include "physics/CCPhysicsShape.h"
@@ -239,4 +241,39 @@ TEST_F(TileSpriteTest, TilesRunAtTheScenesTileTimeScale)
     _scene->getSceneLayer(1)->update(0.2f);
     EXPECT_FLOAT_EQ(animated->getDelta(), 0.1f) << "a tile time scale of 0 stops the tiles";
     GameManager::getInstance()->setCurrentScene(nullptr);
+}
+
+TEST_F(TileSpriteTest, SceneImagesFadeInAndAreDroppedOnceFadedOut)
+{
+    ASSERT_NE(build(tile(1, 1, 0, 0)), nullptr);
+    vexa::SceneLayer* layer = _scene->getSceneLayer(1);
+    layer->createSceneSprite(1, 178, cocos2d::Vec2(320, 180), 0.5f);
+    layer->createSceneSprite(7, 178, cocos2d::Vec2(320, 180), 0.5f);
+    ASSERT_EQ(layer->getSceneSpriteList()->count(), 1) << "an image the project lacks shows nothing";
+    auto* sprite = static_cast<vexa::SceneSprite*>(layer->getSceneSpriteList()->getObjectAtIndex(0));
+    EXPECT_EQ(sprite->getParent(), layer);
+    EXPECT_EQ(sprite->getOpacity(), 0);
+    layer->update(0.25f);
+    EXPECT_EQ(sprite->getOpacity(), 89);
+    layer->update(0.25f);
+    EXPECT_EQ(sprite->getOpacity(), 178);
+    layer->update(0.25f);
+    EXPECT_EQ(layer->getSceneSpriteList()->count(), 1) << "a finished fade-in stays";
+
+    vexa::data::Retained<vexa::SceneSprite> keep;
+    keep.reset(sprite);
+    layer->removeSceneSprite(0.2f);
+    layer->update(0.1f);
+    EXPECT_EQ(sprite->getOpacity(), 89);
+    layer->update(0.1f);
+    EXPECT_EQ(layer->getSceneSpriteList()->count(), 0);
+    EXPECT_EQ(sprite->getParent(), nullptr);
+
+    vexa::SceneBackground* background = _scene->getSceneBackground();
+    background->createSceneSprite(1, 255, cocos2d::Vec2::ZERO, 0.0f);
+    background->update(0.0f);
+    ASSERT_EQ(background->getSceneSpriteList()->count(), 1);
+    background->removeSceneSprite(0.0f);
+    background->update(0.0f);
+    EXPECT_EQ(background->getSceneSpriteList()->count(), 0);
 }
