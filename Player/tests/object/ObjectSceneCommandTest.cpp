@@ -9,7 +9,9 @@
 #include "object/Object.h"
 #include "scene/Camera.h"
 #include "scene/CameraRotation.h"
+#include "scene/SceneBackground.h"
 #include "scene/SceneLayer.h"
+#include "scene/Shader.h"
 
 #include <rapidjson/document.h>
 
@@ -198,4 +200,47 @@ TEST_F(ObjectSceneCommandTest, AFlipWhileTurningDoesNothingAndASecondOneTurnsBac
     instance(5)->getCurrentObjectAction()->execActionSceneRotateFlip(again.get());
     tick(scene, 1, 0.05f);
     EXPECT_FLOAT_EQ(turn->getValue(), 0.0f);
+}
+
+namespace {
+
+std::string sceneEffect(int id, int layerIndex, int effectType)
+{
+    return command(id, 19, "sceneEffect",
+                   "\"layerIndex\": " + std::to_string(layerIndex) +
+                       ", \"filterEffect\": {\"effectType\": " + std::to_string(effectType) +
+                       ", \"noise\": 40, \"mosaic\": 100, \"monochrome\": 100, \"sepia\": 100, \"negaPosiReverse\": "
+                       "100, \"defocus\": 100, \"chromaticAberration\": 100, \"darkness\": 60, \"imageId\": -1, "
+                       "\"imageTransparency\": 0, \"imagePlacement\": 0, \"fillA\": 255, \"fillR\": 255, \"fillG\": "
+                       "255, \"fillB\": 255, \"duration300\": 0}");
+}
+
+} // namespace
+
+TEST_F(ObjectSceneCommandTest, ScreenEffectsReachTheBackgroundAndEveryLayerAndLeaveByTheirBits)
+{
+    const std::string remove = command(3, 20, "sceneEffectRemove",
+                                       "\"layerIndex\": -1, \"removeBit\": 128, \"duration300\": 0");
+    vexa::Scene* scene = play(sceneEffect(1, -1, 0) + "," + sceneEffect(2, -1, 7));
+    ASSERT_NE(scene, nullptr);
+    tick(scene, 1);
+    EXPECT_NE(scene->getSceneBackground()->getShader(2), nullptr);
+    EXPECT_NE(scene->getSceneBackground()->getShader(8), nullptr) << "darkness on the background";
+    EXPECT_EQ(scene->getSceneBackground()->getShader(9), nullptr);
+    for (int id = 1; id <= 3; ++id) {
+        EXPECT_NE(scene->getSceneLayer(id)->getShader(2), nullptr) << "layer " << id;
+        EXPECT_NE(scene->getSceneLayer(id)->getShader(9), nullptr) << "darkness on layer " << id;
+    }
+
+    rapidjson::Document json;
+    json.Parse(remove.c_str());
+    vexa::data::Retained<vexa::data::ObjectCommandData> removal;
+    removal.reset(vexa::data::ObjectCommandData::create(json));
+    ASSERT_NE(removal.get(), nullptr);
+    instance(5)->getCurrentObjectAction()->execActionSceneEffectRemove(removal.get());
+    // The removal fades the shaders to nothing; the noise stays.
+    for (int i = 0; i < 3; ++i)
+        tick(scene, 1);
+    EXPECT_NE(scene->getSceneLayer(1)->getShader(2), nullptr);
+    EXPECT_FLOAT_EQ(scene->getSceneLayer(1)->getShader(9)->getIntensity(), 0.0f);
 }
