@@ -13,11 +13,13 @@
 #include "collision/ObjectCollision.h"
 #include "collision/Slope.h"
 #include "object/ObjectMovement.h"
+#include "data/ObjectPhysicsSettingData.h"
 #include "physics/CCPhysicsBody.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace vexa {
@@ -56,6 +58,7 @@ Object::~Object()
     CC_SAFE_RELEASE(_objectMovement);
     CC_SAFE_RELEASE(_player);
     CC_SAFE_RELEASE(_objectWallCollision);
+    CC_SAFE_RELEASE(_physicsNode);
     --_objectCount;
 }
 
@@ -158,6 +161,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     setLocalZOrder(layer->getLayerId() * 1000 + layer->getObjectId() + 1);
     if (action && action->getObjectActionData() && action->getObjectActionData()->getJumpable())
         setJumpActionFlag(true);
+    setupPhysicsBody(true);
     return true;
 }
 
@@ -307,14 +311,19 @@ void Object::update(float seconds)
         if (getWaitDuration300() > 0)
             return;
     }
+    // The scene's game speed scales this tick's time scale and is taken off again at its end.
+    const float baseTimeScale = getTimeScale();
+    setTimeScale(gameSpeedFactor() * baseTimeScale);
     const float t = seconds * getTimeScale();
     setDuration(getDuration() + t);
     setOldPosition(_scenePosition);
     const cocos2d::Vec2 startPosition = getDispPosition();
     updateInputPlayer();
     ObjectAction* action = getCurrentObjectAction();
-    if (!action)
+    if (!action) {
+        setTimeScale(baseTimeScale);
         return;
+    }
     if (_skipActionTimeOnce) {
         _skipActionTimeOnce = false;
         action->update(0.0f);
@@ -327,11 +336,63 @@ void Object::update(float seconds)
         action->update(t);
     }
     updateMovement(t);
+    setupPhysicsBody(false);
     updateVisible(t);
+    setTimeScale(baseTimeScale);
     writeBackSystemVariables(startPosition);
     // A disappearing object goes once its disappear commands have run.
     if (getDisappearFlag() && getCurrentObjectAction() && getCurrentObjectAction()->getObjCommandList()->count() == 0)
         removeSelf(false, false);
+}
+
+namespace {
+
+// The coordinate wrapped into [0, size] when it lies outside it.
+float wrapped(float value, float size)
+{
+    if (size <= 0.0f || (value >= 0.0f && value <= size))
+        return value;
+    return value - std::floor(value / size) * size;
+}
+
+} // namespace
+
+void Object::loopHorizontal(bool /*showCopy*/)
+{
+    Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    if (!scene)
+        return;
+    const float x = _scenePosition.x;
+    const float x2 = wrapped(x, scene->getSceneSize().x);
+    if (x2 == x)
+        return;
+    const float moved = x - getOldPosition().x;
+    setPosition(cocos2d::Vec2(x2, _scenePosition.y));
+    setOldPosition(cocos2d::Vec2(x2 - moved, _scenePosition.y));
+}
+
+void Object::loopVertical(bool /*flag*/)
+{
+    Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    if (!scene)
+        return;
+    const float y = _scenePosition.y;
+    const float y2 = wrapped(y, scene->getSceneSize().y);
+    if (y2 == y)
+        return;
+    const float moved = y - getOldPosition().y;
+    setPosition(cocos2d::Vec2(_scenePosition.x, y2));
+    setOldPosition(cocos2d::Vec2(_scenePosition.x, y2 - moved));
+}
+
+float Object::gameSpeedFactor() const
+{
+    Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    SceneGameSpeed* speed = scene ? scene->getGameSpeed() : nullptr;
+    if (!speed)
+        return 1.0f;
+    return _sceneLayer->getType() == SceneLayer::kTypeMenu ? speed->getMenuTimeScale()
+                                                           : speed->getObjectTimeScale(this);
 }
 
 void Object::lateUpdate(float /*seconds*/)
@@ -435,6 +496,15 @@ bool Object::hasTouchedSlopeOfType(int type) const
 void Object::setPhyiscBitMask(int mask)
 {
     _physicsBitMask = mask;
+    cocos2d::PhysicsBody* body = _physicsNode ? _physicsNode->getPhysicsBody() : nullptr;
+    data::ObjectData* definition = getObjectData();
+    auto* setting = definition && definition->getPhysicsSettingFlag() ? definition->getPhysicsSetting() : nullptr;
+    if (!body || !setting || setting->getFollowConnectedPhysics())
+        return;
+    if (setting->getAffectPhysics() || setting->getPhysicsAffected()) {
+        body->setCategoryBitmask(mask);
+        body->setCollisionBitmask(mask);
+    }
 }
 
 void Object::removeParticles(int /*particleId*/)

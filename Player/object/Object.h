@@ -15,6 +15,7 @@
 #include "data/ScenePartObjectData.h"
 #include "object/ObjectAction.h"
 #include "object/ObjectVisible.h"
+#include "physics/CCPhysicsShape.h"
 #include "Vertex4.h"
 
 #include <functional>
@@ -97,6 +98,9 @@ public:
     int updateInputPlayer();
     int updateInputPlayerMoveNormal();
     void lateUpdate(float seconds);
+    // In a looping scene a position past an edge wraps to the other side, keeping the tick's move.
+    void loopHorizontal(bool showCopy);
+    void loopVertical(bool flag);
 
     // Switches to the action; -1 ids keep the current action or move direction.
     ObjectAction* setup(int actionId, int moveDirectionId, int directionId, bool forceInertia);
@@ -175,7 +179,12 @@ public:
     bool hasTouchedSlopeOfType(int type) const;
     SceneLayer* getSceneLayer() const { return _sceneLayer; }
     void setSceneLayer(SceneLayer* layer) { _sceneLayer = layer; }
+    // The layer bit; a body that takes part in physics collides within its layer only.
     void setPhyiscBitMask(int mask);
+    // With the physics setting: create builds the body from the wall areas; otherwise the body
+    // follows the object (or the object the body, when physics moves it) and takes the current areas.
+    void setupPhysicsBody(bool create);
+    void removeAllPhysicsParts();
     int getPhyiscBitMask() const { return _physicsBitMask; }
     // The areas of one timeline type (0 wall, 1 hit, 2 attack, 3 connection) in layer space.
     bool getTimelineList(int timelineType, std::vector<Vertex4>& areas) const;
@@ -278,6 +287,9 @@ private:
     // Position, velocity and controller variables after the tick; startPosition is where the
     // object was shown when the tick began.
     void writeBackSystemVariables(const cocos2d::Vec2& startPosition);
+    void addWallAreaShapes(cocos2d::PhysicsBody* body, const cocos2d::PhysicsMaterial& material) const;
+    // The scene's game speed for this object: the menu scale on a menu layer.
+    float gameSpeedFactor() const;
     void startDisappearing();
     // The movement's frame, applied to the position; then the animation advances.
     void updateMovement(float seconds);
@@ -307,6 +319,7 @@ private:
     ObjectMovement* _objectMovement = nullptr;
     ObjectCollision* _objectWallCollision = nullptr;
     cocos2d::Node* _physicsNode = nullptr;
+    cocos2d::PhysicsMaterial _physicsMaterial;
     FilterEffectTarget* _filterEffectTarget = nullptr;
     int _physicsBitMask = 0;
     int _initialActionId = -1;

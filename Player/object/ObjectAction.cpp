@@ -301,6 +301,45 @@ void ObjectAction::execCommand(data::ObjectCommandData* command, bool& keep, boo
     case data::ObjectCommandData::ScriptEvaluate:
         steer(execActionScriptEvaluate(command));
         break;
+    case data::ObjectCommandData::SceneEffect:
+        execActionSceneEffect(command);
+        break;
+    case data::ObjectCommandData::SceneEffectRemove:
+        execActionSceneEffectRemove(command);
+        break;
+    case data::ObjectCommandData::SceneGravityChange:
+        execActionSceneGravityChange(command);
+        break;
+    case data::ObjectCommandData::SceneRotateFlip:
+        execActionSceneRotateFlip(command);
+        break;
+    case data::ObjectCommandData::CameraAreaChange:
+        execActionCameraAreaChange(command);
+        break;
+    case data::ObjectCommandData::GameSpeedChange:
+        execActionGameSpeedChange(command);
+        break;
+    case data::ObjectCommandData::SceneTerminate:
+        execActionSceneTerminate(command);
+        break;
+    case data::ObjectCommandData::Timer:
+        execActionTimer(command);
+        break;
+    case data::ObjectCommandData::SceneShake:
+        execActionSceneShake(command);
+        break;
+    case data::ObjectCommandData::LayerHide:
+        execActionLayerHide(command);
+        break;
+    case data::ObjectCommandData::LayerShow:
+        execActionLayerShow(command);
+        break;
+    case data::ObjectCommandData::LayerDisable:
+        execActionLayerDisable(command);
+        break;
+    case data::ObjectCommandData::LayerEnable:
+        execActionLayerEnable(command);
+        break;
     case data::ObjectCommandData::Wait: {
         auto* wait = dynamic_cast<data::ObjectCommandWaitData*>(command);
         if (wait) {
@@ -357,18 +396,8 @@ cocos2d::__Array* ObjectAction::getTargetObjectLocked(int layerType) const
 {
     if (layerType == -1)
         layerType = ownLayerType();
-    auto* result = cocos2d::__Array::create();
     Scene* scene = getScene();
-    if (!scene)
-        return result;
-    const int instanceId = _object->getInstanceId();
-    cocos2d::__Array* all = scene->getObjectAll(layerType);
-    for (ssize_t i = 0; i < all->count(); ++i) {
-        auto* object = static_cast<Object*>(all->getObjectAtIndex(i));
-        if (object->getPlayObjectData() && object->getPlayObjectData()->isLocked(instanceId))
-            result->addObject(object);
-    }
-    return result;
+    return scene ? scene->getObjectAllLocked(_object->getInstanceId(), layerType) : cocos2d::__Array::create();
 }
 
 Object* ObjectAction::getTargetObjectInstanceId(int instanceId, int layerType) const

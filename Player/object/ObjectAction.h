@@ -21,6 +21,7 @@ class ObjectActionLinkConditionData;
 class ObjectCommandData;
 class ObjectCommandObjectLockData;
 class ObjectInputConditionData;
+class PlayVariableData;
 } // namespace data
 
 class Object;
@@ -105,6 +106,20 @@ public:
     void execActionObjectFilterEffect(data::ObjectCommandData* command);
     void execActionObjectFilterEffectRemove(data::ObjectCommandData* command);
     int execActionCustom(data::ObjectCommandData* command);
+    // Commands on the running scene, its layers and its camera.
+    void execActionSceneEffect(data::ObjectCommandData* command);
+    void execActionSceneEffectRemove(data::ObjectCommandData* command);
+    void execActionSceneGravityChange(data::ObjectCommandData* command);
+    void execActionSceneRotateFlip(data::ObjectCommandData* command);
+    void execActionCameraAreaChange(data::ObjectCommandData* command);
+    void execActionGameSpeedChange(data::ObjectCommandData* command);
+    void execActionSceneTerminate(data::ObjectCommandData* command);
+    void execActionTimer(data::ObjectCommandData* command);
+    void execActionSceneShake(data::ObjectCommandData* command);
+    void execActionLayerHide(data::ObjectCommandData* command);
+    void execActionLayerShow(data::ObjectCommandData* command);
+    void execActionLayerDisable(data::ObjectCommandData* command);
+    void execActionLayerEnable(data::ObjectCommandData* command);
     cocos2d::__Array* getTargetObjectById(int objectId, int layerType) const;
     cocos2d::__Array* getTargetObjectLocked(int layerType) const;
     Object* getTargetObjectInstanceId(int instanceId, int layerType) const;
@@ -137,6 +152,10 @@ private:
     // Runs one command; keep leaves it in the list for the next tick, stop ends the loop.
     void execCommand(data::ObjectCommandData* command, bool& keep, bool& stop);
     int ownLayerType() const;
+    void setLayerVisible(int layerIndex, bool exceptFlag, bool visible);
+    void setLayerActive(int layerIndex, bool exceptFlag, bool active);
+    // A variable by owner (0 common, -2 own, an object id its single instance); none otherwise.
+    data::PlayVariableData* ownedVariable(int owner, int variableId, bool& missingInstance) const;
     // The kinds that relate the object to other objects.
     bool checkRelationCondition(data::ObjectActionLinkConditionData* condition);
     // The wall-object list of one side bit (1 up, 2 left, 4 right, 8 down).

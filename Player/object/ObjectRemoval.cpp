@@ -183,6 +183,10 @@ void Object::removeSelf(bool destroyed, bool keepNothing)
     retain();
     SceneLayer* layer = _sceneLayer;
     Scene* scene = layer ? layer->getScene() : nullptr;
+    removeAllPhysicsParts();
+    // Timers counting this object's variables stop with it.
+    if (scene)
+        scene->removeObjectVariableTimer(this);
     if (layer)
         layer->removeObject(this, keepNothing);
     if (scene && definition) {

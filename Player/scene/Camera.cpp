@@ -336,7 +336,12 @@ void Camera::update(float seconds)
         getCameraPosition()->setValue(c, d);
     }
     getLayerPosition()->update(seconds);
-    const cocos2d::Vec2 offset = truncated(getLayerPosition()->getValue());
+    cocos2d::Vec2 offset = getLayerPosition()->getValue();
+    if (Scene* scene = GameManager::getInstance()->getCurrentScene()) {
+        if (scene->getShake())
+            offset += scene->getShake()->getMoveXY();
+    }
+    offset = truncated(offset);
     getCamera()->setScaleX(s.x);
     getCamera()->setScaleY(s.y);
     applyParallax(offset);

@@ -7,6 +7,8 @@
 #include "data/ProjectData.h"
 #include "base/CCAutoreleasePool.h"
 #include "base/CCDirector.h"
+#include "base/CCConsole.h"
+#include "2d/CCRenderTexture.h"
 #include "data/ObjectTakeoverStatesData.h"
 #include "debug/DebugManager.h"
 #include "object/Object.h"
@@ -89,8 +91,14 @@ bool Scene::init(data::SceneData* sceneData, int startPointGroupIndex, int creat
     if (!gravity)
         return false;
     setGravity(gravity);
+    setWater(SceneWater::create(sceneData));
+    setGameSpeed(SceneGameSpeed::create(sceneData));
+    setShake(SceneShake::create(sceneData));
+    if (!getWater() || !getGameSpeed() || !getShake())
+        return false;
     GameManager::getInstance()->preloadSceneData(sceneData);
     setWaitDuration300(0);
+    setVariableTimerList(cocos2d::__Array::create());
     createCameraObjects();
 
     setMenuLayerList(cocos2d::__Dictionary::create());
@@ -300,36 +308,133 @@ void Scene::update(float seconds)
 
 void Scene::fullUpdate(float t, float /*rawSeconds*/)
 {
+    resumeShader();
+    updateVariableTimer(t);
     getGravity()->update(t);
+    getWater()->update(t);
+    getGameSpeed()->update(t);
+    getShake()->update(t);
     _wallCollisionInit = true;
     GameManager::getInstance()->updatePhysics(t);
     getSceneBackground()->update(t);
-    cocos2d::DictElement* element = nullptr;
-    CCDICT_FOREACH(getSceneLayerList(), element)
-    {
-        static_cast<SceneLayer*>(element->getObject())->update(t);
-    }
-    CCDICT_FOREACH(getMenuLayerList(), element)
-    {
-        static_cast<SceneLayer*>(element->getObject())->update(t);
-    }
+    // A menu layer that has faded out leaves the list during its update: walk copies.
+    forEachLayerCopy(SceneLayer::kTypeBoth, [t](SceneLayer* layer) { layer->update(t); });
     updateCamera(t);
-    CCDICT_FOREACH(getSceneLayerList(), element)
-    {
-        static_cast<SceneLayer*>(element->getObject())->lateUpdate(t);
-    }
-    CCDICT_FOREACH(getMenuLayerList(), element)
-    {
-        static_cast<SceneLayer*>(element->getObject())->lateUpdate(t);
-    }
+    forEachLayerCopy(SceneLayer::kTypeBoth, [t](SceneLayer* layer) { layer->lateUpdate(t); });
+    procLoop();
     PrimitiveManager::getInstance()->update(t);
     updateSceneRenderTextureList(t, false);
 }
 
 void Scene::frozenUpdate(float t)
 {
+    pauseShader();
     updateCamera(t);
     updateSceneRenderTextureList(t, false);
+}
+
+void Scene::setScale(float scaleX, float scaleY)
+{
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(getSceneLayerList(), element)
+    {
+        static_cast<SceneLayer*>(element->getObject())->setScale(scaleX, scaleY);
+    }
+    if (getSceneBackground())
+        getSceneBackground()->setScale(scaleX, scaleY);
+    cocos2d::Node::setScale(scaleX, scaleY);
+}
+
+void Scene::procLoop()
+{
+    CameraObject* camera = getCurrentCameraObject();
+    const bool fixed = camera && camera->getCameraData() &&
+                       camera->getCameraData()->getFollowTargetType() == data::OthersCameraData::FollowNothing;
+    if (getSceneData()->getVerticalLoop())
+        forEachLayerCopy(SceneLayer::kTypeScene, [fixed](SceneLayer* layer) { layer->loopVertical(fixed); });
+    if (getSceneData()->getHorizontalLoop())
+        forEachLayerCopy(SceneLayer::kTypeScene, [fixed](SceneLayer* layer) { layer->loopHorizontal(fixed); });
+}
+
+void Scene::pauseShader()
+{
+    if (getSceneBackground() && getSceneBackground()->getRenderTexture())
+        getSceneBackground()->getRenderTexture()->pauseShader();
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(_renderTextureCtrlList.get(), element)
+    {
+        static_cast<RenderTextureCtrl*>(element->getObject())->pauseShader();
+    }
+}
+
+void Scene::resumeShader()
+{
+    if (getSceneBackground() && getSceneBackground()->getRenderTexture())
+        getSceneBackground()->getRenderTexture()->resumeShader();
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(_renderTextureCtrlList.get(), element)
+    {
+        static_cast<RenderTextureCtrl*>(element->getObject())->resumeShader();
+    }
+}
+
+SceneVariableTimer* Scene::findVariableTimer(data::PlayVariableData* variable) const
+{
+    cocos2d::__Array* timers = getVariableTimerList();
+    for (ssize_t i = 0; timers && i < timers->count(); ++i) {
+        auto* timer = static_cast<SceneVariableTimer*>(timers->getObjectAtIndex(i));
+        if (timer->getVariableData() == variable)
+            return timer;
+    }
+    return nullptr;
+}
+
+void Scene::startVariableTimer(data::PlayVariableData* variable, bool countUp, double seconds)
+{
+    if (!variable || !getVariableTimerList())
+        return;
+    const int countType = countUp ? SceneVariableTimer::kCountUp : SceneVariableTimer::kCountDown;
+    if (SceneVariableTimer* timer = findVariableTimer(variable)) {
+        if (timer->getCountType() == countType)
+            timer->start(seconds);
+        else
+            timer->setCountType(countType);
+        return;
+    }
+    if (SceneVariableTimer* timer = SceneVariableTimer::create(variable, countType)) {
+        getVariableTimerList()->addObject(timer);
+        timer->start(seconds);
+    }
+}
+
+void Scene::endVariableTimer(data::PlayVariableData* variable)
+{
+    if (SceneVariableTimer* timer = findVariableTimer(variable)) {
+        timer->end();
+        getVariableTimerList()->removeObject(timer);
+    }
+}
+
+void Scene::removeObjectVariableTimer(Object* object)
+{
+    auto* play = object ? object->getPlayObjectData() : nullptr;
+    cocos2d::__Dictionary* variables = play ? play->getVariableList() : nullptr;
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(variables, element)
+    {
+        endVariableTimer(dynamic_cast<data::PlayVariableData*>(element->getObject()));
+    }
+}
+
+void Scene::updateVariableTimer(float seconds)
+{
+    cocos2d::__Array* timers = getVariableTimerList();
+    if (!timers)
+        return;
+    // A variable write may end timers; walk a copy.
+    cocos2d::__Array* copy = cocos2d::__Array::createWithArray(timers);
+    for (ssize_t i = 0; i < copy->count(); ++i)
+        static_cast<SceneVariableTimer*>(copy->getObjectAtIndex(i))->update(seconds);
 }
 
 void Scene::updateSceneRenderTextureList(float seconds, bool flag)
@@ -371,6 +476,23 @@ SceneLayer* Scene::getMenuLayer(int layerId) const
     return nullptr;
 }
 
+int Scene::getTopPrioritySceneLayer() const
+{
+    int top = -1;
+    auto consider = [&top](SceneLayer* layer) {
+        RenderTextureCtrl* chain = layer->getRenderTexture();
+        cocos2d::RenderTexture* first = chain ? chain->getFirstRenderTexture() : nullptr;
+        if (first)
+            top = std::max(top, first->getLocalZOrder());
+    };
+    forEachLayer(SceneLayer::kTypeScene, consider);
+    forEachLayer(SceneLayer::kTypeMenu, [&consider](SceneLayer* layer) {
+        if (layer->getLayerId() != data::SceneData::HUD_LAYER_ID)
+            consider(layer);
+    });
+    return top;
+}
+
 RenderTextureCtrl* Scene::getRenderTextureCtrl(int layerIndex) const
 {
     auto* list = _renderTextureCtrlList.get();
@@ -400,6 +522,15 @@ void Scene::forEachLayer(int layerType, Visit visit) const
     }
 }
 
+template <class Visit>
+void Scene::forEachLayerCopy(int layerType, Visit visit) const
+{
+    auto* layers = cocos2d::__Array::create();
+    forEachLayer(layerType, [layers](SceneLayer* layer) { layers->addObject(layer); });
+    for (ssize_t i = 0; i < layers->count(); ++i)
+        visit(static_cast<SceneLayer*>(layers->getObjectAtIndex(i)));
+}
+
 cocos2d::__Array* Scene::getObjectAll(int layerType) const
 {
     auto* result = cocos2d::__Array::create();
@@ -410,33 +541,91 @@ cocos2d::__Array* Scene::getObjectAll(int layerType) const
     return result;
 }
 
-cocos2d::__Array* Scene::getObjectAll(int objectId, int layerType) const
+template <class Test>
+cocos2d::__Array* Scene::collectObjects(int layerType, Test test) const
 {
     auto* result = cocos2d::__Array::create();
-    forEachLayer(layerType, [result, objectId](SceneLayer* layer) {
+    forEachLayer(layerType, [result, &test](SceneLayer* layer) {
         auto* objects = layer->getObjectList();
         for (ssize_t i = 0; objects && i < objects->count(); ++i) {
             auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
-            if (object->getObjectData() && static_cast<int>(object->getObjectData()->getId()) == objectId)
+            if (test(object))
                 result->addObject(object);
         }
     });
     return result;
 }
 
-cocos2d::__Array* Scene::getObjectAllObjType(int objectType, bool operatableOnly, int layerType) const
+namespace {
+
+bool isKind(const Object* object, int objectId)
+{
+    return objectId < 0 || (object->getObjectData() && static_cast<int>(object->getObjectData()->getId()) == objectId);
+}
+
+int objectType(const Object* object)
+{
+    return object->getObjectData() ? object->getObjectData()->getType() : -1;
+}
+
+bool hasEntries(const cocos2d::__Array* list)
+{
+    return list && list->count() > 0;
+}
+
+} // namespace
+
+cocos2d::__Array* Scene::getObjectAll(int objectId, int layerType) const
+{
+    return collectObjects(layerType, [objectId](Object* object) {
+        return object->getObjectData() && static_cast<int>(object->getObjectData()->getId()) == objectId;
+    });
+}
+
+cocos2d::__Array* Scene::getObjectAll(const cocos2d::Rect& rect, int layerType) const
 {
     auto* result = cocos2d::__Array::create();
-    forEachLayer(layerType, [result, objectType, operatableOnly](SceneLayer* layer) {
+    std::vector<Vertex4> areas;
+    forEachLayer(layerType, [result, &rect, &areas](SceneLayer* layer) {
         auto* objects = layer->getObjectList();
         for (ssize_t i = 0; objects && i < objects->count(); ++i) {
             auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
-            auto* definition = object->getObjectData();
-            if (definition && definition->getType() == objectType && (!operatableOnly || definition->getOperatable()))
-                result->addObject(object);
+            areas.clear();
+            object->getTimelineList(0, areas);
+            for (const Vertex4& area : areas) {
+                if (area.getRect().intersectsRect(rect))
+                    result->addObject(object);
+            }
         }
     });
     return result;
+}
+
+cocos2d::__Array* Scene::getObjectAllObjType(int type, bool operatableOnly, int layerType) const
+{
+    return collectObjects(layerType, [type, operatableOnly](Object* object) {
+        auto* definition = object->getObjectData();
+        return definition && definition->getType() == type && (!operatableOnly || definition->getOperatable());
+    });
+}
+
+cocos2d::__Array* Scene::getObjectAllLocked(int instanceId, int layerType) const
+{
+    return collectObjects(layerType, [instanceId](Object* object) {
+        return object->getPlayObjectData() && object->getPlayObjectData()->isLocked(instanceId);
+    });
+}
+
+cocos2d::__Array* Scene::getObjectAllTouched(bool players, bool enemies, int layerType) const
+{
+    return collectObjects(layerType, [players, enemies](Object* object) {
+        const int type = objectType(object);
+        const bool wanted = (players && type == data::ObjectData::PlayerGroup) ||
+                            (enemies && type == data::ObjectData::EnemyGroup);
+        return wanted && (hasEntries(object->getCollisionHitAttackList()) ||
+                          hasEntries(object->getCollisionAttackHitList()) ||
+                          hasEntries(object->getCollisionHitHitList()));
+    });
 }
 
 Object* Scene::getObjectInstance(int objectId, int instanceId) const
@@ -444,11 +633,42 @@ Object* Scene::getObjectInstance(int objectId, int instanceId) const
     cocos2d::__Array* objects = getObjectAll(SceneLayer::kTypeScene);
     for (ssize_t i = 0; i < objects->count(); ++i) {
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
-        const bool kind = objectId < 0 || (object->getObjectData() && static_cast<int>(object->getObjectData()->getId()) == objectId);
-        if (kind && object->getInstanceId() == instanceId)
+        if (isKind(object, objectId) && object->getInstanceId() == instanceId)
             return object;
     }
     return nullptr;
+}
+
+Object* Scene::getObjectInstanceByName(int objectId, const std::string& name) const
+{
+    Object* found = nullptr;
+    forEachLayer(SceneLayer::kTypeScene, [&found, objectId, &name](SceneLayer* layer) {
+        auto* objects = layer->getObjectList();
+        // Placed objects answer to their part's name before objects made during the run.
+        for (int pass = 0; pass < 2 && !found && objects; ++pass) {
+            for (ssize_t i = 0; i < objects->count() && !found; ++i) {
+                auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+                auto* part = object->getScenePartObjectData();
+                if (!isKind(object, objectId) || (pass == 0) != (part != nullptr))
+                    continue;
+                const char* own = pass == 0 ? part->getName()
+                                            : (object->getObjectData() ? object->getObjectData()->getName() : "");
+                if (name == own)
+                    found = object;
+            }
+        }
+    });
+    return found;
+}
+
+Object* Scene::getObjectLocked(int instanceId) const
+{
+    cocos2d::__Array* locked = getObjectAllLocked(instanceId, SceneLayer::kTypeScene);
+    if (locked->count() == 0)
+        return nullptr;
+    auto* object = static_cast<Object*>(locked->getObjectAtIndex(0));
+    CCLOG("ロックドオブジェクト: %s", object->getObjectData() ? object->getObjectData()->getName() : "");
+    return object;
 }
 
 Object* Scene::getObjectPlayer() const

@@ -14,7 +14,11 @@
 #include "scene/Camera.h"
 #include "scene/RenderTextureCtrl.h"
 #include "scene/SceneBackground.h"
+#include "scene/SceneGameSpeed.h"
 #include "scene/SceneGravity.h"
+#include "scene/SceneShake.h"
+#include "scene/SceneVariableTimer.h"
+#include "scene/SceneWater.h"
 
 class CollisionDetaction;
 
@@ -46,9 +50,17 @@ public:
     void end();
     void update(float seconds) override;
     float getElapsedTime() const { return _elapsedTime; }
+    // Scales every scene layer and the background, then the scene; menu layers keep their scale.
+    using cocos2d::Node::setScale;
+    void setScale(float scaleX, float scaleY) override;
 
     SceneLayer* getSceneLayer(int layerId) const;
     SceneLayer* getMenuLayer(int layerId) const;
+    // The front scene layer (id 1).
+    SceneLayer* getSceneLayerFront() const { return getSceneLayer(1); }
+    // The largest z order of the first render texture of the scene layers' and the menu layers'
+    // chains, the HUD layer's left out; -1 without any.
+    int getTopPrioritySceneLayer() const;
     RenderTextureCtrl* getRenderTextureCtrl(int layerIndex) const;
     BaseLayer* getBaseLayer() const;
     cocos2d::__Dictionary* getRenderTextureCtrlList() const { return getRenderTextureCtrlListHolder(); }
@@ -58,8 +70,19 @@ public:
     // Object queries over the scene layers (0), menu layers (1) or both (2); new arrays.
     cocos2d::__Array* getObjectAll(int layerType) const;
     cocos2d::__Array* getObjectAll(int objectId, int layerType) const;
+    // Once for every wall area of an object whose bounding box meets the rectangle (layer space).
+    cocos2d::__Array* getObjectAll(const cocos2d::Rect& rect, int layerType) const;
     cocos2d::__Array* getObjectAllObjType(int objectType, bool operatableOnly, int layerType) const;
+    // The objects locked by the object with that instance id.
+    cocos2d::__Array* getObjectAllLocked(int instanceId, int layerType) const;
+    // Players and/or enemies with an attack or hit contact this tick.
+    cocos2d::__Array* getObjectAllTouched(bool players, bool enemies, int layerType) const;
+    // The following look at the scene layers only; a negative object id matches any kind.
     Object* getObjectInstance(int objectId, int instanceId) const;
+    // Placed objects by their part's name first, then objects made at run time by their kind's
+    // name, layer by layer.
+    Object* getObjectInstanceByName(int objectId, const std::string& name) const;
+    Object* getObjectLocked(int instanceId) const;
     Object* getObjectPlayer() const;
 
     // Camera choice: the part in use and what the camera follows.
@@ -80,7 +103,19 @@ public:
     // Layer id 0 is the background.
     void setShader(int layerId, int kind, float value, float seconds);
     void removeShader(int layerId, int kind, float seconds);
+    // Pause or resume the shaders of the background's and every scene layer's chain.
+    void pauseShader();
+    void resumeShader();
+
+    // Variable timers: a variable counting seconds up or down. A second start with the same
+    // count type restarts it at the seconds; with the other type the value runs on from where it is.
+    void startVariableTimer(data::PlayVariableData* variable, bool countUp, double seconds);
+    void endVariableTimer(data::PlayVariableData* variable);
+    void removeObjectVariableTimer(Object* object);
+    void updateVariableTimer(float seconds);
     void updateSceneRenderTextureList(float seconds, bool flag);
+    // Wraps the objects of a looping scene.
+    void procLoop();
 
     // Scene coordinates (origin top-left, y down) and engine coordinates (y up) map by
     // (x, height - y) both ways; with no scene given, the current scene's height.
@@ -102,7 +137,11 @@ public:
     VEXA_RETAIN(cocos2d::__Dictionary, MenuLayerList)
     VEXA_RETAIN(Camera, Camera)
     VEXA_RETAIN(SceneGravity, Gravity)
+    VEXA_RETAIN(SceneWater, Water)
+    VEXA_RETAIN(SceneGameSpeed, GameSpeed)
+    VEXA_RETAIN(SceneShake, Shake)
     VEXA_VALUE(cocos2d::Vec2, SceneSize, cocos2d::Vec2::ZERO)
+    VEXA_RETAIN(cocos2d::__Array, VariableTimerList)
     VEXA_RETAIN(cocos2d::__Array, CameraObjectList)
     VEXA_RETAIN(CameraObject, CurrentCameraObject)
     VEXA_VALUE(int, CreateType, kCreateTypeFirst)
@@ -125,10 +164,18 @@ private:
     void createCameraObjects();
     bool readCameraSwitch(CameraObject* cameraObject) const;
     void showAllPlayers(data::OthersCameraData* cameraData, bool changed);
+    // The player of the first selected controller (ids 1 up to the player count) that has one.
+    Object* leadPlayer(cocos2d::__Array* players) const;
     // Records the placed objects that keep their state into the game flow's take-over list.
     void recordTakeoverStates();
+    SceneVariableTimer* findVariableTimer(data::PlayVariableData* variable) const;
+    template <class Test>
+    cocos2d::__Array* collectObjects(int layerType, Test test) const;
     template <class Visit>
     void forEachLayer(int layerType, Visit visit) const;
+    // The same over a copy of the layer lists, for passes that may change them.
+    template <class Visit>
+    void forEachLayerCopy(int layerType, Visit visit) const;
 
     data::Retained<cocos2d::__Dictionary> _renderTextureCtrlList;
     CollisionDetaction* _wallCollisionDetection = nullptr;

@@ -4,6 +4,7 @@
 #include "data/ProjectData.h"
 #include "scene/RenderTextureCtrl.h"
 #include "scene/Scene.h"
+#include "scene/SceneSprite.h"
 #include "scene/Shader.h"
 #include "scene/ShaderValue.h"
 
@@ -36,6 +37,7 @@ bool SceneBackground::init(Scene* scene)
         return false;
     setRenderTexture(chain);
     setRemoveShaderList(cocos2d::__Array::create());
+    setSceneSpriteList(cocos2d::__Array::create());
     return true;
 }
 
@@ -80,6 +82,7 @@ void SceneBackground::update(float seconds)
     }
     if (pending)
         pending->removeAllObjects();
+    SceneSpriteList::update(getSceneSpriteList(), seconds);
     if (!getRenderTexture())
         return;
     auto* shaders = getRenderTexture()->getShaderList();
@@ -88,7 +91,16 @@ void SceneBackground::update(float seconds)
         if (shader->getValue()->getIgnored() && !shader->getValue()->isRunning() && shader->getIntensity() == 0.0f)
             pending->addObject(shader);
     }
-    (void)seconds;
+}
+
+void SceneBackground::createSceneSprite(int imageId, int opacity, const cocos2d::Vec2& position, float seconds)
+{
+    SceneSpriteList::add(this, getSceneSpriteList(), imageId, opacity, position, seconds);
+}
+
+void SceneBackground::removeSceneSprite(float seconds)
+{
+    SceneSpriteList::fadeOutAll(getSceneSpriteList(), seconds);
 }
 
 void SceneBackground::updateRenderer(float seconds, const cocos2d::Mat4& viewMatrix)

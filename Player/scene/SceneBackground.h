@@ -20,6 +20,10 @@ public:
     Shader* getShader(int kind) const;
     // Fades the shader of the kind out over the seconds; it leaves the chain when it reaches 0.
     void removeShader(int kind, float seconds);
+    // An image over the whole of this at the engine position, fading in to the opacity (0..255).
+    void createSceneSprite(int imageId, int opacity, const cocos2d::Vec2& position, float seconds);
+    // Every image fades out and is dropped when it has.
+    void removeSceneSprite(float seconds);
     void removeRenderTexture();
     void update(float seconds) override;
     void updateRenderer(float seconds, const cocos2d::Mat4& viewMatrix);
@@ -27,6 +31,7 @@ public:
     VEXA_RETAIN(data::SceneData, SceneData)
     VEXA_RETAIN(RenderTextureCtrl, RenderTexture)
     VEXA_RETAIN(cocos2d::__Array, RemoveShaderList)
+    VEXA_RETAIN(cocos2d::__Array, SceneSpriteList)
 
 protected:
     SceneBackground() = default;

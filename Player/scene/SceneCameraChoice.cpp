@@ -7,6 +7,7 @@
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "data/ScenePartOthersData.h"
+#include "input/InputManager.h"
 #include "object/Object.h"
 #include "scene/CameraObject.h"
 #include "scene/SceneLayer.h"
@@ -59,6 +60,9 @@ void Scene::changeCamera(CameraObject* cameraObject)
                                 : cocos2d::Vec2(d->getX() + d->getWidth() * 0.5f, d->getY() + d->getHeight() * 0.5f);
     camera->setTargetPosition(p, true, true);
     camera->setDisplaySize(static_cast<float>(d->getWidth()), static_cast<float>(d->getHeight()));
+    const cocos2d::Size screen = camera->getScreenSize();
+    if (screen.width > 0.0f && screen.height > 0.0f)
+        camera->setDisplaySizeRatio(cocos2d::Vec2(d->getWidth() / screen.width, d->getHeight() / screen.height));
     switch (d->getFollowTargetType()) {
     case 0:
         if (player)
@@ -171,34 +175,61 @@ void Scene::showAllPlayers(data::OthersCameraData* d, bool changed)
     const cocos2d::Vec2 t = camera->getTargetObject() ? camera->getTargetObject()->getCenterPosition()
                                                       : camera->getTargetPosition();
     // The box around the target and every player, in scene coordinates.
-    float minX = t.x, maxX = t.x, minY = t.y, maxY = t.y;
+    cocos2d::Rect box(t.x, t.y, 0.0f, 0.0f);
     for (ssize_t i = 0; i < players->count(); ++i) {
         const cocos2d::Vec2 p = static_cast<Object*>(players->getObjectAtIndex(i))->getCenterPosition();
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
+        box.merge(cocos2d::Rect(p.x, p.y, 0.0f, 0.0f));
     }
-    const cocos2d::Vec2 centre((minX + maxX) / 2.0f, (minY + maxY) / 2.0f);
-    const float screenW = camera->getScreenSize().width - 32.0f;
-    const float screenH = camera->getScreenSize().height - 32.0f;
-    const bool fits = screenW >= maxX - minX && screenH >= maxY - minY;
-    if (d->getScrollToShowAllPlayers() && fits) {
+    const cocos2d::Vec2 centre(box.getMidX(), box.getMidY());
+    // The view, 32 pixels smaller than the screen each way, around where the camera is now.
+    const cocos2d::Size view(camera->getScreenSize().width - 32.0f, camera->getScreenSize().height - 32.0f);
+    const cocos2d::Vec2 at = getPositionSceneFromCocos2d(camera->getPosition(), this);
+    const cocos2d::Rect screen(at.x - view.width * 0.5f, at.y - view.height * 0.5f, view.width, view.height);
+    const bool inside = screen.containsPoint(box.origin) &&
+                        screen.containsPoint(cocos2d::Vec2(box.getMaxX(), box.getMaxY()));
+    const bool fitted = d->getScrollToShowAllPlayers() &&
+                        (inside || (view.width >= box.size.width && view.height >= box.size.height));
+    if (fitted) {
         camera->setTargetPosition(centre, changed, false);
         return;
     }
     if (d->getScaleToShowAllPlayers()) {
-        const float zoom = std::max((maxX - minX) / screenW, (maxY - minY) / screenH);
-        const cocos2d::Vec2 z = zoom > 1.0f ? cocos2d::Vec2(zoom, zoom) : camera->getZoom();
-        camera->setZoom(cocos2d::Vec2(centre.x, getSceneSize().y - centre.y), z, 0.1f);
-        if (d->getFollowTargetType() == 3)
+        const bool larger = box.size.width > view.width || box.size.height > view.height;
+        const float zoom = std::max(box.size.width / view.width, box.size.height / view.height);
+        camera->setZoom(cocos2d::Vec2(centre.x, getSceneSize().y - centre.y),
+                        larger ? cocos2d::Vec2(zoom, zoom) : camera->getZoom(), 0.1f);
+        if (d->getFollowTargetType() == data::OthersCameraData::FollowNothing)
             camera->setTargetFixedPosition(centre, changed);
         else
             camera->setTargetPosition(centre, changed, false);
         return;
     }
-    // Too far apart to scroll together: the camera keeps the players' centre.
-    camera->setTargetPosition(centre, changed, false);
+    // Too far apart to scroll together: the first controlled player keeps the axes that do not fit.
+    cocos2d::Vec2 target = centre;
+    if (Object* lead = leadPlayer(players)) {
+        if (box.size.width > view.width)
+            target.x = lead->getCenterPosition().x;
+        if (box.size.height > view.height)
+            target.y = lead->getCenterPosition().y;
+    }
+    camera->setTargetPosition(target, changed, false);
+}
+
+Object* Scene::leadPlayer(cocos2d::__Array* players) const
+{
+    auto* project = GameManager::getInstance()->getProjectData();
+    cocos2d::__Dictionary* controllers = InputManager::getInstance()->getSelectInputControllerList();
+    const int count = project ? project->getPlayerCount() : 1;
+    for (int id = 1; controllers && id <= count; ++id) {
+        if (!controllers->objectForKey(id))
+            continue;
+        for (ssize_t i = 0; i < players->count(); ++i) {
+            auto* player = static_cast<Object*>(players->getObjectAtIndex(i));
+            if (player->getControllerId() == id)
+                return player;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace vexa

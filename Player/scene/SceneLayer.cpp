@@ -1,6 +1,8 @@
 #include "scene/SceneLayer.h"
 
 #include "2d/CCParticleSystem.h"
+#include "2d/CCRenderTexture.h"
+#include "2d/CCSprite.h"
 #include "GameManager.h"
 #include "data/PlayData.h"
 #include "data/PlayVariableData.h"
@@ -9,6 +11,7 @@
 #include "Random.h"
 #include "scene/RenderTextureCtrl.h"
 #include "scene/Scene.h"
+#include "scene/SceneSprite.h"
 #include "scene/Shader.h"
 #include "scene/ShaderValue.h"
 #include "scene/TileMap.h"
@@ -109,7 +112,9 @@ bool SceneLayer::finishLayer(data::SceneData* sceneData, int layerId, bool blend
     if (!createRenderTexture(blendAdditive, layerCount + 2 - n))
         return false;
     setRemoveShaderList(cocos2d::__Array::create());
-    return true;
+    setAlphaValue(TimerFloat::create(255.0f));
+    setPositionValue(TimerVec2::create(cocos2d::Vec2::ZERO));
+    return getAlphaValue() && getPositionValue();
 }
 
 bool SceneLayer::init(Scene* scene, data::SceneData* sceneData, int layerId, bool skipIgnored, bool blendAdditive,
@@ -223,7 +228,101 @@ void SceneLayer::update(float seconds)
     cocos2d::__Array* maps = getTileMapList();
     for (ssize_t i = 0; maps && i < maps->count(); ++i)
         static_cast<TileMap*>(maps->getObjectAtIndex(i))->update(seconds);
+    if (getType() == kTypeMenu)
+        updateMenuFadeAndSlide(seconds);
+    SceneSpriteList::update(getSceneSpriteList(), seconds);
     updateObjectDispPriority();
+}
+
+void SceneLayer::createSceneSprite(int imageId, int opacity, const cocos2d::Vec2& position, float seconds)
+{
+    SceneSpriteList::add(this, getSceneSpriteList(), imageId, opacity, position, seconds);
+}
+
+void SceneLayer::removeSceneSprite(float seconds)
+{
+    SceneSpriteList::fadeOutAll(getSceneSpriteList(), seconds);
+}
+
+void SceneLayer::updateMenuFadeAndSlide(float seconds)
+{
+    if (!getPositionValue() || !getAlphaValue())
+        return;
+    float s = seconds;
+    if (_scene && _scene->getGameSpeed())
+        s *= _scene->getGameSpeed()->getMenuTimeScale();
+    getPositionValue()->update(s);
+    cocos2d::Node::setPosition(getPositionValue()->getValue());
+    getAlphaValue()->update(s);
+    const float alpha = getAlphaValue()->getValue();
+    cocos2d::RenderTexture* first = getRenderTexture() ? getRenderTexture()->getFirstRenderTexture() : nullptr;
+    if (first && first->getSprite())
+        first->getSprite()->setOpacity(static_cast<uint8_t>(static_cast<int>(alpha) & 0xff));
+    if (!getRemoveSelfFlag() || alpha != 0.0f)
+        return;
+    setRemoveSelfFlag(false);
+    // The scene walks its menu layers over a copy, so leaving its list here is safe.
+    data::Retained<SceneLayer> keep;
+    keep.reset(this);
+    if (cocos2d::__Dictionary* menus = _scene ? _scene->getMenuLayerList() : nullptr) {
+        cocos2d::DictElement* element = nullptr;
+        intptr_t key = 0;
+        bool found = false;
+        CCDICT_FOREACH(menus, element)
+        {
+            if (element->getObject() == this) {
+                key = element->getIntKey();
+                found = true;
+                break;
+            }
+        }
+        if (found)
+            menus->removeObjectForKey(key);
+    }
+    removeRenderTexture();
+    if (getSubSceneLayer())
+        getSubSceneLayer()->removeFromParentAndCleanup(true);
+    removeFromParentAndCleanup(true);
+}
+
+void SceneLayer::setPosition(const cocos2d::Vec2& position, float seconds)
+{
+    if (getPositionValue())
+        getPositionValue()->setValue(position, seconds);
+}
+
+void SceneLayer::setFade(float alpha, float seconds, bool removeSelf)
+{
+    // The timer starts only when the alpha differs from where it is going.
+    if (TimerFloat* timer = getAlphaValue()) {
+        timer->setValue(alpha, seconds);
+        if (seconds <= 0.0f)
+            timer->update(0.0f);
+    }
+    setRemoveSelfFlag(removeSelf);
+}
+
+void SceneLayer::setScale(float scaleX, float scaleY)
+{
+    if (getSubSceneLayer())
+        getSubSceneLayer()->setScale(scaleX, scaleY);
+    cocos2d::Node::setScale(scaleX, scaleY);
+}
+
+void SceneLayer::sortObjectByLocalZOrder(cocos2d::__Array* objects)
+{
+    if (!objects)
+        return;
+    std::vector<Object*> sorted;
+    for (ssize_t i = 0; i < objects->count(); ++i)
+        sorted.push_back(static_cast<Object*>(objects->getObjectAtIndex(i)));
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Object* a, const Object* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+    data::Retained<cocos2d::__Array> keep;
+    keep.reset(cocos2d::__Array::createWithArray(objects));
+    objects->removeAllObjects();
+    for (Object* object : sorted)
+        objects->addObject(object);
 }
 
 void SceneLayer::appearAndReappear()
@@ -264,17 +363,33 @@ void SceneLayer::removeDisappeared()
     }
 }
 
-void SceneLayer::lateUpdate(float seconds)
+template <class Visit>
+void SceneLayer::forEachObjectOfChain(Visit visit)
 {
     for (SceneLayer* layer = this; layer; layer = layer->getSubSceneLayer()) {
         cocos2d::__Array* objects = layer->getObjectList();
         for (ssize_t i = 0; objects && i < objects->count(); ++i) {
             auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
             object->retain();
-            object->lateUpdate(seconds);
+            visit(object);
             object->release();
         }
     }
+}
+
+void SceneLayer::lateUpdate(float seconds)
+{
+    forEachObjectOfChain([seconds](Object* object) { object->lateUpdate(seconds); });
+}
+
+void SceneLayer::loopVertical(bool fixed)
+{
+    forEachObjectOfChain([fixed](Object* object) { object->loopVertical(fixed); });
+}
+
+void SceneLayer::loopHorizontal(bool fixed)
+{
+    forEachObjectOfChain([fixed](Object* object) { object->loopHorizontal(fixed); });
 }
 
 void SceneLayer::updateObjectPriority()
@@ -304,6 +419,50 @@ void SceneLayer::updateObjectPriority()
 
 void SceneLayer::updateObjectDispPriority()
 {
+    cocos2d::__Array* objects = getObjectList();
+    data::ProjectData* proj = project();
+    if (!objects || !proj)
+        return;
+    const int gameType = proj->getGameType();
+    if (gameType != data::ProjectData::SideView && gameType != data::ProjectData::TopView)
+        return;
+    // Groups by display priority in the order the priorities first occur; not sorted by value.
+    std::vector<int> keys;
+    std::map<int, std::vector<Object*>> placed;
+    std::map<int, std::vector<Object*>> made;
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        const int k = object->getObjectData() ? object->getObjectData()->getDispPriority() : 0;
+        if (placed.count(k) == 0 && made.count(k) == 0)
+            keys.push_back(k);
+        const bool byPart = gameType == data::ProjectData::SideView && object->getScenePartObjectData();
+        (byPart ? placed[k] : made[k]).push_back(object);
+    }
+    std::vector<Object*> order;
+    order.reserve(static_cast<size_t>(objects->count()));
+    for (int k : keys) {
+        std::vector<Object*>& byPart = placed[k];
+        std::vector<Object*>& others = made[k];
+        if (gameType == data::ProjectData::SideView) {
+            std::stable_sort(byPart.begin(), byPart.end(), [](const Object* a, const Object* b) {
+                return a->getScenePartObjectData()->getPriority() < b->getScenePartObjectData()->getPriority();
+            });
+            std::stable_sort(others.begin(), others.end(),
+                             [](const Object* a, const Object* b) { return a->getInstanceId() < b->getInstanceId(); });
+        } else {
+            // Top view: lower on the screen is drawn above.
+            std::stable_sort(others.begin(), others.end(),
+                             [](const Object* a, const Object* b) { return a->getPosition().y < b->getPosition().y; });
+        }
+        order.insert(order.end(), byPart.begin(), byPart.end());
+        order.insert(order.end(), others.begin(), others.end());
+    }
+    int z = 1;
+    for (Object* object : order) {
+        if (object->getParent() == this)
+            reorderChild(object, z);
+        ++z;
+    }
 }
 
 void SceneLayer::updateRenderer(float seconds, const cocos2d::Mat4& viewMatrix, cocos2d::__Array* /*objects*/,

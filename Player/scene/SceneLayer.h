@@ -12,6 +12,8 @@
 #include "data/SceneData.h"
 #include "data/ScenePartObjectData.h"
 #include "scene/RenderTextureCtrl.h"
+#include "TimerFloat.h"
+#include "TimerVec2.h"
 
 #include <map>
 
@@ -38,6 +40,9 @@ public:
 
     void update(float seconds) override;
     void lateUpdate(float seconds);
+    // Wraps the objects of this layer and its companions in a looping scene.
+    void loopVertical(bool fixed);
+    void loopHorizontal(bool fixed);
     void updateRenderer(float seconds, const cocos2d::Mat4& viewMatrix, cocos2d::__Array* objects, bool flag);
     void removeRenderTexture();
     // Removes every object (the scene's end).
@@ -72,6 +77,10 @@ public:
     Shader* setShader(int kind, float value, float seconds);
     Shader* getShader(int kind) const;
     void removeShader(int kind, float seconds);
+    // An image over the whole of this at the engine position, fading in to the opacity (0..255).
+    void createSceneSprite(int imageId, int opacity, const cocos2d::Vec2& position, float seconds);
+    // Every image fades out and is dropped when it has.
+    void removeSceneSprite(float seconds);
 
     // Additive particles go to the companion; menu layers draw through the menu camera.
     using cocos2d::Node::addChild;
@@ -94,6 +103,20 @@ public:
     // while it moved by move; a new array.
     cocos2d::__Array* getCollisionSlopeList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,
                                             const cocos2d::Vec2& move);
+
+    // The companion first, then this layer.
+    using cocos2d::Node::setScale;
+    void setScale(float scaleX, float scaleY) override;
+    using cocos2d::Node::setPosition;
+    // A slide of the layer to the offset over the seconds; only menu layers show it.
+    virtual void setPosition(const cocos2d::Vec2& position, float seconds);
+    // Fades the layer to alpha (0..255) over the seconds; only menu layers show it. With
+    // removeSelf the menu layer leaves the scene once its alpha is exactly 0.
+    void setFade(float alpha, float seconds, bool removeSelf);
+    bool isFadeout() const { return getAlphaValue() && getAlphaValue()->getValue() == 0.0f; }
+    bool isSlideout() const { return getPositionValue() && getPositionValue()->getValue() != cocos2d::Vec2::ZERO; }
+    // The objects by their engine local z order, smallest first, keeping the order of equals.
+    static void sortObjectByLocalZOrder(cocos2d::__Array* objects);
 
     // Whether some tile map has tiles or some object lives here.
     bool isExist() const;
@@ -123,6 +146,8 @@ public:
     VEXA_RETAIN(cocos2d::__Array, RemoveShaderList)
     VEXA_VALUE(int, ActiveFlg, 1)
     VEXA_VALUE(int, Type, kTypeScene)
+    VEXA_RETAIN(TimerFloat, AlphaValue)
+    VEXA_RETAIN(TimerVec2, PositionValue)
     VEXA_VALUE(bool, RemoveSelfFlag, false)
 
 protected:
@@ -166,6 +191,11 @@ private:
     // The record that brings a removed object back, by its definition's reappear rule.
     void keepReappearRecord(Object* object);
     void appearAndReappear();
+    // Every object of this layer and of the companion chain, by index; the count is read anew.
+    template <class Visit>
+    void forEachObjectOfChain(Visit visit);
+    // Menu layers: the slide and fade at the menu time scale, and leaving when faded out.
+    void updateMenuFadeAndSlide(float seconds);
     void removeDisappeared();
     int sceneId() const;
 

@@ -8,6 +8,7 @@
 #include "physics/CCPhysicsShapeBox.h"
 #include "renderer/CCTexture2D.h"
 #include "scene/LimitTile.h"
+#include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 #include "scene/Tile.h"
 #include "scene/TileBodyMerger.h"
@@ -198,6 +199,10 @@ void TileMap::mergeTilePhysicsBoxes(const std::vector<Tile*>& candidates, int sc
 
 void TileMap::update(float seconds)
 {
+    if (Scene* scene = GameManager::getInstance()->getCurrentScene()) {
+        if (scene->getGameSpeed())
+            seconds *= scene->getGameSpeed()->getTileTimeScale();
+    }
     // Tiles may leave the map while it is walked: the walk goes over a copy.
     const cocos2d::Vector<cocos2d::Node*> children = getChildren();
     for (cocos2d::Node* child : children) {

@@ -7,6 +7,7 @@
 
 #include <rapidjson/document.h>
 
+#include <cmath>
 #include <string>
 
 using namespace scenetest;
@@ -194,5 +195,98 @@ TEST_F(ObjectActionLinkTest, DirectionSetsRejectOtherHeldDirections)
             pressOperationKey(key, true);
         EXPECT_EQ(action->checkInputCondition(right), c.right) << c.name;
         EXPECT_EQ(action->checkInputCondition(all), c.any) << c.name;
+    }
+}
+
+namespace {
+
+std::string wallCondition(int type, const char* member, int wallBit, const std::string& extra = "")
+{
+    return "{\"id\": 1, \"type\": " + std::to_string(type) + ", \"condAnd\": false, \"" + member +
+           "\": {\"wallBit\": " + std::to_string(wallBit) + "}" + (extra.empty() ? "" : ", " + extra) + "}";
+}
+
+std::string variableCondition(int variableId, int compareValueType, double compareValue, int op)
+{
+    return "{\"id\": 1, \"type\": 17, \"condAnd\": false, \"switchVariableChanged\": {\"swtch\": false, "
+           "\"switchObjectId\": 0, \"switchId\": 0, \"switchQualifierId\": 0, \"switchCondition\": 0, "
+           "\"variableObjectId\": -2, \"variableId\": " +
+           std::to_string(variableId) + ", \"variableQualifierId\": 0, \"compareVariableOperator\": " +
+           std::to_string(op) + ", \"compareValueType\": " + std::to_string(compareValueType) +
+           ", \"compareValue\": " + std::to_string(compareValue) +
+           ", \"compareVariableObjectId\": 0, \"compareVariableId\": 0, \"compareVariableQualifierId\": 0}}";
+}
+
+} // namespace
+
+TEST_F(ObjectActionLinkTest, WallConditionsReadTheBitsTheCollisionLeft)
+{
+    vexa::Object* object = placeObject("[]");
+    ASSERT_NE(object, nullptr);
+    vexa::ObjectAction* action = object->getCurrentObjectAction();
+    struct Case {
+        const char* name;
+        std::string condition;
+        int tileBits, slopeBits, aheadBits, inputDirection;
+        int expected;
+    };
+    const Case cases[] = {
+        {"touched on the asked side", wallCondition(0, "wallTouched", 2), 2, 0, 0, -1, 1},
+        {"touched elsewhere", wallCondition(0, "wallTouched", 2), 4, 0, 0, -1, 0},
+        {"negated, no shared side", wallCondition(0, "wallTouched", 2, "\"notFlag\": true"), 4, 0, 0, -1, 1},
+        {"no wall: every asked side masks with all of them", wallCondition(1, "noWall", 3), 2, 0, 0, -1, 0},
+        {"no wall: a slope blocks up but not left", wallCondition(1, "noWall", 3), 0, 1, 0, -1, 1},
+        {"wall ahead, a player not pushing towards it", wallCondition(2, "wallAhead", 4), 0, 0, 4, 4, 0},
+        {"wall ahead, a player pushing towards it", wallCondition(2, "wallAhead", 4), 0, 0, 4, 6, 1},
+        {"no wall ahead", wallCondition(3, "noWallAhead", 4), 4, 0, 0, -1, 1},
+    };
+    for (const Case& c : cases) {
+        object->setLinkConditionTileWallBit(c.tileBits);
+        object->setSlopeBit(c.slopeBits);
+        object->setAheadTileWallBit(c.aheadBits);
+        object->setInputDirectionId(c.inputDirection);
+        vexa::data::ObjectActionLinkData* data = link(linkJson(9, 1, 2, 0, 0, "[" + c.condition + "]"));
+        ASSERT_NE(data, nullptr) << c.name;
+        EXPECT_EQ(action->checkLinkCondition(data), c.expected) << c.name;
+    }
+}
+
+TEST_F(ObjectActionLinkTest, VariableComparisonsAndProbabilityBounds)
+{
+    vexa::Object* object = placeObject("[]");
+    ASSERT_NE(object, nullptr);
+    vexa::ObjectAction* action = object->getCurrentObjectAction();
+    object->getPlayObjectData()->getVariableData(vexa::Object::kVariableHp)->setValue(5.0);
+    struct Case {
+        const char* name;
+        std::string condition;
+        int expected;
+    };
+    const Case cases[] = {
+        {"5 < 6", variableCondition(2, 0, 6, 0), 1},
+        {"5 >= 6", variableCondition(2, 0, 6, 3), 0},
+        {"5 = NaN", variableCondition(2, 2, 0, 2), 0},
+        {"5 != NaN", variableCondition(2, 2, 0, 5), 1},
+        {"missing variable", variableCondition(999, 0, 6, 0), 0},
+    };
+    for (const Case& c : cases) {
+        vexa::data::ObjectActionLinkData* data = link(linkJson(9, 1, 2, 0, 0, "[" + c.condition + "]"));
+        ASSERT_NE(data, nullptr) << c.name;
+        EXPECT_EQ(action->checkLinkCondition(data), c.expected) << c.name;
+    }
+    object->getPlayObjectData()->getVariableData(vexa::Object::kVariableHp)->setValue(std::nan(""));
+    EXPECT_EQ(action->checkLinkCondition(link(linkJson(9, 1, 2, 0, 0, "[" + variableCondition(2, 2, 0, 2) + "]"))), 1)
+        << "NaN equals NaN";
+    EXPECT_EQ(action->checkLinkCondition(link(linkJson(9, 1, 2, 0, 0, "[" + variableCondition(2, 2, 0, 5) + "]"))), 0);
+
+    auto probability = [](double percent) {
+        return "[{\"id\": 1, \"type\": 15, \"condAnd\": false, \"probability\": {\"probability\": " +
+               std::to_string(percent) + "}}]";
+    };
+    vexa::data::ObjectActionLinkData* never = link(linkJson(9, 1, 2, 0, 0, probability(0)));
+    vexa::data::ObjectActionLinkData* always = link(linkJson(9, 1, 2, 0, 0, probability(100)));
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(action->checkLinkCondition(never), 0);
+        EXPECT_EQ(action->checkLinkCondition(always), 1);
     }
 }

@@ -7,6 +7,7 @@
 #include "data/ImageData.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
+#include "physics/CCPhysicsBody.h"
 #include "scene/SceneLayer.h"
 
 #include <array>
@@ -184,3 +185,36 @@ TEST_F(ObjectAnimationTest, ACornerAFewUnitsHighIsClimbedWithinTheDots)
 }
 
 } // namespace
+
+TEST_F(ObjectAnimationTest, APhysicsSettingGivesABodyOfTheWallAreasThatFollowsTheObject)
+{
+    build(R"("physicsSettingFlag": true, "physicsSetting": {"physicsAffected": false, "affectPhysics": true,
+             "followConnectedPhysics": false, "templateId": 0, "density": 1, "mass": 1, "friction": 0.5,
+             "repulsion": 0.2, "nonCollisionGroup": [0, 3]})",
+          {}, 0.0);
+    ASSERT_NE(object, nullptr);
+    cocos2d::Node* node = object->getphysicsNode();
+    ASSERT_NE(node, nullptr);
+    cocos2d::PhysicsBody* body = node->getPhysicsBody();
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->getShapes().size(), 1u) << "one box per wall area";
+    EXPECT_EQ(body->getTag(), (1 << 0) | (1 << 3)) << "the non-collision groups";
+    EXPECT_FLOAT_EQ(body->getMass(), 2147483648.0f) << "affects others without being moved by them";
+    EXPECT_EQ(body->getCategoryBitmask(), 1) << "the layer bit";
+
+    object->setPosition(cocos2d::Vec2(140, 100));
+    tick(_scene, 1);
+    EXPECT_EQ(node->getPosition(), object->getPlayer()->getPosition()) << "the body follows the object";
+    EXPECT_EQ(body->getShapes().size(), 1u);
+
+    vexa::data::Retained<vexa::Object> keep;
+    keep.reset(object);
+    object->removeSelf(false, true);
+    EXPECT_EQ(object->getphysicsNode(), nullptr) << "the body leaves with the object";
+}
+
+TEST_F(ObjectAnimationTest, WithoutThePhysicsSettingThereIsNoBody)
+{
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->getphysicsNode(), nullptr);
+}

@@ -58,3 +58,54 @@ TEST_F(SceneCameraChoiceTest, StartsWithTheSmallestIdAndMovesToTheLastSwitchedOn
     EXPECT_TRUE(scene->checkChangeCamera());
     EXPECT_EQ(scene->getCurrentCameraObject()->getId(), 9);
 }
+
+namespace {
+
+// Two operatable players in a scene three screens wide, seen by a fixed camera part that keeps
+// every player in view by scrolling and, when asked, by zooming.
+GameParts twoPlayerGame(bool scale, double secondX)
+{
+    GameParts game;
+    game.objects = "[" + objectJson(1, "[" + actionJson(1) + "]", "[]", R"("type": 0, "operatable": true)") + "]";
+    const std::string camera =
+        std::string("{\"id\": 2, \"name\": \"Camera\", \"partType\": 2, \"layerIndex\": 0, \"othersType\": 0, "
+                    "\"camera\": {\"x\": 0, \"y\": 0, \"width\": 640, \"height\": 360, \"followTargetType\": 3, "
+                    "\"switchObjectId\": -1, \"switchId\": 0, \"scrollToShowAllPlayers\": true, "
+                    "\"scaleToShowAllPlayers\": ") +
+        (scale ? "true" : "false") + "}}";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})",
+                                  "[" + camera + "," + placedJson(11, 1, 100, 100) + "," +
+                                      placedJson(12, 1, secondX, 100) + "]",
+                                  R"("horzScreenCount": 3)") +
+                  "]";
+    return game;
+}
+
+} // namespace
+
+TEST_F(SceneTest, SeveralPlayersAreKeptInViewByScrollingToTheirMiddle)
+{
+    struct Case {
+        const char* name;
+        double secondX;
+        bool scale;
+        float targetX;
+        float zoom;
+    };
+    const Case cases[] = {
+        {"close together: the middle of them and the view target", 300, false, 210, 1},
+        {"too far and no controller: still the middle", 1200, false, 650, 1},
+        {"too far with zooming: the middle, zoomed out", 1200, true, 650, 1100.0f / 608.0f},
+    };
+    for (const Case& c : cases) {
+        loadGame(twoPlayerGame(c.scale, c.secondX));
+        vexa::Scene* scene = buildScene(1);
+        ASSERT_NE(scene, nullptr) << c.name;
+        scene->updateCamera(0.0f);
+        EXPECT_FLOAT_EQ(scene->getCamera()->getTargetPosition().x, c.targetX) << c.name;
+        for (int i = 0; i < 3; ++i)
+            scene->getCamera()->getCameraScale()->update(0.1f);
+        EXPECT_NEAR(scene->getCamera()->getZoom().x, c.zoom, 1e-4) << c.name;
+        TearDown();
+    }
+}

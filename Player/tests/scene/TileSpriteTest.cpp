@@ -1,5 +1,9 @@
 #include "SceneTestSupport.h"
 
+#include "GameManager.h"
+#include "scene/SceneBackground.h"
+#include "scene/SceneSprite.h"
+
 #include "physics/CCPhysicsBody.h"
 #include "physics/CCPhysicsShape.h"
 #include "scene/LimitTile.h"
@@ -221,4 +225,55 @@ TEST_F(TileSpriteTest, AnimatedTilesStepTheirFramesWithTheLayerAndIdleTilesStayS
         EXPECT_EQ(animated->getTextureRect(), step.rect) << "after " << animated->getDelta() << " s";
     }
     EXPECT_EQ(idle->getDelta(), 0.0f) << "never updated";
+}
+
+TEST_F(TileSpriteTest, TilesRunAtTheScenesTileTimeScale)
+{
+    vexa::TileMap* map = build(tile(1, 1, 0, 0), R"({"0": {"tileAnimation": [[0, 0, 30], [2, 1, 60]]}})");
+    ASSERT_NE(map, nullptr);
+    vexa::Tile* animated = map->getTileSprite(1, 1);
+    GameManager::getInstance()->setCurrentScene(_scene);
+    _scene->getGameSpeed()->set(100.0f, 100.0f, 50.0f, 100.0f, 0, true);
+    _scene->getSceneLayer(1)->update(0.2f);
+    EXPECT_FLOAT_EQ(animated->getDelta(), 0.1f);
+    EXPECT_EQ(animated->getTextureRect(), cocos2d::Rect(64, 32, 32, 32)) << "t = 30 is the second frame";
+    _scene->getGameSpeed()->set(100.0f, 100.0f, 0.0f, 100.0f, 0, true);
+    _scene->getSceneLayer(1)->update(0.2f);
+    EXPECT_FLOAT_EQ(animated->getDelta(), 0.1f) << "a tile time scale of 0 stops the tiles";
+    GameManager::getInstance()->setCurrentScene(nullptr);
+}
+
+TEST_F(TileSpriteTest, SceneImagesFadeInAndAreDroppedOnceFadedOut)
+{
+    ASSERT_NE(build(tile(1, 1, 0, 0)), nullptr);
+    vexa::SceneLayer* layer = _scene->getSceneLayer(1);
+    layer->createSceneSprite(1, 178, cocos2d::Vec2(320, 180), 0.5f);
+    layer->createSceneSprite(7, 178, cocos2d::Vec2(320, 180), 0.5f);
+    ASSERT_EQ(layer->getSceneSpriteList()->count(), 1) << "an image the project lacks shows nothing";
+    auto* sprite = static_cast<vexa::SceneSprite*>(layer->getSceneSpriteList()->getObjectAtIndex(0));
+    EXPECT_EQ(sprite->getParent(), layer);
+    EXPECT_EQ(sprite->getOpacity(), 0);
+    layer->update(0.25f);
+    EXPECT_EQ(sprite->getOpacity(), 89);
+    layer->update(0.25f);
+    EXPECT_EQ(sprite->getOpacity(), 178);
+    layer->update(0.25f);
+    EXPECT_EQ(layer->getSceneSpriteList()->count(), 1) << "a finished fade-in stays";
+
+    vexa::data::Retained<vexa::SceneSprite> keep;
+    keep.reset(sprite);
+    layer->removeSceneSprite(0.2f);
+    layer->update(0.1f);
+    EXPECT_EQ(sprite->getOpacity(), 89);
+    layer->update(0.1f);
+    EXPECT_EQ(layer->getSceneSpriteList()->count(), 0);
+    EXPECT_EQ(sprite->getParent(), nullptr);
+
+    vexa::SceneBackground* background = _scene->getSceneBackground();
+    background->createSceneSprite(1, 255, cocos2d::Vec2::ZERO, 0.0f);
+    background->update(0.0f);
+    ASSERT_EQ(background->getSceneSpriteList()->count(), 1);
+    background->removeSceneSprite(0.0f);
+    background->update(0.0f);
+    EXPECT_EQ(background->getSceneSpriteList()->count(), 0);
 }

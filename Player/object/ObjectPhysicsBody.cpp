@@ -1,0 +1,136 @@
+// The object's body in the physics world, built from its wall areas.
+#include "object/Object.h"
+
+#include "animation/Player.h"
+#include "data/ObjectPhysicsSettingData.h"
+#include "physics/CCPhysicsBody.h"
+#include "physics/CCPhysicsShapeBox.h"
+
+#include <vector>
+
+namespace vexa {
+
+namespace {
+
+constexpr int kBodyGroup = 1;
+constexpr int kFollowingGroup = -1;
+
+data::ObjectPhysicsSettingData* physicsSettingOf(data::ObjectData* definition)
+{
+    return definition && definition->getPhysicsSettingFlag() ? definition->getPhysicsSetting() : nullptr;
+}
+
+// The bits of the groups the body never collides with, kept as the body's tag.
+int nonCollisionBits(data::ObjectPhysicsSettingData* setting)
+{
+    int bits = 0;
+    cocos2d::__Array* groups = setting->getNonCollisionGroup();
+    for (ssize_t i = 0; groups && i < groups->count(); ++i) {
+        if (auto* group = dynamic_cast<cocos2d::__Integer*>(groups->getObjectAtIndex(i))) {
+            if (group->getValue() >= 0 && group->getValue() < 31)
+                bits |= 1 << group->getValue();
+        }
+    }
+    return bits;
+}
+
+} // namespace
+
+void Object::addWallAreaShapes(cocos2d::PhysicsBody* body, const cocos2d::PhysicsMaterial& material) const
+{
+    std::vector<Vertex4> areas;
+    getTimelineList(0, areas);
+    const cocos2d::Vec2 origin = _player->getPosition();
+    for (const Vertex4& area : areas) {
+        const cocos2d::Rect rect = area.getRect();
+        if (rect.size.width <= 0.0f || rect.size.height <= 0.0f)
+            continue;
+        const cocos2d::Vec2 centre(rect.getMidX(), rect.getMidY());
+        body->addShape(cocos2d::PhysicsShapeBox::create(rect.size, material, centre - origin));
+    }
+}
+
+void Object::setupPhysicsBody(bool create)
+{
+    data::ObjectPhysicsSettingData* setting = physicsSettingOf(getObjectData());
+    if (!setting || !_player)
+        return;
+    const bool affected = setting->getPhysicsAffected();
+    const bool affects = setting->getAffectPhysics();
+    const bool follows = setting->getFollowConnectedPhysics();
+    if (create) {
+        if (_physicsNode)
+            return;
+        cocos2d::PhysicsMaterial material(0.1f, 0.5f, 0.5f);
+        float mass = cocos2d::PHYSICS_INFINITY;
+        if (affected) {
+            material = cocos2d::PhysicsMaterial(static_cast<float>(setting->getDensity()),
+                                                static_cast<float>(setting->getRepulsion()),
+                                                static_cast<float>(setting->getFriction()));
+            mass = static_cast<float>(setting->getMass());
+        } else {
+            material = cocos2d::PhysicsMaterial(affects ? 1000.0f : cocos2d::PHYSICS_INFINITY, 0.5f, 1.0f);
+            mass = affects ? 2147483648.0f : cocos2d::PHYSICS_INFINITY;
+        }
+        _physicsMaterial = material;
+        auto* body = cocos2d::PhysicsBody::create();
+        if (!body)
+            return;
+        if (follows) {
+            body->addShape(cocos2d::PhysicsShapeBox::create(cocos2d::Size(1.0f, 1.0f), material, cocos2d::Vec2::ZERO));
+            mass = 0.01f;
+        } else {
+            addWallAreaShapes(body, material);
+        }
+        body->setMass(mass);
+        body->setDynamic(true);
+        body->setGravityEnable(follows);
+        body->setRotationEnable(follows);
+        body->setGroup(follows ? kFollowingGroup : kBodyGroup);
+        body->setCategoryBitmask(0);
+        body->setCollisionBitmask(0);
+        body->setTag(nonCollisionBits(setting));
+        auto* node = cocos2d::Node::create();
+        node->setPhysicsBody(body);
+        node->unscheduleUpdate();
+        node->setPosition(_player->getPosition());
+        node->setContentSize(_player->getContentSize());
+        addChild(node);
+        node->retain();
+        _physicsNode = node;
+        setScenePartsId(DEFAULT_SCENE_PARTS_ID);
+        setPhyiscBitMask(getPhyiscBitMask());
+        return;
+    }
+    cocos2d::PhysicsBody* body = _physicsNode ? _physicsNode->getPhysicsBody() : nullptr;
+    if (!body || follows)
+        return;
+    if (affected) {
+        _player->setPosition(_physicsNode->getPosition());
+    } else {
+        _physicsNode->setPosition(_player->getPosition());
+        _physicsNode->setRotation(_player->getRotation());
+    }
+    // The wall areas change with the animation: the shapes follow them.
+    body->removeAllShapes();
+    addWallAreaShapes(body, _physicsMaterial);
+    body->setGroup(kBodyGroup);
+    body->setContactTestBitmask(0x7fffffff);
+    if (!affected)
+        body->resetForces();
+}
+
+void Object::removeAllPhysicsParts()
+{
+    for (cocos2d::__Array* list : {getPhysicsPartsList(), getDrawBackPhysicsPartsList(), getDrawFrontPhysicsPartsList()}) {
+        if (list)
+            list->removeAllObjects();
+    }
+    if (!_physicsNode)
+        return;
+    _physicsNode->removeFromParentAndCleanup(true);
+    _physicsNode->release();
+    _physicsNode = nullptr;
+}
+
+} // namespace vexa
