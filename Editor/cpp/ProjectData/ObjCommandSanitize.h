@@ -1,6 +1,8 @@
 #ifndef OBJCOMMANDSANITIZE_H
 #define OBJCOMMANDSANITIZE_H
 
+#include <QStringList>
+
 class ObjCommand;
 class ObjectData;
 
@@ -11,6 +13,8 @@ class ObjectData;
 namespace ObjCommandSanitize {
 
 void sanitize(const ObjectData &target, ObjCommand &command);
+// The payload fields of a command type that name a connection point of the object's animation.
+QStringList connectionFields(int commandType);
 
 } // namespace ObjCommandSanitize
 

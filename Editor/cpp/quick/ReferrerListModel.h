@@ -5,7 +5,7 @@
 #include <QVariantMap>
 
 // Clearing the references to a deleted item, each clean-up undoable inside the caller's
-// sequence. The walks over the project are not built yet: until then deleting an item
+// sequence. Most walks over the project are not built yet: until then deleting such an item
 // leaves the references to it as they are.
 class ReferrerListModel
 {
@@ -27,8 +27,16 @@ public:
     static void removeScenePartReference(int, const QVariantMap &) {}
     static void removePortalReference(int) {}
     static void removePluginReference(int) {}
-    // Moves the references to an object's connection points from each old id to the mapped one.
-    static void removeObjectConnectionPointReference(int, const QHash<int, int> &) {}
+    // Moves the references to an object's connection points from each old id to the mapped one
+    // (-1 clears them): in the object's commands and its effect, connection and viewport/light
+    // settings, each an undoable edit. Placed instances keep their own command copies.
+    static void removeObjectConnectionPointReference(int objectId, const QHash<int, int> &map);
+    // The action-run commands of every object that name the object's action lose it (-1).
+    static void removeActionReference(int objectId, int actionId);
+    // The object's bullet-fire commands that name the fire-bullet setting lose it (-1).
+    static void removeObjectBulletReference(int objectId, int fireBulletId);
+    // The object's "object found" link conditions that name the viewport/light setting lose it (-1).
+    static void removeObjectViewportLightReference(int objectId, int viewportLightId);
 };
 
 #endif // REFERRERLISTMODEL_H
