@@ -82,8 +82,10 @@ Item {
         var valid = ProjectData.getValidTilesetName(name)
         var make = function(chosen) {
             settingsDialog.close()
+            // The values join the add's own step.
+            var inAddStep = { "beginSequence": function() {}, "endSequence": function() {} }
             return tilesetList.addItem(function(id) {
-                Logic.applySettings(UndoRedo, function(key, value) { ProjectData.setTilesetDataValue(id, key, value) },
+                Logic.applySettings(inAddStep, function(key, value) { ProjectData.setTilesetDataValue(id, key, value) },
                                     function(key) { return ProjectData.getTilesetDataValue(id, key) }, pairs.slice(1),
                                     function(previous) { ProjectData.updateTilesetPluginSetting(id, previous) })
             }, chosen)
