@@ -110,6 +110,11 @@ QVariantList ObjectActionGraphItem::actions() const
         box.insert("color", colorName(action));
         box.insert("initial", action.id() == initial);
         box.insert("groupId", upkeep.getGroupIdByActionId(action.id()));
+        // Further boxes of the action that link ends may attach to.
+        QVariantList shortcuts;
+        for (int i = 0; i < action.shortcutList.size(); i++)
+            shortcuts.append(boxOf(action.textField("name"), action.getCoord(i)));
+        box.insert("shortcuts", shortcuts);
         result.append(box);
     }
     return result;

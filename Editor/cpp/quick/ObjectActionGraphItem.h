@@ -23,7 +23,7 @@ public:
     void setObjectId(int objectId);
 
     // Action boxes shown (not those inside a collapsed group):
-    // {id, name, x, y, width, height, color, initial, groupId}.
+    // {id, name, x, y, width, height, color, initial, groupId, shortcuts: [{name, x, y, width, height}]}.
     Q_INVOKABLE QVariantList actions() const;
     // Group boxes: {id, name, x, y, width, height, color, collapsed}.
     Q_INVOKABLE QVariantList groups() const;

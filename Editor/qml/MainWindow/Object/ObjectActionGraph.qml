@@ -297,6 +297,42 @@ Q.ScrollView {
             }
         }
 
+        // Shortcut boxes: drawn like their action, fainter, and picked as the action.
+        Repeater {
+            model: view.actions
+            Item {
+                readonly property var action: modelData
+                Repeater {
+                    model: action.shortcuts
+                    Rectangle {
+                        objectName: "shortcut" + action.id + "_" + index
+                        x: modelData.x - view.originX
+                        y: modelData.y - view.originY
+                        width: modelData.width
+                        height: modelData.height
+                        radius: 6
+                        color: action.color
+                        opacity: 0.6
+                        border.color: view.actionId === action.id ? "orange" : "#202020"
+                        Text {
+                            anchors.centerIn: parent
+                            width: parent.width - 8
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            text: modelData.name
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                view.actionId = action.id
+                                view.linkId = -1
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
         Repeater {
             model: view.actions
             Rectangle {
