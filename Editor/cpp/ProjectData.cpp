@@ -1766,6 +1766,13 @@ TreeDataTemplate<ScenePartData> *ProjectData::treeData(ScenePartData *, const QV
     return nullptr;
 }
 
+QString ProjectData::getValidScenePartName(bool isScene, int ownerId, const QString &name)
+{
+    const TreeDataTemplate<ScenePartData> *parts =
+            treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId });
+    return parts ? parts->getValidName(name) : QString();
+}
+
 void ProjectData::applyScenePartPriority(bool isScene, int ownerId)
 {
     TreeDataTemplate<ScenePartData> *parts = treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId });

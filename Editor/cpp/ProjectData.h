@@ -386,6 +386,9 @@ public:
     Q_INVOKABLE QString getValidObjectName(const QString &name) const { return mObjectList.getValidName(name); }
     Q_INVOKABLE QString getValidAnimationName(const QString &name) const { return mAnimationList.getValidName(name); }
     Q_INVOKABLE QString getValidTransitionPortalName(const QString &name) const { return mTransitionPortalList.getValidName(name); }
+    // The valid name among the parts of a scene (isScene) or of an object's physics layout; empty
+    // when the owner does not exist.
+    Q_INVOKABLE QString getValidScenePartName(bool isScene, int ownerId, const QString &name);
     Q_INVOKABLE QString getValidPluginName(const QString &name) const { return mPluginList.getValidName(name); }
 
     Q_INVOKABLE QString getTilesetTreeJson() const { return mTilesetList.toCompactJson(); }
@@ -603,6 +606,19 @@ public:
     Q_INVOKABLE QVariant getObjectActionValue(int objectId, int actionId, const QString &propertyName) const;
     // An absent object changes nothing; inside a transaction the change is an undoable edit.
     Q_INVOKABLE void setObjectDataValue(int objectId, const QString &propertyName, const QVariant &value);
+    // One field of an object's settings record (ProjectDataObjectActions.cpp); an absent object
+    // is reported and changes nothing.
+    Q_INVOKABLE void setObjectCommonActionValue(int objectId, int settingId, const QString &name, const QVariant &value);
+    Q_INVOKABLE void setObjectConnectValue(int objectId, int settingId, const QString &name, const QVariant &value);
+    Q_INVOKABLE void setObjectDamagedValue(int objectId, int settingId, const QString &name, const QVariant &value);
+    Q_INVOKABLE void setObjectEffectValue(int objectId, int settingId, const QString &name, const QVariant &value);
+    Q_INVOKABLE void setObjectFireBulletValue(int objectId, int settingId, const QString &name, const QVariant &value);
+    Q_INVOKABLE void setObjectInvincibleValue(int objectId, int settingId, const QString &name, const QVariant &value);
+    Q_INVOKABLE void setObjectViewportLightValue(int objectId, int settingId, const QString &name, const QVariant &value);
+    Q_INVOKABLE void setObjectAroundCharacterViewValue(int objectId, const QString &name, const QVariant &value);
+    Q_INVOKABLE void setObjectDisappearValue(int objectId, const QString &name, const QVariant &value);
+    Q_INVOKABLE void setObjectMoveDispDirectionValue(int objectId, const QString &name, const QVariant &value);
+    Q_INVOKABLE void setObjectPhysicsValue(int objectId, const QString &name, const QVariant &value);
     // One key-input or link condition of a link of the object.
     Q_INVOKABLE void setObjectActionLinkItemArrayItemValue(int objectId, int linkId, const QString &listName, int index,
                                                            const QString &propertyName, const QVariant &value);

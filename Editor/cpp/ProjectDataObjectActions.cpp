@@ -10,7 +10,44 @@ namespace {
 
 const char *const kSource = "cpp/ProjectDataObjectActions";
 
+// The settings setters find the object and forward; the record's own checks follow there.
+ObjectData *settingsOwner(TreeDataTemplate<ObjectData> &objects, int objectId, const QString &name)
+{
+    ObjectData *object = objectId >= 0 ? objects.getData(objectId) : nullptr;
+    if (!object)
+        qWarning() << kSource << "object not found" << objectId << name;
+    return object;
+}
+
 } // namespace
+
+#define FORWARD_SETTING_BY_ID(Invokable, Forwarder)                                                           \
+    void ProjectData::Invokable(int objectId, int settingId, const QString &name, const QVariant &value)      \
+    {                                                                                                         \
+        if (ObjectData *object = settingsOwner(mObjectList, objectId, name))                                  \
+            object->Forwarder(settingId, name, value);                                                        \
+    }
+#define FORWARD_SETTING(Invokable, Forwarder)                                                                 \
+    void ProjectData::Invokable(int objectId, const QString &name, const QVariant &value)                     \
+    {                                                                                                         \
+        if (ObjectData *object = settingsOwner(mObjectList, objectId, name))                                  \
+            object->Forwarder(name, value);                                                                   \
+    }
+
+FORWARD_SETTING_BY_ID(setObjectCommonActionValue, setCommonActionValue)
+FORWARD_SETTING_BY_ID(setObjectConnectValue, setConnectValue)
+FORWARD_SETTING_BY_ID(setObjectDamagedValue, setDamagedValue)
+FORWARD_SETTING_BY_ID(setObjectEffectValue, setEffectValue)
+FORWARD_SETTING_BY_ID(setObjectFireBulletValue, setFireBulletValue)
+FORWARD_SETTING_BY_ID(setObjectInvincibleValue, setInvincibleValue)
+FORWARD_SETTING_BY_ID(setObjectViewportLightValue, setViewportLightValue)
+FORWARD_SETTING(setObjectAroundCharacterViewValue, setAroundCharacterViewValue)
+FORWARD_SETTING(setObjectDisappearValue, setDisappearValue)
+FORWARD_SETTING(setObjectMoveDispDirectionValue, setMoveDispDirectionValue)
+FORWARD_SETTING(setObjectPhysicsValue, setPhysicsValue)
+
+#undef FORWARD_SETTING_BY_ID
+#undef FORWARD_SETTING
 
 QList<int> ProjectData::getObjectActionIdList(int objectId) const
 {

@@ -61,6 +61,8 @@ public:
     Q_INVOKABLE void rollBackLastSequence();
     Q_INVOKABLE void closeUndoView() { clear(); }
     Q_INVOKABLE QString lastTransactionName() const { return mLastTransactionName; }
+    // The name of the open transaction; empty outside one.
+    QString transactionName() const { return mTransactionName; }
     Q_INVOKABLE void requestRefreshScene(int sceneId, int layerId, bool refreshOnRedo);
     Q_INVOKABLE void requestSetLayoutDrawMode(int drawMode);
     Q_INVOKABLE bool isTemporaryDirAvailable() const;

@@ -1,6 +1,7 @@
 #include "ActionGraphFixture.h"
 #include "MessageCapture.h"
 #include "ProjectData/AnimationData.h"
+#include "ProjectData/ObjectListEdit.h"
 
 namespace {
 
@@ -118,4 +119,203 @@ TEST_F(ObjectSettersTest, TheInitialActionJumpsToTheAction)
     EXPECT_EQ(object->field("initialActionId").toInt(), 2);
     undoRedo.undo();
     EXPECT_NE(object->field("initialActionId").toInt(), 2);
+}
+
+namespace {
+
+QJsonObject timeline(int id, const char *name, int type)
+{
+    return { { "id", id }, { "name", name }, { "timelineType", type } };
+}
+
+// An animation whose first motion's first direction holds the given timelines.
+QJsonObject animationWithTimelines(int id, const QJsonArray &timelines)
+{
+    QJsonObject direction { { "id", 1 }, { "name", "right" }, { "frameList", QJsonArray() },
+                            { "timelineInfoList", timelines } };
+    QJsonObject first = motion(1, "Walk");
+    first.insert("directionList", QJsonArray { direction });
+    return animation(id, { first });
+}
+
+QJsonObject connectionRecord(int id, int connectionId)
+{
+    return { { "id", id }, { "name", QString("setting %1").arg(id) }, { "connectionId", connectionId } };
+}
+
+class ObjectSettingsForwardTest : public ActionGraphTestBase
+{
+protected:
+    void SetUp() override
+    {
+        QJsonObject first = action(1, 0, 0, 64, 64);
+        first.insert("objCommandList",
+                     QJsonArray { QJsonObject { { "id", 1 }, { "commandType", 9 },
+                                                { "bulletFire", QJsonObject { { "bulletId", 2 }, { "connectId", 11 } } } },
+                                  QJsonObject { { "id", 2 }, { "commandType", 9 },
+                                                { "bulletFire", QJsonObject { { "bulletId", -1 }, { "connectId", 12 } } } } });
+        QJsonObject found = link(1, end(A, 1), end(A, 2), 0);
+        found.insert("linkConditionList",
+                     QJsonArray { QJsonObject { { "id", 1 }, { "type", 10 }, { "objectFound", QJsonObject { { "viewportId", 2 } } } },
+                                  QJsonObject { { "id", 2 }, { "type", 10 }, { "objectFound", QJsonObject { { "viewportId", 6 } } } } });
+        QJsonObject json = objectJson({ first, action(2, 200, 0, 64, 64) }, { found }, {});
+        json.insert("animationId", 20);
+        json.insert("fireBulletSettingList", QJsonArray { QJsonObject { { "id", 2 }, { "name", "shot" } } });
+        json.insert("effectSettingList", QJsonArray { connectionRecord(1, 11) });
+        json.insert("connectSettingList", QJsonArray { connectionRecord(3, 12), connectionRecord(4, 5) });
+        json.insert("viewportLightSettingList", QJsonArray { connectionRecord(2, 11) });
+        load(json);
+        for (const QJsonObject &anim :
+             { animationWithTimelines(20, { timeline(11, "Hand", 3), timeline(12, "Foot", 3), timeline(13, "Hand", 1) }),
+               animationWithTimelines(21, { timeline(31, "Head", 3), timeline(32, "Hand", 3) }) }) {
+            AnimationData *data = AnimationData::fromJson(JsonWrapper(anim));
+            ASSERT_TRUE(data);
+            project.collection<AnimationData>().appendData(data);
+        }
+    }
+
+    int commandConnection(int index) const
+    {
+        return object->actionList.at(0).objCommandList.at(index).getValue("connectId").toInt();
+    }
+    int connection(const QList<ObjConnectSetting> &list, int index) const { return list.at(index).intField("connectionId"); }
+};
+
+} // namespace
+
+TEST_F(ObjectSettingsForwardTest, ConnectionPointsFollowANewAnimationByNameEverywhereInTheObjectInOneStep)
+{
+    undoRedo.beginSequence("setObjectValue");
+    project.setObjectDataValue(5, "animationId", 21);
+    undoRedo.endSequence();
+    EXPECT_EQ(commandConnection(0), 32) << "Hand goes to the new Hand";
+    EXPECT_EQ(commandConnection(1), -1) << "Foot has no namesake";
+    EXPECT_EQ(object->effectSettingList.at(0).intField("connectionId"), 32);
+    EXPECT_EQ(object->viewportLightSettingList.at(0).intField("connectionId"), 32);
+    EXPECT_EQ(connection(object->connectSettingList, 0), -1);
+    EXPECT_EQ(connection(object->connectSettingList, 1), 5) << "an id the old animation did not have is left alone";
+
+    undoRedo.undo();
+    EXPECT_EQ(commandConnection(0), 11);
+    EXPECT_EQ(commandConnection(1), 12);
+    EXPECT_EQ(object->effectSettingList.at(0).intField("connectionId"), 11);
+    EXPECT_EQ(object->viewportLightSettingList.at(0).intField("connectionId"), 11);
+    EXPECT_EQ(connection(object->connectSettingList, 0), 12);
+    undoRedo.redo();
+    EXPECT_EQ(commandConnection(0), 32);
+    EXPECT_EQ(connection(object->connectSettingList, 0), -1);
+}
+
+TEST_F(ObjectSettingsForwardTest, SettingsRecordsAreEditedByIdAsUndoableStepsAndMissingOnesAreReported)
+{
+    project.setObjectConnectValue(5, 3, "name", "grip");
+    EXPECT_EQ(object->connectSettingList.at(0).textField("name"), "grip");
+    EXPECT_EQ(object->connectSettingList.at(1).textField("name"), "setting 4");
+    project.setObjectEffectValue(5, 1, "adjustX", 7);
+    EXPECT_EQ(object->effectSettingList.at(0).intField("adjustX"), 7);
+    project.setObjectDisappearValue(5, "decrement", 3);
+    EXPECT_EQ(object->disappearSetting.intField("decrement"), 3);
+    project.setObjectMoveDispDirectionValue(5, "upOperationKeyId", 4);
+    EXPECT_EQ(object->moveDispDirectionSetting.intField("upOperationKeyId"), 4);
+
+    undoRedo.undo();
+    undoRedo.undo();
+    undoRedo.undo();
+    undoRedo.undo();
+    EXPECT_EQ(object->connectSettingList.at(0).textField("name"), "setting 3");
+    EXPECT_EQ(object->effectSettingList.at(0).intField("adjustX"), 0);
+    EXPECT_EQ(object->disappearSetting.intField("decrement"), 0);
+
+    const int steps = undoRedo.undoStack()->count();
+    MessageCapture capture;
+    project.setObjectConnectValue(5, 99, "name", "none");
+    project.setObjectFireBulletValue(5, 7, "name", "none");
+    project.setObjectConnectValue(77, 3, "name", "none");
+    EXPECT_TRUE(capture.hasWarning("connectData not found"));
+    EXPECT_TRUE(capture.hasWarning("fireBulletData not found"));
+    EXPECT_TRUE(capture.hasWarning("object not found"));
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps) << "a missing record changes nothing";
+}
+
+TEST_F(ObjectSettingsForwardTest, APhysicsFlagSetsItsSwitchTwinInTheSameStep)
+{
+    ASSERT_TRUE(object->switchList.getData(8));
+    const bool before = object->physicsSetting.boolField("affectPhysics");
+    project.setObjectPhysicsValue(5, "affectPhysics", !before);
+    EXPECT_EQ(object->physicsSetting.boolField("affectPhysics"), !before);
+    EXPECT_EQ(object->getSwitchDataValue(8, "initialValue").toBool(), !before);
+    undoRedo.undo();
+    EXPECT_EQ(object->physicsSetting.boolField("affectPhysics"), before);
+    EXPECT_EQ(object->getSwitchDataValue(8, "initialValue").toBool(), before);
+}
+
+TEST_F(ObjectSettingsForwardTest, RenamingTheObjectRenamesItsOwnPhysicsPartInTheSameStep)
+{
+    const ScenePartData *self = object->physicsPartList.getData(ObjectData::kSelfPhysicsPartId);
+    ASSERT_TRUE(self);
+    EXPECT_EQ(self->name, "object");
+    project.setObjectDataValue(5, "name", "hero");
+    EXPECT_EQ(object->name, "hero");
+    EXPECT_EQ(object->physicsPartList.getData(ObjectData::kSelfPhysicsPartId)->name, "hero");
+    undoRedo.undo();
+    EXPECT_EQ(object->name, "object");
+    EXPECT_EQ(object->physicsPartList.getData(ObjectData::kSelfPhysicsPartId)->name, "object");
+}
+
+TEST_F(ObjectSettingsForwardTest, RemovingASettingsRecordClearsWhatNamesItInTheSameStep)
+{
+    auto viewportOf = [this](int conditionIndex) {
+        return object->getActionLink(1)->linkConditionList.at(conditionIndex).payload()->intField("viewportId");
+    };
+    ObjectListEdit edit(*object);
+    edit.removeRecord(ObjectListEdit::FireBullet, 0);
+    EXPECT_TRUE(object->fireBulletSettingList.isEmpty());
+    EXPECT_EQ(object->actionList.at(0).objCommandList.at(0).getValue("bulletId").toInt(), -1);
+    edit.removeRecord(ObjectListEdit::ViewportLight, 0);
+    EXPECT_TRUE(object->viewportLightSettingList.isEmpty());
+    EXPECT_EQ(viewportOf(0), -1);
+    EXPECT_EQ(viewportOf(1), 6) << "another setting's reference stays";
+    const int steps = undoRedo.undoStack()->count();
+    edit.removeRecord(ObjectListEdit::Connect, 5);
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps) << "an index outside the list removes nothing";
+
+    undoRedo.undo();
+    EXPECT_EQ(object->viewportLightSettingList.size(), 1);
+    EXPECT_EQ(viewportOf(0), 2);
+    undoRedo.undo();
+    EXPECT_EQ(object->fireBulletSettingList.size(), 1);
+    EXPECT_EQ(object->actionList.at(0).objCommandList.at(0).getValue("bulletId").toInt(), 2);
+}
+
+TEST_F(ObjectSettingsForwardTest, AnActionInfoIsRemovedUndoably)
+{
+    ObjMoveDispDirectionSetting::ActionInfo info;
+    info.setField("id", 1);
+    info.setField("actionId", 1);
+    ObjectListEdit(*object).insertActionInfo(0, info);
+    ASSERT_EQ(object->moveDispDirectionSetting.actionInfoList.size(), 1);
+    object->moveDispDirectionSetting.deleteActionInfo(5, 0);
+    EXPECT_TRUE(object->moveDispDirectionSetting.actionInfoList.isEmpty());
+    object->moveDispDirectionSetting.deleteActionInfo(5, 0);
+    undoRedo.undo();
+    EXPECT_EQ(object->moveDispDirectionSetting.actionInfoList.size(), 1);
+}
+
+TEST_F(ObjectSettingsForwardTest, RemovingAnActionClearsTheActionRunCommandsThatNameIt)
+{
+    ObjCommand run;
+    run.setField("id", 9);
+    run.setField("commandType", 40);
+    run.assignValue("objectId", Gui::SelfObject);
+    run.assignValue("actionId", 2);
+    undoRedo.beginSequence("addCommand");
+    object->addCommand(ObjCommand::Action, 1, run);
+    undoRedo.endSequence();
+    ASSERT_EQ(object->actionList.at(0).objCommandList.last().getValue("actionId").toInt(), 2);
+    project.removeObjAction(5, 2, -1);
+    EXPECT_EQ(object->actionList.size(), 1);
+    EXPECT_EQ(object->actionList.at(0).objCommandList.last().getValue("actionId").toInt(), -1);
+    undoRedo.undo();
+    EXPECT_EQ(object->actionList.size(), 2);
+    EXPECT_EQ(object->actionList.at(0).objCommandList.last().getValue("actionId").toInt(), 2);
 }

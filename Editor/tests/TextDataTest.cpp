@@ -1,4 +1,5 @@
 #include "ProjectData.h"
+#include "ProjectData/PluginData.h"
 #include "ProjectData/TextData.h"
 #include "UndoMergeableCommand.h"
 #include "UndoRedo.h"
@@ -125,3 +126,30 @@ TEST_F(TextDataTest, TheTextPropertyNeedsALocale)
 }
 
 } // namespace
+
+TEST_F(TextDataTest, EmbeddedPluginSettingsGoBackIntoTheirTextsUndoably)
+{
+    TextData *text = addText(3);
+    const QString main = project.gameInformationData().mainLanguage();
+    text->setText(main, "before");
+    const int fontBefore = text->getValue("fontId").toInt();
+    undoRedo.clear();
+    const char *json = R"({"value": 1, "embeddedSetting": [
+        {"sourceType": 9, "sourceValue": 3, "reference": "text", "value": "\"after \\\"quoted\\\"\""},
+        {"sourceType": 9, "sourceValue": "3", "reference": "fontId", "value": "5"},
+        {"sourceType": 7, "sourceValue": 3, "reference": "text", "value": "\"other source\""},
+        {"sourceType": 9, "sourceValue": 99, "reference": "text", "value": "\"no such text\""},
+        {"sourceType": 9, "sourceValue": 3, "reference": "color", "value": "1"}]})";
+    undoRedo.beginSequence("applyJson");
+    PluginData::applyEmbeddedSetting(JsonWrapper(QString(json)));
+    undoRedo.endSequence();
+    EXPECT_EQ(text->text(main), "after \"quoted\"");
+    EXPECT_EQ(text->getValue("fontId").toInt(), 5);
+    undoRedo.undo();
+    EXPECT_EQ(text->text(main), "before");
+    EXPECT_EQ(text->getValue("fontId").toInt(), fontBefore);
+
+    PluginData::applyEmbeddedSetting(JsonWrapper(QString(R"({"value": 1})")));
+    PluginData::applyEmbeddedSetting(JsonWrapper(QString("[1, 2]")));
+    EXPECT_EQ(text->text(main), "before") << "a parameter text without embedded settings changes nothing";
+}

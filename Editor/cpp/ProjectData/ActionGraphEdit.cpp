@@ -5,6 +5,7 @@
 #include "RecordEdit.h"
 #include "quick/ActionGraphChanges.h"
 #include "quick/Gui.h"
+#include "quick/ReferrerListModel.h"
 #include "tool/DataSupport.h"
 #include "tool/PropertyHash.h"
 #include "tool/RoundRectSupport.h"
@@ -318,6 +319,7 @@ void ActionGraphEdit::removeAction(int actionId)
             mGraph.updateGroupSize(*group, -1, -1);
         mGraph.updateLinkEndPointsOfGroup(groupId);
     }
+    ReferrerListModel::removeActionReference(mObject.getId(), actionId);
     for (int id : linkIds(mObject, Gui::TypeAction, actionId, kAnyType, -1, kLinkTypeNormal)) {
         if (mObject.getActionLink(id))
             removeLink(id);
@@ -350,12 +352,8 @@ void ActionGraphEdit::removeAction(int actionId)
         setInitialAction(mObject.actionList.isEmpty() ? -1 : mObject.actionList.first().id());
     const QList<ObjMoveDispDirectionSetting::ActionInfo> infos = mObject.moveDispDirectionSetting.actionInfoList;
     for (int i = infos.size() - 1; i >= 0; i--) {
-        if (infos.at(i).intField("actionId") != actionId)
-            continue;
-        PropertyHash target("target", "deleteActionInfo");
-        target.insert("moveDispDirectionSetting", true);
-        target.insert("index", i);
-        mObject.modify(target, i, { { "MoveDispDirection", true } });
+        if (infos.at(i).intField("actionId") == actionId)
+            mObject.moveDispDirectionSetting.deleteActionInfo(mObject.getId(), i);
     }
 }
 

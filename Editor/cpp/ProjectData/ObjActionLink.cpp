@@ -2,12 +2,14 @@
 
 #include "ObjectData.h"
 #include "ObjectUpkeep.h"
+#include "PluginData.h"
 #include "RecordEdit.h"
 #include "RecordLists.h"
 #include "quick/ActionGraphChanges.h"
 #include "quick/Gui.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
+#include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
 
 #include <QDebug>
@@ -453,8 +455,11 @@ void ObjActionLink::deleteLinkCondition(int objectId, int commonActionSettingId,
 void ObjActionLink::applyLinkConditionJson(int objectId, int commonActionSettingId, int linkConditionId,
                                            const QString &json)
 {
-    if (!getLinkCondition(linkConditionId))
+    const ObjActionLinkCondition *condition = getLinkCondition(linkConditionId);
+    if (!condition)
         return;
+    if (condition->intField("type") >= ObjActionLinkConditionPayload::kFirstPluginType)
+        PluginData::applyEmbeddedSetting(JsonWrapper(json));
     int place = -1;
     ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
     if (!owner || !UndoRedo::instance() || !UndoRedo::instance()->inTransaction()) {

@@ -192,6 +192,16 @@ private:
 
 } // namespace
 
+QStringList ObjCommandSanitize::connectionFields(int commandType)
+{
+    QStringList fields;
+    for (const Rule &rule : rules().value(commandType)) {
+        if (rule.test == Connection)
+            fields.append(QString::fromLatin1(rule.field));
+    }
+    return fields;
+}
+
 void ObjCommandSanitize::sanitize(const ObjectData &target, ObjCommand &command)
 {
     ProjectData *project = ProjectData::instance();

@@ -1,6 +1,8 @@
 #include "ObjMoveDispDirectionSetting.h"
 
+#include "ObjectData.h"
 #include "RecordLists.h"
+#include "tool/PropertyHash.h"
 
 namespace {
 
@@ -82,4 +84,19 @@ ObjMoveDispDirectionSetting::ActionInfo *ObjMoveDispDirectionSetting::getActionI
             return &info;
     }
     return nullptr;
+}
+
+void ObjMoveDispDirectionSetting::deleteActionInfo(int objectId, int index)
+{
+    if (index < 0 || index >= actionInfoList.size())
+        return;
+    ObjectData *object = ObjectData::recordedObject(objectId);
+    if (!object || &object->moveDispDirectionSetting != this) {
+        actionInfoList.removeAt(index);
+        return;
+    }
+    PropertyHash target("target", "deleteActionInfo");
+    target.insert("moveDispDirectionSetting", true);
+    target.insert("index", index);
+    object->modify(target, 0, { { "MoveDispDirection", true } });
 }

@@ -30,6 +30,9 @@ public:
     QVariant getValue(const QString &name) const { return valueOrWarn(name, "unknown propertyName"); }
     // Null when no entry has the id.
     ActionInfo *getActionInfo(int id);
+    // Undoable for the setting of an object of the open project, removed in place otherwise;
+    // an index outside the list removes nothing.
+    void deleteActionInfo(int objectId, int index);
 
     QList<ActionInfo> actionInfoList;
 };

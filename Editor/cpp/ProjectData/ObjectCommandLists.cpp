@@ -1,4 +1,5 @@
 #include "ObjectData.h"
+#include "PluginData.h"
 
 #include "ProjectData.h"
 #include "RecordEdit.h"
@@ -89,6 +90,9 @@ void ObjectData::deleteCommand(int containerType, int id, int index)
 void ObjectData::applyJson(int objectId, int containerType, int actionId, ObjCommand &command, const JsonWrapper &json)
 {
     const int type = command.commandType();
+    // A plug-in's edited embedded parameters go back to the texts they come from.
+    if (type >= ObjCommandPayload::kFirstPluginType)
+        PluginData::applyEmbeddedSetting(json);
     ObjCommandPayload *payload = command.payload();
     if (!payload) {
         qWarning() << kSource << "ObjectData::applyJson" << "not implemented" << type;

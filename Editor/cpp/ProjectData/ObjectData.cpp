@@ -772,6 +772,106 @@ void ObjectData::setSwitchDataValue(int switchId, const QString &key, const QVar
     record->setValue(id, key, value);
 }
 
+template<class Record>
+void ObjectData::setSettingValue(QList<Record> &list, int settingId, const char *function, const char *missing,
+                                 const char *idKey, const char *panel, const QString &name, const QVariant &value)
+{
+    if (!findById(list, settingId)) {
+        qWarning() << kSource << function << missing << id << settingId << name;
+        return;
+    }
+    PropertyHash target("target", name);
+    target.insert(idKey, settingId);
+    modify(target, value, { { panel, true } });
+}
+
+void ObjectData::setSingleSettingValue(const char *recordKey, const char *panel, const QString &name,
+                                       const QVariant &value)
+{
+    PropertyHash target("target", name);
+    target.insert(recordKey, true);
+    modify(target, value, { { panel, true } });
+}
+
+void ObjectData::setCommonActionValue(int settingId, const QString &name, const QVariant &value)
+{
+    // A common action's action and links are edited through the action graph's operations.
+    if (!findById(commonActionSettingList, settingId)) {
+        qWarning() << kSource << "ObjectData::setCommonActionValue" << "data not found" << id << settingId << name;
+        return;
+    }
+    qWarning() << kSource << "ObjCommonActionSetting::setValue" << "unknown propertyName" << name << value;
+}
+
+void ObjectData::setConnectValue(int settingId, const QString &name, const QVariant &value)
+{
+    setSettingValue(connectSettingList, settingId, "ObjectData::setConnectValue", "connectData not found",
+                    "connectSettingId", "Connect", name, value);
+}
+
+void ObjectData::setDamagedValue(int settingId, const QString &name, const QVariant &value)
+{
+    setSettingValue(damagedSettingList, settingId, "ObjectData::setDamagedValue", "data not found",
+                    "damagedSettingId", "Damage", name, value);
+}
+
+void ObjectData::setEffectValue(int settingId, const QString &name, const QVariant &value)
+{
+    setSettingValue(effectSettingList, settingId, "ObjectData::setEffectValue", "effectData not found",
+                    "effectSettingId", "Effect", name, value);
+}
+
+void ObjectData::setFireBulletValue(int settingId, const QString &name, const QVariant &value)
+{
+    setSettingValue(fireBulletSettingList, settingId, "ObjectData::setFireBulletValue", "fireBulletData not found",
+                    "fireBulletId", "FireBullet", name, value);
+}
+
+void ObjectData::setInvincibleValue(int settingId, const QString &name, const QVariant &value)
+{
+    setSettingValue(invincibleSettingList, settingId, "ObjectData::setInvincibleValue", "data not found",
+                    "invincibleSettingId", "Invincible", name, value);
+}
+
+void ObjectData::setViewportLightValue(int settingId, const QString &name, const QVariant &value)
+{
+    setSettingValue(viewportLightSettingList, settingId, "ObjectData::setViewportLightValue", "data not found",
+                    "viewportLightSettingId", "ViewportLight", name, value);
+}
+
+void ObjectData::setAroundCharacterViewValue(const QString &name, const QVariant &value)
+{
+    setSingleSettingValue("aroundCharacterViewSetting", "AroundCharacterView", name, value);
+}
+
+void ObjectData::setDisappearValue(const QString &name, const QVariant &value)
+{
+    setSingleSettingValue("disappearSetting", "Disappear", name, value);
+}
+
+void ObjectData::setMoveDispDirectionValue(const QString &name, const QVariant &value)
+{
+    setSingleSettingValue("moveDispDirectionSetting", "MoveDispDirection", name, value);
+}
+
+void ObjectData::setPhysicsValue(const QString &name, const QVariant &value)
+{
+    std::unique_ptr<RecordEdit> edit(RecordEdit::isRecorded(this) ? new RecordEdit("setPhysicsValue") : nullptr);
+    // A flag's switch twin is set first; it compares and records nothing when already equal.
+    for (int switchId = 8; switchId <= 10; switchId++) {
+        SwitchData *twin = physicsSwitchKey(switchId) == name ? switchList.getData(switchId) : nullptr;
+        if (twin)
+            twin->setValue(id, "initialValue", value.toBool());
+    }
+    setSingleSettingValue("physicsSetting", "Physics", name, value);
+}
+
+void ObjectData::setScenePartDataValue(int partId, const QString &name, const QVariant &value)
+{
+    if (ScenePartData *part = physicsPartList.getData(partId))
+        part->setValue(false, id, name, value);
+}
+
 void ObjectData::setVariableDataValue(int variableId, const QString &key, const QVariant &value)
 {
     VariableData *record = variableList.getData(variableId);
@@ -937,9 +1037,14 @@ void ObjectData::setValue(int index, const QVariant &value)
     case Id:
         setId(value.toInt());
         return;
-    case Name:
+    case Name: {
+        // The part that stands for the object in its own physics layout takes the name along.
+        std::unique_ptr<RecordEdit> edit(RecordEdit::isRecorded(this) ? new RecordEdit("setObjectName") : nullptr);
         setName(value.toString());
+        if (ScenePartData *self = physicsPartList.getData(kSelfPhysicsPartId))
+            self->setName(false, id, value.toString());
         return;
+    }
     case SetPreviewCommand:
         previewCommand = value.toString();
         return;

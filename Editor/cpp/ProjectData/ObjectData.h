@@ -73,6 +73,22 @@ public:
     void setInitialActionId(int actionId);
     // Replaces the link with that id by a copy of link; its end points follow.
     void setLink(int linkId, const ObjActionLink &link);
+    // One field of a settings record, by the record's id in its list; a missing record is
+    // reported and changes nothing.
+    void setCommonActionValue(int settingId, const QString &name, const QVariant &value);
+    void setConnectValue(int settingId, const QString &name, const QVariant &value);
+    void setDamagedValue(int settingId, const QString &name, const QVariant &value);
+    void setEffectValue(int settingId, const QString &name, const QVariant &value);
+    void setFireBulletValue(int settingId, const QString &name, const QVariant &value);
+    void setInvincibleValue(int settingId, const QString &name, const QVariant &value);
+    void setViewportLightValue(int settingId, const QString &name, const QVariant &value);
+    // One field of the object's single settings records; a physics flag sets its switch twin too.
+    void setAroundCharacterViewValue(const QString &name, const QVariant &value);
+    void setDisappearValue(const QString &name, const QVariant &value);
+    void setMoveDispDirectionValue(const QString &name, const QVariant &value);
+    void setPhysicsValue(const QString &name, const QVariant &value);
+    // A part of the object's own physics layout; a missing part changes nothing.
+    void setScenePartDataValue(int partId, const QString &name, const QVariant &value);
     void modify(const PropertyHash &target, const QVariant &value, const QVariantMap &linkExtras = QVariantMap());
 
     // Finders; null when nothing has the id.
@@ -180,6 +196,9 @@ public:
     TreeDataTemplate<SwitchData> switchList;
     TreeDataTemplate<ScenePartData> physicsPartList;
 
+    // Set only while the graph view lays the boxes apart in its "applyApart" step; never saved.
+    bool applyingApart = false;
+
     // Preview state for a running test play; never saved.
     QString previewCommand;
     // Reset by every document written: the simulation is asked for once.
@@ -200,6 +219,10 @@ private:
     template<class T>
     QString treeLine(const QString &indent, const QString &key, const TreeDataTemplate<T> &tree) const;
     QList<ObjCommand> *commandList(int containerType, int id);
+    template<class Record>
+    void setSettingValue(QList<Record> &list, int settingId, const char *function, const char *missing,
+                         const char *idKey, const char *panel, const QString &name, const QVariant &value);
+    void setSingleSettingValue(const char *recordKey, const char *panel, const QString &name, const QVariant &value);
     static QString listLine(const QString &indent, const QString &key, const QStringList &items);
     int priorityInPhysics() const;
     void sortPhysicsParts();

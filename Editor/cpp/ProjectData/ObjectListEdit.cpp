@@ -4,7 +4,10 @@
 #include "ObjectData.h"
 #include "RecordEdit.h"
 #include "SceneInstanceUpkeep.h"
+#include "quick/ReferrerListModel.h"
 #include "tool/PropertyHash.h"
+
+#include <optional>
 
 void ObjectListEdit::insert(const char *target, const char *panel, int index, const QString &json)
 {
@@ -98,4 +101,65 @@ void ObjectListEdit::moveScenePart(int partId, int referenceId1, int referenceId
     hash.insert("baseIndex", base);
     hash.insert("refIndex", reference);
     mObject.modify(hash, 0, { { "scenePartId", partId } });
+}
+
+namespace {
+
+template<class Record>
+std::optional<int> idAt(const QList<Record> &list, int index)
+{
+    if (index < 0 || index >= list.size())
+        return std::nullopt;
+    return list.at(index).intField("id");
+}
+
+} // namespace
+
+std::optional<int> ObjectListEdit::recordIdAt(RecordKind kind, int index) const
+{
+    switch (kind) {
+    case CommonAction: return idAt(mObject.commonActionSettingList, index);
+    case Connect: return idAt(mObject.connectSettingList, index);
+    case Damaged: return idAt(mObject.damagedSettingList, index);
+    case Effect: return idAt(mObject.effectSettingList, index);
+    case FireBullet: return idAt(mObject.fireBulletSettingList, index);
+    case Invincible: return idAt(mObject.invincibleSettingList, index);
+    case ViewportLight: return idAt(mObject.viewportLightSettingList, index);
+    case AdditionalDisplay: return idAt(mObject.additionalDisplayList, index);
+    }
+    return std::nullopt;
+}
+
+void ObjectListEdit::removeRecord(RecordKind kind, int index)
+{
+    struct Family {
+        const char *target;
+        const char *panel;
+        bool focus;
+    };
+    static const Family families[] = {
+        { "deleteCommonAction", "CommonAction", false }, { "deleteConnect", "Connect", true },
+        { "deleteDamaged", "Damaged", true },            { "deleteEffect", "Effect", true },
+        { "deleteFireBullet", "FireBullet", true },      { "deleteInvincible", "Invincible", true },
+        { "deleteViewportLight", "ViewportLight", true }, { "deleteAdditionalDisplay", "objectDisplayParentChildSetting", false },
+    };
+    const std::optional<int> found = recordIdAt(kind, index);
+    if (!found)
+        return;
+    const int recordId = *found;
+    const Family &family = families[kind];
+    const auto step = ActionGraphUpkeep::oneStep(mObject, family.target);
+    const int objectId = mObject.getId();
+    if (kind == CommonAction)
+        ReferrerListModel::removeActionReference(objectId, mObject.commonActionSettingList.at(index).objAction.id());
+    else if (kind == FireBullet)
+        ReferrerListModel::removeObjectBulletReference(objectId, recordId);
+    else if (kind == ViewportLight)
+        ReferrerListModel::removeObjectViewportLightReference(objectId, recordId);
+    PropertyHash target("target", family.target);
+    target.insert("index", index);
+    QVariantMap extras { { family.panel, true } };
+    if (family.focus)
+        extras.insert("focusId", recordId);
+    mObject.modify(target, 0, extras);
 }

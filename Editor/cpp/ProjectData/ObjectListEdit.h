@@ -4,6 +4,8 @@
 #include "ObjMoveDispDirectionSetting.h"
 
 #include <QString>
+
+#include <optional>
 #include <QVariantMap>
 
 class ObjActionGroup;
@@ -34,8 +36,15 @@ public:
     // Puts a part behind the parts it refers to; nothing when it stands after them already.
     void moveScenePart(int partId, int referenceId1, int referenceId2);
 
+    // Removes the settings record at the index, after the references to it: "deleteConnect"
+    // with the panel "Connect" and so on. An index outside the list removes nothing.
+    enum RecordKind { CommonAction, Connect, Damaged, Effect, FireBullet, Invincible, ViewportLight, AdditionalDisplay };
+    void removeRecord(RecordKind kind, int index);
+
 private:
     void insert(const char *target, const char *panel, int index, const QString &json);
+    // The id of the record at the index of the kind's list; none outside it.
+    std::optional<int> recordIdAt(RecordKind kind, int index) const;
 
     ObjectData &mObject;
 };

@@ -90,6 +90,20 @@ void ObjectUpkeep::reverseLinkEnds(ObjectData &object, ObjActionLink &link)
     reverseInPlace(link);
 }
 
+void ObjectUpkeep::forEachCommand(ObjectData &object, const CommandVisit &visit)
+{
+    for (ObjAction &action : object.actionList) {
+        for (ObjCommand &command : action.objCommandList)
+            visit(command, ObjCommand::Action, action.id());
+    }
+    for (ObjCommonActionSetting &common : object.commonActionSettingList) {
+        for (ObjCommand &command : common.objAction.objCommandList)
+            visit(command, ObjCommand::CommonAction, common.id());
+    }
+    for (ObjCommand &command : object.disappearSetting.objCommandList)
+        visit(command, ObjCommand::Disappear, -1);
+}
+
 bool ObjectUpkeep::inputConditionIdLess(const LinkInputCondition &a, const LinkInputCondition &b)
 {
     return a.intField("id") < b.intField("id");

@@ -1,7 +1,10 @@
 #ifndef OBJECTUPKEEP_H
 #define OBJECTUPKEEP_H
 
+#include <functional>
+
 class LinkInputCondition;
+class ObjCommand;
 class ObjActionLink;
 class ObjActionLinkCondition;
 class ObjectData;
@@ -22,6 +25,11 @@ public:
     // link of an object of the open project, in place otherwise.
     static void reverseLinkEnds(ObjectData &object, ObjActionLink &link);
     static void reverseInPlace(ObjActionLink &link);
+
+    // Every command of the object's actions, common actions and disappear setting, with the
+    // container type and the id the command edits address it by.
+    using CommandVisit = std::function<void(ObjCommand &command, int containerType, int containerId)>;
+    static void forEachCommand(ObjectData &object, const CommandVisit &visit);
 
     static bool inputConditionIdLess(const LinkInputCondition &a, const LinkInputCondition &b);
     static bool linkConditionIdLess(const ObjActionLinkCondition &a, const ObjActionLinkCondition &b);

@@ -4,6 +4,7 @@
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 
+#include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -175,4 +176,34 @@ int PluginData::getPluginLinkConditionIndex(int id) const
 {
     const Entry *entry = findEntry(mLinkConditions, id);
     return entry ? entry->index : -1;
+}
+
+void PluginData::applyEmbeddedSetting(const JsonWrapper &json)
+{
+    const int kTextSource = 9;
+    ProjectData *project = ProjectData::instance();
+    if (!project || !json.isObject() || !json.containsKey("embeddedSetting"))
+        return;
+    for (const QJsonValue &item : json.toObject().value("embeddedSetting").toArray()) {
+        const QJsonObject setting = item.toObject();
+        const int sourceType = setting.value("sourceType").toInt(-1);
+        const QString reference = setting.value("reference").toString();
+        const QString value = setting.value("value").toString();
+        qDebug() << "cpp/ProjectData/PluginData" << "PluginData::applyEmbeddedSetting" << sourceType
+                 << setting.value("sourceValue") << reference << value;
+        if (sourceType != kTextSource)
+            continue;
+        // The source value is the text id, possibly carried as its JSON text.
+        const QJsonValue source = setting.value("sourceValue");
+        const int textId = source.isString() ? source.toString().toInt() : source.toInt(-1);
+        TextData *text = textId >= 0 ? project->collection<TextData>().getData(textId) : nullptr;
+        if (!text)
+            continue;
+        // The value holds the JSON text of the edited value.
+        const QJsonValue edited = QJsonDocument::fromJson(("[" + value + "]").toUtf8()).array().at(0);
+        if (reference == "text" && edited.isString())
+            text->setText(project->gameInformationData().mainLanguage(), edited.toString());
+        else if (reference == "fontId" && edited.isDouble())
+            text->setFontId(edited.toInt());
+    }
 }

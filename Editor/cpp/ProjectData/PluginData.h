@@ -24,6 +24,10 @@ public:
     bool save();
     // Where a saved plug-in's script lies: "plugins/<id, three digits>.<suffix>" of the project.
     static QString regularFilename(const QString &projectPath, int id, const QString &suffix);
+    // Writes the edited embedded parameters of a plug-in parameter text ("embeddedSetting") back
+    // into the text resources they come from: the text in the main language or its font.
+    // Undoable inside a transaction; other sources change nothing.
+    static void applyEmbeddedSetting(const JsonWrapper &json);
 
     // One action command or link condition the loaded plug-in declares.
     struct Entry {

@@ -24,6 +24,7 @@
 #include "quick/TransitionConditionListModel.h"
 #include "quick/TransitionFlowGroupScreenListModel.h"
 #include "quick/TransitionFlowCanvasModel.h"
+#include "quick/ObjectActionGraphItem.h"
 #include "quick/TransitionFlowItemListModel.h"
 #include "quick/TransitionFlowLinkInputConditionListModel.h"
 #include "quick/TransitionMoveChangeSwitchVariableListModel.h"
@@ -84,6 +85,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<TreeListItemSelectionModel>(kUri, 1, 0, "TreeListItemSelectionModel");
     qmlRegisterType<TransitionFlowItemListModel>(kUri, 1, 0, "TransitionFlowItemListModel");
     qmlRegisterType<TransitionFlowCanvasModel>(kUri, 1, 0, "TransitionFlowCanvasModel");
+    qmlRegisterType<ObjectActionGraphItem>(kUri, 1, 0, "ObjectActionGraphItem");
     qmlRegisterType<TransitionFlowGroupScreenListModel>(kUri, 1, 0, "TransitionFlowGroupScreenListModel");
     qmlRegisterType<TransitionFlowLinkInputConditionListModel>(kUri, 1, 0, "TransitionFlowLinkInputConditionListModel");
     qmlRegisterType<TransitionConditionListModel>(kUri, 1, 0, "TransitionConditionListModel");

@@ -7,7 +7,7 @@
 #include <QVariantMap>
 
 // Clearing the references to a deleted item, each clean-up undoable inside the caller's
-// sequence. The walks over the project are not built yet: until then deleting an item
+// sequence. Most walks over the project are not built yet: until then deleting such an item
 // leaves the references to it as they are.
 class ReferrerListModel
 {
@@ -39,6 +39,12 @@ public:
     {
         ConnectionPointReferences::clear(animationId, timelineId);
     }
+    // The action-run commands of every object that name the object's action lose it (-1).
+    static void removeActionReference(int objectId, int actionId);
+    // The object's bullet-fire commands that name the fire-bullet setting lose it (-1).
+    static void removeObjectBulletReference(int objectId, int fireBulletId);
+    // The object's "object found" link conditions that name the viewport/light setting lose it (-1).
+    static void removeObjectViewportLightReference(int objectId, int viewportLightId);
 };
 
 #endif // REFERRERLISTMODEL_H

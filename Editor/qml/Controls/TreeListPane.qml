@@ -141,12 +141,13 @@ Item {
 
     // A failed add takes back what it recorded, and nothing before it. fill(id) sets the new
     // item's values inside the same undo step.
-    function addItem(fill) {
+    // name: the item's name, the next vacant one when not given.
+    function addItem(fill, name) {
         if (newItemName === null)
             return -1
         var place = treeModel.getModelIndexById(treeView.focusId)
         UndoRedo.beginSequence("add" + kind.item)
-        var id = treeModel.addItem(place, newItemName())
+        var id = treeModel.addItem(place, name !== undefined ? name : newItemName())
         if (id >= 0 && typeof fill === "function")
             fill(id)
         UndoRedo.endSequence()
@@ -249,7 +250,9 @@ Item {
             nameChanged(id)
             treeView.refreshPartial()
         }
-        var valid = kind.validName !== "" ? ProjectData[kind.validName](text) : text
+        // A kind names its ProjectData look-up, or gives a function where the look-up needs more.
+        var valid = typeof kind.validName === "function" ? kind.validName(text)
+                  : kind.validName !== "" ? ProjectData[kind.validName](text) : text
         if (valid === text || !hasWindow()) {
             apply(valid)
             return

@@ -53,6 +53,26 @@ Item {
             UndoRedo.clear()
         }
 
+        // The object page shows the action program of the one object chosen in its list.
+        function test_theObjectPageShowsTheChosenObjectsActionProgram() {
+            var objectPage = page("Object/Object")
+            var list = findChild(objectPage, "objectList")
+            var graph = findChild(objectPage, "objectActionGraph")
+            verify(list !== null && graph !== null)
+            compare(graph.objectId, -1)
+            var id = inSequence(function() {
+                var objectId = list.treeListModel.addItem(list.treeListModel.getRootIndex(), "walker")
+                ProjectData.appendNewObjAction(objectId, 0, 0, -1)
+                return objectId
+            })
+            list.refreshPartial()
+            list.setSelectedIdList([id])
+            tryCompare(graph, "objectId", id)
+            tryVerify(function() { return graph.actions.length === 1 })
+            list.setSelectedIdList([])
+            tryCompare(graph, "objectId", -1)
+        }
+
         // A scene dragged from the list lands on the flow where it is dropped, in one undo step;
         // the list then greys it or, by the "show" choice, leaves it out; a scene made the start
         // scene shows on the flow.

@@ -105,6 +105,21 @@ Item {
             compare(UndoRedo.lastTransactionName(), data.sequence)
         }
 
+        function test_aTakenPartNameAsksForTheValidOne() {
+            parts.rename(model.getModelIndexById(cameras[1]), "camera 3")
+            compare(applicationWindow.questions.length, 1)
+            compare(applicationWindow.questions[0].title, "Scene object name change")
+            var valid = ProjectData.getValidScenePartName(true, parts.sceneId, "camera 3")
+            verify(valid !== "camera 3")
+            applicationWindow.answer(1)
+            compare(ProjectData.getScenePartDataValue(true, parts.sceneId, cameras[1], "name"), valid)
+            compare(UndoRedo.lastTransactionName(), "changeScenePartName")
+            parts.rename(model.getModelIndexById(cameras[1]), "free name")
+            compare(applicationWindow.questions.length, 0, "a free name is taken as it is")
+            compare(ProjectData.getScenePartDataValue(true, parts.sceneId, cameras[1], "name"), "free name")
+            compare(ProjectData.getValidScenePartName(true, 987654, "x"), "", "no owner, no name")
+        }
+
         function test_theLayerChoiceNarrowsTheList() {
             var layers = ProjectData.getSceneDataValue(parts.sceneId, "layerCount")
             verify(layers > 0)

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import Brask.qel 1.0
 import "../../qml/MainWindow/Tileset/TilesetPageLogic.js" as Logic
 
 // The tileset and scene pages build, and a tile edit runs in the transaction its selection asks for.
@@ -141,5 +142,30 @@ TestCase {
                             [["tilesetType", 0], ["pluginId", -1], ["pluginParam", ""]], notify)
         compare(calls, ["sequence changeTilesetSettings", "tilesetType=0", "pluginId=-1", "pluginParam=", "end"],
                 "no plug-in: no notice")
+    }
+
+    // A new tileset takes the dialog's values in the step that makes it; a taken name becomes the
+    // valid one.
+    function test_aNewTilesetIsMadeWithItsSettingsInOneStep() {
+        UndoRedo.clear()
+        var component = Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml")
+        var page = createTemporaryObject(component, testCase, { "width": 400, "height": 300 })
+        verify(page !== null, component.errorString())
+        var before = ProjectData.getTilesetIdList()
+        var pairs = [["name", "cliff"], ["tilesetType", 1], ["imageId", -1], ["memo", "rocky"],
+                     ["pluginId", -1], ["pluginParam", ""]]
+        var id = page.createTileset(pairs)
+        verify(id >= 0)
+        compare(ProjectData.getTilesetDataValue(id, "name"), "cliff")
+        compare(ProjectData.getTilesetDataValue(id, "tilesetType"), 1)
+        compare(ProjectData.getTilesetDataValue(id, "memo"), "rocky")
+        compare(UndoRedo.lastTransactionName(), "addTileset")
+        var second = page.createTileset(pairs)
+        verify(second >= 0 && second !== id)
+        verify(ProjectData.getTilesetDataValue(second, "name") !== "cliff", "a taken name gives way to the valid one")
+        UndoRedo.undo()
+        UndoRedo.undo()
+        compare(ProjectData.getTilesetIdList(), before, "each tileset goes with one undo")
+        UndoRedo.clear()
     }
 }

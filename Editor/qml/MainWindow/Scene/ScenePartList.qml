@@ -28,6 +28,9 @@ TreeListPane {
     property var sceneCourseSetting: null
     property var sceneCameraSetting: null
     dataType: ProjectData.DataTypeScenePart
+    kindOverrides: ({ "validName": function(text) {
+        return ProjectData.getValidScenePartName(sceneId >= 0, sceneId >= 0 ? sceneId : objectId, text)
+    } })
     title: qsTr("Scene object list")
     treeListModel.sceneId: sceneId
     treeListModel.objectId: sceneId >= 0 ? -1 : objectId

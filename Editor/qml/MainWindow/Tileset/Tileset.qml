@@ -75,8 +75,32 @@ Item {
             refresh()
     }
 
+    // A new tileset with the dialog's values, one undo step; a name another tileset holds asks
+    // for the valid one, and No leaves the dialog open.
+    function createTileset(pairs) {
+        var name = pairs[0][1]
+        var valid = ProjectData.getValidTilesetName(name)
+        var make = function(chosen) {
+            settingsDialog.close()
+            // The values join the add's own step.
+            var inAddStep = { "beginSequence": function() {}, "endSequence": function() {} }
+            return tilesetList.addItem(function(id) {
+                Logic.applySettings(inAddStep, function(key, value) { ProjectData.setTilesetDataValue(id, key, value) },
+                                    function(key) { return ProjectData.getTilesetDataValue(id, key) }, pairs.slice(1),
+                                    function(previous) { ProjectData.updateTilesetPluginSetting(id, previous) })
+            }, chosen)
+        }
+        if (valid === name || !tilesetList.hasWindow())
+            return make(valid)
+        applicationWindow.confirm(qsTr("Tileset name change"),
+                                  qsTr("There is the same tileset name.\nChange %2 to %1 ?").arg(valid).arg(name),
+                                  function(answer) { if (answer === 1) make(valid) }, page)
+        return -1
+    }
+
     TilesetSettingsDialog {
         id: settingsDialog
+        onNewAccepted: page.createTileset(pairs)
         onApplied: {
             tilesetList.treeListModel.updateName(tilesetId, ProjectData.getTilesetDataValue(tilesetId, "name"))
             page.updateSettings()
@@ -115,6 +139,7 @@ Item {
             dataType: ProjectData.DataTypeTileset
             title: qsTr("Tileset list")
             newItemName: function() { return ProjectData.getVacantTilesetName("tile", 3) }
+            createHandler: function() { settingsDialog.openNew(newItemName()) }
             // A folder shows nothing.
             onFocusIdChanged: {
                 page.tilesetId = focusId >= 0 && !ProjectData.isTilesetFolder(focusId) ? focusId : -1

@@ -15,15 +15,32 @@ Window {
     modality: Qt.ApplicationModal
     color: "#303030"
     property int tilesetId: -1
+    // A new tileset: OK hands the values to the page, which makes the tileset and closes the dialog.
+    property bool isNew: false
     // The undo service the settings are applied in.
     property var undoRedo: UndoRedo
     signal applied()
+    signal newAccepted(var pairs)
 
     function value(name) {
         return ProjectData.getTilesetDataValue(tilesetId, name)
     }
 
+    function openNew(name) {
+        isNew = true
+        tilesetId = -1
+        nameField.text = name
+        typeBox.currentIndex = 0
+        imageBox.reloadChoices()
+        imageBox.itemId = -1
+        memoField.text = ""
+        pluginField.value = -1
+        paramField.text = ""
+        show()
+    }
+
     function open(id) {
+        isNew = false
         tilesetId = id
         nameField.text = value("name")
         typeBox.currentIndex = value("tilesetType")
@@ -42,6 +59,10 @@ Window {
     }
 
     function accept() {
+        if (isNew) {
+            newAccepted(values())
+            return
+        }
         if (tilesetId < 0)
             return
         Logic.applySettings(undoRedo, function(name, v) { ProjectData.setTilesetDataValue(tilesetId, name, v) },

@@ -1,0 +1,109 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/MainWindow/Object"
+
+// The action program view of the object tab: it shows the chosen object's actions and links,
+// and each edit made through it is one undo step that the view follows, undo included.
+Item {
+    id: area
+    width: 600
+    height: 400
+
+    TestCase {
+        id: testCase
+        name: "ObjectActionGraph"
+        when: windowShown
+
+        Component { id: viewComponent; ObjectActionGraph { width: 600; height: 400 } }
+        Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
+
+        property var view
+        property int objectId: -1
+
+        function init() {
+            UndoRedo.clear()
+            var model = createTemporaryObject(objectModelComponent, area)
+            UndoRedo.beginSequence("addObject")
+            objectId = model.addItem(model.getRootIndex(), ProjectData.getVacantObjectName("graph", 3))
+            UndoRedo.endSequence()
+            verify(objectId >= 0)
+            UndoRedo.clear()
+            view = createTemporaryObject(viewComponent, area)
+            view.objectId = objectId
+        }
+
+        function cleanup() {
+            UndoRedo.clear()
+        }
+
+        function ids(list) {
+            return list.map(function(item) { return item.id })
+        }
+
+        function actionBox(actionId) {
+            return view.actions.filter(function(a) { return a.id === actionId })[0]
+        }
+
+        function test_actionsAndLinksAreShownAndEachEditIsOneStep() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            verify(first >= 0 && second >= 0)
+            tryVerify(function() { return view.actions.length === 2 })
+            var linkId = view.addLink(first, second)
+            verify(linkId >= 0)
+            tryVerify(function() { return view.links.length === 1 })
+            compare(view.links[0].from, first)
+            compare(view.links[0].to, second)
+            compare(view.addLink(first, first), -1, "an action is not linked to itself")
+
+            UndoRedo.undo()
+            tryVerify(function() { return view.links.length === 0 }, 5000, "undoing the link takes it from the view")
+            UndoRedo.redo()
+            tryVerify(function() { return view.links.length === 1 })
+
+            ProjectData.removeObjAction(objectId, second, -1)
+            tryVerify(function() { return view.actions.length === 1 && view.links.length === 0 },
+                      5000, "a removed action takes its links along")
+            UndoRedo.undo()
+            tryVerify(function() { return view.actions.length === 2 && view.links.length === 1 })
+        }
+
+        function test_movingAnActionCarriesItsLinkEnds() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            view.addLink(first, second)
+            tryVerify(function() { return view.links.length === 1 })
+            var before = view.links[0].points.slice()
+            view.graph.moveAction(second, 300, 200)
+            tryVerify(function() { return actionBox(second) && actionBox(second).y === 200 })
+            verify(view.links[0].points[view.links[0].points.length - 1] !== before[before.length - 1],
+                   "the link's end follows the box")
+            UndoRedo.undo()
+            tryVerify(function() { return actionBox(second).y === 0 }, 5000, "the move is one step")
+            compare(view.links[0].points, before)
+        }
+
+        function test_layingApartSeparatesOverlappingBoxesInOneStep() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(10, 10)
+            tryVerify(function() { return view.actions.length === 2 })
+            UndoRedo.clear()
+            view.layApart(60)
+            tryVerify(function() {
+                var a = actionBox(first), b = actionBox(second)
+                return Math.abs(a.x - b.x) >= a.width || Math.abs(a.y - b.y) >= a.height
+            }, 5000, "the boxes no longer overlap")
+            UndoRedo.undo()
+            tryVerify(function() { return actionBox(second).x === 10 && actionBox(second).y === 10 })
+            verify(!UndoRedo.canUndo)
+        }
+
+        function test_noObjectShowsNothing() {
+            view.addAction(0, 0)
+            tryVerify(function() { return view.actions.length === 1 })
+            view.objectId = -1
+            tryVerify(function() { return view.actions.length === 0 && view.links.length === 0 })
+        }
+    }
+}
