@@ -1,5 +1,4 @@
 #include "ActionGraphFixture.h"
-#include "ProjectData/ModifyPhysicsDataCommand.h"
 #include "ProjectData/SceneData.h"
 
 #include <memory>
@@ -43,6 +42,11 @@ QJsonObject joint(int id, int type, const QJsonArray &first, const QJsonArray &s
         record.insert(ends[e][2], given[e].at(1));
         record.insert(ends[e][3], given[e].at(2));
     }
+    // A rope carries its lists.
+    if (type == 3) {
+        record.insert("nonCollisionGroup", QJsonArray());
+        record.insert("pointList", QJsonArray());
+    }
     return { { "id", id }, { "name", "joint" }, { "partType", 1 }, { "layerIndex", 0 }, { "type", type },
              { records[type], record } };
 }
@@ -72,7 +76,7 @@ protected:
     int value(int partId, const char *key) const
     {
         const ScenePartData *part = scene->scenePartList.getData(partId);
-        return part ? ModifyPhysicsDataCommand::value(*part, key).toInt() : -999;
+        return part ? part->physics.getValue(key).toInt() : -999;
     }
 
     bool exists(int partId) const { return scene->scenePartList.getData(partId) != nullptr; }

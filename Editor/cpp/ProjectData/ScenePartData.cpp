@@ -1,6 +1,5 @@
 #include "ScenePartData.h"
 
-#include "ModifyPhysicsDataCommand.h"
 #include "ModifyScenePartDataCommand.h"
 #include "ProjectData.h"
 #include "RecordJson.h"
@@ -55,6 +54,7 @@ void ScenePartData::copyData(const ScenePartData &other)
     partType = other.partType;
     layerIndex = other.layerIndex;
     others = other.others;
+    physics = other.physics;
     locked = other.locked;
     visible = other.visible;
     priority = other.priority;
@@ -84,9 +84,15 @@ ScenePartData *ScenePartData::fromJson(const JsonWrapper &json)
             part.dispPriority = intMember("dispPriority");
         switch (part.partType) {
         case Gui::PartTypeObject:
-        case Gui::PartTypePhysics:
             part.keptJson.read(json, kEnvelopeKeys);
             break;
+        case Gui::PartTypePhysics: {
+            std::unique_ptr<PhysicsData> physics(PhysicsData::fromJson(json));
+            if (!physics)
+                throw JsonWrapperException("Failed to load PhysicsData");
+            part.physics = *physics;
+            break;
+        }
         case Gui::PartTypeOthers: {
             std::unique_ptr<SceneOthersData> others(SceneOthersData::fromJson(json));
             if (!others)
@@ -109,7 +115,6 @@ ScenePartData *ScenePartData::fromJson(const QString &text)
 
 QString ScenePartData::toJson(const QString &indent, const QString &extra, bool folder, bool excludeUnused) const
 {
-    Q_UNUSED(excludeUnused)
     QStringList members = idNameMembers();
     members.append(jsonMember("partType", partType));
     if (!folder) {
@@ -117,8 +122,10 @@ QString ScenePartData::toJson(const QString &indent, const QString &extra, bool 
                 << jsonMember("priority", priority) << jsonMember("dispPriority", dispPriority);
         switch (partType) {
         case Gui::PartTypeObject:
-        case Gui::PartTypePhysics:
             members += keptJson.memberTexts();
+            break;
+        case Gui::PartTypePhysics:
+            members.append(innerMembers(physics.toJson(QString(), excludeUnused)));
             break;
         case Gui::PartTypeOthers:
             members.append(innerMembers(others.toJson(QString())));
@@ -179,11 +186,11 @@ QVariant ScenePartData::getValue(const QString &property) const
     if (own.isValid())
         return own;
     switch (partType) {
-    case Gui::PartTypeObject:
-    case Gui::PartTypePhysics: {
+    case Gui::PartTypeObject: {
         const QJsonValue kept = keptJson.value(property);
         return kept.isUndefined() ? QVariant() : kept.toVariant();
     }
+    case Gui::PartTypePhysics: return physics.getValue(property);
     case Gui::PartTypeOthers: return others.getValue(property);
     default:
         qWarning() << kSource << "ScenePartData::getValue" << __LINE__ << "Unknown partType" << partType;
@@ -202,7 +209,7 @@ void ScenePartData::setValue(bool isScene, int ownerId, const QString &property,
         return;
     }
     switch (partType) {
-    case Gui::PartTypePhysics: ModifyPhysicsDataCommand::setValue(isScene, ownerId, id, property, value); break;
+    case Gui::PartTypePhysics: physics.setValue(isScene, ownerId, id, property, value); break;
     case Gui::PartTypeOthers: others.setValue(isScene ? ownerId : -1, id, property, value); break;
     case Gui::PartTypeObject:
         // An instance's own settings are kept as read; they have no edit yet.

@@ -3,6 +3,7 @@
 
 #include "KeptJson.h"
 #include "NameData.h"
+#include "PhysicsData.h"
 #include "SceneOthersData.h"
 
 #include <QObject>
@@ -56,13 +57,14 @@ public:
     int partType = -1;
     int layerIndex = -1;
     SceneOthersData others;
+    PhysicsData physics;
     bool locked = false;
     bool visible = true;
     int priority = 0;
     int dispPriority = 0;
 
-    // The members of object instances and physics parts that the editor does not model here
-    // yet, written back unchanged.
+    // The members of object instances that the editor does not model here yet, written back
+    // unchanged.
     KeptJson keptJson;
 
 private:

@@ -1,6 +1,5 @@
 #include "ScenePhysicsDetach.h"
 
-#include "ModifyPhysicsDataCommand.h"
 #include "ObjectData.h"
 #include "PhysicsLayoutGeometry.h"
 #include "ProjectData.h"
@@ -48,13 +47,14 @@ void ScenePhysicsDetach::detachInScene(SceneData &scene)
 int ScenePhysicsDetach::field(SceneData &scene, int partId, const char *key, int fallback) const
 {
     const ScenePartData *part = scene.scenePartList.getData(partId);
-    const QVariant value = part ? ModifyPhysicsDataCommand::value(*part, key) : QVariant();
-    return value.isValid() && !value.isNull() ? value.toInt() : fallback;
+    const QVariant value = part && part->partType == kPartTypePhysics ? part->physics.fieldValue(key) : QVariant();
+    return value.isValid() ? value.toInt() : fallback;
 }
 
 void ScenePhysicsDetach::set(SceneData &scene, int partId, const char *key, const QVariant &value)
 {
-    ModifyPhysicsDataCommand::setValue(true, scene.getId(), partId, key, value);
+    if (ScenePartData *part = scene.scenePartList.getData(partId))
+        part->physics.setValue(true, scene.getId(), partId, key, value);
 }
 
 bool ScenePhysicsDetach::attached(SceneData &scene, int partId, const End &end, const QList<int> &instances) const
@@ -104,7 +104,7 @@ bool ScenePhysicsDetach::visit(SceneData &scene, int partId, const QList<int> &i
     const ScenePartData *part = scene.scenePartList.getData(partId);
     if (!part)
         return true;
-    switch (part->keptJson.value("type").toInt(-1)) {
+    switch (part->physics.type) {
     case Pin:
     case Axis:
         // An axis lets go of its lower end like a pin: the end keeps its place in the scene.
