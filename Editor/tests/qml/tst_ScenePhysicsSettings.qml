@@ -35,6 +35,11 @@ Item {
             return result
         }
 
+        // The project singleton is made on first use, before the models look for it.
+        function initTestCase() {
+            verify(ProjectData.getImageIdList() !== undefined)
+        }
+
         function init() {
             UndoRedo.clear()
             var scenes = createTemporaryObject(scenesComponent, testCase)
