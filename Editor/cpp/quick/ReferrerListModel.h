@@ -5,7 +5,7 @@
 #include <QVariantMap>
 
 // Clearing the references to a deleted item, each clean-up undoable inside the caller's
-// sequence. The walks over the project are not built yet: until then deleting an item
+// sequence. Most walks over the project are not built yet: until then deleting such an item
 // leaves the references to it as they are.
 class ReferrerListModel
 {
@@ -24,7 +24,8 @@ public:
     static void removeAnimOnlyReference(int) {}
     static void removeObjectReference(int) {}
     static void removeAnimationReference(int) {}
-    static void removeScenePartReference(int, const QVariantMap &) {}
+    // The physics parts of the part's scene or object layout let go of it; params name the owner.
+    static void removeScenePartReference(int scenePartId, const QVariantMap &params);
     static void removePortalReference(int) {}
     static void removePluginReference(int) {}
     // Moves the references to an object's connection points from each old id to the mapped one.
