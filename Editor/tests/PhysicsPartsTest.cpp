@@ -299,6 +299,9 @@ TEST_F(PhysicsPartsTest, EditsMergeByPartAndMemberAndStructuralOnesStaySeparate)
     single([&] { a->physics.setValue(true, kSceneId, 1, "type", 1); }, "type");
     EXPECT_EQ(a->physics.type, 1);
     EXPECT_DOUBLE_EQ(a->physics.disk.doubleField("x"), 7);
+    undoRedo.undo();
+    EXPECT_EQ(a->physics.type, 0);
+    EXPECT_DOUBLE_EQ(a->getValue("x").toDouble(), 7);
 }
 
 TEST_F(PhysicsPartsTest, RopeLengthAndPointsAreUndoneTogether)

@@ -1,5 +1,7 @@
 #include "PhysicsData.h"
 
+#include "ModifyPhysicsDataCommand.h"
+#include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 
@@ -144,8 +146,14 @@ QVariant PhysicsData::getValue(const QString &name) const
 
 void PhysicsData::setValue(bool isScene, int id, int scenePartId, const QString &name, const QVariant &value)
 {
+    // The kind, like every other member, is an undoable edit inside a transaction.
     if (name == "type") {
-        type = value.toInt();
+        UndoRedo *undoRedo = UndoRedo::instance();
+        if (id >= 0 && undoRedo && undoRedo->inTransaction())
+            ModifyPhysicsDataCommand::Register(isScene, id, scenePartId, PropertyHash("target", name), value,
+                                               getJumpLinkJson(isScene, id, scenePartId));
+        else
+            type = value.toInt();
         return;
     }
     visitLive([&](auto &record) {

@@ -32,7 +32,7 @@ public:
     QString toJson(const QString &indent, bool excludeUnused) const;
 
     QVariant getValue(const QString &name) const;
-    // "type" is assigned at once; every other name goes to the live kind record.
+    // "type" switches the live kind record; every other name goes to the live kind record.
     void setValue(bool isScene, int id, int scenePartId, const QString &name, const QVariant &value);
     // Recomputes the mass from the density, or the density from the mass, of a disk or rectangle.
     void updateMass(bool isScene, int id, int scenePartId);
