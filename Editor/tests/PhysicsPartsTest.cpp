@@ -413,6 +413,13 @@ TEST_F(PhysicsPartsTest, ObjectLayoutPartsLinkToTheObjectAndKeepTheirOrder)
               QJsonObject({ { "region", Gui::RegionScene }, { "sceneId", 3 }, { "scenePartId", 7 },
                             { "refresh", true } }));
 
+    // The built-in material templates, by their ids.
+    const QVariantList materials = project.getPhysicsMaterialList();
+    ASSERT_EQ(materials.size(), 5);
+    EXPECT_EQ(materials[1].toMap().value("name").toString(), QString::fromUtf8("鉄"));
+    EXPECT_DOUBLE_EQ(materials[1].toMap().value("density").toDouble(), 7870.0);
+    EXPECT_DOUBLE_EQ(materials[0].toMap().value("friction").toDouble(), 0.54);
+
     // A spring's length on the layout is the distance of its ends in metres.
     ScenePartData *spring = addPart(1, Gui::PhysicsTypeSpring);
     spring->physics.spring.setField("connectX2", 96);

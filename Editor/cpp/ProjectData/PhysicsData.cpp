@@ -6,6 +6,9 @@
 #include "tool/JsonWrapper.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <memory>
 
@@ -217,6 +220,21 @@ QString PhysicsData::getJumpLinkJson(bool isScene, int id, int scenePartId)
     }
     return RecordJson::linkJson(Gui::RegionObject, Gui::SubRegionPhysics,
                                 { { "objectId", id }, { "scenePartId", scenePartId } });
+}
+
+QVariantList PhysicsData::getMaterialList()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(physics);
+        return true;
+    }();
+    Q_UNUSED(registered)
+    QFile file(":/resource/json/physicsMaterial.json");
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << kSource << "PhysicsData::getMaterialList" << __LINE__ << "not readable" << file.fileName();
+        return QVariantList();
+    }
+    return QJsonDocument::fromJson(file.readAll()).array().toVariantList();
 }
 
 QVariant PhysicsData::fieldValue(const QString &name) const

@@ -42,6 +42,9 @@ public:
     static QImage getTypeImage(int type);
     static QString getTypeKey(int type);
     static QString getJumpLinkJson(bool isScene, int id, int scenePartId);
+    // The material templates of bodies ("name", "density", "friction", "repulsion"), in the
+    // order their ids count; none when the built-in list cannot be read.
+    static QVariantList getMaterialList();
 
     // The live record's member for the edit command: invalid when the kind has no such member.
     QVariant fieldValue(const QString &name) const;

@@ -1,21 +1,6 @@
 .pragma library
 
-// The material templates of physics bodies, and which one a body's values match.
-
-var source = "qrc:/resource/json/physicsMaterial.json"
-
-// The templates in file order; none when the file cannot be read.
-function load() {
-    try {
-        var request = new XMLHttpRequest()
-        request.open("GET", source, false)
-        request.send(null)
-        var list = JSON.parse(request.responseText)
-        return Array.isArray(list) ? list : []
-    } catch (e) {
-        return []
-    }
-}
+// Which material template a physics body's values match.
 
 function same(material, density, friction, repulsion) {
     return material.density === density && material.friction === friction && material.repulsion === repulsion

@@ -127,6 +127,21 @@ Item {
             compare(findChild(view, "lengthOnLayout").text, "length on the layout: 2.00")
         }
 
+        function test_aTemplateSetsTheMaterialAndLeavesWhenAValueChanges() {
+            var view = page(diskComponent, Gui.PhysicsTypeDisk)
+            var parameters = findChild(view, "templateBox").parent.parent
+            parameters.chooseTemplate(1)
+            compare(value(view, "templateId"), 1)
+            compare(value(view, "density"), 7870)
+            compare(value(view, "friction"), 0.52)
+            fuzzyCompare(value(view, "mass"), 7870 * Math.PI / 36, 1e-6, "the mass follows the density")
+            enter(view, "friction", 0.3)
+            compare(value(view, "templateId"), -1, "a changed friction makes the body custom")
+            enter(view, "friction", 0.5)
+            enter(view, "density", 1000)
+            compare(value(view, "templateId"), 2, "custom values that match a template take it")
+        }
+
         function test_templatesFollowTheMaterialValues() {
             var materials = [{ "density": 7870, "friction": 0.52, "repulsion": 0.5 },
                              { "density": 1000, "friction": 0.5, "repulsion": 0.5 }]

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
 import "../../Js/PhysicsMaterial.js" as PhysicsMaterial
 
 // The physical values of a body: a material template, density and mass kept in step, friction
@@ -8,7 +9,7 @@ import "../../Js/PhysicsMaterial.js" as PhysicsMaterial
 Column {
     id: parameters
     property var view
-    readonly property var materials: PhysicsMaterial.load()
+    readonly property var materials: ProjectData.getPhysicsMaterialList()
     spacing: 4
     enabled: !view.locked
 
