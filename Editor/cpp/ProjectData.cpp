@@ -5,6 +5,7 @@
 #include "ProjectJsonWriter.h"
 #include "ProjectData/AutoTileLayout.h"
 #include "ProjectData/ItemAddOperations.h"
+#include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/RecordEdit.h"
 #include "ProjectData/ResourceTreeClipboard.h"
 #include "ProjectData/ScenePartPaste.h"
@@ -30,6 +31,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLineF>
 #include <QMutexLocker>
 #include <QSet>
 #include <QThread>
@@ -1790,6 +1792,24 @@ void ProjectData::applyScenePartPriority(bool isScene, int ownerId)
     ScenePartData::setDispOrderIdList(isScene, ownerId, ids);
 }
 
+namespace {
+
+// The distance of a spring's two ends as they lie now, in metres; 0 for other parts.
+double springLengthOnLayout(TreeDataTemplate<ScenePartData> &parts, const ScenePartData &part)
+{
+    if (part.partType != Gui::PartTypePhysics || part.physics.type != Gui::PhysicsTypeSpring)
+        return 0.0;
+    const PhysicsSpringData &spring = part.physics.spring;
+    const PhysicsLayoutGeometry geometry(parts);
+    const QPointF first = geometry.getScenePos(spring.intField("connectId1"), spring.intField("connectX1"),
+                                               spring.intField("connectY1"));
+    const QPointF second = geometry.getScenePos(spring.intField("connectId2"), spring.intField("connectX2"),
+                                                spring.intField("connectY2"));
+    return QLineF(first, second).length() / Gui::DotsPerMeter;
+}
+
+} // namespace
+
 QVariant ProjectData::getScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name)
 {
     TreeDataTemplate<ScenePartData> *parts = treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, id });
@@ -1802,17 +1822,31 @@ QVariant ProjectData::getScenePartDataValue(bool isScene, int id, int scenePartI
         };
         return isScene && isCamera(part) && std::count_if(parts->items.cbegin(), parts->items.cend(), isCamera) == 1;
     }
+    if (name == "lengthOnLayout")
+        return springLengthOnLayout(*parts, *part);
     return part->getValue(name);
 }
+
 
 void ProjectData::setScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name,
                                         const QVariant &value)
 {
     TreeDataTemplate<ScenePartData> *parts = treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, id });
-    if (ScenePartData *part = parts ? parts->getData(scenePartId) : nullptr)
-        part->setValue(isScene, id, name, value);
-    else
+    ScenePartData *part = parts ? parts->getData(scenePartId) : nullptr;
+    if (!part) {
         qWarning() << kSource << "ProjectData::setScenePartDataValue" << __LINE__ << "scenePartData not found" << id << scenePartId;
+        return;
+    }
+    // "#" keeps a body's mass and density in step with the value; "*" moves or turns the part.
+    const bool coupled = name.startsWith('#');
+    const QString property = coupled || name.startsWith('*') ? name.mid(1) : name;
+    part->setValue(isScene, id, property, value);
+    if (!coupled || part->partType != Gui::PartTypePhysics)
+        return;
+    if (property == "density" || property == "width" || property == "height")
+        part->physics.updateMass(isScene, id, scenePartId);
+    else if (property == "mass")
+        part->physics.updateDensity(isScene, id, scenePartId);
 }
 
 SceneCourseData *ProjectData::sceneCourse(int sceneId, int scenePartId, const char *caller)

@@ -549,6 +549,8 @@ public:
     Q_INVOKABLE void setSceneDataValue(int id, const QString &propertyName, const QVariant &value);
     // The scene part views' read and write path: the part's own fields, else its kind's.
     // "initialCamera" tells whether the part is the scene's only camera.
+    // The material templates that physics bodies take their values from.
+    Q_INVOKABLE QVariantList getPhysicsMaterialList() const { return PhysicsData::getMaterialList(); }
     Q_INVOKABLE QVariant getScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name);
     Q_INVOKABLE void setScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name,
                                            const QVariant &value);

@@ -9,7 +9,7 @@ using namespace actiongraph;
 QJsonObject part(int id, int priority)
 {
     return { { "id", id }, { "name", "part" }, { "folder", false }, { "partType", 1 }, { "layerIndex", 0 },
-             { "priority", priority }, { "type", 2 } };
+             { "priority", priority }, { "type", 2 }, { "pin", QJsonObject() } };
 }
 
 class ObjectListEditTest : public ActionGraphTestBase

@@ -14,7 +14,7 @@ QJsonObject disk(int id, double x, double y)
     return { { "id", id }, { "name", "disk" }, { "folder", false }, { "partType", 1 }, { "layerIndex", 0 },
              { "type", 0 },
              { "disk", QJsonObject { { "x", x }, { "y", y }, { "width", 20.0 }, { "height", 20.0 },
-                                     { "rotation", 0.0 } } } };
+                                     { "rotation", 0.0 }, { "nonCollisionGroup", QJsonArray() } } } };
 }
 
 QJsonObject rope(int id, const QJsonArray &start, const QJsonArray &end, const QJsonArray &points)
@@ -24,7 +24,7 @@ QJsonObject rope(int id, const QJsonArray &start, const QJsonArray &end, const Q
              { "rope", QJsonObject { { "width", 4.0 }, { "connectId1", start.at(0) }, { "connectX1", start.at(1) },
                                      { "connectY1", start.at(2) }, { "connectId2", end.at(0) },
                                      { "connectX2", end.at(1) }, { "connectY2", end.at(2) },
-                                     { "pointList", points } } } };
+                                     { "nonCollisionGroup", QJsonArray() }, { "pointList", points } } } };
 }
 
 QJsonObject pin(int id, int upperId, int lowerId)
@@ -128,7 +128,7 @@ TEST_F(PhysicsLayoutGeometryTest, ConnectTargetsAreTheTopMostTwoPartsThatMayHold
                                { "scalingX", 100.0 }, { "scalingY", 100.0 }, { "rotation", 0.0 } };
     loadParts({ disk(1, 100, 50), disk(2, 105, 50), lower, placed,
                 rope(7, { 1, 0, 0 }, { 1, 0, 0 }, { QJsonArray { 200, 200 }, QJsonArray { 300, 300 } }),
-                rope(9, { 7, 2, 0 }, { 1, 0, 0 }, { QJsonArray { 400, 400 } }) });
+                rope(9, { 7, 2, 0 }, { 1, 0, 0 }, { QJsonValue(QJsonArray { 400, 400 }) }) });
     QJsonObject withoutPhysics = objectJson({}, {}, {});
     withoutPhysics.insert("id", 8);
     project.collection<ObjectData>().appendData(ObjectData::fromJson(JsonWrapper(withoutPhysics)));

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUndoStack>
@@ -88,7 +89,7 @@ TEST_F(ScenePartsTest, EveryPartKindWritesTextThatReadsBackIdentically)
     const QJsonObject instance { { "id", 20 }, { "name", "i" }, { "partType", 0 }, { "layerIndex", 1 }, { "objectId", 5 },
                                  { "x", 1.5 }, { "y", 2 } };
     const QJsonObject disk { { "id", 21 }, { "name", "d" }, { "partType", 1 }, { "layerIndex", 0 }, { "type", 0 },
-                             { "disk", QJsonObject { { "x", 3 }, { "radius", 8 } } } };
+                             { "disk", QJsonObject { { "x", 3 }, { "width", 8 }, { "nonCollisionGroup", QJsonArray() } } } };
     for (const QJsonObject &item : { instance, disk }) {
         std::unique_ptr<ScenePartData> part(ScenePartData::fromJson(JsonWrapper(item)));
         ASSERT_TRUE(part);
@@ -120,7 +121,7 @@ TEST_F(ScenePartsTest, ASceneWithEveryPartKindRoundTripsByteIdentical)
         { "id": 7, "name": "loop", "partType": 2, "othersType": 5, "loop": { "radius": 24.5 }, "locked": true },
         { "id": 8, "name": "instance", "partType": 0, "objectId": 5, "x": 10, "y": 20 },
         { "id": 9, "name": "start", "partType": 0, "objectId": 99999999 },
-        { "id": 10, "name": "disk", "partType": 1, "type": 0, "disk": { "x": 1, "radius": 8 }, "dispPriority": 2 }
+        { "id": 10, "name": "disk", "partType": 1, "type": 0, "disk": { "x": 1, "width": 8, "nonCollisionGroup": [] }, "dispPriority": 2 }
     ])";
     QJsonObject json { { "id", 4 }, { "name", "all parts" } };
     json.insert("scenePartList", QJsonDocument::fromJson(parts.toUtf8()).array());

@@ -1,6 +1,6 @@
 #include "ActionGraphFixture.h"
-#include "ProjectData/ModifyPhysicsDataCommand.h"
 #include "ProjectData/SceneData.h"
+#include "quick/DeleteTreeItemCommand.h"
 
 #include <memory>
 
@@ -43,8 +43,20 @@ QJsonObject joint(int id, int type, const QJsonArray &first, const QJsonArray &s
         record.insert(ends[e][2], given[e].at(1));
         record.insert(ends[e][3], given[e].at(2));
     }
+    // A rope carries its lists.
+    if (type == 3) {
+        record.insert("nonCollisionGroup", QJsonArray());
+        record.insert("pointList", QJsonArray());
+    }
     return { { "id", id }, { "name", "joint" }, { "partType", 1 }, { "layerIndex", 0 }, { "type", type },
              { records[type], record } };
+}
+
+QJsonObject disk(int id, double x, double y)
+{
+    return { { "id", id }, { "name", "disk" }, { "partType", 1 }, { "layerIndex", 0 }, { "type", 0 },
+             { "disk", QJsonObject { { "x", x }, { "y", y }, { "width", 16.0 }, { "height", 16.0 },
+                                     { "nonCollisionGroup", QJsonArray() } } } };
 }
 
 class ScenePhysicsDetachTest : public ActionGraphTestBase
@@ -72,7 +84,7 @@ protected:
     int value(int partId, const char *key) const
     {
         const ScenePartData *part = scene->scenePartList.getData(partId);
-        return part ? ModifyPhysicsDataCommand::value(*part, key).toInt() : -999;
+        return part ? part->physics.getValue(key).toInt() : -999;
     }
 
     bool exists(int partId) const { return scene->scenePartList.getData(partId) != nullptr; }
@@ -128,4 +140,33 @@ TEST_F(ScenePhysicsDetachTest, SwitchingPhysicsOffLetsTheScenePartsGoInOneStep)
     const int steps = undoRedo.undoStack()->count();
     object->setValue("physicsSettingFlag", true);
     EXPECT_EQ(undoRedo.undoStack()->count(), steps + 1);
+}
+
+TEST_F(ScenePhysicsDetachTest, DeletingAPartLetsItsJointsGoInTheSameStep)
+{
+    addPart(disk(20, 100, 50));
+    addPart(disk(21, 200, 50));
+    addPart(joint(22, 2, { 21, 0, 0 }, { 20, 5, 2 }));   // pin whose lower end holds the disk
+    addPart(joint(23, 4, { 20, 0, 0 }, { -1, 7, 7 }));   // spring from the disk to a fixed point
+    addPart(joint(24, 5, { 20, 0, 0 }, { 21, 3, 0 }));   // axis whose upper end holds the disk
+
+    undoRedo.beginSequence("setObjectPartMulti");
+    const QVariant result = DeleteTreeItemCommand::Register(ProjectData::DataTypeScenePart, { 20 }, QString(),
+                                                            { { "sceneId", 3 }, { "partType", 1 } });
+    undoRedo.endSequence();
+    EXPECT_EQ(result, QVariant(true));
+    EXPECT_FALSE(exists(20));
+    EXPECT_EQ(value(22, "lowerId"), -1);
+    EXPECT_EQ(value(22, "lowerX"), 105) << "the pin's end stays where it was";
+    EXPECT_EQ(value(22, "lowerY"), 52);
+    EXPECT_FALSE(exists(23)) << "a spring left with no attached end goes";
+    EXPECT_EQ(value(24, "upperId"), 21) << "the axis hangs on its other part";
+    EXPECT_EQ(value(24, "upperX"), 3);
+    EXPECT_EQ(value(24, "lowerId"), -1);
+
+    undoRedo.undo();
+    EXPECT_TRUE(exists(20) && exists(23));
+    EXPECT_EQ(value(22, "lowerId"), 20);
+    EXPECT_EQ(value(22, "lowerX"), 5);
+    EXPECT_EQ(value(24, "upperId"), 20);
 }

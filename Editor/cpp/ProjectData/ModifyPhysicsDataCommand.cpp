@@ -1,121 +1,143 @@
 #include "ModifyPhysicsDataCommand.h"
 
 #include "ProjectData.h"
-#include "RecordJson.h"
 #include "ScenePartData.h"
 #include "UndoRedo.h"
+#include "quick/Gui.h"
 
 #include <QDebug>
-#include <QJsonObject>
 
 namespace {
 
 const char *const kSource = "cpp/ProjectData/ModifyPhysicsDataCommand";
 
-// The member of the part that holds the record of its physics type.
-QString recordKey(const ScenePartData &part)
-{
-    static const char *const keys[] = { "disk", "rectangle", "pin", "rope", "spring", "axis", "explosion", "force" };
-    const int type = part.keptJson.value("type").toInt(-1);
-    return type >= 0 && type < 8 ? QString(keys[type]) : QString();
-}
-
 } // namespace
 
-ModifyPhysicsDataCommand::ModifyPhysicsDataCommand(bool inScene, int ownerId, int partId, const PropertyHash &target,
+ModifyPhysicsDataCommand::ModifyPhysicsDataCommand(bool isScene, int id, int scenePartId, const PropertyHash &target,
                                                    const QVariant &value, const QString &jumpLink)
-    : UndoMergeableCommand(value)
-    , mInScene(inScene)
-    , mOwnerId(ownerId)
-    , mPartId(partId)
-    , mTarget(target)
-    , mJumpLink(jumpLink)
+    : RecordEditCommand(target, value, jumpLink)
+    , mIsScene(isScene)
+    , mId(id)
+    , mScenePartId(scenePartId)
 {
-    setText(QString("ModifyPhysicsDataCommand(%1:%2:%3: %4, %5)")
-                    .arg(inScene)
-                    .arg(ownerId)
-                    .arg(partId)
-                    .arg(target.getString("target", QString()), value.toString()));
+    setText(QString("ModifyPhysicsDataCommand(%1, %2, %3: %4, %5)")
+                    .arg(isScene ? 1 : 0)
+                    .arg(id)
+                    .arg(scenePartId)
+                    .arg(targetText(target), value.toString()));
 }
 
-ScenePartData *ModifyPhysicsDataCommand::part(bool inScene, int ownerId, int partId)
+void ModifyPhysicsDataCommand::Register(bool isScene, int id, int scenePartId, const PropertyHash &target,
+                                        const QVariant &value, const QString &jumpLink)
+{
+    if (UndoRedo *undoRedo = UndoRedo::instance())
+        undoRedo->addCommand(new ModifyPhysicsDataCommand(isScene, id, scenePartId, target, value, jumpLink));
+}
+
+ScenePartData *ModifyPhysicsDataCommand::part() const
 {
     ProjectData *project = ProjectData::instance();
     TreeDataTemplate<ScenePartData> *parts =
-            project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { inScene, ownerId })
+            project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { mIsScene, mId })
                     : nullptr;
-    return parts ? parts->getData(partId) : nullptr;
-}
-
-QVariant ModifyPhysicsDataCommand::value(const ScenePartData &part, const QString &key)
-{
-    const QJsonValue field = part.keptJson.value(recordKey(part)).toObject().value(key);
-    return field.isUndefined() ? QVariant() : field.toVariant();
-}
-
-bool ModifyPhysicsDataCommand::assign(ScenePartData *part, const QString &key, const QVariant &value)
-{
-    const QString record = part ? recordKey(*part) : QString();
-    if (record.isEmpty())
-        return false;
-    QJsonObject fields = part->keptJson.value(record).toObject();
-    fields.insert(key, QJsonValue::fromVariant(value));
-    part->keptJson.insert(record, fields);
-    return true;
-}
-
-void ModifyPhysicsDataCommand::setValue(bool inScene, int ownerId, int partId, const QString &key,
-                                        const QVariant &value)
-{
-    ScenePartData *target = part(inScene, ownerId, partId);
-    if (!target) {
-        qWarning() << kSource << "ModifyPhysicsDataCommand::setValue" << __LINE__ << "scenePartData not found"
-                   << inScene << ownerId << partId;
-        return;
-    }
-    UndoRedo *undoRedo = UndoRedo::instance();
-    if (ownerId < 0 || !undoRedo || !undoRedo->inTransaction()) {
-        assign(target, key, value);
-        return;
-    }
-    const QString link = inScene ? JsonWrapper::getJsonString(QVariantMap { { "region", 0 }, { "sceneId", ownerId },
-                                                                            { "scenePartId", partId },
-                                                                            { "refresh", true } })
-                                 : RecordJson::linkJson(3, 21, { { "objectId", ownerId }, { "scenePartId", partId } });
-    undoRedo->addCommand(new ModifyPhysicsDataCommand(inScene, ownerId, partId, PropertyHash("target", key), value, link));
-}
-
-void ModifyPhysicsDataCommand::redoCommand()
-{
-    apply(mValue, true, nullptr);
-    showRedoJumpLink(mJumpLink);
-}
-
-void ModifyPhysicsDataCommand::undoCommand()
-{
-    apply(mOldValue, false, nullptr);
-    UndoRedo::showJumpLink(mJumpLink);
+    return parts ? parts->getData(mScenePartId) : nullptr;
 }
 
 bool ModifyPhysicsDataCommand::mergeWith(const UndoMergeableCommand *command)
 {
-    Q_UNUSED(command)
-    return false;
+    const auto *other = dynamic_cast<const ModifyPhysicsDataCommand *>(command);
+    if (!other)
+        return false;
+    if (other->mIsScene != mIsScene || other->mId != mId || other->mScenePartId != mScenePartId) {
+        qDebug() << kSource << "ModifyPhysicsDataCommand::mergeWith" << __LINE__ << "unmerged(2)" << mIsScene << mId
+                 << mScenePartId << other->mIsScene << other->mId << other->mScenePartId;
+        return false;
+    }
+    return mergeSameTarget(*other);
 }
 
 bool ModifyPhysicsDataCommand::apply(const QVariant &value, bool redo, const UndoMergeableCommand *source)
 {
-    if (source)
-        return false;
-    mAcceptsMerge = false;
-    ScenePartData *target = part(mInScene, mOwnerId, mPartId);
-    const QString key = mTarget.getString("target", QString());
-    if (!target) {
+    ScenePartData *found = part();
+    if (!found || found->partType != Gui::PartTypePhysics) {
         qWarning() << kSource << "ModifyPhysicsDataCommand::apply" << __LINE__ << "scenePartData not found" << text();
         return false;
     }
-    if (redo)
-        mOldValue = ModifyPhysicsDataCommand::value(*target, key);
-    assign(target, key, value);
+    PhysicsData &physics = found->physics;
+    const Step step = makeStep(value, redo, source);
+    if (step.target == "type") {
+        return editField([&] { return QVariant(physics.type); }, [&](const QVariant &v) { physics.type = v.toInt(); },
+                         step);
+    }
+    if (step.target == "nonCollisionGroup") {
+        QList<int> *groups = physics.groupList();
+        return groups && structural(step, [&] {
+            mSavedGroups = *groups;
+            *groups = PhysicsKindRecord::intList(step.value);
+        }, [&] { *groups = mSavedGroups; });
+    }
+    if (PhysicsRopeData *live = physics.liveRope(); live && !live->hasField(step.target))
+        return rope(*live, step);
+    return editField([&] { return physics.fieldValue(step.target); },
+                     [&](const QVariant &v) { return physics.assignField(step.target, v); }, step);
+}
+
+bool ModifyPhysicsDataCommand::rope(PhysicsRopeData &rope, const Step &step)
+{
+    QList<QPointF> &points = rope.pointList;
+    const int index = mTarget.getInt("index", -1);
+    const auto restore = [&] { points = mSavedPoints; };
+    if (step.target == "divisionCount") {
+        return structural(step, [&] {
+            mSavedPoints = points;
+            rope.dividePointList(mIsScene, mId, mScenePartId, step.value.toInt());
+        }, restore);
+    }
+    if (step.target == "updatePointList") {
+        return structural(step, [&] {
+            mSavedPoints = points;
+            rope.straightenPointList(mIsScene, mId);
+        }, restore);
+    }
+    if (step.target == "movePointList") {
+        const QPointF by(mTarget.getDouble("dx", 0), mTarget.getDouble("dy", 0));
+        return structural(step, [&] {
+            mSavedPoints = points;
+            for (QPointF &point : points)
+                point += by;
+        }, restore);
+    }
+    if (step.target == "insertPoint") {
+        // The undo takes away the point where the redo put it, also for an index beyond the list.
+        return structural(step, [&] {
+            points.insert(qBound(0, index, points.size()),
+                          QPointF(mTarget.getDouble("x", 0), mTarget.getDouble("y", 0)));
+        }, [&] {
+            if (!points.isEmpty())
+                points.removeAt(qBound(0, index, points.size() - 1));
+        });
+    }
+    if (step.target == "deletePoint") {
+        return structural(step, [&] {
+            mSavedPoints.clear();
+            if (index >= 0 && index < points.size())
+                mSavedPoints.append(points.takeAt(index));
+        }, [&] {
+            if (!mSavedPoints.isEmpty())
+                points.insert(qBound(0, index, points.size()), mSavedPoints.takeFirst());
+        });
+    }
+    if (step.target == "setPoint") {
+        return editField([&] {
+            return index >= 0 && index < points.size() ? QVariant(QVariantList { points[index].x(), points[index].y() })
+                                                       : QVariant();
+        }, [&](const QVariant &v) {
+            const QVariantList xy = v.toList();
+            if (xy.size() < 2)
+                return false;
+            points[index] = QPointF(xy[0].toDouble(), xy[1].toDouble());
+            return true;
+        }, step);
+    }
     return false;
 }

@@ -1,51 +1,42 @@
 #ifndef MODIFYPHYSICSDATACOMMAND_H
 #define MODIFYPHYSICSDATACOMMAND_H
 
-#include "UndoMergeableCommand.h"
-#include "tool/PropertyHash.h"
+#include "RecordEditCommand.h"
 
-#include <QString>
-#include <QVariant>
+#include <QList>
+#include <QPointF>
 
 class ScenePartData;
 
-// The undoable edit of one field of a physics part's record ("upperId", "connectX2" ...): a
-// part of a scene (inScene) or of an object's physics layout, named by its owner and part id.
-// Edits of one field never merge: each end change is a step of its own in the caller's
-// transaction.
-class ModifyPhysicsDataCommand : public UndoMergeableCommand
+// The undoable edit of a physics part of a scene (isScene) or of an object's physics layout:
+// one member of its live kind record, its kind, or an operation on a rope's points. Edits of
+// one member of one part merge; group lists and point operations are steps of their own.
+class ModifyPhysicsDataCommand : public RecordEditCommand
 {
 public:
-    using UndoMergeableCommand::mergeWith;
-
     static const int kKind = 1;
 
-    // Inside a transaction, for an owner of the open project, pushes the edit; otherwise assigns.
-    static void setValue(bool inScene, int ownerId, int partId, const QString &key, const QVariant &value);
-    // The field of the part's physics record; invalid when there is none.
-    static QVariant value(const ScenePartData &part, const QString &key);
+    static void Register(bool isScene, int id, int scenePartId, const PropertyHash &target, const QVariant &value,
+                         const QString &jumpLink);
 
-    void undoCommand() override;
-    void redoCommand() override;
     int kind() const override { return kKind; }
     bool mergeWith(const UndoMergeableCommand *command) override;
     bool apply(const QVariant &value, bool redo, const UndoMergeableCommand *source) override;
     UndoMergeableCommand *clone() const override { return new ModifyPhysicsDataCommand(*this); }
 
 private:
-    ModifyPhysicsDataCommand(bool inScene, int ownerId, int partId, const PropertyHash &target, const QVariant &value,
+    ModifyPhysicsDataCommand(bool isScene, int id, int scenePartId, const PropertyHash &target, const QVariant &value,
                              const QString &jumpLink);
     ModifyPhysicsDataCommand(const ModifyPhysicsDataCommand &other) = default;
 
-    static ScenePartData *part(bool inScene, int ownerId, int partId);
-    static bool assign(ScenePartData *part, const QString &key, const QVariant &value);
+    ScenePartData *part() const;
+    bool rope(class PhysicsRopeData &rope, const Step &step);
 
-    bool mInScene;
-    int mOwnerId;
-    int mPartId;
-    PropertyHash mTarget;
-    QVariant mOldValue;
-    QString mJumpLink;
+    bool mIsScene;
+    int mId;
+    int mScenePartId;
+    QList<int> mSavedGroups;
+    QList<QPointF> mSavedPoints;
 };
 
 #endif // MODIFYPHYSICSDATACOMMAND_H

@@ -1077,7 +1077,7 @@ void ObjectData::setValue(int index, const QVariant &value)
     std::unique_ptr<RecordEdit> edit(RecordEdit::isRecorded(this) ? new RecordEdit("setObjectValue") : nullptr);
     // Without physics, the scenes' parts let go of the object's instances first.
     if (key == "physicsSettingFlag" && !converted.toBool() && edit)
-        ScenePhysicsDetach(*this).detachInstances();
+        ScenePhysicsDetach::detachInstances(*this);
     // The built-in variable or switch that shows the property changes with it.
     if (const MirroredVariable *mirror = mirroredVariable(-1, key)) {
         if (VariableData *variable = variableList.getData(mirror->id))

@@ -18,12 +18,12 @@ const int kPartTypePhysics = 1;
 const int kStartPointObjectId = 99999999;
 enum PhysicsType { Disk, Rectangle, Pin, Rope, Spring, Axis, Explosion, Force };
 
+// A placed instance's value (position, rotation, scaling).
 double number(const ScenePartData &part, const char *key, double fallback = 0.0)
 {
-    if (part.partType == kPartTypeObject) {
-        const QVariant value = part.sceneObject.field(key);
-        return value.isValid() ? value.toDouble() : fallback;
-    }
+    const QVariant value = part.sceneObject.field(key);
+    return value.isValid() ? value.toDouble() : fallback;
+}
     return part.keptJson.value(key).toDouble(fallback);
 }
 
@@ -37,40 +37,12 @@ void warnNoGeometry(int type, int partId, const char *caller)
         qWarning() << kSource << caller << messages[index] << partId;
 }
 
-QList<QPointF> ropePoints(const QJsonObject &rope)
-{
-    QList<QPointF> points;
-    for (const QJsonValue &point : rope.value("pointList").toArray()) {
-        const QJsonArray xy = point.toArray();
-        points.append(QPointF(xy.at(0).toDouble(), xy.at(1).toDouble()));
-    }
-    return points;
-}
-
 bool near(const QPointF &point, const QPointF &other, double half)
 {
     return std::abs(point.x() - other.x()) <= half && std::abs(point.y() - other.y()) <= half;
 }
 
-double distanceToSegment(const QPointF &point, const QPointF &from, const QPointF &to)
-{
-    const QPointF along = to - from;
-    const double length2 = QPointF::dotProduct(along, along);
-    // A segment of no length is its point.
-    const double t = length2 > 0 ? qBound(0.0, QPointF::dotProduct(point - from, along) / length2, 1.0) : 0.0;
-    return QLineF(point, from + along * t).length();
-}
-
 } // namespace
-
-QJsonObject PhysicsLayoutGeometry::physicsRecord(const ScenePartData &part)
-{
-    static const char *const keys[] = { "disk", "rectangle", "pin", "rope", "spring", "axis", "explosion", "force" };
-    const int type = part.keptJson.value("type").toInt(-1);
-    if (type < 0 || type > Force)
-        return QJsonObject();
-    return part.keptJson.value(keys[type]).toObject();
-}
 
 QSizeF PhysicsLayoutGeometry::partSize(const ScenePartData &part, QPointF *originOffset)
 {
@@ -86,12 +58,12 @@ QPointF PhysicsLayoutGeometry::getScenePos(int partId, double u, double v, doubl
     return scenePos(partId, u, v, rotation, &ropes, "ObjectData::getScenePos");
 }
 
-QPointF PhysicsLayoutGeometry::ropeEnd(const QJsonObject &rope, int end, double *rotation, QSet<int> *ropes,
+QPointF PhysicsLayoutGeometry::ropeEnd(const PhysicsRopeData &rope, int end, double *rotation, QSet<int> *ropes,
                                        const char *caller) const
 {
     const QString suffix = QString::number(end);
-    return scenePos(rope.value("connectId" + suffix).toInt(-1), rope.value("connectX" + suffix).toInt(),
-                    rope.value("connectY" + suffix).toInt(), rotation, ropes, caller);
+    return scenePos(rope.intField("connectId" + suffix), rope.intField("connectX" + suffix),
+                    rope.intField("connectY" + suffix), rotation, ropes, caller);
 }
 
 QPointF PhysicsLayoutGeometry::scenePos(int partId, double u, double v, double *rotation, QSet<int> *ropes,
@@ -120,12 +92,11 @@ QPointF PhysicsLayoutGeometry::scenePos(int partId, double u, double v, double *
         qWarning() << kSource << caller << "Bad partType" << part->partType;
         return QPointF();
     }
-    const int type = part->keptJson.value("type").toInt(-1);
-    const QJsonObject record = physicsRecord(*part);
-    if (type == Disk || type == Rectangle) {
-        const double cx = record.value("x").toDouble();
-        const double cy = record.value("y").toDouble();
-        const double angle = record.value("rotation").toDouble();
+    const int type = part->physics.type;
+    if (const PhysicsDiskData *body = part->physics.liveBody()) {
+        const double cx = body->doubleField("x");
+        const double cy = body->doubleField("y");
+        const double angle = body->doubleField("rotation");
         if (rotation)
             *rotation = angle;
         return PointRotation::rotatePoint(cx + u, cy + v, cx, cy, angle);
@@ -134,7 +105,8 @@ QPointF PhysicsLayoutGeometry::scenePos(int partId, double u, double v, double *
         warnNoGeometry(type, partId, caller);
         return QPointF();
     }
-    const QList<QPointF> points = ropePoints(record);
+    const PhysicsRopeData &record = part->physics.rope;
+    const QList<QPointF> &points = record.pointList;
     const int number = static_cast<int>(u);
     if (number < 0 || number > points.size() + 1) {
         qWarning() << kSource << caller << "Out of range of rope" << partId << u << number;
@@ -183,14 +155,12 @@ QPointF PhysicsLayoutGeometry::getScenePartOffset(int partId, double x, double y
         qWarning() << kSource << "ObjectData::getScenePartOffset" << "Bad partType" << part->partType;
         return QPointF();
     }
-    const int type = part->keptJson.value("type").toInt(-1);
-    const QJsonObject record = physicsRecord(*part);
-    if (type == Disk || type == Rectangle) {
-        const QPointF centre(record.value("x").toDouble(), record.value("y").toDouble());
-        const double width = record.value("width").toDouble();
-        const double height = record.value("height").toDouble();
-        const QPointF local = PointRotation::unrotatePoint(centre.x(), centre.y(), record.value("rotation").toDouble(),
-                                                           x, y);
+    const int type = part->physics.type;
+    if (const PhysicsDiskData *body = part->physics.liveBody()) {
+        const QPointF centre(body->doubleField("x"), body->doubleField("y"));
+        const double width = body->doubleField("width");
+        const double height = body->doubleField("height");
+        const QPointF local = PointRotation::unrotatePoint(centre.x(), centre.y(), body->doubleField("rotation"), x, y);
         const QPointF corner = centre - QPointF(width / 2, height / 2);
         *inside = corner.x() <= local.x() && local.x() < corner.x() + width && corner.y() <= local.y()
                 && local.y() < corner.y() + height;
@@ -200,9 +170,10 @@ QPointF PhysicsLayoutGeometry::getScenePartOffset(int partId, double x, double y
         warnNoGeometry(type, partId, "ObjectData::getScenePartOffset");
         return QPointF();
     }
-    const double half = record.value("width").toDouble() / 2;
+    const PhysicsRopeData &record = part->physics.rope;
+    const double half = record.doubleField("width") / 2;
     QSet<int> ropes { partId };
-    const QList<QPointF> points = ropePoints(record);
+    const QList<QPointF> &points = record.pointList;
     const QList<QPointF> ends = { ropeEnd(record, 1, nullptr, &ropes, "ObjectData::getScenePartOffset"),
                                   ropeEnd(record, 2, nullptr, &ropes, "ObjectData::getScenePartOffset") };
     if ((*inside = near(point, ends.at(0), half)))
@@ -227,21 +198,14 @@ bool PhysicsLayoutGeometry::isPointOnRope(int partId, double x, double y) const
         qWarning() << kSource << "ObjectData::isPointOnRope" << "partType not physics" << partId;
         return false;
     }
-    if (part->keptJson.value("type").toInt(-1) != Rope) {
+    const PhysicsRopeData *rope = part->physics.liveRope();
+    if (!rope) {
         qWarning() << kSource << "ObjectData::isPointOnRope" << "type not rope" << partId;
         return false;
     }
-    const QJsonObject record = physicsRecord(*part);
     QSet<int> ropes { partId };
-    QList<QPointF> line { ropeEnd(record, 1, nullptr, &ropes, "ObjectData::isPointOnRope") };
-    line += ropePoints(record);
-    line.append(ropeEnd(record, 2, nullptr, &ropes, "ObjectData::isPointOnRope"));
-    const double half = record.value("width").toDouble() / 2;
-    for (int i = 0; i + 1 < line.size(); i++) {
-        if (distanceToSegment(QPointF(x, y), line.at(i), line.at(i + 1)) <= half)
-            return true;
-    }
-    return false;
+    return rope->isPointOnRope(QPointF(x, y), ropeEnd(*rope, 1, nullptr, &ropes, "ObjectData::isPointOnRope"),
+                               ropeEnd(*rope, 2, nullptr, &ropes, "ObjectData::isPointOnRope"));
 }
 
 bool PhysicsLayoutGeometry::isConnectCandidate(const ScenePartData &part, const ConnectFilter &filter) const
@@ -258,7 +222,7 @@ bool PhysicsLayoutGeometry::isConnectCandidate(const ScenePartData &part, const 
     }
     if (part.partType != kPartTypePhysics)
         return false;
-    const int type = part.keptJson.value("type").toInt(-1);
+    const int type = part.physics.type;
     return type == Disk || type == Rectangle || (type == Rope && filter.attachingType == Rope);
 }
 
@@ -266,15 +230,14 @@ bool PhysicsLayoutGeometry::isConnectCandidate(const ScenePartData &part, const 
 bool PhysicsLayoutGeometry::isOwnRopeEnd(const ScenePartData &part, const QPointF &local,
                                          const ConnectFilter &filter) const
 {
-    if (filter.attachingType != Rope || part.partType != kPartTypePhysics
-        || part.keptJson.value("type").toInt(-1) != Rope)
+    const PhysicsRopeData *record = part.partType == kPartTypePhysics ? part.physics.liveRope() : nullptr;
+    if (filter.attachingType != Rope || !record)
         return false;
-    const QJsonObject record = physicsRecord(part);
     const int number = static_cast<int>(local.x());
-    const int last = ropePoints(record).size() + 1;
+    const int last = record->pointList.size() + 1;
     auto hangsOn = [&](const QString &end) {
-        return record.value("connectId" + end).toInt(-1) == filter.excludedId2
-                && record.value("connectX" + end).toInt() == filter.draggedPoint;
+        return record->intField("connectId" + end) == filter.excludedId2
+                && record->intField("connectX" + end) == filter.draggedPoint;
     };
     return (number == 0 && hangsOn("1")) || (number == last && hangsOn("2"));
 }
@@ -308,7 +271,5 @@ QVariant PhysicsLayoutGeometry::getScenePartDataValue(int partId, const QString 
         return false;
     }
     const ScenePartData *part = mParts.getData(partId);
-    if (part && part->partType != kPartTypeObject && part->keptJson.value(property).isUndefined() == false)
-        return part->keptJson.value(property).toVariant();
     return part ? part->getValue(property) : ScenePartData().getValue(property);
 }

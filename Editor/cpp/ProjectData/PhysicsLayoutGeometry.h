@@ -1,7 +1,6 @@
 #ifndef PHYSICSLAYOUTGEOMETRY_H
 #define PHYSICSLAYOUTGEOMETRY_H
 
-#include <QJsonObject>
 #include <QPointF>
 #include <QSet>
 #include <QSizeF>
@@ -58,8 +57,8 @@ public:
 
 private:
     QPointF scenePos(int partId, double u, double v, double *rotation, QSet<int> *ropes, const char *caller) const;
-    QPointF ropeEnd(const QJsonObject &rope, int end, double *rotation, QSet<int> *ropes, const char *caller) const;
-    static QJsonObject physicsRecord(const ScenePartData &part);
+    QPointF ropeEnd(const PhysicsRopeData &rope, int end, double *rotation, QSet<int> *ropes,
+                    const char *caller) const;
     bool isConnectCandidate(const ScenePartData &part, const ConnectFilter &filter) const;
     bool isOwnRopeEnd(const ScenePartData &part, const QPointF &local, const ConnectFilter &filter) const;
 

@@ -1,6 +1,7 @@
 #include "PhysicsSimulationLayout.h"
 
 #include "ObjectData.h"
+#include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 
@@ -11,22 +12,24 @@
 namespace {
 
 enum PhysicsType { Disk, Rectangle, Pin, Rope, Spring, Axis };
-const char *const kRecordKeys[] = { "disk", "rectangle", "pin", "rope", "spring", "axis", "explosion", "force" };
-
-QString recordKey(int type)
-{
-    return type >= 0 && type < 8 ? QString(kRecordKeys[type]) : QString();
-}
-
 QJsonObject partJson(const ScenePartData &part)
 {
     return QJsonDocument::fromJson(part.toJson(QString(), QString(), false, false).toUtf8()).object();
 }
 
-QJsonObject newPart(int id, const char *name, int type, int priority, const QJsonObject &record)
+// A whole part of the kind, its record at its defaults but for the given members.
+QJsonObject newPart(int id, const char *name, int type, int priority, const QVariantMap &members)
 {
-    return { { "id", id }, { "name", name }, { "partType", 1 }, { "layerIndex", 0 }, { "priority", priority },
-             { "type", type }, { recordKey(type), record } };
+    ScenePartData part;
+    part.setId(id);
+    part.name = name;
+    part.partType = Gui::PartTypePhysics;
+    part.layerIndex = 0;
+    part.priority = priority;
+    part.physics.type = type;
+    for (auto member = members.cbegin(); member != members.cend(); ++member)
+        part.physics.assignField(member.key(), member.value());
+    return partJson(part);
 }
 
 struct End {
@@ -46,8 +49,8 @@ void PhysicsSimulationLayout::addPinnedRectangle(QList<QJsonObject> *parts, QLis
     const int pinId = DataSupport::allocateNewId(*idsInUse, 1);
     idsInUse->append(pinId);
     parts->prepend(newPart(rectangleId, "Rectangle", Rectangle, (*priority)++,
-                           { { "x", double(x) }, { "y", double(y) }, { "width", 1.0 }, { "height", 1.0 },
-                             { "coloring", true }, { "a", 0 } }));
+                           { { "x", x }, { "y", y }, { "width", 1.0 }, { "height", 1.0 }, { "coloring", true },
+                             { "a", 0 } }));
     parts->append(newPart(pinId, "Pin", Pin, (*priority)++,
                           { { "width", 1 }, { "height", 1 }, { "upperId", rectangleId }, { "upperX", 0 },
                             { "upperY", 0 }, { "lowerId", -1 }, { "lowerX", x }, { "lowerY", y },
@@ -104,7 +107,7 @@ void PhysicsSimulationLayout::anchorEnds(QJsonObject *part, const QList<int> &an
     static const End first { "connectId1", "connectX1", "connectY1" };
     static const End second { "connectId2", "connectX2", "connectY2" };
     const int type = part->value("type").toInt(-1);
-    const QString key = recordKey(type);
+    const QString key = PhysicsData::getTypeKey(type);
     QJsonObject record = part->value(key).toObject();
     auto isSelf = [&](const End &end) { return record.value(end.id).toInt(-1) == ObjectData::kSelfPhysicsPartId; };
     auto anchor = [&](const End &end) {

@@ -6,6 +6,10 @@
 #include "SceneData.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
+#include "tool/SegmentDistance.h"
+#include "tool/SplineInterp.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -249,4 +253,138 @@ void SceneCourseData::placeCirclePoints()
         pointList[i].setField("offsetX", static_cast<int>(std::trunc(cosine * doubleField("radiusX"))));
         pointList[i].setField("offsetY", static_cast<int>(std::trunc(sine * doubleField("radiusY"))));
     }
+}
+
+namespace {
+
+// The spline a curve course follows through its points' scene positions; a closed course
+// gets two knots more at each end so that it runs smoothly through point 0 again.
+struct CourseCurve {
+    SplineInterp x;
+    SplineInterp y;
+
+    CourseCurve(const QList<QPointF> &points, bool closed)
+    {
+        const int n = points.size();
+        const auto add = [this](int t, const QPointF &point) {
+            x.AddPoint(t, float(point.x()));
+            y.AddPoint(t, float(point.y()));
+        };
+        if (closed) {
+            add(-2, points[n - 2]);
+            add(-1, points[n - 1]);
+        }
+        for (int i = 0; i < n; i++)
+            add(i, points[i]);
+        if (closed) {
+            add(n, points[0]);
+            add(n + 1, points[1]);
+        }
+    }
+
+    // The sample at t = k / 8, in single precision.
+    void sample(int k, float *sx, float *sy)
+    {
+        const float t = float(k) * 0.125f;
+        *sx = x.GetInterpolated(t);
+        *sy = y.GetInterpolated(t);
+    }
+};
+
+void widen(double cx, double cy, double &minX, double &minY, double &maxX, double &maxY)
+{
+    minX = std::min(minX, cx);
+    minY = std::min(minY, cy);
+    maxX = std::max(maxX, cx);
+    maxY = std::max(maxY, cy);
+}
+
+} // namespace
+
+QList<QPointF> SceneCourseData::scenePoints() const
+{
+    QList<QPointF> points;
+    for (const CoursePointData &point : pointList)
+        points.append(QPointF(doubleField("x") + point.intField("offsetX"), doubleField("y") + point.intField("offsetY")));
+    return points;
+}
+
+void SceneCourseData::getBoundingRect(double &minX, double &minY, double &maxX, double &maxY) const
+{
+    const QList<QPointF> points = scenePoints();
+    const int n = points.size();
+    const bool closed = boolField("connectEndAndStart");
+    if (courseType == SceneCourseTypeCurve && n > 2) {
+        CourseCurve curve(points, closed);
+        const int last = 8 * (closed ? n : n - 1);
+        for (int k = 0; k <= last; k++) {
+            float sx = 0;
+            float sy = 0;
+            curve.sample(k, &sx, &sy);
+            widen(sx, sy, minX, minY, maxX, maxY);
+        }
+    } else if (courseType == SceneCourseTypeLine || courseType == SceneCourseTypeCurve) {
+        for (const QPointF &point : points)
+            widen(point.x(), point.y(), minX, minY, maxX, maxY);
+    } else if (courseType == SceneCourseTypeCircle) {
+        const double cx = doubleField("x");
+        const double cy = doubleField("y");
+        widen(cx - doubleField("radiusX"), cy - doubleField("radiusY"), minX, minY, maxX, maxY);
+        widen(cx + doubleField("radiusX"), cy + doubleField("radiusY"), minX, minY, maxX, maxY);
+    }
+}
+
+bool SceneCourseData::hitTest(double x, double y, int tolerance) const
+{
+    const QList<QPointF> points = scenePoints();
+    for (const QPointF &point : points) {
+        if (point.x() - tolerance <= x && x < point.x() + tolerance && point.y() - tolerance <= y
+            && y < point.y() + tolerance)
+            return true;
+    }
+    const int n = points.size();
+    const bool closed = boolField("connectEndAndStart");
+    const float px = float(x);
+    const float py = float(y);
+    if (courseType == SceneCourseTypeCircle) {
+        const double radiusX = doubleField("radiusX");
+        const double radiusY = doubleField("radiusY");
+        // An ellipse without a radius has no line to lie on.
+        if (radiusX == 0 || radiusY == 0)
+            return false;
+        const double nx = (x - doubleField("x")) / radiusX;
+        const double ny = (y - doubleField("y")) / radiusY;
+        const double angle = std::atan2(ny, nx);
+        const double dx = radiusX * nx - radiusX * std::cos(angle);
+        const double dy = radiusY * ny - radiusY * std::sin(angle);
+        return tolerance * tolerance >= dx * dx + dy * dy;
+    }
+    if (courseType == SceneCourseTypeCurve && n > 2) {
+        CourseCurve curve(points, closed);
+        float previousX = 0;
+        float previousY = 0;
+        curve.sample(0, &previousX, &previousY);
+        // The samples run on seven eighths of a step past the end of the course.
+        const int samples = 8 * (n + (closed ? 1 : 0));
+        for (int k = 0; k < samples; k++) {
+            float sx = 0;
+            float sy = 0;
+            curve.sample(k, &sx, &sy);
+            if (pointToSegmentDistance(previousX, previousY, sx, sy, px, py) <= tolerance)
+                return true;
+            previousX = sx;
+            previousY = sy;
+        }
+        return false;
+    }
+    if (courseType != SceneCourseTypeLine && courseType != SceneCourseTypeCurve)
+        return false;
+    const int segments = closed ? n : n - 1;
+    for (int i = 0; i < segments; i++) {
+        const QPointF &from = points[i];
+        const QPointF &to = points[(i + 1) % n];
+        if (pointToSegmentDistance(float(from.x()), float(from.y()), float(to.x()), float(to.y()), px, py) <= tolerance)
+            return true;
+    }
+    return false;
 }

@@ -5,6 +5,7 @@
 #include "SwitchVariableAssign.h"
 
 #include <QList>
+#include <QPointF>
 
 // A course placed in a scene: points joined by lines, a spline through them, or points
 // spread on an ellipse. Each point lies at the course origin plus its offset and carries the
@@ -59,6 +60,13 @@ public:
     CoursePointData *findCoursePointById(int id);
     // Spreads the points evenly on the ellipse, the first at (radiusX, 0).
     void placeCirclePoints();
+
+    // Widens the caller's box by the course: its points, its curve or its ellipse.
+    void getBoundingRect(double &minX, double &minY, double &maxX, double &maxY) const;
+    // Whether the scene position lies within tolerance of a point or of the course itself.
+    bool hitTest(double x, double y, int tolerance) const;
+    // Each point's scene position: the course origin plus the point's offset.
+    QList<QPointF> scenePoints() const;
 
     bool operator==(const SceneCourseData &other) const
     {

@@ -19,6 +19,12 @@ public:
     void setValue(int sceneId, int scenePartId, const QString &name, const QVariant &value);
     bool assignValue(const QString &name, const QVariant &value);
 
+    // The box of the loop's path from the start round the circle to the end.
+    void getBoundingRect(float &minX, float &minY, float &maxX, float &maxY) const;
+    bool isInsideRect(int left, int top, int right, int bottom) const;
+    // Whether the scene position lies within tolerance of the start, the end or the path.
+    bool hitTest(double x, double y, int tolerance) const;
+
     bool operator==(const SceneLoopData &other) const { return sameFields(other); }
 };
 

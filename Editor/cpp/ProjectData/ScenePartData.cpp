@@ -1,6 +1,5 @@
 #include "ScenePartData.h"
 
-#include "ModifyPhysicsDataCommand.h"
 #include "ModifyScenePartDataCommand.h"
 #include "ProjectData.h"
 #include "RecordJson.h"
@@ -15,9 +14,6 @@
 namespace {
 
 const char *const kSource = "cpp/ProjectData/ScenePartData";
-
-const QStringList kEnvelopeKeys = { "id", "name", "partType", "layerIndex", "locked", "visible", "priority",
-                                    "dispPriority" };
 
 // The part's own object without its braces, spliced into the envelope.
 QString innerMembers(const QString &text)
@@ -58,11 +54,11 @@ void ScenePartData::copyData(const ScenePartData &other)
     layerIndex = other.layerIndex;
     sceneObject = other.sceneObject;
     others = other.others;
+    physics = other.physics;
     locked = other.locked;
     visible = other.visible;
     priority = other.priority;
     dispPriority = other.dispPriority;
-    keptJson = other.keptJson;
 }
 
 ScenePartData *ScenePartData::fromJson(const JsonWrapper &json)
@@ -93,9 +89,13 @@ ScenePartData *ScenePartData::fromJson(const JsonWrapper &json)
             part.sceneObject = *instance;
             break;
         }
-        case Gui::PartTypePhysics:
-            part.keptJson.read(json, kEnvelopeKeys);
+        case Gui::PartTypePhysics: {
+            std::unique_ptr<PhysicsData> physics(PhysicsData::fromJson(json));
+            if (!physics)
+                throw JsonWrapperException("Failed to load PhysicsData");
+            part.physics = *physics;
             break;
+        }
         case Gui::PartTypeOthers: {
             std::unique_ptr<SceneOthersData> others(SceneOthersData::fromJson(json));
             if (!others)
@@ -118,7 +118,6 @@ ScenePartData *ScenePartData::fromJson(const QString &text)
 
 QString ScenePartData::toJson(const QString &indent, const QString &extra, bool folder, bool excludeUnused) const
 {
-    Q_UNUSED(excludeUnused)
     QStringList members = idNameMembers();
     members.append(jsonMember("partType", partType));
     if (!folder) {
@@ -129,7 +128,7 @@ QString ScenePartData::toJson(const QString &indent, const QString &extra, bool 
             members.append(innerMembers(sceneObject.toJson(QString(), QString())));
             break;
         case Gui::PartTypePhysics:
-            members += keptJson.memberTexts();
+            members.append(innerMembers(physics.toJson(QString(), excludeUnused)));
             break;
         case Gui::PartTypeOthers:
             members.append(innerMembers(others.toJson(QString())));
@@ -191,10 +190,7 @@ QVariant ScenePartData::getValue(const QString &property) const
         return own;
     switch (partType) {
     case Gui::PartTypeObject: return sceneObject.getValue(property);
-    case Gui::PartTypePhysics: {
-        const QJsonValue kept = keptJson.value(property);
-        return kept.isUndefined() ? QVariant() : kept.toVariant();
-    }
+    case Gui::PartTypePhysics: return physics.getValue(property);
     case Gui::PartTypeOthers: return others.getValue(property);
     default:
         qWarning() << kSource << "ScenePartData::getValue" << __LINE__ << "Unknown partType" << partType;
@@ -213,7 +209,7 @@ void ScenePartData::setValue(bool isScene, int ownerId, const QString &property,
         return;
     }
     switch (partType) {
-    case Gui::PartTypePhysics: ModifyPhysicsDataCommand::setValue(isScene, ownerId, id, property, value); break;
+    case Gui::PartTypePhysics: physics.setValue(isScene, ownerId, id, property, value); break;
     case Gui::PartTypeOthers: others.setValue(isScene ? ownerId : -1, id, property, value); break;
     case Gui::PartTypeObject: sceneObject.setValue(isScene ? ownerId : -1, id, property, value); break;
     default:

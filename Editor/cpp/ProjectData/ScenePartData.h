@@ -1,8 +1,8 @@
 #ifndef SCENEPARTDATA_H
 #define SCENEPARTDATA_H
 
-#include "KeptJson.h"
 #include "NameData.h"
+#include "PhysicsData.h"
 #include "SceneObjectData.h"
 #include "SceneOthersData.h"
 
@@ -58,14 +58,11 @@ public:
     int layerIndex = -1;
     SceneObjectData sceneObject;
     SceneOthersData others;
+    PhysicsData physics;
     bool locked = false;
     bool visible = true;
     int priority = 0;
     int dispPriority = 0;
-
-    // The members of physics parts that the editor does not model here yet, written back
-    // unchanged.
-    KeptJson keptJson;
 
 private:
     void setEnvelope(bool isScene, int ownerId, const char *property, const QVariant &value);

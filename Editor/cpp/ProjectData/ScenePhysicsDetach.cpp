@@ -1,6 +1,5 @@
 #include "ScenePhysicsDetach.h"
 
-#include "ModifyPhysicsDataCommand.h"
 #include "ObjectData.h"
 #include "PhysicsLayoutGeometry.h"
 #include "ProjectData.h"
@@ -19,133 +18,146 @@ enum PhysicsType { Pin = 2, Rope = 3, Spring = 4, Axis = 5, Explosion = 6, Force
 
 } // namespace
 
-void ScenePhysicsDetach::detachInstances()
+void ScenePhysicsDetach::detachInstances(const ObjectData &object)
 {
     ProjectData *project = ProjectData::instance();
     if (!project)
         return;
     const QList<SceneData *> scenes = project->collection<SceneData>().items;
-    for (SceneData *scene : scenes)
-        detachInScene(*scene);
+    for (SceneData *scene : scenes) {
+        QList<int> instances;
+        for (const ScenePartData *part : scene->scenePartList.items) {
+            if (part->partType == kPartTypeObject && part->sceneObject.objectId() == object.getId())
+                instances.append(part->getId());
+        }
+        if (!instances.isEmpty())
+            ScenePhysicsDetach(true, scene->getId(), scene->scenePartList).detach(instances);
+    }
 }
 
-void ScenePhysicsDetach::detachInScene(SceneData &scene)
+void ScenePhysicsDetach::detachFromPart(bool isScene, int ownerId, int partId)
 {
-    QList<int> instances;
+    ProjectData *project = ProjectData::instance();
+    TreeDataTemplate<ScenePartData> *parts =
+            project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId })
+                    : nullptr;
+    if (parts && parts->getData(partId))
+        ScenePhysicsDetach(isScene, ownerId, *parts).detach({ partId });
+}
+
+void ScenePhysicsDetach::detach(const QList<int> &held)
+{
     QList<int> physics;
-    for (const ScenePartData *part : scene.scenePartList.items) {
-        if (part->partType == kPartTypeObject && part->sceneObject.objectId() == mObject.getId())
-            instances.append(part->getId());
-        else if (part->partType == kPartTypePhysics)
+    for (const ScenePartData *part : mParts.items) {
+        if (part->partType == kPartTypePhysics && !held.contains(part->getId()))
             physics.append(part->getId());
     }
-    if (instances.isEmpty())
-        return;
     for (int partId : physics)
-        visit(scene, partId, instances);
+        visit(partId, held);
 }
 
-int ScenePhysicsDetach::field(SceneData &scene, int partId, const char *key, int fallback) const
+int ScenePhysicsDetach::field(int partId, const char *key, int fallback) const
 {
-    const ScenePartData *part = scene.scenePartList.getData(partId);
-    const QVariant value = part ? ModifyPhysicsDataCommand::value(*part, key) : QVariant();
-    return value.isValid() && !value.isNull() ? value.toInt() : fallback;
+    const ScenePartData *part = mParts.getData(partId);
+    const QVariant value = part && part->partType == kPartTypePhysics ? part->physics.fieldValue(key) : QVariant();
+    return value.isValid() ? value.toInt() : fallback;
 }
 
-void ScenePhysicsDetach::set(SceneData &scene, int partId, const char *key, const QVariant &value)
+void ScenePhysicsDetach::set(int partId, const char *key, const QVariant &value)
 {
-    ModifyPhysicsDataCommand::setValue(true, scene.getId(), partId, key, value);
+    if (ScenePartData *part = mParts.getData(partId))
+        part->physics.setValue(mIsScene, mOwnerId, partId, key, value);
 }
 
-bool ScenePhysicsDetach::attached(SceneData &scene, int partId, const End &end, const QList<int> &instances) const
+bool ScenePhysicsDetach::attached(int partId, const End &end, const QList<int> &held) const
 {
-    return instances.contains(field(scene, partId, end.id));
+    return held.contains(field(partId, end.id));
 }
 
-// The end stays where it was in the scene, fixed there.
-void ScenePhysicsDetach::detach(SceneData &scene, int partId, const End &end)
+// The end stays where it was, fixed in the scene or layout.
+void ScenePhysicsDetach::fix(int partId, const End &end)
 {
-    const QPointF at = PhysicsLayoutGeometry(scene.scenePartList)
-                               .getScenePos(field(scene, partId, end.id), field(scene, partId, end.x, 0),
-                                            field(scene, partId, end.y, 0));
-    set(scene, partId, end.id, -1);
-    set(scene, partId, end.subId, -1);
-    set(scene, partId, end.x, qRound(at.x()));
-    set(scene, partId, end.y, qRound(at.y()));
+    const QPointF at = PhysicsLayoutGeometry(mParts).getScenePos(field(partId, end.id), field(partId, end.x, 0),
+                                                                 field(partId, end.y, 0));
+    set(partId, end.id, -1);
+    set(partId, end.subId, -1);
+    set(partId, end.x, qRound(at.x()));
+    set(partId, end.y, qRound(at.y()));
 }
 
-void ScenePhysicsDetach::takeOver(SceneData &scene, int partId, const End &end, const End &other)
+void ScenePhysicsDetach::takeOver(int partId, const End &end, const End &other)
 {
     for (const auto &pair : { qMakePair(end.id, other.id), qMakePair(end.subId, other.subId),
                               qMakePair(end.x, other.x), qMakePair(end.y, other.y) })
-        set(scene, partId, pair.first, field(scene, partId, pair.second));
-    set(scene, partId, other.id, -1);
+        set(partId, pair.first, field(partId, pair.second));
+    set(partId, other.id, -1);
 }
 
-void ScenePhysicsDetach::remove(SceneData &scene, const ScenePartData &part)
+void ScenePhysicsDetach::remove(const ScenePartData &part)
 {
-    const QVariantMap link { { "region", 0 }, { "subRegion", 21 }, { "sceneId", scene.getId() },
-                             { "partType", part.partType }, { "scenePartId", part.getId() }, { "refresh", true } };
+    QVariantMap link { { "region", mIsScene ? 0 : 3 }, { "subRegion", 21 }, { "partType", part.partType },
+                       { "scenePartId", part.getId() }, { "refresh", true } };
+    const QString owner = mIsScene ? "sceneId" : "objectId";
+    link.insert(owner, mOwnerId);
     const QVariant result = DeleteTreeItemCommand::Register(ProjectData::DataTypeScenePart, { part.getId() },
                                                             JsonWrapper::getJsonString(link),
-                                                            { { "sceneId", scene.getId() },
-                                                              { "partType", part.partType } });
+                                                            { { owner, mOwnerId }, { "partType", part.partType } });
     if (result.type() != QVariant::Bool)
         qWarning() << kSource << "ScenePhysicsDetach::remove" << __LINE__ << result << part.getId();
 }
 
-bool ScenePhysicsDetach::visit(SceneData &scene, int partId, const QList<int> &instances)
+bool ScenePhysicsDetach::visit(int partId, const QList<int> &held)
 {
     static const End upper { "upperId", "upperSubId", "upperX", "upperY" };
     static const End lower { "lowerId", "lowerSubId", "lowerX", "lowerY" };
     static const End first { "connectId1", "connectSubId1", "connectX1", "connectY1" };
     static const End second { "connectId2", "connectSubId2", "connectX2", "connectY2" };
     static const End single { "connectId", "connectSubId", "connectX", "connectY" };
-    const ScenePartData *part = scene.scenePartList.getData(partId);
+    const ScenePartData *part = mParts.getData(partId);
     if (!part)
         return true;
-    switch (part->keptJson.value("type").toInt(-1)) {
+    switch (part->physics.type) {
     case Pin:
     case Axis:
-        // An axis lets go of its lower end like a pin: the end keeps its place in the scene.
-        if (attached(scene, partId, lower, instances))
-            detach(scene, partId, lower);
-        if (attached(scene, partId, upper, instances)) {
-            if (field(scene, partId, lower.id) < 0) {
-                remove(scene, *part);
+        // An axis lets go of its lower end like a pin: the end keeps its place.
+        if (attached(partId, lower, held))
+            fix(partId, lower);
+        if (attached(partId, upper, held)) {
+            if (field(partId, lower.id) < 0) {
+                remove(*part);
                 return true;
             }
-            takeOver(scene, partId, upper, lower);
+            takeOver(partId, upper, lower);
         }
         return false;
     case Rope:
-        if (attached(scene, partId, second, instances))
-            detach(scene, partId, second);
-        if (attached(scene, partId, first, instances)) {
-            remove(scene, *part);
+        if (attached(partId, second, held))
+            fix(partId, second);
+        if (attached(partId, first, held)) {
+            remove(*part);
             return true;
         }
         return false;
     case Spring:
-        if (attached(scene, partId, second, instances)) {
-            if (field(scene, partId, first.id) < 0) {
-                remove(scene, *part);
+        if (attached(partId, second, held)) {
+            if (field(partId, first.id) < 0) {
+                remove(*part);
                 return true;
             }
-            detach(scene, partId, second);
+            fix(partId, second);
         }
-        if (attached(scene, partId, first, instances)) {
-            if (field(scene, partId, second.id) < 0) {
-                remove(scene, *part);
+        if (attached(partId, first, held)) {
+            if (field(partId, second.id) < 0) {
+                remove(*part);
                 return true;
             }
-            detach(scene, partId, first);
+            fix(partId, first);
         }
         return false;
     case Explosion:
     case Force:
-        if (attached(scene, partId, single, instances))
-            detach(scene, partId, single);
+        if (attached(partId, single, held))
+            fix(partId, single);
         return false;
     default:
         return false;

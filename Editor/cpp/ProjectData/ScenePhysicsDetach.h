@@ -1,23 +1,36 @@
 #ifndef SCENEPHYSICSDETACH_H
 #define SCENEPHYSICSDETACH_H
 
+#include "TreeItem.h"
+
 #include <QList>
 #include <QVariant>
 
 class ObjectData;
-class SceneData;
 class ScenePartData;
 
-// When an object's physics setting is switched off, the physics parts of the scenes let go of
-// its placed instances: an attached end is fixed in the scene where it was, the attachment
-// moves to the part's other end, or the part is removed. Every change is an undoable edit of
-// the caller's transaction (a direct change outside one).
+// The physics parts of a scene or of an object's layout let go of parts that leave them: an
+// attached end is fixed where it was, the attachment moves to the part's other end, or the
+// part is removed. That happens to the scenes' parts held by an object's placed instances when
+// the object's physics setting is switched off, and to the parts held by a deleted part. Every
+// change is an undoable edit of the caller's transaction (a direct change outside one).
 class ScenePhysicsDetach
 {
 public:
-    explicit ScenePhysicsDetach(const ObjectData &object) : mObject(object) {}
+    ScenePhysicsDetach(bool isScene, int ownerId, TreeDataTemplate<ScenePartData> &parts)
+        : mIsScene(isScene)
+        , mOwnerId(ownerId)
+        , mParts(parts)
+    {
+    }
 
-    void detachInstances();
+    // Every scene lets go of the object's instances.
+    static void detachInstances(const ObjectData &object);
+    // The parts of the owner let go of the part about to be deleted.
+    static void detachFromPart(bool isScene, int ownerId, int partId);
+
+    // Each physics part of the owner lets go of the given parts.
+    void detach(const QList<int> &held);
 
 private:
     struct End {
@@ -26,18 +39,19 @@ private:
         const char *x;
         const char *y;
     };
-    void detachInScene(SceneData &scene);
     // Whether the part is gone.
-    bool visit(SceneData &scene, int partId, const QList<int> &instances);
-    int field(SceneData &scene, int partId, const char *key, int fallback = -1) const;
-    void set(SceneData &scene, int partId, const char *key, const QVariant &value);
-    bool attached(SceneData &scene, int partId, const End &end, const QList<int> &instances) const;
-    void detach(SceneData &scene, int partId, const End &end);
+    bool visit(int partId, const QList<int> &held);
+    int field(int partId, const char *key, int fallback = -1) const;
+    void set(int partId, const char *key, const QVariant &value);
+    bool attached(int partId, const End &end, const QList<int> &held) const;
+    void fix(int partId, const End &end);
     // The end takes over the other end's attachment, and the other end lets go.
-    void takeOver(SceneData &scene, int partId, const End &end, const End &other);
-    void remove(SceneData &scene, const ScenePartData &part);
+    void takeOver(int partId, const End &end, const End &other);
+    void remove(const ScenePartData &part);
 
-    const ObjectData &mObject;
+    bool mIsScene;
+    int mOwnerId;
+    TreeDataTemplate<ScenePartData> &mParts;
 };
 
 #endif // SCENEPHYSICSDETACH_H

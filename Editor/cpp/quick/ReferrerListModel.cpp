@@ -3,6 +3,7 @@
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ObjectUpkeep.h"
+#include "ProjectData/ScenePhysicsDetach.h"
 #include "quick/Gui.h"
 #include "tool/PropertyHash.h"
 
@@ -71,4 +72,11 @@ void ReferrerListModel::removeObjectViewportLightReference(int objectId, int vie
         target.insert("linkConditionId", place.second);
         object->modify(target, -1, { { "objectActionProgram", true }, { "linkId", place.first } });
     }
+}
+
+void ReferrerListModel::removeScenePartReference(int scenePartId, const QVariantMap &params)
+{
+    const QVariantList owner = treeKeyParams(ProjectData::DataTypeScenePart, params).toList();
+    if (owner.size() == 2)
+        ScenePhysicsDetach::detachFromPart(owner[0].toBool(), owner[1].toInt(), scenePartId);
 }

@@ -26,7 +26,8 @@ public:
     static void removeAnimOnlyReference(int) {}
     static void removeObjectReference(int) {}
     static void removeAnimationReference(int) {}
-    static void removeScenePartReference(int, const QVariantMap &) {}
+    // The physics parts of the part's scene or object layout let go of it; params name the owner.
+    static void removeScenePartReference(int scenePartId, const QVariantMap &params);
     static void removePortalReference(int) {}
     static void removePluginReference(int) {}
     // Moves the references to an object's connection points from each old id to the mapped one.

@@ -85,6 +85,9 @@ Item {
         currentTab = partType + 1
         if (info.refresh)
             list.refresh()
+        // An undone or redone edit of the part shown: its page reads the values again.
+        if (info.refresh && partType === Gui.PartTypePhysics && physicsSetting.item)
+            physicsSetting.item.reload()
         if (list.linkInfo !== undefined)
             list.linkInfo = info
     }
@@ -131,6 +134,17 @@ Item {
             return ""
         return ProjectData.getScenePartDataValue(true, sceneId, partId, "isStartPoint") === true
                 ? "SceneStartPointSetting.qml" : "SceneObjectSetting.qml"
+    }
+
+    // The settings view of each kind of physics part, by its type.
+    function physicsSettingSource(partId) {
+        if (sceneId < 0 || partId < 0)
+            return ""
+        var pages = ["ScenePhysicsDiskSetting.qml", "ScenePhysicsDiskSetting.qml", "ScenePhysicsPinSetting.qml",
+                     "ScenePhysicsRopeSetting.qml", "ScenePhysicsSpringSetting.qml", "ScenePhysicsAxisSetting.qml",
+                     "ScenePhysicsExplosionSetting.qml", "ScenePhysicsForceSetting.qml"]
+        var type = ProjectData.getScenePartDataValue(true, sceneId, partId, "type")
+        return pages[type] || ""
     }
 
     Q.SplitView {
@@ -220,6 +234,20 @@ Item {
                             item.sceneId = Qt.binding(function() { return page.sceneId })
                             item.scenePartId = Qt.binding(function() { return othersSetting.partId })
                         }
+                    }
+                }
+            }
+            Q.ScrollView {
+                anchors.fill: parent
+                visible: physicsSetting.partId >= 0
+                Loader {
+                    id: physicsSetting
+                    objectName: "physicsSetting"
+                    readonly property int partId: page.currentTab === 2 && page.physicsList ? page.physicsList.focusId : -1
+                    source: page.physicsSettingSource(partId)
+                    onLoaded: {
+                        item.sceneId = Qt.binding(function() { return page.sceneId })
+                        item.scenePartId = Qt.binding(function() { return physicsSetting.partId })
                     }
                 }
             }

@@ -5,11 +5,19 @@ import QtQuick.Controls 1.4 as Q
 Row {
     property var view
     property string key
+    // Written under this key when it differs, as "#width" for "width".
+    property string writeKey: key
+    property bool single: true
+    // The stored value is the shown one times this (300 for seconds kept in 1/300 s).
+    property real factor: 1
+    // Writes the value in its own way when set, instead of the view's write.
+    property var writer: null
     property alias label: labelText.text
     property alias decimals: spin.decimals
     property alias minimumValue: spin.minimumValue
     property alias maximumValue: spin.maximumValue
     property alias suffix: spin.suffix
+    objectName: key
     spacing: 4
     enabled: !view.locked
 
@@ -20,18 +28,25 @@ Row {
     }
     Q.SpinBox {
         id: spin
+        objectName: "spin"
         width: 100
         minimumValue: -999999
         maximumValue: 999999
         decimals: 2
-        onEditingFinished: view.write(key, value, true)
+        onEditingFinished: {
+            var stored = factor === 1 ? value : Math.round(value * factor * 1e6) / 1e6
+            if (writer)
+                writer(stored)
+            else
+                view.write(writeKey, stored, single, key)
+        }
     }
     Connections {
         target: view
         function onLoaded() {
             var current = view.value(key)
             if (current !== undefined)
-                spin.value = current
+                spin.value = current / factor
         }
     }
 }

@@ -1,0 +1,19 @@
+.pragma library
+
+// Which material template a physics body's values match.
+
+function same(material, density, friction, repulsion) {
+    return material.density === density && material.friction === friction && material.repulsion === repulsion
+}
+
+// The template a body keeps after its values changed: the chosen one while all three still
+// match, else -1; with none chosen, the first whose three values all match.
+function matching(materials, templateId, density, friction, repulsion) {
+    if (templateId >= 0 && templateId < materials.length)
+        return same(materials[templateId], density, friction, repulsion) ? templateId : -1
+    for (var i = 0; i < materials.length; i++) {
+        if (same(materials[i], density, friction, repulsion))
+            return i
+    }
+    return -1
+}

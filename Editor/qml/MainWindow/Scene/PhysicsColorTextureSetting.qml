@@ -1,0 +1,90 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
+
+// How a physics part is drawn: filled with a colour (opacity and the three components) or
+// covered with an image of the project, placed at its own size, fitted, tiled or scaled.
+Column {
+    id: colorTexture
+    property var view
+    property bool coloring: true
+    property var imageIds: []
+    spacing: 4
+    enabled: !view.locked
+
+    Connections {
+        target: colorTexture.view
+        function onLoaded() {
+            colorTexture.coloring = colorTexture.view.value("coloring") !== false
+            colorTexture.imageIds = ProjectData.getImageIdList()
+            imageBox.currentIndex = colorTexture.imageIds.indexOf(colorTexture.view.value("imageId")) + 1
+            placementBox.currentIndex = colorTexture.view.value("placementType") || 0
+        }
+    }
+
+    Q.ExclusiveGroup { id: kind }
+    Q.RadioButton {
+        text: qsTr("Use a olor")
+        exclusiveGroup: kind
+        checked: colorTexture.coloring
+        onClicked: { colorTexture.coloring = true; colorTexture.view.write("coloring", true, false) }
+    }
+    Column {
+        enabled: colorTexture.coloring
+        spacing: 4
+        Repeater {
+            model: [{ "key": "a", "label": qsTr("Opacity:") }, { "key": "r", "label": qsTr("Color:") },
+                    { "key": "g", "label": "" }, { "key": "b", "label": "" }]
+            ScenePartNumber {
+                view: colorTexture.view
+                key: modelData.key
+                label: modelData.label
+                decimals: 0
+                minimumValue: 0
+                maximumValue: 255
+            }
+        }
+    }
+    Q.RadioButton {
+        text: qsTr("Use a texture")
+        exclusiveGroup: kind
+        checked: !colorTexture.coloring
+        onClicked: { colorTexture.coloring = false; colorTexture.view.write("coloring", false, false) }
+    }
+    Row {
+        spacing: 4
+        enabled: !colorTexture.coloring
+        Text { text: qsTr("Image:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+        Q.ComboBox {
+            id: imageBox
+            width: 200
+            model: [qsTr("None")].concat(colorTexture.imageIds.map(function(id) {
+                return ProjectData.getImageDataValue(id, "name")
+            }))
+            onActivated: colorTexture.view.write("imageId", index === 0 ? -1 : colorTexture.imageIds[index - 1], false)
+        }
+    }
+    Row {
+        spacing: 4
+        Text { text: qsTr("Placement:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+        Q.ComboBox {
+            id: placementBox
+            width: 150
+            model: [qsTr("Original size"), qsTr("Fit"), qsTr("Tiling"), qsTr("Scale")]
+            onActivated: colorTexture.view.write("placementType", index, false)
+        }
+        ScenePartNumber {
+            view: colorTexture.view
+            key: "scaling"
+            factor: 0.01
+            suffix: "%"
+            minimumValue: 0
+            enabled: placementBox.currentIndex === 3
+        }
+    }
+    Row {
+        spacing: 8
+        ScenePartNumber { view: colorTexture.view; key: "placementX"; label: qsTr("Position:") + " X"; decimals: 0 }
+        ScenePartNumber { view: colorTexture.view; key: "placementY"; label: "Y"; decimals: 0 }
+    }
+}
