@@ -219,13 +219,3 @@ void ObjCommandSanitize::sanitize(const ObjectData &target, ObjCommand &command)
     for (const Rule &rule : rules().value(command.commandType()))
         sanitizer.apply(command, rule);
 }
-
-QStringList ObjCommandSanitize::connectionFields(int commandType)
-{
-    QStringList fields;
-    for (const Rule &rule : rules().value(commandType)) {
-        if (rule.test == Connection)
-            fields.append(QLatin1String(rule.field));
-    }
-    return fields;
-}

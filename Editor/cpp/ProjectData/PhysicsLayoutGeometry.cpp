@@ -24,8 +24,6 @@ double number(const ScenePartData &part, const char *key, double fallback = 0.0)
     const QVariant value = part.sceneObject.field(key);
     return value.isValid() ? value.toDouble() : fallback;
 }
-    return part.keptJson.value(key).toDouble(fallback);
-}
 
 // The joints and forces have no area of their own on the plane.
 void warnNoGeometry(int type, int partId, const char *caller)
