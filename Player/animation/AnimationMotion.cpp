@@ -216,11 +216,21 @@ void AnimationMotion::applyValues(AnimationFrame* cur, AnimationFrame* next, int
     if (interp < 0 || interp > 2)
         return;
     const int index = static_cast<int>(getFrameDataNo());
-    auto value = [&](const char* name) {
+    // The fields are found by name once, not every frame.
+    static const FrameField& alpha = frameField("alpha");
+    static const FrameField& red = frameField("r");
+    static const FrameField& green = frameField("g");
+    static const FrameField& blue = frameField("b");
+    static const FrameField& scalingX = frameField("scalingX");
+    static const FrameField& scalingY = frameField("scalingY");
+    static const FrameField& rotation = frameField("rotation");
+    static const FrameField& offsetX = frameField("offsetX");
+    static const FrameField& offsetY = frameField("offsetY");
+    static const FrameField& centerX = frameField("centerX");
+    static const FrameField& centerY = frameField("centerY");
+    auto value = [&](const FrameField& field) {
         if (interp == 2)
-            return getSplineInterpolate(t300, index, name);
-        // A short table walk by name; no strings are built per frame.
-        const FrameField& field = frameField(name);
+            return getSplineInterpolate(t300, index, field.name);
         const float from = field.read(cur->getFrameData());
         if (interp == 0)
             return from;
@@ -231,17 +241,17 @@ void AnimationMotion::applyValues(AnimationFrame* cur, AnimationFrame* next, int
         return (from * (dur - into) + to * into) / dur;
     };
     if (alphaCallback)
-        alphaCallback(lowByte(value("alpha")));
+        alphaCallback(lowByte(value(alpha)));
     if (colorCallback)
-        colorCallback(lowByte(value("r")), lowByte(value("g")), lowByte(value("b")));
+        colorCallback(lowByte(value(red)), lowByte(value(green)), lowByte(value(blue)));
     if (scaleCallback)
-        scaleCallback(value("scalingX") * 0.01f, value("scalingY") * 0.01f);
+        scaleCallback(value(scalingX) * 0.01f, value(scalingY) * 0.01f);
     if (rotationCallback)
-        rotationCallback(value("rotation"));
+        rotationCallback(value(rotation));
     if (offsetCallback)
-        offsetCallback(value("offsetX"), value("offsetY"));
+        offsetCallback(value(offsetX), value(offsetY));
     if (centerCallback)
-        centerCallback(value("centerX"), value("centerY"));
+        centerCallback(value(centerX), value(centerY));
 }
 
 float AnimationMotion::advance(float t, float dt, float length, bool skipping)

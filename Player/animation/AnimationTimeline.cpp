@@ -12,6 +12,18 @@ namespace {
 constexpr int kTime300PerFrame = 5;
 const char* const kFields[] = {"x", "y", "width", "height"};
 
+// The value of kFields[field]: the per-frame update reads the fields by position, not by name.
+float fieldAt(const data::TimelineInfoAreaData* area, int field)
+{
+    switch (field) {
+    case 0: return static_cast<float>(area->getX());
+    case 1: return static_cast<float>(area->getY());
+    case 2: return static_cast<float>(area->getWidth());
+    case 3: return static_cast<float>(area->getHeight());
+    default: return 0.0f;
+    }
+}
+
 } // namespace
 
 AnimationTimeline* AnimationTimeline::create(data::TimelineInfoData* info)
@@ -90,14 +102,14 @@ void AnimationTimeline::update(int time300)
     switch (cur->getInterpType()) {
     case kInterpNone:
         for (int i = 0; i < 4; ++i)
-            values[i] = getFrameKeyframeValue(cur, kFields[i]);
+            values[i] = fieldAt(cur, i);
         break;
     case kInterpLinear: {
         const int span = next->getFrame() - cur->getFrame();
         const int t = frame - cur->getFrame();
         for (int i = 0; i < 4; ++i) {
-            const double from = getFrameKeyframeValue(cur, kFields[i]);
-            const double to = getFrameKeyframeValue(next, kFields[i]);
+            const double from = fieldAt(cur, i);
+            const double to = fieldAt(next, i);
             values[i] = static_cast<float>(span == 0 || from == to ? to : (from * (span - t) + to * t) / span);
         }
         break;
@@ -136,14 +148,10 @@ float AnimationTimeline::getSplineInterpolate(int frame, int index, const std::s
 
 float AnimationTimeline::getFrameKeyframeValue(const data::TimelineInfoAreaData* area, const std::string& name)
 {
-    if (name == "x")
-        return static_cast<float>(area->getX());
-    if (name == "y")
-        return static_cast<float>(area->getY());
-    if (name == "width")
-        return static_cast<float>(area->getWidth());
-    if (name == "height")
-        return static_cast<float>(area->getHeight());
+    for (int i = 0; i < 4; ++i) {
+        if (name == kFields[i])
+            return fieldAt(area, i);
+    }
     return 0.0f;
 }
 

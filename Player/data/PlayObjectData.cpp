@@ -165,7 +165,7 @@ bool PlayObjectData::init(ObjectData* definition)
 void PlayObjectData::addSystemSwitches()
 {
     for (const SystemSwitch& row : systemSwitches) {
-        if (!getSwitchData(row.id))
+        if (!entryAs<PlaySwitchData>(getSwitchList(), row.id))
             addEntry(getSwitchList(), PlaySwitchData::create(SwitchData::create(row.id, row.name, false, true, row.memo)));
     }
 }
@@ -176,7 +176,7 @@ void PlayObjectData::addSystemSwitches()
 void PlayObjectData::addSystemVariables(const ObjectData& definition)
 {
     for (const SystemVariable& row : systemVariables) {
-        PlayVariableData* entry = getVariableData(row.id);
+        PlayVariableData* entry = entryAs<PlayVariableData>(getVariableList(), row.id);
         if (!entry) {
             entry = PlayVariableData::create(
                 VariableData::create(row.id, row.name, row.initialValue, row.toBeSaved, row.memo));
@@ -202,12 +202,12 @@ void PlayObjectData::setup(ObjectData* definition)
 
 PlaySwitchData* PlayObjectData::getSwitchData(int id) const
 {
-    return entryAs<PlaySwitchData>(getSwitchList(), id);
+    return mSwitchIndex.find(getSwitchList(), id);
 }
 
 PlayVariableData* PlayObjectData::getVariableData(int id) const
 {
-    return entryAs<PlayVariableData>(getVariableList(), id);
+    return mVariableIndex.find(getVariableList(), id);
 }
 
 PlaySwitchData* PlayObjectData::getSwitchDataByName(const char* name) const

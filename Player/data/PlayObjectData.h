@@ -2,6 +2,7 @@
 // object switches and variables every object has.
 #pragma once
 
+#include "data/EntryIndex.h"
 #include "data/ObjectData.h"
 #include "data/PlaySwitchData.h"
 #include "data/PlayVariableData.h"
@@ -107,6 +108,11 @@ private:
     void addSystemSwitches();
     void addSystemVariables(const ObjectData& definition);
     int systemInt(int id) const;
+
+    // Covers the built-in ids and the first user ones.
+    static constexpr int kIndexedIds = 64;
+    EntryIndex<PlaySwitchData, kIndexedIds> mSwitchIndex;
+    EntryIndex<PlayVariableData, kIndexedIds> mVariableIndex;
 };
 
 } // namespace data

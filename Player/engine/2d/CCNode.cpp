@@ -11,6 +11,7 @@
 #include "base/ccMacros.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace cocos2d {
 
@@ -403,7 +404,11 @@ Mat4 Node::getNodeToWorldTransform() const
 {
     Mat4 transform = getNodeToParentTransform();
     for (const Node* p = _parent; p; p = p->_parent) {
-        transform = p->getNodeToParentTransform() * transform;
+        // Most holder nodes do not move their children: their product is skipped.
+        const Mat4& parent = p->getNodeToParentTransform();
+        if (std::memcmp(parent.m, Mat4::IDENTITY.m, sizeof(parent.m)) != 0) {
+            transform = parent * transform;
+        }
     }
     return transform;
 }
@@ -915,6 +920,10 @@ void Node::pause()
 
 void Node::update(float delta)
 {
+    if (_components.empty()) {
+        return;
+    }
+    // Over a copy: a component may add or remove components.
     for (Component* component : std::vector<Component*>(_components)) {
         if (component->isEnabled()) {
             component->update(delta);

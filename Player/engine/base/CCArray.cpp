@@ -154,10 +154,19 @@ void __Array::removeObjectsInArray(__Array* other)
 
 void __Array::removeAllObjects()
 {
+    if (_data.empty()) {
+        return;
+    }
+    // Released objects may add to this array from their destructors: they find it empty.
     std::vector<Ref*> old;
     old.swap(_data);
     for (Ref* object : old) {
         object->release();
+    }
+    // Lists emptied every frame keep their storage for the next additions.
+    if (_data.empty()) {
+        old.clear();
+        _data.swap(old);
     }
 }
 

@@ -5,7 +5,14 @@
 #include "base/CCInteger.h"
 #include "base/CCString.h"
 
+#include <atomic>
+
 namespace cocos2d {
+
+namespace {
+std::atomic<uint64_t> lastStamp {0};
+uint64_t nextStamp() { return lastStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
+} // namespace
 
 __Dictionary* __Dictionary::create()
 {
@@ -178,6 +185,7 @@ void __Dictionary::append(DictElement* element)
     }
     _last = element;
     ++_size;
+    _stamp = nextStamp();
 }
 
 void __Dictionary::unlink(DictElement* element)
@@ -185,6 +193,7 @@ void __Dictionary::unlink(DictElement* element)
     (element->_prev ? element->_prev->_next : _first) = element->_next;
     (element->_next ? element->_next->_prev : _last) = element->_prev;
     --_size;
+    _stamp = nextStamp();
 }
 
 template <class K>

@@ -73,6 +73,10 @@ public:
 
     DictElement* firstElement() const { return _first; }
 
+    /** Changes with every entry added or removed, to a value no dictionary had before; 0 while
+     *  nothing was ever stored. Lets a reader keep lookups until the dictionary changes. */
+    uint64_t getStamp() const { return _stamp; }
+
     __Dictionary* clone() const override;
 
 private:
@@ -97,6 +101,7 @@ private:
     DictElement* _first = nullptr;
     DictElement* _last = nullptr;
     size_t _size = 0;
+    uint64_t _stamp = 0;
 };
 
 } // namespace cocos2d

@@ -255,15 +255,18 @@ void Mat4::multiply(float scalar)
 
 void Mat4::multiply(const Mat4& m1, const Mat4& m2, Mat4* dst)
 {
+    // Row by row inside a column, so the four sums run side by side; each sum still adds its
+    // terms in the same order.
     float product[16];
     for (int column = 0; column < 4; ++column) {
-        for (int row = 0; row < 4; ++row) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) {
-                sum += m1.m[k * 4 + row] * m2.m[column * 4 + k];
+        float sum[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        for (int k = 0; k < 4; ++k) {
+            const float factor = m2.m[column * 4 + k];
+            for (int row = 0; row < 4; ++row) {
+                sum[row] += m1.m[k * 4 + row] * factor;
             }
-            product[column * 4 + row] = sum;
         }
+        std::memcpy(product + column * 4, sum, sizeof(sum));
     }
     std::memcpy(dst->m, product, sizeof(product));
 }

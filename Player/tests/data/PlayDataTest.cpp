@@ -171,6 +171,35 @@ TEST(PlayObjectData, LocksAndTakeOver)
     hero->takeOverSwitchList(nullptr);
 }
 
+// Lookups of an object's own entries follow every change of its lists, including a list replaced
+// by another.
+TEST(PlayObjectData, LookupsFollowChangesOfTheLists)
+{
+    PlayData* play = PlayData::create(fixture());
+    PlayObjectData* hero = play->getObjectData(1);
+    PlayVariableData* hp = hero->getVariableData(PlayObjectData::HPId);
+    ASSERT_NE(hp, nullptr);
+
+    PlayVariableData* replacement = PlayVariableData::create(VariableData::create(PlayObjectData::HPId, "HP", 7, true, ""));
+    hero->getVariableList()->setObject(replacement, PlayObjectData::HPId);
+    EXPECT_EQ(hero->getVariableData(PlayObjectData::HPId), replacement);
+    EXPECT_DOUBLE_EQ(hero->getHp(), 7.0);
+    hero->getVariableList()->removeObjectForKey(PlayObjectData::HPId);
+    EXPECT_EQ(hero->getVariableData(PlayObjectData::HPId), nullptr);
+
+    // Another kind of entry under the id is not a switch.
+    hero->getSwitchList()->setObject(replacement, PlayObjectData::FreeMoveId);
+    EXPECT_EQ(hero->getSwitchData(PlayObjectData::FreeMoveId), nullptr);
+
+    PlayObjectData* slime = play->getObjectData(2);
+    hero->setSwitchList(slime->getSwitchList());
+    EXPECT_EQ(hero->getSwitchData(PlayObjectData::InvincibleId), slime->getSwitchData(PlayObjectData::InvincibleId));
+    hero->setSwitchList(cocos2d::__Dictionary::create());
+    EXPECT_EQ(hero->getSwitchData(PlayObjectData::InvincibleId), nullptr);
+    EXPECT_EQ(hero->getVariableData(-1), nullptr);
+    EXPECT_EQ(hero->getVariableData(100000), nullptr);
+}
+
 TEST(PlayData, SaveAndLoadRoundTrip)
 {
     PlayData* saved = PlayData::create(fixture());
