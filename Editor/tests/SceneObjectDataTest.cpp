@@ -577,6 +577,8 @@ TEST_F(SceneObjectDataTest, AnInstanceKeepsItsOwnCopiesOfTheObjectsPhysicsParts)
     instance().createPhysicsPartHash(-1, -1);
     EXPECT_EQ(messages.count("objectData not found"), 1);
     EXPECT_EQ(instance().physicsPartList.keys(), QList<int>({ 4, 9 })) << "unchanged without its object";
+    step([&] { instance().createPhysicsPartHash(kSceneId, kPartId); });
+    EXPECT_EQ(instance().physicsPartList.keys(), QList<int>({ 4, 9 })) << "also as an undoable step";
 }
 
 } // namespace

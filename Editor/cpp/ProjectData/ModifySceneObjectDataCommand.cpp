@@ -207,9 +207,12 @@ bool ModifySceneObjectDataCommand::physicsParts(SceneObjectData &instance, const
 {
     return structural(step, [&] {
         mSavedPhysicsParts = instance.physicsPartList;
-        instance.physicsPartList.clear();
-        ObjectData *object = ProjectData::instance()->collection<ObjectData>().getData(instance.objectId());
-        if (step.target == "createPhysicsPartHash" && object)
+        if (step.target == "clearPhysicsPartHash") {
+            instance.physicsPartList.clear();
+            return;
+        }
+        // Without its object the table stays, as outside a transaction.
+        if (ObjectData *object = ProjectData::instance()->collection<ObjectData>().getData(instance.objectId()))
             instance.assignPhysicsParts(*object);
     }, [&] { instance.physicsPartList = mSavedPhysicsParts; });
 }
