@@ -1,7 +1,9 @@
 #include "MessageCapture.h"
 #include "ProjectData.h"
+#include "ProjectData/ActionGraphEdit.h"
 #include "ProjectData/ModifySceneObjectDataCommand.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/ObjectListEdit.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/SceneObjectData.h"
 #include "ProjectData/ScenePartData.h"
@@ -447,6 +449,136 @@ TEST_F(SceneObjectDataTest, FewerPlayersClearTheStartPointBitsBeyondThemInTheSam
     EXPECT_EQ(project.getPlayerCount(), 4);
     project.setPlayerCount(4);
     EXPECT_EQ(undoRedo.undoStack()->index(), steps) << "the stored count changes nothing";
+}
+
+} // namespace
+
+namespace {
+
+// Actions and common actions added to or removed from the object give or take the instances'
+// lists in the same undo step.
+TEST_F(SceneObjectDataTest, InstancesFollowTheObjectsActionsAndCommonActionsInTheSameStep)
+{
+    instance().assignFromObject(*object);
+    instance().setInitialActionId(-1, -1, 2);
+    int steps = undoRedo.undoStack()->index();
+    const int added = ActionGraphEdit(*object).appendNewAction(40, 40, -1);
+    ASSERT_GE(added, 0);
+    EXPECT_TRUE(instance().getActionCommandList(Gui::CommandContainerAction, added));
+    EXPECT_EQ(undoRedo.undoStack()->index(), steps + 1);
+    undoRedo.undo();
+    EXPECT_FALSE(instance().getActionCommandList(Gui::CommandContainerAction, added));
+    undoRedo.redo();
+
+    steps = undoRedo.undoStack()->index();
+    ActionGraphEdit(*object).removeAction(2);
+    EXPECT_FALSE(instance().getActionCommandList(Gui::CommandContainerAction, 2));
+    EXPECT_EQ(instance().getValue("initialActionId").toInt(), -1) << "its start action is gone";
+    EXPECT_EQ(undoRedo.undoStack()->index(), steps + 1);
+    undoRedo.undo();
+    EXPECT_EQ(ids(instance().actionCommandListObject.value(2)), QList<int>({ 10, 11 }));
+    EXPECT_EQ(instance().getValue("initialActionId").toInt(), 2);
+
+    ObjectListEdit edit(*object);
+    ObjCommonActionSetting setting;
+    setting.setField("id", 6);
+    steps = undoRedo.undoStack()->index();
+    edit.insertRecord("insertCommonAction", "CommonAction", -1, setting);
+    EXPECT_TRUE(instance().getActionCommandList(Gui::CommandContainerCommonAction, 6));
+    EXPECT_EQ(undoRedo.undoStack()->index(), steps + 1);
+    instance().commonActionCommandListObject[6] = { makeCommand(60, 7) };
+    edit.removeRecord(ObjectListEdit::CommonAction, 0);
+    edit.removeRecord(ObjectListEdit::CommonAction, 0);
+    EXPECT_TRUE(instance().commonActionCommandListObject.isEmpty());
+    EXPECT_EQ(undoRedo.undoStack()->index(), steps + 3);
+    undoRedo.undo();
+    EXPECT_EQ(ids(instance().commonActionCommandListObject.value(6)), QList<int>({ 60 })) << "the list comes back whole";
+    undoRedo.undo();
+    EXPECT_EQ(ids(instance().commonActionCommandListObject.value(4)), QList<int>({ 20 }));
+    undoRedo.undo();
+    EXPECT_FALSE(instance().getActionCommandList(Gui::CommandContainerCommonAction, 6));
+}
+
+} // namespace
+
+namespace {
+
+ScenePartData *physicsPart(int id, int type)
+{
+    auto *part = new ScenePartData();
+    part->setId(id);
+    part->partType = Gui::PartTypePhysics;
+    part->physics.type = type;
+    return part;
+}
+
+// The instance's copies of its object's physics layout: rebuilt, cleared and moved as one
+// step each, written with the layout's order as priority and read back as parts.
+TEST_F(SceneObjectDataTest, AnInstanceKeepsItsOwnCopiesOfTheObjectsPhysicsParts)
+{
+    TreeDataTemplate<ScenePartData> &layout = object->physicsPartList;
+    ScenePartData *rope = physicsPart(4, Gui::PhysicsTypeRope);
+    rope->physics.rope.pointList = { QPointF(1, 2), QPointF(3, 4) };
+    layout.appendData(physicsPart(ObjectData::kSelfPhysicsPartId, Gui::PhysicsTypeDisk));
+    layout.appendData(physicsPart(9, Gui::PhysicsTypeDisk));
+    layout.appendData(rope);
+    layout.appendData(physicsPart(12, -1));
+    TreeItem<ScenePartData> folder;
+    folder.id = 12;
+    folder.folder = true;
+    layout.root.addChild(folder);
+    ScenePartData stale;
+    stale.setId(77);
+    instance().physicsPartList.insert(77, stale);
+
+    step([&] { instance().createPhysicsPartHash(kSceneId, kPartId); });
+    EXPECT_EQ(instance().physicsPartList.keys(), QList<int>({ 4, 9 })) << "no self part, folder or stale part";
+    step([&] {
+        instance().setPhysicsPartValue(kSceneId, kPartId, 9, "x", 30);
+        instance().setPhysicsPartValue(kSceneId, kPartId, 9, "x", 50);
+        instance().setPhysicsRopePoint(kSceneId, kPartId, 4, 1, 7, 8);
+        instance().setPhysicsRopePoint(kSceneId, kPartId, 9, 0, 7, 8);
+    });
+    EXPECT_EQ(instance().physicsPartList[9].physics.getValue("x").toDouble(), 50.0);
+    EXPECT_EQ(instance().physicsPartList[4].physics.rope.pointList[1], QPointF(7, 8));
+    EXPECT_EQ(layout.getData(9)->physics.getValue("x").toDouble(), 0.0) << "the object's own part stays";
+
+    // Priorities follow the layout (self 0, 9 at 1, 4 at 2); every entry reads back as a part.
+    const QString text = write(*part);
+    std::unique_ptr<ScenePartData> again(ScenePartData::fromJson(JsonWrapper(text)));
+    ASSERT_TRUE(again) << text.toStdString();
+    const QMap<int, ScenePartData> &read = again->sceneObject.physicsPartList;
+    ASSERT_EQ(read.keys(), QList<int>({ 4, 9 }));
+    EXPECT_EQ(read[9].priority, 1);
+    EXPECT_EQ(read[4].priority, 2);
+    EXPECT_EQ(read[9].physics.getValue("x").toDouble(), 50.0);
+    EXPECT_EQ(read[4].physics.rope.pointList, QList<QPointF>({ QPointF(1, 2), QPointF(7, 8) }));
+
+    undoRedo.undo();
+    EXPECT_EQ(instance().physicsPartList[9].physics.getValue("x").toDouble(), 0.0) << "the edits of one step undone";
+    EXPECT_EQ(instance().physicsPartList[4].physics.rope.pointList[1], QPointF(3, 4));
+    step([&] { instance().clearPhysicsPartHash(kSceneId, kPartId); });
+    EXPECT_TRUE(instance().physicsPartList.isEmpty());
+    EXPECT_FALSE(write(*part).contains("physicsPartList"));
+    undoRedo.undo();
+    undoRedo.undo();
+    EXPECT_EQ(instance().physicsPartList.keys(), QList<int>({ 77 })) << "the table before the rebuild";
+
+    // Outside a transaction, or for an instance of no scene, the changes are made at once.
+    MessageCapture messages;
+    instance().createPhysicsPartHash(-1, -1);
+    step([&] { instance().setPhysicsPartValue(-1, -1, 9, "rotation", 90); });
+    EXPECT_EQ(instance().physicsPartList[9].physics.getValue("rotation").toDouble(), 90.0);
+    instance().setPhysicsRopePoint(-1, -1, 9, 0, 1, 1);
+    instance().setPhysicsPartValue(-1, -1, 55, "x", 1);
+    EXPECT_EQ(messages.count("Unimplemented"), 1);
+    EXPECT_EQ(messages.count("scenePartData not found"), 1);
+    instance().setObjectId(-1, -1, 404);
+    instance().createPhysicsPartHash(-1, -1);
+    EXPECT_EQ(messages.count("objectData not found"), 1);
+    EXPECT_EQ(instance().physicsPartList.keys(), QList<int>({ 4, 9 })) << "unchanged without its object";
+    step([&] { instance().createPhysicsPartHash(kSceneId, kPartId); });
+    EXPECT_EQ(instance().physicsPartList.keys(), QList<int>({ 4, 9 })) << "also as an undoable step";
 }
 
 } // namespace

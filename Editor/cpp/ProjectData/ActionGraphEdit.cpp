@@ -3,6 +3,7 @@
 #include "ObjectData.h"
 #include "ObjectUpkeep.h"
 #include "RecordEdit.h"
+#include "SceneInstanceUpkeep.h"
 #include "quick/ActionGraphChanges.h"
 #include "quick/Gui.h"
 #include "quick/ReferrerListModel.h"
@@ -129,6 +130,8 @@ int ActionGraphEdit::appendNewAction(int x, int y, int groupId)
     if (mObject.actionList.isEmpty())
         mObject.setValue("initialActionId", id);
     mObject.modify(PropertyHash("target", "addAction"), action.toJson(), jumpKeys());
+    if (RecordEdit::isRecorded(&mObject))
+        SceneInstanceUpkeep::listAdded(mObject.getId(), Gui::CommandContainerAction, id);
     if (groupId >= 0)
         addActionToGroup(groupId, id);
     return id;
@@ -366,7 +369,13 @@ void ActionGraphEdit::setInitialAction(int actionId)
 
 void ActionGraphEdit::removeActionAt(int index)
 {
+    const auto step = ActionGraphUpkeep::oneStep(mObject, "removeActionAt");
+    const bool inList = index >= 0 && index < mObject.actionList.size();
+    const int actionId = inList ? mObject.actionList.at(index).id() : -1;
     mObject.modify(PropertyHash("target", "deleteAction"), index, jumpKeys());
+    // The placed instances lose their copies in the same step.
+    if (inList && RecordEdit::isRecorded(&mObject))
+        SceneInstanceUpkeep::listRemoved(mObject.getId(), Gui::CommandContainerAction, actionId);
 }
 
 void ActionGraphEdit::removeActionShortcut(int actionId, int shortcutIndex)

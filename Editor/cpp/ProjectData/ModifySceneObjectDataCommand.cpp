@@ -112,9 +112,8 @@ bool ModifySceneObjectDataCommand::apply(const QVariant &value, bool redo, const
     const bool merged = listOperation(*instance, step, &handled);
     if (handled)
         return merged;
-    // The instance's own physics parts are edited by their own operations.
     if (step.has("physicsPart"))
-        return false;
+        return physicsPart(*instance, step);
     if (step.has("commandId"))
         return command(*instance, step);
     return editField([&] { return instance->field(step.target); },
@@ -126,6 +125,8 @@ bool ModifySceneObjectDataCommand::listOperation(SceneObjectData &instance, cons
     *handled = true;
     if (step.target == "copyFromBaseObject")
         return copyFromBaseObject(instance, step);
+    if (step.target == "clearPhysicsPartHash" || step.target == "createPhysicsPartHash")
+        return physicsParts(instance, step);
     if (step.target == "insertActionCommandList")
         return createList(instance.actionCommandListObject, step.id("actionId"), step);
     if (step.target == "deleteActionCommandList")
@@ -199,6 +200,45 @@ bool ModifySceneObjectDataCommand::copyFromBaseObject(SceneObjectData &instance,
         instance.actionCommandListObject = mSavedActionCommandLists;
         instance.disappearActionCommandList = mSavedDisappearCommandList;
     });
+}
+
+// The whole table goes or is built again from the object; undo puts the kept table back.
+bool ModifySceneObjectDataCommand::physicsParts(SceneObjectData &instance, const Step &step)
+{
+    return structural(step, [&] {
+        mSavedPhysicsParts = instance.physicsPartList;
+        if (step.target == "clearPhysicsPartHash") {
+            instance.physicsPartList.clear();
+            return;
+        }
+        // Without its object the table stays, as outside a transaction.
+        if (ObjectData *object = ProjectData::instance()->collection<ObjectData>().getData(instance.objectId()))
+            instance.assignPhysicsParts(*object);
+    }, [&] { instance.physicsPartList = mSavedPhysicsParts; });
+}
+
+// A member of a copied physics part, or a point of a copied rope ("setPoint" at "idx").
+bool ModifySceneObjectDataCommand::physicsPart(SceneObjectData &instance, const Step &step)
+{
+    PhysicsData *physics = instance.physicsPart(step.id("physicsPartId"), "ModifySceneObjectDataCommand::apply");
+    if (!physics)
+        return false;
+    if (step.target != "setPoint") {
+        return editField([&] { return physics->getValue(step.target); },
+                         [&](const QVariant &v) { physics->setValue(true, -1, -1, step.target, v); }, step);
+    }
+    PhysicsRopeData *rope = physics->liveRope();
+    const int idx = step.id("idx");
+    if (!rope || idx < 0 || idx >= rope->pointList.size())
+        return false;
+    return editField([&] { return QVariant(QVariantList { rope->pointList[idx].x(), rope->pointList[idx].y() }); },
+                     [&](const QVariant &v) {
+        const QVariantList xy = v.toList();
+        if (xy.size() < 2)
+            return false;
+        rope->setPoint(true, -1, -1, idx, xy[0].toDouble(), xy[1].toDouble());
+        return true;
+    }, step);
 }
 
 // A list that the creation replaces is kept, so that undo gives it back rather than losing it.

@@ -4,6 +4,7 @@
 #include "FilterEffect.h"
 #include "ObjCommand.h"
 #include "RecordEditCommand.h"
+#include "ScenePartData.h"
 
 #include <QList>
 #include <QMap>
@@ -16,7 +17,9 @@ class SceneObjectData;
 // run. The target names one of the instance's own members, one field of one of its command
 // copies ("commandId" with the keys of its list), or a list operation ("copyFromBaseObject",
 // "appendActionCommand", "deleteActionCommand", "reorderActionCommandList", the creation and
-// removal of whole lists, "applyJson", "filterEffect"), which never merges.
+// removal of whole lists, "applyJson", "filterEffect", the rebuild and clearing of its physics
+// parts), which never merges; or, with "physicsPart", a member or rope point of one of its
+// physics parts.
 class ModifySceneObjectDataCommand : public RecordEditCommand
 {
 public:
@@ -49,6 +52,8 @@ private:
     bool createList(Lists &lists, int id, const Step &step);
     template<class Lists>
     bool deleteList(Lists &lists, int id, Lists &saved, const Step &step);
+    bool physicsParts(SceneObjectData &instance, const Step &step);
+    bool physicsPart(SceneObjectData &instance, const Step &step);
     bool command(SceneObjectData &instance, const Step &step);
     bool payloadField(ObjCommand &command, const Step &step);
 
@@ -60,6 +65,7 @@ private:
     QMap<int, QList<ObjCommand>> mSavedCommonActionCommandLists;
     QMap<int, QList<ObjCommand>> mSavedActionCommandLists;
     QList<ObjCommand> mSavedDisappearCommandList;
+    QMap<int, ScenePartData> mSavedPhysicsParts;
     ObjCommand mSavedCommand;
     FilterEffect mSavedFilterEffect;
     // Whether the last redo of a list operation changed anything, so that undo reverses only that.

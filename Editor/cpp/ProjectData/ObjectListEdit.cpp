@@ -4,16 +4,21 @@
 #include "ObjectData.h"
 #include "RecordEdit.h"
 #include "SceneInstanceUpkeep.h"
+#include "quick/Gui.h"
 #include "quick/ReferrerListModel.h"
 #include "tool/PropertyHash.h"
 
 #include <optional>
 
-void ObjectListEdit::insert(const char *target, const char *panel, int index, const QString &json)
+void ObjectListEdit::insert(const char *target, const char *panel, int index, const QString &json, int recordId)
 {
+    const auto step = ActionGraphUpkeep::oneStep(mObject, target);
     PropertyHash hash("target", target);
     hash.insert("index", index);
     mObject.modify(hash, json, { { panel, true } });
+    // The placed instances take a list for a new common action in the same step.
+    if (QLatin1String(target) == QLatin1String("insertCommonAction") && RecordEdit::isRecorded(&mObject))
+        SceneInstanceUpkeep::listAdded(mObject.getId(), Gui::CommandContainerCommonAction, recordId);
 }
 
 void ObjectListEdit::insertActionId(ObjActionGroup &group, int index, int actionId)
@@ -162,4 +167,6 @@ void ObjectListEdit::removeRecord(RecordKind kind, int index)
     if (family.focus)
         extras.insert("focusId", recordId);
     mObject.modify(target, 0, extras);
+    if (kind == CommonAction && RecordEdit::isRecorded(&mObject))
+        SceneInstanceUpkeep::listRemoved(objectId, Gui::CommandContainerCommonAction, recordId);
 }

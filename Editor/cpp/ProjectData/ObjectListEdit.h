@@ -27,7 +27,7 @@ public:
     template<class Record>
     void insertRecord(const char *target, const char *panel, int index, const Record &record)
     {
-        insert(target, panel, index, record.toJson(QString(), false));
+        insert(target, panel, index, record.toJson(QString(), false), record.intField("id"));
     }
 
     // Container 0 a common action's action (by its id), 1 an action, 2 the disappear setting.
@@ -42,7 +42,7 @@ public:
     void removeRecord(RecordKind kind, int index);
 
 private:
-    void insert(const char *target, const char *panel, int index, const QString &json);
+    void insert(const char *target, const char *panel, int index, const QString &json, int recordId);
     // The id of the record at the index of the kind's list; none outside it.
     std::optional<int> recordIdAt(RecordKind kind, int index) const;
 

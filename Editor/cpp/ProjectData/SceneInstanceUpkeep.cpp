@@ -28,6 +28,15 @@ QList<ObjCommand> *selectedList(SceneObjectData &instance, int containerType, in
                                          containerType == Gui::CommandContainerDisappearAction ? -1 : id);
 }
 
+// An empty list under the id of an action or common action setting; other containers have one list.
+void createList(SceneObjectData &instance, int sceneId, int partId, int containerType, int id)
+{
+    if (containerType == Gui::CommandContainerCommonAction)
+        instance.createCommonActionCommandList(sceneId, partId, id);
+    else if (containerType == Gui::CommandContainerAction)
+        instance.insertActionCommandList(sceneId, partId, id);
+}
+
 } // namespace
 
 void SceneInstanceUpkeep::forEachInstance(int objectId, const Visit &visit)
@@ -73,16 +82,34 @@ void SceneInstanceUpkeep::configurableSwitched(int objectId, int containerType, 
 {
     const bool on = command.getValue("instanceConfigurable").toBool();
     forEachInstance(objectId, [&](int sceneId, int partId, SceneObjectData &instance) {
-        if (on && !selectedList(instance, containerType, id)) {
-            if (containerType == Gui::CommandContainerCommonAction)
-                instance.createCommonActionCommandList(sceneId, partId, id);
-            else if (containerType == Gui::CommandContainerAction)
-                instance.insertActionCommandList(sceneId, partId, id);
-        }
+        if (on && !selectedList(instance, containerType, id))
+            createList(instance, sceneId, partId, containerType, id);
         const int index = indexOfId(selectedList(instance, containerType, id), command.id(), false);
         if (index >= 0)
             instance.deleteActionCommand(sceneId, partId, containerType, id, index);
         if (on)
             instance.appendObjCommand(sceneId, partId, containerType, id, command);
+    });
+}
+
+void SceneInstanceUpkeep::listAdded(int objectId, int containerType, int id)
+{
+    forEachInstance(objectId, [&](int sceneId, int partId, SceneObjectData &instance) {
+        if (!instance.getActionCommandList(containerType, id))
+            createList(instance, sceneId, partId, containerType, id);
+    });
+}
+
+void SceneInstanceUpkeep::listRemoved(int objectId, int containerType, int id)
+{
+    forEachInstance(objectId, [&](int sceneId, int partId, SceneObjectData &instance) {
+        if (containerType == Gui::CommandContainerAction && instance.intField("initialActionId") == id)
+            instance.setInitialActionId(sceneId, partId, -1);
+        if (!instance.getActionCommandList(containerType, id))
+            return;
+        if (containerType == Gui::CommandContainerCommonAction)
+            instance.deleteCommonActionCommandList(sceneId, partId, id);
+        else if (containerType == Gui::CommandContainerAction)
+            instance.deleteActionCommandList(sceneId, partId, id);
     });
 }

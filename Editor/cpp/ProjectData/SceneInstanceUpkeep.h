@@ -25,6 +25,11 @@ public:
     static void commandsReordered(int objectId, int containerType, int id, const QList<ObjCommand> &commands);
     // On: a fresh copy of the command at the end (the list made when missing); off: the copy goes.
     static void configurableSwitched(int objectId, int containerType, int id, const ObjCommand &command);
+    // A new action or common action setting: an empty list where an instance has none.
+    static void listAdded(int objectId, int containerType, int id);
+    // A removed one: its list goes, and an instance that started with a removed action starts
+    // with none.
+    static void listRemoved(int objectId, int containerType, int id);
 };
 
 #endif // SCENEINSTANCEUPKEEP_H

@@ -469,6 +469,83 @@ void SceneObjectData::setValueOfCommand(int sceneId, int scenePartId, int contai
     }
 }
 
+void SceneObjectData::createPhysicsPartHash(int sceneId, int scenePartId)
+{
+    if (record(sceneId, scenePartId, PropertyHash("target", "createPhysicsPartHash"), 0, QVariantHash()))
+        return;
+    ObjectData *object = projectObject(objectId());
+    if (!object) {
+        qWarning() << kSource << "SceneObjectData::createPhysicsPartHash" << "objectData not found" << objectId();
+        return;
+    }
+    assignPhysicsParts(*object);
+}
+
+void SceneObjectData::clearPhysicsPartHash(int sceneId, int scenePartId)
+{
+    if (!record(sceneId, scenePartId, PropertyHash("target", "clearPhysicsPartHash"), 0, QVariantHash()))
+        physicsPartList.clear();
+}
+
+void SceneObjectData::setPhysicsPartValue(int sceneId, int scenePartId, int physicsPartId, const QString &key,
+                                          const QVariant &value)
+{
+    PropertyHash target("target", key);
+    target.insert("physicsPart", true);
+    target.insert("physicsPartId", physicsPartId);
+    if (record(sceneId, scenePartId, target, value, QVariantHash()))
+        return;
+    if (PhysicsData *physics = physicsPart(physicsPartId, "SceneObjectData::setPhysicsPartValue"))
+        physics->setValue(true, -1, -1, key, value);
+}
+
+void SceneObjectData::setPhysicsRopePoint(int sceneId, int scenePartId, int physicsPartId, int idx, double x, double y)
+{
+    PropertyHash target("target", "setPoint");
+    target.insert("physicsPart", true);
+    target.insert("physicsPartId", physicsPartId);
+    target.insert("idx", idx);
+    if (record(sceneId, scenePartId, target, QVariantList { x, y }, QVariantHash()))
+        return;
+    const bool stored = physicsPartList.contains(physicsPartId);
+    PhysicsData *physics = physicsPart(physicsPartId, "SceneObjectData::setPhysicsRopePoint");
+    if (!stored)
+        return;
+    PhysicsRopeData *rope = physics ? physics->liveRope() : nullptr;
+    if (!rope) {
+        qWarning() << kSource << "SceneObjectData::setPhysicsRopePoint" << "Unimplemented" << physicsPartId;
+        return;
+    }
+    rope->setPoint(true, -1, -1, idx, x, y);
+}
+
+void SceneObjectData::assignPhysicsParts(ObjectData &object)
+{
+    physicsPartList.clear();
+    TreeDataTemplate<ScenePartData> &layout = object.physicsPartList;
+    for (int id : layout.getIdList()) {
+        const TreeItem<ScenePartData> *node = layout.getTreeItem(id);
+        if (id == ObjectData::kSelfPhysicsPartId || (node && node->folder))
+            continue;
+        const ScenePartData *part = layout.getData(id);
+        if (!part) {
+            qWarning() << kSource << "SceneObjectData::assignPhysicsParts" << "scenePartData not found" << id;
+            continue;
+        }
+        physicsPartList.insert(id, *part);
+    }
+}
+
+PhysicsData *SceneObjectData::physicsPart(int physicsPartId, const char *operation)
+{
+    const auto found = physicsPartList.find(physicsPartId);
+    if (found == physicsPartList.end()) {
+        qWarning() << kSource << operation << "scenePartData not found" << physicsPartId;
+        return nullptr;
+    }
+    return found->partType == Gui::PartTypePhysics ? &found->physics : nullptr;
+}
+
 QString SceneObjectData::getJumpLinkJson(int sceneId, int scenePartId, const QVariantHash &extra)
 {
     QVariantMap link { { "region", Gui::RegionScene }, { "sceneId", sceneId }, { "scenePartId", scenePartId },

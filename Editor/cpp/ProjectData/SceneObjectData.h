@@ -11,6 +11,7 @@
 #include <QVariantHash>
 
 class ObjectData;
+class PhysicsData;
 class PropertyHash;
 class ScenePartData;
 
@@ -100,6 +101,18 @@ public:
     QList<ObjCommand> *targetCommandList(const PropertyHash &target);
     // Orders commands by the positions of their ids in ids; ids not listed count as position 0.
     static void sortByIds(QList<ObjCommand> *commands, const QList<int> &ids);
+
+    // The instance's own copies of its object's physics parts, which a physics preview moves.
+    // Undoable for a scene id of 0 or more inside a transaction, as every other edit.
+    void createPhysicsPartHash(int sceneId, int scenePartId);
+    void clearPhysicsPartHash(int sceneId, int scenePartId);
+    void setPhysicsPartValue(int sceneId, int scenePartId, int physicsPartId, const QString &key, const QVariant &value);
+    void setPhysicsRopePoint(int sceneId, int scenePartId, int physicsPartId, int idx, double x, double y);
+    // The rebuild itself, for the edit command: copies of every part of the object's layout but
+    // its self part and folders.
+    void assignPhysicsParts(ObjectData &object);
+    // The physics record of the copied part; null, with a warning, when the table lacks it.
+    PhysicsData *physicsPart(int physicsPartId, const char *operation);
 
     static QString getJumpLinkJson(int sceneId, int scenePartId, const QVariantHash &extra = QVariantHash());
 
