@@ -32,11 +32,6 @@ QString layerKey(int position)
     return QString("layer%1").arg(position);
 }
 
-QString numberList(const QStringList &numbers, const QString &separator)
-{
-    return numbers.join(separator);
-}
-
 // Which member decides whether a setting is read: its own presence, or that of the member
 // opening its group (then an absent member reads as 0, false or empty).
 enum class Gate { Own, Music, Motion };
@@ -371,15 +366,13 @@ QString SceneData::toJson(const QString &indent, const QString &extra, bool fold
     Q_UNUSED(withoutParts)
     QStringList members = idNameMembers();
     if (!folder) {
-        QStringList tilesets, speeds;
-        for (int tilesetId : mTilesetIdList)
-            tilesets.append(QString::number(tilesetId));
+        QStringList speeds;
         for (const LayerData *layer : layerList)
             speeds.append(ObjectJsonText::general(layer->layerMoveSpeed()));
         const QString memberIndent = indent + QString(3, '\t');
         members << jsonMember("horzScreenCount", mHorzScreenCount) << jsonMember("vertScreenCount", mVertScreenCount)
-                << QString("\"tileset\": [ %1 ]").arg(numberList(tilesets, ", "))
-                << settingMembers(QString("\"layerMoveSpeed\": [%1]").arg(numberList(speeds, ", ")), excludeUnused);
+                << QString("\"tileset\": [ %1 ]").arg(idText(mTilesetIdList, ", "))
+                << settingMembers(QString("\"layerMoveSpeed\": [%1]").arg(speeds.join(", ")), excludeUnused);
         members << "\"sceneFilterEffectList\": " + filterEffectListText(memberIndent);
         for (int i = 0; i < layerList.size(); i++)
             members << QString("\"%1\": %2").arg(layerKey(i + 1), layerList[i]->toJson(memberIndent));
