@@ -2,6 +2,7 @@
 #include "ProjectData/LayerData.h"
 #include "ProjectData/SceneData.h"
 #include "UndoRedo.h"
+#include "quick/TreeListModel.h"
 #include "tool/JsonWrapper.h"
 
 #include <gtest/gtest.h>
@@ -164,4 +165,33 @@ TEST_F(SceneRecordTest, ASmallerScreenResetsTheLimitsBeyondIt)
     undoRedo.undo();
     EXPECT_EQ(scene->getValue("limitAreaX").toInt(), 250);
     EXPECT_EQ(scene->getValue("limitAreaY").toInt(), 250);
+}
+
+TEST_F(SceneRecordTest, ADeletedTilesetLeavesTheScenesWithItsTilesInOneStep)
+{
+    TreeListModel tilesets;
+    tilesets.setDataType(ProjectData::DataTypeTileset);
+    int kept = -1;
+    int dropped = -1;
+    step([&] {
+        kept = tilesets.addItem(tilesets.getRootIndex(), "kept");
+        dropped = tilesets.addItem(tilesets.getRootIndex(), "dropped");
+    });
+    ASSERT_GE(kept, 0);
+    ASSERT_GE(dropped, 0);
+    scene->setTilesetIdList({ kept, dropped });
+    LayerData *layer = scene->layerData(0);
+    layer->setTileData(1, layer->id, 0, 0, kept, 1, 1);
+    layer->setTileData(1, layer->id, 2, 1, dropped, 3, 2);
+    undoRedo.clear();
+
+    step([&] { tilesets.deleteIdList({ dropped }); });
+    EXPECT_EQ(scene->tilesetIdList(), QList<int>({ kept }));
+    EXPECT_EQ(layer->tileData(2, 1)->tilesetId, -1);
+    EXPECT_EQ(layer->tileData(0, 0)->tilesetId, kept);
+
+    undoRedo.undo();
+    EXPECT_EQ(scene->tilesetIdList(), QList<int>({ kept, dropped }));
+    EXPECT_EQ(layer->tileData(2, 1)->tilesetId, dropped);
+    EXPECT_EQ(layer->tileData(2, 1)->tileX, 3);
 }

@@ -630,6 +630,18 @@ void SceneData::onFlipScreenHeightChanged()
         resetLimit("limitAreaY", project->getScreenHeight());
 }
 
+void SceneData::dropTileset(int tilesetId)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return;
+    for (SceneData *scene : qAsConst(project->collection<SceneData>().items)) {
+        QList<int> ids = scene->mTilesetIdList;
+        if (ids.removeAll(tilesetId) > 0)
+            scene->setTilesetIdList(ids);
+    }
+}
+
 void SceneData::clearTilesBeyond(int tilesetId, bool horizontal, int count)
 {
     ProjectData *project = ProjectData::instance();

@@ -64,6 +64,9 @@ public:
     void moveLayer(int src, int dst);
     void applyLayerIndexMap(const QList<int> &map);
 
+    // Takes a deleted tileset out of every scene's list, its tiles with it.
+    static void dropTileset(int tilesetId);
+
     // Clears, with undo, every layer cell of the scenes using the tileset that shows a tile
     // in a column (horizontal) or row at or beyond count.
     static void clearTilesBeyond(int tilesetId, bool horizontal, int count);
