@@ -2598,11 +2598,7 @@ void ProjectData::setSceneDataValue(int id, const QString &propertyName, const Q
         qWarning() << kSource << "ProjectData::setSceneDataValue" << "SceneData not found" << id;
         return;
     }
-    if (propertyName == "horzScreenCount")
-        scene->setHorzScreenCount(value.toInt());
-    else if (propertyName == "vertScreenCount")
-        scene->setVertScreenCount(value.toInt());
-    else
+    if (!scene->setValue(propertyName, value))
         qWarning() << kSource << "ProjectData::setSceneDataValue" << "invalid property value" << propertyName;
 }
 

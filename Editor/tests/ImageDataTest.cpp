@@ -1,5 +1,6 @@
 #include "MessageCapture.h"
 #include "ProjectData.h"
+#include "ProjectData/AnimationData.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/ModifyImageDataCommand.h"
 #include "ProjectData/TilesetData.h"
@@ -390,6 +391,74 @@ TEST_F(ImageDataTest, TilesetsOverAReplacedPictureTakeItsTileCountsInTheSameStep
     EXPECT_EQ(image->width(), 40);
     EXPECT_EQ(over->horzTileCount(), 4);
     EXPECT_EQ(over->vertTileCount(), 3);
+}
+
+TEST_F(ImageDataTest, AnimationFramesOverAReplacedPictureFollowInTheSameStep)
+{
+    ImageData *image = addImage(4, picture("img/004.png", 40, 30));
+    const auto frame = [](int id, int x, int y) {
+        AnimFrame f;
+        f.setField("id", id);
+        f.setField("imageTileX", x);
+        f.setField("imageTileY", y);
+        f.icon = QImage(2, 2, QImage::Format_ARGB32);
+        return f;
+    };
+    const auto sheet = [](int id, int imageId) {
+        AnimResourceInfo info;
+        info.setField("id", id);
+        info.setField("image", true);
+        info.setField("imageId", imageId);
+        info.setField("hdivCount", 2);
+        info.setField("vdivCount", 2);
+        return info;
+    };
+    // A motion with a direction over the image and one over another image, and an effect over the image.
+    auto *motion = new AnimationData;
+    motion->id = 1;
+    motion->resourceInfoList = { sheet(1, 4), sheet(2, 9) };
+    AnimMotion walk;
+    walk.setField("id", 1);
+    for (int d : { 1, 2 }) {
+        AnimDirection direction;
+        direction.setField("id", d);
+        direction.setField("resourceInfoId", d);
+        direction.frameList = { frame(1, 1, 1), frame(2, 3, 0) };
+        walk.directionList.append(direction);
+    }
+    motion->motionList = { walk };
+    auto *effect = new AnimationData;
+    effect->id = 2;
+    effect->type = AnimationData::Effect;
+    effect->resourceInfoList = { sheet(1, 4) };
+    effect->frameList = { frame(1, 0, 5) };
+    project.collection<AnimationData>().appendData(motion);
+    project.collection<AnimationData>().appendData(effect);
+    const auto cells = [](const QList<AnimFrame> &frames) {
+        QList<int> result;
+        for (const AnimFrame &f : frames)
+            result << f.intField("imageTileX") << f.intField("imageTileY") << int(f.icon.isNull());
+        return result;
+    };
+    // Edits may move the lists, so each look goes through the records.
+    const auto over = [motion] { return motion->motionList[0].directionList[0].frameList; };
+    const auto other = [motion] { return motion->motionList[0].directionList[1].frameList; };
+
+    undoRedo.beginSequence("changeImage");
+    EXPECT_EQ(image->changeImage(picture("outside/other.png", 20, 20)), QVariant(true));
+    undoRedo.endSequence();
+    EXPECT_EQ(cells(over()), QList<int>({ 1, 1, 1, 0, 0, 1 })) << "cells outside the division go back; icons go";
+    EXPECT_EQ(cells(other()), QList<int>({ 1, 1, 0, 3, 0, 0 })) << "a direction over another image stays";
+    EXPECT_EQ(cells(effect->frameList), QList<int>({ 0, 0, 1 }));
+    EXPECT_EQ(stack()->count(), 1);
+
+    undoRedo.undo();
+    EXPECT_EQ(image->width(), 40);
+    EXPECT_EQ(over()[1].intField("imageTileX"), 3) << "one undo takes the frames back with the picture";
+    EXPECT_EQ(effect->frameList[0].intField("imageTileY"), 5);
+    undoRedo.redo();
+    EXPECT_EQ(image->width(), 20);
+    EXPECT_EQ(over()[1].intField("imageTileX"), 0);
 }
 
 TEST(ImageDataTileCount, PartialTilesCountAndZeroSizesAreGuarded)

@@ -387,6 +387,8 @@ TEST_F(TilesetSceneTest, RemovingALayerRenumbersPartsAndEffectsAndUndoesInOneSte
     undoRedo.clear();
     const QJsonArray written = three->partListJson();
     ASSERT_EQ(written.size(), parts.size());
+    const QList<SceneFilterEffect> effectsBefore = three->sceneFilterEffectList;
+    ASSERT_EQ(effectsBefore.size(), 3);
 
     step([&] { project.removeSceneLayer(2, 2); });
     EXPECT_EQ(portalLayer(0), -1) << "a portal side on the removed layer is left on none";
@@ -399,10 +401,10 @@ TEST_F(TilesetSceneTest, RemovingALayerRenumbersPartsAndEffectsAndUndoesInOneSte
     const QJsonArray children = keptParts[1].toObject().value("children").toArray();
     ASSERT_EQ(children.size(), 1) << "the part on the removed layer is gone";
     EXPECT_EQ(children[0].toObject().value("layerIndex").toInt(), 1);
-    const QJsonArray keptEffects = three->keptJson.value("sceneFilterEffectList").toArray();
-    ASSERT_EQ(keptEffects.size(), 2);
-    EXPECT_EQ(keptEffects[0].toObject().value("layerIndex").toInt(), 1);
-    EXPECT_EQ(keptEffects[1].toObject().value("layerIndex").toInt(), -2) << "system layers keep their index";
+    ASSERT_EQ(three->sceneFilterEffectList.size(), 2);
+    EXPECT_EQ(three->sceneFilterEffectList[0].id, 2);
+    EXPECT_EQ(three->sceneFilterEffectList[0].layerIndex, 1);
+    EXPECT_EQ(three->sceneFilterEffectList[1].layerIndex, -2) << "system layers keep their index";
     EXPECT_EQ(stack()->count(), 1);
 
     undoRedo.undo();
@@ -410,7 +412,7 @@ TEST_F(TilesetSceneTest, RemovingALayerRenumbersPartsAndEffectsAndUndoesInOneSte
     EXPECT_EQ(three->layerData(1)->name(), "B");
     EXPECT_EQ(three->layerData(1)->tileData(0, 0)->tilesetId, 1);
     EXPECT_EQ(three->partListJson(), written);
-    EXPECT_EQ(three->keptJson.value("sceneFilterEffectList").toArray(), effects);
+    EXPECT_EQ(three->sceneFilterEffectList, effectsBefore);
     EXPECT_EQ(portalLayer(0), 1);
     EXPECT_EQ(portalLayer(1), 2);
     undoRedo.redo();
@@ -418,6 +420,81 @@ TEST_F(TilesetSceneTest, RemovingALayerRenumbersPartsAndEffectsAndUndoesInOneSte
 
     project.removeSceneLayer(2, 99);
     EXPECT_EQ(three->layerList.size(), 2) << "an unknown layer changes nothing";
+}
+
+TEST_F(TilesetSceneTest, FilterEffectsRoundTripAndTheirEditsUndoExactly)
+{
+    SceneFilterEffect mosaic;
+    mosaic.id = 4;
+    mosaic.layerIndex = 0;
+    mosaic.disabled = true;
+    mosaic.filterEffect.setField("effectType", 2);
+    mosaic.filterEffect.setField("mosaic", 40);
+    std::unique_ptr<SceneFilterEffect> carried(SceneFilterEffect::fromJson(mosaic.toJson()));
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(*carried, mosaic) << mosaic.toJson().toStdString();
+    EXPECT_FALSE(SceneFilterEffect::fromJson("[1]")) << "a text that is no object gives no entry";
+
+    // One append and one clear, each a step of its own; the list survives the scene's JSON.
+    step([&] { scene->appendSceneFilterEffect(mosaic); });
+    SceneFilterEffect dark;
+    dark.id = 5;
+    dark.layerIndex = -1;
+    step([&] { scene->appendSceneFilterEffect(dark); });
+    ASSERT_EQ(scene->sceneFilterEffectList, QList<SceneFilterEffect>({ mosaic, dark }));
+    const QString text = scene->toJson(QString(), QString(), false, false, false);
+    const QJsonArray stored = parsed(text).value("sceneFilterEffectList").toArray();
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[0].toObject().keys(), QStringList({ "disabled", "filterEffect", "id", "layerIndex" }));
+    std::unique_ptr<SceneData> read(SceneData::fromJson(JsonWrapper(text)));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->sceneFilterEffectList, scene->sceneFilterEffectList);
+    EXPECT_EQ(read->toJson(QString(), QString(), false, false, false), text);
+
+    step([&] { scene->clearSceneFilterEffect(); });
+    EXPECT_TRUE(scene->sceneFilterEffectList.isEmpty());
+    undoRedo.undo();
+    EXPECT_EQ(scene->sceneFilterEffectList, QList<SceneFilterEffect>({ mosaic, dark }));
+    undoRedo.undo();
+    EXPECT_EQ(scene->sceneFilterEffectList, QList<SceneFilterEffect>({ mosaic }));
+    undoRedo.redo();
+    undoRedo.redo();
+    EXPECT_TRUE(scene->sceneFilterEffectList.isEmpty());
+
+    std::unique_ptr<SceneData> broken(SceneData::fromJson(JsonWrapper(QJsonObject {
+            { "id", 3 }, { "name", "Broken" }, { "sceneFilterEffectList", QJsonArray { 1 } } })));
+    EXPECT_FALSE(broken) << "an entry that is no object fails the scene";
+}
+
+TEST_F(TilesetSceneTest, ReorderedLayersCarryTheirFilterEffectsInOneStep)
+{
+    for (int i = 0; i < 2; i++)
+        scene->addLayer();
+    for (int layerIndex : { 0, 2, -2 }) {
+        SceneFilterEffect entry;
+        entry.id = layerIndex + 10;
+        entry.layerIndex = layerIndex;
+        scene->appendSceneFilterEffect(entry);
+    }
+    undoRedo.clear();
+    const auto indices = [this] {
+        QList<int> result;
+        for (const SceneFilterEffect &entry : scene->sceneFilterEffectList)
+            result.append(entry.layerIndex);
+        return result;
+    };
+    step([&] {
+        scene->moveLayer(2, 0);
+        scene->applyLayerIndexMap({ 1, 2, 0 });
+    });
+    EXPECT_EQ(indices(), QList<int>({ 1, 0, -2 }));
+    EXPECT_EQ(stack()->count(), 1);
+    undoRedo.undo();
+    EXPECT_EQ(indices(), QList<int>({ 0, 2, -2 }));
+
+    undoRedo.clear();
+    step([&] { scene->applyLayerIndexMap({ 0, 1, 2 }); });
+    EXPECT_FALSE(undoRedo.canUndo()) << "a map that changes nothing pushes nothing";
 }
 
 namespace {

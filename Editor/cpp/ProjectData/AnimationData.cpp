@@ -2302,11 +2302,20 @@ void AnimationData::cleanFrameIcons() const
 
 void AnimationData::adjustFrameImages(bool image, int resourceId)
 {
+    const auto uses = [image, resourceId](const AnimResourceInfo *info) {
+        return info && info->boolField("image") == image && info->intField("imageId") == resourceId;
+    };
     const auto recorded = openEdit("adjustFrameImages");
+    if (type == Effect) {
+        // An effect's own frames draw from its first resource.
+        if (!resourceInfoList.isEmpty() && uses(&resourceInfoList.first()))
+            adjustFrameImage(-1, -1, AnimResourceInfo(resourceInfoList.first()));
+        return;
+    }
     for (const AnimMotion &motion : QList<AnimMotion>(motionList)) {
         for (const AnimDirection &direction : motion.directionList) {
             const AnimResourceInfo *info = resourceInfoById(direction.intField("resourceInfoId"));
-            if (info && info->boolField("image") == image && info->intField("imageId") == resourceId)
+            if (uses(info))
                 adjustFrameImage(motion.id(), direction.id(), AnimResourceInfo(*info));
         }
     }

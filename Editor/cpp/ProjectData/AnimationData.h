@@ -135,6 +135,8 @@ public:
     void exchangeTimelines(int motionId, int directionId, int src, int dst);
     void exchangeParticleLayers(int src, int dst);
     void cleanFrameIcons() const;
+    // Brings the frames drawn from the resource (an image, or an animation-only resource)
+    // back inside its division and drops their stale icons, after that resource changed.
     void adjustFrameImages(bool image, int resourceId);
 
     // Deletes the cache file of one picture: the frame icon, the direction icon (motion and

@@ -197,11 +197,13 @@ QString ImageData::getImageLinkJson() const
 
 QVariant ImageData::changeImage(const QString &path)
 {
-    // The tilesets over the picture change with it, in the same undo step.
+    // The tilesets and animation frames over the picture change with it, in the same undo step.
     RecordEdit edit("changeImage");
     const QVariant result = ModifyImageDataCommand::RegisterChangeImage(id, path, getImageLinkJson());
-    if (result == QVariant(true))
+    if (result == QVariant(true)) {
         ModifyImageDataCommand::FollowTilesets(id, false);
+        ModifyImageDataCommand::FollowAnimations(id);
+    }
     return result;
 }
 

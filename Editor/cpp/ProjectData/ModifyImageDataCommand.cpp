@@ -1,5 +1,6 @@
 #include "ModifyImageDataCommand.h"
 
+#include "AnimationData.h"
 #include "ImageData.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
@@ -81,6 +82,15 @@ void ModifyImageDataCommand::FollowTilesets(int imageId, bool roundUp)
         tileset->setHorzTileCount((image->width() + extraX) / tileWidth);
         tileset->setVertTileCount((image->height() + extraY) / tileHeight);
     }
+}
+
+void ModifyImageDataCommand::FollowAnimations(int imageId)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project || !getData(imageId))
+        return;
+    for (AnimationData *animation : qAsConst(project->collection<AnimationData>().items))
+        animation->adjustFrameImages(true, imageId);
 }
 
 QVariant ModifyImageDataCommand::readProperty(const QString &name) const

@@ -28,6 +28,9 @@ public:
     // Every tileset over the image takes its tile counts from the image's current picture,
     // undoably inside a transaction; roundUp counts a partly covered tile as a whole one.
     static void FollowTilesets(int imageId, bool roundUp);
+    // Every animation frame drawn from the image is brought back inside its division and
+    // loses its stale icon, undoably inside a transaction.
+    static void FollowAnimations(int imageId);
 
     int kind() const override { return kKind; }
     UndoMergeableCommand *clone() const override { return new ModifyImageDataCommand(*this); }

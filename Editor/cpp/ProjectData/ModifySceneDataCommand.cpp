@@ -77,6 +77,26 @@ bool ModifySceneDataCommand::apply(const QVariant &value, bool redo, const UndoM
         layerOperation(record, target, redo);
         return false;
     }
+    if (target == "insertSceneFilterEffect" || target == "deleteSceneFilterEffect"
+        || target == "clearSceneFilterEffect") {
+        if (source)
+            return false;
+        mAcceptsMerge = false;
+        filterEffectOperation(record, target, redo);
+        return false;
+    }
+    if (target == "layerIndex") {
+        SceneFilterEffect *entry = record->getSceneFilterEffect(mTarget.getInt("sceneFilterEffectId", -1));
+        if (!entry)
+            return false;
+        if (redo)
+            mOldValue = entry->layerIndex;
+        entry->layerIndex = value.toInt();
+        if (!source)
+            return false;
+        mValue = value;
+        return true;
+    }
     if (target == "scenePartList") {
         if (source)
             return false;
@@ -144,4 +164,34 @@ void ModifySceneDataCommand::layerOperation(SceneData *record, const QString &ta
     } else if (index >= 0 && index < layers.size() && !*mHeldLayer) {
         mHeldLayer->reset(layers.takeAt(index));
     }
+}
+
+void ModifySceneDataCommand::filterEffectOperation(SceneData *record, const QString &target, bool redo)
+{
+    QList<SceneFilterEffect> &effects = record->sceneFilterEffectList;
+    const int index = mTarget.getInt("index", -1);
+    if (target == "clearSceneFilterEffect") {
+        if (redo) {
+            mRemovedFilterEffects = effects;
+            effects.clear();
+        } else {
+            effects = mRemovedFilterEffects;
+            mRemovedFilterEffects.clear();
+        }
+        return;
+    }
+    if ((target == "insertSceneFilterEffect") == redo) {
+        const std::unique_ptr<SceneFilterEffect> inserted(redo ? SceneFilterEffect::fromJson(mValue.toString()) : nullptr);
+        if (redo && inserted && index >= 0 && index <= effects.size())
+            effects.insert(index, *inserted);
+        else if (!redo && !mRemovedFilterEffects.isEmpty() && index >= 0 && index <= effects.size())
+            effects.insert(index, mRemovedFilterEffects.takeFirst());
+        mRemovedFilterEffects.clear();
+        return;
+    }
+    if (index < 0 || index >= effects.size())
+        return;
+    if (redo)
+        mRemovedFilterEffects.append(effects.at(index));
+    effects.removeAt(index);
 }

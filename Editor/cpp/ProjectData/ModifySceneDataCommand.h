@@ -3,6 +3,7 @@
 
 #include "LayerData.h"
 #include "RecordEditCommand.h"
+#include "SceneFilterEffect.h"
 #include "tool/PropertyHash.h"
 
 #include <QString>
@@ -13,8 +14,8 @@
 class SceneData;
 
 // The undoable edit of a scene: one of its modelled settings or kept members (merging later
-// edits of the same target), the clearing of one layer cell ("tileClear"), or the insertion,
-// deletion or move of a layer. A layer out of the list belongs to the command (and its copies
+// edits of the same target), the clearing of one layer cell ("tileClear"), the insertion,
+// deletion or move of a layer, or the insertion, deletion or clearing of filter effects. A layer out of the list belongs to the command (and its copies
 // kept by merging) until it goes back in.
 class ModifySceneDataCommand : public RecordEditCommand
 {
@@ -38,9 +39,12 @@ private:
     SceneData *scene() const;
     void tileClear(SceneData *scene, bool redo);
     void layerOperation(SceneData *scene, const QString &target, bool redo);
+    void filterEffectOperation(SceneData *scene, const QString &target, bool redo);
 
     int mSceneId;
     LayerData::TileData mSavedCell;
+    // The filter effects a delete or clear took out, for undo.
+    QList<SceneFilterEffect> mRemovedFilterEffects;
     // The layer while it is out of the scene's list; shared by the command's copies.
     std::shared_ptr<std::unique_ptr<LayerData>> mHeldLayer = std::make_shared<std::unique_ptr<LayerData>>();
 };

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -31,8 +32,111 @@ QString layerKey(int position)
     return QString("layer%1").arg(position);
 }
 
-QString numberList(const QStringList &numbers, const QString &separator)
+// Which member decides whether a setting is read: its own presence, or that of the member
+// opening its group (then an absent member reads as 0, false or empty).
+enum class Gate { Own, Music, Motion };
+
+struct Setting {
+    const char *name;
+    QVariant::Type type;
+    QVariant initial;
+    Gate gate;
+};
+
+// The plain settings in the order they are written.
+const QVector<Setting> &settingTable()
 {
+    static const QVector<Setting> table = {
+        { "memo", QVariant::String, QString(), Gate::Own },
+        { "playBgmType", QVariant::Int, 1, Gate::Own },
+        { "bgmId", QVariant::Int, -1, Gate::Own },
+        { "loopBgmFlag", QVariant::Bool, true, Gate::Own },
+        { "bgColorR", QVariant::Int, 0, Gate::Music },
+        { "bgColorG", QVariant::Int, 0, Gate::Music },
+        { "bgColorB", QVariant::Int, 0, Gate::Music },
+        { "setBgImageFlag", QVariant::Bool, false, Gate::Music },
+        { "bgImageId", QVariant::Int, -1, Gate::Music },
+        { "bgImagePlacement", QVariant::Int, 0, Gate::Music },
+        { "bgImageMoveSpeed", QVariant::Double, 1.0, Gate::Music },
+        { "bgImageMoveDirection", QVariant::Double, 0.0, Gate::Music },
+        { "gravityAccel", QVariant::Double, 9.8, Gate::Motion },
+        { "gravityDirection", QVariant::Double, 180.0, Gate::Motion },
+        { "airResistance", QVariant::Double, 1.0, Gate::Motion },
+        { "screenAutoScroll", QVariant::Bool, true, Gate::Motion },
+        { "screenAutoScrollSpeed", QVariant::Double, 0.0, Gate::Motion },
+        { "screenAutoScrollDirection", QVariant::Double, 0.0, Gate::Motion },
+        { "limitAreaX", QVariant::Int, 0, Gate::Motion },
+        { "limitAreaY", QVariant::Int, 0, Gate::Motion },
+        { "limitAreaWidth", QVariant::Int, 320, Gate::Motion },
+        { "limitAreaHeight", QVariant::Int, 180, Gate::Motion },
+        { "limitCameraX", QVariant::Int, 0, Gate::Motion },
+        { "limitCameraY", QVariant::Int, 0, Gate::Motion },
+        { "limitCameraWidth", QVariant::Int, 320, Gate::Motion },
+        { "limitCameraHeight", QVariant::Int, 180, Gate::Motion },
+        { "initialMenuLayerId", QVariant::Int, -1, Gate::Own },
+    };
+    return table;
+}
+
+const Setting *settingOf(const QString &name)
+{
+    for (const Setting &setting : settingTable()) {
+        if (name == setting.name)
+            return &setting;
+    }
+    return nullptr;
+}
+
+QVariant converted(const QVariant &value, QVariant::Type type)
+{
+    switch (type) {
+    case QVariant::Int:
+        return value.toInt();
+    case QVariant::Bool:
+        return value.toBool();
+    case QVariant::Double:
+        return value.toDouble();
+    default:
+        return value.toString();
+    }
+}
+
+QVariant fromJsonValue(const QJsonValue &value, QVariant::Type type)
+{
+    switch (type) {
+    case QVariant::Int:
+        return value.toInt(0);
+    case QVariant::Bool:
+        return value.toBool(false);
+    case QVariant::Double:
+        return value.toDouble(0.0);
+    default:
+        return value.toString();
+    }
+}
+
+// Ids given as a list or as one text of numbers joined by ",".
+QList<int> idList(const QVariant &value)
+{
+    QList<int> ids;
+    const QVariantList items = value.type() == QVariant::String
+            ? [&value] {
+                  QVariantList pieces;
+                  for (const QString &piece : value.toString().split(',', Qt::SkipEmptyParts))
+                      pieces.append(piece.trimmed());
+                  return pieces;
+              }()
+            : value.toList();
+    for (const QVariant &item : items)
+        ids.append(item.toInt());
+    return ids;
+}
+
+QString idText(const QList<int> &ids, const QString &separator)
+{
+    QStringList numbers;
+    for (int id : ids)
+        numbers.append(QString::number(id));
     return numbers.join(separator);
 }
 
@@ -188,6 +292,12 @@ SceneData::SceneData(QObject *parent)
 {
     dataType = 0;
     scenePartList.root.folder = true;
+    for (const Setting &setting : settingTable())
+        mSettings.insert(setting.name, setting.initial);
+    // Only side views fall.
+    ProjectData *project = ProjectData::instance();
+    if (project && project->getGameType() != 0)
+        mSettings.insert("gravityAccel", 0.0);
     for (int i = 1; i <= 4; i++) {
         auto *layer = new LayerData(id, 1, 1);
         layer->id = i;
@@ -213,7 +323,11 @@ SceneData *SceneData::fromJson(const JsonWrapper &json)
             scene.keptJson.read(json, modelled);
             return;
         }
-        modelled << "horzScreenCount" << "vertScreenCount" << "tileset" << "layerMoveSpeed" << "scenePartList";
+        modelled << "horzScreenCount" << "vertScreenCount" << "tileset" << "layerMoveSpeed" << "scenePartList"
+                 << "sceneFilterEffectList" << "preloadMenuLayerIdList";
+        for (const Setting &setting : settingTable())
+            modelled << setting.name;
+        scene.readSettings(item);
         scene.mHorzScreenCount = RecordJson::readInt(json, "horzScreenCount", 1);
         scene.mVertScreenCount = RecordJson::readInt(json, "vertScreenCount", 1);
         if (item.contains("tileset"))
@@ -236,6 +350,10 @@ SceneData *SceneData::fromJson(const JsonWrapper &json)
             for (int i = 0; i < qMin(speeds.size(), scene.layerList.size()); i++)
                 scene.layerList[i]->assignValue("layerMoveSpeed", FieldValue::fromJson(speeds.at(i), FieldType::Double));
         }
+        if (item.contains("sceneFilterEffectList")) {
+            for (const QJsonValue &entry : FieldValue::array(item, "sceneFilterEffectList"))
+                scene.sceneFilterEffectList.append(SceneFilterEffect::fromItem(entry));
+        }
         if (item.contains("scenePartList"))
             scene.readParts(FieldValue::array(item, "scenePartList"));
         scene.keptJson.read(json, modelled);
@@ -245,19 +363,17 @@ SceneData *SceneData::fromJson(const JsonWrapper &json)
 QString SceneData::toJson(const QString &indent, const QString &extra, bool folder, bool excludeUnused,
                           bool withoutParts) const
 {
-    Q_UNUSED(excludeUnused)
     Q_UNUSED(withoutParts)
     QStringList members = idNameMembers();
     if (!folder) {
-        QStringList tilesets, speeds;
-        for (int tilesetId : mTilesetIdList)
-            tilesets.append(QString::number(tilesetId));
+        QStringList speeds;
         for (const LayerData *layer : layerList)
             speeds.append(ObjectJsonText::general(layer->layerMoveSpeed()));
-        members << jsonMember("horzScreenCount", mHorzScreenCount) << jsonMember("vertScreenCount", mVertScreenCount)
-                << QString("\"tileset\": [ %1 ]").arg(numberList(tilesets, ", "))
-                << QString("\"layerMoveSpeed\": [%1]").arg(numberList(speeds, ", "));
         const QString memberIndent = indent + QString(3, '\t');
+        members << jsonMember("horzScreenCount", mHorzScreenCount) << jsonMember("vertScreenCount", mVertScreenCount)
+                << QString("\"tileset\": [ %1 ]").arg(idText(mTilesetIdList, ", "))
+                << settingMembers(QString("\"layerMoveSpeed\": [%1]").arg(speeds.join(", ")), excludeUnused);
+        members << "\"sceneFilterEffectList\": " + filterEffectListText(memberIndent);
         for (int i = 0; i < layerList.size(); i++)
             members << QString("\"%1\": %2").arg(layerKey(i + 1), layerList[i]->toJson(memberIndent));
         members << "\"scenePartList\": " + partListText(memberIndent);
@@ -266,8 +382,56 @@ QString SceneData::toJson(const QString &indent, const QString &extra, bool fold
     return jsonObject(indent, 3, 2, members, extra);
 }
 
+void SceneData::readSettings(const QJsonObject &item)
+{
+    const bool music = item.contains("loopBgmFlag");
+    const bool motion = item.contains("layerMoveSpeed");
+    for (const Setting &setting : settingTable()) {
+        const bool read = setting.gate == Gate::Own ? item.contains(setting.name)
+                                                    : (setting.gate == Gate::Music ? music : motion);
+        if (read)
+            mSettings.insert(setting.name, fromJsonValue(item.value(setting.name), setting.type));
+    }
+    if (item.contains("preloadMenuLayerIdList"))
+        mPreloadMenuLayerIdList = FieldValue::intList(FieldValue::array(item, "preloadMenuLayerIdList"));
+}
+
+QStringList SceneData::settingMembers(const QString &layerMoveSpeedMember, bool excludeUnused) const
+{
+    QStringList members;
+    for (const Setting &setting : settingTable()) {
+        // The layers' move speeds open the group of the motion settings.
+        if (QLatin1String(setting.name) == QLatin1String("gravityAccel"))
+            members << layerMoveSpeedMember;
+        QVariant value = mSettings.value(setting.name);
+        const QString name(setting.name);
+        if (excludeUnused && ((name == "bgmId" && mSettings.value("playBgmType").toInt() != 1)
+                              || (name == "bgImageId" && !mSettings.value("setBgImageFlag").toBool())))
+            value = -1;
+        switch (setting.type) {
+        case QVariant::Int:
+            members << jsonMember(setting.name, value.toInt());
+            break;
+        case QVariant::Bool:
+            members << jsonMember(setting.name, value.toBool());
+            break;
+        case QVariant::Double:
+            members << QString("\"%1\": %2").arg(name, ObjectJsonText::general(value.toDouble()));
+            break;
+        default:
+            members << jsonMember(setting.name, value.toString());
+        }
+    }
+    members << QString("\"preloadMenuLayerIdList\": [%1]").arg(idText(mPreloadMenuLayerIdList, ", "));
+    return members;
+}
+
 QVariant SceneData::getValue(const QString &property) const
 {
+    if (mSettings.contains(property))
+        return mSettings.value(property);
+    if (property == "preloadMenuLayerIdList")
+        return idText(mPreloadMenuLayerIdList, ",").split(',', Qt::SkipEmptyParts);
     if (property == "horzScreenCount")
         return mHorzScreenCount;
     if (property == "vertScreenCount")
@@ -291,7 +455,13 @@ QVariant SceneData::getValue(const QString &property) const
 
 bool SceneData::assignValue(const QString &property, const QVariant &value)
 {
-    if (property == "name") {
+    if (const Setting *setting = settingOf(property)) {
+        mSettings.insert(property, converted(value, setting->type));
+    } else if (property == "tilesetIdList") {
+        mTilesetIdList = idList(value);
+    } else if (property == "preloadMenuLayerIdList") {
+        mPreloadMenuLayerIdList = idList(value);
+    } else if (property == "name") {
         name = value.toString();
     } else if (property == "horzScreenCount" || property == "vertScreenCount") {
         (property == "horzScreenCount" ? mHorzScreenCount : mVertScreenCount) = qBound(1, value.toInt(), 1024);
@@ -327,6 +497,59 @@ void SceneData::setScreenCount(const QString &property, int count)
             layer->onHorzScreenCountChanged(current);
         else
             layer->onVertScreenCountChanged(current);
+    }
+}
+
+bool SceneData::setValue(const QString &property, const QVariant &value)
+{
+    if (property == "horzScreenCount" || property == "vertScreenCount") {
+        setScreenCount(property, value.toInt());
+        return true;
+    }
+    if (property == "tilesetIdList") {
+        setTilesetIdList(idList(value));
+        return true;
+    }
+    if (property == "layerMoveSpeed") {
+        const QVariantList speeds = value.toList();
+        for (int i = 0; i < qMin(speeds.size(), layerList.size()); i++)
+            layerList[i]->setLayerMoveSpeed(speeds[i].toDouble());
+        return true;
+    }
+    const Setting *setting = settingOf(property);
+    if (!setting && property != "preloadMenuLayerIdList")
+        return false;
+    // Menu layer ids travel as one text, as the edit command keeps them.
+    const QVariant next = setting ? converted(value, setting->type) : QVariant(idText(idList(value), ","));
+    const QVariant current = setting ? getValue(property) : QVariant(idText(mPreloadMenuLayerIdList, ","));
+    if (next == current)
+        return true;
+    if (isRecorded())
+        ModifySceneDataCommand::Register(id, PropertyHash("target", property), next, QString());
+    else
+        assignValue(property, next);
+    return true;
+}
+
+void SceneData::setTilesetIdList(const QList<int> &ids)
+{
+    if (ids == mTilesetIdList)
+        return;
+    if (isRecorded())
+        ModifySceneDataCommand::Register(id, PropertyHash("target", "tilesetIdList"), idText(ids, ","), QString());
+    else
+        mTilesetIdList = ids;
+    // Tiles of a tileset no longer in the list are cleared, undoably with the list.
+    for (LayerData *layer : qAsConst(layerList)) {
+        for (int y = 0; y < layer->vertLayoutTileCount(); y++) {
+            for (int x = 0; x < layer->horzLayoutTileCount(); x++) {
+                LayerData::TileData *cell = layer->tileData(x, y);
+                if (cell->tilesetId < 0 || ids.contains(cell->tilesetId))
+                    continue;
+                cell->setTilesetId(id, layer->id, x, y, -1);
+                layer->tileData(x, y)->setTilePosition(id, layer->id, x, y, 0, 0);
+            }
+        }
     }
 }
 
@@ -380,16 +603,43 @@ void SceneData::setTileHeight(int height)
         layer->setTileHeight(height);
 }
 
+void SceneData::resetLimit(const QString &property, int screenSize)
+{
+    if (mSettings.value(property).toInt() >= screenSize)
+        setValue(property, 0);
+}
+
 void SceneData::onFlipScreenWidthChanged()
 {
     for (LayerData *layer : qAsConst(layerList))
         layer->onFlipScreenWidthChanged();
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return;
+    resetLimit("limitAreaX", project->getScreenWidth());
+    resetLimit("limitCameraX", project->getScreenWidth());
 }
 
 void SceneData::onFlipScreenHeightChanged()
 {
     for (LayerData *layer : qAsConst(layerList))
         layer->onFlipScreenHeightChanged();
+    // The camera's top limit stays.
+    ProjectData *project = ProjectData::instance();
+    if (project)
+        resetLimit("limitAreaY", project->getScreenHeight());
+}
+
+void SceneData::dropTileset(int tilesetId)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return;
+    for (SceneData *scene : qAsConst(project->collection<SceneData>().items)) {
+        QList<int> ids = scene->mTilesetIdList;
+        if (ids.removeAll(tilesetId) > 0)
+            scene->setTilesetIdList(ids);
+    }
 }
 
 void SceneData::clearTilesBeyond(int tilesetId, bool horizontal, int count)
@@ -517,6 +767,74 @@ QString SceneData::partListText(const QString &memberIndent) const
     return "[\n" + items.join(",\n") + '\n' + memberIndent + ']';
 }
 
+QString SceneData::filterEffectListText(const QString &memberIndent) const
+{
+    QStringList items;
+    for (const SceneFilterEffect &entry : sceneFilterEffectList)
+        items.append(entry.itemJson());
+    if (items.isEmpty())
+        return "[  ]";
+    const QString itemIndent = memberIndent + QString(2, '\t');
+    return "[\n" + itemIndent + items.join(",\n" + itemIndent) + '\n' + memberIndent + ']';
+}
+
+SceneFilterEffect *SceneData::getSceneFilterEffect(int effectId)
+{
+    for (SceneFilterEffect &entry : sceneFilterEffectList) {
+        if (entry.id == effectId)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void SceneData::appendSceneFilterEffect(const SceneFilterEffect &entry)
+{
+    if (isRecorded()) {
+        PropertyHash target("target", "insertSceneFilterEffect");
+        target.insert("index", sceneFilterEffectList.size());
+        ModifySceneDataCommand::Register(id, target, entry.toJson(), QString());
+    } else {
+        sceneFilterEffectList.append(entry);
+    }
+}
+
+void SceneData::clearSceneFilterEffect()
+{
+    if (sceneFilterEffectList.isEmpty())
+        return;
+    if (isRecorded())
+        ModifySceneDataCommand::Register(id, PropertyHash("target", "clearSceneFilterEffect"), 0, QString());
+    else
+        sceneFilterEffectList.clear();
+}
+
+void SceneData::remapFilterEffects(const QList<int> &map)
+{
+    const bool recorded = isRecorded();
+    // From the last, so that a removal leaves the positions still to visit in place.
+    for (int i = sceneFilterEffectList.size() - 1; i >= 0; i--) {
+        const int index = sceneFilterEffectList[i].layerIndex;
+        const int newIndex = mapped(map, index);
+        if (newIndex == index)
+            continue;
+        if (index >= 0 && newIndex < 0) {
+            if (recorded) {
+                PropertyHash target("target", "deleteSceneFilterEffect");
+                target.insert("index", i);
+                ModifySceneDataCommand::Register(id, target, 0, QString());
+            } else {
+                sceneFilterEffectList.removeAt(i);
+            }
+        } else if (recorded) {
+            PropertyHash target("target", "layerIndex");
+            target.insert("sceneFilterEffectId", sceneFilterEffectList[i].id);
+            ModifySceneDataCommand::Register(id, target, newIndex, QString());
+        } else {
+            sceneFilterEffectList[i].layerIndex = newIndex;
+        }
+    }
+}
+
 QJsonArray SceneData::partListJson() const
 {
     return QJsonDocument::fromJson(partListText(QString()).toUtf8()).array();
@@ -563,19 +881,5 @@ void SceneData::remapKeptLayerIndices(const QList<int> &map)
     setPartListJson(remapParts(partListJson(), map, [sceneId, &map](ObjCommand &command, int container, int actionId) {
         command.replaceLayerIndex(true, sceneId, -1, container, actionId, map);
     }));
-    const QJsonValue effects = keptJson.value("sceneFilterEffectList");
-    if (!effects.isArray())
-        return;
-    QJsonArray remapped;
-    for (const QJsonValue &value : effects.toArray()) {
-        QJsonObject effect = value.toObject();
-        const int index = effect.value("layerIndex").toInt(-1);
-        const int newIndex = mapped(map, index);
-        if (index >= 0 && newIndex < 0)
-            continue;
-        if (newIndex != index)
-            effect.insert("layerIndex", newIndex);
-        remapped.append(effect);
-    }
-    setKeptMember("sceneFilterEffectList", remapped);
+    remapFilterEffects(map);
 }

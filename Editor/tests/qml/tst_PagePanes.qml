@@ -188,6 +188,17 @@ Item {
             compare(scene.othersList.treeListView.focusId, second, "after a link the user chooses another part")
             compare(scene.othersList.focusId, second)
 
+            // A sub-region of the chosen scene shows its tab; a link to scenes alone the scene list.
+            scene.currentTab = 0
+            scene.linkInfo = { "region": Gui.RegionScene, "sceneId": id, "subRegion": Gui.SubRegionOthers }
+            compare(scene.currentTab, 3)
+            scene.linkInfo = { "region": Gui.RegionScene, "sceneIdList": [id] }
+            compare(scene.currentTab, 0)
+            compare(scene.sceneId, id)
+            scene.currentTab = 2
+            scene.linkInfo = { "region": Gui.RegionScene, "sceneId": id }
+            compare(scene.currentTab, 0)
+
             // A portal of this scene shows its settings while the portal tab is shown.
             var portals = createTemporaryObject(portalsComponent, testCase)
             var portal = inSequence(function() {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
+import Qt.labs.settings 1.0
 import Brask.qel 1.0
 import "../../Controls"
 import "../Transition"
@@ -56,12 +57,24 @@ Item {
         return type === undefined || type === null ? -1 : type
     }
 
-    // A link names the scene first, then the part type or the part, or a sub-region; the tab
-    // of the part type is shown and its list takes the link.
+    // A link names the scene first, then the part type, the part or parts, or a sub-region; the
+    // tab of the part type is shown and its list takes the link. A link to scenes alone shows
+    // the scene list.
     function jumpLink() {
         var info = linkInfo
         if (!info || info.region !== undefined && info.region !== region)
             return
+        var partIds = info.scenePartIdList !== undefined && info.scenePartIdList.length > 0 ? info.scenePartIdList : []
+        var namesPart = info.scenePartId !== undefined && info.scenePartId >= 0
+                || partIds.length > 0 || info.partType !== undefined && info.partType >= 0
+        if (info.sceneIdList !== undefined && !namesPart) {
+            currentTab = 0
+            if (sceneList)
+                sceneList.setSelectedIdList(info.sceneIdList)
+            return
+        }
+        // A sub-region speaks of the scene already chosen.
+        var sameScene = info.sceneId === undefined || info.sceneId === sceneId
         // The lists follow the linked scene at once; the scene list's own focus may wait for input.
         if (info.sceneId !== undefined && info.sceneId >= 0 && info.sceneId !== sceneId) {
             var name = ProjectData.getSceneDataValue(info.sceneId, "name")
@@ -75,16 +88,23 @@ Item {
         var partType = -1
         if (info.scenePartId !== undefined && info.scenePartId >= 0)
             partType = partTypeOf(info.scenePartId)
+        else if (partIds.length > 0)
+            partType = partTypeOf(partIds[0])
         else if (info.partType !== undefined && info.partType >= 0)
             partType = info.partType
-        else if (info.subRegion !== undefined)
+        else if (info.subRegion !== undefined && sameScene)
             partType = [Gui.SubRegionObject, Gui.SubRegionPhysics, Gui.SubRegionOthers].indexOf(info.subRegion)
         var list = partList(partType)
-        if (!list)
+        if (!list) {
+            if (info.sceneId !== undefined && info.sceneId >= 0)
+                currentTab = 0
             return
+        }
         currentTab = partType + 1
         if (info.refresh)
             list.refresh()
+        if (partIds.length > 0 && list.setSelectedIdList)
+            list.setSelectedIdList(partIds)
         // An undone or redone edit of the part shown: its page reads the values again.
         if (info.refresh && partType === Gui.PartTypePhysics && physicsSetting.item)
             physicsSetting.item.reload()
@@ -145,6 +165,16 @@ Item {
                      "ScenePhysicsExplosionSetting.qml", "ScenePhysicsForceSetting.qml"]
         var type = ProjectData.getScenePartDataValue(true, sceneId, partId, "type")
         return pages[type] || ""
+    }
+
+    // The pane widths the user chose stay for the next session.
+    Settings {
+        category: "Scene.listSplitView"
+        property alias width: tabView.width
+    }
+    Settings {
+        category: "Scene.settingItem"
+        property alias width: settingPane.width
     }
 
     Q.SplitView {
@@ -209,6 +239,8 @@ Item {
         }
         // The settings of the part or portal chosen in the tab shown.
         Item {
+            id: settingPane
+            width: 506
             Layout.minimumWidth: 300
             visible: page.sceneId >= 0
             Q.ScrollView {
