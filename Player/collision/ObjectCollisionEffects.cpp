@@ -4,6 +4,7 @@
 
 #include "GameManager.h"
 #include "collision/Slope.h"
+#include "collision/TileCellWalk.h"
 #include "data/ObjectData.h"
 #include "data/ObjectPhysicsSettingData.h"
 #include "data/OthersSlopeData.h"
@@ -75,28 +76,15 @@ void ObjectCollision::resetWallEffects(Object* object)
 std::vector<data::TileData*> ObjectCollision::collectEffectTiles(SceneLayer* layer, const cocos2d::Rect& area)
 {
     std::vector<data::TileData*> found;
-    data::ProjectData* project = GameManager::getInstance()->getProjectData();
-    cocos2d::__Array* maps = layer ? layer->getTileMapList() : nullptr;
-    if (!maps || !project || project->getTileWidth() <= 0 || project->getTileHeight() <= 0)
-        return found;
-    const float tw = static_cast<float>(project->getTileWidth());
-    const float th = static_cast<float>(project->getTileHeight());
-    const float height = layer->getScene() ? layer->getScene()->getSceneSize().y : layer->getContentSize().height;
-    const int x0 = static_cast<int>(std::floor(area.getMinX() / tw));
-    const int x1 = static_cast<int>(std::floor(area.getMaxX() / tw));
-    const int y0 = static_cast<int>(std::floor((height - area.getMaxY()) / th));
-    const int y1 = static_cast<int>(std::floor((height - area.getMinY()) / th));
-    for (ssize_t m = 0; m < maps->count(); ++m) {
-        auto* map = static_cast<TileMap*>(maps->getObjectAtIndex(m));
-        for (int row = std::max(0, y0); row <= y1 && row < map->getTileMapHeiht(); ++row) {
-            for (int column = std::max(0, x0); column <= x1 && column < map->getTileMapWidth(); ++column) {
-                data::Tile* record = map->getTile2(column, row);
-                if (data::TileData* data =
-                        record ? Tile::tileDataAt(record->getTilesetId(), record->getX(), record->getY()) : nullptr)
-                    found.push_back(data);
-            }
-        }
-    }
+    walkTileCells(
+        layer, area,
+        [&](TileMap* map, int column, int row, const cocos2d::Rect&) {
+            data::Tile* record = map->getTile2(column, row);
+            if (data::TileData* data =
+                    record ? Tile::tileDataAt(record->getTilesetId(), record->getX(), record->getY()) : nullptr)
+                found.push_back(data);
+        },
+        [](TileMap*) {});
     return found;
 }
 

@@ -15,6 +15,7 @@
 #include "scene/TileMap.h"
 #include "base/ccMacros.h"
 #include "collision/Slope.h"
+#include "collision/TileCellWalk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,38 +123,25 @@ cocos2d::Rect ObjectCollision::shrink(const cocos2d::Rect& rect)
 std::vector<ObjectCollision::TileWall> ObjectCollision::collectTileWalls(SceneLayer* layer, const cocos2d::Rect& area)
 {
     std::vector<TileWall> walls;
-    data::ProjectData* project = GameManager::getInstance()->getProjectData();
-    cocos2d::__Array* maps = layer ? layer->getTileMapList() : nullptr;
-    if (!maps || !project || project->getTileWidth() <= 0 || project->getTileHeight() <= 0)
-        return walls;
-    const float tw = static_cast<float>(project->getTileWidth());
-    const float th = static_cast<float>(project->getTileHeight());
-    // Rows count from the top of the scene, layer y from its bottom.
-    const float height = layer->getScene() ? layer->getScene()->getSceneSize().y : layer->getContentSize().height;
-    const int x0 = static_cast<int>(std::floor(area.getMinX() / tw));
-    const int x1 = static_cast<int>(std::floor(area.getMaxX() / tw));
-    const int y0 = static_cast<int>(std::floor((height - area.getMaxY()) / th));
-    const int y1 = static_cast<int>(std::floor((height - area.getMinY()) / th));
-    for (ssize_t m = 0; m < maps->count(); ++m) {
-        auto* map = static_cast<TileMap*>(maps->getObjectAtIndex(m));
-        for (int row = std::max(0, y0); row <= y1 && row < map->getTileMapHeiht(); ++row) {
-            for (int column = std::max(0, x0); column <= x1 && column < map->getTileMapWidth(); ++column) {
-                const int bits = map->getWallBit(column, row);
-                if (bits == 0)
+    walkTileCells(
+        layer, area,
+        [&](TileMap* map, int column, int row, const cocos2d::Rect& cell) {
+            const int bits = map->getWallBit(column, row);
+            if (bits != 0)
+                walls.push_back({cell, bits});
+        },
+        [&](TileMap* map) {
+            const std::vector<Tile*>& limits = map->getLimitTiles();
+            for (size_t i = 0; i < limits.size(); ++i) {
+                if (!limits[i])
                     continue;
-                walls.push_back({cocos2d::Rect(column * tw, height - (row + 1) * th, tw, th), bits});
+                cocos2d::Rect r = limits[i]->convertToLayerSpaceRect();
+                r.origin += map->getPosition();
+                if (r.intersectsRect(area))
+                    walls.push_back(
+                        {r, 0, static_cast<TileWall::Limit>(TileWall::LimitLeft + static_cast<int>(i))});
             }
-        }
-        const std::vector<Tile*>& limits = map->getLimitTiles();
-        for (size_t i = 0; i < limits.size(); ++i) {
-            if (!limits[i])
-                continue;
-            cocos2d::Rect r = limits[i]->convertToLayerSpaceRect();
-            r.origin += map->getPosition();
-            if (r.intersectsRect(area))
-                walls.push_back({r, 0, static_cast<TileWall::Limit>(TileWall::LimitLeft + static_cast<int>(i))});
-        }
-    }
+        });
     return walls;
 }
 

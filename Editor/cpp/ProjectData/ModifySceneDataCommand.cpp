@@ -106,16 +106,6 @@ bool ModifySceneDataCommand::apply(const QVariant &value, bool redo, const UndoM
         record->replaceParts(QJsonDocument::fromJson(value.toString().toUtf8()).array());
         return false;
     }
-    if (target == "keptMember") {
-        const QString member = mTarget.getString("member", QString());
-        if (redo)
-            mOldValue = KeptJson::jsonText(record->keptJson.value(member));
-        record->keptJson.insert(member, QJsonDocument::fromJson("[" + value.toString().toUtf8() + "]").array().at(0));
-        if (!source)
-            return false;
-        mValue = value;
-        return true;
-    }
     const QVariant current = record->getValue(target);
     if (!current.isValid())
         return false;

@@ -861,19 +861,6 @@ void SceneData::replaceParts(const QJsonArray &parts)
     }
 }
 
-void SceneData::setKeptMember(const QString &key, const QJsonValue &value)
-{
-    if (keptJson.value(key) == value)
-        return;
-    if (isRecorded()) {
-        PropertyHash target("target", "keptMember");
-        target.insert("member", key);
-        ModifySceneDataCommand::Register(id, target, KeptJson::jsonText(value), QString());
-    } else {
-        keptJson.insert(key, value);
-    }
-}
-
 void SceneData::remapKeptLayerIndices(const QList<int> &map)
 {
     const int sceneId = id;

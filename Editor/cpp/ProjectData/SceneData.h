@@ -103,7 +103,6 @@ private:
     void remapKeptLayerIndices(const QList<int> &map);
     void remapFilterEffects(const QList<int> &map);
     QString filterEffectListText(const QString &memberIndent) const;
-    void setKeptMember(const QString &key, const QJsonValue &value);
     // Appends the nodes to the part tree in drawing order; throws JsonWrapperException for a
     // node that cannot be read.
     void readParts(const QJsonArray &parts);

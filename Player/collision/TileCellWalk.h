@@ -1,0 +1,44 @@
+// The tile cells of a layer's tile maps that an area of the layer covers. Rows count from the
+// top of the scene, layer y from its bottom.
+#pragma once
+
+#include "GameManager.h"
+#include "data/ProjectData.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+#include "scene/TileMap.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vexa {
+
+/**
+ * Calls visitCell(map, column, row, cellRect) for every covered cell of each map, then
+ * afterMap(map). Nothing is visited without maps or with a tile size of zero.
+ */
+template <class VisitCell, class AfterMap>
+void walkTileCells(SceneLayer* layer, const cocos2d::Rect& area, VisitCell visitCell, AfterMap afterMap)
+{
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    cocos2d::__Array* maps = layer ? layer->getTileMapList() : nullptr;
+    if (!maps || !project || project->getTileWidth() <= 0 || project->getTileHeight() <= 0)
+        return;
+    const float tw = static_cast<float>(project->getTileWidth());
+    const float th = static_cast<float>(project->getTileHeight());
+    const float height = layer->getScene() ? layer->getScene()->getSceneSize().y : layer->getContentSize().height;
+    const int x0 = static_cast<int>(std::floor(area.getMinX() / tw));
+    const int x1 = static_cast<int>(std::floor(area.getMaxX() / tw));
+    const int y0 = static_cast<int>(std::floor((height - area.getMaxY()) / th));
+    const int y1 = static_cast<int>(std::floor((height - area.getMinY()) / th));
+    for (ssize_t m = 0; m < maps->count(); ++m) {
+        auto* map = static_cast<TileMap*>(maps->getObjectAtIndex(m));
+        for (int row = std::max(0, y0); row <= y1 && row < map->getTileMapHeiht(); ++row) {
+            for (int column = std::max(0, x0); column <= x1 && column < map->getTileMapWidth(); ++column)
+                visitCell(map, column, row, cocos2d::Rect(column * tw, height - (row + 1) * th, tw, th));
+        }
+        afterMap(map);
+    }
+}
+
+} // namespace vexa
