@@ -1,6 +1,7 @@
 #include "ProjectData.h"
 
 #include "ProjectData/RecordEdit.h"
+#include "ProjectData/RecordLists.h"
 #include "tool/JsonWrapper.h"
 
 #include <QDebug>
@@ -17,15 +18,7 @@ namespace {
 
 const char *const kSource = "cpp/ProjectDataAnimationClipboard";
 
-template<class T>
-T *findById(QList<T> &list, int id)
-{
-    for (T &record : list) {
-        if (record.id() == id)
-            return &record;
-    }
-    return nullptr;
-}
+using RecordLists::findById;
 
 // The records a copy or a paste names; an absent one is logged and answers null.
 AnimationData *findAnimation(TreeDataTemplate<AnimationData> &list, int id, const char *function)

@@ -2,6 +2,7 @@
 
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/RecordEdit.h"
+#include "ProjectData/RecordLists.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -18,15 +19,7 @@ namespace {
 
 const char *const kSource = "cpp/ProjectDataAnimationValues";
 
-template<class T>
-T *findById(QList<T> &list, int id)
-{
-    for (T &record : list) {
-        if (record.id() == id)
-            return &record;
-    }
-    return nullptr;
-}
+using RecordLists::findById;
 
 // Whether two values are alike: the same type and, for lists, alike element by element.
 bool alike(const QVariant &a, const QVariant &b)

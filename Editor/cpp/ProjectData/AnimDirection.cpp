@@ -157,16 +157,7 @@ bool AnimDirection::operator==(const AnimDirection &other) const
 
 namespace {
 
-// Reads an id-addressed record out of a list; null for none.
-template<class T>
-T *findById(QList<T> &list, int id)
-{
-    for (T &record : list) {
-        if (record.id() == id)
-            return &record;
-    }
-    return nullptr;
-}
+using RecordLists::findById;
 
 double realOf(const QVariant &value)
 {

@@ -283,15 +283,7 @@ QVariant AnimationData::getValue(const QString &name) const
 
 namespace {
 
-template<class T>
-T *findById(QList<T> &list, int id)
-{
-    for (T &record : list) {
-        if (record.id() == id)
-            return &record;
-    }
-    return nullptr;
-}
+using RecordLists::findById;
 
 // Frame keys that are never interpolated.
 bool isHeldFrameKey(const QString &key)

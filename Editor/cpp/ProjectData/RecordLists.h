@@ -14,6 +14,17 @@
 // be read fails the enclosing record (JsonWrapperException): it is never used half-read.
 namespace RecordLists {
 
+// The record of the list with the id; null when there is none.
+template<class T>
+T *findById(QList<T> &list, int id)
+{
+    for (T &record : list) {
+        if (record.id() == id)
+            return &record;
+    }
+    return nullptr;
+}
+
 template<class T>
 T readNested(const QJsonValue &value, const QString &key)
 {
