@@ -29,6 +29,13 @@ AnimationData *findAnimation(TreeDataTemplate<AnimationData> &list, int id, cons
     return animation;
 }
 
+// An animation of the motion type; any other type answers null without a warning.
+AnimationData *findMotionAnimation(TreeDataTemplate<AnimationData> &list, int id, const char *function)
+{
+    AnimationData *animation = findAnimation(list, id, function);
+    return animation && animation->type == AnimationData::Motion ? animation : nullptr;
+}
+
 AnimMotion *findMotion(AnimationData *animation, int id, const char *function)
 {
     AnimMotion *motion = animation->getMotion(id);
@@ -160,10 +167,8 @@ bool pairedLists(const QJsonObject &payload, const char *recordsKey, const char 
 void ProjectData::copyAnimationMotionList(int animationId, const QList<int> &idList)
 {
     const char *function = "ProjectData::copyAnimationMotionList";
-    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    AnimationData *animation = findMotionAnimation(mAnimationList, animationId, function);
     if (!animation)
-        return;
-    if (animation->type != AnimationData::Motion)
         return;
     QStringList resources;
     QStringList motions;
@@ -184,10 +189,8 @@ void ProjectData::copyAnimationMotionList(int animationId, const QList<int> &idL
 void ProjectData::copyAnimationDirectionList(int animationId, int motionId, const QList<int> &idList)
 {
     const char *function = "ProjectData::copyAnimationDirectionList";
-    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    AnimationData *animation = findMotionAnimation(mAnimationList, animationId, function);
     if (!animation)
-        return;
-    if (animation->type != AnimationData::Motion)
         return;
     AnimMotion *motion = findMotion(animation, motionId, function);
     if (!motion)
@@ -257,10 +260,8 @@ void ProjectData::copyParticleLayer(int animationId, int layerId)
 void ProjectData::copyTimelineTrackList(int animationId, int motionId, int directionId, const QList<int> &idList)
 {
     const char *function = "ProjectData::copyTimelineTrackList";
-    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    AnimationData *animation = findMotionAnimation(mAnimationList, animationId, function);
     if (!animation)
-        return;
-    if (animation->type != AnimationData::Motion)
         return;
     AnimMotion *motion = findMotion(animation, motionId, function);
     if (!motion)
@@ -351,10 +352,8 @@ QList<int> ProjectData::pasteAnimationMotionList(int animationId, int targetId)
     QJsonArray resourceArray;
     if (!pairedLists(payload, "motionList", "resourceInfoListList", function, &motionArray, &resourceArray))
         return {};
-    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    AnimationData *animation = findMotionAnimation(mAnimationList, animationId, function);
     if (!animation)
-        return {};
-    if (animation->type != AnimationData::Motion)
         return {};
     QList<AnimMotion> motions;
     if (!readRecords(motionArray, &motions, function))
@@ -381,10 +380,8 @@ QList<int> ProjectData::pasteAnimationDirectionList(int animationId, int motionI
     QJsonArray resourceArray;
     if (!pairedLists(payload, "directionList", "resourceInfoList", function, &directionArray, &resourceArray))
         return {};
-    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    AnimationData *animation = findMotionAnimation(mAnimationList, animationId, function);
     if (!animation)
-        return {};
-    if (animation->type != AnimationData::Motion)
         return {};
     if (!findMotion(animation, motionId, function))
         return {};
@@ -465,10 +462,8 @@ QList<int> ProjectData::pasteTimelineTrackList(int animationId, int motionId, in
     const QJsonDocument document = clipboardJson(*this, "Timeline/TrackList", function);
     if (!document.isArray())
         return {};
-    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    AnimationData *animation = findMotionAnimation(mAnimationList, animationId, function);
     if (!animation)
-        return {};
-    if (animation->type != AnimationData::Motion)
         return {};
     AnimMotion *motion = findMotion(animation, motionId, function);
     if (!motion)

@@ -3,6 +3,7 @@
 #include "ObjCommand.h"
 #include "ObjCommandSanitize.h"
 #include "ObjectData.h"
+#include "ObjectUpkeep.h"
 #include "ProjectData.h"
 #include "tool/PropertyHash.h"
 
@@ -31,15 +32,13 @@ QList<ObjCommand> *commandsOf(ObjectData *object, int containerType, int contain
     return action ? &action->objCommandList : nullptr;
 }
 
-void collect(const QList<ObjCommand> &commands, int containerType, int containerId, const QHash<int, int> &mapping,
+void collect(const ObjCommand &command, int containerType, int containerId, const QHash<int, int> &mapping,
              QList<CommandEdit> *edits)
 {
-    for (const ObjCommand &command : commands) {
-        for (const QString &field : ObjCommandSanitize::connectionFields(command.commandType())) {
-            const int id = command.getValue(field).toInt();
-            if (id >= 0 && mapping.contains(id) && mapping.value(id) != id)
-                edits->append({ containerType, containerId, command.id(), field, mapping.value(id) });
-        }
+    for (const QString &field : ObjCommandSanitize::connectionFields(command.commandType())) {
+        const int id = command.getValue(field).toInt();
+        if (id >= 0 && mapping.contains(id) && mapping.value(id) != id)
+            edits->append({ containerType, containerId, command.id(), field, mapping.value(id) });
     }
 }
 
@@ -72,11 +71,9 @@ void ConnectionPointReferences::remap(int objectId, const QHash<int, int> &mappi
     if (!object)
         return;
     QList<CommandEdit> edits;
-    for (const ObjAction &action : object->actionList)
-        collect(action.objCommandList, ObjCommand::Action, action.id(), mapping, &edits);
-    for (const ObjCommonActionSetting &setting : object->commonActionSettingList)
-        collect(setting.objAction.objCommandList, ObjCommand::CommonAction, setting.id(), mapping, &edits);
-    collect(object->disappearSetting.objCommandList, ObjCommand::Disappear, -1, mapping, &edits);
+    ObjectUpkeep::forEachCommand(*object, [&](ObjCommand &command, int containerType, int containerId) {
+        collect(command, containerType, containerId, mapping, &edits);
+    });
     for (const CommandEdit &edit : edits) {
         QList<ObjCommand> *commands = commandsOf(object, edit.containerType, edit.containerId);
         for (int i = 0; commands && i < commands->size(); i++) {

@@ -118,14 +118,7 @@ bool ModifyPhysicsDataCommand::rope(PhysicsRopeData &rope, const Step &step)
         });
     }
     if (step.target == "deletePoint") {
-        return structural(step, [&] {
-            mSavedPoints.clear();
-            if (index >= 0 && index < points.size())
-                mSavedPoints.append(points.takeAt(index));
-        }, [&] {
-            if (!mSavedPoints.isEmpty())
-                points.insert(qBound(0, index, points.size()), mSavedPoints.takeFirst());
-        });
+        return takeAtStep(step, points, index, mSavedPoints);
     }
     if (step.target == "setPoint") {
         return editField([&] {

@@ -114,14 +114,7 @@ bool ModifySceneOthersDataCommand::course(SceneCourseData &course, const QString
         });
     }
     if (target == "deleteCoursePoint") {
-        return structural(step, [&] {
-            mSavedPoints.clear();
-            if (index >= 0 && index < points.size())
-                mSavedPoints.append(points.takeAt(index));
-        }, [&] {
-            if (!mSavedPoints.isEmpty())
-                points.insert(qBound(0, index, points.size()), mSavedPoints.takeFirst());
-        });
+        return takeAtStep(step, points, index, mSavedPoints);
     }
     if (target == "updateCirclePointCoods") {
         return structural(step, [&] {

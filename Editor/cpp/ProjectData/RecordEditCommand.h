@@ -4,6 +4,7 @@
 #include "UndoMergeableCommand.h"
 #include "tool/PropertyHash.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -87,6 +88,21 @@ protected:
         else
             backward();
         return false;
+    }
+
+    // Takes the element at the index out of the list, keeping it in saved for the undo, which
+    // puts it back; an index outside the list changes nothing.
+    template<class T>
+    bool takeAtStep(const Step &step, QList<T> &list, int index, QList<T> &saved)
+    {
+        return structural(step, [&] {
+            saved.clear();
+            if (index >= 0 && index < list.size())
+                saved.append(list.takeAt(index));
+        }, [&] {
+            if (!saved.isEmpty())
+                list.insert(qBound(0, index, list.size()), saved.takeFirst());
+        });
     }
 
     PropertyHash mTarget;

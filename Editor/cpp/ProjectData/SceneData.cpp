@@ -4,6 +4,7 @@
 #include "ModifySceneDataCommand.h"
 #include "ObjCommand.h"
 #include "ObjectData.h"
+#include "ObjectUpkeep.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
 #include "tool/DataSupport.h"
@@ -248,22 +249,6 @@ QJsonArray remapParts(const QJsonArray &parts, const QList<int> &map, const Comm
 }
 
 // Every command list of an object definition, with its container and action id.
-void editObjectCommands(ObjectData &object, const CommandEdit &edit)
-{
-    for (int a = 0; a < object.actionList.size(); a++) {
-        ObjAction &action = object.actionList[a];
-        for (int c = 0; c < action.objCommandList.size(); c++)
-            edit(action.objCommandList[c], ObjCommand::Action, action.id());
-    }
-    for (int a = 0; a < object.commonActionSettingList.size(); a++) {
-        ObjCommonActionSetting &common = object.commonActionSettingList[a];
-        for (int c = 0; c < common.objAction.objCommandList.size(); c++)
-            edit(common.objAction.objCommandList[c], ObjCommand::CommonAction, common.id());
-    }
-    for (int c = 0; c < object.disappearSetting.objCommandList.size(); c++)
-        edit(object.disappearSetting.objCommandList[c], ObjCommand::Disappear, -1);
-}
-
 // Object definitions are not tied to one scene: only the index past the scene's layers goes
 // from their commands; with a menu layer id of 0 or more, menu-show commands naming it lose it.
 void remapObjectDefinitions(int layerCount, int menuLayerId)
@@ -277,7 +262,7 @@ void remapObjectDefinitions(int layerCount, int menuLayerId)
     map.append(-1);
     for (ObjectData *object : project->collection<ObjectData>().items) {
         const int objectId = object->getId();
-        editObjectCommands(*object, [objectId, &map, menuLayerId](ObjCommand &command, int container, int actionId) {
+        ObjectUpkeep::forEachCommand(*object, [objectId, &map, menuLayerId](ObjCommand &command, int container, int actionId) {
             command.replaceLayerIndex(false, objectId, -1, container, actionId, map);
             if (menuLayerId >= 0)
                 command.clearLayerId(false, objectId, -1, container, actionId, menuLayerId);
