@@ -15,7 +15,6 @@ namespace {
 const char *const kSource = "cpp/ProjectData/PhysicsLayoutGeometry";
 const int kPartTypeObject = 0;
 const int kPartTypePhysics = 1;
-const int kStartPointObjectId = 99999999;
 enum PhysicsType { Disk, Rectangle, Pin, Rope, Spring, Axis, Explosion, Force };
 
 // A placed instance's value (position, rotation, scaling).
@@ -213,10 +212,9 @@ bool PhysicsLayoutGeometry::isConnectCandidate(const ScenePartData &part, const 
         || id == filter.excludedId2)
         return false;
     if (part.partType == kPartTypeObject) {
-        const int objectId = part.sceneObject.objectId();
-        if (objectId == kStartPointObjectId)
+        if (part.sceneObject.isStartPoint())
             return false;
-        return !filter.withoutPhysics || !filter.withoutPhysics(objectId);
+        return !filter.withoutPhysics || !filter.withoutPhysics(part.sceneObject.objectId());
     }
     if (part.partType != kPartTypePhysics)
         return false;
