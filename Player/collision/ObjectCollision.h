@@ -109,6 +109,9 @@ public:
     // The frame's wall step: the object's wall areas against the tiles after a move of
     // sceneMove (scene coordinates); nothing without wall areas.
     WallResult updateWall(const cocos2d::Vec2& sceneMove);
+    // Starts the object's run round a loop of its layer that its wall areas enter, or sets it on
+    // a loop's track that they touch; nothing while a loop is being run.
+    void updateLoopCourse();
     WallHitInfoGroup* getWallHitInfoGroup() const { return _wallHitInfoGroup; }
     WallHitInfoGroup* getOldWallHitInfoGroup() const { return _oldWallHitInfoGroup; }
     // Lets the slopes take the object's first area: true when one corrected the move, which is

@@ -161,9 +161,13 @@ void Slope::checkConnect(cocos2d::__Array* slopes)
 
 const Scene* Slope::getOwnScene() const
 {
-    // The scene of the slope's own layer; the running scene for a slope outside a layer.
-    auto* layer = dynamic_cast<const SceneLayer*>(getParent());
-    const Scene* scene = layer ? const_cast<SceneLayer*>(layer)->getScene() : nullptr;
+    // The scene of the slope's own layer (a loop's slopes sit one node further down); the running
+    // scene for a slope outside a layer.
+    const Scene* scene = nullptr;
+    for (const cocos2d::Node* node = getParent(); node && !scene; node = node->getParent()) {
+        if (auto* layer = dynamic_cast<const SceneLayer*>(node))
+            scene = const_cast<SceneLayer*>(layer)->getScene();
+    }
     return scene ? scene : GameManager::getInstance()->getCurrentScene();
 }
 

@@ -88,7 +88,7 @@ Object* Object::_createWithSceneDataAndScenePartObjectData(SceneLayer* layer, da
 }
 
 bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 position, cocos2d::Vec2 scale,
-                  float rotation, int moveDirectionId, int /*courseScenePartId*/, int /*courseStartPointId*/,
+                  float rotation, int moveDirectionId, int courseScenePartId, int courseStartPointId,
                   int /*motionId*/)
 {
     if (!Node::init() || !layer)
@@ -118,6 +118,17 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     if (!_objectWallCollision)
         return false;
     _objectWallCollision->retain();
+    setObjectTemplateMove(ObjectTemplateMove::create(this));
+    setObjectLoopMove(ObjectLoopMove::create(this));
+    if (!getObjectTemplateMove() || !getObjectLoopMove())
+        return false;
+    // The scene's courses exist once the scene is built: the course cursor is made in the first update.
+    _courseScenePartId = courseScenePartId;
+    _courseStartPointId = courseStartPointId;
+    _lateInit = [this]() {
+        setObjectCourseMove(ObjectCourseMove::create(this, _courseScenePartId, _courseStartPointId,
+                                                     _sceneLayer ? _sceneLayer->getScene() : nullptr));
+    };
     if (!initAnimation(definition))
         return false;
     int startAction = actionId;
@@ -338,6 +349,8 @@ void Object::update(float seconds)
     updateMovement(t);
     setupPhysicsBody(false);
     updateVisible(t);
+    getObjectTemplateMove()->update(t);
+    getObjectLoopMove()->update(t);
     setTimeScale(baseTimeScale);
     writeBackSystemVariables(startPosition);
     // A disappearing object goes once its disappear commands have run.

@@ -14,6 +14,9 @@
 #include "data/SceneData.h"
 #include "data/ScenePartObjectData.h"
 #include "object/ObjectAction.h"
+#include "object/ObjectCourseMove.h"
+#include "object/ObjectLoopMove.h"
+#include "object/ObjectTemplateMove.h"
 #include "object/ObjectVisible.h"
 #include "physics/CCPhysicsShape.h"
 #include "Vertex4.h"
@@ -97,6 +100,8 @@ public:
     // The player's keys set the move direction; the direction number read, -1 for none.
     int updateInputPlayer();
     int updateInputPlayerMoveNormal();
+    // Tanks and cars: forward and backward drive, the turn keys turn (the movement's input direction).
+    int updateInputPlayerMoveTankCar();
     void lateUpdate(float seconds);
     // In a looping scene a position past an edge wraps to the other side, keeping the tick's move.
     void loopHorizontal(bool showCopy);
@@ -174,7 +179,7 @@ public:
     // The current direction record of the animation player; none without one.
     data::DirectionData* getCurrentDirectionData() const;
     // Whether a loop part carries the object along on its own.
-    bool isMovingAutoOnLoop() const { return false; }
+    bool isMovingAutoOnLoop() const { return getObjectLoopMove() && getObjectLoopMove()->getMovingAuto(); }
     // Whether a touched slope runs down to the left (type 0) or right (type 1).
     bool hasTouchedSlopeOfType(int type) const;
     SceneLayer* getSceneLayer() const { return _sceneLayer; }
@@ -277,6 +282,12 @@ public:
     VEXA_RETAIN(ObjectVisible, ObjectVisible)
     // The object's damage reactions (ObjectDamaged), in the order of its settings.
     VEXA_RETAIN(cocos2d::__Array, DamagedList)
+    // The built-in move pattern of the template-move command.
+    VEXA_RETAIN(ObjectTemplateMove, ObjectTemplateMove)
+    // The course the object follows, made in its first update (when the scene's courses exist).
+    VEXA_RETAIN(ObjectCourseMove, ObjectCourseMove)
+    // The run round a loop; idle until the loop check starts it.
+    VEXA_RETAIN(ObjectLoopMove, ObjectLoopMove)
 
 protected:
     Object();
@@ -293,6 +304,8 @@ private:
     void startDisappearing();
     // The movement's frame, applied to the position; then the animation advances.
     void updateMovement(float seconds);
+    // Tanks and cars show and move in the direction of their heading.
+    void updateVehicleDirections();
     // The animation node of the definition's animation, if it has one.
     bool initAnimation(data::ObjectData* definition);
     // Shows the current action's motion in the direction that fits the object.
@@ -324,6 +337,8 @@ private:
     int _physicsBitMask = 0;
     int _initialActionId = -1;
     int _initialMoveDirectionId = -1;
+    int _courseScenePartId = -1;
+    int _courseStartPointId = -1;
     int _moveDirection = -1;
     int _moveDirectionOld = -1;
     int _dispDirection = 0;

@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "data/ObjectCommandData.h"
+#include "data/ObjectCommandTemplateMoveData.h"
 #include "debug/DebugManager.h"
 #include "data/ObjectCommandWaitData.h"
 #include "data/ObjectCommonActionSettingData.h"
@@ -259,6 +260,10 @@ void ObjectAction::execCommand(data::ObjectCommandData* command, bool& keep, boo
         return;
     }
     switch (command->getCommandType()) {
+    case data::ObjectCommandData::TemplateMove:
+        if (auto* templateMove = dynamic_cast<data::ObjectCommandTemplateMoveData*>(command))
+            _object->getObjectTemplateMove()->start(templateMove);
+        break;
     case data::ObjectCommandData::ObjectLock:
         execActionObjectLock(command);
         break;

@@ -78,10 +78,38 @@ int Object::updateInputPlayer()
     if (!definition || definition->getType() != data::ObjectData::PlayerGroup || !definition->getOperatable() ||
         getOwnParentObject() || !_objectMovement)
         return -1;
-    // Tank and car steering comes with their move.
     if (definition->getMoveType() != ObjectMovement::kMoveNormal)
-        return -1;
+        return updateInputPlayerMoveTankCar();
     return updateInputPlayerMoveNormal();
+}
+
+int Object::updateInputPlayerMoveTankCar()
+{
+    data::ObjectData* definition = getObjectData();
+    int d = -1;
+    ObjectAction* action = getCurrentObjectAction();
+    data::ObjectActionData* actionData = action ? action->getObjectActionData() : nullptr;
+    if ((definition->getMovableWhenJumping() && getJumping()) || (definition->getMovableWhenFalling() && getFalling()))
+        d = _inputDirectionId;
+    else if ((!actionData || !actionData->getIgnoreMoveInput()) && !isMovingAutoOnLoop())
+        d = readDirectionKeys(definition->getForwardMoveKeyId(), definition->getBackwardMoveKeyId(),
+                              definition->getLeftTurnKeyId(), definition->getRightTurnKeyId());
+    setInputDirectionId(d);
+    _objectMovement->setInputDirection(getDirectionVectorFromDirectionNo(d));
+    return d;
+}
+
+void Object::updateVehicleDirections()
+{
+    const data::ObjectData* definition = getObjectData();
+    if (!definition || definition->getMoveType() == ObjectMovement::kMoveNormal)
+        return;
+    // The display follows the heading; the move direction is the heading's (or its opposite
+    // when backing), none while not driving.
+    const int heading = getDirectionNoFromDegree(getDegreeFromVector(_objectMovement->getDirection()));
+    setDispDirection(heading);
+    const float drive = _objectMovement->getInputDirection().y;
+    setMoveDirection(drive > 0.0f ? heading : (drive < 0.0f ? 10 - heading : 0));
 }
 
 int Object::updateInputPlayerMoveNormal()
@@ -92,7 +120,7 @@ int Object::updateInputPlayerMoveNormal()
     const bool fallLocked = definition->getMovableWhenFalling() && getFalling();
     ObjectAction* action = getCurrentObjectAction();
     data::ObjectActionData* actionData = action ? action->getObjectActionData() : nullptr;
-    if (!actionData || !actionData->getIgnoreMoveInput()) {
+    if ((!actionData || !actionData->getIgnoreMoveInput()) && !isMovingAutoOnLoop()) {
         d = readDirectionKeys(definition->getUpMoveKeyId(), definition->getDownMoveKeyId(),
                               definition->getLeftMoveKeyId(), definition->getRightMoveKeyId());
         if (_fixJumpDirectionPending && (jumpLocked || fallLocked)) {
@@ -117,6 +145,7 @@ int Object::updateInputPlayerMoveNormal()
 void Object::updateMovement(float seconds)
 {
     _objectMovement->update(seconds);
+    updateVehicleDirections();
     const cocos2d::Vec2 move(_objectMovement->getMoveX(), _objectMovement->getMoveY());
     addPosition(move);
     wallCollisionCorrection(cocos2d::Vec2(move.x, -move.y));

@@ -255,8 +255,11 @@ void ObjectMovement::resetX()
     _moveX = 0.0f;
     _moveVelocity.x = 0.0f;
     _vertVelocity.x = 0.0f;
-    _direction.x = 0.0f;
-    _directionForce.x = 0.0f;
+    // A bouncing pattern keeps its heading: it reflects it itself.
+    if (!_object->getObjectTemplateMove() || !_object->getObjectTemplateMove()->isBoundMove()) {
+        _direction.x = 0.0f;
+        _directionForce.x = 0.0f;
+    }
 }
 
 void ObjectMovement::resetY()
@@ -270,8 +273,11 @@ void ObjectMovement::resetY()
     _moveY = 0.0f;
     _moveVelocity.y = 0.0f;
     _vertVelocity.y = 0.0f;
-    _direction.y = 0.0f;
-    _directionForce.y = 0.0f;
+    // A bouncing pattern keeps its heading: it reflects it itself.
+    if (!_object->getObjectTemplateMove() || !_object->getObjectTemplateMove()->isBoundMove()) {
+        _direction.y = 0.0f;
+        _directionForce.y = 0.0f;
+    }
 }
 
 void ObjectMovement::setSpeeds(float moveSpeed, float upDownMoveSpeed, float turnSpeed, float seconds)
@@ -360,6 +366,21 @@ void ObjectMovement::update(float dt)
         _moveY = forced.y;
         nv = cocos2d::Vec2::ZERO;
     }
+    // A course takes the object over: its displacement replaces the frame's move.
+    if (ObjectCourseMove* course = _object->getObjectCourseMove()) {
+        course->update(dt);
+        if (course->isMoving()) {
+            _moveX = course->getMove().x;
+            _moveY = course->getMove().y;
+            nv = cocos2d::Vec2::ZERO;
+        }
+    }
+    // A loop that carries the object places it itself.
+    if (_object->isMovingAutoOnLoop()) {
+        _moveX = _moveY = 0.0f;
+        nv = cocos2d::Vec2::ZERO;
+    }
+    updateObjectTemplateMove(cocos2d::Vec2(_moveX, _moveY), gv);
     pushTouchedBodies(mv + nv);
     _vertVelocity = nv;
     restoreWallValues();

@@ -4,9 +4,12 @@
 #pragma once
 
 #include "EventTimer.h"
+#include "Vertex4.h"
 #include "base/CCArray.h"
 #include "base/CCRef.h"
 #include "math/Vec2.h"
+
+#include <vector>
 
 namespace vexa {
 
@@ -100,6 +103,25 @@ public:
         float _speed = 0.0f;
     };
 
+    // A tank's or car's speed along one heading: (0, speed), speed > 0 forward, < 0 backward;
+    // the heading in radians.
+    class MoveElement : public cocos2d::Ref {
+    public:
+        static MoveElement* create(const cocos2d::Vec2& velocity, float heading);
+        virtual bool init(const cocos2d::Vec2& velocity, float heading);
+        virtual const cocos2d::Vec2& getVelocity() const { return _velocity; }
+        virtual void setVelocity(const cocos2d::Vec2& velocity) { _velocity = velocity; }
+        virtual float getHeading() const { return _heading; }
+        virtual void setHeading(float heading) { _heading = heading; }
+
+    protected:
+        MoveElement() = default;
+
+    private:
+        cocos2d::Vec2 _velocity;
+        float _heading = 0.0f;
+    };
+
     enum MoveType { kMoveNormal = 0, kMoveTank = 1, kMoveCar = 2 };
 
     static ObjectMovement* create(Object* object);
@@ -111,6 +133,13 @@ public:
     cocos2d::Vec2 move(float dt);
     cocos2d::Vec2 slip(const cocos2d::Vec2& v, bool steering);
     static cocos2d::Vec2 calcDiagonalMoveWithPolar(const cocos2d::Vec2& move, const cocos2d::Vec2& dir);
+    // Tanks and cars: a drive along the heading grows the newest element of that heading or
+    // starts a new one; braking uses up the newest elements first; the move is the sum of all.
+    void accelTankAndCarMoveVelocity(const cocos2d::Vec2& velocity, float heading);
+    void decelTankAndCarMoveVelocity(bool accel);
+    cocos2d::Vec2 calcTankAndCarMoveVelocity(bool accel);
+    // Drops the elements that have no speed left.
+    void updateMoveVelocity();
     cocos2d::Vec2 jump(float dt);
     cocos2d::Vec2 gravity(float dt);
     float water() const;
@@ -132,6 +161,13 @@ public:
     void startForceMoveTime(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float step);
     void startForceMoveParam(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float speed);
     void setDisplayDistanceMove(const cocos2d::Vec2& direction, float distance);
+    // Template moves look ahead: a wall in the way or a missing floor ends the pattern's leg,
+    // chasers halt at ledges; may zero this frame's move.
+    void updateObjectTemplateMove(const cocos2d::Vec2& move, const cocos2d::Vec2& gravity);
+    // Side probes of the areas' box against the tiles of the layer; the sides found go to bitsOut.
+    bool checkWallCollision(const std::vector<Vertex4>& areas, const cocos2d::Vec2& move, int* bitsOut);
+    // A tile in the way of the move, and a tile under the leading edge of the areas' box.
+    void checkWallAndFloor(bool& wall, bool& floor, const std::vector<Vertex4>& areas, const cocos2d::Vec2& move);
 
     float getMoveX() const { return _moveX; }
     void setMoveX(float value) { _moveX = value; }
@@ -207,6 +243,10 @@ private:
     float variable(int id) const;
     cocos2d::Vec2 sceneGravity() const;
     cocos2d::Vec2 moveNormal(float d, float c, bool free);
+    cocos2d::Vec2 moveTankAndCar(float d, float c, bool free);
+    void turnTankAndCar(float drive);
+    // The current action's move speed percentage as a factor.
+    float actionMoveSpeedRate() const;
     float decelerate(float value, float maxMove, float decel, float speedRate, float slipRate, float scale) const;
     void applyPhysicsFriction(cocos2d::Vec2& result, float wallFriction) const;
     cocos2d::Vec2 applyDistanceMove(cocos2d::Vec2 result);

@@ -44,6 +44,8 @@ cocos2d::Vec2 ObjectMovement::move(float /*dt*/)
     const data::ObjectData* definition = _object->getObjectData();
     if (definition && definition->getMoveType() == kMoveNormal)
         result = moveNormal(d, c, free);
+    else if (definition && (definition->getMoveType() == kMoveTank || definition->getMoveType() == kMoveCar))
+        result = moveTankAndCar(d, c, free);
     result += cocos2d::Vec2(_wallMoveX, _wallMoveY);
     if (_distanceMoveFlag)
         result = applyDistanceMove(result);

@@ -100,6 +100,7 @@ bool Scene::init(data::SceneData* sceneData, int startPointGroupIndex, int creat
     setWaitDuration300(0);
     setVariableTimerList(cocos2d::__Array::create());
     createCameraObjects();
+    createOthersCourses();
 
     setMenuLayerList(cocos2d::__Dictionary::create());
     if (data::SceneData* menuScene = project ? project->getMenuSceneData() : nullptr) {

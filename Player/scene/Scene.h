@@ -27,6 +27,7 @@ namespace vexa {
 class BaseLayer;
 class Camera;
 class CameraObject;
+class OthersCourse;
 class Object;
 class RenderTextureCtrl;
 class SceneBackground;
@@ -84,6 +85,9 @@ public:
     Object* getObjectInstanceByName(int objectId, const std::string& name) const;
     Object* getObjectLocked(int instanceId) const;
     Object* getObjectPlayer() const;
+
+    // The line, curve or circle course with that part id; null when the scene has none.
+    OthersCourse* getOthersCourse(int id) const;
 
     // Camera choice: the part in use and what the camera follows.
     CameraObject* getInitialCameraObject() const;
@@ -143,6 +147,7 @@ public:
     VEXA_VALUE(cocos2d::Vec2, SceneSize, cocos2d::Vec2::ZERO)
     VEXA_RETAIN(cocos2d::__Array, VariableTimerList)
     VEXA_RETAIN(cocos2d::__Array, CameraObjectList)
+    VEXA_RETAIN(cocos2d::__Dictionary, OthersCourseList)
     VEXA_RETAIN(CameraObject, CurrentCameraObject)
     VEXA_VALUE(int, CreateType, kCreateTypeFirst)
     VEXA_VALUE(int, ScenePhase, kPhaseCreated)
@@ -162,6 +167,7 @@ private:
     void frozenUpdate(float seconds);
     void setupInstanceCounts();
     void createCameraObjects();
+    void createOthersCourses();
     bool readCameraSwitch(CameraObject* cameraObject) const;
     void showAllPlayers(data::OthersCameraData* cameraData, bool changed);
     // The player of the first selected controller (ids 1 up to the player count) that has one.

@@ -126,6 +126,7 @@ bool SceneLayer::init(Scene* scene, data::SceneData* sceneData, int layerId, boo
     createPartLists();
     createTileMaps(true);
     createSlopes();
+    createLoopCourses();
     populate(false, skipIgnored, startPointGroupIndex);
     if (!finishLayer(sceneData, layerId, blendAdditive, false))
         return false;

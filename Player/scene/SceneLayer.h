@@ -99,6 +99,10 @@ public:
     cocos2d::__Array* getCollisionTile2List(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1) const;
     // One slope per slope part of the layer, linked where their ends meet.
     void createSlopes();
+    // One loop per loop part of the layer.
+    void createLoopCourses();
+    // The loops whose rectangles meet the rectangle from p0 to p1 (engine coordinates); a new array.
+    cocos2d::__Array* getCollisionLoopCourseList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1) const;
     // The slopes whose rectangles meet the rectangle from p0 to p1 (engine coordinates) swept
     // while it moved by move; a new array.
     cocos2d::__Array* getCollisionSlopeList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,

@@ -1,0 +1,57 @@
+// The loop check of an object's wall areas: entering a loop starts the run round it.
+#include "collision/ObjectCollision.h"
+
+#include "object/Object.h"
+#include "object/ObjectLoopMove.h"
+#include "object/OthersLoopCourse.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+
+namespace vexa {
+
+namespace {
+
+constexpr int kWallUp = 1, kWallDown = 8;
+
+} // namespace
+
+void ObjectCollision::updateLoopCourse()
+{
+    ObjectLoopMove* loopMove = _object->getObjectLoopMove();
+    SceneLayer* layer = _object->getSceneLayer();
+    if (!loopMove || loopMove->getMoving() || !layer)
+        return;
+    std::vector<Vertex4> areas;
+    _object->getTimelineList(0, areas);
+    if (areas.empty())
+        return;
+    const cocos2d::Rect bounds = Vertex4::getRectMerge(areas);
+    const cocos2d::Vec2 min(bounds.getMinX(), bounds.getMinY());
+    const cocos2d::Vec2 max(bounds.getMaxX(), bounds.getMaxY());
+    cocos2d::__Array* loops = layer->getCollisionLoopCourseList(min, max);
+    for (ssize_t i = 0; i < loops->count(); ++i) {
+        auto* loop = static_cast<OthersLoopCourse*>(loops->getObjectAtIndex(i));
+        if (loop->checkHitEnter(_object, min, max)) {
+            loopMove->startMove(loop, false);
+            return;
+        }
+        if (loop->checkHitExit(_object, min, max)) {
+            loopMove->startMove(loop, true);
+            return;
+        }
+        cocos2d::Vec2 position;
+        bool onTop = false;
+        if (loop->checkHit(_object, position, min, max, onTop)) {
+            int bit = kWallDown;
+            if (!onTop) {
+                position.y -= 7.0f;
+                bit = kWallUp;
+            }
+            _object->setPosition(Scene::getPositionCocos2dFromScene(position, layer->getScene()));
+            _object->setSlopeBit(bit);
+            return;
+        }
+    }
+}
+
+} // namespace vexa

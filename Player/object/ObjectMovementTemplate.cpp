@@ -1,0 +1,127 @@
+// The look-ahead of template moves: where the object's wall areas will be after this frame's
+// move, whether a tile stands in the way and whether one lies under the leading edge.
+#include "object/ObjectMovement.h"
+
+#include "animation/Player.h"
+#include "collision/ObjectCollision.h"
+#include "data/ObjectCommandTemplateMoveData.h"
+#include "data/ObjectData.h"
+#include "object/Object.h"
+#include "object/ObjectTemplateMove.h"
+
+#include <algorithm>
+
+namespace vexa {
+
+namespace {
+
+constexpr float kShrink = 0.6f;
+
+cocos2d::Rect grown(const cocos2d::Rect& box, float by)
+{
+    return cocos2d::Rect(box.origin.x - by, box.origin.y - by, box.size.width + 2.0f * by, box.size.height + 2.0f * by);
+}
+
+} // namespace
+
+void ObjectMovement::updateObjectTemplateMove(const cocos2d::Vec2& move, const cocos2d::Vec2& gravity)
+{
+    ObjectTemplateMove* templateMove = _object->getObjectTemplateMove();
+    data::ObjectCommandTemplateMoveData* command = templateMove ? templateMove->getObjCommand() : nullptr;
+    Player* player = _object->getPlayer();
+    if (!command || templateMove->getState() == ObjectTemplateMove::kStateNone || !player)
+        return;
+    // The wall areas where this frame's move will put them.
+    const cocos2d::Vec2 position = player->getPosition();
+    player->setPosition(position + move, false);
+    std::vector<Vertex4> areas;
+    _object->getTimelineList(0, areas);
+    player->setPosition(position, false);
+    if (areas.empty())
+        return;
+    if (templateMove->getBoundColliedWall() && checkWallCollision(areas, move, nullptr))
+        templateMove->setBoundColliedWall(false);
+    bool wall = false;
+    bool floor = false;
+    checkWallAndFloor(wall, floor, areas, move);
+    const int type = command->getMoveType();
+    const bool stop =
+        wall || (type == data::ObjectCommandTemplateMoveData::Horizontal && !command->getFallFromStep() && !floor);
+    // Chasers and fleers standing on the ground halt at a ledge.
+    if ((type == data::ObjectCommandTemplateMoveData::TowardPlayer ||
+         type == data::ObjectCommandTemplateMoveData::AwayFromPlayer) &&
+        _object->getOnFloor() && !gravity.isZero() && !command->getFallFromStep() && !floor)
+        _moveX = _moveY = 0.0f;
+    if (stop)
+        templateMove->getMoveTimer()->end();
+    if (templateMove->locked() && !gravity.isZero()) {
+        // The move seen with gravity turned onto +x: a positive x runs along gravity.
+        const cocos2d::Vec2 along = move.rotateByAngle(cocos2d::Vec2::ZERO, gravity.getAngle(cocos2d::Vec2(1.0f, 0.0f)));
+        if (stop || along.x > 0.0f) {
+            _moveX = 0.0f;
+            templateMove->locked() = false;
+        }
+    }
+}
+
+bool ObjectMovement::checkWallCollision(const std::vector<Vertex4>& areas, const cocos2d::Vec2& move, int* bitsOut)
+{
+    const cocos2d::Rect box = Vertex4::getRectMerge(areas);
+    const data::ObjectData* definition = _object->getObjectData();
+    const bool playerGroup = definition && definition->getType() == data::ObjectData::PlayerGroup;
+    const std::vector<TileWall> tiles = ObjectCollision::collectTileWalls(_object->getSceneLayer(), grown(box, 3.0f));
+    const cocos2d::Rect previous(box.origin - move, box.size);
+    const int bits = ObjectCollision::probeTileWallBits(box, cocos2d::Vec2(move.x, -move.y), tiles, previous, playerGroup);
+    if (bitsOut)
+        *bitsOut = bits;
+    return bits != 0;
+}
+
+void ObjectMovement::checkWallAndFloor(bool& wall, bool& floor, const std::vector<Vertex4>& areas,
+                                       const cocos2d::Vec2& move)
+{
+    wall = floor = false;
+    cocos2d::Rect box = Vertex4::getRectMerge(areas);
+    const data::ObjectData* definition = _object->getObjectData();
+    const bool playerGroup = definition && definition->getType() == data::ObjectData::PlayerGroup;
+    // Wide enough to hold the tiles under the lowered box too.
+    std::vector<TileWall> tiles = ObjectCollision::collectTileWalls(_object->getSceneLayer(), grown(box, 2.0f));
+    // Limit tiles stop player-group objects only.
+    tiles.erase(std::remove_if(tiles.begin(), tiles.end(),
+                               [playerGroup](const TileWall& tile) { return tile.limit != TileWall::None && !playerGroup; }),
+                tiles.end());
+    if (definition && definition->getCollideWithTile()) {
+        for (const TileWall& tile : tiles) {
+            cocos2d::Rect r = tile.rect;
+            // Tiles that only touch the box across the move are not in its way.
+            if (move.x != 0.0f) {
+                r.origin.y += kShrink;
+                r.size.height -= 2.0f * kShrink;
+            }
+            if (move.y != 0.0f) {
+                r.origin.x += kShrink;
+                r.size.width -= 2.0f * kShrink;
+            }
+            if (r.intersectsRect(box)) {
+                wall = true;
+                break;
+            }
+        }
+    }
+    // The floor under the leading one-unit strip, looked for just below the box.
+    if (move.x < 0.0f) {
+        box.size.width = 1.0f;
+    } else if (move.x > 0.0f) {
+        box.origin.x = box.getMaxX() - 1.0f;
+        box.size.width = 1.0f;
+    }
+    box.origin.y -= 1.6f;
+    for (const TileWall& tile : tiles) {
+        if (ObjectCollision::shrink(tile.rect).intersectsRect(box)) {
+            floor = true;
+            break;
+        }
+    }
+}
+
+} // namespace vexa

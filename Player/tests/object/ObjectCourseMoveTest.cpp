@@ -1,0 +1,164 @@
+// Courses of a scene: how line, curve and circle courses are sampled, how a cursor travels,
+// laps and turns on them, and objects that a course carries.
+#include "../scene/SceneTestSupport.h"
+
+#include "object/Object.h"
+#include "object/ObjectCourseMove.h"
+#include "object/OthersCourse.h"
+#include "scene/SceneLayer.h"
+
+#include <string>
+#include <vector>
+
+using namespace scenetest;
+
+namespace {
+
+struct CoursePointSpec {
+    int id;
+    int offsetX;
+    int offsetY;
+    double move;
+};
+
+// A course part (othersType 1 line, 2 curve, 3 circle) on the first layer.
+std::string courseJson(int id, int othersType, const std::vector<CoursePointSpec>& points, const std::string& settings)
+{
+    static const char* keys[] = {"", "lineCourse", "curveCourse", "circleCourse"};
+    std::string list;
+    for (const CoursePointSpec& p : points)
+        list += (list.empty() ? "" : ",") + std::string("{\"id\": ") + std::to_string(p.id) +
+                ", \"move\": " + std::to_string(p.move) + ", \"offsetX\": " + std::to_string(p.offsetX) +
+                ", \"offsetY\": " + std::to_string(p.offsetY) + ", \"switchVariableAssignList\": []}";
+    return "{\"id\": " + std::to_string(id) + ", \"name\": \"Course " + std::to_string(id) +
+           "\", \"folder\": false, \"partType\": 2, \"layerIndex\": 0, \"visible\": true, \"locked\": false, "
+           "\"priority\": 0, \"othersType\": " + std::to_string(othersType) + ", \"" + keys[othersType] +
+           "\": {\"r\": 0, \"g\": 0, \"b\": 0, \"a\": 255, \"x\": 100, \"y\": 200, " + settings +
+           ", \"pointList\": [" + list + "]}}";
+}
+
+std::string lineSettings(int loops, bool unlimited, bool connect, bool reverse)
+{
+    auto flag = [](bool value) { return value ? std::string("true") : std::string("false"); };
+    return "\"loopCount\": " + std::to_string(loops) + ", \"loopUnlimited\": " + flag(unlimited) +
+           ", \"connectEndAndStart\": " + flag(connect) + ", \"endReverseMove\": " + flag(reverse);
+}
+
+const std::vector<CoursePointSpec> kElbow = {{1, 0, 0, 5}, {2, 100, 0, 5}, {3, 100, 100, 5}};
+
+class ObjectCourseMoveTest : public SceneTest {
+protected:
+    void build(const std::string& parts)
+    {
+        GameParts game;
+        game.objects = "[" + objectJson(1, "[" + actionJson(1) + "]", "[]", R"("type": 1)") + "]";
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + parts + "]",
+                                      R"("gravityAccel": 0, "gravityDirection": 180)") +
+                      "]";
+        loadGame(game);
+        ASSERT_NE(buildScene(1), nullptr);
+    }
+    vexa::Object* object() const
+    {
+        return static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+    }
+    // The scene position (y down) of a layer point.
+    cocos2d::Vec2 scenePoint(const cocos2d::Vec2& layerPoint) const
+    {
+        return vexa::Scene::getPositionCocos2dFromScene(layerPoint, _scene);
+    }
+};
+
+TEST_F(ObjectCourseMoveTest, CoursesAreSampledIntoPolylines)
+{
+    const std::vector<CoursePointSpec> two = {{1, 0, 0, 1}, {2, 50, 0, 1}};
+    const std::vector<CoursePointSpec> four = {{1, 0, 0, 1}, {2, 50, 0, 1}, {3, 50, 50, 1}, {4, 0, 50, 1}};
+    build(courseJson(10, 1, kElbow, lineSettings(1, false, false, false)) + "," +
+          courseJson(11, 1, kElbow, lineSettings(1, false, true, false)) + "," +
+          courseJson(12, 2, four, lineSettings(1, false, false, false)) + "," +
+          courseJson(13, 2, four, lineSettings(1, false, true, false)) + "," +
+          courseJson(14, 3, two, "\"radiusX\": 40, \"radiusY\": 20, \"loopCount\": 1, \"loopUnlimited\": false, "
+                                 "\"endReverseMove\": false"));
+    const struct {
+        int id;
+        ssize_t points;
+        float length;
+    } cases[] = {{10, 3, 200.0f}, {11, 4, 341.42f}, {12, 25, -1.0f}, {13, 33, -1.0f}, {14, 18, -1.0f}};
+    for (const auto& c : cases) {
+        vexa::OthersCourse* course = _scene->getOthersCourse(c.id);
+        ASSERT_NE(course, nullptr) << c.id;
+        EXPECT_EQ(course->getCoursePointList()->count(), c.points) << c.id;
+        if (c.length >= 0.0f)
+            EXPECT_NEAR(course->getLength(), c.length, 0.01f) << c.id;
+    }
+    auto* circle = _scene->getOthersCourse(14)->getCoursePointList();
+    auto point = [circle](ssize_t i) { return static_cast<vexa::OthersCourse::CoursePoint*>(circle->getObjectAtIndex(i)); };
+    EXPECT_TRUE(point(0)->position.fuzzyEquals(point(17)->position, 1e-3f)) << "the circle ends on its start";
+    EXPECT_TRUE(point(0)->position.fuzzyEquals(scenePoint(cocos2d::Vec2(100.0f, 220.0f)), 1e-3f))
+        << "it starts straight below the centre";
+    EXPECT_EQ(_scene->getOthersCourse(99), nullptr);
+}
+
+TEST_F(ObjectCourseMoveTest, ACourseCarriesItsObjectFromTheStartPointToTheEnd)
+{
+    build(courseJson(10, 1, kElbow, lineSettings(1, false, false, false)) + "," +
+          placedJson(5, 1, 0, 0, 0, R"("courseScenePartId": 10, "courseStartPointId": 1)"));
+    tick(_scene, 1);
+    EXPECT_EQ(object()->getPosition(), cocos2d::Vec2(100.0f, 200.0f)) << "placed on the start point";
+    std::vector<cocos2d::Vec2> path;
+    for (int i = 0; i < 45; ++i) {
+        tick(_scene, 1);
+        path.push_back(object()->getPosition());
+    }
+    EXPECT_EQ(path[0], cocos2d::Vec2(105.0f, 200.0f));
+    EXPECT_EQ(path[19], cocos2d::Vec2(200.0f, 200.0f)) << "the corner";
+    EXPECT_EQ(path[20], cocos2d::Vec2(200.0f, 205.0f)) << "then down";
+    EXPECT_EQ(path.back(), cocos2d::Vec2(200.0f, 300.0f)) << "its single lap done, it stays at the end";
+    EXPECT_TRUE(object()->getObjectCourseMove()->isMoving());
+}
+
+TEST_F(ObjectCourseMoveTest, AnUnknownCourseLeavesTheObjectToItself)
+{
+    build(placedJson(5, 1, 40, 50, 0, R"("courseScenePartId": 77, "courseStartPointId": 1)"));
+    tick(_scene, 3);
+    ASSERT_NE(object()->getObjectCourseMove(), nullptr);
+    EXPECT_FALSE(object()->getObjectCourseMove()->isMoving());
+    EXPECT_EQ(object()->getPosition(), cocos2d::Vec2(40.0f, 50.0f));
+}
+
+TEST_F(ObjectCourseMoveTest, LapsReverseAndRestart)
+{
+    // Two points 10 apart at speed 4: an open course run twice; a closed one; one that turns back.
+    const std::vector<CoursePointSpec> two = {{1, 0, 0, 4}, {2, 10, 0, 4}};
+    build(courseJson(10, 1, two, lineSettings(2, false, false, false)) + "," +
+          courseJson(11, 1, two, lineSettings(1, false, false, true)));
+    auto run = [this](int courseId, int frames, std::vector<bool>* endings) {
+        vexa::ObjectCourseMove* cursor = vexa::ObjectCourseMove::create(static_cast<vexa::CameraObject*>(nullptr),
+                                                                        courseId, 1, _scene);
+        std::vector<float> xs;
+        for (int i = 0; i < frames; ++i) {
+            bool ended = false;
+            xs.push_back(cursor->getCourse()->moveCourse(cursor, 1.0f, ended).x);
+            if (endings)
+                endings->push_back(ended);
+        }
+        return xs;
+    };
+    std::vector<bool> endings;
+    EXPECT_EQ(run(10, 8, &endings), (std::vector<float>{100, 104, 108, 102, 106, 110, 110, 110}));
+    EXPECT_EQ(endings, (std::vector<bool>{false, false, false, true, false, false, false, false}))
+        << "the first lap ends once and starts over; the second stays at the end";
+    EXPECT_EQ(run(11, 7, nullptr), (std::vector<float>{100, 104, 108, 108, 104, 100, 100}))
+        << "the rest of the step runs back";
+
+    vexa::ObjectCourseMove* camera =
+        vexa::ObjectCourseMove::create(static_cast<vexa::CameraObject*>(nullptr), 10, 1, _scene);
+    camera->update(1.0f / 60.0f);
+    camera->update(1.0f / 60.0f);
+    EXPECT_EQ(camera->getCurrentPos().x, 104.0f) << "a camera's cursor advances at time scale 1";
+    camera->reset();
+    camera->update(1.0f / 60.0f);
+    EXPECT_EQ(camera->getCurrentPos().x, 100.0f) << "after a reset the next advance is a first one again";
+}
+
+} // namespace

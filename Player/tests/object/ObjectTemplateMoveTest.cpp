@@ -1,0 +1,249 @@
+// Built-in move patterns started by the template-move command: patrols that turn before walls
+// and ledges, bouncing inside a room, random walks with pauses, chasing and fleeing players.
+#include "../scene/FixtureGame.h"
+
+#include "GameManager.h"
+#include "Random.h"
+#include "data/ImageData.h"
+#include "data/PlayObjectData.h"
+#include "data/ProjectData.h"
+#include "object/Object.h"
+#include "object/ObjectMovement.h"
+#include "object/ObjectTemplateMove.h"
+#include "scene/SceneLayer.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace scenetest;
+
+namespace {
+
+using Settings = std::map<std::string, std::string>;
+
+// The enemy's wall box runs from x + 8 to x + 24; placed at this y it stands on a tile of row 20.
+constexpr float kBoxLeft = 8.0f, kBoxRight = 24.0f;
+constexpr double kOnRow20 = 607.5;
+
+// The template-move command with its settings; the given ones replace the defaults.
+std::string templateMove(const Settings& settings)
+{
+    Settings all = {{"moveType", "0"}, {"horizontalMoveStartRight", "false"}, {"horizontalMoveDuration300", "3"},
+                    {"horizontalInfinite", "false"}, {"verticalMoveStartDown", "false"},
+                    {"verticalMoveDuration300", "3"}, {"verticalInfinite", "false"}, {"randomMoveDuration300", "3"},
+                    {"randomMoveStop300", "3"}, {"nearPlayerLockedPlayerPrior", "false"},
+                    {"apartNearPlayerLockedPlayerPrior", "false"}, {"fallFromStep", "false"},
+                    {"ignoreOtherObjectWallArea", "false"}, {"ignoreWall", "false"}};
+    for (const auto& entry : settings)
+        all[entry.first] = entry.second;
+    std::string members;
+    for (const auto& entry : all)
+        members += (members.empty() ? "\"" : ", \"") + entry.first + "\": " + entry.second;
+    return R"({"id": 1, "commandType": 0, "templateMove": {)" + members + "}}";
+}
+
+// An enemy with the runner's 16 x 32 wall area, walking 2 a frame, running one template move.
+// Without the animation it has no wall areas.
+std::string enemyJson(int id, const Settings& settings, const std::string& extra = "", bool animated = true)
+{
+    const std::string action = std::string(R"([{"id": 1, "name": "Walk", "moveSpeed": 100, "upDownMoveSpeed": 100, )") +
+                               (animated ? R"("animMotionId": 1, )" : "") + R"("objCommandList": [)" +
+                               templateMove(settings) + "]}]";
+    return objectJson(id, action, "[]",
+                      std::string(R"("type": 1, "horizontalMove": 2, "verticalMove": 2, "collideWithTile": true)") +
+                          (animated ? R"(, "animationId": 1)" : "") + (extra.empty() ? R"(, "gravity": 100)" : ", " + extra));
+}
+
+class ObjectTemplateMoveTest : public SceneTest {
+protected:
+    // Tiled scene of the runner game (gravity down) with the enemy placed at (x, y).
+    void buildTiled(const Settings& settings, const std::string& tiles, double x, double y,
+                    const std::string& extra = "")
+    {
+        GameParts game = runnerGame("[" + placedJson(7, 2, x, y) + "]", tiles);
+        game.objects = "[" + enemyJson(2, settings, extra) + "]";
+        loadGame(game);
+        ASSERT_NE(GameManager::getInstance()->getProjectData(), nullptr);
+        if (vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1)) {
+            image->setTexWidth(32);
+            image->setTexHeight(32);
+        }
+        ASSERT_NE(buildScene(1), nullptr);
+        enemy = objectAt(0);
+    }
+    // A scene without gravity or tiles: the enemy at (x, 100) and players (type 0) at the given xs.
+    void buildOpen(const Settings& settings, double x, const std::vector<double>& players)
+    {
+        GameParts game;
+        game.objects = "[" + enemyJson(2, settings, "", false) + "," +
+                       objectJson(3, "[" + actionJson(1) + "]", "[]", R"("type": 0)") + "]";
+        std::string parts = placedJson(7, 2, x, 100);
+        for (size_t i = 0; i < players.size(); ++i)
+            parts += "," + placedJson(static_cast<int>(20 + i), 3, players[i], 100);
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + parts + "]",
+                                      R"("gravityAccel": 0, "gravityDirection": 180)") +
+                      "]";
+        loadGame(game);
+        ASSERT_NE(buildScene(1), nullptr);
+        enemy = objectAt(0);
+    }
+    vexa::Object* objectAt(int index) const
+    {
+        return static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(index));
+    }
+    // The scene x of the enemy over the next frames.
+    std::vector<float> walk(int frames)
+    {
+        std::vector<float> xs;
+        for (int i = 0; i < frames; ++i) {
+            tick(_scene, 1);
+            xs.push_back(enemy->getPosition().x);
+        }
+        return xs;
+    }
+
+    vexa::Object* enemy = nullptr;
+};
+
+bool turnsBack(const std::vector<float>& xs)
+{
+    const auto highest = std::max_element(xs.begin(), xs.end());
+    return highest != xs.begin() && highest != xs.end() - 1 && xs.back() < *highest - 10.0f;
+}
+
+TEST_F(ObjectTemplateMoveTest, AnInfinitePatrolTurnsBeforeAWallNotOnTheFloorUnderIt)
+{
+    // A floor along row 20 (scene y 640) and a wall tile standing on it at column 12 (x 384).
+    std::string tiles;
+    for (int column = 0; column < 20; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20);
+    tiles += "," + tileJson(12, 19);
+    // Without gravity the floor under its feet is never in the way of its move.
+    buildTiled({{"horizontalInfinite", "true"}, {"horizontalMoveStartRight", "true"}}, tiles, 200, kOnRow20,
+               R"("gravity": 0)");
+    ASSERT_NE(enemy, nullptr);
+    const std::vector<float> xs = walk(240);
+    EXPECT_GT(xs[40], xs[20]) << "walking on the floor does not turn it";
+    EXPECT_TRUE(turnsBack(xs)) << "the wall ahead turns it";
+    EXPECT_LE(*std::max_element(xs.begin(), xs.end()) + kBoxRight, 384.0f) << "it never walks into the wall";
+    EXPECT_EQ(enemy->getObjectTemplateMove()->getState(), vexa::ObjectTemplateMove::kStateRunning);
+}
+
+TEST_F(ObjectTemplateMoveTest, APatrolTurnsAtTheEdgeOfItsPlatformUnlessItMayFall)
+{
+    // A platform from x 64 to 320 on row 20 and nothing around it.
+    std::string tiles;
+    for (int column = 2; column < 10; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20);
+    for (bool fall : {false, true}) {
+        buildTiled({{"horizontalInfinite", "true"}, {"horizontalMoveStartRight", "true"},
+                    {"fallFromStep", fall ? "true" : "false"}},
+                   tiles, 200, kOnRow20);
+        ASSERT_NE(enemy, nullptr);
+        walk(30);
+        const float standing = enemy->getPosition().y;
+        const std::vector<float> xs = walk(300);
+        if (fall) {
+            EXPECT_GT(enemy->getPosition().y, standing + 100.0f) << "it walks off the edge";
+        } else {
+            EXPECT_NEAR(enemy->getPosition().y, standing, 0.01f) << "it stays on the platform";
+            EXPECT_TRUE(turnsBack(xs)) << "the missing floor ahead turns it";
+            // It turns in the frame its next step would leave the platform, so it overhangs by one step at most.
+            EXPECT_GE(*std::min_element(xs.begin(), xs.end()) + kBoxLeft, 64.0f - 2.0f);
+            EXPECT_LE(*std::max_element(xs.begin(), xs.end()) + kBoxRight, 320.0f + 2.0f);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(ObjectTemplateMoveTest, ATimedPatrolTurnsAfterItsDurationAndTheStopPatternEndsAtOnce)
+{
+    // 30/300 s legs: six frames right, six frames left.
+    buildOpen({{"horizontalMoveStartRight", "true"}, {"horizontalMoveDuration300", "30"}}, 300, {});
+    ASSERT_NE(enemy, nullptr);
+    std::vector<float> steps;
+    float x = enemy->getPosition().x;
+    for (int i = 0; i < 14; ++i) {
+        tick(_scene, 1);
+        steps.push_back(enemy->getPosition().x - x);
+        x = enemy->getPosition().x;
+    }
+    // The pattern steers from the frame after it starts; a leg's timer advances twice in the frame
+    // it starts, so each leg is five frames.
+    const std::vector<float> expected = {0, 2, 2, 2, 2, 2, -2, -2, -2, -2, -2, 2, 2, 2};
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(enemy->getMoveDirection(), 6) << "the action turned with the pattern";
+
+    TearDown();
+    buildOpen({{"moveType", "6"}}, 300, {});
+    tick(_scene, 1);
+    EXPECT_EQ(enemy->getObjectTemplateMove()->getState(), vexa::ObjectTemplateMove::kStateNone);
+    EXPECT_EQ(enemy->getObjectTemplateMove()->getObjCommand(), nullptr);
+    EXPECT_FALSE(enemy->getObjectMovement()->getDirectionForceFlag());
+}
+
+TEST_F(ObjectTemplateMoveTest, ARandomWalkAlternatesWalksAndPauses)
+{
+    vexa::Random::seed(7);
+    buildOpen({{"moveType", "3"}, {"randomMoveDuration300", "30"}, {"randomMoveStop300", "60"}}, 300, {});
+    ASSERT_NE(enemy, nullptr);
+    std::string pattern;
+    for (int i = 0; i < 40; ++i) {
+        tick(_scene, 1);
+        pattern += enemy->getObjectMovement()->getDirectionForceFlag() ? 'W' : '.';
+    }
+    // Walks of 6 frames and pauses of 12, each a frame short.
+    EXPECT_EQ(pattern, "WWWWW...........WWWWW...........WWWWW...");
+}
+
+TEST_F(ObjectTemplateMoveTest, AChaserPrefersAPlayerItHasLockedAndAFleerRunsFromTheNearest)
+{
+    buildOpen({{"moveType", "4"}}, 200, {150, 400});
+    ASSERT_NE(enemy, nullptr);
+    // The far player is locked on by the enemy.
+    objectAt(2)->getPlayObjectData()->addLocking(enemy->getInstanceId());
+    tick(_scene, 3);
+    EXPECT_GT(enemy->getObjectMovement()->getDirection().x, 0.0f) << "heads for the locked player on the right";
+
+    TearDown();
+    buildOpen({{"moveType", "5"}}, 200, {150, 400});
+    tick(_scene, 3);
+    EXPECT_GT(enemy->getObjectMovement()->getDirection().x, 0.0f) << "flees the nearer player on the left";
+
+    TearDown();
+    buildOpen({{"moveType", "4"}}, 200, {});
+    tick(_scene, 2);
+    EXPECT_EQ(enemy->getObjectTemplateMove()->getState(), vexa::ObjectTemplateMove::kStateEnd)
+        << "without players the pattern ends";
+    tick(_scene, 1);
+    EXPECT_EQ(enemy->getObjectTemplateMove()->getState(), vexa::ObjectTemplateMove::kStateNone);
+}
+
+TEST_F(ObjectTemplateMoveTest, ABouncingObjectStaysInsideAClosedRoom)
+{
+    // A room inside walls one tile thick from 0 to 352 each way; no gravity for the enemy.
+    std::string tiles;
+    for (int i = 0; i <= 10; ++i) {
+        for (const auto& cell : {std::make_pair(i, 0), std::make_pair(i, 10), std::make_pair(0, i), std::make_pair(10, i)})
+            tiles += (tiles.empty() ? "" : ",") + tileJson(cell.first, cell.second);
+    }
+    buildTiled({{"moveType", "2"}}, tiles, 150, 150, R"("gravity": 0)");
+    ASSERT_NE(enemy, nullptr);
+    enemy->getObjectMovement()->setDirection(cocos2d::Vec2(1.0f, 1.0f));
+    int directionChanges = 0;
+    cocos2d::Vec2 last = enemy->getObjectMovement()->getDirection();
+    for (int i = 0; i < 600; ++i) {
+        tick(_scene, 1);
+        const cocos2d::Vec2 p = enemy->getPosition();
+        ASSERT_TRUE(p.x > 0.0f && p.x < 352.0f && p.y > 0.0f && p.y < 352.0f) << "escaped at frame " << i;
+        const cocos2d::Vec2 d = enemy->getObjectMovement()->getDirection();
+        if (!d.fuzzyEquals(last, 1e-3f))
+            ++directionChanges;
+        last = d;
+    }
+    EXPECT_GE(directionChanges, 4) << "it reflects off the walls";
+}
+
+} // namespace
