@@ -130,8 +130,11 @@ TEST_F(ObjectCourseMoveTest, LapsReverseAndRestart)
 {
     // Two points 10 apart at speed 4: an open course run twice; a closed one; one that turns back.
     const std::vector<CoursePointSpec> two = {{1, 0, 0, 4}, {2, 10, 0, 4}};
+    // A third course whose middle point has speed 0.
+    const std::vector<CoursePointSpec> halt = {{1, 0, 0, 4}, {2, 10, 0, 0}, {3, 20, 0, 4}};
     build(courseJson(10, 1, two, lineSettings(2, false, false, false)) + "," +
-          courseJson(11, 1, two, lineSettings(1, false, false, true)));
+          courseJson(11, 1, two, lineSettings(1, false, false, true)) + "," +
+          courseJson(12, 1, halt, lineSettings(1, false, false, false)));
     auto run = [this](int courseId, int frames, std::vector<bool>* endings) {
         vexa::ObjectCourseMove* cursor = vexa::ObjectCourseMove::create(static_cast<vexa::CameraObject*>(nullptr),
                                                                         courseId, 1, _scene);
@@ -150,6 +153,8 @@ TEST_F(ObjectCourseMoveTest, LapsReverseAndRestart)
         << "the first lap ends once and starts over; the second stays at the end";
     EXPECT_EQ(run(11, 7, nullptr), (std::vector<float>{100, 104, 108, 108, 104, 100, 100}))
         << "the rest of the step runs back";
+    EXPECT_EQ(run(12, 6, nullptr), (std::vector<float>{100, 104, 108, 112, 112, 112}))
+        << "a point of speed 0 stops the object on its segment";
 
     vexa::ObjectCourseMove* camera =
         vexa::ObjectCourseMove::create(static_cast<vexa::CameraObject*>(nullptr), 10, 1, _scene);
