@@ -52,7 +52,8 @@ std::string enemyJson(int id, const Settings& settings, const std::string& extra
                                (animated ? R"("animMotionId": 1, )" : "") + R"("objCommandList": [)" +
                                templateMove(settings) + "]}]";
     return objectJson(id, action, "[]",
-                      std::string(R"("type": 1, "horizontalMove": 2, "verticalMove": 2, "collideWithTile": true)") +
+                      std::string(R"("type": 1, "horizontalMove": 2, "verticalMove": 2)") +
+                          (extra.find("collideWithTile") == std::string::npos ? R"(, "collideWithTile": true)" : "") +
                           (animated ? R"(, "animationId": 1)" : "") + (extra.empty() ? R"(, "gravity": 100)" : ", " + extra));
 }
 
@@ -156,6 +157,71 @@ TEST_F(ObjectTemplateMoveTest, APatrolTurnsAtTheEdgeOfItsPlatformUnlessItMayFall
         }
         TearDown();
     }
+}
+
+TEST_F(ObjectTemplateMoveTest, TheLookAheadFindsWallsInTheWayAndFloorsUnderTheLeadingEdge)
+{
+    // A floor whose top is at layer y 320 from x 0 to 640, and a block on it from x 384 to 416.
+    std::string tiles;
+    for (int column = 0; column < 20; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20);
+    tiles += "," + tileJson(12, 19);
+    const struct {
+        bool collideWithTile;
+        float left;
+        float bottom;
+        cocos2d::Vec2 move;
+        bool wall;
+        bool floor;
+        const char* what;
+    } cases[] = {
+        {true, 200.0f, 320.0f, {2.0f, 0.0f}, false, true, "standing on the floor, walking"},
+        {true, 200.0f, 319.0f, {0.0f, -1.0f}, true, true, "sinking into the floor"},
+        {true, 370.0f, 320.0f, {2.0f, 0.0f}, true, true, "running into the block"},
+        {false, 370.0f, 320.0f, {2.0f, 0.0f}, false, true, "not colliding with tiles, the block is no wall"},
+        {true, 630.0f, 320.0f, {2.0f, 0.0f}, false, false, "the leading edge past the floor's end"},
+        {true, 630.0f, 320.0f, {-2.0f, 0.0f}, false, true, "the leading edge still over the floor"},
+        {false, 630.0f, 320.0f, {2.0f, 0.0f}, false, false, "ledges count without tile collision too"},
+    };
+    for (const auto& c : cases) {
+        buildTiled({}, tiles, 100, 100,
+                   std::string(R"("gravity": 0, "collideWithTile": )") + (c.collideWithTile ? "true" : "false"));
+        ASSERT_NE(enemy, nullptr);
+        vexa::Vertex4 quad;
+        quad[0] = cocos2d::Vec2(c.left, c.bottom + 32.0f);
+        quad[1] = cocos2d::Vec2(c.left + 16.0f, c.bottom + 32.0f);
+        quad[2] = cocos2d::Vec2(c.left + 16.0f, c.bottom);
+        quad[3] = cocos2d::Vec2(c.left, c.bottom);
+        bool wall = false;
+        bool floor = false;
+        cocos2d::Vec2 move = c.move;
+        enemy->getObjectMovement()->checkWallAndFloor(wall, floor, {quad}, move);
+        EXPECT_EQ(wall, c.wall) << c.what;
+        EXPECT_EQ(floor, c.floor) << c.what;
+        TearDown();
+    }
+}
+
+TEST_F(ObjectTemplateMoveTest, AChaserOnTheGroundHaltsAtALedge)
+{
+    // The enemy on a platform from x 64 to 320; the player it chases floats far to the right.
+    std::string tiles;
+    for (int column = 2; column < 10; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20);
+    GameParts game = runnerGame("[" + placedJson(7, 2, 200, kOnRow20) + "," + placedJson(8, 3, 600, 600) + "]", tiles);
+    game.objects = "[" + enemyJson(2, {{"moveType", "4"}}) + "," +
+                   objectJson(3, "[" + actionJson(1) + "]", "[]", R"("type": 0, "gravity": 0)") + "]";
+    loadGame(game);
+    GameManager::getInstance()->getProjectData()->getImageData(1)->setTexWidth(32);
+    GameManager::getInstance()->getProjectData()->getImageData(1)->setTexHeight(32);
+    ASSERT_NE(buildScene(1), nullptr);
+    enemy = objectAt(0);
+    walk(10);
+    const float standing = enemy->getPosition().y;
+    walk(200);
+    EXPECT_NEAR(enemy->getPosition().y, standing, 0.01f) << "it does not walk off";
+    EXPECT_GT(enemy->getPosition().x + kBoxRight, 316.0f) << "it went as far as the edge";
+    EXPECT_EQ(enemy->getObjectTemplateMove()->getState(), vexa::ObjectTemplateMove::kStateRunning);
 }
 
 TEST_F(ObjectTemplateMoveTest, ATimedPatrolTurnsAfterItsDurationAndTheStopPatternEndsAtOnce)
