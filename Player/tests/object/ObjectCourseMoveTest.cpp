@@ -4,6 +4,7 @@
 
 #include "object/Object.h"
 #include "object/ObjectCourseMove.h"
+#include "object/ObjectMovement.h"
 #include "object/OthersCourse.h"
 #include "scene/SceneLayer.h"
 
@@ -48,12 +49,13 @@ const std::vector<CoursePointSpec> kElbow = {{1, 0, 0, 5}, {2, 100, 0, 5}, {3, 1
 
 class ObjectCourseMoveTest : public SceneTest {
 protected:
+    // The objects fall under the scene's gravity unless a course carries them.
     void build(const std::string& parts)
     {
         GameParts game;
-        game.objects = "[" + objectJson(1, "[" + actionJson(1) + "]", "[]", R"("type": 1)") + "]";
+        game.objects = "[" + objectJson(1, "[" + actionJson(1) + "]", "[]", R"("type": 1, "gravity": 100)") + "]";
         game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + parts + "]",
-                                      R"("gravityAccel": 0, "gravityDirection": 180)") +
+                                      R"("gravityAccel": 0.5, "gravityDirection": 180)") +
                       "]";
         loadGame(game);
         ASSERT_NE(buildScene(1), nullptr);
@@ -114,6 +116,7 @@ TEST_F(ObjectCourseMoveTest, ACourseCarriesItsObjectFromTheStartPointToTheEnd)
     EXPECT_EQ(path[19], cocos2d::Vec2(200.0f, 200.0f)) << "the corner";
     EXPECT_EQ(path[20], cocos2d::Vec2(200.0f, 205.0f)) << "then down";
     EXPECT_EQ(path.back(), cocos2d::Vec2(200.0f, 300.0f)) << "its single lap done, it stays at the end";
+    EXPECT_EQ(object()->getObjectMovement()->getVertVelocity(), cocos2d::Vec2::ZERO) << "gravity gathers nothing";
     EXPECT_TRUE(object()->getObjectCourseMove()->isMoving());
 }
 
@@ -123,7 +126,8 @@ TEST_F(ObjectCourseMoveTest, AnUnknownCourseLeavesTheObjectToItself)
     tick(_scene, 3);
     ASSERT_NE(object()->getObjectCourseMove(), nullptr);
     EXPECT_FALSE(object()->getObjectCourseMove()->isMoving());
-    EXPECT_EQ(object()->getPosition(), cocos2d::Vec2(40.0f, 50.0f));
+    EXPECT_EQ(object()->getPosition().x, 40.0f);
+    EXPECT_GT(object()->getPosition().y, 50.0f) << "it falls on its own";
 }
 
 TEST_F(ObjectCourseMoveTest, LapsReverseAndRestart)
