@@ -169,9 +169,11 @@ cocos2d::Vec2 OthersCourse::moveCourse(ObjectCourseMove* cursor, float factor, b
             }
             sum += pointAt(i)->nextLength;
         }
+        // A start point that is not on the course: the course's own start.
+        cursor->setCurrentPointId(pointAt(0)->pointId);
         cursor->setCurrentPointIdx(0);
-        cursor->setMoveDist(sum);
-        return cocos2d::Vec2::ZERO;
+        cursor->setMoveDist(0.0f);
+        return pointAt(0)->position;
     }
     float g = std::max(0.0f, std::min(cursor->getMoveDist(), _length));
     int pointId = cursor->getCurrentPointId();

@@ -139,9 +139,9 @@ TEST_F(ObjectCourseMoveTest, LapsReverseAndRestart)
     build(courseJson(10, 1, two, lineSettings(2, false, false, false)) + "," +
           courseJson(11, 1, two, lineSettings(1, false, false, true)) + "," +
           courseJson(12, 1, halt, lineSettings(1, false, false, false)));
-    auto run = [this](int courseId, int frames, std::vector<bool>* endings) {
+    auto run = [this](int courseId, int frames, std::vector<bool>* endings, int startPointId = 1) {
         vexa::ObjectCourseMove* cursor = vexa::ObjectCourseMove::create(static_cast<vexa::CameraObject*>(nullptr),
-                                                                        courseId, 1, _scene);
+                                                                        courseId, startPointId, _scene);
         std::vector<float> xs;
         for (int i = 0; i < frames; ++i) {
             bool ended = false;
@@ -159,6 +159,8 @@ TEST_F(ObjectCourseMoveTest, LapsReverseAndRestart)
         << "the rest of the step runs back";
     EXPECT_EQ(run(12, 6, nullptr), (std::vector<float>{100, 104, 108, 112, 112, 112}))
         << "a point of speed 0 stops the object on its segment";
+    EXPECT_EQ(run(10, 3, nullptr, 99), (std::vector<float>{100, 104, 108}))
+        << "a start point that is not on the course starts at the course's start";
 
     vexa::ObjectCourseMove* camera =
         vexa::ObjectCourseMove::create(static_cast<vexa::CameraObject*>(nullptr), 10, 1, _scene);
