@@ -159,6 +159,28 @@ TEST_F(ObjectTemplateMoveTest, APatrolTurnsAtTheEdgeOfItsPlatformUnlessItMayFall
     }
 }
 
+TEST_F(ObjectTemplateMoveTest, AVerticalPatrolTurnsAtCeilingAndFloorButNotInTheAir)
+{
+    // A shaft: a floor on row 20 (scene y 640) and a ceiling tile on row 10 (scene y 320 to 352).
+    std::string tiles;
+    for (int column = 4; column < 9; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20) + "," + tileJson(column, 10);
+    buildTiled({{"moveType", "1"}, {"verticalInfinite", "true"}, {"verticalMoveStartDown", "false"}}, tiles, 200, 500,
+               R"("gravity": 0)");
+    ASSERT_NE(enemy, nullptr);
+    std::vector<float> ys;
+    for (int i = 0; i < 400; ++i) {
+        tick(_scene, 1);
+        ys.push_back(enemy->getPosition().y);
+    }
+    const float top = *std::min_element(ys.begin(), ys.end());
+    const float bottom = *std::max_element(ys.begin(), ys.end());
+    EXPECT_GE(top, 352.0f) << "it turns below the ceiling";
+    EXPECT_LT(top, 360.0f) << "and not before it";
+    EXPECT_LE(bottom, 640.0f - 32.0f) << "it turns above the floor";
+    EXPECT_GT(bottom, 600.0f) << "and not before it, though no floor lies under it on the way up";
+}
+
 TEST_F(ObjectTemplateMoveTest, TheLookAheadFindsWallsInTheWayAndFloorsUnderTheLeadingEdge)
 {
     // A floor whose top is at layer y 320 from x 0 to 640, and a block on it from x 384 to 416.
