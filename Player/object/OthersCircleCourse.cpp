@@ -1,7 +1,6 @@
 #include "object/OthersCircleCourse.h"
 
 #include "data/OthersCircleCourseData.h"
-#include "object/OthersCoursePoints.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +25,7 @@ bool OthersCircleCourse::init(int id, data::OthersCircleCourseData* data, data::
         return false;
     _data.reset(data);
     setUp(id, data->getPointList(), data->getLoopCount(), data->getLoopUnlimited(), data->getEndReverseMove(), true);
-    const std::vector<OthersCourseDataPoint> points = readCourseDataPoints(data->getPointList());
+    const std::vector<DataPoint> points = readDataPoints(data->getPointList());
     const int n = static_cast<int>(points.size());
     // 8n + 2 samples round the ellipse, the last on the first.
     const int divisions = 8 * n + 1;

@@ -49,6 +49,17 @@ OthersCourse* OthersCourse::createForPart(int id, data::OthersData* part, data::
     return nullptr;
 }
 
+std::vector<OthersCourse::DataPoint> OthersCourse::readDataPoints(cocos2d::__Array* list)
+{
+    std::vector<DataPoint> points;
+    for (ssize_t i = 0; list && i < list->count(); ++i) {
+        if (auto* point = dynamic_cast<data::OthersPointData*>(list->getObjectAtIndex(i)))
+            points.push_back({point->getId(), cocos2d::Vec2(static_cast<float>(point->getOffsetX()),
+                                                            static_cast<float>(point->getOffsetY()))});
+    }
+    return points;
+}
+
 void OthersCourse::setUp(int id, cocos2d::__Array* dataPoints, int loopCount, bool loopUnlimited, bool reverseMove,
                          bool connectEndStart)
 {

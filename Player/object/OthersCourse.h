@@ -7,6 +7,8 @@
 #include "data/Retained.h"
 #include "math/Vec2.h"
 
+#include <vector>
+
 namespace vexa {
 
 namespace data {
@@ -56,7 +58,15 @@ public:
     cocos2d::Vec2 moveCourse(ObjectCourseMove* cursor, float factor, bool& ended);
 
 protected:
+    // A data point of the course part: its id and its offset from the course's position.
+    struct DataPoint {
+        int id = 0;
+        cocos2d::Vec2 offset;
+    };
+
     OthersCourse() = default;
+    // The data points (OthersPointData) in data order; other entries are skipped.
+    static std::vector<DataPoint> readDataPoints(cocos2d::__Array* list);
     // The course's settings and its data points (OthersPointData) in data order.
     void setUp(int id, cocos2d::__Array* dataPoints, int loopCount, bool loopUnlimited, bool reverseMove,
                bool connectEndStart);

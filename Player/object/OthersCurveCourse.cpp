@@ -2,7 +2,6 @@
 
 #include "SplineInterp.h"
 #include "data/OthersCurveCourseData.h"
-#include "object/OthersCoursePoints.h"
 
 #include <algorithm>
 #include <new>
@@ -27,7 +26,7 @@ bool OthersCurveCourse::init(int id, data::OthersCurveCourseData* data, data::Sc
     _data.reset(data);
     const bool closed = data->getConnectEndAndStart();
     setUp(id, data->getPointList(), data->getLoopCount(), data->getLoopUnlimited(), data->getEndReverseMove(), closed);
-    const std::vector<OthersCourseDataPoint> points = readCourseDataPoints(data->getPointList());
+    const std::vector<DataPoint> points = readDataPoints(data->getPointList());
     const int n = static_cast<int>(points.size());
     if (n == 0) {
         calcLength();

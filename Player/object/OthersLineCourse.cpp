@@ -1,7 +1,6 @@
 #include "object/OthersLineCourse.h"
 
 #include "data/OthersLineCourseData.h"
-#include "object/OthersCoursePoints.h"
 
 #include <new>
 
@@ -25,12 +24,12 @@ bool OthersLineCourse::init(int id, data::OthersLineCourseData* data, data::Scen
     _data.reset(data);
     setUp(id, data->getPointList(), data->getLoopCount(), data->getLoopUnlimited(), data->getEndReverseMove(),
           data->getConnectEndAndStart());
-    const std::vector<OthersCourseDataPoint> points = readCourseDataPoints(data->getPointList());
+    const std::vector<DataPoint> points = readDataPoints(data->getPointList());
     const size_t n = points.size();
     const size_t m = n > 0 && data->getConnectEndAndStart() ? n + 1 : n;
     const cocos2d::Vec2 origin(static_cast<float>(data->getX()), static_cast<float>(data->getY()));
     for (size_t k = 0; k < m; ++k) {
-        const OthersCourseDataPoint& point = points[k % n];
+        const DataPoint& point = points[k % n];
         addCoursePoint(point.id, points[(k + 1) % n].id, origin + point.offset, sceneData);
     }
     calcLength();
