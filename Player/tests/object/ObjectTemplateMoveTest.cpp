@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -284,6 +285,17 @@ TEST_F(ObjectTemplateMoveTest, ARandomWalkAlternatesWalksAndPauses)
     }
     // Walks of 6 frames and pauses of 12, each a frame short.
     EXPECT_EQ(pattern, "WWWWW...........WWWWW...........WWWWW...");
+
+    // With legs shorter than a frame a new walk starts every other frame: all eight ways occur.
+    TearDown();
+    buildOpen({{"moveType", "3"}, {"randomMoveDuration300", "1"}, {"randomMoveStop300", "1"}}, 300, {});
+    std::set<int> directions;
+    for (int i = 0; i < 400; ++i) {
+        tick(_scene, 1);
+        if (enemy->getObjectMovement()->getDirectionForceFlag())
+            directions.insert(enemy->getMoveDirection());
+    }
+    EXPECT_EQ(directions, (std::set<int>{1, 2, 3, 4, 6, 7, 8, 9}));
 }
 
 TEST_F(ObjectTemplateMoveTest, AChaserPrefersAPlayerItHasLockedAndAFleerRunsFromTheNearest)
