@@ -15,7 +15,7 @@ using namespace scenetest;
 
 namespace {
 
-struct CoursePointSpec {
+struct CoursePointRow {
     int id;
     int offsetX;
     int offsetY;
@@ -23,11 +23,11 @@ struct CoursePointSpec {
 };
 
 // A course part (othersType 1 line, 2 curve, 3 circle) on the first layer.
-std::string courseJson(int id, int othersType, const std::vector<CoursePointSpec>& points, const std::string& settings)
+std::string courseJson(int id, int othersType, const std::vector<CoursePointRow>& points, const std::string& settings)
 {
     static const char* keys[] = {"", "lineCourse", "curveCourse", "circleCourse"};
     std::string list;
-    for (const CoursePointSpec& p : points)
+    for (const CoursePointRow& p : points)
         list += (list.empty() ? "" : ",") + std::string("{\"id\": ") + std::to_string(p.id) +
                 ", \"move\": " + std::to_string(p.move) + ", \"offsetX\": " + std::to_string(p.offsetX) +
                 ", \"offsetY\": " + std::to_string(p.offsetY) + ", \"switchVariableAssignList\": []}";
@@ -45,7 +45,7 @@ std::string lineSettings(int loops, bool unlimited, bool connect, bool reverse)
            ", \"connectEndAndStart\": " + flag(connect) + ", \"endReverseMove\": " + flag(reverse);
 }
 
-const std::vector<CoursePointSpec> kElbow = {{1, 0, 0, 5}, {2, 100, 0, 5}, {3, 100, 100, 5}};
+const std::vector<CoursePointRow> kElbow = {{1, 0, 0, 5}, {2, 100, 0, 5}, {3, 100, 100, 5}};
 
 class ObjectCourseMoveTest : public SceneTest {
 protected:
@@ -73,8 +73,8 @@ protected:
 
 TEST_F(ObjectCourseMoveTest, CoursesAreSampledIntoPolylines)
 {
-    const std::vector<CoursePointSpec> two = {{1, 0, 0, 1}, {2, 50, 0, 1}};
-    const std::vector<CoursePointSpec> four = {{1, 0, 0, 1}, {2, 50, 0, 1}, {3, 50, 50, 1}, {4, 0, 50, 1}};
+    const std::vector<CoursePointRow> two = {{1, 0, 0, 1}, {2, 50, 0, 1}};
+    const std::vector<CoursePointRow> four = {{1, 0, 0, 1}, {2, 50, 0, 1}, {3, 50, 50, 1}, {4, 0, 50, 1}};
     build(courseJson(10, 1, kElbow, lineSettings(1, false, false, false)) + "," +
           courseJson(11, 1, kElbow, lineSettings(1, false, true, false)) + "," +
           courseJson(12, 2, four, lineSettings(1, false, false, false)) + "," +
@@ -133,9 +133,9 @@ TEST_F(ObjectCourseMoveTest, AnUnknownCourseLeavesTheObjectToItself)
 TEST_F(ObjectCourseMoveTest, LapsReverseAndRestart)
 {
     // Two points 10 apart at speed 4: an open course run twice; a closed one; one that turns back.
-    const std::vector<CoursePointSpec> two = {{1, 0, 0, 4}, {2, 10, 0, 4}};
+    const std::vector<CoursePointRow> two = {{1, 0, 0, 4}, {2, 10, 0, 4}};
     // A third course whose middle point has speed 0.
-    const std::vector<CoursePointSpec> halt = {{1, 0, 0, 4}, {2, 10, 0, 0}, {3, 20, 0, 4}};
+    const std::vector<CoursePointRow> halt = {{1, 0, 0, 4}, {2, 10, 0, 0}, {3, 20, 0, 4}};
     build(courseJson(10, 1, two, lineSettings(2, false, false, false)) + "," +
           courseJson(11, 1, two, lineSettings(1, false, false, true)) + "," +
           courseJson(12, 1, halt, lineSettings(1, false, false, false)));
