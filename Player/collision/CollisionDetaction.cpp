@@ -136,8 +136,17 @@ void CollisionDetaction::registerNode(CollisionNode* n)
         return;
     cocos2d::Vec2 c = owner->getPosition();
     cocos2d::Size h = owner->getContentSize();
-    auto* object = n->getId() == 1 ? dynamic_cast<vexa::Object*>(owner) : nullptr;
-    if (object) {
+    auto* object = dynamic_cast<vexa::Object*>(owner);
+    if (object && n->getId() != 1) {
+        // An object's node has no size of its own: it is measured by its areas (connection points
+        // aside), so that objects whose areas meet always share a cell or an ancestor.
+        std::vector<vexa::Vertex4> quads;
+        if (object->getTimelineList(5, quads)) {
+            const cocos2d::Rect r = vexa::Vertex4::getRectMerge(quads);
+            c = cocos2d::Vec2(r.getMidX(), r.getMidY());
+            h = r.size;
+        }
+    } else if (object) {
         std::vector<vexa::Vertex4> quads;
         object->getTimelineList(0, quads);
         cocos2d::Rect r = vexa::Vertex4::getRectMerge(quads);

@@ -106,6 +106,54 @@ public:
 
     ~ObjectCollision() override;
     virtual bool init(Object* object);
+
+    // The other objects the broad phase offered this frame (wall instance: whose wall areas may
+    // touch; hit instance: whose areas may overlap), and the portals touched (hit instance).
+    cocos2d::__Array* getObjectList() const { return _objectList.get(); }
+    void setObjectList(cocos2d::__Array* list) { _objectList.reset(list); }
+    cocos2d::__Array* getPortalList() const { return _portalList.get(); }
+    void setPortalList(cocos2d::__Array* list) { _portalList.reset(list); }
+    // Other objects whose wall areas touch this object's on that side this frame.
+    cocos2d::__Array* getLeftWallObjectList() const { return _leftWallObjectList.get(); }
+    void setLeftWallObjectList(cocos2d::__Array* list) { _leftWallObjectList.reset(list); }
+    cocos2d::__Array* getRightWallObjectList() const { return _rightWallObjectList.get(); }
+    void setRightWallObjectList(cocos2d::__Array* list) { _rightWallObjectList.reset(list); }
+    cocos2d::__Array* getUpWallObjectList() const { return _upWallObjectList.get(); }
+    void setUpWallObjectList(cocos2d::__Array* list) { _upWallObjectList.reset(list); }
+    cocos2d::__Array* getDownWallObjectList() const { return _downWallObjectList.get(); }
+    void setDownWallObjectList(cocos2d::__Array* list) { _downWallObjectList.reset(list); }
+    const cocos2d::Vec2& getReturnedPos() const { return _returnedPos; }
+    void setReturnedPos(const cocos2d::Vec2& pos) { _returnedPos = pos; }
+    bool getBuriedInWallFlag() const { return _buriedInWallFlag; }
+    void setBuriedInWallFlag(bool buried) { _buriedInWallFlag = buried; }
+    // Empties the current wall areas, the correction and the lists of the frame.
+    void reset();
+    void addObject(Object* object);
+    void removeObject(Object* object);
+    // The current wall areas from the object's wall quads.
+    void updateWallHitInfoGroup();
+    // Both groups from the areas as drawn at the end of the frame: the next frame's "old" areas.
+    void lateUpdateWallHitInfoGroup();
+    // The hit instance's step: attack, hit and portal contacts with the objects offered this frame.
+    void update();
+
+    // Two objects' wall areas meet only when each collides with the other's group.
+    static bool isWallPair(const Object* a, const Object* b);
+    // The side lists of the area: other objects whose wall quads touch it on each side.
+    static void collectObjectWallSides(const WallHitInfo& info, Object* object, cocos2d::__Array* objects,
+                                       cocos2d::__Array* left, cocos2d::__Array* right, cocos2d::__Array* up,
+                                       cocos2d::__Array* down);
+    // Narrows the area's limits by the wall quads of the paired objects; an area that meets an
+    // object pushed back by objects takes over its move in wallMove.
+    static void checkObjectWallHits(Object* object, WallHitInfo& info, cocos2d::__Array* objects);
+    // Moves the area out of another object's wall areas (group) after a step: horizontally, then
+    // vertically; answers 1 when it moved.
+    static int pushOutOfWallHitInfoGroup(WallHitInfo& info, bool* xHit, bool* yHit, WallHitInfoGroup* group,
+                                         const cocos2d::Vec2& step);
+    // Frees box (the area's previous place) from another object's wall areas towards its free
+    // side; newBox is where the area is now. False when it cannot be freed.
+    static bool pushBackFromObjectWalls(cocos2d::Vec2& step, WallHitInfoGroup* group, cocos2d::Rect& box,
+                                        const cocos2d::Rect& newBox);
     // The frame's wall step: the object's wall areas against the tiles after a move of
     // sceneMove (scene coordinates); nothing without wall areas.
     WallResult updateWall(const cocos2d::Vec2& sceneMove);
@@ -162,7 +210,28 @@ protected:
     ObjectCollision() = default;
 
 private:
+    // The wall broad phase at the object's current place, into objectList.
+    void collectWallCandidates();
+    // Objects standing on the area (previous: where it was) move with it by travel.
+    void carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 travel);
+    // One sub-step of the area against the other objects' wall areas; true when one stopped it.
+    // target is where the area is going this frame; an axis another object stops ends there.
+    bool resolveObjectWalls(WallHitInfo& record, const cocos2d::Rect& previous, cocos2d::Vec2& target,
+                            const cocos2d::Vec2& to, cocos2d::Vec2& step);
+    // The side lists of the resolved area, found at the object's corrected place.
+    void collectSidesAt(const WallHitInfo& record, const cocos2d::Vec2& correction);
+    // The object's own side lists become this frame's.
+    void handOverSideLists();
+
     Object* _object = nullptr;
+    data::Retained<cocos2d::__Array> _objectList;
+    data::Retained<cocos2d::__Array> _portalList;
+    data::Retained<cocos2d::__Array> _leftWallObjectList;
+    data::Retained<cocos2d::__Array> _rightWallObjectList;
+    data::Retained<cocos2d::__Array> _upWallObjectList;
+    data::Retained<cocos2d::__Array> _downWallObjectList;
+    cocos2d::Vec2 _returnedPos;
+    bool _buriedInWallFlag = false;
     WallHitInfoGroup* _wallHitInfoGroup = nullptr;
     WallHitInfoGroup* _oldWallHitInfoGroup = nullptr;
     SlopeCheckRect* _slopeCheckRect = nullptr;

@@ -58,6 +58,7 @@ Object::~Object()
     CC_SAFE_RELEASE(_objectMovement);
     CC_SAFE_RELEASE(_player);
     CC_SAFE_RELEASE(_objectWallCollision);
+    CC_SAFE_RELEASE(_objectCollision);
     CC_SAFE_RELEASE(_physicsNode);
     --_objectCount;
 }
@@ -118,6 +119,10 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     if (!_objectWallCollision)
         return false;
     _objectWallCollision->retain();
+    _objectCollision = ObjectCollision::create(this);
+    if (!_objectCollision)
+        return false;
+    _objectCollision->retain();
     if (!initAnimation(definition))
         return false;
     int startAction = actionId;

@@ -9,6 +9,7 @@
 #include "data/ProjectData.h"
 #include "object/Object.h"
 #include "Random.h"
+#include "collision/CollisionDetaction.h"
 #include "scene/RenderTextureCtrl.h"
 #include "scene/Scene.h"
 #include "scene/SceneSprite.h"
@@ -126,6 +127,7 @@ bool SceneLayer::init(Scene* scene, data::SceneData* sceneData, int layerId, boo
     createPartLists();
     createTileMaps(true);
     createSlopes();
+    createCollisionDetaction(false);
     populate(false, skipIgnored, startPointGroupIndex);
     if (!finishLayer(sceneData, layerId, blendAdditive, false))
         return false;
@@ -155,6 +157,7 @@ bool SceneLayer::initMenu(Scene* scene, data::SceneData* sceneData, int layerId,
         return false;
     createPartLists();
     createTileMaps(false);
+    createCollisionDetaction(true);
     populate(true, false, -1);
     return finishLayer(sceneData, layerId, blendAdditive, false);
 }
@@ -214,6 +217,9 @@ void SceneLayer::update(float seconds)
     appearAndReappear();
     cocos2d::__Array* objects = getObjectList();
     if (objects) {
+        // The first tick takes the contacts of the objects as placed before any of them moves.
+        if (_firstUpdate)
+            updateObjectCollisions();
         _firstUpdate = false;
         // Objects added during the pass are updated in the same pass; the list holds every
         // object, so one removed mid-pass stays alive until the pass is done with it.
@@ -228,6 +234,8 @@ void SceneLayer::update(float seconds)
     cocos2d::__Array* maps = getTileMapList();
     for (ssize_t i = 0; maps && i < maps->count(); ++i)
         static_cast<TileMap*>(maps->getObjectAtIndex(i))->update(seconds);
+    if (objects)
+        updateObjectCollisions();
     if (getType() == kTypeMenu)
         updateMenuFadeAndSlide(seconds);
     SceneSpriteList::update(getSceneSpriteList(), seconds);
@@ -497,20 +505,6 @@ void SceneLayer::addObject(Object* object)
     addChild(object, object->getLocalZOrder(), object->getName());
     getObjectList()->addObject(object);
     getCreateObjectList()->addObject(object);
-}
-
-void SceneLayer::addCollisionDetaction(Object* object)
-{
-    if (object)
-        object->unscheduleUpdate();
-}
-
-void SceneLayer::addCollisionDetaction(CollisionDetaction* /*first*/, CollisionDetaction* /*wallDetection*/,
-                                       int /*tilesX*/, int /*tilesY*/)
-{
-    cocos2d::__Array* objects = getObjectList();
-    for (ssize_t i = 0; objects && i < objects->count(); ++i)
-        static_cast<Object*>(objects->getObjectAtIndex(i))->unscheduleUpdate();
 }
 
 void SceneLayer::createPhysicsObjectWithObject(Object* /*object*/)

@@ -1,0 +1,155 @@
+// The hit instance's step: the object's attack areas against the other objects' hit areas and
+// the reverse, hit areas against hit areas, and the portals it touched.
+#include "collision/ObjectCollision.h"
+
+#include "GameManager.h"
+#include "Vertex4.h"
+#include "collision/ObjectWallIntersect.h"
+#include "data/ObjectData.h"
+#include "data/PlayObjectData.h"
+#include "object/Object.h"
+#include "object/ObjectDamageInvincible.h"
+#include "object/ObjectVisible.h"
+
+#include <vector>
+
+namespace vexa {
+
+namespace {
+
+// Each corner 0.6 further out: areas that only touch along an edge still meet.
+Vertex4 grown(Vertex4 quad)
+{
+    const float d = 0.6f;
+    quad[0] += cocos2d::Vec2(-d, d);
+    quad[1] += cocos2d::Vec2(d, d);
+    quad[2] += cocos2d::Vec2(d, -d);
+    quad[3] += cocos2d::Vec2(-d, -d);
+    return quad;
+}
+
+struct Areas {
+    std::vector<Vertex4> hit;
+    std::vector<Vertex4> attack;
+};
+
+Areas areasOf(Object* object)
+{
+    Areas areas;
+    object->getTimelineList(1, areas.hit);
+    object->getTimelineList(2, areas.attack);
+    return areas;
+}
+
+// Whether the attacker's play data lets it hit the target's group, and the target is not the
+// attacker's parent that the attacker may not attack.
+bool mayAttack(Object* attacker, Object* target)
+{
+    const data::PlayObjectData* play = attacker->getPlayObjectData();
+    const data::ObjectData* targetDefinition = target->getObjectData();
+    if (!play || !targetDefinition)
+        return false;
+    const int type = targetDefinition->getType();
+    if (!((type == 0 && play->getHitPlayerGroup()) || (type == 1 && play->getHitEnemyGroup())))
+        return false;
+    Object* parent = attacker->getOwnParentObject();
+    const data::ObjectData* definition = attacker->getObjectData();
+    return !(parent && parent->getId() == target->getId() && definition && definition->getUnattackableToParent());
+}
+
+void append(cocos2d::__Array* list, Object* other, cocos2d::__Array* intersections)
+{
+    if (list)
+        list->addObject(ObjectCollision::ObjectWallIntersectTemp::create(other, intersections));
+}
+
+// The attacker's attack areas against the target's hit areas; true when a contact counted.
+bool attack(Object* attacker, const Areas& attackerAreas, Object* target, const Areas& targetAreas)
+{
+    if (!mayAttack(attacker, target))
+        return false;
+    bool touched = false;
+    for (const Vertex4& area : attackerAreas.attack) {
+        const Vertex4 reach = grown(area);
+        for (const Vertex4& hit : targetAreas.hit) {
+            if (!Vertex4::intersectsVertex4(reach, hit))
+                continue;
+            auto* attackerSides = cocos2d::__Array::create();
+            auto* targetSides = cocos2d::__Array::create();
+            ObjectWallIntersect::getWallIntersect(reach, hit, attackerSides, targetSides);
+            if (ObjectWallIntersect::getWallBit(attackerSides) == 0 || target->isInvincible())
+                continue;
+            touched = true;
+            ObjectVisible* visible = target->getObjectVisible();
+            ObjectDamageInvincible* invincible = visible ? visible->getObjectDamageInvincible() : nullptr;
+            if (invincible && !invincible->start())
+                continue;
+            append(target->getCollisionHitAttackList(), attacker, targetSides);
+            target->damaged(attacker);
+            append(attacker->getCollisionAttackHitList(), target, attackerSides);
+        }
+    }
+    return touched;
+}
+
+bool hitEachOther(Object* a, const Areas& aAreas, Object* b, const Areas& bAreas)
+{
+    bool touched = false;
+    for (const Vertex4& area : aAreas.hit) {
+        const Vertex4 reach = grown(area);
+        for (const Vertex4& hit : bAreas.hit) {
+            if (!Vertex4::intersectsVertex4(reach, hit))
+                continue;
+            auto* sides = cocos2d::__Array::create();
+            ObjectWallIntersect::getWallIntersect(reach, hit, sides, nullptr);
+            if (ObjectWallIntersect::getWallBit(sides) == 0)
+                continue;
+            touched = true;
+            append(a->getCollisionHitHitList(), b, sides);
+            append(b->getCollisionHitHitList(), a, sides);
+        }
+    }
+    return touched;
+}
+
+} // namespace
+
+void ObjectCollision::update()
+{
+    Object* self = _object;
+    const Areas own = areasOf(self);
+    std::vector<Vertex4> walls;
+    const bool hasWallAreas = self->getTimelineList(0, walls);
+    bool touched = false;
+    // The list changes under the pass (other objects drop this one), so walk a copy.
+    data::Retained<cocos2d::__Array> others;
+    others.reset(cocos2d::__Array::createWithArray(_objectList.get()));
+    for (ssize_t i = 0; i < others.get()->count(); ++i) {
+        auto* other = static_cast<Object*>(others.get()->getObjectAtIndex(i));
+        if (other->getLayerId() != self->getLayerId())
+            continue;
+        const Areas theirs = areasOf(other);
+        touched = attack(self, own, other, theirs) || touched;
+        touched = attack(other, theirs, self, own) || touched;
+        touched = hitEachOther(self, own, other, theirs) || touched;
+        // The other's own step does not test the pair again this tick.
+        if (ObjectCollision* theirCollision = other->getObjectCollision())
+            theirCollision->removeObject(self);
+    }
+    cocos2d::__Array* portals = _portalList.get();
+    if (self->getIsPortalWarped()) {
+        // Back on the ground away from every portal: the object may use a portal again.
+        if (portals->count() == 0)
+            self->setIsPortalWarped(false);
+    } else if (hasWallAreas && portals->count() > 0 && !GameManager::getInstance()->getIsPortalMoving()) {
+        if (self->getCollisionPortalHitList())
+            self->getCollisionPortalHitList()->addObject(portals->getObjectAtIndex(0));
+        touched = true;
+    }
+    portals->removeAllObjects();
+    // The pair pass offers the candidates afresh every tick; none is kept.
+    _objectList.get()->removeAllObjects();
+    self->setAttackedFlag(touched);
+}
+
+} // namespace vexa

@@ -1,0 +1,128 @@
+// The layer's object-pair broad phase: which objects of the layer may meet this tick, handed to
+// each object's hit collision, which records the attack, hit and portal contacts.
+#include "scene/SceneLayer.h"
+
+#include "Vertex4.h"
+#include "animation/Player.h"
+#include "collision/CollisionComponent.h"
+#include "collision/CollisionDetaction.h"
+#include "collision/ObjectCollision.h"
+#include "object/Object.h"
+#include "scene/Scene.h"
+
+#include <new>
+
+namespace vexa {
+
+namespace {
+
+constexpr int kLayerCollisionLevel = 3;
+
+cocos2d::Rect areaRect(Object* object, int timelineKind)
+{
+    std::vector<Vertex4> quads;
+    object->getTimelineList(timelineKind, quads);
+    return Vertex4::getRectMerge(quads);
+}
+
+void giveCollisionComponent(Object* object, CollisionDetaction* detection, int id)
+{
+    if (!object || !detection || object->getComponent("CollisionComponent" + std::to_string(id)))
+        return;
+    if (CollisionComponent* component = CollisionComponent::create(detection, id))
+        object->addComponent(component);
+}
+
+} // namespace
+
+void SceneLayer::createCollisionDetaction(bool menu)
+{
+    // The detection spans a node of its own, so that it holds nothing that holds it.
+    cocos2d::Node* area = cocos2d::Node::create();
+    auto* detection = new (std::nothrow) CollisionDetaction();
+    if (!area || !detection)
+        return;
+    detection->autorelease();
+    area->setContentSize(getContentSize());
+    auto handler = menu ? CollisionDetaction::Callback(
+                              [this](CollisionNode* a, CollisionNode* b) { onMenuLayerPair(a, b); })
+                        : CollisionDetaction::Callback(
+                              [this](CollisionNode* a, CollisionNode* b) { onSceneLayerPair(a, b); });
+    if (detection->init(area, kLayerCollisionLevel, false, handler))
+        _collisionDetaction.reset(detection);
+}
+
+void SceneLayer::addCollisionDetaction(Object* object)
+{
+    if (!object)
+        return;
+    giveCollisionComponent(object, getCollisionDetaction(), 0);
+    if (Scene* scene = getScene()) {
+        giveCollisionComponent(object, getType() == kTypeMenu ? scene->getWallCollisionDetectionMenu()
+                                                   : scene->getWallCollisionDetection(),
+                     1);
+    }
+    object->unscheduleUpdate();
+}
+
+void SceneLayer::addCollisionDetaction(CollisionDetaction* /*first*/, CollisionDetaction* wallDetection,
+                                       int /*tilesX*/, int /*tilesY*/)
+{
+    cocos2d::__Array* objects = getObjectList();
+    for (ssize_t i = 0; objects && i < objects->count(); ++i) {
+        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        giveCollisionComponent(object, wallDetection, 1);
+        object->unscheduleUpdate();
+    }
+}
+
+void SceneLayer::onSceneLayerPair(CollisionNode* a, CollisionNode* b)
+{
+    auto* first = dynamic_cast<Object*>(a->getNode());
+    auto* second = dynamic_cast<Object*>(b->getNode());
+    // Every area but the connection points, widened so that areas 1 unit apart still meet.
+    if (!first || !second)
+        return;
+    const cocos2d::Rect r1 = areaRect(first, Player::kTimelineAllButConnect);
+    const cocos2d::Rect r2 = areaRect(second, Player::kTimelineAllButConnect);
+    auto widened = [](const cocos2d::Rect& r) {
+        return cocos2d::Rect(r.origin.x - 0.6f, r.origin.y - 0.6f, r.size.width + 1.2f, r.size.height + 1.2f);
+    };
+    if (widened(r1).intersectsRect(r2))
+        first->getObjectCollision()->addObject(second);
+    if (widened(r2).intersectsRect(r1))
+        second->getObjectCollision()->addObject(first);
+}
+
+void SceneLayer::onMenuLayerPair(CollisionNode* a, CollisionNode* b)
+{
+    auto* first = dynamic_cast<Object*>(a->getNode());
+    auto* second = dynamic_cast<Object*>(b->getNode());
+    if (!first || !second)
+        return;
+    if (areaRect(first, Player::kTimelineAll).intersectsRect(areaRect(second, Player::kTimelineAll))) {
+        first->getObjectCollision()->addObject(second);
+        second->getObjectCollision()->addObject(first);
+    }
+}
+
+void SceneLayer::updateObjectCollisions()
+{
+    if (CollisionDetaction* detection = getCollisionDetaction())
+        detection->update();
+    cocos2d::__Array* objects = getObjectList();
+    for (ssize_t i = 0; objects && i < objects->count(); ++i) {
+        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        for (cocos2d::__Array* list : {object->getCollisionAttackHitList(), object->getCollisionHitAttackList(),
+                                       object->getCollisionHitHitList(), object->getCollisionPortalHitList()})
+            if (list)
+                list->removeAllObjects();
+    }
+    for (ssize_t i = 0; objects && i < objects->count(); ++i) {
+        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        if (ObjectCollision* collision = object->getObjectCollision())
+            collision->update();
+    }
+}
+
+} // namespace vexa
