@@ -48,7 +48,10 @@ Scene* Scene::create(data::SceneData* sceneData, int startPointGroupIndex, int c
     return nullptr;
 }
 
-Scene::~Scene() = default;
+Scene::~Scene()
+{
+    clearWallCollisionDetections();
+}
 
 bool Scene::init(data::SceneData* sceneData, int startPointGroupIndex, int createType)
 {

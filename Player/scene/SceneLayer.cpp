@@ -76,7 +76,18 @@ SceneLayer* SceneLayer::createMenu(Scene* scene, data::SceneData* sceneData, int
     });
 }
 
-SceneLayer::~SceneLayer() = default;
+SceneLayer::~SceneLayer()
+{
+    // A layer that goes without leaving the running scene: its objects' collision nodes hold the
+    // objects that hold them.
+    if (CollisionDetaction* detection = getCollisionDetaction())
+        detection->clear();
+    for (ssize_t i = 0; getObjectList() && i < getObjectList()->count(); ++i) {
+        auto* object = static_cast<Object*>(getObjectList()->getObjectAtIndex(i));
+        object->removeComponent("CollisionComponent0");
+        object->removeComponent("CollisionComponent1");
+    }
+}
 
 bool SceneLayer::initLayer(Scene* scene, data::SceneData* sceneData, int type, int layerId, const cocos2d::Size& size,
                           bool blendAdditive)
@@ -129,6 +140,7 @@ bool SceneLayer::init(Scene* scene, data::SceneData* sceneData, int layerId, boo
     createSlopes();
     createCollisionDetaction(false);
     populate(false, skipIgnored, startPointGroupIndex);
+    addCollisionDetaction(getCollisionDetaction(), nullptr, 0, 0);
     if (!finishLayer(sceneData, layerId, blendAdditive, false))
         return false;
     _firstUpdate = true;
@@ -159,6 +171,7 @@ bool SceneLayer::initMenu(Scene* scene, data::SceneData* sceneData, int layerId,
     createTileMaps(false);
     createCollisionDetaction(true);
     populate(true, false, -1);
+    addCollisionDetaction(getCollisionDetaction(), nullptr, 0, 0);
     return finishLayer(sceneData, layerId, blendAdditive, false);
 }
 
@@ -494,8 +507,21 @@ void SceneLayer::removeRenderTexture()
 
 void SceneLayer::end()
 {
+    // Objects hold each other in their contact and wall lists: those go first.
+    for (ssize_t i = 0; getObjectList() && i < getObjectList()->count(); ++i) {
+        auto* object = static_cast<Object*>(getObjectList()->getObjectAtIndex(i));
+        for (cocos2d::__Array* list : {object->getCollisionAttackHitList(), object->getCollisionHitAttackList(),
+                                       object->getCollisionHitHitList(), object->getCollisionPortalHitList(),
+                                       object->getUpWallObjectList(), object->getLeftWallObjectList(),
+                                       object->getRightWallObjectList(), object->getDownWallObjectList()})
+            if (list)
+                list->removeAllObjects();
+    }
     while (getObjectList() && getObjectList()->count() > 0)
         removeObject(static_cast<Object*>(getObjectList()->getObjectAtIndex(0)), false);
+    // The detection's nodes hold their objects until the objects leave a running scene.
+    if (CollisionDetaction* detection = getCollisionDetaction())
+        detection->clear();
 }
 
 void SceneLayer::addObject(Object* object)

@@ -27,8 +27,15 @@ cocos2d::Rect areaRect(Object* object, int timelineKind)
 
 void giveCollisionComponent(Object* object, CollisionDetaction* detection, int id)
 {
-    if (!object || !detection || object->getComponent("CollisionComponent" + std::to_string(id)))
+    if (!object || !detection)
         return;
+    const std::string name = "CollisionComponent" + std::to_string(id);
+    // An object that moves to another layer or scene leaves the detection it was in.
+    if (auto* current = dynamic_cast<CollisionComponent*>(object->getComponent(name))) {
+        if (current->getDetaction() == detection)
+            return;
+        object->removeComponent(current);
+    }
     if (CollisionComponent* component = CollisionComponent::create(detection, id))
         object->addComponent(component);
 }
@@ -65,12 +72,14 @@ void SceneLayer::addCollisionDetaction(Object* object)
     object->unscheduleUpdate();
 }
 
-void SceneLayer::addCollisionDetaction(CollisionDetaction* /*first*/, CollisionDetaction* wallDetection,
+void SceneLayer::addCollisionDetaction(CollisionDetaction* first, CollisionDetaction* wallDetection,
                                        int /*tilesX*/, int /*tilesY*/)
 {
+    // The layer joins its first population to its own detection this way; the scene passes none.
     cocos2d::__Array* objects = getObjectList();
     for (ssize_t i = 0; objects && i < objects->count(); ++i) {
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        giveCollisionComponent(object, first, 0);
         giveCollisionComponent(object, wallDetection, 1);
         object->unscheduleUpdate();
     }
