@@ -57,6 +57,12 @@ bool mayAttack(Object* attacker, Object* target)
     return !(parent && parent->getId() == target->getId() && definition && definition->getUnattackableToParent());
 }
 
+bool hasWallAreas(Object* object)
+{
+    std::vector<Vertex4> walls;
+    return object->getTimelineList(0, walls);
+}
+
 void append(cocos2d::__Array* list, Object* other, cocos2d::__Array* intersections)
 {
     if (list)
@@ -117,14 +123,13 @@ bool hitEachOther(Object* a, const Areas& aAreas, Object* b, const Areas& bAreas
 void ObjectCollision::update()
 {
     Object* self = _object;
-    const Areas own = areasOf(self);
-    std::vector<Vertex4> walls;
-    const bool hasWallAreas = self->getTimelineList(0, walls);
     bool touched = false;
     // The list changes under the pass (other objects drop this one), so walk a copy.
     data::Retained<cocos2d::__Array> others;
-    others.reset(cocos2d::__Array::createWithArray(_objectList.get()));
-    for (ssize_t i = 0; i < others.get()->count(); ++i) {
+    if (_objectList.get()->count() > 0)
+        others.reset(cocos2d::__Array::createWithArray(_objectList.get()));
+    const Areas own = others.get() ? areasOf(self) : Areas();
+    for (ssize_t i = 0; others.get() && i < others.get()->count(); ++i) {
         auto* other = static_cast<Object*>(others.get()->getObjectAtIndex(i));
         if (other->getLayerId() != self->getLayerId())
             continue;
@@ -141,7 +146,7 @@ void ObjectCollision::update()
         // Back on the ground away from every portal: the object may use a portal again.
         if (portals->count() == 0)
             self->setIsPortalWarped(false);
-    } else if (hasWallAreas && portals->count() > 0 && !GameManager::getInstance()->getIsPortalMoving()) {
+    } else if (portals->count() > 0 && hasWallAreas(self) && !GameManager::getInstance()->getIsPortalMoving()) {
         if (self->getCollisionPortalHitList())
             self->getCollisionPortalHitList()->addObject(portals->getObjectAtIndex(0));
         touched = true;
