@@ -137,6 +137,19 @@ public:
     // The hit instance's step: attack, hit and portal contacts with the objects offered this frame.
     void update();
 
+    // Wall instance of the object to shove: moves it out of the pusher's box after the pusher's
+    // step (move), as far as tiles and the objects behind it let it go.
+    void pushObject(const cocos2d::Vec2& move, const cocos2d::Rect& pusherRect, Object* pusher);
+    // Hit instance of an object whose wall area rect is to move by push: push shrinks to what the
+    // object could move; the object joins visited and moves.
+    void pushRect(cocos2d::Vec2& push, const cocos2d::Rect& rect, cocos2d::__Array* visited);
+    // The correction to a push of amount along one axis after the wall area wall of other.
+    static float checkPushRect(float amount, bool horizontal, bool pushable, const cocos2d::Rect& moved,
+                               const cocos2d::Rect& wall, const cocos2d::Rect& swept, Object* other,
+                               cocos2d::__Array* visited);
+    // The push that clears the group of the pusher's box after its step.
+    static cocos2d::Vec2 getPushVector(WallHitInfoGroup* group, cocos2d::Vec2 move, const cocos2d::Rect& pusherRect);
+
     // Two objects' wall areas meet only when each collides with the other's group.
     static bool isWallPair(const Object* a, const Object* b);
     // The side lists of the area: other objects whose wall quads touch it on each side.
@@ -222,6 +235,12 @@ private:
     void collectSidesAt(const WallHitInfo& record, const cocos2d::Vec2& correction);
     // The object's own side lists become this frame's.
     void handOverSideLists();
+    // The push cut by the tiles around rect (the object's wall area before the push).
+    void limitPushByTiles(cocos2d::Vec2& push, const cocos2d::Rect& rect) const;
+    // Passes the push on to the objects behind rect; visited objects are not pushed again.
+    void pushChain(cocos2d::Vec2& push, const cocos2d::Rect& rect, cocos2d::__Array* visited);
+    // Moves the object by a layer push; the push is no move of its own this frame.
+    void moveBy(const cocos2d::Vec2& push);
 
     Object* _object = nullptr;
     data::Retained<cocos2d::__Array> _objectList;

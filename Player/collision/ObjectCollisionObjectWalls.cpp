@@ -310,11 +310,18 @@ bool ObjectCollision::resolveObjectWalls(WallHitInfo& record, const cocos2d::Rec
         WallHitInfoGroup* group = collision->getWallHitInfoGroup();
         if (group->getWallHitInfoListCount() == 0 || !recordRect(record).intersectsRect(group->getRect()))
             continue;
-        // Against an object that is pushed back while this one is not, an object standing still
-        // pushes from where its areas were.
+        // An object that is pushed back by objects is shoved out of the way first; against one
+        // that is pushed back while this one is not, an object standing still pushes from where
+        // its areas were.
         cocos2d::Vec2 push = step;
-        if (!pushedBackByObjects(_object) && pushedBackByObjects(other) && push == cocos2d::Vec2::ZERO)
-            push = cocos2d::Vec2(previous.getMidX() - oldFrame.getMidX(), previous.getMidY() - oldFrame.getMidY());
+        if (pushedBackByObjects(other)) {
+            if (!pushedBackByObjects(_object) && push == cocos2d::Vec2::ZERO)
+                push = cocos2d::Vec2(previous.getMidX() - oldFrame.getMidX(), previous.getMidY() - oldFrame.getMidY());
+            if (ObjectCollision* shoved = other->getObjectWallCollision()) {
+                shoved->pushObject(push, recordRect(record), _object);
+                collision->updateWallHitInfoGroup();
+            }
+        }
         cocos2d::Rect from = previous;
         pushBackFromObjectWalls(push, group, from, cocos2d::Rect(target, record.size));
         step = to - from.origin;

@@ -39,6 +39,11 @@ protected:
         GameParts game = runnerGame(parts, tiles, moverExtra);
         // The runners keep to the floor: their jump action does not jump.
         game.objects = replaced(game.objects, R"("jumpable": true)", R"("jumpable": false)");
+        game.objects.pop_back();
+        game.objects += "," + objectJson(2, R"([{"id": 1, "name": "Stand", "objCommandList": [], "animMotionId": 1}])",
+                                         "[]", R"("type": 1, "animationId": 1, "collideWithPlayerGroup": true,
+                                                  "collideWithTile": true, "pushedbackByObject": true,
+                                                  "gravity": 100)") + "]";
         if (twoLayers)
             game.scenes = replaced(game.scenes, R"("layer1": {)", R"("layer2": {"name": "Back", "tile": {}}, "layer1": {)");
         if (hitAndAttackAreas) {
@@ -131,6 +136,29 @@ TEST_F(ObjectContactTest, RunnersThatDoNotCollideWithTheirGroupPassEachOther)
     EXPECT_NEAR(wall(front).getMaxX(), 640.0f, 0.01f);
     EXPECT_EQ(back->getRightWallObjectList()->count(), 0);
     EXPECT_EQ(back->getObjectWallBit(), 0);
+}
+
+TEST_F(ObjectContactTest, ARunnerShovesABoxUntilTheBoxMeetsATileWall)
+{
+    // Object 2 is a box of the enemy group that objects push back, with the runner's animation.
+    build("[" + placedJson(100, 1, 400, 880) + "," + placedJson(101, 2, 520, 880) + "]", floorAndWall(),
+          R"("collideWithEnemyGroup": true, "collideWithTile": true)");
+    vexa::Object* runner = placed(100);
+    vexa::Object* box = placed(101);
+    ASSERT_NE(runner, nullptr);
+    ASSERT_NE(box, nullptr);
+    pressOperationKey(kRight, true);
+    bool shoved = false;
+    for (int i = 0; i < 300; ++i) {
+        tick(_scene, 1);
+        ASSERT_LE(wall(runner).getMaxX(), wall(box).getMinX() + 0.61f) << "frame " << i;
+        ASSERT_LE(wall(box).getMaxX(), 640.0f + 0.01f) << "the box never enters the tile wall, frame " << i;
+        shoved = shoved || wall(box).getMinX() > 520.0f + 8.0f + 1.0f;
+    }
+    pressOperationKey(kRight, false);
+    EXPECT_TRUE(shoved) << "the box moved";
+    EXPECT_NEAR(wall(box).getMaxX(), 640.0f, 0.01f) << "the box ends at the tile wall";
+    EXPECT_NEAR(wall(runner).getMaxX(), wall(box).getMinX(), 0.61f) << "the runner ends against the box";
 }
 
 TEST_F(ObjectContactTest, AttackAndHitContactsAreRecordedOnBothObjectsOncePerTick)
