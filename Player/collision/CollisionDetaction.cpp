@@ -2,6 +2,7 @@
 
 #include "Vertex4.h"
 #include "base/ccMacros.h"
+#include "collision/ObjectCollision.h"
 #include "object/Object.h"
 
 #include <algorithm>
@@ -140,9 +141,8 @@ void CollisionDetaction::registerNode(CollisionNode* n)
     if (object && n->getId() != 1) {
         // An object's node has no size of its own: it is measured by its areas (connection points
         // aside), so that objects whose areas meet always share a cell or an ancestor.
-        std::vector<vexa::Vertex4> quads;
-        if (object->getTimelineList(5, quads)) {
-            const cocos2d::Rect r = vexa::Vertex4::getRectMerge(quads);
+        cocos2d::Rect r;
+        if (object->getObjectCollision() && object->getObjectCollision()->getPairRect(r)) {
             c = cocos2d::Vec2(r.getMidX(), r.getMidY());
             h = r.size;
         }

@@ -35,7 +35,8 @@ void ObjectCollision::reset()
     _buriedInWallFlag = false;
     for (cocos2d::__Array* list : {_leftWallObjectList.get(), _rightWallObjectList.get(), _upWallObjectList.get(),
                                    _downWallObjectList.get(), _objectList.get()})
-        list->removeAllObjects();
+        if (list->count() > 0)
+            list->removeAllObjects();
 }
 
 void ObjectCollision::addObject(Object* object)

@@ -135,7 +135,17 @@ public:
     // Both groups from the areas as drawn at the end of the frame: the next frame's "old" areas.
     void lateUpdateWallHitInfoGroup();
     // The hit instance's step: attack, hit and portal contacts with the objects offered this frame.
+    // Reads the areas that preparePairs took.
     void update();
+    // Takes the object's hit and attack areas for this frame's pair pass, and the box of its
+    // areas (withConnections: connection points too, as menu layers measure).
+    void preparePairs(bool withConnections);
+    // The box of the areas taken by preparePairs; false when the object has none.
+    bool getPairRect(cocos2d::Rect& rect) const;
+    // Whether preparePairs found hit or attack areas.
+    bool hasPairAreas() const;
+    // Whether the two objects' prepared areas can give any contact at all.
+    static bool mayMeet(const ObjectCollision* a, const ObjectCollision* b);
 
     // Wall instance of the object to shove: moves it out of the pusher's box after the pusher's
     // step (move), as far as tiles and the objects behind it let it go.
@@ -251,6 +261,11 @@ private:
     data::Retained<cocos2d::__Array> _downWallObjectList;
     cocos2d::Vec2 _returnedPos;
     bool _buriedInWallFlag = false;
+    // This frame's areas for the pair pass (hit instance).
+    std::vector<Vertex4> _hitAreas;
+    std::vector<Vertex4> _attackAreas;
+    cocos2d::Rect _pairRect;
+    bool _hasPairRect = false;
     WallHitInfoGroup* _wallHitInfoGroup = nullptr;
     WallHitInfoGroup* _oldWallHitInfoGroup = nullptr;
     SlopeCheckRect* _slopeCheckRect = nullptr;

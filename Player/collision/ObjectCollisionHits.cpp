@@ -29,17 +29,9 @@ Vertex4 grown(Vertex4 quad)
 }
 
 struct Areas {
-    std::vector<Vertex4> hit;
-    std::vector<Vertex4> attack;
+    const std::vector<Vertex4>& hit;
+    const std::vector<Vertex4>& attack;
 };
-
-Areas areasOf(Object* object)
-{
-    Areas areas;
-    object->getTimelineList(1, areas.hit);
-    object->getTimelineList(2, areas.attack);
-    return areas;
-}
 
 // Whether the attacker's play data lets it hit the target's group, and the target is not the
 // attacker's parent that the attacker may not attack.
@@ -120,6 +112,43 @@ bool hitEachOther(Object* a, const Areas& aAreas, Object* b, const Areas& bAreas
 
 } // namespace
 
+void ObjectCollision::preparePairs(bool withConnections)
+{
+    _hitAreas.clear();
+    _attackAreas.clear();
+    _object->getTimelineList(1, _hitAreas);
+    _object->getTimelineList(2, _attackAreas);
+    // Without hit or attack areas the object meets no one: its box is not needed.
+    _hasPairRect = false;
+    if (_hitAreas.empty() && _attackAreas.empty())
+        return;
+    std::vector<Vertex4> all(_hitAreas);
+    all.insert(all.end(), _attackAreas.begin(), _attackAreas.end());
+    _object->getTimelineList(0, all);
+    if (withConnections)
+        _object->getTimelineList(3, all);
+    _hasPairRect = !all.empty();
+    _pairRect = _hasPairRect ? Vertex4::getRectMerge(all) : cocos2d::Rect::ZERO;
+}
+
+bool ObjectCollision::getPairRect(cocos2d::Rect& rect) const
+{
+    if (_hasPairRect)
+        rect = _pairRect;
+    return _hasPairRect;
+}
+
+bool ObjectCollision::hasPairAreas() const
+{
+    return !_hitAreas.empty() || !_attackAreas.empty();
+}
+
+bool ObjectCollision::mayMeet(const ObjectCollision* a, const ObjectCollision* b)
+{
+    const bool aHit = !a->_hitAreas.empty(), bHit = !b->_hitAreas.empty();
+    return (aHit && bHit) || (aHit && !b->_attackAreas.empty()) || (bHit && !a->_attackAreas.empty());
+}
+
 void ObjectCollision::update()
 {
     Object* self = _object;
@@ -128,18 +157,18 @@ void ObjectCollision::update()
     data::Retained<cocos2d::__Array> others;
     if (_objectList.get()->count() > 0)
         others.reset(cocos2d::__Array::createWithArray(_objectList.get()));
-    const Areas own = others.get() ? areasOf(self) : Areas();
+    const Areas own{_hitAreas, _attackAreas};
     for (ssize_t i = 0; others.get() && i < others.get()->count(); ++i) {
         auto* other = static_cast<Object*>(others.get()->getObjectAtIndex(i));
-        if (other->getLayerId() != self->getLayerId())
+        ObjectCollision* theirCollision = other->getObjectCollision();
+        if (other->getLayerId() != self->getLayerId() || !theirCollision)
             continue;
-        const Areas theirs = areasOf(other);
+        const Areas theirs{theirCollision->_hitAreas, theirCollision->_attackAreas};
         touched = attack(self, own, other, theirs) || touched;
         touched = attack(other, theirs, self, own) || touched;
         touched = hitEachOther(self, own, other, theirs) || touched;
         // The other's own step does not test the pair again this tick.
-        if (ObjectCollision* theirCollision = other->getObjectCollision())
-            theirCollision->removeObject(self);
+        theirCollision->removeObject(self);
     }
     cocos2d::__Array* portals = _portalList.get();
     if (self->getIsPortalWarped()) {

@@ -361,6 +361,16 @@ void ObjectCollision::collectSidesAt(const WallHitInfo& record, const cocos2d::V
 
 void ObjectCollision::handOverSideLists()
 {
+    auto empty = [](cocos2d::__Array* list) { return !list || list->count() == 0; };
+    // Most objects meet no other object: nothing to hand over.
+    if (empty(_leftWallObjectList.get()) && empty(_rightWallObjectList.get()) && empty(_upWallObjectList.get()) &&
+        empty(_downWallObjectList.get()) && empty(_object->getLeftWallObjectList()) &&
+        empty(_object->getRightWallObjectList()) && empty(_object->getUpWallObjectList()) &&
+        empty(_object->getDownWallObjectList())) {
+        _object->setObjectWallBit(0);
+        _object->setObjectSameLayerWallBit(0);
+        return;
+    }
     const struct {
         cocos2d::__Array* own;
         cocos2d::__Array* object;
@@ -376,8 +386,10 @@ void ObjectCollision::handOverSideLists()
     for (const auto& side : sides) {
         if (!side.object)
             continue;
-        side.object->removeAllObjects();
-        side.object->addObjectsFromArray(side.own);
+        if (side.object->count() > 0)
+            side.object->removeAllObjects();
+        if (side.own->count() > 0)
+            side.object->addObjectsFromArray(side.own);
         if (side.own->count() == 0)
             continue;
         bits |= side.bit;

@@ -18,13 +18,6 @@ namespace {
 
 constexpr int kLayerCollisionLevel = 3;
 
-cocos2d::Rect areaRect(Object* object, int timelineKind)
-{
-    std::vector<Vertex4> quads;
-    object->getTimelineList(timelineKind, quads);
-    return Vertex4::getRectMerge(quads);
-}
-
 void giveCollisionComponent(Object* object, CollisionDetaction* detection, int id)
 {
     if (!object || !detection)
@@ -89,42 +82,56 @@ void SceneLayer::onSceneLayerPair(CollisionNode* a, CollisionNode* b)
 {
     auto* first = dynamic_cast<Object*>(a->getNode());
     auto* second = dynamic_cast<Object*>(b->getNode());
-    // Every area but the connection points, widened so that areas 1 unit apart still meet.
-    if (!first || !second)
+    ObjectCollision* c1 = first ? first->getObjectCollision() : nullptr;
+    ObjectCollision* c2 = second ? second->getObjectCollision() : nullptr;
+    cocos2d::Rect r1, r2;
+    // Objects whose areas can give no contact are not handed on.
+    if (!c1 || !c2 || !ObjectCollision::mayMeet(c1, c2) || !c1->getPairRect(r1) || !c2->getPairRect(r2))
         return;
-    const cocos2d::Rect r1 = areaRect(first, Player::kTimelineAllButConnect);
-    const cocos2d::Rect r2 = areaRect(second, Player::kTimelineAllButConnect);
+    // Widened so that areas 1 unit apart still meet.
     auto widened = [](const cocos2d::Rect& r) {
         return cocos2d::Rect(r.origin.x - 0.6f, r.origin.y - 0.6f, r.size.width + 1.2f, r.size.height + 1.2f);
     };
     if (widened(r1).intersectsRect(r2))
-        first->getObjectCollision()->addObject(second);
+        c1->addObject(second);
     if (widened(r2).intersectsRect(r1))
-        second->getObjectCollision()->addObject(first);
+        c2->addObject(first);
 }
 
 void SceneLayer::onMenuLayerPair(CollisionNode* a, CollisionNode* b)
 {
     auto* first = dynamic_cast<Object*>(a->getNode());
     auto* second = dynamic_cast<Object*>(b->getNode());
-    if (!first || !second)
+    ObjectCollision* c1 = first ? first->getObjectCollision() : nullptr;
+    ObjectCollision* c2 = second ? second->getObjectCollision() : nullptr;
+    cocos2d::Rect r1, r2;
+    if (!c1 || !c2 || !ObjectCollision::mayMeet(c1, c2) || !c1->getPairRect(r1) || !c2->getPairRect(r2))
         return;
-    if (areaRect(first, Player::kTimelineAll).intersectsRect(areaRect(second, Player::kTimelineAll))) {
-        first->getObjectCollision()->addObject(second);
-        second->getObjectCollision()->addObject(first);
+    if (r1.intersectsRect(r2)) {
+        c1->addObject(second);
+        c2->addObject(first);
     }
 }
 
 void SceneLayer::updateObjectCollisions()
 {
-    if (CollisionDetaction* detection = getCollisionDetaction())
-        detection->update();
     cocos2d::__Array* objects = getObjectList();
+    bool anyAreas = false;
+    for (ssize_t i = 0; objects && i < objects->count(); ++i) {
+        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        if (ObjectCollision* collision = object->getObjectCollision()) {
+            collision->preparePairs(getType() == kTypeMenu);
+            anyAreas = anyAreas || collision->hasPairAreas();
+        }
+    }
+    // Pairs can only come of hit and attack areas (the layer registers no portals).
+    if (CollisionDetaction* detection = getCollisionDetaction(); detection && anyAreas)
+        detection->update();
     for (ssize_t i = 0; objects && i < objects->count(); ++i) {
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
         for (cocos2d::__Array* list : {object->getCollisionAttackHitList(), object->getCollisionHitAttackList(),
                                        object->getCollisionHitHitList(), object->getCollisionPortalHitList()})
-            if (list)
+            if (list && list->count() > 0)
                 list->removeAllObjects();
     }
     for (ssize_t i = 0; objects && i < objects->count(); ++i) {

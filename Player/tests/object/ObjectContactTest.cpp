@@ -43,7 +43,10 @@ protected:
         game.objects += "," + objectJson(2, R"([{"id": 1, "name": "Stand", "objCommandList": [], "animMotionId": 1}])",
                                          "[]", R"("type": 1, "animationId": 1, "collideWithPlayerGroup": true,
                                                   "collideWithTile": true, "pushedbackByObject": true,
-                                                  "gravity": 100)") + "]";
+                                                  "gravity": 100)") +
+                        "," + objectJson(3, R"([{"id": 1, "name": "Stand", "objCommandList": [], "animMotionId": 1}])",
+                                         "[]", R"("type": 0, "animationId": 1, "collideWithPlayerGroup": true,
+                                                  "collideWithTile": true, "gravity": 100)") + "]";
         if (twoLayers)
             game.scenes = replaced(game.scenes, R"("layer1": {)", R"("layer2": {"name": "Back", "tile": {}}, "layer1": {)");
         if (hitAndAttackAreas) {
@@ -159,6 +162,30 @@ TEST_F(ObjectContactTest, ARunnerShovesABoxUntilTheBoxMeetsATileWall)
     EXPECT_TRUE(shoved) << "the box moved";
     EXPECT_NEAR(wall(box).getMaxX(), 640.0f, 0.01f) << "the box ends at the tile wall";
     EXPECT_NEAR(wall(runner).getMaxX(), wall(box).getMinX(), 0.61f) << "the runner ends against the box";
+}
+
+TEST_F(ObjectContactTest, ARiderStandingOnAMovingObjectIsCarriedAlong)
+{
+    // The runner is the lift; object 3, of the player group but not steered, rides on it.
+    build("[" + placedJson(100, 1, 200, 880) + "," + placedJson(101, 3, 200, 820) + "]", floorAndWall(),
+          R"("collideWithPlayerGroup": true, "collideWithTile": true)");
+    vexa::Object* lift = placed(100);
+    vexa::Object* rider = placed(101);
+    ASSERT_NE(lift, nullptr);
+    ASSERT_NE(rider, nullptr);
+    tick(_scene, 90);
+    ASSERT_NEAR(wall(rider).getMinY(), wall(lift).getMaxY(), 0.61f) << "the rider stands on the lift";
+    ASSERT_TRUE(rider->getDownWallObjectList()->containsObject(lift));
+    const float offset = wall(rider).getMinX() - wall(lift).getMinX();
+    const float start = wall(rider).getMinX();
+    pressOperationKey(kRight, true);
+    for (int i = 0; i < 40; ++i) {
+        tick(_scene, 1);
+        ASSERT_NEAR(wall(rider).getMinX() - wall(lift).getMinX(), offset, 1.0f) << "frame " << i;
+    }
+    pressOperationKey(kRight, false);
+    EXPECT_GT(wall(rider).getMinX(), start + 20.0f) << "carried to the right";
+    EXPECT_NEAR(wall(rider).getMinY(), wall(lift).getMaxY(), 0.61f) << "still on top";
 }
 
 TEST_F(ObjectContactTest, AttackAndHitContactsAreRecordedOnBothObjectsOncePerTick)
