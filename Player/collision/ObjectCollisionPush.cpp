@@ -28,6 +28,13 @@ cocos2d::Rect movedRect(cocos2d::Rect rect, const cocos2d::Vec2& by)
     return rect;
 }
 
+// Centres compare with a small tolerance: the far edges of wall records are pulled in by one
+// float step, which would tell a box standing exactly above its pusher to go sideways.
+bool beyond(float a, float b)
+{
+    return a > b + 0.001f;
+}
+
 bool pushable(const Object* object)
 {
     const data::ObjectData* definition = object->getObjectData();
@@ -58,8 +65,8 @@ cocos2d::Vec2 ObjectCollision::getPushVector(WallHitInfoGroup* group, cocos2d::V
         const cocos2d::Rect r = record(info);
         if (!r.intersectsRect(p))
             continue;
-        const bool pr = p.getMidX() > r.getMidX(), rr = r.getMidX() > p.getMidX();
-        const bool ra = r.getMidY() > p.getMidY(), pa = p.getMidY() > r.getMidY();
+        const bool pr = beyond(p.getMidX(), r.getMidX()), rr = beyond(r.getMidX(), p.getMidX());
+        const bool ra = beyond(r.getMidY(), p.getMidY()), pa = beyond(p.getMidY(), r.getMidY());
         if (!pr && !rr && !ra && !pa)
             continue;
         const float dL = p.getMinX() - r.getMaxX() - 0.1f, dR = p.getMaxX() - r.getMinX() + 0.1f;
@@ -82,9 +89,9 @@ cocos2d::Vec2 ObjectCollision::getPushVector(WallHitInfoGroup* group, cocos2d::V
             const cocos2d::Rect r = record(info);
             if (!r.intersectsRect(test))
                 continue;
-            if (pusherRect.getMidX() > r.getMidX())
+            if (beyond(pusherRect.getMidX(), r.getMidX()))
                 push.x += pusherRect.getMinX() - r.getMaxX() - kShrink;
-            else if (r.getMidX() > pusherRect.getMidX())
+            else if (beyond(r.getMidX(), pusherRect.getMidX()))
                 push.x += pusherRect.getMaxX() - r.getMinX() + kShrink;
         }
     }
@@ -93,9 +100,9 @@ cocos2d::Vec2 ObjectCollision::getPushVector(WallHitInfoGroup* group, cocos2d::V
             const cocos2d::Rect r = record(info);
             if (!r.intersectsRect(pusherRect))
                 continue;
-            if (pusherRect.getMidY() > r.getMidY())
+            if (beyond(pusherRect.getMidY(), r.getMidY()))
                 push.y += pusherRect.getMinY() - r.getMaxY() - kShrink;
-            else if (r.getMidY() > pusherRect.getMidY())
+            else if (beyond(r.getMidY(), pusherRect.getMidY()))
                 push.y += pusherRect.getMaxY() - r.getMinY() + kShrink;
         }
     }

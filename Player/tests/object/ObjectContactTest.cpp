@@ -284,4 +284,41 @@ TEST_F(ObjectContactTest, WallAreasOfAnotherObjectPushAnAreaBackOutOfThem)
     EXPECT_EQ(stuck.origin, cocos2d::Vec2::ZERO);
 }
 
+TEST(PushVectorTest, APushClearsTheShovedAreasOfThePusher)
+{
+    auto group = [](float x, float y) {
+        auto* g = vexa::WallHitInfoGroup::create(nullptr);
+        vexa::Vertex4 quad;
+        quad[0] = {x, y + 32}, quad[1] = {x + 16, y + 32}, quad[2] = {x + 16, y}, quad[3] = {x, y};
+        g->addWallHitInfo(quad);
+        return g;
+    };
+    // Shoved to the right: the box's left edge ends on the pusher's right edge.
+    cocos2d::Vec2 push = vexa::ObjectCollision::getPushVector(group(115, 0), {4, 0}, cocos2d::Rect(100, 0, 16, 32));
+    EXPECT_NEAR(push.x, 1.0f, 0.001f);
+    EXPECT_NEAR(push.y, 0.0f, 0.001f);
+    // Standing straight above the pusher's place and overlapping it: up by the overlap and 0.1.
+    push = vexa::ObjectCollision::getPushVector(group(0, 30), cocos2d::Vec2::ZERO, cocos2d::Rect(0, 0, 16, 32));
+    EXPECT_NEAR(push.x, 0.0f, 0.001f);
+    EXPECT_NEAR(push.y, 1.5f, 0.001f);
+    // Clear of the pusher: no push.
+    push = vexa::ObjectCollision::getPushVector(group(200, 0), {4, 0}, cocos2d::Rect(100, 0, 16, 32));
+    EXPECT_EQ(push, cocos2d::Vec2::ZERO);
+}
+
+TEST(PushVectorTest, AnObjectThatIsNotPushedBackStopsAPushByItsOverlap)
+{
+    const cocos2d::Rect wall(120, 0, 16, 32);
+    const cocos2d::Rect before(100, 0, 16, 32);
+    const cocos2d::Rect moved(106, 0, 16, 32);
+    // Moved 6 to the right into a wall 4 away: the push is cut by what went too far.
+    EXPECT_NEAR(vexa::ObjectCollision::checkPushRect(6, true, false, moved, wall, before.unionWithRect(moved), nullptr,
+                                                     nullptr),
+                -2.6f, 0.001f);
+    EXPECT_EQ(vexa::ObjectCollision::checkPushRect(0, true, false, moved, wall, before.unionWithRect(moved), nullptr,
+                                                   nullptr),
+              0.0f)
+        << "no push, nothing to cut";
+}
+
 } // namespace
