@@ -261,6 +261,8 @@ private:
     data::Retained<cocos2d::__Array> _downWallObjectList;
     cocos2d::Vec2 _returnedPos;
     bool _buriedInWallFlag = false;
+    // The object's side lists hold what the last hand-over gave them.
+    bool _sidesHeld = true;
     // This frame's areas for the pair pass (hit instance).
     std::vector<Vertex4> _hitAreas;
     std::vector<Vertex4> _attackAreas;

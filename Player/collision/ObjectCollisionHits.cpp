@@ -180,9 +180,11 @@ void ObjectCollision::update()
             self->getCollisionPortalHitList()->addObject(portals->getObjectAtIndex(0));
         touched = true;
     }
-    portals->removeAllObjects();
+    if (portals->count() > 0)
+        portals->removeAllObjects();
     // The pair pass offers the candidates afresh every tick; none is kept.
-    _objectList.get()->removeAllObjects();
+    if (_objectList.get()->count() > 0)
+        _objectList.get()->removeAllObjects();
     self->setAttackedFlag(touched);
 }
 

@@ -361,16 +361,12 @@ void ObjectCollision::collectSidesAt(const WallHitInfo& record, const cocos2d::V
 
 void ObjectCollision::handOverSideLists()
 {
-    auto empty = [](cocos2d::__Array* list) { return !list || list->count() == 0; };
-    // Most objects meet no other object: nothing to hand over.
-    if (empty(_leftWallObjectList.get()) && empty(_rightWallObjectList.get()) && empty(_upWallObjectList.get()) &&
-        empty(_downWallObjectList.get()) && empty(_object->getLeftWallObjectList()) &&
-        empty(_object->getRightWallObjectList()) && empty(_object->getUpWallObjectList()) &&
-        empty(_object->getDownWallObjectList())) {
-        _object->setObjectWallBit(0);
-        _object->setObjectSameLayerWallBit(0);
+    const bool nothing = _leftWallObjectList.get()->count() == 0 && _rightWallObjectList.get()->count() == 0 &&
+                         _upWallObjectList.get()->count() == 0 && _downWallObjectList.get()->count() == 0;
+    // Most objects meet no other object: nothing to hand over once the object's lists are empty.
+    if (nothing && !_sidesHeld)
         return;
-    }
+    _sidesHeld = !nothing;
     const struct {
         cocos2d::__Array* own;
         cocos2d::__Array* object;

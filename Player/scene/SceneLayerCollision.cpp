@@ -117,8 +117,13 @@ void SceneLayer::updateObjectCollisions()
 {
     cocos2d::__Array* objects = getObjectList();
     bool anyAreas = false;
+    // Every object's contacts of the last tick go before any object records new ones.
     for (ssize_t i = 0; objects && i < objects->count(); ++i) {
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        for (cocos2d::__Array* list : {object->getCollisionAttackHitList(), object->getCollisionHitAttackList(),
+                                       object->getCollisionHitHitList(), object->getCollisionPortalHitList()})
+            if (list && list->count() > 0)
+                list->removeAllObjects();
         if (ObjectCollision* collision = object->getObjectCollision()) {
             collision->preparePairs(getType() == kTypeMenu);
             anyAreas = anyAreas || collision->hasPairAreas();
@@ -127,13 +132,6 @@ void SceneLayer::updateObjectCollisions()
     // Pairs can only come of hit and attack areas (the layer registers no portals).
     if (CollisionDetaction* detection = getCollisionDetaction(); detection && anyAreas)
         detection->update();
-    for (ssize_t i = 0; objects && i < objects->count(); ++i) {
-        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
-        for (cocos2d::__Array* list : {object->getCollisionAttackHitList(), object->getCollisionHitAttackList(),
-                                       object->getCollisionHitHitList(), object->getCollisionPortalHitList()})
-            if (list && list->count() > 0)
-                list->removeAllObjects();
-    }
     for (ssize_t i = 0; objects && i < objects->count(); ++i) {
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
         if (ObjectCollision* collision = object->getObjectCollision())
