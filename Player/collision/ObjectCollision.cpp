@@ -3,6 +3,8 @@
 #include "data/ObjectData.h"
 #include "object/Object.h"
 
+#include <cfloat>
+#include <cmath>
 #include <new>
 
 namespace vexa {
@@ -66,6 +68,31 @@ void ObjectCollision::lateUpdateWallHitInfoGroup()
         group->remove();
         group->addWallHitInfo(quads);
     }
+}
+
+void ObjectCollision::getVertex4ListBounds(const std::vector<Vertex4>& quads, cocos2d::Vec2& center,
+                                           cocos2d::Vec2& min, cocos2d::Vec2& max)
+{
+    if (quads.empty()) {
+        min = cocos2d::Vec2(-FLT_MAX, -FLT_MAX);
+        max = cocos2d::Vec2(FLT_MAX, FLT_MAX);
+        center = cocos2d::Vec2::ZERO;
+        return;
+    }
+    const cocos2d::Rect r = quads.back().getRect();
+    min = cocos2d::Vec2(std::trunc(r.getMinX()), std::trunc(r.getMinY()));
+    max = cocos2d::Vec2(std::trunc(r.getMaxX() - 1.0f), std::trunc(r.getMaxY() - 1.0f));
+    center = cocos2d::Vec2(std::floor((min.x + max.x) * 0.5f), std::floor((min.y + max.y) * 0.5f));
+}
+
+void ObjectCollision::getNodeBounds(const cocos2d::Node* node, cocos2d::Vec2& center, cocos2d::Vec2& min,
+                                    cocos2d::Vec2& max)
+{
+    min = node->getPosition();
+    if (const cocos2d::Node* parent = node->getParent())
+        min += parent->getPosition();
+    max = min + cocos2d::Vec2(node->getContentSize().width, node->getContentSize().height);
+    center = cocos2d::Vec2(std::floor((min.x + max.x) * 0.5f), std::floor((min.y + max.y) * 0.5f));
 }
 
 bool ObjectCollision::isWallPair(const Object* a, const Object* b)

@@ -2,6 +2,7 @@
 // read, and the wall step that resolves the object's wall areas against the tiles of its layer.
 #pragma once
 
+#include "2d/CCNode.h"
 #include "base/CCArray.h"
 #include "base/CCRef.h"
 #include "collision/TileWall.h"
@@ -159,6 +160,15 @@ public:
                                cocos2d::__Array* visited);
     // The push that clears the group of the pusher's box after its step.
     static cocos2d::Vec2 getPushVector(WallHitInfoGroup* group, cocos2d::Vec2 move, const cocos2d::Rect& pusherRect);
+
+    // The bounds of the last quad of the list, in whole units: min its lower left corner, max its
+    // upper right corner less one unit, centre halfway (rounded down); the largest float box for
+    // none.
+    static void getVertex4ListBounds(const std::vector<Vertex4>& quads, cocos2d::Vec2& center, cocos2d::Vec2& min,
+                                     cocos2d::Vec2& max);
+    // The node's box in its parent's parent: its position plus the parent's, and its content size.
+    static void getNodeBounds(const cocos2d::Node* node, cocos2d::Vec2& center, cocos2d::Vec2& min,
+                              cocos2d::Vec2& max);
 
     // Two objects' wall areas meet only when each collides with the other's group.
     static bool isWallPair(const Object* a, const Object* b);

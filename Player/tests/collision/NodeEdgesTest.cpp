@@ -1,9 +1,12 @@
 // Node corners and edges, a small circle against them, and segment crossings.
 #include "collision/NodeEdges.h"
+#include "collision/ObjectCollision.h"
 
 #include "2d/CCNode.h"
 
 #include <gtest/gtest.h>
+
+#include <cfloat>
 
 namespace {
 
@@ -109,6 +112,32 @@ TEST(SegmentCrossTest, EndsCountParallelAndCollinearSegmentsNever)
     EXPECT_FALSE(vexa::getSegmentCrossPoint({{0, 0}, {10, 0}}, {{0, 1}, {10, 1}}, point)) << "parallel";
     EXPECT_FALSE(vexa::getSegmentCrossPoint({{0, 0}, {10, 0}}, {{5, 0}, {15, 0}}, point)) << "collinear";
     EXPECT_FALSE(vexa::getSegmentCrossPoint({{0, 0}, {10, 0}}, {{11, -1}, {11, 1}}, point)) << "short of it";
+}
+
+TEST(AreaBoundsTest, TheLastQuadDecidesInWholeUnits)
+{
+    vexa::Vertex4 first, last;
+    first[0] = {0, 10}, first[1] = {10, 10}, first[2] = {10, 0}, first[3] = {0, 0};
+    last[0] = {20.5f, 52}, last[1] = {42.5f, 52}, last[2] = {42.5f, 20}, last[3] = {20.5f, 20};
+    cocos2d::Vec2 center, min, max;
+    vexa::ObjectCollision::getVertex4ListBounds({first, last}, center, min, max);
+    expectAt(min, 20, 20, "min");
+    expectAt(max, 41, 51, "max, one unit in");
+    expectAt(center, 30, 35, "centre rounded down");
+    vexa::ObjectCollision::getVertex4ListBounds({}, center, min, max);
+    EXPECT_EQ(min.x, -FLT_MAX);
+    EXPECT_EQ(max.y, FLT_MAX);
+
+    cocos2d::Node* parent = cocos2d::Node::create();
+    cocos2d::Node* child = cocos2d::Node::create();
+    parent->addChild(child);
+    parent->setPosition(cocos2d::Vec2(100, 50));
+    child->setPosition(cocos2d::Vec2(5, 5));
+    child->setContentSize(cocos2d::Size(10, 21));
+    vexa::ObjectCollision::getNodeBounds(child, center, min, max);
+    expectAt(min, 105, 55, "min with the parent's place");
+    expectAt(max, 115, 76, "max");
+    expectAt(center, 110, 65, "centre");
 }
 
 } // namespace
