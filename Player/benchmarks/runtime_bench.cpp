@@ -38,7 +38,11 @@ public:
             image->setTexWidth(32);
             image->setTexHeight(32);
         }
-        return buildScene(1);
+        vexa::Scene* scene = buildScene(1);
+        // As in the game, the objects take part in the broad phases of the running scene.
+        if (scene)
+            scene->onEnter();
+        return scene;
     }
     void finish() { TearDown(); }
 };

@@ -2,6 +2,7 @@
 
 #include "Vertex4.h"
 #include "base/ccMacros.h"
+#include "collision/ObjectCollision.h"
 #include "object/Object.h"
 
 #include <algorithm>
@@ -136,8 +137,16 @@ void CollisionDetaction::registerNode(CollisionNode* n)
         return;
     cocos2d::Vec2 c = owner->getPosition();
     cocos2d::Size h = owner->getContentSize();
-    auto* object = n->getId() == 1 ? dynamic_cast<vexa::Object*>(owner) : nullptr;
-    if (object) {
+    auto* object = dynamic_cast<vexa::Object*>(owner);
+    if (object && n->getId() != 1) {
+        // An object's node has no size of its own: it is measured by its areas (connection points
+        // aside), so that objects whose areas meet always share a cell or an ancestor.
+        cocos2d::Rect r;
+        if (object->getObjectCollision() && object->getObjectCollision()->getPairRect(r)) {
+            c = cocos2d::Vec2(r.getMidX(), r.getMidY());
+            h = r.size;
+        }
+    } else if (object) {
         std::vector<vexa::Vertex4> quads;
         object->getTimelineList(0, quads);
         cocos2d::Rect r = vexa::Vertex4::getRectMerge(quads);

@@ -1,7 +1,10 @@
 #include "collision/ObjectCollision.h"
 
+#include "data/ObjectData.h"
 #include "object/Object.h"
 
+#include <cfloat>
+#include <cmath>
 #include <new>
 
 namespace vexa {
@@ -25,6 +28,84 @@ bool ObjectCollision::ObjectWallIntersectTemp::init(Object* object, cocos2d::__A
     _object.reset(object);
     _intersectList.reset(intersections);
     return true;
+}
+
+void ObjectCollision::reset()
+{
+    _wallHitInfoGroup->remove();
+    _returnedPos = cocos2d::Vec2::ZERO;
+    _buriedInWallFlag = false;
+    for (cocos2d::__Array* list : {_leftWallObjectList.get(), _rightWallObjectList.get(), _upWallObjectList.get(),
+                                   _downWallObjectList.get(), _objectList.get()})
+        if (list->count() > 0)
+            list->removeAllObjects();
+}
+
+void ObjectCollision::addObject(Object* object)
+{
+    if (object && !_objectList.get()->containsObject(object))
+        _objectList.get()->addObject(object);
+}
+
+void ObjectCollision::removeObject(Object* object)
+{
+    _objectList.get()->removeObject(object);
+}
+
+void ObjectCollision::updateWallHitInfoGroup()
+{
+    std::vector<Vertex4> quads;
+    _wallHitInfoGroup->remove();
+    if (_object->getTimelineList(0, quads))
+        _wallHitInfoGroup->addWallHitInfo(quads);
+}
+
+void ObjectCollision::lateUpdateWallHitInfoGroup()
+{
+    std::vector<Vertex4> quads;
+    _object->getTimelineList(0, quads);
+    for (WallHitInfoGroup* group : {_wallHitInfoGroup, _oldWallHitInfoGroup}) {
+        group->remove();
+        group->addWallHitInfo(quads);
+    }
+}
+
+void ObjectCollision::getVertex4ListBounds(const std::vector<Vertex4>& quads, cocos2d::Vec2& center,
+                                           cocos2d::Vec2& min, cocos2d::Vec2& max)
+{
+    if (quads.empty()) {
+        min = cocos2d::Vec2(-FLT_MAX, -FLT_MAX);
+        max = cocos2d::Vec2(FLT_MAX, FLT_MAX);
+        center = cocos2d::Vec2::ZERO;
+        return;
+    }
+    const cocos2d::Rect r = quads.back().getRect();
+    min = cocos2d::Vec2(std::trunc(r.getMinX()), std::trunc(r.getMinY()));
+    max = cocos2d::Vec2(std::trunc(r.getMaxX() - 1.0f), std::trunc(r.getMaxY() - 1.0f));
+    center = cocos2d::Vec2(std::floor((min.x + max.x) * 0.5f), std::floor((min.y + max.y) * 0.5f));
+}
+
+void ObjectCollision::getNodeBounds(const cocos2d::Node* node, cocos2d::Vec2& center, cocos2d::Vec2& min,
+                                    cocos2d::Vec2& max)
+{
+    min = node->getPosition();
+    if (const cocos2d::Node* parent = node->getParent())
+        min += parent->getPosition();
+    max = min + cocos2d::Vec2(node->getContentSize().width, node->getContentSize().height);
+    center = cocos2d::Vec2(std::floor((min.x + max.x) * 0.5f), std::floor((min.y + max.y) * 0.5f));
+}
+
+bool ObjectCollision::isWallPair(const Object* a, const Object* b)
+{
+    const data::ObjectData* da = a ? a->getObjectData() : nullptr;
+    const data::ObjectData* db = b ? b->getObjectData() : nullptr;
+    if (!da || !db)
+        return false;
+    auto collidesWith = [](const data::ObjectData* self, const data::ObjectData* other) {
+        return (other->getType() == 0 && self->getCollideWithPlayerGroup()) ||
+               (other->getType() == 1 && self->getCollideWithEnemyGroup());
+    };
+    return collidesWith(da, db) && collidesWith(db, da);
 }
 
 } // namespace vexa

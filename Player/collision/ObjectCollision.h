@@ -2,6 +2,7 @@
 // read, and the wall step that resolves the object's wall areas against the tiles of its layer.
 #pragma once
 
+#include "2d/CCNode.h"
 #include "base/CCArray.h"
 #include "base/CCRef.h"
 #include "collision/TileWall.h"
@@ -106,6 +107,86 @@ public:
 
     ~ObjectCollision() override;
     virtual bool init(Object* object);
+
+    // The other objects the broad phase offered this frame (wall instance: whose wall areas may
+    // touch; hit instance: whose areas may overlap), and the portals touched (hit instance).
+    cocos2d::__Array* getObjectList() const { return _objectList.get(); }
+    void setObjectList(cocos2d::__Array* list) { _objectList.reset(list); }
+    cocos2d::__Array* getPortalList() const { return _portalList.get(); }
+    void setPortalList(cocos2d::__Array* list) { _portalList.reset(list); }
+    // Other objects whose wall areas touch this object's on that side this frame.
+    cocos2d::__Array* getLeftWallObjectList() const { return _leftWallObjectList.get(); }
+    void setLeftWallObjectList(cocos2d::__Array* list) { _leftWallObjectList.reset(list); }
+    cocos2d::__Array* getRightWallObjectList() const { return _rightWallObjectList.get(); }
+    void setRightWallObjectList(cocos2d::__Array* list) { _rightWallObjectList.reset(list); }
+    cocos2d::__Array* getUpWallObjectList() const { return _upWallObjectList.get(); }
+    void setUpWallObjectList(cocos2d::__Array* list) { _upWallObjectList.reset(list); }
+    cocos2d::__Array* getDownWallObjectList() const { return _downWallObjectList.get(); }
+    void setDownWallObjectList(cocos2d::__Array* list) { _downWallObjectList.reset(list); }
+    const cocos2d::Vec2& getReturnedPos() const { return _returnedPos; }
+    void setReturnedPos(const cocos2d::Vec2& pos) { _returnedPos = pos; }
+    bool getBuriedInWallFlag() const { return _buriedInWallFlag; }
+    void setBuriedInWallFlag(bool buried) { _buriedInWallFlag = buried; }
+    // Empties the current wall areas, the correction and the lists of the frame.
+    void reset();
+    void addObject(Object* object);
+    void removeObject(Object* object);
+    // The current wall areas from the object's wall quads.
+    void updateWallHitInfoGroup();
+    // Both groups from the areas as drawn at the end of the frame: the next frame's "old" areas.
+    void lateUpdateWallHitInfoGroup();
+    // The hit instance's step: attack, hit and portal contacts with the objects offered this frame.
+    // Reads the areas that preparePairs took.
+    void update();
+    // Takes the object's hit and attack areas for this frame's pair pass, and the box of its
+    // areas (withConnections: connection points too, as menu layers measure).
+    void preparePairs(bool withConnections);
+    // The box of the areas taken by preparePairs; false when the object has none.
+    bool getPairRect(cocos2d::Rect& rect) const;
+    // Whether preparePairs found hit or attack areas.
+    bool hasPairAreas() const;
+    // Whether the two objects' prepared areas can give any contact at all.
+    static bool mayMeet(const ObjectCollision* a, const ObjectCollision* b);
+
+    // Wall instance of the object to shove: moves it out of the pusher's box after the pusher's
+    // step (move), as far as tiles and the objects behind it let it go.
+    void pushObject(const cocos2d::Vec2& move, const cocos2d::Rect& pusherRect, Object* pusher);
+    // Hit instance of an object whose wall area rect is to move by push: push shrinks to what the
+    // object could move; the object joins visited and moves.
+    void pushRect(cocos2d::Vec2& push, const cocos2d::Rect& rect, cocos2d::__Array* visited);
+    // The correction to a push of amount along one axis after the wall area wall of other.
+    static float checkPushRect(float amount, bool horizontal, bool pushable, const cocos2d::Rect& moved,
+                               const cocos2d::Rect& wall, const cocos2d::Rect& swept, Object* other,
+                               cocos2d::__Array* visited);
+    // The push that clears the group of the pusher's box after its step.
+    static cocos2d::Vec2 getPushVector(WallHitInfoGroup* group, cocos2d::Vec2 move, const cocos2d::Rect& pusherRect);
+
+    // The bounds of the last quad of the list, in whole units: min its lower left corner, max its
+    // upper right corner less one unit, centre halfway (rounded down); the largest float box for
+    // none.
+    static void getVertex4ListBounds(const std::vector<Vertex4>& quads, cocos2d::Vec2& center, cocos2d::Vec2& min,
+                                     cocos2d::Vec2& max);
+    // The node's box in its parent's parent: its position plus the parent's, and its content size.
+    static void getNodeBounds(const cocos2d::Node* node, cocos2d::Vec2& center, cocos2d::Vec2& min,
+                              cocos2d::Vec2& max);
+
+    // Two objects' wall areas meet only when each collides with the other's group.
+    static bool isWallPair(const Object* a, const Object* b);
+    // The side lists of the area: other objects whose wall quads touch it on each side.
+    static void collectObjectWallSides(const WallHitInfo& info, Object* object, cocos2d::__Array* objects,
+                                       cocos2d::__Array* left, cocos2d::__Array* right, cocos2d::__Array* up,
+                                       cocos2d::__Array* down);
+    // Narrows the area's limits by the wall quads of the paired objects; an area that meets an
+    // object pushed back by objects takes over its move in wallMove.
+    static void checkObjectWallHits(Object* object, WallHitInfo& info, cocos2d::__Array* objects);
+    // Moves the area out of another object's wall areas (group) after a step: horizontally, then
+    // vertically; answers 1 when it moved.
+    static int pushOutOfWallHitInfoGroup(WallHitInfo& info, bool* xHit, bool* yHit, WallHitInfoGroup* group,
+                                         const cocos2d::Vec2& step);
+    // Frees box (the area's previous place) from another object's wall areas towards its free
+    // side; newBox is where the area is now. False when it cannot be freed.
+    static bool pushBackFromObjectWalls(cocos2d::Vec2& step, WallHitInfoGroup* group, cocos2d::Rect& box,
+                                        const cocos2d::Rect& newBox);
     // The frame's wall step: the object's wall areas against the tiles after a move of
     // sceneMove (scene coordinates); nothing without wall areas.
     WallResult updateWall(const cocos2d::Vec2& sceneMove);
@@ -165,7 +246,41 @@ protected:
     ObjectCollision() = default;
 
 private:
+    // The wall broad phase at the object's current place, into objectList.
+    void collectWallCandidates();
+    // Objects standing on the area (previous: where it was) move with it by travel.
+    void carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 travel);
+    // One sub-step of the area against the other objects' wall areas; true when one stopped it.
+    // target is where the area is going this frame; an axis another object stops ends there.
+    bool resolveObjectWalls(WallHitInfo& record, const cocos2d::Rect& previous, cocos2d::Vec2& target,
+                            const cocos2d::Vec2& to, cocos2d::Vec2& step);
+    // The side lists of the resolved area, found at the object's corrected place.
+    void collectSidesAt(const WallHitInfo& record, const cocos2d::Vec2& correction);
+    // The object's own side lists become this frame's.
+    void handOverSideLists();
+    // The push cut by the tiles around rect (the object's wall area before the push).
+    void limitPushByTiles(cocos2d::Vec2& push, const cocos2d::Rect& rect) const;
+    // Passes the push on to the objects behind rect; visited objects are not pushed again.
+    void pushChain(cocos2d::Vec2& push, const cocos2d::Rect& rect, cocos2d::__Array* visited);
+    // Moves the object by a layer push; the push is no move of its own this frame.
+    void moveBy(const cocos2d::Vec2& push);
+
     Object* _object = nullptr;
+    data::Retained<cocos2d::__Array> _objectList;
+    data::Retained<cocos2d::__Array> _portalList;
+    data::Retained<cocos2d::__Array> _leftWallObjectList;
+    data::Retained<cocos2d::__Array> _rightWallObjectList;
+    data::Retained<cocos2d::__Array> _upWallObjectList;
+    data::Retained<cocos2d::__Array> _downWallObjectList;
+    cocos2d::Vec2 _returnedPos;
+    bool _buriedInWallFlag = false;
+    // The object's side lists hold what the last hand-over gave them.
+    bool _sidesHeld = true;
+    // This frame's areas for the pair pass (hit instance).
+    std::vector<Vertex4> _hitAreas;
+    std::vector<Vertex4> _attackAreas;
+    cocos2d::Rect _pairRect;
+    bool _hasPairRect = false;
     WallHitInfoGroup* _wallHitInfoGroup = nullptr;
     WallHitInfoGroup* _oldWallHitInfoGroup = nullptr;
     SlopeCheckRect* _slopeCheckRect = nullptr;

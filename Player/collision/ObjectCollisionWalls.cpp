@@ -105,6 +105,12 @@ ObjectCollision::~ObjectCollision()
 bool ObjectCollision::init(Object* object)
 {
     _object = object;
+    for (auto* list : {&_objectList, &_portalList, &_leftWallObjectList, &_rightWallObjectList, &_upWallObjectList,
+                       &_downWallObjectList}) {
+        list->reset(cocos2d::__Array::create());
+        if (!list->get())
+            return false;
+    }
     _wallHitInfoGroup = WallHitInfoGroup::create(object);
     _oldWallHitInfoGroup = WallHitInfoGroup::create(object);
     _slopeCheckRect = SlopeCheckRect::create();
@@ -351,8 +357,11 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     std::vector<Vertex4> quads;
     _wallHitInfoGroup->remove();
     _oldWallHitInfoGroup->remove();
-    if (!_object->getTimelineList(0, quads))
+    if (!_object->getTimelineList(0, quads)) {
+        handOverSideLists();
+        reset();
         return result;
+    }
     _wallHitInfoGroup->addWallHitInfo(quads);
     const cocos2d::Vec2 layerMove(sceneMove.x, -sceneMove.y);
     // Where the areas were before the move: the side they arrived from decides one-way walls.
@@ -377,6 +386,11 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         passable->removeAllObjects();
     const data::ObjectData* definition = _object->getObjectData();
     const bool playerGroup = definition && definition->getType() == 0;
+    // Other objects' wall areas: only an object that collides with some group can meet them.
+    const bool meetsObjects =
+        definition && (definition->getCollideWithPlayerGroup() || definition->getCollideWithEnemyGroup());
+    if (meetsObjects)
+        collectWallCandidates();
     bool slopeTaken = false;
     std::vector<Slope*> walls; // the slopes that push the areas back like walls
     const cocos2d::Rect formerFrame = _oldWallHitInfoGroup->getRect();
@@ -423,6 +437,8 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
                 if (!passable || !passable->containsObject(slope))
                     walls.push_back(slope);
         }
+        if (meetsObjects)
+            carryRiders(previous, box.origin - previous.origin);
         const int steps = subStepCount(box, previous);
         CornerSlide slide;
         slide.dots = definition && definition->getMoveAroundWithinDots() ? definition->getDotsToMoveAround() : 0;
@@ -440,6 +456,8 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
             record.boundMax = to + cocos2d::Vec2(record.size.width, record.size.height);
             bool xHit = false;
             bool yHit = false;
+            if (meetsObjects)
+                resolveObjectWalls(record, previous, target, to, step);
             pushBackFromTiles(record, &xHit, &yHit, tiles, &step, previous, slide);
             // A slope that carries the area keeps its horizontal speed against a wall.
             result.xHit = result.xHit || (xHit && !slopeTaken);
@@ -463,6 +481,8 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         record.boundMax = record.boundMin + cocos2d::Vec2(record.size.width, record.size.height);
         result.move += record.boundMin - placed;
         result.buried = false;
+        if (meetsObjects)
+            collectSidesAt(record, result.move);
         const cocos2d::Rect resolved(record.boundMin, record.size);
         const int touching = probeTileWallBits(resolved, sceneMove, tiles, arrivedFrom, playerGroup);
         result.tileWallBit |= touching;
@@ -488,6 +508,8 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     }
     if (!result.dead && !slopes.empty())
         result.dead = applySlopeEffects(_object, _object->getSlopeTouchedList());
+    handOverSideLists();
+    reset();
     return result;
 }
 

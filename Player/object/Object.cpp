@@ -58,6 +58,7 @@ Object::~Object()
     CC_SAFE_RELEASE(_objectMovement);
     CC_SAFE_RELEASE(_player);
     CC_SAFE_RELEASE(_objectWallCollision);
+    CC_SAFE_RELEASE(_objectCollision);
     CC_SAFE_RELEASE(_physicsNode);
     --_objectCount;
 }
@@ -118,6 +119,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     if (!_objectWallCollision)
         return false;
     _objectWallCollision->retain();
+<<<<<<< HEAD
     setObjectTemplateMove(ObjectTemplateMove::create(this));
     setObjectLoopMove(ObjectLoopMove::create(this));
     if (!getObjectTemplateMove() || !getObjectLoopMove())
@@ -129,6 +131,12 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
         setObjectCourseMove(ObjectCourseMove::create(this, _courseScenePartId, _courseStartPointId,
                                                      _sceneLayer ? _sceneLayer->getScene() : nullptr));
     };
+=======
+    _objectCollision = ObjectCollision::create(this);
+    if (!_objectCollision)
+        return false;
+    _objectCollision->retain();
+>>>>>>> wip/collide
     if (!initAnimation(definition))
         return false;
     int startAction = actionId;

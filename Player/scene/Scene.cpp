@@ -8,6 +8,7 @@
 #include "base/CCAutoreleasePool.h"
 #include "base/CCDirector.h"
 #include "base/CCConsole.h"
+#include "collision/CollisionDetaction.h"
 #include "2d/CCRenderTexture.h"
 #include "data/ObjectTakeoverStatesData.h"
 #include "debug/DebugManager.h"
@@ -47,7 +48,10 @@ Scene* Scene::create(data::SceneData* sceneData, int startPointGroupIndex, int c
     return nullptr;
 }
 
-Scene::~Scene() = default;
+Scene::~Scene()
+{
+    clearWallCollisionDetections();
+}
 
 bool Scene::init(data::SceneData* sceneData, int startPointGroupIndex, int createType)
 {
@@ -119,6 +123,7 @@ bool Scene::init(data::SceneData* sceneData, int startPointGroupIndex, int creat
         }
     }
 
+    createWallCollisionDetections();
     setupInstanceCounts();
     changeCamera(getInitialCameraObject());
     _elapsedTime = 0.0f;
@@ -259,6 +264,7 @@ void Scene::end()
     }
     _renderTextureCtrlList.get()->removeAllObjects();
     getCamera()->end();
+    clearWallCollisionDetections();
     // Keep this scene alive through its own removal from the game scene layer.
     retain();
     removeFromParentAndCleanup(true);
@@ -315,6 +321,11 @@ void Scene::fullUpdate(float t, float /*rawSeconds*/)
     getWater()->update(t);
     getGameSpeed()->update(t);
     getShake()->update(t);
+    if (!_wallCollisionInit) {
+        for (CollisionDetaction* detection : {getWallCollisionDetection(), getWallCollisionDetectionMenu()})
+            if (detection)
+                detection->updateCells();
+    }
     _wallCollisionInit = true;
     GameManager::getInstance()->updatePhysics(t);
     getSceneBackground()->update(t);

@@ -20,7 +20,10 @@
 #include "scene/SceneVariableTimer.h"
 #include "scene/SceneWater.h"
 
+#include <functional>
+
 class CollisionDetaction;
+class CollisionNode;
 
 namespace vexa {
 
@@ -65,8 +68,11 @@ public:
     RenderTextureCtrl* getRenderTextureCtrl(int layerIndex) const;
     BaseLayer* getBaseLayer() const;
     cocos2d::__Dictionary* getRenderTextureCtrlList() const { return getRenderTextureCtrlListHolder(); }
-    CollisionDetaction* getWallCollisionDetection() const { return _wallCollisionDetection; }
-    CollisionDetaction* getWallCollisionDetectionMenu() const { return _wallCollisionDetectionMenu; }
+    CollisionDetaction* getWallCollisionDetection() const { return _wallCollisionDetection.get(); }
+    CollisionDetaction* getWallCollisionDetectionMenu() const { return _wallCollisionDetectionMenu.get(); }
+    // The wall broad phase for the object at its current place: the callback receives every
+    // collision node that may touch it. Nothing for an object outside the wall broad phase.
+    void updateWallCollision(Object* object, const std::function<void(CollisionNode*)>& callback);
 
     // Object queries over the scene layers (0), menu layers (1) or both (2); new arrays.
     cocos2d::__Array* getObjectAll(int layerType) const;
@@ -183,9 +189,18 @@ private:
     template <class Visit>
     void forEachLayerCopy(int layerType, Visit visit) const;
 
+    // The wall broad phases of the scene layers and of the menu layers; every layer registers
+    // its objects with the one of its kind.
+    void createWallCollisionDetections();
+    void callbackDetectionWallCollision(CollisionNode* a, CollisionNode* b);
+    // Breaks the detections' hold on their reference nodes.
+    void clearWallCollisionDetections();
+
     data::Retained<cocos2d::__Dictionary> _renderTextureCtrlList;
-    CollisionDetaction* _wallCollisionDetection = nullptr;
-    CollisionDetaction* _wallCollisionDetectionMenu = nullptr;
+    data::Retained<CollisionDetaction> _wallCollisionDetection;
+    data::Retained<CollisionDetaction> _wallCollisionDetectionMenu;
+    Object* _wallCollisionObject = nullptr;
+    const std::function<void(CollisionNode*)>* _detectWallCollisionFunc = nullptr;
     bool _wallCollisionInit = false;
     int _instanceIdCounter = 0;
     float _elapsedTime = 0.0f;

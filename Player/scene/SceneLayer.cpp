@@ -9,6 +9,7 @@
 #include "data/ProjectData.h"
 #include "object/Object.h"
 #include "Random.h"
+#include "collision/CollisionDetaction.h"
 #include "scene/RenderTextureCtrl.h"
 #include "scene/Scene.h"
 #include "scene/SceneSprite.h"
@@ -75,7 +76,18 @@ SceneLayer* SceneLayer::createMenu(Scene* scene, data::SceneData* sceneData, int
     });
 }
 
-SceneLayer::~SceneLayer() = default;
+SceneLayer::~SceneLayer()
+{
+    // A layer that goes without leaving the running scene: its objects' collision nodes hold the
+    // objects that hold them.
+    if (CollisionDetaction* detection = getCollisionDetaction())
+        detection->clear();
+    for (ssize_t i = 0; getObjectList() && i < getObjectList()->count(); ++i) {
+        auto* object = static_cast<Object*>(getObjectList()->getObjectAtIndex(i));
+        object->removeComponent("CollisionComponent0");
+        object->removeComponent("CollisionComponent1");
+    }
+}
 
 bool SceneLayer::initLayer(Scene* scene, data::SceneData* sceneData, int type, int layerId, const cocos2d::Size& size,
                           bool blendAdditive)
@@ -127,7 +139,9 @@ bool SceneLayer::init(Scene* scene, data::SceneData* sceneData, int layerId, boo
     createTileMaps(true);
     createSlopes();
     createLoopCourses();
+    createCollisionDetaction(false);
     populate(false, skipIgnored, startPointGroupIndex);
+    addCollisionDetaction(getCollisionDetaction(), nullptr, 0, 0);
     if (!finishLayer(sceneData, layerId, blendAdditive, false))
         return false;
     _firstUpdate = true;
@@ -156,7 +170,9 @@ bool SceneLayer::initMenu(Scene* scene, data::SceneData* sceneData, int layerId,
         return false;
     createPartLists();
     createTileMaps(false);
+    createCollisionDetaction(true);
     populate(true, false, -1);
+    addCollisionDetaction(getCollisionDetaction(), nullptr, 0, 0);
     return finishLayer(sceneData, layerId, blendAdditive, false);
 }
 
@@ -215,6 +231,9 @@ void SceneLayer::update(float seconds)
     appearAndReappear();
     cocos2d::__Array* objects = getObjectList();
     if (objects) {
+        // The first tick takes the contacts of the objects as placed before any of them moves.
+        if (_firstUpdate)
+            updateObjectCollisions();
         _firstUpdate = false;
         // Objects added during the pass are updated in the same pass; the list holds every
         // object, so one removed mid-pass stays alive until the pass is done with it.
@@ -229,6 +248,8 @@ void SceneLayer::update(float seconds)
     cocos2d::__Array* maps = getTileMapList();
     for (ssize_t i = 0; maps && i < maps->count(); ++i)
         static_cast<TileMap*>(maps->getObjectAtIndex(i))->update(seconds);
+    if (objects)
+        updateObjectCollisions();
     if (getType() == kTypeMenu)
         updateMenuFadeAndSlide(seconds);
     SceneSpriteList::update(getSceneSpriteList(), seconds);
@@ -487,8 +508,21 @@ void SceneLayer::removeRenderTexture()
 
 void SceneLayer::end()
 {
+    // Objects hold each other in their contact and wall lists: those go first.
+    for (ssize_t i = 0; getObjectList() && i < getObjectList()->count(); ++i) {
+        auto* object = static_cast<Object*>(getObjectList()->getObjectAtIndex(i));
+        for (cocos2d::__Array* list : {object->getCollisionAttackHitList(), object->getCollisionHitAttackList(),
+                                       object->getCollisionHitHitList(), object->getCollisionPortalHitList(),
+                                       object->getUpWallObjectList(), object->getLeftWallObjectList(),
+                                       object->getRightWallObjectList(), object->getDownWallObjectList()})
+            if (list)
+                list->removeAllObjects();
+    }
     while (getObjectList() && getObjectList()->count() > 0)
         removeObject(static_cast<Object*>(getObjectList()->getObjectAtIndex(0)), false);
+    // The detection's nodes hold their objects until the objects leave a running scene.
+    if (CollisionDetaction* detection = getCollisionDetaction())
+        detection->clear();
 }
 
 void SceneLayer::addObject(Object* object)
@@ -498,20 +532,6 @@ void SceneLayer::addObject(Object* object)
     addChild(object, object->getLocalZOrder(), object->getName());
     getObjectList()->addObject(object);
     getCreateObjectList()->addObject(object);
-}
-
-void SceneLayer::addCollisionDetaction(Object* object)
-{
-    if (object)
-        object->unscheduleUpdate();
-}
-
-void SceneLayer::addCollisionDetaction(CollisionDetaction* /*first*/, CollisionDetaction* /*wallDetection*/,
-                                       int /*tilesX*/, int /*tilesY*/)
-{
-    cocos2d::__Array* objects = getObjectList();
-    for (ssize_t i = 0; objects && i < objects->count(); ++i)
-        static_cast<Object*>(objects->getObjectAtIndex(i))->unscheduleUpdate();
 }
 
 void SceneLayer::createPhysicsObjectWithObject(Object* /*object*/)

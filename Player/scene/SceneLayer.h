@@ -18,6 +18,7 @@
 #include <map>
 
 class CollisionDetaction;
+class CollisionNode;
 
 namespace vexa {
 
@@ -130,7 +131,7 @@ public:
     Scene* getScene() { return _scene; }
     SceneLayer* getSubSceneLayer() const { return _subSceneLayer.get(); }
     void setSubSceneLayer(SceneLayer* layer) { _subSceneLayer.reset(layer); }
-    CollisionDetaction* getCollisionDetaction() const { return _collisionDetaction; }
+    CollisionDetaction* getCollisionDetaction() const { return _collisionDetaction.get(); }
 
     VEXA_RETAIN(cocos2d::__Array, TileMapList)
     VEXA_RETAIN(data::LayerData, LayerData)
@@ -202,10 +203,16 @@ private:
     void updateMenuFadeAndSlide(float seconds);
     void removeDisappeared();
     int sceneId() const;
+    // The layer's object-pair broad phase with the pair handler of its kind.
+    void createCollisionDetaction(bool menu);
+    void onSceneLayerPair(CollisionNode* a, CollisionNode* b);
+    void onMenuLayerPair(CollisionNode* a, CollisionNode* b);
+    // The pair pass, then every object's hit, attack and portal contacts of this tick.
+    void updateObjectCollisions();
 
     Scene* _scene = nullptr;
     data::Retained<SceneLayer> _subSceneLayer;
-    CollisionDetaction* _collisionDetaction = nullptr;
+    data::Retained<CollisionDetaction> _collisionDetaction;
     int _objectId = 0;
     bool _isVisible = true;
     bool _firstUpdate = false;

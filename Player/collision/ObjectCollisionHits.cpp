@@ -1,0 +1,191 @@
+// The hit instance's step: the object's attack areas against the other objects' hit areas and
+// the reverse, hit areas against hit areas, and the portals it touched.
+#include "collision/ObjectCollision.h"
+
+#include "GameManager.h"
+#include "Vertex4.h"
+#include "collision/ObjectWallIntersect.h"
+#include "data/ObjectData.h"
+#include "data/PlayObjectData.h"
+#include "object/Object.h"
+#include "object/ObjectDamageInvincible.h"
+#include "object/ObjectVisible.h"
+
+#include <vector>
+
+namespace vexa {
+
+namespace {
+
+// Each corner 0.6 further out: areas that only touch along an edge still meet.
+Vertex4 grown(Vertex4 quad)
+{
+    const float d = 0.6f;
+    quad[0] += cocos2d::Vec2(-d, d);
+    quad[1] += cocos2d::Vec2(d, d);
+    quad[2] += cocos2d::Vec2(d, -d);
+    quad[3] += cocos2d::Vec2(-d, -d);
+    return quad;
+}
+
+struct Areas {
+    const std::vector<Vertex4>& hit;
+    const std::vector<Vertex4>& attack;
+};
+
+// Whether the attacker's play data lets it hit the target's group, and the target is not the
+// attacker's parent that the attacker may not attack.
+bool mayAttack(Object* attacker, Object* target)
+{
+    const data::PlayObjectData* play = attacker->getPlayObjectData();
+    const data::ObjectData* targetDefinition = target->getObjectData();
+    if (!play || !targetDefinition)
+        return false;
+    const int type = targetDefinition->getType();
+    if (!((type == 0 && play->getHitPlayerGroup()) || (type == 1 && play->getHitEnemyGroup())))
+        return false;
+    Object* parent = attacker->getOwnParentObject();
+    const data::ObjectData* definition = attacker->getObjectData();
+    return !(parent && parent->getId() == target->getId() && definition && definition->getUnattackableToParent());
+}
+
+bool hasWallAreas(Object* object)
+{
+    std::vector<Vertex4> walls;
+    return object->getTimelineList(0, walls);
+}
+
+void append(cocos2d::__Array* list, Object* other, cocos2d::__Array* intersections)
+{
+    if (list)
+        list->addObject(ObjectCollision::ObjectWallIntersectTemp::create(other, intersections));
+}
+
+// The attacker's attack areas against the target's hit areas; true when a contact counted.
+bool attack(Object* attacker, const Areas& attackerAreas, Object* target, const Areas& targetAreas)
+{
+    if (!mayAttack(attacker, target))
+        return false;
+    bool touched = false;
+    for (const Vertex4& area : attackerAreas.attack) {
+        const Vertex4 reach = grown(area);
+        for (const Vertex4& hit : targetAreas.hit) {
+            if (!Vertex4::intersectsVertex4(reach, hit))
+                continue;
+            auto* attackerSides = cocos2d::__Array::create();
+            auto* targetSides = cocos2d::__Array::create();
+            ObjectWallIntersect::getWallIntersect(reach, hit, attackerSides, targetSides);
+            if (ObjectWallIntersect::getWallBit(attackerSides) == 0 || target->isInvincible())
+                continue;
+            touched = true;
+            ObjectVisible* visible = target->getObjectVisible();
+            ObjectDamageInvincible* invincible = visible ? visible->getObjectDamageInvincible() : nullptr;
+            if (invincible && !invincible->start())
+                continue;
+            append(target->getCollisionHitAttackList(), attacker, targetSides);
+            target->damaged(attacker);
+            append(attacker->getCollisionAttackHitList(), target, attackerSides);
+        }
+    }
+    return touched;
+}
+
+bool hitEachOther(Object* a, const Areas& aAreas, Object* b, const Areas& bAreas)
+{
+    bool touched = false;
+    for (const Vertex4& area : aAreas.hit) {
+        const Vertex4 reach = grown(area);
+        for (const Vertex4& hit : bAreas.hit) {
+            if (!Vertex4::intersectsVertex4(reach, hit))
+                continue;
+            auto* sides = cocos2d::__Array::create();
+            ObjectWallIntersect::getWallIntersect(reach, hit, sides, nullptr);
+            if (ObjectWallIntersect::getWallBit(sides) == 0)
+                continue;
+            touched = true;
+            append(a->getCollisionHitHitList(), b, sides);
+            append(b->getCollisionHitHitList(), a, sides);
+        }
+    }
+    return touched;
+}
+
+} // namespace
+
+void ObjectCollision::preparePairs(bool withConnections)
+{
+    _hitAreas.clear();
+    _attackAreas.clear();
+    _object->getTimelineList(1, _hitAreas);
+    _object->getTimelineList(2, _attackAreas);
+    // Without hit or attack areas the object meets no one: its box is not needed.
+    _hasPairRect = false;
+    if (_hitAreas.empty() && _attackAreas.empty())
+        return;
+    std::vector<Vertex4> all(_hitAreas);
+    all.insert(all.end(), _attackAreas.begin(), _attackAreas.end());
+    _object->getTimelineList(0, all);
+    if (withConnections)
+        _object->getTimelineList(3, all);
+    _hasPairRect = !all.empty();
+    _pairRect = _hasPairRect ? Vertex4::getRectMerge(all) : cocos2d::Rect::ZERO;
+}
+
+bool ObjectCollision::getPairRect(cocos2d::Rect& rect) const
+{
+    if (_hasPairRect)
+        rect = _pairRect;
+    return _hasPairRect;
+}
+
+bool ObjectCollision::hasPairAreas() const
+{
+    return !_hitAreas.empty() || !_attackAreas.empty();
+}
+
+bool ObjectCollision::mayMeet(const ObjectCollision* a, const ObjectCollision* b)
+{
+    const bool aHit = !a->_hitAreas.empty(), bHit = !b->_hitAreas.empty();
+    return (aHit && bHit) || (aHit && !b->_attackAreas.empty()) || (bHit && !a->_attackAreas.empty());
+}
+
+void ObjectCollision::update()
+{
+    Object* self = _object;
+    bool touched = false;
+    // The list changes under the pass (other objects drop this one), so walk a copy.
+    data::Retained<cocos2d::__Array> others;
+    if (_objectList.get()->count() > 0)
+        others.reset(cocos2d::__Array::createWithArray(_objectList.get()));
+    const Areas own{_hitAreas, _attackAreas};
+    for (ssize_t i = 0; others.get() && i < others.get()->count(); ++i) {
+        auto* other = static_cast<Object*>(others.get()->getObjectAtIndex(i));
+        ObjectCollision* theirCollision = other->getObjectCollision();
+        if (other->getLayerId() != self->getLayerId() || !theirCollision)
+            continue;
+        const Areas theirs{theirCollision->_hitAreas, theirCollision->_attackAreas};
+        touched = attack(self, own, other, theirs) || touched;
+        touched = attack(other, theirs, self, own) || touched;
+        touched = hitEachOther(self, own, other, theirs) || touched;
+        // The other's own step does not test the pair again this tick.
+        theirCollision->removeObject(self);
+    }
+    cocos2d::__Array* portals = _portalList.get();
+    if (self->getIsPortalWarped()) {
+        // Back on the ground away from every portal: the object may use a portal again.
+        if (portals->count() == 0)
+            self->setIsPortalWarped(false);
+    } else if (portals->count() > 0 && hasWallAreas(self) && !GameManager::getInstance()->getIsPortalMoving()) {
+        if (self->getCollisionPortalHitList())
+            self->getCollisionPortalHitList()->addObject(portals->getObjectAtIndex(0));
+        touched = true;
+    }
+    if (portals->count() > 0)
+        portals->removeAllObjects();
+    // The pair pass offers the candidates afresh every tick; none is kept.
+    if (_objectList.get()->count() > 0)
+        _objectList.get()->removeAllObjects();
+    self->setAttackedFlag(touched);
+}
+
+} // namespace vexa

@@ -1,0 +1,403 @@
+// Other objects' wall areas as walls: the side lists of an area, the limits they narrow, and
+// the push-back of an area out of another object's wall areas.
+#include "collision/ObjectCollision.h"
+
+#include "GameManager.h"
+#include "Vertex4.h"
+#include "data/ObjectData.h"
+#include "data/ObjectPhysicsSettingData.h"
+#include "object/Object.h"
+#include "object/ObjectMovement.h"
+#include "collision/CollisionNode.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vexa {
+
+namespace {
+
+constexpr float kShrink = 0.6f;
+
+cocos2d::Rect recordRect(const WallHitInfo& info)
+{
+    return cocos2d::Rect(info.boundMin.x, info.boundMin.y, info.boundMax.x - info.boundMin.x,
+                         info.boundMax.y - info.boundMin.y);
+}
+
+bool pushedBackByObjects(const Object* object)
+{
+    const data::ObjectData* definition = object->getObjectData();
+    return definition && definition->getPushedbackByObject();
+}
+
+// The move one object takes over from another it touches: the other's move, what is left of
+// it against its own when they oppose, and at most its own otherwise.
+float takeOver(float own, float other)
+{
+    if (own == 0.0f)
+        return other;
+    if ((own < 0.0f) != (other < 0.0f) && other != 0.0f)
+        return own + other;
+    return std::fabs(own) > std::fabs(other) ? own - other : own;
+}
+
+} // namespace
+
+void ObjectCollision::collectWallCandidates()
+{
+    _objectList.get()->removeAllObjects();
+    SceneLayer* layer = _object->getSceneLayer();
+    Scene* scene = layer ? layer->getScene() : nullptr;
+    if (!scene)
+        return;
+    const int layerId = _object->getLayerId();
+    scene->updateWallCollision(_object, [this, layerId](CollisionNode* node) {
+        auto* other = dynamic_cast<Object*>(node->getNode());
+        // Only objects whose wall areas this object may meet at all are kept.
+        if (other && other != _object && other->getLayerId() == layerId && isWallPair(_object, other))
+            addObject(other);
+    });
+}
+
+void ObjectCollision::collectObjectWallSides(const WallHitInfo& info, Object* object, cocos2d::__Array* objects,
+                                             cocos2d::__Array* left, cocos2d::__Array* right, cocos2d::__Array* up,
+                                             cocos2d::__Array* down)
+{
+    const float minX = info.boundMin.x, minY = info.boundMin.y, maxX = info.boundMax.x, maxY = info.boundMax.y;
+    const cocos2d::Vec2 center = info.center;
+    for (ssize_t i = 0; objects && i < objects->count(); ++i) {
+        auto* other = static_cast<Object*>(objects->getObjectAtIndex(i));
+        if (!isWallPair(object, other))
+            continue;
+        std::vector<Vertex4> quads;
+        other->getTimelineList(0, quads);
+        for (const Vertex4& quad : quads) {
+            const cocos2d::Rect r = quad.getRect();
+            const float x = r.getMinX(), y = r.getMinY(), X = r.getMaxX(), Y = r.getMaxY();
+            if (maxY >= y + kShrink && minY <= Y - 2.0f * kShrink) {
+                if (x <= center.x && X >= minX - kShrink)
+                    left->addObject(other);
+                if (X >= center.x && x <= maxX + kShrink)
+                    right->addObject(other);
+            }
+            if (maxX >= x + kShrink && minX <= X - 2.0f * kShrink) {
+                if (center.y >= y && Y >= minY - kShrink)
+                    down->addObject(other);
+                if (Y >= center.y && y <= maxY + kShrink)
+                    up->addObject(other);
+            }
+        }
+    }
+}
+
+void ObjectCollision::checkObjectWallHits(Object* object, WallHitInfo& info, cocos2d::__Array* objects)
+{
+    const bool pushedBack = pushedBackByObjects(object);
+    for (ssize_t i = 0; objects && i < objects->count(); ++i) {
+        auto* other = static_cast<Object*>(objects->getObjectAtIndex(i));
+        const bool otherPushedBack = pushedBackByObjects(other);
+        if (!isWallPair(object, other) || (!pushedBack && otherPushedBack))
+            continue;
+        std::vector<Vertex4> quads;
+        other->getTimelineList(0, quads);
+        bool met = false;
+        for (const Vertex4& quad : quads) {
+            const cocos2d::Rect r = quad.getRect();
+            met = addWallRect(info, r, r.size) == 1 || met;
+        }
+        if (!met || !otherPushedBack || !object->getObjectMovement() || !other->getObjectMovement())
+            continue;
+        const cocos2d::Vec2& a = object->getObjectMovement()->getMoveVelocity();
+        const cocos2d::Vec2& b = other->getObjectMovement()->getMoveVelocity();
+        info.wallMove += cocos2d::Vec2(takeOver(a.x, b.x), takeOver(a.y, b.y));
+    }
+}
+
+int ObjectCollision::pushOutOfWallHitInfoGroup(WallHitInfo& info, bool* xHit, bool* yHit, WallHitInfoGroup* group,
+                                               const cocos2d::Vec2& step)
+{
+    *xHit = *yHit = false;
+    const cocos2d::Vec2 start = info.boundMin - step;
+    const cocos2d::Size size(info.boundMax.x - info.boundMin.x, info.boundMax.y - info.boundMin.y);
+    cocos2d::Rect test(info.boundMin.x, start.y, size.width, size.height);
+    bool found = false;
+    float last = 0.0f;
+    for (const WallHitInfo& record : group->getWallHitInfoList()) {
+        const cocos2d::Rect wall = shrink(recordRect(record));
+        if (!wall.intersectsRect(test))
+            continue;
+        float d = 0.0f;
+        if (step.x > 0.0f)
+            d = wall.getMinX() - info.boundMax.x - kShrink;
+        else if (step.x < 0.0f)
+            d = wall.getMaxX() - info.boundMin.x + kShrink;
+        else if (found)
+            d = last;
+        else
+            continue;
+        found = true;
+        last = d;
+        info.boundMin.x += d;
+        info.boundMax.x += d;
+        info.center.x += d;
+        *xHit = true;
+        test.origin.x = info.boundMin.x;
+    }
+    test.origin.y = info.boundMin.y;
+    for (const WallHitInfo& record : group->getWallHitInfoList()) {
+        const cocos2d::Rect wall = shrink(recordRect(record));
+        if (!wall.intersectsRect(test) || step.y == 0.0f)
+            continue;
+        const float d = step.y > 0.0f ? wall.getMinY() - info.boundMax.y - kShrink
+                                      : wall.getMaxY() - info.boundMin.y + kShrink;
+        info.boundMin.y += d;
+        info.boundMax.y += d;
+        info.center.y += d;
+        *yHit = true;
+        test.origin.y = info.boundMin.y;
+    }
+    return (*xHit || *yHit) ? 1 : 0;
+}
+
+bool ObjectCollision::pushBackFromObjectWalls(cocos2d::Vec2& step, WallHitInfoGroup* group, cocos2d::Rect& box,
+                                              const cocos2d::Rect& newBox)
+{
+    const float halfW = box.size.width * 0.5f;
+    const float halfH = box.size.height * 0.5f;
+    const cocos2d::Rect quarters[4] = {
+        cocos2d::Rect(box.getMinX(), box.getMidY(), halfW, halfH), // upper left
+        cocos2d::Rect(box.getMidX(), box.getMidY(), halfW, halfH), // upper right
+        cocos2d::Rect(box.getMinX(), box.getMinY(), halfW, halfH), // lower left
+        cocos2d::Rect(box.getMidX(), box.getMinY(), halfW, halfH), // lower right
+    };
+    int mask = 0;
+    for (const WallHitInfo& record : group->getWallHitInfoList()) {
+        const cocos2d::Rect wall = shrink(recordRect(record));
+        for (int q = 0; q < 4; ++q)
+            mask |= wall.intersectsRect(quarters[q]) ? 1 << q : 0;
+    }
+    if (mask == 0)
+        return true;
+    enum { UL = 1, UR = 2, LL = 4, LR = 8 };
+    float dx = 0.0f;
+    float dy = 0.0f;
+    switch (mask) {
+    case UL | UR | LL | LR: {
+        // Buried in the other's areas: back the way the area came, as a unit direction so that
+        // the clearances below keep their length.
+        cocos2d::Vec2 back = box.origin - newBox.origin;
+        if (back == cocos2d::Vec2::ZERO)
+            return false;
+        back.normalize();
+        dx = back.x;
+        dy = back.y;
+        break;
+    }
+    case UL | UR | LL: dx = -1; dy = 1; break;
+    case UL | UR | LR: dx = 1; dy = 1; break;
+    case UL | UR: dy = 1; break;
+    case UL | LL | LR: dx = -1; dy = -1; break;
+    case UL | LL: dx = -1; break;
+    case UL: dx = -1; dy = step.y != 0.0f ? 1.0f : 0.0f; break;
+    case UR | LL | LR: dx = 1; dy = -1; break;
+    case UR | LR: dx = 1; break;
+    case UR: dx = 1; dy = step.y != 0.0f ? 1.0f : 0.0f; break;
+    case LL | LR: dy = -1; break;
+    case LL: dx = -1; dy = -1; break;
+    case LR: dx = 1; dy = -1; break;
+    default: return false; // two diagonal quarters
+    }
+    const cocos2d::Vec2& gMin = group->getBoundMin();
+    const cocos2d::Vec2& gMax = group->getBoundMax();
+    const float cx = dx < 0.0f ? gMin.x - box.getMaxX() - 1.0f : dx > 0.0f ? gMax.x - box.getMinX() + 1.0f : 0.0f;
+    const float cy = dy < 0.0f ? gMin.y - box.getMaxY() - 1.0f : dy > 0.0f ? gMax.y - box.getMinY() + 1.0f : 0.0f;
+    cocos2d::Vec2 escape;
+    if (dy == 0.0f)
+        escape = cocos2d::Vec2(std::fabs(cx) * dx, 0.0f);
+    else if (dx == 0.0f)
+        escape = cocos2d::Vec2(0.0f, std::fabs(cy) * dy);
+    else {
+        const float m = std::min(std::fabs(cx), std::fabs(cy));
+        escape = cocos2d::Vec2(m * dx, m * dy);
+    }
+    // The area arrives from the free side in steps no longer than the other's areas.
+    WallHitInfo info;
+    info.boundMin = box.origin;
+    info.boundMax = cocos2d::Vec2(box.getMaxX(), box.getMaxY());
+    info.size = box.size;
+    info.center = cocos2d::Vec2(box.getMidX(), box.getMidY());
+    info.initHit();
+    const cocos2d::Rect swept = box.unionWithRect(cocos2d::Rect(box.origin - escape, box.size));
+    const float gw = gMax.x - gMin.x, gh = gMax.y - gMin.y;
+    const float groupDiagonal = gw * gw + gh * gh;
+    const int n = groupDiagonal > 0.0f
+                      ? std::max(2, static_cast<int>(std::trunc(
+                                        (swept.size.width * swept.size.width + swept.size.height * swept.size.height) /
+                                        groupDiagonal)))
+                      : 2;
+    bool xHit = false;
+    bool yHit = false;
+    pushOutOfWallHitInfoGroup(info, &xHit, &yHit, group, -escape / static_cast<float>(n));
+    if (xHit)
+        box.origin.x = info.boundMin.x;
+    if (yHit)
+        box.origin.y = info.boundMin.y;
+    return xHit || yHit;
+}
+
+void ObjectCollision::carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 travel)
+{
+    data::Retained<cocos2d::__Array> candidates;
+    candidates.reset(cocos2d::__Array::createWithArray(_objectList.get()));
+    cocos2d::__Array* ownUp = _object->getUpWallObjectList();
+    for (ssize_t i = 0; i < candidates.get()->count(); ++i) {
+        auto* rider = static_cast<Object*>(candidates.get()->getObjectAtIndex(i));
+        // Riders are the objects that stood on this one last frame and can ride lifts.
+        cocos2d::__Array* riderDown = rider->getDownWallObjectList();
+        const bool stoodOn = (riderDown && riderDown->containsObject(_object)) || (ownUp && ownUp->containsObject(rider));
+        ObjectMovement* movement = rider->getObjectMovement();
+        ObjectCollision* collision = rider->getObjectCollision();
+        if (rider->getDisabled() || !stoodOn || !movement || !movement->getCanMoveLift() || !collision)
+            continue;
+        collision->updateWallHitInfoGroup();
+        WallHitInfoGroup* group = collision->getWallHitInfoGroup();
+        const float gap = group->getBoundMin().y - previous.getMaxY();
+        if (group->getWallHitInfoListCount() == 0 || gap < -kShrink || gap > kShrink)
+            continue;
+        // The rider lands exactly on the area's new top; walls still stop it.
+        cocos2d::Vec2 step(travel.x, travel.y - gap);
+        const cocos2d::Rect riderRect = group->getRect();
+        WallHitInfo record;
+        record.boundMin = riderRect.origin + step;
+        record.size = riderRect.size;
+        record.boundMax = record.boundMin + cocos2d::Vec2(riderRect.size.width, riderRect.size.height);
+        record.center = record.boundMin + cocos2d::Vec2(riderRect.size.width, riderRect.size.height) * 0.5f;
+        record.initHit();
+        record.object = rider;
+        const data::ObjectData* definition = rider->getObjectData();
+        if (definition && definition->getCollideWithTile()) {
+            cocos2d::Rect swept = riderRect;
+            swept.merge(cocos2d::Rect(record.boundMin, riderRect.size));
+            const std::vector<TileWall> tiles = collectTileWalls(
+                rider->getSceneLayer(), cocos2d::Rect(swept.origin - cocos2d::Vec2(2, 2), swept.size + cocos2d::Size(4, 4)));
+            CornerSlide slide;
+            slide.layer = rider->getSceneLayer();
+            slide.playerGroup = definition->getType() == 0;
+            bool xHit = false;
+            bool yHit = false;
+            pushBackFromTiles(record, &xHit, &yHit, tiles, &step, riderRect, slide);
+        }
+        const cocos2d::Vec2 d = record.boundMin - riderRect.origin;
+        rider->setPosition(rider->getPosition() + cocos2d::Vec2(d.x, -d.y));
+    }
+}
+
+bool ObjectCollision::resolveObjectWalls(WallHitInfo& record, const cocos2d::Rect& previous, cocos2d::Vec2& target,
+                                         const cocos2d::Vec2& to, cocos2d::Vec2& step)
+{
+    bool stopped = false;
+    const cocos2d::Rect oldFrame = _oldWallHitInfoGroup->getRect();
+    for (ssize_t i = 0; i < _objectList.get()->count(); ++i) {
+        auto* other = static_cast<Object*>(_objectList.get()->getObjectAtIndex(i));
+        ObjectCollision* collision = other->getObjectCollision();
+        if (other->getDisabled() || other->getLayerId() != _object->getLayerId() || !isWallPair(_object, other) ||
+            !collision)
+            continue;
+        collision->updateWallHitInfoGroup();
+        WallHitInfoGroup* group = collision->getWallHitInfoGroup();
+        if (group->getWallHitInfoListCount() == 0 || !recordRect(record).intersectsRect(group->getRect()))
+            continue;
+        // An object that is pushed back by objects is shoved out of the way first; against one
+        // that is pushed back while this one is not, an object standing still pushes from where
+        // its areas were.
+        cocos2d::Vec2 push = step;
+        if (pushedBackByObjects(other)) {
+            if (!pushedBackByObjects(_object) && push == cocos2d::Vec2::ZERO)
+                push = cocos2d::Vec2(previous.getMidX() - oldFrame.getMidX(), previous.getMidY() - oldFrame.getMidY());
+            if (ObjectCollision* shoved = other->getObjectWallCollision()) {
+                shoved->pushObject(push, recordRect(record), _object);
+                collision->updateWallHitInfoGroup();
+            }
+        }
+        cocos2d::Rect from = previous;
+        pushBackFromObjectWalls(push, group, from, cocos2d::Rect(target, record.size));
+        step = to - from.origin;
+        bool xHit = false;
+        bool yHit = false;
+        pushOutOfWallHitInfoGroup(record, &xHit, &yHit, group, step);
+        if (xHit)
+            target.x = record.boundMin.x;
+        if (yHit)
+            target.y = record.boundMin.y;
+        if (xHit || yHit) {
+            step = record.boundMin - previous.origin;
+            stopped = true;
+        }
+    }
+    return stopped;
+}
+
+void ObjectCollision::collectSidesAt(const WallHitInfo& record, const cocos2d::Vec2& correction)
+{
+    const data::ObjectData* definition = _object->getObjectData();
+    const data::ObjectPhysicsSettingData* physics = definition ? definition->getPhysicsSetting() : nullptr;
+    // An object that follows its connected physics parts keeps the candidates it had.
+    if (!(definition && definition->getPhysicsSettingFlag() && physics && physics->getFollowConnectedPhysics())) {
+        const cocos2d::Vec2 position = _object->getPosition();
+        _object->setPosition(position + cocos2d::Vec2(correction.x, -correction.y));
+        collectWallCandidates();
+        _object->setPosition(position);
+    }
+    WallHitInfo info = record;
+    const cocos2d::Vec2 size(record.size.width, record.size.height);
+    info.boundMax = info.boundMin + size;
+    info.center = info.boundMin + size * 0.5f;
+    collectObjectWallSides(info, _object, _objectList.get(), _leftWallObjectList.get(), _rightWallObjectList.get(),
+                           _upWallObjectList.get(), _downWallObjectList.get());
+}
+
+void ObjectCollision::handOverSideLists()
+{
+    const bool nothing = _leftWallObjectList.get()->count() == 0 && _rightWallObjectList.get()->count() == 0 &&
+                         _upWallObjectList.get()->count() == 0 && _downWallObjectList.get()->count() == 0;
+    // Most objects meet no other object: nothing to hand over once the object's lists are empty.
+    if (nothing && !_sidesHeld)
+        return;
+    _sidesHeld = !nothing;
+    const struct {
+        cocos2d::__Array* own;
+        cocos2d::__Array* object;
+        int bit;
+    } sides[] = {
+        {_leftWallObjectList.get(), _object->getLeftWallObjectList(), 2},
+        {_rightWallObjectList.get(), _object->getRightWallObjectList(), 4},
+        {_upWallObjectList.get(), _object->getUpWallObjectList(), 1},
+        {_downWallObjectList.get(), _object->getDownWallObjectList(), 8},
+    };
+    int bits = 0;
+    int sameLayerBits = 0;
+    for (const auto& side : sides) {
+        if (!side.object)
+            continue;
+        if (side.object->count() > 0)
+            side.object->removeAllObjects();
+        if (side.own->count() > 0)
+            side.object->addObjectsFromArray(side.own);
+        if (side.own->count() == 0)
+            continue;
+        bits |= side.bit;
+        for (ssize_t i = 0; i < side.own->count(); ++i) {
+            if (static_cast<Object*>(side.own->getObjectAtIndex(i))->getLayerId() == _object->getLayerId()) {
+                sameLayerBits |= side.bit;
+                break;
+            }
+        }
+    }
+    _object->setObjectWallBit(bits);
+    _object->setObjectSameLayerWallBit(sameLayerBits);
+}
+
+} // namespace vexa

@@ -1,0 +1,231 @@
+// Shoving objects: a mover's wall area clears the objects that are pushed back by objects out of
+// its way, as far as tiles and the objects behind them let them go.
+#include "collision/ObjectCollision.h"
+
+#include "Vertex4.h"
+#include "data/ObjectData.h"
+#include "object/Object.h"
+#include "scene/SceneLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vexa {
+
+namespace {
+
+constexpr float kShrink = 0.6f;
+
+cocos2d::Rect recordRect(const WallHitInfo& info)
+{
+    return cocos2d::Rect(info.boundMin.x, info.boundMin.y, info.boundMax.x - info.boundMin.x,
+                         info.boundMax.y - info.boundMin.y);
+}
+
+cocos2d::Rect movedRect(cocos2d::Rect rect, const cocos2d::Vec2& by)
+{
+    rect.origin += by;
+    return rect;
+}
+
+// Centres compare with a small tolerance: the far edges of wall records are pulled in by one
+// float step, which would tell a box standing exactly above its pusher to go sideways.
+bool beyond(float a, float b)
+{
+    return a > b + 0.001f;
+}
+
+bool pushable(const Object* object)
+{
+    const data::ObjectData* definition = object->getObjectData();
+    return definition && definition->getPushedbackByObject();
+}
+
+// The records' rectangles of an object's wall areas as they are now.
+std::vector<cocos2d::Rect> wallRects(Object* object)
+{
+    std::vector<Vertex4> quads;
+    object->getTimelineList(0, quads);
+    std::vector<cocos2d::Rect> rects;
+    for (const Vertex4& quad : quads)
+        rects.push_back(quad.getRect());
+    return rects;
+}
+
+} // namespace
+
+cocos2d::Vec2 ObjectCollision::getPushVector(WallHitInfoGroup* group, cocos2d::Vec2 move,
+                                             const cocos2d::Rect& pusherRect)
+{
+    cocos2d::Rect p = movedRect(pusherRect, -move);
+    cocos2d::Vec2 push;
+    auto record = [&](const WallHitInfo& info) { return movedRect(shrink(recordRect(info)), push); };
+    // Records the pusher already overlapped before its step go out the nearest way.
+    for (const WallHitInfo& info : group->getWallHitInfoList()) {
+        const cocos2d::Rect r = record(info);
+        if (!r.intersectsRect(p))
+            continue;
+        const bool pr = beyond(p.getMidX(), r.getMidX()), rr = beyond(r.getMidX(), p.getMidX());
+        const bool ra = beyond(r.getMidY(), p.getMidY()), pa = beyond(p.getMidY(), r.getMidY());
+        if (!pr && !rr && !ra && !pa)
+            continue;
+        const float dL = p.getMinX() - r.getMaxX() - 0.1f, dR = p.getMaxX() - r.getMinX() + 0.1f;
+        const float dU = p.getMaxY() - r.getMinY() + 0.1f, dD = p.getMinY() - r.getMaxY() - 0.1f;
+        if (!pr && !rr) {
+            push.y += pa ? dD : dU;
+        } else if (!ra && !pa) {
+            push.x += rr ? dR : dL;
+        } else {
+            const float m = std::min(rr ? std::fabs(dR) : std::fabs(dL), pa ? std::fabs(dD) : std::fabs(dU));
+            move = move + move * m;
+            p = movedRect(pusherRect, -move);
+            break;
+        }
+    }
+    if (move.x != 0.0f || move.y == 0.0f) {
+        cocos2d::Rect test = p;
+        test.origin.x = pusherRect.origin.x;
+        for (const WallHitInfo& info : group->getWallHitInfoList()) {
+            const cocos2d::Rect r = record(info);
+            if (!r.intersectsRect(test))
+                continue;
+            if (beyond(pusherRect.getMidX(), r.getMidX()))
+                push.x += pusherRect.getMinX() - r.getMaxX() - kShrink;
+            else if (beyond(r.getMidX(), pusherRect.getMidX()))
+                push.x += pusherRect.getMaxX() - r.getMinX() + kShrink;
+        }
+    }
+    if (move.y != 0.0f || move.x == 0.0f) {
+        for (const WallHitInfo& info : group->getWallHitInfoList()) {
+            const cocos2d::Rect r = record(info);
+            if (!r.intersectsRect(pusherRect))
+                continue;
+            if (beyond(pusherRect.getMidY(), r.getMidY()))
+                push.y += pusherRect.getMinY() - r.getMaxY() - kShrink;
+            else if (beyond(r.getMidY(), pusherRect.getMidY()))
+                push.y += pusherRect.getMaxY() - r.getMinY() + kShrink;
+        }
+    }
+    return push;
+}
+
+void ObjectCollision::limitPushByTiles(cocos2d::Vec2& push, const cocos2d::Rect& rect) const
+{
+    const data::ObjectData* definition = _object->getObjectData();
+    if (!definition || !definition->getCollideWithTile() || push == cocos2d::Vec2::ZERO)
+        return;
+    cocos2d::Rect swept = rect;
+    swept.merge(movedRect(rect, push));
+    const std::vector<TileWall> tiles = collectTileWalls(
+        _object->getSceneLayer(), cocos2d::Rect(swept.origin - cocos2d::Vec2(2, 2), swept.size + cocos2d::Size(4, 4)));
+    if (tiles.empty())
+        return;
+    WallHitInfo info;
+    info.boundMin = rect.origin + push;
+    info.size = rect.size;
+    info.boundMax = info.boundMin + cocos2d::Vec2(rect.size.width, rect.size.height);
+    info.center = info.boundMin + cocos2d::Vec2(rect.size.width, rect.size.height) * 0.5f;
+    info.initHit();
+    info.object = _object;
+    CornerSlide slide;
+    slide.layer = _object->getSceneLayer();
+    slide.playerGroup = definition->getType() == 0;
+    cocos2d::Vec2 step = push;
+    bool xHit = false;
+    bool yHit = false;
+    pushBackFromTiles(info, &xHit, &yHit, tiles, &step, rect, slide);
+    if (xHit)
+        push.x = info.boundMin.x - rect.origin.x;
+    if (yHit)
+        push.y = info.boundMin.y - rect.origin.y;
+}
+
+void ObjectCollision::pushChain(cocos2d::Vec2& push, const cocos2d::Rect& rect, cocos2d::__Array* visited)
+{
+    SceneLayer* layer = _object->getSceneLayer();
+    cocos2d::__Array* objects = layer ? layer->getObjectList() : nullptr;
+    for (ssize_t i = 0; objects && i < objects->count() && push != cocos2d::Vec2::ZERO; ++i) {
+        auto* other = static_cast<Object*>(objects->getObjectAtIndex(i));
+        if (other == _object || other->getDisabled() || visited->containsObject(other) ||
+            other->getLayerId() != _object->getLayerId() || !isWallPair(_object, other))
+            continue;
+        const bool otherPushable = pushable(other);
+        for (const cocos2d::Rect& wall : wallRects(other)) {
+            const cocos2d::Vec2 before = other->getPosition();
+            cocos2d::Rect moved = movedRect(rect, cocos2d::Vec2(push.x, 0.0f));
+            push.x += checkPushRect(push.x, true, otherPushable, moved, wall, rect.unionWithRect(moved), other, visited);
+            // The wall follows what the horizontal push did to its object.
+            const cocos2d::Vec2 shifted = other->getPosition() - before;
+            const cocos2d::Rect wallNow = movedRect(wall, cocos2d::Vec2(shifted.x, -shifted.y));
+            moved = movedRect(rect, push);
+            push.y += checkPushRect(push.y, false, otherPushable, moved, wallNow, rect.unionWithRect(moved), other,
+                                    visited);
+        }
+    }
+}
+
+void ObjectCollision::moveBy(const cocos2d::Vec2& push)
+{
+    const cocos2d::Vec2 position = _object->getPosition() + cocos2d::Vec2(push.x, -push.y);
+    _object->setPosition(position);
+    _object->setOldPosition(position);
+}
+
+void ObjectCollision::pushObject(const cocos2d::Vec2& move, const cocos2d::Rect& pusherRect, Object* pusher)
+{
+    updateWallHitInfoGroup();
+    if (_wallHitInfoGroup->getWallHitInfoListCount() == 0)
+        return;
+    cocos2d::Vec2 push = getPushVector(_wallHitInfoGroup, move, pusherRect);
+    for (const WallHitInfo& info : _wallHitInfoGroup->getWallHitInfoList())
+        limitPushByTiles(push, recordRect(info));
+    if (push == cocos2d::Vec2::ZERO)
+        return;
+    auto* visited = cocos2d::__Array::create();
+    for (const WallHitInfo& info : _wallHitInfoGroup->getWallHitInfoList()) {
+        visited->removeAllObjects();
+        visited->addObject(_object);
+        if (pusher)
+            visited->addObject(pusher);
+        pushChain(push, recordRect(info), visited);
+    }
+    moveBy(push);
+}
+
+void ObjectCollision::pushRect(cocos2d::Vec2& push, const cocos2d::Rect& rect, cocos2d::__Array* visited)
+{
+    visited->addObject(_object);
+    limitPushByTiles(push, rect);
+    pushChain(push, rect, visited);
+    moveBy(push);
+}
+
+float ObjectCollision::checkPushRect(float amount, bool horizontal, bool pushableOther, const cocos2d::Rect& moved,
+                                     const cocos2d::Rect& wall, const cocos2d::Rect& swept, Object* other,
+                                     cocos2d::__Array* visited)
+{
+    if (amount == 0.0f || !wall.intersectsRect(swept))
+        return 0.0f;
+    float overlap = 0.0f;
+    if (horizontal)
+        overlap = amount > 0.0f ? moved.getMaxX() - wall.getMinX() + kShrink : moved.getMinX() - wall.getMaxX() - kShrink;
+    else
+        overlap = amount > 0.0f ? moved.getMaxY() - wall.getMinY() + kShrink : moved.getMinY() - wall.getMaxY() - kShrink;
+    if (!pushableOther) {
+        const cocos2d::Rect inner(swept.origin.x + kShrink, swept.origin.y + kShrink, swept.size.width - kShrink,
+                                  swept.size.height - kShrink);
+        return wall.intersectsRect(inner) ? -overlap : 0.0f;
+    }
+    ObjectCollision* collision = other->getObjectCollision();
+    if (!collision)
+        return -overlap;
+    cocos2d::Vec2 push = horizontal ? cocos2d::Vec2(overlap, 0.0f) : cocos2d::Vec2(0.0f, overlap);
+    collision->pushRect(push, wall, visited);
+    const float g = horizontal ? push.x : push.y;
+    // The other went as far as asked: the push stands; otherwise it is cut by what was missing.
+    if ((amount > 0.0f && g > amount) || (amount < 0.0f && g < amount))
+        return 0.0f;
+    return g - overlap;
+}
+
+} // namespace vexa

@@ -1,0 +1,102 @@
+// The scene's wall broad phases: one for the objects of every scene layer, one for those of the
+// menu layers. An object's wall step asks for the nodes near it, one object at a time.
+#include "scene/Scene.h"
+
+#include "GameManager.h"
+#include "collision/CollisionComponent.h"
+#include "collision/CollisionDetaction.h"
+#include "data/ProjectData.h"
+#include "object/Object.h"
+#include "scene/SceneLayer.h"
+
+#include <cmath>
+#include <new>
+
+namespace vexa {
+
+namespace {
+
+constexpr int kWallCollisionLevel = 3;
+
+// A detection over an area of the given size. Its reference node is its own, so that the
+// detection holds no node that holds the detection.
+CollisionDetaction* createDetection(const cocos2d::Size& size, const CollisionDetaction::Callback& callback)
+{
+    cocos2d::Node* area = cocos2d::Node::create();
+    auto* detection = new (std::nothrow) CollisionDetaction();
+    if (!area || !detection)
+        return nullptr;
+    detection->autorelease();
+    area->setContentSize(size);
+    if (!detection->init(area, kWallCollisionLevel, false, callback))
+        return nullptr;
+    return detection;
+}
+
+int cellCount(float length, int tile)
+{
+    return tile > 0 ? static_cast<int>(std::ceil(length / static_cast<float>(tile))) : 0;
+}
+
+} // namespace
+
+void Scene::createWallCollisionDetections()
+{
+    auto callback = [this](CollisionNode* a, CollisionNode* b) { callbackDetectionWallCollision(a, b); };
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    const cocos2d::Size size(getSceneSize().x, getSceneSize().y);
+    _wallCollisionDetection.reset(createDetection(size, callback));
+    const int tw = project ? project->getTileWidth() : 0;
+    const int th = project ? project->getTileHeight() : 0;
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(getSceneLayerList(), element)
+    {
+        static_cast<SceneLayer*>(element->getObject())
+            ->addCollisionDetaction(nullptr, getWallCollisionDetection(), cellCount(size.width, tw),
+                                    cellCount(size.height, th));
+    }
+    data::SceneData* menuScene = project ? project->getMenuSceneData() : nullptr;
+    const cocos2d::Size menuSize = menuScene ? project->getSceneSize(menuScene) : cocos2d::Size::ZERO;
+    _wallCollisionDetectionMenu.reset(createDetection(menuSize, callback));
+    CCDICT_FOREACH(getMenuLayerList(), element)
+    {
+        static_cast<SceneLayer*>(element->getObject())
+            ->addCollisionDetaction(nullptr, getWallCollisionDetectionMenu(), cellCount(menuSize.width, tw),
+                                    cellCount(menuSize.height, th));
+    }
+}
+
+void Scene::clearWallCollisionDetections()
+{
+    for (CollisionDetaction* detection : {getWallCollisionDetection(), getWallCollisionDetectionMenu()})
+        if (detection)
+            detection->clear();
+}
+
+void Scene::updateWallCollision(Object* object, const std::function<void(CollisionNode*)>& callback)
+{
+    auto* component = object ? dynamic_cast<CollisionComponent*>(object->getComponent("CollisionComponent1")) : nullptr;
+    CollisionNode* node = component ? component->getCollisionNode() : nullptr;
+    SceneLayer* layer = object->getSceneLayer();
+    CollisionDetaction* detection = layer && layer->getType() == SceneLayer::kTypeMenu ? getWallCollisionDetectionMenu()
+                                                                                      : getWallCollisionDetection();
+    if (!node || !detection)
+        return;
+    _wallCollisionObject = object;
+    _detectWallCollisionFunc = &callback;
+    detection->checkNode(node);
+    _wallCollisionObject = nullptr;
+    _detectWallCollisionFunc = nullptr;
+}
+
+void Scene::callbackDetectionWallCollision(CollisionNode* a, CollisionNode* b)
+{
+    if (!_wallCollisionObject || !_detectWallCollisionFunc)
+        return;
+    if (a->getNode() == _wallCollisionObject)
+        (*_detectWallCollisionFunc)(b);
+    else if (b->getNode() == _wallCollisionObject)
+        (*_detectWallCollisionFunc)(a);
+}
+
+} // namespace vexa

@@ -1,0 +1,324 @@
+// Objects meeting objects in a running scene: wall areas that stop each other and report the
+// sides they touch, a rider carried by a lift, and attack and hit contacts between objects.
+#include "../scene/FixtureGame.h"
+
+#include "GameManager.h"
+#include "collision/CollisionDetaction.h"
+#include "collision/ObjectCollision.h"
+#include "data/ImageData.h"
+#include "data/PlayObjectData.h"
+#include "data/ProjectData.h"
+#include "object/Object.h"
+#include "object/ObjectMovement.h"
+#include "scene/SceneLayer.h"
+
+#include <string>
+#include <vector>
+
+using namespace scenetest;
+
+namespace {
+
+constexpr int kRight = 12;
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+class ObjectContactTest : public SceneTest {
+protected:
+    // Runners (32 x 32 cells, a 16 x 32 wall area at x 8) whose hit and attack areas cover the
+    // cell when asked.
+    void build(const std::string& parts, const std::string& tiles, const std::string& moverExtra,
+               bool hitAndAttackAreas = false, bool twoLayers = false)
+    {
+        GameParts game = runnerGame(parts, tiles, moverExtra);
+        // The runners keep to the floor: their jump action does not jump.
+        game.objects = replaced(game.objects, R"("jumpable": true)", R"("jumpable": false)");
+        game.objects.pop_back();
+        game.objects += "," + objectJson(2, R"([{"id": 1, "name": "Stand", "objCommandList": [], "animMotionId": 1}])",
+                                         "[]", R"("type": 1, "animationId": 1, "collideWithPlayerGroup": true,
+                                                  "collideWithTile": true, "pushedbackByObject": true,
+                                                  "gravity": 100)") +
+                        "," + objectJson(3, R"([{"id": 1, "name": "Stand", "objCommandList": [], "animMotionId": 1}])",
+                                         "[]", R"("type": 0, "animationId": 1, "collideWithPlayerGroup": true,
+                                                  "collideWithTile": true, "gravity": 100)") + "]";
+        if (twoLayers)
+            game.scenes = replaced(game.scenes, R"("layer1": {)", R"("layer2": {"name": "Back", "tile": {}}, "layer1": {)");
+        if (hitAndAttackAreas) {
+            const std::string area = R"("areaList": [{"frame": 0, "x": 0, "y": 0, "width": 32, "height": 32,
+                "valid": true, "interpType": 0, "backside": false}]})";
+            game.animations = replaced(game.animations, R"("timelineInfoList": [)",
+                                       R"("timelineInfoList": [{"id": 2, "name": "Hit", "timelineType": 1, )" + area +
+                                           R"(, {"id": 3, "name": "Attack", "timelineType": 2, )" + area + ",");
+        }
+        loadGame(game);
+        ASSERT_NE(GameManager::getInstance()->getProjectData(), nullptr);
+        if (vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1)) {
+            image->setTexWidth(32);
+            image->setTexHeight(32);
+        }
+        ASSERT_NE(buildScene(1), nullptr);
+        // Objects join the broad phases when they enter the running scene.
+        _scene->onEnter();
+        layer = _scene->getSceneLayer(1);
+        ASSERT_NE(layer, nullptr);
+    }
+    vexa::Object* object(int index) const
+    {
+        return static_cast<vexa::Object*>(layer->getObjectList()->getObjectAtIndex(index));
+    }
+    vexa::Object* placed(int instanceId) const
+    {
+        for (ssize_t i = 0; i < layer->getObjectList()->count(); ++i) {
+            if (object(static_cast<int>(i))->getInstanceId() == instanceId)
+                return object(static_cast<int>(i));
+        }
+        return nullptr;
+    }
+    static cocos2d::Rect wall(vexa::Object* o)
+    {
+        std::vector<vexa::Vertex4> quads;
+        o->getTimelineList(0, quads);
+        return vexa::Vertex4::getRectMerge(quads);
+    }
+
+    vexa::SceneLayer* layer = nullptr;
+};
+
+// A floor along row 29 (top at layer y 32) and a wall in column 20 (x 640).
+std::string floorAndWall()
+{
+    std::string tiles;
+    for (int column = 0; column < 30; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 29);
+    for (int row = 20; row < 29; ++row)
+        tiles += "," + tileJson(20, row);
+    return tiles;
+}
+
+TEST_F(ObjectContactTest, ARunnerStopsAtAnotherRunnersWallAreaAndBothReportTheSide)
+{
+    // The front runner reaches the tile wall first; the one behind runs into it.
+    build("[" + placedJson(100, 1, 560, 880) + "," + placedJson(101, 1, 480, 880) + "]", floorAndWall(),
+          R"("collideWithPlayerGroup": true, "collideWithTile": true)");
+    vexa::Object* front = placed(100);
+    vexa::Object* back = placed(101);
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(back, nullptr);
+    pressOperationKey(kRight, true);
+    for (int i = 0; i < 240; ++i) {
+        tick(_scene, 1);
+        // Wall areas never overlap by more than the edge tolerance.
+        ASSERT_LE(wall(back).getMaxX(), wall(front).getMinX() + 0.61f) << "frame " << i;
+    }
+    pressOperationKey(kRight, false);
+    EXPECT_NEAR(wall(front).getMaxX(), 640.0f, 0.01f) << "the front runner stands at the tile wall";
+    EXPECT_NEAR(wall(back).getMaxX(), wall(front).getMinX(), 0.61f) << "the back runner stands against it";
+    EXPECT_TRUE(back->getRightWallObjectList()->containsObject(front));
+    EXPECT_TRUE(front->getLeftWallObjectList()->containsObject(back));
+    EXPECT_EQ(back->getObjectWallBit() & 4, 4);
+    EXPECT_EQ(front->getObjectWallBit() & 2, 2);
+    EXPECT_EQ(back->getObjectSameLayerWallBit() & 4, 4);
+}
+
+TEST_F(ObjectContactTest, RunnersThatDoNotCollideWithTheirGroupPassEachOther)
+{
+    build("[" + placedJson(100, 1, 560, 880) + "," + placedJson(101, 1, 480, 880) + "]", floorAndWall(),
+          R"("collideWithTile": true)");
+    vexa::Object* front = placed(100);
+    vexa::Object* back = placed(101);
+    pressOperationKey(kRight, true);
+    tick(_scene, 240);
+    pressOperationKey(kRight, false);
+    EXPECT_NEAR(wall(back).getMaxX(), 640.0f, 0.01f) << "both end at the tile wall";
+    EXPECT_NEAR(wall(front).getMaxX(), 640.0f, 0.01f);
+    EXPECT_EQ(back->getRightWallObjectList()->count(), 0);
+    EXPECT_EQ(back->getObjectWallBit(), 0);
+}
+
+TEST_F(ObjectContactTest, ARunnerShovesABoxUntilTheBoxMeetsATileWall)
+{
+    // Object 2 is a box of the enemy group that objects push back, with the runner's animation.
+    build("[" + placedJson(100, 1, 400, 880) + "," + placedJson(101, 2, 520, 880) + "]", floorAndWall(),
+          R"("collideWithEnemyGroup": true, "collideWithTile": true)");
+    vexa::Object* runner = placed(100);
+    vexa::Object* box = placed(101);
+    ASSERT_NE(runner, nullptr);
+    ASSERT_NE(box, nullptr);
+    pressOperationKey(kRight, true);
+    bool shoved = false;
+    for (int i = 0; i < 300; ++i) {
+        tick(_scene, 1);
+        ASSERT_LE(wall(runner).getMaxX(), wall(box).getMinX() + 0.61f) << "frame " << i;
+        ASSERT_LE(wall(box).getMaxX(), 640.0f + 0.01f) << "the box never enters the tile wall, frame " << i;
+        shoved = shoved || wall(box).getMinX() > 520.0f + 8.0f + 1.0f;
+    }
+    pressOperationKey(kRight, false);
+    EXPECT_TRUE(shoved) << "the box moved";
+    EXPECT_NEAR(wall(box).getMaxX(), 640.0f, 0.01f) << "the box ends at the tile wall";
+    EXPECT_NEAR(wall(runner).getMaxX(), wall(box).getMinX(), 0.61f) << "the runner ends against the box";
+}
+
+TEST_F(ObjectContactTest, ARiderStandingOnAMovingObjectIsCarriedAlong)
+{
+    // The runner is the lift; object 3, of the player group but not steered, rides on it.
+    build("[" + placedJson(100, 1, 200, 880) + "," + placedJson(101, 3, 200, 820) + "]", floorAndWall(),
+          R"("collideWithPlayerGroup": true, "collideWithTile": true)");
+    vexa::Object* lift = placed(100);
+    vexa::Object* rider = placed(101);
+    ASSERT_NE(lift, nullptr);
+    ASSERT_NE(rider, nullptr);
+    tick(_scene, 90);
+    ASSERT_NEAR(wall(rider).getMinY(), wall(lift).getMaxY(), 0.61f) << "the rider stands on the lift";
+    ASSERT_TRUE(rider->getDownWallObjectList()->containsObject(lift));
+    const float offset = wall(rider).getMinX() - wall(lift).getMinX();
+    const float start = wall(rider).getMinX();
+    pressOperationKey(kRight, true);
+    for (int i = 0; i < 40; ++i) {
+        tick(_scene, 1);
+        ASSERT_NEAR(wall(rider).getMinX() - wall(lift).getMinX(), offset, 1.0f) << "frame " << i;
+    }
+    pressOperationKey(kRight, false);
+    EXPECT_GT(wall(rider).getMinX(), start + 20.0f) << "carried to the right";
+    EXPECT_NEAR(wall(rider).getMinY(), wall(lift).getMaxY(), 0.61f) << "still on top";
+}
+
+TEST_F(ObjectContactTest, AttackAndHitContactsAreRecordedOnBothObjectsOncePerTick)
+{
+    // Two runners side by side whose areas overlap; each may attack the player group.
+    build("[" + placedJson(100, 1, 100, 880) + "," + placedJson(101, 1, 120, 880) + "]", floorAndWall(),
+          R"("collideWithTile": true, "hitPlayerGroup": true, "hp": 100, "maxHp": 100, "minAttack": 5,
+             "maxAttack": 5, "initialDamageRate": 100)",
+          true);
+    vexa::Object* a = placed(100);
+    vexa::Object* b = placed(101);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(layer->getCollisionDetaction(), nullptr);
+    ASSERT_NE(a->getComponent("CollisionComponent0"), nullptr);
+    ASSERT_NE(a->getComponent("CollisionComponent1"), nullptr);
+    ASSERT_TRUE(a->isRunning());
+    ASSERT_EQ(layer->getCollisionDetaction()->getNodeList()->size(), 2u) << "both objects take part";
+    tick(_scene, 1);
+    auto names = [](cocos2d::__Array* list, vexa::Object* other) {
+        int count = 0;
+        for (ssize_t i = 0; list && i < list->count(); ++i) {
+            auto* entry = static_cast<vexa::ObjectCollision::ObjectWallIntersectTemp*>(list->getObjectAtIndex(i));
+            count += entry->getObject() == other ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(names(a->getCollisionAttackHitList(), b), 1) << "a hit b with its attack area";
+    EXPECT_EQ(names(b->getCollisionHitAttackList(), a), 1);
+    EXPECT_EQ(names(b->getCollisionAttackHitList(), a), 1) << "and the reverse";
+    EXPECT_EQ(names(a->getCollisionHitAttackList(), b), 1);
+    EXPECT_EQ(names(a->getCollisionHitHitList(), b), 1) << "hit areas against hit areas, once per tick";
+    EXPECT_EQ(names(b->getCollisionHitHitList(), a), 1);
+    EXPECT_TRUE(a->getAttackedFlag());
+    EXPECT_LT(a->getPlayObjectData()->getHp(), 100.0);
+    EXPECT_LT(b->getPlayObjectData()->getHp(), 100.0);
+    EXPECT_EQ(a->getObjectCollision()->getObjectList()->count(), 0) << "no candidate is kept past the tick";
+}
+
+TEST_F(ObjectContactTest, ObjectsOnDifferentLayersRecordNoContact)
+{
+    build("[" + placedJson(100, 1, 100, 880) + "," + placedJson(101, 1, 120, 880, 1) + "]", floorAndWall(),
+          R"("hitPlayerGroup": true, "hp": 100, "maxHp": 100)", true, true);
+    ASSERT_NE(_scene->getSceneLayer(2), nullptr);
+    ASSERT_EQ(layer->getObjectList()->count(), 1);
+    ASSERT_EQ(_scene->getSceneLayer(2)->getObjectList()->count(), 1);
+    tick(_scene, 2);
+    for (vexa::SceneLayer* each : {layer, _scene->getSceneLayer(2)}) {
+        auto* o = static_cast<vexa::Object*>(each->getObjectList()->getObjectAtIndex(0));
+        EXPECT_EQ(o->getCollisionHitHitList()->count(), 0);
+        EXPECT_EQ(o->getCollisionAttackHitList()->count(), 0);
+        EXPECT_FALSE(o->getAttackedFlag());
+    }
+}
+
+TEST_F(ObjectContactTest, WallAreasOfAnotherObjectPushAnAreaBackOutOfThem)
+{
+    auto* group = vexa::WallHitInfoGroup::create(nullptr);
+    vexa::Vertex4 quad;
+    quad[0] = {100, 132};
+    quad[1] = {132, 132};
+    quad[2] = {132, 100};
+    quad[3] = {100, 100};
+    group->addWallHitInfo(quad);
+    // An area that stepped right into the group by 4 units ends with its right edge on its left edge.
+    vexa::WallHitInfo info;
+    info.boundMin = {88, 110};
+    info.boundMax = {104, 126};
+    info.size = cocos2d::Size(16, 16);
+    bool xHit = false, yHit = false;
+    EXPECT_EQ(vexa::ObjectCollision::pushOutOfWallHitInfoGroup(info, &xHit, &yHit, group, {4, 0}), 1);
+    EXPECT_TRUE(xHit);
+    EXPECT_FALSE(yHit);
+    EXPECT_NEAR(info.boundMax.x, 100.0f, 0.001f);
+    // Falling onto it: the area rests on its top.
+    info.boundMin = {108, 128};
+    info.boundMax = {124, 144};
+    EXPECT_EQ(vexa::ObjectCollision::pushOutOfWallHitInfoGroup(info, &xHit, &yHit, group, {0, -6}), 1);
+    EXPECT_TRUE(yHit);
+    EXPECT_NEAR(info.boundMin.y, 132.0f, 0.001f);
+
+    // A previous place overlapping only the group's upper-left is freed upwards and to the left.
+    cocos2d::Rect box(90, 125, 16, 16);
+    cocos2d::Vec2 step(0, -2);
+    EXPECT_TRUE(vexa::ObjectCollision::pushBackFromObjectWalls(step, group, box, cocos2d::Rect(90, 123, 16, 16)));
+    EXPECT_FALSE(cocos2d::Rect(100.6f, 100.6f, 30.8f, 30.8f).intersectsRect(box)) << "free of the shrunk area";
+    // Blocked on two diagonal quarters only: nowhere to go.
+    auto* two = vexa::WallHitInfoGroup::create(nullptr);
+    vexa::Vertex4 upperLeft, lowerRight;
+    upperLeft[0] = {0, 20}, upperLeft[1] = {6, 20}, upperLeft[2] = {6, 14}, upperLeft[3] = {0, 14};
+    lowerRight[0] = {14, 6}, lowerRight[1] = {20, 6}, lowerRight[2] = {20, 0}, lowerRight[3] = {14, 0};
+    two->addWallHitInfo(upperLeft);
+    two->addWallHitInfo(lowerRight);
+    cocos2d::Rect stuck(0, 0, 20, 20);
+    EXPECT_FALSE(vexa::ObjectCollision::pushBackFromObjectWalls(step, two, stuck, stuck));
+    EXPECT_EQ(stuck.origin, cocos2d::Vec2::ZERO);
+}
+
+TEST(PushVectorTest, APushClearsTheShovedAreasOfThePusher)
+{
+    auto group = [](float x, float y) {
+        auto* g = vexa::WallHitInfoGroup::create(nullptr);
+        vexa::Vertex4 quad;
+        quad[0] = {x, y + 32}, quad[1] = {x + 16, y + 32}, quad[2] = {x + 16, y}, quad[3] = {x, y};
+        g->addWallHitInfo(quad);
+        return g;
+    };
+    // Shoved to the right: the box's left edge ends on the pusher's right edge.
+    cocos2d::Vec2 push = vexa::ObjectCollision::getPushVector(group(115, 0), {4, 0}, cocos2d::Rect(100, 0, 16, 32));
+    EXPECT_NEAR(push.x, 1.0f, 0.001f);
+    EXPECT_NEAR(push.y, 0.0f, 0.001f);
+    // Standing straight above the pusher's place and overlapping it: up by the overlap and 0.1.
+    push = vexa::ObjectCollision::getPushVector(group(0, 30), cocos2d::Vec2::ZERO, cocos2d::Rect(0, 0, 16, 32));
+    EXPECT_NEAR(push.x, 0.0f, 0.001f);
+    EXPECT_NEAR(push.y, 1.5f, 0.001f);
+    // Clear of the pusher: no push.
+    push = vexa::ObjectCollision::getPushVector(group(200, 0), {4, 0}, cocos2d::Rect(100, 0, 16, 32));
+    EXPECT_EQ(push, cocos2d::Vec2::ZERO);
+}
+
+TEST(PushVectorTest, AnObjectThatIsNotPushedBackStopsAPushByItsOverlap)
+{
+    const cocos2d::Rect wall(120, 0, 16, 32);
+    const cocos2d::Rect before(100, 0, 16, 32);
+    const cocos2d::Rect moved(106, 0, 16, 32);
+    // Moved 6 to the right into a wall 4 away: the push is cut by what went too far.
+    EXPECT_NEAR(vexa::ObjectCollision::checkPushRect(6, true, false, moved, wall, before.unionWithRect(moved), nullptr,
+                                                     nullptr),
+                -2.6f, 0.001f);
+    EXPECT_EQ(vexa::ObjectCollision::checkPushRect(0, true, false, moved, wall, before.unionWithRect(moved), nullptr,
+                                                   nullptr),
+              0.0f)
+        << "no push, nothing to cut";
+}
+
+} // namespace
