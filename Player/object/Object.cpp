@@ -119,7 +119,6 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     if (!_objectWallCollision)
         return false;
     _objectWallCollision->retain();
-<<<<<<< HEAD
     setObjectTemplateMove(ObjectTemplateMove::create(this));
     setObjectLoopMove(ObjectLoopMove::create(this));
     if (!getObjectTemplateMove() || !getObjectLoopMove())
@@ -131,12 +130,10 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
         setObjectCourseMove(ObjectCourseMove::create(this, _courseScenePartId, _courseStartPointId,
                                                      _sceneLayer ? _sceneLayer->getScene() : nullptr));
     };
-=======
     _objectCollision = ObjectCollision::create(this);
     if (!_objectCollision)
         return false;
     _objectCollision->retain();
->>>>>>> wip/collide
     if (!initAnimation(definition))
         return false;
     int startAction = actionId;
