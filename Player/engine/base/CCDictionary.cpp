@@ -14,6 +14,12 @@ std::atomic<uint64_t> lastStamp {0};
 uint64_t nextStamp() { return lastStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
 } // namespace
 
+const std::string& DictElement::strKey() const
+{
+    static const std::string none;
+    return _strKey ? *_strKey : none;
+}
+
 __Dictionary* __Dictionary::create()
 {
     auto* dictionary = new __Dictionary();
@@ -36,7 +42,7 @@ __Array* __Dictionary::allKeys() const
     __Array* keys = __Array::create();
     for (DictElement* e = _first; e; e = e->_next) {
         if (_keyType == KeyType::String) {
-            keys->addObject(__String::create(e->_strKey));
+            keys->addObject(__String::create(e->strKey()));
         } else {
             keys->addObject(__Integer::create(static_cast<int>(e->_intKey)));
         }
@@ -52,7 +58,7 @@ __Array* __Dictionary::allKeysForObject(Ref* object) const
             continue;
         }
         if (_keyType == KeyType::String) {
-            keys->addObject(__String::create(e->_strKey));
+            keys->addObject(__String::create(e->strKey()));
         } else {
             keys->addObject(__Integer::create(static_cast<int>(e->_intKey)));
         }
@@ -67,7 +73,7 @@ DictElement* __Dictionary::find(const std::string& key) const
     }
     if (_size < kIndexedSize) {
         for (DictElement* e = _first; e; e = e->_next) {
-            if (e->_strKey == key) {
+            if (e->strKey() == key) {
                 return e;
             }
         }
@@ -101,7 +107,7 @@ void __Dictionary::indexAppended(DictElement* element)
     }
     if (_size > kIndexedSize) {
         if (_keyType == KeyType::String) {
-            _stringIndex.emplace(element->_strKey, element);
+            _stringIndex.emplace(element->strKey(), element);
         } else {
             _intIndex.emplace(element->_intKey, element);
         }
@@ -110,7 +116,7 @@ void __Dictionary::indexAppended(DictElement* element)
     // The list just grew to the indexed size: index every entry.
     for (DictElement* e = _first; e; e = e->_next) {
         if (_keyType == KeyType::String) {
-            _stringIndex.emplace(e->_strKey, e);
+            _stringIndex.emplace(e->strKey(), e);
         } else {
             _intIndex.emplace(e->_intKey, e);
         }
@@ -126,7 +132,7 @@ void __Dictionary::unindex(DictElement* element)
         _stringIndex.clear();
         _intIndex.clear();
     } else if (_keyType == KeyType::String) {
-        _stringIndex.erase(element->_strKey);
+        _stringIndex.erase(element->strKey());
     } else {
         _intIndex.erase(element->_intKey);
     }
@@ -273,7 +279,7 @@ __Dictionary* __Dictionary::clone() const
     __Dictionary* copy = create();
     for (DictElement* e = _first; e; e = e->_next) {
         if (_keyType == KeyType::String) {
-            copy->setObject(e->_object, e->_strKey);
+            copy->setObject(e->_object, e->strKey());
         } else {
             copy->setObject(e->_object, e->_intKey);
         }
