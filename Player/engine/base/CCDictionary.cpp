@@ -71,7 +71,7 @@ DictElement* __Dictionary::find(const std::string& key) const
     if (_keyType != KeyType::String) {
         return nullptr;
     }
-    if (_size < kIndexedSize) {
+    if (_size < kIndexedSize || !_index) {
         for (DictElement* e = _first; e; e = e->_next) {
             if (e->strKey() == key) {
                 return e;
@@ -79,8 +79,8 @@ DictElement* __Dictionary::find(const std::string& key) const
         }
         return nullptr;
     }
-    auto it = _stringIndex.find(key);
-    return it == _stringIndex.end() ? nullptr : it->second;
+    auto it = _index->strings.find(key);
+    return it == _index->strings.end() ? nullptr : it->second;
 }
 
 DictElement* __Dictionary::find(intptr_t key) const
@@ -88,7 +88,7 @@ DictElement* __Dictionary::find(intptr_t key) const
     if (_keyType != KeyType::Int) {
         return nullptr;
     }
-    if (_size < kIndexedSize) {
+    if (_size < kIndexedSize || !_index) {
         for (DictElement* e = _first; e; e = e->_next) {
             if (e->_intKey == key) {
                 return e;
@@ -96,8 +96,8 @@ DictElement* __Dictionary::find(intptr_t key) const
         }
         return nullptr;
     }
-    auto it = _intIndex.find(key);
-    return it == _intIndex.end() ? nullptr : it->second;
+    auto it = _index->ints.find(key);
+    return it == _index->ints.end() ? nullptr : it->second;
 }
 
 void __Dictionary::indexAppended(DictElement* element)
@@ -107,18 +107,19 @@ void __Dictionary::indexAppended(DictElement* element)
     }
     if (_size > kIndexedSize) {
         if (_keyType == KeyType::String) {
-            _stringIndex.emplace(element->strKey(), element);
+            _index->strings.emplace(element->strKey(), element);
         } else {
-            _intIndex.emplace(element->_intKey, element);
+            _index->ints.emplace(element->_intKey, element);
         }
         return;
     }
     // The list just grew to the indexed size: index every entry.
+    _index.reset(new Index());
     for (DictElement* e = _first; e; e = e->_next) {
         if (_keyType == KeyType::String) {
-            _stringIndex.emplace(e->strKey(), e);
+            _index->strings.emplace(e->strKey(), e);
         } else {
-            _intIndex.emplace(e->_intKey, e);
+            _index->ints.emplace(e->_intKey, e);
         }
     }
 }
@@ -129,12 +130,11 @@ void __Dictionary::unindex(DictElement* element)
         return;
     }
     if (_size == kIndexedSize) {
-        _stringIndex.clear();
-        _intIndex.clear();
+        _index.reset();
     } else if (_keyType == KeyType::String) {
-        _stringIndex.erase(element->strKey());
+        _index->strings.erase(element->strKey());
     } else {
-        _intIndex.erase(element->_intKey);
+        _index->ints.erase(element->_intKey);
     }
 }
 

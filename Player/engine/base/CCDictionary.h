@@ -99,8 +99,12 @@ private:
     void unindex(DictElement* element);
 
     KeyType _keyType = KeyType::None;
-    std::unordered_map<std::string, DictElement*> _stringIndex;
-    std::unordered_map<intptr_t, DictElement*> _intIndex;
+    // Only dictionaries of kIndexedSize entries or more have an index; most never do.
+    struct Index {
+        std::unordered_map<std::string, DictElement*> strings;
+        std::unordered_map<intptr_t, DictElement*> ints;
+    };
+    std::unique_ptr<Index> _index;
     DictElement* _first = nullptr;
     DictElement* _last = nullptr;
     size_t _size = 0;
