@@ -55,10 +55,10 @@ const char* imagePathOf(const ProjectData* project, int imageId)
 /** Visits the image path of every tile of the layer. */
 void forEachTileImage(const ProjectData* project, const LayerData* layer, const std::function<void(const char*)>& visit)
 {
-    cocos2d::__Array* tiles = layer ? layer->getTileList() : nullptr;
-    for (int i = 0; i < elementCount(tiles); ++i) {
-        const Tile* tile = elementAs<Tile>(tiles, i);
-        const TilesetData* tileset = tile ? project->getTilesetData(tile->getTilesetId()) : nullptr;
+    TileList* tiles = layer ? layer->getTileList() : nullptr;
+    for (ssize_t i = 0; tiles && i < tiles->count(); ++i) {
+        const Tile* tile = tiles->at(i);
+        const TilesetData* tileset = project->getTilesetData(tile->getTilesetId());
         if (const char* path = tileset ? imagePathOf(project, tileset->getImageId()) : nullptr)
             visit(path);
     }
@@ -233,10 +233,10 @@ void GameManager::preloadSceneData(SceneData* sceneData)
     std::set<std::string> files;
     forEachEntry(sceneData->getLayerList(), [&](cocos2d::Ref* entry, int) {
         auto* layer = dynamic_cast<LayerData*>(entry);
-        cocos2d::__Array* tiles = layer ? layer->getTileList() : nullptr;
-        for (int i = 0; i < elementCount(tiles); ++i) {
-            const Tile* tile = elementAs<Tile>(tiles, i);
-            const TilesetData* tileset = tile ? _projectData->getTilesetData(tile->getTilesetId()) : nullptr;
+        TileList* tiles = layer ? layer->getTileList() : nullptr;
+        for (ssize_t i = 0; tiles && i < tiles->count(); ++i) {
+            const Tile* tile = tiles->at(i);
+            const TilesetData* tileset = _projectData->getTilesetData(tile->getTilesetId());
             const TileData* data = tileset
                 ? tileset->getTileData(tileset->getHorzTileCount() * tile->getY() + tile->getX()) : nullptr;
             if (data && data->getPlaySe())

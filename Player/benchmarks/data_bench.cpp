@@ -1,6 +1,7 @@
 // Reading a large project into the data model, timed against RapidJSON's parse of the same text
 // alone. Generates a project JSON of about 10 MB (objects with actions, commands and links; scenes
-// with tiles and parts), then reports the median of several runs of each.
+// with tiles and parts), then reports the median of several runs of each, and the heap the
+// finished model holds against the size of the JSON text.
 //   data_bench [megabytes] [runs]
 #include "data/ProjectData.h"
 
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -227,6 +229,24 @@ double cpuMilliseconds(const Run& run)
     return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
+// Bytes the model holds once read: the heap in use with the model alive less the heap before
+// the read, the document still alive in both and the autorelease pool emptied.
+size_t modelBytes(const std::string& text)
+{
+    rapidjson::Document document;
+    document.Parse(text.c_str(), text.size());
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    const size_t before = mallinfo2().uordblks;
+    vexa::data::ProjectData* project = vexa::data::ProjectData::create(document, "bench/");
+    if (!project)
+        return 0;
+    project->retain();
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    const size_t after = mallinfo2().uordblks;
+    project->release();
+    return after - before;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -274,5 +294,8 @@ int main(int argc, char** argv)
     std::printf("parse and read into model: %8.1f ms processor time (median of %d)\n", total, runs);
     std::printf("reading the model adds:    %8.1f ms, %.1f x the parse\n", total - parse, (total - parse) / parse);
     std::printf("parse and read together:   %.1f x the parse\n", total / parse);
+    const size_t model = modelBytes(text);
+    std::printf("the model holds:           %8.1f MB, %.2f x the JSON\n", model / 1048576.0,
+        static_cast<double>(model) / static_cast<double>(text.size()));
     return 0;
 }

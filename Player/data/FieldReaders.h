@@ -52,10 +52,10 @@ private:
 
     bool read(const char* name, Retained<cocos2d::__String>& member)
     {
-        std::string content;
-        if (!checked::convert(_members.find(_source, name), content))
+        const rapidjson::Value* value = _members.find(_source, name);
+        if (!value || !value->IsString())
             return false;
-        member.reset(cocos2d::__String::create(content));
+        member.reset(checked::text(value));
         return true;
     }
 
@@ -65,7 +65,7 @@ private:
         member = T{};
     }
 
-    static void clear(Retained<cocos2d::__String>& member) { member.reset(cocos2d::__String::create("")); }
+    static void clear(Retained<cocos2d::__String>& member) { member.reset(checked::emptyText()); }
 
     const rapidjson::Value& _source;
     checked::MemberIndex _members;

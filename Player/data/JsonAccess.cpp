@@ -12,14 +12,6 @@ namespace vexa {
 namespace data {
 namespace checked {
 
-const rapidjson::Value* find(const rapidjson::Value& object, const char* name)
-{
-    if (!object.IsObject())
-        return nullptr;
-    auto member = object.FindMember(name);
-    return member == object.MemberEnd() ? nullptr : &member->value;
-}
-
 namespace {
 
 // The first eight bytes of a name, zero-filled.
@@ -38,40 +30,25 @@ void MemberIndex::build(const rapidjson::Value& object)
     if (!object.IsObject() || object.MemberCount() > kCapacity)
         return;
     for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member) {
-        const rapidjson::SizeType length = member->name.GetStringLength();
-        _entries[_count++] = Entry{prefixOf(member->name.GetString(), length), length, &member->name, &member->value};
+        const size_t length = member->name.GetStringLength();
+        const char* name = member->name.GetString();
+        _entries[_count++] = Entry{prefixOf(name, length), length, name, &member->value};
+        _sketch |= sketchBit(name, length);
     }
     _indexed = true;
 }
 
-const rapidjson::Value* MemberIndex::find(const rapidjson::Value& object, const char* name)
+const rapidjson::Value* MemberIndex::search(const char* name, size_t length)
 {
-    if (!_built)
-        build(object);
-    if (!_indexed)
-        return checked::find(object, name);
-    const size_t length = std::strlen(name);
     const uint64_t prefix = prefixOf(name, length);
     for (size_t i = 0; i < _count; ++i) {
         const Entry& entry = _entries[i];
         if (entry.prefix != prefix || entry.length != length)
             continue;
-        if (length <= sizeof prefix || std::memcmp(entry.name->GetString(), name, length) == 0)
+        if (length <= sizeof prefix || std::memcmp(entry.name, name, length) == 0)
             return entry.value;
     }
     return nullptr;
-}
-
-const rapidjson::Value* findArray(const rapidjson::Value& object, const char* name)
-{
-    const rapidjson::Value* value = find(object, name);
-    return value && value->IsArray() ? value : nullptr;
-}
-
-const rapidjson::Value* findObject(const rapidjson::Value& object, const char* name)
-{
-    const rapidjson::Value* value = find(object, name);
-    return value && value->IsObject() ? value : nullptr;
 }
 
 bool convert(const rapidjson::Value* value, int& out)
@@ -138,28 +115,24 @@ bool convert(const rapidjson::Value* value, std::string& out)
     return true;
 }
 
-bool has(const rapidjson::Value& object, const char* name)
+cocos2d::__String* emptyText()
 {
-    return find(object, name) != nullptr;
+    // Created with one reference that is never given back: it lives as long as the program.
+    static cocos2d::__String* const empty = new cocos2d::__String();
+    return empty;
 }
 
 cocos2d::__String* text(const rapidjson::Value* value)
 {
-    std::string content;
-    convert(value, content);
-    return cocos2d::__String::create(content);
+    if (!value || !value->IsString() || value->GetStringLength() == 0)
+        return emptyText();
+    return cocos2d::__String::create(std::string(value->GetString(), value->GetStringLength()));
 }
 
-cocos2d::__String* text(const rapidjson::Value& object, const char* name)
+const rapidjson::Value& emptyObject()
 {
-    return text(find(object, name));
-}
-
-const rapidjson::Value& settings(const rapidjson::Value& record, const char* key)
-{
-    static const rapidjson::Value emptyObject(rapidjson::kObjectType);
-    const rapidjson::Value* value = find(record, key);
-    return value ? *value : emptyObject;
+    static const rapidjson::Value empty(rapidjson::kObjectType);
+    return empty;
 }
 
 std::string compactText(const rapidjson::Value* value)

@@ -5,6 +5,7 @@
 #include <rapidjson/document.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace cocos2d {
@@ -15,33 +16,82 @@ namespace vexa {
 namespace data {
 namespace checked {
 
-// The member, or null when object is not an object or has no such member.
-const rapidjson::Value* find(const rapidjson::Value& object, const char* name);
+// The member, or null when object is not an object or has no such member; the first of two
+// equal member names wins. Inline so that the length of a literal name is known when compiled.
+inline const rapidjson::Value* find(const rapidjson::Value& object, const char* name, size_t length)
+{
+    if (!object.IsObject())
+        return nullptr;
+    for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member) {
+        if (member->name.GetStringLength() == length && std::memcmp(member->name.GetString(), name, length) == 0)
+            return &member->value;
+    }
+    return nullptr;
+}
 
-// find for a record that looks up many names in one object (most of them often missing): the
+inline const rapidjson::Value* find(const rapidjson::Value& object, const char* name)
+{
+    return find(object, name, std::strlen(name));
+}
+
+// find for a record that looks up many names in one object (most of them often missing). The
 // member names are taken apart once into their length and first bytes, so that a look-up
-// compares two numbers per member. The first of two equal member names wins, as with find.
+// compares two numbers per member, and into a 64-bit sketch that turns most missing names away
+// at once. The first of two equal member names wins, as with find.
 class MemberIndex {
 public:
-    const rapidjson::Value* find(const rapidjson::Value& object, const char* name);
+    const rapidjson::Value* find(const rapidjson::Value& object, const char* name)
+    {
+        return find(object, name, std::strlen(name));
+    }
+
+    const rapidjson::Value* find(const rapidjson::Value& object, const char* name, size_t length)
+    {
+        if (!_built)
+            build(object);
+        if (!_indexed)
+            return checked::find(object, name, length);
+        if (!(_sketch & sketchBit(name, length)))
+            return nullptr;
+        return search(name, length);
+    }
 
 private:
     static constexpr size_t kCapacity = 32;
     struct Entry {
         uint64_t prefix;
-        rapidjson::SizeType length;
-        const rapidjson::Value* name;
+        size_t length;
+        const char* name;
         const rapidjson::Value* value;
     };
+
+    static uint64_t sketchBit(const char* name, size_t length)
+    {
+        const unsigned first = length > 0 ? static_cast<unsigned char>(name[0]) : 0;
+        const unsigned last = length > 0 ? static_cast<unsigned char>(name[length - 1]) : 0;
+        return uint64_t(1) << ((length * 5 + first * 3 + last) & 63);
+    }
+
     void build(const rapidjson::Value& object);
+    const rapidjson::Value* search(const char* name, size_t length);
 
     Entry _entries[kCapacity];
     size_t _count = 0;
+    uint64_t _sketch = 0;
     bool _built = false;
     bool _indexed = false;
 };
-const rapidjson::Value* findArray(const rapidjson::Value& object, const char* name);
-const rapidjson::Value* findObject(const rapidjson::Value& object, const char* name);
+inline const rapidjson::Value* findArray(const rapidjson::Value& object, const char* name)
+{
+    const rapidjson::Value* value = find(object, name);
+    return value && value->IsArray() ? value : nullptr;
+}
+
+inline const rapidjson::Value* findObject(const rapidjson::Value& object, const char* name)
+{
+    const rapidjson::Value* value = find(object, name);
+    return value && value->IsObject() ? value : nullptr;
+}
 
 // Each conversion stores into out and answers true only when value holds that kind:
 // integers are JSON integers (an unsigned one keeps its bits), reals any number, flags only
@@ -71,14 +121,29 @@ T get(const rapidjson::Value& object, const char* name, T fallback)
     return fallback;
 }
 
-bool has(const rapidjson::Value& object, const char* name);
+inline bool has(const rapidjson::Value& object, const char* name)
+{
+    return find(object, name) != nullptr;
+}
 
-// A new autoreleased string with the member's text; an empty text when it is not a string.
-cocos2d::__String* text(const rapidjson::Value& object, const char* name);
+// An autoreleased string with the member's text; an empty text when it is not a string. Texts
+// are never changed once read, so every empty one is the same shared object.
 cocos2d::__String* text(const rapidjson::Value* value);
+inline cocos2d::__String* text(const rapidjson::Value& object, const char* name)
+{
+    return text(find(object, name));
+}
+
+// The one shared empty text.
+cocos2d::__String* emptyText();
 
 // The settings member of an action command or link condition; an empty object when absent.
-const rapidjson::Value& settings(const rapidjson::Value& record, const char* key);
+const rapidjson::Value& emptyObject();
+inline const rapidjson::Value& settings(const rapidjson::Value& record, const char* key)
+{
+    const rapidjson::Value* value = find(record, key);
+    return value ? *value : emptyObject();
+}
 
 // The value as compact JSON text ("null" for no value).
 std::string compactText(const rapidjson::Value* value);

@@ -3,6 +3,7 @@
 
 #include "data/RecordFactory.h"
 #include "data/RecordMacros.h"
+#include "data/TileList.h"
 
 #include <rapidjson/fwd.h>
 
@@ -13,7 +14,7 @@ class LayerData : public cocos2d::Ref {
 public:
     static LayerData* create(const rapidjson::Value& json, int layerId);
 
-    VEXA_RETAIN(cocos2d::__Array, TileList)
+    VEXA_RETAIN(TileList, TileList)
     VEXA_TEXT(Name)
     VEXA_VALUE(int, LayerId, 0)
 

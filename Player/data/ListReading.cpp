@@ -15,9 +15,9 @@ namespace {
 template <class T, class Make>
 cocos2d::__Array* readValues(const rapidjson::Value* array, Make make)
 {
-    auto* result = cocos2d::__Array::create();
     if (!array || !array->IsArray())
-        return result;
+        return cocos2d::__Array::create();
+    auto* result = cocos2d::__Array::createWithCapacity(array->Size());
     for (const auto& element : array->GetArray()) {
         T value{};
         checked::convert(&element, value);

@@ -27,9 +27,9 @@ cocos2d::__Dictionary* readDictionary(const rapidjson::Value* array, const Extra
 template <class T, class... Extra>
 cocos2d::__Array* readArray(const rapidjson::Value* array, const Extra&... extra)
 {
-    auto* result = cocos2d::__Array::create();
     if (!array || !array->IsArray())
-        return result;
+        return cocos2d::__Array::create();
+    auto* result = cocos2d::__Array::createWithCapacity(array->Size());
     for (const auto& element : array->GetArray()) {
         if (T* record = T::create(element, extra...))
             result->addObject(record);

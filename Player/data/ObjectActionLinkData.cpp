@@ -36,10 +36,17 @@ bool ObjectActionLinkData::init(const rapidjson::Value& json)
         return false;
     JsonFields in(json);
     readFields(in);
-    if (const rapidjson::Value* pair = checked::findArray(json, "actionIdPair"))
-        setActionIdPair(readIntegers(pair));
-    else
-        setActionIdPair(typeIdPairs::ids(json));
+    if (const rapidjson::Value* pair = checked::findArray(json, "actionIdPair")) {
+        // An element of another kind reads as 0, as in every list of plain values.
+        for (rapidjson::SizeType i = 0; i < pair->Size() && i < 2; ++i) {
+            _actionIdPair[i] = 0;
+            checked::convert(&(*pair)[i], _actionIdPair[i]);
+        }
+    } else {
+        cocos2d::__Array* ids = typeIdPairs::ids(json);
+        for (int i = 0; i < 2; ++i)
+            _actionIdPair[i] = integerAt(ids, i, -1);
+    }
     setInputConditionList(readDictionary<ObjectInputConditionData>(checked::findArray(json, "inputConditionList")));
     setLinkConditionList(readDictionary<ObjectActionLinkConditionData>(checked::findArray(json, "linkConditionList")));
     auto* coords = cocos2d::__Array::create();
@@ -55,7 +62,7 @@ bool ObjectActionLinkData::init(const rapidjson::Value& json)
 
 int ObjectActionLinkData::getActionIdPair(int index) const
 {
-    return integerAt(getActionIdPair(), index, -1);
+    return index == 0 || index == 1 ? _actionIdPair[index] : -1;
 }
 
 } // namespace data

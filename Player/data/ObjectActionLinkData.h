@@ -22,7 +22,6 @@ public:
     int getNextActionId() const { return getActionIdPair(1); }
 
     VEXA_VALUE(unsigned int, Id, 0)
-    VEXA_RETAIN(cocos2d::__Array, ActionIdPair)
     VEXA_VALUE(int, Priority, 0)
     VEXA_VALUE(int, A, 255)
     VEXA_VALUE(int, R, 255)
@@ -47,6 +46,8 @@ protected:
 
 private:
     VEXA_RECORD
+    // The two action ids; -1 where the link names none.
+    int _actionIdPair[2] = { -1, -1 };
 };
 
 } // namespace data

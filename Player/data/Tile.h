@@ -1,43 +1,47 @@
-// One tile placed on a scene layer, keyed by its cell in the layer ("column,row").
+// One tile placed on a scene layer, keyed by its cell in the layer ("column,row"). Layers hold
+// tens of thousands of tiles, so a tile is a plain value kept in its layer's TileList.
 #pragma once
 
-#include "data/RecordFactory.h"
-#include "data/RecordMacros.h"
+#include "math/Vec2.h"
 
 #include <rapidjson/fwd.h>
+
+#include <cstddef>
+#include <string>
 
 namespace vexa {
 namespace data {
 
-class Tile : public cocos2d::Ref {
+class Tile {
 public:
-    static Tile* create(const rapidjson::Value& json, const char* key);
+    // Reads the tile stored under key (its length given); false when json is not an object or
+    // the key is not "column,row" in whole numbers.
+    bool read(const rapidjson::Value& json, const char* key, size_t keyLength);
 
     // Column and row of subtile (i, j), each 0 or 1, of a tile drawn from four quarters; -1 when unset.
     int getSubtileX(int i, int j) const;
     int getSubtileY(int i, int j) const;
 
     // The cell key "column,row".
-    const char* getId() const { return mId; }
+    std::string getId() const;
 
-    VEXA_VALUE(int, TilesetId, 0)
-    VEXA_VALUE(int, X, 0)
-    VEXA_VALUE(int, Y, 0)
-    VEXA_VALUE(cocos2d::Vec2, Position, cocos2d::Vec2::ZERO)
-
-protected:
-    Tile() = default;
-    virtual bool init(const rapidjson::Value& json, const char* key);
-
-    template <class Fields>
-    void readFields(Fields& in);
+    int getTilesetId() const { return _tilesetId; }
+    int getX() const { return _x; }
+    int getY() const { return _y; }
+    // The cell: column in x, row in y.
+    cocos2d::Vec2 getPosition() const { return cocos2d::Vec2(static_cast<float>(_column), static_cast<float>(_row)); }
+    int getColumn() const { return _column; }
+    int getRow() const { return _row; }
 
 private:
-    VEXA_RECORD
-    int mSubtiles[4][2] = { { -1, -1 }, { -1, -1 }, { -1, -1 }, { -1, -1 } };
-    // Layers hold tens of thousands of tiles: the key lives in the record, not on the heap.
-    char mId[24] = {};
-    static bool parseCell(const char* key, int& column, int& row);
+    void readSubtiles(const rapidjson::Value& subtiles);
+
+    int _tilesetId = 0;
+    int _x = 0;
+    int _y = 0;
+    int _column = 0;
+    int _row = 0;
+    int _subtiles[4][2] = { { -1, -1 }, { -1, -1 }, { -1, -1 }, { -1, -1 } };
 };
 
 } // namespace data

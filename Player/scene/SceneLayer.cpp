@@ -178,7 +178,7 @@ bool SceneLayer::initMenu(Scene* scene, data::SceneData* sceneData, int layerId,
 
 void SceneLayer::createTileMaps(bool loopCopies)
 {
-    cocos2d::__Array* tiles = getLayerData() ? getLayerData()->getTileList() : nullptr;
+    data::TileList* tiles = getLayerData() ? getLayerData()->getTileList() : nullptr;
     const float w = getContentSize().width;
     const float h = getContentSize().height;
     std::vector<cocos2d::Vec2> places = {cocos2d::Vec2::ZERO};
@@ -610,10 +610,10 @@ void SceneLayer::removeChildByName(const std::string& name, bool cleanup)
         getSubSceneLayer()->removeChildByName(name, cleanup);
 }
 
-cocos2d::__Array* SceneLayer::getCollisionTileList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,
+std::vector<data::Tile*> SceneLayer::getCollisionTileList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,
                                                    const cocos2d::Vec2& move) const
 {
-    auto* result = cocos2d::__Array::create();
+    std::vector<data::Tile*> result;
     cocos2d::__Array* maps = getTileMapList();
     data::ProjectData* proj = project();
     if (!maps || !proj || proj->getTileWidth() <= 0 || proj->getTileHeight() <= 0)
@@ -634,16 +634,16 @@ cocos2d::__Array* SceneLayer::getCollisionTileList(const cocos2d::Vec2& p0, cons
         for (int y = std::max(0, y0); y <= y1 && y < map->getTileMapHeiht(); ++y) {
             for (int x = std::max(0, x0); x <= x1 && x < map->getTileMapWidth(); ++x) {
                 if (data::Tile* tile = map->getTile(x, y))
-                    result->addObject(tile);
+                    result.push_back(tile);
             }
         }
     }
     return result;
 }
 
-cocos2d::__Array* SceneLayer::getCollisionTile2List(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1) const
+std::vector<data::Tile*> SceneLayer::getCollisionTile2List(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1) const
 {
-    auto* result = cocos2d::__Array::create();
+    std::vector<data::Tile*> result;
     cocos2d::__Array* maps = getTileMapList();
     data::ProjectData* proj = project();
     if (!maps || !proj || proj->getTileWidth() <= 0 || proj->getTileHeight() <= 0)
@@ -668,7 +668,7 @@ cocos2d::__Array* SceneLayer::getCollisionTile2List(const cocos2d::Vec2& p0, con
                 data::Tile* tile = map->getTile2(x, y);
                 const cocos2d::Rect cell(origin.x + x * tw, origin.y + height - th - y * th, tw, th);
                 if (tile && cell.intersectsRect(area))
-                    result->addObject(tile);
+                    result.push_back(tile);
             }
         }
     }

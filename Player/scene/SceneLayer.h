@@ -16,6 +16,7 @@
 #include "TimerVec2.h"
 
 #include <map>
+#include <vector>
 
 class CollisionDetaction;
 class CollisionNode;
@@ -92,12 +93,12 @@ public:
     void removeChildByName(const std::string& name, bool cleanup = true) override;
 
     // The tile records of every tile map (loop copies included) in the cells that the rectangle
-    // from p0 to p1 (engine coordinates) swept while it moved by move; a new array.
-    cocos2d::__Array* getCollisionTileList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,
+    // from p0 to p1 (engine coordinates) swept while it moved by move.
+    std::vector<data::Tile*> getCollisionTileList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,
                                            const cocos2d::Vec2& move) const;
     // The tile records that act on touching objects (every tile map, each by its own offset)
-    // whose cells overlap the rectangle from p0 to p1 (engine coordinates); a new array.
-    cocos2d::__Array* getCollisionTile2List(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1) const;
+    // whose cells overlap the rectangle from p0 to p1 (engine coordinates).
+    std::vector<data::Tile*> getCollisionTile2List(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1) const;
     // One slope per slope part of the layer, linked where their ends meet.
     void createSlopes();
     // One loop per loop part of the layer.

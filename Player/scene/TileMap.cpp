@@ -37,7 +37,7 @@ bool actsOnObjects(const data::TileData* d)
 
 } // namespace
 
-TileMap* TileMap::create(cocos2d::__Array* tiles, SceneLayer* layer)
+TileMap* TileMap::create(data::TileList* tiles, SceneLayer* layer)
 {
     auto* result = new (std::nothrow) TileMap();
     if (result && result->init(tiles, layer)) {
@@ -48,17 +48,17 @@ TileMap* TileMap::create(cocos2d::__Array* tiles, SceneLayer* layer)
     return nullptr;
 }
 
-bool TileMap::init(cocos2d::__Array* tiles, SceneLayer* layer)
+bool TileMap::init(data::TileList* tiles, SceneLayer* layer)
 {
     if (!Node::init())
         return false;
     _sceneLayer = layer;
-    _tiles.reset(tiles ? tiles : cocos2d::__Array::create());
+    _tiles.reset(tiles ? tiles : data::TileList::create());
     createTileSprites(_tiles.get());
     return true;
 }
 
-void TileMap::createTileSprites(cocos2d::__Array* tiles)
+void TileMap::createTileSprites(data::TileList* tiles)
 {
     data::ProjectData* project = GameManager::getInstance()->getProjectData();
     data::SceneData* sceneData = _sceneLayer ? _sceneLayer->getSceneData() : nullptr;
@@ -70,10 +70,8 @@ void TileMap::createTileSprites(cocos2d::__Array* tiles)
                               project->getScreenSize().height * sceneData->getVertScreenCount());
     std::vector<Tile*> mergeCandidates;
     int tag = 0;
-    for (ssize_t i = 0; i < tiles->count(); ++i) {
-        auto* record = dynamic_cast<data::Tile*>(tiles->getObjectAtIndex(i));
-        if (!record)
-            continue;
+    for (data::Tile& tileRecord : *tiles) {
+        data::Tile* record = &tileRecord;
         const std::string name = "tileset" + std::to_string(record->getTilesetId());
         auto* tileset = dynamic_cast<Tileset*>(getChildByName(name));
         if (!tileset) {
@@ -232,11 +230,8 @@ void TileMap::initTileMap(int width, int height)
     _wallGrid.assign(cells, nullptr);
     _wallBits.assign(cells, 0);
     _effectGrid.assign(cells, nullptr);
-    cocos2d::__Array* tiles = _tiles.get();
-    for (ssize_t i = 0; i < tiles->count(); ++i) {
-        auto* tile = dynamic_cast<data::Tile*>(tiles->getObjectAtIndex(i));
-        if (!tile)
-            continue;
+    for (data::Tile& record : *_tiles.get()) {
+        data::Tile* tile = &record;
         const int index = cellIndex(static_cast<int>(tile->getPosition().x), static_cast<int>(tile->getPosition().y));
         if (index < 0)
             continue;

@@ -7,6 +7,7 @@
 #include "base/CCArray.h"
 #include "data/Retained.h"
 #include "data/Tile.h"
+#include "data/TileList.h"
 
 #include <vector>
 
@@ -17,8 +18,8 @@ class Tile;
 
 class TileMap : public cocos2d::Node {
 public:
-    // The layer's tile records (array of data::Tile).
-    static TileMap* create(cocos2d::__Array* tiles, SceneLayer* layer);
+    // The layer's tile records.
+    static TileMap* create(data::TileList* tiles, SceneLayer* layer);
 
     // Steps the tilesets and every tile that has something to do over time.
     void update(float seconds) override;
@@ -42,17 +43,17 @@ public:
 
 protected:
     TileMap() = default;
-    virtual bool init(cocos2d::__Array* tiles, SceneLayer* layer);
+    virtual bool init(data::TileList* tiles, SceneLayer* layer);
 
 private:
     int cellIndex(int column, int row) const;
     // A sprite per tile record whose tileset texture loads; fully walled tiles that never change
     // are merged into boxes, other wall tiles get bodies of their own.
-    void createTileSprites(cocos2d::__Array* tiles);
+    void createTileSprites(data::TileList* tiles);
     void mergeTilePhysicsBoxes(const std::vector<Tile*>& candidates, int sceneRows);
     void createLimitTiles(const cocos2d::Size& scene, float tw, float th);
 
-    data::Retained<cocos2d::__Array> _tiles;
+    data::Retained<data::TileList> _tiles;
     SceneLayer* _sceneLayer = nullptr;
     int _width = 0;
     int _height = 0;

@@ -14,6 +14,12 @@ std::atomic<uint64_t> lastStamp {0};
 uint64_t nextStamp() { return lastStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
 } // namespace
 
+const std::string& DictElement::strKey() const
+{
+    static const std::string none;
+    return _strKey ? *_strKey : none;
+}
+
 __Dictionary* __Dictionary::create()
 {
     auto* dictionary = new __Dictionary();
@@ -36,7 +42,7 @@ __Array* __Dictionary::allKeys() const
     __Array* keys = __Array::create();
     for (DictElement* e = _first; e; e = e->_next) {
         if (_keyType == KeyType::String) {
-            keys->addObject(__String::create(e->_strKey));
+            keys->addObject(__String::create(e->strKey()));
         } else {
             keys->addObject(__Integer::create(static_cast<int>(e->_intKey)));
         }
@@ -52,7 +58,7 @@ __Array* __Dictionary::allKeysForObject(Ref* object) const
             continue;
         }
         if (_keyType == KeyType::String) {
-            keys->addObject(__String::create(e->_strKey));
+            keys->addObject(__String::create(e->strKey()));
         } else {
             keys->addObject(__Integer::create(static_cast<int>(e->_intKey)));
         }
@@ -65,16 +71,16 @@ DictElement* __Dictionary::find(const std::string& key) const
     if (_keyType != KeyType::String) {
         return nullptr;
     }
-    if (_size < kIndexedSize) {
+    if (_size < kIndexedSize || !_index) {
         for (DictElement* e = _first; e; e = e->_next) {
-            if (e->_strKey == key) {
+            if (e->strKey() == key) {
                 return e;
             }
         }
         return nullptr;
     }
-    auto it = _stringIndex.find(key);
-    return it == _stringIndex.end() ? nullptr : it->second;
+    auto it = _index->strings.find(key);
+    return it == _index->strings.end() ? nullptr : it->second;
 }
 
 DictElement* __Dictionary::find(intptr_t key) const
@@ -82,7 +88,7 @@ DictElement* __Dictionary::find(intptr_t key) const
     if (_keyType != KeyType::Int) {
         return nullptr;
     }
-    if (_size < kIndexedSize) {
+    if (_size < kIndexedSize || !_index) {
         for (DictElement* e = _first; e; e = e->_next) {
             if (e->_intKey == key) {
                 return e;
@@ -90,8 +96,8 @@ DictElement* __Dictionary::find(intptr_t key) const
         }
         return nullptr;
     }
-    auto it = _intIndex.find(key);
-    return it == _intIndex.end() ? nullptr : it->second;
+    auto it = _index->ints.find(key);
+    return it == _index->ints.end() ? nullptr : it->second;
 }
 
 void __Dictionary::indexAppended(DictElement* element)
@@ -101,18 +107,19 @@ void __Dictionary::indexAppended(DictElement* element)
     }
     if (_size > kIndexedSize) {
         if (_keyType == KeyType::String) {
-            _stringIndex.emplace(element->_strKey, element);
+            _index->strings.emplace(element->strKey(), element);
         } else {
-            _intIndex.emplace(element->_intKey, element);
+            _index->ints.emplace(element->_intKey, element);
         }
         return;
     }
     // The list just grew to the indexed size: index every entry.
+    _index.reset(new Index());
     for (DictElement* e = _first; e; e = e->_next) {
         if (_keyType == KeyType::String) {
-            _stringIndex.emplace(e->_strKey, e);
+            _index->strings.emplace(e->strKey(), e);
         } else {
-            _intIndex.emplace(e->_intKey, e);
+            _index->ints.emplace(e->_intKey, e);
         }
     }
 }
@@ -123,12 +130,11 @@ void __Dictionary::unindex(DictElement* element)
         return;
     }
     if (_size == kIndexedSize) {
-        _stringIndex.clear();
-        _intIndex.clear();
+        _index.reset();
     } else if (_keyType == KeyType::String) {
-        _stringIndex.erase(element->_strKey);
+        _index->strings.erase(element->strKey());
     } else {
-        _intIndex.erase(element->_intKey);
+        _index->ints.erase(element->_intKey);
     }
 }
 
@@ -273,7 +279,7 @@ __Dictionary* __Dictionary::clone() const
     __Dictionary* copy = create();
     for (DictElement* e = _first; e; e = e->_next) {
         if (_keyType == KeyType::String) {
-            copy->setObject(e->_object, e->_strKey);
+            copy->setObject(e->_object, e->strKey());
         } else {
             copy->setObject(e->_object, e->_intKey);
         }

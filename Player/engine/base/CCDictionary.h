@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <memory>
 #include <unordered_map>
 
 namespace cocos2d {
@@ -14,7 +15,7 @@ class __String;
 /** One entry of a __Dictionary: its key (text or integer) and its retained object. */
 class DictElement {
 public:
-    const char* getStrKey() const { return _strKey.c_str(); }
+    const char* getStrKey() const { return strKey().c_str(); }
     intptr_t getIntKey() const { return _intKey; }
     Ref* getObject() const { return _object; }
     /** The entry after this one in insertion order, or nullptr. */
@@ -22,10 +23,12 @@ public:
 
 private:
     friend class __Dictionary;
-    DictElement(const std::string& key, Ref* object) : _strKey(key), _object(object) {}
+    DictElement(const std::string& key, Ref* object) : _strKey(new std::string(key)), _object(object) {}
     DictElement(intptr_t key, Ref* object) : _intKey(key), _object(object) {}
+    // Most dictionaries are keyed by integers: their elements carry no text at all.
+    const std::string& strKey() const;
 
-    std::string _strKey;
+    std::unique_ptr<const std::string> _strKey;
     intptr_t _intKey = 0;
     Ref* _object;
     DictElement* _prev = nullptr;
@@ -96,8 +99,12 @@ private:
     void unindex(DictElement* element);
 
     KeyType _keyType = KeyType::None;
-    std::unordered_map<std::string, DictElement*> _stringIndex;
-    std::unordered_map<intptr_t, DictElement*> _intIndex;
+    // Only dictionaries of kIndexedSize entries or more have an index; most never do.
+    struct Index {
+        std::unordered_map<std::string, DictElement*> strings;
+        std::unordered_map<intptr_t, DictElement*> ints;
+    };
+    std::unique_ptr<Index> _index;
     DictElement* _first = nullptr;
     DictElement* _last = nullptr;
     size_t _size = 0;

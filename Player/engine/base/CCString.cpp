@@ -30,6 +30,13 @@ __String* __String::create(const std::string& text)
     return object;
 }
 
+__String* __String::create(std::string&& text)
+{
+    auto* object = new __String(std::move(text));
+    object->autorelease();
+    return object;
+}
+
 __String* __String::createWithFormat(const char* fmt, ...)
 {
     va_list args;

@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <utility>
 
 namespace cocos2d {
 
@@ -15,8 +16,10 @@ public:
     __String() = default;
     explicit __String(const std::string& text) : _string(text) {}
     explicit __String(const char* text) : _string(text ? text : "") {}
+    explicit __String(std::string&& text) : _string(std::move(text)) {}
 
     static __String* create(const std::string& text);
+    static __String* create(std::string&& text);
     static __String* createWithFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
     static __String* createWithData(const unsigned char* data, size_t length);
     static __String* createWithContentsOfFile(const std::string& filename);

@@ -1,6 +1,7 @@
 // The checked JSON access every reader uses, and the text helpers of the data readers.
 #include "DataTestSupport.h"
 
+#include "data/FieldReaders.h"
 #include "data/FileNames.h"
 #include "data/JsonAccess.h"
 #include "data/ListReading.h"
@@ -54,6 +55,48 @@ TEST(CheckedAccess, AValueThatIsNoObjectHasNoMembers)
     EXPECT_TRUE(checked::settings(json, "x").IsObject());
     EXPECT_EQ(checked::findArray(datatest::parse(sample), "object"), nullptr);
     EXPECT_EQ(checked::findObject(datatest::parse(sample), "list"), nullptr);
+}
+
+// Names that agree in length, first and last letter or in their first eight bytes must still be
+// told apart; the first of two equal names wins; a missing member reads as 0.
+TEST(RecordFields, EachNameFindsItsOwnMember)
+{
+    std::string text = R"({"moveSpeedA": 1, "moveSpeedB": 2, "x": 3, "y": 4, "horizontalMove": 5, "horizontalMoveSpeed": 6,
+        "horizontalMoveSpeeX": 7, "x": 8, "": 9, "ab": 10)";
+    const auto few = datatest::parse(text + "}");
+    // More members than the index takes: the plain look-up answers the same.
+    for (int i = 0; i < 40; ++i)
+        text += ", \"filler" + std::to_string(i) + "\": -1";
+    const auto many = datatest::parse(text + "}");
+    const IntCase cases[] = {
+        { "moveSpeedA", 1 }, { "moveSpeedB", 2 }, { "moveSpeedC", 0 }, { "x", 3 }, { "y", 4 }, { "z", 0 },
+        { "horizontalMove", 5 }, { "horizontalMoveSpeed", 6 }, { "horizontalMoveSpeeX", 7 }, { "horizontalMoveSpeeY", 0 },
+        { "", 9 }, { "ab", 10 }, { "a", 0 }, { "abc", 0 }, { "moveSpeed", 0 },
+    };
+    for (const auto* json : { &few, &many }) {
+        JsonFields in(*json);
+        for (const IntCase& c : cases) {
+            int value = -100;
+            in.field(c.member, value);
+            EXPECT_EQ(value, c.expected) << c.member << (json == &many ? " (many members)" : "");
+        }
+    }
+}
+
+TEST(RecordFields, MissingTextsAreEmptyAndShared)
+{
+    const auto json = datatest::parse(R"({"name": "Hero", "memo": 5})");
+    JsonFields in(json);
+    Retained<cocos2d::__String> name;
+    Retained<cocos2d::__String> memo;
+    Retained<cocos2d::__String> other;
+    in.field("name", name);
+    in.field("memo", memo);
+    in.field("other", other);
+    EXPECT_STREQ(name.get()->getCString(), "Hero");
+    EXPECT_STREQ(memo.get()->getCString(), "");
+    EXPECT_EQ(memo.get(), other.get()) << "one empty text for every field without one";
+    EXPECT_EQ(checked::text(json, "absent"), other.get());
 }
 
 TEST(CheckedAccess, CompactTextOfAnyValue)

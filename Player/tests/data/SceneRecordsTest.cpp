@@ -56,11 +56,11 @@ TEST(SceneData, LayersUpToTheFirstMissingNumber)
 
 TEST(LayerData, TilesSortedByCellAndBadKeysLeftOut)
 {
-    cocos2d::__Array* tiles = field()->getLayer(1)->getTileList();
+    TileList* tiles = field()->getLayer(1)->getTileList();
     ASSERT_EQ(tiles->count(), 3);
     const char* expected[] = { "0,1", "0,5", "2,0" };
     for (int i = 0; i < 3; ++i)
-        EXPECT_STREQ(static_cast<Tile*>(tiles->getObjectAtIndex(i))->getId(), expected[i]);
+        EXPECT_EQ(tiles->at(i)->getId(), expected[i]);
 }
 
 TEST(SceneData, SettingsAndLookups)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace vexa::data;
 
 namespace {
@@ -70,29 +72,35 @@ TEST(Tile, CellComesFromTheKey)
     } cases[] = {
         { "12,7", true, 12, 7 }, { "0,0", true, 0, 0 }, { "-1,3", true, -1, 3 }, { "3", false, 0, 0 },
         { "a,b", false, 0, 0 }, { "1,2,3", false, 0, 0 }, { ",", false, 0, 0 }, { "99999999999,1", false, 0, 0 },
+        { "1,", false, 0, 0 }, { "-,1", false, 0, 0 }, { " 1,2", false, 0, 0 }, { "1, 2", false, 0, 0 },
+        { "+1,2", false, 0, 0 }, { "2147483647,-2147483648", true, 2147483647.0f, -2147483648.0f },
+        { "2147483648,0", false, 0, 0 },
     };
     for (const auto& c : cases) {
-        Tile* tile = Tile::create(datatest::parse(R"({"tilesetId": 1, "x": 2})"), c.key);
-        ASSERT_EQ(tile != nullptr, c.made) << c.key;
-        if (!tile)
+        Tile tile;
+        ASSERT_EQ(tile.read(datatest::parse(R"({"tilesetId": 1, "x": 2})"), c.key, std::strlen(c.key)), c.made) << c.key;
+        if (!c.made)
             continue;
-        EXPECT_FLOAT_EQ(tile->getPosition().x, c.x) << c.key;
-        EXPECT_FLOAT_EQ(tile->getPosition().y, c.y) << c.key;
-        EXPECT_STREQ(tile->getId(), c.key);
-        EXPECT_EQ(tile->getX(), 2);
+        EXPECT_FLOAT_EQ(tile.getPosition().x, c.x) << c.key;
+        EXPECT_FLOAT_EQ(tile.getPosition().y, c.y) << c.key;
+        EXPECT_EQ(tile.getId(), c.key);
+        EXPECT_EQ(tile.getTilesetId(), 1);
+        EXPECT_EQ(tile.getX(), 2);
     }
 }
 
 TEST(Tile, SubtilesOfAComposedTile)
 {
-    Tile* composed = Tile::create(datatest::parse(R"({"subtileInfo": [[0, 1], [2, 3], [4, 5], [6]]})"), "1,1");
-    EXPECT_EQ(composed->getSubtileX(1, 0), 2);
-    EXPECT_EQ(composed->getSubtileY(0, 1), 5);
-    EXPECT_EQ(composed->getSubtileX(1, 1), 6);
-    EXPECT_EQ(composed->getSubtileY(1, 1), -1);
-    EXPECT_EQ(composed->getSubtileX(2, 0), -1);
-    Tile* single = Tile::create(datatest::parse("{}"), "0,0");
-    EXPECT_EQ(single->getSubtileX(0, 0), -1);
+    Tile composed;
+    ASSERT_TRUE(composed.read(datatest::parse(R"({"subtileInfo": [[0, 1], [2, 3], [4, 5], [6]]})"), "1,1", 3));
+    EXPECT_EQ(composed.getSubtileX(1, 0), 2);
+    EXPECT_EQ(composed.getSubtileY(0, 1), 5);
+    EXPECT_EQ(composed.getSubtileX(1, 1), 6);
+    EXPECT_EQ(composed.getSubtileY(1, 1), -1);
+    EXPECT_EQ(composed.getSubtileX(2, 0), -1);
+    Tile single;
+    ASSERT_TRUE(single.read(datatest::parse("{}"), "0,0", 3));
+    EXPECT_EQ(single.getSubtileX(0, 0), -1);
 }
 
 } // namespace

@@ -44,6 +44,8 @@ const char* kMoveSetting = R"({"preMoveEffect": 7, "preMoveDuration300": 30, "pr
 
 class PortalCarryTest : public SceneTest {
 protected:
+    // The members of the placed objects' definition beside their id, name and actions.
+    virtual std::string objectSettings() const { return R"("animationId": 1, "type": 0)"; }
     void SetUp() override
     {
         GameParts game;
@@ -51,7 +53,7 @@ protected:
         game.images = R"([{"id": 1, "name": "Hero", "filename": "img/hero.png", "srcFilename": "",
                            "horzDivCount": 1, "vertDivCount": 1}])";
         game.objects = "[" + objectJson(1, R"([{"id": 1, "name": "A", "objCommandList": [], "animMotionId": 1}])",
-                                        "[]", R"("animationId": 1, "type": 0)") + "]";
+                                        "[]", objectSettings()) + "]";
         const std::string layer = R"("layer1": {"name": "L", "tile": {}}, "layer2": {"name": "M", "tile": {}})";
         game.scenes = "[" + sceneJson(1, layer, "[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 1, 300, 100) + "]") +
                       "," + sceneJson(2, layer) + "]";
@@ -201,6 +203,41 @@ TEST_F(PortalCarryTest, CarriedObjectsAppearOneAfterAnotherByTheirDelay)
     const int secondShows = framesUntil([second] { return second->isVisible(); });
     ASSERT_GE(secondShows, 0);
     EXPECT_NEAR(secondShows, 6, 1) << "the second appears a delay after the first";
+}
+
+// The carried object has a body in the physics world and a physics part joined to it.
+class PortalCarryPhysicsTest : public PortalCarryTest {
+protected:
+    std::string objectSettings() const override
+    {
+        return R"("animationId": 1, "type": 0, "physicsSettingFlag": true, "physicsSetting": {"physicsAffected": false,
+                  "affectPhysics": true, "followConnectedPhysics": false, "templateId": 0, "density": 1, "mass": 1,
+                  "friction": 0.5, "repulsion": 0.2, "nonCollisionGroup": []})";
+    }
+};
+
+TEST_F(PortalCarryPhysicsTest, ThePhysicsPartsMoveWithTheBody)
+{
+    vexa::Object* carried = hero();
+    cocos2d::Node* body = carried->getphysicsNode();
+    ASSERT_NE(body, nullptr);
+    cocos2d::__Array* parts = carried->getPhysicsPartsList();
+    ASSERT_NE(parts, nullptr);
+    auto* part = cocos2d::Node::create();
+    part->setPosition(body->getPosition() + cocos2d::Vec2(12, -7));
+    parts->addObject(part);
+    const cocos2d::Vec2 apart = part->getPosition() - body->getPosition();
+
+    startPortalMove(11, 1, 2, cocos2d::Vec2(64, 80));
+    GameScene* game = gameScene();
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() != GameScene::kMoveNone; }), 0);
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMoveNone; }), 0);
+    vexa::Scene* scene = manager->getCurrentScene();
+    ASSERT_EQ(carried->getphysicsNode(), body) << "the same body goes along";
+    const cocos2d::Vec2 appear = vexa::Scene::getPositionCocos2dFromScene(cocos2d::Vec2(64, 80), scene);
+    EXPECT_EQ(body->getPosition(), appear) << "the body is where the object appears";
+    EXPECT_EQ(part->getPosition() - body->getPosition(), apart) << "the part keeps its place beside the body";
+    EXPECT_EQ(carried->getPhyiscBitMask(), 2) << "in the physics category of the new layer";
 }
 
 } // namespace

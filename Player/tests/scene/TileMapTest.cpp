@@ -86,7 +86,7 @@ TEST_F(TileMapTest, CollisionTilesCoverTheSweptCellsByTileWidthAndHeight)
         {"outside the scene", {-100, -100}, {-90, -90}, {0, 0}, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(layer->getCollisionTileList(c.p0, c.p1, c.move)->count(), c.expected) << c.name;
+        EXPECT_EQ(static_cast<ssize_t>(layer->getCollisionTileList(c.p0, c.p1, c.move).size()), c.expected) << c.name;
 }
 
 TEST_F(TileMapTest, EffectTilesAreFoundInTheCopiesAroundALoopingScene)
@@ -110,5 +110,5 @@ TEST_F(TileMapTest, EffectTilesAreFoundInTheCopiesAroundALoopingScene)
         {"between the cells", {130, 45}, {140, 50}, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(layer->getCollisionTile2List(c.p0, c.p1)->count(), c.expected) << c.name;
+        EXPECT_EQ(static_cast<ssize_t>(layer->getCollisionTile2List(c.p0, c.p1).size()), c.expected) << c.name;
 }
