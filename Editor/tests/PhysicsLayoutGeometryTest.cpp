@@ -329,3 +329,14 @@ TEST_F(PhysicsLayoutGeometryTest, AnInstanceCopyIsPlacedByItsOwnValuesAndItsRope
             << "the rope's start hangs on the layout's own disk";
     EXPECT_EQ(object->getScenePosWithSceneObject(instance, 9, 3, 4), QPointF(3, 4));
 }
+
+TEST_F(PhysicsLayoutGeometryTest, AnInstanceRopeWhoseEndsHangOnEachOtherEndsItsWalk)
+{
+    loadParts({ rope(1, { 2, 0, 0 }, { -1, 50, 50 }, {}), rope(2, { 1, 0, 0 }, { -1, 0, 0 }, {}) });
+    SceneObjectData instance;
+    instance.physicsPartList.insert(1, *object->physicsPartList.getData(1));
+    MessageCapture messages;
+    EXPECT_EQ(object->getScenePosWithSceneObject(instance, 1, 0, 0), QPointF());
+    EXPECT_EQ(object->getScenePosWithSceneObject(instance, 1, 1, 0), QPointF(50, 50));
+    EXPECT_GE(messages.count("ropes hang on each other in a loop"), 1);
+}
