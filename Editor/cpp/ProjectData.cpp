@@ -1551,6 +1551,13 @@ void ProjectData::captureIcon(int animationId, int motionId, int directionId, in
 {
     {
         QMutexLocker locker(&mCaptureMutex);
+        // Pictures are asked for on every redraw until they arrive: one request each is enough.
+        const bool pending = std::any_of(mCaptureRequests.cbegin(), mCaptureRequests.cend(), [&](const CaptureRequest &r) {
+            return r.animationId == animationId && r.motionId == motionId && r.directionId == directionId
+                    && r.frameId == frameId && r.frame == frame;
+        });
+        if (pending)
+            return;
         mCaptureRequests.append({ animationId, motionId, directionId, frameId, frame });
     }
     scheduleTick();

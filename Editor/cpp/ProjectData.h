@@ -454,6 +454,21 @@ public:
     Q_INVOKABLE QList<int> pasteTimelineKeyframeList(int animationId, int motionId, int directionId, int timelineId,
                                                      const QString &multiSelectionJson);
 
+    // Parts of an object's action program (ProjectDataObjectClipboard.cpp). Copy: one action
+    // box or link (type TypeAction or TypeActionLink), commands of one command list, common
+    // actions; nothing found leaves the clipboard as it was. Paste inside the caller's
+    // transaction: an action box (type TypeAction: id the receiving group or -1, param1 and
+    // param2 its place) or a link (type TypeActionLink: from action id, shortcut param2, to
+    // action param1, shortcut param3), answering the new id or -1; commands and common actions
+    // at the end of their list (targetId places nothing), answering the new ids.
+    Q_INVOKABLE void copyObjectAction(int objectId, int type, int id);
+    Q_INVOKABLE void copyObjectActionCommand(int objectId, int containerType, int actionId,
+                                             const QList<int> &commandIdList);
+    Q_INVOKABLE void copyObjectCommonAction(int objectId, const QList<int> &commonActionIdList);
+    Q_INVOKABLE int pasteObjectAction(int objectId, int type, int id, int param1, int param2, int param3);
+    Q_INVOKABLE QList<int> pasteObjectActionCommand(int objectId, int containerType, int actionId, int targetId = -1);
+    Q_INVOKABLE QList<int> pasteObjectCommonAction(int objectId, int targetId = -1);
+
     // Values below the animation record, along animation, motion, direction, frame or track.
     // Absent records answer defaults (see the definitions) and change nothing; the setters
     // are the records' undoable edits. The Multi getters answer 0, 1 or 2 for a flag (2: the
@@ -606,6 +621,11 @@ public:
     Q_INVOKABLE QList<int> getObjectActionIdList(int objectId) const;
     Q_INVOKABLE QList<int> getObjectCommonActionIdList(int objectId) const;
     Q_INVOKABLE QVariant getObjectActionValue(int objectId, int actionId, const QString &propertyName) const;
+    // The actions showing the motion of the object's own animation, in list order, without
+    // those inside collapsed groups; empty for another animation.
+    Q_INVOKABLE QList<int> getActionIdListByMotionInfo(int objectId, int animationId, int motionId,
+                                                       bool visibleOnly) const;
+    Q_INVOKABLE QVariant getObjectDisappearValue(int objectId, const QString &propertyName) const;
     // An absent object changes nothing; inside a transaction the change is an undoable edit.
     Q_INVOKABLE void setObjectDataValue(int objectId, const QString &propertyName, const QVariant &value);
     // One field of an object's settings record (ProjectDataObjectActions.cpp); an absent object
@@ -621,6 +641,16 @@ public:
     Q_INVOKABLE void setObjectDisappearValue(int objectId, const QString &name, const QVariant &value);
     Q_INVOKABLE void setObjectMoveDispDirectionValue(int objectId, const QString &name, const QVariant &value);
     Q_INVOKABLE void setObjectPhysicsValue(int objectId, const QString &name, const QVariant &value);
+    // Remove the settings record at the index of the object's list, with the references to it,
+    // in one step; an absent object is reported, an index outside the list changes nothing.
+    Q_INVOKABLE void deleteObjectCommonAction(int objectId, int index);
+    Q_INVOKABLE void deleteObjectConnect(int objectId, int index);
+    Q_INVOKABLE void deleteObjectDamaged(int objectId, int index);
+    Q_INVOKABLE void deleteObjectEffect(int objectId, int index);
+    Q_INVOKABLE void deleteObjectFireBullet(int objectId, int index);
+    Q_INVOKABLE void deleteObjectInvincible(int objectId, int index);
+    Q_INVOKABLE void deleteObjectViewportLight(int objectId, int index);
+    Q_INVOKABLE void deleteObjectAdditionalDisplay(int objectId, int index);
     // One key-input or link condition of a link of the object.
     Q_INVOKABLE void setObjectActionLinkItemArrayItemValue(int objectId, int linkId, const QString &listName, int index,
                                                            const QString &propertyName, const QVariant &value);
@@ -642,6 +672,12 @@ public:
     Q_INVOKABLE void setObjectActionLinkValue(int objectId, int linkId, const QString &propertyName,
                                               const QVariant &value);
     Q_INVOKABLE void setObjectActionGroupCollapsed(int objectId, int groupId, bool collapsed);
+    // One value of a group box (99999999: the common actions' group); absent ones change nothing.
+    Q_INVOKABLE void setObjectActionGroupValue(int objectId, int groupId, const QString &propertyName,
+                                               const QVariant &value);
+    // One value of a common action's first link (index 0), action (1) or second link (2).
+    Q_INVOKABLE void setObjectCommonActionValue2(int objectId, int id, int index, const QString &propertyName,
+                                                 const QVariant &value);
     Q_INVOKABLE void moveObjActionToGroup(int objectId, int actionId, int groupId);
     // A shortcut index of 0 or more removes only that shortcut box.
     Q_INVOKABLE void removeObjAction(int objectId, int actionId, int shortcutIndex);

@@ -146,6 +146,64 @@ void ProjectData::setObjectActionGroupCollapsed(int objectId, int groupId, bool 
     upkeep.updateLinkEndPointsOfGroup(groupId);
 }
 
+void ProjectData::setObjectActionGroupValue(int objectId, int groupId, const QString &propertyName,
+                                            const QVariant &value)
+{
+    ObjectData *object = objectId >= 0 ? mObjectList.getData(objectId) : nullptr;
+    const ObjActionGroup *group = object && groupId >= 0 ? object->getActionGroup(groupId) : nullptr;
+    if (!group)
+        return;
+    if (!group->hasField(propertyName) || propertyName == "id") {
+        qWarning() << kSource << "ProjectData::setObjectActionGroupValue" << "unknown propertyName" << propertyName
+                   << value;
+        return;
+    }
+    if (group->field(propertyName) == value)
+        return;
+    const bool common = groupId == ObjectData::kCommonActionGroupId;
+    PropertyHash target("target", propertyName);
+    if (common)
+        target.insert("commonActionGroup", true);
+    else
+        target.insert("groupId", groupId);
+    object->modify(target, value, { { common ? "CommonAction" : "objectActionProgram", true } });
+}
+
+void ProjectData::setObjectCommonActionValue2(int objectId, int id, int index, const QString &propertyName,
+                                              const QVariant &value)
+{
+    const char *function = "ProjectData::setObjectCommonActionValue2";
+    ObjectData *object = objectId >= 0 ? mObjectList.getData(objectId) : nullptr;
+    if (!object) {
+        qWarning() << kSource << function << "object not found" << objectId << propertyName;
+        return;
+    }
+    ObjCommonActionSetting *setting = object->getCommonActionSetting(id);
+    if (!setting) {
+        qWarning() << kSource << function << "commonActionSetting nof found" << objectId << id << propertyName;
+        return;
+    }
+    const ObjActionLink *link = setting->link(index);
+    if (!link && index != 1)
+        return;
+    const bool known = link ? link->hasField(propertyName) : setting->objAction.hasField(propertyName);
+    if (!known || propertyName == "id") {
+        qWarning() << kSource << function << "unknown propertyName" << propertyName << value;
+        return;
+    }
+    if ((link ? link->field(propertyName) : setting->objAction.field(propertyName)) == value)
+        return;
+    PropertyHash target("target", propertyName);
+    if (link) {
+        target.insert("commonActionSettingId", id);
+        target.insert("linkId", index);
+    } else {
+        target.insert("commonActionSetting", true);
+        target.insert("actionId", id);
+    }
+    object->modify(target, value, { { "CommonAction", true } });
+}
+
 void ProjectData::moveObjActionToGroup(int objectId, int actionId, int groupId)
 {
     ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::moveObjActionToGroup");

@@ -46,8 +46,25 @@ FORWARD_SETTING(setObjectDisappearValue, setDisappearValue)
 FORWARD_SETTING(setObjectMoveDispDirectionValue, setMoveDispDirectionValue)
 FORWARD_SETTING(setObjectPhysicsValue, setPhysicsValue)
 
+#define FORWARD_DELETE(Invokable, Forwarder)                                                                  \
+    void ProjectData::Invokable(int objectId, int index)                                                      \
+    {                                                                                                         \
+        if (ObjectData *object = settingsOwner(mObjectList, objectId, #Invokable))                            \
+            object->Forwarder(index);                                                                         \
+    }
+
+FORWARD_DELETE(deleteObjectCommonAction, deleteCommonAction)
+FORWARD_DELETE(deleteObjectConnect, deleteConnect)
+FORWARD_DELETE(deleteObjectDamaged, deleteDamaged)
+FORWARD_DELETE(deleteObjectEffect, deleteEffect)
+FORWARD_DELETE(deleteObjectFireBullet, deleteFireBullet)
+FORWARD_DELETE(deleteObjectInvincible, deleteInvincible)
+FORWARD_DELETE(deleteObjectViewportLight, deleteViewportLight)
+FORWARD_DELETE(deleteObjectAdditionalDisplay, deleteAdditionalDisplay)
+
 #undef FORWARD_SETTING_BY_ID
 #undef FORWARD_SETTING
+#undef FORWARD_DELETE
 
 QList<int> ProjectData::getObjectActionIdList(int objectId) const
 {
@@ -79,4 +96,35 @@ QVariant ProjectData::getObjectActionValue(int objectId, int actionId, const QSt
         qWarning() << kSource << "ProjectData::getObjectActionValue" << __LINE__
                    << (object ? "actionData not found" : "objectData not found") << objectId << actionId;
     return action ? action->getValue(propertyName) : ObjAction().getValue(propertyName);
+}
+
+QList<int> ProjectData::getActionIdListByMotionInfo(int objectId, int animationId, int motionId, bool visibleOnly) const
+{
+    // The views ask for the visible actions only; that is the one answer.
+    Q_UNUSED(visibleOnly)
+    ObjectData *object = objectId >= 0 ? mObjectList.getData(objectId) : nullptr;
+    if (!object) {
+        qWarning() << kSource << "ProjectData::getActionIdListByMotionInfo" << "sceneData not found" << objectId;
+        return {};
+    }
+    QList<int> ids;
+    if (object->field("animationId").toInt() != animationId)
+        return ids;
+    const ActionGraphUpkeep upkeep(*object);
+    for (const ObjAction &action : qAsConst(object->actionList)) {
+        if (action.intField("animMotionId") != motionId)
+            continue;
+        const ObjActionGroup *group = object->getActionGroup(upkeep.getGroupIdByActionId(action.id()));
+        if (!group || !group->boolField("collapsed"))
+            ids.append(action.id());
+    }
+    return ids;
+}
+
+QVariant ProjectData::getObjectDisappearValue(int objectId, const QString &propertyName) const
+{
+    if (const ObjectData *object = objectId >= 0 ? mObjectList.getData(objectId) : nullptr)
+        return object->getDisappearValue(propertyName);
+    qWarning() << kSource << "ProjectData::getObjectDisappearValue" << "object not found" << objectId << propertyName;
+    return ObjDisappearSetting().getValue(propertyName);
 }

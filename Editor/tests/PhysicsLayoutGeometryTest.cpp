@@ -1,5 +1,6 @@
 #include "ActionGraphFixture.h"
 #include "MessageCapture.h"
+#include "ProjectData/AnimationData.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/PhysicsSimulationLayout.h"
 
@@ -39,6 +40,29 @@ QJsonObject marker(int id, double x, double y)
 {
     return { { "id", id }, { "name", "start" }, { "folder", false }, { "partType", 0 }, { "layerIndex", 0 },
              { "objectId", 99999999 }, { "x", x }, { "y", y } };
+}
+
+QJsonObject placedObject(int id, int objectId, double x, double y)
+{
+    return { { "id", id }, { "name", "crate" }, { "folder", false }, { "partType", 0 }, { "layerIndex", 0 },
+             { "objectId", objectId }, { "x", x }, { "y", y }, { "scalingX", 100.0 }, { "scalingY", 100.0 },
+             { "rotation", 0.0 }, { "initialActionId", -1 } };
+}
+
+// A motion animation of one direction with one frame of the given size, whose origin kind and point are given.
+AnimationData *pictureAnimation(int id, int width, int height, int originType, int originX, int originY)
+{
+    const QJsonObject frame { { "id", 0 }, { "frameCount300", 5 }, { "scalingX", 100.0 }, { "scalingY", 100.0 } };
+    const QJsonObject direction { { "id", 1 }, { "name", "Down" }, { "timelineInfoList", QJsonArray() },
+                                  { "frameList", QJsonArray { frame } }, { "imageWidth", width },
+                                  { "imageHeight", height } };
+    const QJsonObject motion { { "id", 1 }, { "name", "Stand" }, { "directionList", QJsonArray { direction } } };
+    AnimationData *animation = AnimationData::fromJson(JsonWrapper(QJsonObject {
+            { "id", id }, { "name", "anim" }, { "type", 0 }, { "folder", false }, { "originType", originType },
+            { "originX", originX }, { "originY", originY }, { "resourceInfoList", QJsonArray() },
+            { "motionList", QJsonArray { motion } } }));
+    animation->motionList[0].directionList[0].image = QImage(width, height, QImage::Format_ARGB32);
+    return animation;
 }
 
 class PhysicsLayoutGeometryTest : public ActionGraphTestBase
@@ -211,4 +235,108 @@ TEST_F(PhysicsLayoutGeometryTest, AJointHeldByAnotherPinIsNotAnchored)
     EXPECT_EQ(made.first().value("priority").toInt(), 6);
     EXPECT_EQ(made.last().value("id").toInt(), 5);
     EXPECT_EQ(made.last().value("priority").toInt(), 7);
+}
+
+TEST(ImageOrigin, FollowsTheOriginKindAndTheTurnedScaledFrame)
+{
+    AnimationData *animation = pictureAnimation(1, 32, 48, 0, 5, 7);
+    AnimFrame &frame = animation->motionList[0].directionList[0].frameList[0];
+    // The frame turns about its centre; the scaled case keeps the centre at the corner.
+    struct Case { int originType; double rotation, scalingY; QPointF centre, origin; };
+    for (const Case &c : { Case { 0, 0, 100, { 16, 24 }, { 0, 0 } }, Case { 1, 0, 100, { 16, 24 }, { 16, 24 } },
+                           Case { 2, 0, 100, { 16, 24 }, { 16, 48 } }, Case { 3, 0, 100, { 16, 24 }, { 5, 7 } },
+                           Case { 0, 90, 100, { 16, 24 }, { 8, -8 } }, Case { 2, 0, 200, { 0, 0 }, { 16, 48 } } }) {
+        animation->originType = c.originType;
+        frame.setField("rotation", c.rotation);
+        frame.setField("centerX", c.centre.x());
+        frame.setField("centerY", c.centre.y());
+        frame.setField("scalingY", c.scalingY);
+        double x = 1, y = 1;
+        animation->getImageOriginXy(1, 1, -1, &x, &y);
+        EXPECT_NEAR(x, c.origin.x(), 1e-9) << c.originType << " " << c.rotation << " " << c.scalingY;
+        EXPECT_NEAR(y, c.origin.y(), 1e-9) << c.originType << " " << c.rotation << " " << c.scalingY;
+    }
+    MessageCapture messages;
+    double x = 1, y = 1;
+    animation->getImageOriginXy(1, 9, -1, &x, &y);
+    EXPECT_EQ(QPointF(x, y), QPointF());
+    EXPECT_EQ(messages.count("frameData not found"), 1);
+    delete animation;
+}
+
+TEST_F(PhysicsLayoutGeometryTest, PlacedObjectsTakeTheSizeAndOriginOfTheirPicture)
+{
+    // Object 8 shows a 40 x 60 picture whose origin is its bottom centre point (20, 60).
+    QJsonObject pictured = objectJson({ action(3, 0, 0, 32, 32) }, {}, {});
+    pictured.insert("id", 8);
+    pictured.insert("animationId", 2);
+    pictured.insert("initialActionId", 3);
+    QJsonArray actions = pictured.value("actionList").toArray();
+    QJsonObject stand = actions.at(0).toObject();
+    stand.insert("animMotionId", 1);
+    actions[0] = stand;
+    pictured.insert("actionList", actions);
+    loadParts({ placedObject(4, 8, 100, 100), placedObject(6, 9, 300, 300) });
+    project.collection<ObjectData>().appendData(ObjectData::fromJson(JsonWrapper(pictured)));
+    project.collection<AnimationData>().appendData(pictureAnimation(2, 40, 60, 3, 20, 60));
+
+    int kind = -1;
+    double originX = -1, originY = -1;
+    EXPECT_EQ(object->physicsPartList.getData(4)->getScenePartSize(false, object->getId(), &kind, &originX, &originY),
+              QSize(40, 60));
+    EXPECT_EQ(kind, 3);
+    EXPECT_EQ(QPointF(originX, originY), QPointF(20, 60));
+    EXPECT_EQ(object->physicsPartList.getData(6)->getScenePartSize(false, object->getId(), &kind), QSize(32, 32))
+            << "an object that does not exist has the stand-in size";
+    EXPECT_EQ(kind, 0);
+
+    PhysicsLayoutGeometry geometry(object->physicsPartList);
+    EXPECT_EQ(geometry.getScenePos(4, 0, 0), QPointF(80, 40)) << "local points start at the picture's corner";
+    struct Case { double x, y; bool inside; };
+    for (const Case &c : { Case { 80, 40, true }, Case { 119, 99, true }, Case { 120, 99, false },
+                           Case { 115, 101, false } }) {
+        bool inside = !c.inside;
+        geometry.getScenePartOffset(4, c.x, c.y, &inside);
+        EXPECT_EQ(inside, c.inside) << c.x << "," << c.y;
+    }
+    using Hit = PhysicsLayoutGeometry::ConnectHit;
+    Hit first, second;
+    object->findConnectTarget(Gui::PhysicsTypePin, 0, 85, 45, &first, &second, -1, false, -1, -1);
+    EXPECT_EQ(first.id, 4) << "the end lands on the picture, above and left of the object's position";
+    EXPECT_EQ(first.position, QPointF(5, 5));
+}
+
+TEST_F(PhysicsLayoutGeometryTest, AnInstanceCopyIsPlacedByItsOwnValuesAndItsRopeEndsByTheLayout)
+{
+    loadParts({ disk(1, 100, 50),
+                rope(2, { 1, 0, 0 }, { 1, 5, 0 }, { QJsonValue(QJsonArray { 110, 60 }) }) });
+    SceneObjectData instance;
+    ScenePartData movedDisk = *object->physicsPartList.getData(1);
+    movedDisk.physics.disk.setField("x", 200.0);
+    movedDisk.physics.disk.setField("rotation", 90.0);
+    instance.physicsPartList.insert(1, movedDisk);
+    ScenePartData movedRope = *object->physicsPartList.getData(2);
+    movedRope.physics.rope.pointList = { QPointF(210, 60) };
+    instance.physicsPartList.insert(2, movedRope);
+
+    double rotation = 0;
+    const QPointF turned = object->getScenePosWithSceneObject(instance, 1, 5, 0, &rotation);
+    EXPECT_NEAR(turned.x(), 200, 1e-9);
+    EXPECT_NEAR(turned.y(), 55, 1e-9);
+    EXPECT_EQ(rotation, 90.0);
+    EXPECT_EQ(object->getScenePosWithSceneObject(instance, 2, 1, 0), QPointF(210, 60));
+    EXPECT_EQ(object->getScenePosWithSceneObject(instance, 2, 0, 0), QPointF(100, 50))
+            << "the rope's start hangs on the layout's own disk";
+    EXPECT_EQ(object->getScenePosWithSceneObject(instance, 9, 3, 4), QPointF(3, 4));
+}
+
+TEST_F(PhysicsLayoutGeometryTest, AnInstanceRopeWhoseEndsHangOnEachOtherEndsItsWalk)
+{
+    loadParts({ rope(1, { 2, 0, 0 }, { -1, 50, 50 }, {}), rope(2, { 1, 0, 0 }, { -1, 0, 0 }, {}) });
+    SceneObjectData instance;
+    instance.physicsPartList.insert(1, *object->physicsPartList.getData(1));
+    MessageCapture messages;
+    EXPECT_EQ(object->getScenePosWithSceneObject(instance, 1, 0, 0), QPointF());
+    EXPECT_EQ(object->getScenePosWithSceneObject(instance, 1, 1, 0), QPointF(50, 50));
+    EXPECT_GE(messages.count("ropes hang on each other in a loop"), 1);
 }

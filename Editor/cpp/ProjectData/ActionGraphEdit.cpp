@@ -126,6 +126,22 @@ int ActionGraphEdit::appendNewAction(int x, int y, int groupId)
     action.setField("y", static_cast<double>(y));
     action.setField("width", 168.0);
     action.setField("height", 48.0);
+    return addAction(action, groupId);
+}
+
+int ActionGraphEdit::pasteAction(ObjAction action, int x, int y, int groupId)
+{
+    const auto step = ActionGraphUpkeep::oneStep(mObject, "pasteObjectAction");
+    action.setField("id", DataSupport::allocateNewId(actionIds(), 1));
+    action.setField("name", DataSupport::getVacantName(namesOf(mObject.actionList), action.textField("name"), -1));
+    action.setField("x", static_cast<double>(x));
+    action.setField("y", static_cast<double>(y));
+    return addAction(action, groupId);
+}
+
+int ActionGraphEdit::addAction(const ObjAction &action, int groupId)
+{
+    const int id = action.id();
     // The first action is where the object starts.
     if (mObject.actionList.isEmpty())
         mObject.setValue("initialActionId", id);

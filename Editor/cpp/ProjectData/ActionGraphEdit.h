@@ -3,6 +3,7 @@
 
 #include "ActionGraphUpkeep.h"
 #include "ActionGroupUpkeep.h"
+#include "ObjAction.h"
 #include "ObjActionLink.h"
 
 #include <QColor>
@@ -27,6 +28,9 @@ public:
     static void takeLastColors(const ObjectData &object);
 
     int appendNewAction(int x, int y, int groupId);
+    // A copy of action at (x, y) with a new id and a name of its own; the step records the
+    // copy's content, so a redo brings it back.
+    int pasteAction(ObjAction action, int x, int y, int groupId);
     int appendNewGroup(int x, int y);
     // A normal link between two action boxes (or their shortcut boxes); -1 when one is missing.
     int appendNewLink(const ObjActionLink::End &first, const ObjActionLink::End &second);
@@ -52,6 +56,8 @@ public:
 
 private:
     QList<int> actionIds() const;
+    // Adds the finished action box (the first becomes the initial action) and joins the group.
+    int addAction(const ObjAction &action, int groupId);
     void setEndPointFactor(int linkId, bool second, int factor);
     void setInitialAction(int actionId);
 

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QJsonArray>
+#include <QPointF>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -349,6 +350,59 @@ AnimResourceInfo *AnimationData::resourceInfoById(int resourceInfoId)
 const AnimResourceInfo *AnimationData::resourceInfoById(int resourceInfoId) const
 {
     return const_cast<AnimationData *>(this)->resourceInfoById(resourceInfoId);
+}
+
+void AnimationData::getImageOriginXy(int motionId, int directionId, int frameId, double *x, double *y)
+{
+    if (x)
+        *x = 0.0;
+    if (y)
+        *y = 0.0;
+    const AnimFrame *frame = nullptr;
+    double width = imageWidth;
+    double height = imageHeight;
+    QList<AnimFrame> *frames = frameListOf(motionId, directionId);
+    if (frames && !frames->isEmpty())
+        frame = frameId < 0 ? &frames->first() : findById(*frames, frameId);
+    if (frame && type == Motion) {
+        const AnimDirection *direction = getDirection(motionId, directionId);
+        width = direction->intField("imageWidth");
+        height = direction->intField("imageHeight");
+    }
+    if (!frame) {
+        qWarning() << kSource << "AnimationData::getImageOriginXy" << "frameData not found" << motionId << directionId
+                   << frameId;
+        return;
+    }
+    const double angle = frame->doubleField("rotation") * 3.141592653589793 / 180;
+    const double cx = frame->doubleField("centerX");
+    const double cy = frame->doubleField("centerY");
+    const double sx = frame->doubleField("scalingX") / 100;
+    const double sy = frame->doubleField("scalingY") / 100;
+    double minX = 0;
+    double minY = 0;
+    bool firstCorner = true;
+    for (const QPointF &corner : { QPointF(0, 0), QPointF(width, 0), QPointF(0, height), QPointF(width, height) }) {
+        const double dx = corner.x() - cx;
+        const double dy = corner.y() - cy;
+        const double tx = (dx * std::cos(angle) - dy * std::sin(angle)) * sx + cx + frame->doubleField("offsetX");
+        const double ty = (dy * std::cos(angle) + dx * std::sin(angle)) * sy + cy + frame->doubleField("offsetY");
+        minX = firstCorner ? tx : std::min(minX, tx);
+        minY = firstCorner ? ty : std::min(minY, ty);
+        firstCorner = false;
+    }
+    QPointF origin;
+    switch (originType) {
+    case 1: origin = QPointF(width * sx / 2, height * sy / 2); break;
+    // At the foot: the height is not scaled.
+    case 2: origin = QPointF(width * sx / 2, height); break;
+    case 3: origin = QPointF(originX, originY); break;
+    default: break;
+    }
+    if (x)
+        *x = origin.x() - minX;
+    if (y)
+        *y = origin.y() - minY;
 }
 
 QList<AnimFrame> *AnimationData::frameListOf(int motionId, int directionId)

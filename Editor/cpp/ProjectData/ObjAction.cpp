@@ -1,6 +1,8 @@
 #include "ObjAction.h"
 
+#include "AnimationData.h"
 #include "ObjectData.h"
+#include "ProjectData.h"
 #include "RecordLists.h"
 #include "tool/PropertyHash.h"
 
@@ -139,4 +141,24 @@ void ObjAction::setShortcutValue(int objectId, int shortcutIndex, const QString 
     target.insert("actionId", id());
     target.insert("shortcutIndex", shortcutIndex);
     owner->modify(target, value, { { "objectActionProgram", true } });
+}
+
+QImage ObjAction::getActionImage(int objectId, double *originX, double *originY) const
+{
+    if (originX)
+        *originX = 0;
+    if (originY)
+        *originY = 0;
+    ProjectData *project = ProjectData::instance();
+    const ObjectData *object = project ? project->collection<ObjectData>().getData(objectId) : nullptr;
+    AnimationData *animation = object
+            ? project->collection<AnimationData>().getData(object->field("animationId").toInt()) : nullptr;
+    AnimMotion *motion = animation ? animation->getMotion(intField("animMotionId")) : nullptr;
+    if (!motion || motion->directionList.isEmpty())
+        return QImage();
+    const AnimDirection &direction = motion->directionList.first();
+    animation->getImageOriginXy(motion->id(), direction.id(), -1, originX, originY);
+    if (direction.image.isNull() && !direction.frameList.isEmpty() && direction.frameList.first().id() >= 0)
+        project->captureIcon(animation->getId(), motion->id(), direction.id(), direction.frameList.first().id(), 0);
+    return direction.image;
 }

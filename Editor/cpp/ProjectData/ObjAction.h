@@ -4,6 +4,7 @@
 #include "FieldRecord.h"
 #include "ObjCommand.h"
 
+#include <QImage>
 #include <QList>
 #include <QRectF>
 
@@ -34,6 +35,11 @@ public:
     QRectF getCoord(int shortcutIndex) const;
     // "x", "y", "width" or "height" of one shortcut box; undoable for an action of the open project.
     void setShortcutValue(int objectId, int shortcutIndex, const QString &propertyName, double value);
+
+    // The cached picture that draws the object in this action (its motion's first direction),
+    // with the animation's origin in it; none while the picture is missing, and then a capture
+    // is asked for.
+    QImage getActionImage(int objectId, double *originX = nullptr, double *originY = nullptr) const;
 
     QList<ObjCommand> objCommandList;
     QList<Shortcut> shortcutList;

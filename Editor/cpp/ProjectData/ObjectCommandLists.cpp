@@ -1,4 +1,5 @@
 #include "ObjectData.h"
+#include "ObjectListEdit.h"
 #include "PluginData.h"
 
 #include "ProjectData.h"
@@ -136,4 +137,19 @@ void ObjectData::adjustPluginReference(int pluginId)
         for (ObjActionLinkCondition &condition : link.linkConditionList)
             condition.adjustPluginReference(id, -1, link.id(), pluginId);
     }
+}
+
+void ObjectData::deleteCommonAction(int index) { ObjectListEdit(*this).removeRecord(ObjectListEdit::CommonAction, index); }
+void ObjectData::deleteConnect(int index) { ObjectListEdit(*this).removeRecord(ObjectListEdit::Connect, index); }
+void ObjectData::deleteDamaged(int index) { ObjectListEdit(*this).removeRecord(ObjectListEdit::Damaged, index); }
+void ObjectData::deleteEffect(int index) { ObjectListEdit(*this).removeRecord(ObjectListEdit::Effect, index); }
+void ObjectData::deleteFireBullet(int index) { ObjectListEdit(*this).removeRecord(ObjectListEdit::FireBullet, index); }
+void ObjectData::deleteInvincible(int index) { ObjectListEdit(*this).removeRecord(ObjectListEdit::Invincible, index); }
+void ObjectData::deleteViewportLight(int index)
+{
+    ObjectListEdit(*this).removeRecord(ObjectListEdit::ViewportLight, index);
+}
+void ObjectData::deleteAdditionalDisplay(int index)
+{
+    ObjectListEdit(*this).removeRecord(ObjectListEdit::AdditionalDisplay, index);
 }

@@ -571,6 +571,12 @@ void ObjectData::sortPhysicsParts()
                      [&](const ScenePartData *a, const ScenePartData *b) { return key(a) < key(b); });
 }
 
+QPointF ObjectData::getScenePosWithSceneObject(const SceneObjectData &instance, int partId, double u, double v,
+                                               double *rotation)
+{
+    return PhysicsLayoutGeometry(physicsPartList).getScenePosWithSceneObject(instance, partId, u, v, rotation);
+}
+
 void ObjectData::findConnectTarget(int attachingType, int layerIndex, double x, double y,
                                    PhysicsLayoutGeometry::ConnectHit *first, PhysicsLayoutGeometry::ConnectHit *second,
                                    int excludedId1, bool physicsObjectsOnly, int excludedId2, int draggedPoint)

@@ -82,6 +82,7 @@ public:
     void setFireBulletValue(int settingId, const QString &name, const QVariant &value);
     void setInvincibleValue(int settingId, const QString &name, const QVariant &value);
     void setViewportLightValue(int settingId, const QString &name, const QVariant &value);
+    QVariant getDisappearValue(const QString &name) const { return disappearSetting.getValue(name); }
     // One field of the object's single settings records; a physics flag sets its switch twin too.
     void setAroundCharacterViewValue(const QString &name, const QVariant &value);
     void setDisappearValue(const QString &name, const QVariant &value);
@@ -119,6 +120,9 @@ public:
     // Whether a visible link joins box a and box b, either way round.
     static bool isLinkedVisibly(int typeA, int idA, int typeB, int idB, const QList<ObjActionLink> &links);
 
+    // The plane position of local point (u, v) of the instance's own copy of a layout part.
+    QPointF getScenePosWithSceneObject(const SceneObjectData &instance, int partId, double u, double v,
+                                       double *rotation = nullptr);
     // The parts of the physics layout under a plane point that a dragged end of a part of the
     // attaching type may attach to; physicsObjectsOnly leaves out objects without physics.
     void findConnectTarget(int attachingType, int layerIndex, double x, double y,
@@ -134,6 +138,17 @@ public:
     // Moves the plug-in kinds of the commands and conditions to the places their custom ids have
     // now in their plug-ins; pluginId -1 for every plug-in.
     void adjustPluginReference(int pluginId);
+
+    // Remove the settings record at the index of its list after the references to it, in one
+    // step; an index outside the list changes nothing. Undoable for an object of the open project.
+    void deleteCommonAction(int index);
+    void deleteConnect(int index);
+    void deleteDamaged(int index);
+    void deleteEffect(int index);
+    void deleteFireBullet(int index);
+    void deleteInvincible(int index);
+    void deleteViewportLight(int index);
+    void deleteAdditionalDisplay(int index);
 
     // Deletes one link record; undoable for an object of the open project.
     void removeLinkSub(int linkId);

@@ -43,10 +43,16 @@ bool near(const QPointF &point, const QPointF &other, double half)
 
 QSizeF PhysicsLayoutGeometry::partSize(const ScenePartData &part, QPointF *originOffset)
 {
-    *originOffset = QPointF();
-    if (part.sceneObject.isStartPoint())
-        return QSizeF(24, 24);
-    return QSizeF(32, 32);
+    int kind = 0;
+    QPointF origin;
+    const QSizeF size = part.getScenePartSize(false, -1, &kind, &origin.rx(), &origin.ry());
+    switch (kind) {
+    case 1: *originOffset = -QPointF(size.width() / 2, size.height() / 2); break;
+    case 2: *originOffset = -QPointF(size.width() / 2, size.height()); break;
+    case 3: *originOffset = -origin; break;
+    default: *originOffset = QPointF(); break;
+    }
+    return size;
 }
 
 QPointF PhysicsLayoutGeometry::getScenePos(int partId, double u, double v, double *rotation) const
@@ -63,14 +69,32 @@ QPointF PhysicsLayoutGeometry::ropeEnd(const PhysicsRopeData &rope, int end, dou
                     rope.intField("connectY" + suffix), rotation, ropes, caller);
 }
 
+QPointF PhysicsLayoutGeometry::getScenePosWithSceneObject(const SceneObjectData &instance, int partId, double u,
+                                                          double v, double *rotation) const
+{
+    if (rotation)
+        *rotation = 0;
+    const auto copy = instance.physicsPartList.constFind(partId);
+    if (copy == instance.physicsPartList.constEnd())
+        return QPointF(u, v);
+    QSet<int> ropes;
+    return partPos(*copy, u, v, rotation, &ropes, "ObjectData::getScenePosWithSceneObject");
+}
+
 QPointF PhysicsLayoutGeometry::scenePos(int partId, double u, double v, double *rotation, QSet<int> *ropes,
                                         const char *caller) const
 {
     if (rotation)
         *rotation = 0;
     const ScenePartData *part = mParts.getData(partId);
-    if (!part)
-        return QPointF(u, v);
+    return part ? partPos(*part, u, v, rotation, ropes, caller) : QPointF(u, v);
+}
+
+QPointF PhysicsLayoutGeometry::partPos(const ScenePartData &placed, double u, double v, double *rotation,
+                                       QSet<int> *ropes, const char *caller) const
+{
+    const ScenePartData *part = &placed;
+    const int partId = part->getId();
     if (part->partType == kPartTypeObject) {
         const QPointF at(number(*part, "x"), number(*part, "y"));
         if (part->sceneObject.isStartPoint())

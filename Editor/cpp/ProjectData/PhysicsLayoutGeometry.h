@@ -23,6 +23,10 @@ public:
     // The plane position of local point (u, v) of the part; the rotation output receives the
     // part's rotation. A missing part gives (u, v).
     QPointF getScenePos(int partId, double u, double v, double *rotation = nullptr) const;
+    // The same for the placed instance's own copy of the part; a rope's ends still hang on the
+    // parts of this layout. A part the instance has no copy of gives (u, v).
+    QPointF getScenePosWithSceneObject(const SceneObjectData &instance, int partId, double u, double v,
+                                       double *rotation = nullptr) const;
     // The local position of a plane point relative to the part, and whether it lies on it;
     // for a rope the x is the number of the hit point.
     QPointF getScenePartOffset(int partId, double x, double y, bool *inside) const;
@@ -51,12 +55,13 @@ public:
     // "name" of the plane itself (a negative id), "folder" of a tree node, else the part's value.
     QVariant getScenePartDataValue(int partId, const QString &property) const;
 
-    // The placed object's image size and the offset of its origin; the least the layout needs:
-    // 24 × 24 for a start point marker, otherwise the 32 × 32 stand-in with its top-left origin.
+    // The placed object's image size and the offset of its origin from its position.
     static QSizeF partSize(const ScenePartData &part, QPointF *originOffset);
 
 private:
     QPointF scenePos(int partId, double u, double v, double *rotation, QSet<int> *ropes, const char *caller) const;
+    QPointF partPos(const ScenePartData &part, double u, double v, double *rotation, QSet<int> *ropes,
+                    const char *caller) const;
     QPointF ropeEnd(const PhysicsRopeData &rope, int end, double *rotation, QSet<int> *ropes,
                     const char *caller) const;
     bool isConnectCandidate(const ScenePartData &part, const ConnectFilter &filter) const;

@@ -1,6 +1,7 @@
 #include "ScenePartData.h"
 
 #include "ModifyScenePartDataCommand.h"
+#include "ObjectData.h"
 #include "ProjectData.h"
 #include "RecordJson.h"
 #include "UndoRedo.h"
@@ -306,4 +307,42 @@ QString ScenePartData::getListJumpLinkJson(bool isScene, int ownerId)
 {
     ScenePartData list;
     return list.getJumpLinkJson(isScene, ownerId);
+}
+
+QSize ScenePartData::getScenePartSize(bool isScene, int ownerId, int *originKind, double *originX, double *originY) const
+{
+    // The owner decides nothing for placed objects; the other kinds' sizes are their own records'.
+    Q_UNUSED(isScene)
+    Q_UNUSED(ownerId)
+    if (originKind)
+        *originKind = 0;
+    if (originX)
+        *originX = 0;
+    if (originY)
+        *originY = 0;
+    if (partType != Gui::PartTypeObject)
+        return QSize();
+    if (sceneObject.isStartPoint())
+        return QSize(24, 24);
+    const int objectId = sceneObject.objectId();
+    ObjectData *object = ProjectData::instance() ? ProjectData::instance()->collection<ObjectData>().getData(objectId)
+                                                 : nullptr;
+    if (!object)
+        return QSize(32, 32);
+    const int ownAction = sceneObject.intField("initialActionId");
+    const int actionId = getId() == ObjectData::kSelfPhysicsPartId || ownAction < 0
+            ? object->field("initialActionId").toInt() : ownAction;
+    const ObjAction *action = object->getAction(actionId);
+    double x = 0;
+    double y = 0;
+    const QImage image = action ? action->getActionImage(objectId, &x, &y) : QImage();
+    if (image.isNull())
+        return QSize(32, 32);
+    if (originKind)
+        *originKind = 3;
+    if (originX)
+        *originX = x;
+    if (originY)
+        *originY = y;
+    return image.size();
 }

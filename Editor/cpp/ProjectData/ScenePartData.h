@@ -7,6 +7,7 @@
 #include "SceneOthersData.h"
 
 #include <QObject>
+#include <QSize>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -52,6 +53,14 @@ public:
 
     QString getJumpLinkJson(bool isScene, int ownerId) const;
     static QString getListJumpLinkJson(bool isScene, int ownerId);
+
+    // The size of a placed object as drawn: 24 x 24 for a start point; otherwise its picture's
+    // (of the instance's initial action, or of the object's for the self part 99999998 or an
+    // instance without one), origin kind 3 at the picture's origin; without a picture 32 x 32,
+    // origin kind 0 (top-left). The owner (isScene, ownerId) holds the part. Parts of other kinds
+    // give an empty size.
+    QSize getScenePartSize(bool isScene, int ownerId, int *originKind = nullptr, double *originX = nullptr,
+                           double *originY = nullptr) const;
 
     // What the part is: an object, a physics part, another part (camera, course ...).
     int partType = -1;

@@ -127,58 +127,10 @@ QVariant AnimationEditor::value(const QString &name) const
     return data ? data->field(name) : QVariant();
 }
 
-QVariant AnimationEditor::motionValue(int motionId, const QString &name) const
-{
-    AnimationData *data = animation();
-    AnimMotion *motion = data ? data->getMotion(motionId) : nullptr;
-    return motion ? motion->field(name) : QVariant();
-}
-
-QVariant AnimationEditor::directionValue(int motionId, int directionId, const QString &name) const
-{
-    AnimationData *data = animation();
-    AnimMotion *motion = data ? data->getMotion(motionId) : nullptr;
-    AnimDirection *direction = motion ? motion->getDirection(directionId) : nullptr;
-    return direction ? direction->field(name) : QVariant();
-}
-
-QVariant AnimationEditor::frameValue(int motionId, int directionId, int frameId, const QString &name) const
-{
-    AnimationData *data = animation();
-    QList<AnimFrame> *list = data ? data->frameListOf(motionId, directionId) : nullptr;
-    const int index = list ? indexOfId(*list, frameId) : -1;
-    return index >= 0 ? list->at(index).field(name) : QVariant();
-}
-
-QVariant AnimationEditor::particleValue(int particleId, const QString &name) const
-{
-    AnimationData *data = animation();
-    AnimParticle *layer = data ? data->getParticle(particleId) : nullptr;
-    return layer ? layer->field(name) : QVariant();
-}
-
 void AnimationEditor::setValue(const QString &name, const QVariant &value)
 {
     if (AnimationData *data = animation())
         data->setValue(name, value);
-}
-
-void AnimationEditor::setMotionValue(int motionId, const QString &name, const QVariant &value)
-{
-    if (AnimationData *data = animation())
-        data->setMotionValue(motionId, name, value);
-}
-
-void AnimationEditor::setDirectionValue(int motionId, int directionId, const QString &name, const QVariant &value)
-{
-    if (AnimationData *data = animation())
-        data->setDirectionValue(motionId, directionId, name, value);
-}
-
-void AnimationEditor::setFrameValue(int motionId, int directionId, int frameId, const QString &name, const QVariant &value)
-{
-    if (AnimationData *data = animation())
-        data->setFrameValue(motionId, directionId, frameId, name, value);
 }
 
 void AnimationEditor::setKeyframeValue(int motionId, int directionId, int timelineId, int areaIndex, const QString &name,
@@ -186,12 +138,6 @@ void AnimationEditor::setKeyframeValue(int motionId, int directionId, int timeli
 {
     if (AnimationData *data = animation())
         data->setKeyframeValue(motionId, directionId, timelineId, areaIndex, name, value);
-}
-
-void AnimationEditor::setParticleValue(int particleId, const QString &name, const QVariant &value)
-{
-    if (AnimationData *data = animation())
-        data->setParticleValue(particleId, name, value);
 }
 
 void AnimationEditor::setResourceInfoList(const QVariantList &list)

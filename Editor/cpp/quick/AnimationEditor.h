@@ -35,18 +35,10 @@ public:
     Q_INVOKABLE QVariantList resourceInfoList() const;
 
     Q_INVOKABLE QVariant value(const QString &name) const;
-    Q_INVOKABLE QVariant motionValue(int motionId, const QString &name) const;
-    Q_INVOKABLE QVariant directionValue(int motionId, int directionId, const QString &name) const;
-    Q_INVOKABLE QVariant frameValue(int motionId, int directionId, int frameId, const QString &name) const;
-    Q_INVOKABLE QVariant particleValue(int particleId, const QString &name) const;
 
     Q_INVOKABLE void setValue(const QString &name, const QVariant &value);
-    Q_INVOKABLE void setMotionValue(int motionId, const QString &name, const QVariant &value);
-    Q_INVOKABLE void setDirectionValue(int motionId, int directionId, const QString &name, const QVariant &value);
-    Q_INVOKABLE void setFrameValue(int motionId, int directionId, int frameId, const QString &name, const QVariant &value);
     Q_INVOKABLE void setKeyframeValue(int motionId, int directionId, int timelineId, int areaIndex, const QString &name,
                                       const QVariant &value);
-    Q_INVOKABLE void setParticleValue(int particleId, const QString &name, const QVariant &value);
     Q_INVOKABLE void setResourceInfoList(const QVariantList &list);
 
     Q_INVOKABLE int addMotion();

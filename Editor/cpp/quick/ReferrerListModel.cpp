@@ -3,9 +3,13 @@
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ObjectUpkeep.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/ScenePartData.h"
 #include "ProjectData/ScenePhysicsDetach.h"
 #include "quick/Gui.h"
 #include "tool/PropertyHash.h"
+
+#include <QDebug>
 
 namespace {
 
@@ -21,22 +25,128 @@ ObjectData *objectOf(int objectId)
 
 } // namespace
 
+namespace {
+
+const int kObjectActionChangedCondition = 20;
+
+// Whether a command runs the action: the object it names (self: the owner) and the action id.
+bool runsAction(const ObjCommand &command, int ownerId, int objectId, int actionId)
+{
+    if (command.commandType() != kActionRunCommand)
+        return false;
+    int target = command.getValue("objectId").toInt();
+    if (target == Gui::SelfObject)
+        target = ownerId;
+    return target == objectId && command.getValue("actionId").toInt() == actionId;
+}
+
+// The ids of a link's object-action-changed conditions that name the action.
+QList<int> conditionsNamingAction(const ObjActionLink &link, int ownerId, int objectId, int actionId)
+{
+    QList<int> ids;
+    for (const ObjActionLinkCondition &condition : link.linkConditionList) {
+        const ObjActionLinkConditionPayload *payload = condition.payload();
+        if (condition.intField("type") != kObjectActionChangedCondition || !payload)
+            continue;
+        int target = payload->intField("objectId");
+        if (target == Gui::SelfObject)
+            target = ownerId;
+        if (target == objectId && payload->intField("actionId") == actionId)
+            ids.append(condition.intField("id"));
+    }
+    return ids;
+}
+
+void clearConditionActions(ObjectData &object, int objectId, int actionId)
+{
+    const int ownerId = object.getId();
+    struct Place {
+        int settingId;
+        int linkId;
+        int conditionId;
+    };
+    // Links of common actions are named by their place in the setting: 0 the first, 2 the second.
+    QList<Place> found;
+    for (ObjCommonActionSetting &setting : object.commonActionSettingList) {
+        for (int linkIndex : { 0, 2 }) {
+            for (int conditionId : conditionsNamingAction(*setting.link(linkIndex), ownerId, objectId, actionId))
+                found.append({ setting.intField("id"), linkIndex, conditionId });
+        }
+    }
+    for (const ObjActionLink &link : qAsConst(object.actionLinkList)) {
+        if (link.ends[0].type != Gui::TypeAction || link.ends[1].type != Gui::TypeAction)
+            continue;
+        for (int conditionId : conditionsNamingAction(link, ownerId, objectId, actionId))
+            found.append({ -1, link.id(), conditionId });
+    }
+    for (const Place &place : qAsConst(found)) {
+        PropertyHash target("target", "actionId");
+        QVariantMap extras { { "objectActionProgram", true }, { "linkId", place.linkId } };
+        if (place.settingId >= 0) {
+            target.insert("commonActionSettingId", place.settingId);
+            extras = { { "CommonAction", true } };
+        }
+        target.insert("linkId", place.linkId);
+        target.insert("linkConditionId", place.conditionId);
+        object.modify(target, -1, extras);
+    }
+}
+
+// The command copies that placed instances keep run the action under their own ids.
+void clearInstanceActions(ProjectData &project, int objectId, int actionId)
+{
+    struct Place {
+        int containerType;
+        int containerId;
+        int commandId;
+    };
+    for (SceneData *scene : qAsConst(project.collection<SceneData>().items)) {
+        for (ScenePartData *part : qAsConst(scene->scenePartList.items)) {
+            if (part->partType != Gui::PartTypeObject || part->sceneObject.isStartPoint())
+                continue;
+            SceneObjectData &instance = part->sceneObject;
+            const int ownerId = instance.objectId();
+            if (!objectOf(ownerId)) {
+                qWarning() << "cpp/quick/ReferrerListModel" << "ReferrerListModel::removeActionReference"
+                           << "objectData not found" << ownerId;
+                continue;
+            }
+            QList<Place> found;
+            auto visit = [&](const QList<ObjCommand> &commands, int containerType, int containerId) {
+                for (const ObjCommand &command : commands) {
+                    if (runsAction(command, ownerId, objectId, actionId))
+                        found.append({ containerType, containerId, command.id() });
+                }
+            };
+            for (auto it = instance.commonActionCommandListObject.cbegin();
+                 it != instance.commonActionCommandListObject.cend(); ++it)
+                visit(it.value(), Gui::CommandContainerCommonAction, it.key());
+            for (auto it = instance.actionCommandListObject.cbegin(); it != instance.actionCommandListObject.cend();
+                 ++it)
+                visit(it.value(), Gui::CommandContainerAction, it.key());
+            visit(instance.disappearActionCommandList, Gui::CommandContainerDisappearAction, -1);
+            for (const Place &place : qAsConst(found))
+                instance.setValueOfCommand(scene->getId(), part->getId(), place.containerType, place.containerId,
+                                           place.commandId, "actionId", -1);
+        }
+    }
+}
+
+} // namespace
+
 void ReferrerListModel::removeActionReference(int objectId, int actionId)
 {
     ProjectData *project = ProjectData::instance();
     if (!project || actionId < 0)
         return;
+    clearInstanceActions(*project, objectId, actionId);
     for (ObjectData *object : project->collection<ObjectData>().items) {
         const int ownerId = object->getId();
         ObjectUpkeep::forEachCommand(*object, [&](ObjCommand &command, int containerType, int containerId) {
-            if (command.commandType() != kActionRunCommand)
-                return;
-            int target = command.getValue("objectId").toInt();
-            if (target == Gui::SelfObject)
-                target = ownerId;
-            if (target == objectId && command.getValue("actionId").toInt() == actionId)
+            if (runsAction(command, ownerId, objectId, actionId))
                 command.setValue(ownerId, containerType, containerId, "actionId", -1);
         });
+        clearConditionActions(*object, objectId, actionId);
     }
 }
 

@@ -99,6 +99,44 @@ Item {
             verify(!UndoRedo.canUndo)
         }
 
+        function test_copiedBoxesAndLinksArePastedAsOneStepEach() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            view.addLink(first, second)
+            tryVerify(function() { return view.links.length === 1 })
+            UndoRedo.clear()
+            view.copySelected(second, -1)
+            compare(ProjectData.mimeType, "ObjectActionBox/Item")
+            var pasted = view.pasteAction(0, 200, -1)
+            verify(pasted >= 0)
+            tryVerify(function() { return view.actions.length === 3 })
+            compare(actionBox(pasted).y, 200)
+            verify(actionBox(pasted).name !== actionBox(second).name, "the pasted box has a name of its own")
+
+            view.copySelected(-1, view.links[0].id)
+            compare(ProjectData.mimeType, "ObjectActionLink/Item")
+            view.pasteLinkSource = second
+            var linkId = view.pasteLink(view.pasteLinkSource, pasted)
+            verify(linkId >= 0)
+            compare(view.pasteLinkSource, -1)
+            tryVerify(function() { return view.links.length === 2 })
+            var added = view.links.filter(function(l) { return l.id === linkId })[0]
+            compare(added.from, second)
+            compare(added.to, pasted)
+
+            UndoRedo.undo()
+            tryVerify(function() { return view.links.length === 1 }, 5000, "the link paste is one step")
+            UndoRedo.undo()
+            tryVerify(function() { return view.actions.length === 2 }, 5000, "the box paste is one step")
+            verify(!UndoRedo.canUndo)
+
+            view.cutSelected(second, -1)
+            tryVerify(function() { return view.actions.length === 1 && view.links.length === 0 })
+            compare(ProjectData.mimeType, "ObjectActionBox/Item")
+            UndoRedo.undo()
+            tryVerify(function() { return view.actions.length === 2 && view.links.length === 1 })
+        }
+
         function test_noObjectShowsNothing() {
             view.addAction(0, 0)
             tryVerify(function() { return view.actions.length === 1 })

@@ -302,8 +302,8 @@ Item {
                             label: modelData[1]
                             kind: modelData[2]
                             minimum: 0
-                            value: page.revision >= 0 ? editor.motionValue(page.motionId, modelData[0]) : undefined
-                            onEdited: page.change(function() { editor.setMotionValue(page.motionId, modelData[0], value) })
+                            value: page.revision >= 0 ? ProjectData.getAnimationMotionDataValue(page.animationId, page.motionId, modelData[0]) : undefined
+                            onEdited: page.change(function() { ProjectData.setAnimationMotionDataValue(page.animationId, page.motionId, modelData[0], value) })
                         }
                     }
                 }
@@ -318,9 +318,9 @@ Item {
                             label: modelData[1]
                             kind: modelData[2]
                             minimum: 0
-                            value: page.revision >= 0 ? editor.directionValue(page.motionId, page.directionId, modelData[0]) : undefined
+                            value: page.revision >= 0 ? ProjectData.getAnimationDirectionDataValue(page.animationId, page.motionId, page.directionId, modelData[0]) : undefined
                             onEdited: page.change(function() {
-                                editor.setDirectionValue(page.motionId, page.directionId, modelData[0], value)
+                                ProjectData.setAnimationDirectionDataValue(page.animationId, page.motionId, page.directionId, modelData[0], value)
                             })
                         }
                     }
@@ -393,10 +393,10 @@ Item {
                             label: modelData[1]
                             kind: modelData[2]
                             value: page.revision >= 0
-                                   ? editor.frameValue(frameSettings.ownerMotion, frameSettings.ownerDirection, page.frameId, modelData[0])
+                                   ? ProjectData.getAnimationFrameDataValue(page.animationId, frameSettings.ownerMotion, frameSettings.ownerDirection, page.frameId, modelData[0])
                                    : undefined
                             onEdited: page.change(function() {
-                                editor.setFrameValue(frameSettings.ownerMotion, frameSettings.ownerDirection, page.frameId, modelData[0], value)
+                                ProjectData.setAnimationFrameDataValue(page.animationId, frameSettings.ownerMotion, frameSettings.ownerDirection, page.frameId, modelData[0], value)
                             })
                         }
                     }
@@ -434,8 +434,8 @@ Item {
                             AnimationValueField {
                                 label: modelData[1]
                                 kind: modelData[2]
-                                value: page.revision >= 0 ? editor.particleValue(page.particleId, modelData[0]) : undefined
-                                onEdited: page.change(function() { editor.setParticleValue(page.particleId, modelData[0], value) })
+                                value: page.revision >= 0 ? ProjectData.getAnimParticleLayerValue(page.animationId, page.particleId, modelData[0]) : undefined
+                                onEdited: page.change(function() { ProjectData.setAnimParticleLayerValue(page.animationId, page.particleId, modelData[0], value) })
                             }
                         }
                     }

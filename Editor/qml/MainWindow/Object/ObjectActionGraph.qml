@@ -5,8 +5,9 @@ import Brask.qel 1.0
 // The action program of one object: action boxes and group boxes joined by links. Boxes are
 // dragged to move them; dragging from one action to another with Shift held joins them by a
 // new link; clicking an action or a link selects it; the context menu adds and removes
-// actions, groups and links, turns links round, collapses groups and puts actions into them.
-// Every edit is one undo step.
+// actions, groups and links, turns links round, collapses groups and puts actions into them,
+// and copies, cuts and pastes action boxes and links (a pasted link joins the action chosen
+// with the next click on another action). Every edit is one undo step.
 Q.ScrollView {
     id: view
     property int objectId: -1
@@ -18,6 +19,8 @@ Q.ScrollView {
     // The action a new link starts from while Shift is held, and where the pointer is.
     property int linkSource: -1
     property point linkPointer: Qt.point(0, 0)
+    // The action a pasted link starts from until the click on the action it goes to.
+    property int pasteLinkSource: -1
     property alias graph: graph
 
     // Graph units may be negative: the drawing starts a margin before the leftmost, topmost box.
@@ -104,6 +107,40 @@ Q.ScrollView {
         return id
     }
 
+    function pasteAction(x, y, groupId) {
+        var id = ProjectData.pasteObjectAction(objectId, Gui.TypeAction, groupId, Math.round(x), Math.round(y), -1)
+        if (id >= 0)
+            actionId = id
+        return id
+    }
+
+    function pasteLink(fromId, toId) {
+        pasteLinkSource = -1
+        var id = ProjectData.pasteObjectAction(objectId, Gui.TypeActionLink, fromId, toId, -1, -1)
+        if (id >= 0) {
+            actionId = -1
+            linkId = id
+        }
+        return id
+    }
+
+    function copySelected(actionId, linkId) {
+        if (actionId >= 0)
+            ProjectData.copyObjectAction(objectId, Gui.TypeAction, actionId)
+        else if (linkId >= 0)
+            ProjectData.copyObjectAction(objectId, Gui.TypeActionLink, linkId)
+    }
+
+    function cutSelected(actionId, linkId) {
+        copySelected(actionId, linkId)
+        UndoRedo.beginSequence("removeObjectAction/Link/Group")
+        if (actionId >= 0)
+            ProjectData.removeObjAction(objectId, actionId, -1)
+        else if (linkId >= 0)
+            ProjectData.removeObjLink(objectId, linkId)
+        UndoRedo.endSequence()
+    }
+
     // Several steps of the automatic layout, undone as one.
     function layApart(steps) {
         UndoRedo.beginSequence("applyApart")
@@ -123,6 +160,7 @@ Q.ScrollView {
     onObjectIdChanged: {
         actionId = -1
         linkId = -1
+        pasteLinkSource = -1
     }
     onLinkIdChanged: linkCanvas.requestPaint()
 
@@ -148,6 +186,7 @@ Q.ScrollView {
                 enabled: view.objectId >= 0
                 onClicked: {
                     var id = view.linkAt(mouse.x + view.originX, mouse.y + view.originY)
+                    view.pasteLinkSource = -1
                     view.actionId = -1
                     view.linkId = id
                     if (mouse.button === Qt.RightButton)
@@ -216,6 +255,28 @@ Q.ScrollView {
                 text: qsTr("Remove group box")
                 visible: contextMenu.groupId >= 0
                 onTriggered: ProjectData.removeObjGroup(view.objectId, contextMenu.groupId)
+            }
+            Q.MenuSeparator {}
+            Q.MenuItem {
+                text: qsTr("Copy")
+                visible: contextMenu.actionId >= 0 || contextMenu.linkId >= 0
+                onTriggered: view.copySelected(contextMenu.actionId, contextMenu.linkId)
+            }
+            Q.MenuItem {
+                text: qsTr("Cut")
+                visible: contextMenu.actionId >= 0 || contextMenu.linkId >= 0
+                onTriggered: view.cutSelected(contextMenu.actionId, contextMenu.linkId)
+            }
+            Q.MenuItem {
+                text: qsTr("Paste action")
+                visible: ProjectData.mimeType === "ObjectActionBox/Item" && contextMenu.actionId < 0
+                         && contextMenu.linkId < 0
+                onTriggered: view.pasteAction(contextMenu.at.x, contextMenu.at.y, contextMenu.groupId)
+            }
+            Q.MenuItem {
+                text: qsTr("Paste link")
+                visible: ProjectData.mimeType === "ObjectActionLink/Item" && contextMenu.actionId >= 0
+                onTriggered: view.pasteLinkSource = contextMenu.actionId
             }
             Q.MenuSeparator {}
             Q.MenuItem {
@@ -359,6 +420,10 @@ Q.ScrollView {
                     drag.target: view.linkSource >= 0 ? null : actionBox
                     drag.threshold: 4
                     onClicked: {
+                        if (mouse.button === Qt.LeftButton && view.pasteLinkSource >= 0) {
+                            view.pasteLink(view.pasteLinkSource, modelData.id)
+                            return
+                        }
                         view.actionId = modelData.id
                         view.linkId = -1
                         if (mouse.button !== Qt.RightButton)

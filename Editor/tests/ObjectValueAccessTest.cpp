@@ -1,0 +1,213 @@
+#include "ActionGraphFixture.h"
+#include "MessageCapture.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/ScenePartData.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace actiongraph;
+
+QJsonObject withMotion(QJsonObject box, int motionId)
+{
+    box.insert("animMotionId", motionId);
+    return box;
+}
+
+QJsonObject actionChanged(int id, int objectId, int actionId)
+{
+    return { { "id", id }, { "type", 20 },
+             { "objectActionChanged", QJsonObject { { "objectId", objectId }, { "actionId", actionId } } } };
+}
+
+QJsonObject runAction(int id, int objectId, int actionId)
+{
+    return { { "id", id }, { "commandType", 40 },
+             { "actionExec", QJsonObject { { "objectId", objectId }, { "actionId", actionId } } } };
+}
+
+QJsonObject withConditions(QJsonObject link, const QJsonArray &conditions)
+{
+    link.insert("linkConditionList", conditions);
+    return link;
+}
+
+// Object 5: actions 1 to 3 on motion 4 (3 inside the collapsed group 1), action 4 on motion 6,
+// a common action 7 around action 8, and the disappear setting.
+class ObjectValueAccessTest : public ActionGraphTestBase
+{
+protected:
+    void SetUp() override
+    {
+        QJsonObject json = objectJson({ withMotion(action(1, 0, 0, 64, 32), 4), withMotion(action(2, 100, 0, 64, 32), 4),
+                                        withMotion(action(3, 200, 0, 64, 32), 4), withMotion(action(4, 300, 0, 64, 32), 6) },
+                                      {}, { group(1, { 3 }, true), group(2, { 2 }) });
+        json.insert("animationId", 9);
+        json.insert("commonActionSettingList",
+                    QJsonArray { QJsonObject { { "id", 7 }, { "objActionLink", link(1, end(A, -1), end(A, 8), 0) },
+                                               { "objAction", action(8, 0, 200, 64, 32) },
+                                               { "objActionLink2", link(2, end(A, 8), end(A, -1), 0) } } });
+        load(json);
+    }
+
+    void inStep(const std::function<void()> &edit)
+    {
+        undoRedo.beginSequence("edit");
+        edit();
+        undoRedo.endSequence();
+    }
+};
+
+} // namespace
+
+TEST_F(ObjectValueAccessTest, ActionsOfAMotionLeaveOutCollapsedGroupsAndOtherAnimations)
+{
+    EXPECT_EQ(project.getActionIdListByMotionInfo(5, 9, 4, true), (QList<int> { 1, 2 }));
+    EXPECT_EQ(project.getActionIdListByMotionInfo(5, 9, 6, true), (QList<int> { 4 }));
+    EXPECT_TRUE(project.getActionIdListByMotionInfo(5, 10, 4, true).isEmpty());
+    project.setObjectActionGroupCollapsed(5, 1, false);
+    EXPECT_EQ(project.getActionIdListByMotionInfo(5, 9, 4, true), (QList<int> { 1, 2, 3 }));
+    MessageCapture messages;
+    EXPECT_TRUE(project.getActionIdListByMotionInfo(8, 9, 4, true).isEmpty());
+    EXPECT_EQ(messages.count("sceneData not found"), 1);
+}
+
+TEST_F(ObjectValueAccessTest, GroupsAndTheThreePartsOfACommonActionAreSetUndoably)
+{
+    inStep([&] {
+        project.setObjectActionGroupValue(5, 2, "name", "air");
+        project.setObjectActionGroupValue(5, ObjectData::kCommonActionGroupId, "name", "shared");
+        project.setObjectCommonActionValue2(5, 7, 0, "priority", 3);
+        project.setObjectCommonActionValue2(5, 7, 1, "name", "Dash");
+        project.setObjectCommonActionValue2(5, 7, 2, "memo", "back");
+    });
+    const ObjCommonActionSetting &setting = object->commonActionSettingList.at(0);
+    EXPECT_EQ(object->getActionGroup(2)->textField("name"), "air");
+    EXPECT_EQ(object->commonActionGroup.textField("name"), "shared");
+    EXPECT_EQ(setting.objActionLink.intField("priority"), 3);
+    EXPECT_EQ(setting.objAction.textField("name"), "Dash");
+    EXPECT_EQ(setting.objActionLink2.textField("memo"), "back");
+    undoRedo.undo();
+    EXPECT_EQ(object->getActionGroup(2)->textField("name"), "group");
+    EXPECT_EQ(object->commonActionSettingList.at(0).objActionLink.intField("priority"), 0);
+    EXPECT_EQ(object->commonActionSettingList.at(0).objAction.textField("name"), "action 8");
+
+    MessageCapture messages;
+    const int steps = undoRedo.undoStack()->count();
+    project.setObjectActionGroupValue(5, 9, "name", "none");
+    project.setObjectActionGroupValue(-1, 2, "name", "none");
+    project.setObjectCommonActionValue2(5, 7, 3, "name", "none");
+    project.setObjectCommonActionValue2(5, 6, 1, "name", "none");
+    project.setObjectCommonActionValue2(4, 7, 1, "name", "none");
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps);
+    EXPECT_EQ(messages.count("commonActionSetting nof found"), 1);
+    EXPECT_EQ(messages.count("object not found"), 1);
+}
+
+TEST_F(ObjectValueAccessTest, TheDisappearSettingIsReadThroughTheProject)
+{
+    project.setObjectDisappearValue(5, "decrement", 4);
+    EXPECT_EQ(project.getObjectDisappearValue(5, "decrement").toInt(), 4);
+    MessageCapture messages;
+    EXPECT_EQ(project.getObjectDisappearValue(8, "targetObjectId").toInt(), -3) << "the default record answers";
+    EXPECT_EQ(messages.count("object not found"), 1);
+}
+
+TEST_F(ObjectValueAccessTest, SettingsRecordsAreRemovedThroughTheProjectInOneStep)
+{
+    object->connectSettingList.append(ObjConnectSetting());
+    object->connectSettingList.last().setField("id", 3);
+    object->fireBulletSettingList.append(ObjFireBulletSetting());
+    object->fireBulletSettingList.last().setField("id", 2);
+    ObjCommand fire;
+    fire.setField("id", 1);
+    fire.setField("commandType", 9);
+    fire.assignValue("bulletId", 2);
+    object->getAction(1)->objCommandList.append(fire);
+
+    project.deleteObjectConnect(5, 0);
+    EXPECT_TRUE(object->connectSettingList.isEmpty());
+    project.deleteObjectFireBullet(5, 0);
+    EXPECT_TRUE(object->fireBulletSettingList.isEmpty());
+    EXPECT_EQ(object->getAction(1)->objCommandList.at(0).getValue("bulletId").toInt(), -1);
+    project.deleteObjectCommonAction(5, 0);
+    EXPECT_TRUE(object->commonActionSettingList.isEmpty());
+    const int steps = undoRedo.undoStack()->count();
+    project.deleteObjectEffect(5, 0);
+    MessageCapture messages;
+    project.deleteObjectDamaged(8, 0);
+    EXPECT_EQ(messages.count("object not found"), 1);
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps);
+
+    undoRedo.undo();
+    EXPECT_EQ(object->commonActionSettingList.size(), 1);
+    undoRedo.undo();
+    EXPECT_EQ(object->fireBulletSettingList.size(), 1);
+    EXPECT_EQ(object->getAction(1)->objCommandList.at(0).getValue("bulletId").toInt(), 2);
+    undoRedo.undo();
+    EXPECT_EQ(object->connectSettingList.size(), 1);
+}
+
+// Object 5 loses its action 2; object 6 names it in link conditions, a common action's link and
+// commands; instances of both objects in a scene keep command copies that name it.
+TEST_F(ObjectValueAccessTest, RemovingAnActionClearsConditionsCommonActionLinksAndInstanceCopiesInOneStep)
+{
+    QJsonObject other = objectJson({ action(1, 0, 0, 64, 32), action(2, 100, 0, 64, 32) },
+                                   { withConditions(link(1, end(A, 1), end(A, 2), 0),
+                                                    { actionChanged(1, 5, 2), actionChanged(2, 5, 3),
+                                                      actionChanged(3, -2, 2) }),
+                                     withConditions(link(2, end(A, 1), end(G, 1), 0), { actionChanged(1, 5, 2) }) },
+                                   { group(1, {}) });
+    other.insert("id", 6);
+    other.insert("commonActionSettingList",
+                 QJsonArray { QJsonObject { { "id", 4 },
+                                            { "objActionLink", withConditions(link(1, end(A, -1), end(A, 9), 0),
+                                                                              { actionChanged(1, 5, 2) }) },
+                                            { "objAction", action(9, 0, 200, 64, 32) },
+                                            { "objActionLink2", withConditions(link(2, end(A, 9), end(A, -1), 0),
+                                                                               { actionChanged(1, 5, 2) }) } } });
+    ObjectData *referrer = ObjectData::fromJson(JsonWrapper(other));
+    ASSERT_TRUE(referrer);
+    project.collection<ObjectData>().appendData(referrer);
+
+    auto *scene = new SceneData();
+    scene->setId(1);
+    project.collection<SceneData>().appendData(scene);
+    for (int objectId : { 5, 6 }) {
+        auto *part = new ScenePartData();
+        part->setId(objectId);
+        part->partType = Gui::PartTypeObject;
+        part->sceneObject.setField("objectId", objectId);
+        std::unique_ptr<ObjCommand> copy(ObjCommand::fromJson(JsonWrapper(runAction(1, -2, 2))));
+        part->sceneObject.actionCommandListObject.insert(1, { *copy });
+        scene->scenePartList.items.append(part);
+    }
+    auto instanceTarget = [&](int partId) {
+        return scene->scenePartList.getData(partId)->sceneObject.actionCommandListObject.value(1).at(0)
+                .getValue("actionId").toInt();
+    };
+    auto conditionTarget = [](const ObjActionLink &link, int index) {
+        return link.linkConditionList.at(index).payload()->intField("actionId");
+    };
+
+    project.removeObjAction(5, 2, -1);
+    EXPECT_FALSE(object->getAction(2));
+    const ObjActionLink &between = *referrer->getActionLink(1);
+    EXPECT_EQ(conditionTarget(between, 0), -1);
+    EXPECT_EQ(conditionTarget(between, 1), 3) << "another action of the object stays";
+    EXPECT_EQ(conditionTarget(between, 2), 2) << "self names object 6 here";
+    EXPECT_EQ(conditionTarget(*referrer->getActionLink(2), 0), 2) << "a link to a group is not looked at";
+    EXPECT_EQ(conditionTarget(referrer->commonActionSettingList.at(0).objActionLink, 0), -1);
+    EXPECT_EQ(conditionTarget(referrer->commonActionSettingList.at(0).objActionLink2, 0), -1);
+    EXPECT_EQ(instanceTarget(5), -1) << "the copy in an instance of the object itself";
+    EXPECT_EQ(instanceTarget(6), 2) << "self in an instance of object 6 names object 6";
+
+    undoRedo.undo();
+    ASSERT_TRUE(object->getAction(2));
+    EXPECT_EQ(conditionTarget(*referrer->getActionLink(1), 0), 2);
+    EXPECT_EQ(conditionTarget(referrer->commonActionSettingList.at(0).objActionLink, 0), 2);
+    EXPECT_EQ(conditionTarget(referrer->commonActionSettingList.at(0).objActionLink2, 0), 2);
+    EXPECT_EQ(instanceTarget(5), 2);
+}
