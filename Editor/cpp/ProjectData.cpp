@@ -5,6 +5,8 @@
 #include "ProjectJsonWriter.h"
 #include "ProjectData/AutoTileLayout.h"
 #include "ProjectData/ItemAddOperations.h"
+#include "ProjectData/ScenePartJoinMove.h"
+#include "ProjectData/ScenePhysicsUpkeep.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/RecordEdit.h"
 #include "ProjectData/ResourceTreeClipboard.h"
@@ -370,7 +372,11 @@ void ProjectData::setScenePartPasteInfo(int pasteX, int pasteY, int pasteOffset)
 QList<int> ProjectData::pasteScenePartList(bool isScene, int itemId, int layerIndex, int pasteX, int pasteY,
                                            int pasteOffset, int targetId)
 {
-    return ScenePartPaste::paste(*this, isScene, itemId, layerIndex, pasteX, pasteY, pasteOffset, targetId);
+    const QList<int> pasted = ScenePartPaste::paste(*this, isScene, itemId, layerIndex, pasteX, pasteY, pasteOffset,
+                                                    targetId);
+    if (!isScene && !pasted.isEmpty())
+        ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(itemId);
+    return pasted;
 }
 
 template<class T>
@@ -1840,7 +1846,12 @@ void ProjectData::setScenePartDataValue(bool isScene, int id, int scenePartId, c
     // "#" keeps a body's mass and density in step with the value; "*" moves or turns the part.
     const bool coupled = name.startsWith('#');
     const QString property = coupled || name.startsWith('*') ? name.mid(1) : name;
+    if (name.startsWith('*') && !ScenePartJoinMove(*parts, isScene, id).prepareMove(*part, property, value))
+        return;
     part->setValue(isScene, id, property, value);
+    // The instances' copies of an object's layout no longer match it.
+    if (!isScene)
+        ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(id);
     if (!coupled || part->partType != Gui::PartTypePhysics)
         return;
     if (property == "density" || property == "width" || property == "height")

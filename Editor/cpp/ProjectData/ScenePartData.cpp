@@ -2,6 +2,7 @@
 
 #include "ModifyScenePartDataCommand.h"
 #include "ProjectData.h"
+#include "ScenePhysicsUpkeep.h"
 #include "RecordJson.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
@@ -285,6 +286,9 @@ void ScenePartData::setDispOrderIdList(bool isScene, int ownerId, const QList<in
     for (int partId : ids)
         texts.append(QString::number(partId));
     UndoRedo *undoRedo = UndoRedo::instance();
+    // The instances' copies of an object's layout carry the old order.
+    if (!isScene && ownerId >= 0)
+        ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(ownerId);
     if (ownerId >= 0 && undoRedo && undoRedo->inTransaction()) {
         ModifyScenePartDataCommand::Register(isScene, ownerId, -1, PropertyHash("target", "dispOrderIdList"),
                                              texts.join(','), getListJumpLinkJson(isScene, ownerId));

@@ -16,6 +16,7 @@
 #include "quick/TreeListItemSelectionModel.h"
 #include "quick/TreeListModel.h"
 #include "quick/PlayerIf.h"
+#include "quick/ScenePartPhysics.h"
 #include "quick/TileAnimationItem.h"
 #include "quick/TilesetAnimationModel.h"
 #include "quick/TilesetImageItem.h"
@@ -76,6 +77,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<ImageListModel>(kUri, 1, 0, "ImageListModel");
     qmlRegisterType<InputMappingListModel>(kUri, 1, 0, "InputMappingListModel");
     qmlRegisterType<JoystickItem>(kUri, 1, 0, "JoystickItem");
+    qmlRegisterType<ScenePartPhysics>(kUri, 1, 0, "ScenePartPhysics");
     qmlRegisterType<TileAnimationItem>(kUri, 1, 0, "TileAnimationItem");
     qmlRegisterType<TilesetAnimationModel>(kUri, 1, 0, "TilesetAnimationModel");
     qmlRegisterType<TilesetImageItem>(kUri, 1, 0, "TilesetImageItem");

@@ -4,13 +4,19 @@ import Brask.qel 1.0
 
 // The settings of an object placed in the scene: its name, its object (and the update back to
 // the object's settings), display priority, initial action and display direction, and its
-// position, layer, scale and rotation.
+// position, layer, scale and rotation (moving the parts joined to it along), and the course
+// it goes along.
 ScenePartSetting {
     id: view
     objectName: "sceneObjectSetting"
     prefix: "setSceneObject"
     property int objectId: -1
     property var actionIds: []
+    property bool connectedToPhysics: false
+    // The scene's courses and the chosen course's points, by id, "(None)" (-1) first.
+    property var courseIds: []
+    property var coursePointIds: []
+    property ScenePartPhysics physics: ScenePartPhysics {}
 
     onLoaded: {
         objectId = value("objectId")
@@ -22,7 +28,35 @@ ScenePartSetting {
             names.push(ProjectData.getObjectActionValue(objectId, ids[i], "name"))
         actionChoice.model = names
         actionChoice.currentIndex = Math.max(0, actionIds.indexOf(value("initialActionId")))
+        connectedToPhysics = physics.isSceneObjectConnectedToPhysics(sceneId, scenePartId)
         layerChoice.reload()
+        loadCourses()
+    }
+
+    function isCourse(partId) {
+        var type = ProjectData.getScenePartDataValue(true, sceneId, partId, "othersType")
+        return ProjectData.getScenePartDataValue(true, sceneId, partId, "partType") === Gui.PartTypeOthers
+                && type >= Gui.OthersTypeLineCourse && type <= Gui.OthersTypeCircleCourse
+    }
+
+    function loadCourses() {
+        courseIds = [-1].concat(physics.getScenePartIdList(true, sceneId).filter(isCourse))
+        courseChoice.model = courseIds.map(function(id) {
+            return id < 0 ? qsTr("(None)") : ProjectData.getScenePartDataValue(true, sceneId, id, "name")
+        })
+        courseChoice.currentIndex = Math.max(0, courseIds.indexOf(value("courseScenePartId")))
+        loadCoursePoints()
+    }
+
+    // The points of the chosen course; none without a course.
+    function loadCoursePoints() {
+        var courseId = courseIds[courseChoice.currentIndex]
+        var text = courseId >= 0 ? ProjectData.getScenePartDataValue(true, sceneId, courseId, "pointIdListJson") : ""
+        coursePointIds = text ? JSON.parse(text) : []
+        pointChoice.model = coursePointIds.map(function(pointId) {
+            return ProjectData.getSceneCoursePointDataValue(sceneId, courseId, pointId, "name")
+        })
+        pointChoice.currentIndex = coursePointIds.indexOf(value("courseStartPointId"))
     }
 
     Q.TextField {
@@ -92,14 +126,43 @@ ScenePartSetting {
     Text { text: qsTr("Display settings"); color: "#ffffff" }
     Row {
         spacing: 8
-        ScenePartNumber { view: view; key: "x"; label: qsTr("Initial position:") + " X"; decimals: 0 }
-        ScenePartNumber { view: view; key: "y"; label: "Y"; decimals: 0 }
+        ScenePartNumber { view: view; key: "x"; writeKey: "*x"; transactionName: "initialX"; label: qsTr("Initial position:") + " X"; decimals: 0 }
+        ScenePartNumber { view: view; key: "y"; writeKey: "*y"; transactionName: "initialY"; label: "Y"; decimals: 0 }
     }
-    SceneLayerChoice { id: layerChoice; view: view }
+    SceneLayerChoice { id: layerChoice; view: view; held: view.connectedToPhysics }
+    Text {
+        objectName: "connectedNote"
+        visible: view.connectedToPhysics
+        color: "#ff4040"
+        text: qsTr("* Cannot be changed because of connecting to a physics object")
+    }
     Row {
         spacing: 8
-        ScenePartNumber { view: view; key: "scalingX"; label: qsTr("Scale(%):") + " X"; minimumValue: 0.01 }
-        ScenePartNumber { view: view; key: "scalingY"; label: "Y"; minimumValue: 0.01 }
+        ScenePartNumber { view: view; key: "scalingX"; writeKey: "*scalingX"; label: qsTr("Scale(%):") + " X"; minimumValue: 0.01 }
+        ScenePartNumber { view: view; key: "scalingY"; writeKey: "*scalingY"; label: "Y"; minimumValue: 0.01 }
     }
-    ScenePartNumber { view: view; key: "rotation"; label: qsTr("Rotation:"); minimumValue: 0; maximumValue: 360 }
+    ScenePartNumber { view: view; key: "rotation"; writeKey: "*rotation"; label: qsTr("Rotation:"); minimumValue: 0; maximumValue: 360 }
+    Text { text: qsTr("Going along a course"); color: "#ffffff" }
+    Row {
+        spacing: 8
+        Text { text: qsTr("Course:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+        Q.ComboBox {
+            id: courseChoice
+            objectName: "courseChoice"
+            width: 160
+            enabled: !view.locked
+            onActivated: {
+                view.write("courseScenePartId", view.courseIds[index], false)
+                view.loadCoursePoints()
+            }
+        }
+        Text { text: qsTr("Start point:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+        Q.ComboBox {
+            id: pointChoice
+            objectName: "coursePointChoice"
+            width: 100
+            enabled: !view.locked && view.coursePointIds.length > 0
+            onActivated: view.write("courseStartPointId", view.coursePointIds[index], false)
+        }
+    }
 }

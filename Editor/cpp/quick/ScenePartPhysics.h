@@ -1,0 +1,32 @@
+#ifndef SCENEPARTPHYSICS_H
+#define SCENEPARTPHYSICS_H
+
+#include <QObject>
+#include <QVariant>
+
+// What the physics pages and the object's physics layout ask of the open project beyond the
+// part values: the object's own physics settings, where part points lie, which parts are
+// held by joints, and the instances' layout copies for a preview.
+class ScenePartPhysics : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ScenePartPhysics(QObject *parent = nullptr);
+
+    // One of the object's own physics settings; "nonCollisionGroup" as a list.
+    Q_INVOKABLE QVariant getObjectPhysicsValue(int objectId, const QString &name) const;
+    // The display name of a physics kind, which new parts are named after.
+    Q_INVOKABLE QString getPhysicsTypeName(int type) const;
+    // The parts of a scene or of an object's physics layout in drawing order, folders left out.
+    Q_INVOKABLE QList<int> getScenePartIdList(bool isScene, int id) const;
+    // Where the local point (x, y) of a part lies on its owner's plane, as [x, y].
+    Q_INVOKABLE QVariantList getScenePartScenePos(bool isScene, int id, int scenePartId, double x, double y) const;
+    // Whether pins and axes hold the part to the background; such a part refuses "*" moves.
+    Q_INVOKABLE bool isScenePartPinnedToBg(bool isScene, int itemId, int id) const;
+    // Whether a joint, explosion or force of the scene is attached to the part.
+    Q_INVOKABLE bool isSceneObjectConnectedToPhysics(int sceneId, int scenePartId) const;
+    // Before a physics preview of the scene.
+    Q_INVOKABLE void createSceneObjectPhysicsPartHash(int sceneId) const;
+};
+
+#endif // SCENEPARTPHYSICS_H

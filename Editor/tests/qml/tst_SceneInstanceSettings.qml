@@ -1,0 +1,105 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/MainWindow/Scene"
+
+// The settings page of a placed object: moves that carry the joined parts along, a layer
+// held by joints, and the course the instance goes along.
+Item {
+    id: area
+    width: 600
+    height: 900
+
+    TestCase {
+        id: testCase
+        name: "SceneInstanceSettings"
+        when: windowShown
+
+        Component { id: scenesComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
+        Component { id: partsComponent; ScenePartList { width: 300; height: 300 } }
+        Component { id: pageComponent; SceneObjectSetting {} }
+
+        property int sceneId: -1
+
+        function inSequence(edit) {
+            UndoRedo.beginSequence("test")
+            var result = edit()
+            UndoRedo.endSequence()
+            return result
+        }
+
+        function initTestCase() {
+            verify(ProjectData.getImageIdList() !== undefined)
+        }
+
+        function init() {
+            UndoRedo.clear()
+            var scenes = createTemporaryObject(scenesComponent, testCase)
+            sceneId = inSequence(function() { return scenes.addItem(scenes.getRootIndex(), "stage") })
+        }
+
+        function cleanup() {
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+            UndoRedo.clear()
+        }
+
+        function addPart(partType, values) {
+            var parts = createTemporaryObject(partsComponent, area, { "sceneId": sceneId, "partType": partType })
+            var model = parts.treeListModel
+            model.refresh()
+            return inSequence(function() {
+                var id = model.addItem(model.getRootIndex(), "part")
+                for (var key in values)
+                    ProjectData.setScenePartDataValue(true, sceneId, id, key, values[key])
+                return id
+            })
+        }
+
+        function value(id, key) {
+            return ProjectData.getScenePartDataValue(true, sceneId, id, key)
+        }
+
+        function test_aMoveCarriesThePinnedBodyAndTheLayerIsHeld() {
+            var instance = addPart(Gui.PartTypeObject, { "objectId": 5, "x": 100, "y": 50 })
+            var disk = addPart(Gui.PartTypePhysics, { "type": Gui.PhysicsTypeDisk, "x": 130, "y": 50 })
+            addPart(Gui.PartTypePhysics, { "type": Gui.PhysicsTypePin, "upperId": instance, "lowerId": disk })
+            var page = createTemporaryObject(pageComponent, area, { "sceneId": sceneId, "scenePartId": instance })
+            verify(findChild(page, "connectedNote").visible, "a joined instance says why its layer is fixed")
+            verify(!findChild(page, "layerChoice").enabled)
+            var spin = findChild(findChild(page, "x"), "spin")
+            spin.value = 140
+            spin.editingFinished()
+            compare(value(instance, "x"), 140)
+            compare(value(disk, "x"), 170, "the pinned body moves along")
+            compare(UndoRedo.lastTransactionName(), "setSceneObject initialX")
+            UndoRedo.undo()
+            compare(value(instance, "x"), 100)
+            compare(value(disk, "x"), 130, "one step")
+        }
+
+        function test_theCourseAndItsStartPointAreChosenFromTheScene() {
+            var instance = addPart(Gui.PartTypeObject, { "objectId": 5 })
+            var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeLineCourse, "name": "road" })
+            var points = inSequence(function() {
+                return [ProjectData.appendSceneCoursePoint(sceneId, course), ProjectData.appendSceneCoursePoint(sceneId, course)]
+            })
+            var page = createTemporaryObject(pageComponent, area, { "sceneId": sceneId, "scenePartId": instance })
+            var courses = findChild(page, "courseChoice")
+            var starts = findChild(page, "coursePointChoice")
+            compare(courses.count, 2, "(None) and the one course")
+            compare(starts.count, 0, "no points without a course")
+            courses.currentIndex = 1
+            courses.activated(1)
+            compare(value(instance, "courseScenePartId"), course)
+            compare(starts.count, 2)
+            starts.currentIndex = 1
+            starts.activated(1)
+            compare(value(instance, "courseStartPointId"), points[1])
+            courses.currentIndex = 0
+            courses.activated(0)
+            compare(value(instance, "courseScenePartId"), -1)
+            compare(starts.count, 0)
+        }
+    }
+}
