@@ -252,3 +252,39 @@ TEST_F(ScenePartPhysicsLinkTest, AReportOfASimulationIsWrittenBackAsOneStep)
     EXPECT_EQ(value(1, "x"), 0.0);
     EXPECT_EQ(instance(1).physicsPartList[9].getValue("x").toDouble(), 10.0);
 }
+
+TEST(ScenePartPriorityTest, ChosenPartsMoveInTheDrawingOrder)
+{
+    enum { A = 1, B, C, D, E };
+    const QList<int> parts { A, B, C, D, E };
+    const struct {
+        QList<int> chosen;
+        int kind;
+        QList<int> expected;
+    } cases[] = {
+        { { C }, ScenePartPhysics::MoveToFront, { A, B, D, E, C } },
+        { { C }, ScenePartPhysics::MoveOneStepFront, { A, B, D, C, E } },
+        { { C }, ScenePartPhysics::MoveToBack, { C, A, B, D, E } },
+        { { C }, ScenePartPhysics::MoveOneStepBack, { A, C, B, D, E } },
+        { { E, D }, ScenePartPhysics::MoveOneStepFront, { A, B, C, D, E } },
+        { { B }, ScenePartPhysics::MoveOneStepBack, { B, A, C, D, E } },
+        { { B, D }, ScenePartPhysics::MoveOneStepFront, { A, C, E, B, D } },
+        { { 99 }, ScenePartPhysics::MoveToBack, { A, B, C, D, E } },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ScenePartPhysics::reorderedIds(parts, c.chosen, c.kind), c.expected) << c.kind << c.chosen.first();
+}
+
+TEST_F(ScenePartPhysicsLinkTest, AReorderedLayoutIsOneStepAndDropsTheInstancesCopies)
+{
+    object->physicsPartList.appendData(body(9, 10, 0));
+    object->physicsPartList.appendData(body(4, 10, 0));
+    scene->scenePartList.appendData(instancePart(1, 5, 100, 50));
+    physics.createSceneObjectPhysicsPartHash(kSceneId);
+    const QList<int> before = physics.getScenePartIdList(false, 5);
+    step([&] { physics.changeScenePartPriority(false, 5, { 9 }, ScenePartPhysics::MoveToFront); });
+    EXPECT_EQ(physics.getScenePartIdList(false, 5).last(), 9);
+    EXPECT_TRUE(instance(1).physicsPartList.isEmpty());
+    undoRedo.undo();
+    EXPECT_EQ(physics.getScenePartIdList(false, 5), before);
+}

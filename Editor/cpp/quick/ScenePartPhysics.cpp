@@ -38,6 +38,52 @@ QVariant ScenePartPhysics::getObjectPhysicsValue(int objectId, const QString &na
     return object->physicsSetting.getValue(name);
 }
 
+void ScenePartPhysics::changeScenePartPriority(bool isScene, int id, const QList<int> &partIds, int moveKind) const
+{
+    TreeDataTemplate<ScenePartData> *parts = partsOf(isScene, id);
+    if (!parts)
+        return;
+    QList<int> ids;
+    for (const ScenePartData *part : qAsConst(parts->items))
+        ids.append(part->getId());
+    const QList<int> reordered = reorderedIds(ids, partIds, moveKind);
+    if (reordered != ids)
+        ScenePartData::setDispOrderIdList(isScene, id, reordered);
+}
+
+QList<int> ScenePartPhysics::reorderedIds(const QList<int> &ids, const QList<int> &chosen, int moveKind)
+{
+    QList<int> unused = chosen;
+    QList<int> selected;
+    QList<int> others;
+    int lastMark = -1;
+    int firstMark = -1;
+    for (int id : ids) {
+        if (unused.removeOne(id)) {
+            selected.append(id);
+            lastMark = others.count();
+            if (firstMark < 0)
+                firstMark = others.count();
+        } else {
+            others.append(id);
+        }
+    }
+    switch (moveKind) {
+    case MoveOneStepFront:
+        if (lastMark >= 0 && lastMark < others.count() - 1)
+            return others.mid(0, lastMark + 1) + selected + others.mid(lastMark + 1);
+        return others + selected;
+    case MoveToBack:
+        return selected + others;
+    case MoveOneStepBack:
+        if (firstMark > 1)
+            return others.mid(0, firstMark - 1) + selected + others.mid(firstMark - 1);
+        return selected + others;
+    default:
+        return others + selected;
+    }
+}
+
 QString ScenePartPhysics::getPhysicsTypeName(int type) const
 {
     return PhysicsData::getTypeName(type);

@@ -11,7 +11,15 @@ class ScenePartPhysics : public QObject
 {
     Q_OBJECT
 public:
+    enum MoveKind { MoveToFront, MoveOneStepFront, MoveToBack, MoveOneStepBack };
+    Q_ENUM(MoveKind)
+
     explicit ScenePartPhysics(QObject *parent = nullptr);
+
+    // Moves the chosen parts of a scene or an object's layout in the drawing order.
+    Q_INVOKABLE void changeScenePartPriority(bool isScene, int id, const QList<int> &partIds, int moveKind) const;
+    // The drawing order after such a move; the chosen parts keep their order among themselves.
+    static QList<int> reorderedIds(const QList<int> &ids, const QList<int> &chosen, int moveKind);
 
     // One of the object's own physics settings; "nonCollisionGroup" as a list.
     Q_INVOKABLE QVariant getObjectPhysicsValue(int objectId, const QString &name) const;

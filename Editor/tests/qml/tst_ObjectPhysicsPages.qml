@@ -10,6 +10,16 @@ Item {
     width: 1200
     height: 800
 
+    QtObject {
+        id: applicationWindow
+        property var activeMenu: null
+        property var alerts: []
+        function disableInput() {}
+        function enableInput() {}
+        function alert(message, callback, container) { alerts.push(message) }
+        function setLastSubRegion(index) {}
+    }
+
     // The test-play link as the simulation sees it: starts at once and keeps what it was sent.
     QtObject {
         id: fakeLink
@@ -95,6 +105,7 @@ Item {
             var canvas = findChild(layout, "layoutCanvas")
             layout.chosenKind = Gui.PhysicsTypeDisk
             layout.zoom = 0.25
+            layout.centreOnOrigin()
             var x = Math.round((layout.originX + 40) * layout.zoom)
             var y = Math.round((layout.originY - 24) * layout.zoom)
             var from = layout.planePoint(x, y)
@@ -142,6 +153,30 @@ Item {
             UndoRedo.undo()
             compare(partValue(id, "x"), 10, "the whole run is one step")
             compare(partValue(id, "y"), 0)
+        }
+
+        // The object tab reaches the physics page by its button and by a link into the layout.
+        function test_theObjectTabShowsThePhysicsPage() {
+            var component = Qt.createComponent("../../qml/MainWindow/Object/Object.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var objectPage = createTemporaryObject(component, area, { "width": area.width, "height": area.height })
+            var list = findChild(objectPage, "objectList")
+            list.refreshPartial()
+            list.setSelectedIdList([objectId])
+            var physicsPage = findChild(objectPage, "objectPhysicsSetting")
+            verify(!physicsPage.visible)
+            mouseClick(findChild(objectPage, "objectPhysicsButton"))
+            verify(physicsPage.visible)
+            tryCompare(physicsPage, "objectId", objectId)
+            physicsPage.currentIndex = 0
+            UndoRedo.beginSequence("test")
+            var partId = page.config.layout.place(Gui.PhysicsTypeDisk, Qt.point(0, 0))
+            UndoRedo.endSequence()
+            objectPage.linkInfo = { "region": Gui.RegionObject, "subRegion": Gui.SubRegionPhysics,
+                                    "objectId": objectId, "scenePartId": partId, "refresh": true }
+            compare(physicsPage.currentIndex, 1, "a link to a part shows the parts")
+            tryCompare(physicsPage.config, "partId", partId)
+            tryVerify(function() { return findChild(physicsPage.config, "partPage").status === Loader.Ready })
         }
 
         function test_aSimulationThatCannotStartIsOff() {

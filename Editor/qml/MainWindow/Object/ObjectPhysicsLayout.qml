@@ -3,7 +3,8 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 
 // The object's physics layout: its parts drawn over a screen-sized area with a margin of whole
-// tiles on every side, red lines through the object's origin, zoom, grid and snapping. With a
+// tiles on every side, red lines through the object's origin (the screen area's top-left
+// corner), zoom, grid and snapping. With a
 // kind chosen a press places a part of that kind; otherwise a press picks a body and a drag
 // moves it. A press, drag and release is one step.
 Item {
@@ -28,8 +29,8 @@ Item {
     readonly property int marginY: Math.floor(ProjectData.screenHeight / tileHeight) * tileHeight
     readonly property int planeWidth: ProjectData.screenWidth + 2 * marginX
     readonly property int planeHeight: ProjectData.screenHeight + 2 * marginY
-    readonly property real originX: planeWidth / 2
-    readonly property real originY: planeHeight / 2
+    readonly property real originX: marginX
+    readonly property real originY: marginY
     readonly property int selfPartId: 99999998
 
     function value(id, key) { return ProjectData.getScenePartDataValue(false, objectId, id, key) }
@@ -135,7 +136,15 @@ Item {
         redraw()
     }
 
-    onObjectIdChanged: { selectedIds = []; redraw() }
+    // The object's origin in the middle of the view.
+    function centreOnOrigin() {
+        var view = scroll.flickableItem
+        view.contentX = Math.max(0, originX * zoom - scroll.viewport.width / 2)
+        view.contentY = Math.max(0, originY * zoom - scroll.viewport.height / 2)
+    }
+
+    onObjectIdChanged: { selectedIds = []; centreOnOrigin(); redraw() }
+    onVisibleChanged: if (visible) centreOnOrigin()
     onZoomChanged: redraw()
     onShowGridChanged: redraw()
     onSelectedIdsChanged: redraw()
@@ -149,6 +158,7 @@ Item {
     }
 
     Q.ScrollView {
+        id: scroll
         anchors.top: tools.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
@@ -302,7 +312,8 @@ Item {
                     if (layout.chosenKind >= 0) {
                         placedKind = layout.chosenKind
                         placedId = layout.place(placedKind, from)
-                        if (placedKind !== Gui.PhysicsTypeDisk && placedKind !== Gui.PhysicsTypeRectangle)
+                        // A rope or spring ends the placing; the other kinds stay chosen.
+                        if (placedKind === Gui.PhysicsTypeRope || placedKind === Gui.PhysicsTypeSpring)
                             layout.chosenKind = -1
                         layout.selectedIds = placedId >= 0 ? [placedId] : []
                     } else {
@@ -340,8 +351,17 @@ Item {
         }
     }
 
+    function changePriority(moveKind) {
+        UndoRedo.beginSequence("setObjectPhysicsLayout")
+        physics.changeScenePartPriority(false, objectId, selectedIds, moveKind)
+        UndoRedo.endSequence()
+        edited()
+        redraw()
+    }
+
     Q.Menu {
         id: layoutMenu
+        objectName: "objectPhysicsLayoutPopup"
         title: qsTr("Layout menu")
         Q.MenuItem {
             text: qsTr("Delete")
@@ -350,7 +370,29 @@ Item {
                 layout.partList.deleteItemMulti(layout.selectedIds, true)
                 layout.selectedIds = []
                 layout.edited()
+                layout.redraw()
             }
+        }
+        Q.MenuSeparator {}
+        Q.MenuItem {
+            text: qsTr("Move to the front")
+            enabled: layout.selectedIds.length > 0
+            onTriggered: layout.changePriority(ScenePartPhysics.MoveToFront)
+        }
+        Q.MenuItem {
+            text: qsTr("Move one step front")
+            enabled: layout.selectedIds.length > 0
+            onTriggered: layout.changePriority(ScenePartPhysics.MoveOneStepFront)
+        }
+        Q.MenuItem {
+            text: qsTr("Move to the back")
+            enabled: layout.selectedIds.length > 0
+            onTriggered: layout.changePriority(ScenePartPhysics.MoveToBack)
+        }
+        Q.MenuItem {
+            text: qsTr("Move one step back")
+            enabled: layout.selectedIds.length > 0
+            onTriggered: layout.changePriority(ScenePartPhysics.MoveOneStepBack)
         }
     }
 }

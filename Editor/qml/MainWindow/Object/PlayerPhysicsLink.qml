@@ -9,15 +9,17 @@ QtObject {
     signal physicsFeedback(string physicsInfo)
     property var window: typeof applicationWindow !== "undefined" ? applicationWindow : null
     property var container: null
+    // Reached through a property: the test-play calls exist only in builds with the link.
+    property var projectData: ProjectData
 
     function available() {
-        return window !== null && typeof ProjectData.sendMessageToPlayer === "function"
-                && typeof ProjectData.startPlayer === "function"
+        return window !== null && typeof projectData.sendMessageToPlayer === "function"
+                && typeof projectData.startPlayer === "function"
     }
 
     function send(message) {
         if (available())
-            ProjectData.sendMessageToPlayer(JSON.stringify(message))
+            projectData.sendMessageToPlayer(JSON.stringify(message))
     }
 
     function start(objectId, done) {
