@@ -4,7 +4,7 @@ import Brask.qel 1.0
 import "../../qml/MainWindow/Scene"
 
 // The settings page of a placed object: moves that carry the joined parts along, a layer
-// held by joints, and the course the instance goes along.
+// held by joints, and the course the instance goes along; and the course's own page.
 Item {
     id: area
     width: 600
@@ -18,6 +18,7 @@ Item {
         Component { id: scenesComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
         Component { id: partsComponent; ScenePartList { width: 300; height: 300 } }
         Component { id: pageComponent; SceneObjectSetting {} }
+        Component { id: courseComponent; SceneCourseSetting {} }
 
         property int sceneId: -1
 
@@ -100,6 +101,32 @@ Item {
             courses.activated(0)
             compare(value(instance, "courseScenePartId"), -1)
             compare(starts.count, 0)
+        }
+
+        function test_aCoursesNameColourLoopAndPointNamesAreEdited() {
+            var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeLineCourse })
+            var point = inSequence(function() { return ProjectData.appendSceneCoursePoint(sceneId, course) })
+            var page = createTemporaryObject(courseComponent, area, { "sceneId": sceneId, "scenePartId": course })
+            page.writeColor(Qt.rgba(1, 0, 0, 0.5))
+            compare([value(course, "r"), value(course, "g"), value(course, "b"), value(course, "a")], [255, 0, 0, 128])
+            compare(findChild(page, "courseColor").color, Qt.rgba(1, 0, 0, 128 / 255))
+
+            var count = findChild(page, "loopCount")
+            verify(count.enabled)
+            ProjectData.setScenePartDataValue(true, sceneId, course, "loopUnlimited", true)
+            page.reload()
+            verify(!count.enabled, "no count while the loop is endless")
+
+            var name = findChild(page, "pointName0")
+            mouseDoubleClickSequence(name)
+            var field = findChild(page, "pointRename0")
+            verify(field.visible)
+            field.text = "gate"
+            field.editingFinished()
+            compare(ProjectData.getSceneCoursePointDataValue(sceneId, course, point, "name"), "gate")
+            compare(UndoRedo.lastTransactionName(), "sceneCoursePointListModel.updateName")
+            UndoRedo.undo()
+            verify(ProjectData.getSceneCoursePointDataValue(sceneId, course, point, "name") !== "gate")
         }
     }
 }

@@ -50,6 +50,22 @@ Row {
 
     onPointIdChanged: loadPoint()
 
+    function startRename(field, name) {
+        field.text = name
+        field.visible = true
+        field.forceActiveFocus()
+        field.selectAll()
+    }
+
+    function rename(pointId, text, oldName) {
+        if (text === oldName || text === "")
+            return
+        UndoRedo.beginSequence("sceneCoursePointListModel.updateName")
+        ProjectData.setSceneCoursePointDataValue(view.sceneId, view.scenePartId, pointId, "name", text)
+        UndoRedo.endSequence()
+        reload()
+    }
+
     Connections {
         target: points.view
         function onLoaded() { points.reload() }
@@ -77,12 +93,30 @@ Row {
                         }
                     }
                     Text {
+                        id: pointName
+                        objectName: "pointName" + index
+                        visible: !renameField.visible
                         text: ProjectData.getSceneCoursePointDataValue(points.view.sceneId, points.view.scenePartId,
                                                                        modelData, "name")
                         color: "#e0e0e0"
                         MouseArea {
                             anchors.fill: parent
                             onClicked: points.pointId = modelData
+                            onDoubleClicked: points.startRename(renameField, pointName.text)
+                        }
+                    }
+                    // The name edited in place; a changed name is one step.
+                    Q.TextField {
+                        id: renameField
+                        objectName: "pointRename" + index
+                        visible: false
+                        width: 100
+                        Keys.onEscapePressed: visible = false
+                        onEditingFinished: {
+                            if (!visible)
+                                return
+                            visible = false
+                            points.rename(modelData, text, pointName.text)
                         }
                     }
                 }
