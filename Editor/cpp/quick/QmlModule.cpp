@@ -16,6 +16,7 @@
 #include "quick/TreeListItemSelectionModel.h"
 #include "quick/TreeListModel.h"
 #include "quick/PlayerIf.h"
+#include "quick/SceneCoursePointAssignListModel.h"
 #include "quick/ScenePartPhysics.h"
 #include "quick/TileAnimationItem.h"
 #include "quick/TilesetAnimationModel.h"
@@ -78,6 +79,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<InputMappingListModel>(kUri, 1, 0, "InputMappingListModel");
     qmlRegisterType<JoystickItem>(kUri, 1, 0, "JoystickItem");
     qmlRegisterType<ScenePartPhysics>(kUri, 1, 0, "ScenePartPhysics");
+    qmlRegisterType<SceneCoursePointAssignListModel>(kUri, 1, 0, "SceneCoursePointAssignListModel");
     qmlRegisterType<TileAnimationItem>(kUri, 1, 0, "TileAnimationItem");
     qmlRegisterType<TilesetAnimationModel>(kUri, 1, 0, "TilesetAnimationModel");
     qmlRegisterType<TilesetImageItem>(kUri, 1, 0, "TilesetImageItem");

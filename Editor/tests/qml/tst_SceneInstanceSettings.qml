@@ -128,5 +128,37 @@ Item {
             UndoRedo.undo()
             verify(ProjectData.getSceneCoursePointDataValue(sceneId, course, point, "name") !== "gate")
         }
+
+        function test_aPointsAssignmentsAreAddedEditedAndRemovedAsOneStepEach() {
+            var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeLineCourse })
+            inSequence(function() { return ProjectData.appendSceneCoursePoint(sceneId, course) })
+            var page = createTemporaryObject(courseComponent, area, { "sceneId": sceneId, "scenePartId": course })
+            var points = findChild(page, "coursePoints")
+            var model = findChild(page, "assignModel")
+            compare(model.rowCount(), 0)
+            points.editAssign(-1)
+            var dialog = points.assignDialog
+            compare(dialog.randomMax, 10, "a new assignment starts from the defaults")
+            dialog.swtch = false
+            dialog.assignValue = 7
+            dialog.callback()
+            dialog.visible = false
+            compare(model.rowCount(), 1)
+            compare(model.getAssignValue("assignValue", 0), 7)
+            compare(model.getAssignValue("swtch", 0), false)
+            compare(UndoRedo.lastTransactionName(), "sceneCoursePointAssignListModel.appendNew")
+
+            points.editAssign(0)
+            compare(dialog.assignValue, 7, "an edit starts from the stored values")
+            dialog.assignValue = 9
+            dialog.callback()
+            dialog.visible = false
+            compare(model.getAssignValue("assignValue", 0), 9)
+            UndoRedo.undo()
+            compare(model.getAssignValue("assignValue", 0), 7, "the edit was one step")
+            UndoRedo.undo()
+            model.refresh()
+            compare(model.rowCount(), 0, "the addition was one step")
+        }
     }
 }

@@ -1,15 +1,19 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "../Transition"
+import "../Transition/TransitionFlowLinkLogic.js" as Logic
 
 // The points of a course: the list with its plus and minus buttons, and the chosen point's
-// move amount and offset.
+// move amount, offset and switch/variable assignments.
 Row {
     id: points
     property var view
     property var idList: []
     property int pointId: -1
     property bool updating: false
+    property alias assignDialog: assignDialog
+    objectName: "coursePoints"
     spacing: 8
     enabled: !view.locked
 
@@ -30,7 +34,16 @@ Row {
         return ProjectData.getSceneCoursePointDataValue(view.sceneId, view.scenePartId, pointId, key)
     }
 
+    // Opens the assignment dialog on a row (or, with -1, a new assignment); OK writes it as one step.
+    function editAssign(rowId) {
+        Logic.editEntry(UndoRedo, assignDialog,
+                        Logic.assignList(assignModel, Logic.linkAssignKeys, "sceneCoursePointAssignListModel.appendNew",
+                                         "setOthersCoursePoint assign"),
+                        view.sceneId, rowId)
+    }
+
     function loadPoint() {
+        assignModel.refresh()
         if (pointId < 0)
             return
         updating = true
@@ -49,6 +62,8 @@ Row {
     }
 
     onPointIdChanged: loadPoint()
+    // The page may have loaded its values before this list was made.
+    Component.onCompleted: if (view && view.ready) reload()
 
     function startRename(field, name) {
         field.text = name
@@ -65,6 +80,15 @@ Row {
         UndoRedo.endSequence()
         reload()
     }
+
+    SceneCoursePointAssignListModel {
+        id: assignModel
+        objectName: "assignModel"
+        sceneId: points.view.sceneId
+        scenePartId: points.view.scenePartId
+        pointId: points.pointId
+    }
+    SwitchVariableAssignDialog { id: assignDialog }
 
     Connections {
         target: points.view
@@ -170,6 +194,16 @@ Row {
                 maximumValue: 999999
                 onEditingFinished: points.writePoint("offsetY", value)
             }
+        }
+        Text { text: qsTr("Change switches/variables:"); color: "#e0e0e0" }
+        TransitionEntryList {
+            objectName: "assignList"
+            width: 240
+            model: assignModel
+            deleteName: "sceneCoursePointAssignListModel.deleteById"
+            addable: true
+            onAddRequested: points.editAssign(-1)
+            onRowClicked: points.editAssign(rowId)
         }
     }
 }
