@@ -19,6 +19,7 @@ Item {
         Component { id: partsComponent; ScenePartList { width: 300; height: 300 } }
         Component { id: pageComponent; SceneObjectSetting {} }
         Component { id: courseComponent; SceneCourseSetting {} }
+        Component { id: cameraComponent; SceneCameraSetting {} }
 
         property int sceneId: -1
 
@@ -159,6 +160,29 @@ Item {
             UndoRedo.undo()
             model.refresh()
             compare(model.rowCount(), 0, "the addition was one step")
+        }
+
+        function test_aCameraKeepsItsRatioAndFollowsACoursePoint() {
+            var camera = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeCamera, "width": 320, "height": 240 })
+            var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeCircleCourse })
+            var point = inSequence(function() { return ProjectData.appendSceneCoursePoint(sceneId, course) })
+            var page = createTemporaryObject(cameraComponent, area, { "sceneId": sceneId, "scenePartId": camera })
+            findChild(page, "keepRatio").checked = true
+            page.writeSize("width", 640)
+            compare(value(camera, "width"), 640)
+            compare(value(camera, "height"), 480, "the height keeps the ratio")
+            compare(UndoRedo.lastTransactionName(), "setOthersCamera height")
+            findChild(page, "keepRatio").checked = false
+
+            var courses = findChild(page, "courseChoice")
+            var starts = findChild(page, "coursePointChoice")
+            compare(starts.count, 0)
+            courses.currentIndex = 1
+            courses.activated(1)
+            compare(value(camera, "courseScenePartId"), course)
+            starts.currentIndex = 0
+            starts.activated(0)
+            compare(value(camera, "startPointId"), point)
         }
     }
 }

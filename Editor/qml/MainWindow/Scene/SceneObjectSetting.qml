@@ -13,9 +13,6 @@ ScenePartSetting {
     property int objectId: -1
     property var actionIds: []
     property bool connectedToPhysics: false
-    // The scene's courses and the chosen course's points, by id, "(None)" (-1) first.
-    property var courseIds: []
-    property var coursePointIds: []
     property ScenePartPhysics physics: ScenePartPhysics {}
 
     onLoaded: {
@@ -30,33 +27,6 @@ ScenePartSetting {
         actionChoice.currentIndex = Math.max(0, actionIds.indexOf(value("initialActionId")))
         connectedToPhysics = physics.isSceneObjectConnectedToPhysics(sceneId, scenePartId)
         layerChoice.reload()
-        loadCourses()
-    }
-
-    function isCourse(partId) {
-        var type = ProjectData.getScenePartDataValue(true, sceneId, partId, "othersType")
-        return ProjectData.getScenePartDataValue(true, sceneId, partId, "partType") === Gui.PartTypeOthers
-                && type >= Gui.OthersTypeLineCourse && type <= Gui.OthersTypeCircleCourse
-    }
-
-    function loadCourses() {
-        courseIds = [-1].concat(physics.getScenePartIdList(true, sceneId).filter(isCourse))
-        courseChoice.model = courseIds.map(function(id) {
-            return id < 0 ? qsTr("(None)") : ProjectData.getScenePartDataValue(true, sceneId, id, "name")
-        })
-        courseChoice.currentIndex = Math.max(0, courseIds.indexOf(value("courseScenePartId")))
-        loadCoursePoints()
-    }
-
-    // The points of the chosen course; none without a course.
-    function loadCoursePoints() {
-        var courseId = courseIds[courseChoice.currentIndex]
-        var text = courseId >= 0 ? ProjectData.getScenePartDataValue(true, sceneId, courseId, "pointIdListJson") : ""
-        coursePointIds = text ? JSON.parse(text) : []
-        pointChoice.model = coursePointIds.map(function(pointId) {
-            return ProjectData.getSceneCoursePointDataValue(sceneId, courseId, pointId, "name")
-        })
-        pointChoice.currentIndex = coursePointIds.indexOf(value("courseStartPointId"))
     }
 
     Q.TextField {
@@ -143,26 +113,5 @@ ScenePartSetting {
     }
     ScenePartNumber { view: view; key: "rotation"; writeKey: "*rotation"; label: qsTr("Rotation:"); minimumValue: 0; maximumValue: 360 }
     Text { text: qsTr("Going along a course"); color: "#ffffff" }
-    Row {
-        spacing: 8
-        Text { text: qsTr("Course:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
-        Q.ComboBox {
-            id: courseChoice
-            objectName: "courseChoice"
-            width: 160
-            enabled: !view.locked
-            onActivated: {
-                view.write("courseScenePartId", view.courseIds[index], false)
-                view.loadCoursePoints()
-            }
-        }
-        Text { text: qsTr("Start point:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
-        Q.ComboBox {
-            id: pointChoice
-            objectName: "coursePointChoice"
-            width: 100
-            enabled: !view.locked && view.coursePointIds.length > 0
-            onActivated: view.write("courseStartPointId", view.coursePointIds[index], false)
-        }
-    }
+    SceneCourseChoice { view: view }
 }
