@@ -288,3 +288,15 @@ TEST_F(ScenePartPhysicsLinkTest, AReorderedLayoutIsOneStepAndDropsTheInstancesCo
     undoRedo.undo();
     EXPECT_EQ(physics.getScenePartIdList(false, 5), before);
 }
+
+TEST_F(ScenePartPhysicsLinkTest, ASubPartOfAPlacedObjectIsNamedFromItsObjectsLayout)
+{
+    ScenePartData *wheel = body(9, 10, 0);
+    wheel->name = "wheel";
+    object->physicsPartList.appendData(wheel);
+    scene->scenePartList.appendData(instancePart(1, 5, 100, 50));
+    scene->scenePartList.appendData(body(20, 0, 0));
+    EXPECT_EQ(physics.getScenePartSubDataValue(true, kSceneId, 1, 9, "name").toString(), "wheel");
+    EXPECT_FALSE(physics.getScenePartSubDataValue(true, kSceneId, 1, 8, "name").isValid());
+    EXPECT_FALSE(physics.getScenePartSubDataValue(true, kSceneId, 20, 9, "name").isValid()) << "a body has no sub-parts";
+}

@@ -84,6 +84,23 @@ QList<int> ScenePartPhysics::reorderedIds(const QList<int> &ids, const QList<int
     }
 }
 
+QVariant ScenePartPhysics::getScenePartSubDataValue(bool isScene, int id, int scenePartId, int subId,
+                                                   const QString &name) const
+{
+    TreeDataTemplate<ScenePartData> *parts = partsOf(isScene, id);
+    const ScenePartData *part = parts ? parts->getData(scenePartId) : nullptr;
+    if (!part || part->partType != Gui::PartTypeObject)
+        return QVariant();
+    ProjectData *project = ProjectData::instance();
+    ObjectData *object = project->collection<ObjectData>().getData(part->sceneObject.objectId());
+    const ScenePartData *sub = object ? object->physicsPartList.getData(subId) : nullptr;
+    if (!sub) {
+        qWarning() << kSource << "getScenePartSubDataValue" << "scenePartData not found" << scenePartId << subId;
+        return QVariant();
+    }
+    return sub->getValue(name);
+}
+
 QString ScenePartPhysics::getPhysicsTypeName(int type) const
 {
     return PhysicsData::getTypeName(type);

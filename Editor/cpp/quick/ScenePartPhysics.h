@@ -23,6 +23,9 @@ public:
 
     // One of the object's own physics settings; "nonCollisionGroup" as a list.
     Q_INVOKABLE QVariant getObjectPhysicsValue(int objectId, const QString &name) const;
+    // A value of a sub-part of a placed object: a part of its object's physics layout.
+    Q_INVOKABLE QVariant getScenePartSubDataValue(bool isScene, int id, int scenePartId, int subId,
+                                                  const QString &name) const;
     // The display name of a physics kind, which new parts are named after.
     Q_INVOKABLE QString getPhysicsTypeName(int type) const;
     // The parts of a scene or of an object's physics layout in drawing order, folders left out.

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "../../Dialog"
 
 // How a physics part is drawn: filled with a colour (opacity and the three components) or
 // covered with an image of the project, placed at its own size, fitted, tiled or scaled.
@@ -20,6 +21,14 @@ Column {
             imageBox.currentIndex = colorTexture.imageIds.indexOf(colorTexture.view.value("imageId")) + 1
             placementBox.currentIndex = colorTexture.view.value("placementType") || 0
         }
+    }
+
+    function addImage(path) {
+        var id = applicationWindow.addImage(path, colorTexture)
+        if (id < 0)
+            return
+        view.write("imageId", id, false)
+        view.reload()
     }
 
     Q.ExclusiveGroup { id: kind }
@@ -63,7 +72,15 @@ Column {
             }))
             onActivated: colorTexture.view.write("imageId", index === 0 ? -1 : colorTexture.imageIds[index - 1], false)
         }
+        // A picked file becomes an image of the project and the part's texture.
+        Q.Button {
+            objectName: "newImage"
+            text: qsTr("New")
+            enabled: typeof applicationWindow !== "undefined" && applicationWindow !== null
+            onClicked: imageFiles.selectImage("", function(path) { colorTexture.addImage(path) })
+        }
     }
+    FileSelectDialog { id: imageFiles }
     Row {
         spacing: 4
         Text { text: qsTr("Placement:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
