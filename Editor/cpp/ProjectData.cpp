@@ -6,6 +6,7 @@
 #include "ProjectData/AutoTileLayout.h"
 #include "ProjectData/ItemAddOperations.h"
 #include "ProjectData/ScenePartJoinMove.h"
+#include "ProjectData/ScenePartPlacement.h"
 #include "ProjectData/ScenePhysicsUpkeep.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/RecordEdit.h"
@@ -1786,9 +1787,18 @@ void ProjectData::applyScenePartPriority(bool isScene, int ownerId)
     TreeDataTemplate<ScenePartData> *parts = treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId });
     if (!parts)
         return;
+    // In a top-view game, parts of one priority stand in front of those above them.
+    QHash<const ScenePartData *, double> heights;
+    if (isScene && mGameType == 1) {
+        const ScenePartPlacement placement(*parts, isScene, ownerId);
+        for (const ScenePartData *part : qAsConst(parts->items))
+            heights.insert(part, placement.getSceneY(*part));
+    }
     QList<ScenePartData *> sorted = parts->items;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const ScenePartData *a, const ScenePartData *b) {
-        return a->dispPriority < b->dispPriority;
+    std::stable_sort(sorted.begin(), sorted.end(), [&heights](const ScenePartData *a, const ScenePartData *b) {
+        if (a->dispPriority != b->dispPriority)
+            return a->dispPriority < b->dispPriority;
+        return heights.value(a) < heights.value(b);
     });
     if (sorted == parts->items)
         return;

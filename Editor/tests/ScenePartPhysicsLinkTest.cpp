@@ -1,5 +1,6 @@
 #include "ActionGraphFixture.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/ScenePartPlacement.h"
 #include "quick/PlayerIf.h"
 #include "quick/ScenePartPhysics.h"
 
@@ -299,4 +300,54 @@ TEST_F(ScenePartPhysicsLinkTest, ASubPartOfAPlacedObjectIsNamedFromItsObjectsLay
     EXPECT_EQ(physics.getScenePartSubDataValue(true, kSceneId, 1, 9, "name").toString(), "wheel");
     EXPECT_FALSE(physics.getScenePartSubDataValue(true, kSceneId, 1, 8, "name").isValid());
     EXPECT_FALSE(physics.getScenePartSubDataValue(true, kSceneId, 20, 9, "name").isValid()) << "a body has no sub-parts";
+}
+
+TEST_F(ScenePartPhysicsLinkTest, AReorderOfTheWrongLengthOrTheSameOrderChangesNothing)
+{
+    scene->scenePartList.appendData(body(20, 0, 0));
+    scene->scenePartList.appendData(body(21, 0, 0));
+    const int steps = undoRedo.undoStack()->index();
+    step([&] { ScenePartData::setDispOrderIdList(true, kSceneId, { 21 }); });
+    step([&] { ScenePartData::setDispOrderIdList(true, kSceneId, { 20, 21 }); });
+    EXPECT_EQ(undoRedo.undoStack()->index(), steps) << "nothing recorded";
+    EXPECT_EQ(physics.getScenePartIdList(true, kSceneId), QList<int>({ 20, 21 }));
+}
+
+TEST_F(ScenePartPhysicsLinkTest, PartsArePlacedAndOrderedByHeightInATopViewScene)
+{
+    ScenePartData *slope = new ScenePartData();
+    slope->setId(30);
+    slope->partType = Gui::PartTypeOthers;
+    slope->others.othersType = Gui::OthersTypeSlope;
+    const QList<QPair<QString, int>> ends { { "startX", 8 }, { "startY", 20 }, { "endX", 0 }, { "endY", 10 } };
+    for (const auto &value : ends)
+        slope->setValue(true, -1, value.first, value.second);
+    ScenePartData *camera = new ScenePartData();
+    camera->setId(31);
+    camera->partType = Gui::PartTypeOthers;
+    camera->others.othersType = Gui::OthersTypeCamera;
+    scene->scenePartList.appendData(camera);
+    scene->scenePartList.appendData(body(20, 0, 40));
+    scene->scenePartList.appendData(instancePart(1, 5, 0, 12));
+    scene->scenePartList.appendData(slope);
+    scene->scenePartList.appendData(pin(21, 20, -1));
+
+    ScenePartPlacement placement(scene->scenePartList, true, kSceneId);
+    EXPECT_EQ(placement.getSceneY(*slope), 15.0);
+    EXPECT_EQ(placement.getSceneY(*camera), ScenePartPlacement::kNoSceneY);
+    EXPECT_EQ(placement.getSceneY(*part(21)), 40.0) << "a pin stands where its upper end hangs";
+    EXPECT_EQ(ScenePartPlacement::getSceneOthersBoundingRect(*slope), QRectF(0, 10, 9, 11));
+
+    step([&] { placement.setXyRot(20, 5, 6, 30); });
+    double x = 0, y = 0, rotation = 0;
+    placement.getXyRot(*part(20), &x, &y, &rotation);
+    EXPECT_EQ(QList<double>({ x, y, rotation }), QList<double>({ 5, 6, 30 }));
+    step([&] { placement.setXyRot(20, 0, 40, 0); });
+
+    project.setGameType(1);
+    step([&] { project.applyScenePartPriority(true, kSceneId); });
+    EXPECT_EQ(physics.getScenePartIdList(true, kSceneId), QList<int>({ 1, 30, 20, 21, 31 }))
+            << "by height, parts without one last";
+    undoRedo.undo();
+    EXPECT_EQ(physics.getScenePartIdList(true, kSceneId), QList<int>({ 31, 20, 1, 30, 21 }));
 }

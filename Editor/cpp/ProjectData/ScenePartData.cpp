@@ -282,6 +282,22 @@ bool ScenePartData::dispOrderLessThan(const ScenePartData *a, const ScenePartDat
 
 void ScenePartData::setDispOrderIdList(bool isScene, int ownerId, const QList<int> &ids)
 {
+    ProjectData *project = ProjectData::instance();
+    TreeDataTemplate<ScenePartData> *parts =
+            project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId }) : nullptr;
+    if (!parts)
+        return;
+    QList<int> current;
+    for (const ScenePartData *part : qAsConst(parts->items))
+        current.append(part->getId());
+    if (current.size() != ids.size()) {
+        qWarning() << kSource << "ScenePartData::setDispOrderIdList" << "count different" << current.size() << ids.size()
+                   << ids;
+        return;
+    }
+    if (current == ids)
+        return;
+    qDebug() << kSource << "ScenePartData::setDispOrderIdList" << "before" << current << "after" << ids;
     QStringList texts;
     for (int partId : ids)
         texts.append(QString::number(partId));

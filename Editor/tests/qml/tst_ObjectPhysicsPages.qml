@@ -18,6 +18,8 @@ Item {
         function enableInput() {}
         function alert(message, callback, container) { alerts.push(message) }
         function setLastSubRegion(index) {}
+        function setTrackingControl(control) {}
+        function unsetTrackingControl(control) {}
     }
 
     // The test-play link as the simulation sees it: starts at once and keeps what it was sent.
