@@ -184,5 +184,18 @@ Item {
             starts.activated(0)
             compare(value(camera, "startPointId"), point)
         }
+
+        function test_turningTheDialTurnsTheInstanceAsTypingWould() {
+            var instance = addPart(Gui.PartTypeObject, { "objectId": 5 })
+            var page = createTemporaryObject(pageComponent, area, { "sceneId": sceneId, "scenePartId": instance })
+            var dial = findChild(findChild(page, "rotation").parent, "dial")
+            mousePress(dial, dial.width - 1, dial.height / 2)
+            mouseRelease(dial, dial.width - 1, dial.height / 2)
+            compare(value(instance, "rotation"), 90, "the right side of the dial is a quarter turn")
+            compare(findChild(findChild(page, "rotation"), "spin").value, 90)
+            compare(UndoRedo.lastTransactionName(), "setSceneObject rotation")
+            mouseDoubleClickSequence(dial, dial.width / 2, dial.height / 2)
+            compare(value(instance, "rotation"), 0, "a double click resets it")
+        }
     }
 }

@@ -17,7 +17,7 @@ ScenePartSetting {
         ScenePartNumber { view: view; key: "x"; label: qsTr("Position:") + " X"; decimals: 0 }
         ScenePartNumber { view: view; key: "y"; label: "Y"; decimals: 0 }
     }
-    ScenePartNumber { view: view; key: "rotation"; label: qsTr("Rotation:"); decimals: 0 }
+    ScenePartDial { view: view; key: "rotation"; label: qsTr("Rotation:"); decimals: 0 }
     ScenePartNumber { view: view; key: "radius"; label: qsTr("Size of the circle:") + " " + qsTr("Radius"); decimals: 0; minimumValue: 1 }
     Row {
         spacing: 8

@@ -80,7 +80,7 @@ ScenePartSetting {
             key: "initialDisplayDirectionFlag"
             text: qsTr("Initial display direction")
         }
-        ScenePartNumber {
+        ScenePartDial {
             view: view
             key: "initialDisplayDirection"
             minimumValue: 0
@@ -111,7 +111,7 @@ ScenePartSetting {
         ScenePartNumber { view: view; key: "scalingX"; writeKey: "*scalingX"; label: qsTr("Scale(%):") + " X"; minimumValue: 0.01 }
         ScenePartNumber { view: view; key: "scalingY"; writeKey: "*scalingY"; label: "Y"; minimumValue: 0.01 }
     }
-    ScenePartNumber { view: view; key: "rotation"; writeKey: "*rotation"; label: qsTr("Rotation:"); minimumValue: 0; maximumValue: 360 }
+    ScenePartDial { view: view; key: "rotation"; writeKey: "*rotation"; label: qsTr("Rotation:"); minimumValue: 0; maximumValue: 360 }
     Text { text: qsTr("Going along a course"); color: "#ffffff" }
     SceneCourseChoice { view: view }
 }

@@ -26,7 +26,7 @@ ScenePartSetting {
         ScenePartNumber { view: view; key: "width"; writeKey: "#width"; label: qsTr("Size:") + " X"; decimals: 0; minimumValue: 1 }
         ScenePartNumber { view: view; key: "height"; writeKey: "#height"; label: "Y"; decimals: 0; minimumValue: 1 }
     }
-    ScenePartNumber { view: view; key: "rotation"; writeKey: "*rotation"; label: qsTr("Rotation:"); enabled: !view.locked && !view.pinned }
+    ScenePartDial { view: view; key: "rotation"; writeKey: "*rotation"; label: qsTr("Rotation:"); enabled: !view.locked && !view.pinned }
     Text { text: qsTr("Physics parameters"); color: "#ffffff" }
     PhysicsParameterSetting { view: view }
     Row {
