@@ -86,6 +86,19 @@ Item {
             compare(value(view, "mass"), 1, "undo restores the mass with the size")
         }
 
+        // A colour slider dragged through many values is one undo step.
+        function test_aColourSliderWritesAsItMovesInOneStep() {
+            var view = page(diskComponent, Gui.PhysicsTypeDisk)
+            var red = findChild(view, "r")
+            var before = value(view, "r")
+            red.edit(10)
+            red.edit(20)
+            red.edit(128.4)
+            compare(value(view, "r"), 128)
+            UndoRedo.undo()
+            compare(value(view, "r"), before)
+        }
+
         function test_allAndClearStoreEveryGroupOrNone() {
             var view = page(diskComponent, Gui.PhysicsTypeRectangle)
             var groups = findChild(view, "group0").parent

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Dialog"
+import "../../Controls"
 
 // How a physics part is drawn: filled with a colour (opacity and the three components) or
 // covered with an image of the project, placed at its own size, fitted, tiled or scaled.
@@ -41,16 +42,24 @@ Column {
     Column {
         enabled: colorTexture.coloring
         spacing: 4
+        // A slider and a number per component; a slider writes as it moves, merging like typing.
         Repeater {
-            model: [{ "key": "a", "label": qsTr("Opacity:") }, { "key": "r", "label": qsTr("Color:") },
-                    { "key": "g", "label": "" }, { "key": "b", "label": "" }]
-            ScenePartNumber {
-                view: colorTexture.view
-                key: modelData.key
-                label: modelData.label
-                decimals: 0
-                minimumValue: 0
-                maximumValue: 255
+            model: [{ "key": "a", "label": qsTr("Opacity:"), "color": "white" },
+                    { "key": "r", "label": qsTr("Color:"), "color": "red" },
+                    { "key": "g", "label": "", "color": "green" }, { "key": "b", "label": "", "color": "blue" }]
+            Row {
+                spacing: 4
+                Text { width: 60; text: modelData.label; color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+                ColorSliderValueInputSpinBox {
+                    id: component
+                    objectName: modelData.key
+                    sliderColor: modelData.color
+                    updateFunc: function(value) { colorTexture.view.write(modelData.key, Math.round(value), true) }
+                    Connections {
+                        target: colorTexture.view
+                        function onLoaded() { component.value = colorTexture.view.value(modelData.key) }
+                    }
+                }
             }
         }
     }
