@@ -8,6 +8,7 @@
 #include "ProjectData/ScenePartJoinMove.h"
 #include "ProjectData/ScenePartPlacement.h"
 #include "ProjectData/ScenePhysicsUpkeep.h"
+#include "ProjectData/SubPartGeometry.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/RecordEdit.h"
 #include "ProjectData/ResourceTreeClipboard.h"
@@ -1816,11 +1817,12 @@ double springLengthOnLayout(TreeDataTemplate<ScenePartData> &parts, const SceneP
     if (part.partType != Gui::PartTypePhysics || part.physics.type != Gui::PhysicsTypeSpring)
         return 0.0;
     const PhysicsSpringData &spring = part.physics.spring;
-    const PhysicsLayoutGeometry geometry(parts);
-    const QPointF first = geometry.getScenePos(spring.intField("connectId1"), spring.intField("connectX1"),
-                                               spring.intField("connectY1"));
-    const QPointF second = geometry.getScenePos(spring.intField("connectId2"), spring.intField("connectX2"),
-                                                spring.intField("connectY2"));
+    const QPointF first = SubPartGeometry::getScenePos(parts, spring.intField("connectId1"),
+                                                       spring.intField("connectSubId1"), spring.intField("connectX1"),
+                                                       spring.intField("connectY1"));
+    const QPointF second = SubPartGeometry::getScenePos(parts, spring.intField("connectId2"),
+                                                        spring.intField("connectSubId2"), spring.intField("connectX2"),
+                                                        spring.intField("connectY2"));
     return QLineF(first, second).length() / Gui::DotsPerMeter;
 }
 

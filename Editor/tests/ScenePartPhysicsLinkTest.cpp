@@ -351,3 +351,25 @@ TEST_F(ScenePartPhysicsLinkTest, PartsArePlacedAndOrderedByHeightInATopViewScene
     undoRedo.undo();
     EXPECT_EQ(physics.getScenePartIdList(true, kSceneId), QList<int>({ 31, 20, 1, 30, 21 }));
 }
+
+TEST_F(ScenePartPhysicsLinkTest, AJointEndOnAPlacedObjectsSubPartFollowsThatSubPart)
+{
+    object->physicsPartList.appendData(body(9, 10, 0));
+    ScenePartData *placed = instancePart(1, 5, 100, 50);
+    scene->scenePartList.appendData(placed);
+    ScenePartData *joint = spring(40, 1, 1);
+    joint->physics.assignField("connectSubId1", 9);
+    joint->physics.assignField("connectX1", 2);
+    joint->physics.assignField("connectSubId2", -1);
+    joint->physics.assignField("connectX2", 0);
+    scene->scenePartList.appendData(joint);
+
+    const double metres = project.getScenePartDataValue(true, kSceneId, 40, "lengthOnLayout").toDouble();
+    EXPECT_NEAR(metres * Gui::DotsPerMeter, 12.0, 1e-9) << "point 2 of the sub-part at 10 against the origin";
+
+    // The instance's own copies take over once it has them.
+    physics.createSceneObjectPhysicsPartHash(kSceneId);
+    placed->sceneObject.physicsPartList[9].physics.disk.setField("x", 30.0);
+    const double moved = project.getScenePartDataValue(true, kSceneId, 40, "lengthOnLayout").toDouble();
+    EXPECT_NEAR(moved * Gui::DotsPerMeter, 32.0, 1e-9);
+}

@@ -1,6 +1,6 @@
 #include "ScenePartPlacement.h"
 
-#include "PhysicsLayoutGeometry.h"
+#include "SubPartGeometry.h"
 #include "quick/Gui.h"
 
 #include <QDebug>
@@ -30,9 +30,10 @@ ScenePartPlacement::ScenePartPlacement(TreeDataTemplate<ScenePartData> &parts, b
 QPointF ScenePartPlacement::connection(const ScenePartData &part, const QString &suffix, const char *idKey) const
 {
     const QString prefix = QString::fromLatin1(idKey);
-    return PhysicsLayoutGeometry(mParts).getScenePos(part.getValue(prefix + "Id" + suffix).toInt(),
-                                                     part.getValue(prefix + "X" + suffix).toDouble(),
-                                                     part.getValue(prefix + "Y" + suffix).toDouble());
+    return SubPartGeometry::getScenePos(mParts, part.getValue(prefix + "Id" + suffix).toInt(),
+                                        part.getValue(prefix + "SubId" + suffix).toInt(),
+                                        part.getValue(prefix + "X" + suffix).toDouble(),
+                                        part.getValue(prefix + "Y" + suffix).toDouble());
 }
 
 void ScenePartPlacement::getXyRot(const ScenePartData &part, double *x, double *y, double *rotation) const
