@@ -112,6 +112,7 @@ ScenePartSetting {
         ScenePartNumber { view: view; key: "scalingY"; writeKey: "*scalingY"; label: "Y"; minimumValue: 0.01 }
     }
     ScenePartDial { view: view; key: "rotation"; writeKey: "*rotation"; label: qsTr("Rotation:"); minimumValue: 0; maximumValue: 360 }
+    SceneObjectCommandSection { view: view }
     Text { text: qsTr("Going along a course"); color: "#ffffff" }
     SceneCourseChoice { view: view }
 }
