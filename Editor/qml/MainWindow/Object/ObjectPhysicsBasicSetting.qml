@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../Scene"
 import "../../Js/PhysicsMaterial.js" as PhysicsMaterial
+import "../../Js/Tutorial.js" as Tutorial
 
 // How the object itself takes part in physics: its interaction switches, its material values
 // and its non-collision groups. Each change is one step named after the value.
@@ -157,9 +158,19 @@ Column {
         Q.Button {
             objectName: "allGroups"
             text: qsTr("All")
-            onClicked: basic.storeGroups(Array.from({ length: 26 }, function(v, i) { return i }))
+            onClicked: {
+                Tutorial.report("onButtonClicked", "All")
+                basic.storeGroups(Array.from({ length: 26 }, function(v, i) { return i }))
+            }
         }
-        Q.Button { objectName: "clearGroups"; text: qsTr("Clear"); onClicked: basic.storeGroups([]) }
+        Q.Button {
+            objectName: "clearGroups"
+            text: qsTr("Clear")
+            onClicked: {
+                Tutorial.report("onButtonClicked", "Clear")
+                basic.storeGroups([])
+            }
+        }
     }
     // Twelve groups in the first row, fourteen in the second.
     Repeater {

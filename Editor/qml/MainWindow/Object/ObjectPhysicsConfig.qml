@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../Scene"
+import "../../Js/Tutorial.js" as Tutorial
 
 // The parts added to an object for the physical calculation: on the left the kinds to place,
 // the simulation switch and the list of the object's parts; in the middle the layout; on the
@@ -46,6 +47,8 @@ Item {
             refresh()
         if (link.scenePartId !== undefined && link.scenePartId >= 0)
             partList.treeListView.focusOn(link.scenePartId)
+        if (partPage.item && partPage.item.linkInfo !== undefined)
+            partPage.item.linkInfo = link
     }
     onVisibleChanged: if (!visible) simulation.stop()
     onObjectIdChanged: layoutCanvas.chosenKind = -1
@@ -101,7 +104,10 @@ Item {
                     checkable: true
                     checked: simulation.running
                     enabled: config.objectId >= 0
-                    onClicked: simulation.running ? simulation.stop() : simulation.start()
+                    onClicked: {
+                        Tutorial.report("onButtonClicked", "Simulation")
+                        simulation.running ? simulation.stop() : simulation.start()
+                    }
                 }
             }
             ScenePartList {

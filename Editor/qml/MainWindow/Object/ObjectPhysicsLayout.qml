@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "../../Js/Tutorial.js" as Tutorial
 
 // The object's physics layout: its parts drawn over a screen-sized area with a margin of whole
 // tiles on every side, red lines through the object's origin (the screen area's top-left
@@ -152,8 +153,18 @@ Item {
     Row {
         id: tools
         spacing: 8
-        Q.CheckBox { objectName: "snapToGrid"; text: qsTr("Snap to grid"); checked: layout.snapToGrid; onClicked: layout.snapToGrid = checked }
-        Q.CheckBox { objectName: "showGrid"; text: qsTr("Show/hide grid"); checked: layout.showGrid; onClicked: layout.showGrid = checked }
+        Q.CheckBox {
+            objectName: "snapToGrid"
+            text: qsTr("Snap to grid")
+            checked: layout.snapToGrid
+            onClicked: { Tutorial.report("onButtonClicked", "Magnet"); layout.snapToGrid = checked }
+        }
+        Q.CheckBox {
+            objectName: "showGrid"
+            text: qsTr("Show/hide grid")
+            checked: layout.showGrid
+            onClicked: { Tutorial.report("onButtonClicked", "Grid"); layout.showGrid = checked }
+        }
         Text { color: "#e0e0e0"; text: Math.round(layout.zoom * 100) + "%" }
     }
 
@@ -172,14 +183,20 @@ Item {
 
             Keys.onPressed: {
                 var steps = { [Qt.Key_Left]: [-1, 0], [Qt.Key_Right]: [1, 0], [Qt.Key_Up]: [0, -1], [Qt.Key_Down]: [0, 1] }
+                var names = { [Qt.Key_Left]: "Left", [Qt.Key_Right]: "Right", [Qt.Key_Up]: "Up", [Qt.Key_Down]: "Down" }
                 if (event.modifiers & Qt.ControlModifier) {
                     if (event.key === Qt.Key_Up)
                         layout.zoom = Math.min(8, layout.zoom * 2)
                     else if (event.key === Qt.Key_Down)
                         layout.zoom = Math.max(0.125, layout.zoom / 2)
                     event.accepted = event.key === Qt.Key_Up || event.key === Qt.Key_Down
+                    if (event.accepted)
+                        Tutorial.report("onShortcutPressed", "Ctrl+" + names[event.key])
                 } else if (steps[event.key]) {
+                    Tutorial.report("onShortcutPressed", names[event.key])
                     layout.moveSelected(steps[event.key][0], steps[event.key][1])
+                    event.accepted = true
+                } else if (event.key === Qt.Key_Alt) {
                     event.accepted = true
                 }
             }
@@ -352,6 +369,7 @@ Item {
     }
 
     function changePriority(moveKind) {
+        Tutorial.report("onActionTriggered", ["MoveToTheFront", "MoveOneStepFront", "MoveToTheBack", "MoveOneStepBack"][moveKind])
         UndoRedo.beginSequence("setObjectPhysicsLayout")
         physics.changeScenePartPriority(false, objectId, selectedIds, moveKind)
         UndoRedo.endSequence()
