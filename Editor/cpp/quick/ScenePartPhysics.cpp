@@ -84,6 +84,21 @@ QList<int> ScenePartPhysics::reorderedIds(const QList<int> &ids, const QList<int
     }
 }
 
+QVariantList ScenePartPhysics::findObjectConnectTarget(int objectId, int attachingType, double x, double y,
+                                                      int excludedId) const
+{
+    ProjectData *project = ProjectData::instance();
+    ObjectData *object = project && objectId >= 0 ? project->collection<ObjectData>().getData(objectId) : nullptr;
+    PhysicsLayoutGeometry::ConnectHit first;
+    PhysicsLayoutGeometry::ConnectHit second;
+    if (object)
+        object->findConnectTarget(attachingType, 0, x, y, &first, &second, excludedId, false, -1, -1);
+    QVariantList result;
+    for (const PhysicsLayoutGeometry::ConnectHit *hit : { &first, &second })
+        result << (hit->hit ? hit->id : -1) << hit->position.x() << hit->position.y();
+    return result;
+}
+
 QVariant ScenePartPhysics::getScenePartSubDataValue(bool isScene, int id, int scenePartId, int subId,
                                                    const QString &name) const
 {

@@ -23,6 +23,11 @@ public:
 
     // One of the object's own physics settings; "nonCollisionGroup" as a list.
     Q_INVOKABLE QVariant getObjectPhysicsValue(int objectId, const QString &name) const;
+    // The top-most two parts under the plane point that an end of a part of the attaching type may
+    // hang on, in the object's physics layout: [first id, x, y, second id, x, y] with the points
+    // local to each part; an id of -1 where there is none.
+    Q_INVOKABLE QVariantList findObjectConnectTarget(int objectId, int attachingType, double x, double y,
+                                                     int excludedId) const;
     // A value of a sub-part of a placed object: a part of its object's physics layout.
     Q_INVOKABLE QVariant getScenePartSubDataValue(bool isScene, int id, int scenePartId, int subId,
                                                   const QString &name) const;

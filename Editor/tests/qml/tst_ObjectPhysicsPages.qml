@@ -127,6 +127,21 @@ Item {
             compare(partIds().length, 0, "the press, drag and release were one step")
         }
 
+        // A pin placed over a body hangs on it; placed elsewhere it holds to the object itself.
+        function test_aPlacedPinHangsOnThePartUnderIt() {
+            var layout = page.config.layout
+            UndoRedo.beginSequence("test")
+            var disk = layout.place(Gui.PhysicsTypeDisk, Qt.point(100, 100))
+            var onDisk = layout.place(Gui.PhysicsTypePin, Qt.point(104, 100))
+            var onObject = layout.place(Gui.PhysicsTypePin, Qt.point(300, 300))
+            UndoRedo.endSequence()
+            compare(partValue(onDisk, "upperId"), disk)
+            compare([partValue(onDisk, "upperX"), partValue(onDisk, "upperY")], [4, 0], "the point on the disk")
+            compare(partValue(onDisk, "lowerId"), -1)
+            compare(partValue(onObject, "upperId"), 99999998)
+            compare([partValue(onObject, "upperX"), partValue(onObject, "upperY")], [300, 300])
+        }
+
         function test_theSimulationWritesReportsBackAsOneStep() {
             page.currentIndex = 1
             var config = page.config

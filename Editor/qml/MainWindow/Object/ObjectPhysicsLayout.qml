@@ -75,13 +75,15 @@ Item {
     function set(id, key, newValue) { ProjectData.setScenePartDataValue(false, objectId, id, key, newValue) }
 
     // A new part of the chosen kind at the point: bodies there, joints and fields hanging on
-    // the object itself at that point.
+    // the top-most parts under it, or on the object itself.
     function place(kind, point) {
         var model = partList.treeListModel
         var name = ProjectData.getValidScenePartName(false, objectId, physics.getPhysicsTypeName(kind))
         var id = model.addItem(model.getRootIndex(), name)
         if (id < 0)
             return -1
+        // An object's layout has the one layer of its own part.
+        set(id, "layerIndex", 0)
         set(id, "type", kind)
         if (kind === Gui.PhysicsTypeDisk || kind === Gui.PhysicsTypeRectangle) {
             set(id, "*x", point.x)
@@ -89,21 +91,30 @@ Item {
             set(id, "#width", 16)
             set(id, "#height", 16)
         } else if (kind === Gui.PhysicsTypePin || kind === Gui.PhysicsTypeAxis) {
-            connect(id, ["upperId", "upperSubId", "upperX", "upperY"], point)
+            var hits = physics.findObjectConnectTarget(objectId, kind, point.x, point.y, id)
+            connect(id, ["upperId", "upperSubId", "upperX", "upperY"], point, hits.slice(0, 3))
+            if (hits[3] >= 0)
+                connect(id, ["lowerId", "lowerSubId", "lowerX", "lowerY"], point, hits.slice(3, 6))
+            else
+                set(id, "lowerId", -1)
         } else if (kind === Gui.PhysicsTypeRope || kind === Gui.PhysicsTypeSpring) {
-            connect(id, ["connectId1", "connectSubId1", "connectX1", "connectY1"], point)
-            connect(id, ["connectId2", "connectSubId2", "connectX2", "connectY2"], Qt.point(point.x + 16, point.y))
+            connect(id, ["connectId1", "connectSubId1", "connectX1", "connectY1"], point,
+                    physics.findObjectConnectTarget(objectId, kind, point.x, point.y, id))
+            connect(id, ["connectId2", "connectSubId2", "connectX2", "connectY2"], Qt.point(point.x + 16, point.y), [-1])
         } else {
-            connect(id, ["connectId", "connectSubId", "connectX", "connectY"], point)
+            connect(id, ["connectId", "connectSubId", "connectX", "connectY"], point,
+                    physics.findObjectConnectTarget(objectId, kind, point.x, point.y, id))
         }
         return id
     }
 
-    function connect(id, keys, point) {
-        set(id, keys[0], selfPartId)
+    // An end hangs on the part hit ([id, local x, local y]), else on the object itself at the point.
+    function connect(id, keys, point, hit) {
+        var onPart = hit[0] >= 0
+        set(id, keys[0], onPart ? hit[0] : selfPartId)
         set(id, keys[1], -1)
-        set(id, keys[2], point.x)
-        set(id, keys[3], point.y)
+        set(id, keys[2], onPart ? Math.round(hit[1]) : point.x)
+        set(id, keys[3], onPart ? Math.round(hit[2]) : point.y)
     }
 
     // The second end of a rope or spring, or the size of a body, follows the drag.
@@ -116,8 +127,8 @@ Item {
             set(id, "#width", width)
             set(id, "#height", height)
         } else if (kind === Gui.PhysicsTypeRope || kind === Gui.PhysicsTypeSpring) {
-            set(id, "connectX2", to.x)
-            set(id, "connectY2", to.y)
+            connect(id, ["connectId2", "connectSubId2", "connectX2", "connectY2"], to,
+                    physics.findObjectConnectTarget(objectId, kind, to.x, to.y, id))
         }
     }
 
