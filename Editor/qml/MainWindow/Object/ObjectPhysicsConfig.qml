@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
+import Qt.labs.settings 1.0
 import Brask.qel 1.0
 import "../Scene"
 import "../../Js/Tutorial.js" as Tutorial
@@ -64,11 +65,26 @@ Item {
         }
     }
 
+    // The pane sizes the user chose stay for the next session.
+    Settings {
+        category: "ObjectPhysicsConfig.listSplitView"
+        property alias width: leftColumn.width
+    }
+    Settings {
+        category: "ObjectPhysicsConfig.settingItem"
+        property alias width: settingArea.width
+    }
+    Settings {
+        category: "ObjectPhysicsConfig.physicsToolItem"
+        property alias height: kindList.height
+    }
+
     Q.SplitView {
         anchors.fill: parent
         orientation: Qt.Horizontal
 
         Column {
+            id: leftColumn
             width: 200
             spacing: 4
             Text { text: qsTr("Parts to place:"); color: "#ffffff" }
@@ -133,6 +149,7 @@ Item {
             }
         }
         Q.ScrollView {
+            id: settingArea
             width: 360
             Loader {
                 id: partPage
