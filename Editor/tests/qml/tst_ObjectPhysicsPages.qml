@@ -142,6 +142,30 @@ Item {
             compare([partValue(onObject, "upperX"), partValue(onObject, "upperY")], [300, 300])
         }
 
+        // Dragging a pin's end onto a body hangs it there, in one step.
+        function test_aDraggedPinEndHangsOnThePartItIsDroppedOn() {
+            page.currentIndex = 1
+            var layout = page.config.layout
+            tryVerify(function() { return layout.width > 0 && layout.visible })
+            UndoRedo.beginSequence("test")
+            var disk = layout.place(Gui.PhysicsTypeDisk, Qt.point(100, 100))
+            var pin = layout.place(Gui.PhysicsTypePin, Qt.point(300, 300))
+            UndoRedo.endSequence()
+            layout.zoom = 0.25
+            layout.centreOnOrigin()
+            var canvas = findChild(layout, "layoutCanvas")
+            function at(x, y) { return Qt.point((layout.originX + x) * layout.zoom, (layout.originY + y) * layout.zoom) }
+            var from = at(300, 300)
+            var to = at(104, 100)
+            mousePress(canvas, from.x, from.y)
+            mouseMove(canvas, to.x, to.y)
+            mouseRelease(canvas, to.x, to.y)
+            compare(partValue(pin, "upperId"), disk)
+            compare(partValue(disk, "x"), 100, "the body under the end stays put")
+            UndoRedo.undo()
+            compare(partValue(pin, "upperId"), 99999998, "the drag was one step")
+        }
+
         function test_theSimulationWritesReportsBackAsOneStep() {
             page.currentIndex = 1
             var config = page.config

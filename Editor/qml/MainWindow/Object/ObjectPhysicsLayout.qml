@@ -67,6 +67,34 @@ Item {
         return -1
     }
 
+    // The connection fields of each end of a part of the physics type.
+    function endKeys(type) {
+        if (type === Gui.PhysicsTypePin || type === Gui.PhysicsTypeAxis)
+            return [["upperId", "upperSubId", "upperX", "upperY"]]
+        if (type === Gui.PhysicsTypeRope || type === Gui.PhysicsTypeSpring)
+            return [["connectId1", "connectSubId1", "connectX1", "connectY1"],
+                    ["connectId2", "connectSubId2", "connectX2", "connectY2"]]
+        if (type === Gui.PhysicsTypeExplosion || type === Gui.PhysicsTypeForce)
+            return [["connectId", "connectSubId", "connectX", "connectY"]]
+        return []
+    }
+
+    // The top-most joint or field end within a few dots of a plane point: its part and fields.
+    function endAt(point) {
+        var ids = physics.getScenePartIdList(false, objectId)
+        for (var i = ids.length - 1; i >= 0; i--) {
+            if (value(ids[i], "partType") !== Gui.PartTypePhysics)
+                continue
+            var ends = endKeys(value(ids[i], "type"))
+            for (var e = 0; e < ends.length; e++) {
+                var at = position(value(ids[i], ends[e][0]), value(ids[i], ends[e][2]), value(ids[i], ends[e][3]))
+                if (Math.abs(at[0] - point.x) <= 6 && Math.abs(at[1] - point.y) <= 6)
+                    return { "id": ids[i], "keys": ends[e] }
+            }
+        }
+        return null
+    }
+
     function rotated(x, y, degrees) {
         var a = degrees * Math.PI / 180
         return Qt.point(Math.cos(a) * x - Math.sin(a) * y, Math.cos(a) * y + Math.sin(a) * x)
@@ -310,6 +338,8 @@ Item {
                 property int placedId: -1
                 property int placedKind: -1
                 property int movedId: -1
+                // The joint end being dragged: { id, keys } or null.
+                property var draggedEnd: null
                 property point from
                 property bool open: false
 
@@ -345,8 +375,10 @@ Item {
                             layout.chosenKind = -1
                         layout.selectedIds = placedId >= 0 ? [placedId] : []
                     } else {
-                        movedId = layout.bodyAt(from)
-                        layout.selectedIds = movedId >= 0 ? [movedId] : []
+                        // Ends lie on bodies: they are picked first.
+                        draggedEnd = layout.endAt(from)
+                        movedId = draggedEnd ? -1 : layout.bodyAt(from)
+                        layout.selectedIds = draggedEnd ? [draggedEnd.id] : movedId >= 0 ? [movedId] : []
                     }
                     if (layout.selectedIds.length > 0)
                         layout.partList.setSelectedIdList(layout.selectedIds)
@@ -358,6 +390,11 @@ Item {
                     var to = layout.planePoint(mouse.x, mouse.y)
                     if (placedId >= 0 && (to.x !== from.x || to.y !== from.y)) {
                         layout.follow(placedId, placedKind, from, to)
+                    } else if (draggedEnd) {
+                        // The end hangs on whatever lies under it now.
+                        layout.connect(draggedEnd.id, draggedEnd.keys, to,
+                                       layout.physics.findObjectConnectTarget(layout.objectId,
+                                           layout.value(draggedEnd.id, "type"), to.x, to.y, draggedEnd.id))
                     } else if (movedId >= 0) {
                         layout.set(movedId, "*x", layout.value(movedId, "x") + to.x - from.x)
                         layout.set(movedId, "*y", layout.value(movedId, "y") + to.y - from.y)
@@ -368,11 +405,13 @@ Item {
                 onReleased: {
                     placedId = -1
                     movedId = -1
+                    draggedEnd = null
                     close()
                 }
                 onCanceled: {
                     placedId = -1
                     movedId = -1
+                    draggedEnd = null
                     close()
                 }
             }
