@@ -119,8 +119,12 @@ Item {
             verify(!count.enabled, "no count while the loop is endless")
 
             var name = findChild(page, "pointName0")
-            mouseDoubleClickSequence(name)
+            mouseClick(name)
+            keyClick(Qt.Key_F2)
             var field = findChild(page, "pointRename0")
+            verify(field.visible, "F2 renames the chosen point")
+            field.visible = false
+            mouseDoubleClickSequence(name)
             verify(field.visible)
             field.text = "gate"
             field.editingFinished()

@@ -62,6 +62,14 @@ Row {
     }
 
     onPointIdChanged: loadPoint()
+    // F2 renames the chosen point.
+    Keys.onPressed: {
+        var row = pointRows.itemAt(idList.indexOf(pointId))
+        if (event.key === Qt.Key_F2 && row && !view.locked) {
+            row.rename()
+            event.accepted = true
+        }
+    }
     // The page may have loaded its values before this list was made.
     Component.onCompleted: if (view && view.ready) reload()
 
@@ -98,8 +106,10 @@ Row {
     Column {
         width: 140
         Repeater {
+            id: pointRows
             model: points.idList
             Rectangle {
+                function rename() { points.startRename(renameField, pointName.text) }
                 width: 140
                 height: 32
                 color: modelData === points.pointId ? "#3d6a99" : "transparent"
@@ -125,7 +135,10 @@ Row {
                         color: "#e0e0e0"
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: points.pointId = modelData
+                            onClicked: {
+                                points.pointId = modelData
+                                points.forceActiveFocus()
+                            }
                             onDoubleClicked: points.startRename(renameField, pointName.text)
                         }
                     }
