@@ -5,9 +5,9 @@ import "../../Js/Tutorial.js" as Tutorial
 
 // The object's physics layout: its parts drawn over a screen-sized area with a margin of whole
 // tiles on every side, red lines through the object's origin (the screen area's top-left
-// corner), zoom, grid and snapping. With a
-// kind chosen a press places a part of that kind; otherwise a press picks a body and a drag
-// moves it. A press, drag and release is one step.
+// corner), zoom, grid and snapping. With a kind chosen a press places a part of that kind;
+// otherwise a press picks the end of a joint or field, or a body, and a drag moves it. A
+// press, drag and release is one step.
 Item {
     id: layout
     objectName: "objectPhysicsLayout"
@@ -283,8 +283,9 @@ Item {
                     ctx.strokeStyle = selected ? "#ffff00" : "#80c0ff"
                     ctx.fillStyle = selected ? "#60ffff00" : "#4080c0ff"
                     ctx.lineWidth = 1
+                    // The object itself, where its stand-in box lies.
                     if (id === layout.selfPartId || layout.value(id, "partType") !== Gui.PartTypePhysics) {
-                        ctx.strokeRect(-16, -16, 32, 32)
+                        ctx.strokeRect(0, 0, 32, 32)
                         return
                     }
                     var type = layout.value(id, "type")
