@@ -1,6 +1,7 @@
 #include "ActionGraphFixture.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartPlacement.h"
+#include "ProjectData/SubPartGeometry.h"
 #include "quick/PlayerIf.h"
 #include "quick/ScenePartPhysics.h"
 
@@ -403,4 +404,24 @@ TEST_F(ScenePartPhysicsLinkTest, PartsReportTheirSizeAndTheBoxTheyCover)
     EXPECT_EQ(QList<float>({ minX, minY, maxX, maxY }), QList<float>({ 2, 2, 17, 17 }));
     placement.getSceneBoundingRect(*rope, &minX, &minY, &maxX, &maxY);
     EXPECT_EQ(QList<float>({ minX, minY, maxX, maxY }), QList<float>({ 0, -2, 40, 2 })) << "half the width across";
+}
+
+TEST_F(ScenePartPhysicsLinkTest, APointIsFoundOnAPlacedObjectsSubPart)
+{
+    object->physicsPartList.appendData(body(9, 10, 0));
+    ScenePartData *placed = instancePart(1, 5, 100, 50);
+    scene->scenePartList.appendData(placed);
+    for (bool copies : { false, true }) {
+        if (copies)
+            physics.createSceneObjectPhysicsPartHash(kSceneId);
+        ASSERT_EQ(placed->sceneObject.physicsPartList.isEmpty(), !copies);
+        bool hit = false;
+        EXPECT_EQ(SubPartGeometry::subPartOffset(*placed, 9, 2, 0, &hit), QPointF(-8, 0)) << copies;
+        EXPECT_TRUE(hit) << "the left edge belongs to the body";
+        SubPartGeometry::subPartOffset(*placed, 9, 18, 0, &hit);
+        EXPECT_FALSE(hit) << "the right edge does not";
+    }
+    bool hit = true;
+    EXPECT_EQ(SubPartGeometry::subPartOffset(*placed, 7, 3, 4, &hit), QPointF(3, 4));
+    EXPECT_FALSE(hit) << "a part the copies lack";
 }
