@@ -5,6 +5,10 @@
 #include "ProjectJsonWriter.h"
 #include "ProjectData/AutoTileLayout.h"
 #include "ProjectData/ItemAddOperations.h"
+#include "ProjectData/ScenePartJoinMove.h"
+#include "ProjectData/ScenePartPlacement.h"
+#include "ProjectData/ScenePhysicsUpkeep.h"
+#include "ProjectData/SubPartGeometry.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/RecordEdit.h"
 #include "ProjectData/ResourceTreeClipboard.h"
@@ -370,7 +374,11 @@ void ProjectData::setScenePartPasteInfo(int pasteX, int pasteY, int pasteOffset)
 QList<int> ProjectData::pasteScenePartList(bool isScene, int itemId, int layerIndex, int pasteX, int pasteY,
                                            int pasteOffset, int targetId)
 {
-    return ScenePartPaste::paste(*this, isScene, itemId, layerIndex, pasteX, pasteY, pasteOffset, targetId);
+    const QList<int> pasted = ScenePartPaste::paste(*this, isScene, itemId, layerIndex, pasteX, pasteY, pasteOffset,
+                                                    targetId);
+    if (!isScene && !pasted.isEmpty())
+        ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(itemId);
+    return pasted;
 }
 
 template<class T>
@@ -1787,9 +1795,18 @@ void ProjectData::applyScenePartPriority(bool isScene, int ownerId)
     TreeDataTemplate<ScenePartData> *parts = treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId });
     if (!parts)
         return;
+    // In a top-view game, parts of one priority stand in front of those above them.
+    QHash<const ScenePartData *, double> heights;
+    if (isScene && mGameType == 1) {
+        const ScenePartPlacement placement(*parts, isScene, ownerId);
+        for (const ScenePartData *part : qAsConst(parts->items))
+            heights.insert(part, placement.getSceneY(*part));
+    }
     QList<ScenePartData *> sorted = parts->items;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const ScenePartData *a, const ScenePartData *b) {
-        return a->dispPriority < b->dispPriority;
+    std::stable_sort(sorted.begin(), sorted.end(), [&heights](const ScenePartData *a, const ScenePartData *b) {
+        if (a->dispPriority != b->dispPriority)
+            return a->dispPriority < b->dispPriority;
+        return heights.value(a) < heights.value(b);
     });
     if (sorted == parts->items)
         return;
@@ -1807,11 +1824,12 @@ double springLengthOnLayout(TreeDataTemplate<ScenePartData> &parts, const SceneP
     if (part.partType != Gui::PartTypePhysics || part.physics.type != Gui::PhysicsTypeSpring)
         return 0.0;
     const PhysicsSpringData &spring = part.physics.spring;
-    const PhysicsLayoutGeometry geometry(parts);
-    const QPointF first = geometry.getScenePos(spring.intField("connectId1"), spring.intField("connectX1"),
-                                               spring.intField("connectY1"));
-    const QPointF second = geometry.getScenePos(spring.intField("connectId2"), spring.intField("connectX2"),
-                                                spring.intField("connectY2"));
+    const QPointF first = SubPartGeometry::getScenePos(parts, spring.intField("connectId1"),
+                                                       spring.intField("connectSubId1"), spring.intField("connectX1"),
+                                                       spring.intField("connectY1"));
+    const QPointF second = SubPartGeometry::getScenePos(parts, spring.intField("connectId2"),
+                                                        spring.intField("connectSubId2"), spring.intField("connectX2"),
+                                                        spring.intField("connectY2"));
     return QLineF(first, second).length() / Gui::DotsPerMeter;
 }
 
@@ -1847,7 +1865,12 @@ void ProjectData::setScenePartDataValue(bool isScene, int id, int scenePartId, c
     // "#" keeps a body's mass and density in step with the value; "*" moves or turns the part.
     const bool coupled = name.startsWith('#');
     const QString property = coupled || name.startsWith('*') ? name.mid(1) : name;
+    if (name.startsWith('*') && !ScenePartJoinMove(*parts, isScene, id).prepareMove(*part, property, value))
+        return;
     part->setValue(isScene, id, property, value);
+    // The instances' copies of an object's layout no longer match it.
+    if (!isScene)
+        ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(id);
     if (!coupled || part->partType != Gui::PartTypePhysics)
         return;
     if (property == "density" || property == "width" || property == "height")

@@ -1,5 +1,6 @@
 #include "PhysicsLayoutGeometry.h"
 
+#include "SubPartGeometry.h"
 #include "tool/PointRotation.h"
 
 #include <QCoreApplication>
@@ -65,6 +66,12 @@ QPointF PhysicsLayoutGeometry::ropeEnd(const PhysicsRopeData &rope, int end, dou
                                        const char *caller) const
 {
     const QString suffix = QString::number(end);
+    // An end on a placed object's sub-part follows that sub-part.
+    const int subId = rope.intField("connectSubId" + suffix);
+    if (subId >= 0)
+        return SubPartGeometry::getScenePos(mParts, rope.intField("connectId" + suffix), subId,
+                                            rope.intField("connectX" + suffix), rope.intField("connectY" + suffix),
+                                            rotation);
     return scenePos(rope.intField("connectId" + suffix), rope.intField("connectX" + suffix),
                     rope.intField("connectY" + suffix), rotation, ropes, caller);
 }

@@ -4,6 +4,7 @@
 #include "PhysicsData.h"
 #include "PhysicsLayoutGeometry.h"
 #include "ProjectData.h"
+#include "SubPartGeometry.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
 #include "tool/SplineInterp.h"
@@ -243,9 +244,10 @@ bool PhysicsRopeData::resolveEnds(bool isScene, int id, QPointF *start, QPointF 
             project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, id }) : nullptr;
     if (!parts)
         return false;
-    const PhysicsLayoutGeometry geometry(*parts);
-    *start = geometry.getScenePos(intField("connectId1"), intField("connectX1"), intField("connectY1"));
-    *end = geometry.getScenePos(intField("connectId2"), intField("connectX2"), intField("connectY2"));
+    *start = SubPartGeometry::getScenePos(*parts, intField("connectId1"), intField("connectSubId1"),
+                                          intField("connectX1"), intField("connectY1"));
+    *end = SubPartGeometry::getScenePos(*parts, intField("connectId2"), intField("connectSubId2"),
+                                        intField("connectX2"), intField("connectY2"));
     return true;
 }
 

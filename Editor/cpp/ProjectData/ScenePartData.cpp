@@ -3,6 +3,7 @@
 #include "ModifyScenePartDataCommand.h"
 #include "ObjectData.h"
 #include "ProjectData.h"
+#include "ScenePhysicsUpkeep.h"
 #include "RecordJson.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
@@ -282,10 +283,29 @@ bool ScenePartData::dispOrderLessThan(const ScenePartData *a, const ScenePartDat
 
 void ScenePartData::setDispOrderIdList(bool isScene, int ownerId, const QList<int> &ids)
 {
+    ProjectData *project = ProjectData::instance();
+    TreeDataTemplate<ScenePartData> *parts =
+            project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId }) : nullptr;
+    if (!parts)
+        return;
+    QList<int> current;
+    for (const ScenePartData *part : qAsConst(parts->items))
+        current.append(part->getId());
+    if (current.size() != ids.size()) {
+        qWarning() << kSource << "ScenePartData::setDispOrderIdList" << "count different" << current.size() << ids.size()
+                   << ids;
+        return;
+    }
+    if (current == ids)
+        return;
+    qDebug() << kSource << "ScenePartData::setDispOrderIdList" << "before" << current << "after" << ids;
     QStringList texts;
     for (int partId : ids)
         texts.append(QString::number(partId));
     UndoRedo *undoRedo = UndoRedo::instance();
+    // The instances' copies of an object's layout carry the old order.
+    if (!isScene && ownerId >= 0)
+        ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(ownerId);
     if (ownerId >= 0 && undoRedo && undoRedo->inTransaction()) {
         ModifyScenePartDataCommand::Register(isScene, ownerId, -1, PropertyHash("target", "dispOrderIdList"),
                                              texts.join(','), getListJumpLinkJson(isScene, ownerId));

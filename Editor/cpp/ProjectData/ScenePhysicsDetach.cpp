@@ -4,6 +4,7 @@
 #include "PhysicsLayoutGeometry.h"
 #include "ProjectData.h"
 #include "SceneData.h"
+#include "SubPartGeometry.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "tool/JsonWrapper.h"
 
@@ -77,8 +78,8 @@ bool ScenePhysicsDetach::attached(int partId, const End &end, const QList<int> &
 // The end stays where it was, fixed in the scene or layout.
 void ScenePhysicsDetach::fix(int partId, const End &end)
 {
-    const QPointF at = PhysicsLayoutGeometry(mParts).getScenePos(field(partId, end.id), field(partId, end.x, 0),
-                                                                 field(partId, end.y, 0));
+    const QPointF at = SubPartGeometry::getScenePos(mParts, field(partId, end.id), field(partId, end.subId, -1),
+                                                    field(partId, end.x, 0), field(partId, end.y, 0));
     set(partId, end.id, -1);
     set(partId, end.subId, -1);
     set(partId, end.x, qRound(at.x()));

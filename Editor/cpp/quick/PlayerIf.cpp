@@ -1,5 +1,8 @@
 #include "PlayerIf.h"
 
+#include "ProjectData.h"
+#include "ProjectData/PhysicsInfoApply.h"
+
 PlayerIf *PlayerIf::sInstance = nullptr;
 
 PlayerIf::PlayerIf(QQuickItem *parent)
@@ -24,4 +27,10 @@ QObject *PlayerIf::provider(QQmlEngine *engine, QJSEngine *scriptEngine)
 PlayerIf *PlayerIf::instance()
 {
     return sInstance;
+}
+
+void PlayerIf::applyPhysicsInfo(bool isScene, int id, const QString &physicsInfo)
+{
+    if (ProjectData *project = ProjectData::instance())
+        PhysicsInfoApply(*project, isScene, id).apply(physicsInfo);
 }

@@ -19,6 +19,13 @@ public:
     static QObject *provider(QQmlEngine *engine, QJSEngine *scriptEngine);
     static PlayerIf *instance();
 
+    // Writes a physics report of the test play into the scene (isScene) or the object id, as
+    // edits of the caller's transaction.
+    Q_INVOKABLE void applyPhysicsInfo(bool isScene, int id, const QString &physicsInfo);
+
+signals:
+    void playerPhysicsFeedback(const QString &physicsInfo);
+
 private:
     static PlayerIf *sInstance;
 };

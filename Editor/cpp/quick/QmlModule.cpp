@@ -16,6 +16,10 @@
 #include "quick/TreeListItemSelectionModel.h"
 #include "quick/TreeListModel.h"
 #include "quick/PlayerIf.h"
+#include "quick/SceneCoursePointAssignListModel.h"
+#include "quick/SceneObjectActionCommandListModel.h"
+#include "quick/SceneObjectActionIdListModel.h"
+#include "quick/ScenePartPhysics.h"
 #include "quick/TileAnimationItem.h"
 #include "quick/TilesetAnimationModel.h"
 #include "quick/TilesetImageItem.h"
@@ -76,6 +80,10 @@ void QmlModule::registerTypes()
     qmlRegisterType<ImageListModel>(kUri, 1, 0, "ImageListModel");
     qmlRegisterType<InputMappingListModel>(kUri, 1, 0, "InputMappingListModel");
     qmlRegisterType<JoystickItem>(kUri, 1, 0, "JoystickItem");
+    qmlRegisterType<ScenePartPhysics>(kUri, 1, 0, "ScenePartPhysics");
+    qmlRegisterType<SceneCoursePointAssignListModel>(kUri, 1, 0, "SceneCoursePointAssignListModel");
+    qmlRegisterType<SceneObjectActionCommandListModel>(kUri, 1, 0, "SceneObjectActionCommandListModel");
+    qmlRegisterType<SceneObjectActionIdListModel>(kUri, 1, 0, "SceneObjectActionIdListModel");
     qmlRegisterType<TileAnimationItem>(kUri, 1, 0, "TileAnimationItem");
     qmlRegisterType<TilesetAnimationModel>(kUri, 1, 0, "TilesetAnimationModel");
     qmlRegisterType<TilesetImageItem>(kUri, 1, 0, "TilesetImageItem");

@@ -1,6 +1,7 @@
 #include "ReferrerListModel.h"
 
 #include "ProjectData.h"
+#include "ProjectData/ScenePhysicsUpkeep.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ObjectUpkeep.h"
 #include "ProjectData/SceneData.h"
@@ -187,6 +188,9 @@ void ReferrerListModel::removeObjectViewportLightReference(int objectId, int vie
 void ReferrerListModel::removeScenePartReference(int scenePartId, const QVariantMap &params)
 {
     const QVariantList owner = treeKeyParams(ProjectData::DataTypeScenePart, params).toList();
-    if (owner.size() == 2)
-        ScenePhysicsDetach::detachFromPart(owner[0].toBool(), owner[1].toInt(), scenePartId);
+    if (owner.size() != 2)
+        return;
+    ScenePhysicsDetach::detachFromPart(owner[0].toBool(), owner[1].toInt(), scenePartId);
+    if (!owner[0].toBool())
+        ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(owner[1].toInt());
 }

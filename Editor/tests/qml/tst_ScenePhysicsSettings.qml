@@ -24,6 +24,16 @@ Item {
         Component { id: forceComponent; ScenePhysicsForceSetting {} }
         Component { id: ropeComponent; ScenePhysicsRopeSetting {} }
         Component { id: springComponent; ScenePhysicsSpringSetting {} }
+        Component {
+            id: scrolledAxisComponent
+            Flickable {
+                width: 300
+                height: 80
+                contentHeight: axis.height
+                property alias axis: axis
+                ScenePhysicsAxisSetting { id: axis }
+            }
+        }
 
         property int sceneId: -1
         property var model
@@ -84,6 +94,33 @@ Item {
             UndoRedo.undo()
             compare(value(view, "width"), 16)
             compare(value(view, "mass"), 1, "undo restores the mass with the size")
+        }
+
+        // A colour slider dragged through many values is one undo step.
+        function test_aColourSliderWritesAsItMovesInOneStep() {
+            var view = page(diskComponent, Gui.PhysicsTypeDisk)
+            var red = findChild(view, "r")
+            var before = value(view, "r")
+            red.edit(10)
+            red.edit(20)
+            red.edit(128.4)
+            compare(value(view, "r"), 128)
+            UndoRedo.undo()
+            compare(value(view, "r"), before)
+        }
+
+        // A link to one of the axis's switches scrolls its row into view and is used up.
+        function test_aLinkToAnAxisSwitchScrollsToIt() {
+            var id = inSequence(function() { return model.addItem(model.getRootIndex(), "axis") })
+            ProjectData.setScenePartDataValue(true, sceneId, id, "type", Gui.PhysicsTypeAxis)
+            var flickable = createTemporaryObject(scrolledAxisComponent, area)
+            flickable.axis.sceneId = sceneId
+            flickable.axis.scenePartId = id
+            compare(flickable.contentY, 0)
+            var link = { "scenePartId": id, "brakeSwitch": true }
+            flickable.axis.linkInfo = link
+            verify(flickable.contentY > 0, "the brake switch row is shown")
+            verify(link.brakeSwitch === undefined)
         }
 
         function test_allAndClearStoreEveryGroupOrNone() {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
@@ -31,5 +32,34 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         objectId: objectList.selectedIdList.length === 1 && objectList.isObject(objectList.itemId) ? objectList.itemId : -1
+        visible: !physicsButton.checked
+    }
+
+    // The object's physics page in place of the action program; a link into the object's
+    // physics layout shows it.
+    Q.Button {
+        id: physicsButton
+        objectName: "objectPhysicsButton"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        z: 1
+        checkable: true
+        text: qsTr("Physics")
+    }
+    ObjectPhysicsSetting {
+        id: physicsSetting
+        anchors.fill: actionGraph
+        anchors.topMargin: physicsButton.height
+        visible: physicsButton.checked
+        objectId: actionGraph.objectId
+    }
+    onLinkInfoChanged: {
+        var info = linkInfo
+        if (!info || info.region !== undefined && info.region !== region)
+            return
+        if (info.subRegion === Gui.SubRegionPhysics || info.addPhysicsPart) {
+            physicsButton.checked = true
+            physicsSetting.linkInfo = info
+        }
     }
 }

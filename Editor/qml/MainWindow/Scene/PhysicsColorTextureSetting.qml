@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "../../Dialog"
+import "../../Controls"
 
 // How a physics part is drawn: filled with a colour (opacity and the three components) or
 // covered with an image of the project, placed at its own size, fitted, tiled or scaled.
@@ -22,6 +24,14 @@ Column {
         }
     }
 
+    function addImage(path) {
+        var id = applicationWindow.addImage(path, colorTexture)
+        if (id < 0)
+            return
+        view.write("imageId", id, false)
+        view.reload()
+    }
+
     Q.ExclusiveGroup { id: kind }
     Q.RadioButton {
         text: qsTr("Use a olor")
@@ -32,16 +42,24 @@ Column {
     Column {
         enabled: colorTexture.coloring
         spacing: 4
+        // A slider and a number per component; a slider writes as it moves, merging like typing.
         Repeater {
-            model: [{ "key": "a", "label": qsTr("Opacity:") }, { "key": "r", "label": qsTr("Color:") },
-                    { "key": "g", "label": "" }, { "key": "b", "label": "" }]
-            ScenePartNumber {
-                view: colorTexture.view
-                key: modelData.key
-                label: modelData.label
-                decimals: 0
-                minimumValue: 0
-                maximumValue: 255
+            model: [{ "key": "a", "label": qsTr("Opacity:"), "color": "white" },
+                    { "key": "r", "label": qsTr("Color:"), "color": "red" },
+                    { "key": "g", "label": "", "color": "green" }, { "key": "b", "label": "", "color": "blue" }]
+            Row {
+                spacing: 4
+                Text { width: 60; text: modelData.label; color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+                ColorSliderValueInputSpinBox {
+                    id: component
+                    objectName: modelData.key
+                    sliderColor: modelData.color
+                    updateFunc: function(value) { colorTexture.view.write(modelData.key, Math.round(value), true) }
+                    Connections {
+                        target: colorTexture.view
+                        function onLoaded() { component.value = colorTexture.view.value(modelData.key) }
+                    }
+                }
             }
         }
     }
@@ -63,7 +81,15 @@ Column {
             }))
             onActivated: colorTexture.view.write("imageId", index === 0 ? -1 : colorTexture.imageIds[index - 1], false)
         }
+        // A picked file becomes an image of the project and the part's texture.
+        Q.Button {
+            objectName: "newImage"
+            text: qsTr("New")
+            enabled: typeof applicationWindow !== "undefined" && applicationWindow !== null
+            onClicked: imageFiles.selectImage("", function(path) { colorTexture.addImage(path) })
+        }
     }
+    FileSelectDialog { id: imageFiles }
     Row {
         spacing: 4
         Text { text: qsTr("Placement:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }

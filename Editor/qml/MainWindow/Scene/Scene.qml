@@ -108,6 +108,8 @@ Item {
         // An undone or redone edit of the part shown: its page reads the values again.
         if (info.refresh && partType === Gui.PartTypePhysics && physicsSetting.item)
             physicsSetting.item.reload()
+        if (partType === Gui.PartTypePhysics && physicsSetting.item && physicsSetting.item.linkInfo !== undefined)
+            physicsSetting.item.linkInfo = info
         if (list.linkInfo !== undefined)
             list.linkInfo = info
     }

@@ -1,15 +1,19 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "../Transition"
+import "../Transition/TransitionFlowLinkLogic.js" as Logic
 
 // The points of a course: the list with its plus and minus buttons, and the chosen point's
-// move amount and offset.
+// move amount, offset and switch/variable assignments.
 Row {
     id: points
     property var view
     property var idList: []
     property int pointId: -1
     property bool updating: false
+    property alias assignDialog: assignDialog
+    objectName: "coursePoints"
     spacing: 8
     enabled: !view.locked
 
@@ -30,7 +34,16 @@ Row {
         return ProjectData.getSceneCoursePointDataValue(view.sceneId, view.scenePartId, pointId, key)
     }
 
+    // Opens the assignment dialog on a row (or, with -1, a new assignment); OK writes it as one step.
+    function editAssign(rowId) {
+        Logic.editEntry(UndoRedo, assignDialog,
+                        Logic.assignList(assignModel, Logic.linkAssignKeys, "sceneCoursePointAssignListModel.appendNew",
+                                         "setOthersCoursePoint assign"),
+                        view.sceneId, rowId)
+    }
+
     function loadPoint() {
+        assignModel.refresh()
         if (pointId < 0)
             return
         updating = true
@@ -49,6 +62,41 @@ Row {
     }
 
     onPointIdChanged: loadPoint()
+    // F2 renames the chosen point.
+    Keys.onPressed: {
+        var row = pointRows.itemAt(idList.indexOf(pointId))
+        if (event.key === Qt.Key_F2 && row && !view.locked) {
+            row.rename()
+            event.accepted = true
+        }
+    }
+    // The page may have loaded its values before this list was made.
+    Component.onCompleted: if (view && view.ready) reload()
+
+    function startRename(field, name) {
+        field.text = name
+        field.visible = true
+        field.forceActiveFocus()
+        field.selectAll()
+    }
+
+    function rename(pointId, text, oldName) {
+        if (text === oldName || text === "")
+            return
+        UndoRedo.beginSequence("sceneCoursePointListModel.updateName")
+        ProjectData.setSceneCoursePointDataValue(view.sceneId, view.scenePartId, pointId, "name", text)
+        UndoRedo.endSequence()
+        reload()
+    }
+
+    SceneCoursePointAssignListModel {
+        id: assignModel
+        objectName: "assignModel"
+        sceneId: points.view.sceneId
+        scenePartId: points.view.scenePartId
+        pointId: points.pointId
+    }
+    SwitchVariableAssignDialog { id: assignDialog }
 
     Connections {
         target: points.view
@@ -58,8 +106,10 @@ Row {
     Column {
         width: 140
         Repeater {
+            id: pointRows
             model: points.idList
             Rectangle {
+                function rename() { points.startRename(renameField, pointName.text) }
                 width: 140
                 height: 32
                 color: modelData === points.pointId ? "#3d6a99" : "transparent"
@@ -77,12 +127,33 @@ Row {
                         }
                     }
                     Text {
+                        id: pointName
+                        objectName: "pointName" + index
+                        visible: !renameField.visible
                         text: ProjectData.getSceneCoursePointDataValue(points.view.sceneId, points.view.scenePartId,
                                                                        modelData, "name")
                         color: "#e0e0e0"
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: points.pointId = modelData
+                            onClicked: {
+                                points.pointId = modelData
+                                points.forceActiveFocus()
+                            }
+                            onDoubleClicked: points.startRename(renameField, pointName.text)
+                        }
+                    }
+                    // The name edited in place; a changed name is one step.
+                    Q.TextField {
+                        id: renameField
+                        objectName: "pointRename" + index
+                        visible: false
+                        width: 100
+                        Keys.onEscapePressed: visible = false
+                        onEditingFinished: {
+                            if (!visible)
+                                return
+                            visible = false
+                            points.rename(modelData, text, pointName.text)
                         }
                     }
                 }
@@ -136,6 +207,16 @@ Row {
                 maximumValue: 999999
                 onEditingFinished: points.writePoint("offsetY", value)
             }
+        }
+        Text { text: qsTr("Change switches/variables:"); color: "#e0e0e0" }
+        TransitionEntryList {
+            objectName: "assignList"
+            width: 240
+            model: assignModel
+            deleteName: "sceneCoursePointAssignListModel.deleteById"
+            addable: true
+            onAddRequested: points.editAssign(-1)
+            onRowClicked: points.editAssign(rowId)
         }
     }
 }

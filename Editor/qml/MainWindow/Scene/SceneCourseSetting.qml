@@ -1,13 +1,53 @@
 import QtQuick 2.15
+import "../../Controls"
 
-// The settings of a line, curve or circle course: its origin, the circle's radii, how it is
-// run and its points.
+// The settings of a line, curve or circle course: its name and colour, its origin, the
+// circle's radii, how it is run and its points.
 ScenePartSetting {
     id: view
     prefix: "setOthersCourse"
     property bool circle: false
+    property color courseColor: "white"
 
-    onLoaded: circle = value("courseType") === 2
+    onLoaded: {
+        circle = value("courseType") === 2
+        courseColor = Qt.rgba(value("r") / 255, value("g") / 255, value("b") / 255, value("a") / 255)
+    }
+
+    // Each component is its own merging edit, as typed values are.
+    function writeColor(color) {
+        var parts = { "a": color.a, "r": color.r, "g": color.g, "b": color.b }
+        for (var key in parts)
+            write(key, Math.round(parts[key] * 255), true)
+        reload()
+    }
+
+    ScenePartName { view: view }
+    Row {
+        spacing: 8
+        Text { text: qsTr("Color:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+        Rectangle {
+            objectName: "courseColor"
+            width: 200
+            height: 32
+            color: view.courseColor
+            border.color: "black"
+            MouseArea {
+                anchors.fill: parent
+                enabled: !view.locked
+                onDoubleClicked: {
+                    colorDialog.color = view.courseColor
+                    colorDialog.callback = view.writeColor
+                    colorDialog.open()
+                }
+            }
+        }
+    }
+    ColorPickerDialog {
+        id: colorDialog
+        showAlphaChannel: true
+        disableInput: typeof applicationWindow !== "undefined" ? applicationWindow : null
+    }
 
     Row {
         spacing: 8
@@ -20,10 +60,18 @@ ScenePartSetting {
         ScenePartNumber { view: view; key: "radiusX"; label: qsTr("Size:") + " X"; decimals: 0; minimumValue: 1 }
         ScenePartNumber { view: view; key: "radiusY"; label: "Y"; decimals: 0; minimumValue: 1 }
     }
+    Text { text: qsTr("Loop settings"); color: "#ffffff" }
     Row {
         spacing: 8
-        ScenePartNumber { view: view; key: "loopCount"; label: qsTr("Loop count:"); decimals: 0; minimumValue: 1 }
-        ScenePartCheck { view: view; key: "loopUnlimited"; text: qsTr("Infinite") }
+        ScenePartNumber {
+            view: view
+            key: "loopCount"
+            label: qsTr("Loop count:")
+            decimals: 0
+            minimumValue: 1
+            enabled: !view.locked && !unlimited.checked
+        }
+        ScenePartCheck { id: unlimited; view: view; key: "loopUnlimited"; text: qsTr("Infinite") }
     }
     ScenePartCheck { view: view; key: "connectEndAndStart"; visible: !view.circle; text: qsTr("Connect start and end") }
     ScenePartCheck {

@@ -6,6 +6,8 @@ import Brask.qel 1.0
 Row {
     id: row
     property var view
+    // A part joined to physics parts keeps its layer.
+    property bool held: false
     spacing: 8
 
     function reload() {
@@ -22,7 +24,7 @@ Row {
         id: choice
         objectName: "layerChoice"
         width: 100
-        enabled: !row.view.locked
+        enabled: !row.view.locked && !row.held
         onActivated: row.view.write("layerIndex", index, false)
     }
 }

@@ -5,14 +5,19 @@ ScenePartSetting {
     id: view
     prefix: "setOthersLoop"
 
+    onLoaded: layerChoice.reload()
+
+    ScenePartName { view: view }
     Text { text: qsTr("Display settings"); color: "#ffffff" }
+    // An object's layout has no layers: the row is hidden.
+    SceneLayerChoice { id: layerChoice; view: view; visible: view.isScene }
     ScenePartNumber { view: view; key: "dispPriority"; label: qsTr("Display priority:"); decimals: 0 }
     Row {
         spacing: 8
         ScenePartNumber { view: view; key: "x"; label: qsTr("Position:") + " X"; decimals: 0 }
         ScenePartNumber { view: view; key: "y"; label: "Y"; decimals: 0 }
     }
-    ScenePartNumber { view: view; key: "rotation"; label: qsTr("Rotation:"); decimals: 0 }
+    ScenePartDial { view: view; key: "rotation"; label: qsTr("Rotation:"); decimals: 0 }
     ScenePartNumber { view: view; key: "radius"; label: qsTr("Size of the circle:") + " " + qsTr("Radius"); decimals: 0; minimumValue: 1 }
     Row {
         spacing: 8

@@ -4,13 +4,16 @@ import Brask.qel 1.0
 
 // The settings of an object placed in the scene: its name, its object (and the update back to
 // the object's settings), display priority, initial action and display direction, and its
-// position, layer, scale and rotation.
+// position, layer, scale and rotation (moving the parts joined to it along), and the course
+// it goes along.
 ScenePartSetting {
     id: view
     objectName: "sceneObjectSetting"
     prefix: "setSceneObject"
     property int objectId: -1
     property var actionIds: []
+    property bool connectedToPhysics: false
+    property ScenePartPhysics physics: ScenePartPhysics {}
 
     onLoaded: {
         objectId = value("objectId")
@@ -22,6 +25,7 @@ ScenePartSetting {
             names.push(ProjectData.getObjectActionValue(objectId, ids[i], "name"))
         actionChoice.model = names
         actionChoice.currentIndex = Math.max(0, actionIds.indexOf(value("initialActionId")))
+        connectedToPhysics = physics.isSceneObjectConnectedToPhysics(sceneId, scenePartId)
         layerChoice.reload()
     }
 
@@ -76,7 +80,7 @@ ScenePartSetting {
             key: "initialDisplayDirectionFlag"
             text: qsTr("Initial display direction")
         }
-        ScenePartNumber {
+        ScenePartDial {
             view: view
             key: "initialDisplayDirection"
             minimumValue: 0
@@ -92,14 +96,23 @@ ScenePartSetting {
     Text { text: qsTr("Display settings"); color: "#ffffff" }
     Row {
         spacing: 8
-        ScenePartNumber { view: view; key: "x"; label: qsTr("Initial position:") + " X"; decimals: 0 }
-        ScenePartNumber { view: view; key: "y"; label: "Y"; decimals: 0 }
+        ScenePartNumber { view: view; key: "x"; writeKey: "*x"; transactionName: "initialX"; label: qsTr("Initial position:") + " X"; decimals: 0 }
+        ScenePartNumber { view: view; key: "y"; writeKey: "*y"; transactionName: "initialY"; label: "Y"; decimals: 0 }
     }
-    SceneLayerChoice { id: layerChoice; view: view }
+    SceneLayerChoice { id: layerChoice; view: view; held: view.connectedToPhysics }
+    Text {
+        objectName: "connectedNote"
+        visible: view.connectedToPhysics
+        color: "#ff4040"
+        text: qsTr("* Cannot be changed because of connecting to a physics object")
+    }
     Row {
         spacing: 8
-        ScenePartNumber { view: view; key: "scalingX"; label: qsTr("Scale(%):") + " X"; minimumValue: 0.01 }
-        ScenePartNumber { view: view; key: "scalingY"; label: "Y"; minimumValue: 0.01 }
+        ScenePartNumber { view: view; key: "scalingX"; writeKey: "*scalingX"; label: qsTr("Scale(%):") + " X"; minimumValue: 0.01 }
+        ScenePartNumber { view: view; key: "scalingY"; writeKey: "*scalingY"; label: "Y"; minimumValue: 0.01 }
     }
-    ScenePartNumber { view: view; key: "rotation"; label: qsTr("Rotation:"); minimumValue: 0; maximumValue: 360 }
+    ScenePartDial { view: view; key: "rotation"; writeKey: "*rotation"; label: qsTr("Rotation:"); minimumValue: 0; maximumValue: 360 }
+    SceneObjectCommandSection { view: view }
+    Text { text: qsTr("Going along a course"); color: "#ffffff" }
+    SceneCourseChoice { view: view }
 }

@@ -10,14 +10,16 @@ Row {
     property string idKey
     property string subIdKey
     property string text: ""
+    property ScenePartPhysics parts: ScenePartPhysics {}
     spacing: 4
 
-    // The sub-parts of placed objects are named once the instances carry their own copies;
-    // until then the sub-part shows by its id.
     function partName(partId, subId) {
         var name = ProjectData.getScenePartDataValue(view.isScene, view.itemId, partId, "name")
         var text = name !== undefined && name !== null ? name : ""
-        return subId >= 0 ? text + "(" + subId + ")" : text
+        if (subId < 0)
+            return text
+        var subName = parts.getScenePartSubDataValue(view.isScene, view.itemId, partId, subId, "name")
+        return text + "(" + (subName !== undefined && subName !== null ? subName : subId) + ")"
     }
 
     Text { id: caption; color: "#e0e0e0" }

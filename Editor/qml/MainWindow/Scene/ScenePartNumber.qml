@@ -8,6 +8,8 @@ Row {
     // Written under this key when it differs, as "#width" for "width".
     property string writeKey: key
     property bool single: true
+    // The transaction's name after the view's prefix, when it is not the key.
+    property string transactionName: ""
     // The stored value is the shown one times this (300 for seconds kept in 1/300 s).
     property real factor: 1
     // Writes the value in its own way when set, instead of the view's write.
@@ -38,7 +40,7 @@ Row {
             if (writer)
                 writer(stored)
             else
-                view.write(writeKey, stored, single, key)
+                view.write(writeKey, stored, single, key, transactionName)
         }
     }
     Connections {

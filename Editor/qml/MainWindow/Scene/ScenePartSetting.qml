@@ -39,12 +39,13 @@ Column {
             UndoRedo.endSequence()
     }
 
-    // The key may carry a prefix ("#width", "*x") that the name of the transaction leaves out.
-    function write(key, newValue, single, name) {
+    // The key may carry a prefix ("#width", "*x") that the name of the transaction leaves out;
+    // label names the transaction where it differs from the value's name.
+    function write(key, newValue, single, name, label) {
         var plain = name !== undefined ? name : key
         if (value(plain) === newValue)
             return
-        transaction(plain, single, function() {
+        transaction(label ? label : plain, single, function() {
             ProjectData.setScenePartDataValue(isScene, itemId, scenePartId, key, newValue)
         })
         // A "#" edit changed mass or density as well.

@@ -7,6 +7,31 @@ ScenePartSetting {
     prefix: "setPhysicsAxis"
     property var linkInfo: null
 
+    // A link to one of the switches scrolls its row into view, once.
+    onLinkInfoChanged: {
+        var link = linkInfo
+        if (!link)
+            return
+        var rows = { "rightRotationSwitch": rightSwitch, "leftRotationSwitch": leftSwitch, "brakeSwitch": brakeSwitch }
+        for (var name in rows) {
+            if (link[name] === true) {
+                delete link[name]
+                scrollTo(rows[name])
+            }
+        }
+    }
+
+    // The nearest enclosing flickable shows the row at its top.
+    function scrollTo(row) {
+        for (var flickable = view.parent; flickable; flickable = flickable.parent) {
+            if (flickable.contentY !== undefined && flickable.contentItem !== undefined) {
+                var maxY = Math.max(0, flickable.contentHeight - flickable.height)
+                flickable.contentY = Math.min(maxY, Math.max(0, row.mapToItem(flickable.contentItem, 0, 0).y))
+                return
+            }
+        }
+    }
+
     ScenePartName { view: view }
     ScenePhysicsJointDisplay { view: view; sized: true }
     Text { text: qsTr("Physics parameters"); color: "#ffffff" }
@@ -25,9 +50,9 @@ ScenePartSetting {
     Column {
         spacing: 4
         enabled: bySwitch.checked
-        ScenePartSwitch { view: view; label: qsTr("Rotation(right):"); prefix: "rightRotationSwitch"; name: "rightRotationSwitch" }
-        ScenePartSwitch { view: view; label: qsTr("Rotation(left):"); prefix: "leftRotationSwitch"; name: "leftRotationSwitch" }
-        ScenePartSwitch { view: view; label: qsTr("Brake:"); prefix: "brakeSwitch"; name: "brakeSwitch" }
+        ScenePartSwitch { id: rightSwitch; view: view; label: qsTr("Rotation(right):"); prefix: "rightRotationSwitch"; name: "rightRotationSwitch" }
+        ScenePartSwitch { id: leftSwitch; view: view; label: qsTr("Rotation(left):"); prefix: "leftRotationSwitch"; name: "leftRotationSwitch" }
+        ScenePartSwitch { id: brakeSwitch; view: view; label: qsTr("Brake:"); prefix: "brakeSwitch"; name: "brakeSwitch" }
     }
     Text { text: qsTr("Connection information"); color: "#ffffff" }
     ScenePartConnection { view: view; label: qsTr("Upper:"); idKey: "upperId"; subIdKey: "upperSubId" }

@@ -22,7 +22,7 @@ ScenePartSetting {
         ScenePartNumber { view: view; key: "effectiveDistance"; label: qsTr("Effective distance:"); minimumValue: 0; enabled: !infinite.checked && !view.locked }
         ScenePartCheck { id: infinite; view: view; key: "effectiveInfinite"; text: qsTr("Infinite") }
     }
-    ScenePartNumber { view: view; key: "direction"; label: qsTr("Direction:") }
+    ScenePartDial { view: view; key: "direction"; label: qsTr("Direction:") }
     Text { text: qsTr("Range of a explosion"); color: "#e0e0e0" }
     ScenePartRangeType { view: view }
     Row {

@@ -36,7 +36,7 @@ ScenePartSetting {
         objectName: "forceRange"
         spacing: 4
         enabled: limited.checked
-        ScenePartNumber { view: view; key: "direction"; label: qsTr("Direction:") }
+        ScenePartDial { view: view; key: "direction"; label: qsTr("Direction:") }
         Text { text: qsTr("Range:"); color: "#e0e0e0" }
         ScenePartRangeType { view: view }
         Row {

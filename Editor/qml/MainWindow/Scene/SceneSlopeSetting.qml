@@ -6,7 +6,12 @@ ScenePartSetting {
     id: view
     prefix: "setOthersSlope"
 
+    onLoaded: layerChoice.reload()
+
+    ScenePartName { view: view }
     Text { text: qsTr("Display settings"); color: "#ffffff" }
+    // An object's layout has no layers: the row is hidden.
+    SceneLayerChoice { id: layerChoice; view: view; visible: view.isScene }
     ScenePartNumber { view: view; key: "dispPriority"; label: qsTr("Display priority:"); decimals: 0 }
     Row {
         spacing: 8

@@ -10,11 +10,14 @@ ScenePartSetting {
     prefix: "setStartPoint"
     property int playerBit: 0
     readonly property int playerCount: ProjectData.getPlayerCount()
+    property bool connectedToPhysics: false
+    property ScenePartPhysics physics: ScenePartPhysics {}
 
     onLoaded: {
         nameField.text = value("name") || ""
         playerBit = value("startPointPlayerBit") || 0
         groupChoice.currentIndex = value("startPointGroupIndex") || 0
+        connectedToPhysics = physics.isSceneObjectConnectedToPhysics(sceneId, scenePartId)
         layerChoice.reload()
     }
 
@@ -41,10 +44,15 @@ ScenePartSetting {
     Text { text: qsTr("Display settings"); color: "#ffffff" }
     Row {
         spacing: 8
-        ScenePartNumber { view: view; key: "x"; label: qsTr("Initial position:") + " X"; decimals: 0 }
-        ScenePartNumber { view: view; key: "y"; label: "Y"; decimals: 0 }
+        ScenePartNumber { view: view; key: "x"; writeKey: "*x"; transactionName: "initialX"; label: qsTr("Initial position:") + " X"; decimals: 0 }
+        ScenePartNumber { view: view; key: "y"; writeKey: "*y"; transactionName: "initialY"; label: "Y"; decimals: 0 }
     }
-    SceneLayerChoice { id: layerChoice; view: view }
+    SceneLayerChoice { id: layerChoice; view: view; held: view.connectedToPhysics }
+    Text {
+        visible: view.connectedToPhysics
+        color: "#ff4040"
+        text: qsTr("* Cannot be changed because of connecting to a physics object")
+    }
     Text { text: qsTr("Players who use the start point"); color: "#ffffff" }
     Row {
         spacing: 8

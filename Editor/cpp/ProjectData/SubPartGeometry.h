@@ -1,0 +1,25 @@
+#ifndef SUBPARTGEOMETRY_H
+#define SUBPARTGEOMETRY_H
+
+#include "ScenePartData.h"
+#include "TreeItem.h"
+
+#include <QPointF>
+
+// Where a point of a placed object's sub-part lies on the plane of its parts: the sub-part is
+// a part of its object's physics layout, or of the instance's own copies of it, and follows
+// the instance's placement. A sub id of -1, or a part that is no placed object, names the
+// part itself.
+namespace SubPartGeometry {
+
+QPointF getScenePos(TreeDataTemplate<ScenePartData> &parts, int partId, int subId, double u, double v,
+                    double *rotation = nullptr);
+// The point of the sub-part in the placed object's own layout coordinates.
+QPointF subPartPos(const ScenePartData &instance, int subId, double u, double v, double *rotation);
+// The inverse: the point local to the sub-part at (x, y) of the object's layout coordinates,
+// and whether it lies on the sub-part; for a rope the x is the number of the point hit.
+QPointF subPartOffset(const ScenePartData &instance, int subId, double x, double y, bool *hit);
+
+} // namespace SubPartGeometry
+
+#endif // SUBPARTGEOMETRY_H

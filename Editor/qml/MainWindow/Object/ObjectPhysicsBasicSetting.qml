@@ -1,0 +1,198 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
+import "../Scene"
+import "../../Js/PhysicsMaterial.js" as PhysicsMaterial
+import "../../Js/Tutorial.js" as Tutorial
+
+// How the object itself takes part in physics: its interaction switches, its material values
+// and its non-collision groups. Each change is one step named after the value.
+Column {
+    id: basic
+    objectName: "objectPhysicsBasicSetting"
+    property int objectId: -1
+    readonly property var materials: ProjectData.getPhysicsMaterialList()
+    property var groups: []
+    property ScenePartPhysics physics: ScenePartPhysics {}
+    spacing: 4
+    enabled: objectId >= 0
+
+    // The value source the number fields share with the part pages.
+    property QtObject view: QtObject {
+        property bool locked: false
+        property bool updating: false
+        signal loaded()
+        function value(key) { return basic.physics.getObjectPhysicsValue(basic.objectId, key) }
+        function write(key, newValue) { basic.write(key, newValue) }
+        function reload() { basic.reload() }
+    }
+
+    function reload() {
+        if (objectId < 0)
+            return
+        view.updating = true
+        view.loaded()
+        groups = view.value("nonCollisionGroup") || []
+        templateBox.currentIndex = view.value("templateId") + 1
+        view.updating = false
+    }
+
+    function inSequence(name, edit) {
+        UndoRedo.beginSequence("setObject " + name)
+        edit()
+        UndoRedo.endSequence()
+    }
+
+    function write(key, newValue) {
+        if (view.updating || objectId < 0 || view.value(key) === newValue)
+            return
+        inSequence(key, function() { ProjectData.setObjectPhysicsValue(objectId, key, newValue) })
+        reload()
+    }
+
+    // A material value and, in the same step, the template the values now match.
+    function writeMaterial(key, newValue) {
+        if (view.updating || objectId < 0 || view.value(key) === newValue)
+            return
+        inSequence(key, function() {
+            ProjectData.setObjectPhysicsValue(objectId, key, newValue)
+            var current = PhysicsMaterial.matching(materials, view.value("templateId"), view.value("density"),
+                                                   view.value("friction"), view.value("repulsion"))
+            if (current !== view.value("templateId"))
+                ProjectData.setObjectPhysicsValue(objectId, "templateId", current)
+        })
+        reload()
+    }
+
+    function chooseTemplate(templateId) {
+        var material = materials[templateId]
+        inSequence("templateId", function() {
+            ProjectData.setObjectPhysicsValue(objectId, "templateId", templateId)
+            if (material) {
+                ProjectData.setObjectPhysicsValue(objectId, "density", material.density)
+                ProjectData.setObjectPhysicsValue(objectId, "friction", material.friction)
+                ProjectData.setObjectPhysicsValue(objectId, "repulsion", material.repulsion)
+            }
+        })
+        reload()
+    }
+
+    // The groups are stored as their indices joined by commas.
+    function storeGroups(list) {
+        var sorted = list.slice().sort(function(a, b) { return a - b })
+        inSequence("nonCollisionGroup", function() {
+            ProjectData.setObjectPhysicsValue(objectId, "nonCollisionGroup", sorted.join(","))
+        })
+        reload()
+    }
+
+    onObjectIdChanged: reload()
+    onVisibleChanged: if (visible) reload()
+
+    Text { text: qsTr("Physics interaction:"); color: "#ffffff" }
+    Repeater {
+        model: [["affectPhysics", qsTr("Affect other physics objects")],
+                ["physicsAffected", qsTr("Act as an physics object")],
+                ["followConnectedPhysics", qsTr("Follow connected physics")]]
+        Q.CheckBox {
+            objectName: modelData[0]
+            text: modelData[1]
+            onClicked: basic.write(modelData[0], checked)
+            Connections {
+                target: basic.view
+                function onLoaded() { checked = basic.view.value(modelData[0]) === true }
+            }
+        }
+    }
+    Text { text: qsTr("Physics settings"); color: "#ffffff" }
+    Row {
+        spacing: 4
+        Text { text: qsTr("Template:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+        Q.ComboBox {
+            id: templateBox
+            objectName: "templateBox"
+            width: 150
+            model: [qsTr("Custom")].concat(basic.materials.map(function(m) { return m.name }))
+            onActivated: basic.chooseTemplate(index - 1)
+        }
+    }
+    ScenePartNumber {
+        view: basic.view
+        key: "density"
+        label: qsTr("Density(kg/m3):")
+        minimumValue: 0
+        writer: function(value) { basic.writeMaterial("density", value) }
+    }
+    ScenePartNumber {
+        view: basic.view
+        key: "mass"
+        label: qsTr("Mass(kg):")
+        minimumValue: 0
+        writer: function(value) { basic.write("mass", value) }
+    }
+    ScenePartNumber {
+        view: basic.view
+        key: "friction"
+        label: qsTr("Friction:")
+        minimumValue: 0
+        maximumValue: 1
+        writer: function(value) { basic.writeMaterial("friction", value) }
+    }
+    ScenePartNumber {
+        view: basic.view
+        key: "repulsion"
+        label: qsTr("Repulsion:")
+        minimumValue: 0
+        maximumValue: 1
+        writer: function(value) { basic.writeMaterial("repulsion", value) }
+    }
+    Text {
+        width: 360
+        wrapMode: Text.WordWrap
+        color: "#c0c0c0"
+        text: qsTr("This parameter applies only to this object.\n\nParameters added for \"Add parts for physical calculation\" are set for each part.")
+    }
+    Row {
+        spacing: 8
+        Text { text: qsTr("Non-collision group"); color: "#ffffff"; anchors.verticalCenter: parent.verticalCenter }
+        Q.Button {
+            objectName: "allGroups"
+            text: qsTr("All")
+            onClicked: {
+                Tutorial.report("onButtonClicked", "All")
+                basic.storeGroups(Array.from({ length: 26 }, function(v, i) { return i }))
+            }
+        }
+        Q.Button {
+            objectName: "clearGroups"
+            text: qsTr("Clear")
+            onClicked: {
+                Tutorial.report("onButtonClicked", "Clear")
+                basic.storeGroups([])
+            }
+        }
+    }
+    // Twelve groups in the first row, fourteen in the second.
+    Repeater {
+        model: [[0, 12], [12, 14]]
+        Row {
+            spacing: 4
+            readonly property int first: modelData[0]
+            Repeater {
+                model: modelData[1]
+                Q.CheckBox {
+                    readonly property int group: parent.first + index
+                    objectName: "group" + group
+                    text: String.fromCharCode(65 + group)
+                    checked: basic.groups.indexOf(group) >= 0
+                    onClicked: {
+                        var list = basic.groups.filter(function(g) { return g !== group })
+                        if (checked)
+                            list.push(group)
+                        basic.storeGroups(list)
+                    }
+                }
+            }
+        }
+    }
+}

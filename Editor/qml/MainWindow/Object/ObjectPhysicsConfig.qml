@@ -1,0 +1,165 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import QtQuick.Layouts 1.15
+import Qt.labs.settings 1.0
+import Brask.qel 1.0
+import "../Scene"
+import "../../Js/Tutorial.js" as Tutorial
+
+// The parts added to an object for the physical calculation: on the left the kinds to place,
+// the simulation switch and the list of the object's parts; in the middle the layout; on the
+// right the settings of the chosen part.
+Item {
+    id: config
+    objectName: "objectPhysicsConfig"
+    property int objectId: -1
+    property var linkInfo: null
+    // The test-play link of the simulation; tests hand in their own.
+    property var simulationLink: PlayerPhysicsLink { container: config }
+    property alias simulation: simulation
+    property alias partList: partList
+    property alias layout: layoutCanvas
+    readonly property int partId: partList.focusId
+    property ScenePartPhysics physics: ScenePartPhysics {}
+
+    function pageSource(id) {
+        if (objectId < 0 || id < 0 || id === layoutCanvas.selfPartId
+                || ProjectData.getScenePartDataValue(false, objectId, id, "partType") !== Gui.PartTypePhysics)
+            return ""
+        var pages = ["ScenePhysicsDiskSetting.qml", "ScenePhysicsDiskSetting.qml", "ScenePhysicsPinSetting.qml",
+                     "ScenePhysicsRopeSetting.qml", "ScenePhysicsSpringSetting.qml", "ScenePhysicsAxisSetting.qml",
+                     "ScenePhysicsExplosionSetting.qml", "ScenePhysicsForceSetting.qml"]
+        var page = pages[ProjectData.getScenePartDataValue(false, objectId, id, "type")]
+        return page ? "../Scene/" + page : ""
+    }
+
+    function refresh() {
+        partList.refresh()
+        layoutCanvas.redraw()
+        if (partPage.item && partPage.item.reload)
+            partPage.item.reload()
+    }
+
+    onLinkInfoChanged: {
+        var link = linkInfo
+        if (!link)
+            return
+        if (link.refresh)
+            refresh()
+        if (link.scenePartId !== undefined && link.scenePartId >= 0)
+            partList.treeListView.focusOn(link.scenePartId)
+        if (partPage.item && partPage.item.linkInfo !== undefined)
+            partPage.item.linkInfo = link
+    }
+    onVisibleChanged: if (!visible) simulation.stop()
+    onObjectIdChanged: layoutCanvas.chosenKind = -1
+
+    ObjectPhysicsSimulation {
+        id: simulation
+        link: config.simulationLink
+        objectId: config.objectId
+        onApplied: config.refresh()
+        onFailed: {
+            if (typeof applicationWindow !== "undefined" && applicationWindow)
+                applicationWindow.alert(qsTr("The physics simulation could not start the test play."), null, config)
+        }
+    }
+
+    // The pane sizes the user chose stay for the next session.
+    Settings {
+        category: "ObjectPhysicsConfig.listSplitView"
+        property alias width: leftColumn.width
+    }
+    Settings {
+        category: "ObjectPhysicsConfig.settingItem"
+        property alias width: settingArea.width
+    }
+    Settings {
+        category: "ObjectPhysicsConfig.physicsToolItem"
+        property alias height: kindList.height
+    }
+
+    Q.SplitView {
+        anchors.fill: parent
+        orientation: Qt.Horizontal
+
+        Column {
+            id: leftColumn
+            width: 200
+            spacing: 4
+            Text { text: qsTr("Parts to place:"); color: "#ffffff" }
+            ListView {
+                id: kindList
+                objectName: "kindList"
+                width: parent.width
+                height: 8 * 22
+                model: 8
+                currentIndex: layoutCanvas.chosenKind
+                delegate: Rectangle {
+                    width: kindList.width
+                    height: 22
+                    color: index === layoutCanvas.chosenKind ? "#405080" : "transparent"
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 4
+                        color: "#e0e0e0"
+                        text: config.physics.getPhysicsTypeName(index)
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: layoutCanvas.chosenKind = layoutCanvas.chosenKind === index ? -1 : index
+                    }
+                }
+            }
+            Row {
+                spacing: 4
+                Text { text: qsTr("Physics simulation:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+                Q.Button {
+                    objectName: "simulationButton"
+                    text: simulation.running ? qsTr("ON") : qsTr("OFF")
+                    checkable: true
+                    checked: simulation.running
+                    enabled: config.objectId >= 0
+                    onClicked: {
+                        Tutorial.report("onButtonClicked", "Simulation")
+                        simulation.running ? simulation.stop() : simulation.start()
+                    }
+                }
+            }
+            ScenePartList {
+                id: partList
+                width: parent.width
+                height: 300
+                objectId: config.objectId
+                partType: Gui.PartTypePhysics
+                title: qsTr("Physics parts")
+                onFocusIdChanged: layoutCanvas.selectedIds = focusId >= 0 ? [focusId] : []
+            }
+        }
+        ObjectPhysicsLayout {
+            id: layoutCanvas
+            Layout.fillWidth: true
+            objectId: config.objectId
+            partList: partList
+            onCanvasPressed: simulation.stop()
+            onEdited: {
+                partList.refresh()
+                if (partPage.item && partPage.item.reload)
+                    partPage.item.reload()
+            }
+        }
+        Q.ScrollView {
+            id: settingArea
+            width: 360
+            Loader {
+                id: partPage
+                objectName: "partPage"
+                source: config.pageSource(config.partId)
+                onLoaded: {
+                    item.objectId = Qt.binding(function() { return config.objectId })
+                    item.scenePartId = Qt.binding(function() { return config.partId })
+                }
+            }
+        }
+    }
+}

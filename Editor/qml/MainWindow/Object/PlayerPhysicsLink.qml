@@ -1,0 +1,57 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+
+// The object simulation's link to the test play through the main window's player requests:
+// each step starts after the previous one succeeded. Without a test-play link in this build
+// the start fails at once.
+QtObject {
+    id: playerLink
+    signal physicsFeedback(string physicsInfo)
+    property var window: typeof applicationWindow !== "undefined" ? applicationWindow : null
+    property var container: null
+    // Reached through a property: the test-play calls exist only in builds with the link.
+    property var projectData: ProjectData
+
+    function available() {
+        return window !== null && typeof projectData.sendMessageToPlayer === "function"
+                && typeof projectData.startPlayer === "function"
+    }
+
+    function send(message) {
+        if (available())
+            projectData.sendMessageToPlayer(JSON.stringify(message))
+    }
+
+    function start(objectId, done) {
+        if (!available()) {
+            done(false)
+            return
+        }
+        var steps = [
+            function(next) { window.startPlayer(container, next) },
+            function(next) { send({ "system": [{ "setFullScreen": false }] }); next(true) },
+            function(next) { window.startPlayerProjectLoad(container, next) },
+            function(next) { ProjectData.setObjectDataValue(objectId, "previewObjectSimulation", true); next(true) },
+            function(next) { window.startPlayerFlushObject(container, next) },
+            function(next) { window.sendObjectPhysicsSimulationScene(objectId, container, next) },
+            function(next) { window.startPlayerScene(Gui.PhysicsSimulationSceneId, true, container, next) }
+        ]
+        function run(index) {
+            if (index === steps.length)
+                return done(true)
+            steps[index](function(result) {
+                if (result === true)
+                    run(index + 1)
+                else
+                    done(false)
+            })
+        }
+        run(0)
+    }
+
+    property Connections playerConnections: Connections {
+        target: PlayerIf
+        ignoreUnknownSignals: true
+        function onPlayerPhysicsFeedback(physicsInfo) { playerLink.physicsFeedback(physicsInfo) }
+    }
+}

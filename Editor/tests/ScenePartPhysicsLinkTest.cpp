@@ -1,0 +1,427 @@
+#include "ActionGraphFixture.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/ScenePartPlacement.h"
+#include "ProjectData/SubPartGeometry.h"
+#include "quick/PlayerIf.h"
+#include "quick/ScenePartPhysics.h"
+
+#include <QJsonDocument>
+
+#include <cmath>
+
+// The physics pages' and the physics preview's way into the project: the object's own
+// physics settings, the instances' copies of object layouts, parts joined by pins and axes
+// moving together, and reports of a simulation written back.
+namespace {
+
+using namespace actiongraph;
+
+const int kSceneId = 3;
+
+ScenePartData *physicsPart(int id, int type)
+{
+    auto *part = new ScenePartData();
+    part->setId(id);
+    part->partType = Gui::PartTypePhysics;
+    part->physics.type = type;
+    return part;
+}
+
+ScenePartData *body(int id, double x, double y)
+{
+    ScenePartData *part = physicsPart(id, Gui::PhysicsTypeDisk);
+    part->physics.disk.setField("x", x);
+    part->physics.disk.setField("y", y);
+    return part;
+}
+
+ScenePartData *pin(int id, int upperId, int lowerId, int type = Gui::PhysicsTypePin)
+{
+    ScenePartData *part = physicsPart(id, type);
+    part->physics.assignField("upperId", upperId);
+    part->physics.assignField("lowerId", lowerId);
+    return part;
+}
+
+ScenePartData *spring(int id, int first, int second)
+{
+    ScenePartData *part = physicsPart(id, Gui::PhysicsTypeSpring);
+    part->physics.spring.setField("connectId1", first);
+    part->physics.spring.setField("connectId2", second);
+    return part;
+}
+
+ScenePartData *instancePart(int id, int objectId, double x, double y)
+{
+    auto *part = new ScenePartData();
+    part->setId(id);
+    part->partType = Gui::PartTypeObject;
+    part->sceneObject.setField("objectId", objectId);
+    part->sceneObject.setField("x", x);
+    part->sceneObject.setField("y", y);
+    return part;
+}
+
+class ScenePartPhysicsLinkTest : public ActionGraphTestBase
+{
+protected:
+    void SetUp() override
+    {
+        QJsonObject json = objectJson({}, {}, {});
+        json.insert("physicsSettingFlag", true);
+        load(json);
+        scene = new SceneData();
+        scene->setId(kSceneId);
+        project.collection<SceneData>().appendData(scene);
+    }
+
+    ScenePartData *part(int id) { return scene->scenePartList.getData(id); }
+    double value(int id, const char *key) { return part(id)->getValue(key).toDouble(); }
+    SceneObjectData &instance(int id) { return part(id)->sceneObject; }
+
+    void step(const std::function<void()> &edit)
+    {
+        undoRedo.beginSequence("test");
+        edit();
+        undoRedo.endSequence();
+    }
+
+    SceneData *scene = nullptr;
+    ScenePartPhysics physics;
+};
+
+} // namespace
+
+TEST_F(ScenePartPhysicsLinkTest, TheObjectsOwnPhysicsSettingsAreReadAsTheyWereWritten)
+{
+    const double density = physics.getObjectPhysicsValue(5, "density").toDouble();
+    step([&] {
+        project.setObjectPhysicsValue(5, "density", 7870.0);
+        project.setObjectPhysicsValue(5, "nonCollisionGroup", "0,3,25");
+        project.setObjectPhysicsValue(5, "affectPhysics", true);
+    });
+    EXPECT_EQ(physics.getObjectPhysicsValue(5, "density").toDouble(), 7870.0);
+    EXPECT_EQ(physics.getObjectPhysicsValue(5, "nonCollisionGroup").toList(), QVariantList({ 0, 3, 25 }));
+    EXPECT_TRUE(physics.getObjectPhysicsValue(5, "affectPhysics").toBool());
+    EXPECT_FALSE(physics.getObjectPhysicsValue(99, "density").isValid()) << "no object, no value";
+    undoRedo.undo();
+    EXPECT_EQ(physics.getObjectPhysicsValue(5, "density").toDouble(), density) << "the edits were one step";
+    EXPECT_TRUE(physics.getObjectPhysicsValue(5, "nonCollisionGroup").toList().isEmpty());
+}
+
+TEST_F(ScenePartPhysicsLinkTest, APreviewCopiesLayoutsWhereMissingAndALayoutEditDropsThem)
+{
+    object->physicsPartList.appendData(body(9, 10, 0));
+    scene->scenePartList.appendData(instancePart(1, 5, 100, 50));
+    scene->scenePartList.appendData(instancePart(2, 5, 200, 50));
+    scene->scenePartList.appendData(instancePart(4, 42, 0, 0));   // its object is gone
+    ScenePartData stale;
+    stale.setId(77);
+    instance(2).physicsPartList.insert(77, stale);
+
+    step([&] { physics.createSceneObjectPhysicsPartHash(kSceneId); });
+    EXPECT_EQ(instance(1).physicsPartList.keys(), QList<int>({ 9 }));
+    EXPECT_EQ(instance(2).physicsPartList.keys(), QList<int>({ 77 })) << "a table already made stays";
+    EXPECT_TRUE(instance(4).physicsPartList.isEmpty());
+
+    step([&] { project.setScenePartDataValue(false, 5, 9, "x", 30.0); });
+    EXPECT_TRUE(instance(1).physicsPartList.isEmpty());
+    EXPECT_TRUE(instance(2).physicsPartList.isEmpty());
+    EXPECT_EQ(object->physicsPartList.getData(9)->getValue("x").toDouble(), 30.0);
+    undoRedo.undo();
+    EXPECT_EQ(object->physicsPartList.getData(9)->getValue("x").toDouble(), 10.0);
+    EXPECT_EQ(instance(1).physicsPartList.keys(), QList<int>({ 9 })) << "the edit and the drop are one step";
+    EXPECT_EQ(instance(2).physicsPartList.keys(), QList<int>({ 77 }));
+
+    step([&] { ScenePartData::setDispOrderIdList(false, 5, { 9, ObjectData::kSelfPhysicsPartId }); });
+    EXPECT_TRUE(instance(1).physicsPartList.isEmpty()) << "a new order drops the copies too";
+}
+
+TEST_F(ScenePartPhysicsLinkTest, APartHeldToTheBackgroundByAChainOfJointsRefusesToMove)
+{
+    scene->scenePartList.appendData(instancePart(1, 5, 100, 50));
+    scene->scenePartList.appendData(body(20, 150, 50));
+    scene->scenePartList.appendData(body(30, 300, 50));
+    scene->scenePartList.appendData(pin(21, 1, 20));
+    scene->scenePartList.appendData(pin(22, 20, -1, Gui::PhysicsTypeAxis));
+    scene->scenePartList.appendData(spring(23, 30, -1));
+
+    EXPECT_TRUE(physics.isScenePartPinnedToBg(true, kSceneId, 1)) << "through the body the axis holds";
+    EXPECT_TRUE(physics.isScenePartPinnedToBg(true, kSceneId, 20));
+    EXPECT_FALSE(physics.isScenePartPinnedToBg(true, kSceneId, 30)) << "a spring holds nothing in place";
+    EXPECT_FALSE(physics.isScenePartPinnedToBg(true, kSceneId, 21)) << "a joint itself is never held";
+
+    step([&] { project.setScenePartDataValue(true, kSceneId, 1, "*x", 140.0); });
+    EXPECT_EQ(value(1, "x"), 100.0);
+    step([&] { project.setScenePartDataValue(true, kSceneId, 1, "x", 140.0); });
+    EXPECT_EQ(value(1, "x"), 140.0) << "a plain set is not a move";
+}
+
+TEST_F(ScenePartPhysicsLinkTest, MovingOrTurningAPartCarriesWhatPinsAndAxesHangOnIt)
+{
+    scene->scenePartList.appendData(instancePart(1, 5, 100, 50));
+    scene->scenePartList.appendData(body(20, 120, 50));
+    scene->scenePartList.appendData(body(30, 120, 80));
+    scene->scenePartList.appendData(body(40, 300, 50));
+    scene->scenePartList.appendData(pin(21, 1, 20));
+    scene->scenePartList.appendData(pin(31, 30, 20, Gui::PhysicsTypeAxis));
+    scene->scenePartList.appendData(spring(41, 1, 40));
+    ScenePartData *elsewhere = body(50, 130, 50);
+    elsewhere->layerIndex = 1;
+    scene->scenePartList.appendData(elsewhere);
+    ScenePartData *pinElsewhere = pin(51, 50, 1);
+    pinElsewhere->layerIndex = 1;
+    scene->scenePartList.appendData(pinElsewhere);
+
+    step([&] { project.setScenePartDataValue(true, kSceneId, 1, "*x", 110.0); });
+    EXPECT_EQ(value(1, "x"), 110.0);
+    EXPECT_EQ(value(20, "x"), 130.0) << "pinned to the instance";
+    EXPECT_EQ(value(30, "x"), 130.0) << "hanging on the pinned body";
+    EXPECT_EQ(value(40, "x"), 300.0) << "a spring carries nothing";
+    EXPECT_EQ(value(50, "x"), 130.0) << "a joint on another layer carries nothing";
+    undoRedo.undo();
+    EXPECT_EQ(value(1, "x"), 100.0);
+    EXPECT_EQ(value(20, "x"), 120.0) << "one step";
+    EXPECT_EQ(value(30, "x"), 120.0);
+
+    step([&] { project.setScenePartDataValue(true, kSceneId, 1, "*rotation", 90.0); });
+    EXPECT_NEAR(value(20, "x"), 100.0, 1e-9) << "turned about the instance, clockwise with y down";
+    EXPECT_NEAR(value(20, "y"), 70.0, 1e-9);
+    EXPECT_NEAR(value(20, "rotation"), 90.0, 1e-9);
+    EXPECT_NEAR(value(30, "x"), 70.0, 1e-9);
+    EXPECT_NEAR(value(30, "y"), 70.0, 1e-9);
+    EXPECT_EQ(value(40, "y"), 50.0);
+}
+
+TEST_F(ScenePartPhysicsLinkTest, AnInstanceIsConnectedWhenAJointOrForceHangsOnIt)
+{
+    scene->scenePartList.appendData(instancePart(1, 5, 100, 50));
+    scene->scenePartList.appendData(instancePart(2, 5, 200, 50));
+    scene->scenePartList.appendData(body(20, 120, 50));
+    ScenePartData *force = physicsPart(30, Gui::PhysicsTypeForce);
+    force->physics.force.setField("connectId", 2);
+    scene->scenePartList.appendData(force);
+    EXPECT_FALSE(physics.isSceneObjectConnectedToPhysics(kSceneId, 1));
+    EXPECT_TRUE(physics.isSceneObjectConnectedToPhysics(kSceneId, 2));
+    scene->scenePartList.appendData(spring(40, 20, 1));
+    EXPECT_TRUE(physics.isSceneObjectConnectedToPhysics(kSceneId, 1));
+    EXPECT_FALSE(physics.isSceneObjectConnectedToPhysics(99, 1));
+}
+
+TEST_F(ScenePartPhysicsLinkTest, AReportOfASimulationIsWrittenBackAsOneStep)
+{
+    ScenePartData *rope = physicsPart(4, Gui::PhysicsTypeRope);
+    rope->physics.rope.pointList = { QPointF(1, 2), QPointF(3, 4) };
+    object->physicsPartList.appendData(body(9, 10, 0));
+    object->physicsPartList.appendData(rope);
+    // The simulated object turned by 90 degrees at (100, 50): points come back in its frame.
+    const QString objectReport = R"([{ "scenePartId": 1, "x": 100, "y": 50, "rotation": 90, "physicsPartList": [
+        { "scenePartId": 9, "x": 100, "y": 70, "rotation": 120 },
+        { "scenePartId": 4, "pointList": [ { "idx": 2, "x": 110, "y": 50 } ] },
+        { "scenePartId": 98 } ] }])";
+    PlayerIf player;
+    step([&] { player.applyPhysicsInfo(false, 5, objectReport); });
+    const ScenePartData *disk = object->physicsPartList.getData(9);
+    EXPECT_NEAR(disk->getValue("x").toDouble(), 20.0, 1e-9);
+    EXPECT_NEAR(disk->getValue("y").toDouble(), 0.0, 1e-9);
+    EXPECT_NEAR(disk->getValue("rotation").toDouble(), 30.0, 1e-9);
+    EXPECT_NEAR(rope->physics.rope.pointList[1].x(), 0.0, 1e-9);
+    EXPECT_NEAR(rope->physics.rope.pointList[1].y(), -10.0, 1e-9);
+    undoRedo.undo();
+    EXPECT_EQ(disk->getValue("x").toDouble(), 10.0);
+    EXPECT_EQ(rope->physics.rope.pointList[1], QPointF(3, 4));
+
+    scene->scenePartList.appendData(instancePart(1, 5, 0, 0));
+    scene->scenePartList.appendData(body(20, 0, 0));
+    step([&] { physics.createSceneObjectPhysicsPartHash(kSceneId); });
+    const QString sceneReport = R"({ "physicsPartList": [
+        { "scenePartId": 1, "x": 100, "y": 50, "rotation": 0, "physicsPartList": [
+            { "scenePartId": 9, "x": 130, "y": 40, "rotation": 5 } ] },
+        { "scenePartId": 20, "x": 7, "y": 8, "rotation": 9 },
+        { "scenePartId": 20, "x": 6, "physicsPartList": [] },
+        { "scenePartId": 55, "x": 1 } ] })";
+    step([&] { player.applyPhysicsInfo(true, kSceneId, sceneReport); });
+    EXPECT_EQ(value(1, "x"), 100.0);
+    EXPECT_EQ(value(1, "y"), 50.0);
+    const ScenePartData &copy = instance(1).physicsPartList[9];
+    EXPECT_EQ(copy.getValue("x").toDouble(), 30.0) << "the copy, in the instance's frame";
+    EXPECT_EQ(copy.getValue("y").toDouble(), -10.0);
+    EXPECT_EQ(copy.getValue("rotation").toDouble(), 5.0);
+    EXPECT_EQ(object->physicsPartList.getData(9)->getValue("x").toDouble(), 10.0) << "the object's own part stays";
+    EXPECT_EQ(value(20, "x"), 6.0);
+    EXPECT_EQ(value(20, "rotation"), 9.0) << "a value the report leaves out stays";
+    undoRedo.undo();
+    EXPECT_EQ(value(1, "x"), 0.0);
+    EXPECT_EQ(instance(1).physicsPartList[9].getValue("x").toDouble(), 10.0);
+}
+
+TEST(ScenePartPriorityTest, ChosenPartsMoveInTheDrawingOrder)
+{
+    enum { A = 1, B, C, D, E };
+    const QList<int> parts { A, B, C, D, E };
+    const struct {
+        QList<int> chosen;
+        int kind;
+        QList<int> expected;
+    } cases[] = {
+        { { C }, ScenePartPhysics::MoveToFront, { A, B, D, E, C } },
+        { { C }, ScenePartPhysics::MoveOneStepFront, { A, B, D, C, E } },
+        { { C }, ScenePartPhysics::MoveToBack, { C, A, B, D, E } },
+        { { C }, ScenePartPhysics::MoveOneStepBack, { A, C, B, D, E } },
+        { { E, D }, ScenePartPhysics::MoveOneStepFront, { A, B, C, D, E } },
+        { { B }, ScenePartPhysics::MoveOneStepBack, { B, A, C, D, E } },
+        { { B, D }, ScenePartPhysics::MoveOneStepFront, { A, C, E, B, D } },
+        { { 99 }, ScenePartPhysics::MoveToBack, { A, B, C, D, E } },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ScenePartPhysics::reorderedIds(parts, c.chosen, c.kind), c.expected) << c.kind << c.chosen.first();
+}
+
+TEST_F(ScenePartPhysicsLinkTest, AReorderedLayoutIsOneStepAndDropsTheInstancesCopies)
+{
+    object->physicsPartList.appendData(body(9, 10, 0));
+    object->physicsPartList.appendData(body(4, 10, 0));
+    scene->scenePartList.appendData(instancePart(1, 5, 100, 50));
+    physics.createSceneObjectPhysicsPartHash(kSceneId);
+    const QList<int> before = physics.getScenePartIdList(false, 5);
+    step([&] { physics.changeScenePartPriority(false, 5, { 9 }, ScenePartPhysics::MoveToFront); });
+    EXPECT_EQ(physics.getScenePartIdList(false, 5).last(), 9);
+    EXPECT_TRUE(instance(1).physicsPartList.isEmpty());
+    undoRedo.undo();
+    EXPECT_EQ(physics.getScenePartIdList(false, 5), before);
+}
+
+TEST_F(ScenePartPhysicsLinkTest, ASubPartOfAPlacedObjectIsNamedFromItsObjectsLayout)
+{
+    ScenePartData *wheel = body(9, 10, 0);
+    wheel->name = "wheel";
+    object->physicsPartList.appendData(wheel);
+    scene->scenePartList.appendData(instancePart(1, 5, 100, 50));
+    scene->scenePartList.appendData(body(20, 0, 0));
+    EXPECT_EQ(physics.getScenePartSubDataValue(true, kSceneId, 1, 9, "name").toString(), "wheel");
+    EXPECT_FALSE(physics.getScenePartSubDataValue(true, kSceneId, 1, 8, "name").isValid());
+    EXPECT_FALSE(physics.getScenePartSubDataValue(true, kSceneId, 20, 9, "name").isValid()) << "a body has no sub-parts";
+}
+
+TEST_F(ScenePartPhysicsLinkTest, AReorderOfTheWrongLengthOrTheSameOrderChangesNothing)
+{
+    scene->scenePartList.appendData(body(20, 0, 0));
+    scene->scenePartList.appendData(body(21, 0, 0));
+    const int steps = undoRedo.undoStack()->index();
+    step([&] { ScenePartData::setDispOrderIdList(true, kSceneId, { 21 }); });
+    step([&] { ScenePartData::setDispOrderIdList(true, kSceneId, { 20, 21 }); });
+    EXPECT_EQ(undoRedo.undoStack()->index(), steps) << "nothing recorded";
+    EXPECT_EQ(physics.getScenePartIdList(true, kSceneId), QList<int>({ 20, 21 }));
+}
+
+TEST_F(ScenePartPhysicsLinkTest, PartsArePlacedAndOrderedByHeightInATopViewScene)
+{
+    ScenePartData *slope = new ScenePartData();
+    slope->setId(30);
+    slope->partType = Gui::PartTypeOthers;
+    slope->others.othersType = Gui::OthersTypeSlope;
+    const QList<QPair<QString, int>> ends { { "startX", 8 }, { "startY", 20 }, { "endX", 0 }, { "endY", 10 } };
+    for (const auto &value : ends)
+        slope->setValue(true, -1, value.first, value.second);
+    ScenePartData *camera = new ScenePartData();
+    camera->setId(31);
+    camera->partType = Gui::PartTypeOthers;
+    camera->others.othersType = Gui::OthersTypeCamera;
+    scene->scenePartList.appendData(camera);
+    scene->scenePartList.appendData(body(20, 0, 40));
+    scene->scenePartList.appendData(instancePart(1, 5, 0, 12));
+    scene->scenePartList.appendData(slope);
+    scene->scenePartList.appendData(pin(21, 20, -1));
+
+    ScenePartPlacement placement(scene->scenePartList, true, kSceneId);
+    EXPECT_EQ(placement.getSceneY(*slope), 15.0);
+    EXPECT_EQ(placement.getSceneY(*camera), ScenePartPlacement::kNoSceneY);
+    EXPECT_EQ(placement.getSceneY(*part(21)), 40.0) << "a pin stands where its upper end hangs";
+    EXPECT_EQ(ScenePartPlacement::getSceneOthersBoundingRect(*slope), QRectF(0, 10, 9, 11));
+
+    step([&] { placement.setXyRot(20, 5, 6, 30); });
+    double x = 0, y = 0, rotation = 0;
+    placement.getXyRot(*part(20), &x, &y, &rotation);
+    EXPECT_EQ(QList<double>({ x, y, rotation }), QList<double>({ 5, 6, 30 }));
+    step([&] { placement.setXyRot(20, 0, 40, 0); });
+
+    project.setGameType(1);
+    step([&] { project.applyScenePartPriority(true, kSceneId); });
+    EXPECT_EQ(physics.getScenePartIdList(true, kSceneId), QList<int>({ 1, 30, 20, 21, 31 }))
+            << "by height, parts without one last";
+    undoRedo.undo();
+    EXPECT_EQ(physics.getScenePartIdList(true, kSceneId), QList<int>({ 31, 20, 1, 30, 21 }));
+}
+
+TEST_F(ScenePartPhysicsLinkTest, AJointEndOnAPlacedObjectsSubPartFollowsThatSubPart)
+{
+    object->physicsPartList.appendData(body(9, 10, 0));
+    ScenePartData *placed = instancePart(1, 5, 100, 50);
+    scene->scenePartList.appendData(placed);
+    ScenePartData *joint = spring(40, 1, 1);
+    joint->physics.assignField("connectSubId1", 9);
+    joint->physics.assignField("connectX1", 2);
+    joint->physics.assignField("connectSubId2", -1);
+    joint->physics.assignField("connectX2", 0);
+    scene->scenePartList.appendData(joint);
+
+    const double metres = project.getScenePartDataValue(true, kSceneId, 40, "lengthOnLayout").toDouble();
+    EXPECT_NEAR(metres * Gui::DotsPerMeter, 12.0, 1e-9) << "point 2 of the sub-part at 10 against the origin";
+
+    // The instance's own copies take over once it has them.
+    physics.createSceneObjectPhysicsPartHash(kSceneId);
+    placed->sceneObject.physicsPartList[9].physics.disk.setField("x", 30.0);
+    const double moved = project.getScenePartDataValue(true, kSceneId, 40, "lengthOnLayout").toDouble();
+    EXPECT_NEAR(moved * Gui::DotsPerMeter, 32.0, 1e-9);
+}
+
+TEST_F(ScenePartPhysicsLinkTest, PartsReportTheirSizeAndTheBoxTheyCover)
+{
+    scene->scenePartList.appendData(instancePart(1, 5, 100, 50));
+    scene->scenePartList.appendData(instancePart(2, Gui::StartPointObjectId, 0, 0));
+    scene->scenePartList.appendData(body(20, 10, 10));
+    ScenePartData *rope = physicsPart(30, Gui::PhysicsTypeRope);
+    rope->physics.rope.setField("width", 4.0);
+    for (const auto &value : QList<QPair<QString, int>> { { "connectId1", -1 }, { "connectX1", 0 }, { "connectY1", 0 },
+                                                          { "connectId2", -1 }, { "connectX2", 40 }, { "connectY2", 0 } })
+        rope->physics.assignField(value.first, value.second);
+    scene->scenePartList.appendData(rope);
+    ScenePartPlacement placement(scene->scenePartList, true, kSceneId);
+
+    int kind = -1;
+    double ox = -1, oy = -1;
+    EXPECT_EQ(placement.getScenePartSize(*part(2), &kind, &ox, &oy), QSize(24, 24));
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(placement.getScenePartSize(*part(1), &kind, &ox, &oy), QSize(32, 32)) << "an object without an image";
+    EXPECT_EQ(placement.getScenePartSize(*part(20), &kind, &ox, &oy), QSize(16, 16));
+    EXPECT_EQ(QList<double>({ double(kind), ox, oy }), QList<double>({ 1, 8, 8 })) << "a body's origin is its centre";
+    EXPECT_EQ(placement.getScenePartSize(*rope, &kind, &ox, &oy), QSize(1, 1)) << "a second end right of the first";
+
+    float minX, minY, maxX, maxY;
+    placement.getSceneBoundingRect(*part(1), &minX, &minY, &maxX, &maxY);
+    EXPECT_EQ(QList<float>({ minX, minY, maxX, maxY }), QList<float>({ 100, 50, 131, 81 }));
+    placement.getSceneBoundingRect(*part(20), &minX, &minY, &maxX, &maxY);
+    EXPECT_EQ(QList<float>({ minX, minY, maxX, maxY }), QList<float>({ 2, 2, 17, 17 }));
+    placement.getSceneBoundingRect(*rope, &minX, &minY, &maxX, &maxY);
+    EXPECT_EQ(QList<float>({ minX, minY, maxX, maxY }), QList<float>({ 0, -2, 40, 2 })) << "half the width across";
+}
+
+TEST_F(ScenePartPhysicsLinkTest, APointIsFoundOnAPlacedObjectsSubPart)
+{
+    object->physicsPartList.appendData(body(9, 10, 0));
+    ScenePartData *placed = instancePart(1, 5, 100, 50);
+    scene->scenePartList.appendData(placed);
+    for (bool copies : { false, true }) {
+        if (copies)
+            physics.createSceneObjectPhysicsPartHash(kSceneId);
+        ASSERT_EQ(placed->sceneObject.physicsPartList.isEmpty(), !copies);
+        bool hit = false;
+        EXPECT_EQ(SubPartGeometry::subPartOffset(*placed, 9, 2, 0, &hit), QPointF(-8, 0)) << copies;
+        EXPECT_TRUE(hit) << "the left edge belongs to the body";
+        SubPartGeometry::subPartOffset(*placed, 9, 18, 0, &hit);
+        EXPECT_FALSE(hit) << "the right edge does not";
+    }
+    bool hit = true;
+    EXPECT_EQ(SubPartGeometry::subPartOffset(*placed, 7, 3, 4, &hit), QPointF(3, 4));
+    EXPECT_FALSE(hit) << "a part the copies lack";
+}

@@ -1,0 +1,230 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/MainWindow/Object"
+
+// The object's physics pages: its own physics settings, parts placed on its layout, and the
+// simulation, each change one undo step, run against a stand-in of the test-play link.
+Item {
+    id: area
+    width: 1200
+    height: 800
+
+    QtObject {
+        id: applicationWindow
+        property var activeMenu: null
+        property var alerts: []
+        function disableInput() {}
+        function enableInput() {}
+        function alert(message, callback, container) { alerts.push(message) }
+        function setLastSubRegion(index) {}
+        function setTrackingControl(control) {}
+        function unsetTrackingControl(control) {}
+    }
+
+    // The test-play link as the simulation sees it: starts at once and keeps what it was sent.
+    QtObject {
+        id: fakeLink
+        signal physicsFeedback(string physicsInfo)
+        property var sent: []
+        property bool starts: true
+        function start(objectId, done) { done(starts) }
+        function send(message) { sent.push(message) }
+    }
+
+    TestCase {
+        id: testCase
+        name: "ObjectPhysicsPages"
+        when: windowShown
+
+        Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
+        Component { id: pageComponent; ObjectPhysicsSetting { width: 1100; height: 700 } }
+
+        property int objectId: -1
+        property var page
+
+        function init() {
+            UndoRedo.clear()
+            var model = createTemporaryObject(objectModelComponent, testCase)
+            UndoRedo.beginSequence("test")
+            objectId = model.addItem(model.getRootIndex(), ProjectData.getVacantObjectName("physics", 3))
+            UndoRedo.endSequence()
+            UndoRedo.clear()
+            fakeLink.sent = []
+            fakeLink.starts = true
+            page = createTemporaryObject(pageComponent, area, { "objectId": objectId })
+            page.config.simulationLink = fakeLink
+        }
+
+        function cleanup() {
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+            UndoRedo.clear()
+        }
+
+        function physicsValue(name) {
+            return page.basic.physics.getObjectPhysicsValue(objectId, name)
+        }
+
+        function partIds() {
+            return page.basic.physics.getScenePartIdList(false, objectId).filter(function(id) { return id !== 99999998 })
+        }
+
+        function partValue(id, name) {
+            return ProjectData.getScenePartDataValue(false, objectId, id, name)
+        }
+
+        function test_basicSettingsAreOneStepEach() {
+            var basic = page.basic
+            var box = findChild(basic, "affectPhysics")
+            mouseClick(box)
+            compare(physicsValue("affectPhysics"), true)
+            mouseClick(findChild(basic, "allGroups"))
+            compare(physicsValue("nonCollisionGroup").length, 26)
+            UndoRedo.undo()
+            compare(physicsValue("nonCollisionGroup").length, 0)
+            UndoRedo.undo()
+            compare(physicsValue("affectPhysics"), false)
+        }
+
+        function test_aTemplateCopiesItsValuesAndAChangeLeavesIt() {
+            var basic = page.basic
+            basic.chooseTemplate(0)
+            var material = basic.materials[0]
+            compare(physicsValue("templateId"), 0)
+            compare(physicsValue("density"), material.density)
+            compare(physicsValue("friction"), material.friction)
+            basic.writeMaterial("friction", material.friction === 0.1 ? 0.2 : 0.1)
+            compare(physicsValue("templateId"), -1, "values off the template make it custom")
+            UndoRedo.undo()
+            compare(physicsValue("templateId"), 0, "the change and the template are one step")
+        }
+
+        function test_aPressWithAKindPlacesAPartOfIt() {
+            page.currentIndex = 1
+            var layout = page.config.layout
+            tryVerify(function() { return layout.width > 0 && layout.visible })
+            var canvas = findChild(layout, "layoutCanvas")
+            layout.chosenKind = Gui.PhysicsTypeDisk
+            layout.zoom = 0.25
+            layout.centreOnOrigin()
+            var x = Math.round((layout.originX + 40) * layout.zoom)
+            var y = Math.round((layout.originY - 24) * layout.zoom)
+            var from = layout.planePoint(x, y)
+            var to = layout.planePoint(x + 5, y + 3)
+            mousePress(canvas, x, y)
+            mouseMove(canvas, x + 5, y + 3)
+            mouseRelease(canvas, x + 5, y + 3)
+            var ids = partIds()
+            compare(ids.length, 1)
+            compare(partValue(ids[0], "type"), Gui.PhysicsTypeDisk)
+            compare(partValue(ids[0], "x"), Math.round((from.x + to.x) / 2))
+            compare(partValue(ids[0], "y"), Math.round((from.y + to.y) / 2))
+            compare(partValue(ids[0], "width"), to.x - from.x)
+            compare(partValue(ids[0], "height"), to.y - from.y)
+            compare(layout.chosenKind, Gui.PhysicsTypeDisk, "the kind stays chosen for bodies")
+            UndoRedo.undo()
+            compare(partIds().length, 0, "the press, drag and release were one step")
+        }
+
+        // A pin placed over a body hangs on it; placed elsewhere it holds to the object itself.
+        function test_aPlacedPinHangsOnThePartUnderIt() {
+            var layout = page.config.layout
+            UndoRedo.beginSequence("test")
+            var disk = layout.place(Gui.PhysicsTypeDisk, Qt.point(100, 100))
+            var onDisk = layout.place(Gui.PhysicsTypePin, Qt.point(104, 100))
+            var onObject = layout.place(Gui.PhysicsTypePin, Qt.point(300, 300))
+            UndoRedo.endSequence()
+            compare(partValue(onDisk, "upperId"), disk)
+            compare([partValue(onDisk, "upperX"), partValue(onDisk, "upperY")], [4, 0], "the point on the disk")
+            compare(partValue(onDisk, "lowerId"), -1)
+            compare(partValue(onObject, "upperId"), 99999998)
+            compare([partValue(onObject, "upperX"), partValue(onObject, "upperY")], [300, 300])
+        }
+
+        // Dragging a pin's end onto a body hangs it there, in one step.
+        function test_aDraggedPinEndHangsOnThePartItIsDroppedOn() {
+            page.currentIndex = 1
+            var layout = page.config.layout
+            tryVerify(function() { return layout.width > 0 && layout.visible })
+            UndoRedo.beginSequence("test")
+            var disk = layout.place(Gui.PhysicsTypeDisk, Qt.point(100, 100))
+            var pin = layout.place(Gui.PhysicsTypePin, Qt.point(300, 300))
+            UndoRedo.endSequence()
+            layout.zoom = 0.25
+            layout.centreOnOrigin()
+            var canvas = findChild(layout, "layoutCanvas")
+            function at(x, y) { return Qt.point((layout.originX + x) * layout.zoom, (layout.originY + y) * layout.zoom) }
+            var from = at(300, 300)
+            var to = at(104, 100)
+            mousePress(canvas, from.x, from.y)
+            mouseMove(canvas, to.x, to.y)
+            mouseRelease(canvas, to.x, to.y)
+            compare(partValue(pin, "upperId"), disk)
+            compare(partValue(disk, "x"), 100, "the body under the end stays put")
+            UndoRedo.undo()
+            compare(partValue(pin, "upperId"), 99999998, "the drag was one step")
+        }
+
+        function test_theSimulationWritesReportsBackAsOneStep() {
+            page.currentIndex = 1
+            var config = page.config
+            var layout = config.layout
+            UndoRedo.beginSequence("test")
+            var id = layout.place(Gui.PhysicsTypeDisk, Qt.point(10, 0))
+            UndoRedo.endSequence()
+            var steps = UndoRedo.canUndo
+            config.simulation.start()
+            verify(config.simulation.running)
+            compare(fakeLink.sent[0].scene[0].watchPhysics.scenePartIdList, [1])
+            compare(fakeLink.sent[0].system[0].setPreviewMode, "physics")
+            var report = function(x) {
+                return JSON.stringify([{ "scenePartId": 1, "x": 0, "y": 0, "rotation": 0,
+                                         "physicsPartList": [{ "scenePartId": id, "x": x, "y": 5, "rotation": 0 }] }])
+            }
+            fakeLink.physicsFeedback(report(30))
+            fakeLink.physicsFeedback(report(40))
+            compare(partValue(id, "x"), 40)
+            compare(partValue(id, "y"), 5)
+            compare(fakeLink.sent.length, 3, "each report asks for the next")
+            config.simulation.stop()
+            compare(fakeLink.sent[3].system[0].setPreviewMode, "scene")
+            fakeLink.physicsFeedback(report(90))
+            compare(partValue(id, "x"), 40, "no report is taken once stopped")
+            UndoRedo.undo()
+            compare(partValue(id, "x"), 10, "the whole run is one step")
+            compare(partValue(id, "y"), 0)
+        }
+
+        // The object tab reaches the physics page by its button and by a link into the layout.
+        function test_theObjectTabShowsThePhysicsPage() {
+            var component = Qt.createComponent("../../qml/MainWindow/Object/Object.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var objectPage = createTemporaryObject(component, area, { "width": area.width, "height": area.height })
+            var list = findChild(objectPage, "objectList")
+            list.refreshPartial()
+            list.setSelectedIdList([objectId])
+            var physicsPage = findChild(objectPage, "objectPhysicsSetting")
+            verify(!physicsPage.visible)
+            mouseClick(findChild(objectPage, "objectPhysicsButton"))
+            verify(physicsPage.visible)
+            tryCompare(physicsPage, "objectId", objectId)
+            physicsPage.currentIndex = 0
+            UndoRedo.beginSequence("test")
+            var partId = page.config.layout.place(Gui.PhysicsTypeDisk, Qt.point(0, 0))
+            UndoRedo.endSequence()
+            objectPage.linkInfo = { "region": Gui.RegionObject, "subRegion": Gui.SubRegionPhysics,
+                                    "objectId": objectId, "scenePartId": partId, "refresh": true }
+            compare(physicsPage.currentIndex, 1, "a link to a part shows the parts")
+            tryCompare(physicsPage.config, "partId", partId)
+            tryVerify(function() { return findChild(physicsPage.config, "partPage").status === Loader.Ready })
+        }
+
+        function test_aSimulationThatCannotStartIsOff() {
+            fakeLink.starts = false
+            page.config.simulation.start()
+            verify(!page.config.simulation.running)
+            compare(fakeLink.sent.length, 0)
+        }
+    }
+}

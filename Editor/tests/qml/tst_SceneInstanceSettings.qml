@@ -1,0 +1,205 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/MainWindow/Scene"
+
+// The settings page of a placed object: moves that carry the joined parts along, a layer
+// held by joints, and the course the instance goes along; and the course's own page.
+Item {
+    id: area
+    width: 600
+    height: 900
+
+    TestCase {
+        id: testCase
+        name: "SceneInstanceSettings"
+        when: windowShown
+
+        Component { id: scenesComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
+        Component { id: partsComponent; ScenePartList { width: 300; height: 300 } }
+        Component { id: pageComponent; SceneObjectSetting {} }
+        Component { id: courseComponent; SceneCourseSetting {} }
+        Component { id: cameraComponent; SceneCameraSetting {} }
+
+        property int sceneId: -1
+
+        function inSequence(edit) {
+            UndoRedo.beginSequence("test")
+            var result = edit()
+            UndoRedo.endSequence()
+            return result
+        }
+
+        function initTestCase() {
+            verify(ProjectData.getImageIdList() !== undefined)
+        }
+
+        function init() {
+            UndoRedo.clear()
+            var scenes = createTemporaryObject(scenesComponent, testCase)
+            sceneId = inSequence(function() { return scenes.addItem(scenes.getRootIndex(), "stage") })
+        }
+
+        function cleanup() {
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+            UndoRedo.clear()
+        }
+
+        function addPart(partType, values) {
+            var parts = createTemporaryObject(partsComponent, area, { "sceneId": sceneId, "partType": partType })
+            var model = parts.treeListModel
+            model.refresh()
+            return inSequence(function() {
+                var id = model.addItem(model.getRootIndex(), "part")
+                for (var key in values)
+                    ProjectData.setScenePartDataValue(true, sceneId, id, key, values[key])
+                return id
+            })
+        }
+
+        function value(id, key) {
+            return ProjectData.getScenePartDataValue(true, sceneId, id, key)
+        }
+
+        function test_aMoveCarriesThePinnedBodyAndTheLayerIsHeld() {
+            var instance = addPart(Gui.PartTypeObject, { "objectId": 5, "x": 100, "y": 50 })
+            var disk = addPart(Gui.PartTypePhysics, { "type": Gui.PhysicsTypeDisk, "x": 130, "y": 50 })
+            addPart(Gui.PartTypePhysics, { "type": Gui.PhysicsTypePin, "upperId": instance, "lowerId": disk })
+            var page = createTemporaryObject(pageComponent, area, { "sceneId": sceneId, "scenePartId": instance })
+            verify(findChild(page, "connectedNote").visible, "a joined instance says why its layer is fixed")
+            verify(!findChild(page, "layerChoice").enabled)
+            var spin = findChild(findChild(page, "x"), "spin")
+            spin.value = 140
+            spin.editingFinished()
+            compare(value(instance, "x"), 140)
+            compare(value(disk, "x"), 170, "the pinned body moves along")
+            compare(UndoRedo.lastTransactionName(), "setSceneObject initialX")
+            UndoRedo.undo()
+            compare(value(instance, "x"), 100)
+            compare(value(disk, "x"), 130, "one step")
+        }
+
+        function test_theCourseAndItsStartPointAreChosenFromTheScene() {
+            var instance = addPart(Gui.PartTypeObject, { "objectId": 5 })
+            var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeLineCourse, "name": "road" })
+            var points = inSequence(function() {
+                return [ProjectData.appendSceneCoursePoint(sceneId, course), ProjectData.appendSceneCoursePoint(sceneId, course)]
+            })
+            var page = createTemporaryObject(pageComponent, area, { "sceneId": sceneId, "scenePartId": instance })
+            var courses = findChild(page, "courseChoice")
+            var starts = findChild(page, "coursePointChoice")
+            compare(courses.count, 2, "(None) and the one course")
+            compare(starts.count, 0, "no points without a course")
+            courses.currentIndex = 1
+            courses.activated(1)
+            compare(value(instance, "courseScenePartId"), course)
+            compare(starts.count, 2)
+            starts.currentIndex = 1
+            starts.activated(1)
+            compare(value(instance, "courseStartPointId"), points[1])
+            courses.currentIndex = 0
+            courses.activated(0)
+            compare(value(instance, "courseScenePartId"), -1)
+            compare(starts.count, 0)
+        }
+
+        function test_aCoursesNameColourLoopAndPointNamesAreEdited() {
+            var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeLineCourse })
+            var point = inSequence(function() { return ProjectData.appendSceneCoursePoint(sceneId, course) })
+            var page = createTemporaryObject(courseComponent, area, { "sceneId": sceneId, "scenePartId": course })
+            page.writeColor(Qt.rgba(1, 0, 0, 0.5))
+            compare([value(course, "r"), value(course, "g"), value(course, "b"), value(course, "a")], [255, 0, 0, 128])
+            compare(findChild(page, "courseColor").color, Qt.rgba(1, 0, 0, 128 / 255))
+
+            var count = findChild(page, "loopCount")
+            verify(count.enabled)
+            ProjectData.setScenePartDataValue(true, sceneId, course, "loopUnlimited", true)
+            page.reload()
+            verify(!count.enabled, "no count while the loop is endless")
+
+            var name = findChild(page, "pointName0")
+            mouseClick(name)
+            keyClick(Qt.Key_F2)
+            var field = findChild(page, "pointRename0")
+            verify(field.visible, "F2 renames the chosen point")
+            field.visible = false
+            mouseDoubleClickSequence(name)
+            verify(field.visible)
+            field.text = "gate"
+            field.editingFinished()
+            compare(ProjectData.getSceneCoursePointDataValue(sceneId, course, point, "name"), "gate")
+            compare(UndoRedo.lastTransactionName(), "sceneCoursePointListModel.updateName")
+            UndoRedo.undo()
+            verify(ProjectData.getSceneCoursePointDataValue(sceneId, course, point, "name") !== "gate")
+        }
+
+        function test_aPointsAssignmentsAreAddedEditedAndRemovedAsOneStepEach() {
+            var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeLineCourse })
+            inSequence(function() { return ProjectData.appendSceneCoursePoint(sceneId, course) })
+            var page = createTemporaryObject(courseComponent, area, { "sceneId": sceneId, "scenePartId": course })
+            var points = findChild(page, "coursePoints")
+            var model = findChild(page, "assignModel")
+            compare(model.rowCount(), 0)
+            points.editAssign(-1)
+            var dialog = points.assignDialog
+            compare(dialog.randomMax, 10, "a new assignment starts from the defaults")
+            dialog.swtch = false
+            dialog.assignValue = 7
+            dialog.callback()
+            dialog.visible = false
+            compare(model.rowCount(), 1)
+            compare(model.getAssignValue("assignValue", 0), 7)
+            compare(model.getAssignValue("swtch", 0), false)
+            compare(UndoRedo.lastTransactionName(), "sceneCoursePointAssignListModel.appendNew")
+
+            points.editAssign(0)
+            compare(dialog.assignValue, 7, "an edit starts from the stored values")
+            dialog.assignValue = 9
+            dialog.callback()
+            dialog.visible = false
+            compare(model.getAssignValue("assignValue", 0), 9)
+            UndoRedo.undo()
+            compare(model.getAssignValue("assignValue", 0), 7, "the edit was one step")
+            UndoRedo.undo()
+            model.refresh()
+            compare(model.rowCount(), 0, "the addition was one step")
+        }
+
+        function test_aCameraKeepsItsRatioAndFollowsACoursePoint() {
+            var camera = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeCamera, "width": 320, "height": 240 })
+            var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeCircleCourse })
+            var point = inSequence(function() { return ProjectData.appendSceneCoursePoint(sceneId, course) })
+            var page = createTemporaryObject(cameraComponent, area, { "sceneId": sceneId, "scenePartId": camera })
+            findChild(page, "keepRatio").checked = true
+            page.writeSize("width", 640)
+            compare(value(camera, "width"), 640)
+            compare(value(camera, "height"), 480, "the height keeps the ratio")
+            compare(UndoRedo.lastTransactionName(), "setOthersCamera height")
+            findChild(page, "keepRatio").checked = false
+
+            var courses = findChild(page, "courseChoice")
+            var starts = findChild(page, "coursePointChoice")
+            compare(starts.count, 0)
+            courses.currentIndex = 1
+            courses.activated(1)
+            compare(value(camera, "courseScenePartId"), course)
+            starts.currentIndex = 0
+            starts.activated(0)
+            compare(value(camera, "startPointId"), point)
+        }
+
+        function test_turningTheDialTurnsTheInstanceAsTypingWould() {
+            var instance = addPart(Gui.PartTypeObject, { "objectId": 5 })
+            var page = createTemporaryObject(pageComponent, area, { "sceneId": sceneId, "scenePartId": instance })
+            var dial = findChild(findChild(page, "rotation").parent, "dial")
+            mousePress(dial, dial.width - 1, dial.height / 2)
+            mouseRelease(dial, dial.width - 1, dial.height / 2)
+            compare(value(instance, "rotation"), 90, "the right side of the dial is a quarter turn")
+            compare(findChild(findChild(page, "rotation"), "spin").value, 90)
+            compare(UndoRedo.lastTransactionName(), "setSceneObject rotation")
+            mouseDoubleClickSequence(dial, dial.width / 2, dial.height / 2)
+            compare(value(instance, "rotation"), 0, "a double click resets it")
+        }
+    }
+}
