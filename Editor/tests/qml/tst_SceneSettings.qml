@@ -1,0 +1,127 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/Controls"
+import "../../qml/MainWindow/Scene"
+import "../../qml/MainWindow/Scene/SceneSettingsLogic.js" as Logic
+
+// The scene settings are reached from the scene page's layer pane and written through the
+// scene's undoable setters as one step.
+Item {
+    id: area
+    width: 500
+    height: 500
+
+    TestCase {
+        id: testCase
+        name: "SceneSettings"
+        when: windowShown
+
+        Component { id: paneComponent; TreeListPane { width: 200; height: 300; dataType: ProjectData.DataTypeScene } }
+        Component { id: layerListComponent; SceneLayerList { width: 300; height: 300 } }
+
+        property int sceneId: -1
+
+        function init() {
+            UndoRedo.clear()
+            var model = createTemporaryObject(paneComponent, area).treeListModel
+            UndoRedo.beginSequence("test")
+            sceneId = model.addItem(model.getRootIndex(), "stage")
+            UndoRedo.endSequence()
+            UndoRedo.clear()
+        }
+
+        function cleanup() {
+            UndoRedo.clear()
+        }
+
+        function value(name) {
+            return ProjectData.getSceneDataValue(sceneId, name)
+        }
+
+        function test_theDialogWritesItsChangesAsOneUndoStep() {
+            var pane = createTemporaryObject(layerListComponent, area, { "sceneId": sceneId })
+            var button = findChild(pane, "sceneSettingsButton")
+            verify(button.enabled)
+            button.clicked()
+            var dialog = findChild(pane, "sceneSettingsDialog")
+            tryVerify(function() { return dialog.visible })
+            compare(dialog.sceneId, sceneId)
+
+            var before = {}
+            Logic.settingNames.forEach(function(name) { before[name] = value(name) })
+            findChild(dialog, "memo").text = "windy"
+            findChild(dialog, "takeOverBgm").checked = true
+            findChild(dialog, "bgColorG").value = 120
+            findChild(dialog, "setBgImage").checked = true
+            findChild(dialog, "bgImagePlacement").currentIndex = 2
+            findChild(dialog, "airResistance").value = 50
+            findChild(dialog, "screenAutoScroll").checked = false
+            findChild(findChild(dialog, "limitCamera"), "whole").clicked()
+            dialog.layerSpeeds = [50, 100, 100, 100]
+            dialog.accept()
+            verify(!dialog.visible)
+
+            compare(value("memo"), "windy")
+            compare(value("playBgmType"), 2)
+            compare(value("bgColorG"), 120)
+            compare(value("setBgImageFlag"), true)
+            compare(value("bgImagePlacement"), 2)
+            compare(value("airResistance"), 0.5)
+            compare(value("screenAutoScroll"), false)
+            compare([value("limitCameraX"), value("limitCameraY"), value("limitCameraWidth"), value("limitCameraHeight")],
+                    [0, 0, ProjectData.screenWidth * value("horzScreenCount"), ProjectData.screenHeight * value("vertScreenCount")])
+            compare(value("layerMoveSpeed")[0], 50)
+            compare(value("bgColorR"), before.bgColorR, "unchanged settings stay")
+            compare(UndoRedo.lastTransactionName(), "updateScene")
+
+            UndoRedo.undo()
+            Logic.settingNames.forEach(function(name) {
+                compare(String(value(name)), String(before[name]), name + " is back after one undo")
+            })
+            verify(!UndoRedo.canUndo, "the whole dialog was one step")
+        }
+
+        // Opening shows the stored values; confirming without a change writes nothing.
+        function test_confirmingUnchangedSettingsWritesNothing() {
+            var pane = createTemporaryObject(layerListComponent, area, { "sceneId": sceneId })
+            var dialog = findChild(pane, "sceneSettingsDialog")
+            ProjectData.setSceneDataValue(sceneId, "memo", "kept")
+            ProjectData.setSceneDataValue(sceneId, "airResistance", 0.25)
+            dialog.open(sceneId)
+            compare(findChild(dialog, "memo").text, "kept")
+            compare(findChild(dialog, "airResistance").value, 25)
+            UndoRedo.clear()
+            var written = []
+            var recorder = {
+                beginSequence: function(name) { UndoRedo.beginSequence(name) },
+                endSequence: function() { UndoRedo.endSequence() }
+            }
+            compare(Logic.applySettings(recorder, function(name) { written.push(name) }, dialog.value, dialog.values()), 0)
+            compare(written, [])
+            dialog.close()
+        }
+
+        // The palette offers the objects to place only while a scene, not a folder, is chosen.
+        function test_thePaletteWaitsForAScene() {
+            var component = Qt.createComponent("../../qml/MainWindow/Scene/Scene.qml")
+            var page = createTemporaryObject(component, area, { "width": 800, "height": 600 })
+            verify(page !== null, component.errorString())
+            var palette = findChild(page, "partsPalette")
+            verify(!palette.enabled)
+            page.sceneId = sceneId
+            verify(palette.enabled)
+            verify(palette.treeListModel.startPoint, "the start point is offered above the objects")
+            page.sceneId = -1
+            verify(!palette.enabled)
+        }
+
+        function test_listsCompareByTheirEntries() {
+            verify(Logic.same(["3", "12"], [3, 12]))
+            verify(!Logic.same(["3"], [3, 12]))
+            verify(Logic.same(9.8, 9.8))
+            verify(!Logic.same(1, true))
+            compare(Logic.wholeArea(320, 180, 2, 3), [0, 0, 640, 540])
+        }
+    }
+}
