@@ -280,7 +280,7 @@ TEST_F(SceneQueriesTest, SingleTargetFollowsItsInstancesWithUndo)
     undoRedo.undo();
     EXPECT_EQ(scene->getObjectSingleId(5), 1);
 
-    // Saved and read back.
+    // Saved and read back; the tree nodes of the parts taken out above are left out.
     scene->objectSingleIdHash = { { 5, 1 }, { 12, 3 } };
     const QString text = scene->toJson(QString(), QString(), false, false, false);
     const QJsonObject table = QJsonDocument::fromJson(text.toUtf8()).object().value("objectSingleIdHash").toObject();

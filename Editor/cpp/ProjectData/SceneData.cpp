@@ -806,12 +806,12 @@ void SceneData::readParts(const QJsonArray &parts)
 QString SceneData::partListText(const QString &memberIndent) const
 {
     const QVariantMap options { { "sceneData", QVariant::fromValue(const_cast<SceneData *>(this)) } };
-    QStringList items;
-    for (const TreeItem<ScenePartData> &node : scenePartList.root.children)
-        items.append(node.toJson(options));
+    // A tree node whose record is missing is left out rather than written as a hole.
+    QString items;
+    TreeItem<ScenePartData>::appendJson(scenePartList.root.children, options, ",\n", &items);
     if (items.isEmpty())
         return "[  ]";
-    return "[\n" + items.join(",\n") + '\n' + memberIndent + ']';
+    return "[\n" + items + '\n' + memberIndent + ']';
 }
 
 QString SceneData::objectSingleIdText() const

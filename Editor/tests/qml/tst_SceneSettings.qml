@@ -47,17 +47,18 @@ Item {
             var dialog = findChild(pane, "sceneSettingsDialog")
             tryVerify(function() { return dialog.visible })
             compare(dialog.sceneId, sceneId)
+            var body = dialog.contentItem
 
             var before = {}
             Logic.settingNames.forEach(function(name) { before[name] = value(name) })
-            findChild(dialog, "memo").text = "windy"
-            findChild(dialog, "takeOverBgm").checked = true
-            findChild(dialog, "bgColorG").value = 120
-            findChild(dialog, "setBgImage").checked = true
-            findChild(dialog, "bgImagePlacement").currentIndex = 2
-            findChild(dialog, "airResistance").value = 50
-            findChild(dialog, "screenAutoScroll").checked = false
-            findChild(findChild(dialog, "limitCamera"), "whole").clicked()
+            findChild(body, "memo").text = "windy"
+            findChild(body, "takeOverBgm").checked = true
+            findChild(body, "bgColorG").value = 120
+            findChild(body, "setBgImage").checked = true
+            findChild(body, "bgImagePlacement").currentIndex = 2
+            findChild(body, "airResistance").value = 50
+            findChild(body, "screenAutoScroll").checked = false
+            findChild(findChild(body, "limitCamera"), "whole").clicked()
             dialog.layerSpeeds = [50, 100, 100, 100]
             dialog.accept()
             verify(!dialog.visible)
@@ -89,8 +90,8 @@ Item {
             ProjectData.setSceneDataValue(sceneId, "memo", "kept")
             ProjectData.setSceneDataValue(sceneId, "airResistance", 0.25)
             dialog.open(sceneId)
-            compare(findChild(dialog, "memo").text, "kept")
-            compare(findChild(dialog, "airResistance").value, 25)
+            compare(findChild(dialog.contentItem, "memo").text, "kept")
+            compare(findChild(dialog.contentItem, "airResistance").value, 25)
             UndoRedo.clear()
             var written = []
             var recorder = {
@@ -108,6 +109,7 @@ Item {
             var page = createTemporaryObject(component, area, { "width": 800, "height": 600 })
             verify(page !== null, component.errorString())
             var palette = findChild(page, "partsPalette")
+            page.sceneId = -1
             verify(!palette.enabled)
             page.sceneId = sceneId
             verify(palette.enabled)

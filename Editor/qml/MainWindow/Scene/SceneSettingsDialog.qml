@@ -43,8 +43,8 @@ Window {
             ids.push(ProjectData.getSceneLayerId(Gui.MenuSceneId, i))
             names.push(ProjectData.getSceneLayerName(Gui.MenuSceneId, i))
         }
-        menuLayerIds = ids
         menuLayerNames = names
+        menuLayerIds = ids
         initialMenuBox.nameList = [qsTr("(None)")].concat(names)
         initialMenuBox.idList = [-1].concat(ids)
     }
@@ -255,7 +255,7 @@ Window {
                     model: dialog.menuLayerIds.length
                     Q.CheckBox {
                         objectName: "preload" + index
-                        text: dialog.menuLayerNames[index]
+                        text: dialog.menuLayerNames[index] || ""
                         // A layer is listed once however often it is switched on.
                         checked: dialog.preloadIds.indexOf(dialog.menuLayerIds[index]) >= 0
                         onClicked: {
