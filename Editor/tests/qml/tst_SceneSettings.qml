@@ -19,6 +19,7 @@ Item {
 
         Component { id: paneComponent; TreeListPane { width: 200; height: 300; dataType: ProjectData.DataTypeScene } }
         Component { id: layerListComponent; SceneLayerList { width: 300; height: 300 } }
+        Component { id: tilesetPaneComponent; TreeListPane { width: 200; height: 300; dataType: ProjectData.DataTypeTileset } }
 
         property int sceneId: -1
 
@@ -116,6 +117,41 @@ Item {
             verify(palette.treeListModel.startPoint, "the start point is offered above the objects")
             page.sceneId = -1
             verify(!palette.enabled)
+        }
+
+        // A tileset the scene holds leaves it only when the user agrees; the list is part of the step.
+        function test_droppingARegisteredTilesetIsAskedFirst() {
+            var tilesetModel = createTemporaryObject(tilesetPaneComponent, area).treeListModel
+            UndoRedo.beginSequence("test")
+            var tileset = tilesetModel.addItem(tilesetModel.getRootIndex(), "rock")
+            UndoRedo.endSequence()
+            verify(tileset >= 0)
+            ProjectData.setSceneDataValue(sceneId, "tilesetIdList", [tileset])
+
+            var pane = createTemporaryObject(layerListComponent, area, { "sceneId": sceneId })
+            var dialog = findChild(pane, "sceneSettingsDialog")
+            var asked = []
+            var answer = 0
+            dialog.confirmChange = function(text, callback) { asked.push(text); callback(answer) }
+            dialog.open(sceneId)
+            compare(dialog.tilesetIds, [tileset])
+            dialog.toggleTileset(tileset, false)
+            compare(asked.length, 1)
+            compare(dialog.tilesetIds, [tileset], "a no keeps the tileset")
+            answer = 1
+            dialog.toggleTileset(tileset, false)
+            compare(dialog.tilesetIds, [])
+            dialog.toggleTileset(tileset, true)
+            dialog.toggleTileset(tileset, false)
+            compare(asked.length, 3)
+            dialog.accept()
+            compare(value("tilesetIdList"), [])
+            UndoRedo.undo()
+            compare(value("tilesetIdList"), [tileset])
+            // The tileset goes again with the steps that made it.
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+            verify(ProjectData.getTilesetIdList().indexOf(tileset) < 0)
         }
 
         function test_listsCompareByTheirEntries() {

@@ -5,7 +5,7 @@ import Brask.qel 1.0
 import "../../Controls"
 import "SceneSettingsLogic.js" as Logic
 
-// The scene's own settings: memo, music, background, layer scroll speeds, gravity and air
+// The scene's own settings: its tilesets, memo, music, background, layer scroll speeds, gravity and air
 // resistance, automatic scrolling, the player's and the camera's areas and the menu layers,
 // written together as one undo step when the user confirms.
 Window {
@@ -19,6 +19,15 @@ Window {
     // The undo service the settings are written in.
     property var undoRedo: UndoRedo
     readonly property bool menuScene: sceneId === Gui.MenuSceneId
+    // The tilesets the scene draws with, as chosen and as stored.
+    property var tilesetIds: []
+    property var storedTilesetIds: []
+    property var tilesetChoices: []
+    property var tilesetNames: []
+    // Asks before a tileset the scene uses leaves it; the answer 1 goes ahead.
+    property var confirmChange: function(text, callback) {
+        applicationWindow.confirm(qsTr("Confirmation"), text, callback)
+    }
     property var layerSpeeds: []
     property var preloadIds: []
     // The menu scene's layers the menu choices offer.
@@ -34,6 +43,9 @@ Window {
         var images = ProjectData.getImageIdList().filter(function(id) { return !ProjectData.getImageDataValue(id, "folder") })
         imageBox.nameList = [qsTr("(None)")].concat(images.map(function(id) { return String(ProjectData.getImageDataValue(id, "name")) }))
         imageBox.idList = [-1].concat(images)
+        var tilesets = ProjectData.getTilesetIdList().filter(function(id) { return !ProjectData.getTilesetDataValue(id, "folder") })
+        tilesetNames = tilesets.map(function(id) { return String(ProjectData.getTilesetDataValue(id, "name")) })
+        tilesetChoices = tilesets
         var bgms = ProjectData.getBgmIdList().filter(function(id) { return !ProjectData.getBgmDataValue(id, "folder") })
         bgmBox.nameList = [qsTr("(None)")].concat(bgms.map(function(id) { return String(ProjectData.getBgmDataValue(id, "name")) }))
         bgmBox.idList = [-1].concat(bgms)
@@ -52,6 +64,8 @@ Window {
     function open(id) {
         sceneId = id
         reloadChoices()
+        storedTilesetIds = (value("tilesetIdList") || []).map(function(id) { return Number(id) })
+        tilesetIds = storedTilesetIds.slice()
         memoField.text = value("memo")
         setBgm.checked = value("playBgmType") !== 2
         takeOverBgm.checked = !setBgm.checked
@@ -85,7 +99,7 @@ Window {
         var area = areaFields.rect()
         var camera = cameraFields.rect()
         var chosen = {
-            "memo": memoField.text, "playBgmType": takeOverBgm.checked ? 2 : 1, "bgmId": bgmBox.itemId,
+            "tilesetIdList": tilesetIds, "memo": memoField.text, "playBgmType": takeOverBgm.checked ? 2 : 1, "bgmId": bgmBox.itemId,
             "loopBgmFlag": loopBgm.checked, "bgColorR": colorR.value, "bgColorG": colorG.value, "bgColorB": colorB.value,
             "setBgImageFlag": bgImage.checked, "bgImageId": imageBox.itemId, "bgImagePlacement": placementBox.currentIndex,
             "bgImageMoveSpeed": bgSpeed.value, "bgImageMoveDirection": bgDirection.value, "layerMoveSpeed": layerSpeeds,
@@ -113,6 +127,22 @@ Window {
                                value("vertScreenCount") || 1)
     }
 
+    // Dropping a tileset the scene holds clears its tiles when applied, so it is asked first.
+    function toggleTileset(tilesetId, on) {
+        var change = function() {
+            var ids = tilesetIds.filter(function(id) { return id !== tilesetId })
+            if (on)
+                ids.push(tilesetId)
+            tilesetIds = ids
+        }
+        if (on || storedTilesetIds.indexOf(tilesetId) < 0) {
+            change()
+            return
+        }
+        confirmChange(qsTr("Changing a registered tileset might change a scene configuration.\nAre you sure?"),
+                      function(answer) { if (answer === 1) change() })
+    }
+
     function togglePreload(layerId, on) {
         var ids = preloadIds.filter(function(id) { return id !== layerId })
         if (on)
@@ -138,6 +168,22 @@ Window {
         Grid {
             columns: 2
             spacing: 6
+            Caption { text: qsTr("Tilesets") }
+            Column {
+                Repeater {
+                    model: dialog.tilesetChoices.length
+                    Q.CheckBox {
+                        objectName: "tileset" + index
+                        text: dialog.tilesetNames[index] || ""
+                        checked: dialog.tilesetIds.indexOf(dialog.tilesetChoices[index]) >= 0
+                        onClicked: {
+                            dialog.toggleTileset(dialog.tilesetChoices[index], checked)
+                            checked = Qt.binding(function() { return dialog.tilesetIds.indexOf(dialog.tilesetChoices[index]) >= 0 })
+                        }
+                    }
+                }
+            }
+
             Caption { text: qsTr("Memo") }
             Q.TextArea { id: memoField; objectName: "memo"; width: 300; height: 60 }
 
