@@ -394,14 +394,15 @@ TEST_F(SceneQueriesTest, TheConnectSearchFillsTheTopMostFirstAndLeavesOutTheOthe
     EXPECT_EQ(first.scenePartId, 4);
     EXPECT_EQ(second.scenePartId, 2);
 
-    // The place the other end holds is no target, and leaves its slot free.
+    // The place the other end holds gives no part: the first result is the point in the scene.
     filter.otherConnectId = 4;
     filter.otherConnectSubId = -1;
     filter.excludedId = 1;
     scene->getConnectTargets(filter, 100, 100, &first, &second);
-    EXPECT_EQ(first.scenePartId, 2);
-    EXPECT_FALSE(second.found);
-    EXPECT_EQ(second.scenePartId, -1);
+    EXPECT_TRUE(first.found);
+    EXPECT_EQ(first.scenePartId, -1);
+    EXPECT_EQ(first.offset, QPointF(100, 100));
+    EXPECT_EQ(second.scenePartId, 2);
 }
 
 TEST_F(SceneQueriesTest, PropertiesByIndexAndTheirSignals)

@@ -121,7 +121,9 @@ void SceneData::getConnectTargets(const ConnectFilter &filter, double x, double 
     *first = { false, -1, -1, QPointF(x, y) };
     *second = *first;
     const SceneLayoutGeometry geometry(*this);
-    for (int i = scenePartList.items.size() - 1; i >= 0 && !second->found; i--) {
+    bool skipStop = false;
+    for (int i = scenePartList.items.size() - 1; i >= 0 && (skipStop || !second->found); i--) {
+        skipStop = false;
         const ScenePartData &part = *scenePartList.items.at(i);
         if (part.layerIndex != filter.layerIndex || part.getId() == filter.excludedId)
             continue;
@@ -138,14 +140,20 @@ void SceneData::getConnectTargets(const ConnectFilter &filter, double x, double 
         } else {
             continue;
         }
-        bool hit = false;
-        int subId = -1;
-        const QPointF offset = geometry.getScenePartOffset(part.getId(), x, y, &hit, filter.jointType, &subId);
-        // The place the other end holds is no target: the result stays free for the next part.
-        if (!hit || isExcludedConnect(part, subId, offset, filter))
-            continue;
         ConnectTarget *target = first->found ? second : first;
-        *target = { true, part.getId(), subId, offset };
+        int subId = -1;
+        const QPointF offset = geometry.getScenePartOffset(part.getId(), x, y, &target->found, filter.jointType, &subId);
+        // The place the other end already holds gives the group no part: its flag stays as the
+        // test left it (the point itself, in the scene), and the next part is visited.
+        if (isExcludedConnect(part, subId, offset, filter)) {
+            skipStop = true;
+            continue;
+        }
+        if (target->found) {
+            target->scenePartId = part.getId();
+            target->subId = subId;
+            target->offset = offset;
+        }
     }
 }
 
