@@ -119,6 +119,26 @@ Item {
             verify(!palette.enabled)
         }
 
+        // Controls that round or bound a stored value do not write it back unless the user changes them.
+        function test_untouchedControlsKeepStoredValues() {
+            var pane = createTemporaryObject(layerListComponent, area, { "sceneId": sceneId })
+            var dialog = findChild(pane, "sceneSettingsDialog")
+            ProjectData.setSceneDataValue(sceneId, "gravityAccel", 0.125)
+            ProjectData.setSceneDataValue(sceneId, "limitAreaWidth", 0)
+            dialog.open(sceneId)
+            findChild(dialog.contentItem, "memo").text = "note"
+            dialog.accept()
+            compare(value("memo"), "note")
+            compare(value("gravityAccel"), 0.125)
+            compare(value("limitAreaWidth"), 0)
+            dialog.open(sceneId)
+            findChild(dialog.contentItem, "gravityAccel").value = 2.5
+            dialog.accept()
+            compare(value("gravityAccel"), 2.5, "a changed control is written")
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+        }
+
         // A tileset the scene holds leaves it only when the user agrees; the list is part of the step.
         function test_droppingARegisteredTilesetIsAskedFirst() {
             var tilesetModel = createTemporaryObject(tilesetPaneComponent, area).treeListModel

@@ -29,6 +29,8 @@ Window {
         applicationWindow.confirm(qsTr("Confirmation"), text, callback)
     }
     property var layerSpeeds: []
+    // The values as the controls showed them on opening, rounded or bounded by the controls.
+    property var shownPairs: []
     property var preloadIds: []
     // The menu scene's layers the menu choices offer.
     property var menuLayerIds: []
@@ -91,6 +93,7 @@ Window {
                               value("limitCameraHeight")])
         initialMenuBox.itemId = value("initialMenuLayerId")
         preloadIds = (value("preloadMenuLayerIdList") || []).map(function(id) { return Number(id) })
+        shownPairs = values()
         show()
     }
 
@@ -117,7 +120,7 @@ Window {
     function accept() {
         if (sceneId >= 0)
             Logic.applySettings(undoRedo, function(name, v) { ProjectData.setSceneDataValue(sceneId, name, v) },
-                                value, values())
+                                value, Logic.touchedOnly(values(), shownPairs, value))
         close()
         applied()
     }
@@ -273,7 +276,7 @@ Window {
                 Caption { text: qsTr("Air resistance:") }
                 Row {
                     spacing: 4
-                    Q.SpinBox { id: airResistance; objectName: "airResistance"; minimumValue: 0; maximumValue: 100; decimals: 1; suffix: "%" }
+                    Q.SpinBox { id: airResistance; objectName: "airResistance"; minimumValue: 0; maximumValue: 100000; decimals: 1; suffix: "%" }
                     Caption { text: qsTr("* Effective on physics"); anchors.verticalCenter: parent.verticalCenter }
                 }
             }

@@ -15,6 +15,14 @@ function same(stored, chosen) {
     return stored === chosen
 }
 
+// A control the user left alone keeps the stored value, which its rounding or bounds may not show.
+function touchedOnly(pairs, shownPairs, getValue) {
+    return pairs.map(function(pair, i) {
+        var shown = shownPairs[i]
+        return shown && shown[0] === pair[0] && same(shown[1], pair[1]) ? [pair[0], getValue(pair[0])] : pair
+    })
+}
+
 // Writes the values that differ from the stored ones, in their order, as one undo step.
 function applySettings(undoRedo, setValue, getValue, pairs) {
     var changed = pairs.filter(function(pair) { return !same(getValue(pair[0]), pair[1]) })
