@@ -461,3 +461,19 @@ TEST_F(SceneQueriesTest, DeletingTheSingleTargetPassesItToTheFirstInstanceLeft)
     EXPECT_EQ(scene->objectSingleIdHash, (QMap<int, int> { { 5, 1 }, { 6, 4 } }));
     EXPECT_EQ(scene->scenePartList.items.size(), 4);
 }
+
+// Ropes that hang on each other's ends have no place to find; the search ends instead of
+// following them for ever.
+TEST_F(SceneQueriesTest, RopesHangingOnEachOtherGiveNoPosition)
+{
+    addRope(1, 2, -1, {});
+    addRope(2, 1, -1, {});
+    MessageCapture capture;
+    EXPECT_EQ(scene->getScenePos(1, -1, 0, 0), QPointF());
+    EXPECT_EQ(capture.count("ropes hang on each other in a loop"), 1);
+    bool hit = true;
+    int sub = 0;
+    scene->getScenePartOffset(1, 50, 50, &hit, Gui::PhysicsTypeRope, &sub);
+    EXPECT_FALSE(hit);
+    EXPECT_FALSE(scene->isPointOnRope(1, 50, 50));
+}
