@@ -1849,6 +1849,10 @@ QVariant ProjectData::getScenePartDataValue(bool isScene, int id, int scenePartI
     }
     if (name == "lengthOnLayout")
         return springLengthOnLayout(*parts, *part);
+    if (name == "objectSingleId") {
+        const SceneData *scene = isScene ? mSceneList.getData(id) : nullptr;
+        return scene ? scene->getObjectSingleId(part->sceneObject.objectId()) : -1;
+    }
     return part->getValue(name);
 }
 
@@ -1860,6 +1864,12 @@ void ProjectData::setScenePartDataValue(bool isScene, int id, int scenePartId, c
     ScenePartData *part = parts ? parts->getData(scenePartId) : nullptr;
     if (!part) {
         qWarning() << kSource << "ProjectData::setScenePartDataValue" << __LINE__ << "scenePartData not found" << id << scenePartId;
+        return;
+    }
+    // The instance becomes its object's single target in the scene.
+    if (name == "objectSingleId") {
+        if (SceneData *scene = isScene ? mSceneList.getData(id) : nullptr)
+            scene->updateObjectSingleId(part->sceneObject.objectId(), scenePartId);
         return;
     }
     // "#" keeps a body's mass and density in step with the value; "*" moves or turns the part.

@@ -191,4 +191,15 @@
         <translation>Play Sound Effect</translation>
     </message>
 </context>
+<context>
+    <name>SceneSettingsDialog</name>
+    <message>
+        <source>Scene settings</source>
+        <translation>Scene Settings</translation>
+    </message>
+    <message>
+        <source>Take over BGM</source>
+        <translation>Use BGM from Previous Scene</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,7 @@
 #include "RecordEdit.h"
 #include "SceneData.h"
 #include "UndoRedo.h"
+#include "quick/Gui.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -70,6 +71,17 @@ bool ModifySceneDataCommand::apply(const QVariant &value, bool redo, const UndoM
         tileClear(record, redo);
         return false;
     }
+    if (isReferenceRewrite(mTarget)) {
+        const IdFieldRef field = referenceField(record);
+        if (!field.isValid())
+            return false;
+        if (redo)
+            mOldValue = field.value();
+        if (!field.set(value) || !source)
+            return false;
+        mValue = value;
+        return true;
+    }
     if (target == "insertLayer" || target == "deleteLayer" || target == "moveLayer") {
         if (source)
             return false;
@@ -83,6 +95,24 @@ bool ModifySceneDataCommand::apply(const QVariant &value, bool redo, const UndoM
             return false;
         mAcceptsMerge = false;
         filterEffectOperation(record, target, redo);
+        return false;
+    }
+    if (target == "moveScenePart") {
+        if (source)
+            return false;
+        mAcceptsMerge = false;
+        QList<ScenePartData *> &parts = record->scenePartList.items;
+        const int from = mTarget.getInt(redo ? "src" : "dst", -1);
+        const int to = mTarget.getInt(redo ? "dst" : "src", -1);
+        if (from >= 0 && from < parts.size() && to >= 0 && to < parts.size())
+            parts.move(from, to);
+        return false;
+    }
+    if (target == "insertObjectSingleId" || target == "deleteObjectSingleId" || target == "setObjectSingleId") {
+        if (source)
+            return false;
+        mAcceptsMerge = false;
+        objectSingleIdOperation(record, target, redo);
         return false;
     }
     if (target == "layerIndex") {
@@ -184,4 +214,81 @@ void ModifySceneDataCommand::filterEffectOperation(SceneData *record, const QStr
     if (redo)
         mRemovedFilterEffects.append(effects.at(index));
     effects.removeAt(index);
+}
+
+void ModifySceneDataCommand::objectSingleIdOperation(SceneData *record, const QString &target, bool redo)
+{
+    QMap<int, int> &table = record->objectSingleIdHash;
+    const int objectId = mTarget.getInt("objectId", -1);
+    if (target == "insertObjectSingleId") {
+        if (redo)
+            table.insert(objectId, mValue.toInt());
+        else
+            table.remove(objectId);
+        return;
+    }
+    if (redo)
+        mOldValue = table.contains(objectId) ? QVariant(table.value(objectId)) : QVariant();
+    const QVariant next = redo ? (target == "deleteObjectSingleId" ? QVariant() : mValue) : mOldValue;
+    if (next.isValid())
+        table.insert(objectId, next.toInt());
+    else
+        table.remove(objectId);
+}
+
+bool ModifySceneDataCommand::isReferenceRewrite(const PropertyHash &target)
+{
+    const int subRegion = target.getInt("subRegion", -1);
+    return subRegion == Gui::SubRegionObject || subRegion == Gui::SubRegionPhysics || subRegion == Gui::SubRegionOthers
+            || target.getBool("settingDialog", false);
+}
+
+IdFieldRef ModifySceneDataCommand::referenceField(SceneData *record) const
+{
+    const QString target = mTarget.getString("target", QString());
+    auto setting = [record](const QString &name) {
+        return IdFieldRef([record, name] { return record->getValue(name); },
+                          [record, name](const QVariant &value) { return record->assignValue(name, value); });
+    };
+    const int subRegion = mTarget.getInt("subRegion", -1);
+    if (subRegion != Gui::SubRegionObject && subRegion != Gui::SubRegionPhysics && subRegion != Gui::SubRegionOthers) {
+        if (mTarget.getBool("bgImageId", false))
+            return target == "imageId" ? setting("bgImageId") : IdFieldRef();
+        if (mTarget.getBool("sceneFilterEffect", false)) {
+            SceneFilterEffect *entry = record->getSceneFilterEffect(mTarget.getInt("sceneFilterEffectId", -1));
+            return entry ? entry->findIdField(mTarget) : IdFieldRef();
+        }
+        return mTarget.getBool("bgmId", false) && target == "bgmId" ? setting("bgmId") : IdFieldRef();
+    }
+    const int partId = mTarget.getInt("scenePartId", -1);
+    ScenePartData *part = partId >= 0 ? record->scenePartList.getData(partId) : nullptr;
+    if (!part)
+        return IdFieldRef();
+    if (subRegion == Gui::SubRegionPhysics) {
+        static const QStringList targets = { "imageId", "switchId", "objectId", "keyId" };
+        return targets.contains(target) ? part->findIdField(mTarget) : IdFieldRef();
+    }
+    if (subRegion == Gui::SubRegionOthers) {
+        static const QStringList targets = { "variableId", "switchId", "objectId" };
+        return part->partType == Gui::PartTypeOthers && targets.contains(target) ? part->others.findIdField(mTarget)
+                                                                                 : IdFieldRef();
+    }
+    static const QStringList targets = { "textId", "variableId", "switchId", "animationId", "objectId", "actionId",
+                                         "keyId", "bulletId", "connectionPointId" };
+    if (part->partType != Gui::PartTypeObject || !targets.contains(target))
+        return IdFieldRef();
+    const QString container = mTarget.getString("containerType", QString());
+    QList<ObjCommand> *commands = nullptr;
+    if (container == "commonAction")
+        commands = part->sceneObject.getActionCommandList(Gui::CommandContainerCommonAction, mTarget.getInt("commonActionId", -1));
+    else if (container == "actionProgram")
+        commands = part->sceneObject.getActionCommandList(Gui::CommandContainerAction, mTarget.getInt("actionId", -1));
+    else if (container == "disappear")
+        commands = &part->sceneObject.disappearActionCommandList;
+    const int commandId = mTarget.getInt("commandId", -1);
+    for (int i = 0; commands && i < commands->size(); i++) {
+        if ((*commands)[i].id() == commandId)
+            return (*commands)[i].findIdField(mTarget);
+    }
+    return IdFieldRef();
 }

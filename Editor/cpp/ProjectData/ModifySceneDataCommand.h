@@ -1,6 +1,7 @@
 #ifndef MODIFYSCENEDATACOMMAND_H
 #define MODIFYSCENEDATACOMMAND_H
 
+#include "IdFieldRef.h"
 #include "LayerData.h"
 #include "RecordEditCommand.h"
 #include "SceneFilterEffect.h"
@@ -13,10 +14,13 @@
 
 class SceneData;
 
-// The undoable edit of a scene: one of its modelled settings or kept members (merging later
-// edits of the same target), the clearing of one layer cell ("tileClear"), the insertion,
-// deletion or move of a layer, or the insertion, deletion or clearing of filter effects. A layer out of the list belongs to the command (and its copies
-// kept by merging) until it goes back in.
+// The undoable edit of a scene: one of its modelled settings (merging later edits of the same
+// target), the clearing of one layer cell ("tileClear"), the insertion, deletion or move of a
+// layer or a part, the insertion, deletion or clearing of filter effects, the object
+// single-target table, or the rewriting of a deleted item's id inside the scene (placed
+// instances' commands, physics, camera and course parts, background and filter effects). A
+// layer out of the list belongs to the command (and its copies kept by merging) until it goes
+// back in.
 class ModifySceneDataCommand : public RecordEditCommand
 {
 public:
@@ -40,6 +44,10 @@ private:
     void tileClear(SceneData *scene, bool redo);
     void layerOperation(SceneData *scene, const QString &target, bool redo);
     void filterEffectOperation(SceneData *scene, const QString &target, bool redo);
+    void objectSingleIdOperation(SceneData *scene, const QString &target, bool redo);
+    // The id field a reference rewrite names; empty when the target names none.
+    IdFieldRef referenceField(SceneData *scene) const;
+    static bool isReferenceRewrite(const PropertyHash &target);
 
     int mSceneId;
     LayerData::TileData mSavedCell;

@@ -2,11 +2,14 @@
 #define OBJCOMMAND_H
 
 #include "FieldRecord.h"
+#include "IdFieldRef.h"
 #include "ObjCommandPayload.h"
 
 #include <QList>
 #include <QString>
 #include <QVector>
+
+class PropertyHash;
 
 // One action command of an action, a common action or the disappear setting: the common
 // members and one payload of every kind, of which the command type selects the one that
@@ -64,6 +67,9 @@ public:
     // of the project.
     void modify(bool sceneInstance, int ownerId, int containerType, int actionId, const QString &name,
                 const QVariant &value);
+
+    // The id field of the own payload that a reference clean-up target names; empty for none.
+    IdFieldRef findIdField(const PropertyHash &target);
 
     // Member-wise, every payload included.
     bool operator==(const ObjCommand &other) const;

@@ -309,7 +309,7 @@ SceneData *SceneData::fromJson(const JsonWrapper &json)
             return;
         }
         modelled << "horzScreenCount" << "vertScreenCount" << "tileset" << "layerMoveSpeed" << "scenePartList"
-                 << "sceneFilterEffectList" << "preloadMenuLayerIdList";
+                 << "sceneFilterEffectList" << "preloadMenuLayerIdList" << "objectSingleIdHash";
         for (const Setting &setting : settingTable())
             modelled << setting.name;
         scene.readSettings(item);
@@ -341,6 +341,11 @@ SceneData *SceneData::fromJson(const JsonWrapper &json)
         }
         if (item.contains("scenePartList"))
             scene.readParts(FieldValue::array(item, "scenePartList"));
+        if (item.contains("objectSingleIdHash")) {
+            const QJsonObject table = FieldValue::object(item.value("objectSingleIdHash"), "objectSingleIdHash");
+            for (auto it = table.begin(); it != table.end(); ++it)
+                scene.objectSingleIdHash.insert(it.key().toInt(), FieldValue::fromJson(it.value(), FieldType::Int).toInt());
+        }
         scene.keptJson.read(json, modelled);
     });
 }
@@ -362,6 +367,7 @@ QString SceneData::toJson(const QString &indent, const QString &extra, bool fold
         for (int i = 0; i < layerList.size(); i++)
             members << QString("\"%1\": %2").arg(layerKey(i + 1), layerList[i]->toJson(memberIndent));
         members << "\"scenePartList\": " + partListText(memberIndent);
+        members << "\"objectSingleIdHash\": " + objectSingleIdText();
     }
     members += keptJson.memberTexts();
     return jsonObject(indent, 3, 2, members, extra);
@@ -456,6 +462,54 @@ bool SceneData::assignValue(const QString &property, const QVariant &value)
     return true;
 }
 
+namespace {
+
+const QStringList &propertyNames()
+{
+    static const QStringList names = QString("id/name/shrinkIcon/imageCache/horzScreenCount/vertScreenCount/tilesetIdList/"
+                                             "memo/playBgmType/bgmId/loopBgmFlag/bgColorR/bgColorG/bgColorB/"
+                                             "setBgImageFlag/bgImageId/bgImagePlacement/bgImageMoveSpeed/"
+                                             "bgImageMoveDirection/layerMoveSpeed/gravityAccel/gravityDirection/"
+                                             "airResistance/screenAutoScroll/screenAutoScrollSpeed/"
+                                             "screenAutoScrollDirection/limitAreaX/limitAreaY/limitAreaWidth/"
+                                             "limitAreaHeight/limitCameraX/limitCameraY/limitCameraWidth/"
+                                             "limitCameraHeight/layerCount/initialMenuLayerId/preloadMenuLayerIdList")
+                                             .split('/');
+    return names;
+}
+
+} // namespace
+
+int SceneData::indexOf(const QString &property)
+{
+    const int index = propertyNames().indexOf(property);
+    if (index < 0)
+        qWarning() << kSource << "SceneData::indexOf" << "invalid property name: " + property;
+    return index;
+}
+
+QVariant SceneData::getValue(int index) const
+{
+    if (index < 0 || index >= propertyNames().size()) {
+        qWarning() << kSource << "SceneData::getValue" << "invalid property value" << index;
+        return QVariant();
+    }
+    return getValue(propertyNames().at(index));
+}
+
+void SceneData::setValue(int index, const QVariant &value)
+{
+    const QString property = propertyNames().value(index);
+    if (property.isEmpty() || property == "layerCount" || !setValue(property, value))
+        qWarning() << kSource << "SceneData::setValue" << "invalid property value" << index;
+}
+
+bool SceneData::isInProject() const
+{
+    ProjectData *project = ProjectData::instance();
+    return project && project->collection<SceneData>().getData(id) == this;
+}
+
 bool SceneData::isRecorded() const
 {
     return RecordEdit::isRecorded(this);
@@ -510,9 +564,15 @@ bool SceneData::setValue(const QString &property, const QVariant &value)
     if (next == current)
         return true;
     if (isRecorded())
-        ModifySceneDataCommand::Register(id, PropertyHash("target", property), next, QString());
+        ModifySceneDataCommand::Register(id, PropertyHash("target", property), next, getLinkJson());
     else
         assignValue(property, next);
+    if (!isInProject())
+        return true;
+    if (property.startsWith("bgColor"))
+        emit bgColorChanged();
+    else if (property.startsWith("bgImage") || property == "setBgImageFlag")
+        emit bgImageChanged();
     return true;
 }
 
@@ -536,6 +596,8 @@ void SceneData::setTilesetIdList(const QList<int> &ids)
             }
         }
     }
+    if (isInProject())
+        emit tilesetIdListChanged(mTilesetIdList);
 }
 
 void SceneData::setHorzScreenCount(int count) { setScreenCount("horzScreenCount", count); }
@@ -744,12 +806,25 @@ void SceneData::readParts(const QJsonArray &parts)
 QString SceneData::partListText(const QString &memberIndent) const
 {
     const QVariantMap options { { "sceneData", QVariant::fromValue(const_cast<SceneData *>(this)) } };
-    QStringList items;
-    for (const TreeItem<ScenePartData> &node : scenePartList.root.children)
-        items.append(node.toJson(options));
+    // A tree node whose record is missing is left out rather than written as a hole.
+    QString items;
+    TreeItem<ScenePartData>::appendJson(scenePartList.root.children, options, ",\n", &items);
     if (items.isEmpty())
         return "[  ]";
-    return "[\n" + items.join(",\n") + '\n' + memberIndent + ']';
+    return "[\n" + items + '\n' + memberIndent + ']';
+}
+
+QString SceneData::objectSingleIdText() const
+{
+    // Members in the order a JSON object keeps its keys, as files have always had them.
+    QStringList keys;
+    for (int objectId : objectSingleIdHash.keys())
+        keys.append(QString::number(objectId));
+    std::sort(keys.begin(), keys.end());
+    QStringList pairs;
+    for (const QString &key : qAsConst(keys))
+        pairs.append(QString("\"%1\": %2").arg(key).arg(objectSingleIdHash.value(key.toInt())));
+    return "{ " + pairs.join(", ") + " }";
 }
 
 QString SceneData::filterEffectListText(const QString &memberIndent) const

@@ -10,7 +10,9 @@
 
 #include <QJsonArray>
 #include <QList>
+#include <QMap>
 #include <QObject>
+#include <QPointF>
 #include <QVariant>
 #include <QVariantHash>
 #include <QVariantMap>
@@ -34,6 +36,12 @@ public:
     static SceneData *fromJson(const JsonWrapper &json);
     QString toJson(const QString &indent, const QString &extra, bool folder, bool excludeUnused, bool withoutParts) const;
     QVariant getValue(const QString &property) const;
+
+    // The class-wide property index: the position of a name in the scene's property list, -1
+    // (with a warning) for a name outside it; values read and written by that position.
+    static int indexOf(const QString &property);
+    QVariant getValue(int index) const;
+    void setValue(int index, const QVariant &value);
 
     void setId(int id) override;
     int horzScreenCount() const { return mHorzScreenCount; }
@@ -81,12 +89,66 @@ public:
     void setPartListJson(const QJsonArray &parts);
     void replaceParts(const QJsonArray &parts);
 
+    // Placed parts read and written through the scene; a negative id's "name" is the scene's.
+    QVariant getScenePartDataValue(int scenePartId, const QString &property) const;
+    void setScenePartValue(int scenePartId, const QString &property, const QVariant &value);
+    // The visible (or all) placed instances whose starting action shows the motion.
+    QList<int> getScenePartIdListByMotionInfo(int animationId, int motionId, bool visibleOnly) const;
+    // Moves the part after both others in the drawing order (when it is not already).
+    void moveScenePartAfter(int scenePartId, int idA, int idB);
+
+    // Where connections of physics parts lie in the scene and back.
+    QPointF getScenePos(int scenePartId, int subId, double x, double y, double *rotation = nullptr);
+    QPointF getScenePartOffset(int scenePartId, double x, double y, bool *hit, int connectingType, int *physicsPartId);
+    bool isPointOnRope(int scenePartId, double x, double y);
+
+    // A part under a point that an end of a joint can attach to.
+    struct ConnectTarget {
+        bool found = false;
+        int scenePartId = -1;
+        int subId = -1;
+        QPointF offset;
+    };
+    // What the joint being placed leaves out: the part it belongs to, objects without physics
+    // (when withPhysicsOnly), and the place its other end already holds.
+    struct ConnectFilter {
+        int jointType = -1;
+        int layerIndex = 0;
+        int excludedId = -1;
+        bool withPhysicsOnly = false;
+        int otherConnectId = -1;
+        int otherConnectX = -1;
+        int otherConnectSubId = -1;
+    };
+    // The top-most two parts under the point, first and second.
+    void getConnectTargets(const ConnectFilter &filter, double x, double y, ConnectTarget *first,
+                           ConnectTarget *second);
+
+    // The instance each object's "single" references mean; -1 when the object has none here.
+    int getObjectSingleId(int objectId) const;
+    // Makes the part (with -1: the object's first instance, if any) the object's single target;
+    // no instance left takes the entry away.
+    void updateObjectSingleId(int objectId, int scenePartId);
+    // The parts are about to go: their objects' single targets pass to the first instance that
+    // stays, or their entries go.
+    void releaseObjectSingleIds(const QList<int> &scenePartIds);
+
+    QString getLinkJson(const QVariantMap &extra = QVariantMap()) const;
+
     QList<LayerData *> layerList;
     TreeDataTemplate<ScenePartData> scenePartList;
     QList<SceneFilterEffect> sceneFilterEffectList;
+    // Object id to the scene part id of its single-target instance.
+    QMap<int, int> objectSingleIdHash;
 
     // What the editor does not model of this record yet, written back unchanged.
     KeptJson keptJson;
+
+signals:
+    // Emitted only while the project holds the scene, by the setters (not by undo or redo).
+    void tilesetIdListChanged(const QList<int> &ids);
+    void bgColorChanged();
+    void bgImageChanged();
 
 public slots:
     void onFlipScreenWidthChanged();
@@ -94,6 +156,8 @@ public slots:
 
 private:
     bool isRecorded() const;
+    // Whether the project's scene collection holds this record, which alone speaks up.
+    bool isInProject() const;
     void setScreenCount(const QString &property, int count);
     void readSettings(const QJsonObject &item);
     QStringList settingMembers(const QString &layerMoveSpeedMember, bool excludeUnused) const;
@@ -107,6 +171,11 @@ private:
     // node that cannot be read.
     void readParts(const QJsonArray &parts);
     QString partListText(const QString &memberIndent) const;
+    QString objectSingleIdText() const;
+    // Whether the part counts as the hit of a connect search, or is the place the joint's
+    // other end already holds.
+    bool isExcludedConnect(const ScenePartData &part, int subId, const QPointF &offset,
+                           const ConnectFilter &filter) const;
 
     // The plain settings (memo, music, background, gravity, scrolling, limits, menu layers)
     // by name, each of its own type.

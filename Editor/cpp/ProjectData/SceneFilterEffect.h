@@ -2,6 +2,7 @@
 #define SCENEFILTEREFFECT_H
 
 #include "FilterEffect.h"
+#include "IdFieldRef.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -18,6 +19,9 @@ public:
     QString itemJson() const;
     // Reads an entry of the scene's list; throws JsonWrapperException when it is no object.
     static SceneFilterEffect fromItem(const QJsonValue &item);
+
+    // The image of the effect, for the target "imageId".
+    IdFieldRef findIdField(const class PropertyHash &target);
 
     bool operator==(const SceneFilterEffect &other) const
     {

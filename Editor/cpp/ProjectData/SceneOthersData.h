@@ -1,6 +1,7 @@
 #ifndef SCENEOTHERSDATA_H
 #define SCENEOTHERSDATA_H
 
+#include "IdFieldRef.h"
 #include "SceneCameraData.h"
 #include "SceneCourseData.h"
 #include "SceneLoopData.h"
@@ -10,6 +11,7 @@
 #include <QVariant>
 
 class JsonWrapper;
+class PropertyHash;
 
 // The record of a scene part that is neither an object nor a physics part: a camera, one of
 // the three courses, a slope or a loop, chosen by othersType. The records of the other kinds
@@ -30,6 +32,10 @@ public:
     void setValue(int sceneId, int scenePartId, const QString &name, const QVariant &value);
     // The direct assignment of the edit command.
     bool assignValue(const QString &name, const QVariant &value);
+
+    // The id field of the camera or of a course point's assignment that a reference clean-up
+    // target names ("pointIndex", "assignIndex"); empty for none.
+    IdFieldRef findIdField(const PropertyHash &target);
 
     static QString getLinkJson(int sceneId, int scenePartId);
 

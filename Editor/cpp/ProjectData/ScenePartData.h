@@ -1,6 +1,7 @@
 #ifndef SCENEPARTDATA_H
 #define SCENEPARTDATA_H
 
+#include "IdFieldRef.h"
 #include "NameData.h"
 #include "PhysicsData.h"
 #include "SceneObjectData.h"
@@ -10,6 +11,8 @@
 #include <QSize>
 #include <QVariant>
 #include <QVariantMap>
+
+class PropertyHash;
 
 // One part placed in a scene (an object instance, a physics part or a camera, course, slope
 // or loop) or in an object's physics layout, addressed by its owner (isScene, ownerId) and
@@ -50,6 +53,9 @@ public:
     static bool dispOrderLessThan(const ScenePartData *a, const ScenePartData *b);
     // Orders the owner's part list by the ids; undoable inside a transaction.
     static void setDispOrderIdList(bool isScene, int ownerId, const QList<int> &ids);
+
+    // The id field of a physics, camera or course part that a reference clean-up target names.
+    IdFieldRef findIdField(const PropertyHash &target);
 
     QString getJumpLinkJson(bool isScene, int ownerId) const;
     static QString getListJumpLinkJson(bool isScene, int ownerId);

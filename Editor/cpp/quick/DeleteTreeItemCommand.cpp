@@ -202,6 +202,8 @@ void DeleteTreeItemCommand::RegisterT(int dataType, const QList<int> &idList, co
         }
         removeReference<T>(id, params);
     }
+    if constexpr (std::is_same_v<T, ScenePartData>)
+        ReferrerListModel::releaseSingleTargets(*allIdList, params);
 }
 
 void DeleteTreeItemCommand::redo()

@@ -185,6 +185,16 @@ void ReferrerListModel::removeObjectViewportLightReference(int objectId, int vie
     }
 }
 
+void ReferrerListModel::releaseSingleTargets(const QList<int> &scenePartIds, const QVariantMap &params)
+{
+    const QVariantList owner = treeKeyParams(ProjectData::DataTypeScenePart, params).toList();
+    ProjectData *project = ProjectData::instance();
+    SceneData *scene = project && owner.size() == 2 && owner[0].toBool()
+            ? project->collection<SceneData>().getData(owner[1].toInt()) : nullptr;
+    if (scene)
+        scene->releaseObjectSingleIds(scenePartIds);
+}
+
 void ReferrerListModel::removeScenePartReference(int scenePartId, const QVariantMap &params)
 {
     const QVariantList owner = treeKeyParams(ProjectData::DataTypeScenePart, params).toList();

@@ -28,6 +28,8 @@ public:
     static void removeAnimationReference(int) {}
     // The physics parts of the part's scene or object layout let go of it; params name the owner.
     static void removeScenePartReference(int scenePartId, const QVariantMap &params);
+    // Objects whose single target in the scene is among the deleted parts pass it on.
+    static void releaseSingleTargets(const QList<int> &scenePartIds, const QVariantMap &params);
     static void removePortalReference(int) {}
     static void removePluginReference(int) {}
     // Moves the references to an object's connection points from each old id to the mapped one.

@@ -7,9 +7,9 @@ import "../../Controls"
 import "../Transition"
 import "../../Js/JsTool.js" as JsTool
 
-// The scene page: a tab view with the scene list and, for the chosen scene, its placed
-// objects, physics parts, others parts and portals; beside it the scene's screen counts and
-// layers and the settings of the chosen others part or portal.
+// The scene page: the parts palette above a tab view with the scene list and, for the chosen
+// scene, its placed objects, physics parts, others parts and portals; beside it the scene's
+// screen counts, layers and settings, and the settings of the chosen part or portal.
 Item {
     id: page
     readonly property int region: Gui.RegionScene
@@ -169,10 +169,14 @@ Item {
         return pages[type] || ""
     }
 
-    // The pane widths the user chose stay for the next session.
+    // The pane sizes the user chose stay for the next session.
+    Settings {
+        category: "Scene.partsList"
+        property alias height: partsPalette.height
+    }
     Settings {
         category: "Scene.listSplitView"
-        property alias width: tabView.width
+        property alias width: listColumn.width
     }
     Settings {
         category: "Scene.settingItem"
@@ -183,53 +187,65 @@ Item {
         anchors.fill: parent
         orientation: Qt.Horizontal
 
-        // Every tab is made at once, so that links reach lists not yet shown.
-        Q.TabView {
-            id: tabView
-            objectName: "sceneTabView"
+        Q.SplitView {
+            id: listColumn
+            orientation: Qt.Vertical
             width: 340
             Layout.minimumWidth: 200
+            ScenePartsPalette {
+                id: partsPalette
+                height: 480
+                Layout.minimumHeight: 100
+                // A folder or no scene: nothing to place into.
+                enabled: page.sceneId >= 0
+            }
+            // Every tab is made at once, so that links reach lists not yet shown.
+            Q.TabView {
+                id: tabView
+                objectName: "sceneTabView"
+                Layout.fillHeight: true
 
-            Q.Tab {
-                id: sceneTab
-                title: qsTr("Scene")
-                active: true
-                TreeListPane {
-                    objectName: "sceneList"
-                    dataType: ProjectData.DataTypeScene
-                    title: qsTr("Scene list")
-                    newItemName: function() { return ProjectData.getVacantSceneName("scene", 3) }
-                    // A folder shows nothing.
-                    onFocusIdChanged: page.sceneId = focusId >= 0 && !ProjectData.getSceneDataValue(focusId, "folder") ? focusId : -1
+                Q.Tab {
+                    id: sceneTab
+                    title: qsTr("Scene")
+                    active: true
+                    TreeListPane {
+                        objectName: "sceneList"
+                        dataType: ProjectData.DataTypeScene
+                        title: qsTr("Scene list")
+                        newItemName: function() { return ProjectData.getVacantSceneName("scene", 3) }
+                        // A folder shows nothing.
+                        onFocusIdChanged: page.sceneId = focusId >= 0 && !ProjectData.getSceneDataValue(focusId, "folder") ? focusId : -1
+                    }
                 }
-            }
-            Q.Tab {
-                id: objectTab
-                title: qsTr("Object")
-                active: true
-                enabled: page.sceneId >= 0
-                ScenePartList { sceneId: page.sceneId; partType: Gui.PartTypeObject }
-            }
-            Q.Tab {
-                id: physicsTab
-                title: qsTr("Physics")
-                active: true
-                enabled: page.sceneId >= 0
-                ScenePartList { sceneId: page.sceneId; partType: Gui.PartTypePhysics }
-            }
-            Q.Tab {
-                id: othersTab
-                title: qsTr("Others")
-                active: true
-                enabled: page.sceneId >= 0
-                ScenePartList { sceneId: page.sceneId; partType: Gui.PartTypeOthers }
-            }
-            Q.Tab {
-                id: portalTab
-                title: qsTr("Portal")
-                active: true
-                enabled: page.sceneId >= 0
-                ScenePortalList { sceneId: page.sceneId }
+                Q.Tab {
+                    id: objectTab
+                    title: qsTr("Object")
+                    active: true
+                    enabled: page.sceneId >= 0
+                    ScenePartList { sceneId: page.sceneId; partType: Gui.PartTypeObject }
+                }
+                Q.Tab {
+                    id: physicsTab
+                    title: qsTr("Physics")
+                    active: true
+                    enabled: page.sceneId >= 0
+                    ScenePartList { sceneId: page.sceneId; partType: Gui.PartTypePhysics }
+                }
+                Q.Tab {
+                    id: othersTab
+                    title: qsTr("Others")
+                    active: true
+                    enabled: page.sceneId >= 0
+                    ScenePartList { sceneId: page.sceneId; partType: Gui.PartTypeOthers }
+                }
+                Q.Tab {
+                    id: portalTab
+                    title: qsTr("Portal")
+                    active: true
+                    enabled: page.sceneId >= 0
+                    ScenePortalList { sceneId: page.sceneId }
+                }
             }
         }
         SceneLayerList {

@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 
-// The layers of one scene with the buttons that add a layer and delete the chosen one, and the
-// scene's screen counts.
+// The layers of one scene with the buttons that add a layer and delete the chosen one, the
+// scene's screen counts, and the way to the scene's own settings.
 Column {
     id: root
     property int sceneId: -1
@@ -28,6 +28,17 @@ Column {
         reload()
     }
 
+    Q.Button {
+        objectName: "sceneSettingsButton"
+        text: qsTr("Scene settings...")
+        enabled: root.sceneId >= 0
+        onClicked: settingsDialog.open(root.sceneId)
+    }
+    SceneSettingsDialog {
+        id: settingsDialog
+        objectName: "sceneSettingsDialog"
+        onApplied: root.reload()
+    }
     Row {
         spacing: 4
         Text { text: qsTr("Screens:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }

@@ -1,0 +1,51 @@
+#ifndef IDFIELDREF_H
+#define IDFIELDREF_H
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+// One id member of a record, as a reference clean-up target names it: read and written in
+// place by the edit command that rewrites the reference. Empty when the target names none.
+class IdFieldRef
+{
+public:
+    IdFieldRef() = default;
+    IdFieldRef(std::function<QVariant()> get, std::function<bool(const QVariant &)> set)
+        : mGet(std::move(get))
+        , mSet(std::move(set))
+    {
+    }
+
+    // A member of a record with field(key) and setField(key, value); empty for a key the
+    // record does not hold.
+    template<class R>
+    static IdFieldRef member(R *record, const QString &key)
+    {
+        if (!record || key.isEmpty() || !record->field(key).isValid())
+            return IdFieldRef();
+        return IdFieldRef([record, key] { return record->field(key); },
+                          [record, key](const QVariant &value) { return record->setField(key, value); });
+    }
+
+    // A plain int member.
+    static IdFieldRef of(int *field)
+    {
+        return IdFieldRef([field] { return QVariant(*field); },
+                          [field](const QVariant &value) {
+                              *field = value.toInt();
+                              return true;
+                          });
+    }
+
+    bool isValid() const { return bool(mGet); }
+    QVariant value() const { return mGet ? mGet() : QVariant(); }
+    bool set(const QVariant &value) const { return mSet && mSet(value.toInt()); }
+
+private:
+    std::function<QVariant()> mGet;
+    std::function<bool(const QVariant &)> mSet;
+};
+
+#endif // IDFIELDREF_H

@@ -1,0 +1,326 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import QtQuick.Window 2.15
+import Brask.qel 1.0
+import "../../Controls"
+import "SceneSettingsLogic.js" as Logic
+
+// The scene's own settings: its tilesets, memo, music, background, layer scroll speeds, gravity and air
+// resistance, automatic scrolling, the player's and the camera's areas and the menu layers,
+// written together as one undo step when the user confirms.
+Window {
+    id: dialog
+    title: qsTr("Scene settings")
+    width: 520
+    height: 640
+    modality: Qt.ApplicationModal
+    color: "#303030"
+    property int sceneId: -1
+    // The undo service the settings are written in.
+    property var undoRedo: UndoRedo
+    readonly property bool menuScene: sceneId === Gui.MenuSceneId
+    // The tilesets the scene draws with, as chosen and as stored.
+    property var tilesetIds: []
+    property var storedTilesetIds: []
+    property var tilesetChoices: []
+    property var tilesetNames: []
+    // Asks before a tileset the scene uses leaves it; the answer 1 goes ahead.
+    property var confirmChange: function(text, callback) {
+        applicationWindow.confirm(qsTr("Confirmation"), text, callback)
+    }
+    property var layerSpeeds: []
+    // The values as the controls showed them on opening, rounded or bounded by the controls.
+    property var shownPairs: []
+    property var preloadIds: []
+    // The menu scene's layers the menu choices offer.
+    property var menuLayerIds: []
+    property var menuLayerNames: []
+    signal applied()
+
+    function value(name) {
+        return ProjectData.getSceneDataValue(sceneId, name)
+    }
+
+    function reloadChoices() {
+        var images = ProjectData.getImageIdList().filter(function(id) { return !ProjectData.getImageDataValue(id, "folder") })
+        imageBox.nameList = [qsTr("(None)")].concat(images.map(function(id) { return String(ProjectData.getImageDataValue(id, "name")) }))
+        imageBox.idList = [-1].concat(images)
+        var tilesets = ProjectData.getTilesetIdList().filter(function(id) { return !ProjectData.getTilesetDataValue(id, "folder") })
+        tilesetNames = tilesets.map(function(id) { return String(ProjectData.getTilesetDataValue(id, "name")) })
+        tilesetChoices = tilesets
+        var bgms = ProjectData.getBgmIdList().filter(function(id) { return !ProjectData.getBgmDataValue(id, "folder") })
+        bgmBox.nameList = [qsTr("(None)")].concat(bgms.map(function(id) { return String(ProjectData.getBgmDataValue(id, "name")) }))
+        bgmBox.idList = [-1].concat(bgms)
+        var count = ProjectData.getSceneDataValue(Gui.MenuSceneId, "layerCount") || 0
+        var ids = [], names = []
+        for (var i = 0; i < count; i++) {
+            ids.push(ProjectData.getSceneLayerId(Gui.MenuSceneId, i))
+            names.push(ProjectData.getSceneLayerName(Gui.MenuSceneId, i))
+        }
+        menuLayerNames = names
+        menuLayerIds = ids
+        initialMenuBox.nameList = [qsTr("(None)")].concat(names)
+        initialMenuBox.idList = [-1].concat(ids)
+    }
+
+    function open(id) {
+        sceneId = id
+        reloadChoices()
+        storedTilesetIds = (value("tilesetIdList") || []).map(function(id) { return Number(id) })
+        tilesetIds = storedTilesetIds.slice()
+        memoField.text = value("memo")
+        setBgm.checked = value("playBgmType") !== 2
+        takeOverBgm.checked = !setBgm.checked
+        bgmBox.itemId = value("bgmId")
+        loopBgm.checked = value("loopBgmFlag")
+        colorR.value = value("bgColorR")
+        colorG.value = value("bgColorG")
+        colorB.value = value("bgColorB")
+        bgImage.checked = value("setBgImageFlag")
+        imageBox.itemId = value("bgImageId")
+        placementBox.currentIndex = value("bgImagePlacement")
+        bgSpeed.value = value("bgImageMoveSpeed")
+        bgDirection.value = value("bgImageMoveDirection")
+        layerSpeeds = value("layerMoveSpeed") || []
+        gravity.value = value("gravityAccel")
+        gravityDirection.value = value("gravityDirection")
+        airResistance.value = value("airResistance") * 100
+        autoScroll.checked = value("screenAutoScroll")
+        scrollSpeed.value = value("screenAutoScrollSpeed")
+        scrollDirection.value = value("screenAutoScrollDirection")
+        areaFields.setRect([value("limitAreaX"), value("limitAreaY"), value("limitAreaWidth"), value("limitAreaHeight")])
+        cameraFields.setRect([value("limitCameraX"), value("limitCameraY"), value("limitCameraWidth"),
+                              value("limitCameraHeight")])
+        initialMenuBox.itemId = value("initialMenuLayerId")
+        preloadIds = (value("preloadMenuLayerIdList") || []).map(function(id) { return Number(id) })
+        shownPairs = values()
+        show()
+    }
+
+    // The dialog's values, in the order they are written.
+    function values() {
+        var area = areaFields.rect()
+        var camera = cameraFields.rect()
+        var chosen = {
+            "tilesetIdList": tilesetIds, "memo": memoField.text, "playBgmType": takeOverBgm.checked ? 2 : 1, "bgmId": bgmBox.itemId,
+            "loopBgmFlag": loopBgm.checked, "bgColorR": colorR.value, "bgColorG": colorG.value, "bgColorB": colorB.value,
+            "setBgImageFlag": bgImage.checked, "bgImageId": imageBox.itemId, "bgImagePlacement": placementBox.currentIndex,
+            "bgImageMoveSpeed": bgSpeed.value, "bgImageMoveDirection": bgDirection.value, "layerMoveSpeed": layerSpeeds,
+            "gravityAccel": gravity.value, "gravityDirection": gravityDirection.value,
+            "airResistance": airResistance.value / 100, "screenAutoScroll": autoScroll.checked,
+            "screenAutoScrollSpeed": scrollSpeed.value, "screenAutoScrollDirection": scrollDirection.value,
+            "limitAreaX": area[0], "limitAreaY": area[1], "limitAreaWidth": area[2], "limitAreaHeight": area[3],
+            "limitCameraX": camera[0], "limitCameraY": camera[1], "limitCameraWidth": camera[2],
+            "limitCameraHeight": camera[3], "initialMenuLayerId": initialMenuBox.itemId,
+            "preloadMenuLayerIdList": preloadIds
+        }
+        return Logic.settingNames.map(function(name) { return [name, chosen[name]] })
+    }
+
+    function accept() {
+        if (sceneId >= 0)
+            Logic.applySettings(undoRedo, function(name, v) { ProjectData.setSceneDataValue(sceneId, name, v) },
+                                value, Logic.touchedOnly(values(), shownPairs, value))
+        close()
+        applied()
+    }
+
+    function wholeScene() {
+        return Logic.wholeArea(ProjectData.screenWidth, ProjectData.screenHeight, value("horzScreenCount") || 1,
+                               value("vertScreenCount") || 1)
+    }
+
+    // Dropping a tileset the scene holds clears its tiles when applied, so it is asked first.
+    function toggleTileset(tilesetId, on) {
+        var change = function() {
+            var ids = tilesetIds.filter(function(id) { return id !== tilesetId })
+            if (on)
+                ids.push(tilesetId)
+            tilesetIds = ids
+        }
+        if (on || storedTilesetIds.indexOf(tilesetId) < 0) {
+            change()
+            return
+        }
+        confirmChange(qsTr("Changing a registered tileset might change a scene configuration.\nAre you sure?"),
+                      function(answer) { if (answer === 1) change() })
+    }
+
+    function togglePreload(layerId, on) {
+        var ids = preloadIds.filter(function(id) { return id !== layerId })
+        if (on)
+            ids.push(layerId)
+        preloadIds = ids
+    }
+
+    component Caption: Text { color: "#e0e0e0" }
+    // A rectangle in scene pixels with its "Whole" button.
+    component RectFields: Row {
+        spacing: 4
+        function rect() { return [x0.value, y0.value, w0.value, h0.value] }
+        function setRect(r) { x0.value = r[0]; y0.value = r[1]; w0.value = r[2]; h0.value = r[3] }
+        Q.SpinBox { id: x0; minimumValue: 0; maximumValue: 999999 }
+        Q.SpinBox { id: y0; minimumValue: 0; maximumValue: 999999 }
+        Q.SpinBox { id: w0; minimumValue: 1; maximumValue: 999999 }
+        Q.SpinBox { id: h0; minimumValue: 1; maximumValue: 999999 }
+        Q.Button { objectName: "whole"; text: qsTr("Whole"); onClicked: parent.setRect(dialog.wholeScene()) }
+    }
+
+    Q.ScrollView {
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: 8 }
+        Grid {
+            columns: 2
+            spacing: 6
+            Caption { text: qsTr("Tilesets") }
+            Column {
+                Repeater {
+                    model: dialog.tilesetChoices.length
+                    Q.CheckBox {
+                        objectName: "tileset" + index
+                        text: dialog.tilesetNames[index] || ""
+                        checked: dialog.tilesetIds.indexOf(dialog.tilesetChoices[index]) >= 0
+                        onClicked: {
+                            dialog.toggleTileset(dialog.tilesetChoices[index], checked)
+                            checked = Qt.binding(function() { return dialog.tilesetIds.indexOf(dialog.tilesetChoices[index]) >= 0 })
+                        }
+                    }
+                }
+            }
+
+            Caption { text: qsTr("Memo") }
+            Q.TextArea { id: memoField; objectName: "memo"; width: 300; height: 60 }
+
+            Caption { text: qsTr("BGM") }
+            Column {
+                spacing: 4
+                enabled: !dialog.menuScene
+                Q.ExclusiveGroup { id: bgmGroup }
+                Row {
+                    spacing: 6
+                    Q.RadioButton { id: setBgm; objectName: "setBgm"; text: qsTr("Set BGM"); exclusiveGroup: bgmGroup; checked: true }
+                    NameIdComboBox { id: bgmBox; objectName: "bgm"; width: 160; enabled: setBgm.checked && idList.length > 0 }
+                    Q.CheckBox { id: loopBgm; objectName: "loopBgm"; text: qsTr("Loop BGM"); enabled: setBgm.checked }
+                }
+                Q.RadioButton { id: takeOverBgm; objectName: "takeOverBgm"; text: qsTr("Take over BGM"); exclusiveGroup: bgmGroup }
+            }
+
+            Caption { text: qsTr("Background color") }
+            Row {
+                spacing: 6
+                Column {
+                    Q.Slider { id: colorR; objectName: "bgColorR"; width: 200; minimumValue: 0; maximumValue: 255; stepSize: 1 }
+                    Q.Slider { id: colorG; objectName: "bgColorG"; width: 200; minimumValue: 0; maximumValue: 255; stepSize: 1 }
+                    Q.Slider { id: colorB; objectName: "bgColorB"; width: 200; minimumValue: 0; maximumValue: 255; stepSize: 1 }
+                }
+                Rectangle { width: 40; height: 40; color: Qt.rgba(colorR.value / 255, colorG.value / 255, colorB.value / 255, 1) }
+            }
+
+            Caption { text: qsTr("Background image") }
+            Column {
+                spacing: 4
+                Q.CheckBox { id: bgImage; objectName: "setBgImage"; text: qsTr("Set background image") }
+                Row {
+                    spacing: 6
+                    enabled: bgImage.checked
+                    NameIdComboBox { id: imageBox; objectName: "bgImage"; width: 160 }
+                    Q.ComboBox {
+                        id: placementBox
+                        objectName: "bgImagePlacement"
+                        width: 170
+                        model: [qsTr("Center"), qsTr("Magnify"), qsTr("Tiling"), qsTr("Magnify with keeping ratio")]
+                    }
+                }
+                Row {
+                    spacing: 6
+                    enabled: bgImage.checked
+                    Caption { text: qsTr("Scroll speed:"); anchors.verticalCenter: parent.verticalCenter }
+                    Q.SpinBox { id: bgSpeed; objectName: "bgImageMoveSpeed"; minimumValue: 0; maximumValue: 9999; decimals: 2 }
+                    Caption { text: qsTr("Direction:"); anchors.verticalCenter: parent.verticalCenter }
+                    Q.SpinBox { id: bgDirection; objectName: "bgImageMoveDirection"; minimumValue: 0; maximumValue: 360; decimals: 1 }
+                }
+            }
+
+            Caption { text: qsTr("Layer scroll speed(%):") }
+            Column {
+                spacing: 2
+                Repeater {
+                    model: dialog.layerSpeeds.length
+                    Row {
+                        spacing: 6
+                        Caption { width: 120; text: ProjectData.getSceneLayerName(dialog.sceneId, index); elide: Text.ElideRight }
+                        Q.SpinBox {
+                            objectName: "layerSpeed" + index
+                            minimumValue: 0
+                            maximumValue: 9999
+                            decimals: 1
+                            value: dialog.layerSpeeds[index]
+                            onEditingFinished: {
+                                var speeds = dialog.layerSpeeds.slice()
+                                speeds[index] = value
+                                dialog.layerSpeeds = speeds
+                                value = Qt.binding(function() { return dialog.layerSpeeds[index] })
+                            }
+                        }
+                    }
+                }
+            }
+
+            Caption { text: qsTr("Gravity and air resistance:") }
+            Grid {
+                columns: 2
+                spacing: 4
+                Caption { text: qsTr("Gravity:") }
+                Q.SpinBox { id: gravity; objectName: "gravityAccel"; minimumValue: -9999; maximumValue: 9999; decimals: 2 }
+                Caption { text: qsTr("Gravity direction:") }
+                Q.SpinBox { id: gravityDirection; objectName: "gravityDirection"; minimumValue: 0; maximumValue: 360; decimals: 1 }
+                Caption { text: qsTr("Air resistance:") }
+                Row {
+                    spacing: 4
+                    Q.SpinBox { id: airResistance; objectName: "airResistance"; minimumValue: 0; maximumValue: 100000; decimals: 1; suffix: "%" }
+                    Caption { text: qsTr("* Effective on physics"); anchors.verticalCenter: parent.verticalCenter }
+                }
+            }
+
+            Caption { text: qsTr("Auto scroll") }
+            Row {
+                spacing: 6
+                Q.CheckBox { id: autoScroll; objectName: "screenAutoScroll"; text: qsTr("Auto scroll") }
+                Caption { text: qsTr("Speed:"); anchors.verticalCenter: parent.verticalCenter }
+                Q.SpinBox { id: scrollSpeed; objectName: "screenAutoScrollSpeed"; enabled: autoScroll.checked; minimumValue: 0; maximumValue: 9999; decimals: 2 }
+                Caption { text: qsTr("Direction:"); anchors.verticalCenter: parent.verticalCenter }
+                Q.SpinBox { id: scrollDirection; objectName: "screenAutoScrollDirection"; enabled: autoScroll.checked; minimumValue: 0; maximumValue: 360; decimals: 1 }
+            }
+
+            Caption { text: qsTr("Limit player's movable area") }
+            RectFields { id: areaFields; objectName: "limitArea" }
+            Caption { text: qsTr("Limit display area of camera") }
+            RectFields { id: cameraFields; objectName: "limitCamera" }
+
+            Caption { text: qsTr("Initial menu layer:") }
+            NameIdComboBox { id: initialMenuBox; objectName: "initialMenuLayer"; width: 200 }
+            Caption { text: qsTr("Preload menu layers:") }
+            Column {
+                Repeater {
+                    model: dialog.menuLayerIds.length
+                    Q.CheckBox {
+                        objectName: "preload" + index
+                        text: dialog.menuLayerNames[index] || ""
+                        // A layer is listed once however often it is switched on.
+                        checked: dialog.preloadIds.indexOf(dialog.menuLayerIds[index]) >= 0
+                        onClicked: {
+                            dialog.togglePreload(dialog.menuLayerIds[index], checked)
+                            checked = Qt.binding(function() { return dialog.preloadIds.indexOf(dialog.menuLayerIds[index]) >= 0 })
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Row {
+        id: buttons
+        anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
+        spacing: 6
+        Q.Button { text: qsTr("OK"); onClicked: dialog.accept() }
+        Q.Button { text: qsTr("Cancel"); onClicked: dialog.close() }
+    }
+}

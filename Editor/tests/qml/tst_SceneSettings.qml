@@ -1,0 +1,185 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/Controls"
+import "../../qml/MainWindow/Scene"
+import "../../qml/MainWindow/Scene/SceneSettingsLogic.js" as Logic
+
+// The scene settings are reached from the scene page's layer pane and written through the
+// scene's undoable setters as one step.
+Item {
+    id: area
+    width: 500
+    height: 500
+
+    TestCase {
+        id: testCase
+        name: "SceneSettings"
+        when: windowShown
+
+        Component { id: paneComponent; TreeListPane { width: 200; height: 300; dataType: ProjectData.DataTypeScene } }
+        Component { id: layerListComponent; SceneLayerList { width: 300; height: 300 } }
+        Component { id: tilesetPaneComponent; TreeListPane { width: 200; height: 300; dataType: ProjectData.DataTypeTileset } }
+
+        property int sceneId: -1
+
+        function init() {
+            UndoRedo.clear()
+            var model = createTemporaryObject(paneComponent, area).treeListModel
+            UndoRedo.beginSequence("test")
+            sceneId = model.addItem(model.getRootIndex(), "stage")
+            UndoRedo.endSequence()
+            UndoRedo.clear()
+        }
+
+        function cleanup() {
+            UndoRedo.clear()
+        }
+
+        function value(name) {
+            return ProjectData.getSceneDataValue(sceneId, name)
+        }
+
+        function test_theDialogWritesItsChangesAsOneUndoStep() {
+            var pane = createTemporaryObject(layerListComponent, area, { "sceneId": sceneId })
+            var button = findChild(pane, "sceneSettingsButton")
+            verify(button.enabled)
+            button.clicked()
+            var dialog = findChild(pane, "sceneSettingsDialog")
+            tryVerify(function() { return dialog.visible })
+            compare(dialog.sceneId, sceneId)
+            var body = dialog.contentItem
+
+            var before = {}
+            Logic.settingNames.forEach(function(name) { before[name] = value(name) })
+            findChild(body, "memo").text = "windy"
+            findChild(body, "takeOverBgm").checked = true
+            findChild(body, "bgColorG").value = 120
+            findChild(body, "setBgImage").checked = true
+            findChild(body, "bgImagePlacement").currentIndex = 2
+            findChild(body, "airResistance").value = 50
+            findChild(body, "screenAutoScroll").checked = false
+            findChild(findChild(body, "limitCamera"), "whole").clicked()
+            dialog.layerSpeeds = [50, 100, 100, 100]
+            dialog.accept()
+            verify(!dialog.visible)
+
+            compare(value("memo"), "windy")
+            compare(value("playBgmType"), 2)
+            compare(value("bgColorG"), 120)
+            compare(value("setBgImageFlag"), true)
+            compare(value("bgImagePlacement"), 2)
+            compare(value("airResistance"), 0.5)
+            compare(value("screenAutoScroll"), false)
+            compare([value("limitCameraX"), value("limitCameraY"), value("limitCameraWidth"), value("limitCameraHeight")],
+                    [0, 0, ProjectData.screenWidth * value("horzScreenCount"), ProjectData.screenHeight * value("vertScreenCount")])
+            compare(value("layerMoveSpeed")[0], 50)
+            compare(value("bgColorR"), before.bgColorR, "unchanged settings stay")
+            compare(UndoRedo.lastTransactionName(), "updateScene")
+
+            UndoRedo.undo()
+            Logic.settingNames.forEach(function(name) {
+                compare(String(value(name)), String(before[name]), name + " is back after one undo")
+            })
+            verify(!UndoRedo.canUndo, "the whole dialog was one step")
+        }
+
+        // Opening shows the stored values; confirming without a change writes nothing.
+        function test_confirmingUnchangedSettingsWritesNothing() {
+            var pane = createTemporaryObject(layerListComponent, area, { "sceneId": sceneId })
+            var dialog = findChild(pane, "sceneSettingsDialog")
+            ProjectData.setSceneDataValue(sceneId, "memo", "kept")
+            ProjectData.setSceneDataValue(sceneId, "airResistance", 0.25)
+            dialog.open(sceneId)
+            compare(findChild(dialog.contentItem, "memo").text, "kept")
+            compare(findChild(dialog.contentItem, "airResistance").value, 25)
+            UndoRedo.clear()
+            var written = []
+            var recorder = {
+                beginSequence: function(name) { UndoRedo.beginSequence(name) },
+                endSequence: function() { UndoRedo.endSequence() }
+            }
+            compare(Logic.applySettings(recorder, function(name) { written.push(name) }, dialog.value, dialog.values()), 0)
+            compare(written, [])
+            dialog.close()
+        }
+
+        // The palette offers the objects to place only while a scene, not a folder, is chosen.
+        function test_thePaletteWaitsForAScene() {
+            var component = Qt.createComponent("../../qml/MainWindow/Scene/Scene.qml")
+            var page = createTemporaryObject(component, area, { "width": 800, "height": 600 })
+            verify(page !== null, component.errorString())
+            var palette = findChild(page, "partsPalette")
+            page.sceneId = -1
+            verify(!palette.enabled)
+            page.sceneId = sceneId
+            verify(palette.enabled)
+            verify(palette.treeListModel.startPoint, "the start point is offered above the objects")
+            page.sceneId = -1
+            verify(!palette.enabled)
+        }
+
+        // Controls that round or bound a stored value do not write it back unless the user changes them.
+        function test_untouchedControlsKeepStoredValues() {
+            var pane = createTemporaryObject(layerListComponent, area, { "sceneId": sceneId })
+            var dialog = findChild(pane, "sceneSettingsDialog")
+            ProjectData.setSceneDataValue(sceneId, "gravityAccel", 0.125)
+            ProjectData.setSceneDataValue(sceneId, "limitAreaWidth", 0)
+            dialog.open(sceneId)
+            findChild(dialog.contentItem, "memo").text = "note"
+            dialog.accept()
+            compare(value("memo"), "note")
+            compare(value("gravityAccel"), 0.125)
+            compare(value("limitAreaWidth"), 0)
+            dialog.open(sceneId)
+            findChild(dialog.contentItem, "gravityAccel").value = 2.5
+            dialog.accept()
+            compare(value("gravityAccel"), 2.5, "a changed control is written")
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+        }
+
+        // A tileset the scene holds leaves it only when the user agrees; the list is part of the step.
+        function test_droppingARegisteredTilesetIsAskedFirst() {
+            var tilesetModel = createTemporaryObject(tilesetPaneComponent, area).treeListModel
+            UndoRedo.beginSequence("test")
+            var tileset = tilesetModel.addItem(tilesetModel.getRootIndex(), "rock")
+            UndoRedo.endSequence()
+            verify(tileset >= 0)
+            ProjectData.setSceneDataValue(sceneId, "tilesetIdList", [tileset])
+
+            var pane = createTemporaryObject(layerListComponent, area, { "sceneId": sceneId })
+            var dialog = findChild(pane, "sceneSettingsDialog")
+            var asked = []
+            var answer = 0
+            dialog.confirmChange = function(text, callback) { asked.push(text); callback(answer) }
+            dialog.open(sceneId)
+            compare(dialog.tilesetIds, [tileset])
+            dialog.toggleTileset(tileset, false)
+            compare(asked.length, 1)
+            compare(dialog.tilesetIds, [tileset], "a no keeps the tileset")
+            answer = 1
+            dialog.toggleTileset(tileset, false)
+            compare(dialog.tilesetIds, [])
+            dialog.toggleTileset(tileset, true)
+            dialog.toggleTileset(tileset, false)
+            compare(asked.length, 3)
+            dialog.accept()
+            compare(value("tilesetIdList"), [])
+            UndoRedo.undo()
+            compare(value("tilesetIdList"), [tileset])
+            // The tileset goes again with the steps that made it.
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+            verify(ProjectData.getTilesetIdList().indexOf(tileset) < 0)
+        }
+
+        function test_listsCompareByTheirEntries() {
+            verify(Logic.same(["3", "12"], [3, 12]))
+            verify(!Logic.same(["3"], [3, 12]))
+            verify(Logic.same(9.8, 9.8))
+            verify(!Logic.same(1, true))
+            compare(Logic.wholeArea(320, 180, 2, 3), [0, 0, 640, 540])
+        }
+    }
+}
