@@ -8,6 +8,7 @@
 #include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/RecordEdit.h"
 #include "ProjectData/ResourceTreeClipboard.h"
+#include "ProjectData/ScenePartCopy.h"
 #include "ProjectData/ScenePartPaste.h"
 #include "ProjectData/ResourceTreeJson.h"
 #include "ProjectData/SwitchVariableAccess.h"
@@ -371,6 +372,11 @@ QList<int> ProjectData::pasteScenePartList(bool isScene, int itemId, int layerIn
                                            int pasteOffset, int targetId)
 {
     return ScenePartPaste::paste(*this, isScene, itemId, layerIndex, pasteX, pasteY, pasteOffset, targetId);
+}
+
+QList<int> ProjectData::copyScenePartList(bool isScene, int itemId, const QList<int> &idList)
+{
+    return ScenePartCopy::copy(*this, isScene, itemId, idList);
 }
 
 template<class T>

@@ -419,6 +419,8 @@ public:
     // paste position, on layerIndex (-1: their own layers), after or into targetId (-1: the root).
     Q_INVOKABLE QList<int> pasteScenePartList(bool isScene, int itemId, int layerIndex, int pasteX, int pasteY,
                                               int pasteOffset, int targetId = -1);
+    // Copies the parts of the scene (or the object's physics layout) itemId; [minX, minY] of them.
+    Q_INVOKABLE QList<int> copyScenePartList(bool isScene, int itemId, const QList<int> &idList);
 
     // Copies of resource-tree items with their subtrees; an id without a node copies nothing.
     Q_INVOKABLE void copySceneList(const QList<int> &idList);

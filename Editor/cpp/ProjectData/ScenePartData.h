@@ -50,6 +50,10 @@ public:
     // Orders the owner's part list by the ids; undoable inside a transaction.
     static void setDispOrderIdList(bool isScene, int ownerId, const QList<int> &ids);
 
+    // The part's box on its owner's plane (a scene, or an object's physics layout). The outputs
+    // start at the extreme floats and keep them for a part without a place of its own.
+    void getSceneBoundingRect(bool isScene, int ownerId, float *minX, float *minY, float *maxX, float *maxY) const;
+
     QString getJumpLinkJson(bool isScene, int ownerId) const;
     static QString getListJumpLinkJson(bool isScene, int ownerId);
 
