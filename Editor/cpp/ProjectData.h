@@ -608,6 +608,8 @@ public:
     Q_INVOKABLE QList<int> getObjectActionIdList(int objectId) const;
     Q_INVOKABLE QList<int> getObjectCommonActionIdList(int objectId) const;
     Q_INVOKABLE QVariant getObjectActionValue(int objectId, int actionId, const QString &propertyName) const;
+    // The objects of the animation whose initial action shows the motion.
+    Q_INVOKABLE QList<int> getObjectIdListByMotionInfo(int animationId, int motionId) const;
     // An absent object changes nothing; inside a transaction the change is an undoable edit.
     Q_INVOKABLE void setObjectDataValue(int objectId, const QString &propertyName, const QVariant &value);
     // One field of an object's settings record (ProjectDataObjectActions.cpp); an absent object
@@ -848,6 +850,8 @@ signals:
     void progressChanged();
     void finished();
     void mimeTypeChanged();
+    // The first picture of the motion may have changed: the views showing it fetch it again.
+    void motionIconChanged(int animationId, int motionId);
     void keyboardModifiersChanged();
     void playerObjectIdChanged();
     void playerInstanceIdChanged();

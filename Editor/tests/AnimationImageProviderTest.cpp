@@ -1,6 +1,9 @@
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/ImageData.h"
+#include "ProjectData/ModifyAnimationDataCommand.h"
+#include "ProjectData/ObjectData.h"
+#include "UndoRedo.h"
 #include "quick/AnimationImageProvider.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +87,39 @@ TEST_F(AnimationImageProviderTest, WhatCannotBeDrawnGivesAnEmptyIconWithoutFaili
     animation->resourceInfoList[0].setField("hdivCount", 2);
     animation->resourceInfoList[0].setField("vdivCount", 1);
     EXPECT_TRUE(AnimationImageProvider::motionIcon(project, 7, 3).isNull()) << "a cell beyond the image";
+}
+
+// The objects that start with a motion are found again when its picture changes.
+TEST_F(AnimationImageProviderTest, TheObjectsShowingAMotionHearWhenItsPictureChanges)
+{
+    auto addObject = [&](int id, int animationId, int motionId) {
+        auto *object = new ObjectData();
+        object->setId(id);
+        object->assignField("animationId", animationId);
+        object->assignField("initialActionId", 1);
+        ObjAction action;
+        action.setField("id", 1);
+        action.setField("animMotionId", motionId);
+        object->actionList.append(action);
+        project.collection<ObjectData>().appendData(object);
+    };
+    addObject(1, 7, 3);
+    addObject(2, 7, 4);
+    addObject(3, 8, 3);
+    EXPECT_EQ(project.getObjectIdListByMotionInfo(7, 3), QList<int>({ 1 }));
+    EXPECT_TRUE(project.getObjectIdListByMotionInfo(9, 3).isEmpty());
+
+    UndoRedo undoRedo;
+    QList<QPair<int, int>> changed;
+    QObject::connect(&project, &ProjectData::motionIconChanged,
+                     [&changed](int animationId, int motionId) { changed.append({ animationId, motionId }); });
+    undoRedo.beginSequence("clearMotionIcon");
+    PropertyHash target("target", "clearMotionIcon");
+    target.insert("motionId", 3);
+    ModifyAnimationDataCommand::Register(7, target, 0, AnimationData::getAnimationLinkJson(7));
+    undoRedo.endSequence();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first(), qMakePair(7, 3));
 }
 
 } // namespace

@@ -53,7 +53,7 @@ Window {
         title: qsTr("Export file")
         selectExisting: false
         nameFilters: [qsTr("Exported files (*.tslexport)")]
-        folder: dialog.hasWindow() ? applicationWindow.importExportFolder : ""
+        folder: dialog.hasWindow() && applicationWindow.importExportFolder ? applicationWindow.importExportFolder : ""
         onAccepted: {
             dialog.path = SystemService.getLocalFileFromUrl(String(fileUrl))
             if (dialog.hasWindow())

@@ -35,7 +35,7 @@ Item {
         objectName: "ImportFileDialog"
         title: qsTr("Import file")
         nameFilters: [qsTr("Exported files (*.tslexport *.zuvexport)")]
-        folder: dialog.hasWindow() ? applicationWindow.importExportFolder : ""
+        folder: dialog.hasWindow() && applicationWindow.importExportFolder ? applicationWindow.importExportFolder : ""
         onAccepted: {
             if (dialog.hasWindow())
                 applicationWindow.importExportFolder = folder

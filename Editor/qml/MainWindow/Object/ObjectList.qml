@@ -44,6 +44,13 @@ TreeListPane {
 
     treeListView.getIconFilename: iconOf
 
+    Connections {
+        target: ProjectData
+        function onMotionIconChanged(animationId, motionId) {
+            ProjectData.getObjectIdListByMotionInfo(animationId, motionId).forEach(objectList.updateIcon)
+        }
+    }
+
     signal objectSettingChanged()
     signal objectCreated(int objectId)
 

@@ -106,6 +106,14 @@ TreeListPane {
 
     treeListView.getIconFilename: iconOf
 
+    Connections {
+        target: ProjectData
+        function onMotionIconChanged(animationId, motionId) {
+            if (partList.iconDisplay && partList.partType === Gui.PartTypeObject)
+                partList.refreshIcons()
+        }
+    }
+
     function settingPanelOf(flag) {
         var panels = {
             "sceneObject": sceneObjectSetting, "disk": scenePhysicsDiskSetting, "rectangle": scenePhysicsDiskSetting,
