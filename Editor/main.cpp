@@ -88,6 +88,7 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QCoreApplication::applicationDirPath() + "/..");
+    QmlModule::addImageProviders(&engine);
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
 
     // The window touched ProjectData while it was built; without it there is no editor.

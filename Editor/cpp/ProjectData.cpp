@@ -12,6 +12,7 @@
 #include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/RecordEdit.h"
 #include "ProjectData/ResourceTreeClipboard.h"
+#include "ProjectData/ScenePartCopy.h"
 #include "ProjectData/ScenePartPaste.h"
 #include "ProjectData/ResourceTreeJson.h"
 #include "ProjectData/SwitchVariableAccess.h"
@@ -379,6 +380,11 @@ QList<int> ProjectData::pasteScenePartList(bool isScene, int itemId, int layerIn
     if (!isScene && !pasted.isEmpty())
         ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(itemId);
     return pasted;
+}
+
+QList<int> ProjectData::copyScenePartList(bool isScene, int itemId, const QList<int> &idList)
+{
+    return ScenePartCopy::copy(*this, isScene, itemId, idList);
 }
 
 template<class T>

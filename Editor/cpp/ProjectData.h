@@ -419,6 +419,8 @@ public:
     // paste position, on layerIndex (-1: their own layers), after or into targetId (-1: the root).
     Q_INVOKABLE QList<int> pasteScenePartList(bool isScene, int itemId, int layerIndex, int pasteX, int pasteY,
                                               int pasteOffset, int targetId = -1);
+    // Copies the parts of the scene (or the object's physics layout) itemId; [minX, minY] of them.
+    Q_INVOKABLE QList<int> copyScenePartList(bool isScene, int itemId, const QList<int> &idList);
 
     // Copies of resource-tree items with their subtrees; an id without a node copies nothing.
     Q_INVOKABLE void copySceneList(const QList<int> &idList);
@@ -626,6 +628,8 @@ public:
     Q_INVOKABLE QList<int> getActionIdListByMotionInfo(int objectId, int animationId, int motionId,
                                                        bool visibleOnly) const;
     Q_INVOKABLE QVariant getObjectDisappearValue(int objectId, const QString &propertyName) const;
+    // The objects of the animation whose initial action shows the motion.
+    Q_INVOKABLE QList<int> getObjectIdListByMotionInfo(int animationId, int motionId) const;
     // An absent object changes nothing; inside a transaction the change is an undoable edit.
     Q_INVOKABLE void setObjectDataValue(int objectId, const QString &propertyName, const QVariant &value);
     // One field of an object's settings record (ProjectDataObjectActions.cpp); an absent object
@@ -882,6 +886,8 @@ signals:
     void progressChanged();
     void finished();
     void mimeTypeChanged();
+    // The first picture of the motion may have changed: the views showing it fetch it again.
+    void motionIconChanged(int animationId, int motionId);
     void keyboardModifiersChanged();
     void playerObjectIdChanged();
     void playerInstanceIdChanged();

@@ -86,6 +86,20 @@ QList<int> ProjectData::getObjectCommonActionIdList(int objectId) const
     return ids;
 }
 
+QList<int> ProjectData::getObjectIdListByMotionInfo(int animationId, int motionId) const
+{
+    QList<int> ids;
+    for (ObjectData *object : mObjectList.items) {
+        const TreeItem<ObjectData> *node = const_cast<TreeDataTemplate<ObjectData> &>(mObjectList).getTreeItem(object->getId());
+        if ((node && node->folder) || object->field("animationId").toInt() != animationId)
+            continue;
+        const ObjAction *action = object->getAction(object->field("initialActionId").toInt());
+        if (action && action->getValue("animMotionId").toInt() == motionId)
+            ids.append(object->getId());
+    }
+    return ids;
+}
+
 QVariant ProjectData::getObjectActionValue(int objectId, int actionId, const QString &propertyName) const
 {
     ObjectData *object = objectId >= 0 ? mObjectList.getData(objectId) : nullptr;

@@ -52,12 +52,20 @@ void visitFramesOf(AnimationData *animation, int resourceInfoId, Visit visit)
 
 // The direction's images, and those of its motion and animation when it shows first,
 // drawn anew.
+// The views that show the motion's picture fetch it again.
+void motionIconChanged(const AnimationData *animation, const AnimMotion *motion)
+{
+    if (ProjectData *project = ProjectData::instance())
+        emit project->motionIconChanged(animation->getId(), motion->id());
+}
+
 void clearDirectionImages(AnimationData *animation, AnimMotion *motion, AnimDirection *direction)
 {
     direction->icon = QImage();
     direction->image = QImage();
     if (!motion->directionList.isEmpty() && &motion->directionList.first() == direction) {
         motion->icon = QImage();
+        motionIconChanged(animation, motion);
         if (!animation->motionList.isEmpty() && &animation->motionList.first() == motion) {
             animation->icon = QImage();
             animation->image = QImage();
@@ -471,8 +479,10 @@ bool ModifyAnimationDataCommand::field(AnimationData *animation, const Step &ste
     if (motionId >= 0 && directionId < 0) {
         if (key == "clearMotionIcon") {
             mAcceptsMerge = false;
-            if (motion)
+            if (motion) {
                 motion->icon = QImage();
+                motionIconChanged(animation, motion);
+            }
             return false;
         }
         return key != "id" && recordField(motion);

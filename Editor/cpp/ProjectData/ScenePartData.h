@@ -56,6 +56,9 @@ public:
 
     // The id field of a physics, camera or course part that a reference clean-up target names.
     IdFieldRef findIdField(const PropertyHash &target);
+    // The part's box on its owner's plane (a scene, or an object's physics layout). The outputs
+    // start at the extreme floats and keep them for a part without a place of its own.
+    void getSceneBoundingRect(bool isScene, int ownerId, float *minX, float *minY, float *maxX, float *maxY) const;
 
     QString getJumpLinkJson(bool isScene, int ownerId) const;
     static QString getListJumpLinkJson(bool isScene, int ownerId);

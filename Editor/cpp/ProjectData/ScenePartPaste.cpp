@@ -4,6 +4,7 @@
 #include "ProjectData.h"
 #include "ResourceTreeClipboard.h"
 #include "SceneData.h"
+#include "SceneInstanceUpkeep.h"
 #include "ScenePartData.h"
 #include "quick/Gui.h"
 #include "tool/JsonWrapper.h"
@@ -34,13 +35,98 @@ void shift(ScenePartData &part, const QStringList &keys, double by)
         part.setValue(true, -1, key, part.getValue(key).toDouble() + by);
 }
 
+// The connection ends of each joint kind, as (id, sub id, x, y) keys; the first end is the
+// upper one (pin, axis) or end 1 (rope, spring).
+struct ConnectionKeys {
+    QString id;
+    QString subId;
+    QString x;
+    QString y;
+};
+
+QList<ConnectionKeys> connectionEnds(int physicsType)
+{
+    switch (physicsType) {
+    case Gui::PhysicsTypePin:
+    case Gui::PhysicsTypeAxis:
+        return { { "upperId", "upperSubId", "upperX", "upperY" }, { "lowerId", "lowerSubId", "lowerX", "lowerY" } };
+    case Gui::PhysicsTypeRope:
+    case Gui::PhysicsTypeSpring:
+        return { { "connectId1", "connectSubId1", "connectX1", "connectY1" },
+                 { "connectId2", "connectSubId2", "connectX2", "connectY2" } };
+    case Gui::PhysicsTypeExplosion:
+    case Gui::PhysicsTypeForce: return { { "connectId", "connectSubId", "connectX", "connectY" } };
+    default: return {};
+    }
+}
+
+void assign(ScenePartData &part, const QString &key, const QVariant &value)
+{
+    part.physics.setValue(true, -1, -1, key, value);
+}
+
 } // namespace
 
-ScenePartPaste::ScenePartPaste(int layerIndex, double dx, double dy)
-    : mLayerIndex(layerIndex)
+ScenePartPaste::ScenePartPaste(int layerIndex, double dx, double dy, const QSet<int> &pastedIds)
+    : mPastedIds(pastedIds)
+    , mLayerIndex(layerIndex)
     , mDx(dx)
     , mDy(dy)
 {
+}
+
+bool ScenePartPaste::dropForeign(ScenePartData &part, const QString &idKey) const
+{
+    const int id = part.physics.getValue(idKey).toInt();
+    if (id < 0 || mPastedIds.contains(id))
+        return false;
+    assign(part, idKey, -1);
+    return true;
+}
+
+void ScenePartPaste::adjustPhysics(ScenePartData &part) const
+{
+    PhysicsData &physics = part.physics;
+    if (physics.liveBody()) {
+        shift(part, { "x" }, mDx);
+        shift(part, { "y" }, mDy);
+        return;
+    }
+    const QList<ConnectionKeys> ends = connectionEnds(physics.type);
+    if (ends.isEmpty())
+        return;
+    // The second end first, so that a joint left hanging by one end hangs by its first.
+    for (int i = ends.size() - 1; i >= 0; i--) {
+        const bool dropped = dropForeign(part, ends[i].id);
+        if (i == 0 && dropped && ends.size() == 2 && physics.getValue(ends[1].id).toInt() >= 0) {
+            for (const auto &key : { &ConnectionKeys::id, &ConnectionKeys::subId, &ConnectionKeys::x,
+                                     &ConnectionKeys::y }) {
+                const QVariant first = physics.getValue(ends[0].*key);
+                assign(part, ends[0].*key, physics.getValue(ends[1].*key));
+                assign(part, ends[1].*key, first);
+            }
+        }
+    }
+    for (const ConnectionKeys &end : ends) {
+        if (physics.getValue(end.id).toInt() >= 0)
+            continue;
+        assign(part, end.x, physics.getValue(end.x).toDouble() + mDx);
+        assign(part, end.y, physics.getValue(end.y).toDouble() + mDy);
+    }
+    // The rope's own points lie on the plane: they go with the pasted parts.
+    if (PhysicsRopeData *rope = physics.liveRope())
+        rope->movePointList(true, -1, -1, mDx, mDy);
+}
+
+void ScenePartPaste::repoint(ScenePartData &part, bool isScene, int ownerId, const QHash<int, int> &newIds)
+{
+    if (part.partType != Gui::PartTypePhysics)
+        return;
+    for (const ConnectionKeys &end : connectionEnds(part.physics.type)) {
+        const int id = part.physics.getValue(end.id).toInt();
+        if (id >= 0 && newIds.contains(id))
+            part.physics.setValue(isScene, ownerId, part.getId(), end.id, newIds.value(id));
+    }
 }
 
 QJsonObject ScenePartPaste::payload(const ProjectData &project)
@@ -62,6 +148,10 @@ void ScenePartPaste::adjust(ScenePartData &part) const
         SceneObjectData &instance = part.sceneObject;
         instance.setX(-1, -1, instance.doubleField("x") + mDx);
         instance.setY(-1, -1, instance.doubleField("y") + mDy);
+        return;
+    }
+    if (part.partType == Gui::PartTypePhysics) {
+        adjustPhysics(part);
         return;
     }
     if (part.partType != Gui::PartTypeOthers)
@@ -118,33 +208,59 @@ QList<int> ScenePartPaste::paste(ProjectData &project, bool isScene, int itemId,
     if (!data.contains("minX") || !data.contains("minY") || !data.value("scenePartList").isArray()
         || !parts->getTreeItem(targetId))
         return {};
+    // The instances' own copies of the layout's parts would no longer match it.
+    if (!isScene) {
+        SceneInstanceUpkeep::forEachInstance(itemId, [](int sceneId, int partId, SceneObjectData &instance) {
+            instance.clearPhysicsPartHash(sceneId, partId);
+        });
+    }
+    const QJsonArray elements = data.value("scenePartList").toArray();
+    // Each element's tree, read once for its ids and again for its insertion.
+    auto build = [](const QJsonValue &element, TreeDataTemplate<ScenePartData> *source) {
+        return std::unique_ptr<TreeItem<ScenePartData>>(
+                TreeItem<ScenePartData>::createFromJson(JsonWrapper(element), &source->items));
+    };
+    QList<int> pastedIds;
+    for (const QJsonValue &element : elements) {
+        TreeDataTemplate<ScenePartData> source;
+        if (std::unique_ptr<TreeItem<ScenePartData>> node = build(element, &source))
+            collectIds(*node, &pastedIds);
+    }
     const ScenePartPaste adjuster(layerIndex, pasteX - data.value("minX").toDouble() + pasteOffset,
-                                  pasteY - data.value("minY").toDouble() + pasteOffset);
+                                  pasteY - data.value("minY").toDouble() + pasteOffset,
+                                  QSet<int>(pastedIds.begin(), pastedIds.end()));
     QList<int> idList;
     QStringList nameList;
     for (const ScenePartData *part : qAsConst(parts->items)) {
         idList.append(part->getId());
         nameList.append(part->getName());
     }
-    QList<int> pastedIds;
     QList<int> result;
-    for (const QJsonValue &element : data.value("scenePartList").toArray()) {
+    QList<int> newIds;
+    QHash<int, int> newIdOf;
+    for (const QJsonValue &element : elements) {
         TreeDataTemplate<ScenePartData> source;
-        std::unique_ptr<TreeItem<ScenePartData>> node(TreeItem<ScenePartData>::createFromJson(JsonWrapper(element),
-                                                                                              &source.items));
+        std::unique_ptr<TreeItem<ScenePartData>> node = build(element, &source);
         if (!node)
             continue;
-        collectIds(*node, &pastedIds);
+        QList<int> oldIds;
+        collectIds(*node, &oldIds);
         source.root.children.append(*node);
         for (ScenePartData *part : qAsConst(source.items))
             adjuster.adjust(*part);
-        result.append(insertPastedTreeItem(*parts, idList, nameList, source, targetId, node->id, params));
-    }
-    QList<int> newIds;
-    for (int id : result) {
-        if (const TreeItem<ScenePartData> *inserted = parts->getTreeItem(id))
-            collectIds(*inserted, &newIds);
+        const int newId = insertPastedTreeItem(*parts, idList, nameList, source, targetId, node->id, params);
+        result.append(newId);
+        QList<int> inserted;
+        if (const TreeItem<ScenePartData> *insertedNode = parts->getTreeItem(newId))
+            collectIds(*insertedNode, &inserted);
+        for (int k = 0; k < oldIds.size() && k < inserted.size(); k++)
+            newIdOf.insert(oldIds[k], inserted[k]);
+        newIds += inserted;
     }
     qDebug() << kSource << "ScenePartPaste::paste" << pastedIds << newIds;
+    for (int id : qAsConst(newIds)) {
+        if (ScenePartData *part = parts->getData(id))
+            repoint(*part, isScene, itemId, newIdOf);
+    }
     return result;
 }

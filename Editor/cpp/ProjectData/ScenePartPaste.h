@@ -1,8 +1,10 @@
 #ifndef SCENEPARTPASTE_H
 #define SCENEPARTPASTE_H
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 
 class ProjectData;
 class ScenePartData;
@@ -13,7 +15,8 @@ class ScenePartData;
 class ScenePartPaste
 {
 public:
-    ScenePartPaste(int layerIndex, double dx, double dy);
+    // pastedIds: the ids of every part pasted together; connections to other parts are dropped.
+    ScenePartPaste(int layerIndex, double dx, double dy, const QSet<int> &pastedIds = QSet<int>());
 
     // The payload of the first scene-part clipboard kind that holds one; empty for none.
     static QJsonObject payload(const ProjectData &project);
@@ -22,8 +25,16 @@ public:
 
     // Moves one part record that is not in a project yet, and puts it on the layer.
     void adjust(ScenePartData &part) const;
+    // Points the connections of a pasted physics part at the new ids of the parts pasted with
+    // it (old id to new id); undoable inside the caller's transaction.
+    static void repoint(ScenePartData &part, bool isScene, int ownerId, const QHash<int, int> &newIds);
 
 private:
+    void adjustPhysics(ScenePartData &part) const;
+    // Drops a connection to a part not pasted along; true when it was dropped.
+    bool dropForeign(ScenePartData &part, const QString &idKey) const;
+
+    QSet<int> mPastedIds;
     int mLayerIndex;
     double mDx;
     double mDy;

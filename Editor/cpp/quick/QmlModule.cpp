@@ -1,5 +1,7 @@
 #include "QmlModule.h"
 
+#include <QQmlEngine>
+
 #include "ProjectData.h"
 #include "ProjectData/AnimationFrameDataService.h"
 #include "ProjectData/AnimationMotionDataService.h"
@@ -7,10 +9,12 @@
 #include "Tutorial/TutorialManager.h"
 #include "UndoRedo.h"
 #include "quick/AnimationEditor.h"
+#include "quick/AnimationImageProvider.h"
 #include "quick/AsyncProcessing.h"
 #include "quick/BuildGameItem.h"
 #include "quick/Gui.h"
 #include "quick/ImageListModel.h"
+#include "quick/ImportExportTreeListModel.h"
 #include "quick/InputMappingListModel.h"
 #include "quick/JoystickItem.h"
 #include "quick/TreeListItemSelectionModel.h"
@@ -78,6 +82,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<AnimationFrameDataService>(kUri, 1, 0, "AnimationFrameDataService");
     qmlRegisterType<AnimationMotionDataService>(kUri, 1, 0, "AnimationMotionDataService");
     qmlRegisterType<ImageListModel>(kUri, 1, 0, "ImageListModel");
+    qmlRegisterType<ImportExportTreeListModel>(kUri, 1, 0, "ImportExportTreeListModel");
     qmlRegisterType<InputMappingListModel>(kUri, 1, 0, "InputMappingListModel");
     qmlRegisterType<JoystickItem>(kUri, 1, 0, "JoystickItem");
     qmlRegisterType<ScenePartPhysics>(kUri, 1, 0, "ScenePartPhysics");
@@ -99,4 +104,9 @@ void QmlModule::registerTypes()
     qmlRegisterType<TransitionConditionListModel>(kUri, 1, 0, "TransitionConditionListModel");
     qmlRegisterType<TransitionMoveChangeSwitchVariableListModel>(kUri, 1, 0, "TransitionMoveChangeSwitchVariableListModel");
     qmlRegisterType<TransitionPostMoveObjectActionListModel>(kUri, 1, 0, "TransitionPostMoveObjectActionListModel");
+}
+
+void QmlModule::addImageProviders(QQmlEngine *engine)
+{
+    engine->addImageProvider(QStringLiteral("animation"), new AnimationImageProvider());
 }

@@ -3,6 +3,7 @@
 
 #include <QList>
 
+class QQmlEngine;
 struct QMetaObject;
 
 // The editor's QML module "Brask.qel" 1.0, shared by the editor and the QML tests.
@@ -21,6 +22,8 @@ public:
 
     // Registers the singletons and types; call once before the first QML engine starts.
     static void registerTypes();
+    // The image providers the views address ("image://animation/..."); the engine owns them.
+    static void addImageProviders(QQmlEngine *engine);
 };
 
 #endif // QMLMODULE_H

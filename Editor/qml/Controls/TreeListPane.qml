@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../Js/Tutorial.js" as Tutorial
+import "../Dialog"
 
 // One collection of the open project as a tree with its toolbar and menu: add, add folder,
 // rename, copy, cut, paste and delete, each one undo step. The tree follows the project after
@@ -18,6 +19,10 @@ Item {
     property var newItemName: null
     // Runs "Add" in place of the pane's own addItem, e.g. through a settings dialog; null: addItem.
     property var createHandler: null
+    // The settings entry of a kind of list, last in its menu; no handler: none.
+    property string settingsMenuText: ""
+    property bool settingsEnabled: false
+    property var settingsHandler: null
     // Buttons of a kind of list that come first in the toolbar; null: none.
     property Component leadingTools: null
     // Deletes (ids, confirm) in place of the pane's own deletion; null: the pane's.
@@ -52,7 +57,7 @@ Item {
     // Texts, undo sequence names and project operations of each kind of list.
     function kindSettings(type, overrides) {
         var none = { "clipboard": "", "copy": "", "paste": "", "valueGetter": "", "validName": "",
-                     "item": "TreeItem", "renameItem": "", "fixedId": null, "menuTitle": qsTr("Menu"), "addText": qsTr("Add"),
+                     "item": "TreeItem", "renameItem": "", "fixedId": null, "importText": "", "exportText": "", "menuTitle": qsTr("Menu"), "addText": qsTr("Add"),
                      "renameTitle": qsTr("Name change"), "renameText": qsTr("There is the same name.\nChange %2 to %1 ?") }
         function settings(values) {
             var result = {}
@@ -66,25 +71,25 @@ Item {
         }
         switch (type) {
         case ProjectData.DataTypeScene:
-            return settings({ "item": "Scene", "fixedId": Gui.MenuSceneId, "clipboard": "Scene/ItemList", "copy": "copySceneList",
+            return settings({ "item": "Scene", "importText": qsTr("Import scene"), "exportText": qsTr("Export scene"), "fixedId": Gui.MenuSceneId, "clipboard": "Scene/ItemList", "copy": "copySceneList",
                               "paste": "pasteSceneList", "valueGetter": "getSceneDataValue",
                               "validName": "getValidSceneName", "menuTitle": qsTr("Scene Menu"),
                               "addText": qsTr("Add scene"), "renameTitle": qsTr("Scene name change"),
                               "renameText": qsTr("There is the same scene name.\nChange %2 to %1 ?") })
         case ProjectData.DataTypeObject:
-            return settings({ "item": "Object", "clipboard": "Object/ItemList", "copy": "copyObjectList",
+            return settings({ "item": "Object", "importText": qsTr("Import object"), "exportText": qsTr("Export object"), "clipboard": "Object/ItemList", "copy": "copyObjectList",
                               "paste": "pasteObjectList", "valueGetter": "getObjectDataValue",
                               "validName": "getValidObjectName", "menuTitle": qsTr("Object Menu"),
                               "addText": qsTr("Add object"), "renameTitle": qsTr("Object name change"),
                               "renameText": qsTr("There is the same object name.\nChange %2 to %1 ?") })
         case ProjectData.DataTypeAnimation:
-            return settings({ "item": "Animation", "clipboard": "Animation/ItemList", "copy": "copyAnimationList",
+            return settings({ "item": "Animation", "importText": qsTr("Import animation"), "exportText": qsTr("Export animation"), "clipboard": "Animation/ItemList", "copy": "copyAnimationList",
                               "paste": "pasteAnimationList", "valueGetter": "getAnimationDataValue",
                               "validName": "getValidAnimationName", "menuTitle": qsTr("Animation Menu"),
                               "addText": qsTr("Add animation"), "renameTitle": qsTr("Animation name change"),
                               "renameText": qsTr("There is the same animation name.\nChange %2 to %1 ?") })
         case ProjectData.DataTypeTileset:
-            return settings({ "item": "Tileset", "clipboard": "Tileset/ItemList", "copy": "copyTilesetList",
+            return settings({ "item": "Tileset", "importText": qsTr("Import tileset"), "exportText": qsTr("Export tileset"), "clipboard": "Tileset/ItemList", "copy": "copyTilesetList",
                               "paste": "pasteTilesetList", "valueGetter": "getTilesetDataValue",
                               "validName": "getValidTilesetName", "menuTitle": qsTr("Tileset Menu"),
                               "addText": qsTr("Add tileset"), "renameTitle": qsTr("Tileset name change"),
@@ -210,8 +215,13 @@ Item {
         return deleteIdList(ids, confirm === true)
     }
 
+    // A kind names its ProjectData operation, or gives a function where it needs more.
     function copySelected() {
-        if (copyable)
+        if (!copyable)
+            return
+        if (typeof kind.copy === "function")
+            kind.copy(selectedIdList)
+        else
             ProjectData[kind.copy](selectedIdList)
     }
 
@@ -226,14 +236,43 @@ Item {
     function paste() {
         if (kind.clipboard === "" || ProjectData.mimeType !== kind.clipboard)
             return []
+        var target = hasSelection ? selectedIdList[0] : -1
         UndoRedo.beginSequence("paste" + kind.item + "List")
-        var ids = ProjectData[kind.paste](hasSelection ? selectedIdList[0] : -1)
+        var ids = typeof kind.paste === "function" ? kind.paste(target) : ProjectData[kind.paste](target)
         UndoRedo.endSequence()
         treeView.refreshPartial()
         if (ids.length > 0)
             treeView.setSelectedIdList(ids)
         return ids
     }
+
+    readonly property bool exchangeable: editable && kind.importText !== ""
+    // Exporting lists items, not folders; the menu scene stays in its project.
+    readonly property bool exportable: exchangeable && hasSelection && !treeView.selectedIsFolder
+            && selectedIdList.indexOf(kind.fixedId) < 0
+
+    function importItems() {
+        if (!exchangeable)
+            return
+        importDialog.callback = function(ids) {
+            treeView.refreshPartial()
+            if (ids.length > 0)
+                treeView.setSelectedIdList(ids)
+        }
+        importDialog.startSelectingExportedFile()
+    }
+
+    function exportItems() {
+        if (!exportable)
+            return
+        exportDialog.itemIdList = selectedIdList
+        exportDialog.visible = true
+    }
+
+    property alias importDialog: importDialog
+    property alias exportDialog: exportDialog
+    ImportDialog { id: importDialog; type: pane.dataType }
+    ExportDialog { id: exportDialog; type: pane.dataType }
 
     function renameSelected() {
         treeView.startRename(treeView.focusId)
@@ -312,8 +351,8 @@ Item {
         property var cutMi: pane.editable && pane.kind.clipboard !== "" ? cutItem : null
         property var pasteMi: pane.editable && pane.kind.clipboard !== "" ? pasteItem : null
         property var deleteMi: pane.editable ? deleteItem : null
-        property var exportMi: null
-        property var importMi: null
+        property var exportMi: pane.exchangeable ? exportItem : null
+        property var importMi: pane.exchangeable ? importItem : null
         property var activeFocusItem: null
 
         Q.MenuItem { id: addFolderItem; text: qsTr("Add folder"); visible: pane.editable; onTriggered: pane.addFolder() }
@@ -359,6 +398,26 @@ Item {
                 Tutorial.report("onActionTriggered", "ChangeName")
                 pane.renameSelected()
             }
+        }
+        Q.MenuItem {
+            id: importItem
+            text: pane.kind.importText
+            visible: pane.exchangeable
+            onTriggered: pane.importItems()
+        }
+        Q.MenuItem {
+            id: exportItem
+            text: pane.kind.exportText
+            visible: pane.exchangeable
+            enabled: pane.exportable
+            onTriggered: pane.exportItems()
+        }
+        Q.MenuItem {
+            objectName: "settingsMenuItem"
+            text: pane.settingsMenuText
+            visible: pane.settingsHandler !== null
+            enabled: pane.settingsEnabled
+            onTriggered: pane.settingsHandler()
         }
         Q.MenuItem {
             objectName: "setStartSceneItem"

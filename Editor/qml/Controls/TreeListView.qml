@@ -30,6 +30,10 @@ Q.TreeView {
     readonly property int firstFolder: -2
     property bool visibleAutoFocusEnabled: true
     property var textChangedCallback: null
+    // Called with a row's id and folder flag: the address of the row's icon, "" for none;
+    // null: rows without icons. Raising iconRevision asks every row again.
+    property var getIconFilename: null
+    property int iconRevision: 0
     // The pane's menu: opened by a right click, and the main window's Edit menu while the
     // tree has the keyboard focus.
     property var contextMenu: null
@@ -43,6 +47,10 @@ Q.TreeView {
     property var dropTarget: ({ "kind": "none", "index": null })
     // The folder a drop would go into, -2 for none (-1 is the root folder).
     property int dndTargetFolderId: -2
+
+    // Asks the rows for their icons again; an address with a new counter is fetched anew.
+    function updateIcon(id) { iconRevision++ }
+    function refreshIcons() { iconRevision++ }
 
     signal itemClicked(int itemId)
     signal itemUpdated(int itemId)
@@ -132,8 +140,23 @@ Q.TreeView {
             }
         }
 
+        Image {
+            id: rowIcon
+            objectName: "treeRowIcon"
+            width: visible ? treeView.rowHeight - 6 : 0
+            height: width
+            anchors.verticalCenter: parent.verticalCenter
+            fillMode: Image.PreserveAspectFit
+            cache: false
+            visible: treeView.getIconFilename !== null && source != ""
+            source: {
+                treeView.iconRevision
+                return treeView.getIconFilename !== null && cell.rowId >= 0 ? treeView.getIconFilename(cell.rowId, cell.folder) : ""
+            }
+        }
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            x: rowIcon.width + (rowIcon.visible ? 4 : 0)
             visible: !cell.renaming
             text: styleData.value !== undefined ? styleData.value : ""
             color: treeView.treeListModel && styleData.index.valid
@@ -589,6 +612,7 @@ Q.TreeView {
 
     // Rows read their icons and state marks again: one row, or every row for a negative id.
     function updateItem(id) {
+        iconRevision++
         if (treeListModel)
             treeListModel.infoIconChanged(id >= 0 ? id : -1)
     }

@@ -25,6 +25,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->rootContext()->setContextProperty("testFiles", &mTestFiles);
+        QmlModule::addImageProviders(engine);
     }
 
 private:

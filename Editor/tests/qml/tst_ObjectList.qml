@@ -19,6 +19,7 @@ Item {
         function unsetTrackingControl(control) {}
         // The last question asked, answered by the test.
         property var question: null
+        property bool iconDisplay: true
         function confirm(title, text, callback, container) { question = { "title": title, "text": text, "answer": callback } }
         function disableInput() {}
         function enableInput() {}
@@ -252,7 +253,30 @@ Item {
             compare(dialog.objectId, id)
             dialog.cancel()
             verify(!dialog.visible)
-            compare(pane.contextMenu.items[pane.contextMenu.items.length - 1].text, "Object settings")
+            var items = pane.contextMenu.items
+            compare([items[items.length - 2].text, items[items.length - 1].text], ["Object settings", "Switch icons"])
+        }
+
+        // With icons on, an object shows the motion its initial action starts with; a new
+        // counter makes each address new, so that a changed picture is fetched again.
+        function test_switchingIconsShowsTheStartingMotion() {
+            var id = createObject(null)
+            var actionId = ProjectData.getObjectDataValue(id, "initialActionId")
+            verify(actionId >= 0)
+            compare(pane.iconOf(id, false), "", "an action without a motion shows no picture")
+            UndoRedo.beginSequence("motion")
+            ProjectData.setObjectActionValue(id, actionId, "animMotionId", 3)
+            UndoRedo.endSequence()
+            var animationId = ProjectData.getObjectDataValue(id, "animationId")
+            var first = pane.iconOf(id, false)
+            verify(first.indexOf("image://animation/" + animationId + "/3?") === 0, first)
+            verify(pane.iconOf(id, false) !== first)
+            compare(pane.iconOf(id, true), "", "folders show no picture")
+            pane.switchIcons()
+            compare(applicationWindow.iconDisplay, false)
+            compare(pane.iconOf(id, false), "")
+            pane.switchIcons()
+            verify(pane.iconOf(id, false) !== "")
         }
 
         function test_settingsOfAFolderOrNothingOpenNoDialog() {

@@ -146,6 +146,39 @@ Item {
             compare(panel.linkInfo, link, "a flag without a panel goes nowhere")
         }
 
+        // Each paste of one copy lands 16 further from the copied corner, in its own step, and
+        // only the list of the copied part type offers Paste.
+        function test_repeatedPastesCascadeFromTheCopiedCorner() {
+            var owner = parts.sceneId
+            inSequence(function() {
+                ProjectData.setScenePartDataValue(true, owner, cameras[1], "initialPlayerPosition", false)
+                ProjectData.setScenePartDataValue(true, owner, cameras[1], "x", 100)
+                ProjectData.setScenePartDataValue(true, owner, cameras[1], "y", 40)
+            })
+            parts.setSelectedIdList([cameras[1]])
+            tryVerify(function() { return parts.selectedIdList.length === 1 })
+            parts.contextMenu.copyMi.trigger()
+            compare(ProjectData.mimeType, "ScenePartOthers/ItemList")
+            compare(ProjectData.getScenePartPasteInfo(), [100, 40, 16])
+            verify(parts.contextMenu.pasteMi.enabled)
+            var placed = []
+            for (var i = 0; i < 3; i++) {
+                parts.setSelectedIdList([])
+                tryVerify(function() { return parts.selectedIdList.length === 0 })
+                var ids = parts.paste()
+                compare(ids.length, 1)
+                compare(UndoRedo.lastTransactionName(), "pasteScenePartList")
+                placed.push(ProjectData.getScenePartDataValue(true, owner, ids[0], "x"))
+                tryVerify(function() { return parts.selectedIdList.length === 1 && parts.selectedIdList[0] === ids[0] })
+            }
+            compare(placed, [116, 132, 148])
+            UndoRedo.undo()
+            parts.refreshPartial()
+            verify(!parts.treeListModel.exists(ids[0]), "one undo takes one paste back")
+            var objects = createTemporaryObject(partsComponent, area, { "sceneId": owner, "partType": Gui.PartTypeObject })
+            verify(!objects.contextMenu.pasteMi.enabled, "the object list does not take cameras")
+        }
+
         function test_selectingEveryCameraDisablesDeletion() {
             parts.setSelectedIdList(cameras)
             tryVerify(function() { return parts.selectedIdList.length === 3 })

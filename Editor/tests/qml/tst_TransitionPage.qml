@@ -237,6 +237,31 @@ TestCase {
         })
     }
 
+    // A switch or variable of an object is read from a single instance, all of them or one
+    // placed in the scene; the project's own ones have no such choice.
+    function test_switch_pickers_offer_the_instances_of_an_owning_object() {
+        var objects = Qt.createQmlObject('import Brask.qel 1.0; TreeListModel { dataType: ProjectData.DataTypeObject }', testCase)
+        UndoRedo.beginSequence("addObject")
+        var objectId = objects.addItem(objects.getRootIndex(), "owner")
+        UndoRedo.endSequence()
+        verify(objectId > 0)
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/SwitchVariableConditionDialog.qml")
+        var dialog = component.createObject(testCase)
+        dialog.switchObjectId = objectId
+        dialog.switchQualifierId = Gui.QualifierWhole
+        dialog.variableObjectId = 0
+        dialog.callback = function() {}
+        dialog.show()
+        tryCompare(dialog, "visible", true)
+        verify(findChild(dialog.contentItem, "switchQualifierId").visible, "an object's switch offers instances")
+        verify(!findChild(dialog.contentItem, "variableQualifierId").visible, "the project's own variables do not")
+        findChild(dialog.contentItem, "OK").clicked()
+        compare(dialog.switchQualifierId, Gui.QualifierWhole)
+        dialog.destroy()
+        UndoRedo.undo()
+        objects.destroy()
+    }
+
     function test_input_condition_dialog_keeps_directions_as_keypad_bits() {
         var component = Qt.createComponent("../../qml/MainWindow/Transition/LinkInputConditionDialog.qml")
         compare(component.status, Component.Ready, component.errorString())

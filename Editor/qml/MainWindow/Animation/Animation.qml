@@ -126,14 +126,11 @@ Item {
         anchors.fill: parent
         orientation: Qt.Horizontal
 
-        TreeListPane {
+        AnimationList {
             id: animationList
-            objectName: "animationList"
             width: 240
             Layout.minimumWidth: 200
-            dataType: ProjectData.DataTypeAnimation
-            title: qsTr("Animation list")
-            newItemName: function() { return ProjectData.getVacantAnimationName("animation", 3) }
+            refreshCallback: function() { page.reload() }
             onFocusIdChanged: {
                 page.animationId = focusId
                 page.clearSelection()

@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Js/Tutorial.js" as Tutorial
+import "../../Js/ObjectIcons.js" as ObjectIcons
 
 // The objects of the project. Objects are made and set up through the settings dialog, and a
 // new object gets a starting action program in the same undo step as its creation.
@@ -18,6 +19,37 @@ TreeListPane {
     // Run by the host's wish after an object's animation changed or a starting program was made.
     property var refreshCallback: null
     property alias settingsDialog: settingsDialog
+
+    // Makes each icon address new, so that the view asks for the picture again.
+    property int counter: 0
+    readonly property bool iconDisplay: !hasWindow() || applicationWindow.iconDisplay !== false
+    onIconDisplayChanged: treeListView.refreshIcons()
+
+    // The picture of the motion the object starts with, while icons are on; none otherwise.
+    function iconOf(id, folder) {
+        if (folder || !iconDisplay)
+            return ""
+        var motionId = ObjectIcons.startMotionId(ProjectData, id, -1)
+        if (motionId < 0)
+            return ""
+        return "image://animation/%1/%2?%3".arg(ProjectData.getObjectDataValue(id, "animationId")).arg(motionId).arg(counter++)
+    }
+
+    function updateIcon(id) { treeListView.updateIcon(id) }
+
+    function switchIcons() {
+        if (hasWindow())
+            applicationWindow.iconDisplay = !iconDisplay
+    }
+
+    treeListView.getIconFilename: iconOf
+
+    Connections {
+        target: ProjectData
+        function onMotionIconChanged(animationId, motionId) {
+            ProjectData.getObjectIdListByMotionInfo(animationId, motionId).forEach(objectList.updateIcon)
+        }
+    }
 
     signal objectSettingChanged()
     signal objectCreated(int objectId)
@@ -206,7 +238,18 @@ TreeListPane {
         }
     }
 
+    Q.MenuItem {
+        id: switchIconsMenuItem
+        text: qsTr("Switch icons")
+        onTriggered: {
+            Tutorial.report("onActionTriggered", "SwitchIcons")
+            objectList.switchIcons()
+        }
+    }
+
     leadingTools: Component {
+        Row {
+        spacing: 4
         Q.Button {
             objectName: "objectSettingsButton"
             text: qsTr("Settings")
@@ -217,9 +260,24 @@ TreeListPane {
                 objectList.configItem(objectList.itemId)
             }
         }
+        Q.Button {
+            objectName: "switchIconsButton"
+            text: qsTr("Icons")
+            tooltip: qsTr("Switch icons")
+            checkable: true
+            checked: objectList.iconDisplay
+            onClicked: {
+                Tutorial.report("onButtonClicked", "SwitchIcons")
+                objectList.switchIcons()
+            }
+        }
+        }
     }
 
     ObjectSettingsDialog { id: settingsDialog }
 
-    Component.onCompleted: contextMenu.insertItem(contextMenu.items.length, settingsMenuItem)
+    Component.onCompleted: {
+        contextMenu.insertItem(contextMenu.items.length, settingsMenuItem)
+        contextMenu.insertItem(contextMenu.items.length, switchIconsMenuItem)
+    }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Brask.qel 1.0
 import "../../Controls"
+import "../../Js/ObjectIcons.js" as ObjectIcons
 
 // The parts of one scene of one part type, or the physics parts of an object. A scene keeps
 // its last camera: a deletion passes over it with a notice and takes the other parts.
@@ -28,9 +29,17 @@ TreeListPane {
     property var sceneCourseSetting: null
     property var sceneCameraSetting: null
     dataType: ProjectData.DataTypeScenePart
-    kindOverrides: ({ "validName": function(text) {
-        return ProjectData.getValidScenePartName(sceneId >= 0, sceneId >= 0 ? sceneId : objectId, text)
-    } })
+    // The scene canvas, when the host has one: a paste whose place lies out of its sight
+    // lands in the middle of what it shows.
+    property var layoutScreen: null
+    readonly property bool isScene: sceneId >= 0
+    readonly property int ownerId: sceneId >= 0 ? sceneId : objectId
+    kindOverrides: ({
+        "validName": function(text) { return ProjectData.getValidScenePartName(isScene, ownerId, text) },
+        "clipboard": clipboardKind(partType),
+        "copy": copyWithPosition,
+        "paste": pasteAtPosition
+    })
     title: qsTr("Scene object list")
     treeListModel.sceneId: sceneId
     treeListModel.objectId: sceneId >= 0 ? -1 : objectId
@@ -41,6 +50,68 @@ TreeListPane {
             return deleteItemMulti(ids, false)
         runDeletion(ids, "setObjectPartMulti(4)")
         return ids.length > 0
+    }
+
+    // Each part list pastes only parts of its own type.
+    function clipboardKind(type) {
+        switch (type) {
+        case Gui.PartTypeObject: return "ScenePartObject/ItemList"
+        case Gui.PartTypePhysics: return "ScenePartPhysics/ItemList"
+        case Gui.PartTypeOthers: return "ScenePartOthers/ItemList"
+        default: return "null"
+        }
+    }
+
+    // The copied parts' top-left corner is where the next paste starts, 16 further each time.
+    function copyWithPosition(ids) {
+        var corner = ProjectData.copyScenePartList(isScene, ownerId, ids)
+        ProjectData.setScenePartPasteInfo(corner[0], corner[1], 16)
+    }
+
+    function pasteAtPosition(target) {
+        var info = ProjectData.getScenePartPasteInfo()
+        var x = info[0]
+        var y = info[1]
+        if (layoutScreen && typeof layoutScreen.isPointInViewport === "function"
+                && !layoutScreen.isPointInViewport(x, y)) {
+            var centre = layoutScreen.getViewportCenter()
+            x = Math.floor(centre.x)
+            y = Math.floor(centre.y)
+        }
+        var ids = ProjectData.pasteScenePartList(isScene, ownerId, -1, x, y, info[2], target)
+        ProjectData.setScenePartPasteInfo(x, y, info[2] + 16)
+        return ids
+    }
+
+    // Makes each icon address new, so that the view asks for the picture again.
+    property int counter: 0
+    readonly property bool iconDisplay: hasWindow() && applicationWindow.iconDisplay === true
+    onIconDisplayChanged: refreshIcons()
+
+    // A placed object shows the motion it starts with while the object list shows icons.
+    function iconOf(id, folder) {
+        if (folder || partType !== Gui.PartTypeObject || !iconDisplay)
+            return ""
+        var objectId = ProjectData.getScenePartDataValue(isScene, ownerId, id, "objectId")
+        if (objectId === undefined || objectId === null || objectId < 0 || objectId === Gui.StartPointObjectId)
+            return ""
+        var own = ProjectData.getScenePartDataValue(isScene, ownerId, id, "initialActionId")
+        var motionId = ObjectIcons.startMotionId(ProjectData, objectId, own === undefined || own === null ? -1 : own)
+        if (motionId < 0)
+            return ""
+        return "image://animation/%1/%2?%3".arg(ProjectData.getObjectDataValue(objectId, "animationId")).arg(motionId).arg(counter++)
+    }
+
+    function refreshIcons() { treeListView.refreshIcons() }
+
+    treeListView.getIconFilename: iconOf
+
+    Connections {
+        target: ProjectData
+        function onMotionIconChanged(animationId, motionId) {
+            if (partList.iconDisplay && partList.partType === Gui.PartTypeObject)
+                partList.refreshIcons()
+        }
     }
 
     function settingPanelOf(flag) {

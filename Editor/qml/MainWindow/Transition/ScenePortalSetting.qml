@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Controls"
 import "../../QtControls" as C
+import "../../Js/Tutorial.js" as Tutorial
 
 // A portal as the scene page shows it: its name, where its two sides lie (the side in the
 // edited scene first), and a preview of the opposite side's scene in which that side is
@@ -19,9 +20,17 @@ Column {
     readonly property int oppositeIndex: baseIndex ^ 1
     property int revision: 0
     property bool updating: false
+    // Dragged areas land on the tile grid, and the preview shows it.
+    property bool magnet: false
+    property bool grid: false
     readonly property bool locked: revision >= 0 && portalId >= 0 && ProjectData.getTransitionPortalValue(portalId, "locked") === true
     spacing: 6
     enabled: portalId >= 0 && sceneId >= 0
+
+    // A value on the nearest grid line while the magnet is on.
+    function snap(value, step) {
+        return magnet && step > 0 ? Math.round(value / step) * step : value
+    }
 
     onPortalIdChanged: updateSettings()
     onBaseIndexChanged: updateSettings()
@@ -131,19 +140,59 @@ Column {
 
     // The opposite side's scene, scaled into the preview, with its area dragged into place.
     Text { text: qsTr("Opposite portal"); color: "#a0c0ff" }
+    Flickable {
+        id: previewView
+        objectName: "oppositePreviewView"
+        visible: preview.scene >= 0
+        width: 300
+        height: Math.min(300, preview.height)
+        contentWidth: preview.width
+        contentHeight: preview.height
+        clip: true
     Rectangle {
         id: preview
         objectName: "oppositePreview"
         readonly property int scene: root.revision >= 0 ? root.areaScene(root.oppositeIndex) : -1
         readonly property real sceneWidth: scene >= 0 ? ProjectData.screenWidth * Math.max(1, ProjectData.getSceneDataValue(scene, "horzScreenCount") || 1) : 1
         readonly property real sceneHeight: scene >= 0 ? ProjectData.screenHeight * Math.max(1, ProjectData.getSceneDataValue(scene, "vertScreenCount") || 1) : 1
-        readonly property real zoom: Math.min(width / sceneWidth, 1)
-        visible: scene >= 0
-        width: 300
+        // The whole scene fits the view at 100 %; the zoom box enlarges it from there.
+        readonly property real zoom: Math.min(300 / sceneWidth, 1) * zoomBox.scaling
+        width: Math.max(40, sceneWidth * zoom)
         height: Math.max(40, sceneHeight * zoom)
         color: "#202020"
         border.color: "#808080"
         clip: true
+
+        // The tile grid, while the grid button is on.
+        Canvas {
+            id: gridCanvas
+            objectName: "previewGrid"
+            anchors.fill: parent
+            visible: root.grid
+            onPaint: {
+                var context = getContext("2d")
+                context.reset()
+                var stepX = Math.max(1, ProjectData.tileWidth) * preview.zoom
+                var stepY = Math.max(1, ProjectData.tileHeight) * preview.zoom
+                // Too dense a grid would only grey the preview.
+                if (stepX < 3 || stepY < 3)
+                    return
+                context.strokeStyle = "rgba(255, 255, 255, 0.3)"
+                context.beginPath()
+                for (var x = stepX; x < width; x += stepX) {
+                    context.moveTo(x, 0)
+                    context.lineTo(x, height)
+                }
+                for (var y = stepY; y < height; y += stepY) {
+                    context.moveTo(0, y)
+                    context.lineTo(width, y)
+                }
+                context.stroke()
+            }
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+            onVisibleChanged: if (visible) requestPaint()
+        }
 
         // The base side, when both sides lie in this scene.
         Rectangle {
@@ -176,8 +225,11 @@ Column {
                 drag.minimumX: 0
                 drag.minimumY: 0
                 onReleased: {
-                    var x = Math.round(oppositeArea.x / preview.zoom)
-                    var y = Math.round(oppositeArea.y / preview.zoom)
+                    var x = root.snap(Math.round(oppositeArea.x / preview.zoom), ProjectData.tileWidth)
+                    var y = root.snap(Math.round(oppositeArea.y / preview.zoom), ProjectData.tileHeight)
+                    // The drag took the place over; it shows where the side really lands.
+                    oppositeArea.x = x * preview.zoom
+                    oppositeArea.y = y * preview.zoom
                     if (x === root.areaValue(root.oppositeIndex, "x") && y === root.areaValue(root.oppositeIndex, "y"))
                         return
                     UndoRedo.beginSequence("setTransitionPortalArea position")
@@ -186,6 +238,34 @@ Column {
                     UndoRedo.endSequence()
                     root.revision++
                 }
+            }
+        }
+    }
+    }
+
+    Row {
+        spacing: 4
+        visible: preview.scene >= 0
+        height: 40
+        ZoomSpinBox { id: zoomBox; objectName: "previewZoom"; scrollView: null }
+        Q.Button {
+            objectName: "Magnet"
+            text: qsTr("Magnet")
+            checkable: true
+            checked: root.magnet
+            onClicked: {
+                Tutorial.report("onButtonClicked", "Magnet")
+                root.magnet = checked
+            }
+        }
+        Q.Button {
+            objectName: "Grid"
+            text: qsTr("Grid")
+            checkable: true
+            checked: root.grid
+            onClicked: {
+                Tutorial.report("onButtonClicked", "Grid")
+                root.grid = checked
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Brask.qel 1.0
 import QtQuick.Controls 1.4 as Q
 import Qt.labs.settings 1.0 as L
 import "../../QtControls"
@@ -41,12 +42,18 @@ Window {
         switchRadio.checked = swtch
         variableRadio.checked = !swtch
         switchPicker.objectId = switchObjectId
+        switchPicker.sceneId = sceneId
+        switchPicker.qualifierId = switchQualifierId
         switchPicker.itemId = switchId
         switchPicker.refresh()
         variablePicker.objectId = variableObjectId
+        variablePicker.sceneId = sceneId
+        variablePicker.qualifierId = variableQualifierId
         variablePicker.itemId = variableId
         variablePicker.refresh()
         sourcePicker.objectId = assignVariableObjectId
+        sourcePicker.sceneId = sceneId
+        sourcePicker.qualifierId = assignVariableQualifierId
         sourcePicker.itemId = assignVariableId
         sourcePicker.refresh()
         switchValueBox.currentIndex = switchValue
@@ -62,14 +69,17 @@ Window {
     function take() {
         swtch = switchRadio.checked
         switchObjectId = switchPicker.objectId
+        switchQualifierId = switchPicker.qualifierId
         switchId = switchPicker.itemId
         switchValue = switchValueBox.currentIndex
         variableObjectId = variablePicker.objectId
+        variableQualifierId = variablePicker.qualifierId
         variableId = variablePicker.itemId
         variableAssignOperator = operatorBox.currentIndex
         variableAssignValueType = valueTypeBox.currentIndex
         assignValue = valueBox.value
         assignVariableObjectId = sourcePicker.objectId
+        assignVariableQualifierId = sourcePicker.qualifierId
         assignVariableId = sourcePicker.itemId
         randomMin = minBox.value
         randomMax = maxBox.value
@@ -100,7 +110,7 @@ Window {
         Row {
             spacing: 4
             RadioButton { id: switchRadio; objectName: "swtch"; text: qsTr("Switch:"); exclusiveGroup: kind }
-            SwitchVariablePicker { id: switchPicker; isSwitch: true; enabled: switchRadio.checked }
+            SwitchVariablePicker { id: switchPicker; referenceType: ProjectData.VariableReferenceAssignBase; isSwitch: true; enabled: switchRadio.checked }
             ComboBox {
                 id: switchValueBox
                 objectName: "switchValue"
@@ -112,7 +122,7 @@ Window {
         Row {
             spacing: 4
             RadioButton { id: variableRadio; text: qsTr("Variable:"); exclusiveGroup: kind }
-            SwitchVariablePicker { id: variablePicker; isSwitch: false; enabled: variableRadio.checked }
+            SwitchVariablePicker { id: variablePicker; referenceType: ProjectData.VariableReferenceAssignBase; isSwitch: false; enabled: variableRadio.checked }
             ComboBox {
                 id: operatorBox
                 objectName: "variableAssignOperator"
@@ -139,7 +149,7 @@ Window {
                 minimumValue: -99999999
                 maximumValue: 99999999
             }
-            SwitchVariablePicker { id: sourcePicker; isSwitch: false; visible: valueTypeBox.currentIndex === 1 }
+            SwitchVariablePicker { id: sourcePicker; referenceType: ProjectData.VariableReferenceAssignSecond; isSwitch: false; visible: valueTypeBox.currentIndex === 1 }
             Row {
                 spacing: 4
                 visible: valueTypeBox.currentIndex === 2

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Brask.qel 1.0
 import QtQuick.Controls 1.4 as Q
 import Qt.labs.settings 1.0 as L
 import "../../QtControls"
@@ -36,12 +37,18 @@ Window {
         switchRadio.checked = swtch
         variableRadio.checked = !swtch
         switchPicker.objectId = switchObjectId
+        switchPicker.sceneId = sceneId
+        switchPicker.qualifierId = switchQualifierId
         switchPicker.itemId = switchId
         switchPicker.refresh()
         variablePicker.objectId = variableObjectId
+        variablePicker.sceneId = sceneId
+        variablePicker.qualifierId = variableQualifierId
         variablePicker.itemId = variableId
         variablePicker.refresh()
         comparedPicker.objectId = comparedVariableObjectId
+        comparedPicker.sceneId = sceneId
+        comparedPicker.qualifierId = comparedVariableQualifierId
         comparedPicker.itemId = comparedVariableId
         comparedPicker.refresh()
         switchValueBox.currentIndex = switchValue
@@ -53,14 +60,17 @@ Window {
     function take() {
         swtch = switchRadio.checked
         switchObjectId = switchPicker.objectId
+        switchQualifierId = switchPicker.qualifierId
         switchId = switchPicker.itemId
         switchValue = switchValueBox.currentIndex
         variableObjectId = variablePicker.objectId
+        variableQualifierId = variablePicker.qualifierId
         variableId = variablePicker.itemId
         compareOperator = operatorBox.currentIndex
         compareValueType = valueTypeBox.currentIndex
         comparedValue = valueBox.value
         comparedVariableObjectId = comparedPicker.objectId
+        comparedVariableQualifierId = comparedPicker.qualifierId
         comparedVariableId = comparedPicker.itemId
     }
 
@@ -87,7 +97,7 @@ Window {
         Row {
             spacing: 4
             RadioButton { id: switchRadio; objectName: "swtch"; text: qsTr("Switch:"); exclusiveGroup: kind }
-            SwitchVariablePicker { id: switchPicker; isSwitch: true; enabled: switchRadio.checked }
+            SwitchVariablePicker { id: switchPicker; referenceType: ProjectData.VariableReferenceConditionBase; isSwitch: true; enabled: switchRadio.checked }
             ComboBox {
                 id: switchValueBox
                 objectName: "switchValue"
@@ -99,7 +109,7 @@ Window {
         Row {
             spacing: 4
             RadioButton { id: variableRadio; text: qsTr("Variable:"); exclusiveGroup: kind }
-            SwitchVariablePicker { id: variablePicker; isSwitch: false; enabled: variableRadio.checked }
+            SwitchVariablePicker { id: variablePicker; referenceType: ProjectData.VariableReferenceConditionBase; isSwitch: false; enabled: variableRadio.checked }
             ComboBox {
                 id: operatorBox
                 objectName: "compareOperator"
@@ -126,7 +136,7 @@ Window {
                 minimumValue: -99999999
                 maximumValue: 99999999
             }
-            SwitchVariablePicker { id: comparedPicker; isSwitch: false; visible: valueTypeBox.currentIndex === 1 }
+            SwitchVariablePicker { id: comparedPicker; referenceType: ProjectData.VariableReferenceConditionSecond; isSwitch: false; visible: valueTypeBox.currentIndex === 1 }
         }
     }
 

@@ -1,0 +1,212 @@
+#include "ScenePartData.h"
+
+#include "PhysicsLayoutGeometry.h"
+#include "ProjectData.h"
+#include "tool/PointRotation.h"
+
+#include <QLineF>
+#include <QtMath>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+// The box being widened, in the float outputs' terms.
+struct Box {
+    float *minX;
+    float *minY;
+    float *maxX;
+    float *maxY;
+
+    void add(double x, double y) const
+    {
+        *minX = std::min(*minX, float(x));
+        *minY = std::min(*minY, float(y));
+        *maxX = std::max(*maxX, float(x));
+        *maxY = std::max(*maxY, float(y));
+    }
+};
+
+// A part placed by position, size, origin, scaling (percent) and rotation (degrees).
+struct Placement {
+    QPointF position;
+    QSizeF size;
+    QPointF origin;
+    double scaleX = 100;
+    double scaleY = 100;
+    double rotation = 0;
+
+    void addCorners(const Box &box) const
+    {
+        const double w = size.width() * scaleX / 100;
+        const double h = size.height() * scaleY / 100;
+        const double ox = -origin.x() * scaleX / 100;
+        const double oy = -origin.y() * scaleY / 100;
+        for (const QPointF &corner : { QPointF(0, 0), QPointF(w - 1, 0), QPointF(0, h - 1), QPointF(w - 1, h - 1) }) {
+            const QPointF turned = PointRotation::rotatePoint(corner.x() + ox, corner.y() + oy, 0, 0, rotation);
+            box.add(turned.x() + position.x(), turned.y() + position.y());
+        }
+    }
+};
+
+double number(const ScenePartData &part, const char *name, double fallback)
+{
+    const QVariant value = part.getValue(QLatin1String(name));
+    return value.isValid() ? value.toDouble() : fallback;
+}
+
+// Ropes: each vertex widened sideways by half the rope's width.
+void addRope(const QList<QPointF> &vertices, double width, const Box &box)
+{
+    for (int i = 0; i < vertices.size(); i++) {
+        const QPointF d = i + 1 < vertices.size() ? vertices[i + 1] - vertices[i]
+                                                  : (i > 0 ? vertices[i] - vertices[i - 1] : QPointF());
+        const double length = std::hypot(d.x(), d.y());
+        const QPointF o = length > 0 ? QPointF(-d.y(), d.x()) * (width / 2) / length : QPointF();
+        box.add(vertices[i].x() - o.x(), vertices[i].y() - o.y());
+        box.add(vertices[i].x() + o.x(), vertices[i].y() + o.y());
+    }
+}
+
+void addPhysics(const ScenePartData &part, TreeDataTemplate<ScenePartData> *parts, const Box &box)
+{
+    const PhysicsData &physics = part.physics;
+    auto connection = [&](const char *id, const char *x, const char *y) {
+        const QPointF local(number(part, x, 0), number(part, y, 0));
+        return parts ? PhysicsLayoutGeometry(*parts).getScenePos(int(number(part, id, -1)), local.x(), local.y())
+                     : local;
+    };
+    Placement placement;
+    switch (physics.type) {
+    case Gui::PhysicsTypeDisk:
+    case Gui::PhysicsTypeRectangle:
+        placement.position = QPointF(number(part, "x", 0), number(part, "y", 0));
+        placement.size = QSizeF(number(part, "width", 0), number(part, "height", 0));
+        placement.origin = QPointF(placement.size.width() / 2, placement.size.height() / 2);
+        placement.rotation = number(part, "rotation", 0);
+        break;
+    case Gui::PhysicsTypePin:
+    case Gui::PhysicsTypeAxis: {
+        placement.size = QSizeF(number(part, "width", 0), number(part, "height", 0));
+        placement.position = connection("upperId", "upperX", "upperY")
+                - QPointF(placement.size.width() / 2, placement.size.height() / 2);
+        break;
+    }
+    case Gui::PhysicsTypeSpring: {
+        const QPointF s = connection("connectId1", "connectX1", "connectY1");
+        const QPointF e = connection("connectId2", "connectX2", "connectY2");
+        const double angle = qRadiansToDegrees(std::atan2(e.y() - s.y(), e.x() - s.x()));
+        const float c = float(std::cos(qDegreesToRadians(angle)));
+        const float n = float(std::sin(qDegreesToRadians(angle)));
+        const double width = number(part, "width", 0);
+        const double half = width / 2;
+        placement.position = s - QPointF(half * (c - n), half * (c + n));
+        placement.size = QSizeF(QLineF(s, e).length() + width, width);
+        placement.rotation = angle;
+        break;
+    }
+    case Gui::PhysicsTypeExplosion:
+    case Gui::PhysicsTypeForce: {
+        const QPointF p = connection("connectId", "connectX", "connectY");
+        const QSizeF size = PhysicsData::getTypeImage(physics.type).size();
+        placement.size = size;
+        if (physics.type == Gui::PhysicsTypeExplosion) {
+            placement.position = QPointF(p.x() - size.width() / 2, p.y() - size.height() + 19);
+        } else {
+            placement.position = QPointF(p.x() - size.width() / 2, p.y() - size.height() + 9);
+            placement.origin = QPointF(size.width() / 2, size.height() - 9);
+            placement.rotation = number(part, "direction", 0);
+        }
+        break;
+    }
+    case Gui::PhysicsTypeRope: {
+        QList<QPointF> vertices { connection("connectId1", "connectX1", "connectY1") };
+        vertices += physics.rope.pointList;
+        vertices.append(connection("connectId2", "connectX2", "connectY2"));
+        addRope(vertices, number(part, "width", 0), box);
+        return;
+    }
+    default: return;
+    }
+    placement.addCorners(box);
+}
+
+void addOthers(const ScenePartData &part, const Box &box)
+{
+    const SceneOthersData &others = part.others;
+    switch (others.othersType) {
+    case Gui::OthersTypeCamera: {
+        const bool atPlayer = number(part, "initialPlayerPosition", 0) != 0;
+        const int x0 = atPlayer ? 0 : int(number(part, "x", 0));
+        const int y0 = atPlayer ? 0 : int(number(part, "y", 0));
+        box.add(x0, y0);
+        box.add(int(x0 + number(part, "width", 0) - 1), int(y0 + number(part, "height", 0) - 1));
+        break;
+    }
+    case Gui::OthersTypeLineCourse:
+    case Gui::OthersTypeCurveCourse:
+    case Gui::OthersTypeCircleCourse: {
+        double minX = FLT_MAX;
+        double minY = FLT_MAX;
+        double maxX = -FLT_MAX;
+        double maxY = -FLT_MAX;
+        others.course.getBoundingRect(minX, minY, maxX, maxY);
+        if (minX <= maxX && minY <= maxY) {
+            box.add(minX, minY);
+            box.add(maxX, maxY);
+        }
+        break;
+    }
+    case Gui::OthersTypeSlope:
+        box.add(number(part, "startX", 0), number(part, "startY", 0));
+        box.add(number(part, "endX", 0), number(part, "endY", 0));
+        break;
+    case Gui::OthersTypeLoop: {
+        float minX = 0;
+        float minY = 0;
+        float maxX = 0;
+        float maxY = 0;
+        others.loop.getBoundingRect(minX, minY, maxX, maxY);
+        box.add(minX, minY);
+        box.add(maxX, maxY);
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace
+
+void ScenePartData::getSceneBoundingRect(bool isScene, int ownerId, float *minX, float *minY, float *maxX,
+                                         float *maxY) const
+{
+    *minX = *minY = FLT_MAX;
+    *maxX = *maxY = -FLT_MAX;
+    const Box box { minX, minY, maxX, maxY };
+    switch (partType) {
+    case Gui::PartTypeObject: {
+        Placement placement;
+        QPointF originOffset;
+        placement.size = PhysicsLayoutGeometry::partSize(*this, &originOffset);
+        placement.position = QPointF(number(*this, "x", 0), number(*this, "y", 0));
+        placement.origin = -originOffset;
+        placement.scaleX = number(*this, "scalingX", 100);
+        placement.scaleY = number(*this, "scalingY", 100);
+        placement.rotation = number(*this, "rotation", 0);
+        placement.addCorners(box);
+        break;
+    }
+    case Gui::PartTypePhysics: {
+        ProjectData *project = ProjectData::instance();
+        TreeDataTemplate<ScenePartData> *parts =
+                project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId })
+                        : nullptr;
+        addPhysics(*this, parts, box);
+        break;
+    }
+    case Gui::PartTypeOthers: addOthers(*this, box); break;
+    default: break;
+    }
+}

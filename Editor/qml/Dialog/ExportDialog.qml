@@ -1,0 +1,97 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
+import Brask.qel 1.0
+import "../QtControls" as C
+
+// Writes the listed items of one list into an archive file that another project imports.
+// Showing it lists the items; OK writes the archive to the chosen file and closes.
+Window {
+    id: dialog
+    objectName: "ExportDialog"
+    title: qsTr("Export")
+    width: 460
+    height: 420
+    modality: Qt.ApplicationModal
+    color: "#303030"
+    property int type: -1
+    property var itemIdList: []
+    property alias archiveTitle: titleField.text
+    property alias author: authorField.text
+    property alias description: descriptionField.text
+    property alias path: pathField.text
+    readonly property alias errorText: model.errorText
+
+    ImportExportTreeListModel { id: model; type: dialog.type; itemIdList: dialog.itemIdList }
+
+    function hasWindow() { return typeof applicationWindow !== "undefined" && applicationWindow !== null }
+
+    onVisibleChanged: {
+        if (!visible)
+            return
+        itemList.model = model.getItemNameList()
+        if (archiveTitle === "")
+            archiveTitle = "export file"
+    }
+
+    // True when the archive was written; a failure is told and leaves the dialog open.
+    function exportTo(chosen) {
+        var target = model.getExportPath(chosen)
+        if (target !== "" && model.exportAssets(target, archiveTitle, author, description)) {
+            close()
+            return true
+        }
+        if (hasWindow())
+            applicationWindow.alert(model.errorText, null, dialog)
+        return false
+    }
+
+    C.FileDialog {
+        id: fileDialog
+        objectName: "ExportFileDialog"
+        title: qsTr("Export file")
+        selectExisting: false
+        nameFilters: [qsTr("Exported files (*.tslexport)")]
+        folder: dialog.hasWindow() && applicationWindow.importExportFolder ? applicationWindow.importExportFolder : ""
+        onAccepted: {
+            dialog.path = SystemService.getLocalFileFromUrl(String(fileUrl))
+            if (dialog.hasWindow())
+                applicationWindow.importExportFolder = folder
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 8
+        Q.Label { text: qsTr("Items to export"); color: "white" }
+        ListView {
+            id: itemList
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            delegate: Text { text: modelData; color: "white" }
+        }
+        GridLayout {
+            columns: 2
+            Layout.fillWidth: true
+            Q.Label { text: qsTr("Title"); color: "white" }
+            Q.TextField { id: titleField; Layout.fillWidth: true }
+            Q.Label { text: qsTr("Author"); color: "white" }
+            Q.TextField { id: authorField; Layout.fillWidth: true }
+            Q.Label { text: qsTr("Description"); color: "white" }
+            Q.TextField { id: descriptionField; Layout.fillWidth: true }
+            Q.Label { text: qsTr("File"); color: "white" }
+            RowLayout {
+                Layout.fillWidth: true
+                Q.TextField { id: pathField; objectName: "exportPath"; Layout.fillWidth: true }
+                Q.Button { text: "..."; onClicked: fileDialog.open() }
+            }
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            Q.Button { text: qsTr("OK"); enabled: pathField.text !== ""; onClicked: dialog.exportTo(pathField.text) }
+            Q.Button { text: qsTr("Cancel"); onClicked: dialog.close() }
+        }
+    }
+}

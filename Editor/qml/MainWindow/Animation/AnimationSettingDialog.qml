@@ -1,0 +1,142 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import QtQuick.Window 2.15
+import Brask.qel 1.0
+import "../../Controls"
+
+// An animation's name, type, memo and image, or a new animation's, with a built-in particle
+// sample to start from. It fills itself when it becomes visible; OK calls callback(true) and
+// leaves closing to the caller, Cancel calls callback(false) and closes.
+Window {
+    id: dialog
+    objectName: "AnimationSettingDialog"
+    title: qsTr("Animation settings")
+    width: 420
+    height: 320
+    modality: Qt.ApplicationModal
+    color: "#303030"
+    property bool newAnim: true
+    property int animationId: -1
+    property var callback: null
+
+    property string animationName: ""
+    property int type: ProjectData.AnimationMotion
+    property string memo: ""
+    // [id, image, image id, horizontal divisions, vertical divisions] per image.
+    property var resourceInfoList: []
+    property string effectAnimationName: ""
+    // The built-in particle sample a new particle animation starts from; empty for none.
+    property string dataName: ""
+    readonly property var particleSamples: ["Bleeding", "Bonfire", "Candle", "Charge", "Explosion", "Explosion2",
+        "Explosion3", "Firepillar", "Firepillar2", "Firepowder", "Fireworks", "Flame", "Flame2", "Fountain",
+        "Fountain2", "Galaxy", "Rain", "Recovery", "Smoke", "Snow", "Stars", "Steam", "Warp"]
+
+    AnimationEditor { id: source; animationId: dialog.newAnim ? -1 : dialog.animationId }
+
+    function fill() {
+        var fromAnimation = !newAnim && source.hasAnimation()
+        animationName = fromAnimation ? source.value("name") : ProjectData.getVacantAnimationName("animation", 3)
+        type = fromAnimation ? source.value("type") : ProjectData.AnimationMotion
+        memo = fromAnimation ? source.value("memo") : ""
+        resourceInfoList = fromAnimation ? source.resourceInfoList() : []
+        effectAnimationName = fromAnimation && type === ProjectData.AnimationEffect ? String(source.value("animationName") || "") : ""
+        dataName = ""
+        nameField.text = animationName
+        memoField.text = memo
+        imageBox.reloadChoices()
+        imageBox.itemId = imageId()
+        sampleBox.currentIndex = 0
+    }
+
+    // The image of the first image entry, -1 for none.
+    function imageId() {
+        for (var i = 0; i < resourceInfoList.length; i++) {
+            if (resourceInfoList[i][1])
+                return resourceInfoList[i][2]
+        }
+        return -1
+    }
+
+    function chooseImage(id, hdiv, vdiv) {
+        var entryId = resourceInfoList.length > 0 ? resourceInfoList[0][0] : 1
+        resourceInfoList = id >= 0 ? [[entryId, true, id, Math.max(1, hdiv), Math.max(1, vdiv)]] : []
+    }
+
+    function accept() { if (callback) callback(true) }
+
+    function cancel() {
+        visible = false
+        if (callback)
+            callback(false)
+    }
+
+    onVisibleChanged: if (visible) fill()
+    onClosing: if (callback) callback(false)
+
+    Grid {
+        columns: 2
+        spacing: 6
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
+        Text { text: qsTr("Name"); color: "#e0e0e0" }
+        Q.TextField { id: nameField; objectName: "animationName"; width: 260; onTextChanged: dialog.animationName = text }
+        Text { text: qsTr("Type"); color: "#e0e0e0" }
+        Q.ComboBox {
+            objectName: "animationType"
+            width: 260
+            model: [qsTr("Motion animation"), qsTr("Effect animation"), qsTr("Particle animation")]
+            currentIndex: Math.max(0, dialog.type)
+            onActivated: dialog.type = index
+        }
+        Text { text: qsTr("Memo"); color: "#e0e0e0" }
+        Q.TextField { id: memoField; width: 260; onTextChanged: dialog.memo = text }
+        Text { text: qsTr("Image"); color: "#e0e0e0"; visible: dialog.type !== ProjectData.AnimationParticle }
+        Row {
+            spacing: 6
+            visible: dialog.type !== ProjectData.AnimationParticle
+            NameIdComboBox {
+                id: imageBox
+                width: 160
+                onItemIdChanged: if (dialog.visible && itemId !== dialog.imageId()) dialog.chooseImage(itemId, hdiv.value, vdiv.value)
+                function reloadChoices() {
+                    var ids = ProjectData.getImageIdList().filter(function(id) { return !ProjectData.getImageDataValue(id, "folder") })
+                    nameList = [qsTr("None")].concat(ids.map(function(id) { return String(ProjectData.getImageDataValue(id, "name")) }))
+                    idList = [-1].concat(ids)
+                }
+            }
+            Q.SpinBox {
+                id: hdiv
+                minimumValue: 1; maximumValue: 256
+                value: dialog.resourceInfoList.length > 0 ? dialog.resourceInfoList[0][3] : 1
+                onEditingFinished: dialog.chooseImage(dialog.imageId(), value, vdiv.value)
+            }
+            Q.SpinBox {
+                id: vdiv
+                minimumValue: 1; maximumValue: 256
+                value: dialog.resourceInfoList.length > 0 ? dialog.resourceInfoList[0][4] : 1
+                onEditingFinished: dialog.chooseImage(dialog.imageId(), hdiv.value, value)
+            }
+        }
+        Text { text: qsTr("Effect name"); color: "#e0e0e0"; visible: dialog.type === ProjectData.AnimationEffect }
+        Q.TextField {
+            width: 260
+            visible: dialog.type === ProjectData.AnimationEffect
+            text: dialog.effectAnimationName
+            onTextChanged: dialog.effectAnimationName = text
+        }
+        Text { text: qsTr("Sample"); color: "#e0e0e0"; visible: dialog.newAnim && dialog.type === ProjectData.AnimationParticle }
+        Q.ComboBox {
+            id: sampleBox
+            width: 260
+            visible: dialog.newAnim && dialog.type === ProjectData.AnimationParticle
+            model: [qsTr("None")].concat(dialog.particleSamples)
+            onActivated: dialog.dataName = index > 0 ? dialog.particleSamples[index - 1] : ""
+        }
+    }
+
+    Row {
+        spacing: 8
+        anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
+        Q.Button { text: qsTr("OK"); onClicked: dialog.accept() }
+        Q.Button { text: qsTr("Cancel"); onClicked: dialog.cancel() }
+    }
+}

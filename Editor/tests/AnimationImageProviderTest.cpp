@@ -1,0 +1,125 @@
+#include "ProjectData.h"
+#include "ProjectData/AnimationData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/ModifyAnimationDataCommand.h"
+#include "ProjectData/ObjectData.h"
+#include "UndoRedo.h"
+#include "quick/AnimationImageProvider.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+// A motion's icon is the cell of its first frame, cut from the animation's image.
+class AnimationImageProviderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QImage picture(64, 32, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        for (int y = 0; y < 32; y++) {
+            for (int x = 32; x < 64; x++)
+                picture.setPixelColor(x, y, Qt::blue);
+        }
+        const QString path = folder.filePath("walk.png");
+        ASSERT_TRUE(picture.save(path));
+        auto *image = new ImageData();
+        image->setId(5);
+        image->filename = path;
+        project.collection<ImageData>().appendData(image);
+
+        animation = new AnimationData();
+        animation->id = 7;
+        AnimResourceInfo info;
+        info.setField("id", 1);
+        info.setField("imageId", 5);
+        info.setField("hdivCount", 2);
+        info.setField("vdivCount", 1);
+        animation->resourceInfoList = { info };
+        AnimFrame frame;
+        frame.setField("id", 1);
+        frame.setField("imageTileX", 1);
+        AnimDirection direction;
+        direction.setField("id", 1);
+        direction.setField("resourceInfoId", 1);
+        direction.frameList = { frame };
+        AnimMotion motion;
+        motion.setField("id", 3);
+        motion.directionList = { direction };
+        animation->motionList = { motion };
+        project.collection<AnimationData>().appendData(animation);
+    }
+
+    QTemporaryDir folder;
+    ProjectData project;
+    AnimationData *animation = nullptr;
+};
+
+TEST_F(AnimationImageProviderTest, TheIconIsTheFirstFramesCellAtTheAskedSize)
+{
+    const QImage icon = AnimationImageProvider::motionIcon(project, 7, 3);
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_EQ(icon.pixelColor(5, 5), QColor(Qt::blue)) << "the second cell of the row";
+
+    AnimationImageProvider provider;
+    QSize size;
+    const QImage scaled = provider.requestImage("7/3?12", &size, QSize(16, 16));
+    EXPECT_EQ(size, QSize(16, 16));
+    EXPECT_EQ(scaled.pixelColor(8, 8), QColor(Qt::blue));
+}
+
+TEST_F(AnimationImageProviderTest, WhatCannotBeDrawnGivesAnEmptyIconWithoutFailing)
+{
+    AnimationImageProvider provider;
+    for (const char *id : { "7/99", "404/3", "x/y", "", "7" }) {
+        QSize size;
+        const QImage icon = provider.requestImage(id, &size, QSize());
+        EXPECT_EQ(size, QSize(24, 24)) << id;
+        EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0) << id;
+    }
+    animation->resourceInfoList[0].setField("hdivCount", 0);
+    animation->resourceInfoList[0].setField("vdivCount", -3);
+    EXPECT_TRUE(AnimationImageProvider::motionIcon(project, 7, 3).isNull()) << "no division by zero";
+    animation->motionList[0].directionList[0].frameList[0].setField("imageTileX", 9);
+    animation->resourceInfoList[0].setField("hdivCount", 2);
+    animation->resourceInfoList[0].setField("vdivCount", 1);
+    EXPECT_TRUE(AnimationImageProvider::motionIcon(project, 7, 3).isNull()) << "a cell beyond the image";
+}
+
+// The objects that start with a motion are found again when its picture changes.
+TEST_F(AnimationImageProviderTest, TheObjectsShowingAMotionHearWhenItsPictureChanges)
+{
+    auto addObject = [&](int id, int animationId, int motionId) {
+        auto *object = new ObjectData();
+        object->setId(id);
+        object->assignField("animationId", animationId);
+        object->assignField("initialActionId", 1);
+        ObjAction action;
+        action.setField("id", 1);
+        action.setField("animMotionId", motionId);
+        object->actionList.append(action);
+        project.collection<ObjectData>().appendData(object);
+    };
+    addObject(1, 7, 3);
+    addObject(2, 7, 4);
+    addObject(3, 8, 3);
+    EXPECT_EQ(project.getObjectIdListByMotionInfo(7, 3), QList<int>({ 1 }));
+    EXPECT_TRUE(project.getObjectIdListByMotionInfo(9, 3).isEmpty());
+
+    UndoRedo undoRedo;
+    QList<QPair<int, int>> changed;
+    QObject::connect(&project, &ProjectData::motionIconChanged,
+                     [&changed](int animationId, int motionId) { changed.append({ animationId, motionId }); });
+    undoRedo.beginSequence("clearMotionIcon");
+    PropertyHash target("target", "clearMotionIcon");
+    target.insert("motionId", 3);
+    ModifyAnimationDataCommand::Register(7, target, 0, AnimationData::getAnimationLinkJson(7));
+    undoRedo.endSequence();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first(), qMakePair(7, 3));
+}
+
+} // namespace

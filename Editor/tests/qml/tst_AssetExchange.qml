@@ -1,0 +1,85 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/Controls"
+
+// Items of a list exported into an archive and imported back as new items, from the list's
+// own menu, in one undo step.
+Item {
+    id: area
+    width: 400
+    height: 400
+
+    QtObject {
+        id: applicationWindow
+        property var activeMenu: null
+        property url importExportFolder: ""
+        property var alerts: []
+        function alert(message, callback, container) { alerts.push(message) }
+        function disableInput() {}
+        function enableInput() {}
+    }
+
+    TestCase {
+        id: testCase
+        name: "AssetExchange"
+        when: windowShown
+
+        Component {
+            id: paneComponent
+            TreeListPane {
+                width: 300
+                height: 360
+                dataType: ProjectData.DataTypeObject
+                newItemName: function() { return ProjectData.getVacantObjectName("object", 3) }
+            }
+        }
+
+        function cleanup() {
+            applicationWindow.alerts = []
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+            UndoRedo.clear()
+        }
+
+        function test_exportedObjectsComeBackAsNewObjects() {
+            var pane = createTemporaryObject(paneComponent, area)
+            var id = pane.addItem(null, "traveller")
+            verify(id >= 0)
+            verify(pane.contextMenu.importMi !== null && pane.contextMenu.exportMi !== null)
+            compare(pane.contextMenu.importMi.text, "Import object")
+            pane.setSelectedIdList([id])
+            tryVerify(function() { return pane.selectedIdList.length === 1 })
+            verify(pane.contextMenu.exportMi.enabled)
+            pane.contextMenu.exportMi.trigger()
+            var dialog = pane.exportDialog
+            tryCompare(dialog, "visible", true)
+            var path = testFiles.makeFolder("exchange") + "/objects"
+            verify(dialog.exportTo(path))
+            verify(!dialog.visible)
+            compare(testFiles.zipEntries(path + ".tslexport"), ["meta.json", "data/", "data/asset.json", "data/digest.json"])
+
+            var imported = []
+            pane.importDialog.callback = function(ids) { imported = ids; pane.refreshPartial() }
+            var ids = pane.importDialog.importFrom(path + ".tslexport")
+            compare(ids.length, 1)
+            compare(imported, ids)
+            verify(ids[0] !== id)
+            compare(UndoRedo.lastTransactionName(), "import")
+            UndoRedo.undo()
+            pane.refreshPartial()
+            verify(!pane.treeListModel.exists(ids[0]), "one undo takes the import back")
+            verify(pane.treeListModel.exists(id))
+        }
+
+        function test_aFailedImportIsToldAndChangesNothing() {
+            var pane = createTemporaryObject(paneComponent, area)
+            var before = ProjectData.getObjectIdList().length
+            var depth = UndoRedo.canUndo
+            compare(pane.importDialog.importFrom(testFiles.makeFolder("none") + "/missing.tslexport"), [])
+            compare(applicationWindow.alerts.length, 1)
+            compare(ProjectData.getObjectIdList().length, before)
+            compare(UndoRedo.canUndo, depth)
+        }
+    }
+}

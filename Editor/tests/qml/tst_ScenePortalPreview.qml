@@ -1,0 +1,80 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/Controls"
+import "../../qml/MainWindow/Transition"
+
+// The portal preview of the scene page: with the magnet on, a dragged side lands on the tile
+// grid; the grid button shows the grid.
+Item {
+    id: area
+    width: 600
+    height: 800
+
+    QtObject {
+        id: applicationWindow
+        property var activeMenu: null
+        property string trackingName: ""
+        function setTrackingControl(control) {}
+        function unsetTrackingControl(control) {}
+        function disableInput() {}
+        function enableInput() {}
+    }
+
+    TestCase {
+        id: testCase
+        name: "ScenePortalPreview"
+        when: windowShown
+
+        Component { id: scenesComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
+        Component {
+            id: portalsComponent
+            TreeListPane {
+                width: 200
+                height: 200
+                dataType: ProjectData.DataTypeTransitionPortal
+                newItemName: function() { return ProjectData.getVacantTransitionPortalName("portal_", 3) }
+            }
+        }
+        Component { id: settingComponent; ScenePortalSetting { width: 320 } }
+
+        function cleanup() {
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+            UndoRedo.clear()
+        }
+
+        function test_theMagnetPutsADraggedSideOnTheTileGrid() {
+            UndoRedo.clear()
+            verify(ProjectData.tileWidth > 0 && ProjectData.tileHeight > 0)
+            var scenes = createTemporaryObject(scenesComponent, testCase)
+            UndoRedo.beginSequence("addScene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "stage")
+            UndoRedo.endSequence()
+            var portals = createTemporaryObject(portalsComponent, area)
+            var portalId = portals.addPortal(0, sceneId, 0, 0, 0)
+            UndoRedo.beginSequence("placePortal")
+            var values = { "sceneId": sceneId, "layerIndex": 0, "x": 0, "y": 0, "width": 64, "height": 64 }
+            for (var name in values)
+                ProjectData.setTransitionPortalAreaValue(portalId, 1, name, values[name])
+            UndoRedo.endSequence()
+            var setting = createTemporaryObject(settingComponent, area, { "y": 220, "sceneId": sceneId, "portalId": portalId })
+            var magnet = findChild(setting, "Magnet")
+            var grid = findChild(setting, "Grid")
+            verify(magnet && grid)
+            mouseClick(magnet)
+            verify(setting.magnet)
+            mouseClick(grid)
+            verify(setting.grid)
+            verify(findChild(setting, "previewGrid").visible)
+            var side = findChild(setting, "oppositeArea")
+            tryVerify(function() { return side.visible && side.width > 0 })
+            mouseDrag(side, 2, 2, 37, 29)
+            var x = ProjectData.getTransitionPortalAreaValue(portalId, 1, "x")
+            var y = ProjectData.getTransitionPortalAreaValue(portalId, 1, "y")
+            verify(x > 0 && y > 0, "the side moved to " + x + ", " + y)
+            compare(x % ProjectData.tileWidth, 0)
+            compare(y % ProjectData.tileHeight, 0)
+        }
+    }
+}
