@@ -308,24 +308,6 @@ bool InputController::isTriggered(int operationKeyId) { return ask(Question::Tri
 bool InputController::isReleased(int operationKeyId) { return ask(Question::Released, operationKeyId); }
 bool InputController::isReleasing(int operationKeyId) { return ask(Question::Releasing, operationKeyId); }
 
-void InputController::arePressed(const int* operationKeyIds, bool* answers, int count)
-{
-    if (_controller == kNone)
-        return;
-    cocos2d::__Dictionary* list = _inputMappingData ? _inputMappingData->getInputMappingList() : nullptr;
-    cocos2d::DictElement* element = nullptr;
-    CCDICT_FOREACH(list, element)
-    {
-        auto* mapping = static_cast<vexa::data::InputMapping*>(element->getObject());
-        for (int i = 0; i < count; ++i) {
-            if (answers[i] || operationKeyIds[i] < 0 || mapping->getKeyId() != operationKeyIds[i])
-                continue;
-            const int input = pcInputOf(mapping, _controller);
-            answers[i] = _controller == kKeyboardMouse ? askPc(Question::Pressed, input) : askPad(Question::Pressed, input);
-        }
-    }
-}
-
 bool InputController::isPressed(EnumMove move, const cocos2d::Vec2& position, int operationKeyId)
 {
     if (_controller != kKeyboardMouse)

@@ -71,8 +71,6 @@ public:
     bool isActive() const { return _controller != kNone; }
     bool isPressed(int operationKeyId);
     bool isPressed(EnumMove move, const cocos2d::Vec2& position, int operationKeyId);
-    // isPressed for several keys in one pass over the mapping; answers already true stay true.
-    void arePressed(const int* operationKeyIds, bool* answers, int count);
     bool isTriggered(int operationKeyId);
     bool isReleased(int operationKeyId);
     // Idle: neither triggered, held nor released.

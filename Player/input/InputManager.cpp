@@ -240,22 +240,6 @@ bool InputManager::isPressed(InputController::EnumMove move, const cocos2d::Vec2
     return askAny(player, [&](InputController* c) { return c->isPressed(move, position, key); });
 }
 
-void InputManager::arePressed(const int* keys, bool* answers, int count, int player)
-{
-    std::fill(answers, answers + count, false);
-    if (!_inputControllerList)
-        return;
-    if (player >= 1) {
-        if (InputController* selected = getSelectController(player))
-            selected->arePressed(keys, answers, count);
-        return;
-    }
-    for (InputController* controller : _controllers) {
-        if (controller->isActive())
-            controller->arePressed(keys, answers, count);
-    }
-}
-
 bool InputManager::isTriggered(int key, int player)
 {
     return askAny(player, [key](InputController* c) { return c->isTriggered(key); });

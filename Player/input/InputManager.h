@@ -47,8 +47,6 @@ public:
 
     bool isPressed(int operationKeyId, int player);
     bool isPressed(InputController::EnumMove move, const cocos2d::Vec2& position, int operationKeyId, int player);
-    // isPressed for several keys at once (the answers of negative ids are false).
-    void arePressed(const int* operationKeyIds, bool* answers, int count, int player);
     bool isTriggered(int operationKeyId, int player);
     bool isReleased(int operationKeyId, int player);
     // Idle; for all controllers every one must be idle, a player without a controller is not.
