@@ -195,14 +195,31 @@ void InputController::update(float /*seconds*/)
         _controller = kNone;
 }
 
+const std::vector<vexa::data::InputMapping*>& InputController::mappingList() const
+{
+    const cocos2d::__Dictionary* list = _inputMappingData ? _inputMappingData->getInputMappingList() : nullptr;
+    if (!list) {
+        _mappingList.clear();
+        _mappingListSource = nullptr;
+        return _mappingList;
+    }
+    if (list != _mappingListSource || list->getStamp() != _mappingListStamp) {
+        _mappingList.clear();
+        cocos2d::DictElement* element = nullptr;
+        CCDICT_FOREACH(list, element)
+        {
+            _mappingList.push_back(static_cast<vexa::data::InputMapping*>(element->getObject()));
+        }
+        _mappingListSource = list;
+        _mappingListStamp = list->getStamp();
+    }
+    return _mappingList;
+}
+
 template <class Visit>
 bool InputController::anyInput(int operationKeyId, Visit visit) const
 {
-    cocos2d::__Dictionary* list = _inputMappingData ? _inputMappingData->getInputMappingList() : nullptr;
-    cocos2d::DictElement* element = nullptr;
-    CCDICT_FOREACH(list, element)
-    {
-        auto* mapping = static_cast<vexa::data::InputMapping*>(element->getObject());
+    for (vexa::data::InputMapping* mapping : mappingList()) {
         if (mapping->getKeyId() == operationKeyId && visit(pcInputOf(mapping, _controller)))
             return true;
     }
@@ -336,11 +353,8 @@ bool InputController::isPressedPc(EnumMove move, const cocos2d::Vec2& position, 
 
 bool InputController::isNonePressedAll()
 {
-    cocos2d::__Dictionary* list = _inputMappingData ? _inputMappingData->getInputMappingList() : nullptr;
-    cocos2d::DictElement* element = nullptr;
-    CCDICT_FOREACH(list, element)
-    {
-        if (!isReleasing(static_cast<vexa::data::InputMapping*>(element->getObject())->getKeyId()))
+    for (vexa::data::InputMapping* mapping : mappingList()) {
+        if (!isReleasing(mapping->getKeyId()))
             return false;
     }
     return true;
@@ -349,11 +363,8 @@ bool InputController::isNonePressedAll()
 bool InputController::isPressedOr(bool ignoreCancel)
 {
     bool answer = false;
-    cocos2d::__Dictionary* list = _inputMappingData ? _inputMappingData->getInputMappingList() : nullptr;
-    cocos2d::DictElement* element = nullptr;
-    CCDICT_FOREACH(list, element)
-    {
-        const int key = static_cast<vexa::data::InputMapping*>(element->getObject())->getKeyId();
+    for (vexa::data::InputMapping* mapping : mappingList()) {
+        const int key = mapping->getKeyId();
         if (!isReleasing(key))
             answer = !(ignoreCancel && key == CANCEL_KEY_ID);
     }
