@@ -195,31 +195,14 @@ void InputController::update(float /*seconds*/)
         _controller = kNone;
 }
 
-const std::vector<vexa::data::InputMapping*>& InputController::mappingList() const
-{
-    const cocos2d::__Dictionary* list = _inputMappingData ? _inputMappingData->getInputMappingList() : nullptr;
-    if (!list) {
-        _mappingList.clear();
-        _mappingListSource = nullptr;
-        return _mappingList;
-    }
-    if (list != _mappingListSource || list->getStamp() != _mappingListStamp) {
-        _mappingList.clear();
-        cocos2d::DictElement* element = nullptr;
-        CCDICT_FOREACH(list, element)
-        {
-            _mappingList.push_back(static_cast<vexa::data::InputMapping*>(element->getObject()));
-        }
-        _mappingListSource = list;
-        _mappingListStamp = list->getStamp();
-    }
-    return _mappingList;
-}
-
 template <class Visit>
 bool InputController::anyInput(int operationKeyId, Visit visit) const
 {
-    for (vexa::data::InputMapping* mapping : mappingList()) {
+    cocos2d::__Dictionary* list = _inputMappingData ? _inputMappingData->getInputMappingList() : nullptr;
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(list, element)
+    {
+        auto* mapping = static_cast<vexa::data::InputMapping*>(element->getObject());
         if (mapping->getKeyId() == operationKeyId && visit(pcInputOf(mapping, _controller)))
             return true;
     }
@@ -353,8 +336,11 @@ bool InputController::isPressedPc(EnumMove move, const cocos2d::Vec2& position, 
 
 bool InputController::isNonePressedAll()
 {
-    for (vexa::data::InputMapping* mapping : mappingList()) {
-        if (!isReleasing(mapping->getKeyId()))
+    cocos2d::__Dictionary* list = _inputMappingData ? _inputMappingData->getInputMappingList() : nullptr;
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(list, element)
+    {
+        if (!isReleasing(static_cast<vexa::data::InputMapping*>(element->getObject())->getKeyId()))
             return false;
     }
     return true;
@@ -363,8 +349,11 @@ bool InputController::isNonePressedAll()
 bool InputController::isPressedOr(bool ignoreCancel)
 {
     bool answer = false;
-    for (vexa::data::InputMapping* mapping : mappingList()) {
-        const int key = mapping->getKeyId();
+    cocos2d::__Dictionary* list = _inputMappingData ? _inputMappingData->getInputMappingList() : nullptr;
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(list, element)
+    {
+        const int key = static_cast<vexa::data::InputMapping*>(element->getObject())->getKeyId();
         if (!isReleasing(key))
             answer = !(ignoreCancel && key == CANCEL_KEY_ID);
     }

@@ -8,13 +8,10 @@
 #include "input/InputDataRaw.h"
 #include "math/Vec2.h"
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace vexa {
 namespace data {
-class InputMapping;
 class InputMappingData;
 }
 }
@@ -96,9 +93,6 @@ private:
     // Calls visit with each input bound to the key until it returns true; whether one did.
     template <class Visit>
     bool anyInput(int operationKeyId, Visit visit) const;
-    // The mapping list's records in order, copied again only when the list changes: every
-    // operation-key question walks it.
-    const std::vector<vexa::data::InputMapping*>& mappingList() const;
     bool getReservedKeyCode(int templateId, const char** name, int* keyCode) const;
     // The key code an input value stands for; 0 for none.
     int resolvePcInput(int inputValue) const;
@@ -118,8 +112,4 @@ private:
     InputMouseData* _inputMouseData = nullptr;
     cocos2d::__Dictionary* _reservedKeyCodePc = nullptr;
     cocos2d::__Dictionary* _reservedKeyCodePcBase = nullptr;
-    // Held only for comparison with the current list and its stamp.
-    mutable const cocos2d::__Dictionary* _mappingListSource = nullptr;
-    mutable uint64_t _mappingListStamp = 0;
-    mutable std::vector<vexa::data::InputMapping*> _mappingList;
 };
