@@ -11,11 +11,14 @@
 #include "data/ProjectData.h"
 #include "input/InputManager.h"
 #include "object/Object.h"
+#include "object/ObjectMovement.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -46,6 +49,14 @@ public:
     }
     void finish() { TearDown(); }
 };
+
+// A digest of every object's exact position and move velocity: a speed change must leave it alone.
+void addToDigest(std::uint64_t& digest, float value)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    digest = (digest ^ bits) * 1099511628211ull;
+}
 
 struct FrameTime {
     double wallMs;
@@ -94,16 +105,25 @@ bool run(const char* name, const scenetest::GameParts& game, const std::function
     int jumping = 0;
     int onFloor = 0;
     int onSlope = 0;
+    std::uint64_t digest = 14695981039346656037ull;
     for (ssize_t i = 0; i < objects->count(); ++i) {
         auto* object = static_cast<vexa::Object*>(objects->getObjectAtIndex(i));
         falling += object->getFalling() ? 1 : 0;
         jumping += object->getJumping() ? 1 : 0;
         onFloor += object->getTileWallBit() & 8 ? 1 : 0;
         onSlope += object->getSlopeBit() & 8 ? 1 : 0;
+        addToDigest(digest, object->getPosition().x);
+        addToDigest(digest, object->getPosition().y);
+        if (vexa::ObjectMovement* movement = object->getObjectMovement()) {
+            addToDigest(digest, movement->getMoveVelocity().x);
+            addToDigest(digest, movement->getMoveVelocity().y);
+            addToDigest(digest, movement->getVertVelocity().y);
+        }
     }
     std::printf("%s: objects: %zd, frames: %d, mean frame time: %.3f ms (processor %.3f ms; goal <= 4 ms); "
-                "at the end %d falling, %d jumping, %d on a tile, %d on a slope\n",
-                name, objects->count(), kFrames, time.wallMs, time.cpuMs, falling, jumping, onFloor, onSlope);
+                "at the end %d falling, %d jumping, %d on a tile, %d on a slope, state digest %016llx\n",
+                name, objects->count(), kFrames, time.wallMs, time.cpuMs, falling, jumping, onFloor, onSlope,
+                static_cast<unsigned long long>(digest));
     bench.finish();
     return true;
 }

@@ -364,8 +364,22 @@ Mat4 Node::computeNodeToParentTransform() const
     }
     Mat4 transform;
     Mat4::createTranslation(translation, &transform);
-    transform.rotate(_rotationQuat);
-    transform.scale(_scaleX, _scaleY, _scaleZ);
+    // Most nodes neither turn nor scale: their products are skipped. A product turns -0 into +0
+    // and nothing else, so an unmultiplied translation does the same.
+    const bool turned = _rotationQuat.x != 0.0f || _rotationQuat.y != 0.0f || _rotationQuat.z != 0.0f ||
+                        _rotationQuat.w != 1.0f;
+    const bool scaled = _scaleX != 1.0f || _scaleY != 1.0f || _scaleZ != 1.0f;
+    if (turned) {
+        transform.rotate(_rotationQuat);
+    }
+    if (scaled) {
+        transform.scale(_scaleX, _scaleY, _scaleZ);
+    }
+    if (!turned && !scaled) {
+        transform.m[12] += 0.0f;
+        transform.m[13] += 0.0f;
+        transform.m[14] += 0.0f;
+    }
     if (_skewX != 0.0f || _skewY != 0.0f) {
         const Mat4 skew(1, std::tan(CC_DEGREES_TO_RADIANS(_skewX)), 0, 0,
                         std::tan(CC_DEGREES_TO_RADIANS(_skewY)), 1, 0, 0,

@@ -94,6 +94,38 @@ TEST_F(InputManagerTest, KeyboardInputValuesResolveThroughTemplatesOrDirectly)
     EXPECT_FALSE(pc->isTriggered(kJump)) << "triggered lasts one frame";
 }
 
+TEST_F(InputManagerTest, MappingChangesAfterAQuestionAreHonoured)
+{
+    load(1, {{kJump, 32 + 93, -1}});
+    InputController* pc = input->getController(0);
+    keyboard->getInputData(93)->down();
+    keyboard->getInputData(96)->down();
+    frame();
+    ASSERT_TRUE(pc->isPressed(kJump));
+    ASSERT_FALSE(pc->isPressed(kOk));
+    vexa::data::InputMappingData* data = GameManager::getInstance()->getProjectData()->getInputMapping();
+    cocos2d::__Dictionary* list = data->getInputMappingList();
+
+    rapidjson::Document json;
+    json.Parse("{\"id\": 2, \"keyId\": 26}");
+    vexa::data::InputMapping* added = vexa::data::InputMapping::create(json);
+    added->setPcInput(32 + 96);
+    list->setObject(added, 2);
+    EXPECT_TRUE(pc->isPressed(kOk)) << "a mapping added to the list";
+
+    static_cast<vexa::data::InputMapping*>(list->objectForKey(1))->setKeyId(kCancel);
+    EXPECT_FALSE(pc->isPressed(kJump)) << "a mapping moved to another key";
+    EXPECT_TRUE(pc->isPressed(kCancel));
+
+    list->removeObjectForKey(2);
+    EXPECT_FALSE(pc->isPressed(kOk)) << "a mapping removed from the list";
+    EXPECT_FALSE(pc->isNonePressedAll());
+
+    data->setInputMappingList(cocos2d::__Dictionary::create());
+    EXPECT_FALSE(pc->isPressed(kCancel)) << "a new, empty list";
+    EXPECT_TRUE(pc->isNonePressedAll());
+}
+
 TEST_F(InputManagerTest, TheLastKeyInUseDecidesWhetherAControllerIsInUse)
 {
     load(1, {{kJump, 32 + 93, -1}, {kCancel, 32 + 96, -1}});
