@@ -1,6 +1,8 @@
 #include "object/Object.h"
 
 #include "GameManager.h"
+#include "animation/AnimationMotion.h"
+#include "animation/BasePlayer.h"
 #include "animation/Player.h"
 #include "base/ccMacros.h"
 #include "data/ObjectActionData.h"
@@ -158,6 +160,8 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
                         &Object::setHitPhysicsObjList, &Object::setPhysicsPartsList,
                         &Object::setDrawBackPhysicsPartsList, &Object::setDrawFrontPhysicsPartsList})
         (this->*setter)(cocos2d::__Array::create());
+    setTimerPauseAction(EventTimer::create());
+    setTimerPauseAnimation(EventTimer::create());
     setLocalZOrder(layer->getLayerId() * 1000 + layer->getObjectId() + 1);
     if (action && action->getObjectActionData() && action->getObjectActionData()->getJumpable())
         setJumpActionFlag(true);
@@ -338,6 +342,10 @@ void Object::update(float seconds)
     updateMovement(t);
     setupPhysicsBody(false);
     updateVisible(t);
+    for (EventTimer* timer : {getTimerPauseAction(), getTimerPauseAnimation()}) {
+        if (timer)
+            timer->update(t);
+    }
     setTimeScale(baseTimeScale);
     writeBackSystemVariables(startPosition);
     // A disappearing object goes once its disappear commands have run.
@@ -505,6 +513,32 @@ void Object::setPhyiscBitMask(int mask)
         body->setCategoryBitmask(mask);
         body->setCollisionBitmask(mask);
     }
+}
+
+void Object::pauseAction(float seconds)
+{
+    if (!getCurrentObjectAction() || !getTimerPauseAction())
+        return;
+    getCurrentObjectAction()->setIgnored(true);
+    getTimerPauseAction()->start(seconds, [this] {
+        if (getCurrentObjectAction())
+            getCurrentObjectAction()->setIgnored(false);
+    });
+}
+
+void Object::pauseAnimation(float seconds)
+{
+    BasePlayer* base = getBasePlayer();
+    AnimationMotion* motion = base ? base->getCurrentAnimationMotion() : nullptr;
+    if (!motion || !getTimerPauseAnimation())
+        return;
+    motion->setIgnored(true);
+    // The timer belongs to this object, so its completion never outlives it.
+    getTimerPauseAnimation()->start(seconds, [this] {
+        BasePlayer* current = getBasePlayer();
+        if (AnimationMotion* playing = current ? current->getCurrentAnimationMotion() : nullptr)
+            playing->setIgnored(false);
+    });
 }
 
 void Object::removeParticles(int /*particleId*/)

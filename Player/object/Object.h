@@ -7,6 +7,7 @@
 #include "base/CCDictionary.h"
 #include "data/DirectionData.h"
 #include "data/MotionData.h"
+#include "EventTimer.h"
 #include "data/ObjectData.h"
 #include "data/ObjectReappearData.h"
 #include "data/PlayObjectData.h"
@@ -190,6 +191,10 @@ public:
     bool getTimelineList(int timelineType, std::vector<Vertex4>& areas) const;
     // -2 removes all of the object's particles.
     void removeParticles(int particleId);
+    // The current action (or the animation motion) stops for the seconds; when the time is up,
+    // the one current then goes on.
+    void pauseAction(float seconds);
+    void pauseAnimation(float seconds);
     // Takes damage from an attacker's attack.
     void damaged(Object* attacker);
     // Steps the damage reactions and invincibilities and shows the node when all of them agree.
@@ -275,6 +280,8 @@ public:
     VEXA_RETAIN(cocos2d::__Array, DrawBackPhysicsPartsList)
     VEXA_RETAIN(cocos2d::__Array, DrawFrontPhysicsPartsList)
     VEXA_RETAIN(ObjectVisible, ObjectVisible)
+    VEXA_RETAIN(EventTimer, TimerPauseAction)
+    VEXA_RETAIN(EventTimer, TimerPauseAnimation)
     // The object's damage reactions (ObjectDamaged), in the order of its settings.
     VEXA_RETAIN(cocos2d::__Array, DamagedList)
 

@@ -20,6 +20,7 @@ namespace data {
 class ObjectActionLinkConditionData;
 class ObjectCommandData;
 class ObjectCommandObjectLockData;
+class ObjectCommandObjectMoveData;
 class ObjectInputConditionData;
 class PlayVariableData;
 } // namespace data
@@ -120,7 +121,19 @@ public:
     void execActionLayerShow(data::ObjectCommandData* command);
     void execActionLayerDisable(data::ObjectCommandData* command);
     void execActionLayerEnable(data::ObjectCommandData* command);
+    // Commands that move objects or change their action and direction; push/pull answers whether
+    // it stays in the list, executing an action whether it switched the acting object itself.
+    void execActionObjectMove(data::ObjectCommandData* command);
+    bool execActionObjectPushPull(data::ObjectCommandData* command);
+    void execActionDirectionMove(data::ObjectCommandData* command);
+    void execActionForthBackMoveTurn(data::ObjectCommandData* command);
+    bool execActionActionExec(data::ObjectCommandData* command);
+    void execActionDisplayDirectionMove(data::ObjectCommandData* command);
     cocos2d::__Array* getTargetObjectById(int objectId, int layerType) const;
+    // The common targetting of the commands: 0 by group, 1 by object id and qualifier, 2 touched,
+    // 3 locked by the acting object.
+    cocos2d::__Array* getTargetObjectByTargetting(int targettingType, int objectType, int objectId, int qualifier,
+                                                  bool players, bool enemies, int layerType) const;
     cocos2d::__Array* getTargetObjectLocked(int layerType) const;
     Object* getTargetObjectInstanceId(int instanceId, int layerType) const;
     int getWaitCount300() const { return _wait300; }
@@ -175,6 +188,10 @@ private:
     template <class Visit>
     void forEachSceneLayer(Visit visit) const;
     bool checkInputConditionOf(data::ObjectInputConditionData* condition, int controllerId) const;
+    // A command switches an object's action (its next tick skips the link check).
+    static void switchObjectAction(Object* target, int actionId, int moveDirectionId, int dispDirectionId,
+                                   bool inertia);
+    void moveObject(Object* target, data::ObjectCommandObjectMoveData* command, Object* centreObject);
 
     Object* _object = nullptr;
     int _wait300 = 0;
