@@ -1,6 +1,7 @@
 #include "object/Object.h"
 
 #include "GameManager.h"
+#include "GeometryUtils.h"
 #include "animation/AnimationMotion.h"
 #include "animation/BasePlayer.h"
 #include "animation/Player.h"
@@ -108,6 +109,15 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     getPlayObjectData()->setControllerId(definition->getOperatable() ? -2 : -1);
     _initialActionId = actionId;
     _initialMoveDirectionId = moveDirectionId;
+    // The definition's initial display direction, then the placement's own, then the argument.
+    auto faceInitially = [this](bool flag, double degrees) {
+        const int direction = getDirectionNoFromDegree(static_cast<float>(degrees));
+        if (flag && direction > 0)
+            _moveDirection = _moveDirectionOld = direction;
+    };
+    faceInitially(definition->getInitialDisplayDirectionFlag(), definition->getInitialDisplayDirection());
+    if (data::ScenePartObjectData* part = getScenePartObjectData())
+        faceInitially(part->getInitialDisplayDirectionFlag(), part->getInitialDisplayDirection());
     if (moveDirectionId >= 1)
         _moveDirection = moveDirectionId;
     if (!initObjectActionList(definition) || !initStateComponents(definition))
@@ -261,7 +271,7 @@ ObjectAction* Object::getObjectAction(int actionId) const
     return static_cast<ObjectAction*>(actions->firstElement()->getObject());
 }
 
-ObjectAction* Object::setup(int actionId, int moveDirectionId, int /*directionId*/, bool forceInertia)
+ObjectAction* Object::setup(int actionId, int moveDirectionId, int directionId, bool forceInertia)
 {
     if (moveDirectionId == -1)
         moveDirectionId = _moveDirectionOld;
@@ -273,6 +283,11 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int /*directionId
     if (!next)
         return current;
     const bool changed = next != current;
+    data::ObjectActionData* nextData = next->getObjectActionData();
+    data::ObjectData* definition = getObjectData();
+    if (changed && nextData->getJumpable() && definition &&
+        (definition->getMovableWhenJumping() || definition->getMovableWhenFalling()))
+        _fixJumpDirectionPending = true;
     next->setup(changed);
     setCurrentObjectAction(next);
     const bool common = next->getIsCommon() || (current && current->getIsCommon());
@@ -280,10 +295,16 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int /*directionId
         setPrevObjectActionId(actionId);
     next->setPreActionID(getPrevObjectActionId());
     if (changed) {
-        if (next->getObjectActionData()->getJumpable())
+        if (!nextData->getTakeOverMotion() && _objectMovement)
+            _objectMovement->resetDirectionForce();
+        if (nextData->getJumpable())
             setJumpActionFlag(true);
         setupInertia(forceInertia);
-        playActionAnimation();
+        // A jump starts from rest; so does an action that ignores gravity at full strength.
+        if (_objectMovement && (nextData->getJumpable() || (nextData->getIgnoreGravity() && nextData->getGravity() == 100.0)))
+            _objectMovement->setVertVelocity(cocos2d::Vec2::ZERO);
+        if (!nextData->getTakeOverMotion())
+            playActionAnimation(directionId);
     }
     return next;
 }
@@ -488,6 +509,39 @@ bool Object::setDisabled(bool disabled)
 {
     data::PlaySwitchData* entry = getPlayObjectData() ? getPlayObjectData()->getSwitchData(kSwitchDisabled) : nullptr;
     return entry ? entry->setValue(disabled) : false;
+}
+
+void Object::addChildObject(Object* child, const cocos2d::Vec2& offset, int connectionId)
+{
+    if (!child || child == this || !getChildrenObjectList() || getChildrenObjectList()->containsObject(child))
+        return;
+    getChildrenObjectList()->addObject(child);
+    child->changeParentObject(this, offset, connectionId);
+}
+
+void Object::removeChildObject(Object* child)
+{
+    if (getChildrenObjectList())
+        getChildrenObjectList()->removeObject(child);
+}
+
+void Object::changeParentObject(Object* parent, const cocos2d::Vec2& offset, int connectionId)
+{
+    // Kept alive while it leaves its old parent, whose list may hold the last reference.
+    retain();
+    if (Object* previous = getOwnParentObject(); previous && previous != parent)
+        previous->removeChildObject(this);
+    setOwnParentObject(parent);
+    _parentOffset = offset;
+    _parentConnectionId = connectionId;
+    release();
+}
+
+bool Object::checkAttackableObject(Object* other) const
+{
+    Object* parent = getOwnParentObject();
+    return !(parent && other && getObjectData() && getObjectData()->getUnattackableToParent() &&
+             other->getId() == parent->getId());
 }
 
 bool Object::hasTouchedSlopeOfType(int type) const

@@ -174,6 +174,15 @@ public:
     int getAnimationDirectionId() const;
     // The current direction record of the animation player; none without one.
     data::DirectionData* getCurrentDirectionData() const;
+    // Parent and children: a child follows its parent at the offset (or the parent's connection
+    // point). Every child is listed once.
+    void addChildObject(Object* child, const cocos2d::Vec2& offset, int connectionId);
+    void removeChildObject(Object* child);
+    void changeParentObject(Object* parent, const cocos2d::Vec2& offset, int connectionId);
+    const cocos2d::Vec2& getParentOffset() const { return _parentOffset; }
+    int getParentConnectionId() const { return _parentConnectionId; }
+    // False only for a child whose definition may not attack its parent, asked about the parent.
+    bool checkAttackableObject(Object* other) const;
     // Whether a loop part carries the object along on its own.
     bool isMovingAutoOnLoop() const { return false; }
     // Whether a touched slope runs down to the left (type 0) or right (type 1).
@@ -302,8 +311,9 @@ private:
     void updateMovement(float seconds);
     // The animation node of the definition's animation, if it has one.
     bool initAnimation(data::ObjectData* definition);
-    // Shows the current action's motion in the direction that fits the object.
-    void playActionAnimation();
+    // Shows the current action's motion in the direction record given, or (below 0) the one that
+    // fits the object.
+    void playActionAnimation(int directionId = -1);
     // The animation node follows the position, in layer coordinates.
     void syncPlayerPosition();
     // The direction number that four keys give (diagonals first), -1 for none.
@@ -342,6 +352,8 @@ private:
     bool _skipActionTimeOnce = false;
     bool _fixJumpDirectionPending = false;
     bool _removed = false;
+    cocos2d::Vec2 _parentOffset;
+    int _parentConnectionId = -1;
     std::function<void()> _lateInit;
 };
 

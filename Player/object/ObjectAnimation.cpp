@@ -26,14 +26,15 @@ bool Object::initAnimation(data::ObjectData* definition)
     return true;
 }
 
-void Object::playActionAnimation()
+void Object::playActionAnimation(int directionId)
 {
     ObjectAction* action = getCurrentObjectAction();
     data::ObjectActionData* actionData = action ? action->getObjectActionData() : nullptr;
     if (!_player || !actionData)
         return;
     const int motionId = actionData->getAnimMotionId();
-    const int directionId = getAnimDirectionId(getObjectData(), actionData, motionId);
+    if (directionId < 0)
+        directionId = getAnimDirectionId(getObjectData(), actionData, motionId);
     if (directionId < 0)
         return;
     _player->play(motionId, directionId, false);

@@ -223,6 +223,16 @@ void Object::finalize()
     cocos2d::__Array* others = objectsOfLayerType();
     for (ssize_t i = 0; i < others->count(); ++i)
         static_cast<Object*>(others->getObjectAtIndex(i))->forget(this);
+    // Parent and children hold each other: the links go with the object, so neither keeps the other.
+    if (Object* parent = getOwnParentObject()) {
+        parent->removeChildObject(this);
+        setOwnParentObject(nullptr);
+    }
+    if (cocos2d::__Array* children = getChildrenObjectList()) {
+        for (ssize_t i = 0; i < children->count(); ++i)
+            static_cast<Object*>(children->getObjectAtIndex(i))->setOwnParentObject(nullptr);
+        children->removeAllObjects();
+    }
     if (getParent())
         removeFromParentAndCleanup(true);
 }

@@ -1,0 +1,126 @@
+#include "../scene/SceneTestSupport.h"
+
+#include "object/Object.h"
+#include "object/ObjectAction.h"
+#include "scene/SceneLayer.h"
+
+#include <string>
+
+using namespace scenetest;
+
+namespace {
+
+class ObjectInstanceTest : public SceneTest {
+protected:
+    // One object definition (extra members given) placed once (extra placement members given).
+    vexa::Object* place(const std::string& definitionExtra, const std::string& placementExtra = "")
+    {
+        GameParts game;
+        game.objects = "[" + objectJson(1, "[" + actionJson(1) + "," + actionJson(2) + "]", "[]", definitionExtra) + "]";
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})",
+                                      "[" + placedJson(7, 1, 40, 40, 0, placementExtra) + "]") +
+                      "]";
+        loadGame(game);
+        vexa::Scene* scene = buildScene(1);
+        return scene ? object(0) : nullptr;
+    }
+    vexa::Object* object(int index)
+    {
+        return static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(index));
+    }
+    static std::string facing(double degrees)
+    {
+        return R"("initialDisplayDirectionFlag": true, "initialDisplayDirection": )" + std::to_string(degrees);
+    }
+};
+
+} // namespace
+
+TEST_F(ObjectInstanceTest, InitialDisplayDirectionAnglesGiveTheMoveDirection)
+{
+    struct Case {
+        double degrees;
+        int expected;
+    };
+    for (const Case& c : {Case{22.5, 9}, Case{360, 8}, Case{-90, 4}, Case{180, 2}, Case{337.4, 7}}) {
+        vexa::Object* o = place(facing(c.degrees));
+        ASSERT_NE(o, nullptr) << c.degrees;
+        EXPECT_EQ(o->getMoveDirection(), c.expected) << c.degrees;
+    }
+    EXPECT_EQ(place("")->getMoveDirection(), -1) << "no initial direction set";
+}
+
+TEST_F(ObjectInstanceTest, ThePlacementsDirectionWinsOverTheDefinitionsAndAnArgumentOverBoth)
+{
+    vexa::Object* placed = place(facing(90), facing(270));
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->getMoveDirection(), 4) << "the placement's own direction";
+
+    vexa::Object* created = vexa::Object::create(_scene->getSceneLayer(1), 1, -1, cocos2d::Vec2(10, 10),
+                                                  cocos2d::Vec2::ONE, 0.0f, 3, -1, -1, -1);
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->getMoveDirection(), 3) << "a move direction argument wins";
+    vexa::Object* none = vexa::Object::create(_scene->getSceneLayer(1), 1, -1, cocos2d::Vec2(10, 10),
+                                               cocos2d::Vec2::ONE, 0.0f, 0, -1, -1, -1);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->getMoveDirection(), 6) << "an argument of 0 leaves the definition's direction";
+}
+
+TEST_F(ObjectInstanceTest, SetupWithoutAMoveDirectionSwapsBackToThePreviousOne)
+{
+    vexa::Object* o = place(facing(90));
+    ASSERT_NE(o, nullptr);
+    o->setup(2, 4, -1, false);
+    EXPECT_EQ(o->getMoveDirection(), 4);
+    o->setup(-1, -1, -1, false);
+    EXPECT_EQ(o->getMoveDirection(), 6) << "-1 takes the previous move direction";
+    EXPECT_EQ(o->getCurrentObjectAction()->getId(), 2) << "-1 keeps the current action";
+}
+
+TEST_F(ObjectInstanceTest, ReenteringTheRunningActionIsNoChange)
+{
+    vexa::Object* o = place(R"("variableList": [])");
+    ASSERT_NE(o, nullptr);
+    o->setup(2, -1, -1, false);
+    o->setJumpActionFlag(false);
+    vexa::ObjectAction* running = o->getCurrentObjectAction();
+    running->setDuration(1.5f);
+    o->setup(2, -1, -1, false);
+    EXPECT_EQ(o->getCurrentObjectAction(), running);
+    EXPECT_FLOAT_EQ(running->getDuration(), 1.5f) << "the running action is not restarted";
+}
+
+TEST_F(ObjectInstanceTest, ChildrenAreListedOnceAndLeaveWithTheirParent)
+{
+    GameParts game;
+    game.objects = "[" + objectJson(1, "[" + actionJson(1) + "]") + "," +
+                   objectJson(2, "[" + actionJson(1) + "]", "[]", R"("unattackableToParent": true)") + "]";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})",
+                                  "[" + placedJson(1, 1, 10, 10) + "," + placedJson(2, 2, 20, 10) + "," +
+                                      placedJson(3, 1, 30, 10) + "]") +
+                  "]";
+    loadGame(game);
+    ASSERT_NE(buildScene(1), nullptr);
+    vexa::Object* parent = object(0);
+    vexa::Object* child = object(1);
+    vexa::Object* other = object(2);
+
+    parent->addChildObject(child, cocos2d::Vec2(5, -5), 2);
+    parent->addChildObject(child, cocos2d::Vec2(9, 9), 3);
+    EXPECT_EQ(parent->getChildrenObjectList()->count(), 1) << "a child is listed once";
+    EXPECT_EQ(child->getOwnParentObject(), parent);
+    EXPECT_EQ(child->getParentOffset(), cocos2d::Vec2(5, -5));
+    EXPECT_EQ(child->getParentConnectionId(), 2);
+
+    EXPECT_FALSE(child->checkAttackableObject(parent)) << "a child that may not attack its parent";
+    EXPECT_TRUE(child->checkAttackableObject(other));
+    EXPECT_TRUE(parent->checkAttackableObject(child));
+
+    other->addChildObject(child, cocos2d::Vec2::ZERO, -1);
+    EXPECT_EQ(parent->getChildrenObjectList()->count(), 0) << "a new parent takes the child over";
+    EXPECT_EQ(child->getOwnParentObject(), other);
+
+    other->removeSelf(false, true);
+    tick(_scene, 1);
+    EXPECT_EQ(child->getOwnParentObject(), nullptr) << "a removed parent lets its children go";
+}
