@@ -181,6 +181,9 @@ public:
     void changeParentObject(Object* parent, const cocos2d::Vec2& offset, int connectionId);
     const cocos2d::Vec2& getParentOffset() const { return _parentOffset; }
     int getParentConnectionId() const { return _parentConnectionId; }
+    // Parent and children hold each other: a leaving object drops both links so neither keeps
+    // the other alive.
+    void leaveFamily();
     // False only for a child whose definition may not attack its parent, asked about the parent.
     bool checkAttackableObject(Object* other) const;
     // Whether a loop part carries the object along on its own.
@@ -198,6 +201,9 @@ public:
     int getPhyiscBitMask() const { return _physicsBitMask; }
     // The areas of one timeline type (0 wall, 1 hit, 2 attack, 3 connection) in layer space.
     bool getTimelineList(int timelineType, std::vector<Vertex4>& areas) const;
+    // The first point of a connection point of the current frame, in engine coordinates; false
+    // without an animation player or without that point.
+    bool getConnectionPoint(int connectionId, cocos2d::Vec2& point) const;
     // -2 removes all of the object's particles.
     void removeParticles(int particleId);
     // The current action (or the animation motion) stops for the seconds; when the time is up,

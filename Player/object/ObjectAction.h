@@ -179,6 +179,8 @@ private:
     bool checkKeyTrigger(int triggerType, int operationKeyId, int controllerId) const;
     // The value the lock command compares variables with; missing when its owner is gone.
     double lockComparedValue(data::ObjectCommandObjectLockData* command, bool& missing) const;
+    // Appends the candidates that a switched-on light of the acting object's definition reaches.
+    void appendLitObjects(std::vector<Object*>& locked, cocos2d::__Array* candidates) const;
     // Creates and registers an object of the definition on the acting object's layer.
     Object* createObjectAt(int objectId, const cocos2d::Vec2& position, int moveDirection);
     // Where generated and changed objects appear relative to the base object; false when the

@@ -5,7 +5,6 @@
 
 #include "GameManager.h"
 #include "GeometryUtils.h"
-#include "Vertex4.h"
 #include "animation/Player.h"
 #include "base/ccMacros.h"
 #include "data/ObjectCommandActionExecData.h"
@@ -18,6 +17,7 @@
 #include "data/PlayVariableData.h"
 #include "object/Object.h"
 #include "object/ObjectMovement.h"
+#include "object/RangeShape.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 
@@ -28,65 +28,6 @@
 namespace vexa {
 
 namespace {
-
-constexpr int kFanSegments = 32;
-
-// A rectangle of the size whose anchor (in its own unturned frame, from its bottom-left corner)
-// lies on the origin, turned counter-clockwise by degrees about the origin.
-std::vector<cocos2d::Vec2> turnedRectangle(const cocos2d::Vec2& origin, const cocos2d::Size& size,
-                                           const cocos2d::Vec2& anchor, float degrees)
-{
-    const float radians = CC_DEGREES_TO_RADIANS(degrees);
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    std::vector<cocos2d::Vec2> corners;
-    for (const cocos2d::Vec2& corner : {cocos2d::Vec2(0, 0), cocos2d::Vec2(size.width, 0),
-                                        cocos2d::Vec2(size.width, size.height), cocos2d::Vec2(0, size.height)}) {
-        const cocos2d::Vec2 local = corner - anchor;
-        corners.emplace_back(origin.x + local.x * c - local.y * s, origin.y + local.x * s + local.y * c);
-    }
-    return corners;
-}
-
-// A fan of the radius opening by arc degrees around the direction rot (degrees counter-clockwise
-// from the x axis), as a polygon: the origin and the arc's points.
-std::vector<cocos2d::Vec2> fan(const cocos2d::Vec2& origin, float radius, float rot, float arc)
-{
-    std::vector<cocos2d::Vec2> points;
-    arc = std::min(std::max(arc, 0.0f), 360.0f);
-    if (arc < 360.0f)
-        points.push_back(origin);
-    const float first = rot - arc * 0.5f;
-    for (int i = 0; i <= kFanSegments; ++i) {
-        const float radians = CC_DEGREES_TO_RADIANS(first + arc * static_cast<float>(i) / kFanSegments);
-        points.emplace_back(origin.x + radius * std::cos(radians), origin.y + radius * std::sin(radians));
-    }
-    return points;
-}
-
-// Whether a range touches a box: a corner of the box inside the range, the range's first point
-// inside the box, or an edge of the range crossing the box. A box of no size is a point.
-template <class Inside>
-bool rangeTouches(const std::vector<cocos2d::Vec2>& range, Inside inside, const cocos2d::Rect& box)
-{
-    const cocos2d::Vec2 corners[] = {cocos2d::Vec2(box.getMinX(), box.getMinY()),
-                                     cocos2d::Vec2(box.getMaxX(), box.getMinY()),
-                                     cocos2d::Vec2(box.getMaxX(), box.getMaxY()),
-                                     cocos2d::Vec2(box.getMinX(), box.getMaxY())};
-    for (const cocos2d::Vec2& corner : corners) {
-        if (inside(corner))
-            return true;
-    }
-    if (box.size.width <= 0.0f && box.size.height <= 0.0f)
-        return false;
-    if (!range.empty() && box.containsPoint(range.front()))
-        return true;
-    for (size_t i = 0; i < range.size(); ++i) {
-        if (polygonCrossesSegment(corners, 4, range[i], range[(i + 1) % range.size()]))
-            return true;
-    }
-    return false;
-}
 
 cocos2d::Vec2 toEngine(const cocos2d::Vec2& scenePosition, const Scene* scene)
 {
@@ -101,17 +42,6 @@ cocos2d::Rect engineRect(Object* object, const Scene* scene)
     return cocos2d::Rect(bottomLeft.x, bottomLeft.y, rect.size.width, rect.size.height);
 }
 
-// The first point of one connection point of the object's current frame, in engine coordinates.
-bool connectionPoint(Object* object, int connectId, cocos2d::Vec2& point)
-{
-    Vertex4 quad;
-    if (connectId < 0 || !object->getPlayer() || !object->getBasePlayer() ||
-        !object->getPlayer()->convertToLayerSpaceTimelineVertex4(connectId, quad, Player::kCollidedNone, 0))
-        return false;
-    point = quad[0];
-    return true;
-}
-
 int objectIdOf(Object* object)
 {
     return object->getObjectData() ? static_cast<int>(object->getObjectData()->getId()) : -1;
@@ -122,22 +52,6 @@ int singleInstanceId(int objectId)
     data::PlayData* play = GameManager::getInstance()->getPlayData();
     data::PlayVariableData* single = play ? play->getVariableData(objectId, Object::kVariableSingleInstanceId) : nullptr;
     return single ? static_cast<int>(single->getValue()) : -1;
-}
-
-// Within the radius and within half the opening of the fan's direction.
-bool insideFan(const cocos2d::Vec2& origin, float radius, float rot, float arc, const cocos2d::Vec2& point)
-{
-    const cocos2d::Vec2 offset = point - origin;
-    if (offset.length() > radius)
-        return false;
-    if (arc >= 360.0f || offset.isZero())
-        return true;
-    float difference = std::fmod(CC_RADIANS_TO_DEGREES(std::atan2(offset.y, offset.x)) - rot, 360.0f);
-    if (difference > 180.0f)
-        difference -= 360.0f;
-    else if (difference < -180.0f)
-        difference += 360.0f;
-    return std::fabs(difference) <= arc * 0.5f;
 }
 
 } // namespace
@@ -298,7 +212,7 @@ bool ObjectAction::execActionObjectPushPull(data::ObjectCommandData* command)
                                               qualifier, c->getPlayerObject(), c->getEnemyObject(), -1));
     cocos2d::Vec2 origin = toEngine(_object->getCenterPosition(), scene);
     if (c->getEffectRangeBaseConnect() && c->getEffectRangeBaseConnectId() != -1 &&
-        !connectionPoint(_object, c->getEffectRangeBaseConnectId(), origin))
+        !_object->getConnectionPoint(c->getEffectRangeBaseConnectId(), origin))
         return false;
     float rot = 90.0f - static_cast<float>(c->getAngle());
     if (c->getDirectionType() != 0) {
@@ -316,7 +230,7 @@ bool ObjectAction::execActionObjectPushPull(data::ObjectCommandData* command)
         if (target == _object)
             continue;
         cocos2d::Vec2 connect;
-        if (c->getDirectionType() == 2 && !connectionPoint(_object, c->getConnectId(), connect))
+        if (c->getDirectionType() == 2 && !_object->getConnectionPoint(c->getConnectId(), connect))
             return false;
         const cocos2d::Vec2 targetCentre = toEngine(target->getCenterPosition(), scene);
         cocos2d::Vec2 effect = cocos2d::Vec2::ZERO;
@@ -328,7 +242,7 @@ bool ObjectAction::execActionObjectPushPull(data::ObjectCommandData* command)
             effect = getDirectionVectorFromDirectionNo(_object->getDispDirection());
             break;
         case 2:
-            if (!connectionPoint(_object, c->getConnectId(), connect))
+            if (!_object->getConnectionPoint(c->getConnectId(), connect))
                 return false;
             effect = (targetCentre - connect).getNormalized();
             origin = connect;
@@ -336,23 +250,13 @@ bool ObjectAction::execActionObjectPushPull(data::ObjectCommandData* command)
         default:
             break;
         }
-        const cocos2d::Rect box = engineRect(target, scene);
-        bool inRange = false;
-        if (rectangle) {
-            const std::vector<cocos2d::Vec2> area =
-                turnedRectangle(origin,
-                                cocos2d::Size(static_cast<float>(c->getRectangleDistance()),
-                                              static_cast<float>(c->getRectangleHeight())),
-                                cocos2d::Vec2(0.0f, c->getRectangleHeight() * 0.5f), rot);
-            inRange = rangeTouches(
-                area, [&area](const cocos2d::Vec2& p) { return polygonContainsPoint(area.data(), 4, p); }, box);
-        } else {
-            const auto arc = static_cast<float>(c->getArcAngle());
-            const cocos2d::Vec2 fanOrigin = origin;
-            inRange = rangeTouches(
-                fan(origin, range, rot, arc),
-                [&](const cocos2d::Vec2& p) { return insideFan(fanOrigin, range, rot, arc, p); }, box);
-        }
+        const RangeShape area =
+            rectangle ? RangeShape::createRectangle(origin,
+                                                    cocos2d::Size(static_cast<float>(c->getRectangleDistance()),
+                                                                  static_cast<float>(c->getRectangleHeight())),
+                                                    cocos2d::Vec2(0.0f, c->getRectangleHeight() * 0.5f), rot)
+                      : RangeShape::createFan(origin, range, rot, static_cast<float>(c->getArcAngle()));
+        const bool inRange = area.touches(engineRect(target, scene));
         if (!inRange)
             continue;
         float value = static_cast<float>(c->getEffectValue());

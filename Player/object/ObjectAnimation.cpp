@@ -72,6 +72,16 @@ data::DirectionData* Object::getCurrentDirectionData() const
     return direction ? direction->getDirectionData() : nullptr;
 }
 
+bool Object::getConnectionPoint(int connectionId, cocos2d::Vec2& point) const
+{
+    Vertex4 quad;
+    if (connectionId < 0 || !getBasePlayer() ||
+        !_player->convertToLayerSpaceTimelineVertex4(connectionId, quad, Player::kCollidedNone, 0))
+        return false;
+    point = quad[0];
+    return true;
+}
+
 bool Object::getTimelineList(int timelineType, std::vector<Vertex4>& areas) const
 {
     if (!getBasePlayer())

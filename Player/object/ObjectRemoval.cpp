@@ -223,7 +223,14 @@ void Object::finalize()
     cocos2d::__Array* others = objectsOfLayerType();
     for (ssize_t i = 0; i < others->count(); ++i)
         static_cast<Object*>(others->getObjectAtIndex(i))->forget(this);
-    // Parent and children hold each other: the links go with the object, so neither keeps the other.
+    leaveFamily();
+    if (getParent())
+        removeFromParentAndCleanup(true);
+}
+
+void Object::leaveFamily()
+{
+    retain();
     if (Object* parent = getOwnParentObject()) {
         parent->removeChildObject(this);
         setOwnParentObject(nullptr);
@@ -233,8 +240,7 @@ void Object::finalize()
             static_cast<Object*>(children->getObjectAtIndex(i))->setOwnParentObject(nullptr);
         children->removeAllObjects();
     }
-    if (getParent())
-        removeFromParentAndCleanup(true);
+    release();
 }
 
 void Object::forget(Object* other)

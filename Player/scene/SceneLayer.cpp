@@ -75,7 +75,17 @@ SceneLayer* SceneLayer::createMenu(Scene* scene, data::SceneData* sceneData, int
     });
 }
 
-SceneLayer::~SceneLayer() = default;
+SceneLayer::~SceneLayer()
+{
+    releaseObjectFamilies();
+}
+
+void SceneLayer::releaseObjectFamilies()
+{
+    cocos2d::__Array* objects = getObjectList();
+    for (ssize_t i = 0; objects && i < objects->count(); ++i)
+        static_cast<Object*>(objects->getObjectAtIndex(i))->leaveFamily();
+}
 
 bool SceneLayer::initLayer(Scene* scene, data::SceneData* sceneData, int type, int layerId, const cocos2d::Size& size,
                           bool blendAdditive)
@@ -486,6 +496,7 @@ void SceneLayer::removeRenderTexture()
 
 void SceneLayer::end()
 {
+    releaseObjectFamilies();
     while (getObjectList() && getObjectList()->count() > 0)
         removeObject(static_cast<Object*>(getObjectList()->getObjectAtIndex(0)), false);
 }
