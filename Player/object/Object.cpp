@@ -284,6 +284,9 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int directionId, 
         return current;
     const bool changed = next != current;
     data::ObjectActionData* nextData = next->getObjectActionData();
+    // The same action keeps its frame; so does the return from an action that took the motion over.
+    const bool keepFrame = !changed || (current && current->getObjectActionData()->getTakeOverMotion() &&
+                                        next->getId() == getPrevObjectActionId());
     data::ObjectData* definition = getObjectData();
     if (changed && nextData->getJumpable() && definition &&
         (definition->getMovableWhenJumping() || definition->getMovableWhenFalling()))
@@ -303,9 +306,9 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int directionId, 
         // A jump starts from rest; so does an action that ignores gravity at full strength.
         if (_objectMovement && (nextData->getJumpable() || (nextData->getIgnoreGravity() && nextData->getGravity() == 100.0)))
             _objectMovement->setVertVelocity(cocos2d::Vec2::ZERO);
-        if (!nextData->getTakeOverMotion())
-            playActionAnimation(directionId);
     }
+    if (!nextData->getTakeOverMotion())
+        playActionAnimation(directionId, keepFrame);
     return next;
 }
 
@@ -343,6 +346,8 @@ void Object::update(float seconds)
     setDuration(getDuration() + t);
     setOldPosition(_scenePosition);
     const cocos2d::Vec2 startPosition = getDispPosition();
+    const int keptMoveDirection = _moveDirection;
+    const int keptDispDirection = _dispDirection;
     updateInputPlayer();
     ObjectAction* action = getCurrentObjectAction();
     if (!action) {
@@ -353,12 +358,20 @@ void Object::update(float seconds)
         _skipActionTimeOnce = false;
         action->update(0.0f);
     } else {
-        const int next = action->checkActionLinkCondition();
-        if (next >= 0) {
-            setup(next, -1, -1, false);
+        // Commands that hold the list finish before any link is looked at.
+        const int next = action->getHasHoldCommandList() ? -1 : action->checkActionLinkCondition();
+        // A new direction alone also re-enters the action, so the animation turns with it.
+        const bool turned = (_moveDirection >= 1 && _moveDirection != keptMoveDirection) ||
+                            (_dispDirection >= 1 && _dispDirection != keptDispDirection);
+        if (next >= 0 || turned) {
+            ObjectAction* before = action;
+            setup(next, _moveDirection, -1, false);
             action = getCurrentObjectAction();
+            // An action just switched to starts its time on the next tick.
+            action->update(action == before ? t : 0.0f);
+        } else {
+            action->update(t);
         }
-        action->update(t);
     }
     updateMovement(t);
     setupPhysicsBody(false);

@@ -318,8 +318,8 @@ private:
     // The animation node of the definition's animation, if it has one.
     bool initAnimation(data::ObjectData* definition);
     // Shows the current action's motion in the direction record given, or (below 0) the one that
-    // fits the object.
-    void playActionAnimation(int directionId = -1);
+    // fits the object; keepFrame goes on from the frame shown when the motion stays the same.
+    void playActionAnimation(int directionId = -1, bool keepFrame = false);
     // The animation node follows the position, in layer coordinates.
     void syncPlayerPosition();
     // The direction number that four keys give (diagonals first), -1 for none.

@@ -26,7 +26,7 @@ bool Object::initAnimation(data::ObjectData* definition)
     return true;
 }
 
-void Object::playActionAnimation(int directionId)
+void Object::playActionAnimation(int directionId, bool keepFrame)
 {
     ObjectAction* action = getCurrentObjectAction();
     data::ObjectActionData* actionData = action ? action->getObjectActionData() : nullptr;
@@ -37,7 +37,7 @@ void Object::playActionAnimation(int directionId)
         directionId = getAnimDirectionId(getObjectData(), actionData, motionId);
     if (directionId < 0)
         return;
-    _player->play(motionId, directionId, false);
+    _player->play(motionId, directionId, keepFrame);
     syncPlayerPosition();
 }
 

@@ -124,3 +124,33 @@ TEST_F(ObjectInstanceTest, ChildrenAreListedOnceAndLeaveWithTheirParent)
     tick(_scene, 1);
     EXPECT_EQ(child->getOwnParentObject(), nullptr) << "a removed parent lets its children go";
 }
+
+TEST_F(ObjectInstanceTest, AnActionSwitchedToStartsItsTimeOnTheNextTick)
+{
+    GameParts game;
+    game.objects = "[" + objectJson(1, "[" + actionJson(1) + "," + actionJson(2) + "]", "[" + linkJson(1, 1, 2, 0, 3) + "]") +
+                   "]";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(7, 1, 40, 40) + "]") +
+                  "]";
+    loadGame(game);
+    ASSERT_NE(buildScene(1), nullptr);
+    vexa::Object* o = object(0);
+    tick(_scene, 2, 0.1f);
+    ASSERT_EQ(o->getCurrentObjectAction()->getId(), 2);
+    EXPECT_NEAR(o->getCurrentObjectAction()->getDuration(), 0.1f, 1e-5f) << "no time on the switching tick";
+}
+
+TEST_F(ObjectInstanceTest, TurningByInputKeepsTheRunningAction)
+{
+    // Right is operation key 12.
+    vexa::Object* o = place(R"("operatable": true, "rightMoveKeyId": 12, "leftMoveKeyId": 11)");
+    ASSERT_NE(o, nullptr);
+    tick(_scene, 2, 0.1f);
+    vexa::ObjectAction* running = o->getCurrentObjectAction();
+    pressOperationKey(12, true);
+    tick(_scene, 1, 0.1f);
+    pressOperationKey(12, false);
+    EXPECT_EQ(o->getMoveDirection(), 6);
+    EXPECT_EQ(o->getCurrentObjectAction(), running);
+    EXPECT_NEAR(running->getDuration(), 0.3f, 1e-5f) << "re-entering for a new direction does not restart the action";
+}
