@@ -290,6 +290,8 @@ public:
     VEXA_VALUE(int, WaitDuration300, 0)
     VEXA_VALUE(bool, IsPortalWarped, false)
     VEXA_VALUE(int, SceneIdOfFirstCreated, -1)
+    // How far the collision pushes a body that physics moves, applied at the next body update.
+    VEXA_VALUE(cocos2d::Vec2, CollisionPushBackVec, cocos2d::Vec2::ZERO)
     VEXA_RETAIN(cocos2d::__Array, HitPhysicsObjList)
     VEXA_RETAIN(cocos2d::__Array, PhysicsPartsList)
     VEXA_RETAIN(cocos2d::__Array, DrawBackPhysicsPartsList)
