@@ -176,6 +176,11 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     if (action && action->getObjectActionData() && action->getObjectActionData()->getJumpable())
         setJumpActionFlag(true);
     setupPhysicsBody(true);
+    // An object fixed in the camera on a menu layer neither falls nor jumps.
+    if (definition->getFixedInCamera() && layer->getType() == SceneLayer::kTypeMenu) {
+        _objectMovement->setIgnoredGravity(true);
+        _objectMovement->setIgnoredJump(true);
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "object/Object.h"
 #include "object/ObjectAction.h"
+#include "object/ObjectMovement.h"
 #include "scene/SceneLayer.h"
 
 #include <string>
@@ -153,4 +154,20 @@ TEST_F(ObjectInstanceTest, TurningByInputKeepsTheRunningAction)
     EXPECT_EQ(o->getMoveDirection(), 6);
     EXPECT_EQ(o->getCurrentObjectAction(), running);
     EXPECT_NEAR(running->getDuration(), 0.3f, 1e-5f) << "re-entering for a new direction does not restart the action";
+}
+
+TEST_F(ObjectInstanceTest, AnObjectFixedInTheCameraOnAMenuLayerNeitherFallsNorJumps)
+{
+    ASSERT_NE(place(R"("fixedInCamera": true)"), nullptr);
+    cocos2d::__Dictionary* menus = _scene->getMenuLayerList();
+    ASSERT_TRUE(menus && menus->count() > 0) << "the scene has its HUD layer";
+    auto* menu = static_cast<vexa::SceneLayer*>(menus->firstElement()->getObject());
+    for (vexa::SceneLayer* layer : {menu, _scene->getSceneLayer(1)}) {
+        vexa::Object* o = vexa::Object::create(layer, 1, -1, cocos2d::Vec2(10, 10), cocos2d::Vec2::ONE, 0.0f, -1, -1,
+                                               -1, -1);
+        ASSERT_NE(o, nullptr);
+        const bool onMenu = layer == menu;
+        EXPECT_EQ(o->getObjectMovement()->getIgnoredGravity(), onMenu);
+        EXPECT_EQ(o->getObjectMovement()->getIgnoredJump(), onMenu);
+    }
 }
