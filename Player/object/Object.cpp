@@ -18,6 +18,7 @@
 #include "object/ObjectMovement.h"
 #include "data/ObjectPhysicsSettingData.h"
 #include "physics/CCPhysicsBody.h"
+#include "scene/Camera.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 
@@ -176,6 +177,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     if (action && action->getObjectActionData() && action->getObjectActionData()->getJumpable())
         setJumpActionFlag(true);
     setupPhysicsBody(true);
+    _lateInit = [this] { fixInCamera(); };
     // An object fixed in the camera on a menu layer neither falls nor jumps.
     if (definition->getFixedInCamera() && layer->getType() == SceneLayer::kTypeMenu) {
         _objectMovement->setIgnoredGravity(true);
@@ -353,6 +355,9 @@ void Object::update(float seconds)
     const cocos2d::Vec2 startPosition = getDispPosition();
     const int keptMoveDirection = _moveDirection;
     const int keptDispDirection = _dispDirection;
+    const bool fixedInCamera = isFixedInCamera();
+    if (fixedInCamera)
+        setPosition(_cameraFollowPosition - _cameraBasePosition + _cameraOffset + cameraScenePosition());
     updateInputPlayer();
     ObjectAction* action = getCurrentObjectAction();
     if (!action) {
@@ -386,6 +391,9 @@ void Object::update(float seconds)
             timer->update(t);
     }
     setTimeScale(baseTimeScale);
+    // What the object moved by itself this tick stays; the camera's move is taken off again.
+    if (fixedInCamera)
+        _cameraFollowPosition = _scenePosition - _cameraOffset + _cameraBasePosition - cameraScenePosition();
     writeBackSystemVariables(startPosition);
     // A disappearing object goes once its disappear commands have run.
     if (getDisappearFlag() && getCurrentObjectAction() && getCurrentObjectAction()->getObjCommandList()->count() == 0)
@@ -430,6 +438,28 @@ void Object::loopVertical(bool /*flag*/)
     const float moved = y - getOldPosition().y;
     setPosition(cocos2d::Vec2(_scenePosition.x, y2));
     setOldPosition(cocos2d::Vec2(_scenePosition.x, y2 - moved));
+}
+
+bool Object::isFixedInCamera() const
+{
+    return getObjectData() && getObjectData()->getFixedInCamera() && _sceneLayer &&
+           _sceneLayer->getType() != SceneLayer::kTypeMenu && _sceneLayer->getScene() &&
+           _sceneLayer->getScene()->getCamera();
+}
+
+cocos2d::Vec2 Object::cameraScenePosition() const
+{
+    Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    Camera* camera = scene ? scene->getCamera() : nullptr;
+    return camera ? Scene::getPositionCocos2dFromScene(camera->getPosition(), scene) : cocos2d::Vec2::ZERO;
+}
+
+void Object::fixInCamera()
+{
+    if (!isFixedInCamera())
+        return;
+    _cameraOffset = _scenePosition - cameraScenePosition();
+    _cameraBasePosition = _cameraFollowPosition = _scenePosition;
 }
 
 float Object::gameSpeedFactor() const

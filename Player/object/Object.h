@@ -312,6 +312,12 @@ private:
     // object was shown when the tick began.
     void writeBackSystemVariables(const cocos2d::Vec2& startPosition);
     void addWallAreaShapes(cocos2d::PhysicsBody* body, const cocos2d::PhysicsMaterial& material) const;
+    // An object fixed in the camera keeps its place on the screen (scene layers only).
+    bool isFixedInCamera() const;
+    // The camera's position in scene coordinates; zero without a camera.
+    cocos2d::Vec2 cameraScenePosition() const;
+    // First tick: the offset from the camera that the object keeps.
+    void fixInCamera();
     // The scene's game speed for this object: the menu scale on a menu layer.
     float gameSpeedFactor() const;
     void startDisappearing();
@@ -360,6 +366,9 @@ private:
     bool _skipActionTimeOnce = false;
     bool _fixJumpDirectionPending = false;
     bool _removed = false;
+    cocos2d::Vec2 _cameraOffset;
+    cocos2d::Vec2 _cameraBasePosition;
+    cocos2d::Vec2 _cameraFollowPosition;
     cocos2d::Vec2 _parentOffset;
     int _parentConnectionId = -1;
     std::function<void()> _lateInit;

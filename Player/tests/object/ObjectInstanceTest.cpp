@@ -1,8 +1,11 @@
 #include "../scene/SceneTestSupport.h"
 
+#include "2d/CCCamera.h"
+#include "2d/CCLayer.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
 #include "object/ObjectMovement.h"
+#include "scene/Camera.h"
 #include "scene/SceneLayer.h"
 
 #include <string>
@@ -170,4 +173,34 @@ TEST_F(ObjectInstanceTest, AnObjectFixedInTheCameraOnAMenuLayerNeitherFallsNorJu
         EXPECT_EQ(o->getObjectMovement()->getIgnoredGravity(), onMenu);
         EXPECT_EQ(o->getObjectMovement()->getIgnoredJump(), onMenu);
     }
+}
+
+TEST_F(ObjectInstanceTest, AnObjectFixedInTheCameraKeepsItsPlaceOnTheScreen)
+{
+    GameParts game;
+    game.objects = "[" + objectJson(1, "[" + actionJson(1) + "]", "[]", R"("fixedInCamera": true)") + "]";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(7, 1, 100, 100) + "]",
+                                  R"("horzScreenCount": 3, "limitCameraX": 0, "limitCameraY": 0,
+                                     "limitCameraWidth": 1920, "limitCameraHeight": 360)") +
+                  "]";
+    loadGame(game);
+    ASSERT_NE(buildScene(1), nullptr);
+    vexa::Object* o = object(0);
+    vexa::Camera* camera = _scene->getCamera();
+    ASSERT_NE(camera, nullptr);
+    camera->setLayer(cocos2d::Layer::create());
+    auto* engineCamera = cocos2d::Camera::create();
+    engineCamera->setContentSize(cocos2d::Size(640, 360));
+    engineCamera->setAnchorPoint(cocos2d::Vec2::ZERO);
+    camera->setCamera(engineCamera);
+    auto cameraInScene = [&] { return vexa::Scene::getPositionCocos2dFromScene(camera->getPosition(), _scene); };
+    tick(_scene, 1);
+    const cocos2d::Vec2 offset = o->getPosition() - cameraInScene();
+
+    camera->setTargetFixedPosition(cocos2d::Vec2(1000, 180), true);
+    tick(_scene, 2);
+    ASSERT_GT(cameraInScene().x, 400.0f) << "the camera moved";
+    const cocos2d::Vec2 now = o->getPosition() - cameraInScene();
+    EXPECT_NEAR(now.x, offset.x, 0.01f);
+    EXPECT_NEAR(now.y, offset.y, 0.01f);
 }
