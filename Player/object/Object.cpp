@@ -1,6 +1,9 @@
 #include "object/Object.h"
 
 #include "GameManager.h"
+#include "GeometryUtils.h"
+#include "animation/AnimationMotion.h"
+#include "animation/BasePlayer.h"
 #include "animation/Player.h"
 #include "base/ccMacros.h"
 #include "data/ObjectActionData.h"
@@ -15,6 +18,7 @@
 #include "object/ObjectMovement.h"
 #include "data/ObjectPhysicsSettingData.h"
 #include "physics/CCPhysicsBody.h"
+#include "scene/Camera.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 
@@ -107,6 +111,15 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     getPlayObjectData()->setControllerId(definition->getOperatable() ? -2 : -1);
     _initialActionId = actionId;
     _initialMoveDirectionId = moveDirectionId;
+    // The definition's initial display direction, then the placement's own, then the argument.
+    auto faceInitially = [this](bool flag, double degrees) {
+        const int direction = getDirectionNoFromDegree(static_cast<float>(degrees));
+        if (flag && direction > 0)
+            _moveDirection = _moveDirectionOld = direction;
+    };
+    faceInitially(definition->getInitialDisplayDirectionFlag(), definition->getInitialDisplayDirection());
+    if (data::ScenePartObjectData* part = getScenePartObjectData())
+        faceInitially(part->getInitialDisplayDirectionFlag(), part->getInitialDisplayDirection());
     if (moveDirectionId >= 1)
         _moveDirection = moveDirectionId;
     if (!initObjectActionList(definition) || !initStateComponents(definition))
@@ -174,10 +187,18 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
                         &Object::setHitPhysicsObjList, &Object::setPhysicsPartsList,
                         &Object::setDrawBackPhysicsPartsList, &Object::setDrawFrontPhysicsPartsList})
         (this->*setter)(cocos2d::__Array::create());
+    setTimerPauseAction(EventTimer::create());
+    setTimerPauseAnimation(EventTimer::create());
     setLocalZOrder(layer->getLayerId() * 1000 + layer->getObjectId() + 1);
     if (action && action->getObjectActionData() && action->getObjectActionData()->getJumpable())
         setJumpActionFlag(true);
     setupPhysicsBody(true);
+    _lateInit = [this] { fixInCamera(); };
+    // An object fixed in the camera on a menu layer neither falls nor jumps.
+    if (definition->getFixedInCamera() && layer->getType() == SceneLayer::kTypeMenu) {
+        _objectMovement->setIgnoredGravity(true);
+        _objectMovement->setIgnoredJump(true);
+    }
     return true;
 }
 
@@ -273,7 +294,7 @@ ObjectAction* Object::getObjectAction(int actionId) const
     return static_cast<ObjectAction*>(actions->firstElement()->getObject());
 }
 
-ObjectAction* Object::setup(int actionId, int moveDirectionId, int /*directionId*/, bool forceInertia)
+ObjectAction* Object::setup(int actionId, int moveDirectionId, int directionId, bool forceInertia)
 {
     if (moveDirectionId == -1)
         moveDirectionId = _moveDirectionOld;
@@ -285,6 +306,14 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int /*directionId
     if (!next)
         return current;
     const bool changed = next != current;
+    data::ObjectActionData* nextData = next->getObjectActionData();
+    // The same action keeps its frame; so does the return from an action that took the motion over.
+    const bool keepFrame = !changed || (current && current->getObjectActionData()->getTakeOverMotion() &&
+                                        next->getId() == getPrevObjectActionId());
+    data::ObjectData* definition = getObjectData();
+    if (changed && nextData->getJumpable() && definition &&
+        (definition->getMovableWhenJumping() || definition->getMovableWhenFalling()))
+        _fixJumpDirectionPending = true;
     next->setup(changed);
     setCurrentObjectAction(next);
     const bool common = next->getIsCommon() || (current && current->getIsCommon());
@@ -292,11 +321,17 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int /*directionId
         setPrevObjectActionId(actionId);
     next->setPreActionID(getPrevObjectActionId());
     if (changed) {
-        if (next->getObjectActionData()->getJumpable())
+        if (!nextData->getTakeOverMotion() && _objectMovement)
+            _objectMovement->resetDirectionForce();
+        if (nextData->getJumpable())
             setJumpActionFlag(true);
         setupInertia(forceInertia);
-        playActionAnimation();
+        // A jump starts from rest; so does an action that ignores gravity at full strength.
+        if (_objectMovement && (nextData->getJumpable() || (nextData->getIgnoreGravity() && nextData->getGravity() == 100.0)))
+            _objectMovement->setVertVelocity(cocos2d::Vec2::ZERO);
     }
+    if (!nextData->getTakeOverMotion())
+        playActionAnimation(directionId, keepFrame);
     return next;
 }
 
@@ -334,6 +369,11 @@ void Object::update(float seconds)
     setDuration(getDuration() + t);
     setOldPosition(_scenePosition);
     const cocos2d::Vec2 startPosition = getDispPosition();
+    const int keptMoveDirection = _moveDirection;
+    const int keptDispDirection = _dispDirection;
+    const bool fixedInCamera = isFixedInCamera();
+    if (fixedInCamera)
+        setPosition(_cameraFollowPosition - _cameraBasePosition + _cameraOffset + cameraScenePosition());
     updateInputPlayer();
     ObjectAction* action = getCurrentObjectAction();
     if (!action) {
@@ -344,19 +384,34 @@ void Object::update(float seconds)
         _skipActionTimeOnce = false;
         action->update(0.0f);
     } else {
-        const int next = action->checkActionLinkCondition();
-        if (next >= 0) {
-            setup(next, -1, -1, false);
+        // Commands that hold the list finish before any link is looked at.
+        const int next = action->getHasHoldCommandList() ? -1 : action->checkActionLinkCondition();
+        // A new direction alone also re-enters the action, so the animation turns with it.
+        const bool turned = (_moveDirection >= 1 && _moveDirection != keptMoveDirection) ||
+                            (_dispDirection >= 1 && _dispDirection != keptDispDirection);
+        if (next >= 0 || turned) {
+            ObjectAction* before = action;
+            setup(next, _moveDirection, -1, false);
             action = getCurrentObjectAction();
+            // An action just switched to starts its time on the next tick.
+            action->update(action == before ? t : 0.0f);
+        } else {
+            action->update(t);
         }
-        action->update(t);
     }
     updateMovement(t);
     setupPhysicsBody(false);
     updateVisible(t);
     getObjectTemplateMove()->update(t);
     getObjectLoopMove()->update(t);
+    for (EventTimer* timer : {getTimerPauseAction(), getTimerPauseAnimation()}) {
+        if (timer)
+            timer->update(t);
+    }
     setTimeScale(baseTimeScale);
+    // What the object moved by itself this tick stays; the camera's move is taken off again.
+    if (fixedInCamera)
+        _cameraFollowPosition = _scenePosition - _cameraOffset + _cameraBasePosition - cameraScenePosition();
     writeBackSystemVariables(startPosition);
     // A disappearing object goes once its disappear commands have run.
     if (getDisappearFlag() && getCurrentObjectAction() && getCurrentObjectAction()->getObjCommandList()->count() == 0)
@@ -401,6 +456,28 @@ void Object::loopVertical(bool /*flag*/)
     const float moved = y - getOldPosition().y;
     setPosition(cocos2d::Vec2(_scenePosition.x, y2));
     setOldPosition(cocos2d::Vec2(_scenePosition.x, y2 - moved));
+}
+
+bool Object::isFixedInCamera() const
+{
+    return getObjectData() && getObjectData()->getFixedInCamera() && _sceneLayer &&
+           _sceneLayer->getType() != SceneLayer::kTypeMenu && _sceneLayer->getScene() &&
+           _sceneLayer->getScene()->getCamera();
+}
+
+cocos2d::Vec2 Object::cameraScenePosition() const
+{
+    Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    Camera* camera = scene ? scene->getCamera() : nullptr;
+    return camera ? Scene::getPositionCocos2dFromScene(camera->getPosition(), scene) : cocos2d::Vec2::ZERO;
+}
+
+void Object::fixInCamera()
+{
+    if (!isFixedInCamera())
+        return;
+    _cameraOffset = _scenePosition - cameraScenePosition();
+    _cameraBasePosition = _cameraFollowPosition = _scenePosition;
 }
 
 float Object::gameSpeedFactor() const
@@ -500,6 +577,39 @@ bool Object::setDisabled(bool disabled)
     return entry ? entry->setValue(disabled) : false;
 }
 
+void Object::addChildObject(Object* child, const cocos2d::Vec2& offset, int connectionId)
+{
+    if (!child || child == this || !getChildrenObjectList() || getChildrenObjectList()->containsObject(child))
+        return;
+    getChildrenObjectList()->addObject(child);
+    child->changeParentObject(this, offset, connectionId);
+}
+
+void Object::removeChildObject(Object* child)
+{
+    if (getChildrenObjectList())
+        getChildrenObjectList()->removeObject(child);
+}
+
+void Object::changeParentObject(Object* parent, const cocos2d::Vec2& offset, int connectionId)
+{
+    // Kept alive while it leaves its old parent, whose list may hold the last reference.
+    retain();
+    if (Object* previous = getOwnParentObject(); previous && previous != parent)
+        previous->removeChildObject(this);
+    setOwnParentObject(parent);
+    _parentOffset = offset;
+    _parentConnectionId = connectionId;
+    release();
+}
+
+bool Object::checkAttackableObject(Object* other) const
+{
+    Object* parent = getOwnParentObject();
+    return !(parent && other && getObjectData() && getObjectData()->getUnattackableToParent() &&
+             other->getId() == parent->getId());
+}
+
 bool Object::hasTouchedSlopeOfType(int type) const
 {
     cocos2d::__Array* touched = getSlopeTouchedList();
@@ -523,6 +633,32 @@ void Object::setPhyiscBitMask(int mask)
         body->setCategoryBitmask(mask);
         body->setCollisionBitmask(mask);
     }
+}
+
+void Object::pauseAction(float seconds)
+{
+    if (!getCurrentObjectAction() || !getTimerPauseAction())
+        return;
+    getCurrentObjectAction()->setIgnored(true);
+    getTimerPauseAction()->start(seconds, [this] {
+        if (getCurrentObjectAction())
+            getCurrentObjectAction()->setIgnored(false);
+    });
+}
+
+void Object::pauseAnimation(float seconds)
+{
+    BasePlayer* base = getBasePlayer();
+    AnimationMotion* motion = base ? base->getCurrentAnimationMotion() : nullptr;
+    if (!motion || !getTimerPauseAnimation())
+        return;
+    motion->setIgnored(true);
+    // The timer belongs to this object, so its completion never outlives it.
+    getTimerPauseAnimation()->start(seconds, [this] {
+        BasePlayer* current = getBasePlayer();
+        if (AnimationMotion* playing = current ? current->getCurrentAnimationMotion() : nullptr)
+            playing->setIgnored(false);
+    });
 }
 
 void Object::removeParticles(int /*particleId*/)

@@ -7,6 +7,7 @@
 #include "base/CCDictionary.h"
 #include "data/DirectionData.h"
 #include "data/MotionData.h"
+#include "EventTimer.h"
 #include "data/ObjectData.h"
 #include "data/ObjectReappearData.h"
 #include "data/PlayObjectData.h"
@@ -178,6 +179,18 @@ public:
     int getAnimationDirectionId() const;
     // The current direction record of the animation player; none without one.
     data::DirectionData* getCurrentDirectionData() const;
+    // Parent and children: a child follows its parent at the offset (or the parent's connection
+    // point). Every child is listed once.
+    void addChildObject(Object* child, const cocos2d::Vec2& offset, int connectionId);
+    void removeChildObject(Object* child);
+    void changeParentObject(Object* parent, const cocos2d::Vec2& offset, int connectionId);
+    const cocos2d::Vec2& getParentOffset() const { return _parentOffset; }
+    int getParentConnectionId() const { return _parentConnectionId; }
+    // Parent and children hold each other: a leaving object drops both links so neither keeps
+    // the other alive.
+    void leaveFamily();
+    // False only for a child whose definition may not attack its parent, asked about the parent.
+    bool checkAttackableObject(Object* other) const;
     // Whether a loop part carries the object along on its own.
     bool isMovingAutoOnLoop() const { return getObjectLoopMove() && getObjectLoopMove()->getMovingAuto(); }
     // Whether a touched slope runs down to the left (type 0) or right (type 1).
@@ -193,8 +206,15 @@ public:
     int getPhyiscBitMask() const { return _physicsBitMask; }
     // The areas of one timeline type (0 wall, 1 hit, 2 attack, 3 connection) in layer space.
     bool getTimelineList(int timelineType, std::vector<Vertex4>& areas) const;
+    // The first point of a connection point of the current frame, in engine coordinates; false
+    // without an animation player or without that point.
+    bool getConnectionPoint(int connectionId, cocos2d::Vec2& point) const;
     // -2 removes all of the object's particles.
     void removeParticles(int particleId);
+    // The current action (or the animation motion) stops for the seconds; when the time is up,
+    // the one current then goes on.
+    void pauseAction(float seconds);
+    void pauseAnimation(float seconds);
     // Takes damage from an attacker's attack.
     void damaged(Object* attacker);
     // Steps the damage reactions and invincibilities and shows the node when all of them agree.
@@ -275,11 +295,15 @@ public:
     VEXA_VALUE(int, WaitDuration300, 0)
     VEXA_VALUE(bool, IsPortalWarped, false)
     VEXA_VALUE(int, SceneIdOfFirstCreated, -1)
+    // How far the collision pushes a body that physics moves, applied at the next body update.
+    VEXA_VALUE(cocos2d::Vec2, CollisionPushBackVec, cocos2d::Vec2::ZERO)
     VEXA_RETAIN(cocos2d::__Array, HitPhysicsObjList)
     VEXA_RETAIN(cocos2d::__Array, PhysicsPartsList)
     VEXA_RETAIN(cocos2d::__Array, DrawBackPhysicsPartsList)
     VEXA_RETAIN(cocos2d::__Array, DrawFrontPhysicsPartsList)
     VEXA_RETAIN(ObjectVisible, ObjectVisible)
+    VEXA_RETAIN(EventTimer, TimerPauseAction)
+    VEXA_RETAIN(EventTimer, TimerPauseAnimation)
     // The object's damage reactions (ObjectDamaged), in the order of its settings.
     VEXA_RETAIN(cocos2d::__Array, DamagedList)
     // The built-in move pattern of the template-move command.
@@ -299,6 +323,12 @@ private:
     // object was shown when the tick began.
     void writeBackSystemVariables(const cocos2d::Vec2& startPosition);
     void addWallAreaShapes(cocos2d::PhysicsBody* body, const cocos2d::PhysicsMaterial& material) const;
+    // An object fixed in the camera keeps its place on the screen (scene layers only).
+    bool isFixedInCamera() const;
+    // The camera's position in scene coordinates; zero without a camera.
+    cocos2d::Vec2 cameraScenePosition() const;
+    // First tick: the offset from the camera that the object keeps.
+    void fixInCamera();
     // The scene's game speed for this object: the menu scale on a menu layer.
     float gameSpeedFactor() const;
     void startDisappearing();
@@ -308,8 +338,9 @@ private:
     void updateVehicleDirections();
     // The animation node of the definition's animation, if it has one.
     bool initAnimation(data::ObjectData* definition);
-    // Shows the current action's motion in the direction that fits the object.
-    void playActionAnimation();
+    // Shows the current action's motion in the direction record given, or (below 0) the one that
+    // fits the object; keepFrame goes on from the frame shown when the motion stays the same.
+    void playActionAnimation(int directionId = -1, bool keepFrame = false);
     // The animation node follows the position, in layer coordinates.
     void syncPlayerPosition();
     // The direction number that four keys give (diagonals first), -1 for none.
@@ -350,6 +381,11 @@ private:
     bool _skipActionTimeOnce = false;
     bool _fixJumpDirectionPending = false;
     bool _removed = false;
+    cocos2d::Vec2 _cameraOffset;
+    cocos2d::Vec2 _cameraBasePosition;
+    cocos2d::Vec2 _cameraFollowPosition;
+    cocos2d::Vec2 _parentOffset;
+    int _parentConnectionId = -1;
     std::function<void()> _lateInit;
 };
 

@@ -297,6 +297,24 @@ void ObjectAction::execCommand(data::ObjectCommandData* command, bool& keep, boo
     case data::ObjectCommandData::ObjectFilterEffectRemove:
         execActionObjectFilterEffectRemove(command);
         break;
+    case data::ObjectCommandData::ObjectMove:
+        execActionObjectMove(command);
+        break;
+    case data::ObjectCommandData::ObjectPushPull:
+        keep = execActionObjectPushPull(command);
+        break;
+    case data::ObjectCommandData::DirectionMove:
+        execActionDirectionMove(command);
+        break;
+    case data::ObjectCommandData::ForthBackMoveTurn:
+        execActionForthBackMoveTurn(command);
+        break;
+    case data::ObjectCommandData::ActionExec:
+        stop = execActionActionExec(command);
+        break;
+    case data::ObjectCommandData::DisplayDirectionMove:
+        execActionDisplayDirectionMove(command);
+        break;
     case data::ObjectCommandData::SwitchVariableChange:
         execActionSwitchVariableChange(command);
         break;

@@ -20,6 +20,7 @@ namespace data {
 class ObjectActionLinkConditionData;
 class ObjectCommandData;
 class ObjectCommandObjectLockData;
+class ObjectCommandObjectMoveData;
 class ObjectInputConditionData;
 class PlayVariableData;
 } // namespace data
@@ -120,7 +121,19 @@ public:
     void execActionLayerShow(data::ObjectCommandData* command);
     void execActionLayerDisable(data::ObjectCommandData* command);
     void execActionLayerEnable(data::ObjectCommandData* command);
+    // Commands that move objects or change their action and direction; push/pull answers whether
+    // it stays in the list, executing an action whether it switched the acting object itself.
+    void execActionObjectMove(data::ObjectCommandData* command);
+    bool execActionObjectPushPull(data::ObjectCommandData* command);
+    void execActionDirectionMove(data::ObjectCommandData* command);
+    void execActionForthBackMoveTurn(data::ObjectCommandData* command);
+    bool execActionActionExec(data::ObjectCommandData* command);
+    void execActionDisplayDirectionMove(data::ObjectCommandData* command);
     cocos2d::__Array* getTargetObjectById(int objectId, int layerType) const;
+    // The common targetting of the commands: 0 by group, 1 by object id and qualifier, 2 touched,
+    // 3 locked by the acting object.
+    cocos2d::__Array* getTargetObjectByTargetting(int targettingType, int objectType, int objectId, int qualifier,
+                                                  bool players, bool enemies, int layerType) const;
     cocos2d::__Array* getTargetObjectLocked(int layerType) const;
     Object* getTargetObjectInstanceId(int instanceId, int layerType) const;
     int getWaitCount300() const { return _wait300; }
@@ -166,6 +179,8 @@ private:
     bool checkKeyTrigger(int triggerType, int operationKeyId, int controllerId) const;
     // The value the lock command compares variables with; missing when its owner is gone.
     double lockComparedValue(data::ObjectCommandObjectLockData* command, bool& missing) const;
+    // Appends the candidates that a switched-on light of the acting object's definition reaches.
+    void appendLitObjects(std::vector<Object*>& locked, cocos2d::__Array* candidates) const;
     // Creates and registers an object of the definition on the acting object's layer.
     Object* createObjectAt(int objectId, const cocos2d::Vec2& position, int moveDirection);
     // Where generated and changed objects appear relative to the base object; false when the
@@ -175,6 +190,10 @@ private:
     template <class Visit>
     void forEachSceneLayer(Visit visit) const;
     bool checkInputConditionOf(data::ObjectInputConditionData* condition, int controllerId) const;
+    // A command switches an object's action (its next tick skips the link check).
+    static void switchObjectAction(Object* target, int actionId, int moveDirectionId, int dispDirectionId,
+                                   bool inertia);
+    void moveObject(Object* target, data::ObjectCommandObjectMoveData* command, Object* centreObject);
 
     Object* _object = nullptr;
     int _wait300 = 0;

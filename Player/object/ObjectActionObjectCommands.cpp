@@ -3,6 +3,7 @@
 #include "object/ObjectAction.h"
 
 #include "GameManager.h"
+#include "GeometryUtils.h"
 #include "Random.h"
 #include "data/ObjectCommandAttackSettingData.h"
 #include "data/ObjectCommandDisableObjectEnableData.h"
@@ -13,12 +14,14 @@
 #include "data/ObjectCommandObjectFilterEffectData.h"
 #include "data/ObjectCommandObjectFilterEffectRemoveData.h"
 #include "data/ObjectCommandObjectLockData.h"
+#include "data/ObjectViewportLightSettingData.h"
 #include "data/PlayData.h"
 #include "data/PlaySwitchData.h"
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
 #include "object/ObjectFilterEffect.h"
+#include "object/RangeShape.h"
 #include "object/ValueComparison.h"
 #include "scene/Camera.h"
 #include "scene/Scene.h"
@@ -66,6 +69,16 @@ bool rollPasses(double probability)
     return Random::random01() * 100.0 <= probability;
 }
 
+// The object's box in engine coordinates, turned by its rotation about its position.
+std::vector<cocos2d::Vec2> engineCorners(Object* object, const Scene* scene)
+{
+    const cocos2d::Rect rect = object->getRect();
+    const cocos2d::Vec2 bottomLeft =
+        Scene::getPositionCocos2dFromScene(cocos2d::Vec2(rect.getMinX(), rect.getMaxY()), scene);
+    const cocos2d::Vec2 pivot = Scene::getPositionCocos2dFromScene(object->getPosition(), scene);
+    return RangeShape::createRectangle(pivot, rect.size, pivot - bottomLeft, -object->getRotation()).getPoints();
+}
+
 } // namespace
 
 void ObjectAction::execActionObjectLock(data::ObjectCommandData* command)
@@ -80,7 +93,8 @@ void ObjectAction::execActionObjectLock(data::ObjectCommandData* command)
         for (int side : {1, 2, 4, 8})
             appendAll(locked, wallObjectList(side));
     }
-    // Lit areas belong to the viewport lights, which the scene does not build yet.
+    if (c->getLockViewportLightObject())
+        appendLitObjects(locked, candidates);
     if (c->getLockObjectOnScreen() && scene->getCamera()) {
         for (ssize_t i = 0; i < candidates->count(); ++i) {
             auto* other = static_cast<Object*>(candidates->getObjectAtIndex(i));
@@ -179,6 +193,60 @@ double ObjectAction::lockComparedValue(data::ObjectCommandObjectLockData* c, boo
     }
 }
 
+void ObjectAction::appendLitObjects(std::vector<Object*>& locked, cocos2d::__Array* candidates) const
+{
+    data::ObjectData* definition = getObjectData();
+    data::PlayData* play = GameManager::getInstance()->getPlayData();
+    const Scene* scene = getScene();
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(definition ? definition->getViewportLightSettingList() : nullptr, element)
+    {
+        auto* light = dynamic_cast<data::ObjectViewportLightSettingData*>(element->getObject());
+        if (!light)
+            continue;
+        // A light is on while its switch is; a light without a switch always is.
+        const int switchId = light->getObjectSwitch() ? light->getObjectSwitchId() : light->getSystemSwitchId();
+        if (switchId >= 0) {
+            data::PlaySwitchData* entry = light->getObjectSwitch()
+                                              ? _object->getPlayObjectData()->getSwitchData(switchId)
+                                              : (play ? play->getCommonSwitchData(switchId) : nullptr);
+            if (!entry || !entry->getValue())
+                continue;
+        }
+        cocos2d::Vec2 origin;
+        switch (light->getPositionType()) {
+        case 0:
+            origin = _object->getCenterPosition();
+            break;
+        case 1:
+            origin = _object->getFootPosition();
+            break;
+        case 2: {
+            cocos2d::Vec2 point;
+            if (_object->getConnectionPoint(light->getConnectionId(), point))
+                origin = Scene::getPositionCocos2dFromScene(point, scene);
+            break;
+        }
+        default:
+            break;
+        }
+        origin += cocos2d::Vec2(static_cast<float>(light->getAdjustX()), static_cast<float>(light->getAdjustY()));
+        const bool facingLeft = getDirectionVectorFromDirectionNo(_object->getDispDirection()).x < 0.0f;
+        const cocos2d::Vec2 scale(light->getScaleX() * 0.01f * (facingLeft ? -1.0f : 1.0f), light->getScaleY() * 0.01f);
+        const RangeShape fan =
+            RangeShape::createFan(Scene::getPositionCocos2dFromScene(origin, scene), static_cast<float>(light->getRadius()),
+                                  90.0f - static_cast<float>(light->getRotation()),
+                                  static_cast<float>(light->getAngleRange()), scale);
+        for (ssize_t i = 0; i < candidates->count(); ++i) {
+            auto* other = static_cast<Object*>(candidates->getObjectAtIndex(i));
+            if (other->getId() == _object->getId() || contains(locked, other))
+                continue;
+            if (fan.touches(engineCorners(other, scene)))
+                locked.push_back(other);
+        }
+    }
+}
+
 Object* ObjectAction::createObjectAt(int objectId, const cocos2d::Vec2& position, int moveDirection)
 {
     SceneLayer* layer = getSceneLayer();
@@ -196,9 +264,14 @@ Object* ObjectAction::createObjectAt(int objectId, const cocos2d::Vec2& position
 bool ObjectAction::creationPosition(Object* base, bool useConnect, int createPosition, int connectId,
                                     cocos2d::Vec2& position) const
 {
-    // A connection point lives in the animation's frames: without an animation player there is none.
-    if (useConnect && createPosition == 0 && connectId >= 0)
-        return false;
+    if (useConnect && createPosition == 0 && connectId >= 0) {
+        // A connection point lives in the animation's frames: without an animation player there is none.
+        cocos2d::Vec2 point;
+        if (!base->getConnectionPoint(connectId, point))
+            return false;
+        position = Scene::getPositionCocos2dFromScene(point, getScene());
+        return true;
+    }
     position = base->getCenterPosition();
     return true;
 }
@@ -218,8 +291,16 @@ void ObjectAction::execActionObjectCreate(data::ObjectCommandData* command)
         cocos2d::Vec2 position;
         if (!creationPosition(base, c->getUseConnect(), c->getCreatePosition(), c->getConnectId(), position))
             continue;
-        position += cocos2d::Vec2(static_cast<float>(c->getAdjustX()), static_cast<float>(c->getAdjustY()));
-        createObjectAt(c->getObjectId(), position, moveDirection);
+        const cocos2d::Vec2 adjust(static_cast<float>(c->getAdjustX()), static_cast<float>(c->getAdjustY()));
+        position += adjust;
+        Object* created = createObjectAt(c->getObjectId(), position, moveDirection);
+        if (!created || !c->getChildObject())
+            continue;
+        if (c->getCreatePosition() == 0)
+            _object->addChildObject(created, c->getUseConnect() ? adjust : cocos2d::Vec2::ZERO,
+                                    c->getUseConnect() ? c->getConnectId() : -1);
+        else
+            _object->addChildObject(created, position - _object->getPosition(), -1);
     }
 }
 

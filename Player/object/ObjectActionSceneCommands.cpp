@@ -225,59 +225,11 @@ void ObjectAction::execActionGameSpeedChange(data::ObjectCommandData* command)
     if (c->getTargetObject()) {
         cocos2d::__Array* targets = speed->getTargetObjectList();
         targets->removeAllObjects();
-        cocos2d::__Array* all = scene->getObjectAll(SceneLayer::kTypeScene);
-        auto typeOf = [](Object* object) { return object->getObjectData() ? object->getObjectData()->getType() : -1; };
-        auto idOf = [](Object* object) {
-            return object->getObjectData() ? static_cast<int>(object->getObjectData()->getId()) : -1;
-        };
-        switch (c->getTargettingType()) {
-        case 0: {
-            const int wanted = c->getTargetObjectType();
-            for (ssize_t i = 0; i < all->count(); ++i) {
-                auto* object = static_cast<Object*>(all->getObjectAtIndex(i));
-                if (wanted == 0 || (wanted == 1 && typeOf(object) == 0) || (wanted == 2 && typeOf(object) == 1))
-                    targets->addObject(object);
-            }
-            break;
-        }
-        case 1: {
-            const int objectId = c->getTargetObjectId();
-            const int qualifier = c->getTargetQualifierId();
-            if (objectId == -1)
-                break;
-            if (qualifier == data::ObjectCommandData::AllInstances) {
-                for (ssize_t i = 0; i < all->count(); ++i) {
-                    auto* object = static_cast<Object*>(all->getObjectAtIndex(i));
-                    if (idOf(object) == objectId)
-                        targets->addObject(object);
-                }
-            } else if (qualifier == data::ObjectCommandData::SingleInstance) {
-                data::PlayData* play = GameManager::getInstance()->getPlayData();
-                auto* single = play ? play->getVariableData(objectId, Object::kVariableSingleInstanceId) : nullptr;
-                for (ssize_t i = 0; single && i < all->count(); ++i) {
-                    auto* object = static_cast<Object*>(all->getObjectAtIndex(i));
-                    if (object->getInstanceId() == static_cast<int>(single->getValue()))
-                        targets->addObject(object);
-                }
-            } else if (qualifier >= 0) {
-                cocos2d::__Array* kind = getTargetObjectById(objectId, -1);
-                for (ssize_t i = 0; i < kind->count(); ++i) {
-                    auto* object = static_cast<Object*>(kind->getObjectAtIndex(i));
-                    if (object->getInstanceId() == qualifier) {
-                        targets->addObject(object);
-                        break;
-                    }
-                }
-            }
-            break;
-        }
-        case 3:
-            targets->addObjectsFromArray(scene->getObjectAllLocked(_object->getInstanceId(), SceneLayer::kTypeScene));
-            break;
-        default:
-            // Touched objects come from the collision's hit records, which do not name the toucher yet.
-            break;
-        }
+        // Touched objects come from the collision's hit records, which do not name the toucher yet.
+        if (c->getTargettingType() != 2)
+            targets->addObjectsFromArray(getTargetObjectByTargetting(c->getTargettingType(), c->getTargetObjectType(),
+                                                                     c->getTargetObjectId(), c->getTargetQualifierId(),
+                                                                     false, false, SceneLayer::kTypeScene));
         objectPercent = percent;
     }
     speed->setObjectTarget(c->getTargetObject(), c->getTargettingType(), c->getTargetObjectType(),

@@ -26,17 +26,18 @@ bool Object::initAnimation(data::ObjectData* definition)
     return true;
 }
 
-void Object::playActionAnimation()
+void Object::playActionAnimation(int directionId, bool keepFrame)
 {
     ObjectAction* action = getCurrentObjectAction();
     data::ObjectActionData* actionData = action ? action->getObjectActionData() : nullptr;
     if (!_player || !actionData)
         return;
     const int motionId = actionData->getAnimMotionId();
-    const int directionId = getAnimDirectionId(getObjectData(), actionData, motionId);
+    if (directionId < 0)
+        directionId = getAnimDirectionId(getObjectData(), actionData, motionId);
     if (directionId < 0)
         return;
-    _player->play(motionId, directionId, false);
+    _player->play(motionId, directionId, keepFrame);
     syncPlayerPosition();
 }
 
@@ -69,6 +70,16 @@ data::DirectionData* Object::getCurrentDirectionData() const
 {
     AnimationDirection* direction = _player ? _player->getCurrentDirection() : nullptr;
     return direction ? direction->getDirectionData() : nullptr;
+}
+
+bool Object::getConnectionPoint(int connectionId, cocos2d::Vec2& point) const
+{
+    Vertex4 quad;
+    if (connectionId < 0 || !getBasePlayer() ||
+        !_player->convertToLayerSpaceTimelineVertex4(connectionId, quad, Player::kCollidedNone, 0))
+        return false;
+    point = quad[0];
+    return true;
 }
 
 bool Object::getTimelineList(int timelineType, std::vector<Vertex4>& areas) const

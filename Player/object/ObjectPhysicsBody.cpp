@@ -106,7 +106,13 @@ void Object::setupPhysicsBody(bool create)
     if (!body || follows)
         return;
     if (affected) {
+        // The collision's push-back moves the body, and the object goes where the body is.
+        _physicsNode->setPosition(_physicsNode->getPosition() + getCollisionPushBackVec());
+        setCollisionPushBackVec(cocos2d::Vec2::ZERO);
         _player->setPosition(_physicsNode->getPosition());
+        data::ObjectData* definition = getObjectData();
+        if (!(definition->getType() == 0 && definition->getMoveDispDirectionSettingFlag()))
+            _player->setCenterRotation(_physicsNode->getRotation());
     } else {
         _physicsNode->setPosition(_player->getPosition());
         _physicsNode->setRotation(_player->getRotation());

@@ -223,8 +223,24 @@ void Object::finalize()
     cocos2d::__Array* others = objectsOfLayerType();
     for (ssize_t i = 0; i < others->count(); ++i)
         static_cast<Object*>(others->getObjectAtIndex(i))->forget(this);
+    leaveFamily();
     if (getParent())
         removeFromParentAndCleanup(true);
+}
+
+void Object::leaveFamily()
+{
+    retain();
+    if (Object* parent = getOwnParentObject()) {
+        parent->removeChildObject(this);
+        setOwnParentObject(nullptr);
+    }
+    if (cocos2d::__Array* children = getChildrenObjectList()) {
+        for (ssize_t i = 0; i < children->count(); ++i)
+            static_cast<Object*>(children->getObjectAtIndex(i))->setOwnParentObject(nullptr);
+        children->removeAllObjects();
+    }
+    release();
 }
 
 void Object::forget(Object* other)

@@ -174,12 +174,10 @@ void Scene::showAllPlayers(data::OthersCameraData* d, bool changed)
     Camera* camera = getCamera();
     const cocos2d::Vec2 t = camera->getTargetObject() ? camera->getTargetObject()->getCenterPosition()
                                                       : camera->getTargetPosition();
-    // The box around the target and every player, in scene coordinates.
+    // The box around the target and every player's drawn box, in scene coordinates.
     cocos2d::Rect box(t.x, t.y, 0.0f, 0.0f);
-    for (ssize_t i = 0; i < players->count(); ++i) {
-        const cocos2d::Vec2 p = static_cast<Object*>(players->getObjectAtIndex(i))->getCenterPosition();
-        box.merge(cocos2d::Rect(p.x, p.y, 0.0f, 0.0f));
-    }
+    for (ssize_t i = 0; i < players->count(); ++i)
+        box.merge(static_cast<Object*>(players->getObjectAtIndex(i))->getRect());
     const cocos2d::Vec2 centre(box.getMidX(), box.getMidY());
     // The view, 32 pixels smaller than the screen each way, around where the camera is now.
     const cocos2d::Size view(camera->getScreenSize().width - 32.0f, camera->getScreenSize().height - 32.0f);

@@ -87,6 +87,14 @@ SceneLayer::~SceneLayer()
         object->removeComponent("CollisionComponent0");
         object->removeComponent("CollisionComponent1");
     }
+    releaseObjectFamilies();
+}
+
+void SceneLayer::releaseObjectFamilies()
+{
+    cocos2d::__Array* objects = getObjectList();
+    for (ssize_t i = 0; objects && i < objects->count(); ++i)
+        static_cast<Object*>(objects->getObjectAtIndex(i))->leaveFamily();
 }
 
 bool SceneLayer::initLayer(Scene* scene, data::SceneData* sceneData, int type, int layerId, const cocos2d::Size& size,
@@ -518,6 +526,7 @@ void SceneLayer::end()
             if (list)
                 list->removeAllObjects();
     }
+    releaseObjectFamilies();
     while (getObjectList() && getObjectList()->count() > 0)
         removeObject(static_cast<Object*>(getObjectList()->getObjectAtIndex(0)), false);
     // The detection's nodes hold their objects until the objects leave a running scene.

@@ -49,6 +49,8 @@ public:
     void removeRenderTexture();
     // Removes every object (the scene's end).
     void end();
+    // Objects drop their parent and children links, which would otherwise keep each other alive.
+    void releaseObjectFamilies();
 
     void addObject(Object* object);
     void removeObject(Object* object, bool keepNothing);

@@ -45,8 +45,10 @@ cocos2d::__Array* SceneLayer::getCollisionSlopeList(const cocos2d::Vec2& p0, con
         auto* slope = static_cast<Slope*>(slopes->getObjectAtIndex(i));
         // Refreshing the ends too keeps the walk onto a linked slope on current points.
         slope->updateWorldSpaceRect();
-        const cocos2d::Rect r = slope->getWorldSpaceRect();
-        // A level slope has no height: touching edges count.
+        // Widened by half a unit on every side; a level slope has no height, so touching edges count.
+        cocos2d::Rect r = slope->getWorldSpaceRect();
+        r.origin -= cocos2d::Vec2(0.5f, 0.5f);
+        r.size = r.size + cocos2d::Size(1.0f, 1.0f);
         if (r.getMaxX() >= area.getMinX() && r.getMinX() <= area.getMaxX() && r.getMaxY() >= area.getMinY() &&
             r.getMinY() <= area.getMaxY())
             result->addObject(slope);

@@ -213,6 +213,23 @@ TEST_F(ObjectAnimationTest, APhysicsSettingGivesABodyOfTheWallAreasThatFollowsTh
     EXPECT_EQ(object->getphysicsNode(), nullptr) << "the body leaves with the object";
 }
 
+TEST_F(ObjectAnimationTest, ABodyMovedByPhysicsTakesTheCollisionsPushBack)
+{
+    build(R"("physicsSettingFlag": true, "physicsSetting": {"physicsAffected": true, "affectPhysics": true,
+             "followConnectedPhysics": false, "templateId": 0, "density": 1, "mass": 1, "friction": 0.5,
+             "repulsion": 0.2, "nonCollisionGroup": []})",
+          {}, 0.0);
+    ASSERT_NE(object, nullptr);
+    cocos2d::Node* node = object->getphysicsNode();
+    ASSERT_NE(node, nullptr);
+    const cocos2d::Vec2 before = node->getPosition();
+    object->setCollisionPushBackVec(cocos2d::Vec2(-6, 4));
+    object->setupPhysicsBody(false);
+    EXPECT_EQ(node->getPosition(), before + cocos2d::Vec2(-6, 4));
+    EXPECT_EQ(object->getPlayer()->getPosition(), node->getPosition()) << "the object goes where its body is";
+    EXPECT_EQ(object->getCollisionPushBackVec(), cocos2d::Vec2::ZERO) << "a push-back is applied once";
+}
+
 TEST_F(ObjectAnimationTest, WithoutThePhysicsSettingThereIsNoBody)
 {
     ASSERT_NE(object, nullptr);

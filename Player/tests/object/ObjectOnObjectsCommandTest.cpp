@@ -27,13 +27,14 @@ std::string lock(const std::string& extra)
 // at 200 and 300) and 3 (player group, at 400) stand by. The scene has two layers.
 class ObjectOnObjectsCommandTest : public SceneTest {
 protected:
-    void build(const std::string& commands)
+    void build(const std::string& commands, const std::string& actorExtra = "")
     {
         GameParts game;
         game.objects = "[" +
                        objectJson(1, "[" + actionJson(1, "[" + commands + "]") + "]", "[]",
                                   R"("type": 0, "minAttack": 4, "maxAttack": 8, "reappearCondition": 0,
-                                     "variableList": [{"id": 40, "name": "Coins", "initialValue": 7}])") +
+                                     "variableList": [{"id": 40, "name": "Coins", "initialValue": 7}])" +
+                                      actorExtra) +
                        "," + objectJson(2, "[" + actionJson(1) + "]", "[]", R"("type": 1)") + "," +
                        objectJson(3, "[" + actionJson(1) + "]", "[]", R"("type": 0)") + "]";
         game.scenes = "[" +
@@ -95,6 +96,22 @@ TEST_F(ObjectOnObjectsCommandTest, LockMarksTheSelectedObjects)
     }
 }
 
+TEST_F(ObjectOnObjectsCommandTest, LockTakesWhatTheSwitchedOnLightsReach)
+{
+    // A light to the right reaching 150 px without a switch; a far-reaching one whose switch is off.
+    const std::string lights = R"(, "viewportLightSettingFlag": true, "viewportLightSettingList": [
+        {"id": 1, "objectSwitch": true, "objectSwitchId": -1, "angleRange": 90, "radius": 150, "scaleX": 100,
+         "scaleY": 100, "rotation": 90, "positionType": 0},
+        {"id": 2, "objectSwitch": true, "objectSwitchId": 50, "angleRange": 360, "radius": 1000, "scaleX": 100,
+         "scaleY": 100, "rotation": 0, "positionType": 0}],
+        "switchList": [{"id": 50, "name": "Lamp", "initialValue": false}])";
+    build(lock(R"("lockViewportLightObject": true, "objectType": 0, "objectTypeByType": 0)"), lights);
+    tick(_scene, 1);
+    EXPECT_TRUE(lockedByActor(6)) << "100 px to the right, inside the light";
+    EXPECT_FALSE(lockedByActor(7)) << "200 px away, beyond the light";
+    EXPECT_FALSE(lockedByActor(8)) << "the far light is switched off";
+}
+
 TEST_F(ObjectOnObjectsCommandTest, LockComparingWithAMissingSingleInstanceLocksNothing)
 {
     build(command(1, "objectLock", R"({"useType": 1, "variableId": 1, "compareValueType": 1,
@@ -118,6 +135,18 @@ TEST_F(ObjectOnObjectsCommandTest, GenerateCreatesAtTheActorOrAtWhatItLocks)
     build(command(2, "objectCreate", R"({"objectId": 3, "createPosition": 1, "probability": 100})"));
     tick(_scene, 1);
     EXPECT_EQ(layer->getObjectList()->count(), 4) << "the actor locks nothing";
+
+    build(command(2, "objectCreate", R"({"objectId": 3, "createPosition": 0, "adjustX": 10, "probability": 100,
+                                       "childObject": true})"));
+    tick(_scene, 1);
+    created = static_cast<vexa::Object*>(layer->getCreateObjectList()->getObjectAtIndex(4));
+    EXPECT_EQ(created->getOwnParentObject(), actor) << "a child of the actor";
+    EXPECT_EQ(created->getParentOffset(), cocos2d::Vec2::ZERO) << "without a connection point no offset";
+
+    build(command(2, "objectCreate", R"({"objectId": 3, "createPosition": 0, "useConnect": true, "connectId": 1,
+                                       "probability": 100})"));
+    tick(_scene, 1);
+    EXPECT_EQ(layer->getObjectList()->count(), 4) << "an actor without animation has no connection point";
 }
 
 TEST_F(ObjectOnObjectsCommandTest, ChangeReplacesTheActorTakingOverItsVariables)

@@ -1,0 +1,197 @@
+#include "../scene/SceneTestSupport.h"
+
+#include "GeometryUtils.h"
+#include "data/PlayVariableData.h"
+#include "object/Object.h"
+#include "object/ObjectAction.h"
+#include "object/ObjectMovement.h"
+#include "scene/SceneLayer.h"
+
+#include <string>
+
+using namespace scenetest;
+
+namespace {
+
+std::string command(int id, int type, const std::string& member, const std::string& settings)
+{
+    return "{\"id\": " + std::to_string(id) + ", \"commandType\": " + std::to_string(type) + ", \"" + member +
+           "\": {" + settings + "}}";
+}
+
+std::string addToVariable(int id, double value)
+{
+    return command(id, 31, "switchVariableChange",
+                   "\"swtch\": false, \"variableObjectId\": -2, \"variableId\": 40, \"variableAssignValueType\": 0, "
+                   "\"variableAssignOperator\": 1, \"assignValue\": " + std::to_string(value));
+}
+
+std::string actionExec(int id, int objectId, int qualifierId, int actionId)
+{
+    return command(id, 40, "actionExec",
+                   "\"objectId\": " + std::to_string(objectId) + ", \"qualifierId\": " + std::to_string(qualifierId) +
+                       ", \"actionId\": " + std::to_string(actionId));
+}
+
+const char* kCounter = R"("variableList": [{"id": 40, "name": "Count", "initialValue": 0}])";
+
+class ObjectMotionCommandTest : public SceneTest {
+protected:
+    // Object 1 runs the first action's commands; object 2 is a bystander with actions 1 and 2.
+    // Placed: object 1 at the given place, then object 2 at each of the others.
+    void build(const std::string& actorActions, const std::vector<cocos2d::Vec2>& places)
+    {
+        GameParts game;
+        game.objects = "[" + objectJson(1, actorActions, "[]", kCounter) + "," +
+                       objectJson(2, "[" + actionJson(1) + "," + actionJson(2, "[" + addToVariable(1, 1) + "]") + "]",
+                                  "[]", kCounter) +
+                       "]";
+        std::string parts;
+        for (size_t i = 0; i < places.size(); ++i)
+            parts += (i ? "," : "") + placedJson(static_cast<int>(10 + i), i == 0 ? 1 : 2, places[i].x, places[i].y);
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + parts + "]") + "]";
+        loadGame(game);
+        ASSERT_NE(buildScene(1), nullptr);
+    }
+    vexa::Object* object(int index)
+    {
+        return static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(index));
+    }
+    double counter(vexa::Object* o) { return o->getPlayObjectData()->getVariableData(40)->getValue(); }
+};
+
+} // namespace
+
+TEST_F(ObjectMotionCommandTest, ExecutingAnActionOnItselfSwitchesAndHoldsTheRestUntilTheNextTick)
+{
+    // Action 1: run action 2 on itself, then count. Action 2 counts by 1 itself.
+    build("[" + actionJson(1, "[" + actionExec(1, -2, -1, 2) + "," + addToVariable(2, 100) + "]") + "," +
+              actionJson(2, "[" + addToVariable(3, 1) + "]") + "]",
+          {{50, 50}});
+    vexa::Object* actor = object(0);
+    tick(_scene, 1);
+    EXPECT_EQ(actor->getCurrentObjectAction()->getId(), 2);
+    EXPECT_EQ(counter(actor), 0.0) << "the command after the switch waits for the action's next tick";
+    tick(_scene, 1);
+    EXPECT_EQ(counter(actor), 1.0) << "the switched-to action runs on the next tick";
+}
+
+TEST_F(ObjectMotionCommandTest, ExecutingAnActionOnEveryInstanceOfAnotherObjectGoesOnInTheSameTick)
+{
+    build("[" + actionJson(1, "[" + actionExec(1, 2, -2, 2) + "," + addToVariable(2, 100) + "]") + "]",
+          {{50, 50}, {100, 50}, {150, 50}});
+    tick(_scene, 1);
+    EXPECT_EQ(counter(object(0)), 100.0) << "another object's switch does not stop the list";
+    EXPECT_EQ(object(1)->getCurrentObjectAction()->getId(), 2);
+    EXPECT_EQ(object(2)->getCurrentObjectAction()->getId(), 2);
+    tick(_scene, 1);
+    EXPECT_EQ(counter(object(1)), 1.0);
+    EXPECT_EQ(counter(object(2)), 1.0);
+}
+
+TEST_F(ObjectMotionCommandTest, PushScalesWithDistanceInsideTheRangeOnly)
+{
+    // A rectangle 100 long to the right; strength 100 from 100 % near to 0 % far; push to the right.
+    const std::string push = command(1, 5, "objectPushPull",
+                                     "\"directionType\": 0, \"angle\": 90, \"rectangle\": true, "
+                                     "\"rectangleDistance\": 100, \"rectangleHeight\": 64, \"effectDirectionType\": 0, "
+                                     "\"effectDirection\": 90, \"effectValue\": 100, \"distanceEffect\": true, "
+                                     "\"nearValue\": 100, \"farValue\": 0, \"oneTimeEffect\": true, "
+                                     "\"targettingType\": 0, \"targetObjectType\": 0");
+    build("[" + actionJson(1, "[" + push + "]") + "]", {{100, 100}, {125, 100}, {250, 100}, {75, 100}});
+    tick(_scene, 1);
+    EXPECT_NEAR(object(0)->getPosition().x, 100.0f, 0.01f) << "the acting object is never pushed";
+    EXPECT_NEAR(object(1)->getPosition().x, 125.0f + 75.0f, 0.01f) << "25 of 100 away: 75 % of the strength";
+    EXPECT_NEAR(object(2)->getPosition().x, 250.0f, 0.01f) << "beyond the range";
+    EXPECT_NEAR(object(3)->getPosition().x, 75.0f, 0.01f) << "behind the range";
+}
+
+TEST_F(ObjectMotionCommandTest, PushRunsEveryTickUnlessOnceOnly)
+{
+    for (bool once : {true, false}) {
+        // A half circle opening to the right, pushing to the right.
+        const std::string push =
+            command(1, 5, "objectPushPull",
+                    "\"rectangle\": false, \"circleDistance\": 1000, \"arcAngle\": 180, \"angle\": 90, \"effectDirectionType\": 0, "
+                    "\"effectDirection\": 90, \"effectValue\": 10, \"oneTimeEffect\": " +
+                        std::string(once ? "true" : "false") + ", \"targettingType\": 0, \"targetObjectType\": 0");
+        build("[" + actionJson(1, "[" + push + "]") + "]", {{100, 100}, {150, 100}, {50, 100}});
+        tick(_scene, 3);
+        EXPECT_NEAR(object(1)->getPosition().x, once ? 160.0f : 180.0f, 0.01f) << (once ? "once only" : "repeating");
+        EXPECT_NEAR(object(2)->getPosition().x, 50.0f, 0.01f) << "behind the half circle";
+        EXPECT_EQ(object(0)->getCurrentObjectAction()->getObjCommandList()->count(), once ? 0 : 1);
+    }
+}
+
+TEST_F(ObjectMotionCommandTest, DirectionCommandsSetTheMovementsDirection)
+{
+    // Set move direction 90 degrees without switching; then back-and-forth with no move nor turn.
+    build("[" + actionJson(1, "[" + command(1, 38, "directionMove", "\"direction\": 90, \"directionId\": -3") + "]") +
+              "]",
+          {{50, 50}});
+    tick(_scene, 1);
+    vexa::ObjectMovement* movement = object(0)->getObjectMovement();
+    EXPECT_TRUE(movement->getDirectionForceFlag());
+    EXPECT_EQ(movement->getDirection(), cocos2d::Vec2(1, 0));
+
+    struct Case {
+        int move, turn, expected;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{1, 1, 9}, Case{2, 2, 1}, Case{0, 2, 4}}) {
+        build("[" + actionJson(1, "[" + command(1, 39, "forthBackMoveTurn",
+                                                "\"moveType\": " + std::to_string(c.move) +
+                                                    ", \"turnType\": " + std::to_string(c.turn) +
+                                                    ", \"directionId\": -2") +
+                                      "]") +
+                  "]",
+              {{50, 50}});
+        tick(_scene, 1);
+        EXPECT_EQ(object(0)->getInputDirectionId(), c.expected) << c.move << "/" << c.turn;
+        EXPECT_EQ(object(0)->getObjectMovement()->getInputDirection(),
+                  vexa::getDirectionVectorFromDirectionNo(c.expected))
+            << c.move << "/" << c.turn;
+    }
+}
+
+TEST_F(ObjectMotionCommandTest, MovingTowardsTheDisplayDirectionLimitsTheDistance)
+{
+    build("[" + actionJson(1, "[" + command(1, 54, "displayDirectionMove", "\"moveDistance\": 64, \"reverse\": true") +
+                                  "]") +
+              "]",
+          {{50, 50}});
+    object(0)->setDispDirection(6);
+    tick(_scene, 1);
+    vexa::ObjectMovement* movement = object(0)->getObjectMovement();
+    EXPECT_TRUE(movement->getDistanceMoveFlag());
+    EXPECT_EQ(movement->getDirection(), cocos2d::Vec2(-1, 0)) << "reversed: away from the display direction";
+}
+
+TEST_F(ObjectMotionCommandTest, MoveObjectByCentreObjectNoneMovesNobody)
+{
+    const std::string move = command(1, 4, "objectMove",
+                                     "\"moveType\": 2, \"centerObjectId\": -1, \"useObjectParameter\": false, "
+                                     "\"moveDuration300\": 30, \"targettingType\": 0, \"targetObjectType\": 0, "
+                                     "\"stopActionWhileMoving\": true");
+    build("[" + actionJson(1, "[" + move + "]") + "]", {{50, 50}, {100, 50}});
+    tick(_scene, 1);
+    EXPECT_FALSE(object(1)->getCurrentObjectAction()->getIgnored()) << "nothing started";
+    EXPECT_FALSE(object(1)->getObjectMovement()->getForceMove() &&
+                 object(1)->getObjectMovement()->getForceMove()->isActive());
+}
+
+TEST_F(ObjectMotionCommandTest, MoveObjectPausesTheTargetsActionForTheMove)
+{
+    // Object 2 moves 90 px to the right within 0.5 s with its action stopped meanwhile.
+    const std::string move = command(1, 4, "objectMove",
+                                     "\"moveType\": 0, \"angle\": 90, \"moveDistance\": 90, "
+                                     "\"useObjectParameter\": false, \"moveDuration300\": 150, \"targettingType\": 1, "
+                                     "\"targetObjectId\": 2, \"targetQualifierId\": -2, \"stopActionWhileMoving\": true");
+    build("[" + actionJson(1, "[" + move + "]") + "]", {{50, 50}, {100, 50}});
+    tick(_scene, 1);
+    vexa::Object* target = object(1);
+    EXPECT_TRUE(target->getCurrentObjectAction()->getIgnored()) << "the action stops while moving";
+    for (int i = 0; i < 120 && target->getCurrentObjectAction()->getIgnored(); ++i)
+        tick(_scene, 1);
+    EXPECT_FALSE(target->getCurrentObjectAction()->getIgnored()) << "the action goes on after the move";
+    EXPECT_NEAR(target->getPosition().x, 190.0f, 2.0f);
+}
