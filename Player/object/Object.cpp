@@ -139,10 +139,6 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     // The scene's courses exist once the scene is built: the course cursor is made in the first update.
     _courseScenePartId = courseScenePartId;
     _courseStartPointId = courseStartPointId;
-    _lateInit = [this]() {
-        setObjectCourseMove(ObjectCourseMove::create(this, _courseScenePartId, _courseStartPointId,
-                                                     _sceneLayer ? _sceneLayer->getScene() : nullptr));
-    };
     _objectCollision = ObjectCollision::create(this);
     if (!_objectCollision)
         return false;
@@ -193,7 +189,12 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     if (action && action->getObjectActionData() && action->getObjectActionData()->getJumpable())
         setJumpActionFlag(true);
     setupPhysicsBody(true);
-    _lateInit = [this] { fixInCamera(); };
+    // The course puts the object on its start point before the camera offset is taken.
+    _lateInit = [this] {
+        setObjectCourseMove(ObjectCourseMove::create(this, _courseScenePartId, _courseStartPointId,
+                                                     _sceneLayer ? _sceneLayer->getScene() : nullptr));
+        fixInCamera();
+    };
     // An object fixed in the camera on a menu layer neither falls nor jumps.
     if (definition->getFixedInCamera() && layer->getType() == SceneLayer::kTypeMenu) {
         _objectMovement->setIgnoredGravity(true);
