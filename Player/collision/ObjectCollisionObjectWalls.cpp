@@ -260,7 +260,9 @@ void ObjectCollision::carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 t
         const bool stoodOn = (riderDown && riderDown->containsObject(_object)) || (ownUp && ownUp->containsObject(rider));
         ObjectMovement* movement = rider->getObjectMovement();
         ObjectCollision* collision = rider->getObjectCollision();
-        if (rider->getDisabled() || !stoodOn || !movement || !movement->getCanMoveLift() || !collision)
+        // A rider that a course carries or that passes through object walls is not taken along.
+        if (rider->getDisabled() || !stoodOn || !movement || !movement->getCanMoveLift() || !collision ||
+            rider->isMovingOnCourse() || rider->isIgnoringObjectWalls())
             continue;
         collision->updateWallHitInfoGroup();
         WallHitInfoGroup* group = collision->getWallHitInfoGroup();
@@ -304,24 +306,28 @@ bool ObjectCollision::resolveObjectWalls(WallHitInfo& record, const cocos2d::Rec
         auto* other = static_cast<Object*>(_objectList.get()->getObjectAtIndex(i));
         ObjectCollision* collision = other->getObjectCollision();
         if (other->getDisabled() || other->getLayerId() != _object->getLayerId() || !isWallPair(_object, other) ||
-            !collision)
+            !collision || other->isIgnoringObjectWalls())
             continue;
         collision->updateWallHitInfoGroup();
         WallHitInfoGroup* group = collision->getWallHitInfoGroup();
         if (group->getWallHitInfoListCount() == 0 || !recordRect(record).intersectsRect(group->getRect()))
             continue;
-        // An object that is pushed back by objects is shoved out of the way first; against one
-        // that is pushed back while this one is not, an object standing still pushes from where
-        // its areas were.
+        // An object that is pushed back by objects is shoved out of the way first (unless a
+        // course carries it); against one that is pushed back while this one is not, an object
+        // standing still pushes from where its areas were.
         cocos2d::Vec2 push = step;
         if (pushedBackByObjects(other)) {
             if (!pushedBackByObjects(_object) && push == cocos2d::Vec2::ZERO)
                 push = cocos2d::Vec2(previous.getMidX() - oldFrame.getMidX(), previous.getMidY() - oldFrame.getMidY());
-            if (ObjectCollision* shoved = other->getObjectWallCollision()) {
+            ObjectCollision* shoved = other->getObjectWallCollision();
+            if (shoved && !other->isMovingOnCourse()) {
                 shoved->pushObject(push, recordRect(record), _object);
                 collision->updateWallHitInfoGroup();
             }
         }
+        // A course carries this object through the other's areas.
+        if (_object->isMovingOnCourse())
+            continue;
         cocos2d::Rect from = previous;
         pushBackFromObjectWalls(push, group, from, cocos2d::Rect(target, record.size));
         step = to - from.origin;

@@ -386,9 +386,16 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         passable->removeAllObjects();
     const data::ObjectData* definition = _object->getObjectData();
     const bool playerGroup = definition && definition->getType() == 0;
-    // Other objects' wall areas: only an object that collides with some group can meet them.
-    const bool meetsObjects =
-        definition && (definition->getCollideWithPlayerGroup() || definition->getCollideWithEnemyGroup());
+    // Other objects' wall areas: only an object that collides with some group can meet them, and
+    // its template move may let it pass through them.
+    const bool meetsObjects = definition &&
+                              (definition->getCollideWithPlayerGroup() || definition->getCollideWithEnemyGroup()) &&
+                              !_object->isIgnoringObjectWalls();
+    // Tiles (and the slopes that act as walls) stop the areas unless a template move ignores
+    // them or a course carries the object; they still count for the link conditions.
+    const bool meetsTiles = !_object->isIgnoringTileWalls();
+    // A course places the object exactly: no closing snap onto tile edges or slopes.
+    const bool snaps = !_object->isMovingOnCourse();
     if (meetsObjects)
         collectWallCandidates();
     bool slopeTaken = false;
@@ -405,7 +412,7 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         cocos2d::Rect previous = moved(box, -layerMove.x, -layerMove.y);
         const cocos2d::Rect arrivedFrom = previous;
         // An area that starts inside the tiles is freed first, or stays where it was.
-        if (isTouchingTile(previous, tiles)) {
+        if (meetsTiles && isTouchingTile(previous, tiles)) {
             cocos2d::Rect freed = previous;
             if (!escapeFromTiles(freed, tiles)) {
                 result.move += previous.origin - placed;
@@ -458,7 +465,8 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
             bool yHit = false;
             if (meetsObjects)
                 resolveObjectWalls(record, previous, target, to, step);
-            pushBackFromTiles(record, &xHit, &yHit, tiles, &step, previous, slide);
+            if (meetsTiles)
+                pushBackFromTiles(record, &xHit, &yHit, tiles, &step, previous, slide);
             // A slope that carries the area keeps its horizontal speed against a wall.
             result.xHit = result.xHit || (xHit && !slopeTaken);
             result.yHit = result.yHit || (yHit && !slopeTaken);
@@ -474,10 +482,13 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         cocos2d::Rect done(record.boundMin, record.size);
         cocos2d::Vec2 snap;
         float above = 0.0f;
-        if (snapToTileEdges(done, snap, tiles, formerFrame.size.width > 0.0f ? formerFrame : arrivedFrom, playerGroup))
-            record.boundMin -= snap;
-        else if (index == 0 && (result.slopeBit & 8) && snapToSlope(walls, done, above))
-            record.boundMin.y -= above;
+        if (snaps) {
+            if (meetsTiles && snapToTileEdges(done, snap, tiles,
+                                              formerFrame.size.width > 0.0f ? formerFrame : arrivedFrom, playerGroup))
+                record.boundMin -= snap;
+            else if (index == 0 && (result.slopeBit & 8) && snapToSlope(walls, done, above))
+                record.boundMin.y -= above;
+        }
         record.boundMax = record.boundMin + cocos2d::Vec2(record.size.width, record.size.height);
         result.move += record.boundMin - placed;
         result.buried = false;
@@ -485,8 +496,9 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
             collectSidesAt(record, result.move);
         const cocos2d::Rect resolved(record.boundMin, record.size);
         const int touching = probeTileWallBits(resolved, sceneMove, tiles, arrivedFrom, playerGroup);
-        result.tileWallBit |= touching;
-        if (touching && !result.dead) {
+        // Tiles the object passes through are touched for the link conditions only.
+        result.tileWallBit |= meetsTiles ? touching : 0;
+        if (meetsTiles && touching && !result.dead) {
             result.dead = applyTileEffects(
                 _object, collectEffectTiles(layer, cocos2d::Rect(resolved.origin - cocos2d::Vec2(1, 1),
                                                                  resolved.size + cocos2d::Size(2, 2))),

@@ -193,6 +193,18 @@ public:
     bool checkAttackableObject(Object* other) const;
     // Whether a loop part carries the object along on its own.
     bool isMovingAutoOnLoop() const { return getObjectLoopMove() && getObjectLoopMove()->getMovingAuto(); }
+    // Whether a course carries the object this frame: walls neither stop nor snap it then.
+    bool isMovingOnCourse() const { return getObjectCourseMove() && getObjectCourseMove()->isMoving(); }
+    // Whether the running template move lets the object pass through tiles (or a course carries
+    // it), or through other objects' wall areas.
+    bool isIgnoringTileWalls() const
+    {
+        return isMovingOnCourse() || (getObjectTemplateMove() && getObjectTemplateMove()->isIgnoredTileWall());
+    }
+    bool isIgnoringObjectWalls() const
+    {
+        return getObjectTemplateMove() && getObjectTemplateMove()->isIgnoredObjectWall();
+    }
     // Whether a touched slope runs down to the left (type 0) or right (type 1).
     bool hasTouchedSlopeOfType(int type) const;
     SceneLayer* getSceneLayer() const { return _sceneLayer; }
