@@ -214,6 +214,9 @@ public:
     // With the physics setting: create builds the body from the wall areas; otherwise the body
     // follows the object (or the object the body, when physics moves it) and takes the current areas.
     void setupPhysicsBody(bool create);
+    // Applies the wall step's correction (layer coordinates): to the position, or to the body
+    // that physics moves.
+    void applyWallCorrection(const cocos2d::Vec2& layerMove);
     void removeAllPhysicsParts();
     int getPhyiscBitMask() const { return _physicsBitMask; }
     // The areas of one timeline type (0 wall, 1 hit, 2 attack, 3 connection) in layer space.
