@@ -18,6 +18,7 @@
 #include "collision/TileCellWalk.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <new>
 
@@ -118,6 +119,18 @@ bool ObjectCollision::init(Object* object)
     CC_SAFE_RETAIN(_oldWallHitInfoGroup);
     CC_SAFE_RETAIN(_slopeCheckRect);
     return _wallHitInfoGroup && _oldWallHitInfoGroup && _slopeCheckRect;
+}
+
+std::array<cocos2d::Rect, 4> ObjectCollision::quartersOf(const cocos2d::Rect& box)
+{
+    const float halfW = box.size.width * 0.5f;
+    const float halfH = box.size.height * 0.5f;
+    return {
+        cocos2d::Rect(box.getMinX(), box.getMidY(), halfW, halfH), // upper left
+        cocos2d::Rect(box.getMidX(), box.getMidY(), halfW, halfH), // upper right
+        cocos2d::Rect(box.getMinX(), box.getMinY(), halfW, halfH), // lower left
+        cocos2d::Rect(box.getMidX(), box.getMinY(), halfW, halfH), // lower right
+    };
 }
 
 cocos2d::Rect ObjectCollision::shrink(const cocos2d::Rect& rect)
@@ -279,14 +292,7 @@ bool ObjectCollision::isOverlappingTile(const cocos2d::Rect& box, const std::vec
 
 bool ObjectCollision::escapeFromTiles(cocos2d::Rect& box, const std::vector<TileWall>& tiles)
 {
-    const float halfW = box.size.width * 0.5f;
-    const float halfH = box.size.height * 0.5f;
-    const cocos2d::Rect quarters[4] = {
-        cocos2d::Rect(box.getMinX(), box.getMidY(), halfW, halfH), // upper left
-        cocos2d::Rect(box.getMidX(), box.getMidY(), halfW, halfH), // upper right
-        cocos2d::Rect(box.getMinX(), box.getMinY(), halfW, halfH), // lower left
-        cocos2d::Rect(box.getMidX(), box.getMinY(), halfW, halfH), // lower right
-    };
+    const std::array<cocos2d::Rect, 4> quarters = quartersOf(box);
     bool marked[4] = {false, false, false, false};
     float upperFloor = box.getMaxY();
     std::vector<TileWall> solid;
@@ -326,12 +332,7 @@ bool ObjectCollision::escapeFromTiles(cocos2d::Rect& box, const std::vector<Tile
     default: return false; // all four, or two diagonal quarters
     }
     // Treat the box as arriving from one box size away on the free side and push it back out.
-    WallHitInfo info;
-    info.boundMin = box.origin;
-    info.boundMax = cocos2d::Vec2(box.getMaxX(), box.getMaxY());
-    info.size = box.size;
-    info.center = cocos2d::Vec2(box.getMidX(), box.getMidY());
-    info.initHit();
+    WallHitInfo info = WallHitInfo::fromRect(box);
     cocos2d::Vec2 step(box.size.width * dx, box.size.height * dy);
     bool xHit = false;
     bool yHit = false;
