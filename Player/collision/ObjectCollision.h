@@ -10,6 +10,7 @@
 #include "data/Retained.h"
 #include "math/CCGeometry.h"
 
+#include <array>
 #include <vector>
 
 namespace vexa {
@@ -44,6 +45,8 @@ public:
     static std::vector<TileWall> collectTileWalls(SceneLayer* layer, const cocos2d::Rect& area);
     // A tile rectangle shrunk by 0.6 on every side, so that boxes that only share an edge do not meet.
     static cocos2d::Rect shrink(const cocos2d::Rect& rect);
+    // The upper-left, upper-right, lower-left and lower-right quarters of a box.
+    static std::array<cocos2d::Rect, 4> quartersOf(const cocos2d::Rect& box);
     static bool isOverlappingAnyTile(const cocos2d::Rect& box, const std::vector<TileWall>& tiles);
     // How an area is pushed back: it may slide round a tile corner by up to dots units, by at
     // most the frame's travel (the layer answers whether a tile has neighbours); limit walls stop

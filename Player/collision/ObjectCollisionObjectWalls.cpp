@@ -13,6 +13,7 @@
 #include "scene/SceneLayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vexa {
@@ -20,12 +21,6 @@ namespace vexa {
 namespace {
 
 constexpr float kShrink = 0.6f;
-
-cocos2d::Rect recordRect(const WallHitInfo& info)
-{
-    return cocos2d::Rect(info.boundMin.x, info.boundMin.y, info.boundMax.x - info.boundMin.x,
-                         info.boundMax.y - info.boundMin.y);
-}
 
 bool pushedBackByObjects(const Object* object)
 {
@@ -126,7 +121,7 @@ int ObjectCollision::pushOutOfWallHitInfoGroup(WallHitInfo& info, bool* xHit, bo
     bool found = false;
     float last = 0.0f;
     for (const WallHitInfo& record : group->getWallHitInfoList()) {
-        const cocos2d::Rect wall = shrink(recordRect(record));
+        const cocos2d::Rect wall = shrink(record.getBoundRect());
         if (!wall.intersectsRect(test))
             continue;
         float d = 0.0f;
@@ -148,7 +143,7 @@ int ObjectCollision::pushOutOfWallHitInfoGroup(WallHitInfo& info, bool* xHit, bo
     }
     test.origin.y = info.boundMin.y;
     for (const WallHitInfo& record : group->getWallHitInfoList()) {
-        const cocos2d::Rect wall = shrink(recordRect(record));
+        const cocos2d::Rect wall = shrink(record.getBoundRect());
         if (!wall.intersectsRect(test) || step.y == 0.0f)
             continue;
         const float d = step.y > 0.0f ? wall.getMinY() - info.boundMax.y - kShrink
@@ -165,17 +160,10 @@ int ObjectCollision::pushOutOfWallHitInfoGroup(WallHitInfo& info, bool* xHit, bo
 bool ObjectCollision::pushBackFromObjectWalls(cocos2d::Vec2& step, WallHitInfoGroup* group, cocos2d::Rect& box,
                                               const cocos2d::Rect& newBox)
 {
-    const float halfW = box.size.width * 0.5f;
-    const float halfH = box.size.height * 0.5f;
-    const cocos2d::Rect quarters[4] = {
-        cocos2d::Rect(box.getMinX(), box.getMidY(), halfW, halfH), // upper left
-        cocos2d::Rect(box.getMidX(), box.getMidY(), halfW, halfH), // upper right
-        cocos2d::Rect(box.getMinX(), box.getMinY(), halfW, halfH), // lower left
-        cocos2d::Rect(box.getMidX(), box.getMinY(), halfW, halfH), // lower right
-    };
+    const std::array<cocos2d::Rect, 4> quarters = quartersOf(box);
     int mask = 0;
     for (const WallHitInfo& record : group->getWallHitInfoList()) {
-        const cocos2d::Rect wall = shrink(recordRect(record));
+        const cocos2d::Rect wall = shrink(record.getBoundRect());
         for (int q = 0; q < 4; ++q)
             mask |= wall.intersectsRect(quarters[q]) ? 1 << q : 0;
     }
@@ -224,12 +212,7 @@ bool ObjectCollision::pushBackFromObjectWalls(cocos2d::Vec2& step, WallHitInfoGr
         escape = cocos2d::Vec2(m * dx, m * dy);
     }
     // The area arrives from the free side in steps no longer than the other's areas.
-    WallHitInfo info;
-    info.boundMin = box.origin;
-    info.boundMax = cocos2d::Vec2(box.getMaxX(), box.getMaxY());
-    info.size = box.size;
-    info.center = cocos2d::Vec2(box.getMidX(), box.getMidY());
-    info.initHit();
+    WallHitInfo info = WallHitInfo::fromRect(box);
     const cocos2d::Rect swept = box.unionWithRect(cocos2d::Rect(box.origin - escape, box.size));
     const float gw = gMax.x - gMin.x, gh = gMax.y - gMin.y;
     const float groupDiagonal = gw * gw + gh * gh;
@@ -260,7 +243,9 @@ void ObjectCollision::carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 t
         const bool stoodOn = (riderDown && riderDown->containsObject(_object)) || (ownUp && ownUp->containsObject(rider));
         ObjectMovement* movement = rider->getObjectMovement();
         ObjectCollision* collision = rider->getObjectCollision();
-        if (rider->getDisabled() || !stoodOn || !movement || !movement->getCanMoveLift() || !collision)
+        // A rider that a course carries or that passes through object walls is not taken along.
+        if (rider->getDisabled() || !stoodOn || !movement || !movement->getCanMoveLift() || !collision ||
+            rider->isMovingOnCourse() || rider->isIgnoringObjectWalls())
             continue;
         collision->updateWallHitInfoGroup();
         WallHitInfoGroup* group = collision->getWallHitInfoGroup();
@@ -270,12 +255,7 @@ void ObjectCollision::carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 t
         // The rider lands exactly on the area's new top; walls still stop it.
         cocos2d::Vec2 step(travel.x, travel.y - gap);
         const cocos2d::Rect riderRect = group->getRect();
-        WallHitInfo record;
-        record.boundMin = riderRect.origin + step;
-        record.size = riderRect.size;
-        record.boundMax = record.boundMin + cocos2d::Vec2(riderRect.size.width, riderRect.size.height);
-        record.center = record.boundMin + cocos2d::Vec2(riderRect.size.width, riderRect.size.height) * 0.5f;
-        record.initHit();
+        WallHitInfo record = WallHitInfo::fromRect(cocos2d::Rect(riderRect.origin + step, riderRect.size));
         record.object = rider;
         const data::ObjectData* definition = rider->getObjectData();
         if (definition && definition->getCollideWithTile()) {
@@ -304,24 +284,28 @@ bool ObjectCollision::resolveObjectWalls(WallHitInfo& record, const cocos2d::Rec
         auto* other = static_cast<Object*>(_objectList.get()->getObjectAtIndex(i));
         ObjectCollision* collision = other->getObjectCollision();
         if (other->getDisabled() || other->getLayerId() != _object->getLayerId() || !isWallPair(_object, other) ||
-            !collision)
+            !collision || other->isIgnoringObjectWalls())
             continue;
         collision->updateWallHitInfoGroup();
         WallHitInfoGroup* group = collision->getWallHitInfoGroup();
-        if (group->getWallHitInfoListCount() == 0 || !recordRect(record).intersectsRect(group->getRect()))
+        if (group->getWallHitInfoListCount() == 0 || !record.getBoundRect().intersectsRect(group->getRect()))
             continue;
-        // An object that is pushed back by objects is shoved out of the way first; against one
-        // that is pushed back while this one is not, an object standing still pushes from where
-        // its areas were.
+        // An object that is pushed back by objects is shoved out of the way first (unless a
+        // course carries it); against one that is pushed back while this one is not, an object
+        // standing still pushes from where its areas were.
         cocos2d::Vec2 push = step;
         if (pushedBackByObjects(other)) {
             if (!pushedBackByObjects(_object) && push == cocos2d::Vec2::ZERO)
                 push = cocos2d::Vec2(previous.getMidX() - oldFrame.getMidX(), previous.getMidY() - oldFrame.getMidY());
-            if (ObjectCollision* shoved = other->getObjectWallCollision()) {
-                shoved->pushObject(push, recordRect(record), _object);
+            ObjectCollision* shoved = other->getObjectWallCollision();
+            if (shoved && !other->isMovingOnCourse()) {
+                shoved->pushObject(push, record.getBoundRect(), _object);
                 collision->updateWallHitInfoGroup();
             }
         }
+        // A course carries this object through the other's areas.
+        if (_object->isMovingOnCourse())
+            continue;
         cocos2d::Rect from = previous;
         pushBackFromObjectWalls(push, group, from, cocos2d::Rect(target, record.size));
         step = to - from.origin;

@@ -16,12 +16,6 @@ namespace {
 
 constexpr float kShrink = 0.6f;
 
-cocos2d::Rect recordRect(const WallHitInfo& info)
-{
-    return cocos2d::Rect(info.boundMin.x, info.boundMin.y, info.boundMax.x - info.boundMin.x,
-                         info.boundMax.y - info.boundMin.y);
-}
-
 cocos2d::Rect movedRect(cocos2d::Rect rect, const cocos2d::Vec2& by)
 {
     rect.origin += by;
@@ -59,7 +53,7 @@ cocos2d::Vec2 ObjectCollision::getPushVector(WallHitInfoGroup* group, cocos2d::V
 {
     cocos2d::Rect p = movedRect(pusherRect, -move);
     cocos2d::Vec2 push;
-    auto record = [&](const WallHitInfo& info) { return movedRect(shrink(recordRect(info)), push); };
+    auto record = [&](const WallHitInfo& info) { return movedRect(shrink(info.getBoundRect()), push); };
     // Records the pusher already overlapped before its step go out the nearest way.
     for (const WallHitInfo& info : group->getWallHitInfoList()) {
         const cocos2d::Rect r = record(info);
@@ -120,12 +114,7 @@ void ObjectCollision::limitPushByTiles(cocos2d::Vec2& push, const cocos2d::Rect&
         _object->getSceneLayer(), cocos2d::Rect(swept.origin - cocos2d::Vec2(2, 2), swept.size + cocos2d::Size(4, 4)));
     if (tiles.empty())
         return;
-    WallHitInfo info;
-    info.boundMin = rect.origin + push;
-    info.size = rect.size;
-    info.boundMax = info.boundMin + cocos2d::Vec2(rect.size.width, rect.size.height);
-    info.center = info.boundMin + cocos2d::Vec2(rect.size.width, rect.size.height) * 0.5f;
-    info.initHit();
+    WallHitInfo info = WallHitInfo::fromRect(cocos2d::Rect(rect.origin + push, rect.size));
     info.object = _object;
     CornerSlide slide;
     slide.layer = _object->getSceneLayer();
@@ -178,7 +167,7 @@ void ObjectCollision::pushObject(const cocos2d::Vec2& move, const cocos2d::Rect&
         return;
     cocos2d::Vec2 push = getPushVector(_wallHitInfoGroup, move, pusherRect);
     for (const WallHitInfo& info : _wallHitInfoGroup->getWallHitInfoList())
-        limitPushByTiles(push, recordRect(info));
+        limitPushByTiles(push, info.getBoundRect());
     if (push == cocos2d::Vec2::ZERO)
         return;
     auto* visited = cocos2d::__Array::create();
@@ -187,7 +176,7 @@ void ObjectCollision::pushObject(const cocos2d::Vec2& move, const cocos2d::Rect&
         visited->addObject(_object);
         if (pusher)
             visited->addObject(pusher);
-        pushChain(push, recordRect(info), visited);
+        pushChain(push, info.getBoundRect(), visited);
     }
     moveBy(push);
 }

@@ -15,12 +15,6 @@ namespace {
 constexpr float kShrink = 0.6f;
 constexpr int kWallUp = 1, kWallLeft = 2, kWallRight = 4, kSolid = 15;
 
-cocos2d::Rect recordRect(const WallHitInfo& info)
-{
-    return cocos2d::Rect(info.boundMin.x, info.boundMin.y, info.boundMax.x - info.boundMin.x,
-                         info.boundMax.y - info.boundMin.y);
-}
-
 // Slopes under the area first, then those it walks onto; all alike when it stands still.
 float slopeOrder(const Slope* slope, const cocos2d::Rect& previous, float moveX)
 {
@@ -67,11 +61,11 @@ bool ObjectCollision::checkSlopes(bool* landed, bool* underside, const std::vect
         const int oldId = slope->getCheckHitWallHitInfoId(old, cocos2d::Vec2::ZERO);
         if (id < 0 || id >= group->getWallHitInfoListCount())
             continue;
-        const cocos2d::Rect areaBox = recordRect(group->getWallHitInfo(id));
+        const cocos2d::Rect areaBox = group->getWallHitInfo(id).getBoundRect();
         cocos2d::Rect grown = areaBox;
         _slopeCheckRect->updateCheckRect(grown, group->getWallHitInfoList(), cocos2d::Vec2::ZERO);
         const cocos2d::Rect reference = oldId >= 0 && oldId < old->getWallHitInfoListCount()
-                                            ? recordRect(old->getWallHitInfo(oldId))
+                                            ? old->getWallHitInfo(oldId).getBoundRect()
                                             : cocos2d::Rect(areaBox.origin - move, areaBox.size);
         bool pass = false;
         if (hit) {
@@ -147,7 +141,7 @@ bool ObjectCollision::snapToSlope(const std::vector<Slope*>& slopes, const cocos
 void ObjectCollision::addTouchedSlopes(const WallHitInfo& info, const std::vector<Slope*>& slopes,
                                        cocos2d::__Array* touched)
 {
-    const cocos2d::Rect area = recordRect(info);
+    const cocos2d::Rect area = info.getBoundRect();
     const cocos2d::Rect widened(area.origin.x - kShrink, area.origin.y - kShrink, area.size.width + 2.0f * kShrink,
                                 area.size.height + 2.0f * kShrink);
     for (Slope* slope : slopes) {

@@ -14,17 +14,6 @@ namespace {
 constexpr float kShrink = 0.6f;
 constexpr int kWallUp = 1, kWallLeft = 2, kWallRight = 4, kWallDown = 8, kSolid = 15;
 
-WallHitInfo recordOf(const cocos2d::Rect& box)
-{
-    WallHitInfo info;
-    info.boundMin = box.origin;
-    info.boundMax = cocos2d::Vec2(box.getMaxX(), box.getMaxY());
-    info.size = box.size;
-    info.center = cocos2d::Vec2(box.getMidX(), box.getMidY());
-    info.initHit();
-    return info;
-}
-
 } // namespace
 
 int ObjectCollision::addWallRect(WallHitInfo& info, const cocos2d::Rect& wall, const cocos2d::Size& size)
@@ -122,7 +111,7 @@ int ObjectCollision::probeTileWallBits(const cocos2d::Rect& box, const cocos2d::
     };
     int bits = 0;
     for (const auto& p : probes) {
-        WallHitInfo info = recordOf(p.probe);
+        WallHitInfo info = WallHitInfo::fromRect(p.probe);
         checkTileWallHits(info, sceneMove, tiles, previous, playerGroup);
         const bool found = (p.bit == kWallLeft && info.hitLeft >= info.boundMin.x) ||
                            (p.bit == kWallDown && info.hitDown >= info.boundMin.y) ||
@@ -137,7 +126,7 @@ int ObjectCollision::checkWallAhead(const std::vector<TileWall>& tiles, const co
                                     const cocos2d::Rect& box, int direction, const cocos2d::Rect& previous,
                                     bool playerGroup)
 {
-    WallHitInfo info = recordOf(box);
+    WallHitInfo info = WallHitInfo::fromRect(box);
     checkTileWallHits(info, sceneMove, tiles, previous, playerGroup);
     int bits = 0;
     const bool left = direction == 1 || direction == 4 || direction == 7;

@@ -18,6 +18,7 @@
 #include "collision/TileCellWalk.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <new>
 
@@ -118,6 +119,18 @@ bool ObjectCollision::init(Object* object)
     CC_SAFE_RETAIN(_oldWallHitInfoGroup);
     CC_SAFE_RETAIN(_slopeCheckRect);
     return _wallHitInfoGroup && _oldWallHitInfoGroup && _slopeCheckRect;
+}
+
+std::array<cocos2d::Rect, 4> ObjectCollision::quartersOf(const cocos2d::Rect& box)
+{
+    const float halfW = box.size.width * 0.5f;
+    const float halfH = box.size.height * 0.5f;
+    return {
+        cocos2d::Rect(box.getMinX(), box.getMidY(), halfW, halfH), // upper left
+        cocos2d::Rect(box.getMidX(), box.getMidY(), halfW, halfH), // upper right
+        cocos2d::Rect(box.getMinX(), box.getMinY(), halfW, halfH), // lower left
+        cocos2d::Rect(box.getMidX(), box.getMinY(), halfW, halfH), // lower right
+    };
 }
 
 cocos2d::Rect ObjectCollision::shrink(const cocos2d::Rect& rect)
@@ -279,14 +292,7 @@ bool ObjectCollision::isOverlappingTile(const cocos2d::Rect& box, const std::vec
 
 bool ObjectCollision::escapeFromTiles(cocos2d::Rect& box, const std::vector<TileWall>& tiles)
 {
-    const float halfW = box.size.width * 0.5f;
-    const float halfH = box.size.height * 0.5f;
-    const cocos2d::Rect quarters[4] = {
-        cocos2d::Rect(box.getMinX(), box.getMidY(), halfW, halfH), // upper left
-        cocos2d::Rect(box.getMidX(), box.getMidY(), halfW, halfH), // upper right
-        cocos2d::Rect(box.getMinX(), box.getMinY(), halfW, halfH), // lower left
-        cocos2d::Rect(box.getMidX(), box.getMinY(), halfW, halfH), // lower right
-    };
+    const std::array<cocos2d::Rect, 4> quarters = quartersOf(box);
     bool marked[4] = {false, false, false, false};
     float upperFloor = box.getMaxY();
     std::vector<TileWall> solid;
@@ -326,12 +332,7 @@ bool ObjectCollision::escapeFromTiles(cocos2d::Rect& box, const std::vector<Tile
     default: return false; // all four, or two diagonal quarters
     }
     // Treat the box as arriving from one box size away on the free side and push it back out.
-    WallHitInfo info;
-    info.boundMin = box.origin;
-    info.boundMax = cocos2d::Vec2(box.getMaxX(), box.getMaxY());
-    info.size = box.size;
-    info.center = cocos2d::Vec2(box.getMidX(), box.getMidY());
-    info.initHit();
+    WallHitInfo info = WallHitInfo::fromRect(box);
     cocos2d::Vec2 step(box.size.width * dx, box.size.height * dy);
     bool xHit = false;
     bool yHit = false;
@@ -386,9 +387,16 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         passable->removeAllObjects();
     const data::ObjectData* definition = _object->getObjectData();
     const bool playerGroup = definition && definition->getType() == 0;
-    // Other objects' wall areas: only an object that collides with some group can meet them.
-    const bool meetsObjects =
-        definition && (definition->getCollideWithPlayerGroup() || definition->getCollideWithEnemyGroup());
+    // Other objects' wall areas: only an object that collides with some group can meet them, and
+    // its template move may let it pass through them.
+    const bool meetsObjects = definition &&
+                              (definition->getCollideWithPlayerGroup() || definition->getCollideWithEnemyGroup()) &&
+                              !_object->isIgnoringObjectWalls();
+    // Tiles (and the slopes that act as walls) stop the areas unless a template move ignores
+    // them or a course carries the object; they still count for the link conditions.
+    const bool meetsTiles = !_object->isIgnoringTileWalls();
+    // A course places the object exactly: no closing snap onto tile edges or slopes.
+    const bool snaps = !_object->isMovingOnCourse();
     if (meetsObjects)
         collectWallCandidates();
     bool slopeTaken = false;
@@ -405,7 +413,7 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         cocos2d::Rect previous = moved(box, -layerMove.x, -layerMove.y);
         const cocos2d::Rect arrivedFrom = previous;
         // An area that starts inside the tiles is freed first, or stays where it was.
-        if (isTouchingTile(previous, tiles)) {
+        if (meetsTiles && isTouchingTile(previous, tiles)) {
             cocos2d::Rect freed = previous;
             if (!escapeFromTiles(freed, tiles)) {
                 result.move += previous.origin - placed;
@@ -458,7 +466,8 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
             bool yHit = false;
             if (meetsObjects)
                 resolveObjectWalls(record, previous, target, to, step);
-            pushBackFromTiles(record, &xHit, &yHit, tiles, &step, previous, slide);
+            if (meetsTiles)
+                pushBackFromTiles(record, &xHit, &yHit, tiles, &step, previous, slide);
             // A slope that carries the area keeps its horizontal speed against a wall.
             result.xHit = result.xHit || (xHit && !slopeTaken);
             result.yHit = result.yHit || (yHit && !slopeTaken);
@@ -474,10 +483,13 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         cocos2d::Rect done(record.boundMin, record.size);
         cocos2d::Vec2 snap;
         float above = 0.0f;
-        if (snapToTileEdges(done, snap, tiles, formerFrame.size.width > 0.0f ? formerFrame : arrivedFrom, playerGroup))
-            record.boundMin -= snap;
-        else if (index == 0 && (result.slopeBit & 8) && snapToSlope(walls, done, above))
-            record.boundMin.y -= above;
+        if (snaps) {
+            if (meetsTiles && snapToTileEdges(done, snap, tiles,
+                                              formerFrame.size.width > 0.0f ? formerFrame : arrivedFrom, playerGroup))
+                record.boundMin -= snap;
+            else if (index == 0 && (result.slopeBit & 8) && snapToSlope(walls, done, above))
+                record.boundMin.y -= above;
+        }
         record.boundMax = record.boundMin + cocos2d::Vec2(record.size.width, record.size.height);
         result.move += record.boundMin - placed;
         result.buried = false;
@@ -485,8 +497,9 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
             collectSidesAt(record, result.move);
         const cocos2d::Rect resolved(record.boundMin, record.size);
         const int touching = probeTileWallBits(resolved, sceneMove, tiles, arrivedFrom, playerGroup);
-        result.tileWallBit |= touching;
-        if (touching && !result.dead) {
+        // Tiles the object passes through are touched for the link conditions only.
+        result.tileWallBit |= meetsTiles ? touching : 0;
+        if (meetsTiles && touching && !result.dead) {
             result.dead = applyTileEffects(
                 _object, collectEffectTiles(layer, cocos2d::Rect(resolved.origin - cocos2d::Vec2(1, 1),
                                                                  resolved.size + cocos2d::Size(2, 2))),

@@ -162,13 +162,12 @@ void Slope::checkConnect(cocos2d::__Array* slopes)
 const Scene* Slope::getOwnScene() const
 {
     // The scene of the slope's own layer (a loop's slopes sit one node further down); the running
-    // scene for a slope outside a layer.
-    const Scene* scene = nullptr;
-    for (const cocos2d::Node* node = getParent(); node && !scene; node = node->getParent()) {
+    // scene for a slope not yet in a layer, which is looked for again next time.
+    for (const cocos2d::Node* node = getParent(); node && !_ownScene; node = node->getParent()) {
         if (auto* layer = dynamic_cast<const SceneLayer*>(node))
-            scene = const_cast<SceneLayer*>(layer)->getScene();
+            _ownScene = const_cast<SceneLayer*>(layer)->getScene();
     }
-    return scene ? scene : GameManager::getInstance()->getCurrentScene();
+    return _ownScene ? _ownScene : GameManager::getInstance()->getCurrentScene();
 }
 
 void Slope::convertToWorldSpaceVertex4(Vertex4& out) const

@@ -142,6 +142,8 @@ private:
     bool _worldFresh = false;
     float _worldSceneHeight = 0.0f;
     cocos2d::Mat4 _worldTransform;
+    // The scene of the slope's layer, found once: a slope never moves to another scene.
+    mutable const Scene* _ownScene = nullptr;
 };
 
 } // namespace vexa

@@ -13,6 +13,17 @@ constexpr float kMargin = 10000.0f;
 
 } // namespace
 
+WallHitInfo WallHitInfo::fromRect(const cocos2d::Rect& box)
+{
+    WallHitInfo info;
+    info.boundMin = box.origin;
+    info.boundMax = cocos2d::Vec2(box.getMaxX(), box.getMaxY());
+    info.size = box.size;
+    info.center = cocos2d::Vec2(box.getMidX(), box.getMidY());
+    info.initHit();
+    return info;
+}
+
 void WallHitInfo::initHit()
 {
     const float minX = boundMin.x, minY = boundMin.y, maxX = boundMax.x, maxY = boundMax.y;

@@ -26,6 +26,13 @@ struct WallHitInfo {
     Vertex4 vertex4;
     Object* object = nullptr;
 
+    // The record of a box: its bounds, size and centre, with no wall found yet.
+    static WallHitInfo fromRect(const cocos2d::Rect& box);
+    // The bounds as a rectangle.
+    cocos2d::Rect getBoundRect() const
+    {
+        return cocos2d::Rect(boundMin.x, boundMin.y, boundMax.x - boundMin.x, boundMax.y - boundMin.y);
+    }
     // The limits back to "no wall found" around the bounds; clears id, wall move and object.
     void initHit();
     // Widens the side limits to enclose the centre.

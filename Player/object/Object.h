@@ -193,6 +193,18 @@ public:
     bool checkAttackableObject(Object* other) const;
     // Whether a loop part carries the object along on its own.
     bool isMovingAutoOnLoop() const { return getObjectLoopMove() && getObjectLoopMove()->getMovingAuto(); }
+    // Whether a course carries the object this frame: walls neither stop nor snap it then.
+    bool isMovingOnCourse() const { return getObjectCourseMove() && getObjectCourseMove()->isMoving(); }
+    // Whether the running template move lets the object pass through tiles (or a course carries
+    // it), or through other objects' wall areas.
+    bool isIgnoringTileWalls() const
+    {
+        return isMovingOnCourse() || (getObjectTemplateMove() && getObjectTemplateMove()->isIgnoredTileWall());
+    }
+    bool isIgnoringObjectWalls() const
+    {
+        return getObjectTemplateMove() && getObjectTemplateMove()->isIgnoredObjectWall();
+    }
     // Whether a touched slope runs down to the left (type 0) or right (type 1).
     bool hasTouchedSlopeOfType(int type) const;
     SceneLayer* getSceneLayer() const { return _sceneLayer; }
@@ -202,6 +214,9 @@ public:
     // With the physics setting: create builds the body from the wall areas; otherwise the body
     // follows the object (or the object the body, when physics moves it) and takes the current areas.
     void setupPhysicsBody(bool create);
+    // Applies the wall step's correction (layer coordinates): to the position, or to the body
+    // that physics moves.
+    void applyWallCorrection(const cocos2d::Vec2& layerMove);
     void removeAllPhysicsParts();
     int getPhyiscBitMask() const { return _physicsBitMask; }
     // The areas of one timeline type (0 wall, 1 hit, 2 attack, 3 connection) in layer space.

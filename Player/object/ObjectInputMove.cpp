@@ -5,6 +5,7 @@
 #include "animation/Player.h"
 #include "collision/ObjectCollision.h"
 #include "data/ObjectActionData.h"
+#include "data/ObjectPhysicsSettingData.h"
 #include "data/PlayObjectData.h"
 #include "data/PlayVariableData.h"
 #include "input/InputManager.h"
@@ -159,7 +160,7 @@ void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
         getSlopeTouchedList()->removeAllObjects();
     ObjectCollision::resetWallEffects(this);
     const ObjectCollision::WallResult walls = _objectWallCollision->updateWall(sceneMove);
-    addPosition(walls.move);
+    applyWallCorrection(walls.move);
     setTileWallBit(walls.tileWallBit);
     setLinkConditionTileWallBit(walls.linkConditionTileWallBit);
     setAheadTileWallBit(walls.aheadTileWallBit);
@@ -175,6 +176,22 @@ void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
     // A deadly tile or slope ends the object in the late update, not within its own step.
     if (walls.dead)
         setLateRemove(true);
+}
+
+void Object::applyWallCorrection(const cocos2d::Vec2& layerMove)
+{
+    const data::ObjectData* definition = getObjectData();
+    const data::ObjectPhysicsSettingData* physics =
+        definition && definition->getPhysicsSettingFlag() ? definition->getPhysicsSetting() : nullptr;
+    // An object that follows its connected physics parts goes where they go.
+    if (physics && physics->getFollowConnectedPhysics())
+        return;
+    // Physics moves the body of an affected object: the body takes the correction in its next
+    // step, and the object follows the body.
+    if (physics && physics->getPhysicsAffected())
+        setCollisionPushBackVec(layerMove);
+    else
+        addPosition(layerMove);
 }
 
 } // namespace vexa

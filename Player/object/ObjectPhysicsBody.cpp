@@ -5,6 +5,8 @@
 #include "data/ObjectPhysicsSettingData.h"
 #include "physics/CCPhysicsBody.h"
 #include "physics/CCPhysicsShapeBox.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
 
 #include <vector>
 
@@ -106,9 +108,12 @@ void Object::setupPhysicsBody(bool create)
     if (!body || follows)
         return;
     if (affected) {
-        // The collision's push-back moves the body, and the object goes where the body is.
+        // The collision's push-back moves the body, and the object goes where the body is: its
+        // own position too, or its next move and wall step would start from where it was.
         _physicsNode->setPosition(_physicsNode->getPosition() + getCollisionPushBackVec());
         setCollisionPushBackVec(cocos2d::Vec2::ZERO);
+        const Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+        setPosition(Scene::getPositionSceneFromCocos2d(_physicsNode->getPosition(), scene));
         _player->setPosition(_physicsNode->getPosition());
         data::ObjectData* definition = getObjectData();
         if (!(definition->getType() == 0 && definition->getMoveDispDirectionSettingFlag()))

@@ -27,6 +27,10 @@ class CollisionNode;
 
 namespace vexa {
 
+namespace data {
+class ScenePartOthersData;
+} // namespace data
+
 class BaseLayer;
 class Camera;
 class CameraObject;
@@ -174,6 +178,8 @@ private:
     void setupInstanceCounts();
     void createCameraObjects();
     void createOthersCourses();
+    // Every other-kind part of the scene's layers, layer by layer in list order.
+    void forEachOthersPart(const std::function<void(data::ScenePartOthersData*)>& visit) const;
     bool readCameraSwitch(CameraObject* cameraObject) const;
     void showAllPlayers(data::OthersCameraData* cameraData, bool changed);
     // The player of the first selected controller (ids 1 up to the player count) that has one.

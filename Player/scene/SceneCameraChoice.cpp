@@ -19,21 +19,15 @@ namespace vexa {
 void Scene::createCameraObjects()
 {
     setCameraObjectList(cocos2d::__Array::create());
-    auto* layers = getSceneData()->getLayerList();
-    const int layerCount = layers ? static_cast<int>(layers->count()) : 0;
-    for (int index = 0; index < layerCount; ++index) {
-        cocos2d::__Array* parts = getSceneData()->getScenePartOthersList(index);
-        for (ssize_t i = 0; parts && i < parts->count(); ++i) {
-            auto* part = dynamic_cast<data::ScenePartOthersData*>(parts->getObjectAtIndex(i));
-            auto* camera = part ? dynamic_cast<data::OthersCameraData*>(part->getPart()) : nullptr;
-            if (!part || part->getOthersType() != 0 || !camera)
-                continue;
-            if (CameraObject* object = CameraObject::create(static_cast<int>(part->getId()), camera)) {
-                getCameraObjectList()->addObject(object);
-                addChild(object);
-            }
+    forEachOthersPart([this](data::ScenePartOthersData* part) {
+        auto* camera = dynamic_cast<data::OthersCameraData*>(part->getPart());
+        if (part->getOthersType() != 0 || !camera)
+            return;
+        if (CameraObject* object = CameraObject::create(static_cast<int>(part->getId()), camera)) {
+            getCameraObjectList()->addObject(object);
+            addChild(object);
         }
-    }
+    });
 }
 
 CameraObject* Scene::getInitialCameraObject() const

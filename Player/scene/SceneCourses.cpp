@@ -6,24 +6,31 @@
 
 namespace vexa {
 
-void Scene::createOthersCourses()
+void Scene::forEachOthersPart(const std::function<void(data::ScenePartOthersData*)>& visit) const
 {
-    setOthersCourseList(cocos2d::__Dictionary::create());
     auto* layers = getSceneData()->getLayerList();
     const int layerCount = layers ? static_cast<int>(layers->count()) : 0;
     for (int index = 0; index < layerCount; ++index) {
         cocos2d::__Array* parts = getSceneData()->getScenePartOthersList(index);
         for (ssize_t i = 0; parts && i < parts->count(); ++i) {
-            auto* part = dynamic_cast<data::ScenePartOthersData*>(parts->getObjectAtIndex(i));
-            const int type = part ? part->getOthersType() : -1;
-            if (type != data::ScenePartOthersData::LineCourse && type != data::ScenePartOthersData::CurveCourse &&
-                type != data::ScenePartOthersData::CircleCourse)
-                continue;
-            const int id = static_cast<int>(part->getId());
-            if (OthersCourse* course = OthersCourse::createForPart(id, part->getPart(), getSceneData()))
-                getOthersCourseList()->setObject(course, id);
+            if (auto* part = dynamic_cast<data::ScenePartOthersData*>(parts->getObjectAtIndex(i)))
+                visit(part);
         }
     }
+}
+
+void Scene::createOthersCourses()
+{
+    setOthersCourseList(cocos2d::__Dictionary::create());
+    forEachOthersPart([this](data::ScenePartOthersData* part) {
+        const int type = part->getOthersType();
+        if (type != data::ScenePartOthersData::LineCourse && type != data::ScenePartOthersData::CurveCourse &&
+            type != data::ScenePartOthersData::CircleCourse)
+            return;
+        const int id = static_cast<int>(part->getId());
+        if (OthersCourse* course = OthersCourse::createForPart(id, part->getPart(), getSceneData()))
+            getOthersCourseList()->setObject(course, id);
+    });
 }
 
 OthersCourse* Scene::getOthersCourse(int id) const

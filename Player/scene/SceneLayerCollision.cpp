@@ -33,6 +33,25 @@ void giveCollisionComponent(Object* object, CollisionDetaction* detection, int i
         object->addComponent(component);
 }
 
+// One object of a pair the broad phase offers, with its hit instance and the box of its areas.
+struct PairSide {
+    Object* object = nullptr;
+    ObjectCollision* collision = nullptr;
+    cocos2d::Rect rect;
+};
+
+// Both sides of the pair; false for objects whose areas can give no contact, which are not
+// handed on.
+bool takePair(CollisionNode* a, CollisionNode* b, PairSide& first, PairSide& second)
+{
+    first.object = dynamic_cast<Object*>(a->getNode());
+    second.object = dynamic_cast<Object*>(b->getNode());
+    first.collision = first.object ? first.object->getObjectCollision() : nullptr;
+    second.collision = second.object ? second.object->getObjectCollision() : nullptr;
+    return first.collision && second.collision && ObjectCollision::mayMeet(first.collision, second.collision) &&
+           first.collision->getPairRect(first.rect) && second.collision->getPairRect(second.rect);
+}
+
 } // namespace
 
 void SceneLayer::createCollisionDetaction(bool menu)
@@ -80,36 +99,25 @@ void SceneLayer::addCollisionDetaction(CollisionDetaction* first, CollisionDetac
 
 void SceneLayer::onSceneLayerPair(CollisionNode* a, CollisionNode* b)
 {
-    auto* first = dynamic_cast<Object*>(a->getNode());
-    auto* second = dynamic_cast<Object*>(b->getNode());
-    ObjectCollision* c1 = first ? first->getObjectCollision() : nullptr;
-    ObjectCollision* c2 = second ? second->getObjectCollision() : nullptr;
-    cocos2d::Rect r1, r2;
-    // Objects whose areas can give no contact are not handed on.
-    if (!c1 || !c2 || !ObjectCollision::mayMeet(c1, c2) || !c1->getPairRect(r1) || !c2->getPairRect(r2))
+    PairSide first, second;
+    if (!takePair(a, b, first, second))
         return;
     // Widened so that areas 1 unit apart still meet.
     auto widened = [](const cocos2d::Rect& r) {
         return cocos2d::Rect(r.origin.x - 0.6f, r.origin.y - 0.6f, r.size.width + 1.2f, r.size.height + 1.2f);
     };
-    if (widened(r1).intersectsRect(r2))
-        c1->addObject(second);
-    if (widened(r2).intersectsRect(r1))
-        c2->addObject(first);
+    if (widened(first.rect).intersectsRect(second.rect))
+        first.collision->addObject(second.object);
+    if (widened(second.rect).intersectsRect(first.rect))
+        second.collision->addObject(first.object);
 }
 
 void SceneLayer::onMenuLayerPair(CollisionNode* a, CollisionNode* b)
 {
-    auto* first = dynamic_cast<Object*>(a->getNode());
-    auto* second = dynamic_cast<Object*>(b->getNode());
-    ObjectCollision* c1 = first ? first->getObjectCollision() : nullptr;
-    ObjectCollision* c2 = second ? second->getObjectCollision() : nullptr;
-    cocos2d::Rect r1, r2;
-    if (!c1 || !c2 || !ObjectCollision::mayMeet(c1, c2) || !c1->getPairRect(r1) || !c2->getPairRect(r2))
-        return;
-    if (r1.intersectsRect(r2)) {
-        c1->addObject(second);
-        c2->addObject(first);
+    PairSide first, second;
+    if (takePair(a, b, first, second) && first.rect.intersectsRect(second.rect)) {
+        first.collision->addObject(second.object);
+        second.collision->addObject(first.object);
     }
 }
 

@@ -230,6 +230,51 @@ TEST_F(ObjectAnimationTest, ABodyMovedByPhysicsTakesTheCollisionsPushBack)
     EXPECT_EQ(object->getCollisionPushBackVec(), cocos2d::Vec2::ZERO) << "a push-back is applied once";
 }
 
+TEST_F(ObjectAnimationTest, ABodyThatPhysicsSinksIntoATileIsPushedBackOntoItInPlay)
+{
+    build(R"("physicsSettingFlag": true, "physicsSetting": {"physicsAffected": true, "affectPhysics": true,
+             "followConnectedPhysics": false, "templateId": 0, "density": 1, "mass": 1, "friction": 0.5,
+             "repulsion": 0.2, "nonCollisionGroup": []})",
+          {{5, 4, 0}}, 0.0);
+    ASSERT_NE(object, nullptr);
+    cocos2d::Node* node = object->getphysicsNode();
+    ASSERT_NE(node, nullptr);
+    tick(_scene, 1);
+    // Physics sinks the body a little into the top of the tile.
+    const float tileTop = sceneHeight() - 4 * 32;
+    const cocos2d::Rect box = wallBox();
+    node->setPosition(node->getPosition() + cocos2d::Vec2(5 * 32 + 4 - box.getMinX(), tileTop - 0.4f - box.getMinY()));
+    tick(_scene, 3);
+    EXPECT_NEAR(wallBox().getMinY(), tileTop, 0.01f) << "standing on the tile again";
+    EXPECT_EQ(object->getPlayer()->getPosition(), node->getPosition()) << "the object is where its body is";
+    EXPECT_EQ(object->getCollisionPushBackVec(), cocos2d::Vec2::ZERO);
+}
+
+TEST_F(ObjectAnimationTest, TheWallCorrectionMovesTheObjectOrItsBodyByThePhysicsSetting)
+{
+    const struct {
+        const char* physics;
+        bool moves;
+        bool pushesBody;
+    } cases[] = {
+        {"", true, false},
+        {R"("physicsSettingFlag": true, "physicsSetting": {"physicsAffected": false, "affectPhysics": true})", true,
+         false},
+        {R"("physicsSettingFlag": true, "physicsSetting": {"physicsAffected": true})", false, true},
+        {R"("physicsSettingFlag": true, "physicsSetting": {"physicsAffected": true, "followConnectedPhysics": true})",
+         false, false},
+    };
+    for (const auto& c : cases) {
+        build(c.physics, {}, 0.0);
+        ASSERT_NE(object, nullptr);
+        const cocos2d::Vec2 before = object->getPosition();
+        object->applyWallCorrection(cocos2d::Vec2(3, 2));
+        EXPECT_EQ(object->getPosition(), c.moves ? before + cocos2d::Vec2(3, -2) : before) << c.physics;
+        EXPECT_EQ(object->getCollisionPushBackVec(), c.pushesBody ? cocos2d::Vec2(3, 2) : cocos2d::Vec2::ZERO)
+            << c.physics;
+    }
+}
+
 TEST_F(ObjectAnimationTest, WithoutThePhysicsSettingThereIsNoBody)
 {
     ASSERT_NE(object, nullptr);

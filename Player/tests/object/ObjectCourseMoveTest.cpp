@@ -1,6 +1,11 @@
 // Courses of a scene: how line, curve and circle courses are sampled, how a cursor travels,
 // laps and turns on them, and objects that a course carries.
+#include "../scene/FixtureGame.h"
 #include "../scene/SceneTestSupport.h"
+
+#include "GameManager.h"
+#include "data/ImageData.h"
+#include "data/ProjectData.h"
 
 #include "object/Object.h"
 #include "object/ObjectCourseMove.h"
@@ -173,3 +178,27 @@ TEST_F(ObjectCourseMoveTest, LapsReverseAndRestart)
 }
 
 } // namespace
+
+TEST_F(ObjectCourseMoveTest, ACourseCarriesAnObjectWithWallAreasThroughTilesOnItsExactPath)
+{
+    // A solid column across the course's first leg (x 160 to 192, y 160 to 256).
+    const std::string tiles = tileJson(5, 5) + "," + tileJson(5, 6) + "," + tileJson(5, 7);
+    loadGame(runnerGame("[" + courseJson(10, 1, kElbow, lineSettings(1, false, false, false)) + "," +
+                            placedJson(5, 1, 0, 0, 0, R"("courseScenePartId": 10, "courseStartPointId": 1)") + "]",
+                        tiles, R"("collideWithTile": true)"));
+    vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1);
+    ASSERT_NE(image, nullptr);
+    image->setTexWidth(32);
+    image->setTexHeight(32);
+    ASSERT_NE(buildScene(1), nullptr);
+    tick(_scene, 1);
+    ASSERT_EQ(object()->getPosition(), cocos2d::Vec2(100.0f, 200.0f));
+    std::vector<cocos2d::Vec2> path;
+    for (int i = 0; i < 45; ++i) {
+        tick(_scene, 1);
+        path.push_back(object()->getPosition());
+    }
+    EXPECT_EQ(path[9], cocos2d::Vec2(150.0f, 200.0f)) << "the wall areas in the tiles";
+    EXPECT_EQ(path[19], cocos2d::Vec2(200.0f, 200.0f)) << "through them to the corner";
+    EXPECT_EQ(path.back(), cocos2d::Vec2(200.0f, 300.0f));
+}

@@ -347,3 +347,68 @@ TEST_F(ObjectTemplateMoveTest, ABouncingObjectStaysInsideAClosedRoom)
 }
 
 } // namespace
+
+TEST_F(ObjectTemplateMoveTest, AMoveThatIgnoresWallsFallsThroughTheFloorWhichStillCountsForLinks)
+{
+    std::string tiles;
+    for (int column = 0; column < 20; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20);
+    for (const bool ignore : {false, true}) {
+        buildTiled({{"horizontalInfinite", "true"}, {"fallFromStep", "true"}, {"ignoreWall", ignore ? "true" : "false"}},
+                   tiles, 200, kOnRow20);
+        ASSERT_NE(enemy, nullptr);
+        bool linkSawFloor = false;
+        int tileBits = 0;
+        for (int i = 0; i < 60 && enemy->getPosition().y < 720.0f; ++i) {
+            tick(_scene, 1);
+            linkSawFloor = linkSawFloor || (enemy->getLinkConditionTileWallBit() & 8) != 0;
+            tileBits |= enemy->getTileWallBit();
+        }
+        if (ignore) {
+            EXPECT_GE(enemy->getPosition().y, 720.0f) << "it fell through the floor";
+            EXPECT_EQ(tileBits, 0) << "tiles it passes through are no walls";
+            EXPECT_TRUE(linkSawFloor) << "but the link conditions see them";
+        } else {
+            EXPECT_NEAR(enemy->getPosition().y, kOnRow20, 1.0f) << "it walks on the floor";
+            EXPECT_EQ(tileBits & 8, 8);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(ObjectTemplateMoveTest, AChaserThatIgnoresObjectWallsPassesThroughThePlayersWallArea)
+{
+    for (const bool ignore : {false, true}) {
+        GameParts game = runnerGame("[" + placedJson(7, 2, 100, 500) + "," + placedJson(8, 3, 300, 500) + "]", "");
+        game.objects = "[" +
+                       enemyJson(2, {{"moveType", "4"}, {"ignoreOtherObjectWallArea", ignore ? "true" : "false"}},
+                                 R"("gravity": 0, "collideWithPlayerGroup": true)") +
+                       "," +
+                       objectJson(3, R"([{"id": 1, "name": "Stand", "objCommandList": [], "animMotionId": 1}])", "[]",
+                                  R"("type": 0, "animationId": 1, "gravity": 0, "collideWithEnemyGroup": true)") +
+                       "]";
+        loadGame(game);
+        GameManager::getInstance()->getProjectData()->getImageData(1)->setTexWidth(32);
+        GameManager::getInstance()->getProjectData()->getImageData(1)->setTexHeight(32);
+        ASSERT_NE(buildScene(1), nullptr);
+        _scene->onEnter();
+        enemy = objectAt(0);
+        vexa::Object* player = objectAt(1);
+        ASSERT_NE(enemy, nullptr);
+        ASSERT_NE(player, nullptr);
+        float deepest = -100.0f;
+        for (int i = 0; i < 150; ++i) {
+            tick(_scene, 1);
+            // How far the chaser's wall area (x + 8 to x + 24) reaches into the player's.
+            deepest = std::max(deepest, enemy->getPosition().x + kBoxRight - (player->getPosition().x + kBoxLeft));
+        }
+        if (ignore) {
+            EXPECT_GT(deepest, 4.0f) << "it walks into the player";
+            EXPECT_EQ(enemy->getObjectWallBit(), 0);
+        } else {
+            EXPECT_LE(deepest, 0.61f) << "it stops at the player's wall area";
+            EXPECT_EQ(enemy->getObjectWallBit() & 4, 4);
+        }
+        TearDown();
+    }
+}
