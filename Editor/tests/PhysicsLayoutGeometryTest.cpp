@@ -2,6 +2,7 @@
 #include "MessageCapture.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
+#include "ProjectData/SubPartGeometry.h"
 #include "ProjectData/PhysicsSimulationLayout.h"
 
 #include <cmath>
@@ -276,6 +277,7 @@ TEST_F(PhysicsLayoutGeometryTest, PlacedObjectsTakeTheSizeAndOriginOfTheirPictur
     stand.insert("animMotionId", 1);
     actions[0] = stand;
     pictured.insert("actionList", actions);
+    pictured.insert("physicsPartList", QJsonArray { disk(1, 10, 20) });
     loadParts({ placedObject(4, 8, 100, 100), placedObject(6, 9, 300, 300) });
     project.collection<ObjectData>().appendData(ObjectData::fromJson(JsonWrapper(pictured)));
     project.collection<AnimationData>().appendData(pictureAnimation(2, 40, 60, 3, 20, 60));
@@ -292,6 +294,8 @@ TEST_F(PhysicsLayoutGeometryTest, PlacedObjectsTakeTheSizeAndOriginOfTheirPictur
 
     PhysicsLayoutGeometry geometry(object->physicsPartList);
     EXPECT_EQ(geometry.getScenePos(4, 0, 0), QPointF(80, 40)) << "local points start at the picture's corner";
+    EXPECT_EQ(SubPartGeometry::getScenePos(object->physicsPartList, 4, 1, 0, 0), QPointF(110, 120))
+            << "a sub-part keeps its place against the object's position, as the scene places it";
     struct Case { double x, y; bool inside; };
     for (const Case &c : { Case { 80, 40, true }, Case { 119, 99, true }, Case { 120, 99, false },
                            Case { 115, 101, false } }) {

@@ -386,23 +386,22 @@ TEST_F(ScenePartPhysicsLinkTest, PartsReportTheirSizeAndTheBoxTheyCover)
                                                           { "connectId2", -1 }, { "connectX2", 40 }, { "connectY2", 0 } })
         rope->physics.assignField(value.first, value.second);
     scene->scenePartList.appendData(rope);
-    ScenePartPlacement placement(scene->scenePartList, true, kSceneId);
 
     int kind = -1;
     double ox = -1, oy = -1;
-    EXPECT_EQ(placement.getScenePartSize(*part(2), &kind, &ox, &oy), QSize(24, 24));
+    EXPECT_EQ(part(2)->getScenePartSize(true, kSceneId, &kind, &ox, &oy), QSize(24, 24));
     EXPECT_EQ(kind, 0);
-    EXPECT_EQ(placement.getScenePartSize(*part(1), &kind, &ox, &oy), QSize(32, 32)) << "an object without an image";
-    EXPECT_EQ(placement.getScenePartSize(*part(20), &kind, &ox, &oy), QSize(16, 16));
+    EXPECT_EQ(part(1)->getScenePartSize(true, kSceneId, &kind, &ox, &oy), QSize(32, 32)) << "an object without an image";
+    EXPECT_EQ(part(20)->getScenePartSize(true, kSceneId, &kind, &ox, &oy), QSize(16, 16));
     EXPECT_EQ(QList<double>({ double(kind), ox, oy }), QList<double>({ 1, 8, 8 })) << "a body's origin is its centre";
-    EXPECT_EQ(placement.getScenePartSize(*rope, &kind, &ox, &oy), QSize(1, 1)) << "a second end right of the first";
+    EXPECT_EQ(rope->getScenePartSize(true, kSceneId, &kind, &ox, &oy), QSize(1, 1)) << "a second end right of the first";
 
     float minX, minY, maxX, maxY;
-    placement.getSceneBoundingRect(*part(1), &minX, &minY, &maxX, &maxY);
+    part(1)->getSceneBoundingRect(true, kSceneId, &minX, &minY, &maxX, &maxY);
     EXPECT_EQ(QList<float>({ minX, minY, maxX, maxY }), QList<float>({ 100, 50, 131, 81 }));
-    placement.getSceneBoundingRect(*part(20), &minX, &minY, &maxX, &maxY);
+    part(20)->getSceneBoundingRect(true, kSceneId, &minX, &minY, &maxX, &maxY);
     EXPECT_EQ(QList<float>({ minX, minY, maxX, maxY }), QList<float>({ 2, 2, 17, 17 }));
-    placement.getSceneBoundingRect(*rope, &minX, &minY, &maxX, &maxY);
+    rope->getSceneBoundingRect(true, kSceneId, &minX, &minY, &maxX, &maxY);
     EXPECT_EQ(QList<float>({ minX, minY, maxX, maxY }), QList<float>({ 0, -2, 40, 2 })) << "half the width across";
 }
 

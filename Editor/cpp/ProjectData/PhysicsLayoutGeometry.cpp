@@ -18,15 +18,15 @@ const int kPartTypeObject = 0;
 const int kPartTypePhysics = 1;
 enum PhysicsType { Disk, Rectangle, Pin, Rope, Spring, Axis, Explosion, Force };
 
-// A placed instance's value (position, rotation, scaling).
-double number(const ScenePartData &part, const char *key, double fallback = 0.0)
+} // namespace
+
+double PhysicsLayoutGeometry::instanceValue(const ScenePartData &part, const char *key, double fallback)
 {
     const QVariant value = part.sceneObject.field(key);
     return value.isValid() ? value.toDouble() : fallback;
 }
 
-// The joints and forces have no area of their own on the plane.
-void warnNoGeometry(int type, int partId, const char *caller)
+void PhysicsLayoutGeometry::warnNoGeometry(int type, int partId, const char *caller)
 {
     static const char *const messages[] = { "Pin is invalid", "Spring is invalid", "Aixs is invalid",
                                             "Explosion is invalid", "Force is invalid" };
@@ -35,12 +35,10 @@ void warnNoGeometry(int type, int partId, const char *caller)
         qWarning() << kSource << caller << messages[index] << partId;
 }
 
-bool near(const QPointF &point, const QPointF &other, double half)
+bool PhysicsLayoutGeometry::isNear(const QPointF &point, const QPointF &other, double half)
 {
     return std::abs(point.x() - other.x()) <= half && std::abs(point.y() - other.y()) <= half;
 }
-
-} // namespace
 
 QSizeF PhysicsLayoutGeometry::partSize(const ScenePartData &part, QPointF *originOffset)
 {
@@ -103,16 +101,16 @@ QPointF PhysicsLayoutGeometry::partPos(const ScenePartData &placed, double u, do
     const ScenePartData *part = &placed;
     const int partId = part->getId();
     if (part->partType == kPartTypeObject) {
-        const QPointF at(number(*part, "x"), number(*part, "y"));
+        const QPointF at(instanceValue(*part, "x"), instanceValue(*part, "y"));
         if (part->sceneObject.isStartPoint())
             return at + QPointF(u, v);
-        const double angle = number(*part, "rotation");
+        const double angle = instanceValue(*part, "rotation");
         if (rotation)
             *rotation = angle;
         QPointF origin;
         partSize(*part, &origin);
-        const QPointF turned = PointRotation::rotatePoint((u - origin.x()) * number(*part, "scalingX", 100) / 100,
-                                                          (v - origin.y()) * number(*part, "scalingY", 100) / 100, 0,
+        const QPointF turned = PointRotation::rotatePoint((u - origin.x()) * instanceValue(*part, "scalingX", 100) / 100,
+                                                          (v - origin.y()) * instanceValue(*part, "scalingY", 100) / 100, 0,
                                                           0, angle);
         return at + origin * 2 + turned;
     }
@@ -162,7 +160,7 @@ QPointF PhysicsLayoutGeometry::getScenePartOffset(int partId, double x, double y
     }
     const QPointF point(x, y);
     if (part->partType == kPartTypeObject) {
-        const QPointF at(number(*part, "x"), number(*part, "y"));
+        const QPointF at(instanceValue(*part, "x"), instanceValue(*part, "y"));
         QPointF origin;
         const QSizeF size = partSize(*part, &origin);
         QPointF local;
@@ -171,9 +169,9 @@ QPointF PhysicsLayoutGeometry::getScenePartOffset(int partId, double x, double y
             local = point;
         } else {
             corner = at + origin;
-            local = PointRotation::unscaleRotatePoint(corner.x(), corner.y(), number(*part, "rotation"),
-                                                      number(*part, "scalingX", 100) / 100,
-                                                      number(*part, "scalingY", 100) / 100, x, y);
+            local = PointRotation::unscaleRotatePoint(corner.x(), corner.y(), instanceValue(*part, "rotation"),
+                                                      instanceValue(*part, "scalingX", 100) / 100,
+                                                      instanceValue(*part, "scalingY", 100) / 100, x, y);
         }
         *inside = corner.x() <= local.x() && local.x() < corner.x() + size.width() && corner.y() <= local.y()
                 && local.y() < corner.y() + size.height();
@@ -204,12 +202,12 @@ QPointF PhysicsLayoutGeometry::getScenePartOffset(int partId, double x, double y
     const QList<QPointF> &points = record.pointList;
     const QList<QPointF> ends = { ropeEnd(record, 1, nullptr, &ropes, "ObjectData::getScenePartOffset"),
                                   ropeEnd(record, 2, nullptr, &ropes, "ObjectData::getScenePartOffset") };
-    if ((*inside = near(point, ends.at(0), half)))
+    if ((*inside = isNear(point, ends.at(0), half)))
         return QPointF();
-    if ((*inside = near(point, ends.at(1), half)))
+    if ((*inside = isNear(point, ends.at(1), half)))
         return QPointF(points.size() + 1, 0);
     for (int i = 0; i < points.size(); i++) {
-        if ((*inside = near(point, points.at(i), half)))
+        if ((*inside = isNear(point, points.at(i), half)))
             return QPointF(i + 1, 0);
     }
     return QPointF();

@@ -19,24 +19,7 @@ const char *const kSource = "cpp/ProjectData/SceneLayoutGeometry";
 
 double number(const ScenePartData &part, const char *key, double fallback = 0.0)
 {
-    const QVariant value = part.sceneObject.field(key);
-    return value.isValid() ? value.toDouble() : fallback;
-}
-
-// The joints and forces have no area of their own in the scene.
-void warnNoGeometry(int type, int partId, const char *caller)
-{
-    static const char *const messages[] = { "Pin is invalid", "Spring is invalid", "Aixs is invalid",
-                                            "Explosion is invalid", "Force is invalid" };
-    if (type == Gui::PhysicsTypePin)
-        qWarning() << caller << __LINE__ << messages[0] << partId;
-    else if (type >= Gui::PhysicsTypeSpring && type <= Gui::PhysicsTypeForce)
-        qWarning() << caller << __LINE__ << messages[type - Gui::PhysicsTypeSpring + 1] << partId;
-}
-
-bool near(const QPointF &point, const QPointF &other, double half)
-{
-    return std::abs(point.x() - other.x()) <= half && std::abs(point.y() - other.y()) <= half;
+    return PhysicsLayoutGeometry::instanceValue(part, key, fallback);
 }
 
 bool inside(const QPointF &point, const QPointF &corner, double width, double height)
@@ -106,7 +89,7 @@ QPointF SceneLayoutGeometry::scenePos(int scenePartId, int subId, double x, doub
     }
     const PhysicsRopeData *rope = part->physics.liveRope();
     if (!rope) {
-        warnNoGeometry(part->physics.type, scenePartId, "SceneData::getScenePos");
+        PhysicsLayoutGeometry::warnNoGeometry(part->physics.type, scenePartId, "SceneData::getScenePos");
         return QPointF();
     }
     const int count = rope->pointList.size();
@@ -188,17 +171,17 @@ QPointF SceneLayoutGeometry::getScenePartOffset(int scenePartId, double x, doubl
     }
     const PhysicsRopeData *rope = part->physics.liveRope();
     if (!rope) {
-        warnNoGeometry(part->physics.type, scenePartId, "SceneData::getScenePartOffset");
+        PhysicsLayoutGeometry::warnNoGeometry(part->physics.type, scenePartId, "SceneData::getScenePartOffset");
         return QPointF();
     }
     const double half = rope->doubleField("width") * 0.5;
     const int count = rope->pointList.size();
-    if ((*hit = near(point, getScenePos(scenePartId, -1, 0, 0), half)))
+    if ((*hit = PhysicsLayoutGeometry::isNear(point, getScenePos(scenePartId, -1, 0, 0), half)))
         return QPointF();
-    if ((*hit = near(point, getScenePos(scenePartId, -1, count + 1, 0), half)))
+    if ((*hit = PhysicsLayoutGeometry::isNear(point, getScenePos(scenePartId, -1, count + 1, 0), half)))
         return QPointF(count + 1, 0);
     for (int i = 0; i < count; i++) {
-        if ((*hit = near(point, rope->pointList.at(i), half)))
+        if ((*hit = PhysicsLayoutGeometry::isNear(point, rope->pointList.at(i), half)))
             return QPointF(i + 1, 0);
     }
     return QPointF();

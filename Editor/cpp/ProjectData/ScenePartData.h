@@ -63,11 +63,12 @@ public:
     QString getJumpLinkJson(bool isScene, int ownerId) const;
     static QString getListJumpLinkJson(bool isScene, int ownerId);
 
-    // The size of a placed object as drawn: 24 x 24 for a start point; otherwise its picture's
-    // (of the instance's initial action, or of the object's for the self part 99999998 or an
-    // instance without one), origin kind 3 at the picture's origin; without a picture 32 x 32,
-    // origin kind 0 (top-left). The owner (isScene, ownerId) holds the part. Parts of other kinds
-    // give an empty size.
+    // The size of the part as drawn and where its origin lies: 0 top-left, 1 the centre, 2 the
+    // bottom centre, 3 (originX, originY). A placed object is 24 x 24 for a start point,
+    // otherwise its picture's (of the instance's initial action, or of the object's for the self
+    // part 99999998 or an instance without one) at origin kind 3, or 32 x 32 without a picture.
+    // A physics part sizes from its record, a joint from its ends on the owner (isScene, ownerId).
+    // Other parts give an empty size.
     QSize getScenePartSize(bool isScene, int ownerId, int *originKind = nullptr, double *originX = nullptr,
                            double *originY = nullptr) const;
 
@@ -83,6 +84,7 @@ public:
     int dispPriority = 0;
 
 private:
+    QSize instanceSize(int *originKind, double *originX, double *originY) const;
     void setEnvelope(bool isScene, int ownerId, const char *property, const QVariant &value);
     void copyData(const ScenePartData &other);
 };

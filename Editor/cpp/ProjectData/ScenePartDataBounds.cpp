@@ -1,9 +1,12 @@
 #include "ScenePartData.h"
 
+#include "ObjectData.h"
 #include "PhysicsLayoutGeometry.h"
 #include "ProjectData.h"
+#include "SubPartGeometry.h"
 #include "tool/PointRotation.h"
 
+#include <QDebug>
 #include <QLineF>
 #include <QtMath>
 
@@ -12,6 +15,28 @@
 #include <cmath>
 
 namespace {
+
+const char *const kSource = "cpp/ProjectData/ScenePartDataBounds";
+
+// The parts of the scene or object layout that owns a part; null when the owner is unknown.
+TreeDataTemplate<ScenePartData> *ownerParts(bool isScene, int ownerId)
+{
+    ProjectData *project = ProjectData::instance();
+    return project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId })
+                   : nullptr;
+}
+
+// The position of one end of a joint or force, through the owner's parts (and their sub-parts)
+// when the owner is known, else the end's own coordinates.
+QPointF connectionPos(const ScenePartData &part, TreeDataTemplate<ScenePartData> *parts, const QString &suffix)
+{
+    const QPointF local(part.getValue("connectX" + suffix).toDouble(), part.getValue("connectY" + suffix).toDouble());
+    if (!parts)
+        return local;
+    const QVariant subId = part.getValue("connectSubId" + suffix);
+    return SubPartGeometry::getScenePos(*parts, part.getValue("connectId" + suffix).toInt(),
+                                        subId.isValid() ? subId.toInt() : -1, local.x(), local.y());
+}
 
 // The box being widened, in the float outputs' terms.
 struct Box {
@@ -73,11 +98,6 @@ void addRope(const QList<QPointF> &vertices, double width, const Box &box)
 void addPhysics(const ScenePartData &part, TreeDataTemplate<ScenePartData> *parts, const Box &box)
 {
     const PhysicsData &physics = part.physics;
-    auto connection = [&](const char *id, const char *x, const char *y) {
-        const QPointF local(number(part, x, 0), number(part, y, 0));
-        return parts ? PhysicsLayoutGeometry(*parts).getScenePos(int(number(part, id, -1)), local.x(), local.y())
-                     : local;
-    };
     Placement placement;
     switch (physics.type) {
     case Gui::PhysicsTypeDisk:
@@ -90,13 +110,17 @@ void addPhysics(const ScenePartData &part, TreeDataTemplate<ScenePartData> *part
     case Gui::PhysicsTypePin:
     case Gui::PhysicsTypeAxis: {
         placement.size = QSizeF(number(part, "width", 0), number(part, "height", 0));
-        placement.position = connection("upperId", "upperX", "upperY")
+        const QPointF upper(number(part, "upperX", 0), number(part, "upperY", 0));
+        const QPointF p = parts ? SubPartGeometry::getScenePos(*parts, int(number(part, "upperId", -1)),
+                                                               int(number(part, "upperSubId", -1)), upper.x(), upper.y())
+                                : upper;
+        placement.position = p
                 - QPointF(placement.size.width() / 2, placement.size.height() / 2);
         break;
     }
     case Gui::PhysicsTypeSpring: {
-        const QPointF s = connection("connectId1", "connectX1", "connectY1");
-        const QPointF e = connection("connectId2", "connectX2", "connectY2");
+        const QPointF s = connectionPos(part, parts, "1");
+        const QPointF e = connectionPos(part, parts, "2");
         const double angle = qRadiansToDegrees(std::atan2(e.y() - s.y(), e.x() - s.x()));
         const float c = float(std::cos(qDegreesToRadians(angle)));
         const float n = float(std::sin(qDegreesToRadians(angle)));
@@ -109,7 +133,7 @@ void addPhysics(const ScenePartData &part, TreeDataTemplate<ScenePartData> *part
     }
     case Gui::PhysicsTypeExplosion:
     case Gui::PhysicsTypeForce: {
-        const QPointF p = connection("connectId", "connectX", "connectY");
+        const QPointF p = connectionPos(part, parts, QString());
         const QSizeF size = PhysicsData::getTypeImage(physics.type).size();
         placement.size = size;
         if (physics.type == Gui::PhysicsTypeExplosion) {
@@ -122,9 +146,9 @@ void addPhysics(const ScenePartData &part, TreeDataTemplate<ScenePartData> *part
         break;
     }
     case Gui::PhysicsTypeRope: {
-        QList<QPointF> vertices { connection("connectId1", "connectX1", "connectY1") };
+        QList<QPointF> vertices { connectionPos(part, parts, "1") };
         vertices += physics.rope.pointList;
-        vertices.append(connection("connectId2", "connectX2", "connectY2"));
+        vertices.append(connectionPos(part, parts, "2"));
         addRope(vertices, number(part, "width", 0), box);
         return;
     }
@@ -191,22 +215,89 @@ void ScenePartData::getSceneBoundingRect(bool isScene, int ownerId, float *minX,
         QPointF originOffset;
         placement.size = PhysicsLayoutGeometry::partSize(*this, &originOffset);
         placement.position = QPointF(number(*this, "x", 0), number(*this, "y", 0));
-        placement.origin = -originOffset;
-        placement.scaleX = number(*this, "scalingX", 100);
-        placement.scaleY = number(*this, "scalingY", 100);
-        placement.rotation = number(*this, "rotation", 0);
+        // A start point is neither scaled nor turned.
+        if (!sceneObject.isStartPoint()) {
+            placement.origin = -originOffset;
+            placement.scaleX = number(*this, "scalingX", 100);
+            placement.scaleY = number(*this, "scalingY", 100);
+            placement.rotation = number(*this, "rotation", 0);
+        }
         placement.addCorners(box);
         break;
     }
-    case Gui::PartTypePhysics: {
-        ProjectData *project = ProjectData::instance();
-        TreeDataTemplate<ScenePartData> *parts =
-                project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId })
-                        : nullptr;
-        addPhysics(*this, parts, box);
-        break;
-    }
+    case Gui::PartTypePhysics: addPhysics(*this, ownerParts(isScene, ownerId), box); break;
     case Gui::PartTypeOthers: addOthers(*this, box); break;
     default: break;
     }
+}
+
+QSize ScenePartData::getScenePartSize(bool isScene, int ownerId, int *originKind, double *originX, double *originY) const
+{
+    if (originKind)
+        *originKind = 0;
+    if (originX)
+        *originX = 0;
+    if (originY)
+        *originY = 0;
+    if (partType == Gui::PartTypeObject)
+        return instanceSize(originKind, originX, originY);
+    if (partType != Gui::PartTypePhysics) {
+        qWarning() << kSource << "ScenePartData::getScenePartSize" << "Unimplemented for partType" << partType;
+        return QSize();
+    }
+    switch (physics.type) {
+    case Gui::PhysicsTypeDisk:
+    case Gui::PhysicsTypeRectangle: {
+        const QSize size(int(number(*this, "width", 0)), int(number(*this, "height", 0)));
+        if (originKind)
+            *originKind = 1;
+        if (originX)
+            *originX = size.width() / 2.0;
+        if (originY)
+            *originY = size.height() / 2.0;
+        return size;
+    }
+    case Gui::PhysicsTypePin:
+    case Gui::PhysicsTypeAxis: return QSize(getValue("width").toInt(), getValue("height").toInt());
+    case Gui::PhysicsTypeRope:
+    case Gui::PhysicsTypeSpring: {
+        TreeDataTemplate<ScenePartData> *parts = ownerParts(isScene, ownerId);
+        const QPointF s = connectionPos(*this, parts, "1");
+        const QPointF e = connectionPos(*this, parts, "2");
+        return QSize(std::max(1, int(std::ceil(s.x() - e.x()))), std::max(1, int(std::ceil(s.y() - e.y()))));
+    }
+    case Gui::PhysicsTypeExplosion:
+    case Gui::PhysicsTypeForce: return PhysicsData::getTypeImage(physics.type).size();
+    default:
+        qWarning() << kSource << "ScenePartData::getScenePartSize" << "Unimplemented for partType" << partType;
+        return QSize();
+    }
+}
+
+// A placed object's picture size and origin; a stand-in square while it has no picture.
+QSize ScenePartData::instanceSize(int *originKind, double *originX, double *originY) const
+{
+    if (sceneObject.isStartPoint())
+        return QSize(24, 24);
+    const int objectId = sceneObject.objectId();
+    ProjectData *project = ProjectData::instance();
+    ObjectData *object = project ? project->collection<ObjectData>().getData(objectId) : nullptr;
+    if (!object)
+        return QSize(32, 32);
+    const int ownAction = sceneObject.intField("initialActionId");
+    const int actionId = getId() == ObjectData::kSelfPhysicsPartId || ownAction < 0
+            ? object->field("initialActionId").toInt() : ownAction;
+    const ObjAction *action = object->getAction(actionId);
+    double x = 0;
+    double y = 0;
+    const QImage image = action ? action->getActionImage(objectId, &x, &y) : QImage();
+    if (image.isNull())
+        return QSize(32, 32);
+    if (originKind)
+        *originKind = 3;
+    if (originX)
+        *originX = x;
+    if (originY)
+        *originY = y;
+    return image.size();
 }

@@ -1,14 +1,12 @@
 #include "ScenePartPlacement.h"
 
-#include "PhysicsData.h"
 #include "SubPartGeometry.h"
 #include "quick/Gui.h"
-#include "tool/PointRotation.h"
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cfloat>
-#include <cmath>
 
 namespace {
 
@@ -147,169 +145,5 @@ QRectF ScenePartPlacement::getSceneOthersBoundingRect(const ScenePartData &part)
         qWarning() << kSource << "ScenePartPlacement::getSceneOthersBoundingRect" << "Not implemented"
                    << part.others.othersType;
         return QRectF();
-    }
-}
-
-QSize ScenePartPlacement::getScenePartSize(const ScenePartData &part, int *originKind, double *originX,
-                                           double *originY) const
-{
-    *originKind = 0;
-    *originX = *originY = 0.0;
-    if (part.partType == Gui::PartTypeObject) {
-        // A placed object shows as a stand-in until its action's image is drawn here.
-        return part.sceneObject.isStartPoint() ? QSize(24, 24) : QSize(32, 32);
-    }
-    if (part.partType != Gui::PartTypePhysics) {
-        qWarning() << kSource << "ScenePartPlacement::getScenePartSize" << "Unimplemented for partType" << part.partType;
-        return QSize();
-    }
-    switch (part.physics.type) {
-    case Gui::PhysicsTypeDisk:
-    case Gui::PhysicsTypeRectangle: {
-        const QSize size(static_cast<int>(number(part, "width")), static_cast<int>(number(part, "height")));
-        *originKind = 1;
-        *originX = size.width() / 2.0;
-        *originY = size.height() / 2.0;
-        return size;
-    }
-    case Gui::PhysicsTypePin:
-    case Gui::PhysicsTypeAxis: return QSize(part.getValue("width").toInt(), part.getValue("height").toInt());
-    case Gui::PhysicsTypeRope:
-    case Gui::PhysicsTypeSpring: {
-        const QPointF s = connection(part, "1", "connect");
-        const QPointF e = connection(part, "2", "connect");
-        return QSize(std::max(1, static_cast<int>(std::ceil(s.x() - e.x()))),
-                     std::max(1, static_cast<int>(std::ceil(s.y() - e.y()))));
-    }
-    case Gui::PhysicsTypeExplosion:
-    case Gui::PhysicsTypeForce: return PhysicsData::getTypeImage(part.physics.type).size();
-    default:
-        qWarning() << kSource << "ScenePartPlacement::getScenePartSize" << "Unimplemented for partType" << part.partType;
-        return QSize();
-    }
-}
-
-namespace {
-
-// Widens the box by a point.
-void widen(const QPointF &point, float *minX, float *minY, float *maxX, float *maxY)
-{
-    *minX = std::min(*minX, static_cast<float>(point.x()));
-    *minY = std::min(*minY, static_cast<float>(point.y()));
-    *maxX = std::max(*maxX, static_cast<float>(point.x()));
-    *maxY = std::max(*maxY, static_cast<float>(point.y()));
-}
-
-} // namespace
-
-void ScenePartPlacement::getSceneBoundingRect(const ScenePartData &part, float *minX, float *minY, float *maxX,
-                                              float *maxY) const
-{
-    *minX = *minY = FLT_MAX;
-    *maxX = *maxY = -FLT_MAX;
-    if (part.partType == Gui::PartTypeOthers) {
-        switch (part.others.othersType) {
-        case Gui::OthersTypeCamera: {
-            const bool atPlayer = part.getValue("initialPlayerPosition").toBool();
-            const int x0 = atPlayer ? 0 : static_cast<int>(number(part, "x"));
-            const int y0 = atPlayer ? 0 : static_cast<int>(number(part, "y"));
-            widen(QPointF(x0, y0), minX, minY, maxX, maxY);
-            widen(QPointF(static_cast<int>(x0 + number(part, "width") - 1), static_cast<int>(y0 + number(part, "height") - 1)),
-                  minX, minY, maxX, maxY);
-            return;
-        }
-        case Gui::OthersTypeLineCourse:
-        case Gui::OthersTypeCurveCourse:
-        case Gui::OthersTypeCircleCourse: {
-            double x0 = FLT_MAX, y0 = FLT_MAX, x1 = -FLT_MAX, y1 = -FLT_MAX;
-            part.others.course.getBoundingRect(x0, y0, x1, y1);
-            *minX = static_cast<float>(x0);
-            *minY = static_cast<float>(y0);
-            *maxX = static_cast<float>(x1);
-            *maxY = static_cast<float>(y1);
-            return;
-        }
-        case Gui::OthersTypeSlope:
-            widen(QPointF(number(part, "startX"), number(part, "startY")), minX, minY, maxX, maxY);
-            widen(QPointF(number(part, "endX"), number(part, "endY")), minX, minY, maxX, maxY);
-            return;
-        case Gui::OthersTypeLoop: part.others.loop.getBoundingRect(*minX, *minY, *maxX, *maxY); return;
-        default: return;
-        }
-    }
-    if (part.partType == Gui::PartTypePhysics && part.physics.type == Gui::PhysicsTypeRope) {
-        // Each vertex widened by half the rope's width across the rope.
-        QList<QPointF> vertices { connection(part, "1", "connect") };
-        vertices += part.physics.rope.pointList;
-        vertices.append(connection(part, "2", "connect"));
-        const double half = number(part, "width") / 2;
-        for (int i = 0; i < vertices.size(); i++) {
-            const QPointF d = i + 1 < vertices.size() ? vertices[i + 1] - vertices[i] : vertices[i] - vertices[i - 1];
-            const double length = std::hypot(d.x(), d.y());
-            const QPointF o = length > 0 ? QPointF(-d.y(), d.x()) * (half / length) : QPointF();
-            widen(vertices[i] - o, minX, minY, maxX, maxY);
-            widen(vertices[i] + o, minX, minY, maxX, maxY);
-        }
-        return;
-    }
-    // The placement: position, size, origin, scaling and rotation.
-    QPointF position;
-    QSizeF size;
-    QPointF origin;
-    QPointF scaling(100, 100);
-    double rotation = 0.0;
-    if (part.partType == Gui::PartTypeObject) {
-        int kind = 0;
-        double ox = 0.0, oy = 0.0;
-        size = getScenePartSize(part, &kind, &ox, &oy);
-        position = QPointF(number(part, "x"), number(part, "y"));
-        if (!part.sceneObject.isStartPoint()) {
-            const double w = size.width(), h = size.height();
-            origin = kind == 1 ? QPointF(w / 2, h / 2) : kind == 2 ? QPointF(w / 2, h) : kind == 3 ? QPointF(ox, oy) : QPointF();
-            scaling = QPointF(number(part, "scalingX"), number(part, "scalingY"));
-            rotation = number(part, "rotation");
-        }
-    } else if (part.partType == Gui::PartTypePhysics) {
-        const int type = part.physics.type;
-        if (part.physics.liveBody()) {
-            position = QPointF(number(part, "x"), number(part, "y"));
-            size = QSizeF(number(part, "width"), number(part, "height"));
-            origin = QPointF(size.width() / 2, size.height() / 2);
-            rotation = number(part, "rotation");
-        } else if (type == Gui::PhysicsTypePin || type == Gui::PhysicsTypeAxis) {
-            size = QSizeF(number(part, "width"), number(part, "height"));
-            position = connection(part, QString(), "upper") - QPointF(size.width() / 2, size.height() / 2);
-        } else if (type == Gui::PhysicsTypeSpring) {
-            const QPointF s = connection(part, "1", "connect");
-            const QPointF e = connection(part, "2", "connect");
-            rotation = std::atan2(e.y() - s.y(), e.x() - s.x()) * 180 / 3.141592653589793;
-            const float c = static_cast<float>(std::cos(rotation * 3.141592653589793 / 180));
-            const float n = static_cast<float>(std::sin(rotation * 3.141592653589793 / 180));
-            const double half = number(part, "width") / 2;
-            position = s - QPointF(half * (c - n), half * (c + n));
-            size = QSizeF(std::hypot(e.x() - s.x(), e.y() - s.y()) + number(part, "width"), number(part, "width"));
-        } else if (type == Gui::PhysicsTypeExplosion || type == Gui::PhysicsTypeForce) {
-            const QSizeF image = PhysicsData::getTypeImage(type).size();
-            const QPointF p = connection(part, QString(), "connect");
-            size = image;
-            if (type == Gui::PhysicsTypeExplosion) {
-                position = QPointF(p.x() - image.width() / 2, p.y() - image.height() + 19);
-            } else {
-                position = QPointF(p.x() - image.width() / 2, p.y() - image.height() + 9);
-                origin = QPointF(image.width() / 2, image.height() - 9);
-                rotation = number(part, "direction");
-            }
-        } else {
-            return;
-        }
-    } else {
-        return;
-    }
-    const double w = size.width() * scaling.x() / 100;
-    const double h = size.height() * scaling.y() / 100;
-    const QPointF shift(-origin.x() * scaling.x() / 100, -origin.y() * scaling.y() / 100);
-    for (const QPointF &corner : { QPointF(0, 0), QPointF(w - 1, 0), QPointF(0, h - 1), QPointF(w - 1, h - 1) }) {
-        const QPointF turned = PointRotation::rotatePoint(corner.x() + shift.x(), corner.y() + shift.y(), 0, 0, rotation);
-        widen(turned + position, minX, minY, maxX, maxY);
     }
 }

@@ -5,7 +5,6 @@
 #include "TreeItem.h"
 
 #include <QRectF>
-#include <QSize>
 
 // Where a part stands in its owner's plane: its position and turn, the height that orders
 // the parts of a top-view scene, and the rectangle of an others part. Positions of joint
@@ -23,13 +22,6 @@ public:
     double getSceneY(const ScenePartData &part) const;
     // The rectangle a camera, course, slope or loop covers.
     static QRectF getSceneOthersBoundingRect(const ScenePartData &part);
-
-    // The part's size and where its origin lies: 0 top-left, 1 the centre, 2 the bottom centre,
-    // 3 the explicit originX, originY.
-    QSize getScenePartSize(const ScenePartData &part, int *originKind, double *originX, double *originY) const;
-    // The box the part covers as it lies; the extreme floats (min above max) for a part that has
-    // no placement.
-    void getSceneBoundingRect(const ScenePartData &part, float *minX, float *minY, float *maxX, float *maxY) const;
 
     static constexpr double kNoSceneY = 99999999.0;
 

@@ -103,7 +103,11 @@ QPointF getScenePos(TreeDataTemplate<ScenePartData> &parts, int partId, int subI
     if (!part || part->partType != Gui::PartTypeObject || part->sceneObject.isStartPoint())
         return PhysicsLayoutGeometry(parts).getScenePos(partId, u, v, rotation);
     double subRotation = 0.0;
-    const QPointF local = subPartPos(*part, subId, u, v, &subRotation);
+    // The object's layout is laid about the instance's position, the instance's own local points
+    // about its picture's corner.
+    QPointF origin;
+    PhysicsLayoutGeometry::partSize(*part, &origin);
+    const QPointF local = subPartPos(*part, subId, u, v, &subRotation) - origin;
     const QPointF at = PhysicsLayoutGeometry(parts).getScenePos(partId, local.x(), local.y(), rotation);
     if (rotation)
         *rotation += subRotation;

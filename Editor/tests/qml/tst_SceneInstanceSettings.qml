@@ -80,6 +80,26 @@ Item {
             compare(value(disk, "x"), 130, "one step")
         }
 
+        function test_anInstanceIsMadeTheSingleTargetInOneStep() {
+            var first = addPart(Gui.PartTypeObject, { "objectId": 5, "name": "first" })
+            var second = addPart(Gui.PartTypeObject, { "objectId": 5, "name": "second" })
+            inSequence(function() { ProjectData.setScenePartDataValue(true, sceneId, first, "objectSingleId", first) })
+            var page = createTemporaryObject(pageComponent, area, { "sceneId": sceneId, "scenePartId": second })
+            var box = findChild(page, "singleTarget")
+            var name = findChild(page, "singleTargetName")
+            verify(!box.checked)
+            verify(box.enabled)
+            compare(name.text, "first")
+            mouseClick(box)
+            compare(value(second, "objectSingleId"), second)
+            compare(UndoRedo.lastTransactionName(), "setSceneObject objectSingleId")
+            verify(box.checked)
+            verify(!box.enabled, "the single target cannot be switched off")
+            compare(name.text, "second")
+            UndoRedo.undo()
+            compare(value(second, "objectSingleId"), first, "one step")
+        }
+
         function test_theCourseAndItsStartPointAreChosenFromTheScene() {
             var instance = addPart(Gui.PartTypeObject, { "objectId": 5 })
             var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeLineCourse, "name": "road" })

@@ -13,6 +13,8 @@ ScenePartSetting {
     property int objectId: -1
     property var actionIds: []
     property bool connectedToPhysics: false
+    // The instance the game means when the object is named as "Single" in this scene.
+    property int singleTargetId: -1
     property ScenePartPhysics physics: ScenePartPhysics {}
 
     onLoaded: {
@@ -26,6 +28,8 @@ ScenePartSetting {
         actionChoice.model = names
         actionChoice.currentIndex = Math.max(0, actionIds.indexOf(value("initialActionId")))
         connectedToPhysics = physics.isSceneObjectConnectedToPhysics(sceneId, scenePartId)
+        singleTargetId = objectId !== Gui.StartPointObjectId ? value("objectSingleId") : -1
+        singleTarget.checked = singleTargetId === scenePartId
         layerChoice.reload()
     }
 
@@ -57,6 +61,28 @@ ScenePartSetting {
                 UndoRedo.endSequence()
                 view.reload()
             }
+        }
+    }
+    Row {
+        spacing: 8
+        visible: view.objectId !== Gui.StartPointObjectId
+        // Only switched on: another instance takes the place by being switched on itself.
+        Q.CheckBox {
+            id: singleTarget
+            objectName: "singleTarget"
+            text: qsTr("Target of single")
+            enabled: !checked && !view.locked
+            onClicked: {
+                view.write("objectSingleId", view.scenePartId, false)
+                view.reload()
+            }
+        }
+        Text {
+            objectName: "singleTargetName"
+            color: "#ffffff"
+            text: view.singleTargetId >= 0
+                  ? ProjectData.getScenePartDataValue(true, view.sceneId, view.singleTargetId, "name") || ""
+                  : qsTr("(Unspecified)")
         }
     }
     ScenePartNumber { view: view; key: "dispPriority"; label: qsTr("Display priority:"); decimals: 0 }
