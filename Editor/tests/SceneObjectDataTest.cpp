@@ -7,6 +7,7 @@
 #include "ProjectData/SceneData.h"
 #include "ProjectData/SceneObjectData.h"
 #include "ProjectData/ScenePartData.h"
+#include "PhysicsPartFixture.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
 #include "tool/JsonWrapper.h"
@@ -502,15 +503,6 @@ TEST_F(SceneObjectDataTest, InstancesFollowTheObjectsActionsAndCommonActionsInTh
 } // namespace
 
 namespace {
-
-ScenePartData *physicsPart(int id, int type)
-{
-    auto *part = new ScenePartData();
-    part->setId(id);
-    part->partType = Gui::PartTypePhysics;
-    part->physics.type = type;
-    return part;
-}
 
 // The instance's copies of its object's physics layout: rebuilt, cleared and moved as one
 // step each, written with the layout's order as priority and read back as parts.

@@ -1,4 +1,5 @@
 #include "ActionGraphFixture.h"
+#include "PhysicsPartFixture.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartPlacement.h"
 #include "ProjectData/SubPartGeometry.h"
@@ -17,15 +18,6 @@ namespace {
 using namespace actiongraph;
 
 const int kSceneId = 3;
-
-ScenePartData *physicsPart(int id, int type)
-{
-    auto *part = new ScenePartData();
-    part->setId(id);
-    part->partType = Gui::PartTypePhysics;
-    part->physics.type = type;
-    return part;
-}
 
 ScenePartData *body(int id, double x, double y)
 {
