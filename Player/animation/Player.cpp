@@ -15,7 +15,6 @@
 #include "scene/ShaderValue.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <new>
 #include <typeinfo>
@@ -49,24 +48,10 @@ constexpr int kShaderKindCount = 18;
 constexpr float kConnectRadius = 3.0f;
 
 // A failing dynamic_cast walks the node's whole class chain, and the tree is walked for every
-// object every frame: the few node classes met that are no render texture are remembered.
+// object every frame; render textures are a final class, so comparing the exact type suffices.
 bool isRenderTexture(cocos2d::Node* node)
 {
-    static std::array<const std::type_info*, 8> others {};
-    const std::type_info* type = &typeid(*node);
-    for (const std::type_info* known : others) {
-        if (known == type)
-            return false;
-    }
-    if (dynamic_cast<RenderTextureCtrl*>(node))
-        return true;
-    for (const std::type_info*& slot : others) {
-        if (!slot) {
-            slot = type;
-            break;
-        }
-    }
-    return false;
+    return typeid(*node) == typeid(RenderTextureCtrl);
 }
 
 // Every node below the root, depth first in child order; render textures draw on their own.

@@ -15,7 +15,7 @@ namespace vexa {
 
 class Shader;
 
-class RenderTextureCtrl : public cocos2d::Node {
+class RenderTextureCtrl final : public cocos2d::Node {
 public:
     // A chain for a scene or menu layer: the layer's picture of the given size at the priority
     // (the local z order of the chain's textures in the game scene layer).
