@@ -7,6 +7,7 @@
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/ScenePhysicsDetach.h"
+#include "ProjectData/TransitionActionReferences.h"
 #include "quick/Gui.h"
 #include "tool/PropertyHash.h"
 
@@ -149,6 +150,12 @@ void ReferrerListModel::removeActionReference(int objectId, int actionId)
         });
         clearConditionActions(*object, objectId, actionId);
     }
+    TransitionActionReferences::clearAction(objectId, actionId);
+}
+
+void ReferrerListModel::removeObjectReference(int objectId)
+{
+    TransitionActionReferences::removeObject(objectId);
 }
 
 void ReferrerListModel::removeObjectBulletReference(int objectId, int fireBulletId)

@@ -24,7 +24,8 @@ public:
     static void removeVariableReference(int, int) {}
     static void removeSwitchReference(int, int) {}
     static void removeAnimOnlyReference(int) {}
-    static void removeObjectReference(int) {}
+    // Only what the screen flow and the portals hold of the object is cleared so far.
+    static void removeObjectReference(int objectId);
     static void removeAnimationReference(int) {}
     // The physics parts of the part's scene or object layout let go of it; params name the owner.
     static void removeScenePartReference(int scenePartId, const QVariantMap &params);
@@ -42,7 +43,9 @@ public:
     {
         ConnectionPointReferences::clear(animationId, timelineId);
     }
-    // The action-run commands of every object that name the object's action lose it (-1).
+    // The action-run commands and action-changed conditions of every object, the placed
+    // instances' command copies and the flow's and portals' object actions that name the
+    // object's action lose it (-1).
     static void removeActionReference(int objectId, int actionId);
     // The object's bullet-fire commands that name the fire-bullet setting lose it (-1).
     static void removeObjectBulletReference(int objectId, int fireBulletId);
