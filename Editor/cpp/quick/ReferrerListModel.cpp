@@ -4,6 +4,7 @@
 #include "ProjectData/ScenePhysicsUpkeep.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ObjectUpkeep.h"
+#include "ProjectData/OperationKeyReferences.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/ScenePhysicsDetach.h"
@@ -151,6 +152,11 @@ void ReferrerListModel::removeActionReference(int objectId, int actionId)
         clearConditionActions(*object, objectId, actionId);
     }
     TransitionActionReferences::clearAction(objectId, actionId);
+}
+
+void ReferrerListModel::removeKeyReference(int keyId)
+{
+    OperationKeyReferences::clear(keyId);
 }
 
 void ReferrerListModel::removeObjectReference(int objectId)

@@ -27,6 +27,8 @@ public:
     // Only what the screen flow and the portals hold of the object is cleared so far.
     static void removeObjectReference(int objectId);
     static void removeAnimationReference(int) {}
+    // Everything that names the operation key lets go of it (-1).
+    static void removeKeyReference(int keyId);
     // The physics parts of the part's scene or object layout let go of it; params name the owner.
     static void removeScenePartReference(int scenePartId, const QVariantMap &params);
     // Objects whose single target in the scene is among the deleted parts pass it on.

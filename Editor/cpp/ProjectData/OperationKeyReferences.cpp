@@ -1,0 +1,155 @@
+#include "OperationKeyReferences.h"
+
+#include "ProjectData.h"
+#include "ProjectData/ObjectUpkeep.h"
+#include "quick/Gui.h"
+#include "tool/PropertyHash.h"
+
+#include <QDebug>
+
+namespace {
+
+const int kMessageCommand = 26;
+const int kScrollMessageCommand = 27;
+const int kAxis = 5;
+const int kExplosion = 6;
+const int kForce = 7;
+
+bool namesKey(const ObjCommand &command, int keyId)
+{
+    const int kind = command.commandType();
+    return (kind == kMessageCommand || kind == kScrollMessageCommand) && command.getValue("keyId").toInt() == keyId;
+}
+
+// The key fields of each physics kind that names keys.
+QStringList physicsKeyFields(int type)
+{
+    switch (type) {
+    case kAxis: return { "rightRotationKeyId", "leftRotationKeyId", "brakeKeyId" };
+    case kExplosion: return { "keyId" };
+    case kForce: return { "attractiveForceKeyId", "repulsiveForceKeyId" };
+    default: return {};
+    }
+}
+
+void clearScenes(ProjectData &project, int keyId)
+{
+    for (SceneData *scene : QList<SceneData *>(project.collection<SceneData>().items)) {
+        for (ScenePartData *part : QList<ScenePartData *>(scene->scenePartList.items)) {
+            if (part->partType == Gui::PartTypePhysics) {
+                for (const QString &field : physicsKeyFields(part->physics.type)) {
+                    if (part->physics.fieldValue(field).toInt() == keyId)
+                        part->physics.setValue(true, scene->getId(), part->getId(), field, -1);
+                }
+                continue;
+            }
+            if (part->partType != Gui::PartTypeObject || part->sceneObject.isStartPoint())
+                continue;
+            SceneObjectData &instance = part->sceneObject;
+            if (!project.collection<ObjectData>().getData(instance.objectId())) {
+                qWarning() << "cpp/ProjectData/OperationKeyReferences" << "ReferrerListModel::removeKeyReference"
+                           << "objectData not found" << instance.objectId();
+                continue;
+            }
+            struct Place {
+                int containerType;
+                int containerId;
+                int commandId;
+            };
+            QList<Place> found;
+            const auto visit = [&](const QList<ObjCommand> &commands, int containerType, int containerId) {
+                for (const ObjCommand &command : commands) {
+                    if (namesKey(command, keyId))
+                        found.append({ containerType, containerId, command.id() });
+                }
+            };
+            for (auto it = instance.commonActionCommandListObject.cbegin();
+                 it != instance.commonActionCommandListObject.cend(); ++it)
+                visit(it.value(), Gui::CommandContainerCommonAction, it.key());
+            for (auto it = instance.actionCommandListObject.cbegin(); it != instance.actionCommandListObject.cend();
+                 ++it)
+                visit(it.value(), Gui::CommandContainerAction, it.key());
+            visit(instance.disappearActionCommandList, Gui::CommandContainerDisappearAction, -1);
+            for (const Place &place : qAsConst(found))
+                instance.setValueOfCommand(scene->getId(), part->getId(), place.containerType, place.containerId,
+                                           place.commandId, "keyId", -1);
+        }
+    }
+}
+
+// The link's key-input conditions that name the key; place holds the keys that find the link.
+void clearInputConditions(ObjectData &object, const ObjActionLink &link, int keyId, const PropertyHash &place,
+                          const QVariantMap &extras)
+{
+    QList<int> ids;
+    for (const LinkInputCondition &condition : link.inputConditionList) {
+        if (condition.intField("operationKeyId") == keyId)
+            ids.append(condition.intField("id"));
+    }
+    for (int id : qAsConst(ids)) {
+        PropertyHash target = place;
+        target.insert("inputConditionId", id);
+        object.modify(target, -1, extras);
+    }
+}
+
+void clearObject(ObjectData &object, int keyId)
+{
+    static const QStringList ownKeys = { "upMoveKeyId", "downMoveKeyId", "leftMoveKeyId", "rightMoveKeyId",
+                                         "forwardMoveKeyId", "backwardMoveKeyId", "leftTurnKeyId", "rightTurnKeyId",
+                                         "jumpInputOperationKeyId" };
+    for (const QString &key : ownKeys) {
+        if (object.field(key).toInt() == keyId)
+            object.setValue(key, -1);
+    }
+    const int objectId = object.getId();
+    for (const ObjCommonActionSetting &setting : QList<ObjCommonActionSetting>(object.commonActionSettingList)) {
+        for (int index : { 0, 2 }) {
+            PropertyHash place("target", "keyId");
+            place.insert("subRegion", Gui::SubRegionCommonAction);
+            place.insert("commonActionId", setting.intField("id"));
+            place.insert("index", index);
+            clearInputConditions(object, index == 0 ? setting.objActionLink : setting.objActionLink2, keyId, place,
+                                 { { "CommonAction", true } });
+        }
+    }
+    ObjectUpkeep::forEachCommand(object, [&](ObjCommand &command, int containerType, int containerId) {
+        if (namesKey(command, keyId))
+            command.setValue(objectId, containerType, containerId, "keyId", -1);
+    });
+    for (const ObjActionLink &link : QList<ObjActionLink>(object.actionLinkList)) {
+        if (link.ends[0].type != Gui::TypeAction || link.ends[1].type != Gui::TypeAction)
+            continue;
+        PropertyHash place("target", "keyId");
+        place.insert("subRegion", Gui::SubRegionActionProgram);
+        place.insert("linkId", link.id());
+        clearInputConditions(object, link, keyId, place, { { "objectActionProgram", true }, { "linkId", link.id() } });
+    }
+    for (const char *key : { "upOperationKeyId", "downOperationKeyId", "leftOperationKeyId", "rightOperationKeyId" }) {
+        if (object.moveDispDirectionSetting.intField(key) == keyId)
+            object.setMoveDispDirectionValue(key, -1);
+    }
+}
+
+void clearPortals(ProjectData &project, int keyId)
+{
+    for (TransitionPortalData *portal : QList<TransitionPortalData *>(project.collection<TransitionPortalData>().items)) {
+        for (int side = 0; side < (portal->reverseMoveSettingSame ? 1 : 2); side++) {
+            if (portal->moveSettingList[side].intField("preMoveOperationKeyId") == keyId)
+                portal->setMoveSettingValue(side, "preMoveOperationKeyId", -1);
+        }
+    }
+}
+
+} // namespace
+
+void OperationKeyReferences::clear(int keyId)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project || keyId < 0)
+        return;
+    clearScenes(*project, keyId);
+    for (ObjectData *object : QList<ObjectData *>(project->collection<ObjectData>().items))
+        clearObject(*object, keyId);
+    clearPortals(*project, keyId);
+}
