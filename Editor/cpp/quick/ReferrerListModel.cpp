@@ -3,6 +3,7 @@
 #include "ProjectData.h"
 #include "ProjectData/ScenePhysicsUpkeep.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/ObjectReferences.h"
 #include "ProjectData/ObjectUpkeep.h"
 #include "ProjectData/OperationKeyReferences.h"
 #include "ProjectData/SceneData.h"
@@ -161,6 +162,8 @@ void ReferrerListModel::removeKeyReference(int keyId)
 
 void ReferrerListModel::removeObjectReference(int objectId)
 {
+    ObjectReferences::clearScenes(objectId);
+    ObjectReferences::clearObjects(objectId);
     TransitionActionReferences::removeObject(objectId);
 }
 
