@@ -3,6 +3,7 @@
 #include "ProjectData/ObjCommandPayload.h"
 #include "ProjectData/ObjActionLinkConditionPayload.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/TilesetData.h"
 #include "quick/ReferrerListModel.h"
 
 namespace {
@@ -147,6 +148,32 @@ TEST_F(ObjectReferencesTest, DeletingAnObjectClearsWhatNamesItAndRemovesItsInsta
     EXPECT_EQ(scene->scenePartList.getData(11)->sceneObject.actionCommandListObject.value(1).at(0)
                       .getValue("objectId").toInt(), kDeleted);
     EXPECT_EQ(scene->scenePartList.getData(12)->others.getValue("objectId").toInt(), kDeleted);
+}
+
+TEST_F(ObjectReferencesTest, TileGimmicksLoseTheObjectTheyMakeAppearOrNameSwitchesOf)
+{
+    auto *tileset = new TilesetData();
+    tileset->setId(4);
+    project.collection<TilesetData>().appendData(tileset);
+    TileData tile(1, 2);
+    tile.setField("appearObjectId", kDeleted);
+    tile.switchVariableAssignList = { QJsonObject { { "switchObjectId", kDeleted }, { "switchId", 3 } } };
+    tile.switchVariableConditionList = { QJsonObject { { "variableObjectId", 5 }, { "comparedVariableObjectId", kDeleted } } };
+    tileset->tileTable().insert({ 1, 2 }, tile);
+
+    undoRedo.beginSequence("deleteObject");
+    ReferrerListModel::removeObjectReference(kDeleted);
+    undoRedo.endSequence();
+    const TileData *cleared = tileset->findTileData(1, 2);
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(cleared->field("appearObjectId").toInt(), -1);
+    EXPECT_EQ(cleared->switchVariableAssignList[0].value("switchObjectId").toInt(), -1);
+    EXPECT_EQ(cleared->switchVariableAssignList[0].value("switchId").toInt(), 3) << "a switch id stays";
+    EXPECT_EQ(cleared->switchVariableConditionList[0].value("variableObjectId").toInt(), 5);
+    EXPECT_EQ(cleared->switchVariableConditionList[0].value("comparedVariableObjectId").toInt(), -1);
+    undoRedo.undo();
+    EXPECT_EQ(tileset->findTileData(1, 2)->field("appearObjectId").toInt(), kDeleted);
+    EXPECT_EQ(tileset->findTileData(1, 2)->switchVariableAssignList[0].value("switchObjectId").toInt(), kDeleted);
 }
 
 TEST_F(ObjectReferencesTest, AnObjectNothingNamesPushesNothing)

@@ -396,3 +396,43 @@ void ObjectReferences::clearObjects(int objectId)
         }
     }
 }
+
+void ObjectReferences::clearTilesets(int objectId)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project || objectId < 0)
+        return;
+    for (TilesetData *tileset : QList<TilesetData *>(project->collection<TilesetData>().items)) {
+        PropertyHash base("target", "objectId");
+        base.insert("region", Gui::RegionTileset);
+        base.insert("tilesetId", tileset->getId());
+        base.insert("gimmick", true);
+        const QMap<TilesetData::TilePos, TileData> tiles = tileset->tiles();
+        for (auto it = tiles.cbegin(); it != tiles.cend(); ++it) {
+            PropertyHash tile = base;
+            tile.insert("tileX", it.key().first);
+            tile.insert("tileY", it.key().second);
+            if (it.value().field("appearObjectId").toInt() == objectId) {
+                PropertyHash reset = tile;
+                reset.insert("appearObjectId", true);
+                registerReset(reset);
+            }
+            const auto visit = [&](const QList<QJsonObject> &entries, const char *listFlag, const char *second) {
+                for (int index = 0; index < entries.size(); index++) {
+                    for (const QString &field : { QString("switchObjectId"), QString("variableObjectId"),
+                                                  QString(second) }) {
+                        if (entries.at(index).value(field).toInt(-1) != objectId)
+                            continue;
+                        PropertyHash reset = tile;
+                        reset.insert(listFlag, true);
+                        reset.insert("index", index);
+                        reset.insert(field, true);
+                        registerReset(reset);
+                    }
+                }
+            };
+            visit(it.value().switchVariableAssignList, "switchVariableAssign", "assignVariableObjectId");
+            visit(it.value().switchVariableConditionList, "switchVariableCondition", "comparedVariableObjectId");
+        }
+    }
+}

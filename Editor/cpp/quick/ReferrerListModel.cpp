@@ -164,6 +164,7 @@ void ReferrerListModel::removeObjectReference(int objectId)
 {
     ObjectReferences::clearScenes(objectId);
     ObjectReferences::clearObjects(objectId);
+    ObjectReferences::clearTilesets(objectId);
     TransitionActionReferences::removeObject(objectId);
 }
 

@@ -24,8 +24,8 @@ public:
     static void removeVariableReference(int, int) {}
     static void removeSwitchReference(int, int) {}
     static void removeAnimOnlyReference(int) {}
-    // The object's placed instances go; the scenes', objects', screen flow's and portals'
-    // references to it are cleared (tilesets and plug-in parameters are not visited yet).
+    // The object's placed instances go; the scenes', objects', tilesets', screen flow's and portals'
+    // references to it are cleared (plug-in parameters are not visited yet).
     static void removeObjectReference(int objectId);
     static void removeAnimationReference(int) {}
     // Everything that names the operation key lets go of it (-1).
