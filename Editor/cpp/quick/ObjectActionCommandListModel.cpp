@@ -38,6 +38,7 @@ void ObjectActionCommandListModel::setCommonAction(bool commonAction)
         return;
     mCommonAction = commonAction;
     emit commonActionChanged();
+    emit containerTypeChanged();
     refresh();
 }
 
@@ -47,6 +48,7 @@ void ObjectActionCommandListModel::setActionId(int id)
         return;
     mActionId = id;
     emit actionIdChanged();
+    emit containerTypeChanged();
     refresh();
 }
 

@@ -16,7 +16,7 @@ class ObjectActionCommandListModel : public SelectableIdListModel
     Q_PROPERTY(int itemId READ itemId WRITE setItemId NOTIFY itemIdChanged)
     Q_PROPERTY(bool commonAction READ commonAction WRITE setCommonAction NOTIFY commonActionChanged)
     Q_PROPERTY(int actionId READ actionId WRITE setActionId NOTIFY actionIdChanged)
-    Q_PROPERTY(int containerType READ containerType NOTIFY actionIdChanged)
+    Q_PROPERTY(int containerType READ containerType NOTIFY containerTypeChanged)
 public:
     enum Role { RoleName = Qt::DisplayRole, RoleId = 257, RoleIgnored = 258, RoleType = 259,
                 RoleInstanceConfigurable = 260, RoleSelected = 262 };
@@ -42,6 +42,7 @@ signals:
     void itemIdChanged();
     void commonActionChanged();
     void actionIdChanged();
+    void containerTypeChanged();
 
 private:
     // The object and its list; null, with a warning in the texts of the caller, when missing.

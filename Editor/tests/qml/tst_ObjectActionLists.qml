@@ -102,5 +102,20 @@ Item {
             verify(lists.commandList.enabled)
             compare(lists.commandModel.containerType, Gui.CommandContainerAction)
         }
+
+        function test_aCommonActionChosenInItsListShowsItsCommandsUntilAnActionIsChosen() {
+            var actionId = ProjectData.appendNewObjAction(objectId, 0, 0, -1)
+            lists.actionId = actionId
+            var commonId = lists.appendCommonAction()
+            clickRow(0)
+            compare(lists.commonActionId, commonId)
+            compare(lists.commandModel.containerType, Gui.CommandContainerCommonAction)
+            compare(lists.commandModel.actionId, commonId)
+            verify(lists.commandList.enabled)
+            lists.actionId = -1
+            lists.actionId = actionId
+            compare(lists.commandModel.containerType, Gui.CommandContainerAction)
+            compare(lists.commandModel.actionId, actionId)
+        }
     }
 }

@@ -3,21 +3,28 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Controls"
 
-// Beside the action program: the commands of the chosen action and the object's common
-// actions. Both lists copy, cut, paste and delete their selected rows from their context menu
+// Beside the action program: the commands of the chosen action (or of the common action
+// chosen last in its list) and the object's common actions. Both lists copy, cut, paste and delete their selected rows from their context menu
 // and, while they have the keyboard focus, from the Edit menu and its shortcuts; each cut,
 // paste, deletion or new common action is one undo step.
 Item {
     id: lists
     property int objectId: -1
     property int actionId: -1
+    // A common action chosen in its list shows its commands until another action is chosen.
+    property int commonActionId: -1
     readonly property alias commandModel: commandModel
     readonly property alias commonActionModel: commonActionModel
     readonly property alias commandList: commandList
     readonly property alias commonActionList: commonActionList
 
+    onActionIdChanged: commonActionId = -1
+    onObjectIdChanged: commonActionId = -1
+
     // Rows are read again after every change of the object; the selection stays on the ids kept.
     function refresh() {
+        if (commonActionId >= 0 && commonActionModel.getExistId(objectId, commonActionId) !== commonActionId)
+            commonActionId = -1
         reload(commandModel)
         reload(commonActionModel)
     }
@@ -46,13 +53,13 @@ Item {
     }
 
     function copyCommands() {
-        ProjectData.copyObjectActionCommand(objectId, commandModel.containerType, actionId,
+        ProjectData.copyObjectActionCommand(objectId, commandModel.containerType, commandModel.actionId,
                                             commandModel.selectedIdList)
     }
 
     function pasteCommands() {
         UndoRedo.beginSequence("objectActionCommandList.pasteObjectActionCommand")
-        var ids = ProjectData.pasteObjectActionCommand(objectId, commandModel.containerType, actionId)
+        var ids = ProjectData.pasteObjectActionCommand(objectId, commandModel.containerType, commandModel.actionId)
         UndoRedo.endSequence()
         commandModel.refresh()
         select(commandModel, ids)
@@ -82,7 +89,8 @@ Item {
     ObjectActionCommandListModel {
         id: commandModel
         itemId: lists.objectId
-        actionId: lists.actionId
+        commonAction: lists.commonActionId >= 0
+        actionId: lists.commonActionId >= 0 ? lists.commonActionId : lists.actionId
     }
 
     ObjectCommonActionListModel {
@@ -95,7 +103,8 @@ Item {
         spacing: 4
 
         Text {
-            text: lists.actionId >= 0 ? qsTr("Commands of the action") : qsTr("Choose an action to see its commands")
+            text: lists.commonActionId >= 0 ? qsTr("Commands of the common action")
+                  : lists.actionId >= 0 ? qsTr("Commands of the action") : qsTr("Choose an action to see its commands")
             color: "white"
         }
         DraggableListView {
@@ -106,7 +115,7 @@ Item {
             clip: true
             draggable: false
             appendable: false
-            enabled: lists.objectId >= 0 && lists.actionId >= 0
+            enabled: lists.objectId >= 0 && commandModel.actionId >= 0
             mimeType: "ObjectActionCommand/ItemList"
             listViewModel: commandModel
             onCopyRequested: lists.copyCommands()
@@ -132,6 +141,10 @@ Item {
             enabled: lists.objectId >= 0
             mimeType: "ObjectCommonAction/ItemList"
             listViewModel: commonActionModel
+            clickedCallback: function(id, ids) {
+                if (ids.length === 1)
+                    lists.commonActionId = id
+            }
             onInsertNewAfterRequested: lists.appendCommonAction()
             onCopyRequested: lists.copyCommonActions()
             onCutRequested: {
