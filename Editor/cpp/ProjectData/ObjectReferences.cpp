@@ -4,6 +4,7 @@
 #include "ProjectData/ModifySceneObjectDataCommand.h"
 #include "ProjectData/ObjActionLinkConditionPayload.h"
 #include "ProjectData/ObjCommandPayload.h"
+#include "ProjectData/SceneInstanceUpkeep.h"
 #include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/Gui.h"
@@ -189,33 +190,18 @@ void resetObjectCommands(ObjectData &object, QList<ObjCommand> *commands, int co
 void resetInstanceCommands(ScenePartData &part, int sceneId, int objectId)
 {
     SceneObjectData &instance = part.sceneObject;
-    struct Container {
-        int type;
-        int id;
-        QList<ObjCommand> commands;
-    };
-    QList<Container> containers;
-    for (auto it = instance.commonActionCommandListObject.cbegin(); it != instance.commonActionCommandListObject.cend();
-         ++it)
-        containers.append({ Gui::CommandContainerCommonAction, it.key(), it.value() });
-    for (auto it = instance.actionCommandListObject.cbegin(); it != instance.actionCommandListObject.cend(); ++it)
-        containers.append({ Gui::CommandContainerAction, it.key(), it.value() });
-    containers.append({ Gui::CommandContainerDisappearAction, -1, instance.disappearActionCommandList });
-    for (const Container &container : qAsConst(containers)) {
-        for (const ObjCommand &command : container.commands) {
-            if (command.commandType() == kSwitchVariableReset) {
-                const QString text = resetListWithout(command, objectId);
-                if (!text.isEmpty())
-                    ModifySceneObjectDataCommand::RegisterApplyJson(sceneId, part.getId(), container.type,
-                                                                    container.id, command.id(), text);
-                continue;
-            }
-            resetCommand(command, objectId, [&](const QString &field) {
-                instance.setValueOfCommand(sceneId, part.getId(), container.type, container.id, command.id(), field,
-                                           -1);
-            });
+    SceneInstanceUpkeep::forEachCommandCopy(instance, [&](int containerType, int containerId, const ObjCommand &command) {
+        if (command.commandType() == kSwitchVariableReset) {
+            const QString text = resetListWithout(command, objectId);
+            if (!text.isEmpty())
+                ModifySceneObjectDataCommand::RegisterApplyJson(sceneId, part.getId(), containerType, containerId,
+                                                                command.id(), text);
+            return;
         }
-    }
+        resetCommand(command, objectId, [&](const QString &field) {
+            instance.setValueOfCommand(sceneId, part.getId(), containerType, containerId, command.id(), field, -1);
+        });
+    });
 }
 
 QStringList physicsOwnerFields(int type)

@@ -2,10 +2,9 @@
 
 #include "ProjectData.h"
 #include "ProjectData/ObjectUpkeep.h"
+#include "ProjectData/SceneInstanceUpkeep.h"
 #include "quick/Gui.h"
 #include "tool/PropertyHash.h"
-
-#include <QDebug>
 
 namespace {
 
@@ -36,45 +35,22 @@ void clearScenes(ProjectData &project, int keyId)
 {
     for (SceneData *scene : QList<SceneData *>(project.collection<SceneData>().items)) {
         for (ScenePartData *part : QList<ScenePartData *>(scene->scenePartList.items)) {
-            if (part->partType == Gui::PartTypePhysics) {
-                for (const QString &field : physicsKeyFields(part->physics.type)) {
-                    if (part->physics.fieldValue(field).toInt() == keyId)
-                        part->physics.setValue(true, scene->getId(), part->getId(), field, -1);
-                }
+            if (part->partType != Gui::PartTypePhysics)
                 continue;
+            for (const QString &field : physicsKeyFields(part->physics.type)) {
+                if (part->physics.fieldValue(field).toInt() == keyId)
+                    part->physics.setValue(true, scene->getId(), part->getId(), field, -1);
             }
-            if (part->partType != Gui::PartTypeObject || part->sceneObject.isStartPoint())
-                continue;
-            SceneObjectData &instance = part->sceneObject;
-            if (!project.collection<ObjectData>().getData(instance.objectId())) {
-                qWarning() << "cpp/ProjectData/OperationKeyReferences" << "ReferrerListModel::removeKeyReference"
-                           << "objectData not found" << instance.objectId();
-                continue;
-            }
-            struct Place {
-                int containerType;
-                int containerId;
-                int commandId;
-            };
-            QList<Place> found;
-            const auto visit = [&](const QList<ObjCommand> &commands, int containerType, int containerId) {
-                for (const ObjCommand &command : commands) {
-                    if (namesKey(command, keyId))
-                        found.append({ containerType, containerId, command.id() });
-                }
-            };
-            for (auto it = instance.commonActionCommandListObject.cbegin();
-                 it != instance.commonActionCommandListObject.cend(); ++it)
-                visit(it.value(), Gui::CommandContainerCommonAction, it.key());
-            for (auto it = instance.actionCommandListObject.cbegin(); it != instance.actionCommandListObject.cend();
-                 ++it)
-                visit(it.value(), Gui::CommandContainerAction, it.key());
-            visit(instance.disappearActionCommandList, Gui::CommandContainerDisappearAction, -1);
-            for (const Place &place : qAsConst(found))
-                instance.setValueOfCommand(scene->getId(), part->getId(), place.containerType, place.containerId,
-                                           place.commandId, "keyId", -1);
         }
     }
+    SceneInstanceUpkeep::forEachPlacedInstance("ReferrerListModel::removeKeyReference",
+                                               [&](int sceneId, int partId, SceneObjectData &instance) {
+        SceneInstanceUpkeep::forEachCommandCopy(instance, [&](int containerType, int containerId,
+                                                              const ObjCommand &command) {
+            if (namesKey(command, keyId))
+                instance.setValueOfCommand(sceneId, partId, containerType, containerId, command.id(), "keyId", -1);
+        });
+    });
 }
 
 // The link's key-input conditions that name the key; place holds the keys that find the link.
