@@ -59,6 +59,16 @@ protected:
         bullet.setField("id", 1);
         bullet.setField("bulletObjectId", kDeleted);
         object->fireBulletSettingList = { bullet };
+        ObjConnectSetting connect;
+        connect.setField("id", 2);
+        connect.setField("objectId", kDeleted);
+        object->connectSettingList = { connect };
+        ObjAdditionalDisplay display;
+        display.setField("id", 3);
+        display.setField("variableObjectId", kDeleted);
+        display.setField("variableId", 2);
+        object->additionalDisplayList = { display };
+        object->disappearSetting.setField("targetObjectId", kDeleted);
 
         auto *deleted = new ObjectData();
         deleted->setId(kDeleted);
@@ -134,6 +144,10 @@ TEST_F(ObjectReferencesTest, DeletingAnObjectClearsWhatNamesItAndRemovesItsInsta
     EXPECT_EQ(conditionValue(1, "objectId"), -1);
     EXPECT_EQ(conditionValue(2, "objectId"), 5);
     EXPECT_EQ(object->fireBulletSettingList.at(0).intField("bulletObjectId"), -1);
+    EXPECT_EQ(object->connectSettingList.at(0).intField("objectId"), -1);
+    EXPECT_EQ(object->additionalDisplayList.at(0).intField("variableObjectId"), -1);
+    EXPECT_EQ(object->additionalDisplayList.at(0).intField("variableId"), -1) << "the object's own variable goes too";
+    EXPECT_EQ(object->disappearSetting.intField("targetObjectId"), -1);
 
     EXPECT_EQ(partIds(), QList<int>({ 11, 12 })) << "the deleted object's instance goes";
     const ScenePartData *kept = scene->scenePartList.getData(11);

@@ -305,6 +305,83 @@ void ObjectReferences::clearScenes(int objectId)
     }
 }
 
+namespace {
+
+// The common actions' links and commands, the actions' commands and the links between actions.
+void resetActionProgram(ObjectData &object, const PropertyHash &base, int objectId)
+{
+    for (const ObjCommonActionSetting &setting : QList<ObjCommonActionSetting>(object.commonActionSettingList)) {
+        const int settingId = setting.intField("id");
+        PropertyHash place = base;
+        place.insert("subRegion", Gui::SubRegionCommonAction);
+        place.insert("commonActionId", settingId);
+        place.insert("index", 0);
+        resetConditions(setting.objActionLink, objectId, place);
+        ObjCommonActionSetting *stored = object.getCommonActionSetting(settingId);
+        resetObjectCommands(object, stored ? &stored->objAction.objCommandList : nullptr,
+                            Gui::CommandContainerCommonAction, settingId, objectId);
+        place.insert("index", 2);
+        resetConditions(setting.objActionLink2, objectId, place);
+    }
+    for (const ObjAction &action : QList<ObjAction>(object.actionList)) {
+        ObjAction *stored = object.getAction(action.id());
+        resetObjectCommands(object, stored ? &stored->objCommandList : nullptr, Gui::CommandContainerAction,
+                            action.id(), objectId);
+    }
+    for (const ObjActionLink &link : QList<ObjActionLink>(object.actionLinkList)) {
+        if (link.ends[0].type != Gui::TypeAction || link.ends[1].type != Gui::TypeAction)
+            continue;
+        PropertyHash place = base;
+        place.insert("subRegion", Gui::SubRegionActionProgram);
+        place.insert("linkId", link.id());
+        resetConditions(link, objectId, place);
+    }
+}
+
+// A reset of the settings record of the sub-region with that id key; flags name the fields.
+void resetRecord(const PropertyHash &base, int subRegion, const char *idKey, int id, const QStringList &flags)
+{
+    PropertyHash reset = base;
+    reset.insert("subRegion", subRegion);
+    if (idKey)
+        reset.insert(idKey, id);
+    if (flags.isEmpty())
+        registerReset(reset);
+    for (const QString &flag : flags) {
+        PropertyHash field = reset;
+        field.insert(flag, true);
+        registerReset(field);
+    }
+}
+
+// The disappear setting, the fire-bullet, connection and additional display records.
+void resetSettings(ObjectData &object, const PropertyHash &base, int objectId)
+{
+    if (object.disappearSetting.intField("targetObjectId") == objectId)
+        resetRecord(base, Gui::SubRegionDisappear, nullptr, -1, { "targetObjectId" });
+    resetObjectCommands(object, &object.disappearSetting.objCommandList, Gui::CommandContainerDisappearAction, -1,
+                        objectId);
+    for (const ObjFireBulletSetting &bullet : QList<ObjFireBulletSetting>(object.fireBulletSettingList)) {
+        if (bullet.intField("bulletObjectId") == objectId)
+            resetRecord(base, Gui::SubRegionFireBullet, "fireBulletId", bullet.intField("id"), { "bulletObjectId" });
+    }
+    for (const ObjConnectSetting &connect : QList<ObjConnectSetting>(object.connectSettingList)) {
+        if (connect.intField("objectId") == objectId)
+            resetRecord(base, Gui::SubRegionConnect, "connectSettingId", connect.intField("id"), {});
+    }
+    for (const ObjAdditionalDisplay &display : QList<ObjAdditionalDisplay>(object.additionalDisplayList)) {
+        if (display.intField("variableObjectId") != objectId)
+            continue;
+        // The variable belongs to the object named, so it goes too when one is chosen.
+        QStringList flags { "variableObjectId" };
+        if (display.intField("variableId") >= 0)
+            flags.append("variableId");
+        resetRecord(base, Gui::SubRegionDisplayParentChild, "additionalDisplayId", display.intField("id"), flags);
+    }
+}
+
+} // namespace
+
 void ObjectReferences::clearObjects(int objectId)
 {
     ProjectData *project = ProjectData::instance();
@@ -314,72 +391,8 @@ void ObjectReferences::clearObjects(int objectId)
         PropertyHash base("target", "objectId");
         base.insert("region", Gui::RegionObject);
         base.insert("objectId", object->getId());
-        for (const ObjCommonActionSetting &setting : QList<ObjCommonActionSetting>(object->commonActionSettingList)) {
-            const int settingId = setting.intField("id");
-            PropertyHash place = base;
-            place.insert("subRegion", Gui::SubRegionCommonAction);
-            place.insert("commonActionId", settingId);
-            place.insert("index", 0);
-            resetConditions(setting.objActionLink, objectId, place);
-            ObjCommonActionSetting *stored = object->getCommonActionSetting(settingId);
-            resetObjectCommands(*object, stored ? &stored->objAction.objCommandList : nullptr,
-                                Gui::CommandContainerCommonAction, settingId, objectId);
-            place.insert("index", 2);
-            resetConditions(setting.objActionLink2, objectId, place);
-        }
-        for (const ObjAction &action : QList<ObjAction>(object->actionList)) {
-            ObjAction *stored = object->getAction(action.id());
-            resetObjectCommands(*object, stored ? &stored->objCommandList : nullptr, Gui::CommandContainerAction,
-                                action.id(), objectId);
-        }
-        for (const ObjActionLink &link : QList<ObjActionLink>(object->actionLinkList)) {
-            if (link.ends[0].type != Gui::TypeAction || link.ends[1].type != Gui::TypeAction)
-                continue;
-            PropertyHash place = base;
-            place.insert("subRegion", Gui::SubRegionActionProgram);
-            place.insert("linkId", link.id());
-            resetConditions(link, objectId, place);
-        }
-        PropertyHash disappear = base;
-        disappear.insert("subRegion", Gui::SubRegionDisappear);
-        if (object->disappearSetting.intField("targetObjectId") == objectId) {
-            PropertyHash reset = disappear;
-            reset.insert("targetObjectId", true);
-            registerReset(reset);
-        }
-        resetObjectCommands(*object, &object->disappearSetting.objCommandList, Gui::CommandContainerDisappearAction,
-                            -1, objectId);
-        for (const ObjFireBulletSetting &bullet : QList<ObjFireBulletSetting>(object->fireBulletSettingList)) {
-            if (bullet.intField("bulletObjectId") != objectId)
-                continue;
-            PropertyHash reset = base;
-            reset.insert("subRegion", Gui::SubRegionFireBullet);
-            reset.insert("fireBulletId", bullet.intField("id"));
-            reset.insert("bulletObjectId", true);
-            registerReset(reset);
-        }
-        for (const ObjConnectSetting &connect : QList<ObjConnectSetting>(object->connectSettingList)) {
-            if (connect.intField("objectId") != objectId)
-                continue;
-            PropertyHash reset = base;
-            reset.insert("subRegion", Gui::SubRegionConnect);
-            reset.insert("connectSettingId", connect.intField("id"));
-            registerReset(reset);
-        }
-        for (const ObjAdditionalDisplay &display : QList<ObjAdditionalDisplay>(object->additionalDisplayList)) {
-            if (display.intField("variableObjectId") != objectId)
-                continue;
-            PropertyHash reset = base;
-            reset.insert("subRegion", Gui::SubRegionDisplayParentChild);
-            reset.insert("additionalDisplayId", display.intField("id"));
-            for (const char *flag : { "variableObjectId", "variableId" }) {
-                if (QLatin1String(flag) == QLatin1String("variableId") && display.intField("variableId") < 0)
-                    continue;
-                PropertyHash field = reset;
-                field.insert(flag, true);
-                registerReset(field);
-            }
-        }
+        resetActionProgram(*object, base, objectId);
+        resetSettings(*object, base, objectId);
     }
 }
 
