@@ -121,3 +121,26 @@ TEST_F(ObjectCommandListTest, PluginKindsFollowTheirCustomIds)
     EXPECT_EQ(commands().at(0).commandType(), 1203);
     EXPECT_EQ(link->linkConditionList.at(2).intField("type"), 1207);
 }
+
+TEST_F(ObjectCommandListTest, PayloadsAreReplacedFromListsAndObjectsAndUnreadableTextChangesNothing)
+{
+    ObjCommand reset;
+    reset.setField("id", 1);
+    reset.setField("commandType", 32);
+    reset.payload()->resetList = { { true, 5, 1 } };
+    ObjCommand wait;
+    wait.setField("id", 2);
+    wait.setField("commandType", 34);
+    commands() = { reset, wait };
+
+    undoRedo.beginSequence("applyJson");
+    ObjectData::applyJson(5, ObjCommand::Action, 1, commands()[0],
+                          JsonWrapper(QString(R"([ { "swtch": false, "objectId": 6, "itemId": 3 } ])")));
+    ObjectData::applyJson(5, ObjCommand::Action, 1, commands()[1], JsonWrapper(QString("not json")));
+    undoRedo.endSequence();
+    ASSERT_EQ(commands()[0].payload()->resetList.size(), 1);
+    EXPECT_EQ(commands()[0].payload()->resetList[0].objectId, 6);
+    EXPECT_EQ(commands()[1].toJson(), wait.toJson());
+    undoRedo.undo();
+    EXPECT_EQ(commands()[0].payload()->resetList[0].objectId, 5);
+}

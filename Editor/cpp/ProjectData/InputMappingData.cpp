@@ -2,7 +2,9 @@
 
 #include "ModifyInputMappingDataCommand.h"
 #include "ProjectData.h"
+#include "RecordEdit.h"
 #include "UndoRedo.h"
+#include "quick/ReferrerListModel.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 
@@ -10,6 +12,7 @@
 #include <QDebug>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -450,6 +453,10 @@ void InputMappingData::setOperationKey(int index, const OperationKey &key)
                    << operationKeyList.size();
         return;
     }
+    // The references to a replaced key go in the same step as the key.
+    std::unique_ptr<RecordEdit> step(isProjectRecord() ? new RecordEdit("setOperationKey") : nullptr);
+    if (operationKeyList.at(index).id != key.id)
+        ReferrerListModel::removeKeyReference(operationKeyList.at(index).id);
     if (isProjectRecord())
         push("setOperationKey", index, key.toJson());
     else
@@ -458,11 +465,20 @@ void InputMappingData::setOperationKey(int index, const OperationKey &key)
 
 void InputMappingData::removeOperationKey(int keyId)
 {
+    const bool exists = std::any_of(operationKeyList.cbegin(), operationKeyList.cend(),
+                                    [keyId](const OperationKey &key) { return key.id == keyId; });
+    if (!exists)
+        return;
+    std::unique_ptr<RecordEdit> step(isProjectRecord() ? new RecordEdit("removeOperationKey") : nullptr);
+    ReferrerListModel::removeKeyReference(keyId);
     removeItem(operationKeyList, keyId, "removeOperationKey");
 }
 
 void InputMappingData::clearOperationKeyList()
 {
+    std::unique_ptr<RecordEdit> step(isProjectRecord() ? new RecordEdit("clearOperationKeyList") : nullptr);
+    for (const OperationKey &key : QList<OperationKey>(operationKeyList))
+        ReferrerListModel::removeKeyReference(key.id);
     clearItems(operationKeyList, "clearOperationKeyList");
 }
 

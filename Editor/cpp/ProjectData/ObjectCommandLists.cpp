@@ -99,13 +99,20 @@ void ObjectData::applyJson(int objectId, int containerType, int actionId, ObjCom
         qWarning() << kSource << "ObjectData::applyJson" << "not implemented" << type;
         return;
     }
+    // Unreadable text changes nothing (its reader would throw).
+    if (!json.isArray() && !json.isObject()) {
+        qWarning() << kSource << "ObjectData::applyJson" << "no payload" << type;
+        return;
+    }
     ObjectData *object = recordedObject(objectId);
     if (object) {
         PropertyHash target("target", "applyCommandJson");
         target.insert("commandId", command.id());
         QVariantMap jump;
         addContainerKeys(containerType, actionId, &target, &jump);
-        object->modify(target, QString::fromUtf8(QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact)), jump);
+        // A switch/variable reset's payload is a list; every other payload an object.
+        const QJsonDocument document = json.isArray() ? QJsonDocument(json.toArray()) : QJsonDocument(json.toObject());
+        object->modify(target, QString::fromUtf8(document.toJson(QJsonDocument::Compact)), jump);
         return;
     }
     std::unique_ptr<ObjCommandPayload> read(ObjCommandPayload::fromJson(payload->kind(), json));

@@ -37,6 +37,22 @@ void ObjectListEdit::insertActionId(ObjActionGroup &group, int index, int action
         ActionGraphUpkeep(mObject).updateGroupSize(*stored, -1, -1);
 }
 
+void ObjectListEdit::removeActionId(ObjActionGroup &group, int actionId)
+{
+    const int index = group.actionIdList.indexOf(actionId);
+    if (index < 0)
+        return;
+    const auto step = ActionGraphUpkeep::oneStep(mObject, "deleteActionId");
+    const bool common = group.id() == ObjectData::kCommonActionGroupId;
+    PropertyHash hash("target", "deleteActionId");
+    if (common)
+        hash.insert("commonActionGroup", true);
+    hash.insert("groupId", group.id());
+    mObject.modify(hash, index, { { common ? "CommonAction" : "objectActionProgram", true } });
+    if (ObjActionGroup *stored = mObject.getActionGroup(group.id()))
+        ActionGraphUpkeep(mObject).updateGroupSize(*stored, -1, -1);
+}
+
 void ObjectListEdit::insertActionInfo(int index, const ObjMoveDispDirectionSetting::ActionInfo &info)
 {
     PropertyHash hash("target", "insertActionInfo");

@@ -22,6 +22,8 @@ public:
 
     // An action the group lists already changes nothing; the group box then fits its members.
     void insertActionId(ObjActionGroup &group, int index, int actionId);
+    // An action the group does not list changes nothing; the group box then fits its members.
+    void removeActionId(ObjActionGroup &group, int actionId);
     void insertActionInfo(int index, const ObjMoveDispDirectionSetting::ActionInfo &info);
     // A settings record at the index: "insertConnect" with the panel "Connect" and so on.
     template<class Record>

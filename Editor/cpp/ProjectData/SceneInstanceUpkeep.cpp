@@ -5,7 +5,10 @@
 #include "SceneData.h"
 #include "SceneObjectData.h"
 #include "ScenePartData.h"
+#include "ObjectData.h"
 #include "quick/Gui.h"
+
+#include <QDebug>
 
 namespace {
 
@@ -49,6 +52,45 @@ void SceneInstanceUpkeep::forEachInstance(int objectId, const Visit &visit)
             if (part->partType == Gui::PartTypeObject && part->sceneObject.objectId() == objectId)
                 visit(scene->getId(), part->getId(), part->sceneObject);
         }
+    }
+}
+
+void SceneInstanceUpkeep::forEachPlacedInstance(const char *logName, const Visit &visit)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return;
+    for (SceneData *scene : QList<SceneData *>(project->collection<SceneData>().items)) {
+        for (ScenePartData *part : QList<ScenePartData *>(scene->scenePartList.items)) {
+            if (part->partType != Gui::PartTypeObject || part->sceneObject.isStartPoint())
+                continue;
+            if (!project->collection<ObjectData>().getData(part->sceneObject.objectId())) {
+                qWarning() << "cpp/ProjectData/SceneInstanceUpkeep" << logName << "objectData not found"
+                           << part->sceneObject.objectId();
+                continue;
+            }
+            visit(scene->getId(), part->getId(), part->sceneObject);
+        }
+    }
+}
+
+void SceneInstanceUpkeep::forEachCommandCopy(const SceneObjectData &instance, const CopyVisit &visit)
+{
+    struct Container {
+        int type;
+        int id;
+        QList<ObjCommand> commands;
+    };
+    QList<Container> containers;
+    for (auto it = instance.commonActionCommandListObject.cbegin(); it != instance.commonActionCommandListObject.cend();
+         ++it)
+        containers.append({ Gui::CommandContainerCommonAction, it.key(), it.value() });
+    for (auto it = instance.actionCommandListObject.cbegin(); it != instance.actionCommandListObject.cend(); ++it)
+        containers.append({ Gui::CommandContainerAction, it.key(), it.value() });
+    containers.append({ Gui::CommandContainerDisappearAction, -1, instance.disappearActionCommandList });
+    for (const Container &container : qAsConst(containers)) {
+        for (const ObjCommand &command : container.commands)
+            visit(container.type, container.id, command);
     }
 }
 

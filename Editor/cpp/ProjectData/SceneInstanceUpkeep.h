@@ -18,6 +18,13 @@ public:
 
     // Every instance of the object in every scene of the open project.
     static void forEachInstance(int objectId, const Visit &visit);
+    // Every placed instance (start points aside) whose object exists; one whose object is
+    // missing is reported under the caller's log name and passed over.
+    static void forEachPlacedInstance(const char *logName, const Visit &visit);
+    // Copies of the instance's command copies, container by container (common actions,
+    // actions, disappear), so that visit may edit the instance.
+    using CopyVisit = std::function<void(int containerType, int containerId, const ObjCommand &command)>;
+    static void forEachCommandCopy(const SceneObjectData &instance, const CopyVisit &visit);
 
     static void commandAdded(int objectId, int containerType, int id, const ObjCommand &command);
     // The copy of that command id nearest the end goes.

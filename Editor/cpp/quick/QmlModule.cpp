@@ -21,6 +21,8 @@
 #include "quick/TreeListModel.h"
 #include "quick/PlayerIf.h"
 #include "quick/SceneCoursePointAssignListModel.h"
+#include "quick/ObjectActionCommandListModel.h"
+#include "quick/ObjectCommonActionListModel.h"
 #include "quick/SceneObjectActionCommandListModel.h"
 #include "quick/SceneObjectActionIdListModel.h"
 #include "quick/ScenePartPhysics.h"
@@ -88,6 +90,8 @@ void QmlModule::registerTypes()
     qmlRegisterType<ScenePartPhysics>(kUri, 1, 0, "ScenePartPhysics");
     qmlRegisterType<SceneCoursePointAssignListModel>(kUri, 1, 0, "SceneCoursePointAssignListModel");
     qmlRegisterType<SceneObjectActionCommandListModel>(kUri, 1, 0, "SceneObjectActionCommandListModel");
+    qmlRegisterType<ObjectActionCommandListModel>(kUri, 1, 0, "ObjectActionCommandListModel");
+    qmlRegisterType<ObjectCommonActionListModel>(kUri, 1, 0, "ObjectCommonActionListModel");
     qmlRegisterType<SceneObjectActionIdListModel>(kUri, 1, 0, "SceneObjectActionIdListModel");
     qmlRegisterType<TileAnimationItem>(kUri, 1, 0, "TileAnimationItem");
     qmlRegisterType<TilesetAnimationModel>(kUri, 1, 0, "TilesetAnimationModel");

@@ -1,16 +1,18 @@
 #include "ReferrerListModel.h"
 
 #include "ProjectData.h"
+#include "ProjectData/SceneInstanceUpkeep.h"
 #include "ProjectData/ScenePhysicsUpkeep.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/ObjectReferences.h"
 #include "ProjectData/ObjectUpkeep.h"
+#include "ProjectData/OperationKeyReferences.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/ScenePhysicsDetach.h"
+#include "ProjectData/TransitionActionReferences.h"
 #include "quick/Gui.h"
 #include "tool/PropertyHash.h"
-
-#include <QDebug>
 
 namespace {
 
@@ -94,43 +96,17 @@ void clearConditionActions(ObjectData &object, int objectId, int actionId)
 }
 
 // The command copies that placed instances keep run the action under their own ids.
-void clearInstanceActions(ProjectData &project, int objectId, int actionId)
+void clearInstanceActions(int objectId, int actionId)
 {
-    struct Place {
-        int containerType;
-        int containerId;
-        int commandId;
-    };
-    for (SceneData *scene : qAsConst(project.collection<SceneData>().items)) {
-        for (ScenePartData *part : qAsConst(scene->scenePartList.items)) {
-            if (part->partType != Gui::PartTypeObject || part->sceneObject.isStartPoint())
-                continue;
-            SceneObjectData &instance = part->sceneObject;
-            const int ownerId = instance.objectId();
-            if (!objectOf(ownerId)) {
-                qWarning() << "cpp/quick/ReferrerListModel" << "ReferrerListModel::removeActionReference"
-                           << "objectData not found" << ownerId;
-                continue;
-            }
-            QList<Place> found;
-            auto visit = [&](const QList<ObjCommand> &commands, int containerType, int containerId) {
-                for (const ObjCommand &command : commands) {
-                    if (runsAction(command, ownerId, objectId, actionId))
-                        found.append({ containerType, containerId, command.id() });
-                }
-            };
-            for (auto it = instance.commonActionCommandListObject.cbegin();
-                 it != instance.commonActionCommandListObject.cend(); ++it)
-                visit(it.value(), Gui::CommandContainerCommonAction, it.key());
-            for (auto it = instance.actionCommandListObject.cbegin(); it != instance.actionCommandListObject.cend();
-                 ++it)
-                visit(it.value(), Gui::CommandContainerAction, it.key());
-            visit(instance.disappearActionCommandList, Gui::CommandContainerDisappearAction, -1);
-            for (const Place &place : qAsConst(found))
-                instance.setValueOfCommand(scene->getId(), part->getId(), place.containerType, place.containerId,
-                                           place.commandId, "actionId", -1);
-        }
-    }
+    SceneInstanceUpkeep::forEachPlacedInstance("ReferrerListModel::removeActionReference",
+                                               [&](int sceneId, int partId, SceneObjectData &instance) {
+        const int ownerId = instance.objectId();
+        SceneInstanceUpkeep::forEachCommandCopy(instance, [&](int containerType, int containerId,
+                                                              const ObjCommand &command) {
+            if (runsAction(command, ownerId, objectId, actionId))
+                instance.setValueOfCommand(sceneId, partId, containerType, containerId, command.id(), "actionId", -1);
+        });
+    });
 }
 
 } // namespace
@@ -140,7 +116,7 @@ void ReferrerListModel::removeActionReference(int objectId, int actionId)
     ProjectData *project = ProjectData::instance();
     if (!project || actionId < 0)
         return;
-    clearInstanceActions(*project, objectId, actionId);
+    clearInstanceActions(objectId, actionId);
     for (ObjectData *object : project->collection<ObjectData>().items) {
         const int ownerId = object->getId();
         ObjectUpkeep::forEachCommand(*object, [&](ObjCommand &command, int containerType, int containerId) {
@@ -149,6 +125,20 @@ void ReferrerListModel::removeActionReference(int objectId, int actionId)
         });
         clearConditionActions(*object, objectId, actionId);
     }
+    TransitionActionReferences::clearAction(objectId, actionId);
+}
+
+void ReferrerListModel::removeKeyReference(int keyId)
+{
+    OperationKeyReferences::clear(keyId);
+}
+
+void ReferrerListModel::removeObjectReference(int objectId)
+{
+    ObjectReferences::clearScenes(objectId);
+    ObjectReferences::clearObjects(objectId);
+    ObjectReferences::clearTilesets(objectId);
+    TransitionActionReferences::removeObject(objectId);
 }
 
 void ReferrerListModel::removeObjectBulletReference(int objectId, int fireBulletId)

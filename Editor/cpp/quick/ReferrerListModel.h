@@ -24,8 +24,12 @@ public:
     static void removeVariableReference(int, int) {}
     static void removeSwitchReference(int, int) {}
     static void removeAnimOnlyReference(int) {}
-    static void removeObjectReference(int) {}
+    // The object's placed instances go; the scenes', objects', tilesets', screen flow's and portals'
+    // references to it are cleared (plug-in parameters are not visited yet).
+    static void removeObjectReference(int objectId);
     static void removeAnimationReference(int) {}
+    // Everything that names the operation key lets go of it (-1).
+    static void removeKeyReference(int keyId);
     // The physics parts of the part's scene or object layout let go of it; params name the owner.
     static void removeScenePartReference(int scenePartId, const QVariantMap &params);
     // Objects whose single target in the scene is among the deleted parts pass it on.
@@ -42,7 +46,9 @@ public:
     {
         ConnectionPointReferences::clear(animationId, timelineId);
     }
-    // The action-run commands of every object that name the object's action lose it (-1).
+    // The action-run commands and action-changed conditions of every object, the placed
+    // instances' command copies and the flow's and portals' object actions that name the
+    // object's action lose it (-1).
     static void removeActionReference(int objectId, int actionId);
     // The object's bullet-fire commands that name the fire-bullet setting lose it (-1).
     static void removeObjectBulletReference(int objectId, int fireBulletId);

@@ -17,6 +17,8 @@ ListView {
     property bool withCellIndex: false
     property bool autoGenerationIcon: false
     property bool contextMenuEnabled: true
+    // Lists whose items are made elsewhere offer no "Append new".
+    property bool appendable: true
     property string mimeType: ""
     property bool animOnly: false
     property var clickedCallback: null
@@ -290,10 +292,11 @@ ListView {
                     height: 32
                     fillMode: Image.PreserveAspectFit
                     cache: false
-                    source: model.icon
+                    // Rows without icons leave the place empty.
+                    source: model.icon || ""
                     function reload() {
                         source = ""
-                        source = Qt.binding(function() { return model.icon })
+                        source = Qt.binding(function() { return model.icon || "" })
                     }
                 }
                 Text {
@@ -407,7 +410,8 @@ ListView {
         Q.MenuItem {
             id: addItemMi
             text: qsTr("Append new")
-            enabled: listView.contextMenuEnabled
+            visible: listView.appendable
+            enabled: listView.contextMenuEnabled && listView.appendable
             onTriggered: listView.insertNewAfterRequested()
         }
         Q.MenuItem {

@@ -4,7 +4,8 @@ import Brask.qel 1.0
 import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
 
-// The object page: the object list, and beside it the action program of the chosen object.
+// The object page: the object list, and beside it the action program of the chosen object
+// with the chosen action's commands and the object's common actions.
 Item {
     id: page
     readonly property int region: Gui.RegionObject
@@ -28,11 +29,28 @@ Item {
         id: actionGraph
         objectName: "objectActionGraph"
         anchors.left: objectList.right
-        anchors.right: parent.right
+        anchors.right: actionLists.visible ? actionLists.left : parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         objectId: objectList.selectedIdList.length === 1 && objectList.isObject(objectList.itemId) ? objectList.itemId : -1
         visible: !physicsButton.checked
+    }
+
+    ObjectActionLists {
+        id: actionLists
+        objectName: "objectActionLists"
+        width: 240
+        anchors.right: parent.right
+        anchors.top: physicsButton.bottom
+        anchors.bottom: parent.bottom
+        anchors.margins: 4
+        visible: !physicsButton.checked
+        objectId: actionGraph.objectId
+        actionId: actionGraph.actionId
+    }
+    Connections {
+        target: actionGraph.graph
+        function onGraphChanged() { actionLists.refresh() }
     }
 
     // The object's physics page in place of the action program; a link into the object's

@@ -1,0 +1,133 @@
+#include "ObjectCommonActionListModel.h"
+
+#include "ProjectData.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/ObjectListEdit.h"
+#include "tool/DataSupport.h"
+
+#include <QDebug>
+
+namespace {
+
+const char *const kSource = "cpp/quick/ObjectCommonActionListModel";
+// The links of a new common action: into it, and back out at once.
+const int kSecondLinkId = 2;
+const int kAlwaysChange = 3;
+
+ObjectData *objectOf(int objectId)
+{
+    ProjectData *project = ProjectData::instance();
+    return project && objectId >= 0 ? project->collection<ObjectData>().getData(objectId) : nullptr;
+}
+
+QStandardItem *rowOf(const ObjCommonActionSetting &setting)
+{
+    auto *row = new QStandardItem(setting.objAction.textField("name"));
+    row->setData(setting.intField("id"), ObjectCommonActionListModel::RoleId);
+    row->setData(setting.objActionLink.isConfigured(), ObjectCommonActionListModel::RoleLinkOk1);
+    row->setData(setting.objActionLink2.isConfigured(), ObjectCommonActionListModel::RoleLinkOk2);
+    row->setData(false, ObjectCommonActionListModel::RoleSelected);
+    return row;
+}
+
+} // namespace
+
+ObjectCommonActionListModel::ObjectCommonActionListModel(QObject *parent)
+    : SelectableIdListModel(RoleId, RoleSelected, parent)
+{
+}
+
+QHash<int, QByteArray> ObjectCommonActionListModel::roleNames() const
+{
+    return { { RoleName, "name" }, { RoleId, "id" }, { RoleLinkOk1, "linkOk1" }, { RoleLinkOk2, "linkOk2" },
+             { RoleSelected, "selected" } };
+}
+
+void ObjectCommonActionListModel::setItemId(int id)
+{
+    if (mItemId == id)
+        return;
+    mItemId = id;
+    emit itemIdChanged();
+    refresh();
+}
+
+ObjectData *ObjectCommonActionListModel::object(const char *missing) const
+{
+    ObjectData *found = objectOf(mItemId);
+    if (!found && mItemId >= 0)
+        qWarning() << kSource << missing << mItemId;
+    return found;
+}
+
+void ObjectCommonActionListModel::refresh()
+{
+    removeRows(0, rowCount());
+    if (const ObjectData *found = object("objectData not found")) {
+        for (const ObjCommonActionSetting &setting : found->commonActionSettingList)
+            appendRow(rowOf(setting));
+    }
+    emit selectedIdListChanged();
+}
+
+int ObjectCommonActionListModel::appendNew()
+{
+    ObjectData *found = object("objectData not found");
+    if (!found)
+        return -1;
+    QList<int> ids;
+    QStringList names;
+    for (const ObjCommonActionSetting &setting : qAsConst(found->commonActionSettingList)) {
+        ids.append(setting.intField("id"));
+        names.append(setting.objAction.textField("name"));
+    }
+    QList<int> actionIds = found->commonActionGroup.actionIdList;
+    for (const ObjAction &action : qAsConst(found->actionList))
+        actionIds.append(action.id());
+    ObjCommonActionSetting setting;
+    const int id = DataSupport::allocateNewId(ids, 1);
+    const int actionId = DataSupport::allocateNewId(actionIds, 1);
+    setting.setField("id", id);
+    setting.objAction.setField("name", DataSupport::getVacantName(names, tr("CommonAction"), 3));
+    setting.objAction.setField("id", actionId);
+    setting.objActionLink.setField("id", 0);
+    setting.objActionLink2.setField("id", kSecondLinkId);
+    setting.objActionLink2.setField("changeConditionType", kAlwaysChange);
+    ObjectListEdit edit(*found);
+    edit.insertRecord("insertCommonAction", "CommonAction", found->commonActionSettingList.size(), setting);
+    edit.insertActionId(found->commonActionGroup, found->commonActionGroup.actionIdList.size(), actionId);
+    appendRow(rowOf(setting));
+    return id;
+}
+
+void ObjectCommonActionListModel::deleteById(int id)
+{
+    removeRowOf(id);
+    ObjectData *found = object("object id not found");
+    if (!found)
+        return;
+    for (int index = 0; index < found->commonActionSettingList.size(); index++) {
+        if (found->commonActionSettingList.at(index).intField("id") != id)
+            continue;
+        ObjectListEdit edit(*found);
+        edit.removeActionId(found->commonActionGroup, found->commonActionSettingList.at(index).objAction.id());
+        found->deleteCommonAction(index);
+        break;
+    }
+    emit selectedIdListChanged();
+}
+
+int ObjectCommonActionListModel::getExistId(int objectId, int id) const
+{
+    const ObjectData *found = objectOf(objectId);
+    if (!found) {
+        qWarning() << kSource << "object id not found" << objectId;
+        return -1;
+    }
+    const QList<ObjCommonActionSetting> &settings = found->commonActionSettingList;
+    for (const ObjCommonActionSetting &setting : settings) {
+        if (setting.intField("id") == id)
+            return id;
+    }
+    return settings.isEmpty() ? -1 : settings.first().intField("id");
+}

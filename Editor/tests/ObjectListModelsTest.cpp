@@ -1,0 +1,189 @@
+#include "ProjectData.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/SceneData.h"
+#include "UndoRedo.h"
+#include "quick/Gui.h"
+#include "quick/ObjectActionCommandListModel.h"
+#include "quick/ObjectCommonActionListModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QUndoStack>
+
+#include <functional>
+
+// The object tab's command and common action lists: which rows they show, their selection,
+// and deletions that take the placed instances' copies and the group entries along in one step.
+namespace {
+
+const int kObjectId = 5;
+
+ObjCommand makeCommand(int id, int type, bool configurable)
+{
+    ObjCommand command;
+    command.setField("id", id);
+    command.setField("commandType", type);
+    command.setField("instanceConfigurable", configurable);
+    return command;
+}
+
+QList<int> rowIds(const SelectableIdListModel &model)
+{
+    QList<int> ids;
+    for (int row = 0; row < model.rowCount(); row++)
+        ids.append(model.getIdByIndex(row));
+    return ids;
+}
+
+QList<int> commandIds(const QList<ObjCommand> &commands)
+{
+    QList<int> ids;
+    for (const ObjCommand &command : commands)
+        ids.append(command.id());
+    return ids;
+}
+
+class ObjectListModelsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        object = new ObjectData();
+        object->setId(kObjectId);
+        ObjAction action;
+        action.setField("id", 2);
+        action.objCommandList = { makeCommand(1, 34, true), makeCommand(3, 25, false), makeCommand(4, 34, false) };
+        object->actionList.append(action);
+        ObjCommonActionSetting setting;
+        setting.setField("id", 4);
+        setting.objAction.setField("id", 9);
+        setting.objAction.objCommandList = { makeCommand(7, 34, false) };
+        object->commonActionSettingList.append(setting);
+        object->commonActionGroup.actionIdList = { 9 };
+        object->disappearSetting.objCommandList = { makeCommand(8, 25, false) };
+        project.collection<ObjectData>().appendData(object);
+
+        auto *scene = new SceneData();
+        scene->setId(3);
+        project.collection<SceneData>().appendData(scene);
+        part = new ScenePartData();
+        part->setId(6);
+        part->partType = Gui::PartTypeObject;
+        part->sceneObject.setField("objectId", kObjectId);
+        scene->scenePartList.items.append(part);
+        part->sceneObject.copyFromBaseObject(-1, -1);
+    }
+
+    void inSequence(const char *name, const std::function<void()> &edit)
+    {
+        undoRedo.beginSequence(name);
+        edit();
+        undoRedo.endSequence();
+    }
+
+    UndoRedo undoRedo;
+    ProjectData project;
+    ObjectData *object = nullptr;
+    ScenePartData *part = nullptr;
+};
+
+TEST_F(ObjectListModelsTest, TheCommandListShowsTheListItsOwnerNames)
+{
+    ObjectActionCommandListModel model;
+    model.setItemId(kObjectId);
+    EXPECT_EQ(rowIds(model), QList<int>({ 8 })) << "no action chosen: the disappear list";
+    model.setActionId(2);
+    EXPECT_EQ(rowIds(model), QList<int>({ 1, 3, 4 }));
+    EXPECT_EQ(model.containerType(), Gui::CommandContainerAction);
+    EXPECT_FALSE(model.index(0, 0).data(ObjectActionCommandListModel::RoleName).toString().isEmpty());
+    model.setCommonAction(true);
+    EXPECT_TRUE(rowIds(model).isEmpty()) << "no common action 2";
+    model.setActionId(4);
+    EXPECT_EQ(rowIds(model), QList<int>({ 7 }));
+    EXPECT_EQ(model.containerType(), Gui::CommandContainerCommonAction);
+    model.setActionId(-1);
+    EXPECT_EQ(rowIds(model), QList<int>({ 8 }));
+    EXPECT_EQ(model.containerType(), Gui::CommandContainerDisappearAction);
+}
+
+TEST_F(ObjectListModelsTest, SelectionFollowsSingleToggleAndRangeChoices)
+{
+    ObjectActionCommandListModel model;
+    model.setItemId(kObjectId);
+    model.setActionId(2);
+    model.setSelected(3, true, true);
+    model.setSelected(4, true, false);
+    EXPECT_EQ(model.getSelectedIdList(), QList<int>({ 3, 4 }));
+    model.setSelectedBetween(4, 1);
+    EXPECT_EQ(model.getSelectedIdList(), QList<int>({ 1, 3, 4 }));
+    model.setSelectedBetween(99, 3);
+    EXPECT_EQ(model.getSelectedIdList(), QList<int>({ 3 })) << "only the id that has a row";
+    model.setSelected(-1, false, true);
+    EXPECT_TRUE(model.getSelectedIdList().isEmpty());
+}
+
+TEST_F(ObjectListModelsTest, CutAndPasteOfCommandsAreOneStepEachAndReachThePlacedInstances)
+{
+    ObjectActionCommandListModel model;
+    model.setItemId(kObjectId);
+    model.setActionId(2);
+    ASSERT_EQ(commandIds(part->sceneObject.actionCommandListObject.value(2)), QList<int>({ 1, 3, 4 }));
+    const int steps = undoRedo.undoStack()->count();
+
+    project.copyObjectActionCommand(kObjectId, model.containerType(), 2, { 1, 4 });
+    inSequence("objectActionCommandList.cutIdList", [&] {
+        model.deleteById(4);
+        model.deleteById(1);
+    });
+    EXPECT_EQ(rowIds(model), QList<int>({ 3 }));
+    EXPECT_EQ(commandIds(object->actionList.at(0).objCommandList), QList<int>({ 3 }));
+    EXPECT_EQ(commandIds(part->sceneObject.actionCommandListObject.value(2)), QList<int>({ 3 }));
+
+    QList<int> pasted;
+    inSequence("objectActionCommandList.pasteObjectActionCommand",
+               [&] { pasted = project.pasteObjectActionCommand(kObjectId, model.containerType(), 2); });
+    EXPECT_EQ(pasted, QList<int>({ 1, 2 }));
+    model.refresh();
+    EXPECT_EQ(rowIds(model), QList<int>({ 3, 1, 2 }));
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps + 2);
+
+    undoRedo.undo();
+    undoRedo.undo();
+    EXPECT_EQ(commandIds(object->actionList.at(0).objCommandList), QList<int>({ 1, 3, 4 }));
+    EXPECT_EQ(commandIds(part->sceneObject.actionCommandListObject.value(2)), QList<int>({ 1, 3, 4 }));
+}
+
+TEST_F(ObjectListModelsTest, NewCommonActionsJoinTheGroupAndDeletingOneTakesItsEntryAlongInOneStep)
+{
+    ObjectCommonActionListModel model;
+    model.setItemId(kObjectId);
+    EXPECT_EQ(rowIds(model), QList<int>({ 4 }));
+    int added = -1;
+    inSequence("objectCommonActionListModel.appendNew", [&] { added = model.appendNew(); });
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(rowIds(model), QList<int>({ 4, 1 }));
+    const ObjCommonActionSetting &setting = object->commonActionSettingList.at(1);
+    EXPECT_EQ(setting.objAction.id(), 1) << "the smallest id no action or common action holds";
+    EXPECT_EQ(setting.objAction.textField("name"), "CommonAction001");
+    EXPECT_EQ(object->commonActionGroup.actionIdList, QList<int>({ 9, 1 }));
+    EXPECT_TRUE(part->sceneObject.commonActionCommandListObject.contains(1));
+    EXPECT_FALSE(model.index(1, 0).data(ObjectCommonActionListModel::RoleLinkOk1).isNull());
+    inSequence("objectCommonActionListModel.appendNew", [&] { added = model.appendNew(); });
+    EXPECT_EQ(added, 2);
+    EXPECT_EQ(object->commonActionSettingList.at(2).objAction.textField("name"), "CommonAction002");
+    EXPECT_EQ(object->commonActionGroup.actionIdList, QList<int>({ 9, 1, 3 })) << "action 2 is taken";
+
+    const int steps = undoRedo.undoStack()->count();
+    inSequence("objectCommonActionListModel.deleteById", [&] { model.deleteById(4); });
+    EXPECT_EQ(rowIds(model), QList<int>({ 1, 2 }));
+    EXPECT_EQ(object->commonActionGroup.actionIdList, QList<int>({ 1, 3 }));
+    EXPECT_FALSE(part->sceneObject.commonActionCommandListObject.contains(4));
+    EXPECT_EQ(model.getExistId(kObjectId, 4), 1) << "a deleted focus moves to the first one";
+    undoRedo.undo();
+    EXPECT_EQ(undoRedo.undoStack()->index(), steps);
+    EXPECT_EQ(object->commonActionSettingList.size(), 3);
+    EXPECT_EQ(object->commonActionGroup.actionIdList, QList<int>({ 9, 1, 3 }));
+    EXPECT_TRUE(part->sceneObject.commonActionCommandListObject.contains(4));
+}
+
+} // namespace
