@@ -135,5 +135,5 @@ ScenePartSetting {
     ScenePartCheck { view: view; key: "scaleToShowAllPlayers"; text: qsTr("Scale to show all players") }
     ScenePartNumber { view: view; key: "maxScaling"; label: qsTr("Max scaling ratio(%)"); minimumValue: 1 }
     Text { text: qsTr("Switch to enable this camera"); color: "#ffffff" }
-    ScenePartSwitch { view: view; prefix: "switch"; name: "switch" }
+    ScenePartSwitchMenus { view: view; prefix: "switch"; enabled: !view.locked }
 }

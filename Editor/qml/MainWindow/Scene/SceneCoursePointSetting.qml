@@ -42,6 +42,20 @@ Row {
                         view.sceneId, rowId)
     }
 
+    // Scrolls the assignment row at the index into the list's view; the list's box, for the
+    // page to show.
+    function showAssign(index) {
+        assignList.forceLayout()
+        var rowHeight = 32 + assignList.spacing
+        var top = Math.max(0, Math.min(index, assignModel.rowCount() - 1)) * rowHeight
+        var maxY = Math.max(0, assignFlick.contentHeight - assignFlick.height)
+        if (top < assignFlick.contentY)
+            assignFlick.contentY = top
+        else if (top + 32 > assignFlick.contentY + assignFlick.height)
+            assignFlick.contentY = Math.min(maxY, top + 32 - assignFlick.height)
+        return assignBox
+    }
+
     function loadPoint() {
         assignModel.refresh()
         if (pointId < 0)
@@ -209,14 +223,30 @@ Row {
             }
         }
         Text { text: qsTr("Change switches/variables:"); color: "#e0e0e0" }
-        TransitionEntryList {
-            objectName: "assignList"
-            width: 240
-            model: assignModel
-            deleteName: "sceneCoursePointAssignListModel.deleteById"
-            addable: true
-            onAddRequested: points.editAssign(-1)
-            onRowClicked: points.editAssign(rowId)
+        Rectangle {
+            id: assignBox
+            width: 248
+            height: 200
+            color: "transparent"
+            border.color: "#808080"
+            Flickable {
+                id: assignFlick
+                objectName: "assignFlick"
+                anchors.fill: parent
+                anchors.margins: 4
+                clip: true
+                contentHeight: assignList.height
+                TransitionEntryList {
+                    id: assignList
+                    objectName: "assignList"
+                    width: 240
+                    model: assignModel
+                    deleteName: "sceneCoursePointAssignListModel.deleteById"
+                    addable: true
+                    onAddRequested: points.editAssign(-1)
+                    onRowClicked: points.editAssign(rowId)
+                }
+            }
         }
     }
 }
