@@ -198,6 +198,18 @@ Item {
             compare(UndoRedo.lastTransactionName(), "setOthersCamera height")
             findChild(page, "keepRatio").checked = false
 
+            verify(findChild(page, "startCoordinates").checked)
+            mouseClick(findChild(page, "followCourse"))
+            compare(value(camera, "followTargetType"), 2)
+            compare(UndoRedo.lastTransactionName(), "setOthersCamera followTargetType")
+            mouseClick(findChild(page, "startPlayer"))
+            compare(value(camera, "initialPlayerPosition"), true)
+            page.scenePartId = -1
+            page.scenePartId = camera
+            verify(findChild(page, "followCourse").checked && !findChild(page, "followNone").checked,
+                   "the stored choices are shown")
+            verify(findChild(page, "startPlayer").checked)
+
             var courses = findChild(page, "courseChoice")
             var starts = findChild(page, "coursePointChoice")
             compare(starts.count, 0)
