@@ -347,8 +347,10 @@ TEST_F(PhysicsLayoutGeometryTest, AnObjectWithoutACachedPictureTakesItsMotionsFi
     stand.insert("animMotionId", 1);
     actions[0] = stand;
     pictured.insert("actionList", actions);
-    loadParts({ placedObject(4, 8, 100, 100) });
+    loadParts({ placedObject(4, 8, 100, 100), marker(5, 0, 0) });
     project.collection<ObjectData>().appendData(ObjectData::fromJson(JsonWrapper(pictured)));
+    EXPECT_EQ(object->physicsPartList.getData(4)->getScenePartImage().size(), QSize(40, 24));
+    EXPECT_TRUE(object->physicsPartList.getData(5)->getScenePartImage().isNull()) << "a start point has no picture";
 
     double originX = -1, originY = -1;
     const QImage picture = project.collection<ObjectData>().getData(8)->getAction(3)->getActionImage(8, &originX, &originY);

@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../Transition"
 import "../Transition/TransitionFlowLinkLogic.js" as Logic
+import "../../Js/Tutorial.js" as Tutorial
 
 // The points of a course: the list with its plus and minus buttons, and the chosen point's
 // move amount, offset and switch/variable assignments.
@@ -80,6 +81,7 @@ Row {
     Keys.onPressed: {
         var row = pointRows.itemAt(idList.indexOf(pointId))
         if (event.key === Qt.Key_F2 && row && !view.locked) {
+            Tutorial.report("onShortcutPressed", "F2")
             row.rename()
             event.accepted = true
         }
@@ -134,6 +136,7 @@ Row {
                         text: "-"
                         width: 24
                         onClicked: {
+                            Tutorial.report("onButtonClicked", "-")
                             UndoRedo.beginSequence("setOthersCourse sceneCoursePointListModel.deleteById")
                             ProjectData.deleteSceneCoursePoint(points.view.sceneId, points.view.scenePartId, modelData)
                             UndoRedo.endSequence()
@@ -150,6 +153,7 @@ Row {
                         MouseArea {
                             anchors.fill: parent
                             onClicked: {
+                                Tutorial.report("onListSelected", index)
                                 points.pointId = modelData
                                 points.forceActiveFocus()
                             }
@@ -178,6 +182,7 @@ Row {
             text: "+"
             width: 24
             onClicked: {
+                Tutorial.report("onButtonClicked", "+")
                 UndoRedo.beginSequence("sceneCoursePointListModel.appendNew")
                 var id = ProjectData.appendSceneCoursePoint(points.view.sceneId, points.view.scenePartId)
                 UndoRedo.endSequence()
