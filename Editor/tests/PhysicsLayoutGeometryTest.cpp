@@ -1,11 +1,14 @@
 #include "ActionGraphFixture.h"
 #include "MessageCapture.h"
 #include "ProjectData/AnimationData.h"
+#include "ProjectData/ImageData.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/SubPartGeometry.h"
 #include "ProjectData/PhysicsSimulationLayout.h"
 
 #include <cmath>
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -308,6 +311,55 @@ TEST_F(PhysicsLayoutGeometryTest, PlacedObjectsTakeTheSizeAndOriginOfTheirPictur
     object->findConnectTarget(Gui::PhysicsTypePin, 0, 85, 45, &first, &second, -1, false, -1, -1);
     EXPECT_EQ(first.id, 4) << "the end lands on the picture, above and left of the object's position";
     EXPECT_EQ(first.position, QPointF(5, 5));
+}
+
+// Before any picture of the motion is cached, the object is drawn by its motion's first
+// cell of the image sheet, with the animation's origin.
+TEST_F(PhysicsLayoutGeometryTest, AnObjectWithoutACachedPictureTakesItsMotionsFirstCell)
+{
+    QTemporaryDir folder;
+    QImage sheet(80, 24, QImage::Format_ARGB32);
+    sheet.fill(Qt::green);
+    const QString path = folder.filePath("crate.png");
+    ASSERT_TRUE(sheet.save(path));
+    auto *image = new ImageData();
+    image->setId(5);
+    image->filename = path;
+    project.collection<ImageData>().appendData(image);
+    AnimationData *animation = pictureAnimation(2, 40, 24, 1, 0, 0);
+    AnimResourceInfo info;
+    info.setField("id", 1);
+    info.setField("imageId", 5);
+    info.setField("hdivCount", 2);
+    info.setField("vdivCount", 1);
+    animation->resourceInfoList = { info };
+    AnimDirection &direction = animation->motionList[0].directionList[0];
+    direction.setField("resourceInfoId", 1);
+    direction.image = QImage();
+    project.collection<AnimationData>().appendData(animation);
+
+    QJsonObject pictured = objectJson({ action(3, 0, 0, 32, 32) }, {}, {});
+    pictured.insert("id", 8);
+    pictured.insert("animationId", 2);
+    pictured.insert("initialActionId", 3);
+    QJsonArray actions = pictured.value("actionList").toArray();
+    QJsonObject stand = actions.at(0).toObject();
+    stand.insert("animMotionId", 1);
+    actions[0] = stand;
+    pictured.insert("actionList", actions);
+    loadParts({ placedObject(4, 8, 100, 100), marker(5, 0, 0) });
+    project.collection<ObjectData>().appendData(ObjectData::fromJson(JsonWrapper(pictured)));
+    EXPECT_EQ(object->physicsPartList.getData(4)->getScenePartImage().size(), QSize(40, 24));
+    EXPECT_TRUE(object->physicsPartList.getData(5)->getScenePartImage().isNull()) << "a start point has no picture";
+
+    double originX = -1, originY = -1;
+    const QImage picture = project.collection<ObjectData>().getData(8)->getAction(3)->getActionImage(8, &originX, &originY);
+    EXPECT_EQ(picture.size(), QSize(40, 24));
+    EXPECT_EQ(picture.pixelColor(3, 3), QColor(Qt::green));
+    EXPECT_EQ(QPointF(originX, originY), QPointF(20, 12));
+    int kind = -1;
+    EXPECT_EQ(object->physicsPartList.getData(4)->getScenePartSize(false, object->getId(), &kind), QSize(40, 24));
+    EXPECT_EQ(kind, 3);
 }
 
 TEST_F(PhysicsLayoutGeometryTest, AnInstanceCopyIsPlacedByItsOwnValuesAndItsRopeEndsByTheLayout)

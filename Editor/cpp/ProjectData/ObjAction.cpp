@@ -4,6 +4,7 @@
 #include "ObjectData.h"
 #include "ProjectData.h"
 #include "RecordLists.h"
+#include "quick/AnimationImageProvider.h"
 #include "tool/PropertyHash.h"
 
 #include <QDebug>
@@ -158,7 +159,12 @@ QImage ObjAction::getActionImage(int objectId, double *originX, double *originY)
         return QImage();
     const AnimDirection &direction = motion->directionList.first();
     animation->getImageOriginXy(motion->id(), direction.id(), -1, originX, originY);
-    if (direction.image.isNull() && !direction.frameList.isEmpty() && direction.frameList.first().id() >= 0)
+    if (!direction.image.isNull())
+        return direction.image;
+    // Until a picture is cached, the motion's first cell of its image sheet stands in for it;
+    // a capture is asked for only when there is no such cell.
+    const QImage cell = AnimationImageProvider::motionIcon(*project, animation->getId(), motion->id());
+    if (cell.isNull() && !direction.frameList.isEmpty() && direction.frameList.first().id() >= 0)
         project->captureIcon(animation->getId(), motion->id(), direction.id(), direction.frameList.first().id(), 0);
-    return direction.image;
+    return cell;
 }

@@ -37,8 +37,8 @@ public:
     void setShortcutValue(int objectId, int shortcutIndex, const QString &propertyName, double value);
 
     // The cached picture that draws the object in this action (its motion's first direction),
-    // with the animation's origin in it; none while the picture is missing, and then a capture
-    // is asked for.
+    // with the animation's origin in it; while none is cached, the first cell of the motion's
+    // image sheet, and without one a capture is asked for.
     QImage getActionImage(int objectId, double *originX = nullptr, double *originY = nullptr) const;
 
     QList<ObjCommand> objCommandList;

@@ -8,6 +8,7 @@
 #include "SceneOthersData.h"
 
 #include <QObject>
+#include <QImage>
 #include <QSize>
 #include <QVariant>
 #include <QVariantMap>
@@ -71,6 +72,9 @@ public:
     // Other parts give an empty size.
     QSize getScenePartSize(bool isScene, int ownerId, int *originKind = nullptr, double *originX = nullptr,
                            double *originY = nullptr) const;
+    // The picture of a placed object (not of a start point) in its starting action, with origin
+    // kind 3 and the picture's origin; none while object, animation, action or picture is missing.
+    QImage getScenePartImage(int *originKind = nullptr, double *originX = nullptr, double *originY = nullptr) const;
 
     // What the part is: an object, a physics part, another part (camera, course ...).
     int partType = -1;
@@ -84,7 +88,6 @@ public:
     int dispPriority = 0;
 
 private:
-    QSize instanceSize(int *originKind, double *originX, double *originY) const;
     void setEnvelope(bool isScene, int ownerId, const char *property, const QVariant &value);
     void copyData(const ScenePartData &other);
 };

@@ -239,8 +239,13 @@ QSize ScenePartData::getScenePartSize(bool isScene, int ownerId, int *originKind
         *originX = 0;
     if (originY)
         *originY = 0;
-    if (partType == Gui::PartTypeObject)
-        return instanceSize(originKind, originX, originY);
+    // A placed object: its picture, else a stand-in square; a start point its marker's square.
+    if (partType == Gui::PartTypeObject) {
+        if (sceneObject.isStartPoint())
+            return QSize(24, 24);
+        const QImage image = getScenePartImage(originKind, originX, originY);
+        return image.isNull() ? QSize(32, 32) : image.size();
+    }
     if (partType != Gui::PartTypePhysics) {
         qWarning() << kSource << "ScenePartData::getScenePartSize" << "Unimplemented for partType" << partType;
         return QSize();
@@ -274,16 +279,21 @@ QSize ScenePartData::getScenePartSize(bool isScene, int ownerId, int *originKind
     }
 }
 
-// A placed object's picture size and origin; a stand-in square while it has no picture.
-QSize ScenePartData::instanceSize(int *originKind, double *originX, double *originY) const
+QImage ScenePartData::getScenePartImage(int *originKind, double *originX, double *originY) const
 {
-    if (sceneObject.isStartPoint())
-        return QSize(24, 24);
+    if (originKind)
+        *originKind = 0;
+    if (originX)
+        *originX = 0;
+    if (originY)
+        *originY = 0;
+    if (partType != Gui::PartTypeObject || sceneObject.isStartPoint())
+        return QImage();
     const int objectId = sceneObject.objectId();
     ProjectData *project = ProjectData::instance();
     ObjectData *object = project ? project->collection<ObjectData>().getData(objectId) : nullptr;
     if (!object)
-        return QSize(32, 32);
+        return QImage();
     const int ownAction = sceneObject.intField("initialActionId");
     const int actionId = getId() == ObjectData::kSelfPhysicsPartId || ownAction < 0
             ? object->field("initialActionId").toInt() : ownAction;
@@ -292,12 +302,12 @@ QSize ScenePartData::instanceSize(int *originKind, double *originX, double *orig
     double y = 0;
     const QImage image = action ? action->getActionImage(objectId, &x, &y) : QImage();
     if (image.isNull())
-        return QSize(32, 32);
+        return QImage();
     if (originKind)
         *originKind = 3;
     if (originX)
         *originX = x;
     if (originY)
         *originY = y;
-    return image.size();
+    return image;
 }

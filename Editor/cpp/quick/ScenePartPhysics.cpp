@@ -142,6 +142,13 @@ QVariantList ScenePartPhysics::getScenePartScenePos(bool isScene, int id, int sc
     return { position.x(), position.y() };
 }
 
+QSize ScenePartPhysics::getScenePartSize(bool isScene, int id, int scenePartId) const
+{
+    TreeDataTemplate<ScenePartData> *parts = partsOf(isScene, id);
+    const ScenePartData *part = parts ? parts->getData(scenePartId) : nullptr;
+    return part ? part->getScenePartSize(isScene, id) : QSize();
+}
+
 bool ScenePartPhysics::isScenePartPinnedToBg(bool isScene, int itemId, int id) const
 {
     TreeDataTemplate<ScenePartData> *parts = partsOf(isScene, itemId);

@@ -2,6 +2,7 @@
 #define SCENEPARTPHYSICS_H
 
 #include <QObject>
+#include <QSize>
 #include <QVariant>
 
 // What the physics pages and the object's physics layout ask of the open project beyond the
@@ -37,6 +38,8 @@ public:
     Q_INVOKABLE QList<int> getScenePartIdList(bool isScene, int id) const;
     // Where the local point (x, y) of a part lies on its owner's plane, as [x, y].
     Q_INVOKABLE QVariantList getScenePartScenePos(bool isScene, int id, int scenePartId, double x, double y) const;
+    // The size of the part's box on its owner's plane: a placed object's picture, or its stand-in.
+    Q_INVOKABLE QSize getScenePartSize(bool isScene, int id, int scenePartId) const;
     // Whether pins and axes hold the part to the background; such a part refuses "*" moves.
     Q_INVOKABLE bool isScenePartPinnedToBg(bool isScene, int itemId, int id) const;
     // Whether a joint, explosion or force of the scene is attached to the part.

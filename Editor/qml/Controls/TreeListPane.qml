@@ -233,10 +233,11 @@ Item {
         return deleteHandler ? deleteHandler(selectedIdList, false) : deleteIdList(selectedIdList, false)
     }
 
-    function paste() {
+    // After (or into) the target; by default the first chosen row.
+    function paste(targetId) {
         if (kind.clipboard === "" || ProjectData.mimeType !== kind.clipboard)
             return []
-        var target = hasSelection ? selectedIdList[0] : -1
+        var target = targetId !== undefined ? targetId : hasSelection ? selectedIdList[0] : -1
         UndoRedo.beginSequence("paste" + kind.item + "List")
         var ids = typeof kind.paste === "function" ? kind.paste(target) : ProjectData[kind.paste](target)
         UndoRedo.endSequence()

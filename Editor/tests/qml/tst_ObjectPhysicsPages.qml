@@ -166,6 +166,38 @@ Item {
             compare(partValue(pin, "upperId"), 99999998, "the drag was one step")
         }
 
+        // The layout menu's clipboard is the part list's: each paste lands 16 dots further
+        // than the last, and each paste and the cut are one step.
+        function test_theLayoutMenuCopiesCutsAndPastes() {
+            var layout = page.config.layout
+            UndoRedo.beginSequence("test")
+            var disk = layout.place(Gui.PhysicsTypeDisk, Qt.point(100, 60))
+            UndoRedo.endSequence()
+            layout.selectedIds = [disk, 99999998]
+            compare(layout.copyableIds, [disk], "the object itself is not copied")
+            verify(layout.copySelection())
+            compare(ProjectData.mimeType, "ScenePartPhysics/ItemList")
+            var first = layout.pasteClipboard()
+            compare(first.length, 1)
+            compare([partValue(first[0], "type"), partValue(first[0], "x"), partValue(first[0], "y")],
+                    [Gui.PhysicsTypeDisk, 116, 76])
+            compare(layout.selectedIds, first, "the pasted parts are chosen")
+            var second = layout.pasteClipboard()
+            compare([partValue(second[0], "x"), partValue(second[0], "y")], [132, 92])
+            UndoRedo.undo()
+            compare(partIds().length, 2, "a paste is one step")
+
+            layout.selectedIds = [disk]
+            layout.cutSelection()
+            verify(partIds().indexOf(disk) < 0)
+            compare(layout.selectedIds, [])
+            var back = layout.pasteClipboard()
+            compare([partValue(back[0], "x"), partValue(back[0], "y")], [116, 76])
+            UndoRedo.undo()
+            UndoRedo.undo()
+            verify(partIds().indexOf(disk) >= 0, "the cut was one step")
+        }
+
         function test_theSimulationWritesReportsBackAsOneStep() {
             page.currentIndex = 1
             var config = page.config

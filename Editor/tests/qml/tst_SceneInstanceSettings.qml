@@ -198,6 +198,18 @@ Item {
             compare(UndoRedo.lastTransactionName(), "setOthersCamera height")
             findChild(page, "keepRatio").checked = false
 
+            verify(findChild(page, "startCoordinates").checked)
+            mouseClick(findChild(page, "followCourse"))
+            compare(value(camera, "followTargetType"), 2)
+            compare(UndoRedo.lastTransactionName(), "setOthersCamera followTargetType")
+            mouseClick(findChild(page, "startPlayer"))
+            compare(value(camera, "initialPlayerPosition"), true)
+            page.scenePartId = -1
+            page.scenePartId = camera
+            verify(findChild(page, "followCourse").checked && !findChild(page, "followNone").checked,
+                   "the stored choices are shown")
+            verify(findChild(page, "startPlayer").checked)
+
             var courses = findChild(page, "courseChoice")
             var starts = findChild(page, "coursePointChoice")
             compare(starts.count, 0)
@@ -207,6 +219,56 @@ Item {
             starts.currentIndex = 0
             starts.activated(0)
             compare(value(camera, "startPointId"), point)
+        }
+
+        // The camera's switch is chosen from three menus, each choice one step; no owner
+        // leaves no qualifier.
+        function test_aCameraSwitchIsChosenFromThreeMenus() {
+            var camera = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeCamera })
+            var switchId = inSequence(function() { return ProjectData.addSwitch(0) })
+            verify(switchId >= 0)
+            var page = createTemporaryObject(cameraComponent, area, { "sceneId": sceneId, "scenePartId": camera })
+            var owner = findChild(page, "switchObjectId")
+            var qualifier = findChild(page, "switchQualifierId")
+            var item = findChild(page, "switchId")
+            owner.itemId = 0
+            compare(value(camera, "switchObjectId"), 0)
+            compare(UndoRedo.lastTransactionName(), "setOthersCamera switchObjectId")
+            verify(!qualifier.enabled, "one qualifier is no choice")
+            verify(item.exists(switchId), "the owner's switches are offered")
+            item.itemId = switchId
+            compare(value(camera, "switchId"), switchId)
+            compare(UndoRedo.lastTransactionName(), "setOthersCamera switchId")
+            UndoRedo.undo()
+            compare(value(camera, "switchObjectId"), 0, "the switch was a step of its own")
+            owner.itemId = -1
+            compare([value(camera, "switchObjectId"), value(camera, "switchQualifierId")], [-1, -1])
+            page.scenePartId = -1
+            page.scenePartId = camera
+            compare(owner.itemId, -1, "the menus show what is stored")
+        }
+
+        // A link to an assignment of the chosen point scrolls its row into view, once.
+        function test_aLinkToAnAssignmentShowsItsRow() {
+            var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeLineCourse })
+            inSequence(function() { return ProjectData.appendSceneCoursePoint(sceneId, course) })
+            var page = createTemporaryObject(courseComponent, area, { "sceneId": sceneId, "scenePartId": course })
+            var model = findChild(page, "assignModel")
+            inSequence(function() {
+                for (var i = 0; i < 12; i++)
+                    model.appendNew()
+            })
+            model.refresh()
+            compare(model.rowCount(), 12)
+            var flick = findChild(page, "assignFlick")
+            compare(flick.contentY, 0)
+            var link = { "scenePartId": course, "switchVariableAssign": true, "index": 10 }
+            page.linkInfo = link
+            var rowTop = 10 * 36
+            verify(flick.contentY <= rowTop && rowTop + 32 <= flick.contentY + flick.height, "row 10 is in view")
+            verify(link.switchVariableAssign === undefined && link.index === undefined, "the link is served once")
+            page.linkInfo = { "scenePartId": course + 1, "switchVariableAssign": true, "index": 0 }
+            verify(flick.contentY > 0, "a link to another course leaves the view")
         }
 
         function test_turningTheDialTurnsTheInstanceAsTypingWould() {

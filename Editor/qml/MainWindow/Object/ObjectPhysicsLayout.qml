@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Js/Tutorial.js" as Tutorial
+import "../../Js/ObjectIcons.js" as ObjectIcons
 
 // The object's physics layout: its parts drawn over a screen-sized area with a margin of whole
 // tiles on every side, red lines through the object's origin (the screen area's top-left
@@ -36,7 +37,38 @@ Item {
 
     function value(id, key) { return ProjectData.getScenePartDataValue(false, objectId, id, key) }
     function position(id, x, y) { return physics.getScenePartScenePos(false, objectId, id, x, y) }
-    function redraw() { canvas.requestPaint() }
+    function redraw() {
+        updatePicture()
+        canvas.requestPaint()
+    }
+
+    // The object itself: the box of its picture (or stand-in) on the plane, and the picture's
+    // address, made new when the picture may have changed so that it is asked for again.
+    property rect selfBox: Qt.rect(0, 0, 32, 32)
+    property string pictureBase: ""
+    property string selfPicture: ""
+    property int pictureCounter: 0
+    function updatePicture() {
+        var base = ""
+        if (objectId >= 0) {
+            var corner = position(selfPartId, 0, 0)
+            var size = physics.getScenePartSize(false, objectId, selfPartId)
+            selfBox = Qt.rect(corner[0], corner[1], size.width > 0 ? size.width : 32, size.height > 0 ? size.height : 32)
+            var motionId = ObjectIcons.startMotionId(ProjectData, objectId, -1)
+            if (motionId >= 0)
+                base = "image://animation/%1/%2".arg(ProjectData.getObjectDataValue(objectId, "animationId")).arg(motionId)
+        }
+        if (base !== pictureBase) {
+            pictureBase = base
+            refreshPicture()
+        }
+    }
+    function refreshPicture() { selfPicture = pictureBase === "" ? "" : pictureBase + "?" + pictureCounter++ }
+
+    Connections {
+        target: ProjectData
+        function onMotionIconChanged(animationId, motionId) { layout.refreshPicture() }
+    }
 
     // A plane point of a press on the canvas, snapped to the grid when asked.
     function planePoint(mouseX, mouseY) {
@@ -184,7 +216,7 @@ Item {
     }
 
     onObjectIdChanged: { selectedIds = []; centreOnOrigin(); redraw() }
-    onVisibleChanged: if (visible) centreOnOrigin()
+    onVisibleChanged: if (visible) { centreOnOrigin(); redraw() }
     onZoomChanged: redraw()
     onShowGridChanged: redraw()
     onSelectedIdsChanged: redraw()
@@ -243,12 +275,8 @@ Item {
             onPaint: {
                 var ctx = getContext("2d")
                 ctx.reset()
-                ctx.fillStyle = "#303030"
-                ctx.fillRect(0, 0, width, height)
                 ctx.save()
                 ctx.scale(layout.zoom, layout.zoom)
-                ctx.fillStyle = "#404040"
-                ctx.fillRect(layout.marginX, layout.marginY, ProjectData.screenWidth, ProjectData.screenHeight)
                 if (layout.showGrid) {
                     ctx.strokeStyle = "#505050"
                     ctx.lineWidth = 1 / layout.zoom
@@ -283,9 +311,10 @@ Item {
                     ctx.strokeStyle = selected ? "#ffff00" : "#80c0ff"
                     ctx.fillStyle = selected ? "#60ffff00" : "#4080c0ff"
                     ctx.lineWidth = 1
-                    // The object itself, where its stand-in box lies.
+                    // The object itself: the box of its picture, which is drawn beneath.
                     if (id === layout.selfPartId || layout.value(id, "partType") !== Gui.PartTypePhysics) {
-                        ctx.strokeRect(0, 0, 32, 32)
+                        var box = layout.selfBox
+                        ctx.strokeRect(box.x, box.y, box.width, box.height)
                         return
                     }
                     var type = layout.value(id, "type")
@@ -326,6 +355,30 @@ Item {
                         ctx.strokeRect(at[0] - 4, at[1] - 4, 8, 8)
                     }
                 })
+            }
+
+            // The backdrop and the object's picture lie beneath what the canvas draws.
+            Rectangle { z: -2; anchors.fill: parent; color: "#303030" }
+            Rectangle {
+                z: -2
+                x: layout.marginX * layout.zoom
+                y: layout.marginY * layout.zoom
+                width: ProjectData.screenWidth * layout.zoom
+                height: ProjectData.screenHeight * layout.zoom
+                color: "#404040"
+            }
+            Image {
+                objectName: "objectPicture"
+                z: -1
+                visible: layout.selfPicture !== ""
+                source: layout.selfPicture
+                x: (layout.originX + layout.selfBox.x) * layout.zoom
+                y: (layout.originY + layout.selfBox.y) * layout.zoom
+                width: layout.selfBox.width * layout.zoom
+                height: layout.selfBox.height * layout.zoom
+                sourceSize: Qt.size(layout.selfBox.width, layout.selfBox.height)
+                smooth: false
+                cache: false
             }
 
             function end(id, idKey, xKey, yKey) {
@@ -428,19 +481,73 @@ Item {
         redraw()
     }
 
+    // The clipboard is the part list's: the same copy, the same paste position, the same steps.
+    // The object itself is no physics part and stays one.
+    readonly property var copyableIds: partList ? selectedIds.filter(function(id) { return id !== selfPartId }) : []
+
+    function copySelection() {
+        if (copyableIds.length === 0)
+            return false
+        partList.copyWithPosition(copyableIds)
+        return true
+    }
+
+    function deleteSelection() {
+        if (selectedIds.length === 0 || !partList)
+            return
+        partList.deleteItemMulti(selectedIds, true)
+        selectedIds = []
+        edited()
+        redraw()
+    }
+
+    function cutSelection() {
+        if (copySelection())
+            deleteSelection()
+    }
+
+    function pasteClipboard() {
+        if (!partList)
+            return []
+        // After the layout's first chosen part that still exists.
+        var live = physics.getScenePartIdList(false, objectId)
+        var chosen = selectedIds.filter(function(id) { return live.indexOf(id) >= 0 })
+        var ids = partList.paste(chosen.length > 0 ? chosen[0] : -1)
+        if (ids.length > 0)
+            selectedIds = ids
+        edited()
+        redraw()
+        return ids
+    }
+
     Q.Menu {
         id: layoutMenu
         objectName: "objectPhysicsLayoutPopup"
         title: qsTr("Layout menu")
         Q.MenuItem {
+            objectName: "copyItem"
+            text: qsTr("Copy")
+            enabled: layout.copyableIds.length > 0
+            onTriggered: { Tutorial.report("onActionTriggered", "Copy"); layout.copySelection() }
+        }
+        Q.MenuItem {
+            objectName: "cutItem"
+            text: qsTr("Cut")
+            enabled: layout.copyableIds.length > 0
+            onTriggered: { Tutorial.report("onActionTriggered", "Cut"); layout.cutSelection() }
+        }
+        Q.MenuItem {
+            objectName: "pasteItem"
+            text: qsTr("Paste")
+            enabled: layout.partList !== null && ProjectData.mimeType === "ScenePartPhysics/ItemList"
+            onTriggered: { Tutorial.report("onActionTriggered", "Paste"); layout.pasteClipboard() }
+        }
+        Q.MenuSeparator {}
+        Q.MenuItem {
+            objectName: "deleteItem"
             text: qsTr("Delete")
             enabled: layout.selectedIds.length > 0 && layout.partList !== null
-            onTriggered: {
-                layout.partList.deleteItemMulti(layout.selectedIds, true)
-                layout.selectedIds = []
-                layout.edited()
-                layout.redraw()
-            }
+            onTriggered: { Tutorial.report("onActionTriggered", "Delete"); layout.deleteSelection() }
         }
         Q.MenuSeparator {}
         Q.MenuItem {

@@ -110,6 +110,8 @@ Item {
             physicsSetting.item.reload()
         if (partType === Gui.PartTypePhysics && physicsSetting.item && physicsSetting.item.linkInfo !== undefined)
             physicsSetting.item.linkInfo = info
+        if (partType === Gui.PartTypeOthers && othersSetting.item && othersSetting.item.linkInfo !== undefined)
+            othersSetting.item.linkInfo = info
         if (list.linkInfo !== undefined)
             list.linkInfo = info
     }
@@ -283,6 +285,9 @@ Item {
                         onLoaded: {
                             item.sceneId = Qt.binding(function() { return page.sceneId })
                             item.scenePartId = Qt.binding(function() { return othersSetting.partId })
+                            // A link that chose this part reaches its view once the view is made.
+                            if (item.linkInfo !== undefined)
+                                item.linkInfo = page.linkInfo
                         }
                     }
                 }

@@ -2,6 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Qt.labs.settings 1.0
 import Brask.qel 1.0
+import "../../Controls"
+import "../../Js/Tutorial.js" as Tutorial
 
 // The settings of a camera: where the view starts, its size, what it follows, whether it
 // keeps every player in view and the switch that enables it.
@@ -12,13 +14,16 @@ ScenePartSetting {
     // The size the kept ratio is taken from.
     property int lastWidth: 0
     property int lastHeight: 0
-    readonly property var objectIds: ProjectData.getObjectIdList()
 
     onLoaded: {
         initialCamera = value("initialCamera") === true
-        startChoice.currentIndex = value("initialPlayerPosition") === true ? 0 : 1
-        followChoice.currentIndex = value("followTargetType") || 0
-        objectChoice.currentIndex = objectIds.indexOf(value("objectId"))
+        startPlayer.checked = value("initialPlayerPosition") === true
+        startCoordinates.checked = !startPlayer.checked
+        var follow = [followPlayers, followObject, followCourse, followNone][value("followTargetType") || 0]
+        if (follow)
+            follow.checked = true
+        objectChoice.itemTreeJson = ProjectData.getObjectTreeJson()
+        objectChoice.itemId = value("objectId")
         lastWidth = value("width")
         lastHeight = value("height")
         if (!UndoRedo.inTransaction())
@@ -48,21 +53,35 @@ ScenePartSetting {
         text: qsTr("* This is an initial camera, so cannot be removed.")
         color: "#ffd080"
     }
+    // A radio button's choice, reported to the tutorial by its name.
+    function choose(tutorialName, key, newValue) {
+        Tutorial.report("onButtonClicked", tutorialName)
+        write(key, newValue, false)
+        reload()
+    }
+
     Text { text: qsTr("Initial settings"); color: "#ffffff" }
-    Row {
-        spacing: 8
-        Text { text: qsTr("Initial position:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
-        Q.ComboBox {
-            id: startChoice
-            objectName: "startChoice"
-            width: 200
-            enabled: !view.locked
-            model: [ qsTr("Operating player object"), qsTr("Coordinates:") ]
-            onActivated: view.write("initialPlayerPosition", index === 0, false)
-        }
+    Text { text: qsTr("Initial position:"); color: "#e0e0e0" }
+    Q.ExclusiveGroup { id: startGroup }
+    Q.RadioButton {
+        id: startPlayer
+        objectName: "startPlayer"
+        text: qsTr("Operating player object")
+        exclusiveGroup: startGroup
+        enabled: !view.locked
+        onClicked: view.choose("Player", "initialPlayerPosition", true)
     }
     Row {
         spacing: 8
+        Q.RadioButton {
+            id: startCoordinates
+            objectName: "startCoordinates"
+            text: qsTr("Coordinates:")
+            exclusiveGroup: startGroup
+            enabled: !view.locked
+            anchors.verticalCenter: parent.verticalCenter
+            onClicked: view.choose("Coordinates", "initialPlayerPosition", false)
+        }
         ScenePartNumber { view: view; key: "x"; label: "X:"; decimals: 0 }
         ScenePartNumber { view: view; key: "y"; label: "Y:"; decimals: 0 }
     }
@@ -101,39 +120,59 @@ ScenePartSetting {
         Component.onCompleted: Gui.setKeepCameraSizeRatio(checked)
     }
     Text { text: qsTr("Behavior settings"); color: "#ffffff" }
-    Row {
-        spacing: 8
-        Text { text: qsTr("Follow target:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
-        Q.ComboBox {
-            id: followChoice
-            objectName: "followChoice"
-            width: 200
-            enabled: !view.locked
-            // In the order of the record's followTargetType.
-            model: [ qsTr("Operatable player group"), qsTr("Object"), qsTr("Course"), qsTr("None") ]
-            onActivated: view.write("followTargetType", index, false)
-        }
+    Text { text: qsTr("Follow target:"); color: "#e0e0e0" }
+    // The record's followTargetType: 0 the players' group, 1 an object, 2 a course, 3 none.
+    Q.ExclusiveGroup { id: followGroup }
+    Q.RadioButton {
+        id: followNone
+        objectName: "followNone"
+        text: qsTr("None")
+        exclusiveGroup: followGroup
+        enabled: !view.locked
+        onClicked: view.choose("None", "followTargetType", 3)
+    }
+    Q.RadioButton {
+        id: followPlayers
+        objectName: "followPlayers"
+        text: qsTr("Operatable player group")
+        exclusiveGroup: followGroup
+        enabled: !view.locked
+        onClicked: view.choose("OperatablePlayerGroup", "followTargetType", 0)
     }
     Row {
         spacing: 8
-        Text { text: qsTr("Object"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
-        Q.ComboBox {
+        Q.RadioButton {
+            id: followObject
+            objectName: "followObject"
+            text: qsTr("Object")
+            exclusiveGroup: followGroup
+            enabled: !view.locked
+            anchors.verticalCenter: parent.verticalCenter
+            onClicked: view.choose("Object", "followTargetType", 1)
+        }
+        PopupMenuButton {
             id: objectChoice
             objectName: "objectChoice"
             width: 160
-            enabled: !view.locked && followChoice.currentIndex === 1
-            model: view.objectIds.map(function(id) { return ProjectData.getObjectDataValue(id, "name") })
-            onActivated: view.write("objectId", view.objectIds[index], false)
+            enabled: buttonEnabled && !view.locked
+            onItemIdChanged: if (!view.updating) view.write("objectId", itemId, false)
         }
+    }
+    Q.RadioButton {
+        id: followCourse
+        objectName: "followCourse"
+        text: qsTr("Course")
+        exclusiveGroup: followGroup
+        enabled: !view.locked
+        onClicked: view.choose("Course", "followTargetType", 2)
     }
     SceneCourseChoice {
         view: view
         pointKey: "startPointId"
-        enabled: followChoice.currentIndex === 2
     }
     ScenePartCheck { view: view; key: "scrollToShowAllPlayers"; text: qsTr("Scroll to show all players") }
     ScenePartCheck { view: view; key: "scaleToShowAllPlayers"; text: qsTr("Scale to show all players") }
     ScenePartNumber { view: view; key: "maxScaling"; label: qsTr("Max scaling ratio(%)"); minimumValue: 1 }
     Text { text: qsTr("Switch to enable this camera"); color: "#ffffff" }
-    ScenePartSwitch { view: view; prefix: "switch"; name: "switch" }
+    ScenePartSwitchMenus { view: view; prefix: "switch"; enabled: !view.locked }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../Transition"
 import "../Transition/TransitionFlowLinkLogic.js" as Logic
+import "../../Js/Tutorial.js" as Tutorial
 
 // The points of a course: the list with its plus and minus buttons, and the chosen point's
 // move amount, offset and switch/variable assignments.
@@ -42,6 +43,20 @@ Row {
                         view.sceneId, rowId)
     }
 
+    // Scrolls the assignment row at the index into the list's view; the list's box, for the
+    // page to show.
+    function showAssign(index) {
+        assignList.forceLayout()
+        var rowHeight = 32 + assignList.spacing
+        var top = Math.max(0, Math.min(index, assignModel.rowCount() - 1)) * rowHeight
+        var maxY = Math.max(0, assignFlick.contentHeight - assignFlick.height)
+        if (top < assignFlick.contentY)
+            assignFlick.contentY = top
+        else if (top + 32 > assignFlick.contentY + assignFlick.height)
+            assignFlick.contentY = Math.min(maxY, top + 32 - assignFlick.height)
+        return assignBox
+    }
+
     function loadPoint() {
         assignModel.refresh()
         if (pointId < 0)
@@ -66,6 +81,7 @@ Row {
     Keys.onPressed: {
         var row = pointRows.itemAt(idList.indexOf(pointId))
         if (event.key === Qt.Key_F2 && row && !view.locked) {
+            Tutorial.report("onShortcutPressed", "F2")
             row.rename()
             event.accepted = true
         }
@@ -120,6 +136,7 @@ Row {
                         text: "-"
                         width: 24
                         onClicked: {
+                            Tutorial.report("onButtonClicked", "-")
                             UndoRedo.beginSequence("setOthersCourse sceneCoursePointListModel.deleteById")
                             ProjectData.deleteSceneCoursePoint(points.view.sceneId, points.view.scenePartId, modelData)
                             UndoRedo.endSequence()
@@ -136,6 +153,7 @@ Row {
                         MouseArea {
                             anchors.fill: parent
                             onClicked: {
+                                Tutorial.report("onListSelected", index)
                                 points.pointId = modelData
                                 points.forceActiveFocus()
                             }
@@ -164,6 +182,7 @@ Row {
             text: "+"
             width: 24
             onClicked: {
+                Tutorial.report("onButtonClicked", "+")
                 UndoRedo.beginSequence("sceneCoursePointListModel.appendNew")
                 var id = ProjectData.appendSceneCoursePoint(points.view.sceneId, points.view.scenePartId)
                 UndoRedo.endSequence()
@@ -209,14 +228,30 @@ Row {
             }
         }
         Text { text: qsTr("Change switches/variables:"); color: "#e0e0e0" }
-        TransitionEntryList {
-            objectName: "assignList"
-            width: 240
-            model: assignModel
-            deleteName: "sceneCoursePointAssignListModel.deleteById"
-            addable: true
-            onAddRequested: points.editAssign(-1)
-            onRowClicked: points.editAssign(rowId)
+        Rectangle {
+            id: assignBox
+            width: 248
+            height: 200
+            color: "transparent"
+            border.color: "#808080"
+            Flickable {
+                id: assignFlick
+                objectName: "assignFlick"
+                anchors.fill: parent
+                anchors.margins: 4
+                clip: true
+                contentHeight: assignList.height
+                TransitionEntryList {
+                    id: assignList
+                    objectName: "assignList"
+                    width: 240
+                    model: assignModel
+                    deleteName: "sceneCoursePointAssignListModel.deleteById"
+                    addable: true
+                    onAddRequested: points.editAssign(-1)
+                    onRowClicked: points.editAssign(rowId)
+                }
+            }
         }
     }
 }

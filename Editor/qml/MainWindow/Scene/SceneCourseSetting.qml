@@ -9,10 +9,26 @@ ScenePartSetting {
     property bool circle: false
     property color courseColor: "white"
 
+    property var linkInfo: null
+
     onLoaded: {
         circle = value("courseType") === 2
         courseColor = Qt.rgba(value("r") / 255, value("g") / 255, value("b") / 255, value("a") / 255)
     }
+
+    // A link to one of the chosen point's assignments shows its row, once.
+    function followLink() {
+        var link = linkInfo
+        if (!link || link.switchVariableAssign !== true || link.index === undefined || !ready
+                || link.scenePartId !== undefined && link.scenePartId !== scenePartId)
+            return
+        var index = link.index
+        delete link.switchVariableAssign
+        delete link.index
+        scrollTo(points.showAssign(index))
+    }
+    onLinkInfoChanged: followLink()
+    onReadyChanged: followLink()
 
     // Each component is its own merging edit, as typed values are.
     function writeColor(color) {
@@ -80,5 +96,5 @@ ScenePartSetting {
         text: view.circle ? qsTr("Rotate reversely when reaching the start") : qsTr("Move reversely at the end")
     }
     Text { text: qsTr("Point list settings"); color: "#ffffff" }
-    SceneCoursePointSetting { view: view }
+    SceneCoursePointSetting { id: points; view: view }
 }

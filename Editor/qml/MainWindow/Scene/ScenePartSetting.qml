@@ -63,6 +63,18 @@ Column {
         updating = false
     }
 
+    // The nearest enclosing flickable shows the item at its top.
+    function scrollTo(item) {
+        forceLayout()
+        for (var flickable = view.parent; flickable; flickable = flickable.parent) {
+            if (flickable.contentY !== undefined && flickable.contentItem !== undefined) {
+                var maxY = Math.max(0, flickable.contentHeight - flickable.height)
+                flickable.contentY = Math.min(maxY, Math.max(0, item.mapToItem(flickable.contentItem, 0, 0).y))
+                return
+            }
+        }
+    }
+
     onSceneIdChanged: reload()
     onObjectIdChanged: reload()
     onScenePartIdChanged: reload()

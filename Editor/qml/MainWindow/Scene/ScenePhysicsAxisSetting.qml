@@ -21,17 +21,6 @@ ScenePartSetting {
         }
     }
 
-    // The nearest enclosing flickable shows the row at its top.
-    function scrollTo(row) {
-        for (var flickable = view.parent; flickable; flickable = flickable.parent) {
-            if (flickable.contentY !== undefined && flickable.contentItem !== undefined) {
-                var maxY = Math.max(0, flickable.contentHeight - flickable.height)
-                flickable.contentY = Math.min(maxY, Math.max(0, row.mapToItem(flickable.contentItem, 0, 0).y))
-                return
-            }
-        }
-    }
-
     ScenePartName { view: view }
     ScenePhysicsJointDisplay { view: view; sized: true }
     Text { text: qsTr("Physics parameters"); color: "#ffffff" }

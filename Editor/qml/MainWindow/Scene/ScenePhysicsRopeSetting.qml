@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "../../Js/Tutorial.js" as Tutorial
 
 // The settings of a rope: its length, how many segments it has and its width, what its ends
 // hang on, its non-collision groups and how it is drawn.
@@ -47,8 +48,16 @@ ScenePartSetting {
     Row {
         spacing: 8
         Text { text: qsTr("Non-collision group"); color: "#ffffff" }
-        Q.Button { text: qsTr("All"); enabled: !view.locked; onClicked: groups.checkAll() }
-        Q.Button { text: qsTr("Clear"); enabled: !view.locked; onClicked: groups.clear() }
+        Q.Button {
+            text: qsTr("All")
+            enabled: !view.locked
+            onClicked: { Tutorial.report("onButtonClicked", text); groups.checkAll() }
+        }
+        Q.Button {
+            text: qsTr("Clear")
+            enabled: !view.locked
+            onClicked: { Tutorial.report("onButtonClicked", text); groups.clear() }
+        }
     }
     PhysicsNonCollisionGroupSetting { id: groups; view: view; columns: 7 }
     ScenePhysicsJointTail { view: view }

@@ -39,8 +39,7 @@ ScenePartSetting {
             { "flag": "jumpChanged", "key": "jumpChange", "text": qsTr("Up/down the jump power of an object") },
             { "flag": "moveXFlag", "key": "moveX", "text": qsTr("Move an object horizontally") },
             { "flag": "moveYFlag", "key": "moveY", "text": qsTr("Move an object vertically") },
-            { "flag": "slipChanged", "key": "slipChange", "text": qsTr("Up/down the slip move of an object") },
-            { "flag": "hpChanged", "key": "hpChange", "text": qsTr("Up/down the HP of an object") }
+            { "flag": "slipChanged", "key": "slipChange", "text": qsTr("Up/down the slip move of an object") }
         ]
         Row {
             spacing: 8
@@ -54,6 +53,11 @@ ScenePartSetting {
         }
     }
     ScenePartCheck { view: view; key: "getDead"; text: qsTr("An object disappears") }
+    Row {
+        spacing: 8
+        ScenePartCheck { view: view; key: "hpChanged"; text: qsTr("Up/down the HP of an object") }
+        ScenePartNumber { view: view; key: "hpChange"; minimumValue: -999999; maximumValue: 999999 }
+    }
     Row {
         spacing: 8
         ScenePartCheck { view: view; key: "gravityEffectChanged"; text: qsTr("Up/down gravity effect(%)") }

@@ -65,7 +65,7 @@ ScenePartSetting {
                 enabled: !view.locked && index < view.playerCount && !(checked && view.usedPlayers() <= 1)
                 onClicked: {
                     var bits = checked ? view.playerBit | (1 << index) : view.playerBit & ~(1 << index)
-                    view.write("startPointPlayerBit", bits, false)
+                    view.write("startPointPlayerBit", bits, false, undefined, "playerBit")
                     view.reload()
                 }
             }
@@ -81,7 +81,7 @@ ScenePartSetting {
             width: 60
             enabled: !view.locked
             model: "ABCDEFGHIJKLMNOPQRSTUVWXYZ".split("")
-            onActivated: view.write("startPointGroupIndex", index, false)
+            onActivated: view.write("startPointGroupIndex", index, false, undefined, "groupIndex")
         }
     }
     Text {
