@@ -10,8 +10,10 @@
 #include "data/SceneData.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
+#include "object/ObjectMovement.h"
 #include "scene/SceneLayer.h"
 
+#include <cmath>
 #include <string>
 
 using namespace scenetest;
@@ -20,7 +22,8 @@ namespace {
 
 class ObjectViewAndPlacementTest : public SceneTest {
 protected:
-    vexa::Object* build(const std::string& moverExtra = "", const cocos2d::Rect& limitArea = cocos2d::Rect::ZERO)
+    vexa::Object* build(const std::string& moverExtra = "", const cocos2d::Rect& limitArea = cocos2d::Rect::ZERO,
+                        bool gravity = true)
     {
         loadGame(runnerGame("[" + placedJson(7, 1, 100, 300) + "]", "", moverExtra));
         vexa::data::SceneData* data = GameManager::getInstance()->getProjectData()->getSceneData(1);
@@ -28,6 +31,8 @@ protected:
         data->setLimitAreaY(limitArea.origin.y);
         data->setLimitAreaWidth(limitArea.size.width);
         data->setLimitAreaHeight(limitArea.size.height);
+        if (!gravity)
+            data->setGravityAccel(0.0);
         vexa::Scene* scene = buildScene(1);
         return scene ? static_cast<vexa::Object*>(scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0))
                      : nullptr;
@@ -118,4 +123,22 @@ TEST_F(ObjectViewAndPlacementTest, AnActionWithoutItsMotionLeavesTheObjectWithou
     runner->playAction(1, -1, -1, false);
     ASSERT_NE(runner->getPlayer(), nullptr) << "a motion again: a player again";
     EXPECT_EQ(runner->getPlayer()->getPosition(), vexa::Scene::getPositionCocos2dFromScene(runner->getPosition(), _scene));
+}
+
+TEST_F(ObjectViewAndPlacementTest, ATankDrawnInOneGeneratedDirectionTurnsItsDrawingWithItsHeading)
+{
+    vexa::Object* tank = build(R"("moveType": 1, "forwardMoveKeyId": 9, "backwardMoveKeyId": 10,
+                                  "leftTurnKeyId": 11, "rightTurnKeyId": 12)",
+                               cocos2d::Rect::ZERO, false);
+    ASSERT_NE(tank, nullptr);
+    tick(_scene, 1);
+    ASSERT_NE(tank->getPlayer(), nullptr);
+    ASSERT_TRUE(tank->isAutoGeneration());
+    tank->getObjectMovement()->setDirection(cocos2d::Vec2(0.0f, 1.0f));
+    tick(_scene, 1);
+    const float up = tank->getPlayer()->getAutoGenerationRotation();
+    tank->getObjectMovement()->setDirection(cocos2d::Vec2(1.0f, 0.0f));
+    tick(_scene, 1);
+    EXPECT_NEAR(std::fmod(tank->getPlayer()->getAutoGenerationRotation() - up + 360.0f, 360.0f), 90.0f, 1e-3f)
+        << "heading right is a quarter turn from heading up";
 }
