@@ -135,7 +135,7 @@ void Portal::addTouchObject(Object* object)
         // Every other player goes along and appears where this one does.
         for (ssize_t i = 0; _ready && i < players->count(); ++i) {
             auto* other = static_cast<Object*>(players->getObjectAtIndex(i));
-            if (other->getInstanceId() != object->getInstanceId())
+            if (other->getInstanceId() != object->getInstanceId() && !isCollected(other))
                 createTouchedData(other, object->getPosition());
         }
         break;
@@ -216,6 +216,17 @@ void Portal::update(float seconds)
 
 void Portal::handOver()
 {
+    // A collected player that has left the scene since does not travel.
+    cocos2d::__Array* collected = getTouchedObjectIdList();
+    for (ssize_t i = collected->count() - 1; i >= 0; --i) {
+        Object* object = static_cast<PortalTouchedData*>(collected->getObjectAtIndex(i))->getObject();
+        if (!object || !object->getParent())
+            collected->removeObjectAtIndex(i);
+    }
+    if (collected->count() == 0) {
+        reset();
+        return;
+    }
     data::MoveSettingData* setting = getMoveSettingData();
     GameManager* manager = GameManager::getInstance();
     if (getIsSameScene()) {

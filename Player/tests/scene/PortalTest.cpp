@@ -179,3 +179,14 @@ TEST_F(PortalTest, AnArrivedPlayerAwayFromEveryPortalMayUseThemAgain)
     EXPECT_FALSE(runner->getIsPortalWarped());
     EXPECT_TRUE(runner->getPortalWarpedName().empty());
 }
+
+TEST_F(PortalTest, APlayerThatLeavesTheSceneWhileWaitingDoesNotTravel)
+{
+    build({true, 2, 150, 0});
+    tick(_scene, 5);
+    ASSERT_EQ(portal(0)->getTouchedObjectIdList()->count(), 1) << "collected and waiting";
+    layer->removeObject(runner, true);
+    tick(_scene, 40);
+    EXPECT_FALSE(GameManager::getInstance()->getNeedPortalMove());
+    EXPECT_FALSE(GameManager::getInstance()->getIsPortalMoving());
+}
