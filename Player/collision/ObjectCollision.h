@@ -93,6 +93,8 @@ public:
                               const cocos2d::Rect& box, int direction, const cocos2d::Rect& previous, bool playerGroup);
     // The keypad direction of a layer move: 8 up, 6 right, 2 down, 4 left and the diagonals between.
     static int directionOf(const cocos2d::Vec2& layerMove);
+    // Whether an object that arrived through a portal may use the portals it touches again.
+    static bool mayLeaveArrivalPortal(Object* self, cocos2d::__Array* portals);
     // The walls one tile ahead: in the four directions for a box at rest, else in the direction of
     // the move, and under it too while it stands on a floor.
     static int aheadTileWallBits(SceneLayer* layer, const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,

@@ -9,7 +9,9 @@
 #include "data/PlayObjectData.h"
 #include "object/Object.h"
 #include "object/ObjectDamageInvincible.h"
+#include "object/ObjectMovement.h"
 #include "object/ObjectVisible.h"
+#include "object/Portal.h"
 
 #include <vector>
 
@@ -149,6 +151,29 @@ bool ObjectCollision::mayMeet(const ObjectCollision* a, const ObjectCollision* b
     return (aHit && bHit) || (aHit && !b->_attackAreas.empty()) || (bHit && !a->_attackAreas.empty());
 }
 
+bool ObjectCollision::mayLeaveArrivalPortal(Object* self, cocos2d::__Array* portals)
+{
+    const std::string& arrival = self->getPortalWarpedName();
+    if (arrival.empty())
+        return false;
+    for (ssize_t i = 0; i < portals->count(); ++i) {
+        auto* portal = static_cast<Portal*>(portals->getObjectAtIndex(i));
+        // Standing on another portal: that one may be used.
+        if (portal->getName() != arrival)
+            return true;
+        if (self->getInputDirectionId() <= 0)
+            continue;
+        // Moving in one of the arrival portal's re-entry directions sends the object back.
+        data::ObjectData* definition = self->getObjectData();
+        const int bit = definition && definition->getMoveType() == 0 ? self->getDispDirectionBit()
+                        : self->getObjectMovement() ? 1 << directionOf(self->getObjectMovement()->getDirection())
+                                                    : 0;
+        if (bit & portal->getRePortalDirectionBit())
+            return true;
+    }
+    return false;
+}
+
 void ObjectCollision::update()
 {
     Object* self = _object;
@@ -172,13 +197,13 @@ void ObjectCollision::update()
     }
     cocos2d::__Array* portals = _portalList.get();
     if (self->getIsPortalWarped()) {
-        // Back on the ground away from every portal: the object may use a portal again.
-        if (portals->count() == 0)
+        if (portals->count() == 0 || mayLeaveArrivalPortal(self, portals))
             self->setIsPortalWarped(false);
     } else if (portals->count() > 0 && hasWallAreas(self) && !GameManager::getInstance()->getIsPortalMoving()) {
         if (self->getCollisionPortalHitList())
             self->getCollisionPortalHitList()->addObject(portals->getObjectAtIndex(0));
         touched = true;
+        self->setPortalWarpedName(std::string());
     }
     if (portals->count() > 0)
         portals->removeAllObjects();

@@ -19,7 +19,8 @@ void ObjectCollision::updateLoopCourse()
 {
     ObjectLoopMove* loopMove = _object->getObjectLoopMove();
     SceneLayer* layer = _object->getSceneLayer();
-    if (!loopMove || loopMove->getMoving() || !layer)
+    if (!loopMove || loopMove->getMoving() || !layer || !layer->getLoopCourseList() ||
+        layer->getLoopCourseList()->count() == 0)
         return;
     std::vector<Vertex4> areas;
     _object->getTimelineList(0, areas);

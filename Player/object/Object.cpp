@@ -15,6 +15,8 @@
 #include "object/ObjectAction.h"
 #include "collision/ObjectCollision.h"
 #include "collision/Slope.h"
+#include "object/ObjectSceneLoop.h"
+#include "object/Portal.h"
 #include "object/ObjectMovement.h"
 #include "data/ObjectPhysicsSettingData.h"
 #include "physics/CCPhysicsBody.h"
@@ -189,8 +191,10 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     if (action && action->getObjectActionData() && action->getObjectActionData()->getJumpable())
         setJumpActionFlag(true);
     setupPhysicsBody(true);
+    setUpArroundCharacterView();
     // The course puts the object on its start point before the camera offset is taken.
     _lateInit = [this] {
+        changePositionInLimitArea(_sceneLayer ? _sceneLayer->getSceneData() : nullptr);
         setObjectCourseMove(ObjectCourseMove::create(this, _courseScenePartId, _courseStartPointId,
                                                      _sceneLayer ? _sceneLayer->getScene() : nullptr));
         fixInCamera();
@@ -404,6 +408,9 @@ void Object::update(float seconds)
     setupPhysicsBody(false);
     updateVisible(t);
     getObjectTemplateMove()->update(t);
+    // Running into a loop's entrance or exit starts the run round it.
+    if (ObjectCollision* walls = getObjectWallCollision())
+        walls->updateLoopCourse();
     getObjectLoopMove()->update(t);
     for (EventTimer* timer : {getTimerPauseAction(), getTimerPauseAnimation()}) {
         if (timer)
@@ -431,18 +438,40 @@ float wrapped(float value, float size)
 
 } // namespace
 
-void Object::loopHorizontal(bool /*showCopy*/)
+void Object::loopHorizontal(bool showCopy)
 {
     Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
     if (!scene)
         return;
+    const float width = scene->getSceneSize().x;
     const float x = _scenePosition.x;
-    const float x2 = wrapped(x, scene->getSceneSize().x);
-    if (x2 == x)
+    const float x2 = wrapped(x, width);
+    if (x2 != x) {
+        const float moved = x - getOldPosition().x;
+        setPosition(cocos2d::Vec2(x2, _scenePosition.y));
+        setOldPosition(cocos2d::Vec2(x2 - moved, _scenePosition.y));
+    }
+    if (showCopy)
+        showSceneLoopCopy(width);
+}
+
+void Object::showSceneLoopCopy(float width)
+{
+    const cocos2d::Rect rect = getRect();
+    const bool acrossLeft = rect.getMinX() < 0.0f && rect.getMaxX() > 0.0f;
+    const bool acrossRight = rect.getMinX() < width && rect.getMaxX() > width;
+    if (!acrossLeft && !acrossRight) {
+        if (getObjectSceneLoop())
+            getObjectSceneLoop()->setVisible(false);
         return;
-    const float moved = x - getOldPosition().x;
-    setPosition(cocos2d::Vec2(x2, _scenePosition.y));
-    setOldPosition(cocos2d::Vec2(x2 - moved, _scenePosition.y));
+    }
+    if (!getObjectSceneLoop())
+        setObjectSceneLoop(ObjectSceneLoop::create(this));
+    if (ObjectSceneLoop* copy = getObjectSceneLoop()) {
+        copy->setVisible(true);
+        copy->update(0.0f);
+        copy->place(acrossLeft ? width : -width);
+    }
 }
 
 void Object::loopVertical(bool /*flag*/)
@@ -457,6 +486,13 @@ void Object::loopVertical(bool /*flag*/)
     const float moved = y - getOldPosition().y;
     setPosition(cocos2d::Vec2(_scenePosition.x, y2));
     setOldPosition(cocos2d::Vec2(_scenePosition.x, y2 - moved));
+}
+
+void Object::updatePortalActivation()
+{
+    cocos2d::__Array* portals = getCollisionPortalHitList();
+    for (ssize_t i = 0; portals && i < portals->count(); ++i)
+        static_cast<Portal*>(portals->getObjectAtIndex(i))->addTouchObject(this);
 }
 
 bool Object::isFixedInCamera() const

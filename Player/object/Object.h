@@ -2,6 +2,7 @@
 // program, its place in scene coordinates (origin top-left, y down) and its per-tick state.
 #pragma once
 
+#include "2d/CCDrawNode.h"
 #include "2d/CCNode.h"
 #include "base/CCArray.h"
 #include "base/CCDictionary.h"
@@ -17,12 +18,14 @@
 #include "object/ObjectAction.h"
 #include "object/ObjectCourseMove.h"
 #include "object/ObjectLoopMove.h"
+#include "object/ObjectSceneLoop.h"
 #include "object/ObjectTemplateMove.h"
 #include "object/ObjectVisible.h"
 #include "physics/CCPhysicsShape.h"
 #include "Vertex4.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace cocos2d {
@@ -107,6 +110,25 @@ public:
     // In a looping scene a position past an edge wraps to the other side, keeping the tick's move.
     void loopHorizontal(bool showCopy);
     void loopVertical(bool flag);
+    // The copy drawn one scene width away while the object straddles the scene's left or right edge.
+    ObjectSceneLoop* getObjectSceneLoop() const { return _objectSceneLoop.get(); }
+    void setObjectSceneLoop(ObjectSceneLoop* copy) { _objectSceneLoop.reset(copy); }
+    // A player object sticking out of the scene's limit area is moved back inside it (the limit
+    // area in scene coordinates; an object wider or taller than the area stays).
+    void changePositionInLimitArea(data::SceneData* sceneData);
+    // The around-character view: which hidings show the mask (bits kAroundViewBehindTiles and
+    // kAroundViewBehindObjects) and the mask itself, made at the end of init.
+    enum AroundViewBits { kAroundViewBehindTiles = 1, kAroundViewBehindObjects = 2 };
+    void setUpArroundCharacterView();
+    int getAroundViewMask() const { return _aroundViewMask; }
+    cocos2d::DrawNode* getTransparentMaskNode() const { return _transparentMaskNode.get(); }
+    // Draws the mask over the object when flags share a bit with the view mask; the layer's
+    // render chain calls it for the passes behind tiles and behind objects.
+    void drawTransparentMaskNode(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags);
+    // The animation shows an auto-generated direction now.
+    bool isAutoGeneration() const;
+    // Tells each portal touched this tick that the object touches it.
+    void updatePortalActivation();
 
     // Switches to the action; -1 ids keep the current action or move direction.
     ObjectAction* setup(int actionId, int moveDirectionId, int directionId, bool forceInertia);
@@ -309,6 +331,8 @@ public:
     VEXA_VALUE(bool, LateRemove, false)
     VEXA_VALUE(int, WaitDuration300, 0)
     VEXA_VALUE(bool, IsPortalWarped, false)
+    // The name of the portal the object arrived at; empty until that portal is seen.
+    VEXA_VALUE(std::string, PortalWarpedName, std::string())
     VEXA_VALUE(int, SceneIdOfFirstCreated, -1)
     // How far the collision pushes a body that physics moves, applied at the next body update.
     VEXA_VALUE(cocos2d::Vec2, CollisionPushBackVec, cocos2d::Vec2::ZERO)
@@ -332,6 +356,14 @@ protected:
     Object();
 
 private:
+    void showSceneLoopCopy(float width);
+    // Drops the animation player when the action's motion is missing; the object draws nothing then.
+    void removePlayer();
+    // A tank or car with an auto-generated direction turns its drawing with its heading.
+    void updateCenterRotation();
+    data::Retained<ObjectSceneLoop> _objectSceneLoop;
+    int _aroundViewMask = 0;
+    data::Retained<cocos2d::DrawNode> _transparentMaskNode;
     bool initObjectActionList(data::ObjectData* definition);
     bool initStateComponents(data::ObjectData* definition);
     // Position, velocity and controller variables after the tick; startPosition is where the

@@ -5,7 +5,12 @@
 #include "GameManager.h"
 #include "animation/Player.h"
 #include "data/ObjectActionData.h"
+#include "GeometryUtils.h"
+#include "base/ccMacros.h"
+#include "data/AnimationData.h"
+#include "data/ObjectPhysicsSettingData.h"
 #include "data/ProjectData.h"
+#include "object/ObjectMovement.h"
 #include "object/ObjectAction.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
@@ -30,15 +35,57 @@ void Object::playActionAnimation(int directionId, bool keepFrame)
 {
     ObjectAction* action = getCurrentObjectAction();
     data::ObjectActionData* actionData = action ? action->getObjectActionData() : nullptr;
-    if (!_player || !actionData)
+    if (!actionData)
         return;
     const int motionId = actionData->getAnimMotionId();
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    data::ObjectData* definition = getObjectData();
+    data::AnimationData* animation =
+        project && definition ? project->getAnimationData(definition->getAnimationId()) : nullptr;
+    if (!animation || !animation->getMotionData(motionId)) {
+        removePlayer();
+        return;
+    }
+    // An action with a motion again after one without: the player comes back where the object is.
+    if (!_player && !initAnimation(definition))
+        return;
+    if (!_player)
+        return;
     if (directionId < 0)
         directionId = getAnimDirectionId(getObjectData(), actionData, motionId);
     if (directionId < 0)
         return;
     _player->play(motionId, directionId, keepFrame);
     syncPlayerPosition();
+}
+
+void Object::removePlayer()
+{
+    if (!_player)
+        return;
+    _player->setVisible(false);
+    removeChild(_player);
+    CC_SAFE_RELEASE_NULL(_player);
+    if (_objectMovement)
+        _objectMovement->reset();
+}
+
+bool Object::isAutoGeneration() const
+{
+    return _player && _player->isAutoGeneration();
+}
+
+void Object::updateCenterRotation()
+{
+    data::ObjectData* definition = getObjectData();
+    const data::ObjectPhysicsSettingData* physics =
+        definition && definition->getPhysicsSettingFlag() ? definition->getPhysicsSetting() : nullptr;
+    if (!_player || !definition || definition->getMoveType() == ObjectMovement::kMoveNormal ||
+        (physics && (physics->getFollowConnectedPhysics() || physics->getPhysicsAffected())))
+        return;
+    // A vehicle drawn in one generated direction turns with its heading; one drawn per direction
+    // shows the heading by its direction alone.
+    _player->setCenterRotation(isAutoGeneration() ? getDegreeFromVector(_objectMovement->getDirection()) : 0.0f);
 }
 
 void Object::syncPlayerPosition()

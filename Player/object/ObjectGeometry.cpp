@@ -6,6 +6,10 @@
 #include "data/ObjectActionData.h"
 #include "data/ObjectMoveDispDirectionSettingData.h"
 #include "data/ProjectData.h"
+#include "collision/ObjectCollision.h"
+#include "collision/WallHitInfoGroup.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
 
 #include <cmath>
 
@@ -39,6 +43,40 @@ bool coversOneDirection(int bits)
 void Object::addPosition(const cocos2d::Vec2& delta)
 {
     setPosition(cocos2d::Vec2(_scenePosition.x + delta.x, _scenePosition.y - delta.y));
+}
+
+void Object::changePositionInLimitArea(data::SceneData* sceneData)
+{
+    data::ObjectData* definition = getObjectData();
+    ObjectCollision* walls = getObjectWallCollision();
+    if (!sceneData || !definition || definition->getType() != data::ObjectData::PlayerGroup || !walls)
+        return;
+    const cocos2d::Rect area = Scene::getRectCocos2dFromScene(
+        cocos2d::Rect(sceneData->getLimitAreaX(), sceneData->getLimitAreaY(), sceneData->getLimitAreaWidth(),
+                      sceneData->getLimitAreaHeight()),
+        _sceneLayer ? _sceneLayer->getScene() : nullptr);
+    // Before the first wall step the previous wall areas are those of the placement.
+    if (walls->getOldWallHitInfoGroup()->getRect().equals(cocos2d::Rect::ZERO))
+        walls->lateUpdateWallHitInfoGroup();
+    const cocos2d::Rect rect = walls->getOldWallHitInfoGroup()->getRect();
+    if (rect.equals(cocos2d::Rect::ZERO) || rect.size.width > area.size.width || rect.size.height > area.size.height)
+        return;
+    float dx = 0.0f;
+    if (rect.getMinX() < area.getMinX())
+        dx = area.getMinX() - rect.getMinX();
+    else if (rect.getMaxX() > area.getMaxX())
+        dx = area.getMaxX() - rect.getMaxX();
+    // Engine coordinates: the top is the larger y.
+    float dy = 0.0f;
+    if (rect.getMaxY() > area.getMaxY())
+        dy = area.getMaxY() - rect.getMaxY();
+    else if (rect.getMinY() < area.getMinY())
+        dy = area.getMinY() - rect.getMinY();
+    if (dx == 0.0f && dy == 0.0f)
+        return;
+    addPosition(cocos2d::Vec2(dx, dy));
+    setOldPosition(_scenePosition);
+    walls->lateUpdateWallHitInfoGroup();
 }
 
 cocos2d::Rect Object::getRect() const

@@ -147,6 +147,7 @@ void Object::updateMovement(float seconds)
 {
     _objectMovement->update(seconds);
     updateVehicleDirections();
+    updateCenterRotation();
     const cocos2d::Vec2 move(_objectMovement->getMoveX(), _objectMovement->getMoveY());
     addPosition(move);
     wallCollisionCorrection(cocos2d::Vec2(move.x, -move.y));

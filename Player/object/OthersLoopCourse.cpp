@@ -206,7 +206,34 @@ bool OthersLoopCourse::checkHit(Object* object, cocos2d::Vec2& position, const c
 {
     const cocos2d::Vec2 move = frameMove(object);
     const cocos2d::Rect box(min, cocos2d::Size(max.x - min.x, max.y - min.y));
-    const cocos2d::Rect previous(box.origin - move, box.size);
+    Slope* hit = hitTrack(object, box, cocos2d::Rect(box.origin - move, box.size));
+    if (!hit)
+        return false;
+    // The object stays where it is; whether it stands on the track or hangs under it.
+    const Scene* scene = object->getSceneLayer() ? object->getSceneLayer()->getScene() : nullptr;
+    position = Scene::getPositionCocos2dFromScene(object->getPosition(), scene);
+    onTop = hit->checkUpSide(cocos2d::Vec2(box.getMidX(), box.getMidY()));
+    return true;
+}
+
+bool OthersLoopCourse::checkHitAhead(Object* object, cocos2d::Vec2& position, const cocos2d::Vec2& min,
+                                     const cocos2d::Vec2& max, bool& onTop)
+{
+    const cocos2d::Vec2 move = frameMove(object);
+    const cocos2d::Rect now(min, cocos2d::Size(max.x - min.x, max.y - min.y));
+    const cocos2d::Rect ahead(now.origin + move, now.size);
+    Slope* hit = hitTrack(object, ahead, now);
+    if (!hit)
+        return false;
+    // Where the same move would bring the object next frame.
+    const Scene* scene = object->getSceneLayer() ? object->getSceneLayer()->getScene() : nullptr;
+    position = Scene::getPositionCocos2dFromScene(object->getPosition(), scene) + move;
+    onTop = hit->checkUpSide(cocos2d::Vec2(ahead.getMidX(), ahead.getMidY()));
+    return true;
+}
+
+Slope* OthersLoopCourse::hitTrack(Object* object, const cocos2d::Rect& box, const cocos2d::Rect& previous)
+{
     const int last = kSlopeCount - 1;
     const bool reverse = object->getObjectLoopMove() && object->getObjectLoopMove()->getReverseMove();
     auto test = [&](int first, int to) -> Slope* {
@@ -225,13 +252,7 @@ bool OthersLoopCourse::checkHit(Object* object, cocos2d::Vec2& position, const c
     }
     if (!hit && box.intersectsRect(slopeRects(2, 9)))
         hit = reverse ? test(6, last) : test(0, 5);
-    if (!hit)
-        return false;
-    // The object stays where it is; whether it stands on the track or hangs under it.
-    const Scene* scene = object->getSceneLayer() ? object->getSceneLayer()->getScene() : nullptr;
-    position = Scene::getPositionCocos2dFromScene(object->getPosition(), scene);
-    onTop = hit->checkUpSide(cocos2d::Vec2(box.getMidX(), box.getMidY()));
-    return true;
+    return hit;
 }
 
 } // namespace vexa

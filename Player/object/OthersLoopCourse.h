@@ -41,6 +41,9 @@ public:
     // coordinates), onTop: it is above the slope it touches.
     bool checkHit(Object* object, cocos2d::Vec2& position, const cocos2d::Vec2& min, const cocos2d::Vec2& max,
                   bool& onTop);
+    // The same one frame ahead: the box moved on by this frame's move, the box now as the one before.
+    bool checkHitAhead(Object* object, cocos2d::Vec2& position, const cocos2d::Vec2& min, const cocos2d::Vec2& max,
+                       bool& onTop);
 
 protected:
     OthersLoopCourse() = default;
@@ -51,6 +54,9 @@ private:
     bool checkHitOpening(Object* object, const cocos2d::Vec2& min, const cocos2d::Vec2& max,
                          const cocos2d::Vec2& direction, const cocos2d::Rect& area) const;
     cocos2d::Rect slopeRects(int first, int last);
+    // The slope of the track that the box (or else the box before) meets, searched from the side
+    // the run comes from; null when none.
+    Slope* hitTrack(Object* object, const cocos2d::Rect& box, const cocos2d::Rect& previous);
     // The first of the slopes first..last that the box meets; null when none.
     Slope* hitSlope(int first, int last, const cocos2d::Rect& box);
     cocos2d::Vec2 segmentAngleSource(int index) const;

@@ -24,4 +24,12 @@ bool CameraObject::init(int id, data::OthersCameraData* cameraData)
     return true;
 }
 
+void CameraObject::initCourse(int courseId, int pointId, Scene* scene)
+{
+    if (!getObjectCourseMove())
+        setObjectCourseMove(ObjectCourseMove::create(this, courseId, pointId, scene));
+    if (ObjectCourseMove* cursor = getObjectCourseMove())
+        cursor->reset();
+}
+
 } // namespace vexa

@@ -182,6 +182,8 @@ private:
     void forEachOthersPart(const std::function<void(data::ScenePartOthersData*)>& visit) const;
     bool readCameraSwitch(CameraObject* cameraObject) const;
     void showAllPlayers(data::OthersCameraData* cameraData, bool changed);
+    static bool hasCameraCourse(data::OthersCameraData* cameraData);
+    void followCameraCourse(CameraObject* cameraObject, float seconds, bool changed);
     // The player of the first selected controller (ids 1 up to the player count) that has one.
     Object* leadPlayer(cocos2d::__Array* players) const;
     // Records the placed objects that keep their state into the game flow's take-over list.

@@ -9,6 +9,7 @@
 #include "data/ScenePartOthersData.h"
 #include "input/InputManager.h"
 #include "object/Object.h"
+#include "object/ObjectCourseMove.h"
 #include "scene/CameraObject.h"
 #include "scene/SceneLayer.h"
 
@@ -68,8 +69,14 @@ void Scene::changeCamera(CameraObject* cameraObject)
             camera->setTargetObject(static_cast<Object*>(objects->getObjectAtIndex(0)), true);
         break;
     }
+    case data::OthersCameraData::FollowCourse:
+        if (hasCameraCourse(d)) {
+            cameraObject->initCourse(d->getCourseScenePartId(), d->getStartPointId(), this);
+            break;
+        }
+        camera->setTargetFixedPosition(p, true);
+        break;
     default:
-        // Courses are followed as their fixed point until course moves are available.
         camera->setTargetFixedPosition(p, true);
         break;
     }
@@ -154,10 +161,33 @@ void Scene::updateCamera(float seconds)
             if (!keep)
                 camera->setTargetObject(static_cast<Object*>(objects->getObjectAtIndex(0)), changed);
         }
+    } else if (d && d->getFollowTargetType() == data::OthersCameraData::FollowCourse) {
+        followCameraCourse(current, seconds, changed);
     }
     if (d)
         showAllPlayers(d, changed);
     camera->update(seconds);
+}
+
+bool Scene::hasCameraCourse(data::OthersCameraData* d)
+{
+    return d->getCourseScenePartId() > -1 && d->getStartPointId() > -1;
+}
+
+void Scene::followCameraCourse(CameraObject* cameraObject, float seconds, bool changed)
+{
+    data::OthersCameraData* d = cameraObject->getCameraData();
+    if (!cameraObject->getObjectCourseMove() && hasCameraCourse(d))
+        cameraObject->initCourse(d->getCourseScenePartId(), d->getStartPointId(), this);
+    ObjectCourseMove* cursor = cameraObject->getObjectCourseMove();
+    if (!cursor)
+        return;
+    cursor->update(seconds);
+    // A course the scene does not have leaves the view where the part put it.
+    if (!cursor->isMoving())
+        return;
+    // The cursor answers layer coordinates (y up); the camera takes scene coordinates.
+    getCamera()->setTargetPosition(getPositionSceneFromCocos2d(cursor->getCurrentPos(), this), changed, false);
 }
 
 void Scene::showAllPlayers(data::OthersCameraData* d, bool changed)

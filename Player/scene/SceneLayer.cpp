@@ -147,6 +147,7 @@ bool SceneLayer::init(Scene* scene, data::SceneData* sceneData, int layerId, boo
     createTileMaps(true);
     createSlopes();
     createLoopCourses();
+    createPortals();
     createCollisionDetaction(false);
     populate(false, skipIgnored, startPointGroupIndex);
     addCollisionDetaction(getCollisionDetaction(), nullptr, 0, 0);
@@ -253,6 +254,7 @@ void SceneLayer::update(float seconds)
         }
         removeDisappeared();
     }
+    updatePortals(seconds);
     cocos2d::__Array* maps = getTileMapList();
     for (ssize_t i = 0; maps && i < maps->count(); ++i)
         static_cast<TileMap*>(maps->getObjectAtIndex(i))->update(seconds);

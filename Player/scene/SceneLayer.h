@@ -206,6 +206,11 @@ private:
     void updateMenuFadeAndSlide(float seconds);
     void removeDisappeared();
     int sceneId() const;
+    // One portal for each end of a transition portal on this layer.
+    void createPortals();
+    void updatePortals(float seconds);
+    // The portals whose areas hold the object's position join its portal list.
+    void offerPortals(Object* object);
     // The layer's object-pair broad phase with the pair handler of its kind.
     void createCollisionDetaction(bool menu);
     void onSceneLayerPair(CollisionNode* a, CollisionNode* b);

@@ -137,14 +137,17 @@ void SceneLayer::updateObjectCollisions()
             anyAreas = anyAreas || collision->hasPairAreas();
         }
     }
-    // Pairs can only come of hit and attack areas (the layer registers no portals).
+    // Pairs can only come of hit and attack areas; portals are offered to each object directly.
     if (CollisionDetaction* detection = getCollisionDetaction(); detection && anyAreas)
         detection->update();
     for (ssize_t i = 0; objects && i < objects->count(); ++i) {
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        offerPortals(object);
         if (ObjectCollision* collision = object->getObjectCollision())
             collision->update();
     }
+    for (ssize_t i = 0; objects && i < objects->count(); ++i)
+        static_cast<Object*>(objects->getObjectAtIndex(i))->updatePortalActivation();
 }
 
 } // namespace vexa

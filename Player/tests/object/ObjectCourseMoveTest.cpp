@@ -11,6 +11,7 @@
 #include "object/ObjectCourseMove.h"
 #include "object/ObjectMovement.h"
 #include "object/OthersCourse.h"
+#include "scene/Camera.h"
 #include "scene/SceneLayer.h"
 
 #include <string>
@@ -201,4 +202,54 @@ TEST_F(ObjectCourseMoveTest, ACourseCarriesAnObjectWithWallAreasThroughTilesOnIt
     EXPECT_EQ(path[9], cocos2d::Vec2(150.0f, 200.0f)) << "the wall areas in the tiles";
     EXPECT_EQ(path[19], cocos2d::Vec2(200.0f, 200.0f)) << "through them to the corner";
     EXPECT_EQ(path.back(), cocos2d::Vec2(200.0f, 300.0f));
+}
+
+namespace {
+
+// A camera part following course 10 from start point pointId (-1: none), at the scene's corner.
+std::string courseCameraJson(int courseId, int pointId)
+{
+    return "{\"id\": 2, \"name\": \"Camera\", \"partType\": 2, \"layerIndex\": 0, \"othersType\": 0, "
+           "\"camera\": {\"x\": 0, \"y\": 0, \"width\": 640, \"height\": 360, \"followTargetType\": 2, "
+           "\"courseScenePartId\": " + std::to_string(courseId) + ", \"startPointId\": " + std::to_string(pointId) +
+           ", \"switchObjectId\": -1, \"switchId\": 0}}";
+}
+
+} // namespace
+
+TEST_F(ObjectCourseMoveTest, ACameraPartFollowsItsCourse)
+{
+    const cocos2d::Vec2 partCentre(320.0f, 180.0f);
+    const struct {
+        const char* name;
+        int courseId;
+        int pointId;
+        std::vector<cocos2d::Vec2> targets;
+    } cases[] = {
+        {"along the course from its start point", 10, 1, {{100, 200}, {105, 200}, {110, 200}}},
+        {"from the corner point", 10, 2, {{200, 200}, {200, 205}, {200, 210}}},
+        {"without a course: the part's centre", -1, 1, {partCentre, partCentre}},
+        {"without a start point: the part's centre", 10, -1, {partCentre, partCentre}},
+        {"a course the scene lacks: the part's centre", 77, 1, {partCentre, partCentre}},
+    };
+    for (const auto& c : cases) {
+        build(courseJson(10, 1, kElbow, lineSettings(1, false, false, false)) + "," +
+              courseCameraJson(c.courseId, c.pointId));
+        for (size_t i = 0; i < c.targets.size(); ++i) {
+            _scene->updateCamera(1.0f / 60.0f);
+            EXPECT_EQ(_scene->getCamera()->getTargetPosition(), c.targets[i]) << c.name << ", update " << i;
+        }
+        TearDown();
+    }
+}
+
+TEST_F(ObjectCourseMoveTest, ACameraPartSwitchedToAgainStartsItsCourseOver)
+{
+    build(courseJson(10, 1, kElbow, lineSettings(1, false, false, false)) + "," + courseCameraJson(10, 1));
+    for (int i = 0; i < 4; ++i)
+        _scene->updateCamera(1.0f / 60.0f);
+    EXPECT_EQ(_scene->getCamera()->getTargetPosition(), cocos2d::Vec2(115.0f, 200.0f));
+    _scene->changeCamera(_scene->getCurrentCameraObject());
+    _scene->updateCamera(1.0f / 60.0f);
+    EXPECT_EQ(_scene->getCamera()->getTargetPosition(), cocos2d::Vec2(100.0f, 200.0f));
 }

@@ -7,6 +7,7 @@
 #include "collision/Slope.h"
 #include "data/ImageData.h"
 #include "data/ProjectData.h"
+#include "Vertex4.h"
 #include "object/Object.h"
 #include "object/ObjectLoopMove.h"
 #include "object/ObjectMovement.h"
@@ -116,6 +117,54 @@ TEST_F(ObjectLoopMoveTest, AnObjectRunningIntoTheEntranceIsCarriedRoundAnAutomat
     EXPECT_NEAR(highest, 400.0f, 2.0f) << "it went over the top";
     EXPECT_TRUE(runner->getPosition().fuzzyEquals(cocos2d::Vec2(600.0f, 600.0f), 0.01f)) << "left at the end";
     EXPECT_EQ(runner->getRotation(), 0.0f) << "its rotation is given back";
+}
+
+TEST_F(ObjectLoopMoveTest, InPlayRunningIntoTheEntranceStartsTheRun)
+{
+    build(true);
+    // Standing in the entrance and falling straight down: no run starts.
+    placeRunner(cocos2d::Vec2(210.0f, 590.0f), cocos2d::Vec2::ZERO);
+    tick(_scene, 1);
+    EXPECT_FALSE(runner->getObjectLoopMove()->getMoving());
+    // Walking right into it: the frame's own step starts the run.
+    placeRunner(cocos2d::Vec2(210.0f, 590.0f), cocos2d::Vec2::ZERO);
+    pressOperationKey(kRight, true);
+    int frames = 0;
+    while (!runner->getObjectLoopMove()->getMoving() && frames < 3) {
+        tick(_scene, 1);
+        ++frames;
+    }
+    pressOperationKey(kRight, false);
+    EXPECT_TRUE(runner->getObjectLoopMove()->getMoving()) << "no run started in " << frames << " frames";
+    EXPECT_EQ(runner->getObjectLoopMove()->getCourse(), loop);
+}
+
+TEST_F(ObjectLoopMoveTest, TheLookAheadSeesTheTrackOneFrameBeforeItIsTouched)
+{
+    build(true);
+    // Falling inside the circle onto its bottom at 70 a frame.
+    placeRunner(cocos2d::Vec2(400.0f, 500.0f), cocos2d::Vec2(0.0f, 70.0f));
+    std::vector<vexa::Vertex4> areas;
+    runner->getTimelineList(0, areas);
+    ASSERT_FALSE(areas.empty());
+    const cocos2d::Rect box = vexa::Vertex4::getRectMerge(areas);
+    const cocos2d::Vec2 min(box.getMinX(), box.getMinY()), max(box.getMaxX(), box.getMaxY());
+    cocos2d::Vec2 position;
+    bool onTop = false;
+    EXPECT_FALSE(loop->checkHit(runner, position, min, max, onTop)) << "not touching yet";
+    ASSERT_TRUE(loop->checkHitAhead(runner, position, min, max, onTop)) << "touching next frame";
+    EXPECT_TRUE(onTop);
+    EXPECT_EQ(position, vexa::Scene::getPositionCocos2dFromScene(cocos2d::Vec2(400.0f, 570.0f), _scene))
+        << "where the same move brings it";
+    // Far above the loop neither sees it.
+    placeRunner(cocos2d::Vec2(400.0f, 200.0f), cocos2d::Vec2(0.0f, 8.0f));
+    areas.clear();
+    runner->getTimelineList(0, areas);
+    const cocos2d::Rect high = vexa::Vertex4::getRectMerge(areas);
+    const cocos2d::Vec2 highMin(high.getMinX(), high.getMinY()), highMax(high.getMaxX(), high.getMaxY());
+    EXPECT_FALSE(loop->checkHitAhead(runner, position, highMin, highMax, onTop));
+    EXPECT_EQ(_scene->getSceneLayer(1)->getCollisionLoopCourseList(highMin, highMax)->count(), 0);
+    EXPECT_EQ(_scene->getSceneLayer(1)->getCollisionLoopCourseList(min, max)->count(), 1);
 }
 
 TEST_F(ObjectLoopMoveTest, AHandRunLoopEndsWhenTheDirectionIsLetGo)

@@ -7,6 +7,7 @@
 #include "animation/Player.h"
 #include "data/MoveSettingData.h"
 #include "data/ProjectData.h"
+#include "data/TransitionPortalData.h"
 #include "object/Object.h"
 #include "object/PortalTouchedData.h"
 #include "scene/SceneLayer.h"
@@ -18,6 +19,7 @@
 #include <rapidjson/document.h>
 
 #include <functional>
+#include <string>
 
 using namespace scenetest;
 
@@ -46,10 +48,13 @@ class PortalCarryTest : public SceneTest {
 protected:
     // The members of the placed objects' definition beside their id, name and actions.
     virtual std::string objectSettings() const { return R"("animationId": 1, "type": 0)"; }
+    virtual const char* animations() const { return kAnimation; }
+    // Transition portals added to the project before the first scene is built.
+    virtual void addPortals() {}
     void SetUp() override
     {
         GameParts game;
-        game.animations = kAnimation;
+        game.animations = animations();
         game.images = R"([{"id": 1, "name": "Hero", "filename": "img/hero.png", "srcFilename": "",
                            "horzDivCount": 1, "vertDivCount": 1}])";
         game.objects = "[" + objectJson(1, R"([{"id": 1, "name": "A", "objCommandList": [], "animMotionId": 1}])",
@@ -58,6 +63,7 @@ protected:
         game.scenes = "[" + sceneJson(1, layer, "[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 1, 300, 100) + "]") +
                       "," + sceneJson(2, layer) + "]";
         loadGame(game);
+        addPortals();
         manager = GameManager::getInstance();
         cocos2d::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
         canvas = manager->createCanvas(0, false);
@@ -241,3 +247,60 @@ TEST_F(PortalCarryPhysicsTest, ThePhysicsPartsMoveWithTheBody)
 }
 
 } // namespace
+
+namespace {
+
+// The hero with a wall area, so that it can touch portals.
+const char* kWalledAnimation = R"([{"id": 1, "name": "Hero", "type": 0, "memo": "",
+  "resourceInfoList": [{"id": 1, "image": true, "imageId": 1, "hdivCount": 1, "vdivCount": 1}],
+  "motionList": [{"id": 1, "name": "Stand", "infiniteLoop": true, "directionList": [{"id": 1, "name": "All",
+    "resourceInfoId": 1, "frameList": [{"id": 0, "frameCount300": 30, "alpha": 255}],
+    "timelineInfoList": [{"id": 1, "name": "Wall", "timelineType": 0, "areaList": [{"frame": 0, "x": 0, "y": 0,
+      "width": 16, "height": 16, "valid": true, "interpType": 0, "backside": false}]}]}]}]}])";
+
+std::string portalAreaJson(int x, int y, int size, int layerIndex)
+{
+    return "{\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) + ", \"width\": " + std::to_string(size) +
+           ", \"height\": " + std::to_string(size) + ", \"sceneId\": 1, \"layerIndex\": " + std::to_string(layerIndex) +
+           ", \"keepHorzPosition\": false, \"keepVertPosition\": false, "
+           "\"rePortalDirectionBit\": 0}";
+}
+
+// A door from around the first hero's place on layer 1 to a 64 x 64 area at (400, 200) of layer 2.
+class PortalDoorTest : public PortalCarryTest {
+protected:
+    std::string objectSettings() const override { return R"("animationId": 1, "type": 0, "operatable": true)"; }
+    const char* animations() const override { return kWalledAnimation; }
+    void addPortals() override
+    {
+        const std::string json = "{\"id\": 1, \"name\": \"Door\", \"folder\": false, "
+                                 "\"reverseMoveSettingSame\": false, \"areaSettingList\": [" +
+                                 portalAreaJson(50, 50, 100, 0) + "," + portalAreaJson(400, 200, 64, 1) +
+                                 "], \"movableList\": [true, true], \"moveSettingList\": [" + kMoveSetting + "," +
+                                 kMoveSetting + "]}";
+        rapidjson::Document document;
+        document.Parse(json.c_str());
+        vexa::data::TransitionPortalData* door = vexa::data::TransitionPortalData::create(document);
+        ASSERT_NE(door, nullptr);
+        GameManager::getInstance()->getProjectData()->getTransitionPortalList()->addObject(door);
+    }
+};
+
+} // namespace
+
+TEST_F(PortalDoorTest, PlayersStandingInADoorArriveAtItsOtherEndAndStayThere)
+{
+    vexa::Object* first = hero();
+    ASSERT_GE(framesUntil([this] { return manager->getCurrentScene()->getSceneLayer(2)->getObjectList()->count() == 2; }), 0)
+        << "the door takes both players to layer 2";
+    GameScene* game = gameScene();
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMoveNone; }), 0);
+    EXPECT_EQ(first->getSceneLayer(), manager->getCurrentScene()->getSceneLayer(2));
+    EXPECT_EQ(first->getPosition(), cocos2d::Vec2(432, 232)) << "the centre of the other end";
+    EXPECT_TRUE(first->getIsPortalWarped());
+    framesUntil([] { return false; }, 30);
+    EXPECT_EQ(first->getSceneLayer(), manager->getCurrentScene()->getSceneLayer(2))
+        << "standing on the arrival door does not send it back";
+    EXPECT_EQ(first->getPortalWarpedName(), "potal_1_2_0");
+    EXPECT_FALSE(manager->getIsPortalMoving());
+}

@@ -1,0 +1,80 @@
+// The around-character view: a see-through mask drawn where the object is hidden behind tiles or
+// other objects, so that the player can still see it.
+#include "object/Object.h"
+
+#include "2d/CCDrawNode.h"
+#include "animation/Player.h"
+#include "data/ObjectAroundCharacterViewSettingData.h"
+#include "scene/Camera.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+
+#include <cmath>
+#include <vector>
+
+namespace vexa {
+
+namespace {
+
+constexpr int kEllipseMask = 1, kRectangleMask = 2;
+constexpr int kEllipsePoints = 360;
+// GL blend factors ZERO and SRC_ALPHA.
+constexpr cocos2d::GLenum kBlendZero = 0, kBlendSrcAlpha = 0x0302;
+
+} // namespace
+
+void Object::setUpArroundCharacterView()
+{
+    _aroundViewMask = 0;
+    _transparentMaskNode.reset(nullptr);
+    data::ObjectData* definition = getObjectData();
+    data::ObjectAroundCharacterViewSettingData* view =
+        definition && definition->getAroundCharacterViewSettingFlag() ? definition->getAroundCharacterViewSetting()
+                                                                     : nullptr;
+    if (!_player || !view)
+        return;
+    _aroundViewMask = (view->getTileOn() ? kAroundViewBehindTiles : 0) | (view->getObjectOn() ? kAroundViewBehindObjects : 0);
+    if (_aroundViewMask == 0 || (view->getViewType() != kEllipseMask && view->getViewType() != kRectangleMask))
+        return;
+    cocos2d::DrawNode* mask = cocos2d::DrawNode::create();
+    if (!mask)
+        return;
+    const cocos2d::Color4F colour(0.0f, 0.0f, 0.0f, 1.0f - static_cast<float>(view->getTransparency()) / 100.0f);
+    const float halfWidth = static_cast<float>(view->getWidth()) * 0.5f;
+    const float halfHeight = static_cast<float>(view->getHeight()) * 0.5f;
+    if (view->getViewType() == kRectangleMask) {
+        mask->drawSolidRect(cocos2d::Vec2(-halfWidth, -halfHeight), cocos2d::Vec2(halfWidth, halfHeight), colour);
+    } else {
+        std::vector<cocos2d::Vec2> points;
+        points.reserve(kEllipsePoints);
+        for (int degree = 0; degree < kEllipsePoints; ++degree) {
+            const float a = static_cast<float>(degree) * 3.14159265f / 180.0f;
+            points.emplace_back(getScaleX() * halfWidth * std::cos(a), getScaleY() * halfHeight * std::sin(a));
+        }
+        mask->drawSolidPoly(points.data(), static_cast<unsigned int>(points.size()), colour);
+    }
+    mask->setVisible(false);
+    mask->setPosition(cocos2d::Vec2::ZERO);
+    // The mask keeps what lies under it only as far as its alpha lets through.
+    mask->setBlendFunc(cocos2d::BlendFunc{kBlendZero, kBlendSrcAlpha});
+    _transparentMaskNode.reset(mask);
+}
+
+void Object::drawTransparentMaskNode(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags)
+{
+    cocos2d::DrawNode* mask = _transparentMaskNode.get();
+    if (!mask || !_player || !isVisible() || (flags & static_cast<uint32_t>(_aroundViewMask)) == 0)
+        return;
+    Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    Camera* camera = scene ? scene->getCamera() : nullptr;
+    if (camera && !camera->isPositionScreenWithinCamera(getRect()))
+        return;
+    const cocos2d::Size size = getContentSize();
+    mask->setPosition(Scene::getPositionCocos2dFromScene(_scenePosition, scene) +
+                      cocos2d::Vec2(size.width * 0.5f, -size.height * 0.5f));
+    mask->setVisible(true);
+    mask->visit(renderer, transform, flags);
+    mask->setVisible(false);
+}
+
+} // namespace vexa

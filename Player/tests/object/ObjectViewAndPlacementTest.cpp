@@ -1,0 +1,144 @@
+// What an object sets up for itself: the around-character view mask, its place inside the
+// scene's limit area, and dropping and regaining its animation player as motions go and come.
+#include "../scene/FixtureGame.h"
+#include "../scene/SceneTestSupport.h"
+
+#include "GameManager.h"
+#include "animation/Player.h"
+#include "data/ObjectActionData.h"
+#include "data/ProjectData.h"
+#include "data/SceneData.h"
+#include "object/Object.h"
+#include "object/ObjectAction.h"
+#include "object/ObjectMovement.h"
+#include "scene/SceneLayer.h"
+
+#include <cmath>
+#include <string>
+
+using namespace scenetest;
+
+namespace {
+
+class ObjectViewAndPlacementTest : public SceneTest {
+protected:
+    vexa::Object* build(const std::string& moverExtra = "", const cocos2d::Rect& limitArea = cocos2d::Rect::ZERO,
+                        bool gravity = true)
+    {
+        loadGame(runnerGame("[" + placedJson(7, 1, 100, 300) + "]", "", moverExtra));
+        vexa::data::SceneData* data = GameManager::getInstance()->getProjectData()->getSceneData(1);
+        data->setLimitAreaX(limitArea.origin.x);
+        data->setLimitAreaY(limitArea.origin.y);
+        data->setLimitAreaWidth(limitArea.size.width);
+        data->setLimitAreaHeight(limitArea.size.height);
+        if (!gravity)
+            data->setGravityAccel(0.0);
+        vexa::Scene* scene = buildScene(1);
+        return scene ? static_cast<vexa::Object*>(scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0))
+                     : nullptr;
+    }
+};
+
+std::string aroundView(bool flag, bool tileOn, bool objectOn, int viewType)
+{
+    auto text = [](bool value) { return value ? std::string("true") : std::string("false"); };
+    return "\"aroundCharacterViewSettingFlag\": " + text(flag) +
+           ", \"aroundCharacterViewSetting\": {\"tileOn\": " + text(tileOn) + ", \"objectOn\": " + text(objectOn) +
+           ", \"viewType\": " + std::to_string(viewType) + ", \"transparency\": 40, \"width\": 48, \"height\": 64}";
+}
+
+} // namespace
+
+TEST_F(ObjectViewAndPlacementTest, TheAroundCharacterViewMakesItsMaskAsSet)
+{
+    const struct {
+        const char* name;
+        std::string extra;
+        int bits;
+        bool mask;
+    } cases[] = {
+        {"no view setting", "", 0, false},
+        {"the setting switched off", aroundView(false, true, true, 2), 0, false},
+        {"a rectangle behind tiles and objects", aroundView(true, true, true, 2), 3, true},
+        {"an ellipse behind objects", aroundView(true, false, true, 1), 2, true},
+        {"neither hiding chosen", aroundView(true, false, false, 2), 0, false},
+        {"a silhouette (no mask)", aroundView(true, true, false, 0), 1, false},
+    };
+    for (const auto& c : cases) {
+        vexa::Object* runner = build(c.extra);
+        ASSERT_NE(runner, nullptr) << c.name;
+        EXPECT_EQ(runner->getAroundViewMask(), c.bits) << c.name;
+        cocos2d::DrawNode* mask = runner->getTransparentMaskNode();
+        EXPECT_EQ(mask != nullptr, c.mask) << c.name;
+        if (mask) {
+            EXPECT_FALSE(mask->isVisible()) << c.name << ": drawn only by the render passes";
+            EXPECT_EQ(mask->getBlendFunc().src, 0u) << c.name;
+            EXPECT_EQ(mask->getBlendFunc().dst, 0x0302u) << c.name;
+        }
+        TearDown();
+    }
+}
+
+TEST_F(ObjectViewAndPlacementTest, APlayerStartsInsideTheLimitArea)
+{
+    // The runner's wall area spans x 108 to 124 and y 300 to 332 (scene coordinates).
+    const struct {
+        const char* name;
+        cocos2d::Rect area;
+        cocos2d::Vec2 at;
+    } cases[] = {
+        {"no limit area", cocos2d::Rect::ZERO, {100, 300}},
+        {"inside it", cocos2d::Rect(0, 0, 640, 960), {100, 300}},
+        {"out on the left", cocos2d::Rect(200, 0, 400, 960), {192, 300}},
+        {"out on the right and below", cocos2d::Rect(0, 0, 120, 320), {96, 288}},
+        {"an area narrower than the wall area", cocos2d::Rect(200, 0, 10, 960), {100, 300}},
+    };
+    for (const auto& c : cases) {
+        vexa::Object* runner = build("", c.area);
+        ASSERT_NE(runner, nullptr) << c.name;
+        tick(_scene, 1);
+        // The first tick places it, then gravity starts to pull.
+        EXPECT_NEAR(runner->getPosition().x, c.at.x, 0.01f) << c.name;
+        EXPECT_NEAR(runner->getPosition().y, c.at.y, 1.0f) << c.name;
+        TearDown();
+    }
+}
+
+TEST_F(ObjectViewAndPlacementTest, AnActionWithoutItsMotionLeavesTheObjectWithoutAPlayer)
+{
+    vexa::Object* runner = build();
+    ASSERT_NE(runner, nullptr);
+    tick(_scene, 1);
+    ASSERT_NE(runner->getPlayer(), nullptr);
+    EXPECT_TRUE(runner->isAutoGeneration()) << "the runner is drawn in one generated direction";
+    runner->getObjectAction(2)->getObjectActionData()->setAnimMotionId(99);
+    runner->playAction(2, -1, -1, false);
+    EXPECT_EQ(runner->getPlayer(), nullptr);
+    EXPECT_EQ(runner->getBasePlayer(), nullptr);
+    EXPECT_FALSE(runner->isAutoGeneration());
+    std::vector<vexa::Vertex4> areas;
+    runner->getTimelineList(0, areas);
+    EXPECT_TRUE(areas.empty()) << "no player, no areas";
+    tick(_scene, 2);
+    runner->playAction(1, -1, -1, false);
+    ASSERT_NE(runner->getPlayer(), nullptr) << "a motion again: a player again";
+    EXPECT_EQ(runner->getPlayer()->getPosition(), vexa::Scene::getPositionCocos2dFromScene(runner->getPosition(), _scene));
+}
+
+TEST_F(ObjectViewAndPlacementTest, ATankDrawnInOneGeneratedDirectionTurnsItsDrawingWithItsHeading)
+{
+    vexa::Object* tank = build(R"("moveType": 1, "forwardMoveKeyId": 9, "backwardMoveKeyId": 10,
+                                  "leftTurnKeyId": 11, "rightTurnKeyId": 12)",
+                               cocos2d::Rect::ZERO, false);
+    ASSERT_NE(tank, nullptr);
+    tick(_scene, 1);
+    ASSERT_NE(tank->getPlayer(), nullptr);
+    ASSERT_TRUE(tank->isAutoGeneration());
+    tank->getObjectMovement()->setDirection(cocos2d::Vec2(0.0f, 1.0f));
+    tick(_scene, 1);
+    const float up = tank->getPlayer()->getAutoGenerationRotation();
+    tank->getObjectMovement()->setDirection(cocos2d::Vec2(1.0f, 0.0f));
+    tick(_scene, 1);
+    EXPECT_NEAR(std::fmod(tank->getPlayer()->getAutoGenerationRotation() - up + 360.0f, 360.0f), 90.0f, 1e-3f)
+        << "heading right is a quarter turn from heading up";
+}
