@@ -9,18 +9,38 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace {
 
-// Archives written from a list's items and read back into a project as new items.
+// Archives written from one project's items, with what they use, and read into another.
 class ImportExportTest : public ::testing::Test
 {
 protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(source.isValid() && target.isValid() && folder.isValid());
+        UndoRedo::clearRemoveFilename();
+    }
+
+    void TearDown() override { UndoRedo::clearRemoveFilename(); }
+
+    // A project in a folder of its own, with an "img" folder.
+    static std::unique_ptr<ProjectData> openProject(const QTemporaryDir &dir)
+    {
+        auto project = std::make_unique<ProjectData>();
+        project->setProjectFilename(dir.path() + "/Game.tslproject");
+        EXPECT_TRUE(QDir(dir.path()).mkpath("img"));
+        return project;
+    }
+
     template<class T>
-    T *add(int id, const QString &name)
+    static T *add(ProjectData &project, int id, const QString &name)
     {
         auto *record = new T();
         record->setId(id);
@@ -33,117 +53,218 @@ protected:
         return record;
     }
 
-    QString file(const QString &name) const { return folder.filePath(name); }
-
-    static QByteArray read(const QString &path)
+    static QString picture(const QTemporaryDir &dir, const QString &name, QColor color)
     {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        const QString path = dir.path() + "/img/" + name;
+        QImage image(8, 4, QImage::Format_RGB32);
+        image.fill(color);
+        EXPECT_TRUE(image.save(path)) << path.toStdString();
+        return path;
+    }
+
+    // An image 3 drawn red, an animation 5 over it and an object 4 showing the animation.
+    static void fillSource(ProjectData &project, const QTemporaryDir &dir)
+    {
+        add<ImageData>(project, 3, "sheet")->assignFilename(picture(dir, "003.png", Qt::red));
+        addAnimation(project, 5, "walk", 3);
+        add<ObjectData>(project, 4, "hero")->assignField("animationId", 5);
+    }
+
+    static AnimationData *addAnimation(ProjectData &project, int id, const QString &name, int imageId)
+    {
+        auto *animation = add<AnimationData>(project, id, name);
+        AnimResourceInfo info;
+        info.setField("image", true);
+        info.setField("imageId", imageId);
+        animation->resourceInfoList.append(info);
+        return animation;
+    }
+
+    QString exportHero()
+    {
+        std::unique_ptr<ProjectData> project = openProject(source);
+        fillSource(*project, source);
+        ImportExport exchange(*project);
+        exchange.refreshForExport(ProjectData::DataTypeObject, { 4 });
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeAnimation).keys(), QList<int>({ 5 }));
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeImage).keys(), QList<int>({ 3 }));
+        QString error;
+        EXPECT_TRUE(exchange.exportAssets(folder.filePath("hero"), "pack", "me", "", &error)) << error.toStdString();
+        return folder.filePath("hero.tslexport");
+    }
+
+    template<class T>
+    static const TreeItem<T> *child(const TreeItem<T> &parent, ProjectData &project, const QString &name)
+    {
+        for (const TreeItem<T> &node : parent.children) {
+            const T *record = project.collection<T>().getData(node.id);
+            if (record && record->getName() == name)
+                return &node;
+        }
+        return nullptr;
     }
 
     UndoRedo undoRedo;
-    ProjectData project;
+    QTemporaryDir source;
+    QTemporaryDir target;
     QTemporaryDir folder;
 };
 
-TEST_F(ImportExportTest, ExportedItemsComeBackAsNewItemsInOneStep)
+TEST_F(ImportExportTest, AnObjectTravelsWithWhatItUsesAndComesBackWithNewIdsInOneStep)
 {
-    add<ObjectData>(4, "hero");
-    add<ObjectData>(9, "enemy");
-    add<SceneData>(2, "stage");
-    QString error;
-    ASSERT_TRUE(ImportExport::exportAssets(project, ProjectData::DataTypeObject, { 4, 9 }, file("objects"),
-                                           "title \"quoted\"", "me", "two\nlines", &error))
-            << error.toStdString();
-    const QString archive = file("objects.tslexport");
+    const QString archive = exportHero();
     ZipSupport zip;
-    EXPECT_EQ(zip.getZipFilelist(archive),
-              QStringList({ "meta.json", "data/", "data/asset.json", "data/digest.json" }));
-    const QJsonObject meta = QJsonDocument::fromJson(zip.unarchiveFile(archive, "meta.json").toByteArray()).object();
-    EXPECT_EQ(meta.value("title").toString(), "title \"quoted\"");
-    EXPECT_EQ(meta.value("description").toString(), "two\nlines");
+    const QStringList members = zip.getZipFilelist(archive);
+    EXPECT_TRUE(members.contains("img/003.png")) << members.join(' ').toStdString();
     const QJsonObject assets =
             QJsonDocument::fromJson(zip.unarchiveFile(archive, "data/asset.json").toByteArray()).object();
-    EXPECT_EQ(assets.keys(), QStringList({ "objectList" }));
+    EXPECT_EQ(assets.keys(), QStringList({ "animationList", "imageList", "objectList" }));
+    const QJsonObject digests =
+            QJsonDocument::fromJson(zip.unarchiveFile(archive, "data/digest.json").toByteArray()).object();
+    EXPECT_EQ(QByteArray::fromBase64(digests.value("img/003.png").toObject().value("digest").toString().toUtf8()).size(),
+              64);
 
-    undoRedo.beginSequence("import");
-    const QList<int> ids = ImportExport::importAssets(project, ProjectData::DataTypeObject, archive, &error);
-    undoRedo.endSequence();
-    ASSERT_EQ(ids.size(), 2) << error.toStdString();
-    const TreeDataTemplate<ObjectData> &objects = project.collection<ObjectData>();
-    EXPECT_EQ(objects.items.size(), 4);
-    EXPECT_FALSE(ids.contains(4) || ids.contains(9)) << "fresh ids";
-    EXPECT_NE(objects.getData(ids[0])->name, "hero") << "a vacant name beside the original";
-    EXPECT_TRUE(objects.getData(ids[0])->name.startsWith("hero"));
+    // The receiving project already uses every id the archive carries, for other things.
+    std::unique_ptr<ProjectData> project = openProject(target);
+    add<ImageData>(*project, 3, "sheet")->assignFilename(picture(target, "003.png", Qt::blue));
+    addAnimation(*project, 5, "other", 3);
+    add<ObjectData>(*project, 4, "hero");
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    EXPECT_EQ(exchange.title(), "pack");
+    EXPECT_FALSE(exchange.idSet(ProjectData::DataTypeImage).value(3).caution) << "another picture is no match";
+    ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+
+    const int imageId = exchange.mappedId(ProjectData::DataTypeImage, 3);
+    const int animationId = exchange.mappedId(ProjectData::DataTypeAnimation, 5);
+    const int objectId = exchange.mappedId(ProjectData::DataTypeObject, 4);
+    EXPECT_NE(imageId, 3);
+    EXPECT_NE(animationId, 5);
+    EXPECT_NE(objectId, 4);
+    const ObjectData *object = project->collection<ObjectData>().getData(objectId);
+    const AnimationData *animation = project->collection<AnimationData>().getData(animationId);
+    const ImageData *image = project->collection<ImageData>().getData(imageId);
+    ASSERT_TRUE(object && animation && image);
+    EXPECT_EQ(object->name, "hero(1)");
+    EXPECT_EQ(object->field("animationId").toInt(), animationId) << "references follow the new ids";
+    EXPECT_EQ(animation->resourceInfoList.value(0).field("imageId").toInt(), imageId);
+    // The file waits in the undo copies until a save puts it under its regular name.
+    EXPECT_TRUE(QFile::exists(image->filename)) << image->filename.toStdString();
+    EXPECT_EQ(QImage(image->filename).pixelColor(0, 0), QColor(Qt::red)) << "the archive's file, not the namesake";
+    EXPECT_EQ(QImage(target.path() + "/img/003.png").pixelColor(0, 0), QColor(Qt::blue));
+
+    // Each kind's items sit in "Imported assets" / the archive's title, the top folder first.
+    const TreeItem<ObjectData> &root = project->collection<ObjectData>().root;
+    ASSERT_EQ(project->collection<ObjectData>().getData(root.children.value(0).id)->name, "Imported assets");
+    const TreeItem<ObjectData> *pack = child(root.children.first(), *project, "pack");
+    ASSERT_TRUE(pack && pack->folder);
+    ASSERT_EQ(pack->children.size(), 1);
+    EXPECT_EQ(pack->children.first().id, objectId);
+
     undoRedo.undo();
-    EXPECT_EQ(objects.items.size(), 2);
+    EXPECT_EQ(project->collection<ObjectData>().items.size(), 1);
+    EXPECT_EQ(project->collection<AnimationData>().items.size(), 1);
+    EXPECT_EQ(project->collection<ImageData>().items.size(), 1);
+    EXPECT_EQ(project->collection<ObjectData>().root.children.size(), 1);
+}
+
+TEST_F(ImportExportTest, EqualItemsOfTheProjectAreUsedInsteadOfCopies)
+{
+    const QString archive = exportHero();
+    std::unique_ptr<ProjectData> project = openProject(target);
+    // The same picture and an animation over it, under other ids and names.
+    add<ImageData>(*project, 8, "mine")->assignFilename(picture(target, "008.png", Qt::red));
+    addAnimation(*project, 9, "mine", 8);
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    EXPECT_TRUE(exchange.idSet(ProjectData::DataTypeImage).value(3).caution);
+    EXPECT_EQ(exchange.idSet(ProjectData::DataTypeAnimation).value(5).name, "mine");
+    ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+    EXPECT_EQ(project->collection<ImageData>().items.size(), 1);
+    EXPECT_EQ(project->collection<AnimationData>().items.size(), 1);
+    const ObjectData *object = project->collection<ObjectData>().getData(exchange.mappedId(ProjectData::DataTypeObject, 4));
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->field("animationId").toInt(), 9);
+    EXPECT_TRUE(exchange.importedIds(ProjectData::DataTypeImage).isEmpty());
 }
 
 TEST_F(ImportExportTest, ChosenPathsAreCheckedBeforeAnythingIsWrittenOrRead)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir("sub.tslexport"));
-    ASSERT_TRUE(QFile::link(file("elsewhere"), file("link.tslexport")));
-    QFile plain(file("notes.txt"));
+    ASSERT_TRUE(QFile::link(folder.filePath("elsewhere"), folder.filePath("link.tslexport")));
+    QFile plain(folder.filePath("notes.txt"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
     struct Case {
-        const char *chosen;
+        QString chosen;
         QString expected;
     } cases[] = {
         { "relative/name", QString() },
         { "", QString() },
-        { "sub.tslexport", QString() },
-        { "link.tslexport", QString() },
-        { "new", file("new.tslexport") },
-        { "Upper.TSLEXPORT", file("Upper.TSLEXPORT") },
+        { folder.filePath("sub.tslexport"), QString() },
+        { folder.filePath("link.tslexport"), QString() },
+        { folder.filePath("new"), folder.filePath("new.tslexport") },
+        { folder.filePath("Upper.TSLEXPORT"), folder.filePath("Upper.TSLEXPORT") },
     };
     for (const Case &c : cases) {
-        const QString chosen = c.chosen[0] && QString(c.chosen) != "relative/name" ? file(c.chosen) : c.chosen;
         QString error;
-        EXPECT_EQ(ImportExport::exportPath(chosen, &error), c.expected) << c.chosen;
-        EXPECT_EQ(error.isEmpty(), !c.expected.isEmpty()) << c.chosen;
+        EXPECT_EQ(ImportExport::exportPath(c.chosen, &error), c.expected) << c.chosen.toStdString();
+        EXPECT_EQ(error.isEmpty(), !c.expected.isEmpty()) << c.chosen.toStdString();
     }
     QString error;
-    EXPECT_TRUE(ImportExport::importPath(file("notes.txt"), &error).isEmpty());
-    EXPECT_TRUE(ImportExport::importPath(file("missing.tslexport"), &error).isEmpty());
-    EXPECT_TRUE(ImportExport::importPath(file("sub.tslexport"), &error).isEmpty());
+    for (const char *name : { "notes.txt", "missing.tslexport", "sub.tslexport" })
+        EXPECT_TRUE(ImportExport::importPath(folder.filePath(name), &error).isEmpty()) << name;
 }
 
 TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
 {
-    add<ObjectData>(4, "hero");
-    QFile old(file("kept.tslexport"));
+    std::unique_ptr<ProjectData> project = openProject(source);
+    add<ObjectData>(*project, 4, "hero");
+    const QString kept = folder.filePath("kept.tslexport");
+    QFile old(kept);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old content");
     old.close();
+    ImportExport exchange(*project);
     QString error;
-    EXPECT_FALSE(ImportExport::exportAssets(project, ProjectData::DataTypeObject, { 4, 77 }, file("kept.tslexport"),
-                                            "t", "a", "d", &error));
+    exchange.refreshForExport(ProjectData::DataTypeObject, { 77 });
+    EXPECT_FALSE(exchange.exportAssets(kept, "t", "a", "d", &error)) << "nothing to export";
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(read(file("kept.tslexport")), "old content") << "a failed export deletes or replaces nothing";
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old content") << "a failed export deletes or replaces nothing";
+    old.close();
 
-    // Archives lacking a member, or holding something other than items, add nothing.
-    const QList<QPair<QString, QByteArray>> broken = {
-        { "meta.json", "{\"title\":\"t\",\"author\":\"a\"}" },
-        { "data/asset.json", "{\"objectList\":[1, 2]}" },
-        { "data/asset.json", "[]" },
+    // Archives lacking a member, holding something other than items, or holding members whose
+    // names leave the archive's folder are refused whole.
+    const QByteArray meta = ImportExport::metaJson("t", "a", "d");
+    const QByteArray hero = "{\"objectList\":[{\"id\":4,\"name\":\"x\"}]}";
+    struct Case {
+        const char *what;
+        QList<QPair<QString, QByteArray>> members;
+    } cases[] = {
+        { "no author", { { "meta.json", "{\"title\":\"t\",\"description\":\"d\"}" }, { "data/asset.json", "{}" } } },
+        { "numbers for items", { { "meta.json", meta }, { "data/asset.json", "{\"objectList\":[1, 2]}" } } },
+        { "a list for the items", { { "meta.json", meta }, { "data/asset.json", "[]" } } },
+        { "a parent folder", { { "meta.json", meta }, { "data/asset.json", hero }, { "../evil.png", "x" } } },
+        { "a nested parent folder", { { "meta.json", meta }, { "data/asset.json", hero }, { "img/../../evil", "x" } } },
+        { "an absolute path", { { "meta.json", meta }, { "data/asset.json", hero }, { "/tmp/evil.png", "x" } } },
+        { "a drive", { { "meta.json", meta }, { "data/asset.json", hero }, { "C:/evil.png", "x" } } },
     };
-    for (const auto &member : broken) {
+    for (const Case &c : cases) {
+        const QString path = folder.filePath("broken.tslexport");
+        QFile::remove(path);
         ZipSupport zip;
-        const QString path = file("broken.tslexport");
         ASSERT_TRUE(zip.create(path));
-        const QByteArray meta = member.first == "meta.json" ? member.second
-                                                            : ImportExport::metaJson("t", "a", "d");
-        const QByteArray assets = member.first == "data/asset.json" ? member.second : QByteArray("{}");
-        ASSERT_TRUE(zip.archiveData("meta.json", meta) && zip.archiveData("data/asset.json", assets)
-                    && zip.archiveData("data/digest.json", "{}") && zip.close());
-        undoRedo.beginSequence("import");
-        EXPECT_TRUE(ImportExport::importAssets(project, ProjectData::DataTypeObject, path, &error).isEmpty())
-                << member.second.constData();
-        undoRedo.endSequence();
-        EXPECT_FALSE(error.isEmpty());
-        EXPECT_EQ(project.collection<ObjectData>().items.size(), 1);
+        for (const auto &member : c.members)
+            ASSERT_TRUE(zip.archiveData(member.first, member.second)) << c.what;
+        ASSERT_TRUE(zip.archiveData("data/digest.json", "{}") && zip.close());
+        EXPECT_FALSE(exchange.refreshForImport(path, &error)) << c.what;
+        EXPECT_FALSE(exchange.importAssets(&error)) << c.what;
+        EXPECT_EQ(project->collection<ObjectData>().items.size(), 1) << c.what;
     }
+    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath("../evil.png")));
 }
 
 } // namespace
