@@ -3,6 +3,7 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "UndoRedo.h"
+#include "quick/Gui.h"
 #include "tool/ZipSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -188,6 +190,114 @@ TEST_F(ImportExportTest, EqualItemsOfTheProjectAreUsedInsteadOfCopies)
     ASSERT_TRUE(object);
     EXPECT_EQ(object->field("animationId").toInt(), 9);
     EXPECT_TRUE(exchange.importedIds(ProjectData::DataTypeImage).isEmpty());
+}
+
+// A command changing a switch: a user switch of the project, or a built-in one.
+ObjCommand switchCommand(int switchId)
+{
+    ObjCommand command;
+    command.setField("commandType", 31);
+    ObjCommandPayload &payload = *command.payload();
+    payload.setField("swtch", true);
+    payload.setField("switchObjectId", 0);
+    payload.setField("switchId", switchId);
+    return command;
+}
+
+TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirReferencesFollow)
+{
+    QString archive;
+    {
+        std::unique_ptr<ProjectData> project = openProject(source);
+        fillSource(*project, source);
+        add<SwitchData>(*project, 2005, "door");
+        ObjAction action;
+        action.objCommandList = { switchCommand(2005), switchCommand(12) };
+        project->collection<ObjectData>().getData(4)->actionList.append(action);
+        add<TilesetData>(*project, 6, "ground")->assignProperty("imageId", 3);
+        SceneData *scene = add<SceneData>(*project, 2, "stage");
+        scene->setTilesetIdList({ 6 });
+        auto *part = new ScenePartData();
+        part->setId(1);
+        part->partType = Gui::PartTypeObject;
+        part->sceneObject.setField("objectId", 4);
+        scene->scenePartList.appendData(part);
+        TreeItem<ScenePartData> node;
+        node.id = 1;
+        scene->scenePartList.root.children.append(node);
+
+        ImportExport exchange(*project);
+        exchange.refreshForExport(ProjectData::DataTypeScene, { 2 });
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeTileset).keys(), QList<int>({ 6 }));
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeObject).keys(), QList<int>({ 4 }));
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeSwitch).keys(), QList<int>({ 2005 })) << "built-in 12 stays home";
+        QString error;
+        ASSERT_TRUE(exchange.exportAssets(folder.filePath("stage"), "stage", "", "", &error)) << error.toStdString();
+        archive = folder.filePath("stage.tslexport");
+    }
+    std::unique_ptr<ProjectData> project = openProject(target);
+    add<SwitchData>(*project, 2005, "lamp");
+    add<TilesetData>(*project, 6, "ground");
+    add<ObjectData>(*project, 4, "hero");
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+
+    const int sceneId = exchange.mappedId(ProjectData::DataTypeScene, 2);
+    const int tilesetId = exchange.mappedId(ProjectData::DataTypeTileset, 6);
+    const int objectId = exchange.mappedId(ProjectData::DataTypeObject, 4);
+    const int switchId = exchange.mappedId(ProjectData::DataTypeSwitch, 2005);
+    EXPECT_NE(tilesetId, 6);
+    EXPECT_NE(switchId, 2005);
+    EXPECT_GE(switchId, 2000) << "never a built-in id";
+    SceneData *scene = project->collection<SceneData>().getData(sceneId);
+    const TilesetData *tileset = project->collection<TilesetData>().getData(tilesetId);
+    const ObjectData *object = project->collection<ObjectData>().getData(objectId);
+    ASSERT_TRUE(scene && tileset && object);
+    EXPECT_EQ(scene->tilesetIdList(), QList<int>({ tilesetId }));
+    ASSERT_EQ(scene->scenePartList.items.size(), 1);
+    EXPECT_EQ(scene->scenePartList.items.first()->sceneObject.objectId(), objectId);
+    EXPECT_EQ(tileset->imageId(), exchange.mappedId(ProjectData::DataTypeImage, 3));
+    ASSERT_EQ(object->actionList.size(), 1);
+    EXPECT_EQ(object->actionList.first().objCommandList.value(0).getValue("switchId").toInt(), switchId);
+    EXPECT_EQ(object->actionList.first().objCommandList.value(1).getValue("switchId").toInt(), 12);
+    EXPECT_EQ(project->collection<SwitchData>().getData(switchId)->name, "door");
+}
+
+TEST_F(ImportExportTest, AFailedImportTakesBackOnlyWhatItAdded)
+{
+    // An archive whose image file went missing.
+    const QString whole = exportHero();
+    const QString archive = folder.filePath("broken.tslexport");
+    {
+        ZipSupport reader;
+        ZipSupport writer;
+        ASSERT_TRUE(writer.create(archive));
+        for (const QString &name : reader.getZipFilelist(whole)) {
+            if (name.endsWith('/') || name == "img/003.png")
+                continue;
+            ASSERT_TRUE(writer.archiveData(name, reader.unarchiveFile(whole, name).toByteArray()));
+        }
+        ASSERT_TRUE(writer.close());
+    }
+    std::unique_ptr<ProjectData> project = openProject(target);
+    add<ObjectData>(*project, 1, "mine");
+    undoRedo.beginSequence("user edit");
+    project->collection<ObjectData>().getData(1)->setName("renamed");
+    undoRedo.endSequence();
+    const int steps = undoRedo.undoStack()->index();
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << "the preview compares digests only";
+    EXPECT_FALSE(exchange.importAssets(&error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(undoRedo.undoStack()->index(), steps);
+    EXPECT_EQ(project->collection<ImageData>().items.size(), 0);
+    EXPECT_TRUE(project->collection<ImageData>().root.children.isEmpty()) << "no folder left behind";
+    EXPECT_EQ(project->collection<ObjectData>().getData(1)->name, "renamed") << "the user's edit stays";
+    undoRedo.redo();
+    EXPECT_TRUE(project->collection<ImageData>().root.children.isEmpty()) << "nothing of the import to redo";
 }
 
 TEST_F(ImportExportTest, ChosenPathsAreCheckedBeforeAnythingIsWrittenOrRead)
