@@ -300,6 +300,89 @@ TEST_F(ImportExportTest, AFailedImportTakesBackOnlyWhatItAdded)
     EXPECT_TRUE(project->collection<ImageData>().root.children.isEmpty()) << "nothing of the import to redo";
 }
 
+// An object 4 scrolling text 8, drawn in font 7 from the file "fonts/pixel.ttf".
+QString exportFontUser(const QTemporaryDir &dir, const QString &archive)
+{
+    std::unique_ptr<ProjectData> project = std::make_unique<ProjectData>();
+    project->setProjectFilename(dir.path() + "/Game.tslproject");
+    EXPECT_TRUE(QDir(dir.path()).mkpath("fonts"));
+    QFile file(dir.path() + "/fonts/pixel.ttf");
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("font bytes of the exporting project");
+    file.close();
+    auto *font = new FontData();
+    font->setId(7);
+    font->name = "pixel";
+    font->setImageFontFlag(false);
+    font->setFontName("pixel");
+    project->collection<FontData>().appendData(font);
+    auto *text = new TextData();
+    text->setId(8);
+    text->name = "greeting";
+    text->setFontId(7);
+    project->collection<TextData>().appendData(text);
+    auto *object = new ObjectData();
+    object->setId(4);
+    object->name = "sign";
+    ObjCommand command;
+    command.setField("commandType", 27);
+    command.payload()->setField("textId", 8);
+    ObjAction action;
+    action.objCommandList = { command };
+    object->actionList.append(action);
+    project->collection<ObjectData>().appendData(object);
+    ImportExport exchange(*project);
+    exchange.refreshForExport(ProjectData::DataTypeObject, { 4 });
+    EXPECT_EQ(exchange.idSet(ProjectData::DataTypeText).keys(), QList<int>({ 8 }));
+    EXPECT_EQ(exchange.idSet(ProjectData::DataTypeFont).keys(), QList<int>({ 7 }));
+    EXPECT_EQ(exchange.fontFileSet().keys(), QStringList({ "pixel" }));
+    QString error;
+    EXPECT_TRUE(exchange.exportAssets(archive, "fonts", "", "", &error)) << error.toStdString();
+    return archive + ImportExport::kSuffix;
+}
+
+TEST_F(ImportExportTest, FontFilesTravelUnderAFreeNameAndNeverLeaveTheProject)
+{
+    const QString archive = exportFontUser(source, folder.filePath("sign"));
+    EXPECT_TRUE(ZipSupport().getZipFilelist(archive).contains("fonts/pixel.ttf"));
+
+    // The receiving project has another font file of that name: it stays, the new one is renamed.
+    std::unique_ptr<ProjectData> project = openProject(target);
+    ASSERT_TRUE(QDir(target.path()).mkpath("fonts"));
+    QFile own(target.path() + "/fonts/pixel.ttf");
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("the receiving project's own font");
+    own.close();
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    EXPECT_EQ(exchange.fontFileSet().value("pixel").name, "pixel(1)");
+    ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+    QFile copied(target.path() + "/fonts/pixel(1).ttf");
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), "font bytes of the exporting project");
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), "the receiving project's own font");
+    const FontData *font = project->collection<FontData>().getData(exchange.mappedId(ProjectData::DataTypeFont, 7));
+    const TextData *text = project->collection<TextData>().getData(exchange.mappedId(ProjectData::DataTypeText, 8));
+    const ObjectData *object = project->collection<ObjectData>().getData(exchange.mappedId(ProjectData::DataTypeObject, 4));
+    ASSERT_TRUE(font && text && object);
+    EXPECT_EQ(font->fontName(), "pixel(1)");
+    EXPECT_EQ(text->fontId(), font->getId());
+    EXPECT_EQ(object->actionList.value(0).objCommandList.value(0).getValue("textId").toInt(), text->getId());
+
+    // A fonts folder that is a link out of the project takes nothing.
+    QTemporaryDir linked;
+    QTemporaryDir outside;
+    std::unique_ptr<ProjectData> other = openProject(linked);
+    ASSERT_TRUE(QFile::link(outside.path(), linked.path() + "/fonts"));
+    ImportExport refused(*other);
+    ASSERT_TRUE(refused.refreshForImport(archive, &error)) << error.toStdString();
+    EXPECT_FALSE(refused.importAssets(&error));
+    EXPECT_TRUE(QDir(outside.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(other->collection<FontData>().items.isEmpty());
+}
+
 TEST_F(ImportExportTest, ChosenPathsAreCheckedBeforeAnythingIsWrittenOrRead)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir("sub.tslexport"));

@@ -9,6 +9,7 @@
 #include "ProjectData.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
+#include "tool/FontSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/ZipSupport.h"
 
@@ -16,6 +17,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,6 +25,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 
@@ -115,6 +118,23 @@ bool addFile(int type, int id, const QString &suffix, const QByteArray &bytes)
     case ProjectData::DataTypeMovie: return ModifyMovieDataCommand::RegisterChangeMovie(id, suffix, bytes, QString());
     default: return ModifySoundDataCommand::RegisterChangeSoundBytes(type, id, suffix, bytes, QString());
     }
+}
+
+// One entry of "data/digest.json": the member and its file's digest.
+void appendDigest(QString *digests, const QString &member, const QByteArray &digest)
+{
+    if (!digests->isEmpty())
+        digests->append(',');
+    digests->append(QString("%1:{\"digest\":%2}")
+                            .arg(JsonWrapper::getJsonString(member),
+                                 JsonWrapper::getJsonString(QString::fromLatin1(digest.toBase64()))));
+}
+
+// A font name that names a file directly inside the fonts folder.
+bool isPlainFontName(const QString &name)
+{
+    static const QRegularExpression unsafe("[/\\\\:*?\"<>|]|^\\.|^$");
+    return name.size() <= 200 && !unsafe.match(name).hasMatch();
 }
 
 QJsonObject readObject(const ZipSupport &zip, const QString &path, const QString &name, bool *ok)
@@ -222,6 +242,10 @@ void ImportExport::reset()
         qDeleteAll(records);
     mNewRecords.clear();
     mArchiveDigests.clear();
+    mFontFiles.clear();
+    mFontMembers.clear();
+    mFontNameMap.clear();
+    mCreatedFiles.clear();
     mImported.clear();
 }
 
@@ -260,6 +284,39 @@ void ImportExport::collectDependencies(int type, int id)
     ImportExportReferences::walkRecord(type, record, [this](int kind, const IdFieldRef &field) {
         collectDependencies(kind, field.value().toInt());
     });
+    if (type == ProjectData::DataTypeFont) {
+        const auto *font = static_cast<FontData *>(record);
+        if (!font->imageFontFlag())
+            collectFontName(font->fontName());
+    }
+}
+
+void ImportExport::collectFontName(const QString &fontName)
+{
+    if (!fontName.isEmpty() && fontName != FontSupport::kBuiltInFontName && !mFontFiles.contains(fontName))
+        mFontFiles.insert(fontName, { fontName, false });
+}
+
+bool ImportExport::exportFontFiles(ZipSupport &zip, QStringList *lists, QString *digests)
+{
+    if (mFontFiles.isEmpty())
+        return true;
+    if (!zip.archiveFolder("fonts/"))
+        return false;
+    QStringList names;
+    for (auto it = mFontFiles.begin(); it != mFontFiles.end(); ++it) {
+        // A font whose file is gone cannot travel: the archive would lie about it.
+        const QString file = FontData::getFontFilePath(it.key());
+        if (file.isEmpty())
+            return false;
+        const QString member = "fonts/" + it.key() + '.' + QFileInfo(file).suffix();
+        if (!zip.archive(member, file))
+            return false;
+        names.append(JsonWrapper::getJsonString(it.key()));
+        appendDigest(digests, member, mProject.getDigest(file));
+    }
+    lists->append(QString("\"fontNameList\":[%1]").arg(names.join(',')));
+    return true;
 }
 
 template<class T>
@@ -289,12 +346,7 @@ bool ImportExport::exportList(ZipSupport &zip, int type, QStringList *lists, QSt
             folders->insert(folder);
             if (!zip.archive(member, record->filename))
                 return false;
-            if (!digests->isEmpty())
-                digests->append(',');
-            digests->append(QString("%1:{\"digest\":%2}")
-                                    .arg(JsonWrapper::getJsonString(member),
-                                         JsonWrapper::getJsonString(
-                                                 QString::fromLatin1(mProject.getDigest(record->filename).toBase64()))));
+            appendDigest(digests, member, mProject.getDigest(record->filename));
         }
     }
     lists->append(QString("%1:[%2]").arg(JsonWrapper::getJsonString(listKey(type)), items.join(',')));
@@ -325,6 +377,8 @@ bool ImportExport::exportAssets(const QString &path, const QString &title, const
         if (!written)
             return fail(error, failed, "an item or its file could not be written");
     }
+    if (!exportFontFiles(zip, &lists, &digests))
+        return fail(error, failed, "a font file could not be written");
     if (!zip.archiveFolder("data/") || !zip.archiveData("data/asset.json", ("{" + lists.join(',') + "}").toUtf8())
         || !zip.archiveData("data/digest.json", ("{" + digests + "}").toUtf8()) || !zip.close())
         return fail(error, failed, "the archive was not written");
@@ -333,12 +387,11 @@ bool ImportExport::exportAssets(const QString &path, const QString &title, const
 
 // ---- preview ----
 
-bool ImportExport::checkMemberNames(const QString &path)
+bool ImportExport::checkMemberNames(const QStringList &names)
 {
     // Member names are only looked up, never used as paths, but an archive that holds names
     // leaving its own folder was not written by an export and is refused whole.
     static const QRegularExpression drive("^[A-Za-z]:");
-    const QStringList names = ZipSupport().getZipFilelist(path);
     for (const QString &name : names) {
         if (name.startsWith('/') || name.contains('\\') || drive.match(name).hasMatch()
             || name.split('/').contains(QStringLiteral("..")))
@@ -376,6 +429,12 @@ const T *ImportExport::findEqual(const T &item) const
         if ((std::is_same<T, VariableData>::value || std::is_same<T, SwitchData>::value)
             && candidate->getName() != item.getName())
             continue;
+        // A font drawn from a file equals one whose file the archive's file matched.
+        if constexpr (std::is_same<T, FontData>::value) {
+            if (!item.imageFontFlag() && !candidate->imageFontFlag()
+                && mFontNameMap.value(item.fontName(), item.fontName()) != candidate->fontName())
+                continue;
+        }
         // The copy takes over what legitimately differs between two projects, and every
         // reference that points at the item the archive's reference maps to.
         T copy(*candidate);
@@ -384,6 +443,10 @@ const T *ImportExport::findEqual(const T &item) const
         if constexpr (isFileKind<T>()) {
             copy.assignFilename(item.filename);
             copy.assignSrcFilename(item.srcFilename());
+        }
+        if constexpr (std::is_same<T, FontData>::value) {
+            if (!item.imageFontFlag() && !copy.imageFontFlag())
+                copy.setFontName(item.fontName());
         }
         int at = 0;
         ImportExportReferences::walkRecord(type, &copy, [&](int kind, const IdFieldRef &field) {
@@ -457,7 +520,8 @@ bool ImportExport::refreshForImport(const QString &path, QString *error)
     const QString archive = importPath(path, error);
     if (archive.isEmpty())
         return false;
-    if (!checkMemberNames(archive))
+    const QStringList members = ZipSupport().getZipFilelist(archive);
+    if (!checkMemberNames(members))
         return fail(error, failed, "member names leave the archive");
     ZipSupport zip;
     bool ok = false;
@@ -481,6 +545,10 @@ bool ImportExport::refreshForImport(const QString &path, QString *error)
         mArchiveDigests.insert(it.key(), QByteArray::fromBase64(digest.toString().toUtf8()));
     }
     // Every list is read and compared before anything is added, so a bad archive adds nothing.
+    if (!previewFontFiles(assets, members)) {
+        reset();
+        return fail(error, failed, "a font name could not be read");
+    }
     for (int type : importOrder()) {
         bool read = false;
         forExchangedType(type, [&](auto *kind) {
@@ -498,7 +566,87 @@ bool ImportExport::refreshForImport(const QString &path, QString *error)
     return true;
 }
 
+bool ImportExport::previewFontFiles(const QJsonObject &assets, const QStringList &members)
+{
+    const QJsonValue list = assets.value("fontNameList");
+    if (list.isUndefined())
+        return true;
+    if (!list.isArray())
+        return false;
+    QStringList taken = FontSupport::getProjectFontNameList();
+    QHash<QByteArray, QString> projectFonts;
+    for (const QString &name : qAsConst(taken)) {
+        const QByteArray digest = mProject.getDigest(FontData::getFontFilePath(name));
+        if (!digest.isEmpty() && !projectFonts.contains(digest))
+            projectFonts.insert(digest, name);
+    }
+    for (const QJsonValue &value : list.toArray()) {
+        const QString name = value.toString();
+        if (!value.isString() || !isPlainFontName(name) || mFontFiles.contains(name))
+            return false;
+        const QString prefix = "fonts/" + name + '.';
+        const auto member = std::find_if(members.begin(), members.end(),
+                                         [&prefix](const QString &entry) { return entry.startsWith(prefix); });
+        const QString memberName = member == members.end() ? QString() : *member;
+        const QByteArray digest = mArchiveDigests.value(memberName);
+        if (!digest.isEmpty() && projectFonts.contains(digest)) {
+            mFontNameMap.insert(name, projectFonts.value(digest));
+            mFontFiles.insert(name, { projectFonts.value(digest), true });
+            continue;
+        }
+        // A project file of that name holds another font: the new one gets a free name.
+        const QString newName = DataSupport::getVacantName(taken, name, -1);
+        taken.append(newName);
+        mFontNameMap.insert(name, newName);
+        mFontFiles.insert(name, { newName, false });
+        mFontMembers.insert(name, memberName);
+    }
+    return true;
+}
+
 // ---- import ----
+
+bool ImportExport::importFontFiles()
+{
+    if (mFontMembers.isEmpty())
+        return true;
+    // The files go straight into the project's fonts folder: it must lie inside the project
+    // folder once links are resolved, and nothing there is replaced.
+    const QString projectPath = QFileInfo(mProject.getProjectPath()).canonicalFilePath();
+    const QString folder = mProject.getProjectPath() + "/fonts";
+    if (projectPath.isEmpty() || !QDir().mkpath(folder)
+        || !QFileInfo(folder).canonicalFilePath().startsWith(projectPath + '/')) {
+        qWarning() << kSource << "the fonts folder leaves the project" << folder;
+        return false;
+    }
+    for (auto it = mFontMembers.begin(); it != mFontMembers.end(); ++it) {
+        const QString suffix = QFileInfo(it.value()).suffix().toLower();
+        const QString name = mFontNameMap.value(it.key());
+        const QString target = folder + '/' + name + '.' + suffix;
+        const QVariant bytes =
+                it.value().isEmpty() ? QVariant() : ZipSupport().unarchiveFile(mArchive, it.value());
+        if ((suffix != "ttf" && suffix != "ttc") || !isPlainFontName(name) || bytes.type() != QVariant::ByteArray
+            || QFileInfo(target).exists() || QFileInfo(target).isSymLink()) {
+            qWarning() << kSource << "fontData not found or unsafe" << it.key();
+            return false;
+        }
+        mCreatedFiles.append(target);
+        if (!DataSupport::writeFile(target, bytes.toByteArray())) {
+            qWarning() << kSource << "Failed to create" << target;
+            return false;
+        }
+    }
+    return true;
+}
+
+void ImportExport::removeCreatedFiles()
+{
+    for (auto it = mCreatedFiles.crbegin(); it != mCreatedFiles.crend(); ++it) {
+        mProject.removeDigest(*it);
+        QFile::remove(*it);
+    }
+    mCreatedFiles.clear();
+}
 
 void ImportExport::remapNewRecords()
 {
@@ -512,6 +660,11 @@ void ImportExport::remapNewRecords()
                     qWarning() << kSource << "a reference names an item the archive lacks" << kind << field.value();
                 field.set(id);
             });
+            if (it.key() != ProjectData::DataTypeFont)
+                continue;
+            auto *font = recordOf<FontData>(record);
+            if (!font->imageFontFlag() && mFontNameMap.contains(font->fontName()))
+                font->setFontName(mFontNameMap.value(font->fontName()));
         }
     }
 }
@@ -594,7 +747,7 @@ bool ImportExport::importAssets(QString *error)
     mImported.clear();
     remapNewRecords();
     undoRedo->beginSequence("import");
-    bool done = true;
+    bool done = importFontFiles();
     for (int type : importOrder()) {
         forExchangedType(type, [&](auto *kind) {
             done = done && importKind<std::remove_pointer_t<decltype(kind)>>(type);
@@ -604,11 +757,13 @@ bool ImportExport::importAssets(QString *error)
     // Only the step this import recorded is taken back, never an earlier edit.
     if (!done) {
         undoRedo->rollBackLastSequence();
+        removeCreatedFiles();
         mImported.clear();
         reset();
         return fail(error, failed, "an item could not be added");
     }
     // The preview's decisions are spent: a second import would add the items again.
     mArchive.clear();
+    mCreatedFiles.clear();
     return true;
 }

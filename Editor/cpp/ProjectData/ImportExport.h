@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 class ProjectData;
 class QObject;
@@ -66,6 +67,9 @@ public:
     QMap<int, AssetEntry> idSet(int type) const { return mIdSets.value(type); }
     // The project id an archive item has after the preview: the equal item's or the new one's.
     int mappedId(int type, int archiveId) const;
+    // The TrueType font files an export writes or an archive holds, by font name; an archive
+    // entry's name is the one the file has (or will have) in the project.
+    QMap<QString, AssetEntry> fontFileSet() const { return mFontFiles; }
     // The ids of the items of the data type that the last import added, folders left out.
     QList<int> importedIds(int type) const { return mImported.value(type); }
 
@@ -81,8 +85,13 @@ private:
     template<class T> const T *findEqual(const T &item) const;
     template<class T> bool importKind(int type);
     template<class T> int prepareImportFolder(int type);
+    void collectFontName(const QString &fontName);
+    bool exportFontFiles(class ZipSupport &zip, QStringList *lists, QString *digests);
+    bool previewFontFiles(const class QJsonObject &assets, const QStringList &members);
+    bool importFontFiles();
+    void removeCreatedFiles();
     void remapNewRecords();
-    bool checkMemberNames(const QString &path);
+    static bool checkMemberNames(const QStringList &names);
 
     ProjectData &mProject;
     QString mArchive;
@@ -94,6 +103,12 @@ private:
     // Records read from the archive that the import will add, owned until it takes them.
     QHash<int, QList<QObject *>> mNewRecords;
     QHash<QString, QByteArray> mArchiveDigests;
+    QMap<QString, AssetEntry> mFontFiles;
+    // Each archive font name and the member holding its file; the project's name for it.
+    QHash<QString, QString> mFontMembers;
+    QHash<QString, QString> mFontNameMap;
+    // Files the running import wrote into the project folder, taken away when it fails.
+    QStringList mCreatedFiles;
     QHash<int, QList<int>> mImported;
 };
 

@@ -68,6 +68,21 @@ QVariantList ImportExportTreeListModel::getRowList() const
                                   { "caution", allCaution }, { "folder", true } });
         rows.append(items);
     }
+    // Font files have no data type of their own.
+    const int noType = 20;
+    const QMap<QString, AssetEntry> fonts = mWorker->fontFileSet();
+    if (fonts.isEmpty())
+        return rows;
+    bool allCaution = true;
+    QVariantList items;
+    for (const AssetEntry &font : fonts) {
+        allCaution = allCaution && font.caution;
+        items.append(QVariantMap { { "name", font.name }, { "type", noType }, { "id", -1 },
+                                   { "caution", font.caution }, { "folder", false } });
+    }
+    rows.append(QVariantMap { { "name", tr("TrueType font") }, { "type", noType }, { "id", -1 },
+                              { "caution", allCaution }, { "folder", true } });
+    rows.append(items);
     return rows;
 }
 
