@@ -3,6 +3,7 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "UndoRedo.h"
+#include "tool/JsonWrapper.h"
 #include "quick/Gui.h"
 #include "tool/ZipSupport.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -236,6 +238,13 @@ TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirRefere
         archive = folder.filePath("stage.tslexport");
     }
     std::unique_ptr<ProjectData> project = openProject(target);
+    // A flow of its start node alone.
+    std::unique_ptr<TransitionFlowData> flow(TransitionFlowData::fromJson(JsonWrapper(QJsonObject {
+            { "flowScreenList", QJsonArray { QJsonObject { { "id", 1 }, { "scene", true }, { "sceneMenuId", -1 },
+                                                           { "width", 100 }, { "height", 40 } } } },
+            { "flowLinkList", QJsonArray() }, { "flowGroupList", QJsonArray() } })));
+    ASSERT_TRUE(flow);
+    project->transitionFlowData().assign(*flow);
     add<SwitchData>(*project, 2005, "lamp");
     add<TilesetData>(*project, 6, "ground");
     add<ObjectData>(*project, 4, "hero");
@@ -263,6 +272,20 @@ TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirRefere
     EXPECT_EQ(object->actionList.first().objCommandList.value(0).getValue("switchId").toInt(), switchId);
     EXPECT_EQ(object->actionList.first().objCommandList.value(1).getValue("switchId").toInt(), 12);
     EXPECT_EQ(project->collection<SwitchData>().getData(switchId)->name, "door");
+    EXPECT_EQ(project->transitionFlowData().getStartSceneId(), sceneId) << "the flow had no start scene";
+    undoRedo.undo();
+    EXPECT_EQ(project->transitionFlowData().getStartSceneId(), -1);
+}
+
+TEST_F(ImportExportTest, TilesetEqualityHoldsBothWaysOrNeither)
+{
+    TilesetData plain;
+    TilesetData tiled;
+    tiled.tileTable()[TilesetData::TilePos(0, 0)] = TileData();
+    EXPECT_FALSE(plain.compare(tiled)) << "a tile only the other holds is a difference";
+    EXPECT_FALSE(tiled.compare(plain));
+    TilesetData copy(tiled);
+    EXPECT_TRUE(copy.compare(tiled) && tiled.compare(copy));
 }
 
 TEST_F(ImportExportTest, AFailedImportTakesBackOnlyWhatItAdded)

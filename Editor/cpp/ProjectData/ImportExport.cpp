@@ -733,6 +733,15 @@ bool ImportExport::importKind(int type)
         InsertTreeItemCommand::Register(type, folderId, -1, newId, record.release(), QString(), params);
         if (!bytes.isEmpty() && !addFile(type, newId, suffix, bytes))
             return false;
+        if constexpr (std::is_same<T, SceneData>::value) {
+            // A flow without a start scene starts with the first scene imported.
+            TransitionFlowData &flow = mProject.transitionFlowData();
+            if (flow.getStartSceneId() < 0) {
+                const int screenId = mProject.makeAndGetTransitionFlowScreenIdBySceneId(newId);
+                if (screenId >= 0)
+                    flow.setScreenValue(screenId, "start", true);
+            }
+        }
         mImported[type].append(newId);
     }
     return true;
