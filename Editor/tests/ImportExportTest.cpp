@@ -1,5 +1,6 @@
 #include "ProjectData.h"
 #include "ProjectData/ImportExport.h"
+#include "ProjectData/ImportExportReferences.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "UndoRedo.h"
@@ -67,11 +68,28 @@ protected:
     }
 
     // An image 3 drawn red, an animation 5 over it and an object 4 showing the animation.
+    // Its jump is the user's key 1002 "dash", with an input mapping; it turns with built-in key 3.
     static void fillSource(ProjectData &project, const QTemporaryDir &dir)
     {
         add<ImageData>(project, 3, "sheet")->assignFilename(picture(dir, "003.png", Qt::red));
         addAnimation(project, 5, "walk", 3);
-        add<ObjectData>(project, 4, "hero")->assignField("animationId", 5);
+        ObjectData *hero = add<ObjectData>(project, 4, "hero");
+        hero->assignField("animationId", 5);
+        hero->assignField("jumpInputOperationKeyId", 1002);
+        hero->assignField("leftTurnKeyId", 3);
+        addKey(project, 1002, "dash", 5);
+    }
+
+    static void addKey(ProjectData &project, int id, const QString &name, int mappingId)
+    {
+        OperationKey key;
+        key.id = id;
+        key.name = name;
+        project.inputMappingData().operationKeyList.append(key);
+        InputMapping mapping;
+        mapping.id = mappingId;
+        mapping.keyId = id;
+        project.inputMappingData().inputMappingList.append(mapping);
     }
 
     static AnimationData *addAnimation(ProjectData &project, int id, const QString &name, int imageId)
@@ -122,7 +140,8 @@ TEST_F(ImportExportTest, AnObjectTravelsWithWhatItUsesAndComesBackWithNewIdsInOn
     EXPECT_TRUE(members.contains("img/003.png")) << members.join(' ').toStdString();
     const QJsonObject assets =
             QJsonDocument::fromJson(zip.unarchiveFile(archive, "data/asset.json").toByteArray()).object();
-    EXPECT_EQ(assets.keys(), QStringList({ "animationList", "imageList", "objectList" }));
+    EXPECT_EQ(assets.keys(), QStringList({ "animationList", "imageList", "inputMappingList", "objectList",
+                                           "operationKeyList" }));
     const QJsonObject digests =
             QJsonDocument::fromJson(zip.unarchiveFile(archive, "data/digest.json").toByteArray()).object();
     EXPECT_EQ(QByteArray::fromBase64(digests.value("img/003.png").toObject().value("digest").toString().toUtf8()).size(),
@@ -133,6 +152,7 @@ TEST_F(ImportExportTest, AnObjectTravelsWithWhatItUsesAndComesBackWithNewIdsInOn
     add<ImageData>(*project, 3, "sheet")->assignFilename(picture(target, "003.png", Qt::blue));
     addAnimation(*project, 5, "other", 3);
     add<ObjectData>(*project, 4, "hero");
+    addKey(*project, 1002, "crouch", 5);
     ImportExport exchange(*project);
     QString error;
     ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
@@ -153,6 +173,17 @@ TEST_F(ImportExportTest, AnObjectTravelsWithWhatItUsesAndComesBackWithNewIdsInOn
     EXPECT_EQ(object->name, "hero(1)");
     EXPECT_EQ(object->field("animationId").toInt(), animationId) << "references follow the new ids";
     EXPECT_EQ(animation->resourceInfoList.value(0).field("imageId").toInt(), imageId);
+    const int keyId = exchange.mappedId(ImportExportReferences::kOperationKey, 1002);
+    EXPECT_GE(keyId, int(OperationKey::kFirstUserKeyId));
+    EXPECT_NE(keyId, 1002);
+    EXPECT_EQ(object->field("jumpInputOperationKeyId").toInt(), keyId);
+    EXPECT_EQ(object->field("leftTurnKeyId").toInt(), 3) << "built-in keys stay";
+    const InputMappingData &input = project->inputMappingData();
+    ASSERT_TRUE(input.getOperationKey(keyId));
+    EXPECT_EQ(input.getOperationKey(keyId)->name, "dash");
+    ASSERT_EQ(input.inputMappingList.size(), 2);
+    EXPECT_EQ(input.inputMappingList.last().keyId, keyId);
+    EXPECT_NE(input.inputMappingList.last().id, 5);
     // The file waits in the undo copies until a save puts it under its regular name.
     EXPECT_TRUE(QFile::exists(image->filename)) << image->filename.toStdString();
     EXPECT_EQ(QImage(image->filename).pixelColor(0, 0), QColor(Qt::red)) << "the archive's file, not the namesake";
@@ -171,6 +202,8 @@ TEST_F(ImportExportTest, AnObjectTravelsWithWhatItUsesAndComesBackWithNewIdsInOn
     EXPECT_EQ(project->collection<AnimationData>().items.size(), 1);
     EXPECT_EQ(project->collection<ImageData>().items.size(), 1);
     EXPECT_EQ(project->collection<ObjectData>().root.children.size(), 1);
+    EXPECT_FALSE(input.getOperationKey(keyId));
+    EXPECT_EQ(input.inputMappingList.size(), 1);
 }
 
 TEST_F(ImportExportTest, EqualItemsOfTheProjectAreUsedInsteadOfCopies)
@@ -180,6 +213,7 @@ TEST_F(ImportExportTest, EqualItemsOfTheProjectAreUsedInsteadOfCopies)
     // The same picture and an animation over it, under other ids and names.
     add<ImageData>(*project, 8, "mine")->assignFilename(picture(target, "008.png", Qt::red));
     addAnimation(*project, 9, "mine", 8);
+    addKey(*project, 1010, "dash", 1);
     ImportExport exchange(*project);
     QString error;
     ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
@@ -191,6 +225,8 @@ TEST_F(ImportExportTest, EqualItemsOfTheProjectAreUsedInsteadOfCopies)
     const ObjectData *object = project->collection<ObjectData>().getData(exchange.mappedId(ProjectData::DataTypeObject, 4));
     ASSERT_TRUE(object);
     EXPECT_EQ(object->field("animationId").toInt(), 9);
+    EXPECT_EQ(object->field("jumpInputOperationKeyId").toInt(), 1010) << "a key of the same name is the same key";
+    EXPECT_EQ(project->inputMappingData().operationKeyList.size(), 1);
     EXPECT_TRUE(exchange.importedIds(ProjectData::DataTypeImage).isEmpty());
 }
 

@@ -242,6 +242,9 @@ void ImportExport::reset()
         qDeleteAll(records);
     mNewRecords.clear();
     mArchiveDigests.clear();
+    mNewKeys.clear();
+    mNewMappings.clear();
+    mMappingIdMap.clear();
     mFontFiles.clear();
     mFontMembers.clear();
     mFontNameMap.clear();
@@ -268,6 +271,10 @@ void ImportExport::refreshForExport(int type, const QList<int> &idList)
 
 void ImportExport::collectDependencies(int type, int id)
 {
+    if (type == ImportExportReferences::kOperationKey) {
+        collectOperationKey(id);
+        return;
+    }
     if (id < 0 || id >= kReservedDataId || !exchangedTypes().contains(type) || mIdSets.value(type).contains(id))
         return;
     QObject *record = nullptr;
@@ -289,6 +296,35 @@ void ImportExport::collectDependencies(int type, int id)
         if (!font->imageFontFlag())
             collectFontName(font->fontName());
     }
+}
+
+void ImportExport::collectOperationKey(int id)
+{
+    // Built-in keys exist in every project; a key the project lacks cannot be written.
+    const OperationKey *key = mProject.inputMappingData().getOperationKey(id);
+    if (id >= OperationKey::kFirstUserKeyId && key && !mIdSets.value(ImportExportReferences::kOperationKey).contains(id))
+        mIdSets[ImportExportReferences::kOperationKey].insert(id, { key->name, false });
+}
+
+// The lists of the operation keys and of the input mappings of those keys, or nothing.
+QString ImportExport::exportOperationKeys() const
+{
+    const QMap<int, AssetEntry> keys = mIdSets.value(ImportExportReferences::kOperationKey);
+    if (keys.isEmpty())
+        return QString();
+    const InputMappingData &input = mProject.inputMappingData();
+    QStringList keyTexts;
+    QStringList mappingTexts;
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+        keyTexts.append(input.getOperationKey(it.key())->toJson());
+    for (const InputMapping &mapping : input.inputMappingList) {
+        if (keys.contains(mapping.keyId))
+            mappingTexts.append(mapping.toJson());
+    }
+    QString text = QString("\"operationKeyList\":[%1]").arg(keyTexts.join(','));
+    if (!mappingTexts.isEmpty())
+        text += QString(",\"inputMappingList\":[%1]").arg(mappingTexts.join(','));
+    return text;
 }
 
 void ImportExport::collectFontName(const QString &fontName)
@@ -377,6 +413,9 @@ bool ImportExport::exportAssets(const QString &path, const QString &title, const
         if (!written)
             return fail(error, failed, "an item or its file could not be written");
     }
+    const QString keys = exportOperationKeys();
+    if (!keys.isEmpty())
+        lists.append(keys);
     if (!exportFontFiles(zip, &lists, &digests))
         return fail(error, failed, "a font file could not be written");
     if (!zip.archiveFolder("data/") || !zip.archiveData("data/asset.json", ("{" + lists.join(',') + "}").toUtf8())
@@ -545,7 +584,7 @@ bool ImportExport::refreshForImport(const QString &path, QString *error)
         mArchiveDigests.insert(it.key(), QByteArray::fromBase64(digest.toString().toUtf8()));
     }
     // Every list is read and compared before anything is added, so a bad archive adds nothing.
-    if (!previewFontFiles(assets, members)) {
+    if (!previewOperationKeys(assets) || !previewFontFiles(assets, members)) {
         reset();
         return fail(error, failed, "a font name could not be read");
     }
@@ -563,6 +602,59 @@ bool ImportExport::refreshForImport(const QString &path, QString *error)
     mTitle = meta.value("title").toString();
     mAuthor = meta.value("author").toString();
     mDescription = meta.value("description").toString();
+    return true;
+}
+
+bool ImportExport::previewOperationKeys(const QJsonObject &assets)
+{
+    const QJsonValue list = assets.value("operationKeyList");
+    if (list.isUndefined())
+        return true;
+    const QJsonValue mappingList = assets.value("inputMappingList");
+    if (!list.isArray() || !(mappingList.isUndefined() || mappingList.isArray()))
+        return false;
+    const InputMappingData &input = mProject.inputMappingData();
+    QList<int> keyIds;
+    for (const OperationKey &key : input.operationKeyList)
+        keyIds.append(key.id);
+    QList<int> mappingIds;
+    for (const InputMapping &mapping : input.inputMappingList)
+        mappingIds.append(mapping.id);
+    QHash<int, int> &keyMap = mIdMaps[ImportExportReferences::kOperationKey];
+    for (const QJsonValue &value : list.toArray()) {
+        std::unique_ptr<OperationKey> key(value.isObject() ? OperationKey::fromJson(JsonWrapper(value)) : nullptr);
+        if (!key || keyMap.contains(key->id) || key->id < OperationKey::kFirstUserKeyId)
+            return false;
+        const auto equal = std::find_if(input.operationKeyList.begin(), input.operationKeyList.end(),
+                                        [&key](const OperationKey &own) { return own.name == key->name && own.id >= 0; });
+        if (equal != input.operationKeyList.end()) {
+            keyMap.insert(key->id, equal->id);
+            mIdSets[ImportExportReferences::kOperationKey].insert(key->id, { equal->name, true });
+            continue;
+        }
+        // Keys below the first user key are built into the editor: a new key never takes one.
+        const int first = OperationKey::kFirstUserKeyId;
+        const int newId = keyIds.contains(key->id) ? DataSupport::allocateNewId(keyIds, first) : key->id;
+        keyIds.append(newId);
+        keyMap.insert(key->id, newId);
+        mIdSets[ImportExportReferences::kOperationKey].insert(key->id, { key->name, false });
+        mNewKeys.append(*key);
+        for (const QJsonValue &item : mappingList.toArray()) {
+            std::unique_ptr<InputMapping> mapping(item.isObject() ? InputMapping::fromJson(JsonWrapper(item)) : nullptr);
+            if (!mapping) {
+                qWarning() << kSource << "Failed to parse inputMapping";
+                continue;
+            }
+            if (mapping->keyId != key->id || mMappingIdMap.contains(mapping->id))
+                continue;
+            const int mappingId = mappingIds.contains(mapping->id) || mapping->id < 0
+                    ? DataSupport::allocateNewId(mappingIds, 1)
+                    : mapping->id;
+            mappingIds.append(mappingId);
+            mMappingIdMap.insert(mapping->id, mappingId);
+            mNewMappings.append(*mapping);
+        }
+    }
     return true;
 }
 
@@ -605,6 +697,21 @@ bool ImportExport::previewFontFiles(const QJsonObject &assets, const QStringList
 }
 
 // ---- import ----
+
+void ImportExport::importOperationKeys()
+{
+    InputMappingData &input = mProject.inputMappingData();
+    const QHash<int, int> keyMap = mIdMaps.value(ImportExportReferences::kOperationKey);
+    for (InputMapping mapping : qAsConst(mNewMappings)) {
+        mapping.keyId = keyMap.value(mapping.keyId);
+        mapping.id = mMappingIdMap.value(mapping.id);
+        input.appendInputMapping(mapping);
+    }
+    for (OperationKey key : qAsConst(mNewKeys)) {
+        key.id = keyMap.value(key.id);
+        input.appendOperationKey(key);
+    }
+}
 
 bool ImportExport::importFontFiles()
 {
@@ -653,6 +760,10 @@ void ImportExport::remapNewRecords()
     for (auto it = mNewRecords.begin(); it != mNewRecords.end(); ++it) {
         for (QObject *record : qAsConst(it.value())) {
             ImportExportReferences::walkRecord(it.key(), record, [this](int kind, const IdFieldRef &field) {
+                // Keys the archive does not carry are built-in ones, the same everywhere.
+                if (kind == ImportExportReferences::kOperationKey
+                    && !mIdMaps.value(kind).contains(field.value().toInt()))
+                    return;
                 const int id = mappedId(kind, field.value().toInt());
                 // A reference to an item the archive lacks points at nothing rather than at
                 // whatever holds that id here.
@@ -756,6 +867,7 @@ bool ImportExport::importAssets(QString *error)
     mImported.clear();
     remapNewRecords();
     undoRedo->beginSequence("import");
+    importOperationKeys();
     bool done = importFontFiles();
     for (int type : importOrder()) {
         forExchangedType(type, [&](auto *kind) {

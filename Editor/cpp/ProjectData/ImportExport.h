@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "InputMapping.h"
+#include "OperationKey.h"
+
 class ProjectData;
 class QObject;
 
@@ -85,6 +88,10 @@ private:
     template<class T> const T *findEqual(const T &item) const;
     template<class T> bool importKind(int type);
     template<class T> int prepareImportFolder(int type);
+    void collectOperationKey(int id);
+    QString exportOperationKeys() const;
+    bool previewOperationKeys(const class QJsonObject &assets);
+    void importOperationKeys();
     void collectFontName(const QString &fontName);
     bool exportFontFiles(class ZipSupport &zip, QStringList *lists, QString *digests);
     bool previewFontFiles(const class QJsonObject &assets, const QStringList &members);
@@ -103,6 +110,10 @@ private:
     // Records read from the archive that the import will add, owned until it takes them.
     QHash<int, QList<QObject *>> mNewRecords;
     QHash<QString, QByteArray> mArchiveDigests;
+    // Operation keys and their input mappings an import adds, under their archive ids.
+    QList<OperationKey> mNewKeys;
+    QList<InputMapping> mNewMappings;
+    QHash<int, int> mMappingIdMap;
     QMap<QString, AssetEntry> mFontFiles;
     // Each archive font name and the member holding its file; the project's name for it.
     QHash<QString, QString> mFontMembers;

@@ -89,6 +89,10 @@ void linkConditions(ObjActionLink &link, const Visit &visit)
     const int change = link.field("changeConditionType").toInt();
     if (change != 0 && change != 1)
         return;
+    if (link.field("useInput").toBool()) {
+        for (LinkInputCondition &input : link.inputConditionList)
+            idFieldIf(input, "useKey", "operationKeyId", kOperationKey, visit);
+    }
     for (ObjActionLinkCondition &condition : link.linkConditionList) {
         ObjActionLinkConditionPayload *payload = condition.payload();
         if (!payload)
@@ -246,6 +250,13 @@ void walkTileset(TilesetData &tileset, const Visit &visit)
 void walkObject(ObjectData &object, const Visit &visit)
 {
     objectField(object, "animationId", ProjectData::DataTypeAnimation, visit);
+    for (const char *key : { "forwardMoveKeyId", "backwardMoveKeyId", "leftTurnKeyId", "rightTurnKeyId",
+                             "jumpInputOperationKeyId" })
+        objectField(object, key, kOperationKey, visit);
+    if (object.field("moveDispDirectionSettingFlag").toBool()) {
+        for (const char *key : { "upOperationKeyId", "downOperationKeyId", "leftOperationKeyId", "rightOperationKeyId" })
+            idField(object.moveDispDirectionSetting, key, kOperationKey, visit);
+    }
     if (object.field("useAnimationAfterimage").toBool())
         objectField(object, "afterimageAnimationId", ProjectData::DataTypeAnimation, visit);
     for (ObjAction &action : object.actionList)
@@ -366,11 +377,13 @@ void walkCommand(ObjCommand &command, const Visit &visit)
         }
         if (is("windowType", 1))
             idField(p, "imageId", ProjectData::DataTypeImage, visit);
+        idFieldIf(p, "closeByKey", "keyId", kOperationKey, visit);
         break;
     case 27:
         idField(p, "textId", ProjectData::DataTypeText, visit);
         if (is("backgroundType", 1))
             idField(p, "imageId", ProjectData::DataTypeImage, visit);
+        idFieldIf(p, "speedUpByKey", "keyId", kOperationKey, visit);
         break;
     case 28: idField(p, "effectId", ProjectData::DataTypeAnimation, visit); break;
     case 29: idField(p, "movieId", ProjectData::DataTypeMovie, visit); break;

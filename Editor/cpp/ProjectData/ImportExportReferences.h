@@ -20,8 +20,12 @@ class TilesetData;
 // import rewrites them to the ids of the receiving project, and the matching of an archive
 // item aligns them with a project item's: one walk serves all three, so that they never
 // disagree about what a record refers to. Only fields that name an item are met: ids of none
-// (negative), built-in switches and variables (below 1000) and the acting object are passed.
+// (negative), built-in switches and variables (below 1000) and the acting object are passed;
+// operation keys are met whatever their id, as only the archive knows which it carries.
 namespace ImportExportReferences {
+
+// The kind met for operation keys, which have no data type of their own.
+const int kOperationKey = 17;
 
 using Visit = std::function<void(int dataType, const IdFieldRef &id)>;
 

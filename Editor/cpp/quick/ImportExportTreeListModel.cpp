@@ -2,6 +2,7 @@
 
 #include "ProjectData.h"
 #include "ProjectData/ImportExport.h"
+#include "ProjectData/ImportExportReferences.h"
 
 ImportExportTreeListModel::ImportExportTreeListModel(QObject *parent)
     : QObject(parent)
@@ -49,7 +50,10 @@ QVariantList ImportExportTreeListModel::getRowList() const
         { ProjectData::DataTypeVoice, QT_TR_NOOP("Voice") },
         { ProjectData::DataTypeVariable, QT_TR_NOOP("Variable") },
         { ProjectData::DataTypeSwitch, QT_TR_NOOP("Switch") },
+        { ImportExportReferences::kOperationKey, QT_TR_NOOP("Operation key") },
     };
+    // Operation keys and font files have no data type of their own.
+    const int noType = 20;
     QVariantList rows;
     if (!mWorker)
         return rows;
@@ -57,19 +61,18 @@ QVariantList ImportExportTreeListModel::getRowList() const
         const QMap<int, AssetEntry> set = mWorker->idSet(folder.first);
         if (set.isEmpty())
             continue;
+        const int rowType = folder.first == ImportExportReferences::kOperationKey ? noType : folder.first;
         bool allCaution = true;
         QVariantList items;
         for (auto it = set.begin(); it != set.end(); ++it) {
             allCaution = allCaution && it->caution;
-            items.append(QVariantMap { { "name", it->name }, { "type", folder.first }, { "id", it.key() },
+            items.append(QVariantMap { { "name", it->name }, { "type", rowType }, { "id", it.key() },
                                        { "caution", it->caution }, { "folder", false } });
         }
-        rows.append(QVariantMap { { "name", tr(folder.second) }, { "type", folder.first }, { "id", -1 },
+        rows.append(QVariantMap { { "name", tr(folder.second) }, { "type", rowType }, { "id", -1 },
                                   { "caution", allCaution }, { "folder", true } });
         rows.append(items);
     }
-    // Font files have no data type of their own.
-    const int noType = 20;
     const QMap<QString, AssetEntry> fonts = mWorker->fontFileSet();
     if (fonts.isEmpty())
         return rows;
