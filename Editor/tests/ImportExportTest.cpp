@@ -442,6 +442,54 @@ TEST_F(ImportExportTest, FontFilesTravelUnderAFreeNameAndNeverLeaveTheProject)
     EXPECT_TRUE(other->collection<FontData>().items.isEmpty());
 }
 
+TEST_F(ImportExportTest, ParticleImagesTravelWithTheirEmittersAndEqualOnesAreReused)
+{
+    const auto particleImage = [](ProjectData &project, const QTemporaryDir &dir, int id, QColor color) {
+        const QString path = picture(dir, QString("particle%1.png").arg(id, 3, 10, QChar('0')), color);
+        project.animParticleImageList().setImage(id, { QImage(path), path });
+    };
+    QString archive;
+    {
+        std::unique_ptr<ProjectData> project = openProject(source);
+        particleImage(*project, source, 2, Qt::green);
+        AnimationData *sparks = add<AnimationData>(*project, 5, "sparks");
+        sparks->type = AnimationData::Particle;
+        AnimParticle emitter;
+        emitter.setField("templateId", 2);
+        sparks->particleList.append(emitter);
+        ImportExport exchange(*project);
+        exchange.refreshForExport(ProjectData::DataTypeAnimation, { 5 });
+        QString error;
+        ASSERT_TRUE(exchange.exportAssets(folder.filePath("sparks"), "sparks", "", "", &error)) << error.toStdString();
+        archive = folder.filePath("sparks.tslexport");
+        EXPECT_TRUE(ZipSupport().getZipFilelist(archive).contains("img/particle002.png"));
+    }
+    struct Case {
+        const char *what;
+        QColor own;
+        bool reused;
+    } cases[] = { { "another picture under the same id", Qt::blue, false }, { "the same picture", Qt::green, true } };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        std::unique_ptr<ProjectData> project = openProject(dir);
+        particleImage(*project, dir, 2, c.own);
+        ImportExport exchange(*project);
+        QString error;
+        ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+        ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+        const int imageId = exchange.mappedId(ImportExportReferences::kParticleImage, 2);
+        EXPECT_EQ(imageId == 2, c.reused) << c.what;
+        const AnimationData *sparks =
+                project->collection<AnimationData>().getData(exchange.mappedId(ProjectData::DataTypeAnimation, 5));
+        ASSERT_TRUE(sparks) << c.what;
+        EXPECT_EQ(sparks->particleList.value(0).intField("templateId"), imageId) << c.what;
+        EXPECT_EQ(project->animParticleImageList().image(imageId).image.pixelColor(0, 0),
+                  c.reused ? c.own : QColor(Qt::green)) << c.what;
+        undoRedo.undo();
+        EXPECT_EQ(project->animParticleImageList().getIdList(), QList<int>({ 2 })) << c.what;
+    }
+}
+
 TEST_F(ImportExportTest, ChosenPathsAreCheckedBeforeAnythingIsWrittenOrRead)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir("sub.tslexport"));

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -128,6 +129,12 @@ void appendDigest(QString *digests, const QString &member, const QByteArray &dig
     digests->append(QString("%1:{\"digest\":%2}")
                             .arg(JsonWrapper::getJsonString(member),
                                  JsonWrapper::getJsonString(QString::fromLatin1(digest.toBase64()))));
+}
+
+// How a particle image, which has no name, is shown.
+QString particleName(int id)
+{
+    return QFileInfo(AnimationData::getParticleImagePath(id)).completeBaseName();
 }
 
 // A font name that names a file directly inside the fonts folder.
@@ -244,6 +251,7 @@ void ImportExport::reset()
     mArchiveDigests.clear();
     mNewKeys.clear();
     mNewMappings.clear();
+    mNewParticleImages.clear();
     mMappingIdMap.clear();
     mFontFiles.clear();
     mFontMembers.clear();
@@ -275,6 +283,10 @@ void ImportExport::collectDependencies(int type, int id)
         collectOperationKey(id);
         return;
     }
+    if (type == ImportExportReferences::kParticleImage) {
+        collectParticleImage(id);
+        return;
+    }
     if (id < 0 || id >= kReservedDataId || !exchangedTypes().contains(type) || mIdSets.value(type).contains(id))
         return;
     QObject *record = nullptr;
@@ -304,6 +316,34 @@ void ImportExport::collectOperationKey(int id)
     const OperationKey *key = mProject.inputMappingData().getOperationKey(id);
     if (id >= OperationKey::kFirstUserKeyId && key && !mIdSets.value(ImportExportReferences::kOperationKey).contains(id))
         mIdSets[ImportExportReferences::kOperationKey].insert(id, { key->name, false });
+}
+
+void ImportExport::collectParticleImage(int id)
+{
+    if (id >= 0 && mProject.animParticleImageList().contains(id))
+        mIdSets[ImportExportReferences::kParticleImage].insert(id, { particleName(id), false });
+}
+
+bool ImportExport::exportParticleImages(ZipSupport &zip, QStringList *lists, QString *digests,
+                                        QSet<QString> *folders)
+{
+    const QMap<int, AssetEntry> set = mIdSets.value(ImportExportReferences::kParticleImage);
+    if (set.isEmpty())
+        return true;
+    if (!folders->contains("img/") && !zip.archiveFolder("img/"))
+        return false;
+    folders->insert("img/");
+    QStringList ids;
+    for (auto it = set.begin(); it != set.end(); ++it) {
+        const QString file = mProject.animParticleImageList().getFilename(it.key());
+        const QString member = AnimationData::getParticleImagePath(it.key());
+        if (!zip.archive(member, file))
+            return false;
+        appendDigest(digests, member, mProject.getDigest(file));
+        ids.append(QString::number(it.key()));
+    }
+    lists->append(QString("\"particleImageIdList\":[%1]").arg(ids.join(',')));
+    return true;
 }
 
 // The lists of the operation keys and of the input mappings of those keys, or nothing.
@@ -416,6 +456,8 @@ bool ImportExport::exportAssets(const QString &path, const QString &title, const
     const QString keys = exportOperationKeys();
     if (!keys.isEmpty())
         lists.append(keys);
+    if (!exportParticleImages(zip, &lists, &digests, &folders))
+        return fail(error, failed, "a particle image could not be written");
     if (!exportFontFiles(zip, &lists, &digests))
         return fail(error, failed, "a font file could not be written");
     if (!zip.archiveFolder("data/") || !zip.archiveData("data/asset.json", ("{" + lists.join(',') + "}").toUtf8())
@@ -584,7 +626,7 @@ bool ImportExport::refreshForImport(const QString &path, QString *error)
         mArchiveDigests.insert(it.key(), QByteArray::fromBase64(digest.toString().toUtf8()));
     }
     // Every list is read and compared before anything is added, so a bad archive adds nothing.
-    if (!previewOperationKeys(assets) || !previewFontFiles(assets, members)) {
+    if (!previewOperationKeys(assets) || !previewParticleImages(assets) || !previewFontFiles(assets, members)) {
         reset();
         return fail(error, failed, "a font name could not be read");
     }
@@ -658,6 +700,41 @@ bool ImportExport::previewOperationKeys(const QJsonObject &assets)
     return true;
 }
 
+bool ImportExport::previewParticleImages(const QJsonObject &assets)
+{
+    const QJsonValue list = assets.value("particleImageIdList");
+    if (list.isUndefined())
+        return true;
+    if (!list.isArray())
+        return false;
+    const AnimParticleImageListData &images = mProject.animParticleImageList();
+    QList<int> ids = images.getIdList();
+    QHash<QByteArray, int> projectImages;
+    for (int id : qAsConst(ids)) {
+        const QByteArray digest = mProject.getDigest(images.getFilename(id));
+        if (!digest.isEmpty() && !projectImages.contains(digest))
+            projectImages.insert(digest, id);
+    }
+    QHash<int, int> &map = mIdMaps[ImportExportReferences::kParticleImage];
+    for (const QJsonValue &value : list.toArray()) {
+        const int id = value.toInt(-1);
+        if (!value.isDouble() || id < 0 || map.contains(id))
+            return false;
+        const QByteArray digest = mArchiveDigests.value(AnimationData::getParticleImagePath(id));
+        if (!digest.isEmpty() && projectImages.contains(digest)) {
+            map.insert(id, projectImages.value(digest));
+            mIdSets[ImportExportReferences::kParticleImage].insert(id, { particleName(projectImages.value(digest)), true });
+            continue;
+        }
+        const int newId = id > 0 && !ids.contains(id) ? id : DataSupport::allocateNewId(ids, 1);
+        ids.append(newId);
+        map.insert(id, newId);
+        mIdSets[ImportExportReferences::kParticleImage].insert(id, { particleName(newId), false });
+        mNewParticleImages.append(id);
+    }
+    return true;
+}
+
 bool ImportExport::previewFontFiles(const QJsonObject &assets, const QStringList &members)
 {
     const QJsonValue list = assets.value("fontNameList");
@@ -711,6 +788,21 @@ void ImportExport::importOperationKeys()
         key.id = keyMap.value(key.id);
         input.appendOperationKey(key);
     }
+}
+
+bool ImportExport::importParticleImages()
+{
+    for (int id : qAsConst(mNewParticleImages)) {
+        const QVariant bytes = ZipSupport().unarchiveFile(mArchive, AnimationData::getParticleImagePath(id));
+        QImage image;
+        if (bytes.type() != QVariant::ByteArray || !image.loadFromData(bytes.toByteArray())) {
+            qWarning() << kSource << "Failed to load image" << AnimationData::getParticleImagePath(id);
+            return false;
+        }
+        // The list keeps the image in the undo copies until a save puts it in place.
+        mProject.animParticleImageList().addImage(mappedId(ImportExportReferences::kParticleImage, id), image);
+    }
+    return true;
 }
 
 bool ImportExport::importFontFiles()
@@ -868,7 +960,7 @@ bool ImportExport::importAssets(QString *error)
     remapNewRecords();
     undoRedo->beginSequence("import");
     importOperationKeys();
-    bool done = importFontFiles();
+    bool done = importParticleImages() && importFontFiles();
     for (int type : importOrder()) {
         forExchangedType(type, [&](auto *kind) {
             done = done && importKind<std::remove_pointer_t<decltype(kind)>>(type);

@@ -92,6 +92,10 @@ private:
     QString exportOperationKeys() const;
     bool previewOperationKeys(const class QJsonObject &assets);
     void importOperationKeys();
+    void collectParticleImage(int id);
+    bool exportParticleImages(class ZipSupport &zip, QStringList *lists, QString *digests, QSet<QString> *folders);
+    bool previewParticleImages(const class QJsonObject &assets);
+    bool importParticleImages();
     void collectFontName(const QString &fontName);
     bool exportFontFiles(class ZipSupport &zip, QStringList *lists, QString *digests);
     bool previewFontFiles(const class QJsonObject &assets, const QStringList &members);
@@ -114,6 +118,8 @@ private:
     QList<OperationKey> mNewKeys;
     QList<InputMapping> mNewMappings;
     QHash<int, int> mMappingIdMap;
+    // Archive ids of the particle images an import adds.
+    QList<int> mNewParticleImages;
     QMap<QString, AssetEntry> mFontFiles;
     // Each archive font name and the member holding its file; the project's name for it.
     QHash<QString, QString> mFontMembers;

@@ -436,6 +436,7 @@ void walkAnimation(AnimationData &animation, const Visit &visit)
         for (AnimParticle &particle : animation.particleList) {
             idFieldIf(particle, "playSe", "playSeId", ProjectData::DataTypeSe, visit);
             idFieldIf(particle, "playVoice", "playVoiceId", ProjectData::DataTypeVoice, visit);
+            idField(particle, "templateId", kParticleImage, visit);
         }
     }
 }

@@ -26,6 +26,8 @@ namespace ImportExportReferences {
 
 // The kind met for operation keys, which have no data type of their own.
 const int kOperationKey = 17;
+// The kind met for the project's own particle images (the built-in ones are negative).
+const int kParticleImage = 19;
 
 using Visit = std::function<void(int dataType, const IdFieldRef &id)>;
 

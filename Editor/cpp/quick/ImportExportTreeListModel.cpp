@@ -51,8 +51,9 @@ QVariantList ImportExportTreeListModel::getRowList() const
         { ProjectData::DataTypeVariable, QT_TR_NOOP("Variable") },
         { ProjectData::DataTypeSwitch, QT_TR_NOOP("Switch") },
         { ImportExportReferences::kOperationKey, QT_TR_NOOP("Operation key") },
+        { ImportExportReferences::kParticleImage, QT_TR_NOOP("Particle image") },
     };
-    // Operation keys and font files have no data type of their own.
+    // Operation keys, particle images and font files have no data type of their own.
     const int noType = 20;
     QVariantList rows;
     if (!mWorker)
@@ -61,7 +62,10 @@ QVariantList ImportExportTreeListModel::getRowList() const
         const QMap<int, AssetEntry> set = mWorker->idSet(folder.first);
         if (set.isEmpty())
             continue;
-        const int rowType = folder.first == ImportExportReferences::kOperationKey ? noType : folder.first;
+        const int rowType = folder.first == ImportExportReferences::kOperationKey
+                        || folder.first == ImportExportReferences::kParticleImage
+                ? noType
+                : folder.first;
         bool allCaution = true;
         QVariantList items;
         for (auto it = set.begin(); it != set.end(); ++it) {
