@@ -228,6 +228,8 @@ void walkTileset(TilesetData &tileset, const Visit &visit)
 {
     valueField(tileset, "imageId", ProjectData::DataTypeImage,
                [](TilesetData &record, int id) { record.assignProperty("imageId", id); }, visit);
+    valueField(tileset, "pluginId", ProjectData::DataTypePlugin,
+               [](TilesetData &record, int id) { record.assignProperty("pluginId", id); }, visit);
     for (TileData &tile : tileset.tileTable()) {
         idFieldIf(tile, "playSe", "playSeId", ProjectData::DataTypeSe, visit);
         idFieldIf(tile, "appearObject", "appearObjectId", ProjectData::DataTypeObject, visit);
