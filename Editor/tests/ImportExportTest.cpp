@@ -106,8 +106,11 @@ protected:
     {
         std::unique_ptr<ProjectData> project = openProject(source);
         fillSource(*project, source);
+        add<ObjectData>(*project, 77, "a folder")->name = "a folder";
+        project->collection<ObjectData>().getTreeItem(77)->folder = true;
         ImportExport exchange(*project);
-        exchange.refreshForExport(ProjectData::DataTypeObject, { 4 });
+        exchange.refreshForExport(ProjectData::DataTypeObject, { 77, 4 });
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeObject).keys(), QList<int>({ 4 })) << "folders stay home";
         EXPECT_EQ(exchange.idSet(ProjectData::DataTypeAnimation).keys(), QList<int>({ 5 }));
         EXPECT_EQ(exchange.idSet(ProjectData::DataTypeImage).keys(), QList<int>({ 3 }));
         QString error;

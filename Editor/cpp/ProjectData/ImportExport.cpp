@@ -292,7 +292,12 @@ void ImportExport::collectDependencies(int type, int id)
     QObject *record = nullptr;
     forExchangedType(type, [&](auto *kind) {
         using T = std::remove_pointer_t<decltype(kind)>;
-        if (T *data = mProject.collection<T>().getData(id)) {
+        TreeDataTemplate<T> &collection = mProject.collection<T>();
+        // Folders are the project's own arrangement; only items travel.
+        const TreeItem<T> *node = collection.getTreeItem(id);
+        if (node && node->folder)
+            return;
+        if (T *data = collection.getData(id)) {
             mIdSets[type].insert(id, { data->getName(), false });
             record = data;
         }
