@@ -245,6 +245,45 @@ ObjCommand switchCommand(int switchId)
     return command;
 }
 
+TEST_F(ImportExportTest, AnAnimationWhosePartsOnlyComeInAnotherOrderIsTheSame)
+{
+    const auto motions = [](AnimationData *animation, const QList<int> &ids) {
+        for (int id : ids) {
+            AnimMotion motion;
+            motion.setField("id", id);
+            animation->motionList.append(motion);
+        }
+    };
+    QString archive;
+    {
+        std::unique_ptr<ProjectData> project = openProject(source);
+        fillSource(*project, source);
+        motions(project->collection<AnimationData>().getData(5), { 1, 2 });
+        ImportExport exchange(*project);
+        exchange.refreshForExport(ProjectData::DataTypeAnimation, { 5 });
+        QString error;
+        ASSERT_TRUE(exchange.exportAssets(folder.filePath("walk"), "walk", "", "", &error)) << error.toStdString();
+        archive = folder.filePath("walk.tslexport");
+    }
+    struct Case {
+        const char *what;
+        QList<int> motionIds;
+        bool reused;
+    } cases[] = { { "reversed", { 2, 1 }, true }, { "one more", { 2, 1, 3 }, false }, { "another", { 1, 4 }, false } };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        std::unique_ptr<ProjectData> project = openProject(dir);
+        add<ImageData>(*project, 8, "mine")->assignFilename(picture(dir, "008.png", Qt::red));
+        motions(addAnimation(*project, 9, "mine", 8), c.motionIds);
+        ImportExport exchange(*project);
+        QString error;
+        ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeAnimation).value(5).caution, c.reused) << c.what;
+        EXPECT_EQ(project->collection<AnimationData>().getData(9)->motionList.first().id(), c.motionIds.first())
+                << "the project's animation is left as it was";
+    }
+}
+
 TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirReferencesFollow)
 {
     QString archive;

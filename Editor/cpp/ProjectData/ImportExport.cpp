@@ -105,6 +105,49 @@ bool sameRecord(const T &a, const T &b)
     return a == b;
 }
 
+// Puts mine into the order of theirs by element id; false when the two hold other ids.
+template<class E>
+bool takeOrder(QList<E> &mine, const QList<E> &theirs)
+{
+    QHash<int, int> position;
+    for (int i = 0; i < theirs.size(); i++)
+        position.insert(theirs[i].id(), i);
+    if (mine.size() != theirs.size() || position.size() != theirs.size()
+        || std::any_of(mine.begin(), mine.end(), [&position](const E &e) { return !position.contains(e.id()); }))
+        return false;
+    std::stable_sort(mine.begin(), mine.end(),
+                     [&position](const E &a, const E &b) { return position.value(a.id()) < position.value(b.id()); });
+    return true;
+}
+
+// A project animation's lists in the archive item's order, with the timelines' view flags
+// taken over: an animation whose parts only come in another order is the same animation.
+// False when they differ in more than order.
+bool takeAnimationOrder(AnimationData &mine, const AnimationData &theirs)
+{
+    if (!takeOrder(mine.resourceInfoList, theirs.resourceInfoList) || !takeOrder(mine.motionList, theirs.motionList)
+        || !takeOrder(mine.particleList, theirs.particleList) || mine.frameList.size() != theirs.frameList.size())
+        return false;
+    for (int m = 0; m < mine.motionList.size(); m++) {
+        QList<AnimDirection> &directions = mine.motionList[m].directionList;
+        const QList<AnimDirection> &theirDirections = theirs.motionList[m].directionList;
+        if (!takeOrder(directions, theirDirections))
+            return false;
+        for (int d = 0; d < directions.size(); d++) {
+            AnimDirection &direction = directions[d];
+            const AnimDirection &theirDirection = theirDirections[d];
+            if (!takeOrder(direction.timelineInfoList, theirDirection.timelineInfoList)
+                || !takeOrder(direction.frameList, theirDirection.frameList))
+                return false;
+            for (int t = 0; t < direction.timelineInfoList.size(); t++) {
+                direction.timelineInfoList[t].previewVisible = theirDirection.timelineInfoList[t].previewVisible;
+                direction.timelineInfoList[t].locked = theirDirection.timelineInfoList[t].locked;
+            }
+        }
+    }
+    return true;
+}
+
 // A file suffix safe to put into a file name of the project: letters and digits only.
 bool isPlainSuffix(const QString &suffix)
 {
@@ -533,6 +576,10 @@ const T *ImportExport::findEqual(const T &item) const
         if constexpr (std::is_same<T, FontData>::value) {
             if (!item.imageFontFlag() && !copy.imageFontFlag())
                 copy.setFontName(item.fontName());
+        }
+        if constexpr (std::is_same<T, AnimationData>::value) {
+            if (!takeAnimationOrder(copy, item))
+                continue;
         }
         int at = 0;
         ImportExportReferences::walkRecord(type, &copy, [&](int kind, const IdFieldRef &field) {
