@@ -291,8 +291,18 @@ TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirRefere
         std::unique_ptr<ProjectData> project = openProject(source);
         fillSource(*project, source);
         add<SwitchData>(*project, 2005, "door");
+        EXPECT_TRUE(QDir(source.path()).mkpath("audio"));
+        QFile sound(source.path() + "/audio/se003.ogg");
+        EXPECT_TRUE(sound.open(QIODevice::WriteOnly));
+        sound.write("creak");
+        sound.close();
+        add<SeData>(*project, 3, "creak")->assignFilename(sound.fileName());
+        ObjCommand play;
+        play.setField("commandType", 25);
+        play.payload()->setField("soundType", 0);
+        play.payload()->setField("seId", 3);
         ObjAction action;
-        action.objCommandList = { switchCommand(2005), switchCommand(12) };
+        action.objCommandList = { switchCommand(2005), switchCommand(12), play };
         project->collection<ObjectData>().getData(4)->actionList.append(action);
         add<TilesetData>(*project, 6, "ground")->assignProperty("imageId", 3);
         SceneData *scene = add<SceneData>(*project, 2, "stage");
@@ -311,6 +321,7 @@ TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirRefere
         EXPECT_EQ(exchange.idSet(ProjectData::DataTypeTileset).keys(), QList<int>({ 6 }));
         EXPECT_EQ(exchange.idSet(ProjectData::DataTypeObject).keys(), QList<int>({ 4 }));
         EXPECT_EQ(exchange.idSet(ProjectData::DataTypeSwitch).keys(), QList<int>({ 2005 })) << "built-in 12 stays home";
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeSe).keys(), QList<int>({ 3 }));
         QString error;
         ASSERT_TRUE(exchange.exportAssets(folder.filePath("stage"), "stage", "", "", &error)) << error.toStdString();
         archive = folder.filePath("stage.tslexport");
@@ -324,6 +335,7 @@ TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirRefere
     ASSERT_TRUE(flow);
     project->transitionFlowData().assign(*flow);
     add<SwitchData>(*project, 2005, "lamp");
+    add<SeData>(*project, 3, "bang");
     add<TilesetData>(*project, 6, "ground");
     add<ObjectData>(*project, 4, "hero");
     ImportExport exchange(*project);
@@ -349,6 +361,15 @@ TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirRefere
     ASSERT_EQ(object->actionList.size(), 1);
     EXPECT_EQ(object->actionList.first().objCommandList.value(0).getValue("switchId").toInt(), switchId);
     EXPECT_EQ(object->actionList.first().objCommandList.value(1).getValue("switchId").toInt(), 12);
+    const int seId = exchange.mappedId(ProjectData::DataTypeSe, 3);
+    EXPECT_NE(seId, 3);
+    EXPECT_EQ(object->actionList.first().objCommandList.value(2).getValue("seId").toInt(), seId);
+    const SeData *sound = project->collection<SeData>().getData(seId);
+    ASSERT_TRUE(sound);
+    QFile copied(sound->filename);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly)) << sound->filename.toStdString();
+    EXPECT_EQ(copied.readAll(), "creak");
+    EXPECT_TRUE(sound->filename.endsWith(".ogg"));
     EXPECT_EQ(project->collection<SwitchData>().getData(switchId)->name, "door");
     EXPECT_EQ(project->transitionFlowData().getStartSceneId(), sceneId) << "the flow had no start scene";
     undoRedo.undo();
@@ -607,6 +628,18 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
         EXPECT_EQ(project->collection<ObjectData>().items.size(), 1) << c.what;
     }
     EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath("../evil.png")));
+
+    // A file whose suffix is no plain one would name a file of the archive's choosing.
+    const QString path = folder.filePath("suffix.tslexport");
+    ZipSupport zip;
+    ASSERT_TRUE(zip.create(path));
+    ASSERT_TRUE(zip.archiveData("meta.json", meta) && zip.archiveData("img/003.p g", "x")
+                && zip.archiveData("data/asset.json",
+                                   "{\"imageList\":[{\"id\":3,\"name\":\"i\",\"filename\":\"img/003.p g\"}]}")
+                && zip.archiveData("data/digest.json", "{}") && zip.close());
+    ASSERT_TRUE(exchange.refreshForImport(path, &error)) << error.toStdString();
+    EXPECT_FALSE(exchange.importAssets(&error));
+    EXPECT_TRUE(project->collection<ImageData>().items.isEmpty());
 }
 
 } // namespace
