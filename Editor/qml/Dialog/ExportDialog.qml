@@ -37,6 +37,8 @@ Window {
         rows = model.getRowList()
         if (archiveTitle === "")
             archiveTitle = "export file"
+        if (author === "")
+            author = ProjectData.getGameInformationDataValue("author") || ""
     }
 
     // True when the archive was written; a failure is told and leaves the dialog open.
