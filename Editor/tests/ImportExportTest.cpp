@@ -557,6 +557,7 @@ TEST_F(ImportExportTest, ChosenPathsAreCheckedBeforeAnythingIsWrittenOrRead)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir("sub.tslexport"));
     ASSERT_TRUE(QFile::link(folder.filePath("elsewhere"), folder.filePath("link.tslexport")));
+    ASSERT_TRUE(QFile::link(folder.filePath("elsewhere"), folder.filePath("beside.tslexport.tmp")));
     QFile plain(folder.filePath("notes.txt"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
@@ -568,6 +569,7 @@ TEST_F(ImportExportTest, ChosenPathsAreCheckedBeforeAnythingIsWrittenOrRead)
         { "", QString() },
         { folder.filePath("sub.tslexport"), QString() },
         { folder.filePath("link.tslexport"), QString() },
+        { folder.filePath("beside"), QString() },
         { folder.filePath("new"), folder.filePath("new.tslexport") },
         { folder.filePath("Upper.TSLEXPORT"), folder.filePath("Upper.TSLEXPORT") },
     };
@@ -584,7 +586,7 @@ TEST_F(ImportExportTest, ChosenPathsAreCheckedBeforeAnythingIsWrittenOrRead)
 TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
 {
     std::unique_ptr<ProjectData> project = openProject(source);
-    add<ObjectData>(*project, 4, "hero");
+    fillSource(*project, source);
     const QString kept = folder.filePath("kept.tslexport");
     QFile old(kept);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -598,6 +600,14 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old content") << "a failed export deletes or replaces nothing";
     old.close();
+    // The image file went missing after the archive was begun.
+    ASSERT_TRUE(QFile::remove(source.path() + "/img/003.png"));
+    exchange.refreshForExport(ProjectData::DataTypeObject, { 4 });
+    EXPECT_FALSE(exchange.exportAssets(kept, "t", "a", "d", &error));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old content");
+    old.close();
+    EXPECT_FALSE(QFile::exists(kept + ".tmp"));
 
     // Archives lacking a member, holding something other than items, or holding members whose
     // names leave the archive's folder are refused whole.
@@ -639,7 +649,7 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
                 && zip.archiveData("data/digest.json", "{}") && zip.close());
     ASSERT_TRUE(exchange.refreshForImport(path, &error)) << error.toStdString();
     EXPECT_FALSE(exchange.importAssets(&error));
-    EXPECT_TRUE(project->collection<ImageData>().items.isEmpty());
+    EXPECT_EQ(project->collection<ImageData>().items.size(), 1) << "the project's own image alone";
 }
 
 } // namespace

@@ -253,7 +253,10 @@ QString ImportExport::exportPath(const QString &chosen, QString *error)
         path += kSuffix;
     // Replacing a link would write wherever it points; a folder is not a file to replace.
     const QFileInfo info(path);
-    if (info.isSymLink() || (info.exists() && !info.isFile())) {
+    // The archive is written beside the path first, under ".tmp", then renamed over it.
+    const QFileInfo temporary(path + ".tmp");
+    if (info.isSymLink() || (info.exists() && !info.isFile()) || temporary.isSymLink()
+        || (temporary.exists() && !temporary.isFile())) {
         fail(error, tr("The export file cannot be written there."), "a link or a folder");
         return QString();
     }

@@ -13,7 +13,9 @@
 #include "OperationKey.h"
 
 class ProjectData;
+class QJsonObject;
 class QObject;
+class ZipSupport;
 
 // One item an export writes or an archive holds: the name it carries (for an archive item,
 // the name it will have in the project) and whether an equal project item is used instead.
@@ -23,10 +25,11 @@ struct AssetEntry {
 };
 
 // Asset archives: chosen scenes, tilesets, objects or animations of one project, with every
-// item and file they use, written into a zip file; read back into another open project,
-// where items equal to existing ones are reused and the others are added with fresh ids
-// under "Imported assets", their references rewritten. Runs on the user interface thread,
-// where every change to the project is made.
+// item and file they use (images, sounds, movies, fonts and their files, texts, variables,
+// switches, operation keys, particle images), written into a zip file; read back into another
+// open project, where items equal to existing ones are reused and the others are added with
+// fresh ids under "Imported assets", their references rewritten. Runs on the user interface
+// thread, where every change to the project is made, so nothing edits the project meanwhile.
 class ImportExport
 {
 public:
@@ -63,7 +66,7 @@ public:
     // item is used or a new one is made; changes nothing in the project.
     bool refreshForImport(const QString &path, QString *error);
     // Adds what the last preview decided as one undo step "import"; a failure takes back
-    // only that step. The new ids of the items of the data type.
+    // only that step and the files it wrote. Each preview is imported at most once.
     bool importAssets(QString *error);
 
     // What an export writes or an archive holds, by data type, keyed by the id it has there.
@@ -83,22 +86,22 @@ public:
 private:
     void collectDependencies(int type, int id);
     template<class T>
-    bool exportList(class ZipSupport &zip, int type, QStringList *lists, QString *digests, QSet<QString> *folders);
-    template<class T> bool previewList(const class QJsonObject &assets, int type);
+    bool exportList(ZipSupport &zip, int type, QStringList *lists, QString *digests, QSet<QString> *folders);
+    template<class T> bool previewList(const QJsonObject &assets, int type);
     template<class T> const T *findEqual(const T &item) const;
     template<class T> bool importKind(int type);
     template<class T> int prepareImportFolder(int type);
     void collectOperationKey(int id);
     QString exportOperationKeys() const;
-    bool previewOperationKeys(const class QJsonObject &assets);
+    bool previewOperationKeys(const QJsonObject &assets);
     void importOperationKeys();
     void collectParticleImage(int id);
-    bool exportParticleImages(class ZipSupport &zip, QStringList *lists, QString *digests, QSet<QString> *folders);
-    bool previewParticleImages(const class QJsonObject &assets);
+    bool exportParticleImages(ZipSupport &zip, QStringList *lists, QString *digests, QSet<QString> *folders);
+    bool previewParticleImages(const QJsonObject &assets);
     bool importParticleImages();
     void collectFontName(const QString &fontName);
-    bool exportFontFiles(class ZipSupport &zip, QStringList *lists, QString *digests);
-    bool previewFontFiles(const class QJsonObject &assets, const QStringList &members);
+    bool exportFontFiles(ZipSupport &zip, QStringList *lists, QString *digests);
+    bool previewFontFiles(const QJsonObject &assets, const QStringList &members);
     bool importFontFiles();
     void removeCreatedFiles();
     void remapNewRecords();
