@@ -304,7 +304,18 @@ TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirRefere
         ObjAction action;
         action.objCommandList = { switchCommand(2005), switchCommand(12), play };
         project->collection<ObjectData>().getData(4)->actionList.append(action);
-        add<TilesetData>(*project, 6, "ground")->assignProperty("imageId", 3);
+        TilesetData *ground = add<TilesetData>(*project, 6, "ground");
+        ground->assignProperty("imageId", 3);
+        ground->assignProperty("horzTileCount", 2);
+        ground->assignProperty("vertTileCount", 2);
+        // A tile that asks for the door switch and counts into object 4's own variable 3.
+        TileData &tile = ground->tileTable()[TilesetData::TilePos(0, 0)];
+        tile.setField("switchVariableCondition", true);
+        tile.switchVariableConditionList = { QJsonObject { { "swtch", true }, { "switchObjectId", 0 },
+                                                           { "switchId", 2005 } } };
+        tile.setField("switchVariableAssign", true);
+        tile.switchVariableAssignList = { QJsonObject { { "swtch", false }, { "variableObjectId", 4 },
+                                                        { "variableId", 3 } } };
         SceneData *scene = add<SceneData>(*project, 2, "stage");
         scene->setTilesetIdList({ 6 });
         auto *part = new ScenePartData();
@@ -358,6 +369,11 @@ TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirRefere
     ASSERT_EQ(scene->scenePartList.items.size(), 1);
     EXPECT_EQ(scene->scenePartList.items.first()->sceneObject.objectId(), objectId);
     EXPECT_EQ(tileset->imageId(), exchange.mappedId(ProjectData::DataTypeImage, 3));
+    const TileData *tile = tileset->findTileData(0, 0);
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->switchVariableConditionList.value(0).value("switchId").toInt(), switchId);
+    EXPECT_EQ(tile->switchVariableAssignList.value(0).value("variableObjectId").toInt(), objectId);
+    EXPECT_EQ(tile->switchVariableAssignList.value(0).value("variableId").toInt(), 3) << "the object's own variable";
     ASSERT_EQ(object->actionList.size(), 1);
     EXPECT_EQ(object->actionList.first().objCommandList.value(0).getValue("switchId").toInt(), switchId);
     EXPECT_EQ(object->actionList.first().objCommandList.value(1).getValue("switchId").toInt(), 12);

@@ -8,10 +8,11 @@
 #include "ProjectData.h"
 #include "SceneData.h"
 #include "ScenePartData.h"
-#include "SwitchVariableReferences.h"
 #include "TextData.h"
 #include "TilesetData.h"
 #include "quick/Gui.h"
+
+#include <QJsonObject>
 
 namespace ImportExportReferences {
 
@@ -153,6 +154,40 @@ void physicsPart(PhysicsData &physics, const Visit &visit)
                      [&physics](const QVariant &value) { return physics.assignField("imageId", value); }));
 }
 
+// A member of a record kept as JSON (the tiles' switch and variable lists).
+IdFieldRef jsonField(QJsonObject &record, const QString &key)
+{
+    return IdFieldRef([&record, key] { return QVariant(record.value(key).toInt(-1)); },
+                      [&record, key](const QVariant &value) {
+                          record.insert(key, value.toInt());
+                          return true;
+                      });
+}
+
+void ownedReferenceJson(QJsonObject &record, const QString &ownerKey, const QString &idKey, int dataType,
+                        const Visit &visit)
+{
+    const int owner = record.value(ownerKey).toInt(-1);
+    if (owner == 0 && record.value(idKey).toInt(-1) >= kFirstUserId)
+        visit(dataType, jsonField(record, idKey));
+    else if (owner > 0)
+        visit(ProjectData::DataTypeObject, jsonField(record, ownerKey));
+}
+
+// A switch or variable condition or assignment; a second variable when the value comes from one.
+void switchOrVariableJson(QJsonObject &record, const char *valueTypeKey, const QString &secondPrefix,
+                          const Visit &visit)
+{
+    if (record.value("swtch").toBool()) {
+        ownedReferenceJson(record, "switchObjectId", "switchId", ProjectData::DataTypeSwitch, visit);
+        return;
+    }
+    ownedReferenceJson(record, "variableObjectId", "variableId", ProjectData::DataTypeVariable, visit);
+    if (record.value(valueTypeKey).toInt() == 1)
+        ownedReferenceJson(record, secondPrefix + "ObjectId", secondPrefix + "Id", ProjectData::DataTypeVariable,
+                           visit);
+}
+
 } // namespace
 
 void walkRecord(int dataType, QObject *record, const Visit &visit)
@@ -231,22 +266,19 @@ void walkTileset(TilesetData &tileset, const Visit &visit)
     valueField(tileset, "pluginId", ProjectData::DataTypePlugin,
                [](TilesetData &record, int id) { record.assignProperty("pluginId", id); }, visit);
     for (TileData &tile : tileset.tileTable()) {
+        if (tile.boolField("switchVariableCondition")) {
+            for (QJsonObject &condition : tile.switchVariableConditionList)
+                switchOrVariableJson(condition, "compareValueType", "comparedVariable", visit);
+        }
+        if (tile.boolField("switchVariableAssign")) {
+            for (QJsonObject &assign : tile.switchVariableAssignList)
+                switchOrVariableJson(assign, "variableAssignValueType", "assignVariable", visit);
+        }
         idFieldIf(tile, "playSe", "playSeId", ProjectData::DataTypeSe, visit);
         idFieldIf(tile, "appearObject", "appearObjectId", ProjectData::DataTypeObject, visit);
         idFieldIf(tile, "showEffect", "showEffectId", ProjectData::DataTypeAnimation, visit);
         idFieldIf(tile, "showParticle", "showParticleId", ProjectData::DataTypeAnimation, visit);
     }
-    // The tiles' switch and variable lists are kept as JSON and walked there; an owner
-    // object is met read-only, since the walk reports owners by value.
-    SwitchVariableReferences::walkTileset(&tileset, [&visit](SwitchVariableReferences::Kind kind, int owner, int *id) {
-        if (owner == 0 && *id >= kFirstUserId)
-            visit(kind == SwitchVariableReferences::Switch ? ProjectData::DataTypeSwitch
-                                                            : ProjectData::DataTypeVariable,
-                  IdFieldRef::of(id));
-        else if (owner > 0)
-            visit(ProjectData::DataTypeObject,
-                  IdFieldRef([owner] { return owner; }, [](const QVariant &) { return false; }));
-    });
 }
 
 void walkObject(ObjectData &object, const Visit &visit)
