@@ -323,9 +323,20 @@ TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirRefere
         part->partType = Gui::PartTypeObject;
         part->sceneObject.setField("objectId", 4);
         scene->scenePartList.appendData(part);
-        TreeItem<ScenePartData> node;
-        node.id = 1;
-        scene->scenePartList.root.children.append(node);
+        // An explosion set off by the door switch.
+        auto *blast = new ScenePartData();
+        blast->setId(2);
+        blast->partType = Gui::PartTypePhysics;
+        blast->physics.type = 6;
+        blast->physics.explosion.setField("enableBySwitch", true);
+        blast->physics.explosion.setField("switchObjectId", 0);
+        blast->physics.explosion.setField("switchId", 2005);
+        scene->scenePartList.appendData(blast);
+        for (int id : { 1, 2 }) {
+            TreeItem<ScenePartData> node;
+            node.id = id;
+            scene->scenePartList.root.children.append(node);
+        }
 
         ImportExport exchange(*project);
         exchange.refreshForExport(ProjectData::DataTypeScene, { 2 });
@@ -366,8 +377,9 @@ TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirRefere
     const ObjectData *object = project->collection<ObjectData>().getData(objectId);
     ASSERT_TRUE(scene && tileset && object);
     EXPECT_EQ(scene->tilesetIdList(), QList<int>({ tilesetId }));
-    ASSERT_EQ(scene->scenePartList.items.size(), 1);
-    EXPECT_EQ(scene->scenePartList.items.first()->sceneObject.objectId(), objectId);
+    ASSERT_EQ(scene->scenePartList.items.size(), 2);
+    EXPECT_EQ(scene->scenePartList.getData(1)->sceneObject.objectId(), objectId);
+    EXPECT_EQ(scene->scenePartList.getData(2)->physics.explosion.intField("switchId"), switchId);
     EXPECT_EQ(tileset->imageId(), exchange.mappedId(ProjectData::DataTypeImage, 3));
     const TileData *tile = tileset->findTileData(0, 0);
     ASSERT_TRUE(tile);

@@ -22,7 +22,7 @@ const int kFirstUserId = ObjectSwitchRule::kFirstUserSwitchId;
 
 // A field of a FieldRecord that names an item of dataType; met when it names one.
 template<class R>
-void idField(R &record, const char *key, int dataType, const Visit &visit)
+void idField(R &record, const QString &key, int dataType, const Visit &visit)
 {
     const QVariant value = record.field(key);
     if (value.isValid() && value.toInt() >= 0)
@@ -47,7 +47,7 @@ void objectChoice(R &record, const char *typeKey, const char *idKey, const Visit
 // A switch or variable named with its owner: the project's own user items (owner 0, id 1000
 // or more), or an object's own one, which travels with that object.
 template<class R>
-void ownedReference(R &record, const char *ownerKey, const char *idKey, int dataType, const Visit &visit)
+void ownedReference(R &record, const QString &ownerKey, const QString &idKey, int dataType, const Visit &visit)
 {
     const int owner = record.field(ownerKey).toInt();
     if (owner == 0 && record.field(idKey).toInt() >= kFirstUserId)
@@ -144,14 +144,43 @@ void animationFrames(QList<AnimFrame> &frames, const Visit &visit)
     }
 }
 
+// The switches and keys that work a physics part, each only while its flag says it is used.
+template<class R>
+void switchesAndKeys(R &record, const QStringList &prefixes, const QStringList &keys, const Visit &visit)
+{
+    if (record.field("enableBySwitch").toBool()) {
+        for (const QString &prefix : prefixes) {
+            // A part with one switch names it plainly, "switchObjectId" and "switchId".
+            const QString owner = prefix.isEmpty() ? QStringLiteral("switchObjectId") : prefix + "SwitchObjectId";
+            const QString id = prefix.isEmpty() ? QStringLiteral("switchId") : prefix + "SwitchId";
+            ownedReference(record, owner, id, ProjectData::DataTypeSwitch, visit);
+        }
+    }
+    if (record.field("useVerificationKey").toBool()) {
+        for (const QString &key : keys)
+            idField(record, key, kOperationKey, visit);
+    }
+}
+
 void physicsPart(PhysicsData &physics, const Visit &visit)
 {
-    if (physics.type < 0 || physics.type > 5 || physics.fieldValue("coloring").toBool()
-        || physics.fieldValue("imageId").toInt() < 0)
-        return;
-    visit(ProjectData::DataTypeImage,
-          IdFieldRef([&physics] { return physics.fieldValue("imageId"); },
-                     [&physics](const QVariant &value) { return physics.assignField("imageId", value); }));
+    if (physics.type >= 0 && physics.type <= 5 && !physics.fieldValue("coloring").toBool()
+        && physics.fieldValue("imageId").toInt() >= 0)
+        visit(ProjectData::DataTypeImage,
+              IdFieldRef([&physics] { return physics.fieldValue("imageId"); },
+                         [&physics](const QVariant &value) { return physics.assignField("imageId", value); }));
+    switch (physics.type) {
+    case 5:
+        switchesAndKeys(physics.axis, { "rightRotation", "leftRotation", "brake" },
+                        { "rightRotationKeyId", "leftRotationKeyId", "brakeKeyId" }, visit);
+        break;
+    case 6: switchesAndKeys(physics.explosion, { "" }, { "keyId" }, visit); break;
+    case 7:
+        switchesAndKeys(physics.force, { "attractiveForce", "repulsiveForce" },
+                        { "attractiveForceKeyId", "repulsiveForceKeyId" }, visit);
+        break;
+    default: break;
+    }
 }
 
 // A member of a record kept as JSON (the tiles' switch and variable lists).
@@ -253,6 +282,15 @@ void walkScenePart(ScenePartData &part, const Visit &visit)
             if (camera.field("followTargetType").toInt() == 1)
                 idField(camera, "objectId", ProjectData::DataTypeObject, visit);
             ownedReference(camera, "switchObjectId", "switchId", ProjectData::DataTypeSwitch, visit);
+        } else if (part.others.othersType >= 1 && part.others.othersType <= 3) {
+            for (SceneCourseData::CoursePointData &point : part.others.course.pointList) {
+                for (SwitchVariableAssign &assign : point.switchVariableAssignList) {
+                    switchOrVariable(assign, visit);
+                    if (!assign.field("swtch").toBool() && assign.field("variableAssignValueType").toInt() == 1)
+                        ownedReference(assign, "assignVariableObjectId", "assignVariableId",
+                                       ProjectData::DataTypeVariable, visit);
+                }
+            }
         }
         break;
     default: break;
