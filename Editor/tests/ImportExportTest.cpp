@@ -245,6 +245,28 @@ ObjCommand switchCommand(int switchId)
     return command;
 }
 
+TEST_F(ImportExportTest, AnotherImportOfTheSameTitleFillsTheSameFolders)
+{
+    const QString archive = exportHero();
+    std::unique_ptr<ProjectData> project = openProject(target);
+    QList<int> heroes;
+    for (int round = 0; round < 2; round++) {
+        ImportExport exchange(*project);
+        QString error;
+        ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+        ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+        EXPECT_FALSE(exchange.importAssets(&error)) << "a preview is imported once";
+        heroes += exchange.importedIds(ProjectData::DataTypeObject);
+    }
+    const TreeItem<ObjectData> &root = project->collection<ObjectData>().root;
+    ASSERT_EQ(root.children.size(), 1);
+    ASSERT_EQ(root.children.first().children.size(), 1);
+    const TreeItem<ObjectData> &pack = root.children.first().children.first();
+    ASSERT_EQ(pack.children.size(), 2);
+    EXPECT_EQ(QList<int>({ pack.children[0].id, pack.children[1].id }), heroes);
+    EXPECT_EQ(project->collection<ImageData>().items.size(), 3) << "two folders and the image, reused the second time";
+}
+
 TEST_F(ImportExportTest, AnAnimationWhosePartsOnlyComeInAnotherOrderIsTheSame)
 {
     const auto motions = [](AnimationData *animation, const QList<int> &ids) {
