@@ -535,11 +535,6 @@ bool ImportExport::checkMemberNames(const QStringList &names)
 template<class T>
 const T *ImportExport::findEqual(const T &item) const
 {
-    // Objects and scenes are always added anew.
-    if constexpr (std::is_same<T, ObjectData>::value || std::is_same<T, SceneData>::value) {
-        Q_UNUSED(item)
-        return nullptr;
-    } else {
     const int type = item.dataType;
     // The archive item's references, in walk order, to line up with a candidate's.
     QList<QPair<int, int>> references;
@@ -597,7 +592,6 @@ const T *ImportExport::findEqual(const T &item) const
             return candidate;
     }
     return nullptr;
-    }
 }
 
 template<class T>
@@ -628,7 +622,11 @@ bool ImportExport::previewList(const QJsonObject &assets, int type)
             qWarning() << kSource << "an id is listed twice" << listKey(type) << archiveId;
             return false;
         }
-        if (const T *equal = findEqual(*record)) {
+        // Objects and scenes are always added anew.
+        const T *equal = nullptr;
+        if constexpr (!std::is_same<T, ObjectData>::value && !std::is_same<T, SceneData>::value)
+            equal = findEqual(*record);
+        if (equal) {
             mIdMaps[type].insert(archiveId, equal->getId());
             mIdSets[type].insert(archiveId, { equal->getName(), true });
             delete record;
@@ -658,7 +656,7 @@ bool ImportExport::refreshForImport(const QString &path, QString *error)
         return false;
     const QStringList members = ZipSupport().getZipFilelist(archive);
     if (!checkMemberNames(members))
-        return fail(error, failed, "member names leave the archive");
+        return fail(error, failed, "no archive, or member names leave it");
     ZipSupport zip;
     bool ok = false;
     const QJsonObject meta = readObject(zip, archive, "meta.json", &ok);
