@@ -6,6 +6,7 @@
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 #include "quick/Gui.h"
+#include "quick/ImportExportTreeListModel.h"
 #include "tool/ZipSupport.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,17 @@ TEST_F(ImportExportTest, EqualItemsOfTheProjectAreUsedInsteadOfCopies)
     add<ImageData>(*project, 8, "mine")->assignFilename(picture(target, "008.png", Qt::red));
     addAnimation(*project, 9, "mine", 8);
     addKey(*project, 1010, "dash", 1);
+    // The dialog's rows: a kind's row is marked when every item under it is reused.
+    ImportExportTreeListModel model;
+    ASSERT_TRUE(model.refreshForImport(archive)) << model.errorText().toStdString();
+    QStringList marked;
+    for (const QVariant &row : model.getRowList()) {
+        const QVariantMap map = row.toMap();
+        if (map.value("caution").toBool())
+            marked.append(map.value("name").toString());
+    }
+    EXPECT_EQ(marked, QStringList({ "Animation", "mine", "Image", "mine", "Operation key", "dash" }));
+
     ImportExport exchange(*project);
     QString error;
     ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
