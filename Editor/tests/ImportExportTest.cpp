@@ -1,26 +1,52 @@
 #include "ProjectData.h"
 #include "ProjectData/ImportExport.h"
+#include "ProjectData/ImportExportReferences.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "UndoRedo.h"
+#include "tool/JsonWrapper.h"
+#include "quick/Gui.h"
+#include "quick/ImportExportTreeListModel.h"
 #include "tool/ZipSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <memory>
 
 namespace {
 
-// Archives written from a list's items and read back into a project as new items.
+// Archives written from one project's items, with what they use, and read into another.
 class ImportExportTest : public ::testing::Test
 {
 protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(source.isValid() && target.isValid() && folder.isValid());
+        UndoRedo::clearRemoveFilename();
+    }
+
+    void TearDown() override { UndoRedo::clearRemoveFilename(); }
+
+    // A project in a folder of its own, with an "img" folder.
+    static std::unique_ptr<ProjectData> openProject(const QTemporaryDir &dir)
+    {
+        auto project = std::make_unique<ProjectData>();
+        project->setProjectFilename(dir.path() + "/Game.tslproject");
+        EXPECT_TRUE(QDir(dir.path()).mkpath("img"));
+        return project;
+    }
+
     template<class T>
-    T *add(int id, const QString &name)
+    static T *add(ProjectData &project, int id, const QString &name)
     {
         auto *record = new T();
         record->setId(id);
@@ -33,117 +59,659 @@ protected:
         return record;
     }
 
-    QString file(const QString &name) const { return folder.filePath(name); }
-
-    static QByteArray read(const QString &path)
+    static QString picture(const QTemporaryDir &dir, const QString &name, QColor color)
     {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        const QString path = dir.path() + "/img/" + name;
+        QImage image(8, 4, QImage::Format_RGB32);
+        image.fill(color);
+        EXPECT_TRUE(image.save(path)) << path.toStdString();
+        return path;
+    }
+
+    // An image 3 drawn red, an animation 5 over it and an object 4 showing the animation.
+    // Its jump is the user's key 1002 "dash", with an input mapping; it turns with built-in key 3.
+    static void fillSource(ProjectData &project, const QTemporaryDir &dir)
+    {
+        add<ImageData>(project, 3, "sheet")->assignFilename(picture(dir, "003.png", Qt::red));
+        addAnimation(project, 5, "walk", 3);
+        ObjectData *hero = add<ObjectData>(project, 4, "hero");
+        hero->assignField("animationId", 5);
+        hero->assignField("jumpInputOperationKeyId", 1002);
+        hero->assignField("leftTurnKeyId", 3);
+        addKey(project, 1002, "dash", 5);
+    }
+
+    static void addKey(ProjectData &project, int id, const QString &name, int mappingId)
+    {
+        OperationKey key;
+        key.id = id;
+        key.name = name;
+        project.inputMappingData().operationKeyList.append(key);
+        InputMapping mapping;
+        mapping.id = mappingId;
+        mapping.keyId = id;
+        project.inputMappingData().inputMappingList.append(mapping);
+    }
+
+    static AnimationData *addAnimation(ProjectData &project, int id, const QString &name, int imageId)
+    {
+        auto *animation = add<AnimationData>(project, id, name);
+        AnimResourceInfo info;
+        info.setField("image", true);
+        info.setField("imageId", imageId);
+        animation->resourceInfoList.append(info);
+        return animation;
+    }
+
+    QString exportHero()
+    {
+        std::unique_ptr<ProjectData> project = openProject(source);
+        fillSource(*project, source);
+        add<ObjectData>(*project, 77, "a folder")->name = "a folder";
+        project->collection<ObjectData>().getTreeItem(77)->folder = true;
+        ImportExport exchange(*project);
+        exchange.refreshForExport(ProjectData::DataTypeObject, { 77, 4 });
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeObject).keys(), QList<int>({ 4 })) << "folders stay home";
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeAnimation).keys(), QList<int>({ 5 }));
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeImage).keys(), QList<int>({ 3 }));
+        QString error;
+        EXPECT_TRUE(exchange.exportAssets(folder.filePath("hero"), "pack", "me", "", &error)) << error.toStdString();
+        return folder.filePath("hero.tslexport");
+    }
+
+    template<class T>
+    static const TreeItem<T> *child(const TreeItem<T> &parent, ProjectData &project, const QString &name)
+    {
+        for (const TreeItem<T> &node : parent.children) {
+            const T *record = project.collection<T>().getData(node.id);
+            if (record && record->getName() == name)
+                return &node;
+        }
+        return nullptr;
     }
 
     UndoRedo undoRedo;
-    ProjectData project;
+    QTemporaryDir source;
+    QTemporaryDir target;
     QTemporaryDir folder;
 };
 
-TEST_F(ImportExportTest, ExportedItemsComeBackAsNewItemsInOneStep)
+TEST_F(ImportExportTest, AnObjectTravelsWithWhatItUsesAndComesBackWithNewIdsInOneStep)
 {
-    add<ObjectData>(4, "hero");
-    add<ObjectData>(9, "enemy");
-    add<SceneData>(2, "stage");
-    QString error;
-    ASSERT_TRUE(ImportExport::exportAssets(project, ProjectData::DataTypeObject, { 4, 9 }, file("objects"),
-                                           "title \"quoted\"", "me", "two\nlines", &error))
-            << error.toStdString();
-    const QString archive = file("objects.tslexport");
+    const QString archive = exportHero();
     ZipSupport zip;
-    EXPECT_EQ(zip.getZipFilelist(archive),
-              QStringList({ "meta.json", "data/", "data/asset.json", "data/digest.json" }));
-    const QJsonObject meta = QJsonDocument::fromJson(zip.unarchiveFile(archive, "meta.json").toByteArray()).object();
-    EXPECT_EQ(meta.value("title").toString(), "title \"quoted\"");
-    EXPECT_EQ(meta.value("description").toString(), "two\nlines");
+    const QStringList members = zip.getZipFilelist(archive);
+    EXPECT_TRUE(members.contains("img/003.png")) << members.join(' ').toStdString();
     const QJsonObject assets =
             QJsonDocument::fromJson(zip.unarchiveFile(archive, "data/asset.json").toByteArray()).object();
-    EXPECT_EQ(assets.keys(), QStringList({ "objectList" }));
+    EXPECT_EQ(assets.keys(), QStringList({ "animationList", "imageList", "inputMappingList", "objectList",
+                                           "operationKeyList" }));
+    const QJsonObject digests =
+            QJsonDocument::fromJson(zip.unarchiveFile(archive, "data/digest.json").toByteArray()).object();
+    EXPECT_EQ(QByteArray::fromBase64(digests.value("img/003.png").toObject().value("digest").toString().toUtf8()).size(),
+              64);
 
-    undoRedo.beginSequence("import");
-    const QList<int> ids = ImportExport::importAssets(project, ProjectData::DataTypeObject, archive, &error);
-    undoRedo.endSequence();
-    ASSERT_EQ(ids.size(), 2) << error.toStdString();
-    const TreeDataTemplate<ObjectData> &objects = project.collection<ObjectData>();
-    EXPECT_EQ(objects.items.size(), 4);
-    EXPECT_FALSE(ids.contains(4) || ids.contains(9)) << "fresh ids";
-    EXPECT_NE(objects.getData(ids[0])->name, "hero") << "a vacant name beside the original";
-    EXPECT_TRUE(objects.getData(ids[0])->name.startsWith("hero"));
+    // The receiving project already uses every id the archive carries, for other things.
+    std::unique_ptr<ProjectData> project = openProject(target);
+    add<ImageData>(*project, 3, "sheet")->assignFilename(picture(target, "003.png", Qt::blue));
+    addAnimation(*project, 5, "other", 3);
+    add<ObjectData>(*project, 4, "hero");
+    addKey(*project, 1002, "crouch", 5);
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    EXPECT_EQ(exchange.title(), "pack");
+    EXPECT_FALSE(exchange.idSet(ProjectData::DataTypeImage).value(3).caution) << "another picture is no match";
+    ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+
+    const int imageId = exchange.mappedId(ProjectData::DataTypeImage, 3);
+    const int animationId = exchange.mappedId(ProjectData::DataTypeAnimation, 5);
+    const int objectId = exchange.mappedId(ProjectData::DataTypeObject, 4);
+    EXPECT_NE(imageId, 3);
+    EXPECT_NE(animationId, 5);
+    EXPECT_NE(objectId, 4);
+    const ObjectData *object = project->collection<ObjectData>().getData(objectId);
+    const AnimationData *animation = project->collection<AnimationData>().getData(animationId);
+    const ImageData *image = project->collection<ImageData>().getData(imageId);
+    ASSERT_TRUE(object && animation && image);
+    EXPECT_EQ(object->name, "hero(1)");
+    EXPECT_EQ(object->field("animationId").toInt(), animationId) << "references follow the new ids";
+    EXPECT_EQ(animation->resourceInfoList.value(0).field("imageId").toInt(), imageId);
+    const int keyId = exchange.mappedId(ImportExportReferences::kOperationKey, 1002);
+    EXPECT_GE(keyId, int(OperationKey::kFirstUserKeyId));
+    EXPECT_NE(keyId, 1002);
+    EXPECT_EQ(object->field("jumpInputOperationKeyId").toInt(), keyId);
+    EXPECT_EQ(object->field("leftTurnKeyId").toInt(), 3) << "built-in keys stay";
+    const InputMappingData &input = project->inputMappingData();
+    ASSERT_TRUE(input.getOperationKey(keyId));
+    EXPECT_EQ(input.getOperationKey(keyId)->name, "dash");
+    ASSERT_EQ(input.inputMappingList.size(), 2);
+    EXPECT_EQ(input.inputMappingList.last().keyId, keyId);
+    EXPECT_NE(input.inputMappingList.last().id, 5);
+    // The file waits in the undo copies until a save puts it under its regular name.
+    EXPECT_TRUE(QFile::exists(image->filename)) << image->filename.toStdString();
+    EXPECT_EQ(QImage(image->filename).pixelColor(0, 0), QColor(Qt::red)) << "the archive's file, not the namesake";
+    EXPECT_EQ(QImage(target.path() + "/img/003.png").pixelColor(0, 0), QColor(Qt::blue));
+
+    // Each kind's items sit in "Imported assets" / the archive's title, the top folder first.
+    const TreeItem<ObjectData> &root = project->collection<ObjectData>().root;
+    ASSERT_EQ(project->collection<ObjectData>().getData(root.children.value(0).id)->name, "Imported assets");
+    const TreeItem<ObjectData> *pack = child(root.children.first(), *project, "pack");
+    ASSERT_TRUE(pack && pack->folder);
+    ASSERT_EQ(pack->children.size(), 1);
+    EXPECT_EQ(pack->children.first().id, objectId);
+
     undoRedo.undo();
-    EXPECT_EQ(objects.items.size(), 2);
+    EXPECT_EQ(project->collection<ObjectData>().items.size(), 1);
+    EXPECT_EQ(project->collection<AnimationData>().items.size(), 1);
+    EXPECT_EQ(project->collection<ImageData>().items.size(), 1);
+    EXPECT_EQ(project->collection<ObjectData>().root.children.size(), 1);
+    EXPECT_FALSE(input.getOperationKey(keyId));
+    EXPECT_EQ(input.inputMappingList.size(), 1);
+}
+
+TEST_F(ImportExportTest, EqualItemsOfTheProjectAreUsedInsteadOfCopies)
+{
+    const QString archive = exportHero();
+    std::unique_ptr<ProjectData> project = openProject(target);
+    // The same picture and an animation over it, under other ids and names.
+    add<ImageData>(*project, 8, "mine")->assignFilename(picture(target, "008.png", Qt::red));
+    addAnimation(*project, 9, "mine", 8);
+    addKey(*project, 1010, "dash", 1);
+    // The dialog's rows: a kind's row is marked when every item under it is reused.
+    ImportExportTreeListModel model;
+    ASSERT_TRUE(model.refreshForImport(archive)) << model.errorText().toStdString();
+    QStringList marked;
+    for (const QVariant &row : model.getRowList()) {
+        const QVariantMap map = row.toMap();
+        if (map.value("caution").toBool())
+            marked.append(map.value("name").toString());
+    }
+    EXPECT_EQ(marked, QStringList({ "Animation", "mine", "Image", "mine", "Operation key", "dash" }));
+
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    EXPECT_TRUE(exchange.idSet(ProjectData::DataTypeImage).value(3).caution);
+    EXPECT_EQ(exchange.idSet(ProjectData::DataTypeAnimation).value(5).name, "mine");
+    ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+    EXPECT_EQ(project->collection<ImageData>().items.size(), 1);
+    EXPECT_EQ(project->collection<AnimationData>().items.size(), 1);
+    const ObjectData *object = project->collection<ObjectData>().getData(exchange.mappedId(ProjectData::DataTypeObject, 4));
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->field("animationId").toInt(), 9);
+    EXPECT_EQ(object->field("jumpInputOperationKeyId").toInt(), 1010) << "a key of the same name is the same key";
+    EXPECT_EQ(project->inputMappingData().operationKeyList.size(), 1);
+    EXPECT_TRUE(exchange.importedIds(ProjectData::DataTypeImage).isEmpty());
+}
+
+// A command changing a switch: a user switch of the project, or a built-in one.
+ObjCommand switchCommand(int switchId)
+{
+    ObjCommand command;
+    command.setField("commandType", 31);
+    ObjCommandPayload &payload = *command.payload();
+    payload.setField("swtch", true);
+    payload.setField("switchObjectId", 0);
+    payload.setField("switchId", switchId);
+    return command;
+}
+
+TEST_F(ImportExportTest, AnotherImportOfTheSameTitleFillsTheSameFolders)
+{
+    const QString archive = exportHero();
+    std::unique_ptr<ProjectData> project = openProject(target);
+    QList<int> heroes;
+    for (int round = 0; round < 2; round++) {
+        ImportExport exchange(*project);
+        QString error;
+        ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+        ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+        EXPECT_FALSE(exchange.importAssets(&error)) << "a preview is imported once";
+        heroes += exchange.importedIds(ProjectData::DataTypeObject);
+    }
+    const TreeItem<ObjectData> &root = project->collection<ObjectData>().root;
+    ASSERT_EQ(root.children.size(), 1);
+    ASSERT_EQ(root.children.first().children.size(), 1);
+    const TreeItem<ObjectData> &pack = root.children.first().children.first();
+    ASSERT_EQ(pack.children.size(), 2);
+    EXPECT_EQ(QList<int>({ pack.children[0].id, pack.children[1].id }), heroes);
+    EXPECT_EQ(project->collection<ImageData>().items.size(), 3) << "two folders and the image, reused the second time";
+}
+
+TEST_F(ImportExportTest, AnAnimationWhosePartsOnlyComeInAnotherOrderIsTheSame)
+{
+    const auto motions = [](AnimationData *animation, const QList<int> &ids) {
+        for (int id : ids) {
+            AnimMotion motion;
+            motion.setField("id", id);
+            animation->motionList.append(motion);
+        }
+    };
+    QString archive;
+    {
+        std::unique_ptr<ProjectData> project = openProject(source);
+        fillSource(*project, source);
+        motions(project->collection<AnimationData>().getData(5), { 1, 2 });
+        ImportExport exchange(*project);
+        exchange.refreshForExport(ProjectData::DataTypeAnimation, { 5 });
+        QString error;
+        ASSERT_TRUE(exchange.exportAssets(folder.filePath("walk"), "walk", "", "", &error)) << error.toStdString();
+        archive = folder.filePath("walk.tslexport");
+    }
+    struct Case {
+        const char *what;
+        QList<int> motionIds;
+        bool reused;
+    } cases[] = { { "reversed", { 2, 1 }, true }, { "one more", { 2, 1, 3 }, false }, { "another", { 1, 4 }, false } };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        std::unique_ptr<ProjectData> project = openProject(dir);
+        add<ImageData>(*project, 8, "mine")->assignFilename(picture(dir, "008.png", Qt::red));
+        motions(addAnimation(*project, 9, "mine", 8), c.motionIds);
+        ImportExport exchange(*project);
+        QString error;
+        ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeAnimation).value(5).caution, c.reused) << c.what;
+        EXPECT_EQ(project->collection<AnimationData>().getData(9)->motionList.first().id(), c.motionIds.first())
+                << "the project's animation is left as it was";
+    }
+}
+
+TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirReferencesFollow)
+{
+    QString archive;
+    {
+        std::unique_ptr<ProjectData> project = openProject(source);
+        fillSource(*project, source);
+        add<SwitchData>(*project, 2005, "door");
+        EXPECT_TRUE(QDir(source.path()).mkpath("audio"));
+        QFile sound(source.path() + "/audio/se003.ogg");
+        EXPECT_TRUE(sound.open(QIODevice::WriteOnly));
+        sound.write("creak");
+        sound.close();
+        add<SeData>(*project, 3, "creak")->assignFilename(sound.fileName());
+        ObjCommand play;
+        play.setField("commandType", 25);
+        play.payload()->setField("soundType", 0);
+        play.payload()->setField("seId", 3);
+        ObjAction action;
+        action.objCommandList = { switchCommand(2005), switchCommand(12), play };
+        project->collection<ObjectData>().getData(4)->actionList.append(action);
+        TilesetData *ground = add<TilesetData>(*project, 6, "ground");
+        ground->assignProperty("imageId", 3);
+        ground->assignProperty("horzTileCount", 2);
+        ground->assignProperty("vertTileCount", 2);
+        // A tile that asks for the door switch and counts into object 4's own variable 3.
+        TileData &tile = ground->tileTable()[TilesetData::TilePos(0, 0)];
+        tile.setField("switchVariableCondition", true);
+        tile.switchVariableConditionList = { QJsonObject { { "swtch", true }, { "switchObjectId", 0 },
+                                                           { "switchId", 2005 } } };
+        tile.setField("switchVariableAssign", true);
+        tile.switchVariableAssignList = { QJsonObject { { "swtch", false }, { "variableObjectId", 4 },
+                                                        { "variableId", 3 } } };
+        SceneData *scene = add<SceneData>(*project, 2, "stage");
+        scene->setTilesetIdList({ 6 });
+        auto *part = new ScenePartData();
+        part->setId(1);
+        part->partType = Gui::PartTypeObject;
+        part->sceneObject.setField("objectId", 4);
+        scene->scenePartList.appendData(part);
+        // An explosion set off by the door switch.
+        auto *blast = new ScenePartData();
+        blast->setId(2);
+        blast->partType = Gui::PartTypePhysics;
+        blast->physics.type = 6;
+        blast->physics.explosion.setField("enableBySwitch", true);
+        blast->physics.explosion.setField("switchObjectId", 0);
+        blast->physics.explosion.setField("switchId", 2005);
+        scene->scenePartList.appendData(blast);
+        for (int id : { 1, 2 }) {
+            TreeItem<ScenePartData> node;
+            node.id = id;
+            scene->scenePartList.root.children.append(node);
+        }
+
+        ImportExport exchange(*project);
+        exchange.refreshForExport(ProjectData::DataTypeScene, { 2 });
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeTileset).keys(), QList<int>({ 6 }));
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeObject).keys(), QList<int>({ 4 }));
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeSwitch).keys(), QList<int>({ 2005 })) << "built-in 12 stays home";
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeSe).keys(), QList<int>({ 3 }));
+        QString error;
+        ASSERT_TRUE(exchange.exportAssets(folder.filePath("stage"), "stage", "", "", &error)) << error.toStdString();
+        archive = folder.filePath("stage.tslexport");
+    }
+    std::unique_ptr<ProjectData> project = openProject(target);
+    // A flow of its start node alone.
+    std::unique_ptr<TransitionFlowData> flow(TransitionFlowData::fromJson(JsonWrapper(QJsonObject {
+            { "flowScreenList", QJsonArray { QJsonObject { { "id", 1 }, { "scene", true }, { "sceneMenuId", -1 },
+                                                           { "width", 100 }, { "height", 40 } } } },
+            { "flowLinkList", QJsonArray() }, { "flowGroupList", QJsonArray() } })));
+    ASSERT_TRUE(flow);
+    project->transitionFlowData().assign(*flow);
+    add<SwitchData>(*project, 2005, "lamp");
+    add<SeData>(*project, 3, "bang");
+    add<TilesetData>(*project, 6, "ground");
+    add<ObjectData>(*project, 4, "hero");
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+
+    const int sceneId = exchange.mappedId(ProjectData::DataTypeScene, 2);
+    const int tilesetId = exchange.mappedId(ProjectData::DataTypeTileset, 6);
+    const int objectId = exchange.mappedId(ProjectData::DataTypeObject, 4);
+    const int switchId = exchange.mappedId(ProjectData::DataTypeSwitch, 2005);
+    EXPECT_NE(tilesetId, 6);
+    EXPECT_NE(switchId, 2005);
+    EXPECT_GE(switchId, 2000) << "never a built-in id";
+    SceneData *scene = project->collection<SceneData>().getData(sceneId);
+    const TilesetData *tileset = project->collection<TilesetData>().getData(tilesetId);
+    const ObjectData *object = project->collection<ObjectData>().getData(objectId);
+    ASSERT_TRUE(scene && tileset && object);
+    EXPECT_EQ(scene->tilesetIdList(), QList<int>({ tilesetId }));
+    ASSERT_EQ(scene->scenePartList.items.size(), 2);
+    EXPECT_EQ(scene->scenePartList.getData(1)->sceneObject.objectId(), objectId);
+    EXPECT_EQ(scene->scenePartList.getData(2)->physics.explosion.intField("switchId"), switchId);
+    EXPECT_EQ(tileset->imageId(), exchange.mappedId(ProjectData::DataTypeImage, 3));
+    const TileData *tile = tileset->findTileData(0, 0);
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->switchVariableConditionList.value(0).value("switchId").toInt(), switchId);
+    EXPECT_EQ(tile->switchVariableAssignList.value(0).value("variableObjectId").toInt(), objectId);
+    EXPECT_EQ(tile->switchVariableAssignList.value(0).value("variableId").toInt(), 3) << "the object's own variable";
+    ASSERT_EQ(object->actionList.size(), 1);
+    EXPECT_EQ(object->actionList.first().objCommandList.value(0).getValue("switchId").toInt(), switchId);
+    EXPECT_EQ(object->actionList.first().objCommandList.value(1).getValue("switchId").toInt(), 12);
+    const int seId = exchange.mappedId(ProjectData::DataTypeSe, 3);
+    EXPECT_NE(seId, 3);
+    EXPECT_EQ(object->actionList.first().objCommandList.value(2).getValue("seId").toInt(), seId);
+    const SeData *sound = project->collection<SeData>().getData(seId);
+    ASSERT_TRUE(sound);
+    QFile copied(sound->filename);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly)) << sound->filename.toStdString();
+    EXPECT_EQ(copied.readAll(), "creak");
+    EXPECT_TRUE(sound->filename.endsWith(".ogg"));
+    EXPECT_EQ(project->collection<SwitchData>().getData(switchId)->name, "door");
+    EXPECT_EQ(project->transitionFlowData().getStartSceneId(), sceneId) << "the flow had no start scene";
+    undoRedo.undo();
+    EXPECT_EQ(project->transitionFlowData().getStartSceneId(), -1);
+}
+
+TEST_F(ImportExportTest, TilesetEqualityHoldsBothWaysOrNeither)
+{
+    TilesetData plain;
+    TilesetData tiled;
+    tiled.tileTable()[TilesetData::TilePos(0, 0)] = TileData();
+    EXPECT_FALSE(plain.compare(tiled)) << "a tile only the other holds is a difference";
+    EXPECT_FALSE(tiled.compare(plain));
+    TilesetData copy(tiled);
+    EXPECT_TRUE(copy.compare(tiled) && tiled.compare(copy));
+}
+
+TEST_F(ImportExportTest, AFailedImportTakesBackOnlyWhatItAdded)
+{
+    // An archive whose image file went missing.
+    const QString whole = exportHero();
+    const QString archive = folder.filePath("broken.tslexport");
+    {
+        ZipSupport reader;
+        ZipSupport writer;
+        ASSERT_TRUE(writer.create(archive));
+        for (const QString &name : reader.getZipFilelist(whole)) {
+            if (name.endsWith('/') || name == "img/003.png")
+                continue;
+            ASSERT_TRUE(writer.archiveData(name, reader.unarchiveFile(whole, name).toByteArray()));
+        }
+        ASSERT_TRUE(writer.close());
+    }
+    std::unique_ptr<ProjectData> project = openProject(target);
+    add<ObjectData>(*project, 1, "mine");
+    undoRedo.beginSequence("user edit");
+    project->collection<ObjectData>().getData(1)->setName("renamed");
+    undoRedo.endSequence();
+    const int steps = undoRedo.undoStack()->index();
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << "the preview compares digests only";
+    EXPECT_FALSE(exchange.importAssets(&error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(undoRedo.undoStack()->index(), steps);
+    EXPECT_EQ(project->collection<ImageData>().items.size(), 0);
+    EXPECT_TRUE(project->collection<ImageData>().root.children.isEmpty()) << "no folder left behind";
+    EXPECT_EQ(project->collection<ObjectData>().getData(1)->name, "renamed") << "the user's edit stays";
+    undoRedo.redo();
+    EXPECT_TRUE(project->collection<ImageData>().root.children.isEmpty()) << "nothing of the import to redo";
+}
+
+// An object 4 scrolling text 8, drawn in font 7 from the file "fonts/pixel.ttf".
+QString exportFontUser(const QTemporaryDir &dir, const QString &archive)
+{
+    std::unique_ptr<ProjectData> project = std::make_unique<ProjectData>();
+    project->setProjectFilename(dir.path() + "/Game.tslproject");
+    EXPECT_TRUE(QDir(dir.path()).mkpath("fonts"));
+    QFile file(dir.path() + "/fonts/pixel.ttf");
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("font bytes of the exporting project");
+    file.close();
+    auto *font = new FontData();
+    font->setId(7);
+    font->name = "pixel";
+    font->setImageFontFlag(false);
+    font->setFontName("pixel");
+    project->collection<FontData>().appendData(font);
+    auto *text = new TextData();
+    text->setId(8);
+    text->name = "greeting";
+    text->setFontId(7);
+    project->collection<TextData>().appendData(text);
+    auto *object = new ObjectData();
+    object->setId(4);
+    object->name = "sign";
+    ObjCommand command;
+    command.setField("commandType", 27);
+    command.payload()->setField("textId", 8);
+    ObjAction action;
+    action.objCommandList = { command };
+    object->actionList.append(action);
+    project->collection<ObjectData>().appendData(object);
+    ImportExport exchange(*project);
+    exchange.refreshForExport(ProjectData::DataTypeObject, { 4 });
+    EXPECT_EQ(exchange.idSet(ProjectData::DataTypeText).keys(), QList<int>({ 8 }));
+    EXPECT_EQ(exchange.idSet(ProjectData::DataTypeFont).keys(), QList<int>({ 7 }));
+    EXPECT_EQ(exchange.fontFileSet().keys(), QStringList({ "pixel" }));
+    QString error;
+    EXPECT_TRUE(exchange.exportAssets(archive, "fonts", "", "", &error)) << error.toStdString();
+    return archive + ImportExport::kSuffix;
+}
+
+TEST_F(ImportExportTest, FontFilesTravelUnderAFreeNameAndNeverLeaveTheProject)
+{
+    const QString archive = exportFontUser(source, folder.filePath("sign"));
+    EXPECT_TRUE(ZipSupport().getZipFilelist(archive).contains("fonts/pixel.ttf"));
+
+    // The receiving project has another font file of that name: it stays, the new one is renamed.
+    std::unique_ptr<ProjectData> project = openProject(target);
+    ASSERT_TRUE(QDir(target.path()).mkpath("fonts"));
+    QFile own(target.path() + "/fonts/pixel.ttf");
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("the receiving project's own font");
+    own.close();
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    EXPECT_EQ(exchange.fontFileSet().value("pixel").name, "pixel(1)");
+    ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+    QFile copied(target.path() + "/fonts/pixel(1).ttf");
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), "font bytes of the exporting project");
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), "the receiving project's own font");
+    const FontData *font = project->collection<FontData>().getData(exchange.mappedId(ProjectData::DataTypeFont, 7));
+    const TextData *text = project->collection<TextData>().getData(exchange.mappedId(ProjectData::DataTypeText, 8));
+    const ObjectData *object = project->collection<ObjectData>().getData(exchange.mappedId(ProjectData::DataTypeObject, 4));
+    ASSERT_TRUE(font && text && object);
+    EXPECT_EQ(font->fontName(), "pixel(1)");
+    EXPECT_EQ(text->fontId(), font->getId());
+    EXPECT_EQ(object->actionList.value(0).objCommandList.value(0).getValue("textId").toInt(), text->getId());
+
+    // A fonts folder that is a link out of the project takes nothing.
+    QTemporaryDir linked;
+    QTemporaryDir outside;
+    std::unique_ptr<ProjectData> other = openProject(linked);
+    ASSERT_TRUE(QFile::link(outside.path(), linked.path() + "/fonts"));
+    ImportExport refused(*other);
+    ASSERT_TRUE(refused.refreshForImport(archive, &error)) << error.toStdString();
+    EXPECT_FALSE(refused.importAssets(&error));
+    EXPECT_TRUE(QDir(outside.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(other->collection<FontData>().items.isEmpty());
+}
+
+TEST_F(ImportExportTest, ParticleImagesTravelWithTheirEmittersAndEqualOnesAreReused)
+{
+    const auto particleImage = [](ProjectData &project, const QTemporaryDir &dir, int id, QColor color) {
+        const QString path = picture(dir, QString("particle%1.png").arg(id, 3, 10, QChar('0')), color);
+        project.animParticleImageList().setImage(id, { QImage(path), path });
+    };
+    QString archive;
+    {
+        std::unique_ptr<ProjectData> project = openProject(source);
+        particleImage(*project, source, 2, Qt::green);
+        AnimationData *sparks = add<AnimationData>(*project, 5, "sparks");
+        sparks->type = AnimationData::Particle;
+        AnimParticle emitter;
+        emitter.setField("templateId", 2);
+        sparks->particleList.append(emitter);
+        ImportExport exchange(*project);
+        exchange.refreshForExport(ProjectData::DataTypeAnimation, { 5 });
+        QString error;
+        ASSERT_TRUE(exchange.exportAssets(folder.filePath("sparks"), "sparks", "", "", &error)) << error.toStdString();
+        archive = folder.filePath("sparks.tslexport");
+        EXPECT_TRUE(ZipSupport().getZipFilelist(archive).contains("img/particle002.png"));
+    }
+    struct Case {
+        const char *what;
+        QColor own;
+        bool reused;
+    } cases[] = { { "another picture under the same id", Qt::blue, false }, { "the same picture", Qt::green, true } };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        std::unique_ptr<ProjectData> project = openProject(dir);
+        particleImage(*project, dir, 2, c.own);
+        ImportExport exchange(*project);
+        QString error;
+        ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+        ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+        const int imageId = exchange.mappedId(ImportExportReferences::kParticleImage, 2);
+        EXPECT_EQ(imageId == 2, c.reused) << c.what;
+        const AnimationData *sparks =
+                project->collection<AnimationData>().getData(exchange.mappedId(ProjectData::DataTypeAnimation, 5));
+        ASSERT_TRUE(sparks) << c.what;
+        EXPECT_EQ(sparks->particleList.value(0).intField("templateId"), imageId) << c.what;
+        EXPECT_EQ(project->animParticleImageList().image(imageId).image.pixelColor(0, 0),
+                  c.reused ? c.own : QColor(Qt::green)) << c.what;
+        undoRedo.undo();
+        EXPECT_EQ(project->animParticleImageList().getIdList(), QList<int>({ 2 })) << c.what;
+    }
 }
 
 TEST_F(ImportExportTest, ChosenPathsAreCheckedBeforeAnythingIsWrittenOrRead)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir("sub.tslexport"));
-    ASSERT_TRUE(QFile::link(file("elsewhere"), file("link.tslexport")));
-    QFile plain(file("notes.txt"));
+    ASSERT_TRUE(QFile::link(folder.filePath("elsewhere"), folder.filePath("link.tslexport")));
+    ASSERT_TRUE(QFile::link(folder.filePath("elsewhere"), folder.filePath("beside.tslexport.tmp")));
+    QFile plain(folder.filePath("notes.txt"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
     struct Case {
-        const char *chosen;
+        QString chosen;
         QString expected;
     } cases[] = {
         { "relative/name", QString() },
         { "", QString() },
-        { "sub.tslexport", QString() },
-        { "link.tslexport", QString() },
-        { "new", file("new.tslexport") },
-        { "Upper.TSLEXPORT", file("Upper.TSLEXPORT") },
+        { folder.filePath("sub.tslexport"), QString() },
+        { folder.filePath("link.tslexport"), QString() },
+        { folder.filePath("beside"), QString() },
+        { folder.filePath("new"), folder.filePath("new.tslexport") },
+        { folder.filePath("Upper.TSLEXPORT"), folder.filePath("Upper.TSLEXPORT") },
     };
     for (const Case &c : cases) {
-        const QString chosen = c.chosen[0] && QString(c.chosen) != "relative/name" ? file(c.chosen) : c.chosen;
         QString error;
-        EXPECT_EQ(ImportExport::exportPath(chosen, &error), c.expected) << c.chosen;
-        EXPECT_EQ(error.isEmpty(), !c.expected.isEmpty()) << c.chosen;
+        EXPECT_EQ(ImportExport::exportPath(c.chosen, &error), c.expected) << c.chosen.toStdString();
+        EXPECT_EQ(error.isEmpty(), !c.expected.isEmpty()) << c.chosen.toStdString();
     }
     QString error;
-    EXPECT_TRUE(ImportExport::importPath(file("notes.txt"), &error).isEmpty());
-    EXPECT_TRUE(ImportExport::importPath(file("missing.tslexport"), &error).isEmpty());
-    EXPECT_TRUE(ImportExport::importPath(file("sub.tslexport"), &error).isEmpty());
+    for (const char *name : { "notes.txt", "missing.tslexport", "sub.tslexport" })
+        EXPECT_TRUE(ImportExport::importPath(folder.filePath(name), &error).isEmpty()) << name;
 }
 
 TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
 {
-    add<ObjectData>(4, "hero");
-    QFile old(file("kept.tslexport"));
+    std::unique_ptr<ProjectData> project = openProject(source);
+    fillSource(*project, source);
+    const QString kept = folder.filePath("kept.tslexport");
+    QFile old(kept);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old content");
     old.close();
+    ImportExport exchange(*project);
     QString error;
-    EXPECT_FALSE(ImportExport::exportAssets(project, ProjectData::DataTypeObject, { 4, 77 }, file("kept.tslexport"),
-                                            "t", "a", "d", &error));
+    exchange.refreshForExport(ProjectData::DataTypeObject, { 77 });
+    EXPECT_FALSE(exchange.exportAssets(kept, "t", "a", "d", &error)) << "nothing to export";
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(read(file("kept.tslexport")), "old content") << "a failed export deletes or replaces nothing";
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old content") << "a failed export deletes or replaces nothing";
+    old.close();
+    // The image file went missing after the archive was begun.
+    ASSERT_TRUE(QFile::remove(source.path() + "/img/003.png"));
+    exchange.refreshForExport(ProjectData::DataTypeObject, { 4 });
+    EXPECT_FALSE(exchange.exportAssets(kept, "t", "a", "d", &error));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old content");
+    old.close();
+    EXPECT_FALSE(QFile::exists(kept + ".tmp"));
 
-    // Archives lacking a member, or holding something other than items, add nothing.
-    const QList<QPair<QString, QByteArray>> broken = {
-        { "meta.json", "{\"title\":\"t\",\"author\":\"a\"}" },
-        { "data/asset.json", "{\"objectList\":[1, 2]}" },
-        { "data/asset.json", "[]" },
+    // Archives lacking a member, holding something other than items, or holding members whose
+    // names leave the archive's folder are refused whole.
+    const QByteArray meta = ImportExport::metaJson("t", "a", "d");
+    const QByteArray hero = "{\"objectList\":[{\"id\":4,\"name\":\"x\"}]}";
+    struct Case {
+        const char *what;
+        QList<QPair<QString, QByteArray>> members;
+    } cases[] = {
+        { "no author", { { "meta.json", "{\"title\":\"t\",\"description\":\"d\"}" }, { "data/asset.json", "{}" } } },
+        { "numbers for items", { { "meta.json", meta }, { "data/asset.json", "{\"objectList\":[1, 2]}" } } },
+        { "a list for the items", { { "meta.json", meta }, { "data/asset.json", "[]" } } },
+        { "a parent folder", { { "meta.json", meta }, { "data/asset.json", hero }, { "../evil.png", "x" } } },
+        { "a nested parent folder", { { "meta.json", meta }, { "data/asset.json", hero }, { "img/../../evil", "x" } } },
+        { "an absolute path", { { "meta.json", meta }, { "data/asset.json", hero }, { "/tmp/evil.png", "x" } } },
+        { "a drive", { { "meta.json", meta }, { "data/asset.json", hero }, { "C:/evil.png", "x" } } },
     };
-    for (const auto &member : broken) {
+    for (const Case &c : cases) {
+        const QString path = folder.filePath("broken.tslexport");
+        QFile::remove(path);
         ZipSupport zip;
-        const QString path = file("broken.tslexport");
         ASSERT_TRUE(zip.create(path));
-        const QByteArray meta = member.first == "meta.json" ? member.second
-                                                            : ImportExport::metaJson("t", "a", "d");
-        const QByteArray assets = member.first == "data/asset.json" ? member.second : QByteArray("{}");
-        ASSERT_TRUE(zip.archiveData("meta.json", meta) && zip.archiveData("data/asset.json", assets)
-                    && zip.archiveData("data/digest.json", "{}") && zip.close());
-        undoRedo.beginSequence("import");
-        EXPECT_TRUE(ImportExport::importAssets(project, ProjectData::DataTypeObject, path, &error).isEmpty())
-                << member.second.constData();
-        undoRedo.endSequence();
-        EXPECT_FALSE(error.isEmpty());
-        EXPECT_EQ(project.collection<ObjectData>().items.size(), 1);
+        for (const auto &member : c.members)
+            ASSERT_TRUE(zip.archiveData(member.first, member.second)) << c.what;
+        ASSERT_TRUE(zip.archiveData("data/digest.json", "{}") && zip.close());
+        EXPECT_FALSE(exchange.refreshForImport(path, &error)) << c.what;
+        EXPECT_FALSE(exchange.importAssets(&error)) << c.what;
+        EXPECT_EQ(project->collection<ObjectData>().items.size(), 1) << c.what;
     }
+    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath("../evil.png")));
+
+    // A file whose suffix is no plain one would name a file of the archive's choosing.
+    const QString path = folder.filePath("suffix.tslexport");
+    ZipSupport zip;
+    ASSERT_TRUE(zip.create(path));
+    ASSERT_TRUE(zip.archiveData("meta.json", meta) && zip.archiveData("img/003.p g", "x")
+                && zip.archiveData("data/asset.json",
+                                   "{\"imageList\":[{\"id\":3,\"name\":\"i\",\"filename\":\"img/003.p g\"}]}")
+                && zip.archiveData("data/digest.json", "{}") && zip.close());
+    ASSERT_TRUE(exchange.refreshForImport(path, &error)) << error.toStdString();
+    EXPECT_FALSE(exchange.importAssets(&error));
+    EXPECT_EQ(project->collection<ImageData>().items.size(), 1) << "the project's own image alone";
 }
 
 } // namespace

@@ -189,8 +189,11 @@ TEST_F(TilesetSceneTest, TilesetJsonKeepsWallsAndSettingsOfTheGridOnly)
     damaged.insert("tileData", tiles);
     std::unique_ptr<TilesetData> read(TilesetData::fromJson(JsonWrapper(damaged)));
     ASSERT_TRUE(read);
-    EXPECT_TRUE(read->compare(built)) << "every entry read back equals the one written";
-    EXPECT_FALSE(built.compare(*read)) << "the entry outside the grid is not kept";
+    for (auto it = read->tiles().begin(); it != read->tiles().end(); ++it) {
+        const TileData *written = built.findTileData(it.key().first, it.key().second);
+        EXPECT_TRUE(written && it.value().compare(*written)) << "every entry read back equals the one written";
+    }
+    EXPECT_FALSE(built.compare(*read) || read->compare(built)) << "the entry outside the grid is not kept";
     EXPECT_EQ(read->tiles().size(), 2) << "the walled tile and the tile with a memo";
     EXPECT_EQ(read->getTileValue(0, 0, "wallSetting").toInt(), 15);
     EXPECT_EQ(read->getTileValue(1, 1, "tileMemo").toString(), "note");

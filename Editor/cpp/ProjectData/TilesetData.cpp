@@ -760,8 +760,9 @@ bool TilesetData::compare(const TilesetData &other) const
     if (dataType != other.dataType || id != other.id || name != other.name || mTilesetType != other.mTilesetType
         || mImageId != other.mImageId || mMemo != other.mMemo || mPluginId != other.mPluginId
         || mPluginParam != other.mPluginParam || mHorzTileCount != other.mHorzTileCount
-        || mVertTileCount != other.mVertTileCount)
+        || mVertTileCount != other.mVertTileCount || mTiles.size() != other.mTiles.size())
         return false;
+    // Equal sizes make the walk below symmetric: a tile only the other holds is a difference.
     for (auto it = mTiles.begin(); it != mTiles.end(); ++it) {
         const TileData *theirs = other.findTileData(it.key().first, it.key().second);
         if (!theirs || !it.value().compare(*theirs))

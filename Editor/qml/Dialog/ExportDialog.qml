@@ -5,8 +5,9 @@ import QtQuick.Window 2.15
 import Brask.qel 1.0
 import "../QtControls" as C
 
-// Writes the listed items of one list into an archive file that another project imports.
-// Showing it lists the items; OK writes the archive to the chosen file and closes.
+// Writes the listed items of one list, with everything they use, into an archive file that
+// another project imports. Showing it lists what the archive will hold; OK writes it to the
+// chosen file and closes.
 Window {
     id: dialog
     objectName: "ExportDialog"
@@ -17,6 +18,8 @@ Window {
     color: "#303030"
     property int type: -1
     property var itemIdList: []
+    // What the archive will hold, as the model's rows.
+    property var rows: []
     property alias archiveTitle: titleField.text
     property alias author: authorField.text
     property alias description: descriptionField.text
@@ -30,9 +33,12 @@ Window {
     onVisibleChanged: {
         if (!visible)
             return
-        itemList.model = model.getItemNameList()
+        model.refreshForExport()
+        rows = model.getRowList()
         if (archiveTitle === "")
             archiveTitle = "export file"
+        if (author === "")
+            author = ProjectData.getGameInformationDataValue("author") || ""
     }
 
     // True when the archive was written; a failure is told and leaves the dialog open.
@@ -70,7 +76,8 @@ Window {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            delegate: Text { text: modelData; color: "white" }
+            model: dialog.rows
+            delegate: AssetRow {}
         }
         GridLayout {
             columns: 2

@@ -1,14 +1,25 @@
 import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
 import Brask.qel 1.0
 import "../QtControls" as C
 
-// Adds the items of an archive file to the open project, as one undo step; callback(ids)
-// runs after an import with the new items of the list's kind.
-Item {
+// Adds the items of an archive file to the open project, as one undo step. The chosen file is
+// read first and its items shown, marked where an equal project item will be used; OK
+// imports, and callback(ids) runs with the new items of the list's kind.
+Window {
     id: dialog
     objectName: "ImportDialog"
+    title: qsTr("Import")
+    width: 460
+    height: 420
+    modality: Qt.ApplicationModal
+    color: "#303030"
     property int type: -1
     property var callback: null
+    // What the opened archive holds, as the model's rows.
+    property var rows: []
     readonly property alias errorText: model.errorText
 
     ImportExportTreeListModel { id: model; type: dialog.type }
@@ -17,12 +28,28 @@ Item {
 
     function startSelectingExportedFile() { fileDialog.open() }
 
+    function tell(message) {
+        if (hasWindow())
+            applicationWindow.alert(message, null, dialog)
+    }
+
+    // Reads the archive and shows what it holds; a bad archive is told and nothing is shown.
+    function openArchive(path) {
+        if (!model.refreshForImport(path)) {
+            tell(model.errorText)
+            return false
+        }
+        rows = model.getRowList()
+        show()
+        return true
+    }
+
     // The new ids; a failure is told and changes nothing.
-    function importFrom(path) {
-        var ids = model.importAssets(path)
+    function importPreviewed() {
+        var ids = model.importAssets()
+        close()
         if (model.errorText !== "") {
-            if (hasWindow())
-                applicationWindow.alert(model.errorText, null, dialog)
+            tell(model.errorText)
             return []
         }
         if (callback)
@@ -33,13 +60,42 @@ Item {
     C.FileDialog {
         id: fileDialog
         objectName: "ImportFileDialog"
-        title: qsTr("Import file")
+        title: qsTr("Select a exported file")
         nameFilters: [qsTr("Exported files (*.tslexport *.zuvexport)")]
         folder: dialog.hasWindow() && applicationWindow.importExportFolder ? applicationWindow.importExportFolder : ""
         onAccepted: {
             if (dialog.hasWindow())
                 applicationWindow.importExportFolder = folder
-            dialog.importFrom(SystemService.getLocalFileFromUrl(String(fileUrl)))
+            dialog.openArchive(SystemService.getLocalFileFromUrl(String(fileUrl)))
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 8
+        Q.Label { text: qsTr("Asset list"); color: "white" }
+        ListView {
+            id: itemList
+            model: dialog.rows
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            delegate: AssetRow {}
+        }
+        GridLayout {
+            columns: 2
+            Layout.fillWidth: true
+            Q.Label { text: qsTr("Title:"); color: "white" }
+            Q.Label { text: model.title; color: "white"; Layout.fillWidth: true }
+            Q.Label { text: qsTr("Author:"); color: "white" }
+            Q.Label { text: model.author; color: "white"; Layout.fillWidth: true }
+            Q.Label { text: qsTr("Description:"); color: "white" }
+            Q.Label { text: model.description; color: "white"; Layout.fillWidth: true; wrapMode: Text.Wrap }
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            Q.Button { text: qsTr("OK"); onClicked: dialog.importPreviewed() }
+            Q.Button { text: qsTr("Cancel"); onClicked: dialog.close() }
         }
     }
 }

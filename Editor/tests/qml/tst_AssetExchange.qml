@@ -54,6 +54,7 @@ Item {
             pane.contextMenu.exportMi.trigger()
             var dialog = pane.exportDialog
             tryCompare(dialog, "visible", true)
+            compare(dialog.rows.length, 2, "the kind's row and the object's")
             var path = testFiles.makeFolder("exchange") + "/objects"
             verify(dialog.exportTo(path))
             verify(!dialog.visible)
@@ -61,7 +62,14 @@ Item {
 
             var imported = []
             pane.importDialog.callback = function(ids) { imported = ids; pane.refreshPartial() }
-            var ids = pane.importDialog.importFrom(path + ".tslexport")
+            verify(pane.importDialog.openArchive(path + ".tslexport"))
+            tryCompare(pane.importDialog, "visible", true)
+            var rows = pane.importDialog.rows
+            compare(rows.length, 2)
+            compare(rows[1].name, "traveller(1)")
+            verify(!rows[1].caution, "objects are always added anew")
+            var ids = pane.importDialog.importPreviewed()
+            verify(!pane.importDialog.visible)
             compare(ids.length, 1)
             compare(imported, ids)
             verify(ids[0] !== id)
@@ -76,7 +84,8 @@ Item {
             var pane = createTemporaryObject(paneComponent, area)
             var before = ProjectData.getObjectIdList().length
             var depth = UndoRedo.canUndo
-            compare(pane.importDialog.importFrom(testFiles.makeFolder("none") + "/missing.tslexport"), [])
+            verify(!pane.importDialog.openArchive(testFiles.makeFolder("none") + "/missing.tslexport"))
+            verify(!pane.importDialog.visible)
             compare(applicationWindow.alerts.length, 1)
             compare(ProjectData.getObjectIdList().length, before)
             compare(UndoRedo.canUndo, depth)

@@ -1,0 +1,10 @@
+import QtQuick 2.15
+
+// One row of an archive's contents: a kind, or an item under it indented, marked when an
+// equal item of the project is used instead of a copy.
+Text {
+    readonly property bool caution: modelData.caution && !modelData.folder
+    text: (modelData.folder ? "" : "    ") + modelData.name + (caution ? "  " + qsTr("(exists)") : "")
+    color: caution ? "#f0c040" : "white"
+    font.bold: modelData.folder
+}
