@@ -465,9 +465,11 @@ void Scene::updateSceneRenderTextureList(float seconds, bool flag)
         if (layer->getIsVisible() && layer->getObjectList())
             seen->addObjectsFromArray(layer->getObjectList());
     }
+    cocos2d::Camera* menuCamera = getCamera()->getMenuCamera();
+    const cocos2d::Mat4 menuView = menuCamera ? menuCamera->getViewMatrix() : cocos2d::Mat4::IDENTITY;
     CCDICT_FOREACH(getMenuLayerList(), element)
     {
-        static_cast<SceneLayer*>(element->getObject())->updateRenderer(seconds, view, nullptr, flag);
+        static_cast<SceneLayer*>(element->getObject())->updateRenderer(seconds, menuView, menuCamera);
     }
 }
 

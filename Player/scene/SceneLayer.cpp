@@ -12,6 +12,7 @@
 #include "collision/CollisionDetaction.h"
 #include "scene/RenderTextureCtrl.h"
 #include "scene/Scene.h"
+#include "scene/SceneFilterEffects.h"
 #include "scene/SceneSprite.h"
 #include "scene/Shader.h"
 #include "scene/ShaderValue.h"
@@ -495,19 +496,32 @@ void SceneLayer::updateObjectDispPriority()
     }
 }
 
-void SceneLayer::updateRenderer(float seconds, const cocos2d::Mat4& viewMatrix, cocos2d::__Array* /*objects*/,
-                                bool /*flag*/)
+void SceneLayer::updateRenderer(float seconds, const cocos2d::Mat4& viewMatrix, cocos2d::__Array* objects, bool flag)
 {
-    if (getRenderTexture())
-        getRenderTexture()->update(seconds, viewMatrix, nullptr);
+    if (RenderTextureCtrl* chain = getRenderTexture()) {
+        cocos2d::__Array* sorted = getObjectList() ? cocos2d::__Array::createWithArray(getObjectList())
+                                                   : cocos2d::__Array::create();
+        sortObjectByLocalZOrder(sorted);
+        chain->update(seconds, viewMatrix, objects, sorted, getTileMapList(), flag);
+    }
     if (getSubSceneLayer() && getSubSceneLayer()->getRenderTexture())
         getSubSceneLayer()->getRenderTexture()->update(seconds, viewMatrix, nullptr);
+}
+
+void SceneLayer::updateRenderer(float seconds, const cocos2d::Mat4& viewMatrix, cocos2d::Camera* camera)
+{
+    if (getRenderTexture())
+        getRenderTexture()->update(seconds, viewMatrix, camera);
+    if (getSubSceneLayer() && getSubSceneLayer()->getRenderTexture())
+        getSubSceneLayer()->getRenderTexture()->update(seconds, viewMatrix, camera);
 }
 
 void SceneLayer::removeRenderTexture()
 {
     for (SceneLayer* layer = this; layer; layer = layer->getSubSceneLayer()) {
         if (RenderTextureCtrl* chain = layer->getRenderTexture()) {
+            if (cocos2d::RenderTexture* first = chain->getFirstRenderTexture())
+                first->removeFromParentAndCleanup(true);
             chain->removeFromParentAndCleanup(true);
             layer->setRenderTexture(nullptr);
         }
@@ -557,9 +571,43 @@ Shader* SceneLayer::setShader(int kind, float value, float seconds)
     return getRenderTexture() ? getRenderTexture()->addShader(kind, value, seconds) : nullptr;
 }
 
+void SceneLayer::createShader(cocos2d::Layer* layer)
+{
+    RenderTextureCtrl* chain = getRenderTexture();
+    if (!chain)
+        return;
+    chain->setLayer(layer);
+    SceneFilterEffects::addScreenEffects(chain);
+    data::SceneData* sceneData = getSceneData();
+    if (!sceneData)
+        return;
+    const int layerId = getLayerId();
+    const cocos2d::Size size = project() ? project()->getSceneSize(sceneData) : getContentSize();
+    const cocos2d::Vec2 centre =
+        Scene::getPositionCocos2dFromScene(cocos2d::Vec2(size.width * 0.5f, size.height * 0.5f), sceneData);
+    SceneFilterEffects::applyAll(
+        sceneData->getSceneFilterEffectList(), [layerId](int index) { return index == -1 || index + 1 == layerId; },
+        Shader::kColorDarkMask,
+        [chain](int kind, float value, float seconds) { return chain->addShader(kind, value, seconds); },
+        [this, centre](int imageId, int opacity, float seconds) {
+            createSceneSprite(imageId, opacity, centre, seconds);
+        });
+}
+
 Shader* SceneLayer::getShader(int kind) const
 {
-    return getRenderTexture() ? getRenderTexture()->getShader(kind) : nullptr;
+    RenderTextureCtrl* chain = getRenderTexture();
+    if (!chain)
+        return nullptr;
+    // The screen effects head every chain; the layer's own shaders follow them.
+    const int screenEffects = project() ? project()->getScreenEffectCount() : 0;
+    cocos2d::__Array* shaders = chain->getShaderList();
+    for (ssize_t i = screenEffects; i < shaders->count(); ++i) {
+        auto* shader = static_cast<Shader*>(shaders->getObjectAtIndex(i));
+        if (shader->getKind() == kind)
+            return shader;
+    }
+    return nullptr;
 }
 
 void SceneLayer::removeShader(int kind, float seconds)

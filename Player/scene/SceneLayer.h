@@ -21,6 +21,10 @@
 class CollisionDetaction;
 class CollisionNode;
 
+namespace cocos2d {
+class Layer;
+} // namespace cocos2d
+
 namespace vexa {
 
 class Object;
@@ -45,7 +49,11 @@ public:
     // Wraps the objects of this layer and its companions in a looping scene.
     void loopVertical(bool fixed);
     void loopHorizontal(bool fixed);
+    // The frame's drawing of a scene layer: objects are those of the visible layers drawn before
+    // it; flag leaves its objects out (a scene change redraws).
     void updateRenderer(float seconds, const cocos2d::Mat4& viewMatrix, cocos2d::__Array* objects, bool flag);
+    // The frame's drawing of a menu layer, seen by the camera.
+    void updateRenderer(float seconds, const cocos2d::Mat4& viewMatrix, cocos2d::Camera* camera);
     void removeRenderTexture();
     // Removes every object (the scene's end).
     void end();
@@ -78,7 +86,11 @@ public:
     void reappearObjectByAction(int objectId);
     void enableObjectByAction(int objectId);
 
+    // Puts the project's screen effects and the scene's filter effects for this layer on the
+    // chain, whose further textures go into the engine layer.
+    void createShader(cocos2d::Layer* layer);
     Shader* setShader(int kind, float value, float seconds);
+    // The layer's own shaders: those after the screen effects.
     Shader* getShader(int kind) const;
     void removeShader(int kind, float seconds);
     // An image over the whole of this at the engine position, fading in to the opacity (0..255).
