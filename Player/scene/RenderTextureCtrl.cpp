@@ -41,7 +41,8 @@ cocos2d::RenderTexture* createLayerPassTexture(const cocos2d::Size& size)
     sprite->setAnchorPoint(cocos2d::Vec2::ZERO);
     sprite->getTexture()->setAliasTexParameters();
     sprite->setBlendFunc(cocos2d::BlendFunc::ALPHA_NON_PREMULTIPLIED);
-    sprite->setVisible(false);
+    // Never in the node tree: it shows only where the layer's first texture visits it.
+    texture->setVisible(false);
     texture->retain();
     return texture;
 }
