@@ -18,8 +18,8 @@
 #include "scene/ShaderValue.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
+#include <vector>
 
 namespace vexa {
 
@@ -153,18 +153,16 @@ bool SceneBackground::createImageTexture(const std::string& file, cocos2d::Textu
     const int w = image.getWidth();
     const int h = image.getHeight();
     *imageSize = cocos2d::Size(static_cast<float>(w), static_cast<float>(h));
-    if (getSceneData()->getBgImagePlacement() != data::SceneData::Tiled) {
-        *texture = textureFromPixels(image.getData(), w, h);
-        return true;
-    }
     // Tiled pictures repeat inside a texture of power-of-two sides, picture at its start.
-    const int pw = nextPowerOfTwo(w);
-    const int ph = nextPowerOfTwo(h);
-    std::vector<unsigned char> padded(static_cast<size_t>(pw) * static_cast<size_t>(ph) * 4, 0);
-    for (int row = 0; row < h; ++row)
-        std::memcpy(&padded[static_cast<size_t>(row) * pw * 4], image.getData() + static_cast<size_t>(row) * w * 4,
-                    static_cast<size_t>(w) * 4);
-    *texture = textureFromPixels(padded.data(), pw, ph);
+    const bool tiled = getSceneData()->getBgImagePlacement() == data::SceneData::Tiled;
+    const int pw = tiled ? nextPowerOfTwo(w) : w;
+    const int ph = tiled ? nextPowerOfTwo(h) : h;
+    std::vector<unsigned char> pixels(static_cast<size_t>(pw) * static_cast<size_t>(ph) * 4, 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            image.getPixel(x, y, &pixels[(static_cast<size_t>(y) * pw + x) * 4]);
+    }
+    *texture = textureFromPixels(pixels.data(), pw, ph);
     return true;
 }
 

@@ -1,0 +1,221 @@
+// How a running scene is shown: the game scene layer puts the chains of its background and layers
+// in place of them, the layers and background carry the scene's effects, and the background
+// places, tiles and scrolls its image.
+#include "SceneTestSupport.h"
+
+#include "GameManager.h"
+#include "base/CCAutoreleasePool.h"
+#include "data/ProjectData.h"
+#include "renderer/CCTexture2D.h"
+#include "scene/BaseLayer.h"
+#include "scene/Camera.h"
+#include "scene/RenderTextureCtrl.h"
+#include "scene/SceneBackground.h"
+#include "scene/SceneBackgroundSprite.h"
+#include "scene/SceneLayer.h"
+#include "scene/Shader.h"
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+using namespace scenetest;
+using vexa::Shader;
+
+namespace {
+
+class SceneRenderTest : public SceneTest {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/scene-render-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override
+    {
+        SceneTest::TearDown();
+        std::remove((folder + "/bg.bmp").c_str());
+        rmdir(folder.c_str());
+    }
+    // A one-screen scene of two layers with the extra scene members, its background image (id 1)
+    // of the given size when it has one.
+    vexa::Scene* build(const std::string& sceneExtra, int imageWidth = 0, int imageHeight = 0)
+    {
+        GameParts game;
+        if (imageWidth > 0) {
+            writeBmp(folder + "/bg.bmp", imageWidth, imageHeight);
+            game.images = R"([{"id": 1, "name": "Bg", "filename": ")" + folder.substr(5) + R"(/bg.bmp", "folder": false}])";
+        }
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "Front"}, "layer2": {"name": "Back"})", "[]", sceneExtra) + "]";
+        loadGame(game);
+        return buildScene(1);
+    }
+    static std::string image(int placement, double speed, double direction = 270.0)
+    {
+        return R"("setBgImageFlag": true, "bgImageId": 1, "bgImagePlacement": )" + std::to_string(placement) +
+               R"(, "bgImageMoveSpeed": )" + std::to_string(speed) + R"(, "bgImageMoveDirection": )" +
+               std::to_string(direction);
+    }
+    static std::string filter(int id, int layerIndex, const std::string& effect, bool disabled = false)
+    {
+        return R"({"id": )" + std::to_string(id) + R"(, "layerIndex": )" + std::to_string(layerIndex) + R"(, "disabled": )" +
+               (disabled ? "true" : "false") + R"(, "filterEffect": {)" + effect + "}}";
+    }
+    vexa::SceneBackgroundSprite* backgroundSprite(int index)
+    {
+        auto* list = _scene->getSceneBackground()->getSpriteBackgroundList();
+        return static_cast<vexa::SceneBackgroundSprite*>(list->getObjectAtIndex(index));
+    }
+
+    std::string folder;
+};
+
+} // namespace
+
+TEST_F(SceneRenderTest, GameSceneLayerShowsTheChainsInPlaceOfTheSceneParts)
+{
+    ASSERT_NE(build(""), nullptr);
+    vexa::BaseLayer* base = vexa::BaseLayer::create();
+    base->retain();
+    base->addChild(_scene, 1000, 1);
+    vexa::SceneLayer* front = _scene->getSceneLayer(1);
+    vexa::SceneLayer* back = _scene->getSceneLayer(2);
+    vexa::SceneLayer* hud = _scene->getMenuLayer(vexa::data::SceneData::HUD_LAYER_ID);
+    ASSERT_TRUE(front && back && hud);
+    const auto firstOf = [](auto* owner) { return owner->getRenderTexture()->getFirstRenderTexture(); };
+    // The scene's layer order is the highest index first: the back layer sits below the front.
+    EXPECT_EQ(firstOf(_scene->getSceneBackground())->getParent(), base);
+    EXPECT_EQ(firstOf(_scene->getSceneBackground())->getLocalZOrder(), 1000);
+    EXPECT_EQ(firstOf(back)->getLocalZOrder(), 1010);
+    EXPECT_EQ(firstOf(front)->getLocalZOrder(), 1020);
+    EXPECT_EQ(firstOf(hud)->getLocalZOrder(), 1030);
+    EXPECT_EQ(firstOf(front)->getParent(), base);
+    EXPECT_EQ(firstOf(front->getSubSceneLayer())->getParent(), base) << "the additive companion shows too";
+    EXPECT_EQ(front->getParent(), _scene) << "the layer node itself stays with the scene";
+    EXPECT_EQ(_scene->getParent(), base);
+    EXPECT_EQ(_scene->getCamera()->getLayer(), base);
+    const auto menuOnly = static_cast<unsigned short>(cocos2d::CameraFlag::USER1);
+    EXPECT_EQ(firstOf(hud)->getCameraMask(), menuOnly) << "menu layers are seen by the menu camera only";
+    EXPECT_EQ(firstOf(hud)->getSprite()->getCameraMask(), menuOnly);
+    EXPECT_EQ(firstOf(front)->getCameraMask(), static_cast<unsigned short>(cocos2d::CameraFlag::DEFAULT));
+
+    // A shader added now puts its texture beside the first one, menu camera included.
+    hud->setShader(Shader::kColorGray, 1.0f, 0.0f);
+    EXPECT_EQ(hud->getRenderTexture()->getLastRenderTexture()->getParent(), base);
+    EXPECT_EQ(hud->getRenderTexture()->getLastRenderTexture()->getCameraMask(), menuOnly);
+
+    _scene->retain();
+    base->removeChild(_scene, true);
+    EXPECT_EQ(firstOf(front)->getParent(), nullptr);
+    EXPECT_EQ(firstOf(_scene->getSceneBackground())->getParent(), nullptr);
+    EXPECT_EQ(_scene->getCamera()->getLayer(), nullptr);
+    EXPECT_EQ(_scene->getParent(), nullptr);
+    _scene->release();
+    base->release();
+}
+
+TEST_F(SceneRenderTest, FilterEffectsReachTheLayersTheyNameAfterTheScreenEffects)
+{
+    const std::string effects = R"("sceneFilterEffectList": [)" +
+                                filter(1, -1, R"("effectType": 2, "monochrome": 50, "duration300": 300)") + "," +
+                                filter(2, 1, R"("effectType": 7, "darkness": 40)") + "," +
+                                filter(3, 0, R"("effectType": 0, "noise": 30)", true) + "," +
+                                filter(4, -2, R"("effectType": 7, "darkness": 20)") + "," +
+                                filter(5, -1, R"("effectType": 9, "fillR": 200, "fillG": 100, "fillB": 50, "fillA": 255)") +
+                                "]";
+    ASSERT_NE(build(effects), nullptr);
+    vexa::data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    project->setScreenEffectFlagList(cocos2d::__Array::create(cocos2d::__Bool::create(true), cocos2d::__Bool::create(false),
+                                                              cocos2d::__Bool::create(true), nullptr));
+    project->setScreenEffectValueList(cocos2d::__Array::create(cocos2d::__Double::create(40), cocos2d::__Double::create(0),
+                                                               cocos2d::__Double::create(100), nullptr));
+    vexa::BaseLayer* base = vexa::BaseLayer::create();
+    base->retain();
+    base->addChild(_scene, 0, 1);
+
+    vexa::SceneLayer* front = _scene->getSceneLayer(1);
+    vexa::SceneLayer* back = _scene->getSceneLayer(2);
+    auto* shaders = front->getRenderTexture()->getShaderList();
+    ASSERT_GE(shaders->count(), 2);
+    EXPECT_EQ(static_cast<Shader*>(shaders->getObjectAtIndex(0))->getKind(), Shader::kCRTMonitor);
+    EXPECT_EQ(static_cast<Shader*>(shaders->getObjectAtIndex(1))->getKind(), Shader::kColorGameBoy);
+    EXPECT_EQ(front->getShader(Shader::kCRTMonitor), nullptr) << "the screen effects are not the layer's own";
+    ASSERT_NE(front->getShader(Shader::kColorGray), nullptr) << "layer index -1 reaches every layer";
+    ASSERT_NE(back->getShader(Shader::kColorGray), nullptr);
+    EXPECT_NE(back->getShader(Shader::kColorDarkMask), nullptr) << "layer index 1 is the layer with id 2";
+    EXPECT_EQ(front->getShader(Shader::kColorDarkMask), nullptr);
+    EXPECT_EQ(front->getShader(Shader::kNoisy), nullptr) << "a disabled effect does nothing";
+    ASSERT_NE(front->getShader(Shader::kColorRgba), nullptr);
+    EXPECT_EQ(front->getShader(Shader::kColorRgba)->getShaderRgbaColor(), cocos2d::Color4B(0, 0, 0, 0))
+        << "the fill starts from intensity 0";
+
+    vexa::SceneBackground* background = _scene->getSceneBackground();
+    EXPECT_NE(background->getShader(Shader::kColorDark), nullptr) << "darkness without a mask on the background";
+    EXPECT_NE(background->getShader(Shader::kColorGray), nullptr);
+    EXPECT_EQ(background->getShader(Shader::kColorDarkMask), nullptr);
+
+    // The monochrome fades in over its second.
+    Shader* gray = front->getShader(Shader::kColorGray);
+    tick(_scene, 1, 0.5f);
+    EXPECT_FLOAT_EQ(gray->getIntensity(), 0.25f);
+    tick(_scene, 1, 0.5f);
+    EXPECT_FLOAT_EQ(gray->getIntensity(), 0.5f);
+
+    _scene->retain();
+    base->removeChild(_scene, true);
+    _scene->release();
+    base->release();
+}
+
+TEST_F(SceneRenderTest, BackgroundImageIsPlacedAndCopiedOnlyToScroll)
+{
+    ASSERT_NE(build(""), nullptr);
+    EXPECT_EQ(_scene->getSceneBackground()->getSpriteBackgroundList()->count(), 0) << "no image, no sprite";
+    EXPECT_NE(_scene->getSceneBackground()->getChildByName("bgcolor"), nullptr);
+
+    ASSERT_NE(build(image(0, 0.0), 100, 60), nullptr);
+    ASSERT_EQ(_scene->getSceneBackground()->getSpriteBackgroundList()->count(), 1);
+    EXPECT_EQ(backgroundSprite(0)->getPosition(), cocos2d::Vec2(270, 150)) << "centred in the first screen";
+
+    ASSERT_NE(build(image(1, 2.0), 100, 60), nullptr);
+    ASSERT_EQ(_scene->getSceneBackground()->getSpriteBackgroundList()->count(), 4) << "scrolling takes four copies";
+    EXPECT_FLOAT_EQ(backgroundSprite(0)->getScaleX(), 6.4f) << "stretched over the scene";
+    EXPECT_FLOAT_EQ(backgroundSprite(0)->getScaleY(), 6.0f);
+
+    ASSERT_NE(build(image(3, 0.0), 100, 60), nullptr);
+    EXPECT_FLOAT_EQ(backgroundSprite(0)->getScaleX(), 6.4f) << "covering takes the larger ratio";
+    EXPECT_FLOAT_EQ(backgroundSprite(0)->getPosition().y, -12.0f) << "the overflow is split";
+}
+
+TEST_F(SceneRenderTest, TiledImageRepeatsFromAPowerOfTwoTexture)
+{
+    ASSERT_NE(build(image(2, 0.0), 100, 60), nullptr);
+    vexa::SceneBackground* background = _scene->getSceneBackground();
+    ASSERT_EQ(background->getSpriteBackgroundList()->count(), 1);
+    cocos2d::Texture2D* texture = backgroundSprite(0)->getTexture();
+    EXPECT_EQ(texture->getPixelsWide(), 128);
+    EXPECT_EQ(texture->getPixelsHigh(), 64);
+    EXPECT_EQ(background->getSceneBackgroundSize(), cocos2d::Size(700, 360)) << "whole images covering 640 x 360";
+    ASSERT_NE(background->getShader(), nullptr);
+    EXPECT_EQ(background->getShader()->getKind(), Shader::kTextureRepeat);
+    EXPECT_FALSE(background->getShader()->getIgnored());
+    EXPECT_EQ(backgroundSprite(0)->getGLProgramState(), background->getShader()->getProgramState());
+}
+
+TEST_F(SceneRenderTest, ScrollingBackgroundSnapsBackAfterOneWholeWidth)
+{
+    // Tiled 100 wide: the covered width is 700, the first sprite starts at 0; three pixels left
+    // per tick, whatever the tick's length.
+    ASSERT_NE(build(image(2, 3.0, 270.0), 100, 60), nullptr);
+    vexa::SceneBackground* background = _scene->getSceneBackground();
+    ASSERT_EQ(background->getSceneBackgroundSize().width, 700.0f);
+    ASSERT_EQ(backgroundSprite(0)->getPosition().x, 0.0f);
+    for (int i = 0; i < 233; ++i)
+        background->update(i % 2 ? 1.0f : 0.001f);
+    EXPECT_FLOAT_EQ(backgroundSprite(0)->getPosition().x, -699.0f);
+    EXPECT_FLOAT_EQ(backgroundSprite(1)->getPosition().x, 1.0f) << "the copies move along";
+    background->update(0.016f);
+    EXPECT_FLOAT_EQ(backgroundSprite(0)->getPosition().x, 0.0f) << "back to the start past one whole width";
+    EXPECT_FLOAT_EQ(backgroundSprite(1)->getPosition().x, 700.0f);
+}
