@@ -262,3 +262,38 @@ TEST_F(RenderChainTest, SceneLayerComposesTilesObjectsAndItsOtherChildren)
     EXPECT_FALSE(layer->isVisible()) << "the layer shows through its chain alone";
     EXPECT_TRUE(chain->getFirstRenderTexture()->getSprite()->isVisible());
 }
+
+namespace {
+
+using ShaderGLTest = render_test::GLRenderTest;
+
+} // namespace
+
+TEST_F(ShaderGLTest, EveryKindCompilesOnTheDevice)
+{
+    for (int kind = 0; kind < Shader::kKindCount; ++kind) {
+        Shader* shader = Shader::create(cocos2d::Size(64, 64), kind);
+        ASSERT_NE(shader, nullptr);
+        EXPECT_NE(shader->getProgramState(), nullptr) << "kind " << kind << " does not compile";
+    }
+    EXPECT_NE(Shader::createShaderParticleAfterimage(), nullptr);
+}
+
+TEST_F(ShaderGLTest, ChainShowsTheNodeThroughItsShader)
+{
+    cocos2d::Scene* scene = startScene();
+    cocos2d::Sprite* red = cocos2d::Sprite::createWithTexture(render_test::solidTexture(kSize, kSize, cocos2d::Color4B::RED));
+    red->setAnchorPoint(cocos2d::Vec2::ZERO);
+    scene->addChild(red);
+    RenderTextureCtrl* chain = RenderTextureCtrl::create(red, cocos2d::Size(kSize, kSize), 0);
+    ASSERT_NE(chain, nullptr);
+    scene->addChild(chain);
+    chain->addShader(Shader::kColorGray, 1.0f, 0.0f);
+    chain->update(0.0f, cocos2d::Mat4::IDENTITY, nullptr);
+    const std::vector<unsigned char> pixels = renderScene(scene);
+    const size_t centre = (static_cast<size_t>(kSize / 2) * kSize + kSize / 2) * 4;
+    // Red at full monochrome is grey: 0.299 of full.
+    EXPECT_NEAR(pixels[centre], 76, 3);
+    EXPECT_NEAR(pixels[centre + 1], 76, 3);
+    EXPECT_NEAR(pixels[centre + 2], 76, 3);
+}
