@@ -133,6 +133,7 @@ bool SceneLayer::finishLayer(data::SceneData* sceneData, int layerId, bool blend
     if (!createRenderTexture(blendAdditive, layerCount + 2 - n))
         return false;
     setRemoveShaderList(cocos2d::__Array::create());
+    _fadingShaders.reset(cocos2d::__Array::create());
     setAlphaValue(TimerFloat::create(255.0f));
     setPositionValue(TimerVec2::create(cocos2d::Vec2::ZERO));
     return getAlphaValue() && getPositionValue();
@@ -222,13 +223,16 @@ void SceneLayer::createTileMaps(bool loopCopies)
     setTileMapList(maps);
 }
 
-bool SceneLayer::createRenderTexture(bool /*blendAdditive*/, int priority)
+bool SceneLayer::createRenderTexture(bool blendAdditive, int priority)
 {
     const cocos2d::Size size = project() ? project()->getScreenSize() : getContentSize();
     auto* chain = RenderTextureCtrl::createForSceneLayer(this, size, priority);
     if (!chain)
         return false;
+    Node::addChild(chain, 0, std::string());
     setRenderTexture(chain);
+    _renderTextureBlendAdditive = blendAdditive;
+    setBlendAdditiveRenderTextureSprite();
     return true;
 }
 
@@ -237,6 +241,9 @@ void SceneLayer::update(float seconds)
     if (getActiveFlg() == 0)
         return;
     updateObjectPriority();
+    // The companion has no update of its own: its shaders leave with this layer's.
+    for (SceneLayer* layer = this; layer; layer = layer == this ? getSubSceneLayer() : nullptr)
+        layer->updateShader();
     appearAndReappear();
     cocos2d::__Array* objects = getObjectList();
     if (objects) {
@@ -563,12 +570,25 @@ void SceneLayer::createPhysicsObjectWithObject(Object* /*object*/)
 
 Shader* SceneLayer::setShader(int kind, float value, float seconds)
 {
-    if (Shader* shader = getShader(kind)) {
-        shader->getValue()->setIgnored(false);
-        shader->getValue()->setValue(value, seconds);
-        return shader;
+    Shader* own = nullptr;
+    for (SceneLayer* layer = this; layer; layer = layer == this ? getSubSceneLayer() : nullptr) {
+        Shader* shader = layer->getShader(kind);
+        if (shader) {
+            // A shader set again while it fades out stays.
+            layer->_fadingShaders.get()->removeObject(shader);
+            shader->setIntensity(value, seconds);
+            if (shader->getIgnored()) {
+                shader->getValue()->setIgnored(false);
+                shader->updateIntensity(0.0f);
+            }
+        } else if (RenderTextureCtrl* chain = layer->getRenderTexture()) {
+            shader = chain->addShader(kind, value, seconds);
+            layer->setBlendAdditiveRenderTextureSprite();
+        }
+        if (layer == this)
+            own = shader;
     }
-    return getRenderTexture() ? getRenderTexture()->addShader(kind, value, seconds) : nullptr;
+    return own;
 }
 
 void SceneLayer::createShader(cocos2d::Layer* layer)
@@ -612,10 +632,47 @@ Shader* SceneLayer::getShader(int kind) const
 
 void SceneLayer::removeShader(int kind, float seconds)
 {
-    if (Shader* shader = getShader(kind)) {
-        shader->getValue()->setIgnored(true);
-        shader->getValue()->setValue(0.0f, seconds);
+    for (SceneLayer* layer = this; layer; layer = layer == this ? getSubSceneLayer() : nullptr) {
+        Shader* shader = layer->getShader(kind);
+        if (!shader)
+            continue;
+        shader->setIntensity(0.0f, seconds);
+        // The shader leaves the chain once its fade has ended.
+        if (seconds <= 0.0f)
+            layer->getRemoveShaderList()->addObject(shader);
+        else if (!layer->_fadingShaders.get()->containsObject(shader))
+            layer->_fadingShaders.get()->addObject(shader);
     }
+}
+
+void SceneLayer::updateShader()
+{
+    cocos2d::__Array* fading = _fadingShaders.get();
+    for (ssize_t i = fading->count() - 1; i >= 0; --i) {
+        auto* shader = static_cast<Shader*>(fading->getObjectAtIndex(i));
+        if (!shader->getValue()->isRunning()) {
+            getRemoveShaderList()->addObject(shader);
+            fading->removeObjectAtIndex(i);
+        }
+    }
+    cocos2d::__Array* pending = getRemoveShaderList();
+    if (!pending || pending->count() == 0)
+        return;
+    // The darkness mask stays at intensity 0: viewport lights draw through it.
+    for (ssize_t i = 0; i < pending->count(); ++i) {
+        auto* shader = static_cast<Shader*>(pending->getObjectAtIndex(i));
+        if (shader->getKind() != Shader::kColorDarkMask && getRenderTexture())
+            getRenderTexture()->removeShader(shader);
+    }
+    pending->removeAllObjects();
+    setBlendAdditiveRenderTextureSprite();
+}
+
+void SceneLayer::setBlendAdditiveRenderTextureSprite()
+{
+    cocos2d::RenderTexture* last = getRenderTexture() ? getRenderTexture()->getLastRenderTexture() : nullptr;
+    if (_renderTextureBlendAdditive && last)
+        last->getSprite()->setBlendFunc(cocos2d::BlendFunc::ADDITIVE);
 }
 
 void SceneLayer::addChild(cocos2d::Node* child, int localZOrder, int tag)

@@ -219,3 +219,31 @@ TEST_F(SceneRenderTest, ScrollingBackgroundSnapsBackAfterOneWholeWidth)
     EXPECT_FLOAT_EQ(backgroundSprite(0)->getPosition().x, 0.0f) << "back to the start past one whole width";
     EXPECT_FLOAT_EQ(backgroundSprite(1)->getPosition().x, 700.0f);
 }
+
+TEST_F(SceneRenderTest, LayerShadersReachTheCompanionAndLeaveAfterTheirFade)
+{
+    ASSERT_NE(build(""), nullptr);
+    vexa::SceneLayer* layer = _scene->getSceneLayer(1);
+    vexa::SceneLayer* companion = layer->getSubSceneLayer();
+    ASSERT_NE(companion, nullptr);
+    Shader* sepia = layer->setShader(Shader::kColorSepia, 1.0f, 0.0f);
+    layer->setShader(Shader::kColorDarkMask, 1.0f, 0.0f);
+    ASSERT_NE(sepia, nullptr);
+    ASSERT_NE(companion->getShader(Shader::kColorSepia), nullptr) << "the companion takes the same effect";
+    EXPECT_EQ(companion->getRenderTexture()->getLastRenderTexture()->getSprite()->getBlendFunc(),
+              cocos2d::BlendFunc::ADDITIVE)
+        << "the companion's picture keeps adding";
+    EXPECT_EQ(layer->setShader(Shader::kColorSepia, 0.5f, 0.0f), sepia) << "a second set moves the same shader";
+
+    layer->removeShader(Shader::kColorSepia, 0.5f);
+    layer->removeShader(Shader::kColorDarkMask, 0.0f);
+    layer->update(0.0f);
+    EXPECT_EQ(layer->getShader(Shader::kColorSepia), sepia) << "still fading out";
+    EXPECT_NE(layer->getShader(Shader::kColorDarkMask), nullptr) << "the darkness mask stays on the chain";
+    tick(_scene, 3, 0.3f); // the fade ends in the second tick's drawing, the shader leaves in the third
+    EXPECT_EQ(layer->getShader(Shader::kColorSepia), nullptr);
+    EXPECT_EQ(companion->getShader(Shader::kColorSepia), nullptr) << "and from the companion";
+    EXPECT_EQ(layer->getRenderTexture()->getRenderTextureList()->count(), 2) << "its texture left with it";
+    EXPECT_EQ(companion->getRenderTexture()->getLastRenderTexture()->getSprite()->getBlendFunc(),
+              cocos2d::BlendFunc::ADDITIVE);
+}
