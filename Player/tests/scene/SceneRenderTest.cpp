@@ -247,3 +247,22 @@ TEST_F(SceneRenderTest, LayerShadersReachTheCompanionAndLeaveAfterTheirFade)
     EXPECT_EQ(companion->getRenderTexture()->getLastRenderTexture()->getSprite()->getBlendFunc(),
               cocos2d::BlendFunc::ADDITIVE);
 }
+
+TEST_F(SceneRenderTest, UndecodableAnimatedBackgroundLeavesTheSceneWithoutOne)
+{
+    const std::string path = folder + "/bg.gif";
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("GIF89a but not really", file);
+    std::fclose(file);
+    GameParts game;
+    game.images = R"([{"id": 1, "name": "Bg", "filename": ")" + folder.substr(5) + R"(/bg.gif", "folder": false}])";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "Front"})", "[]", image(0, 1.0)) + "]";
+    loadGame(game);
+    vexa::Scene* scene = buildScene(1);
+    std::remove(path.c_str());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getSceneBackground(), nullptr);
+    tick(scene, 2);
+    EXPECT_NE(scene->getSceneLayer(1), nullptr);
+}
