@@ -4,7 +4,14 @@
 #include "SceneTestSupport.h"
 
 #include "GameManager.h"
+#include "2d/CCScene.h" // before CCDirector.h, whose Vector<Scene*> needs the class
 #include "base/CCAutoreleasePool.h"
+#include "base/CCDirector.h"
+#include "platform/CCGLViewImpl.h"
+#include "renderer/CCGLProgramCache.h"
+#include "renderer/CCRenderer.h"
+#include "renderer/CCTextureCache.h"
+#include "renderer/backend/CCRenderBackend.h"
 #include "data/ProjectData.h"
 #include "renderer/CCTexture2D.h"
 #include "scene/BaseLayer.h"
@@ -16,6 +23,7 @@
 #include "scene/Shader.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
@@ -265,4 +273,60 @@ TEST_F(SceneRenderTest, UndecodableAnimatedBackgroundLeavesTheSceneWithoutOne)
     EXPECT_EQ(scene->getSceneBackground(), nullptr);
     tick(scene, 2);
     EXPECT_NE(scene->getSceneLayer(1), nullptr);
+}
+
+TEST_F(SceneRenderTest, TheGameSceneLayerShowsTheSceneThroughItsChainsOnTheDevice)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa's EGL keeps allocations that the leak check reports; the plain test binary runs this.
+    GTEST_SKIP() << "a GL context is not made under AddressSanitizer";
+#endif
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    director->setProjection(cocos2d::Director::Projection::_2D);
+    cocos2d::GLViewImpl* view = cocos2d::GLViewImpl::createWithRect("scene", cocos2d::Rect(0, 0, 640, 360));
+    if (!view)
+        GTEST_SKIP() << "no OpenGL context through SDL (set SDL_VIDEODRIVER=offscreen and install Mesa's EGL)";
+    view->retain();
+    view->attachToDirector();
+    view->setDesignResolutionSize(640, 360, cocos2d::ResolutionPolicy::SHOW_ALL);
+    cocos2d::Scene* stage = cocos2d::Scene::create();
+    director->runWithScene(stage);
+    director->mainLoop(0.0f);
+
+    ASSERT_NE(build(R"("bgColorR": 255, "bgColorG": 0, "bgColorB": 0, "sceneFilterEffectList": [)" +
+                    filter(1, -2, R"("effectType": 2, "monochrome": 100)") + "]"),
+              nullptr);
+    vexa::BaseLayer* base = vexa::BaseLayer::create();
+    stage->addChild(base);
+    base->addChild(_scene, 0, 1);
+    tick(_scene, 2);
+    cocos2d::Renderer* renderer = director->getRenderer();
+    renderer->clear();
+    director->pushMatrix(cocos2d::MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
+    stage->render(renderer, cocos2d::Mat4::IDENTITY);
+    director->popMatrix(cocos2d::MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
+    std::vector<unsigned char> pixels(640 * 360 * 4);
+    cocos2d::backend::Device::get()->bindRenderTarget(0);
+    cocos2d::backend::Device::get()->readPixels(0, 0, 640, 360, pixels.data());
+    // The red plate through the background's full monochrome: 0.299 of full in every channel,
+    // and nowhere plain red; the column is taken whole, wherever the camera looks.
+    int grey = 0;
+    int red = 0;
+    for (int row = 0; row < 360; ++row) {
+        const unsigned char* p = &pixels[(static_cast<size_t>(row) * 640 + 320) * 4];
+        grey += std::abs(p[0] - 76) <= 3 && std::abs(p[1] - 76) <= 3 && std::abs(p[2] - 76) <= 3;
+        red += p[0] > 200 && p[1] < 50;
+    }
+    EXPECT_GT(grey, 0) << "the background shows through its chain";
+    EXPECT_EQ(red, 0) << "and only through its shader";
+
+    _scene->retain();
+    base->removeChild(_scene, true);
+    _scene->release();
+    director->reset();
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    cocos2d::TextureCache::destroyInstance();
+    cocos2d::GLProgramCache::destroyInstance();
+    view->end();
+    view->release();
 }
