@@ -3,6 +3,8 @@
 // places, tiles and scrolls its image.
 #include "SceneTestSupport.h"
 
+#include "../GifWriter.h"
+
 #include "GameManager.h"
 #include "2d/CCScene.h" // before CCDirector.h, whose Vector<Scene*> needs the class
 #include "base/CCAutoreleasePool.h"
@@ -13,6 +15,7 @@
 #include "renderer/CCTextureCache.h"
 #include "renderer/backend/CCRenderBackend.h"
 #include "data/ProjectData.h"
+#include "data/Retained.h"
 #include "renderer/CCTexture2D.h"
 #include "scene/BaseLayer.h"
 #include "scene/Camera.h"
@@ -273,6 +276,37 @@ TEST_F(SceneRenderTest, UndecodableAnimatedBackgroundLeavesTheSceneWithoutOne)
     EXPECT_EQ(scene->getSceneBackground(), nullptr);
     tick(scene, 2);
     EXPECT_NE(scene->getSceneLayer(1), nullptr);
+}
+
+TEST_F(SceneRenderTest, AnimatedBackgroundShowsEachFrameOnEverySprite)
+{
+    const std::vector<uint8_t> red(4, 1);
+    const std::vector<uint8_t> blue(4, 3);
+    const std::string path = test_support::writeGif("scene-bg", 2, 2, 0,
+                                                    {{10, -1, 0, 0, 2, 2, red}, {10, -1, 0, 0, 2, 2, blue}});
+    ASSERT_EQ(path.rfind("/tmp/", 0), 0u) << "the fixture's images live under /tmp/";
+    GameParts game;
+    game.images = R"([{"id": 1, "name": "Bg", "filename": ")" + path.substr(5) + R"(", "folder": false}])";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "Front"})", "[]", image(2, 1.0)) + "]";
+    loadGame(game);
+    vexa::Scene* scene = buildScene(1);
+    std::remove(path.c_str());
+    ASSERT_NE(scene, nullptr);
+    vexa::SceneBackground* background = scene->getSceneBackground();
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(background->getGifAnimation(), nullptr);
+    ASSERT_EQ(background->getSpriteBackgroundList()->count(), 4);
+    cocos2d::Texture2D* first = backgroundSprite(0)->getTexture();
+    vexa::data::Retained<cocos2d::Texture2D> keep; // its address stays its own
+    keep.reset(first);
+    EXPECT_EQ(first->getPixelsWide(), 2) << "frame 0 as it is";
+    background->update(0.05f);
+    EXPECT_EQ(backgroundSprite(0)->getTexture(), first) << "frame 0 still shows";
+    background->update(0.06f);
+    cocos2d::Texture2D* second = backgroundSprite(0)->getTexture();
+    EXPECT_NE(second, first) << "the next frame has its own picture";
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(backgroundSprite(i)->getTexture(), second) << "sprite " << i;
 }
 
 TEST_F(SceneRenderTest, TheGameSceneLayerShowsTheSceneThroughItsChainsOnTheDevice)
