@@ -3,6 +3,10 @@
 #pragma once
 
 #include "2d/CCLayer.h"
+
+#include <functional>
+#include <string>
+
 #include "TimerFlip.h"
 #include "TimerFloat.h"
 #include "TimerVec2.h"
@@ -21,8 +25,16 @@ public:
     void update(float seconds) override;
     // Unturned, unmirrored, at scale 1 and anchored at the centre, with no timer running.
     virtual void reset();
-    // Takes the scene off the layer.
+    // Takes the scene off the layer: its camera, background and layers let go of this layer.
     virtual void detachScene(Scene* scene);
+
+    // A running scene, its background and its layers are shown through their render textures:
+    // adding one puts its chain's first texture here in its place (menu layers for the menu
+    // camera only); removing it takes them away again.
+    using cocos2d::Layer::addChild;
+    void addChild(cocos2d::Node* child, int localZOrder, int tag) override;
+    void addChild(cocos2d::Node* child, int localZOrder, const std::string& name) override;
+    void removeChild(cocos2d::Node* child, bool cleanup = true) override;
 
     void setRotation(float degrees) override { cocos2d::Layer::setRotation(degrees); }
     // Turns to the degrees over the seconds (unless already heading there); the anchor is set at once.
@@ -55,6 +67,12 @@ protected:
     bool init() override;
 
 private:
+    // Places the background and the layers of the scene at z, z + 10, z + 20, ... and hands the
+    // camera this layer.
+    void attachScene(Scene* scene);
+    // The first texture of the node's chain in place of a scene layer or background; false for
+    // any other node.
+    bool addInPlace(cocos2d::Node* child, const std::function<void(cocos2d::Node*)>& add);
     // Starts the flip timer when the view's current side on that axis differs from the request.
     static void flip(TimerFlip* timer, float currentScale, bool flip, float seconds);
 };

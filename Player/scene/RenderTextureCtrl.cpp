@@ -1,18 +1,86 @@
 #include "scene/RenderTextureCtrl.h"
 
-#include "2d/CCRenderTexture.h"
+#include "2d/CCCamera.h"
+#include "2d/CCLayer.h"
+#include "2d/CCScene.h" // before CCDirector.h, whose Vector<Scene*> needs the class
+#include "2d/CCSprite.h"
+#include "animation/Player.h"
+#include "base/CCDirector.h"
+#include "base/ccMacros.h"
+#include "data/Retained.h"
+#include "math/Quaternion.h"
+#include "object/Object.h"
+#include "scene/SceneLayer.h"
 #include "scene/Shader.h"
 #include "scene/ShaderValue.h"
 
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace vexa {
 
-RenderTextureCtrl* RenderTextureCtrl::createForSceneLayer(cocos2d::Node* layer, const cocos2d::Size& size,
-                                                          int priority)
+namespace {
+
+RenderTexture* textureAt(cocos2d::__Array* list, ssize_t index)
 {
-    auto* result = new (std::nothrow) RenderTextureCtrl();
-    if (result && result->initForSceneLayer(layer, size, priority)) {
+    return static_cast<RenderTexture*>(list->getObjectAtIndex(index));
+}
+
+// The plain engine textures of a scene layer's tiles and objects.
+cocos2d::RenderTexture* createLayerPassTexture(const cocos2d::Size& size)
+{
+    cocos2d::RenderTexture* texture =
+        cocos2d::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!texture)
+        return nullptr;
+    texture->setPosition(cocos2d::Vec2::ZERO);
+    texture->setAnchorPoint(cocos2d::Vec2::ZERO);
+    texture->setClearColor(cocos2d::Color4F(0, 0, 0, 0));
+    cocos2d::Sprite* sprite = texture->getSprite();
+    sprite->setAnchorPoint(cocos2d::Vec2::ZERO);
+    sprite->getTexture()->setAliasTexParameters();
+    sprite->setBlendFunc(cocos2d::BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    // Never in the node tree: it shows only where the layer's first texture visits it.
+    texture->setVisible(false);
+    texture->retain();
+    return texture;
+}
+
+// Shown just for its visit, with the transform recomputed from the given matrix.
+void visitShown(cocos2d::Node* node, cocos2d::Renderer* renderer, const cocos2d::Mat4& matrix, uint32_t flags)
+{
+    node->setVisible(true);
+    node->visit(renderer, matrix, flags);
+    node->setVisible(false);
+}
+
+cocos2d::Mat4 parentMatrix(const cocos2d::Mat4& matrix, const cocos2d::Node* node)
+{
+    const cocos2d::Node* parent = node->getParent();
+    return parent ? matrix * parent->getNodeToParentTransform() : matrix;
+}
+
+void beginCleared(cocos2d::RenderTexture* texture)
+{
+    const cocos2d::Color4F& clear = texture->getClearColor();
+    texture->beginWithClear(clear.r, clear.g, clear.b, clear.a);
+}
+
+} // namespace
+
+// Allocation through a derived helper keeps the constructor and init protected.
+struct RenderTextureCtrlAlloc : RenderTextureCtrl {
+    using RenderTextureCtrl::init;
+};
+
+RenderTextureCtrl* RenderTextureCtrl::create(cocos2d::Node* baseNode, const cocos2d::Size& size, int zOrder)
+{
+    if (!baseNode || !baseNode->getParent())
+        return nullptr;
+    auto* result = new (std::nothrow) RenderTextureCtrlAlloc();
+    if (result && result->init(baseNode, size, kTypeNode)) {
+        baseNode->getParent()->addChild(result->getFirstRenderTexture(), zOrder);
         result->autorelease();
         return result;
     }
@@ -20,45 +88,100 @@ RenderTextureCtrl* RenderTextureCtrl::createForSceneLayer(cocos2d::Node* layer, 
     return nullptr;
 }
 
-RenderTextureCtrl* RenderTextureCtrl::create(cocos2d::Node* target, const cocos2d::Size& size, int priority)
+RenderTextureCtrl* RenderTextureCtrl::createForSceneLayer(cocos2d::Node* layer, const cocos2d::Size& size, int zOrder)
 {
-    return createForSceneLayer(target, size, priority);
+    auto* result = new (std::nothrow) RenderTextureCtrlAlloc();
+    if (result && result->init(layer, size, kTypeSceneLayer)) {
+        result->getFirstRenderTexture()->setLocalZOrder(zOrder);
+        result->_tileRenderTexture = createLayerPassTexture(size);
+        result->_objRenderTexture = createLayerPassTexture(size);
+        if (result->_tileRenderTexture && result->_objRenderTexture) {
+            result->autorelease();
+            return result;
+        }
+    }
+    delete result;
+    return nullptr;
+}
+
+RenderTextureCtrl* RenderTextureCtrl::createForSceneBackground(cocos2d::Node* background, const cocos2d::Size& size,
+                                                               int zOrder)
+{
+    auto* result = new (std::nothrow) RenderTextureCtrlAlloc();
+    if (result && result->init(background, size, kTypeSceneBackground)) {
+        result->getFirstRenderTexture()->setLocalZOrder(zOrder);
+        result->autorelease();
+        return result;
+    }
+    delete result;
+    return nullptr;
 }
 
 RenderTextureCtrl::~RenderTextureCtrl()
 {
-    if (_renderTextureList)
-        _renderTextureList->release();
-    if (_shaderList)
-        _shaderList->release();
+    for (ssize_t i = 0; _renderTextureList && i < _renderTextureList->count(); ++i)
+        textureAt(_renderTextureList, i)->removeFromParentAndCleanup(true);
+    CC_SAFE_RELEASE(_renderTextureList);
+    CC_SAFE_RELEASE(_shaderList);
+    CC_SAFE_RELEASE(_tileRenderTexture);
+    CC_SAFE_RELEASE(_objRenderTexture);
 }
 
-bool RenderTextureCtrl::initForSceneLayer(cocos2d::Node* layer, const cocos2d::Size& size, int priority)
+bool RenderTextureCtrl::init(cocos2d::Node* baseNode, const cocos2d::Size& size, int type)
 {
-    if (!Node::init())
+    if (!Node::init() || size.width < 1.0f || size.height < 1.0f)
         return false;
-    _source = layer;
-    _size = size;
-    _priority = priority;
+    // The owner holds the chain; the chain does not hold its owner.
+    _baseNode = baseNode;
+    _type = type;
+    _renderTextureSize = size;
+    setContentSize(size);
     _renderTextureList = cocos2d::__Array::create();
     _renderTextureList->retain();
     _shaderList = cocos2d::__Array::create();
     _shaderList->retain();
-    return true;
+    return addRenderTexture(size) != nullptr;
 }
 
-cocos2d::RenderTexture* RenderTextureCtrl::getFirstRenderTexture() const
+RenderTexture* RenderTextureCtrl::getFirstRenderTexture() const
 {
-    if (_renderTextureList->count() == 0)
-        return nullptr;
-    return static_cast<cocos2d::RenderTexture*>(_renderTextureList->getObjectAtIndex(0));
+    return _renderTextureList->count() > 0 ? textureAt(_renderTextureList, 0) : nullptr;
 }
 
-cocos2d::RenderTexture* RenderTextureCtrl::getLastRenderTexture() const
+RenderTexture* RenderTextureCtrl::getLastRenderTexture() const
 {
-    if (_renderTextureList->count() == 0)
+    const ssize_t count = _renderTextureList->count();
+    return count > 0 ? textureAt(_renderTextureList, count - 1) : nullptr;
+}
+
+RenderTexture* RenderTextureCtrl::addRenderTexture(const cocos2d::Size& size)
+{
+    RenderTexture* texture = RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!texture)
         return nullptr;
-    return static_cast<cocos2d::RenderTexture*>(_renderTextureList->getObjectAtIndex(_renderTextureList->count() - 1));
+    texture->setClearColor(_clearColor);
+    _renderTextureList->addObject(texture);
+    return texture;
+}
+
+void RenderTextureCtrl::setClearColor(const cocos2d::Color4F& color)
+{
+    _clearColor = color;
+    for (ssize_t i = 0; i < _renderTextureList->count(); ++i)
+        textureAt(_renderTextureList, i)->setClearColor(color);
+}
+
+void RenderTextureCtrl::setLayer(cocos2d::Layer* layer)
+{
+    // The game scene layer outlives the chains it shows; it clears this when it lets them go.
+    _layer = layer;
+}
+
+cocos2d::Node* RenderTextureCtrl::textureParent() const
+{
+    if (_type == kTypeNode)
+        return _baseNode ? _baseNode->getParent() : nullptr;
+    return _layer;
 }
 
 Shader* RenderTextureCtrl::getShader(int kind) const
@@ -73,34 +196,223 @@ Shader* RenderTextureCtrl::getShader(int kind) const
 
 Shader* RenderTextureCtrl::addShader(int kind, float value, float seconds)
 {
-    Shader* shader = Shader::create(kind, value, seconds);
-    if (shader)
-        _shaderList->addObject(shader);
+    RenderTexture* last = getLastRenderTexture();
+    const int z = last ? last->getLocalZOrder() : 0;
+    RenderTexture* texture = addRenderTexture(_renderTextureSize);
+    if (!texture)
+        return nullptr;
+    Shader* shader = Shader::create(_renderTextureSize, kind);
+    if (!shader) {
+        _renderTextureList->removeObject(texture);
+        return nullptr;
+    }
+    shader->setIgnored(false);
+    shader->setIntensity(value, seconds);
+    shader->setShaderProgram(texture->getSprite(), -1);
+    texture->setShader(shader);
+    texture->setCameraMask(last ? last->getCameraMask() : getCameraMask(), true);
+    // Added later at the same z order, the new texture draws after the earlier ones.
+    if (cocos2d::Node* parent = textureParent())
+        parent->addChild(texture, z);
+    else
+        texture->setLocalZOrder(z);
+    _shaderList->addObject(shader);
     return shader;
 }
 
 void RenderTextureCtrl::removeShader(Shader* shader)
 {
-    if (shader)
-        _shaderList->removeObject(shader);
+    if (!shader)
+        return;
+    data::Retained<Shader> keep;
+    keep.reset(shader);
+    _shaderList->removeObject(shader);
+    for (ssize_t i = 1; i < _renderTextureList->count(); ++i) {
+        RenderTexture* texture = textureAt(_renderTextureList, i);
+        if (texture->getShader() != shader)
+            continue;
+        texture->removeFromParentAndCleanup(true);
+        _renderTextureList->removeObjectAtIndex(i);
+        return;
+    }
+}
+
+void RenderTextureCtrl::removeShader(int kind)
+{
+    removeShader(getShader(kind));
+}
+
+void RenderTextureCtrl::removeShaderAll()
+{
+    for (ssize_t i = 0; i < _renderTextureList->count(); ++i)
+        textureAt(_renderTextureList, i)->removeFromParentAndCleanup(true);
+    _shaderList->removeAllObjects();
+}
+
+void RenderTextureCtrl::forEachShader(void (Shader::*step)())
+{
+    for (ssize_t i = 0; i < _shaderList->count(); ++i)
+        (static_cast<Shader*>(_shaderList->getObjectAtIndex(i))->*step)();
 }
 
 void RenderTextureCtrl::pauseShader()
 {
-    for (ssize_t i = 0; i < _shaderList->count(); ++i)
-        static_cast<Shader*>(_shaderList->getObjectAtIndex(i))->getValue()->setPaused(true);
+    forEachShader(&Shader::pause);
 }
 
 void RenderTextureCtrl::resumeShader()
 {
-    for (ssize_t i = 0; i < _shaderList->count(); ++i)
-        static_cast<Shader*>(_shaderList->getObjectAtIndex(i))->getValue()->setPaused(false);
+    forEachShader(&Shader::resume);
 }
 
-void RenderTextureCtrl::update(float seconds, const cocos2d::Mat4& /*viewMatrix*/, cocos2d::Camera* /*camera*/)
+RenderTextureCtrl::Placement RenderTextureCtrl::placement(const cocos2d::Mat4& viewMatrix, cocos2d::Camera* camera)
 {
-    for (ssize_t i = 0; i < _shaderList->count(); ++i)
-        static_cast<Shader*>(_shaderList->getObjectAtIndex(i))->updateIntensity(seconds);
+    Placement where;
+    if (!camera) {
+        cocos2d::Scene* running = cocos2d::Director::getInstance()->getRunningScene();
+        camera = running ? running->getDefaultCamera() : nullptr;
+    }
+    if (camera)
+        where.rotation = camera->getRotation3D();
+    const cocos2d::Mat4 inverse = viewMatrix.getInversed();
+    inverse.getTranslation(&where.translation);
+    inverse.getScale(&where.scale);
+    return where;
+}
+
+void RenderTextureCtrl::place(cocos2d::RenderTexture* texture, const Placement& where)
+{
+    cocos2d::Sprite* sprite = texture->getSprite();
+    sprite->setPosition3D(where.translation);
+    sprite->setRotation3D(where.rotation);
+    sprite->setScale(where.scale.x, where.scale.y);
+}
+
+void RenderTextureCtrl::drawChainFrom(size_t first, float seconds, const cocos2d::Mat4& viewMatrix,
+                                      const Placement& where)
+{
+    for (ssize_t i = static_cast<ssize_t>(first); i < _renderTextureList->count(); ++i) {
+        RenderTexture* texture = textureAt(_renderTextureList, i);
+        cocos2d::Node* source = i == 0 ? _baseNode : textureAt(_renderTextureList, i - 1)->getSprite();
+        texture->update(seconds, source, viewMatrix);
+        place(texture, where);
+    }
+}
+
+void RenderTextureCtrl::update(float seconds, const cocos2d::Mat4& viewMatrix, cocos2d::Camera* camera)
+{
+    if (_type == kTypeSceneBackground && !_layer)
+        return;
+    // Without a renderer nothing can be drawn: the shaders still keep time.
+    if (!cocos2d::Director::getInstance()->getRenderer()) {
+        for (ssize_t i = 0; i < _renderTextureList->count(); ++i) {
+            if (Shader* shader = textureAt(_renderTextureList, i)->getShader())
+                shader->update(seconds);
+        }
+        return;
+    }
+    const Placement where = placement(viewMatrix, camera);
+    for (ssize_t i = 0; i < _renderTextureList->count(); ++i)
+        textureAt(_renderTextureList, i)->getSprite()->setVisible(false);
+    drawChainFrom(0, seconds, viewMatrix, where);
+}
+
+// The see-through masks and silhouettes of the objects below (the lower objects) are not drawn:
+// objects do not offer them yet.
+void RenderTextureCtrl::update(float seconds, const cocos2d::Mat4& viewMatrix, cocos2d::__Array* /*lowerObjects*/,
+                               cocos2d::__Array* objects, cocos2d::__Array* tileMaps, bool withoutObjects)
+{
+    cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
+    if (!renderer) {
+        for (ssize_t i = 0; i < _renderTextureList->count(); ++i) {
+            if (Shader* shader = textureAt(_renderTextureList, i)->getShader())
+                shader->update(seconds);
+        }
+        return;
+    }
+    const Placement where = placement(viewMatrix, nullptr);
+    for (ssize_t i = 0; i < _renderTextureList->count(); ++i)
+        textureAt(_renderTextureList, i)->getSprite()->setVisible(false);
+
+    beginCleared(_tileRenderTexture);
+    drawTiles(tileMaps, viewMatrix);
+    _tileRenderTexture->end();
+    place(_tileRenderTexture, where);
+
+    beginCleared(_objRenderTexture);
+    if (!withoutObjects)
+        drawObjects(objects, viewMatrix);
+    _objRenderTexture->end();
+    place(_objRenderTexture, where);
+
+    drawFirstOfLayer(seconds, viewMatrix, objects, tileMaps);
+    place(getFirstRenderTexture(), where);
+    drawChainFrom(1, seconds, viewMatrix, where);
+}
+
+void RenderTextureCtrl::drawTiles(cocos2d::__Array* tileMaps, const cocos2d::Mat4& matrix)
+{
+    cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
+    for (ssize_t i = 0; tileMaps && i < tileMaps->count(); ++i) {
+        auto* map = static_cast<cocos2d::Node*>(tileMaps->getObjectAtIndex(i));
+        // Loop copies stay hidden outside the pass; the map keeps the visibility it had.
+        const bool shown = map->isVisible();
+        map->setVisible(true);
+        map->visit(renderer, parentMatrix(matrix, map), 0);
+        map->setVisible(shown);
+    }
+}
+
+void RenderTextureCtrl::drawObjects(cocos2d::__Array* objects, const cocos2d::Mat4& matrix)
+{
+    cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
+    const auto drawParts = [renderer, &matrix](cocos2d::__Array* parts) {
+        for (ssize_t j = 0; parts && j < parts->count(); ++j) {
+            auto* part = static_cast<cocos2d::Node*>(parts->getObjectAtIndex(j));
+            visitShown(part, renderer, parentMatrix(matrix, part), 0);
+        }
+    };
+    for (ssize_t i = 0; objects && i < objects->count(); ++i) {
+        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        if (!object->getPlayer())
+            continue;
+        drawParts(object->getDrawBackPhysicsPartsList());
+        if (object->isVisible())
+            object->visit(renderer, parentMatrix(matrix, object), cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
+        drawParts(object->getDrawFrontPhysicsPartsList());
+    }
+}
+
+void RenderTextureCtrl::drawFirstOfLayer(float seconds, const cocos2d::Mat4& matrix, cocos2d::__Array* objects,
+                                         cocos2d::__Array* tileMaps)
+{
+    cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
+    RenderTexture* first = getFirstRenderTexture();
+    first->getSprite()->setVisible(false);
+    beginCleared(first);
+    auto* layer = dynamic_cast<SceneLayer*>(_baseNode);
+    if (_baseNode && (!layer || layer->getIsVisible())) {
+        visitShown(_tileRenderTexture, renderer, matrix, cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
+        visitShown(_objRenderTexture, renderer, matrix, cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
+        // The layer's own children (particles, images) join them; its tiles and objects are in
+        // the textures already, so they sit out this visit and keep their visibility.
+        std::vector<std::pair<cocos2d::Node*, bool>> drawn;
+        for (cocos2d::__Array* list : {tileMaps, objects}) {
+            for (ssize_t i = 0; list && i < list->count(); ++i) {
+                auto* node = static_cast<cocos2d::Node*>(list->getObjectAtIndex(i));
+                drawn.emplace_back(node, node->isVisible());
+                // The engine's own flag: an object's visibility change would start its timers.
+                node->cocos2d::Node::setVisible(false);
+            }
+        }
+        visitShown(_baseNode, renderer, matrix, cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
+        for (const auto& [node, shown] : drawn)
+            node->cocos2d::Node::setVisible(shown);
+    }
+    first->end();
+    first->getSprite()->setVisible(true);
+    if (Shader* shader = first->getShader())
+        shader->update(seconds);
 }
 
 } // namespace vexa

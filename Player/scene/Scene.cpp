@@ -65,11 +65,11 @@ bool Scene::init(data::SceneData* sceneData, int startPointGroupIndex, int creat
     setSceneSize(cocos2d::Vec2(size.width, size.height));
     setContentSize(size);
 
-    auto* background = SceneBackground::create(this);
-    if (!background)
-        return false;
-    setSceneBackground(background);
-    addChild(background);
+    // A background whose animation cannot be decoded leaves the scene without one.
+    if (auto* background = SceneBackground::create(this)) {
+        setSceneBackground(background);
+        addChild(background);
+    }
 
     setSceneLayerList(cocos2d::__Dictionary::create());
     _renderTextureCtrlList.reset(cocos2d::__Dictionary::create());
@@ -328,7 +328,8 @@ void Scene::fullUpdate(float t, float /*rawSeconds*/)
     }
     _wallCollisionInit = true;
     GameManager::getInstance()->updatePhysics(t);
-    getSceneBackground()->update(t);
+    if (getSceneBackground())
+        getSceneBackground()->update(t);
     // A menu layer that has faded out leaves the list during its update: walk copies.
     forEachLayerCopy(SceneLayer::kTypeBoth, [t](SceneLayer* layer) { layer->update(t); });
     updateCamera(t);
@@ -465,9 +466,11 @@ void Scene::updateSceneRenderTextureList(float seconds, bool flag)
         if (layer->getIsVisible() && layer->getObjectList())
             seen->addObjectsFromArray(layer->getObjectList());
     }
+    cocos2d::Camera* menuCamera = getCamera()->getMenuCamera();
+    const cocos2d::Mat4 menuView = menuCamera ? menuCamera->getViewMatrix() : cocos2d::Mat4::IDENTITY;
     CCDICT_FOREACH(getMenuLayerList(), element)
     {
-        static_cast<SceneLayer*>(element->getObject())->updateRenderer(seconds, view, nullptr, flag);
+        static_cast<SceneLayer*>(element->getObject())->updateRenderer(seconds, menuView, menuCamera);
     }
 }
 

@@ -1,16 +1,70 @@
 #include "scene/SceneBackground.h"
 
 #include "GameManager.h"
+#include "GeometryUtils.h"
+#include "animation/GifAnimation.h"
+#include "data/ImageData.h"
 #include "data/ProjectData.h"
+#include "renderer/CCImage.h"
+#include "renderer/CCTexture2D.h"
+#include "scene/PrimitiveManager.h"
+#include "scene/PrimitiveNode.h"
 #include "scene/RenderTextureCtrl.h"
 #include "scene/Scene.h"
+#include "scene/SceneBackgroundSprite.h"
+#include "scene/SceneFilterEffects.h"
 #include "scene/SceneSprite.h"
 #include "scene/Shader.h"
 #include "scene/ShaderValue.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 namespace vexa {
+
+namespace {
+
+data::ProjectData* project()
+{
+    return GameManager::getInstance()->getProjectData();
+}
+
+// 0 and 1 give 1; a power of two stays; anything else goes up to the next one.
+int nextPowerOfTwo(int value)
+{
+    int result = 1;
+    while (result < value)
+        result *= 2;
+    return result;
+}
+
+// The smallest multiple of the step that is at least the length.
+float coveringLength(float step, float length)
+{
+    if (step <= 0.0f)
+        return length;
+    float covered = step;
+    while (covered < length)
+        covered += step;
+    return covered;
+}
+
+cocos2d::Texture2D* textureFromPixels(const void* pixels, int width, int height)
+{
+    auto* texture = new (std::nothrow) cocos2d::Texture2D();
+    const size_t length = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    if (!texture || !texture->initWithData(pixels, length, cocos2d::Texture2D::PixelFormat::RGBA8888, width, height,
+                                           cocos2d::Size(static_cast<float>(width), static_cast<float>(height)))) {
+        delete texture;
+        return nullptr;
+    }
+    texture->setAliasTexParameters();
+    texture->autorelease();
+    return texture;
+}
+
+} // namespace
 
 SceneBackground* SceneBackground::create(Scene* scene)
 {
@@ -23,37 +77,229 @@ SceneBackground* SceneBackground::create(Scene* scene)
     return nullptr;
 }
 
+SceneBackground::~SceneBackground()
+{
+    PrimitiveManager::getInstance()->remove(_plate);
+}
+
 bool SceneBackground::init(Scene* scene)
 {
     if (!Node::init() || !scene)
         return false;
     _scene = scene;
-    setSceneData(scene->getSceneData());
+    data::SceneData* sceneData = scene->getSceneData();
+    setSceneData(sceneData);
     cocos2d::Size screen(640.0f, 480.0f);
-    if (auto* project = GameManager::getInstance()->getProjectData())
-        screen = project->getScreenSize();
-    auto* chain = RenderTextureCtrl::createForSceneLayer(this, screen, 0);
+    if (project())
+        screen = project()->getScreenSize();
+    const cocos2d::Size sceneSize = project() && sceneData ? project()->getSceneSize(sceneData) : screen;
+    setSceneSize(sceneSize);
+    setSceneBackgroundSize(sceneSize);
+    setContentSize(sceneSize);
+
+    if (sceneData) {
+        const cocos2d::Color3B colour = sceneData->getBgColor();
+        _plate = PrimitiveManager::getInstance()->createPlate(
+            0.0f, 0.0f, sceneSize.width, sceneSize.height,
+            cocos2d::Color4F(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, 1.0f));
+        if (_plate) {
+            _plate->setAnchorPoint(cocos2d::Vec2::ZERO);
+            addChild(_plate, 0, "bgcolor");
+        }
+    }
+    setSpriteBackgroundList(cocos2d::__Array::create());
+    if (imageShown()) {
+        data::ImageData* image = project()->getImageData(sceneData->getBgImageId());
+        const char* file = image ? image->getFilename() : nullptr;
+        if (file && *file && !createImageSprites(file))
+            return false;
+    }
+    setSceneSpriteList(cocos2d::__Array::create());
+    auto* chain = RenderTextureCtrl::createForSceneBackground(this, screen, 0);
     if (!chain)
         return false;
     setRenderTexture(chain);
+    addChild(chain);
     setRemoveShaderList(cocos2d::__Array::create());
-    setSceneSpriteList(cocos2d::__Array::create());
     return true;
+}
+
+bool SceneBackground::imageShown() const
+{
+    return getSceneData() && getSceneData()->getSetBgImageFlag() && project() &&
+           project()->getImageData(getSceneData()->getBgImageId());
+}
+
+bool SceneBackground::createImageTexture(const std::string& file, cocos2d::Texture2D** texture, cocos2d::Size* imageSize)
+{
+    *texture = nullptr;
+    if (file.find(".gif") != std::string::npos) {
+        GifAnimation* gif = GifAnimation::create(file);
+        if (!gif)
+            return false;
+        setGifAnimation(gif);
+        gif->seek(0);
+        GifFrame::Bitmap* bitmap = gif->getCurrentBitmap();
+        if (!bitmap)
+            return false;
+        *texture = textureFromPixels(bitmap->getPixels(), bitmap->getWidth(), bitmap->getHeight());
+        *imageSize = cocos2d::Size(static_cast<float>(bitmap->getWidth()), static_cast<float>(bitmap->getHeight()));
+        return true;
+    }
+    cocos2d::Image image;
+    // A picture missing from the game leaves the colour plate alone.
+    if (!image.initWithImageFile(file) || image.getWidth() <= 0 || image.getHeight() <= 0)
+        return true;
+    const int w = image.getWidth();
+    const int h = image.getHeight();
+    *imageSize = cocos2d::Size(static_cast<float>(w), static_cast<float>(h));
+    // Tiled pictures repeat inside a texture of power-of-two sides, picture at its start.
+    const bool tiled = getSceneData()->getBgImagePlacement() == data::SceneData::Tiled;
+    const int pw = tiled ? nextPowerOfTwo(w) : w;
+    const int ph = tiled ? nextPowerOfTwo(h) : h;
+    std::vector<unsigned char> pixels(static_cast<size_t>(pw) * static_cast<size_t>(ph) * 4, 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            image.getPixel(x, y, &pixels[(static_cast<size_t>(y) * pw + x) * 4]);
+    }
+    *texture = textureFromPixels(pixels.data(), pw, ph);
+    return true;
+}
+
+bool SceneBackground::createImageSprites(const std::string& file)
+{
+    cocos2d::Texture2D* texture = nullptr;
+    cocos2d::Size image;
+    if (!createImageTexture(file, &texture, &image))
+        return false;
+    if (!texture)
+        return true;
+    const cocos2d::Size scene = getSceneSize();
+    setSceneBackgroundSize(cocos2d::Size(coveringLength(image.width, scene.width),
+                                         coveringLength(image.height, scene.height)));
+    SceneBackgroundSprite* first = createSpriteBackground(texture);
+    if (!first)
+        return true;
+    addChild(first);
+    getSpriteBackgroundList()->addObject(first);
+    const cocos2d::Size covered = getSceneBackgroundSize();
+    if (getSceneData()->getBgImagePlacement() == data::SceneData::Tiled) {
+        Shader* shader = Shader::createShaderKind(first, covered, Shader::kTextureRepeat, 0);
+        if (shader) {
+            shader->setIgnored(false);
+            shader->setIntensity(1.0f, 0.0f);
+            shader->setShaderTextureRepeat(image, texture->getContentSize());
+            setShader(shader);
+        }
+        first->setPosition(0.0f, scene.height - covered.height);
+    }
+    if (getSceneData()->getBgImageMoveSpeed() == 0.0)
+        return true;
+    // Four copies side by side scroll endlessly.
+    const cocos2d::Vec2 at = first->getPosition();
+    const cocos2d::Vec2 offsets[] = {cocos2d::Vec2(covered.width, 0), cocos2d::Vec2(covered.width, covered.height),
+                                     cocos2d::Vec2(0, covered.height)};
+    for (const cocos2d::Vec2& offset : offsets) {
+        SceneBackgroundSprite* copy = createSpriteBackground(texture);
+        if (!copy)
+            continue;
+        if (getShader())
+            copy->setGLProgramState(getShader()->getProgramState());
+        copy->setPosition(at.x + offset.x, at.y + offset.y);
+        addChild(copy);
+        getSpriteBackgroundList()->addObject(copy);
+    }
+    return true;
+}
+
+SceneBackgroundSprite* SceneBackground::createSpriteBackground(cocos2d::Texture2D* texture)
+{
+    SceneBackgroundSprite* sprite = SceneBackgroundSprite::createWithTexture(texture);
+    if (!sprite)
+        return nullptr;
+    sprite->setAnchorPoint(cocos2d::Vec2::ZERO);
+    const cocos2d::Size scene = getSceneSize();
+    const cocos2d::Size own = sprite->getContentSize();
+    if (own.width <= 0.0f || own.height <= 0.0f)
+        return sprite;
+    switch (getSceneData()->getBgImagePlacement()) {
+    case data::SceneData::Centered: {
+        const cocos2d::Size screen = project() ? project()->getScreenSize() : scene;
+        sprite->setPosition((screen.width - own.width) * 0.5f, (screen.height - own.height) * 0.5f);
+        break;
+    }
+    case data::SceneData::Stretched:
+        sprite->setScale(scene.width / own.width, scene.height / own.height);
+        setSceneBackgroundSize(scene);
+        break;
+    case data::SceneData::Tiled:
+        sprite->setTextureRect(cocos2d::Rect(0.0f, 0.0f, getSceneBackgroundSize().width,
+                                             getSceneBackgroundSize().height));
+        break;
+    case data::SceneData::KeepAspect: {
+        const float sx = scene.width / own.width;
+        const float sy = scene.height / own.height;
+        const float s = std::max(sx, sy);
+        sprite->setScale(s);
+        setSceneBackgroundSize(cocos2d::Size(own.width * s, own.height * s));
+        if (sx > sy)
+            sprite->setPosition(0.0f, -(own.height * s - scene.height) * 0.5f);
+        else
+            sprite->setPosition(-(own.width * s - scene.width) * 0.5f, 0.0f);
+        break;
+    }
+    default:
+        break;
+    }
+    return sprite;
+}
+
+void SceneBackground::createShader(cocos2d::Layer* layer)
+{
+    RenderTextureCtrl* chain = getRenderTexture();
+    if (!chain)
+        return;
+    chain->setLayer(layer);
+    SceneFilterEffects::addScreenEffects(chain);
+    const cocos2d::Size scene = getSceneSize();
+    const cocos2d::Vec2 centre = Scene::getPositionCocos2dFromScene(
+        cocos2d::Vec2(scene.width * 0.5f, scene.height * 0.5f), getSceneData());
+    SceneFilterEffects::applyAll(
+        getSceneData() ? getSceneData()->getSceneFilterEffectList() : nullptr,
+        [](int index) { return index == -1 || index == -2; }, Shader::kColorDark,
+        [this](int kind, float value, float seconds) { return setShader(kind, value, seconds); },
+        [this, centre](int imageId, int opacity, float seconds) {
+            createSceneSprite(imageId, opacity, centre, seconds);
+        });
 }
 
 Shader* SceneBackground::setShader(int kind, float value, float seconds)
 {
     if (Shader* shader = getShader(kind)) {
-        shader->getValue()->setIgnored(false);
-        shader->getValue()->setValue(value, seconds);
+        shader->setIntensity(value, seconds);
+        if (shader->getIgnored()) {
+            shader->getValue()->setIgnored(false);
+            shader->updateIntensity(0.0f);
+        }
         return shader;
     }
-    return getRenderTexture()->addShader(kind, value, seconds);
+    return getRenderTexture() ? getRenderTexture()->addShader(kind, value, seconds) : nullptr;
 }
 
 Shader* SceneBackground::getShader(int kind) const
 {
-    return getRenderTexture() ? getRenderTexture()->getShader(kind) : nullptr;
+    RenderTextureCtrl* chain = getRenderTexture();
+    if (!chain)
+        return nullptr;
+    // The screen effects head the chain; the background's own shaders follow them.
+    const int screenEffects = project() ? project()->getScreenEffectCount() : 0;
+    cocos2d::__Array* shaders = chain->getShaderList();
+    for (ssize_t i = screenEffects; i < shaders->count(); ++i) {
+        auto* shader = static_cast<Shader*>(shaders->getObjectAtIndex(i));
+        if (shader->getKind() == kind)
+            return shader;
+    }
+    return nullptr;
 }
 
 void SceneBackground::removeShader(int kind, float seconds)
@@ -67,9 +313,14 @@ void SceneBackground::removeShader(int kind, float seconds)
 
 void SceneBackground::removeRenderTexture()
 {
-    if (getRenderTexture())
-        getRenderTexture()->removeFromParentAndCleanup(true);
+    if (RenderTextureCtrl* chain = getRenderTexture()) {
+        if (cocos2d::Node* first = chain->getFirstRenderTexture())
+            first->removeFromParentAndCleanup(true);
+        chain->removeFromParentAndCleanup(true);
+    }
     setRenderTexture(nullptr);
+    if (getRemoveShaderList())
+        getRemoveShaderList()->removeAllObjects();
 }
 
 void SceneBackground::update(float seconds)
@@ -82,15 +333,58 @@ void SceneBackground::update(float seconds)
     }
     if (pending)
         pending->removeAllObjects();
+    updateGif(seconds);
+    scroll();
     SceneSpriteList::update(getSceneSpriteList(), seconds);
     if (!getRenderTexture())
         return;
     auto* shaders = getRenderTexture()->getShaderList();
     for (ssize_t i = 0; i < shaders->count(); ++i) {
         auto* shader = static_cast<Shader*>(shaders->getObjectAtIndex(i));
-        if (shader->getValue()->getIgnored() && !shader->getValue()->isRunning() && shader->getIntensity() == 0.0f)
+        if (shader->getValue()->getIgnored() && !shader->getValue()->isRunning() && shader->getValue()->getValue() == 0.0f)
             pending->addObject(shader);
     }
+}
+
+void SceneBackground::updateGif(float seconds)
+{
+    GifAnimation* gif = getGifAnimation();
+    if (!gif || !gif->advance(seconds))
+        return;
+    GifFrame::Bitmap* bitmap = gif->getCurrentBitmap();
+    cocos2d::Texture2D* texture =
+        bitmap ? textureFromPixels(bitmap->getPixels(), bitmap->getWidth(), bitmap->getHeight()) : nullptr;
+    if (!texture)
+        return;
+    cocos2d::__Array* sprites = getSpriteBackgroundList();
+    for (ssize_t i = 0; sprites && i < sprites->count(); ++i)
+        static_cast<SceneBackgroundSprite*>(sprites->getObjectAtIndex(i))->setTexture(texture);
+}
+
+void SceneBackground::scroll()
+{
+    cocos2d::__Array* sprites = getSpriteBackgroundList();
+    const double speed = getSceneData() ? getSceneData()->getBgImageMoveSpeed() : 0.0;
+    if (!sprites || sprites->count() == 0 || speed == 0.0 || !getSceneData()->getSetBgImageFlag())
+        return;
+    // Once per tick, whatever the tick's length.
+    const cocos2d::Vec2 step =
+        getDirectionVectorFromDegree(static_cast<float>(getSceneData()->getBgImageMoveDirection())) *
+        static_cast<float>(speed);
+    const auto moveAll = [sprites](const cocos2d::Vec2& by) {
+        for (ssize_t i = 0; i < sprites->count(); ++i) {
+            auto* sprite = static_cast<SceneBackgroundSprite*>(sprites->getObjectAtIndex(i));
+            const cocos2d::Vec2 at = sprite->getPosition() + by;
+            sprite->setPosition(at.x, at.y);
+        }
+    };
+    moveAll(step);
+    const cocos2d::Vec2 first = static_cast<SceneBackgroundSprite*>(sprites->getObjectAtIndex(0))->getPosition();
+    const cocos2d::Size size = getSceneBackgroundSize();
+    const auto wrap = [](float v, float extent) { return v <= -extent ? -v : (v > 0.0f ? v - extent : 0.0f); };
+    const cocos2d::Vec2 back(wrap(first.x, size.width), wrap(first.y, size.height));
+    if (back != cocos2d::Vec2::ZERO)
+        moveAll(back);
 }
 
 void SceneBackground::createSceneSprite(int imageId, int opacity, const cocos2d::Vec2& position, float seconds)

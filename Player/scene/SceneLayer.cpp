@@ -12,6 +12,7 @@
 #include "collision/CollisionDetaction.h"
 #include "scene/RenderTextureCtrl.h"
 #include "scene/Scene.h"
+#include "scene/SceneFilterEffects.h"
 #include "scene/SceneSprite.h"
 #include "scene/Shader.h"
 #include "scene/ShaderValue.h"
@@ -132,6 +133,7 @@ bool SceneLayer::finishLayer(data::SceneData* sceneData, int layerId, bool blend
     if (!createRenderTexture(blendAdditive, layerCount + 2 - n))
         return false;
     setRemoveShaderList(cocos2d::__Array::create());
+    _fadingShaders.reset(cocos2d::__Array::create());
     setAlphaValue(TimerFloat::create(255.0f));
     setPositionValue(TimerVec2::create(cocos2d::Vec2::ZERO));
     return getAlphaValue() && getPositionValue();
@@ -222,13 +224,16 @@ void SceneLayer::createTileMaps(bool loopCopies)
     setTileMapList(maps);
 }
 
-bool SceneLayer::createRenderTexture(bool /*blendAdditive*/, int priority)
+bool SceneLayer::createRenderTexture(bool blendAdditive, int priority)
 {
     const cocos2d::Size size = project() ? project()->getScreenSize() : getContentSize();
     auto* chain = RenderTextureCtrl::createForSceneLayer(this, size, priority);
     if (!chain)
         return false;
+    Node::addChild(chain, 0, std::string());
     setRenderTexture(chain);
+    _renderTextureBlendAdditive = blendAdditive;
+    setBlendAdditiveRenderTextureSprite();
     return true;
 }
 
@@ -237,6 +242,9 @@ void SceneLayer::update(float seconds)
     if (getActiveFlg() == 0)
         return;
     updateObjectPriority();
+    // The companion has no update of its own: its shaders leave with this layer's.
+    for (SceneLayer* layer = this; layer; layer = layer == this ? getSubSceneLayer() : nullptr)
+        layer->updateShader();
     appearAndReappear();
     cocos2d::__Array* objects = getObjectList();
     if (objects) {
@@ -497,19 +505,32 @@ void SceneLayer::updateObjectDispPriority()
     }
 }
 
-void SceneLayer::updateRenderer(float seconds, const cocos2d::Mat4& viewMatrix, cocos2d::__Array* /*objects*/,
-                                bool /*flag*/)
+void SceneLayer::updateRenderer(float seconds, const cocos2d::Mat4& viewMatrix, cocos2d::__Array* objects, bool flag)
 {
-    if (getRenderTexture())
-        getRenderTexture()->update(seconds, viewMatrix, nullptr);
+    if (RenderTextureCtrl* chain = getRenderTexture()) {
+        cocos2d::__Array* sorted = getObjectList() ? cocos2d::__Array::createWithArray(getObjectList())
+                                                   : cocos2d::__Array::create();
+        sortObjectByLocalZOrder(sorted);
+        chain->update(seconds, viewMatrix, objects, sorted, getTileMapList(), flag);
+    }
     if (getSubSceneLayer() && getSubSceneLayer()->getRenderTexture())
         getSubSceneLayer()->getRenderTexture()->update(seconds, viewMatrix, nullptr);
+}
+
+void SceneLayer::updateRenderer(float seconds, const cocos2d::Mat4& viewMatrix, cocos2d::Camera* camera)
+{
+    if (getRenderTexture())
+        getRenderTexture()->update(seconds, viewMatrix, camera);
+    if (getSubSceneLayer() && getSubSceneLayer()->getRenderTexture())
+        getSubSceneLayer()->getRenderTexture()->update(seconds, viewMatrix, camera);
 }
 
 void SceneLayer::removeRenderTexture()
 {
     for (SceneLayer* layer = this; layer; layer = layer->getSubSceneLayer()) {
         if (RenderTextureCtrl* chain = layer->getRenderTexture()) {
+            if (cocos2d::RenderTexture* first = chain->getFirstRenderTexture())
+                first->removeFromParentAndCleanup(true);
             chain->removeFromParentAndCleanup(true);
             layer->setRenderTexture(nullptr);
         }
@@ -551,25 +572,109 @@ void SceneLayer::createPhysicsObjectWithObject(Object* /*object*/)
 
 Shader* SceneLayer::setShader(int kind, float value, float seconds)
 {
-    if (Shader* shader = getShader(kind)) {
-        shader->getValue()->setIgnored(false);
-        shader->getValue()->setValue(value, seconds);
-        return shader;
+    Shader* own = nullptr;
+    for (SceneLayer* layer = this; layer; layer = layer == this ? getSubSceneLayer() : nullptr) {
+        Shader* shader = layer->getShader(kind);
+        if (shader) {
+            // A shader set again while it fades out stays.
+            layer->_fadingShaders.get()->removeObject(shader);
+            shader->setIntensity(value, seconds);
+            if (shader->getIgnored()) {
+                shader->getValue()->setIgnored(false);
+                shader->updateIntensity(0.0f);
+            }
+        } else if (RenderTextureCtrl* chain = layer->getRenderTexture()) {
+            shader = chain->addShader(kind, value, seconds);
+            layer->setBlendAdditiveRenderTextureSprite();
+        }
+        if (layer == this)
+            own = shader;
     }
-    return getRenderTexture() ? getRenderTexture()->addShader(kind, value, seconds) : nullptr;
+    return own;
+}
+
+void SceneLayer::createShader(cocos2d::Layer* layer)
+{
+    RenderTextureCtrl* chain = getRenderTexture();
+    if (!chain)
+        return;
+    chain->setLayer(layer);
+    SceneFilterEffects::addScreenEffects(chain);
+    data::SceneData* sceneData = getSceneData();
+    if (!sceneData)
+        return;
+    const int layerId = getLayerId();
+    const cocos2d::Size size = project() ? project()->getSceneSize(sceneData) : getContentSize();
+    const cocos2d::Vec2 centre =
+        Scene::getPositionCocos2dFromScene(cocos2d::Vec2(size.width * 0.5f, size.height * 0.5f), sceneData);
+    SceneFilterEffects::applyAll(
+        sceneData->getSceneFilterEffectList(), [layerId](int index) { return index == -1 || index + 1 == layerId; },
+        Shader::kColorDarkMask,
+        [chain](int kind, float value, float seconds) { return chain->addShader(kind, value, seconds); },
+        [this, centre](int imageId, int opacity, float seconds) {
+            createSceneSprite(imageId, opacity, centre, seconds);
+        });
 }
 
 Shader* SceneLayer::getShader(int kind) const
 {
-    return getRenderTexture() ? getRenderTexture()->getShader(kind) : nullptr;
+    RenderTextureCtrl* chain = getRenderTexture();
+    if (!chain)
+        return nullptr;
+    // The screen effects head every chain; the layer's own shaders follow them.
+    const int screenEffects = project() ? project()->getScreenEffectCount() : 0;
+    cocos2d::__Array* shaders = chain->getShaderList();
+    for (ssize_t i = screenEffects; i < shaders->count(); ++i) {
+        auto* shader = static_cast<Shader*>(shaders->getObjectAtIndex(i));
+        if (shader->getKind() == kind)
+            return shader;
+    }
+    return nullptr;
 }
 
 void SceneLayer::removeShader(int kind, float seconds)
 {
-    if (Shader* shader = getShader(kind)) {
-        shader->getValue()->setIgnored(true);
-        shader->getValue()->setValue(0.0f, seconds);
+    for (SceneLayer* layer = this; layer; layer = layer == this ? getSubSceneLayer() : nullptr) {
+        Shader* shader = layer->getShader(kind);
+        if (!shader)
+            continue;
+        shader->setIntensity(0.0f, seconds);
+        // The shader leaves the chain once its fade has ended.
+        if (seconds <= 0.0f)
+            layer->getRemoveShaderList()->addObject(shader);
+        else if (!layer->_fadingShaders.get()->containsObject(shader))
+            layer->_fadingShaders.get()->addObject(shader);
     }
+}
+
+void SceneLayer::updateShader()
+{
+    cocos2d::__Array* fading = _fadingShaders.get();
+    for (ssize_t i = fading->count() - 1; i >= 0; --i) {
+        auto* shader = static_cast<Shader*>(fading->getObjectAtIndex(i));
+        if (!shader->getValue()->isRunning()) {
+            getRemoveShaderList()->addObject(shader);
+            fading->removeObjectAtIndex(i);
+        }
+    }
+    cocos2d::__Array* pending = getRemoveShaderList();
+    if (!pending || pending->count() == 0)
+        return;
+    // The darkness mask stays at intensity 0: viewport lights draw through it.
+    for (ssize_t i = 0; i < pending->count(); ++i) {
+        auto* shader = static_cast<Shader*>(pending->getObjectAtIndex(i));
+        if (shader->getKind() != Shader::kColorDarkMask && getRenderTexture())
+            getRenderTexture()->removeShader(shader);
+    }
+    pending->removeAllObjects();
+    setBlendAdditiveRenderTextureSprite();
+}
+
+void SceneLayer::setBlendAdditiveRenderTextureSprite()
+{
+    cocos2d::RenderTexture* last = getRenderTexture() ? getRenderTexture()->getLastRenderTexture() : nullptr;
+    if (_renderTextureBlendAdditive && last)
+        last->getSprite()->setBlendFunc(cocos2d::BlendFunc::ADDITIVE);
 }
 
 void SceneLayer::addChild(cocos2d::Node* child, int localZOrder, int tag)

@@ -21,6 +21,10 @@
 class CollisionDetaction;
 class CollisionNode;
 
+namespace cocos2d {
+class Layer;
+} // namespace cocos2d
+
 namespace vexa {
 
 class Object;
@@ -45,7 +49,11 @@ public:
     // Wraps the objects of this layer and its companions in a looping scene.
     void loopVertical(bool fixed);
     void loopHorizontal(bool fixed);
+    // The frame's drawing of a scene layer: objects are those of the visible layers drawn before
+    // it; flag leaves its objects out (a scene change redraws).
     void updateRenderer(float seconds, const cocos2d::Mat4& viewMatrix, cocos2d::__Array* objects, bool flag);
+    // The frame's drawing of a menu layer, seen by the camera.
+    void updateRenderer(float seconds, const cocos2d::Mat4& viewMatrix, cocos2d::Camera* camera);
     void removeRenderTexture();
     // Removes every object (the scene's end).
     void end();
@@ -78,9 +86,17 @@ public:
     void reappearObjectByAction(int objectId);
     void enableObjectByAction(int objectId);
 
+    // Puts the project's screen effects and the scene's filter effects for this layer on the
+    // chain, whose further textures go into the engine layer.
+    void createShader(cocos2d::Layer* layer);
+    // On this layer and its companion: the shader of the kind moves to the value, or is added.
     Shader* setShader(int kind, float value, float seconds);
+    // The layer's own shaders: those after the screen effects.
     Shader* getShader(int kind) const;
+    // On this layer and its companion: the shader fades out and then leaves the chain.
     void removeShader(int kind, float seconds);
+    // Takes the shaders whose fade-out ended off the chain (the darkness mask stays).
+    void updateShader();
     // An image over the whole of this at the engine position, fading in to the opacity (0..255).
     void createSceneSprite(int imageId, int opacity, const cocos2d::Vec2& position, float seconds);
     // Every image fades out and is dropped when it has.
@@ -169,6 +185,8 @@ protected:
 
 private:
     bool createRenderTexture(bool blendAdditive, int priority);
+    // The additive companion's picture keeps adding to what is below it.
+    void setBlendAdditiveRenderTextureSprite();
     // The set-up every kind of layer shares; false without a scene.
     bool initLayer(Scene* scene, data::SceneData* sceneData, int type, int layerId, const cocos2d::Size& size,
                    bool blendAdditive);
@@ -221,6 +239,9 @@ private:
     Scene* _scene = nullptr;
     data::Retained<SceneLayer> _subSceneLayer;
     data::Retained<CollisionDetaction> _collisionDetaction;
+    // Shaders fading out on their way to the remove list.
+    data::Retained<cocos2d::__Array> _fadingShaders;
+    bool _renderTextureBlendAdditive = false;
     int _objectId = 0;
     bool _isVisible = true;
     bool _firstUpdate = false;

@@ -32,7 +32,7 @@ void ShaderValue::setValue(float target, float seconds)
 
 bool ShaderValue::update(float seconds)
 {
-    if (!_running || _paused)
+    if (!_running)
         return false;
     _elapsed += seconds;
     if (_elapsed >= _seconds) {

@@ -18,10 +18,9 @@ public:
     float getTarget() const { return _target; }
     float getSeconds() const { return _seconds; }
     bool isRunning() const { return _running; }
+    // While ignored the shader draws with intensity 0.
     bool getIgnored() const { return _ignored; }
     void setIgnored(bool ignored) { _ignored = ignored; }
-    bool getPaused() const { return _paused; }
-    void setPaused(bool paused) { _paused = paused; }
 
 protected:
     ShaderValue() = default;
@@ -35,7 +34,6 @@ private:
     float _elapsed = 0.0f;
     bool _running = false;
     bool _ignored = false;
-    bool _paused = false;
 };
 
 } // namespace vexa
