@@ -242,6 +242,10 @@ TEST_F(SceneImageTest, SceneEditsMarkTheSceneForTheTestPlay)
     UndoRedo::instance()->undo();
     EXPECT_EQ(project.takePlayerSceneDirtySet(), QSet<int> { 7 }) << "undo marks it too";
     EXPECT_TRUE(project.takePlayerSceneDirtySet().isEmpty()) << "taking the set empties it";
+    UndoRedo::instance()->beginSequence("layer");
+    scene->layerData(1)->setLayerMoveSpeed(50);
+    UndoRedo::instance()->endSequence();
+    EXPECT_EQ(project.takePlayerSceneDirtySet(), QSet<int> { 7 }) << "a layer's edit marks its scene";
 }
 
 } // namespace
