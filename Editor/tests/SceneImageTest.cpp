@@ -9,6 +9,7 @@
 #include "UndoRedo.h"
 #include "quick/SceneImageCapture.h"
 #include "quick/SceneImageProvider.h"
+#include "tool/JsonWrapper.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+
+#include <memory>
 
 namespace {
 
@@ -185,6 +188,16 @@ TEST_F(SceneImageTest, CapturesAreWrittenToTheCacheAndReadBack)
     loaded->setShrinkIcon(QImage());
     ASSERT_TRUE(project.saveProject());
     EXPECT_FALSE(QFile::exists(folder.file("cache/scene007-icon.png")));
+
+    // A copy of the record outside the project leaves the scene's icon file alone.
+    ASSERT_TRUE(project.saveProject());
+    loaded->setShrinkIcon(QImage(8, 8, QImage::Format_ARGB32));
+    ASSERT_TRUE(project.saveProject());
+    ASSERT_TRUE(QFile::exists(folder.file("cache/scene007-icon.png")));
+    std::unique_ptr<SceneData> copy(SceneData::fromJson(JsonWrapper(QJsonObject { { "id", 7 }, { "name", "copy" } })));
+    ASSERT_TRUE(copy);
+    copy->toJson(QString(), QString(), false, false, false);
+    EXPECT_TRUE(QFile::exists(folder.file("cache/scene007-icon.png")));
 
     // Copying the picture out: to a chosen file, not for a missing scene.
     const QString target = folder.base() + "/exported.png";

@@ -372,8 +372,10 @@ QString SceneData::toJson(const QString &indent, const QString &extra, bool fold
             members << QString("\"%1\": %2").arg(layerKey(i + 1), layerList[i]->toJson(memberIndent));
         members << "\"scenePartList\": " + partListText(memberIndent);
         members << "\"objectSingleIdHash\": " + objectSingleIdText();
-        if (mShrinkIcon.isNull() || mShrinkIcon.cacheKey() != mSavedIconKey
-            || !QFileInfo::exists(SceneImageCache::iconPath(id))) {
+        // Only the project's own record speaks for its icon file: copies (clipboard, archives)
+        // may carry the id of another scene.
+        if (isInProject() && (mShrinkIcon.isNull() || mShrinkIcon.cacheKey() != mSavedIconKey
+                              || !QFileInfo::exists(SceneImageCache::iconPath(id)))) {
             SceneImageCache::saveIcon(id, mShrinkIcon);
             mSavedIconKey = mShrinkIcon.cacheKey();
         }
