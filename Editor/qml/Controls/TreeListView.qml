@@ -251,15 +251,17 @@ Q.TreeView {
         }
         // The state a row's first info bit stands for: the start scene, an operable object, a
         // switch or variable that is not saved.
-        Text {
+        Image {
             objectName: "stateMark"
+            // What the mark stands for, in words.
+            readonly property string text: treeView.stateMark(cell.infoBit)
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
             visible: text !== "" && !cell.renaming
-            text: treeView.stateMark(cell.infoBit)
-            font.pixelSize: 10
-            color: "#606060"
+            source: visible ? treeView.stateIcon() : ""
         }
         // Lock and visibility of scene parts, for a row or every part below a folder.
         Row {
@@ -269,18 +271,17 @@ Q.TreeView {
             spacing: 2
             visible: cell.partRow && styleData.index.valid
             Repeater {
-                model: [{ "flag": "locked", "bit": 1, "mixed": 4, "on": "L", "off": "-" },
-                        { "flag": "visible", "bit": 2, "mixed": 8, "on": "V", "off": "-" }]
+                model: [{ "flag": "locked", "bit": 1, "mixed": 4, "on": "locked", "off": "unlocked" },
+                        { "flag": "visible", "bit": 2, "mixed": 8, "on": "visible", "off": "invisible" }]
                 delegate: Rectangle {
                     objectName: "partFlag_" + modelData.flag
                     width: 16
                     height: 16
-                    border.color: "#808080"
+                    color: "transparent"
                     opacity: cell.folder && (cell.infoBit & modelData.mixed) ? 0.5 : 1
-                    Text {
-                        anchors.centerIn: parent
-                        font.pixelSize: 11
-                        text: (cell.infoBit & modelData.bit) ? modelData.on : modelData.off
+                    Image {
+                        anchors.fill: parent
+                        source: "../../icon/" + ((cell.infoBit & modelData.bit) ? modelData.on : modelData.off) + ".png"
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -359,6 +360,23 @@ Q.TreeView {
         case ProjectData.DataTypeSwitch:
         case ProjectData.DataTypeVariable:
             return qsTr("not saved")
+        default:
+            return ""
+        }
+    }
+
+    // The icon of a row's first info bit, by the kind of list.
+    function stateIcon() {
+        if (!treeListModel)
+            return ""
+        switch (treeListModel.dataType) {
+        case ProjectData.DataTypeScene:
+            return "../../icon/start_scene.png"
+        case ProjectData.DataTypeObject:
+            return "../../icon/controller.png"
+        case ProjectData.DataTypeSwitch:
+        case ProjectData.DataTypeVariable:
+            return "../../icon/no_save.png"
         default:
             return ""
         }
