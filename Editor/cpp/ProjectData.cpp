@@ -1167,13 +1167,34 @@ QString ProjectData::getReferrerSeparator()
 
 bool ProjectData::saveSceneImageCacheToFile(int sceneId, const QString &filename) const
 {
-    if (!mSceneList.getData(sceneId)) {
+    const SceneData *scene = mSceneList.getData(sceneId);
+    if (!scene) {
         qWarning() << kSource << "ProjectData::saveSceneImageCacheToFile" << "sceneData not found" << sceneId;
         return false;
     }
-    const QString cache = getProjectPath() + QString("/cache/scene%1.png").arg(sceneId, 3, 10, QChar('0'));
+    const QString cache = scene->getImageCachePath(-1);
     qDebug() << kSource << "ProjectData::saveSceneImageCacheToFile" << sceneId << cache << filename;
     return DataSupport::copyFile(cache, filename);
+}
+
+void ProjectData::setPlayerSceneDataDirty(int sceneId)
+{
+    if (mPlayerSceneDirtySet.contains(sceneId))
+        return;
+    mPlayerSceneDirtySet.insert(sceneId);
+    qDebug() << kSource << "mPlayerSceneDirtySet" << sceneId;
+}
+
+QSet<int> ProjectData::takePlayerSceneDirtySet()
+{
+    QSet<int> taken;
+    taken.swap(mPlayerSceneDirtySet);
+    return taken;
+}
+
+void ProjectData::onSceneIconChanged(int sceneId)
+{
+    emit sceneIconChanged(sceneId);
 }
 
 void ProjectData::setProcessFileMax(int maximum)

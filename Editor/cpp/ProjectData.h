@@ -36,6 +36,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSet>
 #include <QTimer>
 #include <QVariant>
 
@@ -790,6 +791,10 @@ public:
 
     // Copies the scene's whole-scene image cache to a file the user chose.
     Q_INVOKABLE bool saveSceneImageCacheToFile(int sceneId, const QString &filename) const;
+    // Scenes whose data a running test play is to be sent again: every applied scene edit
+    // marks its scene; the sender takes the set and empties it.
+    void setPlayerSceneDataDirty(int sceneId);
+    QSet<int> takePlayerSceneDirtySet();
 
     // Choice lists and conversions for the user interface
     Q_INVOKABLE static QString getLangCodeByLanguage(int language);
@@ -875,6 +880,8 @@ public slots:
     void onInvokeAlertRequested(const QString &message);
     // The end of a load: an empty undo stack, nothing modified, the project open.
     void markProjectLoaded();
+    // Every scene's new icon reaches the views as sceneIconChanged.
+    void onSceneIconChanged(int sceneId);
 
 signals:
     void logSizeChanged(quint32 size);
@@ -888,6 +895,9 @@ signals:
     void mimeTypeChanged();
     // The first picture of the motion may have changed: the views showing it fetch it again.
     void motionIconChanged(int animationId, int motionId);
+    void sceneIconChanged(int sceneId);
+    // A new whole-scene picture is in the scene's image cache.
+    void sceneImageCacheUpdated(int sceneId);
     void keyboardModifiersChanged();
     void playerObjectIdChanged();
     void playerInstanceIdChanged();
@@ -976,6 +986,7 @@ private:
     QByteArray mMimeBytes;
     QList<int> mTilePasteInfo = { 0, 0, 0 };
     QList<int> mScenePartPasteInfo = { 0, 0, 0 };
+    QSet<int> mPlayerSceneDirtySet;
     int mKeyboardModifiers = 0;
     int mProcessFileMax = 0;
     int mProcessFileCount = 0;

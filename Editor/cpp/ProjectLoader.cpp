@@ -421,6 +421,8 @@ bool ProjectLoader::readRecords(const QJsonObject &document)
     plugins.moveInto(mProject->collection<PluginData>());
     tilesets.moveInto(mProject->collection<TilesetData>());
     scenes.moveInto(mProject->collection<SceneData>());
+    for (SceneData *scene : qAsConst(mProject->collection<SceneData>().items))
+        scene->loadShrinkIcon();
     return true;
 }
 

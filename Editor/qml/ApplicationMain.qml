@@ -505,7 +505,7 @@ Q.ApplicationWindow {
     function removeShortcutHandler(handler) { mainWindow.removeShortcutHandler(handler) }
 
     // The windows of other parts of the editor, loaded once they exist.
-    Loader { id: sceneCaptureLoader }
+    Loader { id: sceneCaptureLoader; source: "Controls/SceneCaptureItem.qml" }
     Loader { id: animationCaptureLoader }
     Loader { id: projectSettingsLoader }
     Loader { id: gameBuildLoader }
@@ -651,6 +651,12 @@ Q.ApplicationWindow {
 
     function captureSceneImage(sceneId, layerIndex, callback, argument, options) {
         sceneCaptureLoader.item.captureImage(sceneId, layerIndex, callback, argument, options)
+    }
+
+    // The small picture the scene lists show, made again after the scene changed.
+    function refreshSceneIcon(sceneId, onlyMissing) {
+        if (sceneCaptureLoader.item)
+            sceneCaptureLoader.item.refreshIcon(sceneId, onlyMissing)
     }
 
     function selectSwitch(sceneId, switchObjectId, switchQualifierId, switchId, callback, ownObjectId) {

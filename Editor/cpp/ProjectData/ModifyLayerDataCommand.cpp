@@ -88,6 +88,9 @@ bool ModifyLayerDataCommand::apply(const QVariant &value, bool redo, const UndoM
         qWarning() << kSource << "ModifyLayerDataCommand::apply" << __LINE__ << "layer not found" << mSceneId << mLayerId;
         return false;
     }
+    // A running test play is sent the scene again, whatever the edit, its undo or its merge.
+    if (ProjectData *project = ProjectData::instance(); project && mSceneId >= 0)
+        project->setPlayerSceneDataDirty(mSceneId);
     const bool merging = source != nullptr;
     const QString name = mTarget.getString("target", QString());
     if (isCellTarget(name))

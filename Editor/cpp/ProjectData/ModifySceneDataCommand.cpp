@@ -63,6 +63,9 @@ bool ModifySceneDataCommand::apply(const QVariant &value, bool redo, const UndoM
         qWarning() << kSource << "ModifySceneDataCommand::apply" << __LINE__ << "sceneData not found" << mSceneId;
         return false;
     }
+    // A running test play is sent the scene again, whatever the edit, its undo or its merge.
+    if (ProjectData *project = ProjectData::instance())
+        project->setPlayerSceneDataDirty(mSceneId);
     const QString target = mTarget.getString("target", QString());
     if (target == "tileClear") {
         if (source)

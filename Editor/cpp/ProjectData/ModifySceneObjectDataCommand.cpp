@@ -107,6 +107,9 @@ bool ModifySceneObjectDataCommand::apply(const QVariant &value, bool redo, const
     SceneObjectData *instance = findInstance(mSceneId, mScenePartId);
     if (!instance)
         return false;
+    // A running test play is sent the scene again, whatever the edit, its undo or its merge.
+    if (ProjectData *project = ProjectData::instance(); project && mSceneId >= 0)
+        project->setPlayerSceneDataDirty(mSceneId);
     const Step step = makeStep(value, redo, source);
     bool handled = false;
     const bool merged = listOperation(*instance, step, &handled);

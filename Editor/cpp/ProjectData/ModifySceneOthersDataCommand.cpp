@@ -80,6 +80,9 @@ bool ModifySceneOthersDataCommand::apply(const QVariant &value, bool redo, const
         qWarning() << kSource << "ModifySceneOthersDataCommand::apply" << "scenePartData not found" << text();
         return false;
     }
+    // A running test play is sent the scene again, whatever the edit, its undo or its merge.
+    if (ProjectData *project = ProjectData::instance(); project && mSceneId >= 0)
+        project->setPlayerSceneDataDirty(mSceneId);
     SceneOthersData &others = part->others;
     const QString target = mTarget.getString("target", QString());
     const Step step = makeStep(value, redo, source);

@@ -7,11 +7,13 @@
 #include "ObjectUpkeep.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
+#include "SceneImageCache.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -283,6 +285,8 @@ SceneData::SceneData(QObject *parent)
     ProjectData *project = ProjectData::instance();
     if (project && project->getGameType() != 0)
         mSettings.insert("gravityAccel", 0.0);
+    if (project)
+        connect(this, &SceneData::shrinkIconChanged, project, &ProjectData::onSceneIconChanged);
     for (int i = 1; i <= 4; i++) {
         auto *layer = new LayerData(id, 1, 1);
         layer->id = i;
@@ -368,6 +372,13 @@ QString SceneData::toJson(const QString &indent, const QString &extra, bool fold
             members << QString("\"%1\": %2").arg(layerKey(i + 1), layerList[i]->toJson(memberIndent));
         members << "\"scenePartList\": " + partListText(memberIndent);
         members << "\"objectSingleIdHash\": " + objectSingleIdText();
+        // Only the project's own record speaks for its icon file: copies (clipboard, archives)
+        // may carry the id of another scene.
+        if (isInProject() && (mShrinkIcon.isNull() || mShrinkIcon.cacheKey() != mSavedIconKey
+                              || !QFileInfo::exists(SceneImageCache::iconPath(id)))) {
+            SceneImageCache::saveIcon(id, mShrinkIcon);
+            mSavedIconKey = mShrinkIcon.cacheKey();
+        }
     }
     members += keptJson.memberTexts();
     return jsonObject(indent, 3, 2, members, extra);
@@ -419,6 +430,11 @@ QStringList SceneData::settingMembers(const QString &layerMoveSpeedMember, bool 
 
 QVariant SceneData::getValue(const QString &property) const
 {
+    if (property == "shrinkIcon")
+        return mShrinkIcon;
+    const int cachedLayer = cachedImageLayer(property);
+    if (cachedLayer != -2)
+        return getCachedImage(cachedLayer);
     if (mSettings.contains(property))
         return mSettings.value(property);
     if (property == "preloadMenuLayerIdList")
@@ -541,6 +557,15 @@ void SceneData::setScreenCount(const QString &property, int count)
 
 bool SceneData::setValue(const QString &property, const QVariant &value)
 {
+    if (property == "shrinkIcon") {
+        setShrinkIcon(value.value<QImage>());
+        return true;
+    }
+    const int cachedLayer = cachedImageLayer(property);
+    if (cachedLayer != -2) {
+        setCachedImage(cachedLayer, value);
+        return true;
+    }
     if (property == "horzScreenCount" || property == "vertScreenCount") {
         setScreenCount(property, value.toInt());
         return true;
@@ -929,4 +954,51 @@ void SceneData::remapKeptLayerIndices(const QList<int> &map)
         command.replaceLayerIndex(true, sceneId, -1, container, actionId, map);
     }));
     remapFilterEffects(map);
+}
+
+void SceneData::setShrinkIcon(const QImage &icon)
+{
+    mShrinkIcon = icon;
+    if (isInProject())
+        emit shrinkIconChanged(id);
+}
+
+void SceneData::loadShrinkIcon()
+{
+    mShrinkIcon = SceneImageCache::loadIcon(id);
+    // An icon read from its own file need not be written back.
+    if (QFileInfo::exists(SceneImageCache::iconPath(id)))
+        mSavedIconKey = mShrinkIcon.cacheKey();
+}
+
+QString SceneData::getImageCachePath(int layerIndex) const
+{
+    return SceneImageCache::imagePath(id, layerIndex);
+}
+
+int SceneData::cachedImageLayer(const QString &property)
+{
+    if (property == "imageCache")
+        return -1;
+    static const QString layerPrefix("layerImageCache");
+    if (!property.startsWith(layerPrefix))
+        return -2;
+    bool ok = false;
+    const int layer = property.midRef(layerPrefix.size()).toInt(&ok);
+    return ok && layer >= 0 ? layer : -2;
+}
+
+QVariant SceneData::getCachedImage(int layer) const
+{
+    return SceneImageCache::readImage(getImageCachePath(layer));
+}
+
+void SceneData::setCachedImage(int layer, const QVariant &value)
+{
+    const QImage image = value.value<QImage>();
+    const QString path = getImageCachePath(layer);
+    const bool written = SceneImageCache::writeImage(path, image);
+    qDebug() << kSource << "SceneData::setValue" << image << path << written;
+    if (layer < 0)
+        setShrinkIcon(SceneImageCache::iconOf(image));
 }

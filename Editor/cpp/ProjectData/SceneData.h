@@ -8,6 +8,7 @@
 #include "ScenePartData.h"
 #include "TreeItem.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QList>
 #include <QMap>
@@ -135,6 +136,14 @@ public:
 
     QString getLinkJson(const QVariantMap &extra = QVariantMap()) const;
 
+    // The small picture the lists show, kept in the project's cache folder between sessions.
+    QImage shrinkIcon() const { return mShrinkIcon; }
+    void setShrinkIcon(const QImage &icon);
+    // Takes the icon from the cache folder without telling anyone (while loading).
+    void loadShrinkIcon();
+    // The cache file of the whole scene's picture (layer index -1) or of one layer's.
+    QString getImageCachePath(int layerIndex) const;
+
     QList<LayerData *> layerList;
     TreeDataTemplate<ScenePartData> scenePartList;
     QList<SceneFilterEffect> sceneFilterEffectList;
@@ -149,6 +158,7 @@ signals:
     void tilesetIdListChanged(const QList<int> &ids);
     void bgColorChanged();
     void bgImageChanged();
+    void shrinkIconChanged(int sceneId);
 
 public slots:
     void onFlipScreenWidthChanged();
@@ -177,6 +187,16 @@ private:
     bool isExcludedConnect(const ScenePartData &part, int subId, const QPointF &offset,
                            const ConnectFilter &filter) const;
 
+    // The cached pictures: "imageCache", or "layerImageCache" followed by a layer index (-2 for
+    // neither). Read from and written to the cache files; a whole-scene picture also makes the
+    // shrink icon.
+    static int cachedImageLayer(const QString &property);
+    QVariant getCachedImage(int layer) const;
+    void setCachedImage(int layer, const QVariant &value);
+
+    QImage mShrinkIcon;
+    // The icon the icon file holds, so that an unchanged icon is not written again.
+    mutable qint64 mSavedIconKey = 0;
     // The plain settings (memo, music, background, gravity, scrolling, limits, menu layers)
     // by name, each of its own type.
     QVariantHash mSettings;

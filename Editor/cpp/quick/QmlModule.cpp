@@ -10,6 +10,8 @@
 #include "UndoRedo.h"
 #include "quick/AnimationEditor.h"
 #include "quick/AnimationImageProvider.h"
+#include "quick/SceneImageProvider.h"
+#include "quick/SceneImageCapture.h"
 #include "quick/AsyncProcessing.h"
 #include "quick/BuildGameItem.h"
 #include "quick/Gui.h"
@@ -103,6 +105,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<TransitionFlowItemListModel>(kUri, 1, 0, "TransitionFlowItemListModel");
     qmlRegisterType<TransitionFlowCanvasModel>(kUri, 1, 0, "TransitionFlowCanvasModel");
     qmlRegisterType<ObjectActionGraphItem>(kUri, 1, 0, "ObjectActionGraphItem");
+    qmlRegisterType<SceneImageCapture>(kUri, 1, 0, "SceneImageCapture");
     qmlRegisterType<TransitionFlowGroupScreenListModel>(kUri, 1, 0, "TransitionFlowGroupScreenListModel");
     qmlRegisterType<TransitionFlowLinkInputConditionListModel>(kUri, 1, 0, "TransitionFlowLinkInputConditionListModel");
     qmlRegisterType<TransitionConditionListModel>(kUri, 1, 0, "TransitionConditionListModel");
@@ -112,5 +115,6 @@ void QmlModule::registerTypes()
 
 void QmlModule::addImageProviders(QQmlEngine *engine)
 {
+    engine->addImageProvider(QStringLiteral("sceneimage"), new SceneImageProvider());
     engine->addImageProvider(QStringLiteral("animation"), new AnimationImageProvider());
 }

@@ -65,7 +65,8 @@ QVariantList TransitionFlowCanvasModel::screens() const
         const QRect rect = screen.rect();
         result.append(QVariantMap { { "id", screen.id() }, { "name", data->getScreenValue(screen.id(), "name") },
                                     { "x", rect.x() }, { "y", rect.y() }, { "width", rect.width() },
-                                    { "height", rect.height() }, { "start", screen.isStart() } });
+                                    { "height", rect.height() }, { "start", screen.isStart() },
+                                    { "sceneId", screen.isScene() && !screen.isStart() ? screen.sceneMenuId() : -1 } });
     }
     return result;
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../Js/Tutorial.js" as Tutorial
+import "../Js/ListIcons.js" as ListIcons
 import "../Dialog"
 
 // One collection of the open project as a tree with its toolbar and menu: add, add folder,
@@ -444,6 +445,9 @@ Item {
             treeListModel: treeModel
             treeListViewTitle: pane.title
             contextMenu: contextMenu
+            // Portals have their mark; other kinds set their own icons or keep the default ones.
+            getIconFilename: pane.dataType === ProjectData.DataTypeTransitionPortal
+                             ? function(id, folder) { return folder ? ListIcons.folder : "../../icon/portal.png" } : null
             textChangedCallback: pane.rename
             // The menu scene keeps its name.
             nameChangeableCallback: function(id) { return id !== pane.kind.fixedId }

@@ -4,6 +4,7 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../Js/Tutorial.js" as Tutorial
 import "../Js/TreeDragRules.js" as TreeDragRules
+import "../Js/ListIcons.js" as ListIcons
 
 // The tree of one project collection: selection with Shift and Ctrl, renaming in place,
 // moving rows by dragging them, and the folder, delete and refresh wrappers the panes use.
@@ -31,7 +32,7 @@ Q.TreeView {
     property bool visibleAutoFocusEnabled: true
     property var textChangedCallback: null
     // Called with a row's id and folder flag: the address of the row's icon, "" for none;
-    // null: rows without icons. Raising iconRevision asks every row again.
+    // null: the default icons. Raising iconRevision asks every row again.
     property var getIconFilename: null
     property int iconRevision: 0
     // The pane's menu: opened by a right click, and the main window's Edit menu while the
@@ -41,7 +42,12 @@ Q.TreeView {
     // The window whose input the view masks while it brings a row into sight.
     property var inputMask: typeof applicationWindow !== "undefined" ? applicationWindow : null
     readonly property alias selectionModel: selectionModel
-    readonly property int rowHeight: 24
+    // Small rows with small icons, or, in the scene list, rows tall enough for the scenes' pictures.
+    property bool simpleDisplay: true
+    readonly property int simpleDisplayHeight: 24
+    readonly property int richDisplayHeight: treeListModel !== null && treeListModel.dataType === ProjectData.DataTypeScene ? 64 : 24
+    readonly property int rowHeight: simpleDisplay ? simpleDisplayHeight : richDisplayHeight
+    onSimpleDisplayChanged: refreshIcons()
     property int renamingId: -1
     property var dragIds: []
     property var dropTarget: ({ "kind": "none", "index": null })
@@ -143,15 +149,20 @@ Q.TreeView {
         Image {
             id: rowIcon
             objectName: "treeRowIcon"
-            width: visible ? treeView.rowHeight - 6 : 0
-            height: width
+            // A picture row is 80 wide at most; small icons are square.
+            width: visible ? (treeView.rowHeight > treeView.simpleDisplayHeight ? 80 : treeView.rowHeight - 6) : 0
+            height: visible ? treeView.rowHeight - (treeView.rowHeight > treeView.simpleDisplayHeight ? 0 : 6) : 0
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
             cache: false
-            visible: treeView.getIconFilename !== null && source != ""
+            visible: source != ""
+            // A list without icons of its own shows the default ones.
             source: {
                 treeView.iconRevision
-                return treeView.getIconFilename !== null && cell.rowId >= 0 ? treeView.getIconFilename(cell.rowId, cell.folder) : ""
+                if (cell.rowId < 0)
+                    return ""
+                return treeView.getIconFilename !== null ? treeView.getIconFilename(cell.rowId, cell.folder)
+                                                         : ListIcons.defaultIcon(cell.folder)
             }
         }
         Text {
@@ -240,15 +251,17 @@ Q.TreeView {
         }
         // The state a row's first info bit stands for: the start scene, an operable object, a
         // switch or variable that is not saved.
-        Text {
+        Image {
             objectName: "stateMark"
+            // What the mark stands for, in words.
+            readonly property string text: treeView.stateMark(cell.infoBit)
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
             visible: text !== "" && !cell.renaming
-            text: treeView.stateMark(cell.infoBit)
-            font.pixelSize: 10
-            color: "#606060"
+            source: visible ? treeView.stateIcon() : ""
         }
         // Lock and visibility of scene parts, for a row or every part below a folder.
         Row {
@@ -258,18 +271,17 @@ Q.TreeView {
             spacing: 2
             visible: cell.partRow && styleData.index.valid
             Repeater {
-                model: [{ "flag": "locked", "bit": 1, "mixed": 4, "on": "L", "off": "-" },
-                        { "flag": "visible", "bit": 2, "mixed": 8, "on": "V", "off": "-" }]
+                model: [{ "flag": "locked", "bit": 1, "mixed": 4, "on": "locked", "off": "unlocked" },
+                        { "flag": "visible", "bit": 2, "mixed": 8, "on": "visible", "off": "invisible" }]
                 delegate: Rectangle {
                     objectName: "partFlag_" + modelData.flag
                     width: 16
                     height: 16
-                    border.color: "#808080"
+                    color: "transparent"
                     opacity: cell.folder && (cell.infoBit & modelData.mixed) ? 0.5 : 1
-                    Text {
-                        anchors.centerIn: parent
-                        font.pixelSize: 11
-                        text: (cell.infoBit & modelData.bit) ? modelData.on : modelData.off
+                    Image {
+                        anchors.fill: parent
+                        source: "../../icon/" + ((cell.infoBit & modelData.bit) ? modelData.on : modelData.off) + ".png"
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -348,6 +360,23 @@ Q.TreeView {
         case ProjectData.DataTypeSwitch:
         case ProjectData.DataTypeVariable:
             return qsTr("not saved")
+        default:
+            return ""
+        }
+    }
+
+    // The icon of a row's first info bit, by the kind of list.
+    function stateIcon() {
+        if (!treeListModel)
+            return ""
+        switch (treeListModel.dataType) {
+        case ProjectData.DataTypeScene:
+            return "../../icon/start_scene.png"
+        case ProjectData.DataTypeObject:
+            return "../../icon/controller.png"
+        case ProjectData.DataTypeSwitch:
+        case ProjectData.DataTypeVariable:
+            return "../../icon/no_save.png"
         default:
             return ""
         }

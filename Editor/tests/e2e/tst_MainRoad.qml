@@ -136,6 +136,26 @@ TestCase {
         waitForJobEnd()
         var data = readJson(projectFolder + "/data/project.json")
         verify(JSON.stringify(data.sceneList).indexOf("Road stage") >= 0, "the scene is not on disk")
+
+        // In the picture display the scene's row shows the scene drawn off screen.
+        var display = pane.simpleDisplay
+        pane.simpleDisplay = false
+        var address = "image://sceneimage/" + id + "?"
+        tryVerify(function() { return rowPictures(view, address).some(function(icon) {
+            return icon.status === Image.Ready && icon.sourceSize.width === 160 }) }, jobTimeout,
+                  "the scene's row shows no picture of the scene")
+        pane.simpleDisplay = display
+    }
+
+    function rowPictures(item, address, found) {
+        found = found || []
+        for (var i = 0; i < item.children.length; i++) {
+            var child = item.children[i]
+            if (child.objectName === "treeRowIcon" && String(child.source).indexOf(address) === 0)
+                found.push(child)
+            rowPictures(child, address, found)
+        }
+        return found
     }
 
     // The animation tab: a user adds an animation, gives it a motion on its page, takes the

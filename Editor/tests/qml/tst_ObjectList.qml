@@ -263,7 +263,7 @@ Item {
             var id = createObject(null)
             var actionId = ProjectData.getObjectDataValue(id, "initialActionId")
             verify(actionId >= 0)
-            compare(pane.iconOf(id, false), "", "an action without a motion shows no picture")
+            compare(pane.iconOf(id, false), "../../icon/object.png", "an action without a motion shows the object mark")
             UndoRedo.beginSequence("motion")
             ProjectData.setObjectActionValue(id, actionId, "animMotionId", 3)
             UndoRedo.endSequence()
@@ -271,12 +271,12 @@ Item {
             var first = pane.iconOf(id, false)
             verify(first.indexOf("image://animation/" + animationId + "/3?") === 0, first)
             verify(pane.iconOf(id, false) !== first)
-            compare(pane.iconOf(id, true), "", "folders show no picture")
+            compare(pane.iconOf(id, true), "../../icon/mini_folder.png", "folders show the folder mark")
             pane.switchIcons()
             compare(applicationWindow.iconDisplay, false)
-            compare(pane.iconOf(id, false), "")
+            compare(pane.iconOf(id, false), "../../icon/object.png")
             pane.switchIcons()
-            verify(pane.iconOf(id, false) !== "")
+            verify(pane.iconOf(id, false).indexOf("image://animation/") === 0)
         }
 
         function test_settingsOfAFolderOrNothingOpenNoDialog() {

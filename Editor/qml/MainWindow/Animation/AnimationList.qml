@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Js/Tutorial.js" as Tutorial
+import "../../Js/ListIcons.js" as ListIcons
 
 // The animations of the project. Animations are made and set up through the settings dialog;
 // a new one is one undo step together with its settings.
@@ -19,6 +20,10 @@ TreeListPane {
     property var refreshCallback: null
     property alias settingDialog: settingDialog
     readonly property bool animationSettingDialogVisible: settingDialog.visible
+    // Motions, effects and particles each have their mark.
+    treeListView.getIconFilename: function(id, folder) {
+        return folder ? ListIcons.folder : ListIcons.animationIcon(ProjectData.getAnimationDataValue(id, "type"))
+    }
 
     function isAnimation(id) {
         return id >= 0 && treeListModel.exists(id) && ProjectData.getAnimationDataValue(id, "folder") !== true

@@ -4,6 +4,7 @@ import Brask.qel 1.0
 import "../../Controls"
 import "../../Js/Tutorial.js" as Tutorial
 import "../../Js/ObjectIcons.js" as ObjectIcons
+import "../../Js/ListIcons.js" as ListIcons
 
 // The objects of the project. Objects are made and set up through the settings dialog, and a
 // new object gets a starting action program in the same undo step as its creation.
@@ -25,13 +26,14 @@ TreeListPane {
     readonly property bool iconDisplay: !hasWindow() || applicationWindow.iconDisplay !== false
     onIconDisplayChanged: treeListView.refreshIcons()
 
-    // The picture of the motion the object starts with, while icons are on; none otherwise.
+    // The picture of the motion the object starts with, while icons are on; the object mark
+    // otherwise.
     function iconOf(id, folder) {
-        if (folder || !iconDisplay)
-            return ""
-        var motionId = ObjectIcons.startMotionId(ProjectData, id, -1)
+        if (folder)
+            return ListIcons.folder
+        var motionId = iconDisplay ? ObjectIcons.startMotionId(ProjectData, id, -1) : -1
         if (motionId < 0)
-            return ""
+            return "../../icon/object.png"
         return "image://animation/%1/%2?%3".arg(ProjectData.getObjectDataValue(id, "animationId")).arg(motionId).arg(counter++)
     }
 

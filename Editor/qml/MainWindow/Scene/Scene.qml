@@ -125,6 +125,8 @@ Item {
             jumpLink()
     }
     onVisibleChanged: {
+        if (!visible)
+            refreshScenePicture(sceneId)
         if (visible) {
             reloadScenes()
             layerList.reload()
@@ -134,7 +136,18 @@ Item {
             }
         }
     }
-    onSceneIdChanged: layerList.reload()
+    // The scene left behind shows its edits in its picture.
+    property int shownSceneId: -1
+    onSceneIdChanged: {
+        layerList.reload()
+        refreshScenePicture(shownSceneId)
+        shownSceneId = sceneId
+    }
+
+    function refreshScenePicture(id) {
+        if (id >= 0 && typeof applicationWindow !== "undefined" && applicationWindow.refreshSceneIcon)
+            applicationWindow.refreshSceneIcon(id, false)
+    }
 
     // The settings view of each kind of others part, by othersType.
     function othersSettingSource(partId) {
@@ -211,11 +224,7 @@ Item {
                     id: sceneTab
                     title: qsTr("Scene")
                     active: true
-                    TreeListPane {
-                        objectName: "sceneList"
-                        dataType: ProjectData.DataTypeScene
-                        title: qsTr("Scene list")
-                        newItemName: function() { return ProjectData.getVacantSceneName("scene", 3) }
+                    SceneList {
                         // A folder shows nothing.
                         onFocusIdChanged: page.sceneId = focusId >= 0 && !ProjectData.getSceneDataValue(focusId, "folder") ? focusId : -1
                     }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Js/ObjectIcons.js" as ObjectIcons
+import "../../Js/ListIcons.js" as ListIcons
 
 // The parts of one scene of one part type, or the physics parts of an object. A scene keeps
 // its last camera: a deletion passes over it with a notice and takes the other parts.
@@ -90,7 +91,18 @@ TreeListPane {
 
     // A placed object shows the motion it starts with while the object list shows icons.
     function iconOf(id, folder) {
-        if (folder || partType !== Gui.PartTypeObject || !iconDisplay)
+        if (folder)
+            return ListIcons.folder
+        var picture = pictureOf(id)
+        if (picture !== "")
+            return picture
+        var value = function(name) { return ProjectData.getScenePartDataValue(isScene, ownerId, id, name) }
+        return ListIcons.partIcon(partType, value("objectId"), value("type"), value("othersType"), Gui.StartPointObjectId)
+    }
+
+    // The motion a placed object starts with, while icons are on; "" otherwise.
+    function pictureOf(id) {
+        if (partType !== Gui.PartTypeObject || !iconDisplay)
             return ""
         var objectId = ProjectData.getScenePartDataValue(isScene, ownerId, id, "objectId")
         if (objectId === undefined || objectId === null || objectId < 0 || objectId === Gui.StartPointObjectId)

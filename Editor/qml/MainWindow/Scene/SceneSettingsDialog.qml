@@ -16,6 +16,13 @@ Window {
     modality: Qt.ApplicationModal
     color: "#303030"
     property int sceneId: -1
+    // A scene not made yet: the controls show the values a new scene starts with, and OK hands
+    // the name and every value to createHandler(name, pairs), which makes the scene; a false
+    // answer keeps the dialog open.
+    property bool isNew: false
+    property var newValues: ({})
+    property var createHandler: null
+    property alias sceneName: nameField.text
     // The undo service the settings are written in.
     property var undoRedo: UndoRedo
     readonly property bool menuScene: sceneId === Gui.MenuSceneId
@@ -38,7 +45,7 @@ Window {
     signal applied()
 
     function value(name) {
-        return ProjectData.getSceneDataValue(sceneId, name)
+        return isNew ? newValues[name] : ProjectData.getSceneDataValue(sceneId, name)
     }
 
     function reloadChoices() {
@@ -64,7 +71,21 @@ Window {
     }
 
     function open(id) {
+        isNew = false
         sceneId = id
+        fill()
+    }
+
+    // With the vacant name and the values a new scene starts with.
+    function openNew(name) {
+        isNew = true
+        sceneId = -1
+        nameField.text = name
+        newValues = Logic.newSceneValues(ProjectData.screenWidth, ProjectData.screenHeight, ProjectData.gameType === 0)
+        fill()
+    }
+
+    function fill() {
         reloadChoices()
         storedTilesetIds = (value("tilesetIdList") || []).map(function(id) { return Number(id) })
         tilesetIds = storedTilesetIds.slice()
@@ -118,6 +139,13 @@ Window {
     }
 
     function accept() {
+        if (isNew) {
+            if (createHandler && !createHandler(nameField.text, values()))
+                return
+            close()
+            applied()
+            return
+        }
         if (sceneId >= 0)
             Logic.applySettings(undoRedo, function(name, v) { ProjectData.setSceneDataValue(sceneId, name, v) },
                                 value, Logic.touchedOnly(values(), shownPairs, value))
@@ -171,6 +199,8 @@ Window {
         Grid {
             columns: 2
             spacing: 6
+            Caption { text: qsTr("Name"); visible: dialog.isNew }
+            Q.TextField { id: nameField; objectName: "sceneName"; width: 300; visible: dialog.isNew }
             Caption { text: qsTr("Tilesets") }
             Column {
                 Repeater {

@@ -23,13 +23,35 @@ function touchedOnly(pairs, shownPairs, getValue) {
     })
 }
 
-// Writes the values that differ from the stored ones, in their order, as one undo step.
-function applySettings(undoRedo, setValue, getValue, pairs) {
+// Writes the values that differ from the stored ones, in their order; the caller's sequence
+// holds them.
+function writeChanged(setValue, getValue, pairs) {
     var changed = pairs.filter(function(pair) { return !same(getValue(pair[0]), pair[1]) })
-    undoRedo.beginSequence("updateScene")
     changed.forEach(function(pair) { setValue(pair[0], pair[1]) })
-    undoRedo.endSequence()
     return changed.length
+}
+
+// The same as one undo step.
+function applySettings(undoRedo, setValue, getValue, pairs) {
+    undoRedo.beginSequence("updateScene")
+    var count = writeChanged(setValue, getValue, pairs)
+    undoRedo.endSequence()
+    return count
+}
+
+// What a new scene's settings show before the user changes them: a scene of one screen
+// whose areas are that screen; only side views fall.
+function newSceneValues(screenWidth, screenHeight, sideView) {
+    return {
+        "horzScreenCount": 1, "vertScreenCount": 1, "tilesetIdList": [], "memo": "", "playBgmType": 1, "bgmId": -1,
+        "loopBgmFlag": true, "bgColorR": 0, "bgColorG": 0, "bgColorB": 0, "setBgImageFlag": false, "bgImageId": -1,
+        "bgImagePlacement": 0, "bgImageMoveSpeed": 0, "bgImageMoveDirection": 0, "layerMoveSpeed": [],
+        "gravityAccel": sideView ? 9.8 : 0, "gravityDirection": 180, "airResistance": 1, "screenAutoScroll": false,
+        "screenAutoScrollSpeed": 0, "screenAutoScrollDirection": 270, "limitAreaX": 0, "limitAreaY": 0,
+        "limitAreaWidth": screenWidth, "limitAreaHeight": screenHeight, "limitCameraX": 0, "limitCameraY": 0,
+        "limitCameraWidth": screenWidth, "limitCameraHeight": screenHeight, "initialMenuLayerId": -1,
+        "preloadMenuLayerIdList": []
+    }
 }
 
 // The rectangle of the whole scene: its screens side by side.

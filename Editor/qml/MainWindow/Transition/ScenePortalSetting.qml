@@ -162,6 +162,27 @@ Column {
         color: "#202020"
         border.color: "#808080"
         clip: true
+        // Makes the picture address new once a fresh capture is in the cache.
+        property int pictureCounter: 0
+        onSceneChanged: capturePicture()
+
+        // The scene's background, layers and placed parts, captured small enough for the view.
+        function capturePicture() {
+            if (scene < 0 || typeof applicationWindow === "undefined" || !applicationWindow.captureSceneImage)
+                return
+            var width = Math.min(sceneWidth, 600)
+            var size = { "width": width, "height": Math.max(1, Math.round(sceneHeight * width / sceneWidth)) }
+            applicationWindow.captureSceneImage(scene, -1, function() { preview.pictureCounter++ }, "portalPreview",
+                                                { "targetSize": size })
+        }
+
+        Image {
+            objectName: "previewPicture"
+            anchors.fill: parent
+            cache: false
+            smooth: true
+            source: preview.scene >= 0 ? "image://sceneimage/%1?imageCache=1&%2".arg(preview.scene).arg(preview.pictureCounter) : ""
+        }
 
         // The tile grid, while the grid button is on.
         Canvas {

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
+import "../../Js/Tutorial.js" as Tutorial
 
 // The transition page: the scene list beside the screen flow's items with the settings of the
 // chosen link or group, and the portal list. Jump links of the region land here.
@@ -14,6 +15,8 @@ Item {
     property var linkInfo: JsTool.gLinkInfo
     property alias currentIndex: tabView.currentIndex
     property int portalId: -1
+    // The flow's scene list and screens show names (true) or the scenes' pictures.
+    property bool simpleDisplay: true
 
     function refresh() {
     }
@@ -97,17 +100,32 @@ Item {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         hideFilter: showInput.currentIndex
+                        simpleDisplay: page.simpleDisplay
                         onStartLinkChanged: flowView.refresh()
                     }
-                    Q.ComboBox {
-                        id: showInput
-                        objectName: "show"
-                        Layout.preferredWidth: 160
-                        model: [qsTr("Show all"), qsTr("Hide placed items")]
+                    RowLayout {
+                        Q.Button {
+                            objectName: "flowSwitchIconsButton"
+                            text: qsTr("Icons")
+                            tooltip: qsTr("Switch icons")
+                            checkable: true
+                            checked: !page.simpleDisplay
+                            onClicked: {
+                                Tutorial.report("onButtonClicked", "SwitchIcons")
+                                page.simpleDisplay = !page.simpleDisplay
+                            }
+                        }
+                        Q.ComboBox {
+                            id: showInput
+                            objectName: "show"
+                            Layout.preferredWidth: 160
+                            model: [qsTr("Show all"), qsTr("Hide placed items")]
+                        }
                     }
                 }
                 TransitionFlowView {
                     id: flowView
+                    thumbnails: !page.simpleDisplay
                     Layout.fillWidth: true
                     Layout.minimumWidth: 200
                     onPlacedScenesChanged: sceneList.refreshPartial()

@@ -22,6 +22,10 @@ Q.ScrollView {
     property point linkPointer: Qt.point(0, 0)
     // A copied link is pasted between two screens chosen one after the other.
     property bool linkCopied: false
+    // Scene screens show their scene's picture behind the name.
+    property bool thumbnails: false
+    // Makes each picture address new, so that the screens ask for it again.
+    property int pictureCounter: 0
     property int pasteSource: -1
     signal linkSelected(int linkId)
     signal groupSelected(int groupId)
@@ -35,6 +39,8 @@ Q.ScrollView {
         links = flowModel.links()
         groups = flowModel.groups()
         linkCanvas.requestPaint()
+        if (thumbnails)
+            refreshPictures()
     }
 
     function extent(position, size) {
@@ -151,6 +157,15 @@ Q.ScrollView {
     }
 
     onLinkIdChanged: linkCanvas.requestPaint()
+    onThumbnailsChanged: if (thumbnails) refreshPictures()
+
+    // Scenes without a picture get one; a new picture shows at once.
+    function refreshPictures() {
+        if (typeof applicationWindow !== "undefined" && applicationWindow.refreshSceneIcon)
+            screens.forEach(function(s) { if (s.sceneId >= 0) applicationWindow.refreshSceneIcon(s.sceneId, true) })
+        pictureCounter++
+    }
+
     Component.onCompleted: refresh()
 
     Item {
@@ -160,6 +175,12 @@ Q.ScrollView {
         TransitionFlowCanvasModel {
             id: flowModel
             onChanged: canvas.refresh()
+        }
+
+        Connections {
+            target: ProjectData
+            enabled: canvas.thumbnails
+            function onSceneIconChanged(sceneId) { canvas.pictureCounter++ }
         }
 
         Rectangle {
@@ -365,6 +386,15 @@ Q.ScrollView {
                 radius: modelData.start ? height / 2 : 4
                 color: modelData.start ? "#408040" : "#305070"
                 border.color: "#c0c0c0"
+                Image {
+                    objectName: "screenPicture"
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    fillMode: Image.PreserveAspectFit
+                    cache: false
+                    visible: canvas.thumbnails && modelData.sceneId >= 0
+                    source: visible ? "image://sceneimage/%1?%2".arg(modelData.sceneId).arg(canvas.pictureCounter) : ""
+                }
                 Text {
                     anchors.centerIn: parent
                     width: parent.width - 8
@@ -372,6 +402,8 @@ Q.ScrollView {
                     elide: Text.ElideRight
                     text: modelData.start ? qsTr("Start") : modelData.name
                     color: "white"
+                    style: Text.Outline
+                    styleColor: "black"
                 }
                 MouseArea {
                     anchors.fill: parent

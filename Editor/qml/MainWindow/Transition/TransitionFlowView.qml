@@ -10,6 +10,7 @@ Item {
     property int linkId: -1
     property int groupId: -1
     property alias canvas: canvas
+    property alias thumbnails: canvas.thumbnails
     // Screens came onto the flow or left it: the scene lists beside the flow re-read.
     signal placedScenesChanged()
 

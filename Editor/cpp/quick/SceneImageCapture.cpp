@@ -1,0 +1,56 @@
+#include "SceneImageCapture.h"
+
+#include "ProjectData.h"
+#include "ProjectData/SceneImageCache.h"
+#include "ProjectData/SceneImagePainter.h"
+
+#include <QDebug>
+#include <QImage>
+
+namespace {
+
+const char *const kSource = "cpp/quick/SceneImageCapture";
+
+} // namespace
+
+SceneImageCapture::SceneImageCapture(QObject *parent)
+    : QObject(parent)
+{
+}
+
+bool SceneImageCapture::capture(int sceneId, int layerIndex, const QSize &targetSize)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project || sceneId < 0)
+        return false;
+    const QImage picture = SceneImagePainter::paint(*project, sceneId, layerIndex, targetSize);
+    if (picture.isNull()) {
+        qWarning() << kSource << "SceneImageCapture::capture" << "nothing captured" << sceneId << layerIndex << targetSize;
+        return false;
+    }
+    if (layerIndex >= 0) {
+        project->setSceneDataValue(sceneId, QString("layerImageCache%1").arg(layerIndex), picture);
+        return true;
+    }
+    project->setSceneDataValue(sceneId, "imageCache", picture);
+    emit project->sceneImageCacheUpdated(sceneId);
+    return true;
+}
+
+bool SceneImageCapture::hasIcon(int sceneId) const
+{
+    ProjectData *project = ProjectData::instance();
+    const SceneData *scene = project ? project->collection<SceneData>().getData(sceneId) : nullptr;
+    return scene && !scene->shrinkIcon().isNull();
+}
+
+QSize SceneImageCapture::iconSize(int sceneId) const
+{
+    ProjectData *project = ProjectData::instance();
+    const SceneData *scene = project ? project->collection<SceneData>().getData(sceneId) : nullptr;
+    const QSize area = scene ? SceneImagePainter::sceneSize(*project, *scene) : QSize();
+    if (area.isEmpty())
+        return QSize();
+    const int width = SceneImageCache::kIconWidth;
+    return QSize(width, qMax(1, int(qint64(area.height()) * width / area.width())));
+}

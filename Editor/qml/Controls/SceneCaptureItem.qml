@@ -1,0 +1,104 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+
+// The editor's scene capture service: pictures of scenes are rendered off screen into the
+// scenes' image caches, one request after the other. Requests waiting for the same picture
+// are served by one capture; a callback that fails does not stop the queue.
+Item {
+    id: service
+    width: 2
+    height: 2
+    visible: false
+    property bool capturing: false
+    // Waiting requests, oldest first: { sceneId, layerIndex, callbacks, arg, options }.
+    property var captureStack: []
+    property int captureSceneId: -1
+    property int captureLayerIndex: -1
+    // The last capture's outcome, for the callbacks that ask.
+    property bool lastCaptured: false
+
+    function captureImage(sceneId, layerIndex, callback, arg, options) {
+        if (sceneId < 0)
+            return
+        var opts = options || {}
+        var text = JSON.stringify(opts)
+        for (var i = 0; i < captureStack.length; i++) {
+            var waiting = captureStack[i]
+            if (waiting.sceneId === sceneId && waiting.layerIndex === layerIndex && waiting.arg === arg
+                    && JSON.stringify(waiting.options) === text) {
+                if (callback)
+                    waiting.callbacks.push(callback)
+                return
+            }
+        }
+        captureStack.push({ "sceneId": sceneId, "layerIndex": layerIndex, "callbacks": callback ? [callback] : [],
+                            "arg": arg, "options": opts })
+        if (!capturing) {
+            capturing = true
+            Qt.callLater(nextCapture)
+        }
+    }
+
+    // The scene's small picture for the lists, made anew (or only when it has none).
+    function refreshIcon(sceneId, onlyMissing) {
+        if (sceneId < 0 || (onlyMissing && capture.hasIcon(sceneId)))
+            return
+        var size = capture.iconSize(sceneId)
+        // Queued from outside the caller, which may be a binding asking for an icon.
+        if (size.width > 0)
+            Qt.callLater(function() {
+                service.captureImage(sceneId, -1, null, "icon", { "targetSize": { "width": size.width, "height": size.height } })
+            })
+    }
+
+    // A scene whose edits were undone or redone shows them in its picture.
+    Connections {
+        target: ProjectData
+        function onSceneLayerRefreshRequested(sceneId, layerId) { service.refreshIcon(sceneId, false) }
+    }
+
+    // The service keeps no scene once the project closes.
+    function setSceneId(sceneId) {
+        captureSceneId = sceneId
+        if (sceneId < 0)
+            captureStack = []
+    }
+
+    function close() {
+        captureStack = []
+        watchdog.stop()
+    }
+
+    function targetSizeOf(options) {
+        var size = options.targetSize
+        if (size === undefined || size === null || !(size.width > 0) || !(size.height > 0))
+            return Qt.size(-1, -1)
+        return Qt.size(Math.round(size.width), Math.round(size.height))
+    }
+
+    function nextCapture() {
+        if (captureStack.length === 0) {
+            capturing = false
+            return
+        }
+        var request = captureStack.shift()
+        captureSceneId = request.sceneId
+        captureLayerIndex = request.layerIndex
+        lastCaptured = capture.capture(request.sceneId, request.layerIndex, targetSizeOf(request.options))
+        watchdog.restart()
+        request.callbacks.forEach(function(callback) { callback(request.arg) })
+        // Every callback ran: the next request goes at once, yet after the interface had its turn.
+        if (watchdog.running) {
+            watchdog.stop()
+            Qt.callLater(nextCapture)
+        }
+    }
+
+    SceneImageCapture { id: capture }
+
+    Timer {
+        id: watchdog
+        interval: 500
+        onTriggered: service.nextCapture()
+    }
+}

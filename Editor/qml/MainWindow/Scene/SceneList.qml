@@ -1,0 +1,198 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Qt.labs.settings 1.0
+import Brask.qel 1.0
+import "../../Controls"
+import "../../Dialog"
+import "../../Js/Tutorial.js" as Tutorial
+import "SceneSettingsLogic.js" as Logic
+import "../../Js/SceneIcons.js" as SceneIcons
+
+// The scenes of the project, as names with small icons or as pictures of the scenes ("Switch
+// icons"). Scenes are made and set up through the scene settings dialog, each in one undo step.
+TreeListPane {
+    id: sceneList
+    objectName: "sceneList"
+    dataType: ProjectData.DataTypeScene
+    title: qsTr("Scene list")
+    newItemName: function() { return ProjectData.getVacantSceneName("scene", 3) }
+    createHandler: function() { addUpdateScene(null, -1) }
+
+    readonly property int itemId: selectedIdList.length > 0 ? selectedIdList[0] : -1
+    // false: rows show the scenes' pictures; true: names with small icons.
+    property bool simpleDisplay: false
+    property alias settingsDialog: settingsDialog
+    signal settingUpdated()
+
+    treeListView.simpleDisplay: simpleDisplay
+    treeListView.getIconFilename: iconOf
+    settingsMenuText: qsTr("Scene settings")
+    settingsEnabled: isScene(itemId) && selectedIdList.length === 1
+    settingsHandler: function() {
+        Tutorial.report("onActionTriggered", "SceneSettings")
+        addUpdateScene(null, itemId)
+    }
+
+    Settings {
+        category: "SceneList.root"
+        property alias simpleDisplay: sceneList.simpleDisplay
+    }
+
+    function isScene(id) {
+        return id >= 0 && treeListModel.exists(id) && ProjectData.getSceneDataValue(id, "folder") !== true
+    }
+
+    function iconOf(id, folder) {
+        if (!folder && !simpleDisplay && hasWindow())
+            applicationWindow.refreshSceneIcon(id, true)
+        return SceneIcons.address(id, folder, simpleDisplay, SceneIcons.nextCounter())
+    }
+
+    function switchIcons() {
+        simpleDisplay = !simpleDisplay
+    }
+
+    Connections {
+        target: ProjectData
+        function onSceneIconChanged(sceneId) { sceneList.treeListView.updateIcon(sceneId) }
+    }
+
+    // index: where a new scene goes (the current row when null); sceneId -1 adds a scene.
+    function addUpdateScene(index, sceneId) {
+        var adding = sceneId < 0
+        if (!adding) {
+            if (!isScene(sceneId))
+                return
+            settingsDialog.open(sceneId)
+            return
+        }
+        var place = index && index.valid ? index : treeListModel.getModelIndexById(treeListView.focusId)
+        settingsDialog.createHandler = function(name, pairs) { return createScene(place, name, pairs) }
+        settingsDialog.openNew(newItemName())
+    }
+
+    // A name another scene holds asks for the valid one; No keeps the dialog open.
+    function createScene(place, name, pairs) {
+        var valid = ProjectData.getValidSceneName(name)
+        if (valid !== name && hasWindow()) {
+            applicationWindow.confirm(kind.renameTitle, kind.renameText.arg(valid).arg(name), function(answer) {
+                if (answer !== 1)
+                    return
+                settingsDialog.sceneName = valid
+                if (applyNewScene(place, valid, pairs))
+                    settingsDialog.close()
+            }, sceneList)
+            return false
+        }
+        return applyNewScene(place, valid, pairs)
+    }
+
+    function applyNewScene(place, name, pairs) {
+        UndoRedo.beginSequence("addScene")
+        var id = treeListModel.addItem(place, name)
+        if (id >= 0) {
+            UndoRedo.requestRefreshScene(id, -1, false)
+            Logic.writeChanged(function(key, v) { ProjectData.setSceneDataValue(id, key, v) },
+                               function(key) { return ProjectData.getSceneDataValue(id, key) }, pairs)
+            UndoRedo.requestRefreshScene(id, -1, true)
+        }
+        UndoRedo.endSequence()
+        if (id < 0) {
+            UndoRedo.rollBackLastSequence()
+            if (hasWindow())
+                applicationWindow.alert(qsTr("Failed to add an item."), null, sceneList)
+            return true
+        }
+        treeListView.refreshPartial()
+        treeListView.scrollBottom()
+        treeListView.autoActiveFocusOneShot = true
+        treeListView.focusOn(id)
+        refreshPicture(id)
+        settingUpdated()
+        return true
+    }
+
+    // The picture of the scene after a change of it.
+    function refreshPicture(sceneId) {
+        if (hasWindow() && sceneId >= 0)
+            applicationWindow.refreshSceneIcon(sceneId, false)
+    }
+
+    function saveSceneAsImage(sceneId) {
+        if (!isScene(sceneId))
+            return
+        imageFiles.selectImageToSave(function(path) {
+            applicationWindow.captureSceneImage(sceneId, -1, function() {
+                if (!ProjectData.saveSceneImageCacheToFile(sceneId, path))
+                    applicationWindow.alert(qsTr("Failed to save"), null, sceneList)
+            }, null, {})
+        })
+    }
+
+    FileSelectDialog { id: imageFiles }
+
+    SceneSettingsDialog {
+        id: settingsDialog
+        objectName: "sceneListSettingsDialog"
+        onApplied: {
+            if (!isNew) {
+                sceneList.treeListView.refreshPartial()
+                sceneList.refreshPicture(sceneId)
+                sceneList.settingUpdated()
+            }
+        }
+    }
+
+    Q.MenuItem {
+        id: saveImageMenuItem
+        objectName: "saveSceneImageItem"
+        text: qsTr("Save scene as image file")
+        enabled: sceneList.selectedIdList.length === 1 && sceneList.isScene(sceneList.itemId)
+        onTriggered: {
+            Tutorial.report("onActionTriggered", "SaveSceneAsImageFile")
+            sceneList.saveSceneAsImage(sceneList.itemId)
+        }
+    }
+
+    Q.MenuItem {
+        id: switchIconsMenuItem
+        objectName: "switchIconsItem"
+        text: qsTr("Switch icons")
+        onTriggered: {
+            Tutorial.report("onActionTriggered", "SwitchIcons")
+            sceneList.switchIcons()
+        }
+    }
+
+    leadingTools: Component {
+        Row {
+            spacing: 4
+            Q.Button {
+                objectName: "sceneSettingsButton"
+                text: qsTr("Settings")
+                tooltip: qsTr("Settings")
+                enabled: sceneList.settingsEnabled
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "SceneSettings")
+                    sceneList.addUpdateScene(null, sceneList.itemId)
+                }
+            }
+            Q.Button {
+                objectName: "switchIconsButton"
+                text: qsTr("Icons")
+                tooltip: qsTr("Switch icons")
+                checkable: true
+                checked: !sceneList.simpleDisplay
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "SwitchIcons")
+                    sceneList.switchIcons()
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        contextMenu.insertItem(contextMenu.items.length, saveImageMenuItem)
+        contextMenu.insertItem(contextMenu.items.length, switchIconsMenuItem)
+    }
+}

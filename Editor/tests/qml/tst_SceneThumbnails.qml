@@ -1,0 +1,157 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/Controls"
+import "../../qml/MainWindow/Scene"
+import "../../qml/MainWindow/Transition"
+
+// Scenes show their pictures: the scene list's rows in the picture display, the screens of
+// the flow; a new scene is set up in the settings dialog before it is made.
+Item {
+    id: area
+    width: 600
+    height: 500
+
+    SceneCaptureItem { id: captureService }
+
+    QtObject {
+        id: applicationWindow
+        property var activeMenu: null
+        function disableInput() {}
+        function enableInput() {}
+        function captureSceneImage(sceneId, layerIndex, callback, argument, options) {
+            captureService.captureImage(sceneId, layerIndex, callback, argument, options)
+        }
+        function refreshSceneIcon(sceneId, onlyMissing) { captureService.refreshIcon(sceneId, onlyMissing) }
+        function confirm(title, text, callback) { callback(1) }
+        function alert(message) {}
+        function setTrackingControl() {}
+        function unsetTrackingControl() {}
+    }
+
+    TestCase {
+        id: testCase
+        name: "SceneThumbnails"
+        when: windowShown
+
+        Component { id: listComponent; SceneList { width: 400; height: 400; simpleDisplay: true } }
+        Component { id: canvasComponent; TransitionFlowCanvas { width: 400; height: 400 } }
+
+        property var pane
+        property var model
+
+        function inSequence(edit) {
+            UndoRedo.beginSequence("test")
+            var result = edit()
+            UndoRedo.endSequence()
+            return result
+        }
+
+        function init() {
+            UndoRedo.clear()
+            pane = createTemporaryObject(listComponent, area)
+            model = pane.treeListModel
+        }
+
+        function cleanup() {
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+            UndoRedo.clear()
+        }
+
+        function redScene(name) {
+            return inSequence(function() {
+                var id = model.addItem(model.getRootIndex(), name)
+                ProjectData.setSceneDataValue(id, "bgColorR", 255)
+                return id
+            })
+        }
+
+        // Every row icon showing the address, found among the view's delegates.
+        function rowIcons(item, text, found) {
+            found = found || []
+            for (var i = 0; i < item.children.length; i++) {
+                var child = item.children[i]
+                if (child.objectName === "treeRowIcon" && String(child.source).indexOf(text) >= 0)
+                    found.push(child)
+                rowIcons(child, text, found)
+            }
+            return found
+        }
+
+        function test_thePictureDisplayShowsEachScenesPicture() {
+            var id = redScene("red")
+            // The choice is kept between sessions: start from the name display.
+            pane.simpleDisplay = true
+            pane.treeListView.refresh()
+            compare(pane.iconOf(id, false), "../../icon/scene.png")
+            compare(pane.iconOf(id, true), "../../icon/mini_folder.png")
+            pane.switchIcons()
+            verify(!pane.simpleDisplay)
+            compare(pane.treeListView.rowHeight, 64)
+            var address = "image://sceneimage/" + id + "?"
+            tryVerify(function() { return rowIcons(pane.treeListView, address).some(function(icon) {
+                return icon.status === Image.Ready && icon.sourceSize.width === 160 }) }, 5000,
+                      "the missing picture is captured and shown")
+            var icon = rowIcons(pane.treeListView, address).filter(function(i) { return i.status === Image.Ready })[0]
+            compare(icon.width, 80, "a picture row's image is 80 wide")
+            pane.switchIcons()
+            compare(pane.treeListView.rowHeight, 24)
+        }
+
+        function test_aNewSceneIsSetUpInTheDialogAndMadeInOneStep() {
+            pane.createHandler()
+            var dialog = pane.settingsDialog
+            tryVerify(function() { return dialog.visible })
+            verify(dialog.isNew)
+            var name = dialog.sceneName
+            verify(name.indexOf("scene") === 0, name)
+            compare(findChild(dialog.contentItem, "limitArea") !== null, true)
+            findChild(dialog.contentItem, "memo").text = "new one"
+            dialog.accept()
+            verify(!dialog.visible)
+            tryVerify(function() { return pane.selectedIdList.length === 1 })
+            var id = pane.selectedIdList[0]
+            compare(ProjectData.getSceneDataValue(id, "name"), name)
+            compare(ProjectData.getSceneDataValue(id, "memo"), "new one")
+            compare(ProjectData.getSceneDataValue(id, "screenAutoScrollDirection"), 270)
+            compare(ProjectData.getSceneDataValue(id, "limitAreaWidth"), ProjectData.screenWidth)
+            compare(ProjectData.getSceneDataValue(id, "limitCameraHeight"), ProjectData.screenHeight)
+            UndoRedo.undo()
+            verify(!model.exists(id), "one undo takes the whole new scene back")
+        }
+
+        // Requests waiting for the same picture share one capture; a failing callback does not
+        // stop the queue.
+        function test_theCaptureQueueMergesAndSurvivesFailingCallbacks() {
+            var id = redScene("queued")
+            var calls = []
+            var captured = 0
+            var updated = function(sceneId) { if (sceneId === id) captured++ }
+            ProjectData.sceneImageCacheUpdated.connect(updated)
+            captureService.captureImage(id, -1, function(arg) { throw new Error("callback fails") }, "first", {})
+            captureService.captureImage(id, -1, function(arg) { calls.push("a:" + arg) }, "same", {})
+            captureService.captureImage(id, -1, function(arg) { calls.push("b:" + arg) }, "same", {})
+            captureService.captureImage(-1, -1, function(arg) { calls.push("none") }, "x", {})
+            tryVerify(function() { return calls.length === 2 && !captureService.capturing }, 5000)
+            compare(calls, ["a:same", "b:same"])
+            compare(captured, 2, "the first request and the two merged ones: two captures")
+            ProjectData.sceneImageCacheUpdated.disconnect(updated)
+        }
+
+        function test_flowScreensShowTheirScenesPictures() {
+            var id = redScene("flow")
+            var screenId = inSequence(function() { return ProjectData.appendNewTransitionFlowScreen(true, id, 40, 40) })
+            verify(screenId >= 0)
+            var canvas = createTemporaryObject(canvasComponent, area)
+            canvas.refresh()
+            var picture = findChild(canvas, "screenPicture")
+            verify(picture !== null)
+            verify(!picture.visible, "names only until pictures are switched on")
+            canvas.thumbnails = true
+            tryVerify(function() { return picture.visible && picture.status === Image.Ready && picture.sourceSize.width === 160 },
+                      5000, "the screen shows the captured picture")
+            verify(String(picture.source).indexOf("image://sceneimage/" + id + "?") === 0)
+        }
+    }
+}

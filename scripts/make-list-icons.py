@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Makes the small icons of the editor's resource lists (Editor/icon/*.png).
+
+Each icon is drawn from a few rectangles and polygons on a transparent 16 x 16 ground, four
+times over-sampled. Run from the repository root; the output is committed, so the build needs
+no Python.
+"""
+
+import math
+import os
+import struct
+import zlib
+
+SIZE = 16
+SAMPLES = 4
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Editor", "icon")
+
+
+def write_png(path, pixels):
+    rows = bytearray()
+    for y in range(SIZE):
+        rows.append(0)
+        for x in range(SIZE):
+            rows += bytes(pixels[y][x])
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def inside_polygon(px, py, points):
+    hit = False
+    j = len(points) - 1
+    for i in range(len(points)):
+        xi, yi = points[i]
+        xj, yj = points[j]
+        if (yi > py) != (yj > py) and px < (xj - xi) * (py - yi) / (yj - yi) + xi:
+            hit = not hit
+        j = i
+    return hit
+
+
+def render(shapes):
+    """shapes: (colour, polygon) pairs, later ones on top; a polygon in 16-unit coordinates."""
+    pixels = [[(0, 0, 0, 0)] * SIZE for _ in range(SIZE)]
+    for y in range(SIZE):
+        for x in range(SIZE):
+            r = g = b = a = 0.0
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    px = x + (sx + 0.5) / SAMPLES
+                    py = y + (sy + 0.5) / SAMPLES
+                    colour = None
+                    for fill, polygon in shapes:
+                        if inside_polygon(px, py, polygon):
+                            colour = fill
+                    # A shape of no colour cuts a hole into those below it.
+                    if colour:
+                        r += colour[0]
+                        g += colour[1]
+                        b += colour[2]
+                        a += 255
+            n = SAMPLES * SAMPLES
+            if a > 0:
+                cover = a / 255
+                pixels[y][x] = (int(r / cover), int(g / cover), int(b / cover), int(a / n))
+    return pixels
+
+
+def rect(x, y, w, h):
+    return [(x, y), (x + w, y), (x + w, y + h), (x, y + h)]
+
+
+def circle(cx, cy, r, n=24):
+    return [(cx + r * math.cos(2 * math.pi * i / n), cy + r * math.sin(2 * math.pi * i / n)) for i in range(n)]
+
+
+def line(x1, y1, x2, y2, w=1.6):
+    dx, dy = x2 - x1, y2 - y1
+    length = math.hypot(dx, dy) or 1
+    nx, ny = -dy / length * w / 2, dx / length * w / 2
+    return [(x1 + nx, y1 + ny), (x2 + nx, y2 + ny), (x2 - nx, y2 - ny), (x1 - nx, y1 - ny)]
+
+
+def ring(cx, cy, r, w, colour, ground=None):
+    shapes = [(colour, circle(cx, cy, r))]
+    shapes.append((ground, circle(cx, cy, r - w)) if ground else (None, circle(cx, cy, r - w)))
+    return shapes
+
+
+OUTLINE = (90, 70, 20)
+FOLDER = (240, 200, 90)
+
+DARK = (40, 40, 40)
+BLUE = (60, 110, 200)
+GREEN = (60, 160, 70)
+RED = (200, 60, 50)
+ORANGE = (230, 140, 40)
+GREY = (130, 130, 130)
+PURPLE = (150, 80, 190)
+
+ICONS = {
+    "mini_folder.png": [
+        (OUTLINE, [(1, 3), (6, 3), (8, 5), (15, 5), (15, 14), (1, 14)]),
+        (FOLDER, [(2, 4), (5.5, 4), (7.5, 6), (14, 6), (14, 13), (2, 13)]),
+    ],
+    "tileset.png": [
+        (DARK, rect(1, 1, 14, 14)),
+        (GREEN, rect(2, 2, 5.5, 5.5)), (BLUE, rect(8.5, 2, 5.5, 5.5)),
+        (BLUE, rect(2, 8.5, 5.5, 5.5)), (GREEN, rect(8.5, 8.5, 5.5, 5.5)),
+    ],
+    "start_point.png": [
+        (DARK, line(4, 2, 4, 15, 1.6)),
+        (RED, [(4.8, 2), (14, 5), (4.8, 8)]),
+    ],
+    "disk.png": [(DARK, circle(8, 8, 7)), (BLUE, circle(8, 8, 5.8))],
+    "rectangle.png": [(DARK, rect(1, 3, 14, 10)), (BLUE, rect(2.2, 4.2, 11.6, 7.6))],
+    "pin.png": [(DARK, line(8, 7, 8, 15, 1.6)), (RED, circle(8, 5, 3.5))],
+    "rope.png": [(DARK, line(2, 3, 6, 13, 1.4)), (DARK, line(6, 13, 10, 3, 1.4)), (DARK, line(10, 3, 14, 13, 1.4))],
+    "spring.png": [(DARK, line(2, 8, 4, 3, 1.4)), (DARK, line(4, 3, 7, 13, 1.4)), (DARK, line(7, 13, 10, 3, 1.4)),
+                   (DARK, line(10, 3, 12, 13, 1.4)), (DARK, line(12, 13, 14, 8, 1.4))],
+    "axis.png": [(DARK, circle(8, 8, 6.5)), (None, circle(8, 8, 5)), (DARK, circle(8, 8, 2))],
+    "explosion.png": [(ORANGE, [(8, 0.5), (9.8, 5.5), (15, 4), (11, 8), (15, 12), (9.8, 10.5), (8, 15.5),
+                                (6.2, 10.5), (1, 12), (5, 8), (1, 4), (6.2, 5.5)]),
+                      (RED, circle(8, 8, 2.2))],
+    "force.png": [(DARK, line(2, 8, 11, 8, 2)), (DARK, [(10, 3.5), (15, 8), (10, 12.5)])],
+    "camera.png": [(DARK, rect(1, 5, 10, 8)), (DARK, [(11, 8), (15, 5), (15, 13), (11, 10)]), (GREY, circle(6, 9, 2))],
+    "line_course.png": [(GREEN, line(2, 13, 14, 3, 1.8)), (DARK, circle(2.5, 12.5, 1.8)), (DARK, circle(13.5, 3.5, 1.8))],
+    "curve_course.png": [(GREEN, line(2, 13, 5, 6, 1.8)), (GREEN, line(5, 6, 10, 4, 1.8)), (GREEN, line(10, 4, 14, 8, 1.8)),
+                         (DARK, circle(2.5, 12.5, 1.8)), (DARK, circle(13.5, 8, 1.8))],
+    "circle_course.png": [(GREEN, circle(8, 8, 6.5)), (None, circle(8, 8, 4.8)), (DARK, circle(14.3, 8, 1.6))],
+    "slope.png": [(GREY, [(1, 14), (15, 14), (15, 3)])],
+    "loop.png": [(PURPLE, circle(8, 7, 6)), (None, circle(8, 7, 4.2)), (PURPLE, rect(1, 12.5, 14, 2))],
+    "portal.png": [(PURPLE, circle(8, 8, 7)), (None, circle(8, 8, 4.5)), (BLUE, circle(8, 8, 2.5))],
+    "motion.png": [(BLUE, circle(6, 4, 2.5)), (BLUE, line(6, 6, 6, 11, 2)), (BLUE, line(6, 11, 3, 15, 1.8)),
+                   (BLUE, line(6, 11, 10, 15, 1.8)), (BLUE, line(2, 8, 11, 6, 1.6))],
+    "effect.png": [(ORANGE, [(8, 1), (10, 6), (15, 8), (10, 10), (8, 15), (6, 10), (1, 8), (6, 6)])],
+    "start_scene.png": [(GREEN, [(4, 2), (14, 8), (4, 14)])],
+    "controller.png": [(DARK, [(2, 6), (14, 6), (15.5, 12), (12, 13), (10, 10.5), (6, 10.5), (4, 13), (0.5, 12)]),
+                       (GREY, rect(3.5, 7.5, 3, 1)), (GREY, rect(4.5, 6.5, 1, 3)), (RED, circle(11.5, 8, 1))],
+    "locked.png": [(DARK, circle(8, 6, 4)), (None, circle(8, 6, 2.6)), (ORANGE, rect(3, 7, 10, 8)), (DARK, rect(7.3, 9, 1.4, 3))],
+    "unlocked.png": [(GREY, circle(11, 5, 4)), (None, circle(11, 5, 2.6)), (None, rect(6, 6, 10, 3)),
+                     (GREY, rect(1, 7, 10, 8)), (DARK, rect(5.3, 9, 1.4, 3))],
+    "visible.png": [(DARK, [(1, 8), (4, 4.5), (8, 3.5), (12, 4.5), (15, 8), (12, 11.5), (8, 12.5), (4, 11.5)]),
+                    (None, [(2.6, 8), (5, 5.6), (8, 4.9), (11, 5.6), (13.4, 8), (11, 10.4), (8, 11.1), (5, 10.4)]),
+                    (DARK, circle(8, 8, 2.4))],
+    "invisible.png": [(GREY, [(1, 8), (4, 4.5), (8, 3.5), (12, 4.5), (15, 8), (12, 11.5), (8, 12.5), (4, 11.5)]),
+                      (None, [(2.6, 8), (5, 5.6), (8, 4.9), (11, 5.6), (13.4, 8), (11, 10.4), (8, 11.1), (5, 10.4)]),
+                      (GREY, circle(8, 8, 2.4)), (RED, line(2, 14, 14, 2, 1.6))],
+    "no_save.png": [(BLUE, rect(2, 2, 12, 12)), (None, rect(4.5, 2, 7, 4.5)), (RED, line(3, 3, 13, 13, 1.8)),
+                    (RED, line(13, 3, 3, 13, 1.8))],
+    "particle.png": [(RED, circle(4, 4, 2)), (ORANGE, circle(11, 5, 2.5)), (RED, circle(6, 11, 2.5)), (ORANGE, circle(12, 12, 1.8))],
+}
+
+
+def main():
+    for name, shapes in ICONS.items():
+        write_png(os.path.join(ROOT, name), render(shapes))
+
+
+if __name__ == "__main__":
+    main()
