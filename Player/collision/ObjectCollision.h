@@ -107,6 +107,15 @@ public:
     // Both answer whether the object is to disappear (no later tile or slope is looked at then).
     static bool applyTileEffects(Object* object, const std::vector<data::TileData*>& tiles, int conditionType);
     static bool applySlopeEffects(Object* object, cocos2d::__Array* slopes);
+    // Marks the drawn tiles of the layer in the cells the rectangle covers for their gimmicks:
+    // Touch the wall tiles of gimmick tilesets that objects of that group set off, Attack every
+    // wall tile with tile data, Overlap any tile of a gimmick tileset that the group sets off.
+    enum class GimmickMark { Touch, Attack, Overlap };
+    static void markGimmickTiles(SceneLayer* layer, const cocos2d::Rect& area, int objectType, GimmickMark mark);
+    // The tiles under the object's centre learn that an object stands on them.
+    void markGimmickTilesUnderCentre();
+    // The wall tiles under the object's (last) attack area learn that an attack meets them.
+    void checkAttackHitWall();
 
     ~ObjectCollision() override;
     virtual bool init(Object* object);

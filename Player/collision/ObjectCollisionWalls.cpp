@@ -500,10 +500,9 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         // Tiles the object passes through are touched for the link conditions only.
         result.tileWallBit |= meetsTiles ? touching : 0;
         if (meetsTiles && touching && !result.dead) {
-            result.dead = applyTileEffects(
-                _object, collectEffectTiles(layer, cocos2d::Rect(resolved.origin - cocos2d::Vec2(1, 1),
-                                                                 resolved.size + cocos2d::Size(2, 2))),
-                0);
+            const cocos2d::Rect around(resolved.origin - cocos2d::Vec2(1, 1), resolved.size + cocos2d::Size(2, 2));
+            markGimmickTiles(layer, around, definition ? definition->getType() : -1, GimmickMark::Touch);
+            result.dead = applyTileEffects(_object, collectEffectTiles(layer, around), 0);
         }
         result.linkConditionTileWallBit |= touching;
         result.aheadTileWallBit |= aheadTileWallBits(layer, resolved, sceneMove,

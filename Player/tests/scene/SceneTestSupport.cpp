@@ -12,6 +12,9 @@
 
 #include <rapidjson/document.h>
 
+#include <cstdio>
+#include <vector>
+
 namespace scenetest {
 
 namespace {
@@ -56,6 +59,34 @@ std::string fixtureMappings()
 }
 
 } // namespace
+
+// An uncompressed 24-bit BMP of the given size, one colour.
+void writeBmp(const std::string& path, int width, int height)
+{
+    const int rowBytes = (width * 3 + 3) & ~3;
+    const int pixels = rowBytes * height;
+    std::vector<unsigned char> file(54 + pixels, 0);
+    auto put32 = [&file](size_t at, int value) {
+        for (int i = 0; i < 4; ++i)
+            file[at + i] = static_cast<unsigned char>(value >> (8 * i));
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put32(2, static_cast<int>(file.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, height);
+    file[26] = 1;
+    file[28] = 24;
+    put32(34, pixels);
+    for (size_t i = 54; i < file.size(); ++i)
+        file[i] = 0x80;
+    FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(file.data(), 1, file.size(), out);
+    std::fclose(out);
+}
 
 void pressOperationKey(int operationKeyId, bool pressed)
 {

@@ -41,6 +41,9 @@ std::string placedJson(int id, int objectId, double x, double y, int layerIndex 
 std::string sceneJson(int id, const std::string& layers, const std::string& parts = "[]",
                       const std::string& extra = "");
 
+// Writes an uncompressed 24-bit BMP of one colour (for tileset images).
+void writeBmp(const std::string& path, int width, int height);
+
 // Presses or releases an operation key on the keyboard (controller 0); the next tick sees it.
 void pressOperationKey(int operationKeyId, bool pressed);
 
