@@ -220,7 +220,7 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
     if (slide.slopes) {
         for (Slope* slope : *slide.slopes) {
             float push = 0.0f;
-            if (slope->checkPushBackX(slide.playerGroup, box, previous, tiles, step.x, push, 0.1f)) {
+            if (slope->checkPushBackX(slide.playerGroup, slide.slopeBoxOf(box), previous, tiles, step.x, push, 0.1f)) {
                 *xHit = true;
                 box.origin.x += push;
             }
@@ -265,7 +265,7 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
     if (slide.slopes) {
         for (Slope* slope : *slide.slopes) {
             float push = 0.0f;
-            if (slope->checkPushBackY(box, step.y, push, 0.1f)) {
+            if (slope->checkPushBackY(slide.slopeBoxOf(box), step.y, push, 0.1f)) {
                 *yHit = true;
                 box.origin.y += push;
             }
@@ -399,6 +399,8 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     const bool snaps = !_object->isMovingOnCourse();
     if (meetsObjects)
         collectWallCandidates();
+    _slopeCheckRect->setRect(cocos2d::Rect::ZERO);
+    _slopeCheckRect->setPointList({});
     bool slopeTaken = false;
     std::vector<Slope*> walls; // the slopes that push the areas back like walls
     const cocos2d::Rect formerFrame = _oldWallHitInfoGroup->getRect();
@@ -455,6 +457,12 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         slide.layer = layer;
         slide.playerGroup = playerGroup;
         slide.slopes = walls.empty() ? nullptr : &walls;
+        const std::vector<cocos2d::Vec2>& points = _slopeCheckRect->points();
+        if (static_cast<size_t>(index) < points.size()) {
+            slide.slopeBoxGrown = true;
+            slide.slopeBoxOffset = points[static_cast<size_t>(index)];
+            slide.slopeBoxSize = _slopeCheckRect->getRect().size;
+        }
         cocos2d::Vec2 target = box.origin;
         cocos2d::Vec2 from = previous.origin;
         for (int i = 1; i <= steps; ++i) {
