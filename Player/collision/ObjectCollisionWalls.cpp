@@ -392,9 +392,10 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     const bool meetsObjects = definition &&
                               (definition->getCollideWithPlayerGroup() || definition->getCollideWithEnemyGroup()) &&
                               !_object->isIgnoringObjectWalls();
-    // Tiles (and the slopes that act as walls) stop the areas unless a template move ignores
-    // them or a course carries the object; they still count for the link conditions.
-    const bool meetsTiles = !_object->isIgnoringTileWalls();
+    // Tiles (and the slopes that act as walls) stop the areas of an object that collides with
+    // tiles, unless a template move ignores them or a course carries the object; they still
+    // count for the link conditions.
+    const bool meetsTiles = definition && definition->getCollideWithTile() && !_object->isIgnoringTileWalls();
     // A course places the object exactly: no closing snap onto tile edges or slopes.
     const bool snaps = !_object->isMovingOnCourse();
     if (meetsObjects)
