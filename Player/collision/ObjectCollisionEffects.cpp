@@ -87,13 +87,23 @@ std::vector<data::TileData*> ObjectCollision::collectEffectTiles(SceneLayer* lay
     return found;
 }
 
-void ObjectCollision::markGimmickTiles(SceneLayer* layer, const cocos2d::Rect& area, int objectType, GimmickMark mark)
+namespace {
+
+bool hasGimmickTiles(SceneLayer* layer)
 {
     cocos2d::__Array* maps = layer ? layer->getTileMapList() : nullptr;
-    bool gimmicks = mark == GimmickMark::Attack;
-    for (ssize_t i = 0; !gimmicks && maps && i < maps->count(); ++i)
-        gimmicks = static_cast<TileMap*>(maps->getObjectAtIndex(i))->hasGimmickTiles();
-    if (!gimmicks)
+    for (ssize_t i = 0; maps && i < maps->count(); ++i) {
+        if (static_cast<TileMap*>(maps->getObjectAtIndex(i))->hasGimmickTiles())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void ObjectCollision::markGimmickTiles(SceneLayer* layer, const cocos2d::Rect& area, int objectType, GimmickMark mark)
+{
+    if (mark != GimmickMark::Attack && !hasGimmickTiles(layer))
         return;
     walkTileCells(
         layer, area,
@@ -123,7 +133,7 @@ void ObjectCollision::markGimmickTilesUnderCentre()
 {
     SceneLayer* layer = _object->getSceneLayer();
     const data::ObjectData* definition = _object->getObjectData();
-    if (!layer || !definition)
+    if (!definition || !hasGimmickTiles(layer))
         return;
     const cocos2d::Vec2 centre = _object->getPlayer()
                                      ? _object->getPlayer()->getCenterNodePosition()

@@ -115,11 +115,9 @@ void ObjectCollision::limitPush(cocos2d::Vec2& push, const cocos2d::Rect& rect)
     std::vector<Slope*> walls; // the slopes that stop the push like walls
     if (layer->getSlopeList() && layer->getSlopeList()->count() > 0) {
         const cocos2d::Rect moved = movedRect(rect, push);
-        cocos2d::__Array* found = layer->getCollisionSlopeList(
-            moved.origin, moved.origin + cocos2d::Vec2(moved.size.width, moved.size.height), push);
         std::vector<Slope*> slopes;
-        for (ssize_t i = 0; i < found->count(); ++i)
-            slopes.push_back(static_cast<Slope*>(found->getObjectAtIndex(i)));
+        layer->collectCollisionSlopes(moved.origin, moved.origin + cocos2d::Vec2(moved.size.width, moved.size.height),
+                                      push, slopes);
         const data::PlaySwitchData* slip =
             _object->getPlayObjectData()
                 ? _object->getPlayObjectData()->getSwitchData(data::PlayObjectData::SlipOnSlopeId)

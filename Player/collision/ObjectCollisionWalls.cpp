@@ -376,12 +376,9 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     const std::vector<TileWall> tiles =
         collectTileWalls(layer, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(4, 4)), -2, -2));
     std::vector<Slope*> slopes;
-    if (layer && layer->getSlopeList() && layer->getSlopeList()->count() > 0) {
-        cocos2d::__Array* found = layer->getCollisionSlopeList(_wallHitInfoGroup->getBoundMin(),
-                                                               _wallHitInfoGroup->getBoundMax(), layerMove);
-        for (ssize_t i = 0; i < found->count(); ++i)
-            slopes.push_back(static_cast<Slope*>(found->getObjectAtIndex(i)));
-    }
+    if (layer)
+        layer->collectCollisionSlopes(_wallHitInfoGroup->getBoundMin(), _wallHitInfoGroup->getBoundMax(), layerMove,
+                                      slopes);
     cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
     if (slopes.empty() && passable)
         passable->removeAllObjects();

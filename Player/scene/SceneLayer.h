@@ -27,6 +27,7 @@ class Object;
 class RenderTextureCtrl;
 class Scene;
 class Shader;
+class Slope;
 
 class SceneLayer : public cocos2d::Node {
 public:
@@ -111,6 +112,9 @@ public:
     // while it moved by move; a new array.
     cocos2d::__Array* getCollisionSlopeList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,
                                             const cocos2d::Vec2& move);
+    // The same into a list the caller keeps (no array is made).
+    void collectCollisionSlopes(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1, const cocos2d::Vec2& move,
+                                std::vector<Slope*>& found);
 
     // The companion first, then this layer.
     using cocos2d::Node::setScale;

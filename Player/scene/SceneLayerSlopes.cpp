@@ -36,9 +36,19 @@ cocos2d::__Array* SceneLayer::getCollisionSlopeList(const cocos2d::Vec2& p0, con
                                                     const cocos2d::Vec2& move)
 {
     auto* result = cocos2d::__Array::create();
+    std::vector<Slope*> found;
+    collectCollisionSlopes(p0, p1, move, found);
+    for (Slope* slope : found)
+        result->addObject(slope);
+    return result;
+}
+
+void SceneLayer::collectCollisionSlopes(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1, const cocos2d::Vec2& move,
+                                        std::vector<Slope*>& found)
+{
     cocos2d::__Array* slopes = getSlopeList();
     if (!slopes || slopes->count() == 0)
-        return result;
+        return;
     cocos2d::Rect area(std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y));
     area.merge(cocos2d::Rect(area.origin - move, area.size));
     for (ssize_t i = 0; i < slopes->count(); ++i) {
@@ -51,9 +61,8 @@ cocos2d::__Array* SceneLayer::getCollisionSlopeList(const cocos2d::Vec2& p0, con
         r.size = r.size + cocos2d::Size(1.0f, 1.0f);
         if (r.getMaxX() >= area.getMinX() && r.getMinX() <= area.getMaxX() && r.getMaxY() >= area.getMinY() &&
             r.getMinY() <= area.getMaxY())
-            result->addObject(slope);
+            found.push_back(slope);
     }
-    return result;
 }
 
 } // namespace vexa
