@@ -218,6 +218,14 @@ private:
     void updateObjectCollisions();
 
     Scene* _scene = nullptr;
+    // The layer transform and scene height for which every slope's corners were last brought up
+    // to date (slopes that are the layer's own children follow only those two).
+    cocos2d::Mat4 _slopesTransform;
+    float _slopesSceneHeight = -1.0f;
+    const cocos2d::__Array* _slopesChecked = nullptr;
+    ssize_t _slopesCheckedCount = -1;
+    // Brings the slopes' corners up to date, at once when nothing they follow has changed.
+    void refreshSlopeCorners(cocos2d::__Array* slopes);
     data::Retained<SceneLayer> _subSceneLayer;
     data::Retained<CollisionDetaction> _collisionDetaction;
     int _objectId = 0;
