@@ -58,6 +58,15 @@ public:
         SceneLayer* layer = nullptr;
         bool playerGroup = false;
         const std::vector<Slope*>* slopes = nullptr;
+        // The slopes stop an area as they stop the object's whole slope-check rectangle: the
+        // area's box is widened to that rectangle, placed so that the area keeps its place in it.
+        bool slopeBoxGrown = false;
+        cocos2d::Vec2 slopeBoxOffset; // the area's origin within the rectangle
+        cocos2d::Size slopeBoxSize;
+        cocos2d::Rect slopeBoxOf(const cocos2d::Rect& box) const
+        {
+            return slopeBoxGrown ? cocos2d::Rect(box.origin - slopeBoxOffset, slopeBoxSize) : box;
+        }
     };
     // Moves the area out of the tiles it ran into in this step: horizontally, then vertically.
     static void pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHit, const std::vector<TileWall>& tiles,
@@ -109,6 +118,15 @@ public:
     // Both answer whether the object is to disappear (no later tile or slope is looked at then).
     static bool applyTileEffects(Object* object, const std::vector<data::TileData*>& tiles, int conditionType);
     static bool applySlopeEffects(Object* object, cocos2d::__Array* slopes);
+    // Marks the drawn tiles of the layer in the cells the rectangle covers for their gimmicks:
+    // Touch the wall tiles of gimmick tilesets that objects of that group set off, Attack every
+    // wall tile with tile data, Overlap any tile of a gimmick tileset that the group sets off.
+    enum class GimmickMark { Touch, Attack, Overlap };
+    static void markGimmickTiles(SceneLayer* layer, const cocos2d::Rect& area, int objectType, GimmickMark mark);
+    // The tiles under the object's centre learn that an object stands on them.
+    void markGimmickTilesUnderCentre();
+    // The wall tiles under the object's (last) attack area learn that an attack meets them.
+    void checkAttackHitWall();
 
     ~ObjectCollision() override;
     virtual bool init(Object* object);
@@ -203,6 +221,10 @@ public:
     // Lets the slopes take the object's first area: true when one corrected the move, which is
     // then the correction to add to the area.
     bool checkSlopes(bool* landed, bool* underside, const std::vector<Slope*>& slopes, cocos2d::Vec2& move, bool slip);
+    // The same for one wall record (where it is now; reference: where it was) that moves by
+    // move: true when a slope took it, move then being the correction to add to the record.
+    bool checkSlopesForRecord(const cocos2d::Rect& record, const cocos2d::Rect& reference, bool* underside,
+                              bool* landed, const std::vector<Slope*>& slopes, cocos2d::Vec2& move, bool slip);
 
     // The rectangle the slope checks use: the area grown up to the highest area of the object,
     // and each area's place within it.
@@ -215,6 +237,7 @@ public:
         virtual void setRect(const cocos2d::Rect& rect) { _rect = rect; }
         virtual std::vector<cocos2d::Vec2> getPointList() const { return _pointList; }
         virtual void setPointList(const std::vector<cocos2d::Vec2>& points) { _pointList = points; }
+        const std::vector<cocos2d::Vec2>& points() const { return _pointList; }
         // rect grows in place to reach the highest area moved by offset.
         void updateCheckRect(cocos2d::Rect& rect, const std::vector<WallHitInfo>& list, const cocos2d::Vec2& offset);
 
@@ -263,8 +286,9 @@ private:
     void collectSidesAt(const WallHitInfo& record, const cocos2d::Vec2& correction);
     // The object's own side lists become this frame's.
     void handOverSideLists();
-    // The push cut by the tiles around rect (the object's wall area before the push).
-    void limitPushByTiles(cocos2d::Vec2& push, const cocos2d::Rect& rect) const;
+    // The push cut by the slopes and tiles around rect (the object's wall area before the push):
+    // a slope it runs onto lifts or stops it, a tile stops it.
+    void limitPush(cocos2d::Vec2& push, const cocos2d::Rect& rect);
     // Passes the push on to the objects behind rect; visited objects are not pushed again.
     void pushChain(cocos2d::Vec2& push, const cocos2d::Rect& rect, cocos2d::__Array* visited);
     // Moves the object by a layer push; the push is no move of its own this frame.

@@ -3,6 +3,7 @@
 #include "collision/ObjectCollision.h"
 
 #include "GameManager.h"
+#include "animation/Player.h"
 #include "collision/Slope.h"
 #include "collision/TileCellWalk.h"
 #include "data/ObjectData.h"
@@ -79,13 +80,78 @@ std::vector<data::TileData*> ObjectCollision::collectEffectTiles(SceneLayer* lay
     walkTileCells(
         layer, area,
         [&](TileMap* map, int column, int row, const cocos2d::Rect&) {
-            data::Tile* record = map->getTile2(column, row);
-            if (data::TileData* data =
-                    record ? Tile::tileDataAt(record->getTilesetId(), record->getX(), record->getY()) : nullptr)
+            if (data::TileData* data = map->getTileData2(column, row))
                 found.push_back(data);
         },
         [](TileMap*) {});
     return found;
+}
+
+namespace {
+
+bool hasGimmickTiles(SceneLayer* layer)
+{
+    cocos2d::__Array* maps = layer ? layer->getTileMapList() : nullptr;
+    for (ssize_t i = 0; maps && i < maps->count(); ++i) {
+        if (static_cast<TileMap*>(maps->getObjectAtIndex(i))->hasGimmickTiles())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void ObjectCollision::markGimmickTiles(SceneLayer* layer, const cocos2d::Rect& area, int objectType, GimmickMark mark)
+{
+    if (mark != GimmickMark::Attack && !hasGimmickTiles(layer))
+        return;
+    walkTileCells(
+        layer, area,
+        [&](TileMap* map, int column, int row, const cocos2d::Rect&) {
+            Tile* tile = map->getTileSprite(column, row);
+            if (!tile || (mark != GimmickMark::Overlap && map->getWallBit(column, row) == 0))
+                return;
+            switch (mark) {
+            case GimmickMark::Touch:
+                if (tile->isGimmickTriggeredBy(objectType))
+                    tile->setTouchTrigger(true);
+                break;
+            case GimmickMark::Attack:
+                if (tile->getTileData())
+                    tile->setTouchAttackBox(true);
+                break;
+            case GimmickMark::Overlap:
+                if (tile->isGimmickTriggeredBy(objectType))
+                    tile->setObjectOverlapped(true);
+                break;
+            }
+        },
+        [](TileMap*) {});
+}
+
+void ObjectCollision::markGimmickTilesUnderCentre()
+{
+    SceneLayer* layer = _object->getSceneLayer();
+    const data::ObjectData* definition = _object->getObjectData();
+    if (!definition || !hasGimmickTiles(layer))
+        return;
+    const cocos2d::Vec2 centre = _object->getPlayer()
+                                     ? _object->getPlayer()->getCenterNodePosition()
+                                     : Scene::getPositionCocos2dFromScene(_object->getCenterPosition(), layer->getScene());
+    markGimmickTiles(layer, cocos2d::Rect(centre, cocos2d::Size::ZERO), definition->getType(), GimmickMark::Overlap);
+}
+
+void ObjectCollision::checkAttackHitWall()
+{
+    std::vector<Vertex4> attacks;
+    SceneLayer* layer = _object->getSceneLayer();
+    const data::ObjectData* definition = _object->getObjectData();
+    if (!layer || !definition || !_object->getTimelineList(2, attacks) || attacks.empty())
+        return;
+    cocos2d::Vec2 centre, min, max;
+    getVertex4ListBounds(attacks, centre, min, max);
+    markGimmickTiles(layer, cocos2d::Rect(min, cocos2d::Size(max.x - min.x, max.y - min.y)), definition->getType(),
+                     GimmickMark::Attack);
 }
 
 bool ObjectCollision::applyTileEffects(Object* object, const std::vector<data::TileData*>& tiles, int conditionType)

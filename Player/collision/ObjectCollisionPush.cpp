@@ -3,7 +3,10 @@
 #include "collision/ObjectCollision.h"
 
 #include "Vertex4.h"
+#include "collision/Slope.h"
 #include "data/ObjectData.h"
+#include "data/PlayObjectData.h"
+#include "data/PlaySwitchData.h"
 #include "object/Object.h"
 #include "scene/SceneLayer.h"
 
@@ -103,22 +106,47 @@ cocos2d::Vec2 ObjectCollision::getPushVector(WallHitInfoGroup* group, cocos2d::V
     return push;
 }
 
-void ObjectCollision::limitPushByTiles(cocos2d::Vec2& push, const cocos2d::Rect& rect) const
+void ObjectCollision::limitPush(cocos2d::Vec2& push, const cocos2d::Rect& rect)
 {
     const data::ObjectData* definition = _object->getObjectData();
-    if (!definition || !definition->getCollideWithTile() || push == cocos2d::Vec2::ZERO)
+    SceneLayer* layer = _object->getSceneLayer();
+    if (!definition || !layer || push == cocos2d::Vec2::ZERO)
+        return;
+    std::vector<Slope*> walls; // the slopes that stop the push like walls
+    if (layer->getSlopeList() && layer->getSlopeList()->count() > 0) {
+        const cocos2d::Rect moved = movedRect(rect, push);
+        std::vector<Slope*> slopes;
+        layer->collectCollisionSlopes(moved.origin, moved.origin + cocos2d::Vec2(moved.size.width, moved.size.height),
+                                      push, slopes);
+        const data::PlaySwitchData* slip =
+            _object->getPlayObjectData()
+                ? _object->getPlayObjectData()->getSwitchData(data::PlayObjectData::SlipOnSlopeId)
+                : nullptr;
+        cocos2d::Vec2 correction = push;
+        bool landed = false;
+        bool underside = false;
+        if (!slopes.empty() &&
+            checkSlopesForRecord(moved, rect, &underside, &landed, slopes, correction, slip && slip->getValue()))
+            push += correction;
+        cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
+        for (Slope* slope : slopes)
+            if (!passable || !passable->containsObject(slope))
+                walls.push_back(slope);
+    }
+    if (!definition->getCollideWithTile() || _object->isIgnoringTileWalls() || push == cocos2d::Vec2::ZERO)
         return;
     cocos2d::Rect swept = rect;
     swept.merge(movedRect(rect, push));
-    const std::vector<TileWall> tiles = collectTileWalls(
-        _object->getSceneLayer(), cocos2d::Rect(swept.origin - cocos2d::Vec2(2, 2), swept.size + cocos2d::Size(4, 4)));
-    if (tiles.empty())
+    const std::vector<TileWall> tiles =
+        collectTileWalls(layer, cocos2d::Rect(swept.origin - cocos2d::Vec2(2, 2), swept.size + cocos2d::Size(4, 4)));
+    if (tiles.empty() && walls.empty())
         return;
     WallHitInfo info = WallHitInfo::fromRect(cocos2d::Rect(rect.origin + push, rect.size));
     info.object = _object;
     CornerSlide slide;
-    slide.layer = _object->getSceneLayer();
+    slide.layer = layer;
     slide.playerGroup = definition->getType() == 0;
+    slide.slopes = walls.empty() ? nullptr : &walls;
     cocos2d::Vec2 step = push;
     bool xHit = false;
     bool yHit = false;
@@ -167,7 +195,7 @@ void ObjectCollision::pushObject(const cocos2d::Vec2& move, const cocos2d::Rect&
         return;
     cocos2d::Vec2 push = getPushVector(_wallHitInfoGroup, move, pusherRect);
     for (const WallHitInfo& info : _wallHitInfoGroup->getWallHitInfoList())
-        limitPushByTiles(push, info.getBoundRect());
+        limitPush(push, info.getBoundRect());
     if (push == cocos2d::Vec2::ZERO)
         return;
     auto* visited = cocos2d::__Array::create();
@@ -184,7 +212,7 @@ void ObjectCollision::pushObject(const cocos2d::Vec2& move, const cocos2d::Rect&
 void ObjectCollision::pushRect(cocos2d::Vec2& push, const cocos2d::Rect& rect, cocos2d::__Array* visited)
 {
     visited->addObject(_object);
-    limitPushByTiles(push, rect);
+    limitPush(push, rect);
     pushChain(push, rect, visited);
     moveBy(push);
 }

@@ -31,6 +31,29 @@ float slopeOrder(const Slope* slope, const cocos2d::Rect& previous, float moveX)
     return 100000000.0f;
 }
 
+// The slopes in the order an area that was at previous and moves by moveX meets them.
+std::vector<Slope*> orderedSlopes(const std::vector<Slope*>& slopes, const cocos2d::Rect& previous, float moveX)
+{
+    std::vector<Slope*> ordered = slopes;
+    if (ordered.size() > 1) {
+        std::stable_sort(ordered.begin(), ordered.end(), [&](const Slope* a, const Slope* b) {
+            return slopeOrder(a, previous, moveX) < slopeOrder(b, previous, moveX);
+        });
+    }
+    return ordered;
+}
+
+// A slope the area may pass through is kept in the object's list until it no longer may.
+void notePassable(cocos2d::__Array* passable, Slope* slope, bool pass)
+{
+    if (!passable)
+        return;
+    if (pass && !passable->containsObject(slope))
+        passable->addObject(slope);
+    else if (!pass && passable->containsObject(slope))
+        passable->removeObject(slope);
+}
+
 } // namespace
 
 bool ObjectCollision::checkSlopes(bool* landed, bool* underside, const std::vector<Slope*>& slopes,
@@ -42,13 +65,7 @@ bool ObjectCollision::checkSlopes(bool* landed, bool* underside, const std::vect
     WallHitInfoGroup* old = _oldWallHitInfoGroup;
     const cocos2d::Rect previousRect = old->getRect();
     cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
-    std::vector<Slope*> candidates = slopes;
-    if (candidates.size() > 1) {
-        const float moveX = move.x;
-        std::stable_sort(candidates.begin(), candidates.end(), [&](const Slope* a, const Slope* b) {
-            return slopeOrder(a, previousRect, moveX) < slopeOrder(b, previousRect, moveX);
-        });
-    }
+    const std::vector<Slope*> candidates = orderedSlopes(slopes, previousRect, move.x);
     for (ssize_t i = passable ? passable->count() - 1 : -1; i >= 0; --i) {
         auto* slope = static_cast<Slope*>(passable->getObjectAtIndex(i));
         if (std::find(candidates.begin(), candidates.end(), slope) == candidates.end())
@@ -61,8 +78,10 @@ bool ObjectCollision::checkSlopes(bool* landed, bool* underside, const std::vect
         const int oldId = slope->getCheckHitWallHitInfoId(old, cocos2d::Vec2::ZERO);
         if (id < 0 || id >= group->getWallHitInfoListCount())
             continue;
-        const cocos2d::Rect areaBox = group->getWallHitInfo(id).getBoundRect();
-        cocos2d::Rect grown = areaBox;
+        const WallHitInfo& area = group->getWallHitInfo(id);
+        const cocos2d::Rect areaBox = area.getBoundRect();
+        // The check rectangle keeps the area's exact size, as the push-back boxes do.
+        cocos2d::Rect grown(area.boundMin, area.size);
         _slopeCheckRect->updateCheckRect(grown, group->getWallHitInfoList(), cocos2d::Vec2::ZERO);
         const cocos2d::Rect reference = oldId >= 0 && oldId < old->getWallHitInfoListCount()
                                             ? old->getWallHitInfo(oldId).getBoundRect()
@@ -74,12 +93,28 @@ bool ObjectCollision::checkSlopes(bool* landed, bool* underside, const std::vect
                                    pass, slip, _object->getSlopeTouchedFrame())) {
             hit = true;
         }
-        if (!passable)
-            continue;
-        if (pass && !passable->containsObject(slope))
-            passable->addObject(slope);
-        else if (!pass && passable->containsObject(slope))
-            passable->removeObject(slope);
+        notePassable(passable, slope, pass);
+    }
+    return hit;
+}
+
+bool ObjectCollision::checkSlopesForRecord(const cocos2d::Rect& record, const cocos2d::Rect& reference, bool* underside,
+                                           bool* landed, const std::vector<Slope*>& slopes, cocos2d::Vec2& move,
+                                           bool slip)
+{
+    *landed = false;
+    *underside = false;
+    cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
+    bool hit = false;
+    for (Slope* slope : orderedSlopes(slopes, reference, move.x)) {
+        const bool inPassable = passable && passable->containsObject(slope);
+        bool pass = false;
+        if (hit)
+            slope->simpleCheckHit(record, reference, move, inPassable, pass);
+        else if (slope->checkHit(record, reference, move, inPassable, _object->getJumping(), *underside, *landed, pass,
+                                 slip, _object->getSlopeTouchedFrame()))
+            hit = true;
+        notePassable(passable, slope, pass);
     }
     return hit;
 }

@@ -220,7 +220,7 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
     if (slide.slopes) {
         for (Slope* slope : *slide.slopes) {
             float push = 0.0f;
-            if (slope->checkPushBackX(slide.playerGroup, box, previous, tiles, step.x, push, 0.1f)) {
+            if (slope->checkPushBackX(slide.playerGroup, slide.slopeBoxOf(box), previous, tiles, step.x, push, 0.1f)) {
                 *xHit = true;
                 box.origin.x += push;
             }
@@ -265,7 +265,7 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
     if (slide.slopes) {
         for (Slope* slope : *slide.slopes) {
             float push = 0.0f;
-            if (slope->checkPushBackY(box, step.y, push, 0.1f)) {
+            if (slope->checkPushBackY(slide.slopeBoxOf(box), step.y, push, 0.1f)) {
                 *yHit = true;
                 box.origin.y += push;
             }
@@ -376,12 +376,9 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     const std::vector<TileWall> tiles =
         collectTileWalls(layer, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(4, 4)), -2, -2));
     std::vector<Slope*> slopes;
-    if (layer && layer->getSlopeList() && layer->getSlopeList()->count() > 0) {
-        cocos2d::__Array* found = layer->getCollisionSlopeList(_wallHitInfoGroup->getBoundMin(),
-                                                               _wallHitInfoGroup->getBoundMax(), layerMove);
-        for (ssize_t i = 0; i < found->count(); ++i)
-            slopes.push_back(static_cast<Slope*>(found->getObjectAtIndex(i)));
-    }
+    if (layer)
+        layer->collectCollisionSlopes(_wallHitInfoGroup->getBoundMin(), _wallHitInfoGroup->getBoundMax(), layerMove,
+                                      slopes);
     cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
     if (slopes.empty() && passable)
         passable->removeAllObjects();
@@ -392,13 +389,16 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     const bool meetsObjects = definition &&
                               (definition->getCollideWithPlayerGroup() || definition->getCollideWithEnemyGroup()) &&
                               !_object->isIgnoringObjectWalls();
-    // Tiles (and the slopes that act as walls) stop the areas unless a template move ignores
-    // them or a course carries the object; they still count for the link conditions.
-    const bool meetsTiles = !_object->isIgnoringTileWalls();
+    // Tiles (and the slopes that act as walls) stop the areas of an object that collides with
+    // tiles, unless a template move ignores them or a course carries the object; they still
+    // count for the link conditions.
+    const bool meetsTiles = definition && definition->getCollideWithTile() && !_object->isIgnoringTileWalls();
     // A course places the object exactly: no closing snap onto tile edges or slopes.
     const bool snaps = !_object->isMovingOnCourse();
     if (meetsObjects)
         collectWallCandidates();
+    _slopeCheckRect->setRect(cocos2d::Rect::ZERO);
+    _slopeCheckRect->setPointList({});
     bool slopeTaken = false;
     std::vector<Slope*> walls; // the slopes that push the areas back like walls
     const cocos2d::Rect formerFrame = _oldWallHitInfoGroup->getRect();
@@ -455,6 +455,12 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         slide.layer = layer;
         slide.playerGroup = playerGroup;
         slide.slopes = walls.empty() ? nullptr : &walls;
+        const std::vector<cocos2d::Vec2>& points = _slopeCheckRect->points();
+        if (static_cast<size_t>(index) < points.size()) {
+            slide.slopeBoxGrown = true;
+            slide.slopeBoxOffset = points[static_cast<size_t>(index)];
+            slide.slopeBoxSize = _slopeCheckRect->getRect().size;
+        }
         cocos2d::Vec2 target = box.origin;
         cocos2d::Vec2 from = previous.origin;
         for (int i = 1; i <= steps; ++i) {
@@ -500,10 +506,9 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         // Tiles the object passes through are touched for the link conditions only.
         result.tileWallBit |= meetsTiles ? touching : 0;
         if (meetsTiles && touching && !result.dead) {
-            result.dead = applyTileEffects(
-                _object, collectEffectTiles(layer, cocos2d::Rect(resolved.origin - cocos2d::Vec2(1, 1),
-                                                                 resolved.size + cocos2d::Size(2, 2))),
-                0);
+            const cocos2d::Rect around(resolved.origin - cocos2d::Vec2(1, 1), resolved.size + cocos2d::Size(2, 2));
+            markGimmickTiles(layer, around, definition ? definition->getType() : -1, GimmickMark::Touch);
+            result.dead = applyTileEffects(_object, collectEffectTiles(layer, around), 0);
         }
         result.linkConditionTileWallBit |= touching;
         result.aheadTileWallBit |= aheadTileWallBits(layer, resolved, sceneMove,

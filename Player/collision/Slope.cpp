@@ -10,6 +10,7 @@
 #include "scene/SceneLayer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <new>
 
@@ -194,7 +195,8 @@ void Slope::updateWorldSpaceRect()
     const cocos2d::Mat4& m = getParent() ? getParent()->getNodeToParentTransform() : cocos2d::Mat4::IDENTITY;
     const Scene* scene = getOwnScene();
     const float height = scene ? scene->getSceneSize().y : -1.0f;
-    if (_worldFresh && height == _worldSceneHeight && std::equal(m.m, m.m + 16, _worldTransform.m))
+    // Bitwise equal transforms give bitwise equal corners: a plain memory compare is enough.
+    if (_worldFresh && height == _worldSceneHeight && std::memcmp(m.m, _worldTransform.m, sizeof(m.m)) == 0)
         return;
     _worldFresh = true;
     _worldSceneHeight = height;

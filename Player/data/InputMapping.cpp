@@ -27,6 +27,7 @@ bool InputMapping::init(const rapidjson::Value& json)
         return false;
     JsonFields in(json);
     readFields(in);
+    ++sKeyRevision;
     setId(checked::get<unsigned int>(json, "id"));
     setPcInput(keyCodes::runtimeInput(checked::get<int>(json, "pcInput")));
     return in.complete();

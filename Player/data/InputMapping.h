@@ -19,7 +19,16 @@ public:
 
     VEXA_VALUE(unsigned int, Id, 0)
     VEXA_VALUE(bool, System, false)
-    VEXA_VALUE(int, KeyId, 0)
+public:
+    // The operation key this mapping gives. Every new mapping and every change of a key moves
+    // the key revision on, so that lookups by key know when to look again.
+    virtual int getKeyId() const { return mKeyId; }
+    virtual void setKeyId(int value)
+    {
+        mKeyId = value;
+        ++sKeyRevision;
+    }
+    static unsigned int getKeyRevision() { return sKeyRevision; }
     VEXA_VALUE(int, Custom1Input, 0)
     VEXA_VALUE(int, Custom2Input, 0)
     VEXA_VALUE(int, DiInput, 0)
@@ -35,6 +44,9 @@ protected:
 private:
     VEXA_RECORD
     bool init(const InputMapping* other);
+
+    int mKeyId = 0;
+    static inline unsigned int sKeyRevision = 0;
 };
 
 } // namespace data

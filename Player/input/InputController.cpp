@@ -198,15 +198,33 @@ void InputController::update(float /*seconds*/)
 template <class Visit>
 bool InputController::anyInput(int operationKeyId, Visit visit) const
 {
-    cocos2d::__Dictionary* list = _inputMappingData ? _inputMappingData->getInputMappingList() : nullptr;
-    cocos2d::DictElement* element = nullptr;
-    CCDICT_FOREACH(list, element)
-    {
-        auto* mapping = static_cast<vexa::data::InputMapping*>(element->getObject());
-        if (mapping->getKeyId() == operationKeyId && visit(pcInputOf(mapping, _controller)))
+    for (const vexa::data::InputMapping* mapping : mappingsOf(operationKeyId)) {
+        if (visit(pcInputOf(mapping, _controller)))
             return true;
     }
     return false;
+}
+
+const std::vector<const vexa::data::InputMapping*>& InputController::mappingsOf(int operationKeyId) const
+{
+    static const std::vector<const vexa::data::InputMapping*> none;
+    cocos2d::__Dictionary* list = _inputMappingData ? _inputMappingData->getInputMappingList() : nullptr;
+    const unsigned int count = list ? list->count() : 0;
+    const unsigned int revision = vexa::data::InputMapping::getKeyRevision();
+    if (list != _indexedList || count != _indexedCount || revision != _indexedRevision) {
+        _mappingsByKey.clear();
+        cocos2d::DictElement* element = nullptr;
+        CCDICT_FOREACH(list, element)
+        {
+            auto* mapping = static_cast<vexa::data::InputMapping*>(element->getObject());
+            _mappingsByKey[mapping->getKeyId()].push_back(mapping);
+        }
+        _indexedList = list;
+        _indexedCount = count;
+        _indexedRevision = revision;
+    }
+    const auto found = _mappingsByKey.find(operationKeyId);
+    return found == _mappingsByKey.end() ? none : found->second;
 }
 
 bool InputController::getReservedKeyCode(int templateId, const char** name, int* keyCode) const

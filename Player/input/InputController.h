@@ -9,9 +9,12 @@
 #include "math/Vec2.h"
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace vexa {
 namespace data {
+class InputMapping;
 class InputMappingData;
 }
 }
@@ -93,6 +96,9 @@ private:
     // Calls visit with each input bound to the key until it returns true; whether one did.
     template <class Visit>
     bool anyInput(int operationKeyId, Visit visit) const;
+    // The mappings that give the key, in list order; taken again from the list whenever the
+    // list or a mapping's key has changed.
+    const std::vector<const vexa::data::InputMapping*>& mappingsOf(int operationKeyId) const;
     bool getReservedKeyCode(int templateId, const char** name, int* keyCode) const;
     // The key code an input value stands for; 0 for none.
     int resolvePcInput(int inputValue) const;
@@ -112,4 +118,8 @@ private:
     InputMouseData* _inputMouseData = nullptr;
     cocos2d::__Dictionary* _reservedKeyCodePc = nullptr;
     cocos2d::__Dictionary* _reservedKeyCodePcBase = nullptr;
+    mutable std::unordered_map<int, std::vector<const vexa::data::InputMapping*>> _mappingsByKey;
+    mutable const cocos2d::__Dictionary* _indexedList = nullptr;
+    mutable unsigned int _indexedCount = 0;
+    mutable unsigned int _indexedRevision = 0;
 };

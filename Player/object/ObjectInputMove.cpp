@@ -177,6 +177,9 @@ void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
     // A deadly tile or slope ends the object in the late update, not within its own step.
     if (walls.dead)
         setLateRemove(true);
+    _objectWallCollision->markGimmickTilesUnderCentre();
+    if (getPlayObjectData() && getPlayObjectData()->getHitTileGroup())
+        _objectWallCollision->checkAttackHitWall();
 }
 
 void Object::applyWallCorrection(const cocos2d::Vec2& layerMove)

@@ -75,6 +75,11 @@ ScriptRunner::Result ScriptRunner::evaluateValue(const std::string& script, int 
                                                {"commandId", commandId}});
 }
 
+ScriptRunner::Result ScriptRunner::evaluateTileValue(const std::string& script, int tileX, int tileY)
+{
+    return run("return (" + script + "\n);", {{"tileX", tileX}, {"tileY", tileY}});
+}
+
 ScriptRunner::Result ScriptRunner::runCommand(const std::string& script, int objectId, int instanceId, int actionId,
                                               int commandId)
 {

@@ -27,6 +27,8 @@ public:
                                           int instanceId, int linkId);
     // The expression of a variable assignment, with its context ids in scope.
     static Result evaluateValue(const std::string& script, int objectId, int instanceId, int actionId, int commandId);
+    // The expression of a tile gimmick's variable assignment, with the tile's tileset cell in scope.
+    static Result evaluateTileValue(const std::string& script, int tileX, int tileY);
     // The statements of a script command, with its context ids in scope.
     static Result runCommand(const std::string& script, int objectId, int instanceId, int actionId, int commandId);
     // A plug-in command: the registry's execActionCommand with the parameters as JSON text.

@@ -31,6 +31,7 @@ class Object;
 class RenderTextureCtrl;
 class Scene;
 class Shader;
+class Slope;
 
 class SceneLayer : public cocos2d::Node {
 public:
@@ -127,6 +128,9 @@ public:
     // while it moved by move; a new array.
     cocos2d::__Array* getCollisionSlopeList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,
                                             const cocos2d::Vec2& move);
+    // The same into a list the caller keeps (no array is made).
+    void collectCollisionSlopes(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1, const cocos2d::Vec2& move,
+                                std::vector<Slope*>& found);
 
     // The companion first, then this layer.
     using cocos2d::Node::setScale;
@@ -237,6 +241,14 @@ private:
     void updateObjectCollisions();
 
     Scene* _scene = nullptr;
+    // The layer transform and scene height for which every slope's corners were last brought up
+    // to date (slopes that are the layer's own children follow only those two).
+    cocos2d::Mat4 _slopesTransform;
+    float _slopesSceneHeight = -1.0f;
+    const cocos2d::__Array* _slopesChecked = nullptr;
+    ssize_t _slopesCheckedCount = -1;
+    // Brings the slopes' corners up to date, at once when nothing they follow has changed.
+    void refreshSlopeCorners(cocos2d::__Array* slopes);
     data::Retained<SceneLayer> _subSceneLayer;
     data::Retained<CollisionDetaction> _collisionDetaction;
     // Shaders fading out on their way to the remove list.

@@ -68,6 +68,8 @@ bool Tile::init(data::Tile* record, cocos2d::Texture2D* texture, SceneLayer* lay
 {
     if (!record || !initWithTexture(texture))
         return false;
+    _sceneLayer = layer;
+    setRecord(record);
     setSceneId(layer && layer->getSceneData() ? layer->getSceneData()->getId() : 0);
     setLayerId(layer ? layer->getLayerId() : 0);
     setTilesetId(record->getTilesetId());
@@ -139,6 +141,10 @@ void Tile::update(float seconds)
 {
     setDelta(getDelta() + seconds);
     showAnimationFrame();
+    // Only a gimmick tileset's tiles have gimmicks: the settings of other tiles are left-overs.
+    data::TilesetData* tileset = getTileData() ? tilesetOf(getTilesetId()) : nullptr;
+    if (tileset && tileset->getTilesetType() == 1)
+        updateGimmick(getTileData());
 }
 
 void Tile::showAnimationFrame()

@@ -29,7 +29,8 @@ public:
     static data::TileData* tileDataAt(int tilesetId, int x, int y);
     // One edge per wall side and, for a tile walled on all sides, a solid box; static.
     void setupPhysicsBody(int wallBit);
-    // Steps the tile animation of the tile data.
+    // Steps the tile animation of the tile data, then its gimmick: when the gimmick's condition
+    // holds, its actions run and the tile may change or disappear.
     void update(float seconds) override;
     // A tile whose data gives it nothing to do over time is not updated.
     bool isNoUpdate() const;
@@ -54,6 +55,28 @@ public:
     VEXA_VALUE(int, PhysicsMargedTileX, -1)
     VEXA_VALUE(int, PhysicsMargedTileY, -1)
     VEXA_VALUE(float, Delta, 0.0f)
+    // The record the tile was made from (the tile map keeps the records).
+    VEXA_VALUE(data::Tile*, Record, nullptr)
+
+public:
+    // Gimmick bookkeeping: an object touches the tile while touch holds; touchRelease holds in
+    // the update in which the touch ended. The collision marks touchTrigger in every frame an
+    // object touches the tile, touchAttackBox when an attack area meets it, and objectOverlapped
+    // when an object's centre lies on it.
+    bool getTouch() const { return _touch; }
+    bool getTouchRelease() const { return _touchRelease; }
+    VEXA_VALUE(bool, TouchTrigger, false)
+    VEXA_VALUE(bool, TouchAttackBox, false)
+    VEXA_VALUE(bool, ObjectOverlapped, false)
+    // Whether the gimmick fired in this update.
+    VEXA_VALUE(bool, ChangeState, false)
+public:
+    // Whether objects of that group (0 player, 1 enemy) set off the gimmick of a gimmick tileset's tile.
+    bool isGimmickTriggeredBy(int objectType) const;
+    // Every condition of the list (of TileSwitchVariableConditionData) holds; an empty list holds.
+    bool checkSwitchVariableCondition(cocos2d::__Array* conditions) const;
+    // Applies the assignments (TileSwitchVariableAssignData) in list order.
+    void changeSwitchVariableAssign(cocos2d::__Array* assignments);
 
 protected:
     Tile() = default;
@@ -64,6 +87,18 @@ private:
     void addQuarters(data::Tile* record, cocos2d::Texture2D* texture, float scale);
     void applyTint(cocos2d::Sprite* sprite) const;
     void showAnimationFrame();
+    // The gimmick step of update.
+    void updateGimmick(data::TileData* d);
+    void runGimmickActions(data::TileData* d);
+    // The tile becomes the tileset's cell (x, y), or leaves its map; the layer's grids follow.
+    void changeToCell(int x, int y);
+    void disappear();
+    // The objects of the tile layer's type that overlap the tile.
+    cocos2d::__Array* overlappingObjects() const;
+
+    SceneLayer* _sceneLayer = nullptr;
+    bool _touch = false;
+    bool _touchRelease = false;
 };
 
 } // namespace vexa

@@ -102,6 +102,8 @@ void TileMap::createTileSprites(data::TileList* tiles)
             tile->setupPhysicsBody(wallBit);
         addChild(tile, 0, tag++);
         _sprites.push_back(tile);
+        data::TilesetData* tilesetData = project->getTilesetData(record->getTilesetId());
+        _hasGimmickTiles = _hasGimmickTiles || (tilesetData && tilesetData->getTilesetType() == 1);
     }
     createLimitTiles(scene, tw, th);
     if (!mergeCandidates.empty())
@@ -215,6 +217,10 @@ void TileMap::update(float seconds)
 
 Tile* TileMap::getTileSprite(int column, int row) const
 {
+    if (!_spriteGrid.empty()) {
+        const int index = cellIndex(column, row);
+        return index < 0 ? nullptr : _spriteGrid[static_cast<size_t>(index)];
+    }
     for (Tile* tile : _sprites) {
         if (tile->getTileX() == column && tile->getTileY() == row)
             return tile;
@@ -230,6 +236,13 @@ void TileMap::initTileMap(int width, int height)
     _wallGrid.assign(cells, nullptr);
     _wallBits.assign(cells, 0);
     _effectGrid.assign(cells, nullptr);
+    _effectData.assign(cells, nullptr);
+    _spriteGrid.assign(cells, nullptr);
+    for (Tile* tile : _sprites) {
+        const int index = cellIndex(tile->getTileX(), tile->getTileY());
+        if (index >= 0)
+            _spriteGrid[static_cast<size_t>(index)] = tile;
+    }
     for (data::Tile& record : *_tiles.get()) {
         data::Tile* tile = &record;
         const int index = cellIndex(static_cast<int>(tile->getPosition().x), static_cast<int>(tile->getPosition().y));
@@ -240,8 +253,53 @@ void TileMap::initTileMap(int width, int height)
             _wallGrid[static_cast<size_t>(index)] = tile;
             _wallBits[static_cast<size_t>(index)] = wallBit;
         }
-        if (actsOnObjects(Tile::tileDataAt(tile->getTilesetId(), tile->getX(), tile->getY())))
+        data::TileData* tileData = Tile::tileDataAt(tile->getTilesetId(), tile->getX(), tile->getY());
+        if (actsOnObjects(tileData)) {
             _effectGrid[static_cast<size_t>(index)] = tile;
+            _effectData[static_cast<size_t>(index)] = tileData;
+        }
+    }
+}
+
+void TileMap::addTileReference(Tile* tile)
+{
+    const int index = tile ? cellIndex(tile->getTileX(), tile->getTileY()) : -1;
+    if (index < 0)
+        return;
+    const auto cell = static_cast<size_t>(index);
+    const int wallBit = tile->getWallBit();
+    _wallGrid[cell] = wallBit != 0 ? tile->getRecord() : nullptr;
+    _wallBits[cell] = wallBit;
+    if (actsOnObjects(tile->getTileData())) {
+        _effectGrid[cell] = tile->getRecord();
+        _effectData[cell] = tile->getTileData();
+    }
+}
+
+void TileMap::removeTileReference(int column, int row)
+{
+    const int index = cellIndex(column, row);
+    if (index < 0)
+        return;
+    _wallGrid[static_cast<size_t>(index)] = nullptr;
+    _wallBits[static_cast<size_t>(index)] = 0;
+}
+
+void TileMap::removeTile2Reference(int column, int row)
+{
+    const int index = cellIndex(column, row);
+    if (index < 0)
+        return;
+    _effectGrid[static_cast<size_t>(index)] = nullptr;
+    _effectData[static_cast<size_t>(index)] = nullptr;
+}
+
+void TileMap::forgetTileSprite(Tile* tile)
+{
+    _sprites.erase(std::remove(_sprites.begin(), _sprites.end(), tile), _sprites.end());
+    for (Tile*& cell : _spriteGrid) {
+        if (cell == tile)
+            cell = nullptr;
     }
 }
 
@@ -262,6 +320,12 @@ data::Tile* TileMap::getTile2(int column, int row) const
 {
     const int index = cellIndex(column, row);
     return index < 0 ? nullptr : _effectGrid[static_cast<size_t>(index)];
+}
+
+data::TileData* TileMap::getTileData2(int column, int row) const
+{
+    const int index = cellIndex(column, row);
+    return index < 0 ? nullptr : _effectData[static_cast<size_t>(index)];
 }
 
 int TileMap::getWallBit(int column, int row) const

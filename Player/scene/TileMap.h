@@ -7,6 +7,7 @@
 #include "base/CCArray.h"
 #include "data/Retained.h"
 #include "data/Tile.h"
+#include "data/TileData.h"
 #include "data/TileList.h"
 
 #include <vector>
@@ -31,8 +32,20 @@ public:
     data::Tile* getTile(int column, int row) const;
     // The tile at a cell whose tile data acts on objects that touch it; none outside the grid.
     data::Tile* getTile2(int column, int row) const;
+    // The tile data of the effect tile at a cell; none outside the grid or without one.
+    data::TileData* getTileData2(int column, int row) const;
     // The wall bits (1 up, 2 left, 4 right, 8 down) of the tile at a cell; 0 without one.
     int getWallBit(int column, int row) const;
+    // Files a tile (after its gimmick changed it) in the cell it stands on: its walls and its
+    // effects as its tileset cell now gives them. Nothing outside the grid.
+    void addTileReference(Tile* tile);
+    // Empties the wall cell, or the effect cell, at a cell.
+    void removeTileReference(int column, int row);
+    void removeTile2Reference(int column, int row);
+    // A tile that leaves the map is no longer found at its cell.
+    void forgetTileSprite(Tile* tile);
+    // Whether a tile of a gimmick tileset is drawn here: only then do objects mark tiles they touch.
+    bool hasGimmickTiles() const { return _hasGimmickTiles; }
     ssize_t getTileCount() const { return _tiles.get() ? _tiles.get()->count() : 0; }
     // The walls around the scene's limit area: left, right, up, down (a new array).
     cocos2d::__Array* getLimitTileList() const;
@@ -59,8 +72,11 @@ private:
     int _height = 0;
     std::vector<data::Tile*> _wallGrid;
     std::vector<data::Tile*> _effectGrid;
+    std::vector<data::TileData*> _effectData; // the tile data of the effect grid's tiles
     std::vector<int> _wallBits;
     std::vector<Tile*> _sprites; // children, in creation order
+    std::vector<Tile*> _spriteGrid; // the drawn tile of each cell
+    bool _hasGimmickTiles = false;
     std::vector<Tile*> _limitTiles;
 };
 

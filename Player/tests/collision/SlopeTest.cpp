@@ -115,6 +115,16 @@ TEST(SlopeGeometry, TheSlopeCheckRectangleReachesTheHighestArea)
     EXPECT_EQ(check->getRect(), rect);
     const std::vector<cocos2d::Vec2> points = {{0, 2}, {2, 32}};
     EXPECT_EQ(check->getPointList(), points);
+
+    // Against slopes each area stands for the whole rectangle, placed where the area keeps its
+    // place in it; without a rectangle the area stands for itself.
+    vexa::ObjectCollision::CornerSlide slide;
+    const cocos2d::Rect highBox(40, 70, 12, 20);
+    EXPECT_EQ(slide.slopeBoxOf(highBox), highBox);
+    slide.slopeBoxGrown = true;
+    slide.slopeBoxOffset = points[1];
+    slide.slopeBoxSize = check->getRect().size;
+    EXPECT_EQ(slide.slopeBoxOf(highBox), cocos2d::Rect(38, 38, 16, 52));
 }
 
 } // namespace

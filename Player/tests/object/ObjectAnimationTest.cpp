@@ -55,7 +55,8 @@ protected:
         game.objects = "[" + objectJson(1, R"([{"id": 1, "name": "A", "objCommandList": [], "animMotionId": 1,
                                                  "moveSpeed": 100}])", "[]",
                                         std::string(R"("animationId": 1, "type": 0, "operatable": true,
-                                           "rightMoveKeyId": 12, "leftMoveKeyId": 11, "horizontalMove": 3)") +
+                                           "rightMoveKeyId": 12, "leftMoveKeyId": 11, "horizontalMove": 3,
+                                           "collideWithTile": true)") +
                                             (extra.empty() ? "" : ", " + extra)) + "]";
         game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": -1,
                             "horzTileCount": 2, "vertTileCount": 1, "wallSetting": [15, 1], "tileData": {}}])";

@@ -12,6 +12,7 @@
 #include "object/ObjectMovement.h"
 #include "scene/SceneLayer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,30 @@ TEST_F(ObjectContactTest, ARunnerShovesABoxUntilTheBoxMeetsATileWall)
     EXPECT_TRUE(shoved) << "the box moved";
     EXPECT_NEAR(wall(box).getMaxX(), 640.0f, 0.01f) << "the box ends at the tile wall";
     EXPECT_NEAR(wall(runner).getMaxX(), wall(box).getMinX(), 0.61f) << "the runner ends against the box";
+}
+
+TEST_F(ObjectContactTest, AShovedBoxIsLiftedOntoARampInsteadOfIntoIt)
+{
+    // A ramp rises from the floor at x 560 to x 720, 45 degrees: its line is y = x - 528 in the layer.
+    // The box steps before the runner, so the runner's shove is the box's last move in a frame.
+    build("[" + placedJson(101, 2, 500, 880) + "," + placedJson(100, 1, 400, 880) + "," +
+              slopeJson(1, 560, 928, 720, 768) + "]",
+          floorAndWall(), R"("collideWithEnemyGroup": true, "collideWithTile": true)");
+    vexa::Object* runner = placed(100);
+    vexa::Object* box = placed(101);
+    ASSERT_NE(runner, nullptr);
+    ASSERT_NE(box, nullptr);
+    pressOperationKey(kRight, true);
+    float lowest = 0.0f; // how far the box's lower right corner went under the ramp
+    for (int i = 0; i < 240; ++i) {
+        tick(_scene, 1);
+        const cocos2d::Rect b = wall(box);
+        if (b.getMaxX() > 560.0f && b.getMaxX() < 720.0f)
+            lowest = std::min(lowest, b.getMinY() - (b.getMaxX() - 528.0f));
+    }
+    pressOperationKey(kRight, false);
+    EXPECT_GT(wall(box).getMinY(), 32.0f + 32.0f) << "the box went up the ramp";
+    EXPECT_GT(lowest, -2.0f) << "the box never sank into the ramp";
 }
 
 TEST_F(ObjectContactTest, ARiderStandingOnAMovingObjectIsCarriedAlong)

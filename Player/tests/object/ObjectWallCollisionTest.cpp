@@ -26,9 +26,15 @@ constexpr float kHeight = 960.0f;
 
 class ObjectWallCollisionTest : public SceneTest {
 protected:
-    void build(const std::string& parts, const std::string& tiles, const std::string& moverExtra = "")
+    void build(const std::string& parts, const std::string& tiles, const std::string& moverExtra = "",
+               bool collideWithTile = true)
     {
-        loadGame(runnerGame(parts, tiles, moverExtra));
+        GameParts game = runnerGame(parts, tiles, moverExtra);
+        if (!collideWithTile) {
+            const std::string on = R"("collideWithTile": true)";
+            game.objects.replace(game.objects.find(on), on.size(), R"("collideWithTile": false)");
+        }
+        loadGame(game);
         ASSERT_NE(GameManager::getInstance()->getProjectData(), nullptr);
         if (vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1)) {
             image->setTexWidth(32);
@@ -205,6 +211,22 @@ TEST_F(ObjectWallCollisionTest, AFastFallEndsExactlyOnAFloorWithoutPassingIt)
         EXPECT_NE(player->getDispPosition().x, player->getPosition().x) << "the half unit stays in the real position";
         TearDown();
     }
+}
+
+TEST_F(ObjectWallCollisionTest, AnObjectThatDoesNotCollideWithTilesFallsThroughTheFloorItStillSees)
+{
+    std::string tiles;
+    for (int column = 0; column < 10; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20);
+    build("[" + placedJson(10, 1, 100, 560) + "]", tiles, R"("jumpInitialSpeed": 0)", false);
+    bool seen = false;
+    for (int i = 0; i < 120; ++i) {
+        tick(_scene, 1);
+        EXPECT_EQ(runner()->getTileWallBit(), 0) << "frame " << i;
+        seen = seen || runner()->getLinkConditionTileWallBit() != 0;
+    }
+    EXPECT_LT(wall().getMaxY(), kHeight - 672.0f) << "below the floor";
+    EXPECT_TRUE(seen) << "the link conditions saw the floor on the way";
 }
 
 TEST_F(ObjectWallCollisionTest, AnObjectReportsTheWallsBesideItAndOneTileAhead)

@@ -100,7 +100,7 @@ GameParts runnerGame(const std::string& parts, const std::string& tiles, const s
     const std::string mover = std::string(R"("type": 0, "operatable": true, "upMoveKeyId": 9, "downMoveKeyId": 10,
         "leftMoveKeyId": 11, "rightMoveKeyId": 12, "normalAccelMove": true, "horizontalAccel": 0.5,
         "horizontalMaxMove": 4, "horizontalDecel": 0.25, "jumpInitialSpeed": 8, "gravity": 100,
-        "limitFalldownAmount": true, "maxFalldownAmount": 12)") + (moverExtra.empty() ? "" : ", " + moverExtra);
+        "limitFalldownAmount": true, "maxFalldownAmount": 12, "collideWithTile": true)") + (moverExtra.empty() ? "" : ", " + moverExtra);
     GameParts game;
     // A 32 x 32 still-image cell with a 16 x 32 wall area.
     game.animations = R"([{"id": 1, "name": "Runner", "type": 0, "memo": "",

@@ -60,6 +60,34 @@ std::string fixtureMappings()
 
 } // namespace
 
+// An uncompressed 24-bit BMP of the given size, one colour.
+void writeBmp(const std::string& path, int width, int height)
+{
+    const int rowBytes = (width * 3 + 3) & ~3;
+    const int pixels = rowBytes * height;
+    std::vector<unsigned char> file(54 + pixels, 0);
+    auto put32 = [&file](size_t at, int value) {
+        for (int i = 0; i < 4; ++i)
+            file[at + i] = static_cast<unsigned char>(value >> (8 * i));
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put32(2, static_cast<int>(file.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, height);
+    file[26] = 1;
+    file[28] = 24;
+    put32(34, pixels);
+    for (size_t i = 54; i < file.size(); ++i)
+        file[i] = 0x80;
+    FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(file.data(), 1, file.size(), out);
+    std::fclose(out);
+}
+
 void pressOperationKey(int operationKeyId, bool pressed)
 {
     InputDataRaw* raw = InputManager::getInstance()->getInputDataRaw();
@@ -111,33 +139,6 @@ std::string sceneJson(int id, const std::string& layers, const std::string& part
            "\", \"folder\": false, \"horzScreenCount\": 1, \"vertScreenCount\": 1, \"tileset\": [1], "
            "\"layerMoveSpeed\": [], " +
            layers + ", \"scenePartList\": " + parts + "}";
-}
-
-void writeBmp(const std::string& path, int width, int height)
-{
-    const int rowBytes = (width * 3 + 3) & ~3;
-    const int pixels = rowBytes * height;
-    std::vector<unsigned char> file(54 + pixels, 0);
-    auto put32 = [&file](size_t at, int value) {
-        for (int i = 0; i < 4; ++i)
-            file[at + i] = static_cast<unsigned char>(value >> (8 * i));
-    };
-    file[0] = 'B';
-    file[1] = 'M';
-    put32(2, static_cast<int>(file.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, width);
-    put32(22, height);
-    file[26] = 1;
-    file[28] = 24;
-    put32(34, pixels);
-    for (size_t i = 54; i < file.size(); ++i)
-        file[i] = 0x80;
-    FILE* out = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(out, nullptr);
-    std::fwrite(file.data(), 1, file.size(), out);
-    std::fclose(out);
 }
 
 void SceneTest::loadGame(const GameParts& game)

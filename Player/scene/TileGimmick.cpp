@@ -1,0 +1,376 @@
+// A tile's gimmick: when its condition holds (an object touches the tile, leaves it, stands on it,
+// an attack meets it, time has passed, switches and variables hold), the tile plays a sound,
+// makes an object appear, changes switches and variables, and becomes another tile or disappears.
+#include "scene/Tile.h"
+
+#include "GameManager.h"
+#include "Random.h"
+#include "audio/AudioManager.h"
+#include "base/CCDirector.h"
+#include "data/ObjectData.h"
+#include "data/PlayData.h"
+#include "data/PlayObjectData.h"
+#include "data/PlaySwitchData.h"
+#include "data/PlayVariableData.h"
+#include "data/ProjectData.h"
+#include "data/TileSwitchVariableAssignData.h"
+#include "data/TileSwitchVariableConditionData.h"
+#include "data/TilesetData.h"
+#include "object/Object.h"
+#include "object/ScriptRunner.h"
+#include "object/ValueComparison.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+#include "scene/TileMap.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace vexa {
+
+namespace {
+
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+// Owner ids of switch and variable entries: the common ones, and the objects on the tile.
+constexpr int kCommon = 0;
+constexpr int kOnTile = -6;
+// Qualifiers: every instance, or the object type's single instance.
+constexpr int kAllInstances = -2;
+constexpr int kSingleInstance = -1;
+
+data::PlayData* playData()
+{
+    return GameManager::getInstance()->getPlayData();
+}
+
+// The instance id that names an object type's single instance; none when the type has no play data.
+bool singleInstanceId(int objectId, int& id)
+{
+    data::PlayData* play = playData();
+    data::PlayObjectData* kind = play ? play->getObjectData(objectId) : nullptr;
+    data::PlayVariableData* single = kind ? kind->getVariableData(data::PlayObjectData::SingleInstanceIDId) : nullptr;
+    if (!single || !std::isfinite(single->getValue()))
+        return false;
+    id = static_cast<int>(single->getValue());
+    return true;
+}
+
+bool isSingleInstance(Object* object)
+{
+    int id = 0;
+    return object && object->getObjectData() &&
+           singleInstanceId(static_cast<int>(object->getObjectData()->getId()), id) && object->getInstanceId() == id;
+}
+
+Object* singleInstanceOf(Scene* scene, int objectId, int layerType)
+{
+    int id = 0;
+    if (!scene || !singleInstanceId(objectId, id))
+        return nullptr;
+    cocos2d::__Array* objects = scene->getObjectAll(objectId, layerType);
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        if (object->getInstanceId() == id)
+            return object;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool Tile::isGimmickTriggeredBy(int objectType) const
+{
+    data::TileData* d = getTileData();
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    data::TilesetData* tileset = d && project ? project->getTilesetData(getTilesetId()) : nullptr;
+    if (!tileset || tileset->getTilesetType() != 1)
+        return false;
+    return (objectType == 0 && d->getGimmickPlayerFlag()) || (objectType == 1 && d->getGimmickEnemyFlag());
+}
+
+void Tile::updateGimmick(data::TileData* d)
+{
+    if (getTouchTrigger()) {
+        if (!_touch) {
+            _touch = true;
+            _touchRelease = false;
+        }
+        setTouchTrigger(false);
+    } else if (_touch) {
+        _touch = false;
+        _touchRelease = true;
+    }
+    bool fire = false;
+    switch (d->getPlayerMoveType()) {
+    case data::TileData::WallTouched: fire = _touch; break;
+    case data::TileData::WallLeft: fire = _touchRelease; break;
+    case data::TileData::OnTile:
+        fire = getObjectOverlapped();
+        setObjectOverlapped(false);
+        break;
+    default: fire = d->getPlayerMoveType() == data::TileData::NoMove; break;
+    }
+    if (d->getTileAttackAreaTouched())
+        fire = fire && getTouchAttackBox();
+    if (d->getTimePassed())
+        fire = fire && getDelta() * 300.0f > static_cast<float>(d->getPassedTime());
+    // The conditions are looked at even when the gimmick cannot fire anyway.
+    if (d->getSwitchVariableCondition()) {
+        const bool holds = checkSwitchVariableCondition(d->getSwitchVariableConditionList());
+        fire = fire && holds;
+    }
+    setChangeState(fire);
+    // The actions may replace the tile data or take the tile out of its map: keep both alive.
+    retain();
+    d->retain();
+    if (fire)
+        runGimmickActions(d);
+    setChangeState(false);
+    _touchRelease = false;
+    setTouchAttackBox(false);
+    d->release();
+    release();
+}
+
+void Tile::runGimmickActions(data::TileData* d)
+{
+    if (d->getPlaySe())
+        AudioManager::getInstance()->playSe(d->getPlaySeId());
+    Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    if (d->getAppearObject() && _sceneLayer && scene) {
+        data::ProjectData* project = GameManager::getInstance()->getProjectData();
+        data::ObjectData* definition = project ? project->getObjectData(d->getAppearObjectId()) : nullptr;
+        if (definition && !definition->getTestplayOnly()) {
+            const cocos2d::Vec2 at = Scene::getPositionCocos2dFromScene(getAnchoredPosition(), scene);
+            if (Object* created = Object::create(_sceneLayer, d->getAppearObjectId(), -1, at, cocos2d::Vec2::ONE, 0.0f,
+                                                 -1, -1, -1, -1)) {
+                created->initialize(_sceneLayer);
+                _sceneLayer->addObject(created);
+                _sceneLayer->createPhysicsObjectWithObject(created);
+            }
+        }
+    }
+    if (d->getSwitchVariableAssign() != 0)
+        changeSwitchVariableAssign(d->getSwitchVariableAssignList());
+    switch (d->getChangeTileType()) {
+    case data::TileData::ChangeTile: changeToCell(d->getChangeTileX(), d->getChangeTileY()); break;
+    case data::TileData::Disappear: disappear(); break;
+    default: break;
+    }
+}
+
+cocos2d::__Array* Tile::overlappingObjects() const
+{
+    auto* result = cocos2d::__Array::create();
+    Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    if (!scene)
+        return result;
+    // The query names an object once per wall area; a gimmick changes each object once.
+    cocos2d::__Array* found = scene->getObjectAll(convertToLayerSpaceRect(), _sceneLayer->getType());
+    for (ssize_t i = 0; i < found->count(); ++i) {
+        if (!result->containsObject(found->getObjectAtIndex(i)))
+            result->addObject(found->getObjectAtIndex(i));
+    }
+    return result;
+}
+
+namespace {
+
+// The play data that an owner id and qualifier name, for a tile of a layer of layerType.
+std::vector<data::PlayObjectData*> gimmickTargets(Scene* scene, int layerType, int objectId, int qualifier,
+                                                  cocos2d::__Array* overlapping)
+{
+    std::vector<data::PlayObjectData*> found;
+    auto take = [&found](Object* object) {
+        if (object && object->getPlayObjectData())
+            found.push_back(object->getPlayObjectData());
+    };
+    if (objectId == kOnTile && (qualifier == kAllInstances || qualifier == kSingleInstance)) {
+        for (ssize_t i = 0; i < overlapping->count(); ++i) {
+            auto* object = static_cast<Object*>(overlapping->getObjectAtIndex(i));
+            if (qualifier == kAllInstances || isSingleInstance(object))
+                take(object);
+        }
+    } else if (objectId > 0 && scene && qualifier == kAllInstances) {
+        cocos2d::__Array* objects = scene->getObjectAll(objectId, layerType);
+        for (ssize_t i = 0; i < objects->count(); ++i)
+            take(static_cast<Object*>(objects->getObjectAtIndex(i)));
+    } else if (objectId > 0 && qualifier == kSingleInstance) {
+        take(singleInstanceOf(scene, objectId, layerType));
+    }
+    return found;
+}
+
+} // namespace
+
+bool Tile::checkSwitchVariableCondition(cocos2d::__Array* conditions) const
+{
+    data::PlayData* play = playData();
+    Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    const int layerType = _sceneLayer ? _sceneLayer->getType() : SceneLayer::kTypeScene;
+    cocos2d::__Array* overlapping = nullptr;
+    for (ssize_t i = 0; conditions && i < conditions->count(); ++i) {
+        auto* c = dynamic_cast<data::TileSwitchVariableConditionData*>(conditions->getObjectAtIndex(i));
+        if (!c)
+            continue;
+        const int owner = c->getSwtch() ? c->getSwitchObjectId() : c->getVariableObjectId();
+        if (owner == kOnTile && !overlapping)
+            overlapping = overlappingObjects();
+        const int qualifier = c->getSwtch() ? c->getSwitchQualifierId() : c->getVariableQualifierId();
+        std::vector<data::PlayObjectData*> owners;
+        if (owner != kCommon)
+            owners = gimmickTargets(scene, layerType, owner, qualifier, overlapping);
+        if (c->getSwtch()) {
+            std::vector<data::PlaySwitchData*> switches;
+            if (owner == kCommon && play)
+                switches.push_back(play->getCommonSwitchData(c->getSwitchId()));
+            for (data::PlayObjectData* target : owners)
+                switches.push_back(target->getSwitchData(c->getSwitchId()));
+            for (data::PlaySwitchData* entry : switches) {
+                const bool known = c->getSwitchValue() >= 0 && c->getSwitchValue() <= 3;
+                if (entry && (!known || !ValueComparison::switchPasses(entry, c->getSwitchValue())))
+                    return false;
+            }
+            continue;
+        }
+        double compared = 0.0;
+        if (c->getCompareValueType() == 1) {
+            data::PlayVariableData* source = nullptr;
+            if (c->getComparedVariableObjectId() == kCommon && play) {
+                source = play->getCommonVariableData(c->getComparedVariableId());
+                if (!source)
+                    return false;
+            } else if (c->getComparedVariableObjectId() > 0) {
+                Object* object = singleInstanceOf(scene, c->getComparedVariableObjectId(), layerType);
+                source = object && object->getPlayObjectData()
+                             ? object->getPlayObjectData()->getVariableData(c->getComparedVariableId())
+                             : nullptr;
+                if (!source)
+                    return false;
+            }
+            compared = source ? source->getValue() : 0.0;
+        } else if (c->getCompareValueType() == 0) {
+            compared = c->getComparedValue();
+        } else if (c->getCompareValueType() == 2) {
+            compared = kNoValue;
+        }
+        std::vector<data::PlayVariableData*> variables;
+        if (owner == kCommon && play)
+            variables.push_back(play->getCommonVariableData(c->getVariableId()));
+        for (data::PlayObjectData* target : owners)
+            variables.push_back(target->getVariableData(c->getVariableId()));
+        for (data::PlayVariableData* entry : variables) {
+            if (entry && !ValueComparison::compare(entry->getValue(), compared, c->getCompareOperator()))
+                return false;
+        }
+    }
+    return true;
+}
+
+void Tile::changeSwitchVariableAssign(cocos2d::__Array* assignments)
+{
+    data::PlayData* play = playData();
+    Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    const int layerType = _sceneLayer ? _sceneLayer->getType() : SceneLayer::kTypeScene;
+    cocos2d::__Array* overlapping = overlappingObjects();
+    for (ssize_t i = 0; assignments && i < assignments->count(); ++i) {
+        auto* a = dynamic_cast<data::TileSwitchVariableAssignData*>(assignments->getObjectAtIndex(i));
+        if (!a)
+            continue;
+        if (a->getSwtch()) {
+            std::vector<data::PlaySwitchData*> switches;
+            if (a->getSwitchObjectId() == kCommon && play)
+                switches.push_back(play->getCommonSwitchData(a->getSwitchId()));
+            for (data::PlayObjectData* target :
+                 gimmickTargets(scene, layerType, a->getSwitchObjectId(), a->getSwitchQualifierId(), overlapping))
+                switches.push_back(target->getSwitchData(a->getSwitchId()));
+            for (data::PlaySwitchData* entry : switches) {
+                if (entry && a->getSwitchValue() >= 0 && a->getSwitchValue() <= 2)
+                    GameManager::assignSwitchData(a->getSwitchValue(), entry);
+            }
+            continue;
+        }
+        double value = 0.0;
+        switch (a->getVariableAssignValueType()) {
+        case 0: value = a->getAssignValue(); break;
+        case 1: {
+            const int owner = a->getAssignVariableObjectId();
+            data::PlayVariableData* source = nullptr;
+            if (owner == kCommon && play) {
+                source = play->getCommonVariableData(a->getAssignVariableId());
+            } else if (owner > 0) {
+                Object* object = singleInstanceOf(scene, owner, layerType);
+                source = object && object->getPlayObjectData()
+                             ? object->getPlayObjectData()->getVariableData(a->getAssignVariableId())
+                             : nullptr;
+            } else if (owner == kOnTile) {
+                for (ssize_t k = 0; !source && k < overlapping->count(); ++k) {
+                    auto* object = static_cast<Object*>(overlapping->getObjectAtIndex(k));
+                    if (isSingleInstance(object) && object->getPlayObjectData())
+                        source = object->getPlayObjectData()->getVariableData(a->getAssignVariableId());
+                }
+            }
+            if (!source)
+                continue;
+            value = source->getValue();
+            break;
+        }
+        case 2: value = Random::randomInt(a->getRandomMin(), a->getRandomMax()); break;
+        case 3: {
+            const std::string script = a->getAssignScript();
+            if (script.empty())
+                break;
+            const ScriptRunner::Result result = ScriptRunner::evaluateTileValue(script, getX(), getY());
+            if (!result.ran)
+                ScriptRunner::logError("Runtime error in changeSwitchVariableAssign(x: " + std::to_string(getX()) +
+                                       ", y: " + std::to_string(getY()) + ", script: " + script + ").");
+            value = result.ran && result.isNumber ? result.number : kNoValue;
+            break;
+        }
+        default: break;
+        }
+        std::vector<data::PlayVariableData*> variables;
+        if (a->getVariableObjectId() == kCommon && play)
+            variables.push_back(play->getCommonVariableData(a->getVariableId()));
+        for (data::PlayObjectData* target :
+             gimmickTargets(scene, layerType, a->getVariableObjectId(), a->getVariableQualifierId(), overlapping))
+            variables.push_back(target->getVariableData(a->getVariableId()));
+        for (data::PlayVariableData* entry : variables)
+            GameManager::assignVariableData(a->getVariableAssignOperator(), entry, value);
+    }
+}
+
+void Tile::changeToCell(int x, int y)
+{
+    const float tw = getTileSize().width;
+    const float th = getTileSize().height;
+    const float f = cocos2d::Director::getInstance()->getContentScaleFactor();
+    setTextureRect(cocos2d::Rect(x * tw * f, y * th * f, tw * f, th * f));
+    setX(x);
+    setY(y);
+    setTileData(tileDataAt(getTilesetId(), x, y));
+    setDelta(0.0f);
+    cocos2d::__Array* maps = _sceneLayer ? _sceneLayer->getTileMapList() : nullptr;
+    for (ssize_t i = 0; maps && i < maps->count(); ++i) {
+        auto* map = static_cast<TileMap*>(maps->getObjectAtIndex(i));
+        map->removeTileReference(getTileX(), getTileY());
+        map->removeTile2Reference(getTileX(), getTileY());
+        map->addTileReference(this);
+    }
+}
+
+void Tile::disappear()
+{
+    cocos2d::__Array* maps = _sceneLayer ? _sceneLayer->getTileMapList() : nullptr;
+    for (ssize_t i = 0; maps && i < maps->count(); ++i) {
+        auto* map = static_cast<TileMap*>(maps->getObjectAtIndex(i));
+        map->removeTileReference(getTileX(), getTileY());
+        map->removeTile2Reference(getTileX(), getTileY());
+        map->forgetTileSprite(this);
+    }
+    removeFromParent();
+}
+
+} // namespace vexa

@@ -1,0 +1,221 @@
+// Tile gimmicks in a running scene: when each kind of condition sets a tile off, and what the
+// tile then does: switches change, the tile disappears or becomes another tile, and the walls
+// the objects meet follow it. Objects mark the tiles they touch, stand on and attack.
+#include "../scene/FixtureGame.h"
+
+#include "GameManager.h"
+#include "data/ImageData.h"
+#include "data/PlayData.h"
+#include "data/PlayObjectData.h"
+#include "data/PlaySwitchData.h"
+#include "data/ProjectData.h"
+#include "object/Object.h"
+#include "scene/SceneLayer.h"
+#include "scene/Tile.h"
+#include "scene/TileMap.h"
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace scenetest;
+
+namespace {
+
+constexpr int kRight = 12;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Cell 0 of the gimmick tileset is a plain solid block, cell 1 a solid block with the gimmick
+// under test, cell 2 the same gimmick without walls, cell 3 a plain solid block, cell 4 plain
+// without walls. The gimmick sets common switch 1 on; it
+// fires only while switch 2 is on when the case asks for it.
+class TileGimmickTest : public SceneTest {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/tile-gimmick-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        writeBmp(folder + "/tiles.bmp", 160, 32);
+    }
+    void TearDown() override
+    {
+        SceneTest::TearDown();
+        std::remove((folder + "/tiles.bmp").c_str());
+        rmdir(folder.c_str());
+    }
+    void build(const std::string& gimmick, const std::string& parts, const std::string& tiles,
+               const std::string& moverExtra = R"("jumpInitialSpeed": 0)", const std::string& animationExtra = "")
+    {
+        GameParts game = runnerGame(parts, tiles, moverExtra);
+        const std::string data = R"({"switchVariableAssign": true, "switchVariableAssignList": [
+            {"swtch": true, "switchObjectId": 0, "switchQualifierId": -1, "switchId": 1, "switchValue": 0}], )" +
+                                 gimmick + "}";
+        game.tilesets = R"([{"id": 1, "name": "Gimmicks", "folder": false, "tilesetType": 1, "imageId": 2,
+                             "horzTileCount": 5, "vertTileCount": 1, "wallSetting": [15, 15, 0, 15, 0],
+                             "tileData": {"1": )" +
+                        data + R"(, "2": )" + data + "}}]";
+        game.images = R"([{"id": 1, "name": "Runner", "filename": "img/runner.png", "folder": false},
+                          {"id": 2, "name": "Tiles", "filename": ")" +
+                      folder.substr(5) + R"(/tiles.bmp", "folder": false}])";
+        game.switches = R"([{"id": 1, "name": "Fired", "initialValue": false},
+                            {"id": 2, "name": "Armed", "initialValue": false}])";
+        if (!animationExtra.empty()) {
+            const std::string wall = R"("timelineInfoList": [)";
+            game.animations.replace(game.animations.find(wall), wall.size(), wall + animationExtra + ",");
+        }
+        loadGame(game);
+        if (vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1)) {
+            image->setTexWidth(32);
+            image->setTexHeight(32);
+        }
+        ASSERT_NE(buildScene(1), nullptr);
+        layer = _scene->getSceneLayer(1);
+        ASSERT_NE(layer, nullptr);
+        map = static_cast<vexa::TileMap*>(layer->getTileMapList()->getObjectAtIndex(0));
+    }
+    static vexa::data::PlaySwitchData* commonSwitch(int id)
+    {
+        return GameManager::getInstance()->getPlayData()->getCommonSwitchData(id);
+    }
+    // Whether the tile's gimmick fired in this tile update; the switch is set off again.
+    bool fired()
+    {
+        map->update(kFrame);
+        const bool on = commonSwitch(1)->getValue();
+        commonSwitch(1)->setValue(false);
+        return on;
+    }
+    vexa::Object* runner() const
+    {
+        return static_cast<vexa::Object*>(layer->getObjectList()->getObjectAtIndex(0));
+    }
+
+    std::string folder;
+    vexa::SceneLayer* layer = nullptr;
+    vexa::TileMap* map = nullptr;
+};
+
+TEST_F(TileGimmickTest, EachConditionSetsTheTileOffInItsOwnUpdates)
+{
+    // Per update: is an object touching the tile, standing on it, attacking it; is switch 2 on.
+    struct Step {
+        bool touch, overlap, attack, armed;
+        bool fires;
+    };
+    struct Case {
+        const char* name;
+        std::string gimmick;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"while touched", R"("playerMoveType": 1, "changeTileType": 1)",
+         {{true, false, false, false, true}, {true, false, false, false, true}, {false, false, false, false, false}}},
+        {"when the touch ends", R"("playerMoveType": 2, "changeTileType": 1)",
+         {{true, false, false, false, false},
+          {true, false, false, false, false},
+          {false, false, false, false, true},
+          {false, false, false, false, false}}},
+        {"when an object stands on it", R"("playerMoveType": 3, "changeTileType": 1)",
+         {{false, true, false, false, true}, {false, false, false, false, false}}},
+        {"always, but only under an attack", R"("playerMoveType": 0, "tileAttackAreaTouched": true, "changeTileType": 1)",
+         {{false, false, false, false, false}, {true, false, true, false, true}, {false, false, false, false, false}}},
+        {"always, while switch 2 is on",
+         R"("playerMoveType": 0, "changeTileType": 1, "switchVariableCondition": true, "switchVariableConditionList": [
+            {"swtch": true, "switchObjectId": 0, "switchQualifierId": -1, "switchId": 2, "switchValue": 0}])",
+         {{false, false, false, false, false}, {false, false, false, true, true}}},
+        {"never, with no move type", R"("playerMoveType": 4, "changeTileType": 1)",
+         {{true, true, true, false, false}}},
+    };
+    for (const Case& c : cases) {
+        build(c.gimmick, "[]", tileJson(5, 5, 1));
+        vexa::Tile* tile = map->getTileSprite(5, 5);
+        ASSERT_NE(tile, nullptr) << c.name;
+        int index = 0;
+        for (const Step& step : c.steps) {
+            tile->setTouchTrigger(step.touch);
+            tile->setObjectOverlapped(step.overlap);
+            tile->setTouchAttackBox(step.attack);
+            commonSwitch(2)->setValue(step.armed);
+            EXPECT_EQ(fired(), step.fires) << c.name << ", update " << index++;
+        }
+        SceneTest::TearDown();
+    }
+}
+
+TEST_F(TileGimmickTest, ATimedGimmickWaitsForMoreThanItsTime)
+{
+    build(R"("playerMoveType": 0, "timePassed": true, "passedTime": 30, "changeTileType": 1)", "[]", tileJson(5, 5, 1));
+    // 30 / 300 s is six frames: the sixth update reaches it, the seventh passes it.
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_FALSE(fired()) << "update " << i;
+    EXPECT_TRUE(fired());
+}
+
+TEST_F(TileGimmickTest, AChangedTileTakesTheWallsAndDataOfItsNewCell)
+{
+    build(R"("playerMoveType": 0, "changeTileType": 2, "changeTileX": 4, "changeTileY": 0)", "[]",
+          tileJson(5, 5, 1));
+    vexa::Tile* tile = map->getTileSprite(5, 5);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_EQ(map->getWallBit(5, 5), 15);
+    EXPECT_TRUE(fired());
+    EXPECT_EQ(tile->getX(), 4);
+    EXPECT_EQ(tile->getTileData(), nullptr) << "cell 4 has no settings";
+    EXPECT_EQ(map->getWallBit(5, 5), 0) << "cell 4 has no walls";
+    EXPECT_EQ(map->getTileSprite(5, 5), tile);
+    EXPECT_FALSE(fired()) << "without tile data the tile does nothing more";
+}
+
+TEST_F(TileGimmickTest, AnObjectWalksThroughAWallThatDisappearsWhenTouched)
+{
+    // A floor, and a two-tile column of gimmick blocks right of the runner.
+    std::string tiles;
+    for (int column = 0; column < 12; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 29, 0);
+    tiles += "," + tileJson(8, 27, 1) + "," + tileJson(8, 28, 1);
+    build(R"("playerMoveType": 1, "changeTileType": 0)", "[" + placedJson(10, 1, 200, 880) + "]", tiles);
+    ASSERT_EQ(map->getWallBit(8, 28), 15);
+    pressOperationKey(kRight, true);
+    bool passed = false;
+    for (int i = 0; i < 240 && !passed; ++i) {
+        tick(_scene, 1);
+        std::vector<vexa::Vertex4> quads;
+        runner()->getTimelineList(0, quads);
+        passed = !quads.empty() && vexa::Vertex4::getRectMerge(quads).getMinX() > 9 * 32.0f;
+    }
+    pressOperationKey(kRight, false);
+    EXPECT_TRUE(passed) << "the runner got past the column";
+    EXPECT_EQ(map->getWallBit(8, 28), 0);
+    EXPECT_EQ(map->getTileSprite(8, 28), nullptr);
+    EXPECT_EQ(map->getWallBit(7, 29), 15) << "the floor stays";
+}
+
+TEST_F(TileGimmickTest, AnObjectMarksTheTileItStandsOnAndTheTilesItsAttackMeets)
+{
+    // The runner's centre lies on a gimmick tile without walls; its attack area reaches into a
+    // gimmick block on its right.
+    const std::string attack = R"({"id": 2, "name": "Attack", "timelineType": 2, "areaList": [{"frame": 0, "x": 24,
+        "y": 8, "width": 16, "height": 8, "valid": true, "interpType": 0, "backside": false}]})";
+    std::string tiles = tileJson(6, 28, 2) + "," + tileJson(7, 28, 1);
+    for (int column = 0; column < 12; ++column)
+        tiles += "," + tileJson(column, 29, 0);
+    build(R"("playerMoveType": 3, "changeTileType": 1)", "[" + placedJson(10, 1, 192, 880) + "]", tiles,
+          R"("jumpInitialSpeed": 0)", attack);
+    bool stood = false;
+    for (int i = 0; i < 120 && !stood; ++i) {
+        tick(_scene, 1);
+        stood = commonSwitch(1)->getValue();
+    }
+    EXPECT_TRUE(stood) << "the tile under the runner's centre went off";
+    vexa::Tile* block = map->getTileSprite(7, 28);
+    ASSERT_NE(block, nullptr);
+    block->setTouchAttackBox(false);
+    runner()->wallCollisionCorrection(cocos2d::Vec2::ZERO);
+    EXPECT_FALSE(block->getTouchAttackBox()) << "attacks meet tiles only when the object hits tiles";
+    runner()->getPlayObjectData()->setHitTileGroup(true);
+    runner()->wallCollisionCorrection(cocos2d::Vec2::ZERO);
+    EXPECT_TRUE(block->getTouchAttackBox());
+}
+
+} // namespace
