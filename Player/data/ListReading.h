@@ -16,6 +16,7 @@ cocos2d::__Dictionary* readDictionary(const rapidjson::Value* array, const Extra
     auto* dictionary = cocos2d::__Dictionary::create();
     if (!array || !array->IsArray())
         return dictionary;
+    dictionary->reserve(array->Size());
     for (const auto& element : array->GetArray()) {
         if (T* record = T::create(element, extra...))
             putEntry(dictionary, record, static_cast<int>(record->getId()));
