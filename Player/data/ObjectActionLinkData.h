@@ -30,12 +30,12 @@ public:
     VEXA_VALUE(int, ChangeConditionType, 4)
     VEXA_VALUE(bool, NoInput, false)
     VEXA_VALUE(bool, UseInput, false)
-    VEXA_RETAIN(cocos2d::__Dictionary, InputConditionList)
-    VEXA_RETAIN(cocos2d::__Dictionary, LinkConditionList)
+    VEXA_LIST(cocos2d::__Dictionary, InputConditionList)
+    VEXA_LIST(cocos2d::__Dictionary, LinkConditionList)
     VEXA_TEXT(Memo)
-    VEXA_RETAIN(cocos2d::__Array, CoordList)
-    VEXA_RETAIN(cocos2d::__Array, InputConditionGroupList)
-    VEXA_RETAIN(cocos2d::__Array, LinkConditionGroupList)
+    VEXA_LIST(cocos2d::__Array, CoordList)
+    VEXA_LIST(cocos2d::__Array, InputConditionGroupList)
+    VEXA_LIST(cocos2d::__Array, LinkConditionGroupList)
 
 protected:
     ObjectActionLinkData() = default;
