@@ -5,70 +5,38 @@
 #include "data/EngineTypes.h"
 #include "data/ListField.h"
 
+#include <vector>
+
 namespace vexa {
 namespace data {
-
-namespace conditionGroups {
-
-template <class T>
-T* conditionAt(const cocos2d::DictElement* element)
-{
-    return dynamic_cast<T*>(element->getObject());
-}
-
-// The number of conditions in the group that starts at first.
-template <class T>
-ssize_t runLength(const cocos2d::DictElement* first)
-{
-    ssize_t length = 0;
-    for (const cocos2d::DictElement* element = first; element; element = element->next()) {
-        T* condition = conditionAt<T>(element);
-        if (!condition)
-            continue;
-        ++length;
-        if (!condition->getCondAnd())
-            break;
-    }
-    return length;
-}
-
-template <class T>
-ssize_t groupCount(const cocos2d::__Dictionary* conditions)
-{
-    ssize_t groups = 0;
-    bool open = false;
-    for (const cocos2d::DictElement* element = conditions->firstElement(); element; element = element->next()) {
-        if (T* condition = conditionAt<T>(element)) {
-            open = condition->getCondAnd();
-            if (!open)
-                ++groups;
-        }
-    }
-    return open ? groups + 1 : groups;
-}
-
-} // namespace conditionGroups
 
 // A new array of groups (arrays of T) from the conditions of dictionary in order; every array is
 // made at its final size.
 template <class T>
 cocos2d::__Array* groupConditions(const cocos2d::__Dictionary* conditions)
 {
-    if (!conditions)
-        return cocos2d::__Array::create();
-    auto* groups = cocos2d::__Array::createWithCapacity(conditionGroups::groupCount<T>(conditions));
-    cocos2d::__Array* open = nullptr;
-    for (const cocos2d::DictElement* element = conditions->firstElement(); element; element = element->next()) {
-        T* condition = conditionGroups::conditionAt<T>(element);
-        if (!condition)
-            continue;
-        if (!open) {
-            open = cocos2d::__Array::createWithCapacity(conditionGroups::runLength<T>(element));
-            groups->addObject(open);
-        }
-        open->addObject(condition);
-        if (!condition->getCondAnd())
-            open = nullptr;
+    std::vector<T*> ordered;
+    ordered.reserve(conditions ? conditions->count() : 0);
+    for (auto* element = conditions ? conditions->firstElement() : nullptr; element; element = element->next()) {
+        if (auto* condition = dynamic_cast<T*>(element->getObject()))
+            ordered.push_back(condition);
+    }
+    // A group ends at each condition whose CondAnd is false, and at the end of the list.
+    ssize_t groupCount = 0;
+    for (size_t i = 0; i < ordered.size(); ++i) {
+        if (!ordered[i]->getCondAnd() || i + 1 == ordered.size())
+            ++groupCount;
+    }
+    auto* groups = cocos2d::__Array::createWithCapacity(groupCount);
+    for (size_t start = 0; start < ordered.size();) {
+        size_t end = start;
+        while (end + 1 < ordered.size() && ordered[end]->getCondAnd())
+            ++end;
+        auto* group = cocos2d::__Array::createWithCapacity(static_cast<ssize_t>(end - start + 1));
+        for (size_t i = start; i <= end; ++i)
+            group->addObject(ordered[i]);
+        groups->addObject(group);
+        start = end + 1;
     }
     return groups;
 }

@@ -29,6 +29,15 @@ const std::string& DictElement::strKey() const
     return _strKey ? *_strKey : none;
 }
 
+uint64_t __Dictionary::getStamp() const
+{
+    if (_changed) {
+        _stamp = nextStamp();
+        _changed = false;
+    }
+    return _stamp;
+}
+
 __Dictionary* __Dictionary::create()
 {
     auto* dictionary = new __Dictionary();
@@ -257,7 +266,7 @@ void __Dictionary::append(DictElement* element)
     }
     _last = element;
     ++_size;
-    _stamp = nextStamp();
+    _changed = true;
 }
 
 void __Dictionary::unlink(DictElement* element)
@@ -265,7 +274,7 @@ void __Dictionary::unlink(DictElement* element)
     (element->_prev ? element->_prev->_next : _first) = element->_next;
     (element->_next ? element->_next->_prev : _last) = element->_prev;
     --_size;
-    _stamp = nextStamp();
+    _changed = true;
 }
 
 template <class K>

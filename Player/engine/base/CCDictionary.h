@@ -90,7 +90,7 @@ public:
 
     /** Changes with every entry added or removed, to a value no dictionary had before; 0 while
      *  nothing was ever stored. Lets a reader keep lookups until the dictionary changes. */
-    uint64_t getStamp() const { return _stamp; }
+    uint64_t getStamp() const;
 
     __Dictionary* clone() const override;
 
@@ -131,7 +131,10 @@ private:
     DictElement* _first = nullptr;
     DictElement* _last = nullptr;
     size_t _size = 0;
-    uint64_t _stamp = 0;
+    // A new stamp is drawn only when asked for after a change: drawing one on every change would
+    // cost a shared counter step per entry while large record lists are read.
+    mutable uint64_t _stamp = 0;
+    mutable bool _changed = false;
 };
 
 } // namespace cocos2d

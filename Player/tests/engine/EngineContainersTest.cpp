@@ -212,6 +212,24 @@ TEST(EngineContainers, DictionaryReusesRemovedEntriesAndReleasesEachObjectOnce)
     EXPECT_EQ(deaths, 10);
 }
 
+TEST(EngineContainers, DictionaryStampChangesWithEveryChangeOnly)
+{
+    __Dictionary* first = __Dictionary::create();
+    __Dictionary* second = __Dictionary::create();
+    EXPECT_EQ(first->getStamp(), 0u) << "nothing stored yet";
+    first->setObject(__Integer::create(1), 1);
+    const uint64_t afterAdd = first->getStamp();
+    EXPECT_NE(afterAdd, 0u);
+    EXPECT_EQ(first->getStamp(), afterAdd) << "no change, same stamp";
+    first->setObject(__Integer::create(2), 2);
+    first->removeObjectForKey(2);
+    const uint64_t afterRemove = first->getStamp();
+    EXPECT_NE(afterRemove, afterAdd) << "same entries as before, but changed since";
+    second->setObject(__Integer::create(1), 1);
+    EXPECT_NE(second->getStamp(), afterAdd);
+    EXPECT_NE(second->getStamp(), afterRemove) << "no two dictionaries share a stamp";
+}
+
 TEST(EngineContainers, BoxedStringValues)
 {
     struct Case {
