@@ -58,9 +58,21 @@ bool ObjectActionLinkData::init(const rapidjson::Value& json)
     } else {
         mCoordList.resetEmpty();
     }
-    groupConditions<ObjectInputConditionData>(mInputConditionList.peek(), mInputConditionGroupList);
-    groupConditions<ObjectActionLinkConditionData>(mLinkConditionList.peek(), mLinkConditionGroupList);
     return in.complete();
+}
+
+cocos2d::__Array* ObjectActionLinkData::getInputConditionGroupList() const
+{
+    if (!mInputConditionGroupList.peek())
+        groupConditions<ObjectInputConditionData>(mInputConditionList.peek(), mInputConditionGroupList);
+    return mInputConditionGroupList.get();
+}
+
+cocos2d::__Array* ObjectActionLinkData::getLinkConditionGroupList() const
+{
+    if (!mLinkConditionGroupList.peek())
+        groupConditions<ObjectActionLinkConditionData>(mLinkConditionList.peek(), mLinkConditionGroupList);
+    return mLinkConditionGroupList.get();
 }
 
 int ObjectActionLinkData::getActionIdPair(int index) const
