@@ -1,6 +1,7 @@
 #include "data/JsonAccess.h"
 
 #include "data/EngineTypes.h"
+#include "data/SharedTexts.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -103,7 +104,7 @@ cocos2d::__String* text(const rapidjson::Value* value)
 {
     if (!value || !value->IsString() || value->GetStringLength() == 0)
         return emptyText();
-    return cocos2d::__String::create(std::string(value->GetString(), value->GetStringLength()));
+    return SharedTexts::text(std::string_view(value->GetString(), value->GetStringLength()));
 }
 
 const rapidjson::Value& emptyObject()

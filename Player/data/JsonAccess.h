@@ -124,8 +124,9 @@ inline bool has(const rapidjson::Value& object, const char* name)
     return find(object, name) != nullptr;
 }
 
-// An autoreleased string with the member's text; an empty text when it is not a string. Texts
-// are never changed once read, so every empty one is the same shared object.
+// A string with the member's text that the caller does not own; an empty text when it is not a
+// string. Texts are never changed once read, so every empty one is the same shared object, and
+// equal ones are one while a SharedTexts lives.
 cocos2d::__String* text(const rapidjson::Value* value);
 inline cocos2d::__String* text(const rapidjson::Value& object, const char* name)
 {
