@@ -19,8 +19,9 @@ cocos2d::__Dictionary* readDictionary(const rapidjson::Value* array, const Extra
         return dictionary;
     dictionary->reserve(array->Size());
     for (const auto& element : array->GetArray()) {
+        // A new record is never in the list yet: storing it drops an older one under its id.
         if (T* record = T::create(element, extra...))
-            putEntry(dictionary, record, static_cast<int>(record->getId()));
+            dictionary->setObject(record, static_cast<intptr_t>(static_cast<int>(record->getId())));
     }
     return dictionary;
 }
