@@ -252,7 +252,7 @@ size_t modelBytes(const std::string& text)
 int main(int argc, char** argv)
 {
     const size_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 10;
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     const std::string text = generateProject(megabytes * 1024 * 1024);
 
     // Only the parse and the read are timed: the document's and the model's teardown come after.
@@ -292,8 +292,8 @@ int main(int argc, char** argv)
     const double total = median(readTimes);
     std::printf("RapidJSON parse alone:     %8.1f ms processor time (median of %d)\n", parse, runs);
     std::printf("parse and read into model: %8.1f ms processor time (median of %d)\n", total, runs);
-    std::printf("reading the model adds:    %8.1f ms, %.1f x the parse\n", total - parse, (total - parse) / parse);
-    std::printf("parse and read together:   %.1f x the parse\n", total / parse);
+    std::printf("reading the model adds:    %8.1f ms, %.2f x the parse\n", total - parse, (total - parse) / parse);
+    std::printf("parse and read together:   %.2f x the parse\n", total / parse);
     const size_t model = modelBytes(text);
     std::printf("the model holds:           %8.1f MB, %.2f x the JSON\n", model / 1048576.0,
         static_cast<double>(model) / static_cast<double>(text.size()));

@@ -9,35 +9,56 @@
 #include "data/RecordMacros.h"
 #include "data/ScriptObject.h"
 
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 namespace vexa {
 namespace data {
 
+// A member name given as a literal has its length known when compiling; one held in a pointer
+// (a table of names) is measured.
 class JsonFields {
+    template <class Name>
+    using IfPointer = std::enable_if_t<std::is_pointer<std::remove_reference_t<Name>>::value, int>;
+
 public:
     explicit JsonFields(const rapidjson::Value& source) : _source(source) {}
 
-    template <class T>
-    void field(const char* name, T& member)
+    template <size_t N, class T>
+    void field(const char (&name)[N], T& member)
     {
-        if (!read(name, member))
-            clear(member);
+        field(name, N - 1, member);
     }
 
-    template <class T>
-    void optional(const char* name, T& member)
+    template <class Name, class T, IfPointer<Name> = 0>
+    void field(Name&& name, T& member)
     {
-        read(name, member);
+        field(name, std::strlen(name), member);
     }
 
-    template <class T>
-    void required(const char* name, T& member)
+    template <size_t N, class T>
+    void optional(const char (&name)[N], T& member)
     {
-        if (!read(name, member)) {
-            clear(member);
-            _complete = false;
-        }
+        read(_members.find(_source, name, N - 1), member);
+    }
+
+    template <class Name, class T, IfPointer<Name> = 0>
+    void optional(Name&& name, T& member)
+    {
+        read(_members.find(_source, name, std::strlen(name)), member);
+    }
+
+    template <size_t N, class T>
+    void required(const char (&name)[N], T& member)
+    {
+        required(name, N - 1, member);
+    }
+
+    template <class Name, class T, IfPointer<Name> = 0>
+    void required(Name&& name, T& member)
+    {
+        required(name, std::strlen(name), member);
     }
 
     bool complete() const { return _complete; }
@@ -45,14 +66,29 @@ public:
 
 private:
     template <class T>
-    bool read(const char* name, T& member)
+    void field(const char* name, size_t length, T& member)
     {
-        return checked::convert(_members.find(_source, name), member);
+        if (!read(_members.find(_source, name, length), member))
+            clear(member);
     }
 
-    bool read(const char* name, Retained<cocos2d::__String>& member)
+    template <class T>
+    void required(const char* name, size_t length, T& member)
     {
-        const rapidjson::Value* value = _members.find(_source, name);
+        if (!read(_members.find(_source, name, length), member)) {
+            clear(member);
+            _complete = false;
+        }
+    }
+
+    template <class T>
+    static bool read(const rapidjson::Value* value, T& member)
+    {
+        return checked::convert(value, member);
+    }
+
+    static bool read(const rapidjson::Value* value, Retained<cocos2d::__String>& member)
+    {
         if (!value || !value->IsString())
             return false;
         member.reset(checked::text(value));

@@ -1,6 +1,7 @@
 #include "data/JsonAccess.h"
 
 #include "data/EngineTypes.h"
+#include "data/SharedTexts.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -12,43 +13,20 @@ namespace vexa {
 namespace data {
 namespace checked {
 
-namespace {
-
-// The first eight bytes of a name, zero-filled.
-uint64_t prefixOf(const char* name, size_t length)
-{
-    uint64_t prefix = 0;
-    std::memcpy(&prefix, name, std::min<size_t>(length, sizeof prefix));
-    return prefix;
-}
-
-} // namespace
-
 void MemberIndex::build(const rapidjson::Value& object)
 {
     _built = true;
-    if (!object.IsObject() || object.MemberCount() > kCapacity)
+    if (!object.IsObject() || object.MemberCount() == 0 || object.MemberCount() > kCapacity)
         return;
+    std::memset(_slots, 0, sizeof _slots);
+    _members = &*object.MemberBegin();
+    unsigned char entry = 0;
     for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member) {
-        const size_t length = member->name.GetStringLength();
-        const char* name = member->name.GetString();
-        _entries[_count++] = Entry{prefixOf(name, length), length, name, &member->value};
-        _sketch |= sketchBit(name, length);
+        unsigned slot = slotOf(member->name.GetString(), member->name.GetStringLength());
+        while (_slots[slot] != 0)
+            slot = (slot + 1) % kSlots;
+        _slots[slot] = ++entry;
     }
-    _indexed = true;
-}
-
-const rapidjson::Value* MemberIndex::search(const char* name, size_t length)
-{
-    const uint64_t prefix = prefixOf(name, length);
-    for (size_t i = 0; i < _count; ++i) {
-        const Entry& entry = _entries[i];
-        if (entry.prefix != prefix || entry.length != length)
-            continue;
-        if (length <= sizeof prefix || std::memcmp(entry.name, name, length) == 0)
-            return entry.value;
-    }
-    return nullptr;
 }
 
 bool convert(const rapidjson::Value* value, int& out)
@@ -126,7 +104,7 @@ cocos2d::__String* text(const rapidjson::Value* value)
 {
     if (!value || !value->IsString() || value->GetStringLength() == 0)
         return emptyText();
-    return cocos2d::__String::create(std::string(value->GetString(), value->GetStringLength()));
+    return SharedTexts::text(std::string_view(value->GetString(), value->GetStringLength()));
 }
 
 const rapidjson::Value& emptyObject()

@@ -35,9 +35,9 @@ inline const rapidjson::Value* find(const rapidjson::Value& object, const char* 
 }
 
 // find for a record that looks up many names in one object (most of them often missing). The
-// member names are taken apart once into their length and first bytes, so that a look-up
-// compares two numbers per member, and into a 64-bit sketch that turns most missing names away
-// at once. The first of two equal member names wins, as with find.
+// member names are hashed once, by their length and end bytes, into a small open table, so that
+// a look-up compares about one name and a missing name most often meets an empty slot at once.
+// The first of two equal member names wins, as with find.
 class MemberIndex {
 public:
     const rapidjson::Value* find(const rapidjson::Value& object, const char* name)
@@ -49,37 +49,35 @@ public:
     {
         if (!_built)
             build(object);
-        if (!_indexed)
+        if (!_members)
             return checked::find(object, name, length);
-        if (!(_sketch & sketchBit(name, length)))
-            return nullptr;
-        return search(name, length);
+        for (unsigned slot = slotOf(name, length);; slot = (slot + 1) % kSlots) {
+            const unsigned entry = _slots[slot];
+            if (entry == 0)
+                return nullptr;
+            const auto& member = _members[entry - 1];
+            if (member.name.GetStringLength() == length && std::memcmp(member.name.GetString(), name, length) == 0)
+                return &member.value;
+        }
     }
 
 private:
+    // Objects of more members are searched along; the table stays at most half full.
     static constexpr size_t kCapacity = 32;
-    struct Entry {
-        uint64_t prefix;
-        size_t length;
-        const char* name;
-        const rapidjson::Value* value;
-    };
+    static constexpr unsigned kSlots = 64;
 
-    static uint64_t sketchBit(const char* name, size_t length)
+    static unsigned slotOf(const char* name, size_t length)
     {
         const unsigned first = length > 0 ? static_cast<unsigned char>(name[0]) : 0;
         const unsigned last = length > 0 ? static_cast<unsigned char>(name[length - 1]) : 0;
-        return uint64_t(1) << ((length * 5 + first * 3 + last) & 63);
+        return static_cast<unsigned>(length * 5 + first * 3 + last) % kSlots;
     }
 
     void build(const rapidjson::Value& object);
-    const rapidjson::Value* search(const char* name, size_t length);
 
-    Entry _entries[kCapacity];
-    size_t _count = 0;
-    uint64_t _sketch = 0;
+    const rapidjson::Value::Member* _members = nullptr;
+    unsigned char _slots[kSlots];
     bool _built = false;
-    bool _indexed = false;
 };
 inline const rapidjson::Value* findArray(const rapidjson::Value& object, const char* name)
 {
@@ -126,8 +124,9 @@ inline bool has(const rapidjson::Value& object, const char* name)
     return find(object, name) != nullptr;
 }
 
-// An autoreleased string with the member's text; an empty text when it is not a string. Texts
-// are never changed once read, so every empty one is the same shared object.
+// A string with the member's text that the caller does not own; an empty text when it is not a
+// string. Texts are never changed once read, so every empty one is the same shared object, and
+// equal ones are one while a SharedTexts lives.
 cocos2d::__String* text(const rapidjson::Value* value);
 inline cocos2d::__String* text(const rapidjson::Value& object, const char* name)
 {

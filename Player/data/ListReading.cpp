@@ -33,6 +33,14 @@ cocos2d::__Array* readIntegers(const rapidjson::Value* array)
     return readValues<int>(array, [](int value) { return cocos2d::__Integer::create(value); });
 }
 
+void readIntegers(ListField<cocos2d::__Array>& list, const rapidjson::Value* array)
+{
+    if (!array || !array->IsArray() || array->Empty())
+        list.resetEmpty();
+    else
+        list.reset(readIntegers(array));
+}
+
 cocos2d::__Array* readDoubles(const rapidjson::Value* array)
 {
     return readValues<double>(array, [](double value) { return cocos2d::__Double::create(value); });

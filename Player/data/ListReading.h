@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/JsonAccess.h"
+#include "data/ListField.h"
 #include "data/RecordLists.h"
 
 #include <string>
@@ -16,11 +17,23 @@ cocos2d::__Dictionary* readDictionary(const rapidjson::Value* array, const Extra
     auto* dictionary = cocos2d::__Dictionary::create();
     if (!array || !array->IsArray())
         return dictionary;
+    dictionary->reserve(array->Size());
     for (const auto& element : array->GetArray()) {
+        // A new record is never in the list yet: storing it drops an older one under its id.
         if (T* record = T::create(element, extra...))
-            putEntry(dictionary, record, static_cast<int>(record->getId()));
+            dictionary->setObject(record, static_cast<intptr_t>(static_cast<int>(record->getId())));
     }
     return dictionary;
+}
+
+// readDictionary into a list field; an absent or empty array leaves the list to be made when asked for.
+template <class T, class... Extra>
+void readList(ListField<cocos2d::__Dictionary>& list, const rapidjson::Value* array, const Extra&... extra)
+{
+    if (!array || !array->IsArray() || array->Empty())
+        list.resetEmpty();
+    else
+        list.reset(readDictionary<T>(array, extra...));
 }
 
 // One record per element of array, appended in JSON order.
@@ -39,6 +52,8 @@ cocos2d::__Array* readArray(const rapidjson::Value* array, const Extra&... extra
 
 // Plain values: an element of another kind reads as 0, 0.0 or false so that positions hold.
 cocos2d::__Array* readIntegers(const rapidjson::Value* array);
+// readIntegers into a list field; an absent or empty array leaves the list to be made when asked for.
+void readIntegers(ListField<cocos2d::__Array>& list, const rapidjson::Value* array);
 cocos2d::__Array* readDoubles(const rapidjson::Value* array);
 cocos2d::__Array* readFlags(const rapidjson::Value* array);
 cocos2d::__Array* readTexts(const rapidjson::Value* array);

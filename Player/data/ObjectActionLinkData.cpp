@@ -47,17 +47,32 @@ bool ObjectActionLinkData::init(const rapidjson::Value& json)
         for (int i = 0; i < 2; ++i)
             _actionIdPair[i] = integerAt(ids, i, -1);
     }
-    setInputConditionList(readDictionary<ObjectInputConditionData>(checked::findArray(json, "inputConditionList")));
-    setLinkConditionList(readDictionary<ObjectActionLinkConditionData>(checked::findArray(json, "linkConditionList")));
-    auto* coords = cocos2d::__Array::create();
-    if (const rapidjson::Value* list = checked::findArray(json, "coordList")) {
-        for (const auto& point : list->GetArray())
-            coords->addObject(readIntegers(&point));
+    readList<ObjectInputConditionData>(mInputConditionList, checked::findArray(json, "inputConditionList"));
+    readList<ObjectActionLinkConditionData>(mLinkConditionList, checked::findArray(json, "linkConditionList"));
+    const rapidjson::Value* coords = checked::findArray(json, "coordList");
+    if (coords && !coords->Empty()) {
+        auto* points = cocos2d::__Array::createWithCapacity(coords->Size());
+        for (const auto& point : coords->GetArray())
+            points->addObject(readIntegers(&point));
+        setCoordList(points);
+    } else {
+        mCoordList.resetEmpty();
     }
-    setCoordList(coords);
-    setInputConditionGroupList(groupConditions<ObjectInputConditionData>(getInputConditionList()));
-    setLinkConditionGroupList(groupConditions<ObjectActionLinkConditionData>(getLinkConditionList()));
     return in.complete();
+}
+
+cocos2d::__Array* ObjectActionLinkData::getInputConditionGroupList() const
+{
+    if (!mInputConditionGroupList.peek())
+        groupConditions<ObjectInputConditionData>(mInputConditionList.peek(), mInputConditionGroupList);
+    return mInputConditionGroupList.get();
+}
+
+cocos2d::__Array* ObjectActionLinkData::getLinkConditionGroupList() const
+{
+    if (!mLinkConditionGroupList.peek())
+        groupConditions<ObjectActionLinkConditionData>(mLinkConditionList.peek(), mLinkConditionGroupList);
+    return mLinkConditionGroupList.get();
 }
 
 int ObjectActionLinkData::getActionIdPair(int index) const

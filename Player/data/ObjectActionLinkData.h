@@ -21,6 +21,13 @@ public:
     int getPrevActionId() const { return getActionIdPair(0); }
     int getNextActionId() const { return getActionIdPair(1); }
 
+    // The conditions as alternatives of AND groups (arrays of arrays of conditions), made from
+    // the condition lists when first asked for: most links of a large project are never checked.
+    virtual cocos2d::__Array* getInputConditionGroupList() const;
+    virtual cocos2d::__Array* getLinkConditionGroupList() const;
+    virtual void setInputConditionGroupList(cocos2d::__Array* groups) { mInputConditionGroupList.reset(groups); }
+    virtual void setLinkConditionGroupList(cocos2d::__Array* groups) { mLinkConditionGroupList.reset(groups); }
+
     VEXA_VALUE(unsigned int, Id, 0)
     VEXA_VALUE(int, Priority, 0)
     VEXA_VALUE(int, A, 255)
@@ -30,12 +37,10 @@ public:
     VEXA_VALUE(int, ChangeConditionType, 4)
     VEXA_VALUE(bool, NoInput, false)
     VEXA_VALUE(bool, UseInput, false)
-    VEXA_RETAIN(cocos2d::__Dictionary, InputConditionList)
-    VEXA_RETAIN(cocos2d::__Dictionary, LinkConditionList)
+    VEXA_LIST(cocos2d::__Dictionary, InputConditionList)
+    VEXA_LIST(cocos2d::__Dictionary, LinkConditionList)
     VEXA_TEXT(Memo)
-    VEXA_RETAIN(cocos2d::__Array, CoordList)
-    VEXA_RETAIN(cocos2d::__Array, InputConditionGroupList)
-    VEXA_RETAIN(cocos2d::__Array, LinkConditionGroupList)
+    VEXA_LIST(cocos2d::__Array, CoordList)
 
 protected:
     ObjectActionLinkData() = default;
@@ -48,6 +53,8 @@ private:
     VEXA_RECORD
     // The two action ids; -1 where the link names none.
     int _actionIdPair[2] = { -1, -1 };
+    mutable ListField<cocos2d::__Array> mInputConditionGroupList;
+    mutable ListField<cocos2d::__Array> mLinkConditionGroupList;
 };
 
 } // namespace data

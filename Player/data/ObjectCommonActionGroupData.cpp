@@ -33,7 +33,7 @@ bool ObjectCommonActionGroupData::init(const rapidjson::Value& json)
         return false;
     JsonFields in(json);
     readFields(in);
-    setActionIdList(readIntegers(checked::findArray(json, "actionIdList")));
+    readIntegers(mActionIdList, checked::findArray(json, "actionIdList"));
     return in.complete();
 }
 

@@ -19,7 +19,7 @@ public:
     VEXA_VALUE(int, R, 255)
     VEXA_VALUE(int, G, 255)
     VEXA_VALUE(int, B, 255)
-    VEXA_RETAIN(cocos2d::__Array, ActionIdList)
+    VEXA_LIST(cocos2d::__Array, ActionIdList)
     VEXA_VALUE(int, X, 0)
     VEXA_VALUE(int, Y, 0)
     VEXA_VALUE(int, Width, 0)

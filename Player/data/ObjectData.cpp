@@ -175,21 +175,23 @@ void ObjectData::readLists(const rapidjson::Value& json)
         }
     }
     setActionLinkList(links);
-    setActionGroupList(readDictionary<ObjectActionGroupData>(checked::findArray(json, "actionGroupList")));
-    setFireBulletSettingList(readDictionary<ObjectFireBulletSettingData>(checked::findArray(json, "fireBulletSettingList")));
-    setEffectSettingList(readDictionary<ObjectEffectSettingData>(checked::findArray(json, "effectSettingList")));
-    setConnectSettingList(readDictionary<ObjectConnectSettingData>(checked::findArray(json, "connectSettingList")));
+    readList<ObjectActionGroupData>(mActionGroupList, checked::findArray(json, "actionGroupList"));
+    readList<ObjectFireBulletSettingData>(mFireBulletSettingList, checked::findArray(json, "fireBulletSettingList"));
+    readList<ObjectEffectSettingData>(mEffectSettingList, checked::findArray(json, "effectSettingList"));
+    readList<ObjectConnectSettingData>(mConnectSettingList, checked::findArray(json, "connectSettingList"));
     if (checked::has(json, "additionalDisplayList"))
         setAdditionalDisplayList(readDictionary<ObjectAdditionalDisplayData>(checked::findArray(json, "additionalDisplayList")));
-    setViewportLightSettingList(
-        readDictionary<ObjectViewportLightSettingData>(checked::findArray(json, "viewportLightSettingList")));
-    setCommonActionSettingList(
-        readDictionary<ObjectCommonActionSettingData>(checked::findArray(json, "commonActionSettingList")));
-    setInvincibleSettingList(readDictionary<ObjectInvincibleSettingData>(checked::findArray(json, "invincibleSettingList")));
-    setDamagedSettingList(readDictionary<ObjectDamagedSettingData>(checked::findArray(json, "damagedSettingList")));
-    setVariableList(readDictionary<VariableData>(checked::findArray(json, "variableList")));
-    setSwitchList(readDictionary<SwitchData>(checked::findArray(json, "switchList")));
-    setPhysicsPartList(PhysicsPartData::createListByPriority(checked::findArray(json, "physicsPartList")));
+    readList<ObjectViewportLightSettingData>(mViewportLightSettingList, checked::findArray(json, "viewportLightSettingList"));
+    readList<ObjectCommonActionSettingData>(mCommonActionSettingList, checked::findArray(json, "commonActionSettingList"));
+    readList<ObjectInvincibleSettingData>(mInvincibleSettingList, checked::findArray(json, "invincibleSettingList"));
+    readList<ObjectDamagedSettingData>(mDamagedSettingList, checked::findArray(json, "damagedSettingList"));
+    readList<VariableData>(mVariableList, checked::findArray(json, "variableList"));
+    readList<SwitchData>(mSwitchList, checked::findArray(json, "switchList"));
+    const rapidjson::Value* physicsParts = checked::findArray(json, "physicsPartList");
+    if (physicsParts && !physicsParts->Empty())
+        setPhysicsPartList(PhysicsPartData::createListByPriority(physicsParts));
+    else
+        mPhysicsPartList.resetEmpty();
 }
 
 // A single setting that is absent reads as a record of defaults; one of another kind as none.

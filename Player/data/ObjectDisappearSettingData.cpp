@@ -29,7 +29,7 @@ bool ObjectDisappearSettingData::init(const rapidjson::Value& json)
         return false;
     JsonFields in(json);
     readFields(in);
-    setObjCommandList(readDictionary<ObjectCommandData>(checked::findArray(json, "objCommandList")));
+    readList<ObjectCommandData>(mObjCommandList, checked::findArray(json, "objCommandList"));
     return in.complete();
 }
 

@@ -24,7 +24,7 @@ public:
     VEXA_VALUE(int, TargetObjectId, 0)
     VEXA_VALUE(int, DamageRange, 2)
     VEXA_VALUE(int, CameraRangeAdjust, 0)
-    VEXA_RETAIN(cocos2d::__Dictionary, ObjCommandList)
+    VEXA_LIST(cocos2d::__Dictionary, ObjCommandList)
 
 protected:
     ObjectDisappearSettingData() = default;

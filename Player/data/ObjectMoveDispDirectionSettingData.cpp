@@ -23,7 +23,7 @@ bool ObjectMoveDispDirectionSettingData::init(const rapidjson::Value& json)
         setLeftOperationKeyId(checked::get<int>(json, "leftOperationKeyId"));
         setRightOperationKeyId(checked::get<int>(json, "rightOperationKeyId"));
     }
-    setActionInfoList(readDictionary<ObjectActionInfoList>(checked::findArray(json, "actionInfoList")));
+    readList<ObjectActionInfoList>(mActionInfoList, checked::findArray(json, "actionInfoList"));
     return true;
 }
 

@@ -21,7 +21,7 @@ public:
     VEXA_VALUE(int, DownOperationKeyId, 0)
     VEXA_VALUE(int, LeftOperationKeyId, 0)
     VEXA_VALUE(int, RightOperationKeyId, 0)
-    VEXA_RETAIN(cocos2d::__Dictionary, ActionInfoList)
+    VEXA_LIST(cocos2d::__Dictionary, ActionInfoList)
 
 protected:
     ObjectMoveDispDirectionSettingData() = default;

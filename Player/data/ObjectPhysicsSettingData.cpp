@@ -30,7 +30,7 @@ bool ObjectPhysicsSettingData::init(const rapidjson::Value& json)
         return false;
     JsonFields in(json);
     readFields(in);
-    setNonCollisionGroup(readIntegers(checked::findArray(json, "nonCollisionGroup")));
+    readIntegers(mNonCollisionGroup, checked::findArray(json, "nonCollisionGroup"));
     return in.complete();
 }
 

@@ -21,7 +21,7 @@ public:
     VEXA_VALUE(double, Mass, 0.0)
     VEXA_VALUE(double, Friction, 0.0)
     VEXA_VALUE(double, Repulsion, 0.0)
-    VEXA_RETAIN(cocos2d::__Array, NonCollisionGroup)
+    VEXA_LIST(cocos2d::__Array, NonCollisionGroup)
 
 protected:
     ObjectPhysicsSettingData() = default;

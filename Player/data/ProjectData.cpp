@@ -3,6 +3,7 @@
 #include "data/FieldReaders.h"
 #include "data/ListReading.h"
 #include "data/RecordTree.h"
+#include "data/SharedTexts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,7 @@ bool ProjectData::init(const rapidjson::Value& json, const std::string& projectF
 {
     if (!json.IsObject())
         return false;
+    SharedTexts texts;
     readSettings(json);
     readResources(json, projectFolder);
     readParticleImages(json, projectFolder);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/EngineTypes.h"
+#include "data/ListField.h"
 #include "data/Retained.h"
 
 namespace vexa {
@@ -31,6 +32,15 @@ public:                                                                         
                                                                                                        \
 private:                                                                                               \
     ::vexa::data::Retained<Type> m##Name;
+
+// A list field (see ListField): getX makes a list read as empty when first asked for.
+#define VEXA_LIST(Type, Name)                                                                          \
+public:                                                                                                \
+    virtual Type* get##Name() const { return m##Name.get(); }                                          \
+    virtual void set##Name(Type* value) { m##Name.reset(value); }                                      \
+                                                                                                       \
+private:                                                                                               \
+    ::vexa::data::ListField<Type> m##Name;
 
 // A text field: the string object through getXString/setX, its C text through getX.
 #define VEXA_TEXT(Name)                                                                                \

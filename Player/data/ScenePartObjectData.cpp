@@ -42,23 +42,26 @@ bool ScenePartObjectData::init(const rapidjson::Value& json)
         in.field("initialDisplayDirectionFlag", mInitialDisplayDirectionFlag);
         in.field("initialDisplayDirection", mInitialDisplayDirection);
     }
-    setActionCommandListObject(readCommandLists(checked::findObject(json, "actionCommandListObject")));
-    setCommonActionCommandListObject(readCommandLists(checked::findObject(json, "commonActionCommandListObject")));
-    setDisappearActionCommandList(readDictionary<ObjectCommandData>(checked::findArray(json, "disappearActionCommandList")));
+    readCommandLists(mActionCommandListObject, checked::findObject(json, "actionCommandListObject"));
+    readCommandLists(mCommonActionCommandListObject, checked::findObject(json, "commonActionCommandListObject"));
+    readList<ObjectCommandData>(mDisappearActionCommandList, checked::findArray(json, "disappearActionCommandList"));
     if (checked::has(json, "physicsPartList"))
         setPhysicsPartList(PhysicsPartData::createList(checked::findArray(json, "physicsPartList")));
     return in.complete();
 }
 
 // An object whose members are action ids and whose values are command arrays.
-cocos2d::__Dictionary* ScenePartObjectData::readCommandLists(const rapidjson::Value* lists)
+void ScenePartObjectData::readCommandLists(ListField<cocos2d::__Dictionary>& list, const rapidjson::Value* lists)
 {
+    if (!lists || lists->ObjectEmpty()) {
+        list.resetEmpty();
+        return;
+    }
     auto* result = cocos2d::__Dictionary::create();
-    if (!lists)
-        return result;
+    result->reserve(lists->MemberCount());
     for (const auto& member : lists->GetObject())
         putEntry(result, readDictionary<ObjectCommandData>(&member.value), keyNumber(member.name.GetString()));
-    return result;
+    list.reset(result);
 }
 
 cocos2d::__Array* ScenePartObjectData::getPhysicsPartArray() const

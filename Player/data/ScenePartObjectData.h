@@ -29,9 +29,9 @@ public:
     VEXA_VALUE(double, ScalingX, 0.0)
     VEXA_VALUE(double, ScalingY, 0.0)
     VEXA_VALUE(double, Rotation, 0.0)
-    VEXA_RETAIN(cocos2d::__Dictionary, ActionCommandListObject)
-    VEXA_RETAIN(cocos2d::__Dictionary, CommonActionCommandListObject)
-    VEXA_RETAIN(cocos2d::__Dictionary, DisappearActionCommandList)
+    VEXA_LIST(cocos2d::__Dictionary, ActionCommandListObject)
+    VEXA_LIST(cocos2d::__Dictionary, CommonActionCommandListObject)
+    VEXA_LIST(cocos2d::__Dictionary, DisappearActionCommandList)
     VEXA_RETAIN(cocos2d::__Dictionary, PhysicsPartList)
     VEXA_VALUE(int, CourseScenePartId, 0)
     VEXA_VALUE(int, CourseStartPointId, 0)
@@ -47,7 +47,7 @@ protected:
 
 private:
     VEXA_RECORD
-    static cocos2d::__Dictionary* readCommandLists(const rapidjson::Value* lists);
+    static void readCommandLists(ListField<cocos2d::__Dictionary>& list, const rapidjson::Value* lists);
 };
 
 } // namespace data

@@ -6,6 +6,7 @@
 #include "base/CCString.h"
 
 #include <atomic>
+#include <new>
 
 namespace cocos2d {
 
@@ -14,10 +15,27 @@ std::atomic<uint64_t> lastStamp {0};
 uint64_t nextStamp() { return lastStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
 } // namespace
 
+// A block of elements: the header, then capacity elements, constructed as they are first used.
+struct __Dictionary::ElementBlock {
+    ElementBlock* older;
+    size_t capacity;
+    size_t used;
+    DictElement* elements() { return reinterpret_cast<DictElement*>(this + 1); }
+};
+
 const std::string& DictElement::strKey() const
 {
     static const std::string none;
     return _strKey ? *_strKey : none;
+}
+
+uint64_t __Dictionary::getStamp() const
+{
+    if (_changed) {
+        _stamp = nextStamp();
+        _changed = false;
+    }
+    return _stamp;
 }
 
 __Dictionary* __Dictionary::create()
@@ -35,6 +53,63 @@ __Dictionary* __Dictionary::createWithDictionary(__Dictionary* other)
 __Dictionary::~__Dictionary()
 {
     removeAllObjects();
+    freeBlocks();
+}
+
+void __Dictionary::addBlock(size_t capacity)
+{
+    static_assert(sizeof(ElementBlock) % alignof(DictElement) == 0, "elements follow the block header");
+    auto* block = static_cast<ElementBlock*>(::operator new(sizeof(ElementBlock) + capacity * sizeof(DictElement)));
+    block->older = _blocks;
+    block->capacity = capacity;
+    block->used = 0;
+    _blocks = block;
+}
+
+void __Dictionary::freeBlocks()
+{
+    while (_blocks) {
+        ElementBlock* block = _blocks;
+        _blocks = block->older;
+        for (size_t i = 0; i < block->used; ++i)
+            block->elements()[i].~DictElement();
+        ::operator delete(block);
+    }
+    _free = nullptr;
+    _freeCount = 0;
+}
+
+DictElement* __Dictionary::takeElement()
+{
+    if (_free) {
+        DictElement* element = _free;
+        _free = element->_next;
+        --_freeCount;
+        element->_next = nullptr;
+        return element;
+    }
+    if (!_blocks || _blocks->used == _blocks->capacity) {
+        // Each new block holds as many as the dictionary does already: the total doubles.
+        addBlock(_size < 2 ? 2 : _size);
+    }
+    return new (_blocks->elements() + _blocks->used++) DictElement();
+}
+
+void __Dictionary::giveBack(DictElement* element)
+{
+    element->_strKey.reset();
+    element->_object = nullptr;
+    element->_prev = nullptr;
+    element->_next = _free;
+    _free = element;
+    ++_freeCount;
+}
+
+void __Dictionary::reserve(size_t count)
+{
+    size_t room = _size + _freeCount + (_blocks ? _blocks->capacity - _blocks->used : 0);
+    if (count > room)
+        addBlock(count - room);
 }
 
 __Array* __Dictionary::allKeys() const
@@ -191,7 +266,7 @@ void __Dictionary::append(DictElement* element)
     }
     _last = element;
     ++_size;
-    _stamp = nextStamp();
+    _changed = true;
 }
 
 void __Dictionary::unlink(DictElement* element)
@@ -199,7 +274,7 @@ void __Dictionary::unlink(DictElement* element)
     (element->_prev ? element->_prev->_next : _first) = element->_next;
     (element->_next ? element->_next->_prev : _last) = element->_prev;
     --_size;
-    _stamp = nextStamp();
+    _changed = true;
 }
 
 template <class K>
@@ -215,7 +290,8 @@ void __Dictionary::store(Ref* object, const K& key, KeyType type)
         removeObjectForElememt(present);
     }
     object->retain();
-    auto* element = new DictElement(key, object);
+    DictElement* element = takeElement();
+    element->set(key, object);
     append(element);
     indexAppended(element);
 }
@@ -262,7 +338,7 @@ void __Dictionary::removeObjectForElememt(DictElement* element)
     unindex(element);
     unlink(element);
     Ref* object = element->_object;
-    delete element;
+    giveBack(element);
     object->release();
 }
 

@@ -23,14 +23,24 @@ public:
 
 private:
     friend class __Dictionary;
-    DictElement(const std::string& key, Ref* object) : _strKey(new std::string(key)), _object(object) {}
-    DictElement(intptr_t key, Ref* object) : _intKey(key), _object(object) {}
+    // Elements live in blocks their dictionary owns and are set when taken into use.
+    DictElement() = default;
+    void set(const std::string& key, Ref* object)
+    {
+        _strKey.reset(new std::string(key));
+        _object = object;
+    }
+    void set(intptr_t key, Ref* object)
+    {
+        _intKey = key;
+        _object = object;
+    }
     // Most dictionaries are keyed by integers: their elements carry no text at all.
     const std::string& strKey() const;
 
     std::unique_ptr<const std::string> _strKey;
     intptr_t _intKey = 0;
-    Ref* _object;
+    Ref* _object = nullptr;
     DictElement* _prev = nullptr;
     DictElement* _next = nullptr;
 };
@@ -73,12 +83,14 @@ public:
     void removeObjectsForKeys(__Array* keys);
     void removeObjectForElememt(DictElement* element);
     void removeAllObjects();
+    /** Makes room for count entries in all, so that filling up to it allocates nothing more. */
+    void reserve(size_t count);
 
     DictElement* firstElement() const { return _first; }
 
     /** Changes with every entry added or removed, to a value no dictionary had before; 0 while
      *  nothing was ever stored. Lets a reader keep lookups until the dictionary changes. */
-    uint64_t getStamp() const { return _stamp; }
+    uint64_t getStamp() const;
 
     __Dictionary* clone() const override;
 
@@ -92,13 +104,24 @@ private:
     void store(Ref* object, const K& key, KeyType type);
     // Small dictionaries (most record lists) are searched along the list; the hash index exists
     // only from kIndexedSize entries on, which saves an allocation per entry of the small ones.
-    static constexpr size_t kIndexedSize = 8;
+    static constexpr size_t kIndexedSize = 16;
     DictElement* find(const std::string& key) const;
     DictElement* find(intptr_t key) const;
     void indexAppended(DictElement* element);
     void unindex(DictElement* element);
 
+    // Elements are taken from blocks of several (never moved, so element pointers stay valid
+    // while the dictionary lives); removed ones wait in a free list for reuse.
+    struct ElementBlock;
+    DictElement* takeElement();
+    void giveBack(DictElement* element);
+    void addBlock(size_t capacity);
+    void freeBlocks();
+
     KeyType _keyType = KeyType::None;
+    ElementBlock* _blocks = nullptr;
+    DictElement* _free = nullptr;
+    size_t _freeCount = 0;
     // Only dictionaries of kIndexedSize entries or more have an index; most never do.
     struct Index {
         std::unordered_map<std::string, DictElement*> strings;
@@ -108,7 +131,10 @@ private:
     DictElement* _first = nullptr;
     DictElement* _last = nullptr;
     size_t _size = 0;
-    uint64_t _stamp = 0;
+    // A new stamp is drawn only when asked for after a change: drawing one on every change would
+    // cost a shared counter step per entry while large record lists are read.
+    mutable uint64_t _stamp = 0;
+    mutable bool _changed = false;
 };
 
 } // namespace cocos2d

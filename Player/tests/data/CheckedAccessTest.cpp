@@ -5,6 +5,7 @@
 #include "data/FileNames.h"
 #include "data/JsonAccess.h"
 #include "data/ListReading.h"
+#include "data/SharedTexts.h"
 #include "data/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,21 @@ TEST(RecordFields, MissingTextsAreEmptyAndShared)
     EXPECT_STREQ(memo.get()->getCString(), "");
     EXPECT_EQ(memo.get(), other.get()) << "one empty text for every field without one";
     EXPECT_EQ(checked::text(json, "absent"), other.get());
+}
+
+TEST(RecordFields, EqualTextsAreSharedWhileSharedTextsLives)
+{
+    const auto json = datatest::parse(R"({"a": "Walk", "b": "Walk", "c": "Jump"})");
+    Retained<cocos2d::__String> kept;
+    {
+        SharedTexts shared;
+        kept.reset(checked::text(json, "a"));
+        EXPECT_EQ(checked::text(json, "b"), kept.get());
+        EXPECT_NE(checked::text(json, "c"), kept.get());
+        EXPECT_STREQ(checked::text(json, "c")->getCString(), "Jump");
+    }
+    EXPECT_STREQ(kept.get()->getCString(), "Walk") << "a text held by a record outlives the sharing";
+    EXPECT_NE(checked::text(json, "b"), kept.get()) << "no sharing once it ends";
 }
 
 TEST(CheckedAccess, CompactTextOfAnyValue)

@@ -1,6 +1,8 @@
 // Object definitions: the action program, condition groups and the setting records.
 #include "DataTestSupport.h"
 
+#include "base/CCAutoreleasePool.h"
+
 #include "data/ObjectActionInfoList.h"
 #include "data/ObjectAdditionalDisplayData.h"
 #include "data/ObjectCommonActionSettingData.h"
@@ -215,6 +217,34 @@ TEST(ObjectData, MissingSettingsAndFolders)
         "children": [{"id": 2, "folder": true, "children": [{"id": 3}]}]})"));
     EXPECT_EQ(folder->getActionList(), nullptr);
     EXPECT_EQ(folder->getChildren()->count(), 1u);
+}
+
+TEST(ObjectData, ListsReadEmptyAreEachRecordsOwnWhenAskedFor)
+{
+    // Empty and absent lists are made only when asked for: each record still gets a list of
+    // its own, the same one every time, which takes entries like any other.
+    ObjectData* first = ObjectData::create(datatest::parse(R"({"id": 1, "switchList": []})"));
+    ObjectData* second = ObjectData::create(datatest::parse(R"({"id": 2})"));
+    first->retain();
+    second->retain();
+    cocos2d::__Dictionary* switches = first->getSwitchList();
+    ASSERT_NE(switches, nullptr);
+    EXPECT_EQ(switches->count(), 0u);
+    EXPECT_EQ(first->getSwitchList(), switches);
+    ASSERT_NE(second->getSwitchList(), nullptr);
+    EXPECT_NE(second->getSwitchList(), switches);
+    switches->setObject(cocos2d::__Integer::create(3), 3);
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    EXPECT_EQ(first->getSwitchList()->count(), 1u) << "the list made on asking stays with its record";
+    EXPECT_EQ(second->getSwitchList()->count(), 0u);
+    first->release();
+    second->release();
+
+    ObjectActionLinkData* link = ObjectActionLinkData::create(datatest::parse(R"({"id": 1, "actionIdPair": [1, 2]})"));
+    ASSERT_NE(link->getLinkConditionList(), nullptr);
+    ASSERT_NE(link->getCoordList(), nullptr);
+    EXPECT_EQ(link->getLinkConditionGroupList()->count(), 0);
+    EXPECT_EQ(link->getInputConditionGroupList()->count(), 0);
 }
 
 TEST(ObjectData, VariablesInTreeOrder)

@@ -174,6 +174,62 @@ TEST(EngineContainers, DictionaryFindsEveryKeyWhileGrowingAndShrinking)
     EXPECT_EQ(intKeys(numbers), (std::vector<int>{29, 7}));
 }
 
+TEST(EngineContainers, DictionaryReusesRemovedEntriesAndReleasesEachObjectOnce)
+{
+    // Entries share storage blocks and removed ones are reused: order, keys and ownership must
+    // come out as if every entry stood alone.
+    int deaths = 0;
+    __Dictionary* dictionary = __Dictionary::create();
+    dictionary->retain();
+    dictionary->reserve(3);
+    for (int key = 1; key <= 6; ++key) {
+        dictionary->setObject((new Tracked(&deaths))->autorelease(), key);
+    }
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    EXPECT_EQ(deaths, 0);
+    dictionary->removeObjectForKey(2);
+    dictionary->removeObjectForKey(5);
+    EXPECT_EQ(deaths, 2);
+    dictionary->setObject((new Tracked(&deaths))->autorelease(), 8);
+    dictionary->setObject((new Tracked(&deaths))->autorelease(), 2);
+    dictionary->setObject((new Tracked(&deaths))->autorelease(), 9);
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    EXPECT_EQ(intKeys(dictionary), (std::vector<int>{1, 3, 4, 6, 8, 2, 9}));
+
+    // Emptied, the dictionary takes the other key kind in the same storage.
+    dictionary->removeAllObjects();
+    EXPECT_EQ(deaths, 9);
+    dictionary->setObject(__String::create("x"), "first");
+    dictionary->setObject(__String::create("y"), "second");
+    EXPECT_STREQ(dictionary->firstElement()->getStrKey(), "first");
+    EXPECT_STREQ(dictionary->valueForKey("second")->getCString(), "y");
+    EXPECT_EQ(dictionary->objectForKey(1), nullptr);
+    dictionary->removeAllObjects();
+    dictionary->setObject((new Tracked(&deaths))->autorelease(), 4);
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    EXPECT_STREQ(dictionary->firstElement()->getStrKey(), "") << "a reused entry keeps no old text key";
+    dictionary->release();
+    EXPECT_EQ(deaths, 10);
+}
+
+TEST(EngineContainers, DictionaryStampChangesWithEveryChangeOnly)
+{
+    __Dictionary* first = __Dictionary::create();
+    __Dictionary* second = __Dictionary::create();
+    EXPECT_EQ(first->getStamp(), 0u) << "nothing stored yet";
+    first->setObject(__Integer::create(1), 1);
+    const uint64_t afterAdd = first->getStamp();
+    EXPECT_NE(afterAdd, 0u);
+    EXPECT_EQ(first->getStamp(), afterAdd) << "no change, same stamp";
+    first->setObject(__Integer::create(2), 2);
+    first->removeObjectForKey(2);
+    const uint64_t afterRemove = first->getStamp();
+    EXPECT_NE(afterRemove, afterAdd) << "same entries as before, but changed since";
+    second->setObject(__Integer::create(1), 1);
+    EXPECT_NE(second->getStamp(), afterAdd);
+    EXPECT_NE(second->getStamp(), afterRemove) << "no two dictionaries share a stamp";
+}
+
 TEST(EngineContainers, BoxedStringValues)
 {
     struct Case {
