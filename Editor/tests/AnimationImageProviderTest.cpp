@@ -61,6 +61,8 @@ TEST_F(AnimationImageProviderTest, TheIconIsTheFirstFramesCellAtTheAskedSize)
     EXPECT_EQ(icon.pixelColor(5, 5), QColor(Qt::blue)) << "the second cell of the row";
 
     AnimationImageProvider provider;
+    EXPECT_EQ(provider.imageType(), QQmlImageProviderBase::Pixmap)
+            << "asked on the interface thread, where the project may be read, even for asynchronous images";
     QSize size;
     const QImage scaled = provider.requestPixmap("7/3?12", &size, QSize(16, 16)).toImage();
     EXPECT_EQ(size, QSize(16, 16));
