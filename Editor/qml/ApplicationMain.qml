@@ -506,7 +506,6 @@ Q.ApplicationWindow {
 
     // The windows of other parts of the editor, loaded once they exist.
     Loader { id: sceneCaptureLoader; source: "Controls/SceneCaptureItem.qml" }
-    Loader { id: animationCaptureLoader }
     Loader { id: projectSettingsLoader }
     Loader { id: gameBuildLoader }
     Loader { id: switchSelectLoader }
@@ -634,19 +633,22 @@ Q.ApplicationWindow {
         return createResource("addVariable()", function() { return ProjectData.addVariable(containerId) }, container)
     }
 
+    // Motion pictures that an image sheet holds are cut from it where they are shown; the
+    // editor draws no other animation off screen. A request ends here without a picture, and
+    // its callback still runs so that whoever waits goes on. False: nothing was captured.
     function captureAnimationImage(image, itemId, horzDivCount, vertDivCount, animationIndex, animationName,
                                    animationId, motionId, directionId, frameId, callback, argument) {
-        animationCaptureLoader.item.captureImage(image, itemId, horzDivCount, vertDivCount, animationIndex,
-                                                 animationName, animationId, motionId, directionId, frameId,
-                                                 callback, argument)
+        if (callback)
+            callback(argument)
+        return false
     }
 
     function captureAnimationImage2(animationId, motionId, directionId, frame, motionIdToSave,
                                     directionIdToSave, frameIdToSave, callback, argument) {
         var info = ProjectData.getResourceInfo(animationId, motionId, directionId, frame)
         var image = info[0]
-        captureAnimationImage(image, info[1], info[3], info[4], image ? info[5] : frame * 5, info[6],
-                              animationId, motionIdToSave, directionIdToSave, frameIdToSave, callback, argument)
+        return captureAnimationImage(image, info[1], info[3], info[4], image ? info[5] : frame * 5, info[6],
+                                     animationId, motionIdToSave, directionIdToSave, frameIdToSave, callback, argument)
     }
 
     function captureSceneImage(sceneId, layerIndex, callback, argument, options) {

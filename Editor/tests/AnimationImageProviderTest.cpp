@@ -1,6 +1,7 @@
+#include "ImageFileFixture.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
-#include "ProjectData/ImageData.h"
+#include "ProjectData/MotionIcon.h"
 #include "ProjectData/ModifyAnimationDataCommand.h"
 #include "ProjectData/ObjectData.h"
 #include "UndoRedo.h"
@@ -24,12 +25,7 @@ protected:
             for (int x = 32; x < 64; x++)
                 picture.setPixelColor(x, y, Qt::blue);
         }
-        const QString path = folder.filePath("walk.png");
-        ASSERT_TRUE(picture.save(path));
-        auto *image = new ImageData();
-        image->setId(5);
-        image->filename = path;
-        project.collection<ImageData>().appendData(image);
+        ASSERT_TRUE(addImageFile(project, 5, folder.filePath("walk.png"), picture));
 
         animation = new AnimationData();
         animation->id = 7;
@@ -60,13 +56,15 @@ protected:
 
 TEST_F(AnimationImageProviderTest, TheIconIsTheFirstFramesCellAtTheAskedSize)
 {
-    const QImage icon = AnimationImageProvider::motionIcon(project, 7, 3);
+    const QImage icon = MotionIcon::firstCell(project, 7, 3);
     ASSERT_EQ(icon.size(), QSize(32, 32));
     EXPECT_EQ(icon.pixelColor(5, 5), QColor(Qt::blue)) << "the second cell of the row";
 
     AnimationImageProvider provider;
+    EXPECT_EQ(provider.imageType(), QQmlImageProviderBase::Pixmap)
+            << "asked on the interface thread, where the project may be read, even for asynchronous images";
     QSize size;
-    const QImage scaled = provider.requestImage("7/3?12", &size, QSize(16, 16));
+    const QImage scaled = provider.requestPixmap("7/3?12", &size, QSize(16, 16)).toImage();
     EXPECT_EQ(size, QSize(16, 16));
     EXPECT_EQ(scaled.pixelColor(8, 8), QColor(Qt::blue));
 }
@@ -76,17 +74,17 @@ TEST_F(AnimationImageProviderTest, WhatCannotBeDrawnGivesAnEmptyIconWithoutFaili
     AnimationImageProvider provider;
     for (const char *id : { "7/99", "404/3", "x/y", "", "7" }) {
         QSize size;
-        const QImage icon = provider.requestImage(id, &size, QSize());
+        const QImage icon = provider.requestPixmap(id, &size, QSize()).toImage();
         EXPECT_EQ(size, QSize(24, 24)) << id;
         EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0) << id;
     }
     animation->resourceInfoList[0].setField("hdivCount", 0);
     animation->resourceInfoList[0].setField("vdivCount", -3);
-    EXPECT_TRUE(AnimationImageProvider::motionIcon(project, 7, 3).isNull()) << "no division by zero";
+    EXPECT_TRUE(MotionIcon::firstCell(project, 7, 3).isNull()) << "no division by zero";
     animation->motionList[0].directionList[0].frameList[0].setField("imageTileX", 9);
     animation->resourceInfoList[0].setField("hdivCount", 2);
     animation->resourceInfoList[0].setField("vdivCount", 1);
-    EXPECT_TRUE(AnimationImageProvider::motionIcon(project, 7, 3).isNull()) << "a cell beyond the image";
+    EXPECT_TRUE(MotionIcon::firstCell(project, 7, 3).isNull()) << "a cell beyond the image";
 }
 
 // The objects that start with a motion are found again when its picture changes.

@@ -1,3 +1,4 @@
+#include "CommandFixture.h"
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
@@ -17,15 +18,6 @@
 namespace {
 
 const int kObjectId = 5;
-
-ObjCommand makeCommand(int id, int type, bool configurable)
-{
-    ObjCommand command;
-    command.setField("id", id);
-    command.setField("commandType", type);
-    command.setField("instanceConfigurable", configurable);
-    return command;
-}
 
 QList<int> rowIds(const SelectableIdListModel &model)
 {

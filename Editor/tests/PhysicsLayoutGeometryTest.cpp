@@ -1,7 +1,7 @@
 #include "ActionGraphFixture.h"
+#include "ImageFileFixture.h"
 #include "MessageCapture.h"
 #include "ProjectData/AnimationData.h"
-#include "ProjectData/ImageData.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/SubPartGeometry.h"
 #include "ProjectData/PhysicsSimulationLayout.h"
@@ -13,6 +13,21 @@
 namespace {
 
 using namespace actiongraph;
+
+// Object 8, whose first action 3 shows motion 1 of animation 2.
+QJsonObject picturedObject()
+{
+    QJsonObject pictured = objectJson({ action(3, 0, 0, 32, 32) }, {}, {});
+    pictured.insert("id", 8);
+    pictured.insert("animationId", 2);
+    pictured.insert("initialActionId", 3);
+    QJsonArray actions = pictured.value("actionList").toArray();
+    QJsonObject stand = actions.at(0).toObject();
+    stand.insert("animMotionId", 1);
+    actions[0] = stand;
+    pictured.insert("actionList", actions);
+    return pictured;
+}
 
 QJsonObject disk(int id, double x, double y)
 {
@@ -271,15 +286,7 @@ TEST(ImageOrigin, FollowsTheOriginKindAndTheTurnedScaledFrame)
 TEST_F(PhysicsLayoutGeometryTest, PlacedObjectsTakeTheSizeAndOriginOfTheirPicture)
 {
     // Object 8 shows a 40 x 60 picture whose origin is its bottom centre point (20, 60).
-    QJsonObject pictured = objectJson({ action(3, 0, 0, 32, 32) }, {}, {});
-    pictured.insert("id", 8);
-    pictured.insert("animationId", 2);
-    pictured.insert("initialActionId", 3);
-    QJsonArray actions = pictured.value("actionList").toArray();
-    QJsonObject stand = actions.at(0).toObject();
-    stand.insert("animMotionId", 1);
-    actions[0] = stand;
-    pictured.insert("actionList", actions);
+    QJsonObject pictured = picturedObject();
     pictured.insert("physicsPartList", QJsonArray { disk(1, 10, 20) });
     loadParts({ placedObject(4, 8, 100, 100), placedObject(6, 9, 300, 300) });
     project.collection<ObjectData>().appendData(ObjectData::fromJson(JsonWrapper(pictured)));
@@ -320,12 +327,7 @@ TEST_F(PhysicsLayoutGeometryTest, AnObjectWithoutACachedPictureTakesItsMotionsFi
     QTemporaryDir folder;
     QImage sheet(80, 24, QImage::Format_ARGB32);
     sheet.fill(Qt::green);
-    const QString path = folder.filePath("crate.png");
-    ASSERT_TRUE(sheet.save(path));
-    auto *image = new ImageData();
-    image->setId(5);
-    image->filename = path;
-    project.collection<ImageData>().appendData(image);
+    ASSERT_TRUE(addImageFile(project, 5, folder.filePath("crate.png"), sheet));
     AnimationData *animation = pictureAnimation(2, 40, 24, 1, 0, 0);
     AnimResourceInfo info;
     info.setField("id", 1);
@@ -338,15 +340,7 @@ TEST_F(PhysicsLayoutGeometryTest, AnObjectWithoutACachedPictureTakesItsMotionsFi
     direction.image = QImage();
     project.collection<AnimationData>().appendData(animation);
 
-    QJsonObject pictured = objectJson({ action(3, 0, 0, 32, 32) }, {}, {});
-    pictured.insert("id", 8);
-    pictured.insert("animationId", 2);
-    pictured.insert("initialActionId", 3);
-    QJsonArray actions = pictured.value("actionList").toArray();
-    QJsonObject stand = actions.at(0).toObject();
-    stand.insert("animMotionId", 1);
-    actions[0] = stand;
-    pictured.insert("actionList", actions);
+    QJsonObject pictured = picturedObject();
     loadParts({ placedObject(4, 8, 100, 100), marker(5, 0, 0) });
     project.collection<ObjectData>().appendData(ObjectData::fromJson(JsonWrapper(pictured)));
     EXPECT_EQ(object->physicsPartList.getData(4)->getScenePartImage().size(), QSize(40, 24));

@@ -1,3 +1,4 @@
+#include "CommandFixture.h"
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
@@ -20,15 +21,6 @@ namespace {
 const int kSceneId = 3;
 const int kPartId = 8;
 const int kObjectId = 5;
-
-ObjCommand makeCommand(int id, int type, bool configurable)
-{
-    ObjCommand command;
-    command.setField("id", id);
-    command.setField("commandType", type);
-    command.setField("instanceConfigurable", configurable);
-    return command;
-}
 
 class SceneObjectCommandModelTest : public ::testing::Test
 {

@@ -1,10 +1,10 @@
 #include "ObjAction.h"
 
 #include "AnimationData.h"
+#include "MotionIcon.h"
 #include "ObjectData.h"
 #include "ProjectData.h"
 #include "RecordLists.h"
-#include "quick/AnimationImageProvider.h"
 #include "tool/PropertyHash.h"
 
 #include <QDebug>
@@ -163,7 +163,7 @@ QImage ObjAction::getActionImage(int objectId, double *originX, double *originY)
         return direction.image;
     // Until a picture is cached, the motion's first cell of its image sheet stands in for it;
     // a capture is asked for only when there is no such cell.
-    const QImage cell = AnimationImageProvider::motionIcon(*project, animation->getId(), motion->id());
+    const QImage cell = MotionIcon::firstCell(*project, animation->getId(), motion->id());
     if (cell.isNull() && !direction.frameList.isEmpty() && direction.frameList.first().id() >= 0)
         project->captureIcon(animation->getId(), motion->id(), direction.id(), direction.frameList.first().id(), 0);
     return cell;

@@ -3,13 +3,13 @@
 #include "AnimationData.h"
 #include "ImageData.h"
 #include "LayerData.h"
+#include "MotionIcon.h"
 #include "ObjAction.h"
 #include "ObjectData.h"
 #include "ProjectData.h"
 #include "SceneData.h"
 #include "TileData.h"
 #include "TilesetData.h"
-#include "quick/AnimationImageProvider.h"
 #include "quick/Gui.h"
 
 #include <QDebug>
@@ -157,7 +157,7 @@ QImage instanceImage(ProjectData &project, const ScenePartData &part, double *or
     const QImage image = action->getActionImage(objectId, originX, originY);
     if (!image.isNull())
         return image;
-    return AnimationImageProvider::motionIcon(project, object->field("animationId").toInt(), action->intField("animMotionId"));
+    return MotionIcon::firstCell(project, object->field("animationId").toInt(), action->intField("animMotionId"));
 }
 
 // Objects of the layer in the scene's drawing order: scaled about and turned around their

@@ -96,4 +96,12 @@ TestCase {
         compare(shell.createResource("addText()", function() { return "no room for it" }, null), -1)
         compare(ProjectData.getTextIdList().length, before + 1, "the failed add undid the previous one")
     }
+
+    // A motion picture the editor cannot draw ends the request at once, without an error.
+    function test_9_animationCaptureEndsWithoutAPicture() {
+        var answered = []
+        compare(shell.captureAnimationImage2(404, 1, 1, 0, 1, 1, 1, function(arg) { answered.push(arg) }, "icon"), false)
+        compare(answered, ["icon"])
+        compare(shell.captureAnimationImage2(404, 1, 1, 0, 1, 1, 1, undefined, 0), false)
+    }
 }

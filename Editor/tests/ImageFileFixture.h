@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ProjectData.h"
+#include "ProjectData/ImageData.h"
+
+#include <QImage>
+#include <QString>
+
+// An image record backed by a picture saved at the path, for tests that cut or draw it.
+// False when the picture could not be saved.
+inline bool addImageFile(ProjectData &project, int id, const QString &path, const QImage &picture)
+{
+    if (!picture.save(path))
+        return false;
+    auto *image = new ImageData();
+    image->setId(id);
+    image->filename = path;
+    project.collection<ImageData>().appendData(image);
+    return true;
+}
