@@ -31,11 +31,13 @@ public:
     QList<int> captures;
 };
 
-void runTimerTicks(int milliseconds)
+// Runs the event loop until the condition holds; the deadline only stops a broken test.
+template <typename Condition>
+void runEventsUntil(Condition done)
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < milliseconds)
+    while (!done() && timer.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
@@ -113,7 +115,7 @@ TEST_F(ProjectDataSettingsTest, TheTimerDeliversTheLastLinkOnceAndEveryCaptureIn
     delete worker;
     for (int i = 50; i < 60; i++)
         project.captureIcon(i, 0, 0, 0, 0);
-    runTimerTicks(60);
+    runEventsUntil([&shell] { return shell.captures.size() >= 60 && !shell.links.isEmpty(); });
     project.setApplicationMain(nullptr);
 
     EXPECT_EQ(shell.links, QStringList("{\"region\": 2}"));
