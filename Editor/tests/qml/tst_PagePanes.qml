@@ -17,6 +17,9 @@ Item {
         function enableInput() {}
         function alert(message, callback, container) { alerts.push(message) }
         function setLastSubRegion(index) {}
+        property string trackingName: ""
+        function setTrackingControl(control) {}
+        function unsetTrackingControl(control) {}
     }
 
     TestCase {
