@@ -467,23 +467,29 @@ bool Player::isAutoGeneration() const
     return direction && direction->getDirectionData() && direction->getDirectionData()->getAutoGeneration();
 }
 
+float Player::centerRotationBase() const
+{
+    if (!isAutoGeneration())
+        return 0.0f;
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    return project && project->getGameType() != data::ProjectData::SideView ? -180.0f : -90.0f;
+}
+
 void Player::setCenterRotation(float rotation)
 {
-    float base = 0.0f;
-    if (isAutoGeneration()) {
-        data::ProjectData* project = GameManager::getInstance()->getProjectData();
-        base = project && project->getGameType() != data::ProjectData::SideView ? -180.0f : -90.0f;
-    }
-    float angle = base + rotation;
+    float angle = centerRotationBase() + rotation;
     if (angle < 0.0f)
         angle += 360.0f;
     getAutoGenerationNode()->setRotation(angle);
     markTimelineTransformDirty();
 }
 
+// Read back from the node the setter turns, without the direction's base, so that adding to
+// it turns by exactly the difference.
 float Player::getCenterRotation() const
 {
-    return getAutoGenerationCenterNode()->getRotation();
+    const float rotation = getAutoGenerationNode()->getRotation() - centerRotationBase();
+    return rotation >= 360.0f ? rotation - 360.0f : rotation;
 }
 
 float Player::addCenterRotation(float delta)

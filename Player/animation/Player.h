@@ -119,6 +119,8 @@ private:
     void createBasePlayer(data::ResourceInfoData* info);
     void removeBasePlayer();
     data::DirectionData* directionData(int motionId, int directionId) const;
+    // The turn an auto-generated direction adds to the centre rotation (its pictures face a side).
+    float centerRotationBase() const;
     void markTimelineTransformDirty()
     {
         _timelineTransformDirty = true;

@@ -144,6 +144,8 @@ public:
     void addPosition(const cocos2d::Vec2& delta);
     // Where the object is drawn, in scene coordinates; the position without an animation player.
     cocos2d::Vec2 getDispPosition() const { return _scenePosition; }
+    // The size of the animation's picture: zero without an animation player.
+    const cocos2d::Size& getContentSize() const override;
     // The scaled box of the animation around the position (a point without an animation player).
     cocos2d::Rect getRect() const;
     cocos2d::Vec2 getCenterPosition() const;

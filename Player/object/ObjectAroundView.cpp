@@ -3,6 +3,7 @@
 #include "object/Object.h"
 
 #include "2d/CCDrawNode.h"
+#include "animation/BasePlayer.h"
 #include "animation/Player.h"
 #include "data/ObjectAroundCharacterViewSettingData.h"
 #include "scene/Camera.h"
@@ -69,11 +70,14 @@ void Object::drawTransparentMaskNode(cocos2d::Renderer* renderer, const cocos2d:
     Camera* camera = scene ? scene->getCamera() : nullptr;
     if (camera && !camera->isPositionScreenWithinCamera(getRect()))
         return;
+    // Centred on the picture: its top-left corner is the position moved by the animation's origin.
     const cocos2d::Size size = getContentSize();
-    mask->setPosition(Scene::getPositionCocos2dFromScene(_scenePosition, scene) +
+    const cocos2d::Vec2 origin = _player->getBasePlayer() ? _player->getBasePlayer()->getOrigin() : cocos2d::Vec2::ZERO;
+    mask->setPosition(Scene::getPositionCocos2dFromScene(_scenePosition, scene) + origin +
                       cocos2d::Vec2(size.width * 0.5f, -size.height * 0.5f));
     mask->setVisible(true);
-    mask->visit(renderer, transform, flags);
+    // The flags name the hiding drawn; the mask's place comes from the given transform each time.
+    mask->visit(renderer, transform, cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
     mask->setVisible(false);
 }
 

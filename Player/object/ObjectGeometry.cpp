@@ -2,6 +2,8 @@
 #include "object/Object.h"
 
 #include "GameManager.h"
+#include "animation/BasePlayer.h"
+#include "animation/Player.h"
 #include "data/AnimationData.h"
 #include "data/ObjectActionData.h"
 #include "data/ObjectMoveDispDirectionSettingData.h"
@@ -36,6 +38,15 @@ bool coversOneDirection(int bits)
 {
     const int directions = bits & 0x3fe;
     return directions != 0 && (directions & (directions - 1)) == 0;
+}
+
+// The picture's top-left corner relative to the position (engine orientation, y up) and its
+// own scale: zero and one without a concrete player.
+void innerOriginAndScale(const Player* player, cocos2d::Vec2& origin, cocos2d::Vec2& scale)
+{
+    const BasePlayer* inner = player ? player->getBasePlayer() : nullptr;
+    origin = inner ? inner->getOrigin() : cocos2d::Vec2::ZERO;
+    scale = inner ? inner->getInnerScale() : cocos2d::Vec2::ONE;
 }
 
 } // namespace
@@ -79,10 +90,19 @@ void Object::changePositionInLimitArea(data::SceneData* sceneData)
     walls->lateUpdateWallHitInfoGroup();
 }
 
+const cocos2d::Size& Object::getContentSize() const
+{
+    return _player ? _player->getContentSize() : cocos2d::Size::ZERO;
+}
+
 cocos2d::Rect Object::getRect() const
 {
+    cocos2d::Vec2 origin, inner;
+    innerOriginAndScale(_player, origin, inner);
+    const float sx = _scale.x * inner.x, sy = _scale.y * inner.y;
     const cocos2d::Size& size = getContentSize();
-    return cocos2d::Rect(_scenePosition.x, _scenePosition.y, size.width * _scale.x, size.height * _scale.y);
+    return cocos2d::Rect(_scenePosition.x + origin.x * sx, _scenePosition.y - origin.y * sy, size.width * sx,
+                         size.height * sy);
 }
 
 cocos2d::Vec2 Object::getCenterPosition() const
@@ -99,7 +119,9 @@ cocos2d::Vec2 Object::getFootPosition() const
 
 cocos2d::Vec2 Object::getLeftDownPosition() const
 {
-    return _scenePosition;
+    cocos2d::Vec2 origin, inner;
+    innerOriginAndScale(_player, origin, inner);
+    return cocos2d::Vec2(_scenePosition.x + origin.x, _scenePosition.y - origin.y);
 }
 
 void Object::setMoveDirection(int direction)

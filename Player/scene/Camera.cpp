@@ -50,7 +50,6 @@ bool Camera::init(data::SceneData* sceneData)
     const float h = project ? static_cast<float>(project->getScreenHeight()) : 480.0f;
     const float tw = project && project->getTileWidth() > 0 ? static_cast<float>(project->getTileWidth()) : 32.0f;
     const float th = project && project->getTileHeight() > 0 ? static_cast<float>(project->getTileHeight()) : 32.0f;
-    setLimitAreaRect(sceneData->getLimitCameraRect());
     // The dead zone leaves 25.5 tiles across and 13 tiles up and down; small screens keep a share.
     const float zoneW = w - 25.5f * tw > 0.0f ? w - 25.5f * tw : w - (w * 0.95625f / tw) * tw;
     const float zoneH = h - 13.0f * th > 0.0f ? h - 13.0f * th : h - (h * 0.8667f / th) * th;
@@ -68,6 +67,12 @@ bool Camera::init(data::SceneData* sceneData)
         return false;
     setScreenSize(cocos2d::Size(w, h));
     setSceneSize(cocos2d::Size(w * sceneData->getHorzScreenCount(), h * sceneData->getVertScreenCount()));
+    // A scene without a camera limit (no width or no height) would hold the view in an empty
+    // area at its top and show nothing of it: the whole scene is the limit then.
+    const cocos2d::Rect limit = sceneData->getLimitCameraRect();
+    setLimitAreaRect(limit.size.width > 0.0f && limit.size.height > 0.0f
+                         ? limit
+                         : cocos2d::Rect(cocos2d::Vec2::ZERO, getSceneSize()));
     _displaySize = getScreenSize();
     setMoveArea(calcMoveArea(cocos2d::Vec2::ZERO));
     getCameraPosition()->setValue(cocos2d::Vec2(getMoveArea().getMidX(), getMoveArea().getMidY()), 0.0f);

@@ -317,9 +317,7 @@ void RenderTextureCtrl::update(float seconds, const cocos2d::Mat4& viewMatrix, c
     drawChainFrom(0, seconds, viewMatrix, where);
 }
 
-// The see-through masks and silhouettes of the objects below (the lower objects) are not drawn:
-// objects do not offer them yet.
-void RenderTextureCtrl::update(float seconds, const cocos2d::Mat4& viewMatrix, cocos2d::__Array* /*lowerObjects*/,
+void RenderTextureCtrl::update(float seconds, const cocos2d::Mat4& viewMatrix, cocos2d::__Array* lowerObjects,
                                cocos2d::__Array* objects, cocos2d::__Array* tileMaps, bool withoutObjects)
 {
     cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
@@ -336,12 +334,16 @@ void RenderTextureCtrl::update(float seconds, const cocos2d::Mat4& viewMatrix, c
 
     beginCleared(_tileRenderTexture);
     drawTiles(tileMaps, viewMatrix);
+    if (!withoutObjects)
+        drawMasks(lowerObjects, viewMatrix, Object::kAroundViewBehindTiles);
     _tileRenderTexture->end();
     place(_tileRenderTexture, where);
 
     beginCleared(_objRenderTexture);
-    if (!withoutObjects)
+    if (!withoutObjects) {
         drawObjects(objects, viewMatrix);
+        drawMasks(lowerObjects, viewMatrix, Object::kAroundViewBehindObjects);
+    }
     _objRenderTexture->end();
     place(_objRenderTexture, where);
 
@@ -380,6 +382,18 @@ void RenderTextureCtrl::drawObjects(cocos2d::__Array* objects, const cocos2d::Ma
         if (object->isVisible())
             object->visit(renderer, parentMatrix(matrix, object), cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
         drawParts(object->getDrawFrontPhysicsPartsList());
+    }
+}
+
+// Objects of the layers below cut their see-through masks into this layer's tiles or objects,
+// so that they show where this layer hides them.
+void RenderTextureCtrl::drawMasks(cocos2d::__Array* lowerObjects, const cocos2d::Mat4& matrix, uint32_t pass)
+{
+    cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
+    for (ssize_t i = 0; lowerObjects && i < lowerObjects->count(); ++i) {
+        auto* object = dynamic_cast<Object*>(lowerObjects->getObjectAtIndex(i));
+        if (object && object->getPlayer() && object->isVisible())
+            object->drawTransparentMaskNode(renderer, parentMatrix(matrix, object), pass);
     }
 }
 

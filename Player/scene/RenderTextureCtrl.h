@@ -92,6 +92,8 @@ private:
     void drawChainFrom(size_t first, float seconds, const cocos2d::Mat4& viewMatrix, const Placement& where);
     void drawTiles(cocos2d::__Array* tileMaps, const cocos2d::Mat4& matrix);
     void drawObjects(cocos2d::__Array* objects, const cocos2d::Mat4& matrix);
+    // Pass: the object's around-view bit of the hiding drawn (behind tiles or behind objects).
+    void drawMasks(cocos2d::__Array* lowerObjects, const cocos2d::Mat4& matrix, uint32_t pass);
     void drawFirstOfLayer(float seconds, const cocos2d::Mat4& matrix, cocos2d::__Array* objects,
                           cocos2d::__Array* tileMaps);
 

@@ -118,6 +118,10 @@ TEST_F(ObjectAnimationTest, RealPositionsAreExactWhileDrawingAtWholeUnits)
     EXPECT_EQ(player->getDispPosition(), cocos2d::Vec2(10.0f, -3.0f));
     player->setCenterRotation(-100.0f);
     EXPECT_FLOAT_EQ(player->getAutoGenerationRotation(), 170.0f) << "auto-generated side view turns by -90";
+    EXPECT_FLOAT_EQ(player->getCenterRotation(), 260.0f) << "read back as set, without the side view's turn";
+    EXPECT_FLOAT_EQ(player->addCenterRotation(110.0f), 260.0f);
+    EXPECT_FLOAT_EQ(player->getAutoGenerationRotation(), 280.0f) << "turned by exactly the added 110";
+    EXPECT_FLOAT_EQ(player->getCenterRotation(), 10.0f);
     player->play(-1, 0, false);
     EXPECT_EQ(player->getBasePlayer(), nullptr) << "a negative motion removes the concrete player";
 }

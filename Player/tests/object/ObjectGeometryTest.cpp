@@ -10,7 +10,9 @@
 
 #include <rapidjson/document.h>
 
+#include <cstdio>
 #include <string>
+#include <unistd.h>
 
 using namespace scenetest;
 
@@ -67,6 +69,60 @@ TEST_F(ObjectGeometryTest, ObjectWithoutAnimationIsAPoint)
     // Up on the screen is up in engine orientation.
     object->addPosition(cocos2d::Vec2(0, 10));
     EXPECT_EQ(object->getPosition(), cocos2d::Vec2(100, 90));
+}
+
+// The box of an object is its animation's picture (a 32 x 48 cell) placed by the animation's
+// origin around the position and scaled with the object.
+TEST_F(ObjectGeometryTest, AnObjectMeasuresItsAnimationsPicture)
+{
+    struct Case {
+        const char* name;
+        int originType;
+        float scale;
+        cocos2d::Rect rect;
+        cocos2d::Vec2 centre;
+        cocos2d::Vec2 leftDown;
+    };
+    const Case cases[] = {
+        {"origin at the top left", 0, 1.0f, {100, 100, 32, 48}, {116, 124}, {100, 100}},
+        {"origin at the centre", 1, 1.0f, {84, 76, 32, 48}, {100, 100}, {84, 76}},
+        {"origin at the foot", 2, 1.0f, {84, 52, 32, 48}, {100, 76}, {84, 52}},
+        {"origin at the centre, twice the size", 1, 2.0f, {68, 52, 64, 96}, {100, 100}, {84, 76}},
+    };
+    char folder[] = "/tmp/object-size-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string picture = std::string(folder) + "/cell.bmp";
+    writeBmp(picture, 32, 48);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameParts game;
+        game.images = R"([{"id": 1, "name": "Cell", "filename": ")" + picture.substr(5) +
+                      R"(", "horzDivCount": 1, "vertDivCount": 1}])";
+        game.animations = R"([{"id": 1, "name": "Cell", "type": 0, "originType": )" + std::to_string(c.originType) +
+                          R"(, "resourceInfoList": [{"id": 1, "image": true, "imageId": 1, "hdivCount": 1,
+              "vdivCount": 1}], "motionList": [{"id": 1, "name": "Stand", "infiniteLoop": true,
+              "directionList": [{"id": 1, "name": "All", "autoGeneration": true, "resourceInfoId": 1,
+              "frameList": [{"id": 0, "frameCount300": 30, "alpha": 255, "scalingX": 100, "scalingY": 100}],
+              "timelineInfoList": []}]}]}])";
+        game.objects = "[" +
+                       objectJson(1, R"([{"id": 1, "name": "Stand", "objCommandList": [], "animMotionId": 1}])", "[]",
+                                  R"("animationId": 1)") +
+                       "]";
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(5, 1, 100, 100) + "]") +
+                      "]";
+        loadGame(game);
+        ASSERT_NE(buildScene(1), nullptr);
+        auto* object = static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+        object->setScale(cocos2d::Vec2(c.scale, c.scale));
+        EXPECT_EQ(object->getContentSize(), cocos2d::Size(32, 48)) << "unscaled";
+        EXPECT_EQ(object->getRect(), c.rect);
+        EXPECT_EQ(object->getCenterPosition(), c.centre);
+        EXPECT_EQ(object->getLeftDownPosition(), c.leftDown);
+        EXPECT_EQ(object->getFootPosition(), c.centre + cocos2d::Vec2(0, 24));
+        TearDown();
+    }
+    std::remove(picture.c_str());
+    rmdir(folder);
 }
 
 TEST_F(ObjectGeometryTest, DisplayDirectionOfDirectionRecords)

@@ -9,6 +9,9 @@
 #include "object/ObjectSceneLoop.h"
 #include "scene/SceneLayer.h"
 
+#include <cstdio>
+#include <unistd.h>
+
 using namespace scenetest;
 
 namespace {
@@ -22,14 +25,23 @@ const char* kFixedCamera = R"({"id": 2, "name": "Camera", "partType": 2, "layerI
 
 TEST_F(SceneTest, AnObjectAcrossALoopingEdgeIsDrawnAgainOnTheOtherSide)
 {
-    loadGame(runnerGame("[" + std::string(kFixedCamera) + "," + placedJson(7, 1, 1000, 300) + "]", ""));
+    GameParts game = runnerGame("[" + std::string(kFixedCamera) + "," + placedJson(7, 1, 1000, 300) + "]", "");
+    // The runner's picture, a 32 x 32 cell: the object's box.
+    char folder[] = "/tmp/scene-loop-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string picture = std::string(folder) + "/runner.bmp";
+    writeBmp(picture, 32, 32);
+    game.images = R"([{"id": 1, "name": "Runner", "filename": ")" + picture.substr(5) +
+                  R"(", "srcFilename": "", "horzDivCount": 1, "vertDivCount": 1}])";
+    loadGame(game);
     vexa::Scene* scene = buildScene(1);
+    std::remove(picture.c_str());
+    rmdir(folder);
     ASSERT_NE(scene, nullptr);
     scene->getSceneData()->setHorizontalLoop(true);
     const float width = scene->getSceneSize().x;
     auto* runner = static_cast<vexa::Object*>(scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
-    // The object's box as the animation's cell.
-    runner->setContentSize(cocos2d::Size(32.0f, 32.0f));
+    ASSERT_EQ(runner->getContentSize(), cocos2d::Size(32.0f, 32.0f));
     tick(scene, 1);
     EXPECT_EQ(runner->getObjectSceneLoop(), nullptr) << "no copy while the object is inside";
 

@@ -1,6 +1,7 @@
 // What an object sets up for itself: the around-character view mask, its place inside the
 // scene's limit area, and dropping and regaining its animation player as motions go and come.
 #include "../scene/FixtureGame.h"
+#include "../render/RenderFixtures.h"
 #include "../scene/SceneTestSupport.h"
 
 #include "GameManager.h"
@@ -11,6 +12,7 @@
 #include "object/Object.h"
 #include "object/ObjectAction.h"
 #include "object/ObjectMovement.h"
+#include "scene/RenderTextureCtrl.h"
 #include "scene/SceneLayer.h"
 
 #include <cmath>
@@ -141,4 +143,63 @@ TEST_F(ObjectViewAndPlacementTest, ATankDrawnInOneGeneratedDirectionTurnsItsDraw
     tick(_scene, 1);
     EXPECT_NEAR(std::fmod(tank->getPlayer()->getAutoGenerationRotation() - up + 360.0f, 360.0f), 90.0f, 1e-3f)
         << "heading right is a quarter turn from heading up";
+}
+
+// An object on the back layer cuts its see-through mask into the front layer's tile texture, its
+// object texture or both, as its setting asks; its own layer never, nor a redraw without objects.
+TEST_F(ObjectViewAndPlacementTest, TheMaskIsCutIntoTheLayerAboveWhereItHides)
+{
+    struct Case {
+        const char* name;
+        bool tileOn, objectOn;
+        int intoTiles, intoObjects;
+    };
+    const Case cases[] = {
+        {"behind tiles and objects", true, true, 1, 1},
+        {"behind tiles", true, false, 1, 0},
+        {"behind objects", false, true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A recording device: the layers' textures exist and every draw is kept.
+        auto backend = std::make_unique<cocos2d::backend::NullBackend>();
+        cocos2d::backend::NullBackend* device = backend.get();
+        cocos2d::backend::Device::install(std::move(backend));
+        cocos2d::Director::getInstance()->setProjection(cocos2d::Director::Projection::_2D);
+        cocos2d::GLViewNull* view = cocos2d::GLViewNull::create(cocos2d::Size(640, 360));
+        view->retain();
+        view->attachToDirector();
+        device->setRecording(true);
+
+        GameParts game = runnerGame("[]", "", aroundView(true, c.tileOn, c.objectOn, 2));
+        game.scenes = "[" +
+                      sceneJson(1, R"("layer1": {"name": "Front", "tile": {}}, "layer2": {"name": "Back", "tile": {}})",
+                                "[" + placedJson(7, 1, 100, 300, 1) + "]") +
+                      "]";
+        loadGame(game);
+        ASSERT_NE(buildScene(1), nullptr);
+        vexa::RenderTextureCtrl* front = _scene->getSceneLayer(1)->getRenderTexture();
+        vexa::RenderTextureCtrl* back = _scene->getSceneLayer(2)->getRenderTexture();
+        ASSERT_TRUE(front && back);
+        tick(_scene, 1);
+        cocos2d::Director::getInstance()->getRenderer()->render(); // the tick's own frame
+        const auto masksInto = [device](cocos2d::RenderTexture* texture) {
+            int count = 0;
+            for (const auto& draw : device->getDraws())
+                count += draw.target == texture->getRenderTarget() && draw.blend.src == 0 && draw.blend.dst == 0x0302;
+            return count;
+        };
+        for (bool withoutObjects : {false, true}) {
+            device->forgetRecords();
+            _scene->updateSceneRenderTextureList(0.0f, withoutObjects);
+            cocos2d::Director::getInstance()->getRenderer()->render();
+            EXPECT_EQ(masksInto(front->getTileRenderTexture()), withoutObjects ? 0 : c.intoTiles) << withoutObjects;
+            EXPECT_EQ(masksInto(front->getObjRenderTexture()), withoutObjects ? 0 : c.intoObjects) << withoutObjects;
+            EXPECT_EQ(masksInto(back->getTileRenderTexture()) + masksInto(back->getObjRenderTexture()), 0)
+                << "not into its own layer";
+        }
+        TearDown();
+        render_test::releaseRenderState();
+        view->release();
+    }
 }

@@ -94,3 +94,47 @@ TEST_F(CameraTest, ScreenTestIsHalfOpenAndRectanglesOverlap)
     EXPECT_FALSE(camera->isPositionScreenWithinCamera(away));
     EXPECT_TRUE(camera->isPositionScreenWithinCamera(away, cocos2d::Size(100, 0)));
 }
+
+// Scenes that give no camera limit, as the fixtures and older data do: the camera looks at the
+// scene itself. The view's bottom-left corner is the engine camera's position.
+TEST_F(SceneTest, WithoutACameraLimitTheViewStaysOnTheScene)
+{
+    struct Case {
+        const char* name;
+        int horz, vert;
+        cocos2d::Vec2 target;     // scene coordinates
+        cocos2d::Vec2 viewCorner; // engine coordinates
+    };
+    const Case cases[] = {
+        {"one screen, target at its top-left", 1, 1, {0, 0}, {0, 0}},
+        {"one screen, target at its bottom-right", 1, 1, {639, 359}, {0, 0}},
+        {"three by two screens, top-left", 3, 2, {0, 0}, {0, 360}},
+        {"three by two screens, bottom-right", 3, 2, {1919, 719}, {1280, 0}},
+        {"three by two screens, middle", 3, 2, {960, 360}, {640, 359 - 180}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameParts game;
+        game.scenes = "[" +
+                      sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[]",
+                                R"("horzScreenCount": )" + std::to_string(c.horz) + R"(, "vertScreenCount": )" +
+                                    std::to_string(c.vert)) +
+                      "]";
+        loadGame(game);
+        vexa::Scene* scene = buildScene(1);
+        ASSERT_NE(scene, nullptr);
+        vexa::Camera* camera = scene->getCamera();
+        EXPECT_EQ(camera->getLimitAreaRect(), cocos2d::Rect(0, 0, 640.0f * c.horz, 360.0f * c.vert));
+        camera->setLayer(cocos2d::Layer::create());
+        auto* engineCamera = cocos2d::Camera::create();
+        camera->setCamera(engineCamera);
+        engineCamera->setContentSize(cocos2d::Size(640, 360));
+        engineCamera->setAnchorPoint(cocos2d::Vec2::ZERO);
+        camera->setTargetPosition(c.target, false);
+        // The scene's own tick chooses no camera part and steps the camera.
+        tick(scene, 30);
+        EXPECT_EQ(camera->getNodePosition(), c.viewCorner);
+        EXPECT_EQ(engineCamera->getPosition(), c.viewCorner);
+        TearDown();
+    }
+}

@@ -334,6 +334,7 @@ TEST_F(SceneRenderTest, TheGameSceneLayerShowsTheSceneThroughItsChainsOnTheDevic
     stage->addChild(base);
     base->addChild(_scene, 0, 1);
     tick(_scene, 2);
+    EXPECT_EQ(_scene->getCamera()->getNodePosition(), cocos2d::Vec2::ZERO) << "a one-screen scene fills the screen";
     cocos2d::Renderer* renderer = director->getRenderer();
     renderer->clear();
     director->pushMatrix(cocos2d::MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
