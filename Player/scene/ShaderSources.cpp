@@ -23,15 +23,14 @@ void main()
 #define VEXA_FRAGMENT_HEAD "varying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\n"
 #define VEXA_DRAWN_TEXTURE "uniform sampler2D u_texture;\n"
 #define VEXA_INTENSITY "uniform float Intensity;\n"
-// Opens main() with the drawn texel t of the given sampler; clear pixels draw nothing.
-#define VEXA_MAIN_OPAQUE_TEXEL(sampler)                                                            \
-    "void main()\n{\n    vec4 t = texture2D(" sampler ", v_texCoord);\n    if (t.a <= 0.0)\n        discard;\n"
+// Opens main() with the texel t of the given sampler at the drawn point.
+#define VEXA_MAIN_TEXEL(sampler) "void main()\n{\n    vec4 t = texture2D(" sampler ", v_texCoord);\n"
+// The same, where clear pixels draw nothing.
+#define VEXA_MAIN_OPAQUE_TEXEL(sampler) VEXA_MAIN_TEXEL(sampler) "    if (t.a <= 0.0)\n        discard;\n"
 
 const char* const kCRTMonitor = VEXA_FRAGMENT_HEAD VEXA_DRAWN_TEXTURE VEXA_INTENSITY R"(
 uniform float Time;
-void main()
-{
-    vec4 t = texture2D(u_texture, v_texCoord);
+)" VEXA_MAIN_TEXEL("u_texture") R"(
     float y = v_texCoord.y;
     vec3 s = t.rgb - abs(sin(y * 100.0 - Time * 5.0)) * 0.08 - abs(sin(y * 300.0 - Time * 10.0)) * 0.05;
     gl_FragColor = vec4(mix(t.rgb, s, Intensity), t.a) * v_fragmentColor;
@@ -154,9 +153,7 @@ uniform sampler2D maskTexture;
 const char* const kColorChromaticAberration = VEXA_FRAGMENT_HEAD VEXA_DRAWN_TEXTURE VEXA_INTENSITY R"(
 uniform vec2 Resolution;
 uniform float Shift;
-void main()
-{
-    vec4 t = texture2D(u_texture, v_texCoord);
+)" VEXA_MAIN_TEXEL("u_texture") R"(
     float o = (1.0 / Resolution.x) * Shift * Intensity;
     float red = texture2D(u_texture, vec2(v_texCoord.x - o, v_texCoord.y)).r;
     float blue = texture2D(u_texture, vec2(v_texCoord.x + o, v_texCoord.y)).b;
@@ -191,9 +188,7 @@ float toward(float v, float c)
 const char* const kParticleAfterimage = VEXA_FRAGMENT_HEAD VEXA_DRAWN_TEXTURE VEXA_INTENSITY R"(
 uniform vec4 RgbaColor;
 uniform float Alpha;
-void main()
-{
-    vec4 t = texture2D(u_texture, v_texCoord);
+)" VEXA_MAIN_TEXEL("u_texture") R"(
     if (t.a * Alpha <= 0.0)
         discard;
     vec4 u = t * v_fragmentColor;
@@ -236,9 +231,7 @@ void main()
 
 const char* const kAlphaMask = VEXA_FRAGMENT_HEAD R"(
 uniform sampler2D maskTexture;
-void main()
-{
-    vec4 t = texture2D(CC_Texture0, v_texCoord);
+)" VEXA_MAIN_TEXEL("CC_Texture0") R"(
     if (t.a <= 0.0 || texture2D(maskTexture, v_texCoord).a <= 0.0)
         discard;
     gl_FragColor = t * v_fragmentColor;
@@ -252,6 +245,7 @@ const char* const kDefault = VEXA_FRAGMENT_HEAD
 )";
 
 #undef VEXA_MAIN_OPAQUE_TEXEL
+#undef VEXA_MAIN_TEXEL
 #undef VEXA_INTENSITY
 #undef VEXA_DRAWN_TEXTURE
 #undef VEXA_FRAGMENT_HEAD
