@@ -1,5 +1,6 @@
 #include "EventTimer.h"
 
+#include "RetainInto.h"
 #include "base/ccMacros.h"
 
 namespace vexa {
@@ -33,18 +34,9 @@ bool EventTimer::init()
     return true;
 }
 
-void EventTimer::setList(cocos2d::__Array*& member, cocos2d::__Array* list)
-{
-    if (member == list)
-        return;
-    CC_SAFE_RETAIN(list);
-    CC_SAFE_RELEASE(member);
-    member = list;
-}
-
-void EventTimer::setStartFuncList(cocos2d::__Array* list) { setList(_startFuncList, list); }
-void EventTimer::setProcessingFuncList(cocos2d::__Array* list) { setList(_processingFuncList, list); }
-void EventTimer::setEndFuncList(cocos2d::__Array* list) { setList(_endFuncList, list); }
+void EventTimer::setStartFuncList(cocos2d::__Array* list) { retainInto(_startFuncList, list); }
+void EventTimer::setProcessingFuncList(cocos2d::__Array* list) { retainInto(_processingFuncList, list); }
+void EventTimer::setEndFuncList(cocos2d::__Array* list) { retainInto(_endFuncList, list); }
 
 void EventTimer::setStartFunc(const std::function<void()>& callback)
 {

@@ -54,7 +54,6 @@ protected:
 private:
     static void runVoidList(cocos2d::__Array* list);
     void runEndCallbacks();
-    static void setList(cocos2d::__Array*& member, cocos2d::__Array* list);
 
     cocos2d::__Array* _startFuncList = nullptr;
     cocos2d::__Array* _processingFuncList = nullptr;

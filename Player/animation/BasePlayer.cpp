@@ -1,24 +1,11 @@
 #include "animation/BasePlayer.h"
 
+#include "RetainInto.h"
 #include "base/ccMacros.h"
 
 namespace vexa {
 
 const char* const BasePlayer::DebugDisplayName = "DebugDisplay";
-
-namespace {
-
-template <class T>
-void retainInto(T*& member, T* value)
-{
-    if (member == value)
-        return;
-    CC_SAFE_RETAIN(value);
-    CC_SAFE_RELEASE(member);
-    member = value;
-}
-
-} // namespace
 
 BasePlayer::~BasePlayer()
 {

@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "GeometryUtils.h"
+#include "RetainInto.h"
 #include "data/InputMapping.h"
 #include "data/InputMappingData.h"
 #include "data/ProjectData.h"
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+using vexa::retainInto;
 
 constexpr int kMouseLeft = -1, kMouseMiddle = -3, kMouseMove = -4, kWheelUp = -5, kWheelDown = -6;
 constexpr int kTemplateCount = 32;
@@ -73,14 +76,6 @@ int pcInputOf(const vexa::data::InputMapping* mapping, int controller)
     case InputController::kOtherPad: return mapping->getDiInput();
     default: return mapping->getPcInput();
     }
-}
-
-template <class T>
-void retainInto(T*& member, T* value)
-{
-    CC_SAFE_RETAIN(value);
-    CC_SAFE_RELEASE(member);
-    member = value;
 }
 
 } // namespace

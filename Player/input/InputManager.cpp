@@ -1,6 +1,7 @@
 #include "input/InputManager.h"
 
 #include "GameManager.h"
+#include "RetainInto.h"
 #include "base/CCController.h"
 #include "base/CCDirector.h"
 #include "base/CCInteger.h"
@@ -21,20 +22,14 @@ InputManager* InputManager::_inputManager = nullptr;
 
 namespace {
 
+using vexa::retainInto;
+
 // "1P controller ID" is variable 18; "Mouse X" and "Mouse Y" are 22 and 23.
 constexpr int kControllerVariableBase = 17;
 constexpr int kMouseXVariable = 22;
 constexpr int kMouseYVariable = 23;
 constexpr int kMaxPlayers = 4;
 const char* const kAfterUpdateKey = "afterUpdate";
-
-template <class T>
-void retainInto(T*& member, T* value)
-{
-    CC_SAFE_RETAIN(value);
-    CC_SAFE_RELEASE(member);
-    member = value;
-}
 
 } // namespace
 

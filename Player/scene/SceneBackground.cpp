@@ -288,18 +288,7 @@ Shader* SceneBackground::setShader(int kind, float value, float seconds)
 
 Shader* SceneBackground::getShader(int kind) const
 {
-    RenderTextureCtrl* chain = getRenderTexture();
-    if (!chain)
-        return nullptr;
-    // The screen effects head the chain; the background's own shaders follow them.
-    const int screenEffects = project() ? project()->getScreenEffectCount() : 0;
-    cocos2d::__Array* shaders = chain->getShaderList();
-    for (ssize_t i = screenEffects; i < shaders->count(); ++i) {
-        auto* shader = static_cast<Shader*>(shaders->getObjectAtIndex(i));
-        if (shader->getKind() == kind)
-            return shader;
-    }
-    return nullptr;
+    return SceneFilterEffects::getOwnShader(getRenderTexture(), kind);
 }
 
 void SceneBackground::removeShader(int kind, float seconds)

@@ -34,6 +34,21 @@ void SceneFilterEffects::addScreenEffects(RenderTextureCtrl* chain)
     }
 }
 
+Shader* SceneFilterEffects::getOwnShader(const RenderTextureCtrl* chain, int kind)
+{
+    if (!chain)
+        return nullptr;
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    const int screenEffects = project ? project->getScreenEffectCount() : 0;
+    cocos2d::__Array* shaders = chain->getShaderList();
+    for (ssize_t i = screenEffects; i < shaders->count(); ++i) {
+        auto* shader = static_cast<Shader*>(shaders->getObjectAtIndex(i));
+        if (shader->getKind() == kind)
+            return shader;
+    }
+    return nullptr;
+}
+
 void SceneFilterEffects::applyAll(cocos2d::__Dictionary* sceneFilterEffects, const std::function<bool(int)>& selects,
                                   int darknessKind, const AddShader& addShader, const AddImage& addImage)
 {

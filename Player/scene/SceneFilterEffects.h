@@ -24,6 +24,8 @@ public:
 
     // The enabled screen effects of the project, at once: analog TV, defocus, retro game machine.
     static void addScreenEffects(RenderTextureCtrl* chain);
+    // The first shader of the kind after the screen effects that head the chain: the owner's own.
+    static Shader* getOwnShader(const RenderTextureCtrl* chain, int kind);
     // Every enabled filter effect of the list that the layer index selects (the test gets each
     // effect's layer index), faded in over its duration. Darkness takes the given kind.
     static void applyAll(cocos2d::__Dictionary* sceneFilterEffects, const std::function<bool(int)>& selects,

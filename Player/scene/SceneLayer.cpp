@@ -618,18 +618,7 @@ void SceneLayer::createShader(cocos2d::Layer* layer)
 
 Shader* SceneLayer::getShader(int kind) const
 {
-    RenderTextureCtrl* chain = getRenderTexture();
-    if (!chain)
-        return nullptr;
-    // The screen effects head every chain; the layer's own shaders follow them.
-    const int screenEffects = project() ? project()->getScreenEffectCount() : 0;
-    cocos2d::__Array* shaders = chain->getShaderList();
-    for (ssize_t i = screenEffects; i < shaders->count(); ++i) {
-        auto* shader = static_cast<Shader*>(shaders->getObjectAtIndex(i));
-        if (shader->getKind() == kind)
-            return shader;
-    }
-    return nullptr;
+    return SceneFilterEffects::getOwnShader(getRenderTexture(), kind);
 }
 
 void SceneLayer::removeShader(int kind, float seconds)

@@ -1,5 +1,6 @@
 #include "scene/Shader.h"
 
+#include "RetainInto.h"
 #include "2d/CCNode.h"
 #include "2d/CCScene.h" // before CCDirector.h, whose Vector<Scene*> needs the class
 #include "base/CCDirector.h"
@@ -49,16 +50,6 @@ cocos2d::GLProgram* buildProgram(int kind)
     program->updateUniforms();
     program->autorelease();
     return program;
-}
-
-template <class T>
-void replaceRetained(T*& member, T* value)
-{
-    if (member == value)
-        return;
-    CC_SAFE_RETAIN(value);
-    CC_SAFE_RELEASE(member);
-    member = value;
 }
 
 } // namespace
@@ -346,7 +337,7 @@ void Shader::setMaskTexture(cocos2d::Texture2D* texture)
 {
     if ((_kind != kColorDarkMask && _kind != kAlphaMask) || !texture)
         return;
-    replaceRetained(_maskTexture, texture);
+    retainInto(_maskTexture, texture);
     if (!_programState)
         return;
     _programState->setUniformTexture("maskTexture", _maskTexture);
@@ -355,22 +346,22 @@ void Shader::setMaskTexture(cocos2d::Texture2D* texture)
 
 void Shader::setValue(ShaderValue* value)
 {
-    replaceRetained(_value, value);
+    retainInto(_value, value);
 }
 
 void Shader::setTargetNode(cocos2d::Node* node)
 {
-    replaceRetained(_targetNode, node);
+    retainInto(_targetNode, node);
 }
 
 void Shader::setProgramState(cocos2d::GLProgramState* state)
 {
-    replaceRetained(_programState, state);
+    retainInto(_programState, state);
 }
 
 void Shader::setGLProgram(cocos2d::GLProgram* program)
 {
-    replaceRetained(_glProgram, program);
+    retainInto(_glProgram, program);
 }
 
 } // namespace vexa

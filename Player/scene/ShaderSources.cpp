@@ -21,26 +21,26 @@ void main()
 // Every kind reads these two varyings; most read the drawn texture through u_texture, which is
 // never set and so samples unit 0, where the drawn texture is bound.
 #define VEXA_FRAGMENT_HEAD "varying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\n"
+#define VEXA_DRAWN_TEXTURE "uniform sampler2D u_texture;\n"
+#define VEXA_INTENSITY "uniform float Intensity;\n"
+// Opens main() with the texel t of the given sampler at the drawn point.
+#define VEXA_MAIN_TEXEL(sampler) "void main()\n{\n    vec4 t = texture2D(" sampler ", v_texCoord);\n"
+// The same, where clear pixels draw nothing.
+#define VEXA_MAIN_OPAQUE_TEXEL(sampler) VEXA_MAIN_TEXEL(sampler) "    if (t.a <= 0.0)\n        discard;\n"
 
-const char* const kCRTMonitor = VEXA_FRAGMENT_HEAD R"(
-uniform sampler2D u_texture;
+const char* const kCRTMonitor = VEXA_FRAGMENT_HEAD VEXA_DRAWN_TEXTURE VEXA_INTENSITY R"(
 uniform float Time;
-uniform float Intensity;
-void main()
-{
-    vec4 t = texture2D(u_texture, v_texCoord);
+)" VEXA_MAIN_TEXEL("u_texture") R"(
     float y = v_texCoord.y;
     vec3 s = t.rgb - abs(sin(y * 100.0 - Time * 5.0)) * 0.08 - abs(sin(y * 300.0 - Time * 10.0)) * 0.05;
     gl_FragColor = vec4(mix(t.rgb, s, Intensity), t.a) * v_fragmentColor;
 }
 )";
 
-const char* const kBlur = VEXA_FRAGMENT_HEAD R"(
-uniform sampler2D u_texture;
+const char* const kBlur = VEXA_FRAGMENT_HEAD VEXA_DRAWN_TEXTURE VEXA_INTENSITY R"(
 uniform float blurRadius;
 uniform float sampleNum;
 uniform vec2 resolution;
-uniform float Intensity;
 void main()
 {
     float r = blurRadius * Intensity;
@@ -64,26 +64,18 @@ void main()
 }
 )";
 
-const char* const kNoisy = VEXA_FRAGMENT_HEAD R"(
-uniform sampler2D u_texture;
+const char* const kNoisy = VEXA_FRAGMENT_HEAD VEXA_DRAWN_TEXTURE VEXA_INTENSITY R"(
 uniform float Time;
-uniform float Intensity;
-void main()
-{
-    vec4 t = texture2D(u_texture, v_texCoord);
-    if (t.a <= 0.0)
-        discard;
+)" VEXA_MAIN_OPAQUE_TEXEL("u_texture") R"(
     vec2 p = v_texCoord * sin(Time);
     float n = fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453);
     gl_FragColor = vec4(mix(t.rgb, vec3(n), Intensity), t.a * (1.0 - Intensity) + Intensity) * v_fragmentColor;
 }
 )";
 
-const char* const kMosaic = VEXA_FRAGMENT_HEAD R"(
-uniform sampler2D u_texture;
+const char* const kMosaic = VEXA_FRAGMENT_HEAD VEXA_DRAWN_TEXTURE VEXA_INTENSITY R"(
 uniform float u_mosaicLevel;
 uniform vec2 u_texSize;
-uniform float Intensity;
 void main()
 {
     float level = u_mosaicLevel * Intensity;
@@ -96,55 +88,31 @@ void main()
 }
 )";
 
-const char* const kColorGray = VEXA_FRAGMENT_HEAD R"(
-uniform sampler2D u_texture;
-uniform float Intensity;
-void main()
-{
-    vec4 t = texture2D(u_texture, v_texCoord);
-    if (t.a <= 0.0)
-        discard;
+const char* const kColorGray = VEXA_FRAGMENT_HEAD VEXA_DRAWN_TEXTURE VEXA_INTENSITY
+    VEXA_MAIN_OPAQUE_TEXEL("u_texture") R"(
     vec4 u = t * v_fragmentColor;
     float y = 0.299 * u.r + 0.587 * u.g + 0.114 * u.b;
     gl_FragColor = vec4(mix(u.rgb, vec3(y), Intensity), u.a);
 }
 )";
 
-const char* const kColorSepia = VEXA_FRAGMENT_HEAD R"(
-uniform sampler2D u_texture;
-uniform float Intensity;
-void main()
-{
-    vec4 t = texture2D(u_texture, v_texCoord);
-    if (t.a <= 0.0)
-        discard;
+const char* const kColorSepia = VEXA_FRAGMENT_HEAD VEXA_DRAWN_TEXTURE VEXA_INTENSITY
+    VEXA_MAIN_OPAQUE_TEXEL("u_texture") R"(
     vec4 u = t * v_fragmentColor;
     float y = 0.299 * u.r + 0.587 * u.g + 0.114 * u.b;
     gl_FragColor = vec4(mix(u.rgb, vec3(y, y * 0.691588785, y * 0.401869), Intensity), u.a);
 }
 )";
 
-const char* const kColorNega = VEXA_FRAGMENT_HEAD R"(
-uniform sampler2D u_texture;
-uniform float Intensity;
-void main()
-{
-    vec4 t = texture2D(u_texture, v_texCoord);
-    if (t.a <= 0.0)
-        discard;
+const char* const kColorNega = VEXA_FRAGMENT_HEAD VEXA_DRAWN_TEXTURE VEXA_INTENSITY
+    VEXA_MAIN_OPAQUE_TEXEL("u_texture") R"(
     vec4 u = t * v_fragmentColor;
     gl_FragColor = vec4(mix(u.rgb, (vec3(1.0) - u.rgb) * u.a, Intensity), u.a) * v_fragmentColor;
 }
 )";
 
-const char* const kColorGameBoy = VEXA_FRAGMENT_HEAD R"(
-uniform sampler2D u_texture;
-uniform float Intensity;
-void main()
-{
-    vec4 t = texture2D(u_texture, v_texCoord);
-    if (t.a <= 0.0)
-        discard;
+const char* const kColorGameBoy = VEXA_FRAGMENT_HEAD VEXA_DRAWN_TEXTURE VEXA_INTENSITY
+    VEXA_MAIN_OPAQUE_TEXEL("u_texture") R"(
     vec3 g = pow(t.rgb, vec3(1.5));
     vec3 p1 = vec3(0.612, 0.725, 0.086);
     vec3 p2 = vec3(0.549, 0.667, 0.078);
@@ -166,25 +134,15 @@ void main()
 }
 )";
 
-const char* const kColorDark = VEXA_FRAGMENT_HEAD R"(
-uniform float Intensity;
-void main()
-{
-    vec4 t = texture2D(CC_Texture0, v_texCoord);
-    if (t.a <= 0.0)
-        discard;
+const char* const kColorDark = VEXA_FRAGMENT_HEAD VEXA_INTENSITY
+    VEXA_MAIN_OPAQUE_TEXEL("CC_Texture0") R"(
     gl_FragColor = vec4(mix(t.rgb, vec3(0.0), Intensity), t.a) * v_fragmentColor;
 }
 )";
 
-const char* const kColorDarkMask = VEXA_FRAGMENT_HEAD R"(
-uniform float Intensity;
+const char* const kColorDarkMask = VEXA_FRAGMENT_HEAD VEXA_INTENSITY R"(
 uniform sampler2D maskTexture;
-void main()
-{
-    vec4 t = texture2D(CC_Texture0, v_texCoord);
-    if (t.a <= 0.0)
-        discard;
+)" VEXA_MAIN_OPAQUE_TEXEL("CC_Texture0") R"(
     vec3 rgb = mix(t.rgb, vec3(0.0), Intensity);
     if (texture2D(maskTexture, v_texCoord).a > 0.0)
         rgb = t.rgb;
@@ -192,14 +150,10 @@ void main()
 }
 )";
 
-const char* const kColorChromaticAberration = VEXA_FRAGMENT_HEAD R"(
-uniform sampler2D u_texture;
+const char* const kColorChromaticAberration = VEXA_FRAGMENT_HEAD VEXA_DRAWN_TEXTURE VEXA_INTENSITY R"(
 uniform vec2 Resolution;
 uniform float Shift;
-uniform float Intensity;
-void main()
-{
-    vec4 t = texture2D(u_texture, v_texCoord);
+)" VEXA_MAIN_TEXEL("u_texture") R"(
     float o = (1.0 / Resolution.x) * Shift * Intensity;
     float red = texture2D(u_texture, vec2(v_texCoord.x - o, v_texCoord.y)).r;
     float blue = texture2D(u_texture, vec2(v_texCoord.x + o, v_texCoord.y)).b;
@@ -207,23 +161,15 @@ void main()
 }
 )";
 
-const char* const kColorSolidColor = VEXA_FRAGMENT_HEAD R"(
-uniform sampler2D u_texture;
+const char* const kColorSolidColor = VEXA_FRAGMENT_HEAD VEXA_DRAWN_TEXTURE VEXA_INTENSITY R"(
 uniform vec3 SolidColor;
-uniform float Intensity;
-void main()
-{
-    vec4 t = texture2D(u_texture, v_texCoord);
-    if (t.a <= 0.0)
-        discard;
+)" VEXA_MAIN_OPAQUE_TEXEL("u_texture") R"(
     gl_FragColor = vec4(mix(t.rgb, SolidColor, Intensity), t.a) * v_fragmentColor;
 }
 )";
 
-const char* const kColorRgba = VEXA_FRAGMENT_HEAD R"(
-uniform sampler2D u_texture;
+const char* const kColorRgba = VEXA_FRAGMENT_HEAD VEXA_DRAWN_TEXTURE VEXA_INTENSITY R"(
 uniform vec4 RgbaColor;
-uniform float Intensity;
 float toward(float v, float c)
 {
     if (v < c)
@@ -232,25 +178,17 @@ float toward(float v, float c)
         return v - (v - c) * RgbaColor.a * Intensity;
     return v;
 }
-void main()
-{
-    vec4 t = texture2D(u_texture, v_texCoord);
-    if (t.a <= 0.0)
-        discard;
+)" VEXA_MAIN_OPAQUE_TEXEL("u_texture") R"(
     vec4 u = t * v_fragmentColor;
     vec3 rgb = vec3(toward(u.r, RgbaColor.r), toward(u.g, RgbaColor.g), toward(u.b, RgbaColor.b));
     gl_FragColor = vec4(rgb, u.a) * v_fragmentColor;
 }
 )";
 
-const char* const kParticleAfterimage = VEXA_FRAGMENT_HEAD R"(
-uniform sampler2D u_texture;
+const char* const kParticleAfterimage = VEXA_FRAGMENT_HEAD VEXA_DRAWN_TEXTURE VEXA_INTENSITY R"(
 uniform vec4 RgbaColor;
 uniform float Alpha;
-uniform float Intensity;
-void main()
-{
-    vec4 t = texture2D(u_texture, v_texCoord);
+)" VEXA_MAIN_TEXEL("u_texture") R"(
     if (t.a * Alpha <= 0.0)
         discard;
     vec4 u = t * v_fragmentColor;
@@ -260,22 +198,15 @@ void main()
 }
 )";
 
-const char* const kColorShilhouetteimage = VEXA_FRAGMENT_HEAD R"(
-uniform sampler2D u_texture;
+const char* const kColorShilhouetteimage = VEXA_FRAGMENT_HEAD VEXA_DRAWN_TEXTURE VEXA_INTENSITY R"(
 uniform vec4 RgbaColor;
 uniform float Alpha;
-uniform float Intensity;
-void main()
-{
-    vec4 t = texture2D(u_texture, v_texCoord);
-    if (t.a <= 0.0)
-        discard;
+)" VEXA_MAIN_OPAQUE_TEXEL("u_texture") R"(
     gl_FragColor = RgbaColor;
 }
 )";
 
-const char* const kTextureRepeat = VEXA_FRAGMENT_HEAD R"(
-uniform sampler2D u_texture;
+const char* const kTextureRepeat = VEXA_FRAGMENT_HEAD VEXA_DRAWN_TEXTURE R"(
 uniform vec2 TexSize;
 uniform vec2 Resolution;
 float wrap(float v, float m)
@@ -300,25 +231,23 @@ void main()
 
 const char* const kAlphaMask = VEXA_FRAGMENT_HEAD R"(
 uniform sampler2D maskTexture;
-void main()
-{
-    vec4 t = texture2D(CC_Texture0, v_texCoord);
+)" VEXA_MAIN_TEXEL("CC_Texture0") R"(
     if (t.a <= 0.0 || texture2D(maskTexture, v_texCoord).a <= 0.0)
         discard;
     gl_FragColor = t * v_fragmentColor;
 }
 )";
 
-const char* const kDefault = VEXA_FRAGMENT_HEAD R"(
-void main()
-{
-    vec4 t = texture2D(CC_Texture0, v_texCoord);
-    if (t.a <= 0.0)
-        discard;
+const char* const kDefault = VEXA_FRAGMENT_HEAD
+    VEXA_MAIN_OPAQUE_TEXEL("CC_Texture0") R"(
     gl_FragColor = t * v_fragmentColor;
 }
 )";
 
+#undef VEXA_MAIN_OPAQUE_TEXEL
+#undef VEXA_MAIN_TEXEL
+#undef VEXA_INTENSITY
+#undef VEXA_DRAWN_TEXTURE
 #undef VEXA_FRAGMENT_HEAD
 
 const char* const kFragments[] = {

@@ -5,7 +5,6 @@
 #include "GameManager.h"
 #include "collision/CollisionDetaction.h"
 #include "collision/ObjectCollision.h"
-#include "data/ImageData.h"
 #include "data/PlayObjectData.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
@@ -59,10 +58,7 @@ protected:
         }
         loadGame(game);
         ASSERT_NE(GameManager::getInstance()->getProjectData(), nullptr);
-        if (vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1)) {
-            image->setTexWidth(32);
-            image->setTexHeight(32);
-        }
+        sizeRunnerImage();
         ASSERT_NE(buildScene(1), nullptr);
         // Objects join the broad phases when they enter the running scene.
         _scene->onEnter();

@@ -5,7 +5,6 @@
 #include "GameManager.h"
 #include "collision/ObjectCollision.h"
 #include "collision/Slope.h"
-#include "data/ImageData.h"
 #include "data/ProjectData.h"
 #include "Vertex4.h"
 #include "object/Object.h"
@@ -38,10 +37,7 @@ protected:
     {
         loadGame(runnerGame("[" + placedJson(7, 1, 100, 300) + "," + loopJson(automatic) + "]", ""));
         ASSERT_NE(GameManager::getInstance()->getProjectData(), nullptr);
-        if (vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1)) {
-            image->setTexWidth(32);
-            image->setTexHeight(32);
-        }
+        sizeRunnerImage();
         ASSERT_NE(buildScene(1), nullptr);
         vexa::SceneLayer* layer = _scene->getSceneLayer(1);
         ASSERT_EQ(layer->getLoopCourseList()->count(), 1);

@@ -68,10 +68,7 @@ protected:
         game.objects = "[" + enemyJson(2, settings, extra) + "]";
         loadGame(game);
         ASSERT_NE(GameManager::getInstance()->getProjectData(), nullptr);
-        if (vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1)) {
-            image->setTexWidth(32);
-            image->setTexHeight(32);
-        }
+        sizeRunnerImage();
         ASSERT_NE(buildScene(1), nullptr);
         enemy = objectAt(0);
     }

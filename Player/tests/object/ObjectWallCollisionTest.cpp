@@ -5,7 +5,6 @@
 
 #include "animation/Player.h"
 #include "collision/Slope.h"
-#include "data/ImageData.h"
 #include "data/ProjectData.h"
 #include "GameManager.h"
 #include "object/Object.h"
@@ -36,10 +35,7 @@ protected:
         }
         loadGame(game);
         ASSERT_NE(GameManager::getInstance()->getProjectData(), nullptr);
-        if (vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1)) {
-            image->setTexWidth(32);
-            image->setTexHeight(32);
-        }
+        sizeRunnerImage();
         ASSERT_NE(buildScene(1), nullptr);
         layer = _scene->getSceneLayer(1);
         ASSERT_NE(layer, nullptr);

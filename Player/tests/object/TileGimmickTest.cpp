@@ -4,7 +4,6 @@
 #include "../scene/FixtureGame.h"
 
 #include "GameManager.h"
-#include "data/ImageData.h"
 #include "data/PlayData.h"
 #include "data/PlayObjectData.h"
 #include "data/PlaySwitchData.h"
@@ -14,9 +13,7 @@
 #include "scene/Tile.h"
 #include "scene/TileMap.h"
 
-#include <cstdio>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace scenetest;
@@ -32,19 +29,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 // fires only while switch 2 is on when the case asks for it.
 class TileGimmickTest : public SceneTest {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/tile-gimmick-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-        writeBmp(folder + "/tiles.bmp", 160, 32);
-    }
-    void TearDown() override
-    {
-        SceneTest::TearDown();
-        std::remove((folder + "/tiles.bmp").c_str());
-        rmdir(folder.c_str());
-    }
     void build(const std::string& gimmick, const std::string& parts, const std::string& tiles,
                const std::string& moverExtra = R"("jumpInitialSpeed": 0)", const std::string& animationExtra = "")
     {
@@ -58,7 +42,7 @@ protected:
                         data + R"(, "2": )" + data + "}}]";
         game.images = R"([{"id": 1, "name": "Runner", "filename": "img/runner.png", "folder": false},
                           {"id": 2, "name": "Tiles", "filename": ")" +
-                      folder.substr(5) + R"(/tiles.bmp", "folder": false}])";
+                      writeImage("tiles.bmp", 160, 32) + R"(", "folder": false}])";
         game.switches = R"([{"id": 1, "name": "Fired", "initialValue": false},
                             {"id": 2, "name": "Armed", "initialValue": false}])";
         if (!animationExtra.empty()) {
@@ -66,10 +50,7 @@ protected:
             game.animations.replace(game.animations.find(wall), wall.size(), wall + animationExtra + ",");
         }
         loadGame(game);
-        if (vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1)) {
-            image->setTexWidth(32);
-            image->setTexHeight(32);
-        }
+        sizeRunnerImage();
         ASSERT_NE(buildScene(1), nullptr);
         layer = _scene->getSceneLayer(1);
         ASSERT_NE(layer, nullptr);
@@ -92,7 +73,6 @@ protected:
         return static_cast<vexa::Object*>(layer->getObjectList()->getObjectAtIndex(0));
     }
 
-    std::string folder;
     vexa::SceneLayer* layer = nullptr;
     vexa::TileMap* map = nullptr;
 };

@@ -1,5 +1,9 @@
 #include "FixtureGame.h"
 
+#include "GameManager.h"
+#include "data/ImageData.h"
+#include "data/ProjectData.h"
+
 #include <string>
 
 namespace scenetest {
@@ -123,6 +127,15 @@ GameParts runnerGame(const std::string& parts, const std::string& tiles, const s
     game.screenWidth = 640;
     game.screenHeight = 480;
     return game;
+}
+
+void sizeRunnerImage()
+{
+    vexa::data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    if (vexa::data::ImageData* image = project ? project->getImageData(1) : nullptr) {
+        image->setTexWidth(32);
+        image->setTexHeight(32);
+    }
 }
 
 GameParts movingFixtureGame(int objects, bool slopes)

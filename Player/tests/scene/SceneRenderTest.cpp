@@ -28,7 +28,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 using namespace scenetest;
 using vexa::Shader;
@@ -37,27 +36,14 @@ namespace {
 
 class SceneRenderTest : public SceneTest {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/scene-render-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override
-    {
-        SceneTest::TearDown();
-        std::remove((folder + "/bg.bmp").c_str());
-        rmdir(folder.c_str());
-    }
     // A one-screen scene of two layers with the extra scene members, its background image (id 1)
     // of the given size when it has one.
     vexa::Scene* build(const std::string& sceneExtra, int imageWidth = 0, int imageHeight = 0)
     {
         GameParts game;
-        if (imageWidth > 0) {
-            writeBmp(folder + "/bg.bmp", imageWidth, imageHeight);
-            game.images = R"([{"id": 1, "name": "Bg", "filename": ")" + folder.substr(5) + R"(/bg.bmp", "folder": false}])";
-        }
+        if (imageWidth > 0)
+            game.images = R"([{"id": 1, "name": "Bg", "filename": ")" + writeImage("bg.bmp", imageWidth, imageHeight) +
+                          R"(", "folder": false}])";
         game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "Front"}, "layer2": {"name": "Back"})", "[]", sceneExtra) + "]";
         loadGame(game);
         return buildScene(1);
@@ -78,8 +64,6 @@ protected:
         auto* list = _scene->getSceneBackground()->getSpriteBackgroundList();
         return static_cast<vexa::SceneBackgroundSprite*>(list->getObjectAtIndex(index));
     }
-
-    std::string folder;
 };
 
 } // namespace
@@ -261,13 +245,13 @@ TEST_F(SceneRenderTest, LayerShadersReachTheCompanionAndLeaveAfterTheirFade)
 
 TEST_F(SceneRenderTest, UndecodableAnimatedBackgroundLeavesTheSceneWithoutOne)
 {
-    const std::string path = folder + "/bg.gif";
+    const std::string path = tempFolder() + "/bg.gif";
     FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
     std::fputs("GIF89a but not really", file);
     std::fclose(file);
     GameParts game;
-    game.images = R"([{"id": 1, "name": "Bg", "filename": ")" + folder.substr(5) + R"(/bg.gif", "folder": false}])";
+    game.images = R"([{"id": 1, "name": "Bg", "filename": ")" + path.substr(5) + R"(", "folder": false}])";
     game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "Front"})", "[]", image(0, 1.0)) + "]";
     loadGame(game);
     vexa::Scene* scene = buildScene(1);

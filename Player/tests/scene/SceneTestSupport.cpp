@@ -13,6 +13,9 @@
 #include <rapidjson/document.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace scenetest {
@@ -212,6 +215,30 @@ void SceneTest::TearDown()
     vexa::Object::setCreate(&vexa::Object::_create);
     InputManager::purge();
     GameManager::purge();
+    if (!_tempFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_tempFolder, ignored);
+        _tempFolder.clear();
+    }
+}
+
+const std::string& SceneTest::tempFolder()
+{
+    if (_tempFolder.empty()) {
+        char pattern[] = "/tmp/scene-test-XXXXXX";
+        if (mkdtemp(pattern))
+            _tempFolder = pattern;
+        else
+            ADD_FAILURE() << "no folder under /tmp/";
+    }
+    return _tempFolder;
+}
+
+std::string SceneTest::writeImage(const std::string& name, int width, int height)
+{
+    const std::string path = tempFolder() + "/" + name;
+    writeBmp(path, width, height);
+    return path.substr(5);
 }
 
 } // namespace scenetest

@@ -56,8 +56,17 @@ protected:
     vexa::Scene* buildScene(int sceneId, int startPointGroupIndex = -1);
     // Runs ticks of the given seconds on the scene.
     void tick(vexa::Scene* scene, int count, float seconds = 1.0f / 60.0f);
+    // The test's own folder under /tmp/ for the files its game reads, made on first use; it goes
+    // with all it holds when the test ends.
+    const std::string& tempFolder();
+    // Writes a grey BMP of the size into that folder; returns its file name as the project's image
+    // list gives it.
+    std::string writeImage(const std::string& name, int width, int height);
 
     vexa::Scene* _scene = nullptr;
+
+private:
+    std::string _tempFolder;
 };
 
 } // namespace scenetest

@@ -12,9 +12,7 @@
 #include "scene/Tile.h"
 #include "scene/TileMap.h"
 
-#include <cstdio>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace scenetest;
@@ -24,19 +22,6 @@ namespace {
 // A 640 x 360 scene of 32 x 32 tiles (20 x 11.25 cells) drawn from a 4 x 4 tileset image.
 class TileSpriteTest : public SceneTest {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/tile-sprite-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-        writeBmp(folder + "/tiles.bmp", 128, 128);
-    }
-    void TearDown() override
-    {
-        SceneTest::TearDown();
-        std::remove((folder + "/tiles.bmp").c_str());
-        rmdir(folder.c_str());
-    }
     vexa::TileMap* build(const std::string& tiles, const std::string& tileData = "{}", const std::string& sceneExtra = "")
     {
         GameParts game;
@@ -45,7 +30,8 @@ protected:
                              "wallSetting": [15, 5, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0], "tileData": )" +
                         tileData + "}]";
         game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {)" + tiles + "}}", "[]", sceneExtra) + "]";
-        game.images = R"([{"id": 1, "name": "Tiles", "filename": ")" + folder.substr(5) + R"(/tiles.bmp", "folder": false}])";
+        game.images = R"([{"id": 1, "name": "Tiles", "filename": ")" + writeImage("tiles.bmp", 128, 128) +
+                      R"(", "folder": false}])";
         loadGame(game);
         if (!buildScene(1))
             return nullptr;
@@ -64,8 +50,6 @@ protected:
                 types.push_back(shape->getType());
         return types;
     }
-
-    std::string folder;
 };
 
 } // namespace
