@@ -16,7 +16,7 @@ namespace checked {
 void MemberIndex::build(const rapidjson::Value& object)
 {
     _built = true;
-    if (!object.IsObject() || object.MemberCount() == 0 || object.MemberCount() > kCapacity)
+    if (!object.IsObject() || object.MemberCount() < kFewest || object.MemberCount() > kCapacity)
         return;
     std::memset(_slots, 0, sizeof _slots);
     _members = &*object.MemberBegin();

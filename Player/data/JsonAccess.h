@@ -62,7 +62,9 @@ public:
     }
 
 private:
-    // Objects of more members are searched along; the table stays at most half full.
+    // Objects of fewer or more members are searched along: for a few names the table costs more
+    // to fill than it saves (on the clock), and it stays at most half full.
+    static constexpr size_t kFewest = 5;
     static constexpr size_t kCapacity = 32;
     static constexpr unsigned kSlots = 64;
 

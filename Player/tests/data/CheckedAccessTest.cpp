@@ -81,6 +81,14 @@ TEST(RecordFields, EachNameFindsItsOwnMember)
             in.field(c.member, value);
             EXPECT_EQ(value, c.expected) << c.member << (json == &many ? " (many members)" : "");
         }
+        // Asked right after the member before the second "x", "x" is still the first one.
+        JsonFields after(*json);
+        int seven = 0;
+        int x = 0;
+        after.field("horizontalMoveSpeeX", seven);
+        after.field("x", x);
+        EXPECT_EQ(seven, 7);
+        EXPECT_EQ(x, 3) << (json == &many ? " (many members)" : "");
     }
 }
 
