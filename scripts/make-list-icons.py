@@ -8,8 +8,8 @@ no Python.
 
 import math
 import os
-import struct
-import zlib
+
+import pngfile
 
 SIZE = 16
 SAMPLES = 4
@@ -22,15 +22,7 @@ def write_png(path, pixels):
         rows.append(0)
         for x in range(SIZE):
             rows += bytes(pixels[y][x])
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
+    pngfile.write_rgba(path, SIZE, SIZE, rows)
 
 
 def inside_polygon(px, py, points):

@@ -11,9 +11,9 @@ import json
 import math
 import os
 import random
-import struct
 import zipfile
-import zlib
+
+import pngfile
 
 SIZE = 40
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Editor", "resource")
@@ -27,15 +27,7 @@ def png(path, size, alpha):
         for x in range(size):
             a = max(0.0, min(1.0, alpha(x + 0.5 - size / 2, y + 0.5 - size / 2)))
             rows += bytes((255, 255, 255, int(round(a * 255))))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
+    pngfile.write_rgba(path, size, size, rows)
 
 
 def smooth(edge0, edge1, v):
