@@ -88,8 +88,10 @@ Item {
             compare(UndoRedo.lastTransactionName(), "loadAnimOnly")
             verify(page.filename !== added, "the new load has its own copy")
             UndoRedo.undo()
-            compare(page.filename, added)
-            verify(exists(id))
+            verify(page.filename !== "" && SystemService.fileExists(page.filename), "back on a kept copy of the state before")
+            compare(page.animationNameList, ["default"])
+            UndoRedo.undo()
+            verify(!exists(id), "the load was one step of its own")
         }
 
         function test_aFailedLoadShowsItsMessageAndLeavesNoRedo() {
