@@ -574,7 +574,8 @@ void ProjectData::removeAnimParticleLayer(int animationId, int layerId)
 QStringList ProjectData::getAnimOnlyAnimationNameList(int id) const
 {
     QStringList names;
-    if (const AnimOnlyData *resource = mAnimOnlyList.isFolderOrAbsent(id) ? nullptr : mAnimOnlyList.getData(id)) {
+    // A folder's record holds no animations.
+    if (const AnimOnlyData *resource = mAnimOnlyList.getData(id)) {
         for (const AnimOnlyData::AnimationInfoData &info : resource->animationInfoList)
             names.append(info.name);
     }
@@ -586,9 +587,8 @@ QStringList ProjectData::getAnimOnlyReferrerList(int id) const
     QStringList referrers;
     if (id < 0)
         return referrers;
+    // A folder's record draws from nothing.
     for (const int animationId : mAnimationList.getIdList()) {
-        if (mAnimationList.isFolderOrAbsent(animationId))
-            continue;
         const AnimationData *animation = mAnimationList.getData(animationId);
         const auto uses = [id](const AnimResourceInfo &info) {
             return !info.boolField("image") && info.intField("imageId") == id;
