@@ -685,6 +685,11 @@ void ProjectData::setMovieDataValue(int id, const QString &propertyName, const Q
     setDataValue(mMovieList, id, propertyName, value);
 }
 
+void ProjectData::setAnimOnlyDataValue(int id, const QString &propertyName, const QVariant &value)
+{
+    setDataValue(mAnimOnlyList, id, propertyName, value);
+}
+
 void ProjectData::setBgmDataValue(int id, const QString &propertyName, const QVariant &value)
 {
     setDataValue(mBgmList, id, propertyName, value);
@@ -1189,6 +1194,18 @@ QSet<int> ProjectData::takePlayerSceneDirtySet()
 {
     QSet<int> taken;
     taken.swap(mPlayerSceneDirtySet);
+    return taken;
+}
+
+void ProjectData::setPlayerObjectDataDirty(int objectId)
+{
+    mPlayerObjectDirtySet.insert(objectId);
+}
+
+QSet<int> ProjectData::takePlayerObjectDirtySet()
+{
+    QSet<int> taken;
+    taken.swap(mPlayerObjectDirtySet);
     return taken;
 }
 

@@ -691,6 +691,10 @@ public:
     Q_INVOKABLE void reverseObjLink(int objectId, int linkId);
     Q_INVOKABLE QString getImageFilename(int id) const;
     Q_INVOKABLE QString getAnimOnlyFilename(int id) const;
+    // The names of the animations inside an animation-only resource; empty for an absent id.
+    Q_INVOKABLE QStringList getAnimOnlyAnimationNameList(int id) const;
+    // The animations that draw frames from the animation-only resource, as referrer texts.
+    Q_INVOKABLE QStringList getAnimOnlyReferrerList(int id) const;
     // An absent id changes nothing; inside a transaction the record records an undoable edit.
     Q_INVOKABLE void setImageDataValue(int id, const QString &propertyName, const QVariant &value);
     Q_INVOKABLE void setFontDataValue(int id, const QString &propertyName, const QVariant &value);
@@ -700,6 +704,7 @@ public:
     Q_INVOKABLE void setBgmDataValue(int id, const QString &propertyName, const QVariant &value);
     Q_INVOKABLE void setSeDataValue(int id, const QString &propertyName, const QVariant &value);
     Q_INVOKABLE void setVoiceDataValue(int id, const QString &propertyName, const QVariant &value);
+    Q_INVOKABLE void setAnimOnlyDataValue(int id, const QString &propertyName, const QVariant &value);
 
     // The operation keys of the input mappings, in list order.
     // A plain list, so that scripts can map over it.
@@ -795,6 +800,9 @@ public:
     // marks its scene; the sender takes the set and empties it.
     void setPlayerSceneDataDirty(int sceneId);
     QSet<int> takePlayerSceneDirtySet();
+    // The same for objects: every applied object edit marks its object.
+    void setPlayerObjectDataDirty(int objectId);
+    QSet<int> takePlayerObjectDirtySet();
 
     // Choice lists and conversions for the user interface
     Q_INVOKABLE static QString getLangCodeByLanguage(int language);
@@ -987,6 +995,7 @@ private:
     QList<int> mTilePasteInfo = { 0, 0, 0 };
     QList<int> mScenePartPasteInfo = { 0, 0, 0 };
     QSet<int> mPlayerSceneDirtySet;
+    QSet<int> mPlayerObjectDirtySet;
     int mKeyboardModifiers = 0;
     int mProcessFileMax = 0;
     int mProcessFileCount = 0;

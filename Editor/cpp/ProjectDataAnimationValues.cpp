@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <memory>
 
 // The values of the parts of animations, by ids along animation, motion, direction, frame and
@@ -568,4 +569,32 @@ void ProjectData::removeAnimParticleLayer(int animationId, int layerId)
 {
     if (AnimationData *animation = mAnimationList.getData(animationId))
         animation->removeParticleLayer(layerId);
+}
+
+QStringList ProjectData::getAnimOnlyAnimationNameList(int id) const
+{
+    QStringList names;
+    // A folder's record holds no animations.
+    if (const AnimOnlyData *resource = mAnimOnlyList.getData(id)) {
+        for (const AnimOnlyData::AnimationInfoData &info : resource->animationInfoList)
+            names.append(info.name);
+    }
+    return names;
+}
+
+QStringList ProjectData::getAnimOnlyReferrerList(int id) const
+{
+    QStringList referrers;
+    if (id < 0)
+        return referrers;
+    // A folder's record draws from nothing.
+    for (const int animationId : mAnimationList.getIdList()) {
+        const AnimationData *animation = mAnimationList.getData(animationId);
+        const auto uses = [id](const AnimResourceInfo &info) {
+            return !info.boolField("image") && info.intField("imageId") == id;
+        };
+        if (std::any_of(animation->resourceInfoList.cbegin(), animation->resourceInfoList.cend(), uses))
+            referrers.append(tr("Animation") + getReferrerSeparator() + animation->getName());
+    }
+    return referrers;
 }

@@ -190,3 +190,28 @@ TEST_F(AnimOnlyDataTest, RecordsRoundTripAndAssetNamesStayInTheirFolder)
     EXPECT_EQ(info->animationInfoList.size(), 1);
     EXPECT_EQ(info->assetFilenameList, QStringList({ "a.ssbp" }));
 }
+
+TEST_F(AnimOnlyDataTest, ThePageListsTheAnimationsInsideAndTheAnimationsDrawingFromIt)
+{
+    AnimOnlyData *record = addRecord(3);
+    ASSERT_EQ(change(record, source("walk.gif", gifBytes({ 10, 10 }))), QVariant(true));
+    EXPECT_EQ(project.getAnimOnlyAnimationNameList(3), QStringList { "default" });
+    EXPECT_TRUE(project.getAnimOnlyAnimationNameList(99).isEmpty());
+
+    // An image sheet with the same number is not a use of the resource.
+    const auto addAnimation = [this](int id, const QString &name, bool image) {
+        auto *animation = new AnimationData();
+        animation->setId(id);
+        animation->setName(name);
+        AnimResourceInfo info;
+        info.setField("id", 1);
+        info.setField("image", image);
+        info.setField("imageId", 3);
+        animation->resourceInfoList.append(info);
+        project.collection<AnimationData>().appendData(animation);
+    };
+    addAnimation(1, "hero", false);
+    addAnimation(2, "sheet", true);
+    EXPECT_EQ(project.getAnimOnlyReferrerList(3), QStringList { "Animation" + ProjectData::getReferrerSeparator() + "hero" });
+    EXPECT_TRUE(project.getAnimOnlyReferrerList(4).isEmpty());
+}

@@ -1,4 +1,5 @@
 #include "ProjectData.h"
+#include "ProjectData/ActionGraphEdit.h"
 #include "ProjectData/ModifyObjectDataCommand.h"
 #include "ProjectData/ObjectData.h"
 #include "UndoRedo.h"
@@ -246,4 +247,19 @@ TEST_F(ObjectEditTest, RenamedSwitchesAndVariablesMoveTheReferencesObjectsHold)
     EXPECT_EQ(payload->intField("switchId"), 2002) << "the object's own switch, named through SelfObject";
     EXPECT_EQ(payload->intField("variableId"), 2003);
     EXPECT_EQ(payload->intField("compareVariableId"), 2001) << "the object's own variable is not the project's";
+}
+
+TEST_F(ObjectEditTest, EditsUndosAndNewGroupsMarkTheObjectForTheRunningPlay)
+{
+    project.takePlayerObjectDirtySet();
+    undoRedo.beginSingle("hp");
+    object->setValue("hp", 100);
+    object->setValue("hp", 110);
+    undoRedo.endSingle();
+    EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int> { 5 }) << "the edit and its merge mark it once";
+    undoRedo.undo();
+    EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int> { 5 }) << "undo marks it too";
+    EXPECT_TRUE(project.takePlayerObjectDirtySet().isEmpty()) << "taking the set empties it";
+    ActionGraphEdit(*object).appendNewGroup(0, 0);
+    EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int> { 5 }) << "a new group outside a transaction";
 }

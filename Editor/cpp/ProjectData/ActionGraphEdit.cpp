@@ -2,6 +2,7 @@
 
 #include "ObjectData.h"
 #include "ObjectUpkeep.h"
+#include "ProjectData.h"
 #include "RecordEdit.h"
 #include "SceneInstanceUpkeep.h"
 #include "quick/ActionGraphChanges.h"
@@ -156,6 +157,8 @@ int ActionGraphEdit::addAction(const ObjAction &action, int groupId)
 int ActionGraphEdit::appendNewGroup(int x, int y)
 {
     const auto step = ActionGraphUpkeep::oneStep(mObject, "appendNewGroup");
+    if (ProjectData *project = ProjectData::instance())
+        project->setPlayerObjectDataDirty(mObject.getId());
     ObjActionGroup group;
     const int id = DataSupport::allocateNewId(idsOf(mObject.actionGroupList), 1);
     const QString name = DataSupport::getVacantName(namesOf(mObject.actionGroupList),

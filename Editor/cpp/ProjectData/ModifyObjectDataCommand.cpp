@@ -133,6 +133,9 @@ bool ModifyObjectDataCommand::apply(const QVariant &value, bool redo, const Undo
         qWarning() << kSource << "ModifyObjectDataCommand::apply" << __LINE__ << "objectData not found" << mObjectId;
         return false;
     }
+    // A running test play is sent the object again, whatever the edit, its undo or its merge.
+    if (ProjectData *project = ProjectData::instance(); project && !mDetached)
+        project->setPlayerObjectDataDirty(mObjectId);
     const Step step = makeStep(value, redo, source);
     const bool merged = dispatch(target, step);
     if (!mDetached)

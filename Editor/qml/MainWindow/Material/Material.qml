@@ -13,8 +13,13 @@ Item {
     function unload() {
     }
 
+    // A link to an animation-only resource selects it in its list.
     function focusTab(option) {
+        if (option && option.subRegion === Gui.SubRegionAnimOnly && option.animOnlyId >= 0)
+            animOnlyList.setSelectedIdList([option.animOnlyId])
     }
+
+    onLinkInfoChanged: focusTab(linkInfo)
 
     function updateSettings() {
     }
@@ -31,5 +36,24 @@ Item {
         dataType: ProjectData.DataTypeSwitch
         title: qsTr("Switch list")
         newItemName: function() { return ProjectData.getVacantSwitchName(0, qsTr("switch"), 3) }
+    }
+
+    AnimOnlyList {
+        id: animOnlyList
+        width: 240
+        anchors.left: switchList.right
+        anchors.leftMargin: 4
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+    }
+
+    MaterialAnimOnly {
+        id: animOnlyPage
+        objectName: "materialAnimOnly"
+        anchors.left: animOnlyList.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        animOnlyId: animOnlyList.itemId
     }
 }

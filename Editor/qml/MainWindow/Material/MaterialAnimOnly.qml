@@ -1,0 +1,155 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import QtQuick.Layouts 1.15
+import Brask.qel 1.0
+import "../../Dialog"
+
+// One animation-only resource: where it was loaded from, its animations, a preview and the
+// places that use it. Every load is one undo step; a failed one leaves no step to redo.
+Item {
+    id: page
+    property int animOnlyId: -1
+    // A resource, not a folder, that exists.
+    property bool valid: false
+    property string srcFilename: ""
+    property string filename: ""
+    property var animationNameList: []
+    property var referrerList: []
+
+    function hasWindow() { return typeof applicationWindow !== "undefined" && applicationWindow !== null }
+
+    function alert(message) {
+        if (hasWindow())
+            applicationWindow.alert(message, null, page)
+    }
+
+    function refresh() {
+        valid = animOnlyId >= 0 && ProjectData.getAnimOnlyDataValue(animOnlyId, "folder") !== true
+        srcFilename = valid ? ProjectData.getAnimOnlyDataValue(animOnlyId, "srcFilename") : ""
+        filename = valid ? ProjectData.getAnimOnlyFilename(animOnlyId) : ""
+        animationNameList = valid ? ProjectData.getAnimOnlyAnimationNameList(animOnlyId) : []
+        referrerList = valid ? ProjectData.getAnimOnlyReferrerList(animOnlyId) : []
+        srcInput.text = srcFilename
+    }
+
+    // True when the file was loaded; otherwise the message is shown and nothing is left to redo.
+    function load(path) {
+        if (!valid)
+            return false
+        UndoRedo.beginSequence("loadAnimOnly")
+        var result = ProjectData.updateAnimOnly(animOnlyId, path)
+        UndoRedo.endSequence()
+        if (result !== true) {
+            UndoRedo.rollBackLastSequence()
+            refresh()
+            alert(result)
+            return false
+        }
+        refresh()
+        return true
+    }
+
+    function setSrcFilename(path) {
+        if (!valid || path === srcFilename)
+            return
+        UndoRedo.beginSequence("changeAnimOnlySrcFilename")
+        ProjectData.setAnimOnlyDataValue(animOnlyId, "srcFilename", path)
+        UndoRedo.endSequence()
+        refresh()
+    }
+
+    function openFolder() {
+        var folder = SystemService.getPath(srcFilename)
+        if (srcFilename === "" || !SystemService.isDir(folder)) {
+            alert(qsTr("Folder not found"))
+            return false
+        }
+        SystemService.openDesktopFolder(folder)
+        return true
+    }
+
+    onAnimOnlyIdChanged: refresh()
+    Component.onCompleted: refresh()
+
+    Connections {
+        target: UndoRedo
+        function onCanUndoChanged() { page.refresh() }
+        function onCanRedoChanged() { page.refresh() }
+    }
+    Connections {
+        target: ProjectData
+        function onProjectLoadedChanged() { page.refresh() }
+    }
+
+    FileSelectDialog { id: animOnlyFiles }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 4
+        enabled: page.valid
+
+        RowLayout {
+            Layout.fillWidth: true
+            Q.Label { text: qsTr("Reference source:") }
+            Q.TextField {
+                id: srcInput
+                objectName: "srcFilenameInput"
+                Layout.fillWidth: true
+                onEditingFinished: page.setSrcFilename(text)
+            }
+            Q.Button {
+                objectName: "loadButton"
+                text: qsTr("Load")
+                onClicked: animOnlyFiles.selectAnimOnly(page.srcFilename, page.load)
+            }
+            Q.Button {
+                objectName: "updateButton"
+                text: qsTr("Update")
+                enabled: page.srcFilename !== ""
+                onClicked: page.load(page.srcFilename)
+            }
+            Q.Button {
+                objectName: "openButton"
+                text: qsTr("Open")
+                enabled: page.srcFilename !== ""
+                onClicked: page.openFolder()
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ColumnLayout {
+                Layout.preferredWidth: 200
+                Layout.fillHeight: true
+                Q.Label { text: qsTr("Animation list:") }
+                ListView {
+                    objectName: "animationNameList"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    model: page.animationNameList
+                    delegate: Q.Label { text: modelData }
+                }
+            }
+
+            AnimOnlyItem {
+                objectName: "animOnlyPreview"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                filename: page.filename
+            }
+        }
+
+        Q.Label { text: qsTr("Referrer:") }
+        ListView {
+            objectName: "referrerList"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 80
+            clip: true
+            model: page.referrerList
+            delegate: Q.Label { text: modelData }
+        }
+    }
+}

@@ -1,0 +1,131 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/MainWindow/Material"
+
+// Animation-only resources on the material page: added from a picked file, loaded again,
+// renamed, each one undo step; a failed load shows its message and leaves nothing to redo.
+Item {
+    id: area
+    width: 900
+    height: 500
+
+    QtObject {
+        id: applicationWindow
+        property var activeMenu: null
+        property string trackingName: ""
+        property var alerts: []
+        function setTrackingControl(control) {}
+        function unsetTrackingControl(control) {}
+        function alert(message, callback, container) { alerts.push(message) }
+        function confirm(title, text, callback, container) {}
+        function disableInput() {}
+        function enableInput() {}
+    }
+
+    TestCase {
+        id: testCase
+        name: "AnimOnlyPage"
+        when: windowShown
+
+        Component { id: materialComponent; Material { anchors.fill: parent } }
+
+        property var list
+        property var page
+
+        function source(name) {
+            return SystemService.getLocalFileFromUrl(Qt.resolvedUrl("data/" + name))
+        }
+
+        function init() {
+            UndoRedo.clear()
+            applicationWindow.alerts = []
+            var material = createTemporaryObject(materialComponent, area)
+            list = findChild(material, "animOnlyList")
+            page = findChild(material, "materialAnimOnly")
+            verify(list !== null && page !== null)
+        }
+
+        function cleanup() {
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+            UndoRedo.clear()
+        }
+
+        function exists(id) { return ProjectData.getAnimOnlyIdList().indexOf(id) >= 0 }
+
+        function test_addRenameAndUndoEachInOneStep() {
+            var id = list.addAnimOnly(source("walk.gif"))
+            verify(id >= 0)
+            compare(UndoRedo.lastTransactionName(), "addAnimOnly")
+            compare(ProjectData.getAnimOnlyDataValue(id, "name"), "walk")
+            compare(ProjectData.getAnimOnlyDataValue(id, "srcFilename"), source("walk.gif"))
+            tryCompare(page, "animOnlyId", id)
+            compare(page.animationNameList, ["default"])
+            verify(findChild(page, "animOnlyGif").visible, "a GIF plays in the preview")
+            verify(page.filename !== source("walk.gif"), "the page shows the project's own copy")
+
+            list.rename(list.treeListModel.getModelIndexById(id), "hero")
+            compare(UndoRedo.lastTransactionName(), "changeAnimOnlyName")
+            compare(ProjectData.getAnimOnlyDataValue(id, "name"), "hero")
+
+            UndoRedo.undo()
+            compare(ProjectData.getAnimOnlyDataValue(id, "name"), "walk")
+            verify(exists(id))
+            compare(page.animationNameList, ["default"])
+            UndoRedo.undo()
+            verify(!exists(id), "adding and loading were one step")
+            verify(!UndoRedo.canUndo)
+            verify(!page.valid)
+            compare(page.animationNameList, [])
+        }
+
+        function test_updateLoadsTheSourceAgainInOneStep() {
+            var id = list.addAnimOnly(source("walk.gif"))
+            tryCompare(page, "animOnlyId", id)
+            var added = page.filename
+            verify(page.load(page.srcFilename))
+            compare(UndoRedo.lastTransactionName(), "loadAnimOnly")
+            verify(page.filename !== added, "the new load has its own copy")
+            UndoRedo.undo()
+            verify(page.filename !== "" && SystemService.fileExists(page.filename), "back on a kept copy of the state before")
+            compare(page.animationNameList, ["default"])
+            UndoRedo.undo()
+            verify(!exists(id), "the load was one step of its own")
+        }
+
+        function test_aFailedLoadShowsItsMessageAndLeavesNoRedo() {
+            var before = ProjectData.getAnimOnlyIdList()
+            compare(list.addAnimOnly(source("broken.gif")), -1)
+            compare(applicationWindow.alerts.length, 1)
+            compare(ProjectData.getAnimOnlyIdList(), before, "the new item went with its failed load")
+            verify(!UndoRedo.canRedo)
+            verify(!UndoRedo.canUndo)
+
+            // A failed load of an existing resource records nothing: the add before it stays.
+            var id = list.addAnimOnly(source("walk.gif"))
+            tryCompare(page, "animOnlyId", id)
+            verify(!page.load(source("broken.gif")))
+            compare(applicationWindow.alerts.length, 2)
+            verify(exists(id), "the earlier step is not taken back")
+            compare(page.animationNameList, ["default"])
+            verify(UndoRedo.canUndo)
+            verify(!UndoRedo.canRedo)
+
+            verify(!page.load(source("missing.gif")))
+            compare(applicationWindow.alerts.length, 3)
+            verify(exists(id))
+        }
+
+        function test_openWithoutAFolderSaysSo() {
+            var id = list.addAnimOnly(source("walk.gif"))
+            tryCompare(page, "animOnlyId", id)
+            page.setSrcFilename("/no/such/folder/walk.gif")
+            compare(ProjectData.getAnimOnlyDataValue(id, "srcFilename"), "/no/such/folder/walk.gif")
+            verify(!page.openFolder())
+            compare(applicationWindow.alerts.length, 1)
+            UndoRedo.undo()
+            compare(ProjectData.getAnimOnlyDataValue(id, "srcFilename"), source("walk.gif"))
+        }
+    }
+}
