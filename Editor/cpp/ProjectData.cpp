@@ -25,6 +25,7 @@
 #include "tool/DataSupport.h"
 #include "tool/FontSupport.h"
 #include "tool/JsonWrapper.h"
+#include "ProjectData/FilterEffect.h"
 #include "tool/PropertyHash.h"
 
 #include <QCoreApplication>
@@ -2096,6 +2097,14 @@ QString ProjectData::getCandidateName(const QString &projectBasePath)
 QString ProjectData::getGlobalObjectName() const
 {
     return QString("%1 %2").arg(getProjectName(), tr(" Common"));
+}
+
+QString ProjectData::getFilterEffectLabel(const QString &filterEffectJson)
+{
+    if (filterEffectJson.isEmpty())
+        return QString();
+    const std::unique_ptr<FilterEffect> effect(FilterEffect::fromJson(JsonWrapper(filterEffectJson)));
+    return effect ? effect->getLabel() : QString();
 }
 
 const ProjectData::SettingTables &ProjectData::settingTables()

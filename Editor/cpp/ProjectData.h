@@ -812,6 +812,8 @@ public:
     Q_INVOKABLE static QStringList getDirectionInputTypeNameList();
     Q_INVOKABLE static QString getCandidateName(const QString &projectBasePath);
     Q_INVOKABLE QString getGlobalObjectName() const;
+    // The one-line label of a filter effect given as JSON text; empty for empty or unreadable text.
+    Q_INVOKABLE static QString getFilterEffectLabel(const QString &filterEffectJson);
 
     // Project settings
     QString getGameIcon() const { return mGameIcon; }

@@ -295,6 +295,12 @@ TEST(FilterEffectLabel, NamesTheTypeWithItsLevelOrColourAndDuration)
     FilterEffect unknown;
     unknown.setField("effectType", 12);
     EXPECT_EQ(unknown.getLabel(), QString());
+
+    // The pages hand the stored JSON text; empty or unreadable text labels nothing.
+    EXPECT_EQ(ProjectData::getFilterEffectLabel(R"({"effectType": 1, "mosaic": 20, "duration300": 450})"),
+              "Mosaic 20% 1.5sec.");
+    EXPECT_EQ(ProjectData::getFilterEffectLabel(QString()), QString());
+    EXPECT_EQ(ProjectData::getFilterEffectLabel("not json"), QString());
 }
 
 TEST(ObjectUpkeepTest, OwnerIdsMapToWhereTheirSwitchesAreLookedUp)
