@@ -1,5 +1,6 @@
 #include "ProjectData.h"
 #include "SignalCounter.h"
+#include "TreeRecordFixture.h"
 #include "UndoRedo.h"
 #include "quick/ImageListModel.h"
 
@@ -19,16 +20,7 @@ protected:
 
     void add(int id, const QString &name, bool folder = false, int parentId = -1)
     {
-        auto &list = project.collection<ImageData>();
-        auto *record = new ImageData();
-        record->setId(id);
-        record->name = name;
-        record->setValue("horzDivCount", 4);
-        list.appendData(record);
-        TreeItem<ImageData> node;
-        node.id = id;
-        node.folder = folder;
-        list.getTreeItem(parentId)->children.append(node);
+        addTreeRecord(project.collection<ImageData>(), id, name, folder, parentId)->setValue("horzDivCount", 4);
     }
 
     // Rows as names, children in brackets.

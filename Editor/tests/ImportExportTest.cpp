@@ -3,6 +3,7 @@
 #include "ProjectData/ImportExportReferences.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
+#include "TreeRecordFixture.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 #include "quick/Gui.h"
@@ -48,15 +49,7 @@ protected:
     template<class T>
     static T *add(ProjectData &project, int id, const QString &name)
     {
-        auto *record = new T();
-        record->setId(id);
-        record->name = name;
-        TreeDataTemplate<T> &list = project.collection<T>();
-        list.appendData(record);
-        TreeItem<T> node;
-        node.id = id;
-        list.root.children.append(node);
-        return record;
+        return addTreeRecord(project.collection<T>(), id, name);
     }
 
     static QString picture(const QTemporaryDir &dir, const QString &name, QColor color)

@@ -1,5 +1,6 @@
 #include "ProjectData.h"
 #include "SignalCounter.h"
+#include "TreeRecordFixture.h"
 #include "UndoRedo.h"
 
 #include <gtest/gtest.h>
@@ -53,16 +54,7 @@ protected:
     template<class T>
     T *add(int id, const QString &name, bool folder = false, int parentId = -1)
     {
-        auto *record = new T();
-        record->setId(id);
-        record->name = name;
-        TreeDataTemplate<T> &list = project.collection<T>();
-        list.appendData(record);
-        TreeItem<T> node;
-        node.id = id;
-        node.folder = folder;
-        list.getTreeItem(parentId)->children.append(node);
-        return record;
+        return addTreeRecord(project.collection<T>(), id, name, folder, parentId);
     }
 
     template<class T>

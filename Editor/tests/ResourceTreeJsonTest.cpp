@@ -1,4 +1,5 @@
 #include "ProjectData.h"
+#include "TreeRecordFixture.h"
 #include "UndoRedo.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +16,7 @@ protected:
     template<class T>
     T *add(TreeDataTemplate<T> &list, int id, const QString &name, bool folder = false, int parentId = -1)
     {
-        auto *record = new T();
-        record->setId(id);
-        record->name = name;
-        list.appendData(record);
-        TreeItem<T> node;
-        node.id = id;
-        node.folder = folder;
-        list.getTreeItem(parentId)->children.append(node);
-        return record;
+        return addTreeRecord(list, id, name, folder, parentId);
     }
 
     // The text must parse: the popup shows nothing otherwise.
