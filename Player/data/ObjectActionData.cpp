@@ -25,7 +25,7 @@ void ObjectActionData::readFields(Fields& in)
     in.field("moveSpeed", mMoveSpeed);
     in.field("upDownMoveSpeed", mUpDownMoveSpeed);
     in.field("jumpSpeed", mJumpSpeed);
-    in.field("turnSpeed", mTurnSpeed);
+    in.optional("turnSpeed", mTurnSpeed);
     in.field("memo", mMemo);
     in.field("x", mX);
     in.field("y", mY);

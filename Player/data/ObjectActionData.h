@@ -34,7 +34,8 @@ public:
     VEXA_VALUE(double, MoveSpeed, 0.0)
     VEXA_VALUE(double, UpDownMoveSpeed, 0.0)
     VEXA_VALUE(double, JumpSpeed, 0.0)
-    VEXA_VALUE(double, TurnSpeed, 0.0)
+    // Older project files have no turn speed: the editor reads those as full speed, and so does the game.
+    VEXA_VALUE(double, TurnSpeed, 100.0)
     VEXA_RETAIN(cocos2d::__Dictionary, ObjCommandList)
     VEXA_TEXT(Memo)
     VEXA_VALUE(float, X, 0.0f)

@@ -70,7 +70,10 @@ void Object::changePositionInLimitArea(data::SceneData* sceneData)
     if (walls->getOldWallHitInfoGroup()->getRect().equals(cocos2d::Rect::ZERO))
         walls->lateUpdateWallHitInfoGroup();
     const cocos2d::Rect rect = walls->getOldWallHitInfoGroup()->getRect();
-    if (rect.equals(cocos2d::Rect::ZERO) || rect.size.width > area.size.width || rect.size.height > area.size.height)
+    // Wall areas of no size (a frame scaled to nothing) have no extent to keep inside: held against
+    // a scene without limit tiles they would pull the object to the area's corner.
+    if (rect.size.width <= 0.0f || rect.size.height <= 0.0f || rect.size.width > area.size.width ||
+        rect.size.height > area.size.height)
         return;
     float dx = 0.0f;
     if (rect.getMinX() < area.getMinX())

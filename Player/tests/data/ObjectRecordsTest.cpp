@@ -3,6 +3,7 @@
 
 #include "base/CCAutoreleasePool.h"
 
+#include "data/ObjectActionData.h"
 #include "data/ObjectActionInfoList.h"
 #include "data/ObjectAdditionalDisplayData.h"
 #include "data/ObjectCommonActionSettingData.h"
@@ -70,6 +71,10 @@ TEST(ObjectData, ActionsAndTheLinksBetweenThem)
     EXPECT_EQ(object->getActionData(2)->getAnimMotionId(), 2);
     EXPECT_FLOAT_EQ(stand->getX(), 1.5f);
     EXPECT_EQ(stand->getA(), 0);
+    EXPECT_EQ(stand->getTurnSpeed(), 100.0) << "an action of an older file turns at full speed";
+    ObjectActionData* slow = ObjectActionData::create(datatest::parse(R"({"id": 3, "turnSpeed": 40})"));
+    ASSERT_NE(slow, nullptr);
+    EXPECT_EQ(slow->getTurnSpeed(), 40.0);
     // Every command kind of the fixture but the two that name no class.
     EXPECT_EQ(stand->getObjCommandList()->count(), 50u);
     EXPECT_EQ(stand->getObjectCommandData(15), nullptr);

@@ -1,5 +1,6 @@
 // Tanks and cars: driving along the heading, turning, drifting from an old heading into a new
 // one, braking with the wall's slip, and the display direction that follows the heading.
+#include "../scene/FixtureGame.h"
 #include "../scene/SceneTestSupport.h"
 
 #include "object/Object.h"
@@ -155,6 +156,26 @@ TEST_F(ObjectVehicleMoveTest, ReversingAgainstAnOldHeadingBrakesTheOldSpeedToo)
     expectNear(oldest->getVelocity(), cocos2d::Vec2::ZERO, "the old forward speed is braked by the forward move");
     movement->updateMoveVelocity();
     EXPECT_EQ(movement->getMoveVelocityList()->count(), 1);
+}
+
+// The runner of the moving fixture made a tank: its actions carry no turn speed of their own.
+TEST_F(ObjectVehicleMoveTest, ATankOnTheRunnerFixtureTurnsOnItsKey)
+{
+    loadGame(runnerGame("[" + placedJson(5, 1, 320, 400) + "]", tileJson(10, 13),
+                        R"("moveType": 1, "forwardMoveKeyId": 9, "backwardMoveKeyId": 10, "leftTurnKeyId": 11,
+                           "rightTurnKeyId": 12, "forwardMove": 2, "rightTurn": 90, "leftTurn": 90)"));
+    sizeRunnerImage();
+    ASSERT_NE(buildScene(1), nullptr);
+    vehicle = static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+    movement = vehicle->getObjectMovement();
+    tick(_scene, 1);
+    const cocos2d::Vec2 heading = movement->getDirection();
+    pressOperationKey(kRightTurn, true);
+    tick(_scene, 1);
+    release();
+    EXPECT_EQ(vehicle->getInputDirectionId(), 6) << "the turn key reaches the tank";
+    const cocos2d::Vec2 turned = movement->getDirection();
+    expectNear(turned, cocos2d::Vec2(heading.y, -heading.x), "a quarter turn to the right");
 }
 
 } // namespace

@@ -25,9 +25,14 @@ namespace {
 class ObjectViewAndPlacementTest : public SceneTest {
 protected:
     vexa::Object* build(const std::string& moverExtra = "", const cocos2d::Rect& limitArea = cocos2d::Rect::ZERO,
-                        bool gravity = true)
+                        bool gravity = true, bool scaledToNothing = false)
     {
-        loadGame(runnerGame("[" + placedJson(7, 1, 100, 300) + "]", "", moverExtra));
+        GameParts game = runnerGame("[" + placedJson(7, 1, 100, 300) + "]", "", moverExtra);
+        if (scaledToNothing) {
+            const std::string scaling = R"("scalingX": 100, "scalingY": 100)";
+            game.animations.replace(game.animations.find(scaling), scaling.size(), R"("scalingX": 0, "scalingY": 0)");
+        }
+        loadGame(game);
         vexa::data::SceneData* data = GameManager::getInstance()->getProjectData()->getSceneData(1);
         data->setLimitAreaX(limitArea.origin.x);
         data->setLimitAreaY(limitArea.origin.y);
@@ -88,15 +93,18 @@ TEST_F(ObjectViewAndPlacementTest, APlayerStartsInsideTheLimitArea)
         const char* name;
         cocos2d::Rect area;
         cocos2d::Vec2 at;
+        bool scaledToNothing = false;
     } cases[] = {
         {"no limit area", cocos2d::Rect::ZERO, {100, 300}},
+        {"wall areas of no size, no limit area", cocos2d::Rect::ZERO, {100, 300}, true},
+        {"wall areas of no size, out of the area", cocos2d::Rect(200, 0, 400, 960), {100, 300}, true},
         {"inside it", cocos2d::Rect(0, 0, 640, 960), {100, 300}},
         {"out on the left", cocos2d::Rect(200, 0, 400, 960), {192, 300}},
         {"out on the right and below", cocos2d::Rect(0, 0, 120, 320), {96, 288}},
         {"an area narrower than the wall area", cocos2d::Rect(200, 0, 10, 960), {100, 300}},
     };
     for (const auto& c : cases) {
-        vexa::Object* runner = build("", c.area);
+        vexa::Object* runner = build("", c.area, true, c.scaledToNothing);
         ASSERT_NE(runner, nullptr) << c.name;
         tick(_scene, 1);
         // The first tick places it, then gravity starts to pull.

@@ -304,3 +304,52 @@ TEST_F(PortalDoorTest, PlayersStandingInADoorArriveAtItsOtherEndAndStayThere)
     EXPECT_EQ(first->getPortalWarpedName(), "potal_1_2_0");
     EXPECT_FALSE(manager->getIsPortalMoving());
 }
+
+namespace {
+
+// The same door, its other end on layer 2 of the second scene.
+class PortalDoorToSceneTest : public PortalCarryTest {
+protected:
+    std::string objectSettings() const override { return R"("animationId": 1, "type": 0, "operatable": true)"; }
+    const char* animations() const override { return kWalledAnimation; }
+    void addPortals() override
+    {
+        std::string there = portalAreaJson(400, 200, 64, 1);
+        there.replace(there.find("\"sceneId\": 1"), 12, "\"sceneId\": 2");
+        const std::string json = "{\"id\": 1, \"name\": \"Door\", \"folder\": false, "
+                                 "\"reverseMoveSettingSame\": false, \"areaSettingList\": [" +
+                                 portalAreaJson(50, 50, 100, 0) + "," + there +
+                                 "], \"movableList\": [true, true], \"moveSettingList\": [" + kMoveSetting + "," +
+                                 kMoveSetting + "]}";
+        rapidjson::Document document;
+        document.Parse(json.c_str());
+        vexa::data::TransitionPortalData* door = vexa::data::TransitionPortalData::create(document);
+        ASSERT_NE(door, nullptr);
+        GameManager::getInstance()->getProjectData()->getTransitionPortalList()->addObject(door);
+    }
+    cocos2d::__Array* arrivals() const { return manager->getCurrentScene()->getSceneLayer(2)->getObjectList(); }
+};
+
+} // namespace
+
+TEST_F(PortalDoorToSceneTest, PlayersStandingInADoorArriveInTheOtherSceneAndStayThere)
+{
+    ASSERT_GE(framesUntil([this] { return sceneId() == 2; }), 0) << "the door leads to the second scene";
+    GameScene* game = gameScene();
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMoveNone; }), 0);
+    ASSERT_EQ(arrivals()->count(), 2) << "both players arrive on layer 2, and only they";
+    EXPECT_EQ(manager->getCurrentScene()->getSceneLayer(1)->getObjectList()->count(), 0);
+    for (ssize_t i = 0; i < 2; ++i) {
+        auto* player = static_cast<vexa::Object*>(arrivals()->getObjectAtIndex(i));
+        EXPECT_EQ(player->getPosition(), cocos2d::Vec2(432, 232)) << "the centre of the other end";
+        EXPECT_TRUE(player->getIsPortalWarped());
+        EXPECT_TRUE(player->isVisible());
+    }
+    framesUntil([] { return false; }, 30);
+    EXPECT_EQ(sceneId(), 2) << "standing on the arrival door does not send them back";
+    ASSERT_EQ(arrivals()->count(), 2);
+    auto* first = static_cast<vexa::Object*>(arrivals()->getObjectAtIndex(0));
+    EXPECT_EQ(first->getPosition(), cocos2d::Vec2(432, 232));
+    EXPECT_EQ(first->getPortalWarpedName(), "potal_2_2_0");
+    EXPECT_FALSE(manager->getIsPortalMoving());
+}
