@@ -112,8 +112,10 @@ public:
 
     // The one-frame effects of tiles and slopes start each wall step cleared.
     static void resetWallEffects(Object* object);
-    // The data of the tiles whose effects act on objects, in the cells the rectangle covers.
-    static std::vector<data::TileData*> collectEffectTiles(SceneLayer* layer, const cocos2d::Rect& area);
+    // The data of the tiles whose effects of the condition (0: touching a wall area, 1: overlapped)
+    // act on objects, in the cells the rectangle covers.
+    static std::vector<data::TileData*> collectEffectTiles(SceneLayer* layer, const cocos2d::Rect& area,
+                                                           int conditionType);
     // Condition 0: tiles whose effects act on a touching wall area, 1: on an overlapping centre.
     // Both answer whether the object is to disappear (no later tile or slope is looked at then).
     static bool applyTileEffects(Object* object, const std::vector<data::TileData*>& tiles, int conditionType);

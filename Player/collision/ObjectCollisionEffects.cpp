@@ -74,13 +74,17 @@ void ObjectCollision::resetWallEffects(Object* object)
     movement->setWallMoveY(0.0f);
 }
 
-std::vector<data::TileData*> ObjectCollision::collectEffectTiles(SceneLayer* layer, const cocos2d::Rect& area)
+std::vector<data::TileData*> ObjectCollision::collectEffectTiles(SceneLayer* layer, const cocos2d::Rect& area,
+                                                                 int conditionType)
 {
     std::vector<data::TileData*> found;
     walkTileCells(
         layer, area,
         [&](TileMap* map, int column, int row, const cocos2d::Rect&) {
-            if (data::TileData* data = map->getTileData2(column, row))
+            // Touch effects come with the wall tiles the areas meet, overlap effects from the effect grid.
+            data::TileData* data =
+                conditionType == 0 ? map->getTouchTileData(column, row) : map->getTileData2(column, row);
+            if (data)
                 found.push_back(data);
         },
         [](TileMap*) {});

@@ -508,7 +508,7 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         if (meetsTiles && touching && !result.dead) {
             const cocos2d::Rect around(resolved.origin - cocos2d::Vec2(1, 1), resolved.size + cocos2d::Size(2, 2));
             markGimmickTiles(layer, around, definition ? definition->getType() : -1, GimmickMark::Touch);
-            result.dead = applyTileEffects(_object, collectEffectTiles(layer, around), 0);
+            result.dead = applyTileEffects(_object, collectEffectTiles(layer, around, 0), 0);
         }
         result.linkConditionTileWallBit |= touching;
         result.aheadTileWallBit |= aheadTileWallBits(layer, resolved, sceneMove,
@@ -522,7 +522,7 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     if (!result.dead && layer) {
         const cocos2d::Rect& areas = _wallHitInfoGroup->getRect();
         const cocos2d::Vec2 centre(areas.getMidX() + result.move.x, areas.getMidY() + result.move.y);
-        result.dead = applyTileEffects(_object, collectEffectTiles(layer, cocos2d::Rect(centre, cocos2d::Size::ZERO)), 1);
+        result.dead = applyTileEffects(_object, collectEffectTiles(layer, cocos2d::Rect(centre, cocos2d::Size::ZERO), 1), 1);
     }
     if (!result.dead && !slopes.empty())
         result.dead = applySlopeEffects(_object, _object->getSlopeTouchedList());

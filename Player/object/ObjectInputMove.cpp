@@ -157,6 +157,9 @@ void Object::updateMovement(float seconds)
 
 void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
 {
+    // The area attribute is that of the tiles met in this step only.
+    if (getPlayObjectData())
+        getPlayObjectData()->setSystemVariableData(data::PlayObjectData::AreaAttributeId, -1);
     if (getSlopeTouchedList())
         getSlopeTouchedList()->removeAllObjects();
     ObjectCollision::resetWallEffects(this);

@@ -26,13 +26,24 @@ namespace {
 
 // Tile data that acts on an object touching the tile: a condition or the move type of 3, and
 // at least one effect.
+bool hasEffects(const data::TileData* d)
+{
+    return d->getGravityEffectChanged() || d->getAreaAttributeFlag() || d->getPlayerMoveType() == 3 ||
+           d->getMoveSpeedChanged() || d->getJumpChanged() || d->getMoveXFlag() || d->getMoveYFlag() ||
+           d->getSlipChanged() || d->getGetDead() || d->getHpChanged();
+}
+
 bool actsOnObjects(const data::TileData* d)
 {
     if (!d || (d->getConditionType() == 0 && d->getPlayerMoveType() != 3))
         return false;
-    return d->getGravityEffectChanged() || d->getAreaAttributeFlag() || d->getPlayerMoveType() == 3 ||
-           d->getMoveSpeedChanged() || d->getJumpChanged() || d->getMoveXFlag() || d->getMoveYFlag() ||
-           d->getSlipChanged() || d->getGetDead() || d->getHpChanged();
+    return hasEffects(d);
+}
+
+// Tiles whose effects come through the wall areas that touch them.
+data::TileData* touchEffects(data::TileData* d)
+{
+    return d && d->getConditionType() == 0 && hasEffects(d) ? d : nullptr;
 }
 
 } // namespace
@@ -237,6 +248,7 @@ void TileMap::initTileMap(int width, int height)
     _wallBits.assign(cells, 0);
     _effectGrid.assign(cells, nullptr);
     _effectData.assign(cells, nullptr);
+    _touchData.assign(cells, nullptr);
     _spriteGrid.assign(cells, nullptr);
     for (Tile* tile : _sprites) {
         const int index = cellIndex(tile->getTileX(), tile->getTileY());
@@ -249,11 +261,12 @@ void TileMap::initTileMap(int width, int height)
         if (index < 0)
             continue;
         const int wallBit = Tile::wallBitAt(tile->getTilesetId(), tile->getX(), tile->getY());
+        data::TileData* tileData = Tile::tileDataAt(tile->getTilesetId(), tile->getX(), tile->getY());
         if (wallBit != 0) {
             _wallGrid[static_cast<size_t>(index)] = tile;
             _wallBits[static_cast<size_t>(index)] = wallBit;
+            _touchData[static_cast<size_t>(index)] = touchEffects(tileData);
         }
-        data::TileData* tileData = Tile::tileDataAt(tile->getTilesetId(), tile->getX(), tile->getY());
         if (actsOnObjects(tileData)) {
             _effectGrid[static_cast<size_t>(index)] = tile;
             _effectData[static_cast<size_t>(index)] = tileData;
@@ -270,6 +283,7 @@ void TileMap::addTileReference(Tile* tile)
     const int wallBit = tile->getWallBit();
     _wallGrid[cell] = wallBit != 0 ? tile->getRecord() : nullptr;
     _wallBits[cell] = wallBit;
+    _touchData[cell] = wallBit != 0 ? touchEffects(tile->getTileData()) : nullptr;
     if (actsOnObjects(tile->getTileData())) {
         _effectGrid[cell] = tile->getRecord();
         _effectData[cell] = tile->getTileData();
@@ -283,6 +297,7 @@ void TileMap::removeTileReference(int column, int row)
         return;
     _wallGrid[static_cast<size_t>(index)] = nullptr;
     _wallBits[static_cast<size_t>(index)] = 0;
+    _touchData[static_cast<size_t>(index)] = nullptr;
 }
 
 void TileMap::removeTile2Reference(int column, int row)
@@ -326,6 +341,12 @@ data::TileData* TileMap::getTileData2(int column, int row) const
 {
     const int index = cellIndex(column, row);
     return index < 0 ? nullptr : _effectData[static_cast<size_t>(index)];
+}
+
+data::TileData* TileMap::getTouchTileData(int column, int row) const
+{
+    const int index = cellIndex(column, row);
+    return index < 0 ? nullptr : _touchData[static_cast<size_t>(index)];
 }
 
 int TileMap::getWallBit(int column, int row) const

@@ -34,6 +34,9 @@ public:
     data::Tile* getTile2(int column, int row) const;
     // The tile data of the effect tile at a cell; none outside the grid or without one.
     data::TileData* getTileData2(int column, int row) const;
+    // The tile data of the wall tile at a cell when it acts on objects whose wall areas touch it;
+    // none outside the grid or without one.
+    data::TileData* getTouchTileData(int column, int row) const;
     // The wall bits (1 up, 2 left, 4 right, 8 down) of the tile at a cell; 0 without one.
     int getWallBit(int column, int row) const;
     // Files a tile (after its gimmick changed it) in the cell it stands on: its walls and its
@@ -73,6 +76,7 @@ private:
     std::vector<data::Tile*> _wallGrid;
     std::vector<data::Tile*> _effectGrid;
     std::vector<data::TileData*> _effectData; // the tile data of the effect grid's tiles
+    std::vector<data::TileData*> _touchData;  // the touch effects of the wall grid's tiles
     std::vector<int> _wallBits;
     std::vector<Tile*> _sprites; // children, in creation order
     std::vector<Tile*> _spriteGrid; // the drawn tile of each cell
