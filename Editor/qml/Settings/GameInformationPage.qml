@@ -32,6 +32,8 @@ Item {
     }
 
     function setText(key, text) {
+        if (texts[key] === text)
+            return
         var changed = Object.assign({}, texts)
         changed[key] = text
         texts = changed
