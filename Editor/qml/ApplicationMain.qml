@@ -40,6 +40,7 @@ Q.ApplicationWindow {
     readonly property alias debugText: debugText
     readonly property alias mainWindow: mainWindow
     readonly property alias projectSelect: projectSelect
+    readonly property alias projectSettingsDialog: projectSettingsLoader.item
 
     signal previewRequested()
 
