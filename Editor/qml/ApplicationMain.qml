@@ -40,6 +40,7 @@ Q.ApplicationWindow {
     readonly property alias debugText: debugText
     readonly property alias mainWindow: mainWindow
     readonly property alias projectSelect: projectSelect
+    readonly property alias projectSettingsDialog: projectSettingsLoader.item
 
     signal previewRequested()
 
@@ -506,7 +507,7 @@ Q.ApplicationWindow {
 
     // The windows of other parts of the editor, loaded once they exist.
     Loader { id: sceneCaptureLoader; source: "Controls/SceneCaptureItem.qml" }
-    Loader { id: projectSettingsLoader }
+    Loader { id: projectSettingsLoader; source: "Settings/ProjectSettingsDialog.qml" }
     Loader { id: gameBuildLoader }
     Loader { id: switchSelectLoader }
     Loader { id: pluginScriptErrorLoader }

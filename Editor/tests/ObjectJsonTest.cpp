@@ -384,6 +384,28 @@ TEST_F(ObjectJsonTest, DisplayPreviewsAreWrittenOnceInPlaceOfTheirDisplays)
     EXPECT_TRUE(object->previewAdditionalDisplays.isEmpty());
 }
 
+TEST_F(ObjectJsonTest, PreviewsMarkTheObjectForThePlayAndUnreadableOnesAreRefused)
+{
+    std::unique_ptr<ObjectData> object = read(fixtureJson());
+    ASSERT_TRUE(object);
+    project.takePlayerObjectDirtySet();
+    object->setValue("setPreviewAdditionalDisplay", "{\"id\": 1, \"json\": \"{\\\"id\\\": 1}\"}");
+    EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int> { object->getId() });
+    const QHash<int, QString> kept = object->previewAdditionalDisplays;
+    MessageCapture messages;
+    for (const char *bad : { "not json", "[1]", "{\"json\": \"{}\"}", "{\"id\": 2}", "{\"id\": \"2\", \"json\": \"{}\"}" })
+        object->setValue("setPreviewAdditionalDisplay", bad);
+    EXPECT_EQ(object->previewAdditionalDisplays, kept) << "the earlier preview stays, nothing is added";
+    EXPECT_EQ(messages.count("invalid additional display preview"), 5);
+    const QString preview = object->toJson(QString(), QString(), false, true, false);
+    EXPECT_TRUE(preview.contains("\"additionalDisplayList\": [ {\"id\": 1} ]")) << preview.toStdString();
+
+    object->setValue("setPreviewCommand", "{}");
+    EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int> { object->getId() });
+    object->setValue("previewObjectSimulation", true);
+    EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int> { object->getId() });
+}
+
 TEST_F(ObjectJsonTest, AProjectWithObjectsLoadsEditsWithUndoSavesAndReopensIdentical)
 {
     ProjectFolder folder;

@@ -3,6 +3,7 @@
 #include "ActionGraphEdit.h"
 #include "ModifyObjectDataCommand.h"
 #include "PhysicsSimulationLayout.h"
+#include "ProjectData.h"
 #include "PropertyNameTable.h"
 #include "RecordEdit.h"
 #include "RecordLists.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <cmath>
@@ -1053,14 +1055,15 @@ void ObjectData::setValue(int index, const QVariant &value)
     }
     case SetPreviewCommand:
         previewCommand = value.toString();
+        markForPlayer();
         return;
-    case SetPreviewAdditionalDisplay: {
-        const QJsonObject preview = QJsonDocument::fromJson(value.toString().toUtf8()).object();
-        previewAdditionalDisplays.insert(preview.value("id").toInt(-1), preview.value("json").toString());
+    case SetPreviewAdditionalDisplay:
+        setPreviewAdditionalDisplay(value.toString());
+        markForPlayer();
         return;
-    }
     case PreviewObjectSimulation:
         previewObjectSimulation = value.toBool();
+        markForPlayer();
         return;
     case AnimationId:
         setAnimationId(value.toInt());
@@ -1100,6 +1103,30 @@ void ObjectData::setValue(int index, const QVariant &value)
 void ObjectData::setValue(const QString &name, const QVariant &value)
 {
     setValue(indexOf(name), value);
+}
+
+// The previews go to the running play with the next document and are never undone.
+void ObjectData::markForPlayer() const
+{
+    if (ProjectData *project = ProjectData::instance())
+        project->setPlayerObjectDataDirty(id);
+}
+
+// A preview that is not an object naming its display and text would be written into the
+// play's document as it stands; it is refused and the earlier previews stay.
+void ObjectData::setPreviewAdditionalDisplay(const QString &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonObject preview = document.object();
+    const QJsonValue displayId = preview.value("id");
+    const QJsonValue json = preview.value("json");
+    if (error.error != QJsonParseError::NoError || !document.isObject() || !displayId.isDouble()
+        || !json.isString()) {
+        qWarning() << kSource << "ObjectData::setValue" << "invalid additional display preview" << text;
+        return;
+    }
+    previewAdditionalDisplays.insert(displayId.toInt(), json.toString());
 }
 
 void ObjectData::setName(const QString &name)

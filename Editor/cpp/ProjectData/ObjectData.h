@@ -238,6 +238,8 @@ private:
     void setSettingValue(QList<Record> &list, int settingId, const char *function, const char *missing,
                          const char *idKey, const char *panel, const QString &name, const QVariant &value);
     void setSingleSettingValue(const char *recordKey, const char *panel, const QString &name, const QVariant &value);
+    void markForPlayer() const;
+    void setPreviewAdditionalDisplay(const QString &text);
     static QString listLine(const QString &indent, const QString &key, const QStringList &items);
     int priorityInPhysics() const;
     void sortPhysicsParts();

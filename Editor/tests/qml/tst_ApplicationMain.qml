@@ -104,4 +104,17 @@ TestCase {
         compare(answered, ["icon"])
         compare(shell.captureAnimationImage2(404, 1, 1, 0, 1, 1, 1, undefined, 0), false)
     }
+
+    function test_10_theSettingsMenuOpensTheProjectSettingsOnItsPage() {
+        var dialog = shell.projectSettingsDialog
+        verify(dialog !== null)
+        shell.showProjectSettings(3)
+        tryCompare(dialog, "visible", true)
+        compare(dialog.pages[dialog.currentPage].objectName, "gameInformationPage")
+        dialog.close()
+        shell.showProjectSettings(2)
+        tryCompare(dialog, "visible", true)
+        compare(dialog.pages[dialog.currentPage].objectName, "soundSettingPage")
+        dialog.close()
+    }
 }

@@ -30,7 +30,7 @@ TestCase {
             "Controls/ProgressBarDialog", "Controls/ProcessingDialog", "Controls/ColorPickerDialog",
             "Dialog/AlertDialog", "Dialog/ConfirmDialog", "Dialog/NameChangeDialog", "Dialog/SaveChangeDialog",
             "Dialog/PathSelectDialog", "Dialog/ProjectSelectDialog", "Dialog/FileSelectDialog", "Dialog/ColorDialog",
-            "Settings/OptionDialog"
+            "Settings/OptionDialog", "Settings/ProjectSettingsDialog"
         ]
         return files.map(function(file) { return { tag: file, file: file } })
     }

@@ -1,0 +1,151 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/Settings"
+
+// The project settings dialog: each page shows the project's values, OK writes what changed
+// as one undo step, Cancel writes nothing.
+Item {
+    id: area
+    width: 800
+    height: 600
+
+    TestCase {
+        id: testCase
+        name: "ProjectSettingsDialog"
+        when: windowShown
+
+        Component { id: dialogComponent; ProjectSettingsDialog {} }
+
+        property var dialog
+
+        function init() {
+            UndoRedo.clear()
+            dialog = createTemporaryObject(dialogComponent, testCase)
+            verify(dialog !== null)
+        }
+
+        function cleanup() {
+            dialog.close()
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+            UndoRedo.clear()
+        }
+
+        function open(focusId) {
+            dialog.focusId = focusId
+            dialog.show()
+            tryCompare(dialog, "visible", true)
+            return dialog.pages[dialog.currentPage]
+        }
+
+        function test_theMenuChoosesThePage() {
+            compare(open(2).objectName, "soundSettingPage")
+            dialog.close()
+            compare(open(3).objectName, "gameInformationPage")
+            dialog.close()
+            compare(open(1).objectName, "operationKeysPage")
+            dialog.close()
+            compare(open(4).objectName, "operationKeysPage", "a page the dialog lacks opens the first")
+        }
+
+        function test_volumesAreWrittenOnOkAsOneStepAndNotOnCancel() {
+            var before = ProjectData.getSoundSettingDataValue("seVolume")
+            var page = open(2)
+            page.setVolume("seVolume", 37)
+            dialog.close()
+            compare(ProjectData.getSoundSettingDataValue("seVolume"), before, "Cancel writes nothing")
+            verify(!UndoRedo.canUndo)
+
+            page = open(2)
+            compare(page.volumes.seVolume, before, "the page reads the project again")
+            page.setVolume("seVolume", 37)
+            page.setVolume("bgmVolume", 12)
+            dialog.accept()
+            compare(ProjectData.getSoundSettingDataValue("seVolume"), 37)
+            compare(ProjectData.getSoundSettingDataValue("bgmVolume"), 12)
+            compare(UndoRedo.lastTransactionName(), "changeProjectSetting")
+            UndoRedo.undo()
+            compare(ProjectData.getSoundSettingDataValue("seVolume"), before)
+            verify(!UndoRedo.canUndo, "one step")
+        }
+
+        function test_gameInformationKeepsTheMainLanguageAmongTheChecked() {
+            var page = open(3)
+            var title = ProjectData.getGameInformationDataValue("title")
+            page.setText("title", "Night \"run\"")
+            page.setLanguageChecked("ja_JP", true)
+            page.setMainLanguage("ja_JP")
+            page.setLanguageChecked(page.checkedCodes[0] === "ja_JP" ? page.checkedCodes[1] : page.checkedCodes[0], false)
+            compare(page.checkedCodes, ["ja_JP"])
+            page.setLanguageChecked("ja_JP", true)
+            page.setLanguageChecked("en_US", true)
+            compare(page.checkedCodes, ["en_US", "ja_JP"], "the table's order")
+            page.setLanguageChecked("ja_JP", false)
+            compare(page.mainLanguage, "en_US", "an unchecked main language moves to a checked one")
+            page.setMainLanguage("ja_JP")
+            dialog.accept()
+            compare(ProjectData.getGameInformationDataValue("title"), "Night \"run\"")
+            compare(ProjectData.getGameInformationDataValue("mainLanguage"), "ja_JP")
+            var languages = ProjectData.getGameInformationDataValue("language")
+            verify(languages.indexOf("ja_JP") >= 0 && languages.indexOf("en_US") >= 0)
+            UndoRedo.undo()
+            compare(ProjectData.getGameInformationDataValue("title"), title)
+            verify(!UndoRedo.canUndo, "one step")
+        }
+
+        function test_aNewMappingWithANewKeyAndChosenInputsIsWrittenOnOk() {
+            var page = open(1)
+            var model = page.model
+            var mappings = ProjectData.getInputMappingIdList().length
+            compare(model.rowCount(), mappings)
+            model.appendNew()
+            var row = model.rowCount() - 1
+            var index = model.index(row, 0)
+            var mappingId = model.data(index, model.RoleId)
+
+            var keyPanel = findChild(page, "operationKeyNamePanel")
+            page.editName(mappingId, model.data(index, model.RoleKeyId))
+            verify(keyPanel.visible)
+            findChild(keyPanel, "newKeyName").text = String(model.data(model.index(0, 0), model.RoleName))
+            keyPanel.finish(true)
+            verify(keyPanel.visible, "a name the rows use is refused")
+            findChild(keyPanel, "newKeyName").text = "Dash"
+            keyPanel.finish(true)
+            verify(!keyPanel.visible)
+            compare(model.data(index, model.RoleName), "Dash")
+            var keyId = model.data(index, model.RoleKeyId)
+            verify(keyId >= 1000)
+
+            // A template input for the first pad, a captured mouse click for the keyboard column.
+            var inputPanel = findChild(page, "inputSelectPanel")
+            page.editInput(mappingId, 0, model.data(index, model.RoleValue))
+            compare(inputPanel.choice, 2, "no input yet")
+            var templateIds = ProjectData.getInputMappingControllerTemplateInputIdList(ProjectData.ControllerXbox360)
+            inputPanel.choice = 0
+            findChild(inputPanel, "templateCombo").currentIndex = 1
+            inputPanel.finish(true)
+            compare(model.data(index, model.RoleValue)[3], templateIds[1])
+            verify(model.data(index, model.RoleXbox360) !== "")
+
+            page.editInput(mappingId, 3, model.data(index, model.RoleValue))
+            var field = findChild(inputPanel, "captureField")
+            mouseClick(field)
+            verify(inputPanel.capturing)
+            mouseClick(field, 5, 5, Qt.RightButton)
+            verify(!inputPanel.capturing)
+            compare(inputPanel.capturedId, Gui.PcRightClick)
+            inputPanel.finish(true)
+            compare(model.data(index, model.RoleValue)[6], Gui.PcRightClick)
+
+            compare(ProjectData.getInputMappingIdList().length, mappings, "nothing reaches the project before OK")
+            dialog.accept()
+            compare(ProjectData.getInputMappingIdList().length, mappings + 1)
+            compare(ProjectData.getOperationKeyValue(keyId, "name"), "Dash")
+            compare(ProjectData.getInputMappingDataValue(mappingId, "pc"), Gui.PcRightClick)
+            UndoRedo.undo()
+            compare(ProjectData.getInputMappingIdList().length, mappings)
+            verify(!UndoRedo.canUndo, "one step")
+        }
+    }
+}
