@@ -181,7 +181,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
                         &Object::setCollisionHitHitList, &Object::setCollisionPortalHitList,
                         &Object::setLeftWallObjectList, &Object::setRightWallObjectList, &Object::setUpWallObjectList,
                         &Object::setDownWallObjectList, &Object::setSlopeTouchedList, &Object::setPassableSlopeTouchedList,
-                        &Object::setChildrenObjectList,
+                        &Object::setChildrenObjectList, &Object::setConnectObjectDispPriorityList,
                         &Object::setHitPhysicsObjList, &Object::setPhysicsPartsList,
                         &Object::setDrawBackPhysicsPartsList, &Object::setDrawFrontPhysicsPartsList})
         (this->*setter)(cocos2d::__Array::create());
@@ -529,8 +529,14 @@ float Object::gameSpeedFactor() const
 
 void Object::lateUpdate(float /*seconds*/)
 {
-    if (getLateRemove())
+    if (getLateRemove()) {
         removeSelf(true, false);
+        return;
+    }
+    if (getNeedAbsorbToTileCorners()) {
+        setNeedAbsorbToTileCorners(false);
+        absorbToTileCorners();
+    }
 }
 
 void Object::writeBackSystemVariables(const cocos2d::Vec2& startPosition)
