@@ -380,6 +380,7 @@ void Object::update(float seconds)
     if (fixedInCamera)
         setPosition(_cameraFollowPosition - _cameraBasePosition + _cameraOffset + cameraScenePosition());
     updateInputPlayer();
+    updateAsChildBefore(t);
     ObjectAction* action = getCurrentObjectAction();
     if (!action) {
         setTimeScale(baseTimeScale);
@@ -406,6 +407,7 @@ void Object::update(float seconds)
     }
     updateMovement(t);
     setupPhysicsBody(false);
+    updateAsChild(t);
     updateVisible(t);
     getObjectTemplateMove()->update(t);
     // Running into a loop's entrance or exit starts the run round it.

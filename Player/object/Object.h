@@ -424,6 +424,16 @@ private:
     cocos2d::__Array* objectsOfLayerType() const;
     void forget(Object* other);
     void forgetViewportLights();
+    // A child's part of the tick: before the action, the parent's direction; after the move, the
+    // parent's scale, angle and effects, and the follow.
+    void updateAsChildBefore(float seconds);
+    void updateAsChild(float seconds);
+    void takeOverShaderIntensity(Player* parentPlayer);
+    void followParent(Object* parent, float seconds);
+    // A forced move towards the point (engine coordinates) covering a tenth of the way a frame.
+    void startFollowMove(const cocos2d::Vec2& engineTarget);
+    float _followTimer300 = 0.0f;
+    cocos2d::Vec2 _followTarget;
 
     static int _objectCount;
     static int directionBit(int direction) { return direction < 0 ? 0 : 1 << direction; }

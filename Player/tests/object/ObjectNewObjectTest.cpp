@@ -1,7 +1,9 @@
 // What an object made by a command gets beyond being created: its place in the draw order beside
-// its maker, its snap to the tile grid, its lights, and the debug outline of a replacement.
+// its maker, its snap to the tile grid, its lights and views, following its parent, and the debug
+// displays of replacements and areas.
 #include "../scene/FixtureGame.h"
 
+#include "animation/Player.h"
 #include "debug/DebugManager.h"
 #include "object/Object.h"
 #include "scene/PrimitiveManager.h"
@@ -187,5 +189,44 @@ TEST_F(ObjectNewObjectTest, AViewFindsTheObjectsItsFanReaches)
         build("", "", view(c.viewport), found, "," + placedJson(7, 1, c.runnerX, 203));
         tick(_scene, 1);
         EXPECT_EQ(maker->getCurrentObjectAction()->getId(), c.switched ? 2 : 1) << c.name;
+    }
+}
+
+TEST_F(ObjectNewObjectTest, AChildMadeByItsParentFollowsIt)
+{
+    const std::string child = std::string(kGenerateRunner) + R"(, "childObject": true})";
+    build(command(2, "objectCreate", child), R"("followType": 1, "takeoverScaling": true)");
+    tick(_scene, 1);
+    vexa::Object* made = find(1);
+    ASSERT_NE(made, nullptr);
+    maker->setPosition(cocos2d::Vec2(300, 150));
+    maker->setScale(cocos2d::Vec2(2, 2));
+    tick(_scene, 1);
+    EXPECT_EQ(made->getPosition(), cocos2d::Vec2(300, 150)) << "follows at once";
+    EXPECT_FLOAT_EQ(made->getScaleX(), 2.0f);
+
+    // Following by locus length closes in on the parent up to that distance.
+    build(command(2, "objectCreate", child), R"("followType": 3, "followIntervalByLocusLength": 20)");
+    tick(_scene, 1);
+    made = find(1);
+    ASSERT_NE(made, nullptr);
+    maker->setPosition(cocos2d::Vec2(400, 203));
+    tick(_scene, 60);
+    const float distance = made->getPosition().distance(maker->getPosition());
+    EXPECT_LT(distance, 40.0f);
+    EXPECT_GT(distance, 10.0f) << "it keeps its distance";
+}
+
+TEST_F(ObjectNewObjectTest, TheDebugMenuShowsTheWallAreasOfObjects)
+{
+    for (bool shown : {true, false}) {
+        build(command(2, "objectCreate", std::string(kGenerateRunner) + "}"));
+        vexa::DebugManager::getInstance()->setDisplayWallArea(shown);
+        tick(_scene, 1);
+        vexa::Object* made = find(1);
+        ASSERT_NE(made, nullptr);
+        cocos2d::__Array* walls = made->getPlayer()->getTimelineList(vexa::Player::kTimelineWall);
+        ASSERT_EQ(walls->count(), 1);
+        EXPECT_EQ(static_cast<cocos2d::Node*>(walls->getObjectAtIndex(0))->isVisible(), shown);
     }
 }
