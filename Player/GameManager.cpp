@@ -9,6 +9,7 @@
 #include "input/InputManager.h"
 #include "base/CCEventKeyboard.h"
 #include "debug/DebugManager.h"
+#include "gui/GuiManager.h"
 #include "scene/PrimitiveManager.h"
 
 #include "GameScene.h"
@@ -108,6 +109,7 @@ void GameManager::purge()
     AudioManager::purge();
     InputManager::purge();
     PrimitiveManager::purge();
+    GuiManager::purge();
     s_instance->release();
     s_instance = nullptr;
 }

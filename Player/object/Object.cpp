@@ -181,7 +181,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
                         &Object::setCollisionHitHitList, &Object::setCollisionPortalHitList,
                         &Object::setLeftWallObjectList, &Object::setRightWallObjectList, &Object::setUpWallObjectList,
                         &Object::setDownWallObjectList, &Object::setSlopeTouchedList, &Object::setPassableSlopeTouchedList,
-                        &Object::setChildrenObjectList,
+                        &Object::setChildrenObjectList, &Object::setConnectObjectDispPriorityList,
                         &Object::setHitPhysicsObjList, &Object::setPhysicsPartsList,
                         &Object::setDrawBackPhysicsPartsList, &Object::setDrawFrontPhysicsPartsList})
         (this->*setter)(cocos2d::__Array::create());
@@ -380,6 +380,7 @@ void Object::update(float seconds)
     if (fixedInCamera)
         setPosition(_cameraFollowPosition - _cameraBasePosition + _cameraOffset + cameraScenePosition());
     updateInputPlayer();
+    updateAsChildBefore(t);
     ObjectAction* action = getCurrentObjectAction();
     if (!action) {
         setTimeScale(baseTimeScale);
@@ -406,6 +407,7 @@ void Object::update(float seconds)
     }
     updateMovement(t);
     setupPhysicsBody(false);
+    updateAsChild(t);
     updateVisible(t);
     getObjectTemplateMove()->update(t);
     // Running into a loop's entrance or exit starts the run round it.
@@ -529,8 +531,14 @@ float Object::gameSpeedFactor() const
 
 void Object::lateUpdate(float /*seconds*/)
 {
-    if (getLateRemove())
+    if (getLateRemove()) {
         removeSelf(true, false);
+        return;
+    }
+    if (getNeedAbsorbToTileCorners()) {
+        setNeedAbsorbToTileCorners(false);
+        absorbToTileCorners();
+    }
 }
 
 void Object::writeBackSystemVariables(const cocos2d::Vec2& startPosition)

@@ -58,6 +58,21 @@ public:
         cocos2d::PhysicsBody* _body = nullptr;
     };
 
+    // An object drawn directly behind (lower priority) or in front of the object that owns the
+    // record, whatever its own display priority. The owner outlives nothing here: a removed
+    // object is forgotten by every owner.
+    class ConnectObjectDispPriority : public cocos2d::Ref {
+    public:
+        static ConnectObjectDispPriority* create(Object* object, bool lowerPriority);
+        Object* getObject() const { return _object; }
+        bool getLowerPriority() const { return _lowerPriority; }
+
+    private:
+        ConnectObjectDispPriority() = default;
+        Object* _object = nullptr;
+        bool _lowerPriority = false;
+    };
+
     static constexpr unsigned int DEFAULT_SCENE_PARTS_ID = 99999998;
     static constexpr int START_POINT_OBJECT_ID = 99999999;
 
@@ -116,6 +131,8 @@ public:
     // A player object sticking out of the scene's limit area is moved back inside it (the limit
     // area in scene coordinates; an object wider or taller than the area stays).
     void changePositionInLimitArea(data::SceneData* sceneData);
+    // Moves the object so that a corner of its wall (or hit) box lies on a tile corner.
+    void absorbToTileCorners();
     // The around-character view: which hidings show the mask (bits kAroundViewBehindTiles and
     // kAroundViewBehindObjects) and the mask itself, made at the end of init.
     enum AroundViewBits { kAroundViewBehindTiles = 1, kAroundViewBehindObjects = 2 };
@@ -208,6 +225,10 @@ public:
     void addChildObject(Object* child, const cocos2d::Vec2& offset, int connectionId);
     void removeChildObject(Object* child);
     void changeParentObject(Object* parent, const cocos2d::Vec2& offset, int connectionId);
+    // Draws the object directly behind this one (lower priority) or directly in front of it.
+    void addConnectObjectDispPriority(Object* object, bool lowerPriority);
+    // Drops the first record of the object.
+    void removeConnectObjectDispPriority(Object* object);
     const cocos2d::Vec2& getParentOffset() const { return _parentOffset; }
     int getParentConnectionId() const { return _parentConnectionId; }
     // Parent and children hold each other: a leaving object drops both links so neither keeps
@@ -326,11 +347,14 @@ public:
     VEXA_RETAIN(cocos2d::__Array, CollisionPortalHitList)
     VEXA_RETAIN(Object, OwnParentObject)
     VEXA_RETAIN(cocos2d::__Array, ChildrenObjectList)
+    VEXA_RETAIN(cocos2d::__Array, ConnectObjectDispPriorityList)
     VEXA_VALUE(cocos2d::Vec2, OldPosition, cocos2d::Vec2::ZERO)
     VEXA_VALUE(cocos2d::Vec2, OldScale, cocos2d::Vec2::ZERO)
     VEXA_VALUE(float, TimeScale, 1.0f)
     VEXA_VALUE(double, Duration, 0.0)
     VEXA_VALUE(bool, LateRemove, false)
+    // Snap to tile corners in the next late update.
+    VEXA_VALUE(bool, NeedAbsorbToTileCorners, false)
     VEXA_VALUE(int, WaitDuration300, 0)
     VEXA_VALUE(bool, IsPortalWarped, false)
     // The name of the portal the object arrived at; empty until that portal is seen.
@@ -399,6 +423,17 @@ private:
     // The other objects of the layers of this object's layer type.
     cocos2d::__Array* objectsOfLayerType() const;
     void forget(Object* other);
+    void forgetViewportLights();
+    // A child's part of the tick: before the action, the parent's direction; after the move, the
+    // parent's scale, angle and effects, and the follow.
+    void updateAsChildBefore(float seconds);
+    void updateAsChild(float seconds);
+    void takeOverShaderIntensity(Player* parentPlayer);
+    void followParent(Object* parent, float seconds);
+    // A forced move towards the point (engine coordinates) covering a tenth of the way a frame.
+    void startFollowMove(const cocos2d::Vec2& engineTarget);
+    float _followTimer300 = 0.0f;
+    cocos2d::Vec2 _followTarget;
 
     static int _objectCount;
     static int directionBit(int direction) { return direction < 0 ? 0 : 1 << direction; }

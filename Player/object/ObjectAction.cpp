@@ -4,6 +4,7 @@
 #include "data/ObjectCommandData.h"
 #include "data/ObjectCommandTemplateMoveData.h"
 #include "debug/DebugManager.h"
+#include "gui/GuiManager.h"
 #include "data/ObjectCommandWaitData.h"
 #include "data/ObjectCommonActionSettingData.h"
 #include "object/Object.h"
@@ -157,7 +158,7 @@ void ObjectAction::registActionLink(cocos2d::__Array* commonLinks)
 
 int ObjectAction::checkActionLinkCondition()
 {
-    if (getIgnored() || !getNextObjectActionLinkList())
+    if (getIgnored() || GuiManager::getInstance()->getObjectStop() || !getNextObjectActionLinkList())
         return -1;
     cocos2d::DictElement* element = nullptr;
     CCDICT_FOREACH(getNextObjectActionLinkList(), element)

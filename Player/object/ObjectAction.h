@@ -5,6 +5,7 @@
 #include "base/CCArray.h"
 #include "base/CCDictionary.h"
 #include "base/CCRef.h"
+#include "base/ccTypes.h"
 #include "data/ObjectActionData.h"
 #include "data/ObjectActionLinkData.h"
 #include "data/ObjectData.h"
@@ -181,6 +182,8 @@ private:
     double lockComparedValue(data::ObjectCommandObjectLockData* command, bool& missing) const;
     // Appends the candidates that a switched-on light of the acting object's definition reaches.
     void appendLitObjects(std::vector<Object*>& locked, cocos2d::__Array* candidates) const;
+    // Outlines the object on its layer for two seconds (the debug display of created objects).
+    static void showCreatedObjectFrame(Object* object, const cocos2d::Color4F& colour);
     // Creates and registers an object of the definition on the acting object's layer.
     Object* createObjectAt(int objectId, const cocos2d::Vec2& position, int moveDirection);
     // Where generated and changed objects appear relative to the base object; false when the

@@ -19,11 +19,13 @@
 #include "data/PlaySwitchData.h"
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
+#include "debug/DebugManager.h"
 #include "object/Object.h"
 #include "object/ObjectFilterEffect.h"
 #include "object/RangeShape.h"
 #include "object/ValueComparison.h"
 #include "scene/Camera.h"
+#include "scene/PrimitiveManager.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 
@@ -247,6 +249,27 @@ void ObjectAction::appendLitObjects(std::vector<Object*>& locked, cocos2d::__Arr
     }
 }
 
+void ObjectAction::showCreatedObjectFrame(Object* object, const cocos2d::Color4F& colour)
+{
+    SceneLayer* layer = object->getSceneLayer();
+    Scene* scene = layer ? layer->getScene() : nullptr;
+    if (!scene)
+        return;
+    const cocos2d::Rect rect = object->getRect();
+    const cocos2d::Vec2 bottomLeft =
+        Scene::getPositionCocos2dFromScene(cocos2d::Vec2(rect.getMinX(), rect.getMaxY()), scene);
+    const cocos2d::Vec2 corners[4] = {cocos2d::Vec2::ZERO, cocos2d::Vec2(rect.size.width, 0.0f),
+                                      cocos2d::Vec2(rect.size.width, rect.size.height),
+                                      cocos2d::Vec2(0.0f, rect.size.height)};
+    const cocos2d::Color4F fill(colour.r, colour.g, colour.b, 0.5f);
+    PrimitiveManager* manager = PrimitiveManager::getInstance();
+    PrimitiveNode* frame = manager->createPolygon(bottomLeft.x, bottomLeft.y, corners, 4, colour, fill);
+    if (!frame)
+        return;
+    layer->addChild(frame, std::numeric_limits<int>::max());
+    manager->setTimer(frame, 2.0);
+}
+
 Object* ObjectAction::createObjectAt(int objectId, const cocos2d::Vec2& position, int moveDirection)
 {
     SceneLayer* layer = getSceneLayer();
@@ -256,6 +279,7 @@ Object* ObjectAction::createObjectAt(int objectId, const cocos2d::Vec2& position
     if (!created)
         return nullptr;
     created->initialize(layer);
+    layer->addViewportLightObject(created);
     layer->addObject(created);
     layer->createPhysicsObjectWithObject(created);
     return created;
@@ -294,13 +318,19 @@ void ObjectAction::execActionObjectCreate(data::ObjectCommandData* command)
         const cocos2d::Vec2 adjust(static_cast<float>(c->getAdjustX()), static_cast<float>(c->getAdjustY()));
         position += adjust;
         Object* created = createObjectAt(c->getObjectId(), position, moveDirection);
-        if (!created || !c->getChildObject())
+        if (!created)
             continue;
-        if (c->getCreatePosition() == 0)
-            _object->addChildObject(created, c->getUseConnect() ? adjust : cocos2d::Vec2::ZERO,
-                                    c->getUseConnect() ? c->getConnectId() : -1);
-        else
-            _object->addChildObject(created, position - _object->getPosition(), -1);
+        if (c->getChildObject()) {
+            if (c->getCreatePosition() == 0)
+                _object->addChildObject(created, c->getUseConnect() ? adjust : cocos2d::Vec2::ZERO,
+                                        c->getUseConnect() ? c->getConnectId() : -1);
+            else
+                _object->addChildObject(created, position - _object->getPosition(), -1);
+        }
+        if (c->getLowerPriority())
+            _object->addConnectObjectDispPriority(created, true);
+        if (c->getGridMagnet())
+            created->setNeedAbsorbToTileCorners(true);
     }
 }
 
@@ -340,6 +370,10 @@ void ObjectAction::execActionObjectChange(data::ObjectCommandData* command)
     if (c->getTakeOverSwitches() && own)
         created->getPlayObjectData()->takeOverSwitchList(own->getSwitchList());
     getObjCommandList()->removeAllObjects();
+    if (DebugManager::getInstance()->getDisplayCreatedObject()) {
+        showCreatedObjectFrame(created, cocos2d::Color4F::WHITE);
+        showCreatedObjectFrame(_object, cocos2d::Color4F::RED);
+    }
     _object->removeSelf(false, true);
 }
 

@@ -10,6 +10,7 @@
 #include "data/ObjectActionLinkConditionCameraOutOfRangeData.h"
 #include "data/ObjectActionLinkConditionLockedData.h"
 #include "data/ObjectActionLinkConditionObjectFacingDirectionData.h"
+#include "data/ObjectActionLinkConditionObjectFoundData.h"
 #include "data/ObjectActionLinkConditionObjectNearData.h"
 #include "data/ObjectActionLinkConditionObjectTargetData.h"
 #include "data/ObjectActionLinkConditionObjectWallData.h"
@@ -17,6 +18,10 @@
 #include "scene/Camera.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
+#include "scene/ViewportLight.h"
+#include "scene/ViewportLightObject.h"
+#include "scene/ViewportLightSceneLayer.h"
+#include "scene/ViewportLightSprite.h"
 
 #include <algorithm>
 #include <vector>
@@ -433,10 +438,32 @@ bool ObjectAction::checkLinkConditionObjectFacingDirection(Condition* condition)
     return false;
 }
 
-bool ObjectAction::checkLinkConditionObjectFound(Condition* /*condition*/)
+bool ObjectAction::checkLinkConditionObjectFound(Condition* condition)
 {
-    // An object's views belong to the viewport lights, which the scene does not build yet: no
-    // view, nothing found.
+    auto* c = dynamic_cast<data::ObjectActionLinkConditionObjectFoundData*>(condition);
+    Scene* scene = getScene();
+    if (!c || !scene || c->getViewportId() < 0 || !scene->getViewportLight())
+        return false;
+    ViewportLightSceneLayer* layer = scene->getViewportLight()->getViewportLightSceneLayer(_object->getLayerId());
+    ViewportLightObject* views = layer ? layer->getViewportLightObject(_object) : nullptr;
+    ViewportLightSprite* view = views ? views->getViewportLightSprite(c->getViewportId()) : nullptr;
+    if (!view || !view->getObjectViewportLightSettingData()->getViewport())
+        return false;
+    cocos2d::__Array* all = getTargetObjectByType(0, -1);
+    for (ssize_t i = 0; i < all->count(); ++i) {
+        auto* other = static_cast<Object*>(all->getObjectAtIndex(i));
+        bool take = false;
+        if (c->getObjectType() == 0) {
+            // Only "any object" leaves the object itself out.
+            const int group = c->getObjectTypeByType();
+            take = group == 0 ? other != _object : (group == 1 || group == 2) && inGroup(other, group);
+        } else if (c->getObjectType() == 1) {
+            const int id = c->getObjectId();
+            take = id == -3 ? other != _object : id == -2 ? other == _object : id >= 0 && objectIdOf(other) == id;
+        }
+        if (take && view->intersects(other))
+            return true;
+    }
     return false;
 }
 

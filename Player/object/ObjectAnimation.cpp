@@ -10,6 +10,7 @@
 #include "data/AnimationData.h"
 #include "data/ObjectPhysicsSettingData.h"
 #include "data/ProjectData.h"
+#include "debug/DebugManager.h"
 #include "object/ObjectMovement.h"
 #include "object/ObjectAction.h"
 #include "scene/Scene.h"
@@ -30,6 +31,20 @@ bool Object::initAnimation(data::ObjectData* definition)
     addChild(_player);
     return true;
 }
+
+namespace {
+
+// The areas the in-game debug menu asks to see; a new motion starts with all of them hidden.
+void setupDebugDisplayArea(Player* player)
+{
+    const DebugManager* debug = DebugManager::getInstance();
+    player->setVisibleTimeline(Player::kTimelineWall, debug->getDisplayWallArea());
+    player->setVisibleTimeline(Player::kTimelineAttack, debug->getDisplayAttackArea());
+    player->setVisibleTimeline(Player::kTimelineHit, debug->getDisplayHitArea());
+    player->setVisibleTimeline(Player::kTimelineConnect, debug->getDisplayConnectionArea());
+}
+
+} // namespace
 
 void Object::playActionAnimation(int directionId, bool keepFrame)
 {
@@ -56,6 +71,7 @@ void Object::playActionAnimation(int directionId, bool keepFrame)
     if (directionId < 0)
         return;
     _player->play(motionId, directionId, keepFrame);
+    setupDebugDisplayArea(_player);
     syncPlayerPosition();
 }
 

@@ -7,6 +7,8 @@
 #include "data/AnimationData.h"
 #include "data/ObjectActionData.h"
 #include "data/ObjectMoveDispDirectionSettingData.h"
+#include "data/PlayObjectData.h"
+#include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "collision/ObjectCollision.h"
 #include "collision/WallHitInfoGroup.h"
@@ -14,6 +16,8 @@
 #include "scene/SceneLayer.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace vexa {
 
@@ -228,6 +232,69 @@ int Object::getAnimDirectionId(data::ObjectData* definition, data::ObjectActionD
         }
     }
     return result ? static_cast<int>(result->getId()) : -1;
+}
+
+} // namespace vexa
+
+namespace vexa {
+
+namespace {
+
+// The move along one axis that puts a coordinate on the nearest multiple of the tile size.
+// Fractions count too: an object that moved by part of a pixel still lands on the corner.
+float cornerCorrection(float coordinate, int tile)
+{
+    const float size = static_cast<float>(tile);
+    const float rest = std::fmod(coordinate, size);
+    float correction = -rest;
+    if (std::abs(rest) * 2.0f >= size)
+        correction += rest > 0.0f ? size : -size;
+    return correction;
+}
+
+} // namespace
+
+void Object::absorbToTileCorners()
+{
+    data::ProjectData* proj = project();
+    Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    if (!proj || !scene || proj->getTileWidth() <= 0 || proj->getTileHeight() <= 0)
+        return;
+    // The wall areas give the box; without any (or only empty ones), the hit areas.
+    auto areaBox = [this](int type, cocos2d::Rect& box) {
+        std::vector<Vertex4> areas;
+        if (!getTimelineList(type, areas))
+            return false;
+        box = areas.front().getRect();
+        for (const Vertex4& area : areas)
+            box = box.unionWithRect(area.getRect());
+        return box.size.width > 0.0f || box.size.height > 0.0f;
+    };
+    cocos2d::Rect box;
+    if (!areaBox(Player::kTimelineWall, box) && !areaBox(Player::kTimelineHit, box))
+        return;
+    // Tiles are laid from the scene's top left: corners are snapped in scene coordinates.
+    const cocos2d::Vec2 corners[3] = {{box.getMinX(), box.getMinY()}, {box.getMaxX(), box.getMinY()},
+                                      {box.getMaxX(), box.getMaxY()}};
+    cocos2d::Vec2 best;
+    bool found = false;
+    for (const cocos2d::Vec2& corner : corners) {
+        const cocos2d::Vec2 scenePoint = Scene::getPositionCocos2dFromScene(corner, scene);
+        const cocos2d::Vec2 correction(cornerCorrection(scenePoint.x, proj->getTileWidth()),
+                                       cornerCorrection(scenePoint.y, proj->getTileHeight()));
+        if (!found || correction.lengthSquared() < best.lengthSquared()) {
+            best = correction;
+            found = true;
+        }
+    }
+    setPosition(_scenePosition + best);
+    setOldPosition(_scenePosition);
+    data::PlayObjectData* play = getPlayObjectData();
+    for (int id : {kVariableX, kVariableY}) {
+        data::PlayVariableData* variable = play ? play->getVariableData(id) : nullptr;
+        if (variable && !variable->isExternalValue())
+            variable->setExternalValue(id == kVariableX ? _scenePosition.x : _scenePosition.y);
+    }
 }
 
 } // namespace vexa

@@ -8,6 +8,7 @@
 #include "data/ObjectPhysicsSettingData.h"
 #include "data/PlayObjectData.h"
 #include "data/PlayVariableData.h"
+#include "gui/GuiManager.h"
 #include "input/InputManager.h"
 #include "object/ObjectAction.h"
 #include "object/ObjectMovement.h"
@@ -18,6 +19,12 @@ namespace {
 
 constexpr int kDirectionUpLeft = 7, kDirectionUpRight = 9, kDirectionDownLeft = 1, kDirectionDownRight = 3,
               kDirectionUp = 8, kDirectionDown = 2, kDirectionLeft = 4, kDirectionRight = 6;
+
+// A shown display that stops the objects stops their move keys as well.
+bool objectsStopped()
+{
+    return GuiManager::getInstance()->getObjectStop();
+}
 
 } // namespace
 
@@ -92,7 +99,7 @@ int Object::updateInputPlayerMoveTankCar()
     data::ObjectActionData* actionData = action ? action->getObjectActionData() : nullptr;
     if ((definition->getMovableWhenJumping() && getJumping()) || (definition->getMovableWhenFalling() && getFalling()))
         d = _inputDirectionId;
-    else if ((!actionData || !actionData->getIgnoreMoveInput()) && !isMovingAutoOnLoop())
+    else if ((!actionData || !actionData->getIgnoreMoveInput()) && !isMovingAutoOnLoop() && !objectsStopped())
         d = readDirectionKeys(definition->getForwardMoveKeyId(), definition->getBackwardMoveKeyId(),
                               definition->getLeftTurnKeyId(), definition->getRightTurnKeyId());
     setInputDirectionId(d);
@@ -121,7 +128,7 @@ int Object::updateInputPlayerMoveNormal()
     const bool fallLocked = definition->getMovableWhenFalling() && getFalling();
     ObjectAction* action = getCurrentObjectAction();
     data::ObjectActionData* actionData = action ? action->getObjectActionData() : nullptr;
-    if ((!actionData || !actionData->getIgnoreMoveInput()) && !isMovingAutoOnLoop()) {
+    if ((!actionData || !actionData->getIgnoreMoveInput()) && !isMovingAutoOnLoop() && !objectsStopped()) {
         d = readDirectionKeys(definition->getUpMoveKeyId(), definition->getDownMoveKeyId(),
                               definition->getLeftMoveKeyId(), definition->getRightMoveKeyId());
         if (_fixJumpDirectionPending && (jumpLocked || fallLocked)) {

@@ -8,10 +8,13 @@
 #include "data/PlayData.h"
 #include "data/PlayVariableData.h"
 #include "debug/DebugManager.h"
+#include "gui/GuiManager.h"
 #include "object/ObjectDamaged.h"
 #include "scene/Camera.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
+#include "scene/ViewportLight.h"
+#include "scene/ViewportLightSceneLayer.h"
 
 #include <algorithm>
 
@@ -214,6 +217,8 @@ void Object::removeSelf(bool destroyed, bool keepNothing)
 
 void Object::finalize()
 {
+    GuiManager::getInstance()->removeGui(this);
+    forgetViewportLights();
     for (cocos2d::__Array* list : {getCollisionAttackHitList(), getCollisionHitAttackList(), getCollisionHitHitList(),
                                    getCollisionPortalHitList(), getUpWallObjectList(), getLeftWallObjectList(),
                                    getRightWallObjectList(), getDownWallObjectList()}) {
@@ -226,6 +231,18 @@ void Object::finalize()
     leaveFamily();
     if (getParent())
         removeFromParentAndCleanup(true);
+}
+
+void Object::forgetViewportLights()
+{
+    // A light entry holds its object: every layer's entry lets go, also after a layer move.
+    Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    ViewportLight* lights = scene ? scene->getViewportLight() : nullptr;
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(lights ? lights->getViewportLightSceneLayerList() : nullptr, element)
+    {
+        static_cast<ViewportLightSceneLayer*>(element->getObject())->removeObject(this);
+    }
 }
 
 void Object::leaveFamily()
@@ -253,6 +270,12 @@ void Object::forget(Object* other)
     removeCollisionHitAttack(other);
     removeCollisionAttackHit(other);
     removeCollisionHitHit(other);
+    // Records do not hold their object: every record of a leaving object goes.
+    cocos2d::__Array* connected = getConnectObjectDispPriorityList();
+    for (ssize_t i = connected ? connected->count() - 1 : -1; i >= 0; --i) {
+        if (static_cast<ConnectObjectDispPriority*>(connected->getObjectAtIndex(i))->getObject() == other)
+            connected->removeObjectAtIndex(i);
+    }
 }
 
 void Object::removeCollisionHitAttack(Object* object)

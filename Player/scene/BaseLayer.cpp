@@ -11,6 +11,7 @@
 #include "scene/SceneBackground.h"
 #include "scene/SceneGravity.h"
 #include "scene/SceneLayer.h"
+#include "scene/ViewportLight.h"
 
 #include <new>
 
@@ -186,6 +187,8 @@ void BaseLayer::attachScene(Scene* scene)
         if (list == scene->getSceneLayerList())
             step = static_cast<int>(list ? list->count() : 0) + 1;
     }
+    if (ViewportLight* lights = scene->getViewportLight())
+        lights->createViewportLight();
 }
 
 void BaseLayer::removeChild(cocos2d::Node* child, bool cleanup)
@@ -223,6 +226,8 @@ void BaseLayer::detachScene(Scene* scene)
     }
     if (scene->getSceneBackground())
         removeChild(scene->getSceneBackground(), true);
+    if (ViewportLight* lights = scene->getViewportLight())
+        lights->removeViewportLight();
     for (cocos2d::__Dictionary* list : {scene->getMenuLayerList(), scene->getSceneLayerList()}) {
         cocos2d::DictElement* element = nullptr;
         CCDICT_FOREACH(list, element)

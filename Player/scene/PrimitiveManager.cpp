@@ -131,10 +131,24 @@ void PrimitiveManager::removeAll()
     _primList->removeAllObjects();
 }
 
-void PrimitiveManager::update(float /*dt*/)
+void PrimitiveManager::setTimer(PrimitiveNode* node, double seconds)
 {
+    if (node)
+        node->setTimer(seconds);
+}
+
+void PrimitiveManager::update(float dt)
+{
+    // A lifetime is checked before it advances, so a shape lives through its whole duration.
+    for (ssize_t i = _primList->count() - 1; i >= 0; --i) {
+        auto* node = static_cast<PrimitiveNode*>(_primList->getObjectAtIndex(i));
+        if (node->getPrimTimer() && !node->getPrimTimer()->isDuration())
+            removeFromParent(node);
+    }
     for (ssize_t i = 0; i < _primList->count(); ++i) {
         auto* node = static_cast<PrimitiveNode*>(_primList->getObjectAtIndex(i));
+        if (node->getPrimTimer())
+            node->getPrimTimer()->update(dt);
         if (node->isDirty() && node->isVisible())
             node->redraw();
     }

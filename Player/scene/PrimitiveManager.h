@@ -31,7 +31,10 @@ public:
     // Takes the node out of the list and from its parent.
     void removeFromParent(cocos2d::Node* node);
     void removeAll();
-    // Redraws the visible shapes that changed; hidden ones keep their dirty mark.
+    // Gives the node a lifetime of the seconds: the update after it has run out drops it.
+    void setTimer(PrimitiveNode* node, double seconds);
+    // Drops the shapes whose lifetime has run out, then advances the lifetimes and redraws the
+    // visible shapes that changed; hidden ones keep their dirty mark.
     virtual void update(float dt);
 
 protected:

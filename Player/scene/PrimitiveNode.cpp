@@ -112,3 +112,18 @@ void PrimitiveNode::redraw()
     }
     _dirty = false;
 }
+
+PrimitiveNode::~PrimitiveNode()
+{
+    if (_primTimer)
+        _primTimer->release();
+}
+
+void PrimitiveNode::setPrimTimer(PrimitiveTimer* timer)
+{
+    if (timer)
+        timer->retain();
+    if (_primTimer)
+        _primTimer->release();
+    _primTimer = timer;
+}

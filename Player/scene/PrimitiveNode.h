@@ -5,6 +5,7 @@
 
 #include "2d/CCDrawNode.h"
 #include "base/ccTypes.h"
+#include "scene/PrimitiveTimer.h"
 
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
     bool isDirty() const { return _dirty; }
     // Draws the shape again in node coordinates and clears the dirty mark.
     void redraw();
+    // The shape's lifetime; none keeps it until it is removed.
+    PrimitiveTimer* getPrimTimer() const { return _primTimer; }
+    void setPrimTimer(PrimitiveTimer* timer);
+    // A new lifetime of the seconds.
+    void setTimer(double seconds) { setPrimTimer(PrimitiveTimer::create(seconds)); }
+    ~PrimitiveNode() override;
 
 protected:
     PrimitiveNode() : cocos2d::DrawNode(2.0f) {}
@@ -45,4 +52,5 @@ private:
     cocos2d::Color4F _rgba = cocos2d::Color4F(1.0f, 1.0f, 1.0f, 1.0f);
     cocos2d::Color4F _fillRgba = cocos2d::Color4F(0.0f, 0.0f, 0.0f, 0.0f);
     bool _dirty = false;
+    PrimitiveTimer* _primTimer = nullptr;
 };

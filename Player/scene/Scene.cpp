@@ -12,6 +12,7 @@
 #include "2d/CCRenderTexture.h"
 #include "data/ObjectTakeoverStatesData.h"
 #include "debug/DebugManager.h"
+#include "gui/GuiManager.h"
 #include "object/Object.h"
 #include "object/ObjectTakeoverSource.h"
 #include "scene/BaseLayer.h"
@@ -21,6 +22,7 @@
 #include "scene/SceneBackground.h"
 #include "scene/SceneGravity.h"
 #include "scene/SceneLayer.h"
+#include "scene/ViewportLight.h"
 
 #include <algorithm>
 #include <new>
@@ -86,6 +88,7 @@ bool Scene::init(data::SceneData* sceneData, int startPointGroupIndex, int creat
             _renderTextureCtrlList.get()->setObject(layer->getRenderTexture(), i);
     }
 
+    setViewportLight(ViewportLight::create(this));
     auto* camera = Camera::create(sceneData);
     if (!camera)
         return false;
@@ -125,6 +128,9 @@ bool Scene::init(data::SceneData* sceneData, int startPointGroupIndex, int creat
 
     createWallCollisionDetections();
     setupInstanceCounts();
+    // The lights of the placed objects exist before the scene is shown, so conditions on them
+    // hold from the first tick.
+    getViewportLight()->createViewportLight();
     changeCamera(getInitialCameraObject());
     _elapsedTime = 0.0f;
     return true;
@@ -264,6 +270,9 @@ void Scene::end()
     }
     _renderTextureCtrlList.get()->removeAllObjects();
     getCamera()->end();
+    if (getViewportLight())
+        getViewportLight()->removeViewportLight();
+    GuiManager::getInstance()->clearGui(this);
     clearWallCollisionDetections();
     // Keep this scene alive through its own removal from the game scene layer.
     retain();
@@ -295,7 +304,8 @@ void Scene::recordTakeoverStates()
 void Scene::update(float seconds)
 {
     _elapsedTime += seconds;
-    const float t = seconds;
+    // A shown display may stop the whole game: the scene's time stands still.
+    const float t = GuiManager::getInstance()->getGameStop() ? 0.0f : seconds;
     int wait = getWaitDuration300();
     bool frozen = wait < 0;
     if (wait >= 0) {
@@ -308,12 +318,12 @@ void Scene::update(float seconds)
         setWaitDuration300(wait);
     }
     if (frozen)
-        frozenUpdate(t);
+        frozenUpdate(t, seconds);
     else
         fullUpdate(t, seconds);
 }
 
-void Scene::fullUpdate(float t, float /*rawSeconds*/)
+void Scene::fullUpdate(float t, float rawSeconds)
 {
     resumeShader();
     updateVariableTimer(t);
@@ -332,16 +342,21 @@ void Scene::fullUpdate(float t, float /*rawSeconds*/)
         getSceneBackground()->update(t);
     // A menu layer that has faded out leaves the list during its update: walk copies.
     forEachLayerCopy(SceneLayer::kTypeBoth, [t](SceneLayer* layer) { layer->update(t); });
+    getViewportLight()->update(t);
     updateCamera(t);
     forEachLayerCopy(SceneLayer::kTypeBoth, [t](SceneLayer* layer) { layer->lateUpdate(t); });
     procLoop();
+    // The displays run on real time, so a display that stops the game can still end.
+    GuiManager::getInstance()->update(rawSeconds);
     PrimitiveManager::getInstance()->update(t);
     updateSceneRenderTextureList(t, false);
 }
 
-void Scene::frozenUpdate(float t)
+void Scene::frozenUpdate(float t, float rawSeconds)
 {
     pauseShader();
+    // A display that stops the game must be able to end while the scene waits, or neither would.
+    GuiManager::getInstance()->update(rawSeconds);
     updateCamera(t);
     updateSceneRenderTextureList(t, false);
 }

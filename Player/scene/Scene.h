@@ -18,6 +18,7 @@
 #include "scene/SceneGravity.h"
 #include "scene/SceneShake.h"
 #include "scene/SceneVariableTimer.h"
+#include "scene/ViewportLight.h"
 #include "scene/SceneWater.h"
 
 #include <functional>
@@ -150,6 +151,7 @@ public:
     VEXA_RETAIN(cocos2d::__Dictionary, SceneLayerList)
     VEXA_RETAIN(cocos2d::__Dictionary, MenuLayerList)
     VEXA_RETAIN(Camera, Camera)
+    VEXA_RETAIN(ViewportLight, ViewportLight)
     VEXA_RETAIN(SceneGravity, Gravity)
     VEXA_RETAIN(SceneWater, Water)
     VEXA_RETAIN(SceneGameSpeed, GameSpeed)
@@ -174,7 +176,7 @@ private:
     SceneLayer* createSceneLayer(data::SceneData* sceneData, int layerId, int startPointGroupIndex);
     SceneLayer* createMenuLayer(data::SceneData* sceneData, int layerId, const cocos2d::Size& size);
     void fullUpdate(float seconds, float rawSeconds);
-    void frozenUpdate(float seconds);
+    void frozenUpdate(float seconds, float rawSeconds);
     void setupInstanceCounts();
     void createCameraObjects();
     void createOthersCourses();

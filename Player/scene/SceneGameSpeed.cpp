@@ -1,5 +1,6 @@
 #include "scene/SceneGameSpeed.h"
 
+#include "gui/GuiManager.h"
 #include "object/Object.h"
 
 #include <new>
@@ -66,6 +67,8 @@ void SceneGameSpeed::update(float seconds)
 
 float SceneGameSpeed::getObjectTimeScale(const Object* object) const
 {
+    if (GuiManager::getInstance()->getObjectStop())
+        return 0.0f;
     return _targetObject && isTarget(object) ? getObjectTimeScale() : 1.0f;
 }
 

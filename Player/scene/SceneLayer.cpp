@@ -22,6 +22,7 @@
 #include <cmath>
 #include <map>
 #include <new>
+#include <set>
 #include <vector>
 
 namespace vexa {
@@ -457,6 +458,23 @@ void SceneLayer::updateObjectPriority()
     setObjectList(ordered);
 }
 
+void SceneLayer::appendWithConnected(std::vector<Object*>& order, std::set<Object*>& connected, Object* object)
+{
+    cocos2d::__Array* records = object->getConnectObjectDispPriorityList();
+    const ssize_t count = records ? records->count() : 0;
+    for (bool behind : {true, false}) {
+        if (!behind)
+            order.push_back(object);
+        for (ssize_t i = 0; i < count; ++i) {
+            auto* record = static_cast<Object::ConnectObjectDispPriority*>(records->getObjectAtIndex(i));
+            if (record->getLowerPriority() == behind) {
+                order.push_back(record->getObject());
+                connected.insert(record->getObject());
+            }
+        }
+    }
+}
+
 void SceneLayer::updateObjectDispPriority()
 {
     cocos2d::__Array* objects = getObjectList();
@@ -480,6 +498,8 @@ void SceneLayer::updateObjectDispPriority()
     }
     std::vector<Object*> order;
     order.reserve(static_cast<size_t>(objects->count()));
+    // Connected objects already placed beside their owner are not placed again in their group.
+    std::set<Object*> connected;
     for (int k : keys) {
         std::vector<Object*>& byPart = placed[k];
         std::vector<Object*>& others = made[k];
@@ -494,8 +514,14 @@ void SceneLayer::updateObjectDispPriority()
             std::stable_sort(others.begin(), others.end(),
                              [](const Object* a, const Object* b) { return a->getPosition().y < b->getPosition().y; });
         }
-        order.insert(order.end(), byPart.begin(), byPart.end());
-        order.insert(order.end(), others.begin(), others.end());
+        // A connected object already placed beside its owner stays there, placed or not, so it is
+        // always drawn directly behind or in front of its owner.
+        for (std::vector<Object*>* group : {&byPart, &others}) {
+            for (Object* object : *group) {
+                if (connected.count(object) == 0)
+                    appendWithConnected(order, connected, object);
+            }
+        }
     }
     int z = 1;
     for (Object* object : order) {

@@ -16,6 +16,7 @@
 #include "TimerVec2.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 class CollisionDetaction;
@@ -69,6 +70,8 @@ public:
     void addCollisionDetaction(Object* object);
     void addCollisionDetaction(CollisionDetaction* first, CollisionDetaction* wallDetection, int tilesX, int tilesY);
     void createPhysicsObjectWithObject(Object* object);
+    // Lights and viewports of an object that appears after the scene was set up (scene layers).
+    void addViewportLightObject(Object* object);
     // Takes an object of the previous scene into this layer at the scene position.
     Object* addOtherSceneObject(Object* other, const cocos2d::Vec2& position);
     ObjectTakeoverStatesData* getObjectTakeoverStatesAsScene(data::ScenePartObjectData* part) const;
@@ -201,6 +204,8 @@ private:
     bool finishLayer(data::SceneData* sceneData, int layerId, bool blendAdditive, bool hudOnTop);
     void updateObjectPriority();
     void updateObjectDispPriority();
+    // Appends the object with the objects drawn behind it before and those in front after it.
+    static void appendWithConnected(std::vector<Object*>& order, std::set<Object*>& connected, Object* object);
     struct StartPointChoice {
         int objectId = -1;
         int playerId = 0;

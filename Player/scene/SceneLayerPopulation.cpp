@@ -11,6 +11,8 @@
 #include "object/PortalTouchedData.h"
 #include "scene/Camera.h"
 #include "scene/Scene.h"
+#include "scene/ViewportLight.h"
+#include "scene/ViewportLightSceneLayer.h"
 
 #include <algorithm>
 #include <map>
@@ -78,7 +80,16 @@ void SceneLayer::placeObject(Object* object)
 {
     addCollisionDetaction(object);
     object->unscheduleUpdate();
+    addViewportLightObject(object);
     addObject(object);
+}
+
+void SceneLayer::addViewportLightObject(Object* object)
+{
+    Scene* scene = getScene();
+    ViewportLight* lights = scene && getType() == kTypeScene ? scene->getViewportLight() : nullptr;
+    if (ViewportLightSceneLayer* entry = lights ? lights->getViewportLightSceneLayer(getLayerId()) : nullptr)
+        entry->addObject(object);
 }
 
 std::map<ssize_t, SceneLayer::StartPointChoice> SceneLayer::chooseStartPoints(cocos2d::__Array* parts, bool skipIgnored,

@@ -1,0 +1,118 @@
+// A child object's part of the tick: it takes over its parent's direction, scale, angle and
+// effect intensities as its definition asks, and follows the parent.
+#include "object/Object.h"
+
+#include "GeometryUtils.h"
+#include "animation/Player.h"
+#include "data/ObjectPhysicsSettingData.h"
+#include "object/ObjectMovement.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+#include "scene/Shader.h"
+
+#include <cmath>
+
+namespace vexa {
+
+namespace {
+
+// The object shader kinds whose intensity a child takes over, in that order.
+constexpr int kTakenOverShaderKinds[] = {2, 3, 4, 5, 6, 1, 10, 8};
+
+} // namespace
+
+void Object::updateAsChildBefore(float /*seconds*/)
+{
+    Object* parent = getOwnParentObject();
+    data::ObjectData* definition = getObjectData();
+    if (!parent || !definition)
+        return;
+    if (definition->getTakeoverDispDirection())
+        _dispDirection = parent->getDispDirection();
+    if (isAutoGeneration() && _objectMovement) {
+        _objectMovement->setDirection(parent->isAutoGeneration() && parent->_objectMovement
+                                          ? parent->_objectMovement->getDirection()
+                                          : getDirectionVectorFromDirectionNo(_dispDirection));
+    }
+}
+
+void Object::updateAsChild(float seconds)
+{
+    Object* parent = getOwnParentObject();
+    data::ObjectData* definition = getObjectData();
+    if (!parent || !definition)
+        return;
+    if (definition->getTakeoverScaling())
+        setScale(cocos2d::Vec2(parent->getScaleX(), parent->getScaleY()));
+    if (definition->getTakeoverAngle()) {
+        Player* parentPlayer = parent->getPlayer();
+        cocos2d::Node* centre = parentPlayer ? parentPlayer->getAutoGenerationCenterNode() : nullptr;
+        setRotation(parent->isAutoGeneration() && centre ? centre->getRotation() : parent->getRotation());
+    }
+    if (definition->getTakeoverIntensity() && _player && parent->getPlayer())
+        takeOverShaderIntensity(parent->getPlayer());
+    data::ObjectPhysicsSettingData* physics =
+        definition->getPhysicsSettingFlag() ? definition->getPhysicsSetting() : nullptr;
+    if (physics && physics->getFollowConnectedPhysics())
+        return;
+    followParent(parent, seconds);
+}
+
+void Object::takeOverShaderIntensity(Player* parentPlayer)
+{
+    for (int kind : kTakenOverShaderKinds) {
+        Shader* own = _player->getShader(kind);
+        if (Shader* theirs = parentPlayer->getShader(kind)) {
+            if (!own || own->getIntensity() != theirs->getIntensity())
+                _player->setShader(kind, theirs->getIntensity(), 0.0f);
+        } else if (own) {
+            _player->removeShader(kind, 0.0f);
+        }
+    }
+}
+
+void Object::followParent(Object* parent, float seconds)
+{
+    data::ObjectData* definition = getObjectData();
+    Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    cocos2d::Vec2 target = parent->getPosition();
+    cocos2d::Vec2 point;
+    if (_parentConnectionId > 0 && parent->getConnectionPoint(_parentConnectionId, point))
+        target = Scene::getPositionCocos2dFromScene(point, scene);
+    target += _parentOffset;
+    switch (definition->getFollowType()) {
+    case 1:
+        setPosition(target);
+        break;
+    case 2:
+        // The whole number of 1/300 s left, so that intervals do not drift.
+        _followTimer300 -= std::trunc(seconds * 300.0f);
+        if (_followTimer300 <= 0.0f) {
+            _followTimer300 = static_cast<float>(definition->getFollowIntervalByTime300());
+            _followTarget = target;
+        }
+        startFollowMove(Scene::getPositionCocos2dFromScene(_followTarget, scene));
+        break;
+    case 3: {
+        const cocos2d::Vec2 start = Scene::getPositionCocos2dFromScene(_scenePosition, scene);
+        const cocos2d::Vec2 end = Scene::getPositionCocos2dFromScene(target, scene);
+        const float interval = static_cast<float>(definition->getFollowIntervalByLocusLength());
+        const float distance = start.distance(end);
+        if (interval < distance)
+            startFollowMove(end - (end - start).getNormalized() * interval);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Object::startFollowMove(const cocos2d::Vec2& engineTarget)
+{
+    if (!_objectMovement || !_player)
+        return;
+    const cocos2d::Vec2 from = _player->getPosition();
+    _objectMovement->startForceMoveTime(from, engineTarget, 0.1f * from.distance(engineTarget));
+}
+
+} // namespace vexa

@@ -1,0 +1,61 @@
+#include "scene/ViewportLight.h"
+
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+#include "scene/ViewportLightSceneLayer.h"
+
+#include <new>
+
+namespace vexa {
+
+ViewportLight* ViewportLight::create(Scene* scene)
+{
+    auto* result = new (std::nothrow) ViewportLight();
+    if (result && result->init(scene)) {
+        result->autorelease();
+        return result;
+    }
+    delete result;
+    return nullptr;
+}
+
+bool ViewportLight::init(Scene* scene)
+{
+    _scene = scene;
+    setViewportLightSceneLayerList(cocos2d::__Dictionary::create());
+    return true;
+}
+
+void ViewportLight::createViewportLight()
+{
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(_scene ? _scene->getSceneLayerList() : nullptr, element)
+    {
+        auto* layer = static_cast<SceneLayer*>(element->getObject());
+        if (layer->getLayerId() <= 0)
+            continue;
+        if (ViewportLightSceneLayer* entry = ViewportLightSceneLayer::create(layer))
+            getViewportLightSceneLayerList()->setObject(entry, layer->getLayerId());
+    }
+}
+
+void ViewportLight::removeViewportLight()
+{
+    getViewportLightSceneLayerList()->removeAllObjects();
+}
+
+void ViewportLight::update(float dt)
+{
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(getViewportLightSceneLayerList(), element)
+    {
+        static_cast<ViewportLightSceneLayer*>(element->getObject())->update(dt);
+    }
+}
+
+ViewportLightSceneLayer* ViewportLight::getViewportLightSceneLayer(int layerId) const
+{
+    return dynamic_cast<ViewportLightSceneLayer*>(getViewportLightSceneLayerList()->objectForKey(layerId));
+}
+
+} // namespace vexa

@@ -1,0 +1,71 @@
+#include "scene/ViewportLightObject.h"
+
+#include "data/ObjectViewportLightSettingData.h"
+#include "object/Object.h"
+#include "scene/ViewportLightSprite.h"
+
+#include <new>
+
+namespace vexa {
+
+ViewportLightObject* ViewportLightObject::create(Object* object, cocos2d::__Dictionary* settings, SceneLayer* layer)
+{
+    auto* result = new (std::nothrow) ViewportLightObject();
+    if (result && result->init(object, settings, layer)) {
+        result->autorelease();
+        return result;
+    }
+    delete result;
+    return nullptr;
+}
+
+ViewportLightObject::~ViewportLightObject()
+{
+    if (_object)
+        _object->release();
+}
+
+bool ViewportLightObject::init(Object* object, cocos2d::__Dictionary* settings, SceneLayer* /*layer*/)
+{
+    if (!object)
+        return false;
+    object->retain();
+    _object = object;
+    setViewportLightSpriteList(cocos2d::__Dictionary::create());
+    // The sprites draw nothing yet, so they are not put on the layer.
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(settings, element)
+    {
+        auto* setting = dynamic_cast<data::ObjectViewportLightSettingData*>(element->getObject());
+        if (ViewportLightSprite* sprite = setting ? ViewportLightSprite::create(object, setting) : nullptr)
+            getViewportLightSpriteList()->setObject(sprite, element->getIntKey());
+    }
+    return true;
+}
+
+void ViewportLightObject::update(float dt)
+{
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(getViewportLightSpriteList(), element)
+    {
+        static_cast<ViewportLightSprite*>(element->getObject())->update(dt);
+    }
+}
+
+ViewportLightSprite* ViewportLightObject::getViewportLightSprite(int settingId) const
+{
+    return getViewportLightSpriteList()
+               ? dynamic_cast<ViewportLightSprite*>(getViewportLightSpriteList()->objectForKey(settingId))
+               : nullptr;
+}
+
+void ViewportLightObject::removeSprite(SceneLayer* /*layer*/)
+{
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(getViewportLightSpriteList(), element)
+    {
+        static_cast<ViewportLightSprite*>(element->getObject())->removeFromParentAndCleanup(true);
+    }
+}
+
+} // namespace vexa
