@@ -54,14 +54,19 @@ const FrameField frameFields[] = {
     {"b", [](const data::FrameData* f) { return static_cast<float>(f->getB()); }},
 };
 
-// The entry of a field by name; every name the motion applies exists.
-const FrameField& frameField(const char* name)
+// The fields a frame applies every update, as the table reads them.
+struct FrameValues {
+    float alpha, r, g, b, scalingX, scalingY, rotation, offsetX, offsetY, centerX, centerY;
+};
+
+FrameValues frameValues(const data::FrameData* f)
 {
-    for (const FrameField& field : frameFields) {
-        if (std::strcmp(field.name, name) == 0)
-            return field;
-    }
-    return frameFields[0];
+    return {static_cast<float>(f->getAlpha()),    static_cast<float>(f->getR()),
+            static_cast<float>(f->getG()),        static_cast<float>(f->getB()),
+            static_cast<float>(f->getScalingX()), static_cast<float>(f->getScalingY()),
+            static_cast<float>(f->getRotation()), static_cast<float>(f->getOffsetX()),
+            static_cast<float>(f->getOffsetY()),  static_cast<float>(f->getCenterX()),
+            static_cast<float>(f->getCenterY())};
 }
 
 } // namespace
@@ -216,42 +221,34 @@ void AnimationMotion::applyValues(AnimationFrame* cur, AnimationFrame* next, int
     if (interp < 0 || interp > 2)
         return;
     const int index = static_cast<int>(getFrameDataNo());
-    // The fields are found by name once, not every frame.
-    static const FrameField& alpha = frameField("alpha");
-    static const FrameField& red = frameField("r");
-    static const FrameField& green = frameField("g");
-    static const FrameField& blue = frameField("b");
-    static const FrameField& scalingX = frameField("scalingX");
-    static const FrameField& scalingY = frameField("scalingY");
-    static const FrameField& rotation = frameField("rotation");
-    static const FrameField& offsetX = frameField("offsetX");
-    static const FrameField& offsetY = frameField("offsetY");
-    static const FrameField& centerX = frameField("centerX");
-    static const FrameField& centerY = frameField("centerY");
-    auto value = [&](const FrameField& field) {
+    // Fields are read straight from the two frames; only the curve goes by name.
+    const FrameValues from = frameValues(cur->getFrameData());
+    const FrameValues to = interp == 1 ? frameValues(next->getFrameData()) : from;
+    auto value = [&](float FrameValues::*field, const char* name) {
         if (interp == 2)
-            return getSplineInterpolate(t300, index, field.name);
-        const float from = field.read(cur->getFrameData());
+            return getSplineInterpolate(t300, index, name);
+        const float a = from.*field;
         if (interp == 0)
-            return from;
-        const float to = field.read(next->getFrameData());
+            return a;
+        const float b = to.*field;
         // A frame of no length shows its own values.
-        if (from == to || dur <= 0.0f)
-            return dur <= 0.0f ? from : to;
-        return (from * (dur - into) + to * into) / dur;
+        if (a == b || dur <= 0.0f)
+            return dur <= 0.0f ? a : b;
+        return (a * (dur - into) + b * into) / dur;
     };
     if (alphaCallback)
-        alphaCallback(lowByte(value(alpha)));
+        alphaCallback(lowByte(value(&FrameValues::alpha, "alpha")));
     if (colorCallback)
-        colorCallback(lowByte(value(red)), lowByte(value(green)), lowByte(value(blue)));
+        colorCallback(lowByte(value(&FrameValues::r, "r")), lowByte(value(&FrameValues::g, "g")),
+                      lowByte(value(&FrameValues::b, "b")));
     if (scaleCallback)
-        scaleCallback(value(scalingX) * 0.01f, value(scalingY) * 0.01f);
+        scaleCallback(value(&FrameValues::scalingX, "scalingX") * 0.01f, value(&FrameValues::scalingY, "scalingY") * 0.01f);
     if (rotationCallback)
-        rotationCallback(value(rotation));
+        rotationCallback(value(&FrameValues::rotation, "rotation"));
     if (offsetCallback)
-        offsetCallback(value(offsetX), value(offsetY));
+        offsetCallback(value(&FrameValues::offsetX, "offsetX"), value(&FrameValues::offsetY, "offsetY"));
     if (centerCallback)
-        centerCallback(value(centerX), value(centerY));
+        centerCallback(value(&FrameValues::centerX, "centerX"), value(&FrameValues::centerY, "centerY"));
 }
 
 float AnimationMotion::advance(float t, float dt, float length, bool skipping)

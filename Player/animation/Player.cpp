@@ -49,9 +49,11 @@ constexpr float kConnectRadius = 3.0f;
 
 // A failing dynamic_cast walks the node's whole class chain, and the tree is walked for every
 // object every frame; render textures are a final class, so comparing the exact type suffices.
+// Most of the tree is plain holder nodes: their type is told by address, sparing a name compare.
 bool isRenderTexture(cocos2d::Node* node)
 {
-    return typeid(*node) == typeid(RenderTextureCtrl);
+    const std::type_info& type = typeid(*node);
+    return &type != &typeid(cocos2d::Node) && type == typeid(RenderTextureCtrl);
 }
 
 // Every node below the root, depth first in child order; render textures draw on their own.
@@ -63,6 +65,12 @@ void updateTree(cocos2d::Node* node, float dt)
         child->update(dt);
         updateTree(child, dt);
     }
+}
+
+// Equal to the bit, so that a zero keeps its sign.
+bool sameFloat(float a, float b)
+{
+    return a == b && std::signbit(a) == std::signbit(b);
 }
 
 cocos2d::Color4F displayColor(int type)
@@ -233,7 +241,12 @@ void Player::createBasePlayer(data::ResourceInfoData* info)
     _basePlayer->onPositionChanged = [this](float x, float y) {
         getCenterNode()->setPosition(std::trunc(x), std::trunc(y));
     };
-    _basePlayer->onScaleChanged = [this](float x, float y) { getVisibleCtrlNode()->setScale(x, y); };
+    // The frame's scale is passed on every update; an unchanged one keeps the node's transform.
+    _basePlayer->onScaleChanged = [this](float x, float y) {
+        cocos2d::Node* node = getVisibleCtrlNode();
+        if (!sameFloat(node->getScaleX(), x) || !sameFloat(node->getScaleY(), y))
+            node->setScale(x, y);
+    };
     _basePlayer->onRotationChanged = [this](float r) { getVisibleCtrlNode()->setRotation(r); };
     _basePlayer->setDisplayNode(getVisibleCtrlNode());
     node->addChild(getTransformNode());

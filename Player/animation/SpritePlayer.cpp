@@ -90,7 +90,12 @@ cocos2d::Size SpritePlayer::cellSize(int motionId, int directionId) const
 
 PrimitiveNode* SpritePlayer::getDebugNode() const
 {
-    return dynamic_cast<PrimitiveNode*>(getChildByName(DebugDisplayName));
+    // Asked every update: the name is compared in place rather than made into a string first.
+    for (cocos2d::Node* child : getChildren()) {
+        if (child->getName() == DebugDisplayName)
+            return dynamic_cast<PrimitiveNode*>(child);
+    }
+    return nullptr;
 }
 
 void SpritePlayer::setVisibleDebugDisplay(bool visible)
