@@ -54,19 +54,25 @@ const FrameField frameFields[] = {
     {"b", [](const data::FrameData* f) { return static_cast<float>(f->getB()); }},
 };
 
-// The fields a frame applies every update, as the table reads them.
-struct FrameValues {
-    float alpha, r, g, b, scalingX, scalingY, rotation, offsetX, offsetY, centerX, centerY;
-};
+// The fields a frame applies every update, read as the table reads them, with their names.
+enum FrameValue { kAlpha, kRed, kGreen, kBlue, kScalingX, kScalingY, kRotation, kOffsetX, kOffsetY, kCenterX, kCenterY,
+                  kFrameValueCount };
+const char* const frameValueNames[kFrameValueCount] = {"alpha",   "r",       "g",       "b",       "scalingX", "scalingY",
+                                                       "rotation", "offsetX", "offsetY", "centerX", "centerY"};
 
-FrameValues frameValues(const data::FrameData* f)
+void readFrameValues(const data::FrameData* f, float values[kFrameValueCount])
 {
-    return {static_cast<float>(f->getAlpha()),    static_cast<float>(f->getR()),
-            static_cast<float>(f->getG()),        static_cast<float>(f->getB()),
-            static_cast<float>(f->getScalingX()), static_cast<float>(f->getScalingY()),
-            static_cast<float>(f->getRotation()), static_cast<float>(f->getOffsetX()),
-            static_cast<float>(f->getOffsetY()),  static_cast<float>(f->getCenterX()),
-            static_cast<float>(f->getCenterY())};
+    values[kAlpha] = static_cast<float>(f->getAlpha());
+    values[kRed] = static_cast<float>(f->getR());
+    values[kGreen] = static_cast<float>(f->getG());
+    values[kBlue] = static_cast<float>(f->getB());
+    values[kScalingX] = static_cast<float>(f->getScalingX());
+    values[kScalingY] = static_cast<float>(f->getScalingY());
+    values[kRotation] = static_cast<float>(f->getRotation());
+    values[kOffsetX] = static_cast<float>(f->getOffsetX());
+    values[kOffsetY] = static_cast<float>(f->getOffsetY());
+    values[kCenterX] = static_cast<float>(f->getCenterX());
+    values[kCenterY] = static_cast<float>(f->getCenterY());
 }
 
 } // namespace
@@ -220,35 +226,41 @@ void AnimationMotion::applyValues(AnimationFrame* cur, AnimationFrame* next, int
     const int interp = cur->getFrameData()->getInterpType();
     if (interp < 0 || interp > 2)
         return;
+    // Straight and linear values come from the two frames' fields; curves are worked out by name,
+    // and only for the callbacks there are.
+    float values[kFrameValueCount] = {};
+    if (interp != 2) {
+        readFrameValues(cur->getFrameData(), values);
+        if (interp == 1) {
+            float to[kFrameValueCount];
+            readFrameValues(next->getFrameData(), to);
+            for (int i = 0; i < kFrameValueCount; ++i) {
+                const float a = values[i];
+                const float b = to[i];
+                // A frame of no length shows its own values.
+                if (a == b || dur <= 0.0f)
+                    values[i] = dur <= 0.0f ? a : b;
+                else
+                    values[i] = (a * (dur - into) + b * into) / dur;
+            }
+        }
+    }
     const int index = static_cast<int>(getFrameDataNo());
-    // Fields are read straight from the two frames; only the curve goes by name.
-    const FrameValues from = frameValues(cur->getFrameData());
-    const FrameValues to = interp == 1 ? frameValues(next->getFrameData()) : from;
-    auto value = [&](float FrameValues::*field, const char* name) {
-        if (interp == 2)
-            return getSplineInterpolate(t300, index, name);
-        const float a = from.*field;
-        if (interp == 0)
-            return a;
-        const float b = to.*field;
-        // A frame of no length shows its own values.
-        if (a == b || dur <= 0.0f)
-            return dur <= 0.0f ? a : b;
-        return (a * (dur - into) + b * into) / dur;
+    auto value = [&](FrameValue field) {
+        return interp == 2 ? getSplineInterpolate(t300, index, frameValueNames[field]) : values[field];
     };
     if (alphaCallback)
-        alphaCallback(lowByte(value(&FrameValues::alpha, "alpha")));
+        alphaCallback(lowByte(value(kAlpha)));
     if (colorCallback)
-        colorCallback(lowByte(value(&FrameValues::r, "r")), lowByte(value(&FrameValues::g, "g")),
-                      lowByte(value(&FrameValues::b, "b")));
+        colorCallback(lowByte(value(kRed)), lowByte(value(kGreen)), lowByte(value(kBlue)));
     if (scaleCallback)
-        scaleCallback(value(&FrameValues::scalingX, "scalingX") * 0.01f, value(&FrameValues::scalingY, "scalingY") * 0.01f);
+        scaleCallback(value(kScalingX) * 0.01f, value(kScalingY) * 0.01f);
     if (rotationCallback)
-        rotationCallback(value(&FrameValues::rotation, "rotation"));
+        rotationCallback(value(kRotation));
     if (offsetCallback)
-        offsetCallback(value(&FrameValues::offsetX, "offsetX"), value(&FrameValues::offsetY, "offsetY"));
+        offsetCallback(value(kOffsetX), value(kOffsetY));
     if (centerCallback)
-        centerCallback(value(&FrameValues::centerX, "centerX"), value(&FrameValues::centerY, "centerY"));
+        centerCallback(value(kCenterX), value(kCenterY));
 }
 
 float AnimationMotion::advance(float t, float dt, float length, bool skipping)

@@ -5,6 +5,8 @@
 #include "data/ProjectData.h"
 #include "scene/PrimitiveNode.h"
 
+#include <string>
+
 namespace vexa {
 
 void SpritePlayer::setPosition(float x, float y)
@@ -90,9 +92,10 @@ cocos2d::Size SpritePlayer::cellSize(int motionId, int directionId) const
 
 PrimitiveNode* SpritePlayer::getDebugNode() const
 {
-    // Asked every update: the name is compared in place rather than made into a string first.
+    // Asked every update: the name is made into a string once, so most children differ by length.
+    static const std::string name(DebugDisplayName);
     for (cocos2d::Node* child : getChildren()) {
-        if (child->getName() == DebugDisplayName)
+        if (child->getName() == name)
             return dynamic_cast<PrimitiveNode*>(child);
     }
     return nullptr;
