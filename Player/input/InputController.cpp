@@ -355,6 +355,14 @@ bool InputController::isPressed(EnumMove move, const cocos2d::Vec2& position, in
     return anyInput(operationKeyId, [&](int input) { return isPressedPc(move, position, input); });
 }
 
+bool InputController::pointsWithMouse(int operationKeyId) const
+{
+    return _controller == kKeyboardMouse && anyInput(operationKeyId, [this](int input) {
+               const int keyCode = resolvePcInput(input);
+               return keyCode == kMouseMove || (keyCode <= kMouseLeft && keyCode >= kMouseMiddle);
+           });
+}
+
 bool InputController::isPressedPc(EnumMove move, const cocos2d::Vec2& position, int inputValue)
 {
     const int keyCode = resolvePcInput(inputValue);

@@ -87,6 +87,8 @@ public:
     bool isActive() const { return _controller != kNone; }
     bool isPressed(int operationKeyId);
     bool isPressed(EnumMove move, const cocos2d::Vec2& position, int operationKeyId);
+    // Whether a mapping of the key reads the mouse, whose answer then depends on where it points.
+    bool pointsWithMouse(int operationKeyId) const;
     bool isTriggered(int operationKeyId);
     bool isReleased(int operationKeyId);
     // Idle: neither triggered, held nor released.

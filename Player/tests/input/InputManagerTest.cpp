@@ -170,6 +170,29 @@ TEST_F(InputManagerTest, AnswersWithinAFrameFollowEveryChange)
     EXPECT_FALSE(input->isPressed(kCancel, 0)) << "the input reset";
 }
 
+TEST_F(InputManagerTest, AKeyReadFromTheMouseHoldsTowardsThePointer)
+{
+    // Template 4 is the left mouse button.
+    load(1, {{kJump, 4, -1}, {kOk, 32 + 93, -1}});
+    vexa::Scene* scene = buildScene(99999999);
+    ASSERT_NE(scene, nullptr);
+    GameManager::getInstance()->setCurrentScene(scene);
+    InputMouseData* mouse = input->getInputDataRaw()->getMouse();
+    mouse->setPoint(cocos2d::Vec2(10.0f, 350.0f)); // (10, 10) in the scene
+    mouse->getInputData(0)->down();
+    keyboard->getInputData(93)->down();
+    frame();
+    const cocos2d::Vec2 rightOfPointer(100.0f, 10.0f), leftOfPointer(0.0f, 10.0f);
+    EXPECT_TRUE(input->isPressed(InputController::kMoveLeft, rightOfPointer, kJump, 0));
+    EXPECT_FALSE(input->isPressed(InputController::kMoveRight, rightOfPointer, kJump, 0));
+    EXPECT_TRUE(input->isPressed(InputController::kMoveRight, leftOfPointer, kJump, 0)) << "asked from elsewhere";
+    for (InputController::EnumMove move : {InputController::kMoveLeft, InputController::kMoveRight, InputController::kMoveDown})
+        EXPECT_TRUE(input->isPressed(move, rightOfPointer, kOk, 0)) << "a keyboard key holds every way: " << move;
+    keyboard->getInputData(93)->up();
+    EXPECT_FALSE(input->isPressed(InputController::kMoveLeft, rightOfPointer, kOk, 0));
+    GameManager::getInstance()->setCurrentScene(nullptr);
+}
+
 TEST_F(InputManagerTest, TheLastKeyInUseDecidesWhetherAControllerIsInUse)
 {
     load(1, {{kJump, 32 + 93, -1}, {kCancel, 32 + 96, -1}});
