@@ -330,6 +330,8 @@ void Player::update(float dt)
 
 void Player::updateShaders()
 {
+    if (_fadingShaderList->count() == 0 && getRemoveShaderList()->count() == 0)
+        return;
     // Shaders whose fade-out ended leave the render texture.
     for (ssize_t i = _fadingShaderList->count() - 1; i >= 0; --i) {
         auto* shader = static_cast<Shader*>(_fadingShaderList->getObjectAtIndex(i));
@@ -773,9 +775,11 @@ void Player::createDisplayTimeline()
 
 void Player::updateDisplayTimeline()
 {
-    AnimationDirection* direction = getCurrentDirection();
     // Hidden shapes are brought up to date when they are shown, not every frame.
-    if (!_basePlayer || !direction || !isAnyTimelineShapeVisible())
+    if (!_basePlayer || !isAnyTimelineShapeVisible())
+        return;
+    AnimationDirection* direction = getCurrentDirection();
+    if (!direction)
         return;
     int used[kTimelineConnect + 1] = {0, 0, 0, 0};
     cocos2d::DictElement* element = nullptr;
@@ -836,10 +840,10 @@ void Player::setVisibleTimeline(int type, bool visible)
 
 bool Player::isAnyTimelineShapeVisible() const
 {
-    for (int type = kTimelineWall; type <= kTimelineConnect; ++type) {
-        cocos2d::__Array* list = getTimelineList(type);
-        for (ssize_t i = 0; i < list->count(); ++i) {
-            if (static_cast<cocos2d::Node*>(list->getObjectAtIndex(i))->isVisible())
+    for (const cocos2d::__Array* list :
+         {getTimelineWallList(), getTimelineHitList(), getTimelineAttackList(), getTimelineConnectList()}) {
+        for (cocos2d::Ref* shape : *list) {
+            if (static_cast<cocos2d::Node*>(shape)->isVisible())
                 return true;
         }
     }
