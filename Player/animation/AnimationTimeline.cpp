@@ -68,11 +68,13 @@ data::TimelineInfoAreaData* AnimationTimeline::keyframeAt(int index) const
 
 int AnimationTimeline::keyframeIndexAt(int frame) const
 {
+    cocos2d::__Array* list = _timelineInfoData ? _timelineInfoData->getAreaList() : nullptr;
     int found = -1;
-    for (int i = 0; data::TimelineInfoAreaData* area = keyframeAt(i); ++i) {
-        if (area->getFrame() > frame)
+    for (ssize_t i = 0; list && i < list->count(); ++i) {
+        // The record's reader fills the list with keyframes only.
+        if (static_cast<data::TimelineInfoAreaData*>(list->getObjectAtIndex(i))->getFrame() > frame)
             break;
-        found = i;
+        found = static_cast<int>(i);
     }
     return found;
 }
