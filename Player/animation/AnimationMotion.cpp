@@ -54,14 +54,25 @@ const FrameField frameFields[] = {
     {"b", [](const data::FrameData* f) { return static_cast<float>(f->getB()); }},
 };
 
-// The entry of a field by name; every name the motion applies exists.
-const FrameField& frameField(const char* name)
+// The fields a frame applies every update, read as the table reads them, with their names.
+enum FrameValue { kAlpha, kRed, kGreen, kBlue, kScalingX, kScalingY, kRotation, kOffsetX, kOffsetY, kCenterX, kCenterY,
+                  kFrameValueCount };
+const char* const frameValueNames[kFrameValueCount] = {"alpha",   "r",       "g",       "b",       "scalingX", "scalingY",
+                                                       "rotation", "offsetX", "offsetY", "centerX", "centerY"};
+
+void readFrameValues(const data::FrameData* f, float values[kFrameValueCount])
 {
-    for (const FrameField& field : frameFields) {
-        if (std::strcmp(field.name, name) == 0)
-            return field;
-    }
-    return frameFields[0];
+    values[kAlpha] = static_cast<float>(f->getAlpha());
+    values[kRed] = static_cast<float>(f->getR());
+    values[kGreen] = static_cast<float>(f->getG());
+    values[kBlue] = static_cast<float>(f->getB());
+    values[kScalingX] = static_cast<float>(f->getScalingX());
+    values[kScalingY] = static_cast<float>(f->getScalingY());
+    values[kRotation] = static_cast<float>(f->getRotation());
+    values[kOffsetX] = static_cast<float>(f->getOffsetX());
+    values[kOffsetY] = static_cast<float>(f->getOffsetY());
+    values[kCenterX] = static_cast<float>(f->getCenterX());
+    values[kCenterY] = static_cast<float>(f->getCenterY());
 }
 
 } // namespace
@@ -215,43 +226,41 @@ void AnimationMotion::applyValues(AnimationFrame* cur, AnimationFrame* next, int
     const int interp = cur->getFrameData()->getInterpType();
     if (interp < 0 || interp > 2)
         return;
+    // Straight and linear values come from the two frames' fields; curves are worked out by name,
+    // and only for the callbacks there are.
+    float values[kFrameValueCount] = {};
+    if (interp != 2) {
+        readFrameValues(cur->getFrameData(), values);
+        if (interp == 1) {
+            float to[kFrameValueCount];
+            readFrameValues(next->getFrameData(), to);
+            for (int i = 0; i < kFrameValueCount; ++i) {
+                const float a = values[i];
+                const float b = to[i];
+                // A frame of no length shows its own values.
+                if (a == b || dur <= 0.0f)
+                    values[i] = dur <= 0.0f ? a : b;
+                else
+                    values[i] = (a * (dur - into) + b * into) / dur;
+            }
+        }
+    }
     const int index = static_cast<int>(getFrameDataNo());
-    // The fields are found by name once, not every frame.
-    static const FrameField& alpha = frameField("alpha");
-    static const FrameField& red = frameField("r");
-    static const FrameField& green = frameField("g");
-    static const FrameField& blue = frameField("b");
-    static const FrameField& scalingX = frameField("scalingX");
-    static const FrameField& scalingY = frameField("scalingY");
-    static const FrameField& rotation = frameField("rotation");
-    static const FrameField& offsetX = frameField("offsetX");
-    static const FrameField& offsetY = frameField("offsetY");
-    static const FrameField& centerX = frameField("centerX");
-    static const FrameField& centerY = frameField("centerY");
-    auto value = [&](const FrameField& field) {
-        if (interp == 2)
-            return getSplineInterpolate(t300, index, field.name);
-        const float from = field.read(cur->getFrameData());
-        if (interp == 0)
-            return from;
-        const float to = field.read(next->getFrameData());
-        // A frame of no length shows its own values.
-        if (from == to || dur <= 0.0f)
-            return dur <= 0.0f ? from : to;
-        return (from * (dur - into) + to * into) / dur;
+    auto value = [&](FrameValue field) {
+        return interp == 2 ? getSplineInterpolate(t300, index, frameValueNames[field]) : values[field];
     };
     if (alphaCallback)
-        alphaCallback(lowByte(value(alpha)));
+        alphaCallback(lowByte(value(kAlpha)));
     if (colorCallback)
-        colorCallback(lowByte(value(red)), lowByte(value(green)), lowByte(value(blue)));
+        colorCallback(lowByte(value(kRed)), lowByte(value(kGreen)), lowByte(value(kBlue)));
     if (scaleCallback)
-        scaleCallback(value(scalingX) * 0.01f, value(scalingY) * 0.01f);
+        scaleCallback(value(kScalingX) * 0.01f, value(kScalingY) * 0.01f);
     if (rotationCallback)
-        rotationCallback(value(rotation));
+        rotationCallback(value(kRotation));
     if (offsetCallback)
-        offsetCallback(value(offsetX), value(offsetY));
+        offsetCallback(value(kOffsetX), value(kOffsetY));
     if (centerCallback)
-        centerCallback(value(centerX), value(centerY));
+        centerCallback(value(kCenterX), value(kCenterY));
 }
 
 float AnimationMotion::advance(float t, float dt, float length, bool skipping)

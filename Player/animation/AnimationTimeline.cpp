@@ -66,24 +66,17 @@ data::TimelineInfoAreaData* AnimationTimeline::keyframeAt(int index) const
     return static_cast<data::TimelineInfoAreaData*>(list->getObjectAtIndex(index));
 }
 
-data::TimelineInfoAreaData* AnimationTimeline::getTimelineAreaData(int frame) const
+int AnimationTimeline::keyframeIndexAt(int frame) const
 {
-    data::TimelineInfoAreaData* found = nullptr;
-    for (int i = 0; data::TimelineInfoAreaData* area = keyframeAt(i); ++i) {
-        if (area->getFrame() > frame)
+    cocos2d::__Array* list = _timelineInfoData ? _timelineInfoData->getAreaList() : nullptr;
+    int found = -1;
+    for (ssize_t i = 0; list && i < list->count(); ++i) {
+        // The record's reader fills the list with keyframes only.
+        if (static_cast<data::TimelineInfoAreaData*>(list->getObjectAtIndex(i))->getFrame() > frame)
             break;
-        found = area;
+        found = static_cast<int>(i);
     }
     return found;
-}
-
-int AnimationTimeline::getTimelineAreaDataNo(data::TimelineInfoAreaData* area) const
-{
-    for (int i = 0; data::TimelineInfoAreaData* entry = keyframeAt(i); ++i) {
-        if (entry == area)
-            return i;
-    }
-    return -1;
 }
 
 void AnimationTimeline::update(int time300)
@@ -91,8 +84,9 @@ void AnimationTimeline::update(int time300)
     _rect = cocos2d::Rect::ZERO;
     _backSide = false;
     const int frame = time300 / kTime300PerFrame;
-    data::TimelineInfoAreaData* cur = getTimelineAreaData(frame);
-    const int index = cur ? getTimelineAreaDataNo(cur) : -1;
+    // One walk finds the keyframe and its place.
+    const int index = keyframeIndexAt(frame);
+    data::TimelineInfoAreaData* cur = keyframeAt(index);
     data::TimelineInfoAreaData* next = keyframeAt(index + 1);
     if (!cur || !cur->getValid())
         return;

@@ -33,8 +33,8 @@ protected:
     AnimationTimeline() = default;
 
 private:
-    data::TimelineInfoAreaData* getTimelineAreaData(int frame) const;
-    int getTimelineAreaDataNo(data::TimelineInfoAreaData* area) const;
+    // The place of the last keyframe at or before the frame; -1 before the first.
+    int keyframeIndexAt(int frame) const;
     data::TimelineInfoAreaData* keyframeAt(int index) const;
     float getSplineInterpolate(int frame, int index, const std::string& name) const;
     static float getFrameKeyframeValue(const data::TimelineInfoAreaData* area, const std::string& name);

@@ -49,9 +49,11 @@ constexpr float kConnectRadius = 3.0f;
 
 // A failing dynamic_cast walks the node's whole class chain, and the tree is walked for every
 // object every frame; render textures are a final class, so comparing the exact type suffices.
+// Most of the tree is plain holder nodes: their type is told by address, sparing a name compare.
 bool isRenderTexture(cocos2d::Node* node)
 {
-    return typeid(*node) == typeid(RenderTextureCtrl);
+    const std::type_info& type = typeid(*node);
+    return &type != &typeid(cocos2d::Node) && type == typeid(RenderTextureCtrl);
 }
 
 // Every node below the root, depth first in child order; render textures draw on their own.
@@ -63,6 +65,12 @@ void updateTree(cocos2d::Node* node, float dt)
         child->update(dt);
         updateTree(child, dt);
     }
+}
+
+// Equal to the bit, so that a zero keeps its sign.
+bool sameFloat(float a, float b)
+{
+    return a == b && std::signbit(a) == std::signbit(b);
 }
 
 cocos2d::Color4F displayColor(int type)
@@ -233,7 +241,12 @@ void Player::createBasePlayer(data::ResourceInfoData* info)
     _basePlayer->onPositionChanged = [this](float x, float y) {
         getCenterNode()->setPosition(std::trunc(x), std::trunc(y));
     };
-    _basePlayer->onScaleChanged = [this](float x, float y) { getVisibleCtrlNode()->setScale(x, y); };
+    // The frame's scale is passed on every update; an unchanged one keeps the node's transform.
+    _basePlayer->onScaleChanged = [this](float x, float y) {
+        cocos2d::Node* node = getVisibleCtrlNode();
+        if (!sameFloat(node->getScaleX(), x) || !sameFloat(node->getScaleY(), y))
+            node->setScale(x, y);
+    };
     _basePlayer->onRotationChanged = [this](float r) { getVisibleCtrlNode()->setRotation(r); };
     _basePlayer->setDisplayNode(getVisibleCtrlNode());
     node->addChild(getTransformNode());
@@ -317,6 +330,8 @@ void Player::update(float dt)
 
 void Player::updateShaders()
 {
+    if (_fadingShaderList->count() == 0 && getRemoveShaderList()->count() == 0)
+        return;
     // Shaders whose fade-out ended leave the render texture.
     for (ssize_t i = _fadingShaderList->count() - 1; i >= 0; --i) {
         auto* shader = static_cast<Shader*>(_fadingShaderList->getObjectAtIndex(i));
@@ -760,9 +775,11 @@ void Player::createDisplayTimeline()
 
 void Player::updateDisplayTimeline()
 {
-    AnimationDirection* direction = getCurrentDirection();
     // Hidden shapes are brought up to date when they are shown, not every frame.
-    if (!_basePlayer || !direction || !isAnyTimelineShapeVisible())
+    if (!_basePlayer || !isAnyTimelineShapeVisible())
+        return;
+    AnimationDirection* direction = getCurrentDirection();
+    if (!direction)
         return;
     int used[kTimelineConnect + 1] = {0, 0, 0, 0};
     cocos2d::DictElement* element = nullptr;
@@ -823,10 +840,10 @@ void Player::setVisibleTimeline(int type, bool visible)
 
 bool Player::isAnyTimelineShapeVisible() const
 {
-    for (int type = kTimelineWall; type <= kTimelineConnect; ++type) {
-        cocos2d::__Array* list = getTimelineList(type);
-        for (ssize_t i = 0; i < list->count(); ++i) {
-            if (static_cast<cocos2d::Node*>(list->getObjectAtIndex(i))->isVisible())
+    for (const cocos2d::__Array* list :
+         {getTimelineWallList(), getTimelineHitList(), getTimelineAttackList(), getTimelineConnectList()}) {
+        for (cocos2d::Ref* shape : *list) {
+            if (static_cast<cocos2d::Node*>(shape)->isVisible())
                 return true;
         }
     }

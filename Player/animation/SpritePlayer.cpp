@@ -5,6 +5,8 @@
 #include "data/ProjectData.h"
 #include "scene/PrimitiveNode.h"
 
+#include <string>
+
 namespace vexa {
 
 void SpritePlayer::setPosition(float x, float y)
@@ -90,7 +92,13 @@ cocos2d::Size SpritePlayer::cellSize(int motionId, int directionId) const
 
 PrimitiveNode* SpritePlayer::getDebugNode() const
 {
-    return dynamic_cast<PrimitiveNode*>(getChildByName(DebugDisplayName));
+    // Asked every update: the name is made into a string once, so most children differ by length.
+    static const std::string name(DebugDisplayName);
+    for (cocos2d::Node* child : getChildren()) {
+        if (child->getName() == name)
+            return dynamic_cast<PrimitiveNode*>(child);
+    }
+    return nullptr;
 }
 
 void SpritePlayer::setVisibleDebugDisplay(bool visible)

@@ -23,6 +23,7 @@ bool InputButtonState::init(int id)
 
 void InputButtonState::down()
 {
+    InputRevision::bump();
     _triggerSeen = false;
     _trigger = true;
     _press = true;
@@ -30,6 +31,7 @@ void InputButtonState::down()
 
 void InputButtonState::up()
 {
+    InputRevision::bump();
     _press = false;
     _releaseSeen = false;
     _release = true;
@@ -37,5 +39,6 @@ void InputButtonState::up()
 
 void InputButtonState::update()
 {
+    InputRevision::bump();
     ageInputFlags(_trigger, _triggerSeen, _release, _releaseSeen);
 }

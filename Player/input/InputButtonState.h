@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/CCRef.h"
+#include "input/InputRevision.h"
 
 class InputButtonState : public cocos2d::Ref {
 public:
@@ -11,7 +12,11 @@ public:
     virtual bool init(int id);
     virtual bool getTrigger() const { return _trigger; }
     virtual bool getPress() const { return _press; }
-    virtual void setPress(bool press) { _press = press; }
+    virtual void setPress(bool press)
+    {
+        _press = press;
+        InputRevision::bump();
+    }
     virtual bool getRelease() const { return _release; }
     virtual int getId() const { return _id; }
 

@@ -145,16 +145,41 @@ bool InputController::init(int id, vexa::data::InputMappingData* mapping, InputD
     return true;
 }
 
-void InputController::setInputMappingData(vexa::data::InputMappingData* mapping) { retainInto(_inputMappingData, mapping); }
-void InputController::setInputDataRaw(InputDataRaw* raw) { retainInto(_inputDataRaw, raw); }
-void InputController::setInputGamepadData(InputGamepadData* pad) { retainInto(_inputGamepadData, pad); }
-void InputController::setInputKeyboardData(InputKeyboardData* keyboard) { retainInto(_inputKeyboardData, keyboard); }
-void InputController::setInputMouseData(InputMouseData* mouse) { retainInto(_inputMouseData, mouse); }
-void InputController::setReservedKeyCodePc(cocos2d::__Dictionary* list) { retainInto(_reservedKeyCodePc, list); }
+void InputController::setInputMappingData(vexa::data::InputMappingData* mapping)
+{
+    retainInto(_inputMappingData, mapping);
+    InputRevision::bump();
+}
+void InputController::setInputDataRaw(InputDataRaw* raw)
+{
+    retainInto(_inputDataRaw, raw);
+    InputRevision::bump();
+}
+void InputController::setInputGamepadData(InputGamepadData* pad)
+{
+    retainInto(_inputGamepadData, pad);
+    InputRevision::bump();
+}
+void InputController::setInputKeyboardData(InputKeyboardData* keyboard)
+{
+    retainInto(_inputKeyboardData, keyboard);
+    InputRevision::bump();
+}
+void InputController::setInputMouseData(InputMouseData* mouse)
+{
+    retainInto(_inputMouseData, mouse);
+    InputRevision::bump();
+}
+void InputController::setReservedKeyCodePc(cocos2d::__Dictionary* list)
+{
+    retainInto(_reservedKeyCodePc, list);
+    InputRevision::bump();
+}
 void InputController::setReservedKeyCodePcBase(cocos2d::__Dictionary* list) { retainInto(_reservedKeyCodePcBase, list); }
 
 void InputController::setGamepad(int padNumber)
 {
+    InputRevision::bump();
     if (padNumber < 0) {
         setInputGamepadData(nullptr);
         setInputKeyboardData(_inputDataRaw ? _inputDataRaw->getKeyboard() : nullptr);
@@ -186,8 +211,10 @@ void InputController::update(float /*seconds*/)
             setGamepad(_gamepadNo);
         return;
     }
-    if (!_inputGamepadData || !_inputGamepadData->getConnected())
+    if (!_inputGamepadData || !_inputGamepadData->getConnected()) {
         _controller = kNone;
+        InputRevision::bump();
+    }
 }
 
 template <class Visit>
@@ -326,6 +353,14 @@ bool InputController::isPressed(EnumMove move, const cocos2d::Vec2& position, in
     if (_controller != kKeyboardMouse)
         return isPressed(operationKeyId);
     return anyInput(operationKeyId, [&](int input) { return isPressedPc(move, position, input); });
+}
+
+bool InputController::pointsWithMouse(int operationKeyId) const
+{
+    return _controller == kKeyboardMouse && anyInput(operationKeyId, [this](int input) {
+               const int keyCode = resolvePcInput(input);
+               return keyCode == kMouseMove || (keyCode <= kMouseLeft && keyCode >= kMouseMiddle);
+           });
 }
 
 bool InputController::isPressedPc(EnumMove move, const cocos2d::Vec2& position, int inputValue)

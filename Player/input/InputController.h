@@ -6,6 +6,7 @@
 #include "base/CCDictionary.h"
 #include "base/CCRef.h"
 #include "input/InputDataRaw.h"
+#include "input/InputRevision.h"
 #include "math/Vec2.h"
 
 #include <string>
@@ -50,11 +51,23 @@ public:
     virtual bool init(int id, vexa::data::InputMappingData* mapping, InputDataRaw* raw);
     virtual void update(float seconds);
     virtual int getId() const { return _id; }
-    virtual void setId(int id) { _id = id; }
+    virtual void setId(int id)
+    {
+        _id = id;
+        InputRevision::bump();
+    }
     virtual int getController() const { return _controller; }
-    virtual void setController(int controller) { _controller = controller; }
+    virtual void setController(int controller)
+    {
+        _controller = controller;
+        InputRevision::bump();
+    }
     virtual int getGamepadNo() const { return _gamepadNo; }
-    virtual void setGamepadNo(int number) { _gamepadNo = number; }
+    virtual void setGamepadNo(int number)
+    {
+        _gamepadNo = number;
+        InputRevision::bump();
+    }
     virtual vexa::data::InputMappingData* getInputMappingData() const { return _inputMappingData; }
     virtual void setInputMappingData(vexa::data::InputMappingData* mapping);
     virtual InputDataRaw* getInputDataRaw() const { return _inputDataRaw; }
@@ -74,6 +87,8 @@ public:
     bool isActive() const { return _controller != kNone; }
     bool isPressed(int operationKeyId);
     bool isPressed(EnumMove move, const cocos2d::Vec2& position, int operationKeyId);
+    // Whether a mapping of the key reads the mouse, whose answer then depends on where it points.
+    bool pointsWithMouse(int operationKeyId) const;
     bool isTriggered(int operationKeyId);
     bool isReleased(int operationKeyId);
     // Idle: neither triggered, held nor released.

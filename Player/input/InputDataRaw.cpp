@@ -40,6 +40,7 @@ bool InputDataRaw::init()
 
 void InputDataRaw::setMouse(InputMouseData* mouse)
 {
+    InputRevision::bump();
     CC_SAFE_RETAIN(mouse);
     CC_SAFE_RELEASE(_mouse);
     _mouse = mouse;
@@ -47,6 +48,7 @@ void InputDataRaw::setMouse(InputMouseData* mouse)
 
 void InputDataRaw::setGamepadList(cocos2d::__Dictionary* list)
 {
+    InputRevision::bump();
     CC_SAFE_RETAIN(list);
     CC_SAFE_RELEASE(_gamepadList);
     _gamepadList = list;
@@ -54,6 +56,7 @@ void InputDataRaw::setGamepadList(cocos2d::__Dictionary* list)
 
 void InputDataRaw::setKeyboard(InputKeyboardData* keyboard)
 {
+    InputRevision::bump();
     CC_SAFE_RETAIN(keyboard);
     CC_SAFE_RELEASE(_keyboard);
     _keyboard = keyboard;
@@ -61,6 +64,7 @@ void InputDataRaw::setKeyboard(InputKeyboardData* keyboard)
 
 void InputDataRaw::reset()
 {
+    InputRevision::bump();
     _mouse->reset();
     _keyboard->reset();
     for (int pad = 0; pad < MAX_GAMEPAD; ++pad)
@@ -69,6 +73,7 @@ void InputDataRaw::reset()
 
 void InputDataRaw::update()
 {
+    InputRevision::bump();
     for (int pad = 0; pad < MAX_GAMEPAD; ++pad)
         getGamepad(pad)->update();
     _keyboard->update();
@@ -84,6 +89,7 @@ InputGamepadData* InputDataRaw::getGamepad(int padNumber) const
 
 void InputDataRaw::connected(cocos2d::Controller* controller)
 {
+    InputRevision::bump();
     InputGamepadData* pad = controller ? getGamepad(controller->getDeviceId()) : nullptr;
     if (!pad || pad->getConnected())
         return;
@@ -94,6 +100,7 @@ void InputDataRaw::connected(cocos2d::Controller* controller)
 
 void InputDataRaw::disconnected(cocos2d::Controller* controller)
 {
+    InputRevision::bump();
     InputGamepadData* pad = controller ? getGamepad(controller->getDeviceId()) : nullptr;
     if (pad && pad->getConnected())
         pad->reset();

@@ -26,6 +26,7 @@ bool InputGamepadData::InputData::init(int type)
 
 void InputGamepadData::InputData::reset()
 {
+    InputRevision::bump();
     _trigger = _press = _release = false;
     _oldValue = _value = 0.0f;
     _triggerSeen = _releaseSeen = true;
@@ -34,6 +35,7 @@ void InputGamepadData::InputData::reset()
 
 void InputGamepadData::InputData::down()
 {
+    InputRevision::bump();
     _triggerSeen = false;
     _trigger = true;
     _press = true;
@@ -41,6 +43,7 @@ void InputGamepadData::InputData::down()
 
 void InputGamepadData::InputData::up()
 {
+    InputRevision::bump();
     _press = false;
     _releaseSeen = false;
     _release = true;
@@ -48,11 +51,13 @@ void InputGamepadData::InputData::up()
 
 void InputGamepadData::InputData::update()
 {
+    InputRevision::bump();
     ageInputFlags(_trigger, _triggerSeen, _release, _releaseSeen);
 }
 
 void InputGamepadData::InputData::applyValue(float value, bool triggerAxis)
 {
+    InputRevision::bump();
     if (!_valueSet) {
         _oldValue = value;
         _valueSet = true;
@@ -112,6 +117,7 @@ bool InputGamepadData::init()
 
 void InputGamepadData::setName(cocos2d::__String* name)
 {
+    InputRevision::bump();
     CC_SAFE_RETAIN(name);
     CC_SAFE_RELEASE(_name);
     _name = name;
@@ -119,6 +125,7 @@ void InputGamepadData::setName(cocos2d::__String* name)
 
 void InputGamepadData::setInputList(cocos2d::__Dictionary* list)
 {
+    InputRevision::bump();
     CC_SAFE_RETAIN(list);
     CC_SAFE_RELEASE(_inputList);
     _inputList = list;
@@ -126,6 +133,7 @@ void InputGamepadData::setInputList(cocos2d::__Dictionary* list)
 
 void InputGamepadData::setup(int gamepadType)
 {
+    InputRevision::bump();
     if (gamepadType < kXbox360 || gamepadType > kOther)
         return;
     for (int id = 0; id < INPUT_COUNT; ++id) {
@@ -138,6 +146,7 @@ void InputGamepadData::setup(int gamepadType)
 
 void InputGamepadData::reset()
 {
+    InputRevision::bump();
     for (int id = 0; id < INPUT_COUNT; ++id)
         getInput(id)->reset();
     setName(nullptr);
@@ -159,6 +168,7 @@ InputGamepadData::InputData* InputGamepadData::getInput(int id) const
 
 void InputGamepadData::update()
 {
+    InputRevision::bump();
     for (int id = 0; id < 24; ++id)
         getInput(id)->update();
     const EnumGamepadType type = getGamepadType();
@@ -195,6 +205,7 @@ void InputGamepadData::deriveStickDirections(EnumGamepadType type)
 
 void InputGamepadData::applyAxis(int axis, float value)
 {
+    InputRevision::bump();
     constexpr float kDeadZone = 0.05f;
     if (axis < 0)
         return;

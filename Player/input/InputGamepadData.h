@@ -6,6 +6,7 @@
 #include "base/CCRef.h"
 #include "base/CCString.h"
 #include "base/ccMacros.h"
+#include "input/InputRevision.h"
 
 class InputGamepadData : public cocos2d::Ref {
 public:
@@ -21,10 +22,18 @@ public:
 
         virtual bool init(int type);
         virtual int getType() const { return _type; }
-        virtual void setType(int type) { _type = type; }
+        virtual void setType(int type)
+        {
+            _type = type;
+            InputRevision::bump();
+        }
         virtual bool getTrigger() const { return _trigger; }
         virtual bool getPress() const { return _press; }
-        virtual void setPress(bool press) { _press = press; }
+        virtual void setPress(bool press)
+        {
+            _press = press;
+            InputRevision::bump();
+        }
         virtual bool getRelease() const { return _release; }
 
         float getValue() const { return _value; }
@@ -59,9 +68,17 @@ public:
     virtual const char* getName() const { return _name ? _name->getCString() : nullptr; }
     virtual bool init();
     virtual bool getConnected() const { return _connected; }
-    virtual void setConnected(bool connected) { _connected = connected; }
+    virtual void setConnected(bool connected)
+    {
+        _connected = connected;
+        InputRevision::bump();
+    }
     virtual bool getIgnored() const { return _ignored; }
-    virtual void setIgnored(bool ignored) { _ignored = ignored; }
+    virtual void setIgnored(bool ignored)
+    {
+        _ignored = ignored;
+        InputRevision::bump();
+    }
     virtual void setName(cocos2d::__String* name);
     virtual cocos2d::__Dictionary* getInputList() const { return _inputList; }
     virtual void setInputList(cocos2d::__Dictionary* list);

@@ -26,6 +26,7 @@ bool InputKeyboardData::init()
 
 void InputKeyboardData::setInputList(cocos2d::__Dictionary* list)
 {
+    InputRevision::bump();
     CC_SAFE_RETAIN(list);
     CC_SAFE_RELEASE(_inputList);
     _inputList = list;
@@ -33,12 +34,14 @@ void InputKeyboardData::setInputList(cocos2d::__Dictionary* list)
 
 void InputKeyboardData::reset()
 {
+    InputRevision::bump();
     _inputList->removeAllObjects();
     _ignored = false;
 }
 
 void InputKeyboardData::update()
 {
+    InputRevision::bump();
     cocos2d::DictElement* element = nullptr;
     CCDICT_FOREACH(_inputList, element)
     {

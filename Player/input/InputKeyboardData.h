@@ -5,6 +5,7 @@
 #include "base/ccMacros.h"
 #include "base/CCRef.h"
 #include "input/InputButtonState.h"
+#include "input/InputRevision.h"
 
 class InputKeyboardData : public cocos2d::Ref {
 public:
@@ -15,7 +16,11 @@ public:
 
     virtual bool init();
     virtual bool getIgnored() const { return _ignored; }
-    virtual void setIgnored(bool ignored) { _ignored = ignored; }
+    virtual void setIgnored(bool ignored)
+    {
+        _ignored = ignored;
+        InputRevision::bump();
+    }
     virtual cocos2d::__Dictionary* getInputList() const { return _inputList; }
     virtual void setInputList(cocos2d::__Dictionary* list);
 

@@ -12,6 +12,7 @@
 #include "data/PlayData.h"
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
+#include "input/InputRevision.h"
 #include "scene/Scene.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ constexpr int kMouseXVariable = 22;
 constexpr int kMouseYVariable = 23;
 constexpr int kMaxPlayers = 4;
 const char* const kAfterUpdateKey = "afterUpdate";
+enum { kAskPressed, kAskTriggered, kAskReleased, kAskReleasing, kAskPointsWithMouse };
 
 } // namespace
 
@@ -85,11 +87,20 @@ bool InputManager::init(vexa::data::InputMappingData* mapping)
     return true;
 }
 
-void InputManager::setInputDataRaw(InputDataRaw* raw) { retainInto(_inputDataRaw, raw); }
-void InputManager::setInputMappingData(vexa::data::InputMappingData* mapping) { retainInto(_inputMappingData, mapping); }
+void InputManager::setInputDataRaw(InputDataRaw* raw)
+{
+    retainInto(_inputDataRaw, raw);
+    InputRevision::bump();
+}
+void InputManager::setInputMappingData(vexa::data::InputMappingData* mapping)
+{
+    retainInto(_inputMappingData, mapping);
+    InputRevision::bump();
+}
 void InputManager::setInputControllerList(cocos2d::__Dictionary* list)
 {
     retainInto(_inputControllerList, list);
+    InputRevision::bump();
     _controllers.clear();
     cocos2d::DictElement* element = nullptr;
     CCDICT_FOREACH(list, element)
@@ -97,10 +108,16 @@ void InputManager::setInputControllerList(cocos2d::__Dictionary* list)
         _controllers.push_back(static_cast<InputController*>(element->getObject()));
     }
 }
-void InputManager::setSelectInputControllerList(cocos2d::__Dictionary* list) { retainInto(_selectInputControllerList, list); }
+void InputManager::setSelectInputControllerList(cocos2d::__Dictionary* list)
+{
+    retainInto(_selectInputControllerList, list);
+    InputRevision::bump();
+}
 
 void InputManager::update(float seconds)
 {
+    // Whatever arrived between frames is asked afresh.
+    InputRevision::bump();
     if (!_inputDataRaw)
         return;
     for (cocos2d::Controller* controller : cocos2d::Controller::s_allController)
@@ -116,6 +133,7 @@ void InputManager::refreshSelection()
 {
     if (!GameManager::getInstance()->getPlayData() || static_cast<int>(_selectInputControllerList->count()) >= playerCount())
         return;
+    InputRevision::bump();
     for (int player = 1; player <= playerCount(); ++player) {
         const double value = playerVariable(player);
         InputController* selected = getSelectController(player);
@@ -225,33 +243,69 @@ bool InputManager::askAny(int player, Ask ask)
     return false;
 }
 
+template <class Work>
+bool InputManager::keptAnswer(int question, int key, int player, Work work)
+{
+    cocos2d::__Dictionary* list = _inputMappingData ? _inputMappingData->getInputMappingList() : nullptr;
+    const unsigned int count = list ? list->count() : 0;
+    if (!_keptValid || InputRevision::get() != _keptRevision ||
+        vexa::data::InputMapping::getKeyRevision() != _keptKeyRevision || list != _keptMappingList ||
+        count != _keptMappingCount) {
+        _keptAnswers.clear();
+        _keptValid = true;
+        _keptRevision = InputRevision::get();
+        _keptKeyRevision = vexa::data::InputMapping::getKeyRevision();
+        _keptMappingList = list;
+        _keptMappingCount = count;
+    }
+    for (const KeptAnswer& kept : _keptAnswers) {
+        if (kept.question == question && kept.operationKeyId == key && kept.player == player)
+            return kept.answer;
+    }
+    const bool answer = work();
+    _keptAnswers.push_back({question, key, player, answer});
+    return answer;
+}
+
 bool InputManager::isPressed(int key, int player)
 {
-    return askAny(player, [key](InputController* c) { return c->isPressed(key); });
+    return keptAnswer(kAskPressed, key, player,
+                      [&] { return askAny(player, [key](InputController* c) { return c->isPressed(key); }); });
 }
 
 bool InputManager::isPressed(InputController::EnumMove move, const cocos2d::Vec2& position, int key, int player)
 {
+    // Keys and pad buttons hold in every direction: only a key read from the mouse asks where it points.
+    const bool pointing = keptAnswer(kAskPointsWithMouse, key, 0, [&] {
+        return std::any_of(_controllers.begin(), _controllers.end(),
+                           [key](InputController* c) { return c->pointsWithMouse(key); });
+    });
+    if (!pointing)
+        return isPressed(key, player);
     return askAny(player, [&](InputController* c) { return c->isPressed(move, position, key); });
 }
 
 bool InputManager::isTriggered(int key, int player)
 {
-    return askAny(player, [key](InputController* c) { return c->isTriggered(key); });
+    return keptAnswer(kAskTriggered, key, player,
+                      [&] { return askAny(player, [key](InputController* c) { return c->isTriggered(key); }); });
 }
 
 bool InputManager::isReleased(int key, int player)
 {
-    return askAny(player, [key](InputController* c) { return c->isReleased(key); });
+    return keptAnswer(kAskReleased, key, player,
+                      [&] { return askAny(player, [key](InputController* c) { return c->isReleased(key); }); });
 }
 
 bool InputManager::isReleasing(int key, int player)
 {
-    if (player >= 1) {
-        InputController* selected = getSelectController(player);
-        return selected && selected->isReleasing(key);
-    }
-    return !askAny(player, [key](InputController* c) { return !c->isReleasing(key); });
+    return keptAnswer(kAskReleasing, key, player, [&] {
+        if (player >= 1) {
+            InputController* selected = getSelectController(player);
+            return selected && selected->isReleasing(key);
+        }
+        return !askAny(player, [key](InputController* c) { return !c->isReleasing(key); });
+    });
 }
 
 bool InputManager::isNoneInput(int player)
@@ -405,6 +459,7 @@ int InputManager::getPlayControllerId(int controllerId)
         if (heldByOtherPlayer(controller, player))
             continue;
         _selectInputControllerList->setObject(controller, player);
+        InputRevision::bump();
         setPlayerVariable(player, controllerId);
         return player;
     }

@@ -90,6 +90,10 @@ private:
     void publishMousePosition();
     template <class Ask>
     bool askAny(int player, Ask ask);
+    // The answer to a question about a key for a player, worked out once per input revision:
+    // every object asks the same few questions each frame.
+    template <class Work>
+    bool keptAnswer(int question, int operationKeyId, int player, Work work);
     cocos2d::__Array* keyboardCodes(bool (InputButtonState::*flag)() const) const;
 
     InputDataRaw* _inputDataRaw = nullptr;
@@ -98,4 +102,17 @@ private:
     cocos2d::__Dictionary* _selectInputControllerList = nullptr;
     // The controllers of the list by id, for the many questions of a frame.
     std::vector<InputController*> _controllers;
+    struct KeptAnswer {
+        int question;
+        int operationKeyId;
+        int player;
+        bool answer;
+    };
+    // Answers given since the input, the mapping list or a mapping's key last changed.
+    std::vector<KeptAnswer> _keptAnswers;
+    bool _keptValid = false;
+    unsigned int _keptRevision = 0;
+    unsigned int _keptKeyRevision = 0;
+    cocos2d::__Dictionary* _keptMappingList = nullptr;
+    unsigned int _keptMappingCount = 0;
 };

@@ -26,6 +26,7 @@ bool InputMouseData::init()
 
 void InputMouseData::setInputList(cocos2d::__Dictionary* list)
 {
+    InputRevision::bump();
     CC_SAFE_RETAIN(list);
     CC_SAFE_RELEASE(_inputList);
     _inputList = list;
@@ -33,6 +34,7 @@ void InputMouseData::setInputList(cocos2d::__Dictionary* list)
 
 void InputMouseData::reset()
 {
+    InputRevision::bump();
     _point = _oldPoint = _movePoint = _startPoint = _scrollPoint = _oldScrollPoint = cocos2d::Vec2::ZERO;
     _move = _moveSeen = _wheelTrigger = _wheelRelease = _wheelSeen = false;
     _inputList->removeAllObjects();
@@ -40,6 +42,7 @@ void InputMouseData::reset()
 
 void InputMouseData::update()
 {
+    InputRevision::bump();
     cocos2d::DictElement* element = nullptr;
     CCDICT_FOREACH(_inputList, element)
     {
@@ -88,6 +91,7 @@ bool InputMouseData::isPressOr() const
 
 cocos2d::Vec2 InputMouseData::setPoint(const cocos2d::Vec2& point)
 {
+    InputRevision::bump();
     const cocos2d::Vec2 old = _point;
     _oldPoint = _point;
     _point = point;
@@ -96,6 +100,7 @@ cocos2d::Vec2 InputMouseData::setPoint(const cocos2d::Vec2& point)
 
 cocos2d::Vec2 InputMouseData::setScrollPoint(const cocos2d::Vec2& point)
 {
+    InputRevision::bump();
     const cocos2d::Vec2 old = _scrollPoint;
     _oldScrollPoint = _scrollPoint;
     _scrollPoint = point;

@@ -6,6 +6,7 @@
 #include "base/CCRef.h"
 #include "base/ccMacros.h"
 #include "input/InputButtonState.h"
+#include "input/InputRevision.h"
 #include "math/CCGeometry.h"
 #include "math/Vec2.h"
 
@@ -23,15 +24,31 @@ public:
 
     virtual bool init();
     virtual const cocos2d::Vec2& getMovePoint() const { return _movePoint; }
-    virtual void setMovePoint(const cocos2d::Vec2& point) { _movePoint = point; }
+    virtual void setMovePoint(const cocos2d::Vec2& point)
+    {
+        _movePoint = point;
+        InputRevision::bump();
+    }
     virtual const cocos2d::Vec2& getStartPoint() const { return _startPoint; }
-    virtual void setStartPoint(const cocos2d::Vec2& point) { _startPoint = point; }
+    virtual void setStartPoint(const cocos2d::Vec2& point)
+    {
+        _startPoint = point;
+        InputRevision::bump();
+    }
     virtual cocos2d::__Dictionary* getInputList() const { return _inputList; }
     virtual void setInputList(cocos2d::__Dictionary* list);
     virtual bool getWheelTrigger() const { return _wheelTrigger; }
-    virtual void setWheelTrigger(bool value) { _wheelTrigger = value; }
+    virtual void setWheelTrigger(bool value)
+    {
+        _wheelTrigger = value;
+        InputRevision::bump();
+    }
     virtual bool getWheelRelease() const { return _wheelRelease; }
-    virtual void setWheelRelease(bool value) { _wheelRelease = value; }
+    virtual void setWheelRelease(bool value)
+    {
+        _wheelRelease = value;
+        InputRevision::bump();
+    }
 
     void reset();
     void update();
@@ -44,6 +61,7 @@ public:
     {
         _move = move;
         _moveSeen = false;
+        InputRevision::bump();
     }
     bool getMove() const { return _move; }
     const cocos2d::Vec2& getPoint() const { return _point; }

@@ -219,9 +219,9 @@ void ObjectAction::updateOtherExecAction()
 {
     setHasHoldCommandList(false);
     bool stop = false;
-    // The loop holds its own reference: a command may replace this action's list.
+    // The loop holds its own reference: a command may replace this action's list. The list of
+    // kept commands is made only when one is kept: most ticks keep none.
     data::Retained<cocos2d::__Array> kept;
-    kept.reset(cocos2d::__Array::create());
     while (getObjCommandList()->count() > 0 && _wait300 == 0 && !getHasHoldCommandList() && !stop) {
         data::Retained<cocos2d::__Array> list;
         list.reset(getObjCommandList());
@@ -234,14 +234,17 @@ void ObjectAction::updateOtherExecAction()
         bool keep = false;
         execCommand(command.get(), keep, stop);
         logExecAction(command.get());
-        if (keep)
+        if (keep) {
+            if (!kept.get())
+                kept.reset(cocos2d::__Array::create());
             kept.get()->addObject(command.get());
+        }
         // The command may have emptied the list (or changed it); take it out only when present.
         const ssize_t index = getObjCommandList()->getIndexOfObject(command.get());
         if (index >= 0)
             getObjCommandList()->removeObjectAtIndex(index);
     }
-    for (ssize_t i = kept.get()->count() - 1; i >= 0; --i)
+    for (ssize_t i = kept.get() ? kept.get()->count() - 1 : -1; i >= 0; --i)
         getObjCommandList()->insertObject(kept.get()->getObjectAtIndex(i), 0);
 }
 

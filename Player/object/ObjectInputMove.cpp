@@ -50,13 +50,13 @@ int Object::readDirectionKeys(int up, int down, int left, int right)
 {
     InputManager* input = InputManager::getInstance();
     const int player = getControllerId();
-    const cocos2d::Vec2 center = getCenterPosition();
     // Each key is asked for the direction it would give, so that mouse bindings point at the
     // cursor; a key that is not held at all holds in no direction, which spares most questions.
     const bool any[4] = {up >= 0 && input->isPressed(up, player), down >= 0 && input->isPressed(down, player),
                          left >= 0 && input->isPressed(left, player), right >= 0 && input->isPressed(right, player)};
     if (!any[0] && !any[1] && !any[2] && !any[3])
         return -1;
+    const cocos2d::Vec2 center = getCenterPosition();
     auto held = [&](int direction, int key) {
         const bool pressed = (key == up && any[0]) || (key == down && any[1]) || (key == left && any[2]) ||
                              (key == right && any[3]);

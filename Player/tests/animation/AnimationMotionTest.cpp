@@ -147,4 +147,33 @@ TEST_F(AnimationMotionTest, FrameValuesGoToTheCallbacksLinearOrCurved)
     EXPECT_EQ(nullImages, 2) << "a direction without frames reports no image";
 }
 
+// Each field goes to its own callback, half way between the two frames' values.
+TEST_F(AnimationMotionTest, EveryFrameFieldIsBlendedIntoItsCallback)
+{
+    auto frame = [](int id, int base) {
+        return "{\"id\": " + std::to_string(id) + ", \"frameCount300\": 10, \"interpType\": 1, \"alpha\": " +
+               std::to_string(200 - base) + ", \"r\": " + std::to_string(base) + ", \"g\": " + std::to_string(base + 2) +
+               ", \"b\": " + std::to_string(base + 4) + ", \"scalingX\": " + std::to_string(100 + base) +
+               ", \"scalingY\": " + std::to_string(100 - base) + ", \"rotation\": " + std::to_string(base * 3) +
+               ", \"offsetX\": " + std::to_string(base / 2) + ", \"offsetY\": " + std::to_string(-base / 2) +
+               ", \"centerX\": " + std::to_string(base / 4) + ", \"centerY\": " + std::to_string(base / 5) + "}";
+    };
+    vexa::AnimationMotion* m = motion("[" + frame(0, 0) + "," + frame(1, 40) + "]", "\"infiniteLoop\": true");
+    std::vector<float> seen;
+    m->alphaCallback = [&](uint8_t alpha) { seen.assign({static_cast<float>(alpha)}); };
+    m->colorCallback = [&](uint8_t r, uint8_t g, uint8_t b) { seen.insert(seen.end(), {float(r), float(g), float(b)}); };
+    m->scaleCallback = [&](float x, float y) { seen.insert(seen.end(), {x, y}); };
+    m->rotationCallback = [&](float r) { seen.push_back(r); };
+    m->offsetCallback = [&](float x, float y) { seen.insert(seen.end(), {x, y}); };
+    m->centerCallback = [&](float x, float y) { seen.insert(seen.end(), {x, y}); };
+    m->play(4);
+    m->update(5.0f / 300.0f);
+    m->update(0.0f);
+    // Colour bytes are truncated: 200 to 160 reads 179.
+    const std::vector<float> halfWay = {179.0f, 20.0f, 22.0f, 24.0f, 1.2f, 0.8f, 60.0f, 10.0f, -10.0f, 5.0f, 4.0f};
+    ASSERT_EQ(seen.size(), halfWay.size());
+    for (size_t i = 0; i < halfWay.size(); ++i)
+        EXPECT_FLOAT_EQ(seen[i], halfWay[i]) << "value " << i;
+}
+
 } // namespace

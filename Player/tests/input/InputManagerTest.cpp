@@ -126,6 +126,73 @@ TEST_F(InputManagerTest, MappingChangesAfterAQuestionAreHonoured)
     EXPECT_TRUE(pc->isNonePressedAll());
 }
 
+// Every object asks the same questions each frame; an answer given once must still follow any
+// change made before the next frame.
+TEST_F(InputManagerTest, AnswersWithinAFrameFollowEveryChange)
+{
+    load(1, {{kJump, 32 + 93, 0}});
+    cocos2d::Controller* device = attachPad("Xbox 360 Controller", 914);
+    frame();
+    InputGamepadData* pad = input->getGamepad(device->getDeviceId());
+    ASSERT_TRUE(pad->getConnected());
+    InputButtonState* a = keyboard->getInputData(93);
+    EXPECT_FALSE(input->isPressed(kJump, 0));
+    EXPECT_TRUE(input->isReleasing(kJump, 0));
+
+    a->down();
+    EXPECT_TRUE(input->isPressed(kJump, 0)) << "a key pressed after the question";
+    EXPECT_TRUE(input->isTriggered(kJump, 0));
+    EXPECT_FALSE(input->isReleasing(kJump, 0));
+    a->up();
+    EXPECT_FALSE(input->isPressed(kJump, 0)) << "and released again";
+    EXPECT_TRUE(input->isReleased(kJump, 0));
+
+    pad->getInput(0)->down();
+    EXPECT_TRUE(input->isPressed(kJump, 0)) << "a pad button";
+    input->getController(device->getDeviceId() + 1)->setController(InputController::kNone);
+    EXPECT_FALSE(input->isPressed(kJump, 0)) << "a controller that went idle";
+
+    a->down();
+    EXPECT_TRUE(input->isPressed(kJump, 0));
+    static_cast<vexa::data::InputMapping*>(
+        GameManager::getInstance()->getProjectData()->getInputMapping()->getInputMappingList()->objectForKey(1))
+        ->setKeyId(kCancel);
+    EXPECT_FALSE(input->isPressed(kJump, 0)) << "a mapping moved to another key";
+    EXPECT_TRUE(input->isPressed(kCancel, 0));
+
+    EXPECT_FALSE(input->isPressed(kCancel, 1)) << "player 1 has no controller yet";
+    auto* chosen = cocos2d::__Dictionary::create();
+    chosen->setObject(input->getController(0), 1);
+    input->setSelectInputControllerList(chosen);
+    EXPECT_TRUE(input->isPressed(kCancel, 1)) << "a controller chosen for the player";
+
+    input->reset();
+    EXPECT_FALSE(input->isPressed(kCancel, 0)) << "the input reset";
+}
+
+TEST_F(InputManagerTest, AKeyReadFromTheMouseHoldsTowardsThePointer)
+{
+    // Template 4 is the left mouse button.
+    load(1, {{kJump, 4, -1}, {kOk, 32 + 93, -1}});
+    vexa::Scene* scene = buildScene(99999999);
+    ASSERT_NE(scene, nullptr);
+    GameManager::getInstance()->setCurrentScene(scene);
+    InputMouseData* mouse = input->getInputDataRaw()->getMouse();
+    mouse->setPoint(cocos2d::Vec2(10.0f, 350.0f)); // (10, 10) in the scene
+    mouse->getInputData(0)->down();
+    keyboard->getInputData(93)->down();
+    frame();
+    const cocos2d::Vec2 rightOfPointer(100.0f, 10.0f), leftOfPointer(0.0f, 10.0f);
+    EXPECT_TRUE(input->isPressed(InputController::kMoveLeft, rightOfPointer, kJump, 0));
+    EXPECT_FALSE(input->isPressed(InputController::kMoveRight, rightOfPointer, kJump, 0));
+    EXPECT_TRUE(input->isPressed(InputController::kMoveRight, leftOfPointer, kJump, 0)) << "asked from elsewhere";
+    for (InputController::EnumMove move : {InputController::kMoveLeft, InputController::kMoveRight, InputController::kMoveDown})
+        EXPECT_TRUE(input->isPressed(move, rightOfPointer, kOk, 0)) << "a keyboard key holds every way: " << move;
+    keyboard->getInputData(93)->up();
+    EXPECT_FALSE(input->isPressed(InputController::kMoveLeft, rightOfPointer, kOk, 0));
+    GameManager::getInstance()->setCurrentScene(nullptr);
+}
+
 TEST_F(InputManagerTest, TheLastKeyInUseDecidesWhetherAControllerIsInUse)
 {
     load(1, {{kJump, 32 + 93, -1}, {kCancel, 32 + 96, -1}});

@@ -1,10 +1,12 @@
 #include "../scene/SceneTestSupport.h"
 
+#include "data/ObjectCommandData.h"
 #include "data/PlayData.h"
 #include "data/PlayVariableData.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
 #include "scene/SceneLayer.h"
+#include "scripting/ScriptingCore.h"
 
 #include <cmath>
 #include <string>
@@ -85,6 +87,30 @@ TEST_F(ObjectCommandTest, WaitHoldsTheRestOfTheListUntilItHasPassed)
     EXPECT_DOUBLE_EQ(variable(object), 111);
     tick(_scene, 3, 0.1f);
     EXPECT_DOUBLE_EQ(variable(object), 111) << "each command runs once per run of the action";
+}
+
+TEST_F(ObjectCommandTest, ACommandWhoseScriptAnswersOneStaysForTheNextTick)
+{
+    auto script = [](int id, const char* body) {
+        return "{\"id\": " + std::to_string(id) + R"(, "commandType": 50, "scriptEvaluate": {"script": ")" + body +
+               "\"}}";
+    };
+    cocos2d::ScriptingCore* core = cocos2d::ScriptingCore::getInstance();
+    const bool startedHere = !core->isStarted();
+    ASSERT_TRUE(core->isStarted() || core->start());
+    for (int answer : {0, 1}) {
+        const std::string body = "return " + std::to_string(answer) + ";";
+        vexa::Object* object = placeObject("[" + script(1, body.c_str()) + "," + variableChange(2, 1, 1) + "]");
+        ASSERT_NE(object, nullptr);
+        tick(_scene, 2);
+        EXPECT_DOUBLE_EQ(variable(object), 11) << "the other command runs once";
+        cocos2d::__Array* left = object->getCurrentObjectAction()->getObjCommandList();
+        ASSERT_EQ(left->count(), answer) << "only the kept script stays";
+        if (answer == 1)
+            EXPECT_EQ(static_cast<vexa::data::ObjectCommandData*>(left->getObjectAtIndex(0))->getId(), 1);
+    }
+    if (startedHere)
+        core->cleanup();
 }
 
 TEST_F(ObjectCommandTest, VelocityVariablesHoldTheDistanceOfTheTick)
