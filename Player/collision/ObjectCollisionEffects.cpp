@@ -77,6 +77,14 @@ void ObjectCollision::resetWallEffects(Object* object)
 std::vector<data::TileData*> ObjectCollision::collectEffectTiles(SceneLayer* layer, const cocos2d::Rect& area)
 {
     std::vector<data::TileData*> found;
+    collectEffectTiles(layer, area, found);
+    return found;
+}
+
+void ObjectCollision::collectEffectTiles(SceneLayer* layer, const cocos2d::Rect& area,
+                                         std::vector<data::TileData*>& found)
+{
+    found.clear();
     walkTileCells(
         layer, area,
         [&](TileMap* map, int column, int row, const cocos2d::Rect&) {
@@ -84,7 +92,6 @@ std::vector<data::TileData*> ObjectCollision::collectEffectTiles(SceneLayer* lay
                 found.push_back(data);
         },
         [](TileMap*) {});
-    return found;
 }
 
 namespace {

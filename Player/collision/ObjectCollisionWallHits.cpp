@@ -70,8 +70,15 @@ void ObjectCollision::checkTileWallHits(WallHitInfo& info, const cocos2d::Vec2& 
                                         const std::vector<TileWall>& tiles, const cocos2d::Rect& previous,
                                         bool playerGroup)
 {
+    // Every wall rectangle of a tile lies inside the tile shrunk by 0.6, so a tile a unit or more
+    // away from the area cannot narrow it: skipping it early changes nothing.
+    const float nearMinX = info.boundMin.x - 1.0f, nearMinY = info.boundMin.y - 1.0f;
+    const float nearMaxX = info.boundMax.x + 1.0f, nearMaxY = info.boundMax.y + 1.0f;
     for (const TileWall& tile : tiles) {
         if (tile.limit != TileWall::None && !playerGroup)
+            continue;
+        if (tile.rect.origin.x > nearMaxX || tile.rect.origin.y > nearMaxY ||
+            tile.rect.origin.x + tile.rect.size.width < nearMinX || tile.rect.origin.y + tile.rect.size.height < nearMinY)
             continue;
         const float minX = tile.rect.getMinX(), minY = tile.rect.getMinY();
         const float maxX = WallHitInfo::pullIn(minX, tile.rect.size.width);
@@ -157,15 +164,16 @@ int ObjectCollision::directionOf(const cocos2d::Vec2& layerMove)
 
 int ObjectCollision::aheadTileWallBits(SceneLayer* layer, const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
                                        const cocos2d::Vec2& gravity, bool onFloor, const cocos2d::Rect& previous,
-                                       bool playerGroup)
+                                       bool playerGroup, std::vector<TileWall>& tiles)
 {
     data::ProjectData* project = GameManager::getInstance()->getProjectData();
     const float w = project ? static_cast<float>(project->getTileWidth()) : 0.0f;
     const float h = project ? static_cast<float>(project->getTileHeight()) : 0.0f;
     // One fetch of the tiles around every probe; each probe meets only those it overlaps.
-    const std::vector<TileWall> tiles = collectTileWalls(
-        layer, cocos2d::Rect(box.origin.x - w - 1.0f, box.origin.y - h - 1.0f, box.size.width + 2.0f * w + 2.0f,
-                             box.size.height + 2.0f * h + 2.0f));
+    collectTileWalls(layer,
+                     cocos2d::Rect(box.origin.x - w - 1.0f, box.origin.y - h - 1.0f, box.size.width + 2.0f * w + 2.0f,
+                                   box.size.height + 2.0f * h + 2.0f),
+                     tiles);
     auto probe = [&](const cocos2d::Vec2& offset, int direction) {
         return checkWallAhead(tiles, sceneMove, cocos2d::Rect(box.origin + offset, box.size), direction, previous,
                               playerGroup);

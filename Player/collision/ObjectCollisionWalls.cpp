@@ -142,6 +142,13 @@ cocos2d::Rect ObjectCollision::shrink(const cocos2d::Rect& rect)
 std::vector<ObjectCollision::TileWall> ObjectCollision::collectTileWalls(SceneLayer* layer, const cocos2d::Rect& area)
 {
     std::vector<TileWall> walls;
+    collectTileWalls(layer, area, walls);
+    return walls;
+}
+
+void ObjectCollision::collectTileWalls(SceneLayer* layer, const cocos2d::Rect& area, std::vector<TileWall>& walls)
+{
+    walls.clear();
     walkTileCells(
         layer, area,
         [&](TileMap* map, int column, int row, const cocos2d::Rect& cell) {
@@ -161,7 +168,6 @@ std::vector<ObjectCollision::TileWall> ObjectCollision::collectTileWalls(SceneLa
                         {r, 0, static_cast<TileWall::Limit>(TileWall::LimitLeft + static_cast<int>(i))});
             }
         });
-    return walls;
 }
 
 bool ObjectCollision::isOverlappingAnyTile(const cocos2d::Rect& box, const std::vector<TileWall>& tiles)
@@ -355,7 +361,8 @@ int ObjectCollision::subStepCount(const cocos2d::Rect& box, const cocos2d::Rect&
 ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sceneMove)
 {
     WallResult result;
-    std::vector<Vertex4> quads;
+    std::vector<Vertex4>& quads = _wallQuads;
+    quads.clear();
     _wallHitInfoGroup->remove();
     _oldWallHitInfoGroup->remove();
     if (!_object->getTimelineList(0, quads)) {
@@ -373,9 +380,10 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     cocos2d::Rect sweep = _wallHitInfoGroup->getRect();
     sweep.merge(moved(sweep, -layerMove.x, -layerMove.y));
     SceneLayer* layer = _object->getSceneLayer();
-    const std::vector<TileWall> tiles =
-        collectTileWalls(layer, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(4, 4)), -2, -2));
-    std::vector<Slope*> slopes;
+    const std::vector<TileWall>& tiles = _sweepTiles;
+    collectTileWalls(layer, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(4, 4)), -2, -2), _sweepTiles);
+    std::vector<Slope*>& slopes = _nearSlopes;
+    slopes.clear();
     if (layer)
         layer->collectCollisionSlopes(_wallHitInfoGroup->getBoundMin(), _wallHitInfoGroup->getBoundMax(), layerMove,
                                       slopes);
@@ -400,7 +408,8 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     _slopeCheckRect->setRect(cocos2d::Rect::ZERO);
     _slopeCheckRect->setPointList({});
     bool slopeTaken = false;
-    std::vector<Slope*> walls; // the slopes that push the areas back like walls
+    std::vector<Slope*>& walls = _wallSlopes; // the slopes that push the areas back like walls
+    walls.clear();
     const cocos2d::Rect formerFrame = _oldWallHitInfoGroup->getRect();
     int index = 0;
     for (WallHitInfo record : _wallHitInfoGroup->getWallHitInfoList()) {
@@ -508,12 +517,13 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         if (meetsTiles && touching && !result.dead) {
             const cocos2d::Rect around(resolved.origin - cocos2d::Vec2(1, 1), resolved.size + cocos2d::Size(2, 2));
             markGimmickTiles(layer, around, definition ? definition->getType() : -1, GimmickMark::Touch);
-            result.dead = applyTileEffects(_object, collectEffectTiles(layer, around), 0);
+            collectEffectTiles(layer, around, _effectTiles);
+            result.dead = applyTileEffects(_object, _effectTiles, 0);
         }
         result.linkConditionTileWallBit |= touching;
         result.aheadTileWallBit |= aheadTileWallBits(layer, resolved, sceneMove,
                                                      _object->getObjectMovement()->getGravity(),
-                                                     _object->getOnFloor(), arrivedFrom, playerGroup);
+                                                     _object->getOnFloor(), arrivedFrom, playerGroup, _aheadTiles);
         if (!slopes.empty() && _object->getSlopeTouchedList())
             addTouchedSlopes(record, slopes, _object->getSlopeTouchedList());
         ++index;
@@ -522,7 +532,8 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     if (!result.dead && layer) {
         const cocos2d::Rect& areas = _wallHitInfoGroup->getRect();
         const cocos2d::Vec2 centre(areas.getMidX() + result.move.x, areas.getMidY() + result.move.y);
-        result.dead = applyTileEffects(_object, collectEffectTiles(layer, cocos2d::Rect(centre, cocos2d::Size::ZERO)), 1);
+        collectEffectTiles(layer, cocos2d::Rect(centre, cocos2d::Size::ZERO), _effectTiles);
+        result.dead = applyTileEffects(_object, _effectTiles, 1);
     }
     if (!result.dead && !slopes.empty())
         result.dead = applySlopeEffects(_object, _object->getSlopeTouchedList());
