@@ -303,13 +303,6 @@ void TileMap::forgetTileSprite(Tile* tile)
     }
 }
 
-int TileMap::cellIndex(int column, int row) const
-{
-    if (column < 0 || row < 0 || column >= _width || row >= _height)
-        return -1;
-    return column + row * _width;
-}
-
 data::Tile* TileMap::getTile(int column, int row) const
 {
     const int index = cellIndex(column, row);
@@ -326,12 +319,6 @@ data::TileData* TileMap::getTileData2(int column, int row) const
 {
     const int index = cellIndex(column, row);
     return index < 0 ? nullptr : _effectData[static_cast<size_t>(index)];
-}
-
-int TileMap::getWallBit(int column, int row) const
-{
-    const int index = cellIndex(column, row);
-    return index < 0 ? 0 : _wallBits[static_cast<size_t>(index)];
 }
 
 } // namespace vexa

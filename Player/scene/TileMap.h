@@ -35,7 +35,12 @@ public:
     // The tile data of the effect tile at a cell; none outside the grid or without one.
     data::TileData* getTileData2(int column, int row) const;
     // The wall bits (1 up, 2 left, 4 right, 8 down) of the tile at a cell; 0 without one.
-    int getWallBit(int column, int row) const;
+    // Inline: the wall step asks for every cell around every object each frame.
+    int getWallBit(int column, int row) const
+    {
+        const int index = cellIndex(column, row);
+        return index < 0 ? 0 : _wallBits[static_cast<size_t>(index)];
+    }
     // Files a tile (after its gimmick changed it) in the cell it stands on: its walls and its
     // effects as its tileset cell now gives them. Nothing outside the grid.
     void addTileReference(Tile* tile);
@@ -59,7 +64,12 @@ protected:
     virtual bool init(data::TileList* tiles, SceneLayer* layer);
 
 private:
-    int cellIndex(int column, int row) const;
+    int cellIndex(int column, int row) const
+    {
+        if (column < 0 || row < 0 || column >= _width || row >= _height)
+            return -1;
+        return column + row * _width;
+    }
     // A sprite per tile record whose tileset texture loads; fully walled tiles that never change
     // are merged into boxes, other wall tiles get bodies of their own.
     void createTileSprites(data::TileList* tiles);
