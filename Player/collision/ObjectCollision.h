@@ -324,6 +324,7 @@ private:
     std::vector<TileWall> _aheadTiles;
     std::vector<Slope*> _nearSlopes;
     std::vector<Slope*> _wallSlopes;
+    std::vector<Slope*> _orderedSlopes;
     std::vector<data::TileData*> _effectTiles;
 };
 

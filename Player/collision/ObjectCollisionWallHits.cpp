@@ -105,6 +105,9 @@ int ObjectCollision::probeTileWallBits(const cocos2d::Rect& box, const cocos2d::
                                        const std::vector<TileWall>& tiles, const cocos2d::Rect& previous,
                                        bool playerGroup)
 {
+    // Without tiles no probe finds a wall.
+    if (tiles.empty())
+        return 0;
     // The area widened by 1, then stretched by 1 more towards each side in turn.
     const cocos2d::Rect wide(box.origin.x - 1.0f, box.origin.y - 1.0f, box.size.width + 2.0f, box.size.height + 2.0f);
     const struct {
@@ -195,6 +198,8 @@ int ObjectCollision::aheadTileWallBits(SceneLayer* layer, const cocos2d::Rect& b
         around.merge(cocos2d::Rect(box.origin + probes[i].offset, box.size));
     collectTileWalls(layer, cocos2d::Rect(around.origin - cocos2d::Vec2(1, 1), around.size + cocos2d::Size(2, 2)), tiles);
     int bits = 0;
+    if (tiles.empty())
+        return bits;
     for (int i = 0; i < count; ++i)
         bits |= checkWallAhead(tiles, sceneMove, cocos2d::Rect(box.origin + probes[i].offset, box.size),
                                probes[i].direction, previous, playerGroup);
