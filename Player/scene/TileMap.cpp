@@ -237,6 +237,7 @@ void TileMap::initTileMap(int width, int height)
     _wallBits.assign(cells, 0);
     _effectGrid.assign(cells, nullptr);
     _effectData.assign(cells, nullptr);
+    _hasEffectTiles = false;
     _spriteGrid.assign(cells, nullptr);
     for (Tile* tile : _sprites) {
         const int index = cellIndex(tile->getTileX(), tile->getTileY());
@@ -257,6 +258,7 @@ void TileMap::initTileMap(int width, int height)
         if (actsOnObjects(tileData)) {
             _effectGrid[static_cast<size_t>(index)] = tile;
             _effectData[static_cast<size_t>(index)] = tileData;
+            _hasEffectTiles = true;
         }
     }
 }
@@ -273,6 +275,7 @@ void TileMap::addTileReference(Tile* tile)
     if (actsOnObjects(tile->getTileData())) {
         _effectGrid[cell] = tile->getRecord();
         _effectData[cell] = tile->getTileData();
+        _hasEffectTiles = true;
     }
 }
 

@@ -51,6 +51,9 @@ public:
     void forgetTileSprite(Tile* tile);
     // Whether a tile of a gimmick tileset is drawn here: only then do objects mark tiles they touch.
     bool hasGimmickTiles() const { return _hasGimmickTiles; }
+    // Whether a cell ever held a tile whose effects act on objects: without one the wall step
+    // need not look for effect tiles.
+    bool hasEffectTiles() const { return _hasEffectTiles; }
     ssize_t getTileCount() const { return _tiles.get() ? _tiles.get()->count() : 0; }
     // The walls around the scene's limit area: left, right, up, down (a new array).
     cocos2d::__Array* getLimitTileList() const;
@@ -87,6 +90,7 @@ private:
     std::vector<Tile*> _sprites; // children, in creation order
     std::vector<Tile*> _spriteGrid; // the drawn tile of each cell
     bool _hasGimmickTiles = false;
+    bool _hasEffectTiles = false;
     std::vector<Tile*> _limitTiles;
 };
 
