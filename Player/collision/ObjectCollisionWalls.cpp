@@ -158,11 +158,12 @@ void ObjectCollision::collectTileWalls(SceneLayer* layer, const cocos2d::Rect& a
         },
         [&](TileMap* map) {
             const std::vector<Tile*>& limits = map->getLimitTiles();
+            const cocos2d::Vec2& offset = map->getPosition();
             for (size_t i = 0; i < limits.size(); ++i) {
                 if (!limits[i])
                     continue;
                 cocos2d::Rect r = limits[i]->convertToLayerSpaceRect();
-                r.origin += map->getPosition();
+                r.origin += offset;
                 if (r.intersectsRect(area))
                     walls.push_back(
                         {r, 0, static_cast<TileWall::Limit>(TileWall::LimitLeft + static_cast<int>(i))});

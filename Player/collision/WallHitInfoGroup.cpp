@@ -60,10 +60,18 @@ void WallHitInfoGroup::addWallHitInfo(const std::vector<Vertex4>& areas)
         else
             merged.merge(box);
     }
-    if (fresh)
+    if (fresh && areas.size() == 1) {
+        // One area is its own union.
+        const WallHitInfo& only = _wallHitInfoList.front();
+        setRect(merged);
+        _boundMin = only.boundMin;
+        _boundMax = only.boundMax;
+        _center = only.center;
+    } else if (fresh) {
         setUnion(merged);
-    else
+    } else {
         mergeRect();
+    }
 }
 
 void WallHitInfoGroup::remove()
