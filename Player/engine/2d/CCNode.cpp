@@ -400,7 +400,6 @@ const Mat4& Node::getNodeToParentTransform() const
 {
     if (_transformDirty) {
         _transform = computeNodeToParentTransform();
-        _transformIsIdentity = std::memcmp(_transform.m, Mat4::IDENTITY.m, sizeof(_transform.m)) == 0;
         _transformDirty = false;
     }
     return _transform;
@@ -419,13 +418,9 @@ Mat4 Node::getNodeToWorldTransform() const
 {
     Mat4 transform = getNodeToParentTransform();
     for (const Node* p = _parent; p; p = p->_parent) {
-        // Most holder nodes do not move their children: their product is skipped. A node's own
-        // transform carries its identity flag; another one (an override's) is compared.
+        // Most holder nodes do not move their children: their product is skipped.
         const Mat4& parent = p->getNodeToParentTransform();
-        const bool identity = &parent == &p->_transform
-                                  ? p->_transformIsIdentity
-                                  : std::memcmp(parent.m, Mat4::IDENTITY.m, sizeof(parent.m)) == 0;
-        if (!identity) {
+        if (std::memcmp(parent.m, Mat4::IDENTITY.m, sizeof(parent.m)) != 0) {
             transform = parent * transform;
         }
     }

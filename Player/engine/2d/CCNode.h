@@ -333,8 +333,6 @@ protected:
     Mat4 _modelViewTransform;
     mutable Mat4 _transform;
     mutable bool _transformDirty = true;
-    // Whether _transform, as last computed, is the identity: most holder nodes never move.
-    mutable bool _transformIsIdentity = false;
     mutable Mat4 _inverse;
     mutable bool _inverseDirty = true;
     Mat4 _additionalTransform;
