@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <new>
 
 namespace vexa {
@@ -302,11 +303,9 @@ bool ObjectCollision::escapeFromTiles(cocos2d::Rect& box, const std::vector<Tile
     const std::array<cocos2d::Rect, 4> quarters = quartersOf(box);
     bool marked[4] = {false, false, false, false};
     float upperFloor = box.getMaxY();
-    std::vector<TileWall> solid;
     for (const TileWall& tile : tiles) {
         if (tile.wallBits != kSolid)
             continue;
-        solid.push_back(tile);
         const cocos2d::Rect t = shrink(tile.rect);
         for (int q = 0; q < 4; ++q) {
             if (!t.intersectsRect(quarters[q]))
@@ -319,6 +318,10 @@ bool ObjectCollision::escapeFromTiles(cocos2d::Rect& box, const std::vector<Tile
     const int mask = (marked[0] ? 1 : 0) | (marked[1] ? 2 : 0) | (marked[2] ? 4 : 0) | (marked[3] ? 8 : 0);
     if (mask == 0)
         return true;
+    // Only a buried box needs the solid tiles on their own.
+    std::vector<TileWall> solid;
+    std::copy_if(tiles.begin(), tiles.end(), std::back_inserter(solid),
+                 [](const TileWall& tile) { return tile.wallBits == kSolid; });
     // The side the box arrived from, by the quarters that are blocked.
     enum { UL = 1, UR = 2, LL = 4, LR = 8 };
     int dx = 0;

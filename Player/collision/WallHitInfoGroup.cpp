@@ -27,16 +27,16 @@ bool WallHitInfoGroup::init(Object* object)
 
 void WallHitInfoGroup::append(const Vertex4& area, const cocos2d::Rect& box)
 {
-    WallHitInfo info;
+    const Vertex4 corners = area; // area may lie in the list that grows
+    WallHitInfo& info = _wallHitInfoList.emplace_back();
     info.boundMin = box.origin;
     info.boundMax = cocos2d::Vec2(WallHitInfo::pullIn(box.origin.x, box.size.width),
                                   WallHitInfo::pullIn(box.origin.y, box.size.height));
     info.center = WallHitInfo::roundedCenter(info.boundMin, info.boundMax);
     info.size = box.size;
     info.initHit();
-    info.vertex4 = area;
+    info.vertex4 = corners;
     info.object = _object;
-    _wallHitInfoList.push_back(info);
 }
 
 void WallHitInfoGroup::addWallHitInfo(const Vertex4& area)
