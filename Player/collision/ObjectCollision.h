@@ -43,6 +43,8 @@ public:
     // The wall tiles of the layer's tile maps in the cells the rectangle covers, and the limit
     // walls that meet it.
     static std::vector<TileWall> collectTileWalls(SceneLayer* layer, const cocos2d::Rect& area);
+    // The same into walls, emptied first (a list kept between calls spares its allocation).
+    static void collectTileWalls(SceneLayer* layer, const cocos2d::Rect& area, std::vector<TileWall>& walls);
     // A tile rectangle shrunk by 0.6 on every side, so that boxes that only share an edge do not meet.
     static cocos2d::Rect shrink(const cocos2d::Rect& rect);
     // The upper-left, upper-right, lower-left and lower-right quarters of a box.
@@ -106,9 +108,10 @@ public:
     static bool mayLeaveArrivalPortal(Object* self, cocos2d::__Array* portals);
     // The walls one tile ahead: in the four directions for a box at rest, else in the direction of
     // the move, and under it too while it stands on a floor.
+    // tiles is a list to collect the tiles around the box in.
     static int aheadTileWallBits(SceneLayer* layer, const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
                                  const cocos2d::Vec2& gravity, bool onFloor, const cocos2d::Rect& previous,
-                                 bool playerGroup);
+                                 bool playerGroup, std::vector<TileWall>& tiles);
 
     // The one-frame effects of tiles and slopes start each wall step cleared.
     static void resetWallEffects(Object* object);
@@ -116,6 +119,9 @@ public:
     // act on objects, in the cells the rectangle covers.
     static std::vector<data::TileData*> collectEffectTiles(SceneLayer* layer, const cocos2d::Rect& area,
                                                            int conditionType);
+    // The same into found, emptied first.
+    static void collectEffectTiles(SceneLayer* layer, const cocos2d::Rect& area, int conditionType,
+                                   std::vector<data::TileData*>& found);
     // Condition 0: tiles whose effects act on a touching wall area, 1: on an overlapping centre.
     // Both answer whether the object is to disappear (no later tile or slope is looked at then).
     static bool applyTileEffects(Object* object, const std::vector<data::TileData*>& tiles, int conditionType);
@@ -315,6 +321,14 @@ private:
     WallHitInfoGroup* _wallHitInfoGroup = nullptr;
     WallHitInfoGroup* _oldWallHitInfoGroup = nullptr;
     SlopeCheckRect* _slopeCheckRect = nullptr;
+    // The wall step's working lists, kept from frame to frame so that a frame allocates nothing.
+    std::vector<Vertex4> _wallQuads;
+    std::vector<TileWall> _sweepTiles;
+    std::vector<TileWall> _aheadTiles;
+    std::vector<Slope*> _nearSlopes;
+    std::vector<Slope*> _wallSlopes;
+    std::vector<Slope*> _orderedSlopes;
+    std::vector<data::TileData*> _effectTiles;
 };
 
 } // namespace vexa

@@ -74,10 +74,45 @@ void ObjectCollision::resetWallEffects(Object* object)
     movement->setWallMoveY(0.0f);
 }
 
+namespace {
+
+// Whether a tile map of the layer answers yes: the tile passes are skipped in layers without.
+bool anyTileMap(SceneLayer* layer, bool (TileMap::*has)() const)
+{
+    cocos2d::__Array* maps = layer ? layer->getTileMapList() : nullptr;
+    for (ssize_t i = 0; maps && i < maps->count(); ++i) {
+        if ((static_cast<TileMap*>(maps->getObjectAtIndex(i))->*has)())
+            return true;
+    }
+    return false;
+}
+
+bool hasEffectTiles(SceneLayer* layer)
+{
+    return anyTileMap(layer, &TileMap::hasEffectTiles);
+}
+
+bool hasGimmickTiles(SceneLayer* layer)
+{
+    return anyTileMap(layer, &TileMap::hasGimmickTiles);
+}
+
+} // namespace
+
 std::vector<data::TileData*> ObjectCollision::collectEffectTiles(SceneLayer* layer, const cocos2d::Rect& area,
                                                                  int conditionType)
 {
     std::vector<data::TileData*> found;
+    collectEffectTiles(layer, area, conditionType, found);
+    return found;
+}
+
+void ObjectCollision::collectEffectTiles(SceneLayer* layer, const cocos2d::Rect& area, int conditionType,
+                                         std::vector<data::TileData*>& found)
+{
+    found.clear();
+    if (!hasEffectTiles(layer))
+        return;
     walkTileCells(
         layer, area,
         [&](TileMap* map, int column, int row, const cocos2d::Rect&) {
@@ -88,22 +123,7 @@ std::vector<data::TileData*> ObjectCollision::collectEffectTiles(SceneLayer* lay
                 found.push_back(data);
         },
         [](TileMap*) {});
-    return found;
 }
-
-namespace {
-
-bool hasGimmickTiles(SceneLayer* layer)
-{
-    cocos2d::__Array* maps = layer ? layer->getTileMapList() : nullptr;
-    for (ssize_t i = 0; maps && i < maps->count(); ++i) {
-        if (static_cast<TileMap*>(maps->getObjectAtIndex(i))->hasGimmickTiles())
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 void ObjectCollision::markGimmickTiles(SceneLayer* layer, const cocos2d::Rect& area, int objectType, GimmickMark mark)
 {

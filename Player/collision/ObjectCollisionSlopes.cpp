@@ -31,16 +31,16 @@ float slopeOrder(const Slope* slope, const cocos2d::Rect& previous, float moveX)
     return 100000000.0f;
 }
 
-// The slopes in the order an area that was at previous and moves by moveX meets them.
-std::vector<Slope*> orderedSlopes(const std::vector<Slope*>& slopes, const cocos2d::Rect& previous, float moveX)
+// The slopes in the order an area that was at previous and moves by moveX meets them, into ordered.
+void orderSlopes(const std::vector<Slope*>& slopes, const cocos2d::Rect& previous, float moveX,
+                 std::vector<Slope*>& ordered)
 {
-    std::vector<Slope*> ordered = slopes;
+    ordered.assign(slopes.begin(), slopes.end());
     if (ordered.size() > 1) {
         std::stable_sort(ordered.begin(), ordered.end(), [&](const Slope* a, const Slope* b) {
             return slopeOrder(a, previous, moveX) < slopeOrder(b, previous, moveX);
         });
     }
-    return ordered;
 }
 
 // A slope the area may pass through is kept in the object's list until it no longer may.
@@ -65,7 +65,8 @@ bool ObjectCollision::checkSlopes(bool* landed, bool* underside, const std::vect
     WallHitInfoGroup* old = _oldWallHitInfoGroup;
     const cocos2d::Rect previousRect = old->getRect();
     cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
-    const std::vector<Slope*> candidates = orderedSlopes(slopes, previousRect, move.x);
+    std::vector<Slope*>& candidates = _orderedSlopes;
+    orderSlopes(slopes, previousRect, move.x, candidates);
     for (ssize_t i = passable ? passable->count() - 1 : -1; i >= 0; --i) {
         auto* slope = static_cast<Slope*>(passable->getObjectAtIndex(i));
         if (std::find(candidates.begin(), candidates.end(), slope) == candidates.end())
@@ -106,7 +107,9 @@ bool ObjectCollision::checkSlopesForRecord(const cocos2d::Rect& record, const co
     *underside = false;
     cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
     bool hit = false;
-    for (Slope* slope : orderedSlopes(slopes, reference, move.x)) {
+    std::vector<Slope*> ordered;
+    orderSlopes(slopes, reference, move.x, ordered);
+    for (Slope* slope : ordered) {
         const bool inPassable = passable && passable->containsObject(slope);
         bool pass = false;
         if (hit)

@@ -70,8 +70,15 @@ void ObjectCollision::checkTileWallHits(WallHitInfo& info, const cocos2d::Vec2& 
                                         const std::vector<TileWall>& tiles, const cocos2d::Rect& previous,
                                         bool playerGroup)
 {
+    // Every wall rectangle of a tile lies inside the tile shrunk by 0.6, so a tile a unit or more
+    // away from the area cannot narrow it: skipping it early changes nothing.
+    const float nearMinX = info.boundMin.x - 1.0f, nearMinY = info.boundMin.y - 1.0f;
+    const float nearMaxX = info.boundMax.x + 1.0f, nearMaxY = info.boundMax.y + 1.0f;
     for (const TileWall& tile : tiles) {
         if (tile.limit != TileWall::None && !playerGroup)
+            continue;
+        if (tile.rect.origin.x > nearMaxX || tile.rect.origin.y > nearMaxY ||
+            tile.rect.origin.x + tile.rect.size.width < nearMinX || tile.rect.origin.y + tile.rect.size.height < nearMinY)
             continue;
         const float minX = tile.rect.getMinX(), minY = tile.rect.getMinY();
         const float maxX = WallHitInfo::pullIn(minX, tile.rect.size.width);
@@ -98,6 +105,9 @@ int ObjectCollision::probeTileWallBits(const cocos2d::Rect& box, const cocos2d::
                                        const std::vector<TileWall>& tiles, const cocos2d::Rect& previous,
                                        bool playerGroup)
 {
+    // Without tiles no probe finds a wall.
+    if (tiles.empty())
+        return 0;
     // The area widened by 1, then stretched by 1 more towards each side in turn.
     const cocos2d::Rect wide(box.origin.x - 1.0f, box.origin.y - 1.0f, box.size.width + 2.0f, box.size.height + 2.0f);
     const struct {
@@ -157,27 +167,42 @@ int ObjectCollision::directionOf(const cocos2d::Vec2& layerMove)
 
 int ObjectCollision::aheadTileWallBits(SceneLayer* layer, const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
                                        const cocos2d::Vec2& gravity, bool onFloor, const cocos2d::Rect& previous,
-                                       bool playerGroup)
+                                       bool playerGroup, std::vector<TileWall>& tiles)
 {
     data::ProjectData* project = GameManager::getInstance()->getProjectData();
     const float w = project ? static_cast<float>(project->getTileWidth()) : 0.0f;
     const float h = project ? static_cast<float>(project->getTileHeight()) : 0.0f;
-    // One fetch of the tiles around every probe; each probe meets only those it overlaps.
-    const std::vector<TileWall> tiles = collectTileWalls(
-        layer, cocos2d::Rect(box.origin.x - w - 1.0f, box.origin.y - h - 1.0f, box.size.width + 2.0f * w + 2.0f,
-                             box.size.height + 2.0f * h + 2.0f));
-    auto probe = [&](const cocos2d::Vec2& offset, int direction) {
-        return checkWallAhead(tiles, sceneMove, cocos2d::Rect(box.origin + offset, box.size), direction, previous,
-                              playerGroup);
+    struct Probe {
+        cocos2d::Vec2 offset;
+        int direction;
     };
-    if (sceneMove == cocos2d::Vec2::ZERO)
-        return probe({w, 0}, 6) | probe({-w, 0}, 4) | probe({0, h}, 8) | probe({0, -h}, 2);
-    const int d = directionOf(cocos2d::Vec2(sceneMove.x, -sceneMove.y));
-    const cocos2d::Vec2 step((d == 1 || d == 4 || d == 7) ? -w : (d == 3 || d == 6 || d == 9) ? w : 0.0f,
-                             (d == 7 || d == 8 || d == 9) ? h : (d == 1 || d == 2 || d == 3) ? -h : 0.0f);
-    int bits = probe(step, d);
-    if (onFloor && gravity != cocos2d::Vec2::ZERO)
-        bits |= probe(step + gravity.getNormalized() * kShrink, 2);
+    Probe probes[4];
+    int count = 0;
+    if (sceneMove == cocos2d::Vec2::ZERO) {
+        probes[count++] = {{w, 0}, 6};
+        probes[count++] = {{-w, 0}, 4};
+        probes[count++] = {{0, h}, 8};
+        probes[count++] = {{0, -h}, 2};
+    } else {
+        const int d = directionOf(cocos2d::Vec2(sceneMove.x, -sceneMove.y));
+        const cocos2d::Vec2 step((d == 1 || d == 4 || d == 7) ? -w : (d == 3 || d == 6 || d == 9) ? w : 0.0f,
+                                 (d == 7 || d == 8 || d == 9) ? h : (d == 1 || d == 2 || d == 3) ? -h : 0.0f);
+        probes[count++] = {step, d};
+        if (onFloor && gravity != cocos2d::Vec2::ZERO)
+            probes[count++] = {step + gravity.getNormalized() * kShrink, 2};
+    }
+    // One fetch of the tiles around the probes, a unit wider; a probe meets only tiles it overlaps,
+    // and what it finds does not depend on their order.
+    cocos2d::Rect around(box.origin + probes[0].offset, box.size);
+    for (int i = 1; i < count; ++i)
+        around.merge(cocos2d::Rect(box.origin + probes[i].offset, box.size));
+    collectTileWalls(layer, cocos2d::Rect(around.origin - cocos2d::Vec2(1, 1), around.size + cocos2d::Size(2, 2)), tiles);
+    int bits = 0;
+    if (tiles.empty())
+        return bits;
+    for (int i = 0; i < count; ++i)
+        bits |= checkWallAhead(tiles, sceneMove, cocos2d::Rect(box.origin + probes[i].offset, box.size),
+                               probes[i].direction, previous, playerGroup);
     return bits;
 }
 

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <new>
 
 namespace vexa {
@@ -142,6 +143,13 @@ cocos2d::Rect ObjectCollision::shrink(const cocos2d::Rect& rect)
 std::vector<ObjectCollision::TileWall> ObjectCollision::collectTileWalls(SceneLayer* layer, const cocos2d::Rect& area)
 {
     std::vector<TileWall> walls;
+    collectTileWalls(layer, area, walls);
+    return walls;
+}
+
+void ObjectCollision::collectTileWalls(SceneLayer* layer, const cocos2d::Rect& area, std::vector<TileWall>& walls)
+{
+    walls.clear();
     walkTileCells(
         layer, area,
         [&](TileMap* map, int column, int row, const cocos2d::Rect& cell) {
@@ -151,17 +159,17 @@ std::vector<ObjectCollision::TileWall> ObjectCollision::collectTileWalls(SceneLa
         },
         [&](TileMap* map) {
             const std::vector<Tile*>& limits = map->getLimitTiles();
+            const cocos2d::Vec2& offset = map->getPosition();
             for (size_t i = 0; i < limits.size(); ++i) {
                 if (!limits[i])
                     continue;
                 cocos2d::Rect r = limits[i]->convertToLayerSpaceRect();
-                r.origin += map->getPosition();
+                r.origin += offset;
                 if (r.intersectsRect(area))
                     walls.push_back(
                         {r, 0, static_cast<TileWall::Limit>(TileWall::LimitLeft + static_cast<int>(i))});
             }
         });
-    return walls;
 }
 
 bool ObjectCollision::isOverlappingAnyTile(const cocos2d::Rect& box, const std::vector<TileWall>& tiles)
@@ -295,11 +303,9 @@ bool ObjectCollision::escapeFromTiles(cocos2d::Rect& box, const std::vector<Tile
     const std::array<cocos2d::Rect, 4> quarters = quartersOf(box);
     bool marked[4] = {false, false, false, false};
     float upperFloor = box.getMaxY();
-    std::vector<TileWall> solid;
     for (const TileWall& tile : tiles) {
         if (tile.wallBits != kSolid)
             continue;
-        solid.push_back(tile);
         const cocos2d::Rect t = shrink(tile.rect);
         for (int q = 0; q < 4; ++q) {
             if (!t.intersectsRect(quarters[q]))
@@ -312,6 +318,10 @@ bool ObjectCollision::escapeFromTiles(cocos2d::Rect& box, const std::vector<Tile
     const int mask = (marked[0] ? 1 : 0) | (marked[1] ? 2 : 0) | (marked[2] ? 4 : 0) | (marked[3] ? 8 : 0);
     if (mask == 0)
         return true;
+    // Only a buried box needs the solid tiles on their own.
+    std::vector<TileWall> solid;
+    std::copy_if(tiles.begin(), tiles.end(), std::back_inserter(solid),
+                 [](const TileWall& tile) { return tile.wallBits == kSolid; });
     // The side the box arrived from, by the quarters that are blocked.
     enum { UL = 1, UR = 2, LL = 4, LR = 8 };
     int dx = 0;
@@ -355,7 +365,8 @@ int ObjectCollision::subStepCount(const cocos2d::Rect& box, const cocos2d::Rect&
 ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sceneMove)
 {
     WallResult result;
-    std::vector<Vertex4> quads;
+    std::vector<Vertex4>& quads = _wallQuads;
+    quads.clear();
     _wallHitInfoGroup->remove();
     _oldWallHitInfoGroup->remove();
     if (!_object->getTimelineList(0, quads)) {
@@ -373,9 +384,10 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     cocos2d::Rect sweep = _wallHitInfoGroup->getRect();
     sweep.merge(moved(sweep, -layerMove.x, -layerMove.y));
     SceneLayer* layer = _object->getSceneLayer();
-    const std::vector<TileWall> tiles =
-        collectTileWalls(layer, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(4, 4)), -2, -2));
-    std::vector<Slope*> slopes;
+    const std::vector<TileWall>& tiles = _sweepTiles;
+    collectTileWalls(layer, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(4, 4)), -2, -2), _sweepTiles);
+    std::vector<Slope*>& slopes = _nearSlopes;
+    slopes.clear();
     if (layer)
         layer->collectCollisionSlopes(_wallHitInfoGroup->getBoundMin(), _wallHitInfoGroup->getBoundMax(), layerMove,
                                       slopes);
@@ -400,7 +412,8 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     _slopeCheckRect->setRect(cocos2d::Rect::ZERO);
     _slopeCheckRect->setPointList({});
     bool slopeTaken = false;
-    std::vector<Slope*> walls; // the slopes that push the areas back like walls
+    std::vector<Slope*>& walls = _wallSlopes; // the slopes that push the areas back like walls
+    walls.clear();
     const cocos2d::Rect formerFrame = _oldWallHitInfoGroup->getRect();
     int index = 0;
     for (WallHitInfo record : _wallHitInfoGroup->getWallHitInfoList()) {
@@ -508,12 +521,13 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         if (meetsTiles && touching && !result.dead) {
             const cocos2d::Rect around(resolved.origin - cocos2d::Vec2(1, 1), resolved.size + cocos2d::Size(2, 2));
             markGimmickTiles(layer, around, definition ? definition->getType() : -1, GimmickMark::Touch);
-            result.dead = applyTileEffects(_object, collectEffectTiles(layer, around, 0), 0);
+            collectEffectTiles(layer, around, 0, _effectTiles);
+            result.dead = applyTileEffects(_object, _effectTiles, 0);
         }
         result.linkConditionTileWallBit |= touching;
         result.aheadTileWallBit |= aheadTileWallBits(layer, resolved, sceneMove,
                                                      _object->getObjectMovement()->getGravity(),
-                                                     _object->getOnFloor(), arrivedFrom, playerGroup);
+                                                     _object->getOnFloor(), arrivedFrom, playerGroup, _aheadTiles);
         if (!slopes.empty() && _object->getSlopeTouchedList())
             addTouchedSlopes(record, slopes, _object->getSlopeTouchedList());
         ++index;
@@ -522,7 +536,8 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     if (!result.dead && layer) {
         const cocos2d::Rect& areas = _wallHitInfoGroup->getRect();
         const cocos2d::Vec2 centre(areas.getMidX() + result.move.x, areas.getMidY() + result.move.y);
-        result.dead = applyTileEffects(_object, collectEffectTiles(layer, cocos2d::Rect(centre, cocos2d::Size::ZERO), 1), 1);
+        collectEffectTiles(layer, cocos2d::Rect(centre, cocos2d::Size::ZERO), 1, _effectTiles);
+        result.dead = applyTileEffects(_object, _effectTiles, 1);
     }
     if (!result.dead && !slopes.empty())
         result.dead = applySlopeEffects(_object, _object->getSlopeTouchedList());

@@ -31,8 +31,8 @@ void walkTileCells(SceneLayer* layer, const cocos2d::Rect& area, VisitCell visit
     const int x1 = static_cast<int>(std::floor(area.getMaxX() / tw));
     const int y0 = static_cast<int>(std::floor((height - area.getMaxY()) / th));
     const int y1 = static_cast<int>(std::floor((height - area.getMinY()) / th));
-    for (ssize_t m = 0; m < maps->count(); ++m) {
-        auto* map = static_cast<TileMap*>(maps->getObjectAtIndex(m));
+    for (cocos2d::Ref* entry : *maps) {
+        auto* map = static_cast<TileMap*>(entry);
         for (int row = std::max(0, y0); row <= y1 && row < map->getTileMapHeiht(); ++row) {
             for (int column = std::max(0, x0); column <= x1 && column < map->getTileMapWidth(); ++column)
                 visitCell(map, column, row, cocos2d::Rect(column * tw, height - (row + 1) * th, tw, th));

@@ -25,26 +25,53 @@ bool WallHitInfoGroup::init(Object* object)
     return true;
 }
 
-void WallHitInfoGroup::addWallHitInfo(const Vertex4& area)
+void WallHitInfoGroup::append(const Vertex4& area, const cocos2d::Rect& box)
 {
-    const cocos2d::Rect box = area.getRect();
-    WallHitInfo info;
+    const Vertex4 corners = area; // area may lie in the list that grows
+    WallHitInfo& info = _wallHitInfoList.emplace_back();
     info.boundMin = box.origin;
     info.boundMax = cocos2d::Vec2(WallHitInfo::pullIn(box.origin.x, box.size.width),
                                   WallHitInfo::pullIn(box.origin.y, box.size.height));
     info.center = WallHitInfo::roundedCenter(info.boundMin, info.boundMax);
     info.size = box.size;
     info.initHit();
-    info.vertex4 = area;
+    info.vertex4 = corners;
     info.object = _object;
-    _wallHitInfoList.push_back(info);
+}
+
+void WallHitInfoGroup::addWallHitInfo(const Vertex4& area)
+{
+    append(area, area.getRect());
     mergeRect();
 }
 
 void WallHitInfoGroup::addWallHitInfo(const std::vector<Vertex4>& areas)
 {
-    for (const Vertex4& area : areas)
-        addWallHitInfo(area);
+    if (areas.empty())
+        return;
+    // Into an empty group the union is that of these boxes, found on the way.
+    const bool fresh = _wallHitInfoList.empty();
+    cocos2d::Rect merged;
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const cocos2d::Rect box = areas[i].getRect();
+        append(areas[i], box);
+        if (i == 0)
+            merged = box;
+        else
+            merged.merge(box);
+    }
+    if (fresh && areas.size() == 1) {
+        // One area is its own union.
+        const WallHitInfo& only = _wallHitInfoList.front();
+        setRect(merged);
+        _boundMin = only.boundMin;
+        _boundMax = only.boundMax;
+        _center = only.center;
+    } else if (fresh) {
+        setUnion(merged);
+    } else {
+        mergeRect();
+    }
 }
 
 void WallHitInfoGroup::remove()
@@ -64,6 +91,11 @@ void WallHitInfoGroup::mergeRect()
     cocos2d::Rect merged = _wallHitInfoList.front().vertex4.getRect();
     for (size_t i = 1; i < _wallHitInfoList.size(); ++i)
         merged.merge(_wallHitInfoList[i].vertex4.getRect());
+    setUnion(merged);
+}
+
+void WallHitInfoGroup::setUnion(const cocos2d::Rect& merged)
+{
     setRect(merged);
     _boundMin = merged.origin;
     _boundMax = cocos2d::Vec2(WallHitInfo::pullIn(merged.origin.x, merged.size.width),

@@ -37,7 +37,10 @@ protected:
     WallHitInfoGroup() = default;
 
 private:
+    // Adds the area whose bounding box is box, leaving the union as it was.
+    void append(const Vertex4& area, const cocos2d::Rect& box);
     void mergeRect();
+    void setUnion(const cocos2d::Rect& merged);
 
     std::vector<WallHitInfo> _wallHitInfoList;
     cocos2d::Rect _rect;

@@ -75,8 +75,8 @@ void SceneLayer::collectCollisionSlopes(const cocos2d::Vec2& p0, const cocos2d::
     area.merge(cocos2d::Rect(area.origin - move, area.size));
     // Refreshing the ends too keeps the walk onto a linked slope on current points.
     refreshSlopeCorners(slopes);
-    for (ssize_t i = 0; i < slopes->count(); ++i) {
-        auto* slope = static_cast<Slope*>(slopes->getObjectAtIndex(i));
+    for (cocos2d::Ref* entry : *slopes) {
+        auto* slope = static_cast<Slope*>(entry);
         // Widened by half a unit on every side; a level slope has no height, so touching edges count.
         cocos2d::Rect r = slope->getWorldSpaceRect();
         r.origin -= cocos2d::Vec2(0.5f, 0.5f);

@@ -249,6 +249,7 @@ void TileMap::initTileMap(int width, int height)
     _effectGrid.assign(cells, nullptr);
     _effectData.assign(cells, nullptr);
     _touchData.assign(cells, nullptr);
+    _hasEffectTiles = false;
     _spriteGrid.assign(cells, nullptr);
     for (Tile* tile : _sprites) {
         const int index = cellIndex(tile->getTileX(), tile->getTileY());
@@ -266,10 +267,12 @@ void TileMap::initTileMap(int width, int height)
             _wallGrid[static_cast<size_t>(index)] = tile;
             _wallBits[static_cast<size_t>(index)] = wallBit;
             _touchData[static_cast<size_t>(index)] = touchEffects(tileData);
+            _hasEffectTiles = _hasEffectTiles || touchEffects(tileData);
         }
         if (actsOnObjects(tileData)) {
             _effectGrid[static_cast<size_t>(index)] = tile;
             _effectData[static_cast<size_t>(index)] = tileData;
+            _hasEffectTiles = true;
         }
     }
 }
@@ -284,9 +287,11 @@ void TileMap::addTileReference(Tile* tile)
     _wallGrid[cell] = wallBit != 0 ? tile->getRecord() : nullptr;
     _wallBits[cell] = wallBit;
     _touchData[cell] = wallBit != 0 ? touchEffects(tile->getTileData()) : nullptr;
+    _hasEffectTiles = _hasEffectTiles || _touchData[cell];
     if (actsOnObjects(tile->getTileData())) {
         _effectGrid[cell] = tile->getRecord();
         _effectData[cell] = tile->getTileData();
+        _hasEffectTiles = true;
     }
 }
 
@@ -318,13 +323,6 @@ void TileMap::forgetTileSprite(Tile* tile)
     }
 }
 
-int TileMap::cellIndex(int column, int row) const
-{
-    if (column < 0 || row < 0 || column >= _width || row >= _height)
-        return -1;
-    return column + row * _width;
-}
-
 data::Tile* TileMap::getTile(int column, int row) const
 {
     const int index = cellIndex(column, row);
@@ -347,12 +345,6 @@ data::TileData* TileMap::getTouchTileData(int column, int row) const
 {
     const int index = cellIndex(column, row);
     return index < 0 ? nullptr : _touchData[static_cast<size_t>(index)];
-}
-
-int TileMap::getWallBit(int column, int row) const
-{
-    const int index = cellIndex(column, row);
-    return index < 0 ? 0 : _wallBits[static_cast<size_t>(index)];
 }
 
 } // namespace vexa

@@ -38,7 +38,12 @@ public:
     // none outside the grid or without one.
     data::TileData* getTouchTileData(int column, int row) const;
     // The wall bits (1 up, 2 left, 4 right, 8 down) of the tile at a cell; 0 without one.
-    int getWallBit(int column, int row) const;
+    // Inline: the wall step asks for every cell around every object each frame.
+    int getWallBit(int column, int row) const
+    {
+        const int index = cellIndex(column, row);
+        return index < 0 ? 0 : _wallBits[static_cast<size_t>(index)];
+    }
     // Files a tile (after its gimmick changed it) in the cell it stands on: its walls and its
     // effects as its tileset cell now gives them. Nothing outside the grid.
     void addTileReference(Tile* tile);
@@ -49,6 +54,9 @@ public:
     void forgetTileSprite(Tile* tile);
     // Whether a tile of a gimmick tileset is drawn here: only then do objects mark tiles they touch.
     bool hasGimmickTiles() const { return _hasGimmickTiles; }
+    // Whether a cell ever held a tile whose effects act on objects: without one the wall step
+    // need not look for effect tiles.
+    bool hasEffectTiles() const { return _hasEffectTiles; }
     ssize_t getTileCount() const { return _tiles.get() ? _tiles.get()->count() : 0; }
     // The walls around the scene's limit area: left, right, up, down (a new array).
     cocos2d::__Array* getLimitTileList() const;
@@ -62,7 +70,12 @@ protected:
     virtual bool init(data::TileList* tiles, SceneLayer* layer);
 
 private:
-    int cellIndex(int column, int row) const;
+    int cellIndex(int column, int row) const
+    {
+        if (column < 0 || row < 0 || column >= _width || row >= _height)
+            return -1;
+        return column + row * _width;
+    }
     // A sprite per tile record whose tileset texture loads; fully walled tiles that never change
     // are merged into boxes, other wall tiles get bodies of their own.
     void createTileSprites(data::TileList* tiles);
@@ -81,6 +94,7 @@ private:
     std::vector<Tile*> _sprites; // children, in creation order
     std::vector<Tile*> _spriteGrid; // the drawn tile of each cell
     bool _hasGimmickTiles = false;
+    bool _hasEffectTiles = false;
     std::vector<Tile*> _limitTiles;
 };
 

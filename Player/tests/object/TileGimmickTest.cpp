@@ -4,6 +4,7 @@
 #include "../scene/FixtureGame.h"
 
 #include "GameManager.h"
+#include "collision/ObjectCollision.h"
 #include "data/PlayData.h"
 #include "data/PlayObjectData.h"
 #include "data/PlaySwitchData.h"
@@ -30,7 +31,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 class TileGimmickTest : public SceneTest {
 protected:
     void build(const std::string& gimmick, const std::string& parts, const std::string& tiles,
-               const std::string& moverExtra = R"("jumpInitialSpeed": 0)", const std::string& animationExtra = "")
+               const std::string& moverExtra = R"("jumpInitialSpeed": 0)", const std::string& animationExtra = "",
+               const std::string& moreTileData = "")
     {
         GameParts game = runnerGame(parts, tiles, moverExtra);
         const std::string data = R"({"switchVariableAssign": true, "switchVariableAssignList": [
@@ -39,7 +41,7 @@ protected:
         game.tilesets = R"([{"id": 1, "name": "Gimmicks", "folder": false, "tilesetType": 1, "imageId": 2,
                              "horzTileCount": 5, "vertTileCount": 1, "wallSetting": [15, 15, 0, 15, 0],
                              "tileData": {"1": )" +
-                        data + R"(, "2": )" + data + "}}]";
+                        data + R"(, "2": )" + data + moreTileData + "}}]";
         game.images = R"([{"id": 1, "name": "Runner", "filename": "img/runner.png", "folder": false},
                           {"id": 2, "name": "Tiles", "filename": ")" +
                       writeImage("tiles.bmp", 160, 32) + R"(", "folder": false}])";
@@ -145,6 +147,22 @@ TEST_F(TileGimmickTest, AChangedTileTakesTheWallsAndDataOfItsNewCell)
     EXPECT_EQ(map->getWallBit(5, 5), 0) << "cell 4 has no walls";
     EXPECT_EQ(map->getTileSprite(5, 5), tile);
     EXPECT_FALSE(fired()) << "without tile data the tile does nothing more";
+}
+
+TEST_F(TileGimmickTest, ATileThatBecomesAnEffectTileIsFoundInALayerThatHadNone)
+{
+    // Cell 3 changes the move speed of an object that touches it.
+    build(R"("playerMoveType": 0, "changeTileType": 2, "changeTileX": 3, "changeTileY": 0)", "[]", tileJson(5, 5, 1),
+          R"("jumpInitialSpeed": 0)", "", R"(, "3": {"conditionType": 1, "moveSpeedChanged": true, "moveSpeedChange": 50})");
+    const vexa::data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    const float tw = static_cast<float>(project->getTileWidth());
+    const float th = static_cast<float>(project->getTileHeight());
+    const cocos2d::Rect inCell(cocos2d::Vec2(5.5f * tw, _scene->getSceneSize().y - 5.5f * th), cocos2d::Size::ZERO);
+    EXPECT_FALSE(map->hasEffectTiles()) << "no tile acts on objects yet";
+    EXPECT_TRUE(vexa::ObjectCollision::collectEffectTiles(layer, inCell, 1).empty());
+    EXPECT_TRUE(fired());
+    EXPECT_TRUE(map->hasEffectTiles());
+    EXPECT_EQ(vexa::ObjectCollision::collectEffectTiles(layer, inCell, 1).size(), 1u) << "the wall step finds it";
 }
 
 TEST_F(TileGimmickTest, AnObjectWalksThroughAWallThatDisappearsWhenTouched)

@@ -98,6 +98,7 @@ TEST_F(TileMapTest, EffectTilesAreFoundInTheCopiesAroundALoopingScene)
     auto* map = static_cast<vexa::TileMap*>(layer->getTileMapList()->getObjectAtIndex(0));
     EXPECT_NE(map->getTile2(3, 20), nullptr) << "its tile data changes the move speed";
     EXPECT_EQ(map->getTile2(19, 22), nullptr) << "a condition without an effect does nothing";
+    EXPECT_TRUE(map->hasEffectTiles()) << "the wall step looks for effect tiles in this layer";
     struct Case {
         const char* name;
         cocos2d::Vec2 p0, p1;
