@@ -7,7 +7,7 @@ Column {
     property var view
     property bool sized: false
     spacing: 4
-    visible: layer.visible || sized
+    visible: layer.names.length > 0 || sized
 
     Text { text: qsTr("Display settings"); color: "#ffffff" }
     ScenePartLayer { id: layer; view: display.view }
