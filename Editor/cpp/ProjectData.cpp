@@ -6,7 +6,6 @@
 #include "ProjectData/AutoTileLayout.h"
 #include "ProjectData/ItemAddOperations.h"
 #include "ProjectData/ScenePartJoinMove.h"
-#include "ProjectData/ScenePartPlacement.h"
 #include "ProjectData/ScenePhysicsUpkeep.h"
 #include "ProjectData/SubPartGeometry.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
@@ -1100,6 +1099,11 @@ QString ProjectData::getVariableQualifierTreeJson(int sceneId, int variableObjec
     return ResourceTreeJson(*this).qualifierTree(sceneId, variableObjectId, referenceType);
 }
 
+QString ProjectData::getScenePartTreeJson(bool isScene, int id, int partType, int kindMask) const
+{
+    return ResourceTreeJson(*this).scenePartTree(isScene, id, partType, kindMask);
+}
+
 // ---- Fixed texts and lists of the pages ----
 
 QVariant ProjectData::getProjectSettingValue(const QString &propertyName) const
@@ -1843,9 +1847,8 @@ void ProjectData::applyScenePartPriority(bool isScene, int ownerId)
     // In a top-view game, parts of one priority stand in front of those above them.
     QHash<const ScenePartData *, double> heights;
     if (isScene && mGameType == 1) {
-        const ScenePartPlacement placement(*parts, isScene, ownerId);
         for (const ScenePartData *part : qAsConst(parts->items))
-            heights.insert(part, placement.getSceneY(*part));
+            heights.insert(part, part->getSceneY(isScene, ownerId));
     }
     QList<ScenePartData *> sorted = parts->items;
     std::stable_sort(sorted.begin(), sorted.end(), [&heights](const ScenePartData *a, const ScenePartData *b) {
@@ -2720,6 +2723,16 @@ QString ProjectData::getSceneLayerName(int sceneId, int layerIndex) const
         return tr("Background");
     const LayerData *layer = scene && layerIndex >= 0 && layerIndex < scene->layerList.size() ? scene->layerList[layerIndex] : nullptr;
     return layer ? layer->name() : QString();
+}
+
+QStringList ProjectData::getSceneLayerNameList(int sceneId) const
+{
+    QStringList names;
+    if (const SceneData *scene = mSceneList.getData(sceneId)) {
+        for (const LayerData *layer : scene->layerList)
+            names.append(layer->name());
+    }
+    return names;
 }
 
 int ProjectData::getSceneLayerId(int sceneId, int layerIndex) const

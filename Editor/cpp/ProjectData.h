@@ -583,6 +583,8 @@ public:
     // The layer at a position of the scene's list: its name (system layers below 0 by their
     // own names) and its id; an empty text and -1 when there is none.
     Q_INVOKABLE QString getSceneLayerName(int sceneId, int layerIndex) const;
+    // The names of the scene's layers in order; none for an unknown scene.
+    Q_INVOKABLE QStringList getSceneLayerNameList(int sceneId) const;
     Q_INVOKABLE int getSceneLayerId(int sceneId, int layerIndex) const;
     Q_INVOKABLE bool isTilesetFolder(int tilesetId) const;
     Q_INVOKABLE void removeSceneLayer(int sceneId, int layerId);
@@ -779,6 +781,8 @@ public:
     Q_INVOKABLE QString getObjectVariableTreeJson() const;
     Q_INVOKABLE QString getSwitchQualifierTreeJson(int sceneId, int switchObjectId, int referenceType) const;
     Q_INVOKABLE QString getVariableQualifierTreeJson(int sceneId, int variableObjectId, int referenceType) const;
+    // The parts of one part type of a scene or object, of the kinds whose bit is set in kindMask.
+    Q_INVOKABLE QString getScenePartTreeJson(bool isScene, int id, int partType, int kindMask) const;
 
     // Fixed texts and lists of the pages.
     Q_INVOKABLE QVariant getProjectSettingValue(const QString &propertyName) const;

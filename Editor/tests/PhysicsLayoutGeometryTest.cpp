@@ -7,6 +7,7 @@
 #include "ProjectData/PhysicsSimulationLayout.h"
 
 #include <cmath>
+#include <memory>
 
 #include <QTemporaryDir>
 
@@ -389,4 +390,39 @@ TEST_F(PhysicsLayoutGeometryTest, AnInstanceRopeWhoseEndsHangOnEachOtherEndsItsW
     EXPECT_EQ(object->getScenePosWithSceneObject(instance, 1, 0, 0), QPointF());
     EXPECT_EQ(object->getScenePosWithSceneObject(instance, 1, 1, 0), QPointF(50, 50));
     EXPECT_GE(messages.count("ropes hang on each other in a loop"), 1);
+}
+
+// A start point shows the first character of the first player it serves, hung by the
+// picture's origin; without one a blank square of 24 x 24.
+TEST_F(PhysicsLayoutGeometryTest, AStartPointShowsTheCharacterOfItsFirstPlayer)
+{
+    loadParts({});
+    project.collection<ObjectData>().appendData(ObjectData::fromJson(JsonWrapper(picturedObject())));
+    project.collection<AnimationData>().appendData(pictureAnimation(2, 40, 60, 3, 20, 60));
+    std::unique_ptr<ScenePartData> start(ScenePartData::fromJson(JsonWrapper(marker(7, 100, 100))));
+    ASSERT_TRUE(start);
+    SceneObjectData &point = start->sceneObject;
+    point.setValue(-1, 7, "startPointPlayerBit", 0b0110);
+
+    double originX = -1, originY = -1;
+    const QImage blank = point.getStartPointImage(&originX, &originY);
+    EXPECT_EQ(blank.size(), QSize(24, 24)) << "no player it serves has a character";
+    EXPECT_EQ(blank.pixelColor(3, 3).alpha(), 0);
+    EXPECT_EQ(QPointF(originX, originY), QPointF(0, 0));
+    float minX, minY, maxX, maxY;
+    start->getSceneBoundingRect(true, -1, &minX, &minY, &maxX, &maxY);
+    EXPECT_EQ(QList<float>({ minX, minY, maxX, maxY }), QList<float>({ 100, 100, 123, 123 }));
+
+    project.playerCharacterData().addObjectId(0, 42);   // player 1: not served here
+    project.playerCharacterData().addObjectId(2, 8);
+    project.playerCharacterData().addObjectId(2, 42);
+    EXPECT_EQ(point.getStartPointImage(&originX, &originY).size(), QSize(40, 60)) << "player 3's first character";
+    EXPECT_EQ(QPointF(originX, originY), QPointF(20, 60));
+    start->getSceneBoundingRect(true, -1, &minX, &minY, &maxX, &maxY);
+    EXPECT_EQ(QList<float>({ minX, minY, maxX, maxY }), QList<float>({ 80, 40, 119, 99 }))
+            << "hung by the picture's origin";
+
+    project.playerCharacterData().clearObjectId(2);
+    project.playerCharacterData().addObjectId(1, 42);
+    EXPECT_EQ(point.getStartPointImage().size(), QSize(24, 24)) << "a character whose object is gone";
 }

@@ -1,6 +1,7 @@
 #include "ProjectData.h"
 #include "TreeRecordFixture.h"
 #include "UndoRedo.h"
+#include "quick/Gui.h"
 
 #include <gtest/gtest.h>
 
@@ -115,3 +116,39 @@ TEST_F(ResourceTreeJsonTest, QualifiersFollowTheKindOfReference)
 }
 
 } // namespace
+
+TEST_F(ResourceTreeJsonTest, ScenePartMenusOfferTheAskedKindsInTheirFolders)
+{
+    auto *scene = add(project.collection<SceneData>(), 3, "Stage");
+    auto &parts = scene->scenePartList;
+    const auto others = [&](int id, const QString &name, int othersType, int parentId = -1) {
+        ScenePartData *part = add(parts, id, name, false, parentId);
+        part->partType = Gui::PartTypeOthers;
+        part->others.othersType = othersType;
+    };
+    others(1, "Camera", Gui::OthersTypeCamera);
+    add(parts, 2, "Routes", true);
+    others(3, "Line", Gui::OthersTypeLineCourse, 2);
+    others(4, "Ring \"a\"", Gui::OthersTypeCircleCourse, 2);
+    add(parts, 5, "Slopes", true);
+    others(6, "Slope", Gui::OthersTypeSlope, 5);
+    others(7, "Curve", Gui::OthersTypeCurveCourse);
+    ScenePartData *disk = add(parts, 8, "Disk");
+    disk->partType = Gui::PartTypePhysics;
+    disk->physics.type = Gui::PhysicsTypeDisk;
+
+    const int courses = (1 << Gui::OthersTypeLineCourse) | (1 << Gui::OthersTypeCurveCourse)
+            | (1 << Gui::OthersTypeCircleCourse);
+    EXPECT_EQ(courses, 14);
+    EXPECT_EQ(rootNames(project.getScenePartTreeJson(true, 3, Gui::PartTypeOthers, courses)),
+              "Routes[Line Ring \"a\"] Curve")
+            << "the camera, the slope and a folder left empty are not offered";
+    EXPECT_EQ(rootNames(project.getScenePartTreeJson(true, 3, Gui::PartTypePhysics, 1 << Gui::PhysicsTypeDisk)),
+              "Disk");
+    EXPECT_EQ(rootNames(project.getScenePartTreeJson(true, 99, Gui::PartTypeOthers, courses)), "")
+            << "an unknown scene offers nothing";
+    EXPECT_EQ(parsed(project.getScenePartTreeJson(true, 3, Gui::PartTypeOthers, courses))
+                      .value("children").toArray().at(0).toObject().value("children").toArray().at(1)
+                      .toObject().value("id").toInt(),
+              4);
+}

@@ -1,7 +1,7 @@
 #include "ActionGraphFixture.h"
+#include "MessageCapture.h"
 #include "PhysicsPartFixture.h"
 #include "ProjectData/SceneData.h"
-#include "ProjectData/ScenePartPlacement.h"
 #include "ProjectData/SubPartGeometry.h"
 #include "quick/PlayerIf.h"
 #include "quick/ScenePartPhysics.h"
@@ -325,18 +325,29 @@ TEST_F(ScenePartPhysicsLinkTest, PartsArePlacedAndOrderedByHeightInATopViewScene
     scene->scenePartList.appendData(slope);
     scene->scenePartList.appendData(pin(21, 20, -1));
 
-    ScenePartPlacement placement(scene->scenePartList, true, kSceneId);
-    EXPECT_EQ(placement.getSceneY(*slope), 15.0);
-    EXPECT_EQ(placement.getSceneY(*camera), ScenePartPlacement::kNoSceneY);
-    EXPECT_EQ(placement.getSceneY(*part(21)), 40.0) << "a pin stands where its upper end hangs";
-    EXPECT_EQ(ScenePartPlacement::getSceneOthersBoundingRect(*slope), QRectF(0, 10, 9, 11));
+    EXPECT_EQ(slope->getSceneY(true, kSceneId), 15.0);
+    EXPECT_EQ(camera->getSceneY(true, kSceneId), ScenePartData::kNoSceneY);
+    EXPECT_EQ(part(21)->getSceneY(true, kSceneId), 40.0) << "a pin stands where its upper end hangs";
+    {
+        MessageCapture log;
+        EXPECT_EQ(slope->getSceneY(true, 77), 0.0);
+        EXPECT_TRUE(log.hasWarning("sceneData not found"));
+    }
 
-    step([&] { placement.setXyRot(20, 5, 6, 30); });
+    step([&] { part(20)->setXyRot(true, kSceneId, 5, 6, 30); });
     double x = 0, y = 0, rotation = 0;
-    placement.getXyRot(*part(20), &x, &y, &rotation);
+    part(20)->getXyRot(&x, &y, &rotation);
     EXPECT_EQ(QList<double>({ x, y, rotation }), QList<double>({ 5, 6, 30 }));
-    step([&] { placement.setXyRot(20, 0, 40, 0); });
-
+    undoRedo.undo();
+    part(20)->getXyRot(&x, &y, &rotation);
+    EXPECT_EQ(QList<double>({ x, y, rotation }), QList<double>({ 0, 40, 0 })) << "one step for x, y and turn";
+    {
+        MessageCapture log;
+        step([&] { part(21)->setXyRot(true, kSceneId, 1, 2, 3); });
+        part(21)->getXyRot(&x, &y, &rotation);
+        EXPECT_EQ(QList<double>({ x, y, rotation }), QList<double>({ 0, 0, 0 }));
+        EXPECT_TRUE(log.hasWarning("Bad physicsData")) << "a pin hangs where its ends are";
+    }
     project.setGameType(1);
     step([&] { project.applyScenePartPriority(true, kSceneId); });
     EXPECT_EQ(physics.getScenePartIdList(true, kSceneId), QList<int>({ 1, 30, 20, 21, 31 }))
@@ -407,12 +418,12 @@ TEST_F(ScenePartPhysicsLinkTest, APointIsFoundOnAPlacedObjectsSubPart)
             physics.createSceneObjectPhysicsPartHash(kSceneId);
         ASSERT_EQ(placed->sceneObject.physicsPartList.isEmpty(), !copies);
         bool hit = false;
-        EXPECT_EQ(SubPartGeometry::subPartOffset(*placed, 9, 2, 0, &hit), QPointF(-8, 0)) << copies;
+        EXPECT_EQ(placed->getScenePartOffset(9, 2, 0, &hit), QPointF(-8, 0)) << copies;
         EXPECT_TRUE(hit) << "the left edge belongs to the body";
-        SubPartGeometry::subPartOffset(*placed, 9, 18, 0, &hit);
+        placed->getScenePartOffset(9, 18, 0, &hit);
         EXPECT_FALSE(hit) << "the right edge does not";
     }
     bool hit = true;
-    EXPECT_EQ(SubPartGeometry::subPartOffset(*placed, 7, 3, 4, &hit), QPointF(3, 4));
+    EXPECT_EQ(placed->getScenePartOffset(7, 3, 4, &hit), QPointF(3, 4));
     EXPECT_FALSE(hit) << "a part the copies lack";
 }

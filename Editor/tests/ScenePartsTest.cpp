@@ -286,13 +286,22 @@ TEST_F(ScenePartsTest, CoursePointsInsertDeleteAndFollowTheCircle)
 
     camera->others.camera.setValue(-1, 2, "courseScenePartId", 1);
     camera->others.camera.setValue(-1, 2, "startPointId", 5);
+    ScenePartData *rider = addPart(3, Gui::PartTypeObject);
+    ScenePartData *elsewhere = addPart(4, Gui::PartTypeObject);
+    for (ScenePartData *instance : { rider, elsewhere }) {
+        instance->sceneObject.setValue(-1, instance->getId(), "courseScenePartId", instance == rider ? 1 : 9);
+        instance->sceneObject.setValue(-1, instance->getId(), "courseStartPointId", 5);
+    }
     const SceneCourseData before = course;
     single([&] { course.deleteCoursePoint(kSceneId, 1, 1); });
     EXPECT_EQ(course.pointList.size(), 2);
     EXPECT_EQ(camera->getValue("startPointId").toInt(), -1);
+    EXPECT_EQ(rider->getValue("courseStartPointId").toInt(), -1);
+    EXPECT_EQ(elsewhere->getValue("courseStartPointId").toInt(), 5) << "a point of another course";
     undoRedo.undo();
     EXPECT_TRUE(course == before) << "the identical point is back at its index";
     EXPECT_EQ(camera->getValue("startPointId").toInt(), 5) << "in the same step";
+    EXPECT_EQ(rider->getValue("courseStartPointId").toInt(), 5) << "in the same step";
 
     single([&] { course.insertCoursePoint(kSceneId, 1, 3, 4); });
     ASSERT_EQ(course.pointList.size(), 4);
@@ -352,3 +361,45 @@ TEST_F(ScenePartsTest, PointAssignmentsAreUndoneAndListOperationsNeverMerge)
 }
 
 } // namespace
+
+TEST_F(ScenePartsTest, TheRectangleOfEachOthersKindCoversItsShape)
+{
+    struct Case {
+        int othersType;
+        QVariantMap values;
+        QList<double> rect;   // x, y, width, height
+    };
+    const QList<Case> cases {
+        { Gui::OthersTypeCamera, { { "x", 10 }, { "y", 20 }, { "width", 320 }, { "height", 240 } }, { 10, 20, 320, 240 } },
+        { Gui::OthersTypeCamera, { { "x", 10 }, { "initialPlayerPosition", true } }, { 0, 0, 160, 160 } },
+        { Gui::OthersTypeCircleCourse, { { "x", 200 }, { "y", 200 }, { "radiusX", 100 }, { "radiusY", 50 } },
+          { 100, 150, 200, 100 } },
+        { Gui::OthersTypeSlope, { { "startX", 8 }, { "startY", 20 }, { "endX", 0 }, { "endY", 10 } }, { 0, 10, 9, 11 } },
+        { Gui::OthersTypeLoop,
+          { { "x", 16 }, { "y", 16 }, { "radius", 16 }, { "startX", -4 }, { "startY", 32 }, { "endX", 32 }, { "endY", 40 } },
+          { -4, 0, 37, 41 } },
+    };
+    int id = 1;
+    for (const Case &c : cases) {
+        ScenePartData *part = addPart(id++, Gui::PartTypeOthers, c.othersType);
+        for (auto it = c.values.cbegin(); it != c.values.cend(); ++it)
+            part->setValue(true, -1, it.key(), it.value());
+        double x = -1, y = -1, width = -1, height = -1;
+        part->getSceneOthersBoundingRect(&x, &y, &width, &height);
+        EXPECT_EQ(QList<double>({ x, y, width, height }), c.rect) << "others type " << c.othersType;
+    }
+
+    ScenePartData *line = addPart(id++, Gui::PartTypeOthers, Gui::OthersTypeLineCourse);
+    line->others.course.insertCoursePoint(-1, line->getId(), 5, 7);
+    line->others.course.insertCoursePoint(-1, line->getId(), 25, 3);
+    double x = 0, y = 0, width = 0, height = 0;
+    line->getSceneOthersBoundingRect(&x, &y, &width, &height);
+    EXPECT_EQ(QList<double>({ x, y, width, height }), QList<double>({ 5, 3, 21, 5 }));
+
+    MessageCapture log;
+    ScenePartData *unknown = addPart(id++, Gui::PartTypeOthers, 9);
+    x = y = width = height = -1;
+    unknown->getSceneOthersBoundingRect(&x, &y, &width, &height);
+    EXPECT_EQ(QList<double>({ x, y, width, height }), QList<double>({ 0, 0, 0, 0 }));
+    EXPECT_TRUE(log.hasWarning("Not implemented"));
+}

@@ -170,3 +170,45 @@ TEST_F(ScenePhysicsDetachTest, DeletingAPartLetsItsJointsGoInTheSameStep)
     EXPECT_EQ(value(22, "lowerX"), 5);
     EXPECT_EQ(value(24, "upperId"), 20);
 }
+
+// Cameras and placed objects that follow a deleted course let go of it and of its point in
+// the deletion's step; those on another course keep theirs.
+TEST_F(ScenePhysicsDetachTest, DeletingACourseReleasesWhatFollowsItInTheSameStep)
+{
+    const auto course = [](int id) {
+        return QJsonObject { { "id", id }, { "name", "road" }, { "partType", 2 }, { "layerIndex", 0 },
+                             { "othersType", 1 }, { "lineCourse", QJsonObject { { "pointList", QJsonArray() } } } };
+    };
+    const auto camera = [](int id, int courseId) {
+        return QJsonObject { { "id", id }, { "name", "camera" }, { "partType", 2 }, { "layerIndex", 0 },
+                             { "othersType", 0 },
+                             { "camera", QJsonObject { { "followTargetType", 2 }, { "courseScenePartId", courseId },
+                                                       { "startPointId", 1 } } } };
+    };
+    addPart(course(30));
+    addPart(course(31));
+    addPart(camera(32, 30));
+    addPart(camera(33, 31));
+    QJsonObject rider = instance(40, 5, 0, 0);
+    rider.insert("courseScenePartId", 30);
+    rider.insert("courseStartPointId", 1);
+    addPart(rider);
+    const auto follows = [this](int id, const char *courseKey, const char *pointKey) {
+        const ScenePartData *part = scene->scenePartList.getData(id);
+        return QList<int>({ part->getValue(courseKey).toInt(), part->getValue(pointKey).toInt() });
+    };
+
+    undoRedo.beginSequence("setObjectPartMulti");
+    DeleteTreeItemCommand::Register(ProjectData::DataTypeScenePart, { 30 }, QString(),
+                                    { { "sceneId", 3 }, { "partType", 2 } });
+    undoRedo.endSequence();
+    EXPECT_FALSE(exists(30));
+    EXPECT_EQ(follows(32, "courseScenePartId", "startPointId"), QList<int>({ -1, -1 }));
+    EXPECT_EQ(follows(40, "courseScenePartId", "courseStartPointId"), QList<int>({ -1, -1 }));
+    EXPECT_EQ(follows(33, "courseScenePartId", "startPointId"), QList<int>({ 31, 1 })) << "another course";
+
+    undoRedo.undo();
+    EXPECT_TRUE(exists(30));
+    EXPECT_EQ(follows(32, "courseScenePartId", "startPointId"), QList<int>({ 30, 1 }));
+    EXPECT_EQ(follows(40, "courseScenePartId", "courseStartPointId"), QList<int>({ 30, 1 }));
+}

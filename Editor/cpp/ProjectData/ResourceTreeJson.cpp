@@ -2,6 +2,7 @@
 
 #include "ProjectData.h"
 #include "SwitchVariableAccess.h"
+#include "quick/Gui.h"
 #include "tool/JsonWrapper.h"
 
 #include <QCoreApplication>
@@ -184,6 +185,26 @@ QString ResourceTreeJson::qualifierTree(int sceneId, int objectId, int reference
     if (sceneId >= 0 && mProject.collection<SceneData>().getData(sceneId))
         list.append(kSeparator);
     return folderRoot(list);
+}
+
+QString ResourceTreeJson::scenePartTree(bool isScene, int ownerId, int partType, int kindMask) const
+{
+    const SceneData *scene = isScene ? mProject.collection<SceneData>().getData(ownerId) : nullptr;
+    const ObjectData *object = isScene ? nullptr : mProject.collection<ObjectData>().getData(ownerId);
+    const TreeDataTemplate<ScenePartData> *parts =
+            scene ? &scene->scenePartList : (object ? &object->physicsPartList : nullptr);
+    if (!parts)
+        return folderRoot({});
+    return filtered(*parts, parts->root, [=](const TreeItem<ScenePartData> &node, const ScenePartData *part) {
+        if (part->partType != partType)
+            return QString();
+        const int kind = partType == Gui::PartTypeOthers ? part->others.othersType
+                : partType == Gui::PartTypePhysics          ? part->physics.type
+                                                            : 0;
+        if (kind < 0 || kind > 30 || !(kindMask & (1 << kind)))
+            return QString();
+        return fixedLeaf(node.id, part->getName());
+    });
 }
 
 template QString ResourceTreeJson::ownerItemList<SwitchData>(int, bool) const;

@@ -29,6 +29,9 @@ public:
     template<class T> QString objectItemTrees() const;
     // Which instances of an object a reference may mean, by the kind of reference.
     QString qualifierTree(int sceneId, int objectId, int referenceType) const;
+    // The parts of one part type of a scene or an object's physics layout in their folders,
+    // limited to the kinds (others or physics types; 0 for placed objects) whose bit is set.
+    QString scenePartTree(bool isScene, int ownerId, int partType, int kindMask) const;
 
 private:
     // Folders with their kept children, records as leaf() writes them; empty folders left out.

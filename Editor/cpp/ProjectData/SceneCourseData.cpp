@@ -212,6 +212,13 @@ void SceneCourseData::deleteCoursePoint(int sceneId, int scenePartId, int index)
     ProjectData *project = ProjectData::instance();
     SceneData *scene = project && sceneId >= 0 ? project->collection<SceneData>().getData(sceneId) : nullptr;
     if (scene) {
+        // Instances first, then cameras: both let go of the point in the deletion's step.
+        for (ScenePartData *part : scene->scenePartList.items) {
+            SceneObjectData &instance = part->sceneObject;
+            if (part->partType == Gui::PartTypeObject && instance.intField("courseScenePartId") == scenePartId
+                && instance.intField("courseStartPointId") == pointId)
+                instance.setValue(sceneId, part->getId(), "courseStartPointId", -1);
+        }
         for (ScenePartData *part : scene->scenePartList.items) {
             SceneCameraData &camera = part->others.camera;
             if (part->partType == Gui::PartTypeOthers && part->others.othersType == Gui::OthersTypeCamera

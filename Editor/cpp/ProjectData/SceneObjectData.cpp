@@ -235,6 +235,34 @@ bool SceneObjectData::isStartPoint() const
     return objectId() == Gui::StartPointObjectId;
 }
 
+QImage SceneObjectData::getStartPointImage(double *originX, double *originY) const
+{
+    if (originX)
+        *originX = 0;
+    if (originY)
+        *originY = 0;
+    static const QImage blank = [] {
+        QImage image(24, 24, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        return image;
+    }();
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return blank;
+    int characterId = -1;
+    const int playerBit = intField("startPointPlayerBit");
+    for (int player = 0; player < Gui::MaxPlayers && characterId < 0; player++) {
+        const QList<int> &characters = project->playerCharacterData().objectIdList(player);
+        if ((playerBit & (1 << player)) && !characters.isEmpty())
+            characterId = characters.first();
+    }
+    ObjectData *object = characterId >= 0 ? project->collection<ObjectData>().getData(characterId) : nullptr;
+    if (!object)
+        return blank;
+    const ObjAction *action = object->getAction(object->field("initialActionId").toInt());
+    return action ? action->getActionImage(characterId, originX, originY) : QImage();
+}
+
 QVariant SceneObjectData::getValue(const QString &name) const
 {
     if (name == "isStartPoint")

@@ -4,6 +4,7 @@
 #include "FieldRecord.h"
 #include "ObjCommand.h"
 
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -42,6 +43,11 @@ public:
 
     int objectId() const { return intField("objectId"); }
     bool isStartPoint() const;
+    // The picture that marks a start point: the first character of the first player it serves,
+    // in its object's starting action, with that picture's origin; a blank 24 x 24 square when
+    // no player it serves has a character or the character's object is gone, and no picture
+    // while that object lacks an animation or action.
+    QImage getStartPointImage(double *originX = nullptr, double *originY = nullptr) const;
 
     void setObjectId(int sceneId, int scenePartId, int value) { setMember(sceneId, scenePartId, "objectId", value); }
     void setInitialActionId(int sceneId, int scenePartId, int value)

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QImage>
+#include <QPointF>
 #include <QSize>
 #include <QVariant>
 #include <QVariantMap>
@@ -60,6 +61,27 @@ public:
     // The part's box on its owner's plane (a scene, or an object's physics layout). The outputs
     // start at the extreme floats and keep them for a part without a place of its own.
     void getSceneBoundingRect(bool isScene, int ownerId, float *minX, float *minY, float *maxX, float *maxY) const;
+
+    // A point local to a physics part (physicsPartId) of a placed object's layout, in the
+    // object's layout coordinates: from the instance's own copies where it has them, else from
+    // the object's layout; for a rope x is the vertex number. Other parts give (x, y).
+    QPointF getScenePos(int physicsPartId, double x, double y, double *rotation = nullptr) const;
+    // The inverse: the point local to that physics part at (x, y), and whether it lies on it.
+    QPointF getScenePartOffset(int physicsPartId, double x, double y, bool *hit) const;
+
+    // The x, y and rotation of an instance or a body; (0, 0, 0) for other parts, those placed by
+    // their connections with a warning. A start point never turns.
+    void getXyRot(double *x, double *y, double *rotation) const;
+    // Moves and turns an instance (in a scene only) or a body through the kind records'
+    // undoable setters; other parts stay.
+    void setXyRot(bool isScene, int ownerId, double x, double y, double rotation);
+    // The y that orders the part among the parts of a top-view scene: joints and forces where
+    // their ends hang on the owner's parts; kNoSceneY for parts without one, 0 for an unknown scene.
+    double getSceneY(bool isScene, int ownerId) const;
+    // The rectangle a camera, course, slope or loop covers (outputs 0 for other kinds).
+    void getSceneOthersBoundingRect(double *x, double *y, double *width, double *height) const;
+
+    static constexpr double kNoSceneY = 99999999.0;
 
     QString getJumpLinkJson(bool isScene, int ownerId) const;
     static QString getListJumpLinkJson(bool isScene, int ownerId);

@@ -26,15 +26,17 @@ TreeDataTemplate<ScenePartData> *ownerParts(bool isScene, int ownerId)
                    : nullptr;
 }
 
-// The position of one end of a joint or force, through the owner's parts (and their sub-parts)
-// when the owner is known, else the end's own coordinates.
-QPointF connectionPos(const ScenePartData &part, TreeDataTemplate<ScenePartData> *parts, const QString &suffix)
+// The position of one end of a joint or force ("connect" with the suffix "", "1" or "2", or a
+// pin's or axis's "upper" end), through the owner's parts (and their sub-parts) when the owner
+// is known, else the end's own coordinates.
+QPointF connectionPos(const ScenePartData &part, TreeDataTemplate<ScenePartData> *parts, const QString &suffix,
+                      const QString &prefix = QStringLiteral("connect"))
 {
-    const QPointF local(part.getValue("connectX" + suffix).toDouble(), part.getValue("connectY" + suffix).toDouble());
+    const QPointF local(part.getValue(prefix + "X" + suffix).toDouble(), part.getValue(prefix + "Y" + suffix).toDouble());
     if (!parts)
         return local;
-    const QVariant subId = part.getValue("connectSubId" + suffix);
-    return SubPartGeometry::getScenePos(*parts, part.getValue("connectId" + suffix).toInt(),
+    const QVariant subId = part.getValue(prefix + "SubId" + suffix);
+    return SubPartGeometry::getScenePos(*parts, part.getValue(prefix + "Id" + suffix).toInt(),
                                         subId.isValid() ? subId.toInt() : -1, local.x(), local.y());
 }
 
@@ -110,12 +112,8 @@ void addPhysics(const ScenePartData &part, TreeDataTemplate<ScenePartData> *part
     case Gui::PhysicsTypePin:
     case Gui::PhysicsTypeAxis: {
         placement.size = QSizeF(number(part, "width", 0), number(part, "height", 0));
-        const QPointF upper(number(part, "upperX", 0), number(part, "upperY", 0));
-        const QPointF p = parts ? SubPartGeometry::getScenePos(*parts, int(number(part, "upperId", -1)),
-                                                               int(number(part, "upperSubId", -1)), upper.x(), upper.y())
-                                : upper;
-        placement.position = p
-                - QPointF(placement.size.width() / 2, placement.size.height() / 2);
+        const QPointF p = connectionPos(part, parts, QString(), QStringLiteral("upper"));
+        placement.position = p - QPointF(placement.size.width() / 2, placement.size.height() / 2);
         break;
     }
     case Gui::PhysicsTypeSpring: {
@@ -212,11 +210,16 @@ void ScenePartData::getSceneBoundingRect(bool isScene, int ownerId, float *minX,
     switch (partType) {
     case Gui::PartTypeObject: {
         Placement placement;
-        QPointF originOffset;
-        placement.size = PhysicsLayoutGeometry::partSize(*this, &originOffset);
         placement.position = QPointF(number(*this, "x", 0), number(*this, "y", 0));
-        // A start point is neither scaled nor turned.
-        if (!sceneObject.isStartPoint()) {
+        if (sceneObject.isStartPoint()) {
+            // Its marker's picture, hung by the picture's origin; never scaled nor turned.
+            double originX = 0;
+            double originY = 0;
+            placement.size = sceneObject.getStartPointImage(&originX, &originY).size();
+            placement.position -= QPointF(originX, originY);
+        } else {
+            QPointF originOffset;
+            placement.size = PhysicsLayoutGeometry::partSize(*this, &originOffset);
             placement.origin = -originOffset;
             placement.scaleX = number(*this, "scalingX", 100);
             placement.scaleY = number(*this, "scalingY", 100);
@@ -310,4 +313,216 @@ QImage ScenePartData::getScenePartImage(int *originKind, double *originX, double
     if (originY)
         *originY = y;
     return image;
+}
+
+void ScenePartData::getXyRot(double *x, double *y, double *rotation) const
+{
+    *x = *y = *rotation = 0.0;
+    if (partType == Gui::PartTypeObject) {
+        *x = number(*this, "x", 0);
+        *y = number(*this, "y", 0);
+        *rotation = sceneObject.isStartPoint() ? 0.0 : number(*this, "rotation", 0);
+    } else if (partType == Gui::PartTypePhysics) {
+        if (!physics.liveBody()) {
+            qWarning() << kSource << "ScenePartData::getXyRot" << "Bad physicsData" << physics.type;
+            return;
+        }
+        *x = number(*this, "x", 0);
+        *y = number(*this, "y", 0);
+        *rotation = number(*this, "rotation", 0);
+    }
+}
+
+void ScenePartData::setXyRot(bool isScene, int ownerId, double x, double y, double rotation)
+{
+    const int partId = getId();
+    if (partType == Gui::PartTypeObject) {
+        if (!isScene)
+            return;
+        sceneObject.setX(ownerId, partId, x);
+        sceneObject.setY(ownerId, partId, y);
+        if (!sceneObject.isStartPoint())
+            sceneObject.setRotation(ownerId, partId, rotation);
+        return;
+    }
+    if (partType != Gui::PartTypePhysics)
+        return;
+    if (!physics.liveBody()) {
+        qWarning() << kSource << "ScenePartData::setXyRot" << "Bad physicsData" << physics.type;
+        return;
+    }
+    physics.setValue(isScene, ownerId, partId, "x", x);
+    physics.setValue(isScene, ownerId, partId, "y", y);
+    physics.setValue(isScene, ownerId, partId, "rotation", rotation);
+}
+
+double ScenePartData::getSceneY(bool isScene, int ownerId) const
+{
+    TreeDataTemplate<ScenePartData> *parts = ownerParts(isScene, ownerId);
+    if (isScene && !parts) {
+        qWarning() << kSource << "ScenePartData::getSceneY" << "sceneData not found" << ownerId;
+        return 0.0;
+    }
+    if (partType == Gui::PartTypeObject)
+        return number(*this, "y", 0);
+    if (partType == Gui::PartTypePhysics) {
+        switch (physics.type) {
+        case Gui::PhysicsTypeDisk:
+        case Gui::PhysicsTypeRectangle: return number(*this, "y", 0);
+        case Gui::PhysicsTypePin:
+        case Gui::PhysicsTypeAxis: return connectionPos(*this, parts, QString(), QStringLiteral("upper")).y();
+        case Gui::PhysicsTypeExplosion:
+        case Gui::PhysicsTypeForce: return connectionPos(*this, parts, QString()).y();
+        case Gui::PhysicsTypeRope:
+        case Gui::PhysicsTypeSpring:
+            return (connectionPos(*this, parts, "1").y() + connectionPos(*this, parts, "2").y()) / 2;
+        default: return kNoSceneY;
+        }
+    }
+    if (partType == Gui::PartTypeOthers) {
+        if (others.othersType == Gui::OthersTypeSlope)
+            return (number(*this, "startY", 0) + number(*this, "endY", 0)) / 2;
+        if (others.othersType == Gui::OthersTypeLoop)
+            return number(*this, "y", 0);
+    }
+    return kNoSceneY;
+}
+
+void ScenePartData::getSceneOthersBoundingRect(double *x, double *y, double *width, double *height) const
+{
+    *x = *y = *width = *height = 0.0;
+    const auto span = [&](double minX, double minY, double maxX, double maxY) {
+        *x = minX;
+        *y = minY;
+        *width = maxX - minX + 1;
+        *height = maxY - minY + 1;
+    };
+    const auto value = [this](const char *name) { return number(*this, name, 0); };
+    switch (others.othersType) {
+    case Gui::OthersTypeCamera: {
+        const bool atPlayer = getValue("initialPlayerPosition").toBool();
+        *x = atPlayer ? 0.0 : value("x");
+        *y = atPlayer ? 0.0 : value("y");
+        *width = value("width");
+        *height = value("height");
+        break;
+    }
+    case Gui::OthersTypeLineCourse:
+    case Gui::OthersTypeCurveCourse: {
+        double minX = FLT_MAX, minY = FLT_MAX, maxX = -FLT_MAX, maxY = -FLT_MAX;
+        others.course.getBoundingRect(minX, minY, maxX, maxY);
+        span(minX, minY, maxX, maxY);
+        break;
+    }
+    case Gui::OthersTypeCircleCourse:
+        *x = value("x") - value("radiusX");
+        *y = value("y") - value("radiusY");
+        *width = 2 * value("radiusX");
+        *height = 2 * value("radiusY");
+        break;
+    case Gui::OthersTypeSlope:
+        span(std::min(value("startX"), value("endX")), std::min(value("startY"), value("endY")),
+             std::max(value("startX"), value("endX")), std::max(value("startY"), value("endY")));
+        break;
+    case Gui::OthersTypeLoop: {
+        const double radius = value("radius");
+        span(std::min({ value("startX"), value("x") - radius, value("endX") }),
+             std::min({ value("startY"), value("y") - radius, value("endY") }),
+             std::max({ value("startX"), value("x") + radius, value("endX") }),
+             std::max({ value("startY"), value("y") + radius, value("endY") }));
+        break;
+    }
+    default:
+        qWarning() << kSource << "ScenePartData::getSceneOthersBoundingRect" << "Not implemented" << others.othersType;
+        break;
+    }
+}
+
+QPointF ScenePartData::getScenePos(int subId, double u, double v, double *rotation) const
+{
+    double turn = 0.0;
+    if (!rotation)
+        rotation = &turn;
+    *rotation = 0.0;
+    if (partType != Gui::PartTypeObject)
+        return QPointF(u, v);
+    const SceneObjectData &record = sceneObject;
+    if (!record.physicsPartList.isEmpty()) {
+        const auto copy = record.physicsPartList.constFind(subId);
+        if (copy == record.physicsPartList.constEnd())
+            return QPointF(u, v);
+        const bool physics = copy->partType == Gui::PartTypePhysics;
+        if (const PhysicsDiskData *body = physics ? copy->physics.liveBody() : nullptr) {
+            const double cx = body->doubleField("x");
+            const double cy = body->doubleField("y");
+            *rotation = body->doubleField("rotation");
+            return PointRotation::rotatePoint(cx + u, cy + v, cx, cy, *rotation);
+        }
+        const PhysicsRopeData *rope = physics ? copy->physics.liveRope() : nullptr;
+        const int number = static_cast<int>(u);
+        if (rope && number >= 1 && number <= rope->pointList.size())
+            return rope->pointList.at(number - 1);
+    }
+    // Without copies, and for what the copies cannot answer alone, the object's own layout.
+    ProjectData *project = ProjectData::instance();
+    ObjectData *object = project ? project->collection<ObjectData>().getData(record.objectId()) : nullptr;
+    if (!object) {
+        qWarning() << kSource << "ScenePartData::getScenePos" << "objectData not found"
+                   << record.objectId();
+        return QPointF();
+    }
+    return PhysicsLayoutGeometry(object->physicsPartList).getScenePos(subId, u, v, rotation);
+}
+
+QPointF ScenePartData::getScenePartOffset(int subId, double x, double y, bool *hit) const
+{
+    *hit = false;
+    if (partType != Gui::PartTypeObject)
+        return QPointF(x, y);
+    const SceneObjectData &record = sceneObject;
+    if (record.physicsPartList.isEmpty()) {
+        ProjectData *project = ProjectData::instance();
+        ObjectData *object = project ? project->collection<ObjectData>().getData(record.objectId()) : nullptr;
+        if (!object) {
+            qWarning() << kSource << "ScenePartData::getScenePartOffset"
+                       << "objectData not found" << record.objectId();
+            return QPointF();
+        }
+        return PhysicsLayoutGeometry(object->physicsPartList).getScenePartOffset(subId, x, y, hit);
+    }
+    const auto copy = record.physicsPartList.constFind(subId);
+    if (copy == record.physicsPartList.constEnd()) {
+        *hit = subId < 0;
+        return QPointF(x, y);
+    }
+    const bool physics = copy->partType == Gui::PartTypePhysics;
+    if (const PhysicsDiskData *body = physics ? copy->physics.liveBody() : nullptr) {
+        const double cx = body->doubleField("x");
+        const double cy = body->doubleField("y");
+        const double w = body->doubleField("width");
+        const double h = body->doubleField("height");
+        const QPointF u = PointRotation::unrotatePoint(cx, cy, body->doubleField("rotation"), x, y);
+        *hit = cx - w / 2 <= u.x() && u.x() < cx - w / 2 + w && cy - h / 2 <= u.y() && u.y() < cy - h / 2 + h;
+        return u - QPointF(cx, cy);
+    }
+    if (const PhysicsRopeData *rope = physics ? copy->physics.liveRope() : nullptr) {
+        const double half = rope->doubleField("width") / 2;
+        const auto near = [&](const QPointF &p) { return std::abs(x - p.x()) <= half && std::abs(y - p.y()) <= half; };
+        const int n = rope->pointList.size();
+        const QList<QPointF> ends { getScenePos(subId, 0, 0), getScenePos(subId, n + 1, 0) };
+        if (near(ends[0]) || near(ends[1])) {
+            *hit = true;
+            return QPointF(near(ends[0]) ? 0 : n + 1, 0);
+        }
+        for (int k = 0; k < n; k++) {
+            if (near(rope->pointList[k])) {
+                *hit = true;
+                return QPointF(k + 1, 0);
+            }
+        }
+        return QPointF();
+    }
+    qWarning() << kSource << "ScenePartData::getScenePartOffset" << "Bad partType"
+               << copy->partType;
+    return QPointF();
 }

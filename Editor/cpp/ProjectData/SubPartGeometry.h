@@ -14,11 +14,6 @@ namespace SubPartGeometry {
 
 QPointF getScenePos(TreeDataTemplate<ScenePartData> &parts, int partId, int subId, double u, double v,
                     double *rotation = nullptr);
-// The point of the sub-part in the placed object's own layout coordinates.
-QPointF subPartPos(const ScenePartData &instance, int subId, double u, double v, double *rotation);
-// The inverse: the point local to the sub-part at (x, y) of the object's layout coordinates,
-// and whether it lies on the sub-part; for a rope the x is the number of the point hit.
-QPointF subPartOffset(const ScenePartData &instance, int subId, double x, double y, bool *hit);
 
 } // namespace SubPartGeometry
 

@@ -185,11 +185,42 @@ void ReferrerListModel::releaseSingleTargets(const QList<int> &scenePartIds, con
         scene->releaseObjectSingleIds(scenePartIds);
 }
 
+namespace {
+
+// Cameras and placed objects that follow a course about to be deleted let go of it (and of
+// its point), as edits of the deletion's step.
+void releaseCourse(int sceneId, int coursePartId)
+{
+    ProjectData *project = ProjectData::instance();
+    SceneData *scene = project ? project->collection<SceneData>().getData(sceneId) : nullptr;
+    const ScenePartData *course = scene ? scene->scenePartList.getData(coursePartId) : nullptr;
+    if (!course || course->partType != Gui::PartTypeOthers || course->others.othersType < Gui::OthersTypeLineCourse
+        || course->others.othersType > Gui::OthersTypeCircleCourse)
+        return;
+    const QList<ScenePartData *> parts = scene->scenePartList.items;
+    for (ScenePartData *part : parts) {
+        const bool camera = part->partType == Gui::PartTypeOthers && part->others.othersType == Gui::OthersTypeCamera;
+        const bool instance = part->partType == Gui::PartTypeObject;
+        if (!(camera || instance) || part->getValue("courseScenePartId").toInt() != coursePartId)
+            continue;
+        const QString pointKey = camera ? "startPointId" : "courseStartPointId";
+        part->setValue(true, sceneId, "courseScenePartId", -1);
+        if (ScenePartData *found = scene->scenePartList.getData(part->getId())) {
+            if (found->getValue(pointKey).toInt() != -1)
+                found->setValue(true, sceneId, pointKey, -1);
+        }
+    }
+}
+
+} // namespace
+
 void ReferrerListModel::removeScenePartReference(int scenePartId, const QVariantMap &params)
 {
     const QVariantList owner = treeKeyParams(ProjectData::DataTypeScenePart, params).toList();
     if (owner.size() != 2)
         return;
+    if (owner[0].toBool())
+        releaseCourse(owner[1].toInt(), scenePartId);
     ScenePhysicsDetach::detachFromPart(owner[0].toBool(), owner[1].toInt(), scenePartId);
     if (!owner[0].toBool())
         ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(owner[1].toInt());

@@ -20,6 +20,7 @@ Item {
         Component { id: pageComponent; SceneObjectSetting {} }
         Component { id: courseComponent; SceneCourseSetting {} }
         Component { id: cameraComponent; SceneCameraSetting {} }
+        Component { id: slopeComponent; SceneSlopeSetting {} }
 
         property int sceneId: -1
 
@@ -46,16 +47,34 @@ Item {
             UndoRedo.clear()
         }
 
-        function addPart(partType, values) {
+        // A part at the root, or in the folder of that id.
+        function addPart(partType, values, folderId) {
             var parts = createTemporaryObject(partsComponent, area, { "sceneId": sceneId, "partType": partType })
             var model = parts.treeListModel
             model.refresh()
             return inSequence(function() {
-                var id = model.addItem(model.getRootIndex(), "part")
+                var parent = folderId === undefined ? model.getRootIndex() : model.getModelIndexById(folderId)
+                var id = model.addItem(parent, "part")
                 for (var key in values)
                     ProjectData.setScenePartDataValue(true, sceneId, id, key, values[key])
                 return id
             })
+        }
+
+        function addFolder(partType) {
+            var parts = createTemporaryObject(partsComponent, area, { "sceneId": sceneId, "partType": partType })
+            var model = parts.treeListModel
+            model.refresh()
+            return inSequence(function() { return model.addFolder(model.getRootIndex()) })
+        }
+
+        // The names of a menu's entries, folders with their entries in brackets.
+        function menuNames(json) {
+            return (JSON.parse(json).children || []).map(function(entry) {
+                if (entry.separator)
+                    return "-"
+                return entry.folder ? entry.name + "[" + menuNames(JSON.stringify(entry)) + "]" : entry.name
+            }).join(" ")
         }
 
         function value(id, key) {
@@ -109,17 +128,17 @@ Item {
             var page = createTemporaryObject(pageComponent, area, { "sceneId": sceneId, "scenePartId": instance })
             var courses = findChild(page, "courseChoice")
             var starts = findChild(page, "coursePointChoice")
-            compare(courses.count, 2, "(None) and the one course")
+            compare(menuNames(courses.itemTreeJson), "(None) - road", "(None), a separator and the one course")
+            compare(courses.itemId, -1)
             compare(starts.count, 0, "no points without a course")
-            courses.currentIndex = 1
-            courses.activated(1)
+            courses.itemId = course
             compare(value(instance, "courseScenePartId"), course)
+            compare(UndoRedo.lastTransactionName(), "setSceneObject courseScenePartId")
             compare(starts.count, 2)
             starts.currentIndex = 1
             starts.activated(1)
             compare(value(instance, "courseStartPointId"), points[1])
-            courses.currentIndex = 0
-            courses.activated(0)
+            courses.itemId = -1
             compare(value(instance, "courseScenePartId"), -1)
             compare(starts.count, 0)
         }
@@ -188,7 +207,10 @@ Item {
 
         function test_aCameraKeepsItsRatioAndFollowsACoursePoint() {
             var camera = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeCamera, "width": 320, "height": 240 })
-            var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeCircleCourse })
+            var folder = addFolder(Gui.PartTypeOthers)
+            inSequence(function() { ProjectData.setScenePartDataValue(true, sceneId, folder, "name", "rings") })
+            var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeCircleCourse, "name": "ring" }, folder)
+            addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeSlope, "name": "hill" })
             var point = inSequence(function() { return ProjectData.appendSceneCoursePoint(sceneId, course) })
             var page = createTemporaryObject(cameraComponent, area, { "sceneId": sceneId, "scenePartId": camera })
             findChild(page, "keepRatio").checked = true
@@ -212,13 +234,41 @@ Item {
 
             var courses = findChild(page, "courseChoice")
             var starts = findChild(page, "coursePointChoice")
+            compare(menuNames(courses.itemTreeJson), "(None) - rings[ring]",
+                    "the courses under their folders; cameras and slopes are no courses")
             compare(starts.count, 0)
-            courses.currentIndex = 1
-            courses.activated(1)
+            courses.itemId = course
             compare(value(camera, "courseScenePartId"), course)
+            compare(UndoRedo.lastTransactionName(), "setOthersCamera courseScenePartId")
+            page.scenePartId = -1
+            page.scenePartId = camera
+            compare(courses.itemId, course, "the menu shows the stored course")
+            compare(courses.text, "ring")
             starts.currentIndex = 0
             starts.activated(0)
             compare(value(camera, "startPointId"), point)
+        }
+
+        // Sections fold under their headers; the layer row shows the scene's layers and hides
+        // where there are none.
+        function test_sectionsFoldAndTheLayerRowFollowsTheLayers() {
+            var slope = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeSlope })
+            var page = createTemporaryObject(slopeComponent, area, { "sceneId": sceneId, "scenePartId": slope })
+            var layer = findChild(page, "layerChoice")
+            var names = ProjectData.getSceneLayerNameList(sceneId)
+            verify(names.length > 0)
+            compare(layer.count, names.length)
+            compare(layer.textAt(0), names[0])
+            verify(layer.parent.visible)
+            var header = findChild(page, "sectionHeader")
+            verify(header.contentVisible)
+            mouseClick(header)
+            verify(!header.contentVisible)
+            verify(!layer.parent.parent.visible, "the folded section's controls are hidden")
+            mouseClick(header)
+            verify(layer.parent.parent.visible)
+            page.sceneId = 987654
+            verify(!layer.parent.visible, "no layers, no layer row")
         }
 
         // The camera's switch is chosen from three menus, each choice one step; no owner

@@ -162,6 +162,13 @@ Item {
             ProjectData.setScenePartDataValue(true, sceneId, view.scenePartId, "connectX2", 96)
             view.reload()
             compare(findChild(view, "lengthOnLayout").text, "length on the layout: 2.00")
+            var layer = findChild(view, "layerName")
+            var names = ProjectData.getSceneLayerNameList(sceneId)
+            var index = value(view, "layerIndex")
+            compare(layer.text, index >= 0 ? names[index] : "")
+            verify(layer.parent.visible, "a scene's layer is shown")
+            view.sceneId = 987654
+            verify(!layer.parent.visible, "no layers, no layer row")
         }
 
         function test_aTemplateSetsTheMaterialAndLeavesWhenAValueChanges() {

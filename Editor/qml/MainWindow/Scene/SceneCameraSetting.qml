@@ -60,119 +60,125 @@ ScenePartSetting {
         reload()
     }
 
-    Text { text: qsTr("Initial settings"); color: "#ffffff" }
-    Text { text: qsTr("Initial position:"); color: "#e0e0e0" }
-    Q.ExclusiveGroup { id: startGroup }
-    Q.RadioButton {
-        id: startPlayer
-        objectName: "startPlayer"
-        text: qsTr("Operating player object")
-        exclusiveGroup: startGroup
-        enabled: !view.locked
-        onClicked: view.choose("Player", "initialPlayerPosition", true)
-    }
-    Row {
-        spacing: 8
+    ScenePartSection {
+        title: qsTr("Initial settings")
+        Text { text: qsTr("Initial position:"); color: "#e0e0e0" }
+        Q.ExclusiveGroup { id: startGroup }
         Q.RadioButton {
-            id: startCoordinates
-            objectName: "startCoordinates"
-            text: qsTr("Coordinates:")
+            id: startPlayer
+            objectName: "startPlayer"
+            text: qsTr("Operating player object")
             exclusiveGroup: startGroup
             enabled: !view.locked
-            anchors.verticalCenter: parent.verticalCenter
-            onClicked: view.choose("Coordinates", "initialPlayerPosition", false)
+            onClicked: view.choose("Player", "initialPlayerPosition", true)
         }
-        ScenePartNumber { view: view; key: "x"; label: "X:"; decimals: 0 }
-        ScenePartNumber { view: view; key: "y"; label: "Y:"; decimals: 0 }
-    }
-    Row {
-        spacing: 8
-        ScenePartNumber {
-            view: view
-            key: "width"
-            label: qsTr("Display size:") + " X:"
-            decimals: 0
-            minimumValue: 1
-            writer: function(value) { view.writeSize("width", value) }
+        Row {
+            spacing: 8
+            Q.RadioButton {
+                id: startCoordinates
+                objectName: "startCoordinates"
+                text: qsTr("Coordinates:")
+                exclusiveGroup: startGroup
+                enabled: !view.locked
+                anchors.verticalCenter: parent.verticalCenter
+                onClicked: view.choose("Coordinates", "initialPlayerPosition", false)
+            }
+            ScenePartNumber { view: view; key: "x"; label: "X:"; decimals: 0 }
+            ScenePartNumber { view: view; key: "y"; label: "Y:"; decimals: 0 }
         }
-        ScenePartNumber {
-            view: view
-            key: "height"
-            label: "Y:"
-            decimals: 0
-            minimumValue: 1
-            writer: function(value) { view.writeSize("height", value) }
+        Row {
+            spacing: 8
+            ScenePartNumber {
+                view: view
+                key: "width"
+                label: qsTr("Display size:") + " X:"
+                decimals: 0
+                minimumValue: 1
+                writer: function(value) { view.writeSize("width", value) }
+            }
+            ScenePartNumber {
+                view: view
+                key: "height"
+                label: "Y:"
+                decimals: 0
+                minimumValue: 1
+                writer: function(value) { view.writeSize("height", value) }
+            }
+        }
+        Text {
+            color: "#c0c0c0"
+            text: qsTr("* Screen resolution X:%1 Y:%2").arg(ProjectData.screenWidth).arg(ProjectData.screenHeight)
+        }
+        Q.CheckBox {
+            id: keepRatio
+            objectName: "keepRatio"
+            text: qsTr("Keep the ratio of X and Y")
+            onCheckedChanged: {
+                Gui.setKeepCameraSizeRatio(checked)
+                if (checked)
+                    Gui.setCameraSize(view.lastWidth, view.lastHeight)
+            }
+            Component.onCompleted: Gui.setKeepCameraSizeRatio(checked)
         }
     }
-    Text {
-        color: "#c0c0c0"
-        text: qsTr("* Screen resolution X:%1 Y:%2").arg(ProjectData.screenWidth).arg(ProjectData.screenHeight)
-    }
-    Q.CheckBox {
-        id: keepRatio
-        objectName: "keepRatio"
-        text: qsTr("Keep the ratio of X and Y")
-        onCheckedChanged: {
-            Gui.setKeepCameraSizeRatio(checked)
-            if (checked)
-                Gui.setCameraSize(view.lastWidth, view.lastHeight)
-        }
-        Component.onCompleted: Gui.setKeepCameraSizeRatio(checked)
-    }
-    Text { text: qsTr("Behavior settings"); color: "#ffffff" }
-    Text { text: qsTr("Follow target:"); color: "#e0e0e0" }
-    // The record's followTargetType: 0 the players' group, 1 an object, 2 a course, 3 none.
-    Q.ExclusiveGroup { id: followGroup }
-    Q.RadioButton {
-        id: followNone
-        objectName: "followNone"
-        text: qsTr("None")
-        exclusiveGroup: followGroup
-        enabled: !view.locked
-        onClicked: view.choose("None", "followTargetType", 3)
-    }
-    Q.RadioButton {
-        id: followPlayers
-        objectName: "followPlayers"
-        text: qsTr("Operatable player group")
-        exclusiveGroup: followGroup
-        enabled: !view.locked
-        onClicked: view.choose("OperatablePlayerGroup", "followTargetType", 0)
-    }
-    Row {
-        spacing: 8
+    ScenePartSection {
+        title: qsTr("Behavior settings")
+        Text { text: qsTr("Follow target:"); color: "#e0e0e0" }
+        // The record's followTargetType: 0 the players' group, 1 an object, 2 a course, 3 none.
+        Q.ExclusiveGroup { id: followGroup }
         Q.RadioButton {
-            id: followObject
-            objectName: "followObject"
-            text: qsTr("Object")
+            id: followNone
+            objectName: "followNone"
+            text: qsTr("None")
             exclusiveGroup: followGroup
             enabled: !view.locked
-            anchors.verticalCenter: parent.verticalCenter
-            onClicked: view.choose("Object", "followTargetType", 1)
+            onClicked: view.choose("None", "followTargetType", 3)
         }
-        PopupMenuButton {
-            id: objectChoice
-            objectName: "objectChoice"
-            width: 160
-            enabled: buttonEnabled && !view.locked
-            onItemIdChanged: if (!view.updating) view.write("objectId", itemId, false)
+        Q.RadioButton {
+            id: followPlayers
+            objectName: "followPlayers"
+            text: qsTr("Operatable player group")
+            exclusiveGroup: followGroup
+            enabled: !view.locked
+            onClicked: view.choose("OperatablePlayerGroup", "followTargetType", 0)
         }
+        Row {
+            spacing: 8
+            Q.RadioButton {
+                id: followObject
+                objectName: "followObject"
+                text: qsTr("Object")
+                exclusiveGroup: followGroup
+                enabled: !view.locked
+                anchors.verticalCenter: parent.verticalCenter
+                onClicked: view.choose("Object", "followTargetType", 1)
+            }
+            PopupMenuButton {
+                id: objectChoice
+                objectName: "objectChoice"
+                width: 160
+                enabled: buttonEnabled && !view.locked
+                onItemIdChanged: if (!view.updating) view.write("objectId", itemId, false)
+            }
+        }
+        Q.RadioButton {
+            id: followCourse
+            objectName: "followCourse"
+            text: qsTr("Course")
+            exclusiveGroup: followGroup
+            enabled: !view.locked
+            onClicked: view.choose("Course", "followTargetType", 2)
+        }
+        SceneCourseChoice {
+            view: view
+            pointKey: "startPointId"
+        }
+        ScenePartCheck { view: view; key: "scrollToShowAllPlayers"; text: qsTr("Scroll to show all players") }
+        ScenePartCheck { view: view; key: "scaleToShowAllPlayers"; text: qsTr("Scale to show all players") }
+        ScenePartNumber { view: view; key: "maxScaling"; label: qsTr("Max scaling ratio(%)"); minimumValue: 1 }
     }
-    Q.RadioButton {
-        id: followCourse
-        objectName: "followCourse"
-        text: qsTr("Course")
-        exclusiveGroup: followGroup
-        enabled: !view.locked
-        onClicked: view.choose("Course", "followTargetType", 2)
+    ScenePartSection {
+        title: qsTr("Switch to enable this camera")
+        ScenePartSwitchMenus { view: view; prefix: "switch"; enabled: !view.locked }
     }
-    SceneCourseChoice {
-        view: view
-        pointKey: "startPointId"
-    }
-    ScenePartCheck { view: view; key: "scrollToShowAllPlayers"; text: qsTr("Scroll to show all players") }
-    ScenePartCheck { view: view; key: "scaleToShowAllPlayers"; text: qsTr("Scale to show all players") }
-    ScenePartNumber { view: view; key: "maxScaling"; label: qsTr("Max scaling ratio(%)"); minimumValue: 1 }
-    Text { text: qsTr("Switch to enable this camera"); color: "#ffffff" }
-    ScenePartSwitchMenus { view: view; prefix: "switch"; enabled: !view.locked }
 }

@@ -1,38 +1,47 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "../../Controls"
 
-// "Course:" with the scene's line, curve and circle courses after "(None)", and "Start
-// point:" with the chosen course's points, for the part shown in view. Choosing "(None)"
-// writes -1 and empties the points.
+// "Course:" with the scene's line, curve and circle courses in their folders after "(None)",
+// and "Start point:" with the chosen course's points, for the part shown in view. Choosing
+// "(None)" writes -1 and empties the points.
 Row {
     id: choice
     property var view
     property string courseKey: "courseScenePartId"
     property string pointKey: "courseStartPointId"
-    property var courseIds: []
     property var pointIds: []
-    property ScenePartPhysics parts: ScenePartPhysics {}
+    property bool loading: false
+    readonly property int courseKinds: (1 << Gui.OthersTypeLineCourse) | (1 << Gui.OthersTypeCurveCourse)
+                                       | (1 << Gui.OthersTypeCircleCourse)
     spacing: 8
 
-    function isCourse(partId) {
-        var type = ProjectData.getScenePartDataValue(true, view.sceneId, partId, "othersType")
-        return ProjectData.getScenePartDataValue(true, view.sceneId, partId, "partType") === Gui.PartTypeOthers
-                && type >= Gui.OthersTypeLineCourse && type <= Gui.OthersTypeCircleCourse
+    // The scene's courses as a menu tree, "(None)" and a separator first.
+    function courseTree() {
+        var tree
+        try {
+            tree = JSON.parse(ProjectData.getScenePartTreeJson(true, view.sceneId, Gui.PartTypeOthers, courseKinds))
+        } catch (e) {
+            console.log("SceneCourseChoice.courseTree(): " + e)
+            tree = { "id": -1, "name": "root", "folder": true, "children": [] }
+        }
+        tree.children = [{ "id": -1, "name": qsTr("(None)") }, { "separator": true }].concat(tree.children || [])
+        return JSON.stringify(tree)
     }
 
     function reload() {
-        courseIds = [-1].concat(parts.getScenePartIdList(true, view.sceneId).filter(isCourse))
-        courseBox.model = courseIds.map(function(id) {
-            return id < 0 ? qsTr("(None)") : ProjectData.getScenePartDataValue(true, view.sceneId, id, "name")
-        })
-        courseBox.currentIndex = Math.max(0, courseIds.indexOf(view.value(courseKey)))
+        loading = true
+        courseMenu.itemTreeJson = courseTree()
+        var courseId = view.value(courseKey)
+        courseMenu.itemId = courseMenu.exists(courseId) ? courseId : -1
+        loading = false
         reloadPoints()
     }
 
     // The points of the chosen course; none without a course.
     function reloadPoints() {
-        var courseId = courseIds[courseBox.currentIndex]
+        var courseId = courseMenu.itemId
         var ids = []
         if (courseId >= 0) {
             try {
@@ -55,13 +64,15 @@ Row {
     Component.onCompleted: if (view && view.ready) reload()
 
     Text { text: qsTr("Course:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
-    Q.ComboBox {
-        id: courseBox
+    PopupMenuButton {
+        id: courseMenu
         objectName: "courseChoice"
         width: 160
-        enabled: !choice.view.locked
-        onActivated: {
-            choice.view.write(choice.courseKey, choice.courseIds[index], false)
+        enabled: buttonEnabled && !choice.view.locked
+        onItemIdChanged: {
+            if (choice.loading || choice.view.updating)
+                return
+            choice.view.write(choice.courseKey, itemId, false)
             choice.reloadPoints()
         }
     }

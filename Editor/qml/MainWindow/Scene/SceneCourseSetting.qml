@@ -76,25 +76,29 @@ ScenePartSetting {
         ScenePartNumber { view: view; key: "radiusX"; label: qsTr("Size:") + " X"; decimals: 0; minimumValue: 1 }
         ScenePartNumber { view: view; key: "radiusY"; label: "Y"; decimals: 0; minimumValue: 1 }
     }
-    Text { text: qsTr("Loop settings"); color: "#ffffff" }
-    Row {
-        spacing: 8
-        ScenePartNumber {
-            view: view
-            key: "loopCount"
-            label: qsTr("Loop count:")
-            decimals: 0
-            minimumValue: 1
-            enabled: !view.locked && !unlimited.checked
+    ScenePartSection {
+        title: qsTr("Loop settings")
+        Row {
+            spacing: 8
+            ScenePartNumber {
+                view: view
+                key: "loopCount"
+                label: qsTr("Loop count:")
+                decimals: 0
+                minimumValue: 1
+                enabled: !view.locked && !unlimited.checked
+            }
+            ScenePartCheck { id: unlimited; view: view; key: "loopUnlimited"; text: qsTr("Infinite") }
         }
-        ScenePartCheck { id: unlimited; view: view; key: "loopUnlimited"; text: qsTr("Infinite") }
+        ScenePartCheck { view: view; key: "connectEndAndStart"; visible: !view.circle; text: qsTr("Connect start and end") }
+        ScenePartCheck {
+            view: view
+            key: "endReverseMove"
+            text: view.circle ? qsTr("Rotate reversely when reaching the start") : qsTr("Move reversely at the end")
+        }
     }
-    ScenePartCheck { view: view; key: "connectEndAndStart"; visible: !view.circle; text: qsTr("Connect start and end") }
-    ScenePartCheck {
-        view: view
-        key: "endReverseMove"
-        text: view.circle ? qsTr("Rotate reversely when reaching the start") : qsTr("Move reversely at the end")
+    ScenePartSection {
+        title: qsTr("Point list settings")
+        SceneCoursePointSetting { id: points; view: view }
     }
-    Text { text: qsTr("Point list settings"); color: "#ffffff" }
-    SceneCoursePointSetting { id: points; view: view }
 }

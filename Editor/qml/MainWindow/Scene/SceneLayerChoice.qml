@@ -2,19 +2,19 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 
-// "Layer:" and the scene's layers by name, for the "layerIndex" of the part shown in view.
+// "Layer:" and the scene's layers by name, for the "layerIndex" of the part shown in view;
+// hidden where there are no layers (an object's layout).
 Row {
     id: row
     property var view
     // A part joined to physics parts keeps its layer.
     property bool held: false
+    property var names: []
     spacing: 8
+    visible: names.length > 0
 
     function reload() {
-        var names = []
-        var count = ProjectData.getSceneDataValue(view.sceneId, "layerCount") || 0
-        for (var i = 0; i < count; i++)
-            names.push(ProjectData.getSceneLayerName(view.sceneId, i))
+        names = ProjectData.getSceneLayerNameList(view.sceneId)
         choice.model = names
         choice.currentIndex = view.value("layerIndex")
     }
@@ -24,7 +24,7 @@ Row {
         id: choice
         objectName: "layerChoice"
         width: 100
-        enabled: !row.view.locked && !row.held
+        enabled: row.view && !row.view.locked && !row.held
         onActivated: row.view.write("layerIndex", index, false)
     }
 }

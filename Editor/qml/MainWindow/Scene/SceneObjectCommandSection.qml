@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "../../Controls"
 
 // "Configurable execution actions" of a placed object: for each command list that holds a
 // command the object lets instances set, a foldable header and the instance's copies by label,
@@ -29,7 +30,12 @@ Column {
 
     Row {
         spacing: 8
-        Text { text: qsTr("Configurable execution actions"); color: "#ffffff"; anchors.verticalCenter: parent.verticalCenter }
+        OpenCloseHeader {
+            id: header
+            objectName: "sectionHeader"
+            headerName: qsTr("Configurable execution actions")
+            anchors.verticalCenter: parent.verticalCenter
+        }
         Q.TextField {
             id: filter
             objectName: "commandFilter"
@@ -42,6 +48,7 @@ Column {
         Column {
             id: list
             property bool open: true
+            visible: header.contentVisible
             spacing: 2
             Rectangle {
                 width: 400

@@ -119,26 +119,30 @@ ScenePartSetting {
         text: qsTr("* By clicking \"%1\", settings are updated to ones of a base object.").arg(qsTr("Update")) + "\n"
               + qsTr("  All settings except \"%2\" are initialized.").arg(qsTr("Display settings"))
     }
-    Text { text: qsTr("Display settings"); color: "#ffffff" }
-    Row {
-        spacing: 8
-        ScenePartNumber { view: view; key: "x"; writeKey: "*x"; transactionName: "initialX"; label: qsTr("Initial position:") + " X"; decimals: 0 }
-        ScenePartNumber { view: view; key: "y"; writeKey: "*y"; transactionName: "initialY"; label: "Y"; decimals: 0 }
+    ScenePartSection {
+        title: qsTr("Display settings")
+        Row {
+            spacing: 8
+            ScenePartNumber { view: view; key: "x"; writeKey: "*x"; transactionName: "initialX"; label: qsTr("Initial position:") + " X"; decimals: 0 }
+            ScenePartNumber { view: view; key: "y"; writeKey: "*y"; transactionName: "initialY"; label: "Y"; decimals: 0 }
+        }
+        SceneLayerChoice { id: layerChoice; view: view; held: view.connectedToPhysics }
+        Text {
+            objectName: "connectedNote"
+            visible: view.connectedToPhysics
+            color: "#ff4040"
+            text: qsTr("* Cannot be changed because of connecting to a physics object")
+        }
+        Row {
+            spacing: 8
+            ScenePartNumber { view: view; key: "scalingX"; writeKey: "*scalingX"; label: qsTr("Scale(%):") + " X"; minimumValue: 0.01 }
+            ScenePartNumber { view: view; key: "scalingY"; writeKey: "*scalingY"; label: "Y"; minimumValue: 0.01 }
+        }
+        ScenePartDial { view: view; key: "rotation"; writeKey: "*rotation"; label: qsTr("Rotation:"); minimumValue: 0; maximumValue: 360 }
     }
-    SceneLayerChoice { id: layerChoice; view: view; held: view.connectedToPhysics }
-    Text {
-        objectName: "connectedNote"
-        visible: view.connectedToPhysics
-        color: "#ff4040"
-        text: qsTr("* Cannot be changed because of connecting to a physics object")
-    }
-    Row {
-        spacing: 8
-        ScenePartNumber { view: view; key: "scalingX"; writeKey: "*scalingX"; label: qsTr("Scale(%):") + " X"; minimumValue: 0.01 }
-        ScenePartNumber { view: view; key: "scalingY"; writeKey: "*scalingY"; label: "Y"; minimumValue: 0.01 }
-    }
-    ScenePartDial { view: view; key: "rotation"; writeKey: "*rotation"; label: qsTr("Rotation:"); minimumValue: 0; maximumValue: 360 }
     SceneObjectCommandSection { view: view }
-    Text { text: qsTr("Going along a course"); color: "#ffffff" }
-    SceneCourseChoice { view: view }
+    ScenePartSection {
+        title: qsTr("Going along a course")
+        SceneCourseChoice { view: view }
+    }
 }

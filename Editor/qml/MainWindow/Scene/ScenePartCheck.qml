@@ -6,7 +6,7 @@ Q.CheckBox {
     id: box
     property var view
     property string key
-    enabled: !view.locked
+    enabled: view ? !view.locked : false
     onClicked: view.write(key, checked, false)
 
     Connections {

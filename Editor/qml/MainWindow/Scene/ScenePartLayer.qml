@@ -1,22 +1,24 @@
 import QtQuick 2.15
 import Brask.qel 1.0
 
-// The layer a part of a scene lies on, read only; parts of an object's layout have none.
+// The layer a part of a scene lies on, read only; hidden where there are no layers (an
+// object's layout).
 Row {
     id: layerRow
     property var view
-    property string layerName: ""
+    property var names: []
+    readonly property string layerName: {
+        var index = view ? view.value("layerIndex") : -1
+        return index >= 0 && index < names.length ? names[index] : ""
+    }
     spacing: 4
-    visible: view.isScene
+    visible: names.length > 0
 
     Text { text: qsTr("Layer:"); color: "#e0e0e0" }
-    Text { text: layerRow.layerName; color: "#ffffff" }
+    Text { objectName: "layerName"; text: layerRow.layerName; color: "#ffffff" }
 
     Connections {
         target: layerRow.view
-        function onLoaded() {
-            layerRow.layerName = layerRow.view.isScene
-                    ? ProjectData.getSceneLayerName(layerRow.view.sceneId, layerRow.view.value("layerIndex")) : ""
-        }
+        function onLoaded() { layerRow.names = ProjectData.getSceneLayerNameList(layerRow.view.sceneId) }
     }
 }

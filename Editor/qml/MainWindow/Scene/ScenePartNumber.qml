@@ -21,7 +21,7 @@ Row {
     property alias suffix: spin.suffix
     objectName: key
     spacing: 4
-    enabled: !view.locked
+    enabled: view ? !view.locked : false
 
     Text {
         id: labelText

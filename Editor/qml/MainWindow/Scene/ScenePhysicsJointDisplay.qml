@@ -1,16 +1,16 @@
 import QtQuick 2.15
 
 // The display rows of a joint: layer and priority, and the box size of a pin or axis. A rope
-// or spring in an object's layout has none of them.
+// or spring where there are no layers (an object's layout) has none of them.
 Column {
     id: display
     property var view
     property bool sized: false
     spacing: 4
-    visible: view.isScene || sized
+    visible: layer.names.length > 0 || sized
 
     Text { text: qsTr("Display settings"); color: "#ffffff" }
-    ScenePartLayer { view: display.view }
+    ScenePartLayer { id: layer; view: display.view }
     ScenePartNumber { view: display.view; key: "dispPriority"; label: qsTr("Display priority:"); decimals: 0; single: false }
     Row {
         spacing: 8

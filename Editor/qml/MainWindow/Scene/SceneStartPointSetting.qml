@@ -41,52 +41,58 @@ ScenePartSetting {
         color: "#c0c0c0"
         text: qsTr("* A start point is an initial player character position when starting a scene")
     }
-    Text { text: qsTr("Display settings"); color: "#ffffff" }
-    Row {
-        spacing: 8
-        ScenePartNumber { view: view; key: "x"; writeKey: "*x"; transactionName: "initialX"; label: qsTr("Initial position:") + " X"; decimals: 0 }
-        ScenePartNumber { view: view; key: "y"; writeKey: "*y"; transactionName: "initialY"; label: "Y"; decimals: 0 }
+    ScenePartSection {
+        title: qsTr("Display settings")
+        Row {
+            spacing: 8
+            ScenePartNumber { view: view; key: "x"; writeKey: "*x"; transactionName: "initialX"; label: qsTr("Initial position:") + " X"; decimals: 0 }
+            ScenePartNumber { view: view; key: "y"; writeKey: "*y"; transactionName: "initialY"; label: "Y"; decimals: 0 }
+        }
+        SceneLayerChoice { id: layerChoice; view: view; held: view.connectedToPhysics }
+        Text {
+            visible: view.connectedToPhysics
+            color: "#ff4040"
+            text: qsTr("* Cannot be changed because of connecting to a physics object")
+        }
     }
-    SceneLayerChoice { id: layerChoice; view: view; held: view.connectedToPhysics }
-    Text {
-        visible: view.connectedToPhysics
-        color: "#ff4040"
-        text: qsTr("* Cannot be changed because of connecting to a physics object")
-    }
-    Text { text: qsTr("Players who use the start point"); color: "#ffffff" }
-    Row {
-        spacing: 8
-        Repeater {
-            model: Gui.MaxPlayers
-            Q.CheckBox {
-                objectName: "player" + (index + 1)
-                text: "%1%2".arg(qsTr("Player")).arg(index + 1)
-                checked: (view.playerBit >> index) & 1
-                enabled: !view.locked && index < view.playerCount && !(checked && view.usedPlayers() <= 1)
-                onClicked: {
-                    var bits = checked ? view.playerBit | (1 << index) : view.playerBit & ~(1 << index)
-                    view.write("startPointPlayerBit", bits, false, undefined, "playerBit")
-                    view.reload()
+    ScenePartSection {
+        title: qsTr("Players who use the start point")
+        Row {
+            spacing: 8
+            Repeater {
+                model: Gui.MaxPlayers
+                Q.CheckBox {
+                    objectName: "player" + (index + 1)
+                    text: "%1%2".arg(qsTr("Player")).arg(index + 1)
+                    checked: (view.playerBit >> index) & 1
+                    enabled: !view.locked && index < view.playerCount && !(checked && view.usedPlayers() <= 1)
+                    onClicked: {
+                        var bits = checked ? view.playerBit | (1 << index) : view.playerBit & ~(1 << index)
+                        view.write("startPointPlayerBit", bits, false, undefined, "playerBit")
+                        view.reload()
+                    }
                 }
             }
         }
     }
-    Text { text: qsTr("Grouping"); color: "#ffffff" }
-    Row {
-        spacing: 8
-        Text { text: qsTr("Group:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
-        Q.ComboBox {
-            id: groupChoice
-            objectName: "groupChoice"
-            width: 60
-            enabled: !view.locked
-            model: "ABCDEFGHIJKLMNOPQRSTUVWXYZ".split("")
-            onActivated: view.write("startPointGroupIndex", index, false, undefined, "groupIndex")
+    ScenePartSection {
+        title: qsTr("Grouping")
+        Row {
+            spacing: 8
+            Text { text: qsTr("Group:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+            Q.ComboBox {
+                id: groupChoice
+                objectName: "groupChoice"
+                width: 60
+                enabled: !view.locked
+                model: "ABCDEFGHIJKLMNOPQRSTUVWXYZ".split("")
+                onActivated: view.write("startPointGroupIndex", index, false, undefined, "groupIndex")
+            }
         }
-    }
-    Text {
-        color: "#c0c0c0"
-        text: qsTr("Start points can be grouped.") + "\n"
-              + qsTr("By creating start point groups and specifying a group by \"%1\", player characters are going to appear at start points of the group.").arg(qsTr("Transition"))
+        Text {
+            color: "#c0c0c0"
+            text: qsTr("Start points can be grouped.") + "\n"
+                  + qsTr("By creating start point groups and specifying a group by \"%1\", player characters are going to appear at start points of the group.").arg(qsTr("Transition"))
+        }
     }
 }
