@@ -154,10 +154,12 @@ Item {
             visible: page.tilesetId >= 0
             tilesetId: page.tilesetId
             selection: page.selection
+            detailTabIndex: details.currentIndex
             onSelectionEdited: {
                 page.selection = tiles
                 page.reloadDetails()
             }
+            onTilesEdited: page.reloadDetails()
         }
         Q.TabView {
             id: details
