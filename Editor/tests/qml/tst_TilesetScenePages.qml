@@ -51,6 +51,9 @@ TestCase {
         compare(Logic.linkedTab({ "animation": true }), 1)
         compare(Logic.linkedTab({ "gimmick": true }), 2)
         compare(Logic.linkedTab(null), -1)
+        compare(Logic.linkedSelection({ "selectionList": [[3, 1, 4, 2]] }), [[3, 1, 4, 2]])
+        compare(Logic.linkedSelection({ "coordList": [[2, 5], [0, 1]] }), [[2, 5, 2, 5], [0, 1, 0, 1]])
+        compare(Logic.linkedSelection({ "tilesetId": 3 }), null)
     }
 
     // The gimmick tab's pickers each hand their choice to the selected tiles in one transaction.
