@@ -3,6 +3,7 @@
 #include "FieldValue.h"
 #include "ModifySceneDataCommand.h"
 #include "ObjCommand.h"
+#include "ObjCommandPayload.h"
 #include "ObjectData.h"
 #include "ObjectUpkeep.h"
 #include "ProjectData.h"
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QVector>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -834,6 +836,23 @@ void SceneData::applyLayerIndexMap(const QList<int> &map)
 
 void SceneData::adjustPluginReference(int pluginId)
 {
+    // Plug-ins load with every project: scenes whose instances hold no plug-in command are
+    // not rewritten.
+    const auto hasPluginCommand = [](const QList<ObjCommand> &commands) {
+        return std::any_of(commands.begin(), commands.end(), [](const ObjCommand &command) {
+            return command.commandType() >= ObjCommandPayload::kFirstPluginType;
+        });
+    };
+    const bool affected = std::any_of(scenePartList.items.begin(), scenePartList.items.end(), [&](const ScenePartData *part) {
+        const SceneObjectData &instance = part->sceneObject;
+        return part->partType == 0
+               && (hasPluginCommand(instance.disappearActionCommandList)
+                   || std::any_of(instance.actionCommandListObject.begin(), instance.actionCommandListObject.end(), hasPluginCommand)
+                   || std::any_of(instance.commonActionCommandListObject.begin(),
+                                  instance.commonActionCommandListObject.end(), hasPluginCommand));
+    });
+    if (!affected)
+        return;
     const int sceneId = id;
     setPartListJson(remapParts(partListJson(), {}, [sceneId, pluginId](ObjCommand &command, int container, int actionId) {
         command.adjustPluginReference(true, sceneId, container, actionId, pluginId);
