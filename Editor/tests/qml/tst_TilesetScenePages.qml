@@ -237,4 +237,29 @@ TestCase {
         compare(wall(0, 0), 15)
         UndoRedo.clear()
     }
+
+    // A key's tile is chosen for its row and the row shows it afterwards, one undo step.
+    function test_animationKeyTileIsChosenForItsRow() {
+        UndoRedo.clear()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,
+                                         { "width": 400, "height": 300 })
+        var id = page.createTileset([["name", "anim"], ["tilesetType", 0], ["imageId", -1], ["memo", ""],
+                                     ["pluginId", -1], ["pluginParam", ""]])
+        ProjectData.setTilesetDataValue(id, "horzTileCount", 4)
+        ProjectData.setTilesetDataValue(id, "vertTileCount", 4)
+        var view = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetAnimationView.qml"), testCase,
+                                         { "width": 300, "height": 300, "tilesetId": id, "selection": [[0, 0, 0, 0]] })
+        var keys = view.keyModel
+        compare(keys.rowCount(), 1)
+        view.edit("appendTilesetAnimation", function() { keys.appendNew() })
+        compare(keys.rowCount(), 2)
+        var time = keys.data(keys.index(1, 0), keys.RoleTime)
+        view.chooseKeyTile(time, [0, 0, 1, 1], 2, 1)
+        compare(UndoRedo.lastTransactionName(), "changeTilesetAnimation")
+        compare(keys.data(keys.index(1, 0), keys.RoleSelection), [[2, 1, 1, 1]])
+        UndoRedo.undo()
+        view.reload()
+        compare(keys.data(keys.index(1, 0), keys.RoleSelection), [[0, 0, 1, 1]])
+        UndoRedo.clear()
+    }
 }
