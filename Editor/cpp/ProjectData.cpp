@@ -2440,6 +2440,8 @@ void ProjectData::adjustPluginReference(int pluginId)
 {
     for (ObjectData *object : qAsConst(mObjectList.items))
         object->adjustPluginReference(pluginId);
+    for (SceneData *scene : qAsConst(mSceneList.items))
+        scene->adjustPluginReference(pluginId);
 }
 
 void ProjectData::unloadPlugin(int pluginId)
@@ -2717,12 +2719,9 @@ void ProjectData::removeSceneLayer(int sceneId, int layerId)
 QString ProjectData::getSceneLayerName(int sceneId, int layerIndex) const
 {
     const SceneData *scene = mSceneList.getData(sceneId);
-    if (layerIndex == -1)
-        return tr("Top-most");
-    if (layerIndex == -2)
-        return tr("Background");
-    const LayerData *layer = scene && layerIndex >= 0 && layerIndex < scene->layerList.size() ? scene->layerList[layerIndex] : nullptr;
-    return layer ? layer->name() : QString();
+    if (layerIndex < 0 || scene)
+        return scene ? scene->getLayerName(layerIndex) : getSystemLayerName(layerIndex);
+    return QString();
 }
 
 QStringList ProjectData::getSceneLayerNameList(int sceneId) const

@@ -2,6 +2,7 @@
 #include "ProjectData.h"
 #include "ProjectData/ObjCommand.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/PluginData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
 #include "UndoRedo.h"
@@ -476,4 +477,49 @@ TEST_F(SceneQueriesTest, RopesHangingOnEachOtherGiveNoPosition)
     scene->getScenePartOffset(1, 50, 50, &hit, Gui::PhysicsTypeRope, &sub);
     EXPECT_FALSE(hit);
     EXPECT_FALSE(scene->isPointOnRope(1, 50, 50));
+}
+
+// A plug-in's new command list reaches the override commands of the placed instances, one
+// undo step with everything else the load changed.
+TEST_F(SceneQueriesTest, InstanceCommandsFollowAPluginsCommandList)
+{
+    auto *plugin = new PluginData;
+    plugin->setId(2);
+    plugin->setPluginInfo(R"({ "actionCommand": [ { "id": 5 }, { "id": 9 } ] })");
+    project.collection<PluginData>().appendData(plugin);
+    const auto pluginCommand = [](int id, int type, int customId) {
+        ObjCommand made = command(id, type);
+        made.payload()->setField("customId", customId);
+        return made;
+    };
+    addInstance(1, 7)->sceneObject.actionCommandListObject.insert(4, { pluginCommand(1, 1203, 9), pluginCommand(2, 1203, 6) });
+    const auto types = [this] {
+        QList<int> result;
+        for (const ObjCommand &made : scene->scenePartList.getData(1)->sceneObject.actionCommandListObject.value(4))
+            result.append(made.commandType());
+        return result;
+    };
+
+    sequence([&] { project.adjustPluginReference(-1); });
+    EXPECT_EQ(types(), QList<int>({ 1201, 1203 })) << "a command whose id went keeps its kind";
+    EXPECT_EQ(undoRedo.undoStack()->count(), 1);
+    undoRedo.undo();
+    EXPECT_EQ(types(), QList<int>({ 1203, 1203 }));
+    sequence([&] { scene->adjustPluginReference(3); });
+    EXPECT_EQ(types(), QList<int>({ 1203, 1203 })) << "another plug-in's commands stay";
+}
+
+// System layers are named by the project; a missing layer gives an empty name with a warning.
+TEST_F(SceneQueriesTest, LayerNamesAndFilterEffectTexts)
+{
+    EXPECT_EQ(scene->getLayerName(1), scene->layerData(1)->name());
+    EXPECT_EQ(scene->getLayerName(-2), ProjectData::getSystemLayerName(-2));
+    MessageCapture capture;
+    EXPECT_EQ(scene->getLayerName(9), QString());
+    EXPECT_TRUE(capture.hasWarning("layerData not found"));
+    SceneFilterEffect entry;
+    entry.layerIndex = 0;
+    EXPECT_EQ(entry.getText(*scene), scene->getLayerName(0) + ":" + entry.filterEffect.getLabel());
+    EXPECT_EQ(project.getSceneLayerName(kSceneId, 0), scene->getLayerName(0));
+    EXPECT_EQ(SceneData::getSceneLinkJson(kSceneId), scene->getLinkJson());
 }

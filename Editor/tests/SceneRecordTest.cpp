@@ -1,6 +1,7 @@
 #include "ProjectData.h"
 #include "ProjectData/LayerData.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/ScenePartData.h"
 #include "UndoRedo.h"
 #include "quick/TreeListModel.h"
 #include "tool/JsonWrapper.h"
@@ -19,6 +20,22 @@ namespace {
 QJsonObject written(const SceneData &scene, bool excludeUnused)
 {
     return QJsonDocument::fromJson(scene.toJson(QString(), QString(), false, excludeUnused, false).toUtf8()).object();
+}
+
+// A part of the kind as a scene writes it, on layer 0 unless told.
+QJsonObject writtenPart(int id, int partType, int layerIndex = 0)
+{
+    SceneData holder;
+    auto *part = new ScenePartData();
+    part->setId(id);
+    part->name = QString("p%1").arg(id);
+    part->partType = partType;
+    part->layerIndex = layerIndex;
+    holder.scenePartList.items.append(part);
+    TreeItem<ScenePartData> node;
+    node.id = id;
+    holder.scenePartList.root.addChild(node);
+    return holder.partListJson().at(0).toObject();
 }
 
 // A scene of one screen in a project of 320 x 192 pixels and tiles of 32, in the project.
@@ -194,4 +211,84 @@ TEST_F(SceneRecordTest, ADeletedTilesetLeavesTheScenesWithItsTilesInOneStep)
     EXPECT_EQ(scene->tilesetIdList(), QList<int>({ kept, dropped }));
     EXPECT_EQ(layer->tileData(2, 1)->tilesetId, dropped);
     EXPECT_EQ(layer->tileData(2, 1)->tileX, 3);
+}
+
+// Stored layers without a name take the next free number; the top of the part tree lists the
+// kinds of part in order, parts of one kind in their stored order.
+TEST_F(SceneRecordTest, ReadingNamesLayersAndOrdersThePartTreeByKindStably)
+{
+    const auto part = [](int id, int partType) { return writtenPart(id, partType); };
+    std::unique_ptr<SceneData> read(SceneData::fromJson(JsonWrapper(QJsonObject {
+            { "id", 2 }, { "name", "s" }, { "layer1", QJsonObject { { "name", "Layer3" } } }, { "layer2", QJsonObject() },
+            { "layer3", QJsonObject { { "name", "" } } },
+            { "scenePartList", QJsonArray { part(1, 1), part(2, 1), part(3, 0) } } })));
+    ASSERT_TRUE(read);
+    QStringList names;
+    for (const LayerData *layer : read->layerList)
+        names.append(layer->name());
+    EXPECT_EQ(names, QStringList({ "Layer3", "Layer4", "Layer5" }));
+    QList<int> top;
+    for (const TreeItem<ScenePartData> &node : read->scenePartList.root.children)
+        top.append(node.id);
+    EXPECT_EQ(top, QList<int>({ 3, 1, 2 }));
+}
+
+// The drawing order is the parts' order in the list: a moved part keeps its place through a
+// save and through the rewrite of a layer removal.
+TEST_F(SceneRecordTest, AMovedPartKeepsItsDrawingPlaceThroughWritesAndLayerRemovals)
+{
+    QJsonArray parts;
+    for (int id = 1; id <= 3; id++)
+        parts.append(writtenPart(id, 1));
+    SceneData *placed = SceneData::fromJson(JsonWrapper(QJsonObject { { "id", 5 }, { "name", "s" }, { "scenePartList", parts },
+                                                                      { "layer1", QJsonObject() }, { "layer2", QJsonObject() } }));
+    ASSERT_TRUE(placed);
+    project.collection<SceneData>().appendData(placed);
+    const auto order = [](const SceneData &s) {
+        QList<int> ids;
+        for (const ScenePartData *p : s.scenePartList.items)
+            ids.append(p->getId());
+        return ids;
+    };
+    step([&] { placed->moveScenePartAfter(1, 2, 3); });
+    ASSERT_EQ(order(*placed), QList<int>({ 2, 3, 1 }));
+    std::unique_ptr<SceneData> read(SceneData::fromJson(JsonWrapper(placed->toJson(QString(), QString(), false, false, false))));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(order(*read), QList<int>({ 2, 3, 1 })) << "the order read back is the order written";
+    step([&] { project.removeSceneLayer(5, 2); });
+    EXPECT_EQ(order(*placed), QList<int>({ 2, 3, 1 })) << "renumbering the layers keeps the order";
+}
+
+// Every member a stored scene holds comes back from a read and a write as it was; members the
+// editor does not know are kept too.
+TEST_F(SceneRecordTest, EveryStoredMemberSurvivesAReadAndAWrite)
+{
+    const QJsonObject stored {
+        { "id", 4 }, { "name", "cave" }, { "horzScreenCount", 2 }, { "vertScreenCount", 1 }, { "tileset", QJsonArray { 1, 2 } },
+        { "memo", "m" }, { "playBgmType", 1 }, { "bgmId", 3 }, { "loopBgmFlag", false }, { "bgColorR", 1 }, { "bgColorG", 2 },
+        { "bgColorB", 3 }, { "setBgImageFlag", true }, { "bgImageId", 5 }, { "bgImagePlacement", 2 },
+        { "bgImageMoveSpeed", 1.5 }, { "bgImageMoveDirection", 45 }, { "layerMoveSpeed", QJsonArray { 50, 100 } },
+        { "gravityAccel", 4.5 }, { "gravityDirection", 90 }, { "airResistance", 0.5 }, { "screenAutoScroll", false },
+        { "screenAutoScrollSpeed", 2 }, { "screenAutoScrollDirection", 270 }, { "limitAreaX", 1 }, { "limitAreaY", 2 },
+        { "limitAreaWidth", 300 }, { "limitAreaHeight", 100 }, { "limitCameraX", 4 }, { "limitCameraY", 5 },
+        { "limitCameraWidth", 310 }, { "limitCameraHeight", 110 }, { "initialMenuLayerId", 2 },
+        { "preloadMenuLayerIdList", QJsonArray { 3, 12 } },
+        { "layer1", QJsonObject { { "name", "Ground" },
+                                  { "tile", QJsonObject { { "1,2", QJsonObject { { "tilesetId", 2 }, { "x", 3 }, { "y", 4 } } } } } } },
+        { "layer2", QJsonObject { { "name", "Sky" }, { "tile", QJsonObject() } } },
+        { "scenePartList", QJsonArray { writtenPart(1, 1, 1) } },
+        { "objectSingleIdHash", QJsonObject { { "7", 1 } } },
+        { "futureMember", QJsonObject { { "kept", true } } },
+    };
+    std::unique_ptr<SceneData> read(SceneData::fromJson(JsonWrapper(stored)));
+    ASSERT_TRUE(read);
+    const QJsonObject once = written(*read, false);
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        if (it.key() != "scenePartList")
+            EXPECT_EQ(once.value(it.key()), it.value()) << it.key().toStdString();
+    }
+    std::unique_ptr<SceneData> again(SceneData::fromJson(JsonWrapper(once)));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(written(*again, false), once) << "a second read and write changes nothing";
+    EXPECT_EQ(once.value("scenePartList").toArray().at(0).toObject().value("layerIndex").toInt(), 1);
 }

@@ -2,6 +2,7 @@
 #include "ProjectData/LayerData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/TextData.h"
 #include "ProjectData/TileData.h"
 #include "ProjectData/TilesetData.h"
 #include "UndoRedo.h"
@@ -647,4 +648,27 @@ TEST_F(TilesetSceneTest, AnAppendedAssignmentReachesEverySelectedTile)
     EXPECT_EQ(model.getAssignValue("assignScript", id).toString(), "x + 1");
     undoRedo.undo();
     EXPECT_FALSE(tileset->findTileData(1, 1)) << "the entries made for the append go with it";
+}
+
+// A new plug-in parameter hands its embedded values to the texts they edit, in the step that
+// stores it; an unchanged text hands nothing on again.
+TEST_F(TilesetSceneTest, APluginParameterWritesItsEmbeddedTextsInTheSameStep)
+{
+    auto *text = new TextData();
+    text->setId(3);
+    project.treeData(static_cast<TextData *>(nullptr), QVariant())->appendData(text);
+    const QString main = project.gameInformationData().mainLanguage();
+    text->setText(main, "before");
+    undoRedo.clear();
+    const QString param = R"({"valueJson": "[]", "embeddedSetting": [
+        {"sourceType": 9, "sourceValue": 3, "reference": "text", "value": "\"after\""}]})";
+    step([&] { tileset->setValue("pluginParam", param); });
+    EXPECT_EQ(text->text(main), "after");
+    EXPECT_EQ(tileset->pluginParam(), param);
+    EXPECT_EQ(stack()->count(), 1);
+    undoRedo.undo();
+    EXPECT_EQ(text->text(main), "before");
+    EXPECT_EQ(tileset->pluginParam(), "null");
+    step([&] { tileset->setValue("pluginParam", "not json"); });
+    EXPECT_EQ(tileset->pluginParam(), "not json") << "the text is kept as it stands";
 }

@@ -3,6 +3,7 @@
 #include "FieldValue.h"
 #include "ModifySceneDataCommand.h"
 #include "ObjCommand.h"
+#include "ObjCommandPayload.h"
 #include "ObjectData.h"
 #include "ObjectUpkeep.h"
 #include "ProjectData.h"
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QVector>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -321,12 +323,17 @@ SceneData *SceneData::fromJson(const JsonWrapper &json)
         scene.mVertScreenCount = RecordJson::readInt(json, "vertScreenCount", 1);
         if (item.contains("tileset"))
             scene.mTilesetIdList = FieldValue::intList(FieldValue::array(item, "tileset"));
+        QStringList layerNames { tr("Layer%1").arg(0) };
         for (int position = 1; position <= kMaxLayerCount && item.contains(layerKey(position)); position++) {
             LayerData *layer = LayerData::fromJson(JsonWrapper(item.value(layerKey(position))), scene.id,
                                                    scene.mHorzScreenCount, scene.mVertScreenCount);
             if (!layer)
                 throw JsonWrapperException(QString("[%1] could not be read.").arg(layerKey(position)));
             layer->id = position;
+            // A layer stored without a name takes the next free "Layer" number.
+            if (layer->name().isEmpty())
+                layer->assignValue("name", DataSupport::getVacantName(layerNames, tr("Layer"), 0));
+            layerNames.append(layer->name());
             scene.layerList.append(layer);
         }
         static const QRegularExpression layerName("^layer\\d+$");
@@ -646,6 +653,17 @@ LayerData *SceneData::getLayerDataById(int layerId) const
     return nullptr;
 }
 
+QString SceneData::getLayerName(int index) const
+{
+    if (index < 0)
+        return ProjectData::getSystemLayerName(index);
+    if (index >= layerList.size()) {
+        qWarning() << kSource << "SceneData::getLayerName" << __LINE__ << "layerData not found" << index;
+        return QString();
+    }
+    return layerList[index]->name();
+}
+
 QList<double> SceneData::getLayerMoveSpeedList() const
 {
     QList<double> speeds;
@@ -816,6 +834,31 @@ void SceneData::applyLayerIndexMap(const QList<int> &map)
     remapKeptLayerIndices(map);
 }
 
+void SceneData::adjustPluginReference(int pluginId)
+{
+    // Plug-ins load with every project: scenes whose instances hold no plug-in command are
+    // not rewritten.
+    const auto hasPluginCommand = [](const QList<ObjCommand> &commands) {
+        return std::any_of(commands.begin(), commands.end(), [](const ObjCommand &command) {
+            return command.commandType() >= ObjCommandPayload::kFirstPluginType;
+        });
+    };
+    const bool affected = std::any_of(scenePartList.items.begin(), scenePartList.items.end(), [&](const ScenePartData *part) {
+        const SceneObjectData &instance = part->sceneObject;
+        return part->partType == 0
+               && (hasPluginCommand(instance.disappearActionCommandList)
+                   || std::any_of(instance.actionCommandListObject.begin(), instance.actionCommandListObject.end(), hasPluginCommand)
+                   || std::any_of(instance.commonActionCommandListObject.begin(),
+                                  instance.commonActionCommandListObject.end(), hasPluginCommand));
+    });
+    if (!affected)
+        return;
+    const int sceneId = id;
+    setPartListJson(remapParts(partListJson(), {}, [sceneId, pluginId](ObjCommand &command, int container, int actionId) {
+        command.adjustPluginReference(true, sceneId, container, actionId, pluginId);
+    }));
+}
+
 void SceneData::readParts(const QJsonArray &parts)
 {
     for (const QJsonValue &element : parts) {
@@ -825,11 +868,25 @@ void SceneData::readParts(const QJsonArray &parts)
             throw JsonWrapperException("Failed to load scene part json");
         scenePartList.root.addChild(*node);
     }
+    // The top of the tree lists instances, then physics parts, then the others; parts of one
+    // kind keep their stored order.
+    const auto partType = [this](const TreeItem<ScenePartData> &node) {
+        const ScenePartData *part = scenePartList.getData(node.id);
+        return part ? part->partType : -1;
+    };
+    std::stable_sort(scenePartList.root.children.begin(), scenePartList.root.children.end(),
+                     [&partType](const TreeItem<ScenePartData> &a, const TreeItem<ScenePartData> &b) {
+                         return partType(a) < partType(b);
+                     });
     std::stable_sort(scenePartList.items.begin(), scenePartList.items.end(), &ScenePartData::dispOrderLessThan);
 }
 
 QString SceneData::partListText(const QString &memberIndent) const
 {
+    // A part's priority is its place in the drawing order, so that the order read back is the
+    // order written (moved parts included).
+    for (int i = 0; i < scenePartList.items.size(); i++)
+        scenePartList.items[i]->priority = i;
     const QVariantMap options { { "sceneData", QVariant::fromValue(const_cast<SceneData *>(this)) } };
     // A tree node whose record is missing is left out rather than written as a hole.
     QString items;

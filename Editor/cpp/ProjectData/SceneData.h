@@ -61,6 +61,8 @@ public:
 
     LayerData *layerData(int index) const;
     LayerData *getLayerDataById(int layerId) const;
+    // The layer's name by its index; "Top-most" and "Background" for the system layers -1 and -2.
+    QString getLayerName(int index) const;
     QList<double> getLayerMoveSpeedList() const;
     bool isTileUsed() const;
     void setTileWidth(int width);
@@ -72,6 +74,9 @@ public:
     void removeLayer(int layerId);
     void moveLayer(int src, int dst);
     void applyLayerIndexMap(const QList<int> &map);
+    // The override commands of the placed instances follow a plug-in's new command list
+    // (pluginId -1: every plug-in); while recording as one undoable step of the part tree.
+    void adjustPluginReference(int pluginId);
 
     // Takes a deleted tileset out of every scene's list, its tiles with it.
     static void dropTileset(int tilesetId);
@@ -135,6 +140,7 @@ public:
     void releaseObjectSingleIds(const QList<int> &scenePartIds);
 
     QString getLinkJson(const QVariantMap &extra = QVariantMap()) const;
+    static QString getSceneLinkJson(int sceneId, const QVariantMap &extra = QVariantMap());
 
     // The small picture the lists show, kept in the project's cache folder between sessions.
     QImage shrinkIcon() const { return mShrinkIcon; }

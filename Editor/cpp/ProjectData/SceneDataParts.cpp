@@ -26,9 +26,14 @@ ObjectData *projectObject(int objectId)
 
 QString SceneData::getLinkJson(const QVariantMap &extra) const
 {
+    return getSceneLinkJson(id, extra);
+}
+
+QString SceneData::getSceneLinkJson(int sceneId, const QVariantMap &extra)
+{
     QVariantMap link = extra;
     link.insert("region", 0);
-    link.insert("sceneId", id);
+    link.insert("sceneId", sceneId);
     link.insert("refresh", true);
     return JsonWrapper::getJsonString(link);
 }

@@ -2,6 +2,7 @@
 
 #include "FieldValue.h"
 #include "RecordJson.h"
+#include "SceneData.h"
 #include "tool/JsonWrapper.h"
 
 #include <QDebug>
@@ -23,6 +24,11 @@ QString members(const SceneFilterEffect &entry, const QString &separator, const 
 }
 
 } // namespace
+
+QString SceneFilterEffect::getText(const SceneData &scene) const
+{
+    return QString("%1:%2").arg(scene.getLayerName(layerIndex), filterEffect.getLabel());
+}
 
 QString SceneFilterEffect::toJson() const
 {

@@ -20,6 +20,9 @@ public:
     // Reads an entry of the scene's list; throws JsonWrapperException when it is no object.
     static SceneFilterEffect fromItem(const QJsonValue &item);
 
+    // "layer name:effect label", as the scene's filter effect list shows the entry.
+    QString getText(const class SceneData &scene) const;
+
     // The image of the effect, for the target "imageId".
     IdFieldRef findIdField(const class PropertyHash &target);
 

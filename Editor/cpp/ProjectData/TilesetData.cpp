@@ -4,6 +4,7 @@
 #include "ImageData.h"
 #include "KeptJson.h"
 #include "ModifyTilesetDataCommand.h"
+#include "PluginData.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
 #include "tool/JsonWrapper.h"
@@ -336,6 +337,9 @@ void TilesetData::setPluginId(int pluginId)
 
 void TilesetData::setPluginParam(const QString &param)
 {
+    // Parameters that edit project texts hand their values to those texts first.
+    if (param != mPluginParam && !param.isEmpty())
+        PluginData::applyEmbeddedSetting(JsonWrapper(param));
     setProperty("pluginParam", param);
 }
 

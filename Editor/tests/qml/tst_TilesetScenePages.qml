@@ -51,6 +51,9 @@ TestCase {
         compare(Logic.linkedTab({ "animation": true }), 1)
         compare(Logic.linkedTab({ "gimmick": true }), 2)
         compare(Logic.linkedTab(null), -1)
+        compare(Logic.linkedSelection({ "selectionList": [[3, 1, 4, 2]] }), [[3, 1, 4, 2]])
+        compare(Logic.linkedSelection({ "coordList": [[2, 5], [0, 1]] }), [[2, 5, 2, 5], [0, 1, 0, 1]])
+        compare(Logic.linkedSelection({ "tilesetId": 3 }), null)
     }
 
     // The gimmick tab's pickers each hand their choice to the selected tiles in one transaction.
@@ -86,12 +89,8 @@ TestCase {
         verify(tab !== null)
         tab.chooseChangeTile(2, 1)
         findChild(tab, "setAppearObjectId").parent.writeId(9)
-        var effect = findChild(tab, "setShowEffectId")
-        effect.value = 3
-        effect.editingFinished()
-        var particle = findChild(tab, "setShowParticleId")
-        particle.value = 4
-        particle.editingFinished()
+        findChild(tab, "setShowEffectId").parent.writeId(3)
+        findChild(tab, "setShowParticleId").parent.writeId(4)
         compare(calls, ["sequence setTilesetGimmickChangeTile", "setChangeTileSelection 2,1", "end",
                         "sequence setTilesetGimmickAppearObjectId", "setAppearObjectId 9", "end",
                         "sequence setTilesetGimmickShowEffectId", "setShowEffectId 3", "end",
@@ -102,6 +101,29 @@ TestCase {
         tab.chooseChangeTile(2, 1)
         compare(calls, [], "no tile selected: no transaction")
         tab.destroy()
+    }
+
+    Component { id: animationModelComponent; TreeListModel { dataType: ProjectData.DataTypeAnimation } }
+
+    // The effect and particle pickers offer only animations of their own type.
+    function test_gimmick_animation_pickers_offer_their_type() {
+        UndoRedo.clear()
+        var model = createTemporaryObject(animationModelComponent, testCase)
+        UndoRedo.beginSequence("addAnimation")
+        var motion = model.addItem(model.getRootIndex(), ProjectData.getVacantAnimationName("anim", 3))
+        var particle = ProjectData.addAnimationParticleSample(-1, ProjectData.getVacantAnimationName("spark", 3), "Bonfire")
+        UndoRedo.endSequence()
+        verify(motion >= 0 && particle >= 0)
+        var tab = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetGimmickSettings.qml"),
+                                        testCase, { "width": 400, "height": 300 })
+        verify(tab !== null)
+        var effects = tab.pickerChoices(ProjectData.AnimationEffect).ids
+        var particles = tab.pickerChoices(ProjectData.AnimationParticle).ids
+        verify(effects.indexOf(motion) < 0 && effects.indexOf(particle) < 0, "effects offer no motion or particle")
+        verify(particles.indexOf(particle) >= 0 && particles.indexOf(motion) < 0, "particles offer the particle only")
+        compare(findChild(tab, "setShowParticleId").idList.indexOf(particle) >= 0, true, "the picker shows it")
+        UndoRedo.undo()
+        UndoRedo.clear()
     }
 
     // The settings dialog's values land in their order, one step, unchanged ones left alone.
@@ -166,6 +188,78 @@ TestCase {
         UndoRedo.undo()
         UndoRedo.undo()
         compare(ProjectData.getTilesetIdList(), before, "each tileset goes with one undo")
+        UndoRedo.clear()
+    }
+
+    // The image pane's menu copies, pastes, cuts and deletes the settings of the selected tiles,
+    // each one step, and selects what it pasted.
+    function test_tileMenuEditsTheSelectedTilesInOneStepEach() {
+        UndoRedo.clear()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,
+                                         { "width": 400, "height": 300 })
+        var id = page.createTileset([["name", "walls"], ["tilesetType", 0], ["imageId", -1], ["memo", ""],
+                                     ["pluginId", -1], ["pluginParam", ""]])
+        verify(id >= 0)
+        UndoRedo.beginSequence("setup")
+        ProjectData.setTilesetDataValue(id, "horzTileCount", 4)
+        ProjectData.setTilesetDataValue(id, "vertTileCount", 4)
+        ProjectData.setTilesetTileValueMulti(id, [[0, 0, 0, 0]], "wallSetting", 15)
+        UndoRedo.endSequence()
+        var wall = function(x, y) { return ProjectData.getTilesetTileValueMulti(id, [[x, y, x, y]], "wallSetting")[1] }
+        compare(wall(0, 0), 15)
+
+        var view = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetImageView.qml"), testCase,
+                                         { "width": 200, "height": 200, "tilesetId": id, "selection": [[0, 0, 0, 0]] })
+        var chosen = []
+        view.selectionEdited.connect(function(tiles) { chosen = tiles })
+        verify(view.canClear())
+        view.copyTiles()
+        compare(ProjectData.mimeType, "TilesetTile/BasicItemList")
+        view.selection = [[2, 2, 2, 2]]
+        verify(!view.canClear(), "an empty tile has nothing to delete")
+        view.detailTabIndex = 1
+        verify(!view.canPaste(), "paste is offered on the basic settings only")
+        view.detailTabIndex = 0
+        view.pasteTiles()
+        compare(wall(2, 2), 15)
+        compare(UndoRedo.lastTransactionName(), "pasteTilesetTileList")
+        compare(chosen, [[2, 2, 2, 2]], "the pasted tiles are selected")
+
+        view.deleteTiles()
+        compare(wall(2, 2), 0)
+        UndoRedo.undo()
+        compare(wall(2, 2), 15, "one undo brings the deleted settings back")
+        view.selection = [[0, 0, 0, 0]]
+        view.cutTiles()
+        compare(wall(0, 0), 0)
+        compare(UndoRedo.lastTransactionName(), "cutTilesetTileList")
+        UndoRedo.undo()
+        compare(wall(0, 0), 15)
+        UndoRedo.clear()
+    }
+
+    // A key's tile is chosen for its row and the row shows it afterwards, one undo step.
+    function test_animationKeyTileIsChosenForItsRow() {
+        UndoRedo.clear()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,
+                                         { "width": 400, "height": 300 })
+        var id = page.createTileset([["name", "anim"], ["tilesetType", 0], ["imageId", -1], ["memo", ""],
+                                     ["pluginId", -1], ["pluginParam", ""]])
+        ProjectData.setTilesetDataValue(id, "horzTileCount", 4)
+        ProjectData.setTilesetDataValue(id, "vertTileCount", 4)
+        var view = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetAnimationView.qml"), testCase,
+                                         { "width": 300, "height": 300, "tilesetId": id, "selection": [[0, 0, 0, 0]] })
+        var keys = view.keyModel
+        compare(keys.rowCount(), 1)
+        view.edit("appendTilesetAnimation", function() { keys.appendNew() })
+        compare(keys.rowCount(), 2)
+        var time = keys.data(keys.index(1, 0), keys.RoleTime)
+        view.chooseKeyTile(time, [0, 0, 1, 1], 2, 1)
+        compare(UndoRedo.lastTransactionName(), "changeTilesetAnimation")
+        compare(keys.data(keys.index(1, 0), keys.RoleSelection), [[2, 1, 1, 1]])
+        UndoRedo.undo()
+        view.reload()
+        compare(keys.data(keys.index(1, 0), keys.RoleSelection), [[0, 0, 1, 1]])
         UndoRedo.clear()
     }
 }

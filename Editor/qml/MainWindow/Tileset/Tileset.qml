@@ -37,6 +37,12 @@ Item {
             tilesetList.treeListView.setSelectedIdList(link.tilesetIdList)
         // The tab's enabling follows the tileset's type, so the settings come first.
         updateSettings()
+        // Tiles named by the link are selected once their tileset is shown.
+        var tiles = Logic.linkedSelection(link)
+        var linkedId = link && link.tilesetId !== undefined ? link.tilesetId : tilesetId
+        if (tiles !== null && linkedId >= 0 && linkedId === tilesetId)
+            selection = tiles
+        linkedTiles = tiles !== null && linkedId !== tilesetId ? { "tilesetId": linkedId, "tiles": tiles } : null
         var tab = Logic.linkedTab(link)
         if (tab >= 0 && details.getTab(tab) && details.getTab(tab).enabled) {
             details.currentIndex = tab
@@ -50,6 +56,8 @@ Item {
     onLinkInfoChanged: if (visible) followLink(linkInfo)
 
     property int tilesetType: 0
+    // Tiles a jump link named in a tileset still being chosen.
+    property var linkedTiles: null
 
     // The detail tabs, each made when the page is; null before.
     function detail(index) {
@@ -143,7 +151,9 @@ Item {
             // A folder shows nothing.
             onFocusIdChanged: {
                 page.tilesetId = focusId >= 0 && !ProjectData.isTilesetFolder(focusId) ? focusId : -1
-                page.selection = []
+                var linked = page.linkedTiles
+                page.linkedTiles = null
+                page.selection = linked && linked.tilesetId === page.tilesetId ? linked.tiles : []
                 page.updateSettings()
             }
         }
@@ -154,10 +164,12 @@ Item {
             visible: page.tilesetId >= 0
             tilesetId: page.tilesetId
             selection: page.selection
+            detailTabIndex: details.currentIndex
             onSelectionEdited: {
                 page.selection = tiles
                 page.reloadDetails()
             }
+            onTilesEdited: page.reloadDetails()
         }
         Q.TabView {
             id: details

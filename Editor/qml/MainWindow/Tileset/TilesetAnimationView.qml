@@ -28,6 +28,20 @@ Item {
         reload()
     }
 
+    // A key shows the tile chosen for its row, laid on the row's rectangle from its top-left.
+    function chooseKeyTile(time, rect, tileX, tileY) {
+        edit("changeTilesetAnimation", function() { keys.updateSelection(time, [[tileX, tileY, rect[2], rect[3]]]) })
+    }
+
+    readonly property alias keyModel: keys
+
+    TilesetTileSelectDialog {
+        id: keyTileDialog
+        property int time: 0
+        property var rect: []
+        onChosen: root.chooseKeyTile(time, rect, tileX, tileY)
+    }
+
     TilesetAnimationModel {
         id: keys
         tilesetId: root.tilesetId
@@ -69,6 +83,33 @@ Item {
             delegate: Row {
                 spacing: 6
                 height: 26
+                readonly property bool oneRect: model.selection && model.selection.length === 1
+                // The tiles the row shows; a row of one rectangle after the first changes them
+                // on a double-click while every selected tile has a key there.
+                Rectangle {
+                    width: 56
+                    height: 24
+                    color: parent.oneRect ? "#303030" : "#808080"
+                    border.color: model.key ? "black" : "yellow"
+                    border.width: 2
+                    Text {
+                        anchors.centerIn: parent
+                        color: "#e0e0e0"
+                        font.pixelSize: 10
+                        text: parent.parent.oneRect ? "%1,%2".arg(model.selection[0][0]).arg(model.selection[0][1]) : qsTr("Multi")
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: if (index > 0 && parent.parent.oneRect) preview.setTime(model.time)
+                        onDoubleClicked: {
+                            if (index === 0 || !parent.parent.oneRect || !model.key)
+                                return
+                            keyTileDialog.time = model.time
+                            keyTileDialog.rect = model.selection[0]
+                            keyTileDialog.open(root.tilesetId, model.selection[0])
+                        }
+                    }
+                }
                 Text {
                     width: 60
                     anchors.verticalCenter: parent.verticalCenter

@@ -125,6 +125,12 @@ Flickable {
                 onClicked: root.write("setTilesetConditionType", "conditionType", index)
             }
         }
+        Text {
+            text: qsTr("* It is effective even if a player is not on the layer which a tile is on.")
+            color: "#a0a0a0"
+            width: parent.width
+            wrapMode: Text.WordWrap
+        }
 
         Text { text: qsTr("Object type:"); color: "#e0e0e0" }
         Row {
@@ -170,7 +176,7 @@ Flickable {
         Row {
             spacing: 4
             Repeater {
-                model: [["a", qsTr("Opacity:")], ["r", "R"], ["g", "G"], ["b", "B"]]
+                model: [["a", qsTr("Opacity:")], ["r", qsTr("Color:") + " R"], ["g", "G"], ["b", "B"]]
                 Row {
                     spacing: 2
                     Text { text: modelData[1]; color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }

@@ -87,6 +87,16 @@ Flickable {
         return { "ids": ids, "names": ids.map(function(id) { return String(nameOf(id)) }) }
     }
 
+    // What the object, effect and particle pickers offer: objects, or the animations of one
+    // type (effect or particle), folders left out.
+    function pickerChoices(animationType) {
+        if (animationType < 0)
+            return names(ProjectData.getObjectIdList().filter(function(id) { return !ProjectData.getObjectDataValue(id, "folder") }),
+                         function(id) { return ProjectData.getObjectDataValue(id, "name") })
+        return names(ProjectData.getAnimationIdList(animationType).filter(function(id) { return !ProjectData.getAnimationDataValue(id, "folder") }),
+                     function(id) { return ProjectData.getAnimationDataValue(id, "name") })
+    }
+
     function rowEdit(model, transaction, id, values) {
         listEdit(transaction, function() {
             for (var name in values)
@@ -231,16 +241,12 @@ Flickable {
             model: [[qsTr("Instantiate an object"), "getAppearObject3", "setAppearObject", "setTilesetGimmickAppearObject",
                      "setAppearObjectId", "setTilesetGimmickAppearObjectId", -1],
                     [qsTr("Show an effect"), "getShowEffect3", "setShowEffect", "setTilesetGimmickShowEffect",
-                     "setShowEffectId", "setTilesetGimmickShowEffectId", 1],
+                     "setShowEffectId", "setTilesetGimmickShowEffectId", ProjectData.AnimationEffect],
                     [qsTr("Show an particle"), "getShowParticle3", "setShowParticle", "setTilesetGimmickShowParticle",
-                     "setShowParticleId", "setTilesetGimmickShowParticleId", 2]]
+                     "setShowParticleId", "setTilesetGimmickShowParticleId", ProjectData.AnimationParticle]]
             Row {
                 spacing: 6
-                readonly property bool objectPicker: modelData[6] < 0
-                readonly property var choices: root.revision >= 0 && objectPicker
-                    ? root.names(ProjectData.getObjectIdList().filter(function(id) { return !ProjectData.getObjectDataValue(id, "folder") }),
-                                 function(id) { return ProjectData.getObjectDataValue(id, "name") })
-                    : root.names([], String)
+                readonly property var choices: root.revision >= 0 ? root.pickerChoices(modelData[6]) : root.names([], String)
                 function writeId(chosen) {
                     var setter = modelData[4]
                     if (chosen >= 0)
@@ -255,32 +261,12 @@ Flickable {
                     }
                 }
                 NameIdComboBox {
-                    objectName: parent.objectPicker ? modelData[4] : ""
-                    visible: parent.objectPicker
+                    objectName: modelData[4]
                     width: 160
                     nameList: parent.choices.names
                     idList: parent.choices.ids
                     itemId: root.commonId(modelData[1])
                     onActivated: parent.writeId(itemId)
-                }
-                // Effects and particles are chosen by their animation's id, its name shown beside.
-                Q.SpinBox {
-                    id: animationId
-                    objectName: parent.objectPicker ? "" : modelData[4]
-                    visible: !parent.objectPicker
-                    minimumValue: -1
-                    maximumValue: 99999
-                    value: root.commonId(modelData[1])
-                    onEditingFinished: {
-                        parent.writeId(value)
-                        value = Qt.binding(function() { return root.commonId(modelData[1]) })
-                    }
-                }
-                Text {
-                    visible: !parent.objectPicker
-                    color: "#e0e0e0"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: animationId.value >= 0 ? ProjectData.getAnimationDataValue(animationId.value, "name") || "" : ""
                 }
             }
         }

@@ -1,9 +1,11 @@
 import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 
 // The tileset's image under its tile grid, drawn with its tints and wall marks: a press starts a
 // new selection (with Ctrl it adds a rectangle) and a drag extends it; the selection is handed
-// on as corner lists [x0, y0, x1, y1].
+// on as corner lists [x0, y0, x1, y1]. Its menu copies, cuts, pastes and deletes the settings
+// of the selected tiles: the group of the shown detail tab (paste: the basic settings only).
 Flickable {
     id: root
     property int tilesetId: -1
@@ -18,7 +20,17 @@ Flickable {
     readonly property int tileHeight: Math.max(1, ProjectData.tileHeight)
     readonly property int horzTileCount: Math.max(0, image.horzTileCount)
     readonly property int vertTileCount: Math.max(0, image.vertTileCount)
+    // The settings group the menu's clearing and copying use: the detail tab shown.
+    property int detailTabIndex: 0
+    // Whether the menu edits the tiles (not in a dialog that only picks one).
+    property bool editable: true
+    // Bumped when the menu opens, so that its entries ask again.
+    property int menuRevision: 0
+    // The undo service the menu's edits run in.
+    property var undoRedo: UndoRedo
     signal selectionEdited(var tiles)
+    // The tiles' settings changed through the menu; the details re-read them.
+    signal tilesEdited()
 
     contentWidth: horzTileCount * tileWidth * image.scaling
     contentHeight: vertTileCount * tileHeight * image.scaling
@@ -42,6 +54,66 @@ Flickable {
     onSelectionChanged: sendSelection()
     onLinkInfoChanged: reload()
 
+    function corners() {
+        var flat = []
+        for (var i = 0; i < selection.length; i++)
+            flat = flat.concat(selection[i])
+        return flat
+    }
+
+    // Whether some selected tile holds settings of the shown group.
+    function canClear() {
+        if (tilesetId < 0 || selection.length === 0)
+            return false
+        return ProjectData.getTilesetTileDeleteableInfo(tilesetId, corners())[detailTabIndex] === true
+    }
+
+    function canPaste() {
+        return tilesetId >= 0 && selection.length > 0 && detailTabIndex === 0
+                && ProjectData.mimeType === "TilesetTile/BasicItemList"
+    }
+
+    function copyTiles() {
+        if (tilesetId >= 0 && selection.length > 0)
+            ProjectData.copyTilesetTileList(tilesetId, corners())
+    }
+
+    function clearTiles(transaction) {
+        if (!canClear())
+            return
+        undoRedo.beginSequence(transaction)
+        ProjectData.clearTilesetSelectionArea(tilesetId, corners(), detailTabIndex)
+        undoRedo.endSequence()
+        image.refresh()
+        sendSelection()
+        tilesEdited()
+    }
+
+    function cutTiles() {
+        copyTiles()
+        clearTiles("cutTilesetTileList")
+    }
+
+    function deleteTiles() { clearTiles("deleteTilesetTileList") }
+
+    // Pastes at the first selected rectangle and selects what was pasted.
+    function pasteTiles() {
+        if (!canPaste())
+            return
+        undoRedo.beginSequence("pasteTilesetTileList")
+        var pasted = ProjectData.pasteTilesetTileList(tilesetId, selection[0])
+        undoRedo.endSequence()
+        image.refresh()
+        var rects = []
+        for (var i = 0; i + 3 < pasted.length; i += 4)
+            rects.push([pasted[i], pasted[i + 1], pasted[i + 2], pasted[i + 3]])
+        if (rects.length > 0)
+            selectionEdited(rects)
+        else
+            sendSelection()
+        tilesEdited()
+    }
+
     function tileAt(x, y) {
         return [Math.max(0, Math.min(horzTileCount - 1, Math.floor(x / (tileWidth * image.scaling)))),
                 Math.max(0, Math.min(vertTileCount - 1, Math.floor(y / (tileHeight * image.scaling))))]
@@ -61,14 +133,33 @@ Flickable {
         height: root.contentHeight
         property var start: [0, 0]
         property var kept: []
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
         onPressed: {
+            if (mouse.button === Qt.RightButton) {
+                if (root.editable) {
+                    root.menuRevision++
+                    tileMenu.popup()
+                }
+                return
+            }
             start = root.tileAt(mouse.x, mouse.y)
             kept = (mouse.modifiers & Qt.ControlModifier) ? root.selection.slice() : []
             root.selectionEdited(kept.concat([[start[0], start[1], start[0], start[1]]]))
         }
         onPositionChanged: {
+            if (!(mouse.buttons & Qt.LeftButton))
+                return
             var end = root.tileAt(mouse.x, mouse.y)
             root.selectionEdited(kept.concat([[start[0], start[1], end[0], end[1]]]))
         }
+    }
+
+    Q.Menu {
+        id: tileMenu
+        objectName: "tileMenu"
+        Q.MenuItem { text: qsTr("Copy"); enabled: root.selection.length > 0; onTriggered: root.copyTiles() }
+        Q.MenuItem { text: qsTr("Cut"); enabled: root.menuRevision >= 0 && root.canClear(); onTriggered: root.cutTiles() }
+        Q.MenuItem { text: qsTr("Paste"); enabled: root.menuRevision >= 0 && root.canPaste(); onTriggered: root.pasteTiles() }
+        Q.MenuItem { text: qsTr("Delete"); enabled: root.menuRevision >= 0 && root.canClear(); onTriggered: root.deleteTiles() }
     }
 }

@@ -68,3 +68,28 @@ function applySettings(undoRedo, setValue, getValue, pairs, notify) {
     }
     undoRedo.endSequence()
 }
+
+// The tiles a jump link asks to select, as corner lists: its "selectionList" rectangles, or its
+// "coordList" tiles one by one; null when it names none.
+function linkedSelection(link) {
+    if (!link)
+        return null
+    var rects = []
+    if (link.selectionList !== undefined && link.selectionList !== null) {
+        for (var i = 0; i < link.selectionList.length; i++) {
+            var r = link.selectionList[i]
+            if (r && r.length >= 4)
+                rects.push([r[0], r[1], r[2], r[3]])
+        }
+        return rects
+    }
+    if (link.coordList !== undefined && link.coordList !== null) {
+        for (var j = 0; j < link.coordList.length; j++) {
+            var c = link.coordList[j]
+            if (c && c.length >= 2)
+                rects.push([c[0], c[1], c[0], c[1]])
+        }
+        return rects
+    }
+    return null
+}

@@ -31,6 +31,7 @@ Window {
         id: view
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: 4 }
         selection: dialog.chosenTile
+        editable: false
         // One tile only: the press's tile is the choice.
         onSelectionEdited: dialog.chosenTile = tiles.length > 0 ? [[tiles[tiles.length - 1][0], tiles[tiles.length - 1][1],
                                                                    tiles[tiles.length - 1][0], tiles[tiles.length - 1][1]]] : []
