@@ -14,14 +14,15 @@ namespace data {
 template <class T, class... Extra>
 cocos2d::__Dictionary* readDictionary(const rapidjson::Value* array, const Extra&... extra)
 {
-    auto* dictionary = cocos2d::__Dictionary::create();
     if (!array || !array->IsArray())
-        return dictionary;
-    dictionary->reserve(array->Size());
+        return cocos2d::__Dictionary::create();
+    auto* dictionary = cocos2d::__Dictionary::createWithCapacity(array->Size());
     for (const auto& element : array->GetArray()) {
         // A new record is never in the list yet: storing it drops an older one under its id.
-        if (T* record = T::create(element, extra...))
+        if (T* record = T::create(element, extra...)) {
             dictionary->setObject(record, static_cast<intptr_t>(static_cast<int>(record->getId())));
+            keepOnlyInList(record);
+        }
     }
     return dictionary;
 }

@@ -5,13 +5,14 @@
 #include "data/ObjectCommandData.h"
 #include "data/RecordFactory.h"
 #include "data/RecordMacros.h"
+#include "data/RecordMemory.h"
 
 #include <rapidjson/fwd.h>
 
 namespace vexa {
 namespace data {
 
-class ObjectActionData : public cocos2d::Ref {
+class ObjectActionData : public cocos2d::Ref, public RecordMemory {
 public:
     static ObjectActionData* create(const rapidjson::Value& json);
 

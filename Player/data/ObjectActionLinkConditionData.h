@@ -4,13 +4,14 @@
 
 #include "data/RecordFactory.h"
 #include "data/RecordMacros.h"
+#include "data/RecordMemory.h"
 
 #include <rapidjson/fwd.h>
 
 namespace vexa {
 namespace data {
 
-class ObjectActionLinkConditionData : public cocos2d::Ref {
+class ObjectActionLinkConditionData : public cocos2d::Ref, public RecordMemory {
 public:
     enum EnumObjActionLinkConditionType {
         WallTouched = 0, NoWall = 1, WallAhead = 2, NoWallAhead = 3, ObjectWallTouched = 4, AttackAreaTouched = 5,

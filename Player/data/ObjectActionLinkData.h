@@ -4,13 +4,14 @@
 
 #include "data/RecordFactory.h"
 #include "data/RecordMacros.h"
+#include "data/RecordMemory.h"
 
 #include <rapidjson/fwd.h>
 
 namespace vexa {
 namespace data {
 
-class ObjectActionLinkData : public cocos2d::Ref {
+class ObjectActionLinkData : public cocos2d::Ref, public RecordMemory {
 public:
     static ObjectActionLinkData* create(const rapidjson::Value& json);
 

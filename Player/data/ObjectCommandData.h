@@ -4,13 +4,14 @@
 
 #include "data/RecordFactory.h"
 #include "data/RecordMacros.h"
+#include "data/RecordMemory.h"
 
 #include <rapidjson/fwd.h>
 
 namespace vexa {
 namespace data {
 
-class ObjectCommandData : public cocos2d::Ref {
+class ObjectCommandData : public cocos2d::Ref, public RecordMemory {
 public:
     enum EnumObjCommandType {
         TemplateMove = 0, ObjectLock = 1, ObjectCreate = 2, ObjectChange = 3, ObjectMove = 4, ObjectPushPull = 5,

@@ -3,13 +3,14 @@
 
 #include "data/RecordFactory.h"
 #include "data/RecordMacros.h"
+#include "data/RecordMemory.h"
 
 #include <rapidjson/fwd.h>
 
 namespace vexa {
 namespace data {
 
-class ObjectInputConditionData : public cocos2d::Ref {
+class ObjectInputConditionData : public cocos2d::Ref, public RecordMemory {
 public:
     static ObjectInputConditionData* create(const rapidjson::Value& json);
 

@@ -2,6 +2,7 @@
 
 #include "data/FieldReaders.h"
 #include "data/ListReading.h"
+#include "data/RecordMemory.h"
 #include "data/RecordTree.h"
 #include "data/SharedTexts.h"
 
@@ -22,6 +23,7 @@ bool ProjectData::init(const rapidjson::Value& json, const std::string& projectF
     if (!json.IsObject())
         return false;
     SharedTexts texts;
+    RecordMemory::Reading reading;
     readSettings(json);
     readResources(json, projectFolder);
     readParticleImages(json, projectFolder);

@@ -1,5 +1,7 @@
 #include "data/RecordLists.h"
 
+#include "base/CCAutoreleasePool.h"
+
 namespace vexa {
 namespace data {
 
@@ -10,6 +12,12 @@ void putEntry(cocos2d::__Dictionary* dictionary, cocos2d::Ref* entry, int key)
     dictionary->removeObjectForKey(key);
     dictionary->setObject(entry, key);
     entry->release();
+}
+
+void keepOnlyInList(cocos2d::Ref* record)
+{
+    if (cocos2d::PoolManager::getInstance()->getCurrentPool()->takeBackLast(record))
+        record->release();
 }
 
 bool forEachEntry(const cocos2d::__Dictionary* dictionary,

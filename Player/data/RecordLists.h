@@ -12,6 +12,10 @@ namespace data {
 // Stores entry under key; an entry already under key is dropped and the new one goes last.
 void putEntry(cocos2d::__Dictionary* dictionary, cocos2d::Ref* entry, int key);
 
+// For a new record just stored in a list: the list's reference becomes the only one, so the
+// record never waits in the autorelease pool (a project read makes tens of thousands).
+void keepOnlyInList(cocos2d::Ref* record);
+
 // Visits the entries in insertion order until visit answers false; answers whether it ran to the end.
 bool forEachEntry(const cocos2d::__Dictionary* dictionary,
     const std::function<bool(cocos2d::Ref* entry, int key)>& visit);

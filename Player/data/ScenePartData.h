@@ -3,13 +3,14 @@
 
 #include "data/RecordFactory.h"
 #include "data/RecordMacros.h"
+#include "data/RecordMemory.h"
 
 #include <rapidjson/fwd.h>
 
 namespace vexa {
 namespace data {
 
-class ScenePartData : public cocos2d::Ref {
+class ScenePartData : public cocos2d::Ref, public RecordMemory {
 public:
 
     enum EnumPartType { ObjectPart = 0, PhysicsPart = 1, OthersPart = 2, PortalPart = 3 };

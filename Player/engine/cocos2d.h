@@ -5,6 +5,7 @@
 // base
 #include "base/CCArray.h"
 #include "base/CCAutoreleasePool.h"
+#include "base/CCBlockMemory.h"
 #include "base/CCBool.h"
 #include "base/CCConfiguration.h"
 #include "base/CCConsole.h"

@@ -24,6 +24,15 @@ void AutoreleasePool::addObject(Ref* object)
     _managedObjects.push_back(object);
 }
 
+bool AutoreleasePool::takeBackLast(Ref* object)
+{
+    if (_managedObjects.empty() || _managedObjects.back() != object) {
+        return false;
+    }
+    _managedObjects.pop_back();
+    return true;
+}
+
 void AutoreleasePool::clear()
 {
     // Swap first: a destructor may autorelease more objects into this pool.

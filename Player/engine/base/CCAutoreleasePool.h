@@ -19,6 +19,9 @@ public:
     ~AutoreleasePool();
 
     void addObject(Ref* object);
+    /** When object is the one added last, hands the reference held for it to the caller and
+     *  answers true; otherwise changes nothing. */
+    bool takeBackLast(Ref* object);
     /** Releases every held reference; objects autoreleased while clearing go into the next round. */
     void clear();
     bool contains(Ref* object) const;

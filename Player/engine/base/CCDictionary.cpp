@@ -1,6 +1,7 @@
 #include "base/CCDictionary.h"
 
 #include "base/CCArray.h"
+#include "base/CCBlockMemory.h"
 #include "base/CCConsole.h"
 #include "base/CCInteger.h"
 #include "base/CCString.h"
@@ -45,6 +46,40 @@ __Dictionary* __Dictionary::create()
     return dictionary;
 }
 
+void* __Dictionary::operator new(std::size_t size)
+{
+    if (void* memory = BlockMemory::allocate(size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void __Dictionary::operator delete(void* memory) noexcept
+{
+    BlockMemory::free(memory);
+}
+
+__Dictionary* __Dictionary::createWithCapacity(size_t capacity)
+{
+    if (capacity == 0) {
+        return create();
+    }
+    static_assert(sizeof(__Dictionary) % alignof(ElementBlock) == 0, "the block follows the dictionary");
+    void* memory = BlockMemory::allocate(sizeof(__Dictionary) + sizeof(ElementBlock) + capacity * sizeof(DictElement));
+    if (!memory) {
+        throw std::bad_alloc();
+    }
+    auto* dictionary = ::new (memory) __Dictionary();
+    auto* block = reinterpret_cast<ElementBlock*>(dictionary + 1);
+    block->older = nullptr;
+    block->capacity = capacity;
+    block->used = 0;
+    dictionary->_blocks = block;
+    dictionary->_builtInBlock = block;
+    dictionary->autorelease();
+    return dictionary;
+}
+
 __Dictionary* __Dictionary::createWithDictionary(__Dictionary* other)
 {
     return other ? other->clone() : create();
@@ -73,7 +108,8 @@ void __Dictionary::freeBlocks()
         _blocks = block->older;
         for (size_t i = 0; i < block->used; ++i)
             block->elements()[i].~DictElement();
-        ::operator delete(block);
+        if (block != _builtInBlock)
+            ::operator delete(block);
     }
     _free = nullptr;
     _freeCount = 0;

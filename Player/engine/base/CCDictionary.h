@@ -57,10 +57,16 @@ private:
 class __Dictionary : public Ref, public Clonable {
 public:
     static __Dictionary* create();
+    /** An empty dictionary with room for capacity entries, made in one allocation with it. */
+    static __Dictionary* createWithCapacity(size_t capacity);
     /** A new dictionary holding the same objects under the same keys, in the same order. */
     static __Dictionary* createWithDictionary(__Dictionary* other);
 
     ~__Dictionary() override;
+    // Record lists are made by the ten thousand while a project is read: dictionaries take
+    // their memory from BlockMemory (one made with capacity is larger than the class).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory) noexcept;
 
     bool init() { return true; }
 
@@ -120,6 +126,8 @@ private:
 
     KeyType _keyType = KeyType::None;
     ElementBlock* _blocks = nullptr;
+    // The block made together with the dictionary, if any: freed with it, not on its own.
+    ElementBlock* _builtInBlock = nullptr;
     DictElement* _free = nullptr;
     size_t _freeCount = 0;
     // Only dictionaries of kIndexedSize entries or more have an index; most never do.

@@ -1,5 +1,6 @@
 #include "base/CCArray.h"
 #include "base/CCAutoreleasePool.h"
+#include "base/CCBlockMemory.h"
 #include "base/CCData.h"
 #include "base/CCDictionary.h"
 #include "base/CCInteger.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,19 @@ TEST(EngineRef, PoolDrainReleasesAutoreleasedObjects)
         EXPECT_TRUE(inner.contains(kept)) << "the newest pool receives autoreleases";
     }
     EXPECT_EQ(deaths, 2) << "leaving the inner pool drained it";
+
+    // Taking back the last autoreleased object hands its reference over; any other is refused.
+    auto* first = (new Tracked(&deaths))->autorelease();
+    auto* last = (new Tracked(&deaths))->autorelease();
+    AutoreleasePool* pool = PoolManager::getInstance()->getCurrentPool();
+    EXPECT_FALSE(pool->takeBackLast(first));
+    EXPECT_TRUE(pool->takeBackLast(last));
+    EXPECT_FALSE(pool->takeBackLast(last)) << "only once";
+    EXPECT_FALSE(pool->contains(last));
+    pool->clear();
+    EXPECT_EQ(deaths, 3) << "the pool released only what it still held";
+    last->release();
+    EXPECT_EQ(deaths, 4);
 }
 
 TEST(EngineContainers, VectorAndMapRetainWhatTheyHold)
@@ -178,38 +193,50 @@ TEST(EngineContainers, DictionaryReusesRemovedEntriesAndReleasesEachObjectOnce)
 {
     // Entries share storage blocks and removed ones are reused: order, keys and ownership must
     // come out as if every entry stood alone.
-    int deaths = 0;
-    __Dictionary* dictionary = __Dictionary::create();
-    dictionary->retain();
-    dictionary->reserve(3);
-    for (int key = 1; key <= 6; ++key) {
-        dictionary->setObject((new Tracked(&deaths))->autorelease(), key);
-    }
-    PoolManager::getInstance()->getCurrentPool()->clear();
-    EXPECT_EQ(deaths, 0);
-    dictionary->removeObjectForKey(2);
-    dictionary->removeObjectForKey(5);
-    EXPECT_EQ(deaths, 2);
-    dictionary->setObject((new Tracked(&deaths))->autorelease(), 8);
-    dictionary->setObject((new Tracked(&deaths))->autorelease(), 2);
-    dictionary->setObject((new Tracked(&deaths))->autorelease(), 9);
-    PoolManager::getInstance()->getCurrentPool()->clear();
-    EXPECT_EQ(intKeys(dictionary), (std::vector<int>{1, 3, 4, 6, 8, 2, 9}));
+    // Made with its first block in one allocation (carved from shared memory or not), or given
+    // the block later: the same.
+    enum Making { Reserved, WithCapacity, WithCapacityInBlock };
+    for (Making making : { Reserved, WithCapacity, WithCapacityInBlock }) {
+        SCOPED_TRACE(making);
+        int deaths = 0;
+        __Dictionary* dictionary = nullptr;
+        {
+            std::unique_ptr<BlockMemory::Filling> filling(making == WithCapacityInBlock ? new BlockMemory::Filling() : nullptr);
+            dictionary = making == Reserved ? __Dictionary::create() : __Dictionary::createWithCapacity(3);
+        }
+        dictionary->retain();
+        if (making == Reserved)
+            dictionary->reserve(3);
+        for (int key = 1; key <= 6; ++key) {
+            dictionary->setObject((new Tracked(&deaths))->autorelease(), key);
+        }
+        PoolManager::getInstance()->getCurrentPool()->clear();
+        EXPECT_EQ(deaths, 0);
+        dictionary->removeObjectForKey(2);
+        dictionary->removeObjectForKey(5);
+        EXPECT_EQ(deaths, 2);
+        dictionary->setObject((new Tracked(&deaths))->autorelease(), 8);
+        dictionary->setObject((new Tracked(&deaths))->autorelease(), 2);
+        dictionary->setObject((new Tracked(&deaths))->autorelease(), 9);
+        PoolManager::getInstance()->getCurrentPool()->clear();
+        EXPECT_EQ(intKeys(dictionary), (std::vector<int>{1, 3, 4, 6, 8, 2, 9}));
 
-    // Emptied, the dictionary takes the other key kind in the same storage.
-    dictionary->removeAllObjects();
-    EXPECT_EQ(deaths, 9);
-    dictionary->setObject(__String::create("x"), "first");
-    dictionary->setObject(__String::create("y"), "second");
-    EXPECT_STREQ(dictionary->firstElement()->getStrKey(), "first");
-    EXPECT_STREQ(dictionary->valueForKey("second")->getCString(), "y");
-    EXPECT_EQ(dictionary->objectForKey(1), nullptr);
-    dictionary->removeAllObjects();
-    dictionary->setObject((new Tracked(&deaths))->autorelease(), 4);
-    PoolManager::getInstance()->getCurrentPool()->clear();
-    EXPECT_STREQ(dictionary->firstElement()->getStrKey(), "") << "a reused entry keeps no old text key";
-    dictionary->release();
-    EXPECT_EQ(deaths, 10);
+        // Emptied, the dictionary takes the other key kind in the same storage.
+        dictionary->removeAllObjects();
+        EXPECT_EQ(deaths, 9);
+        dictionary->setObject(__String::create("x"), "first");
+        dictionary->setObject(__String::create("y"), "second");
+        EXPECT_STREQ(dictionary->firstElement()->getStrKey(), "first");
+        EXPECT_STREQ(dictionary->valueForKey("second")->getCString(), "y");
+        EXPECT_EQ(dictionary->objectForKey(1), nullptr);
+        dictionary->removeAllObjects();
+        dictionary->setObject((new Tracked(&deaths))->autorelease(), 4);
+        PoolManager::getInstance()->getCurrentPool()->clear();
+        EXPECT_STREQ(dictionary->firstElement()->getStrKey(), "") << "a reused entry keeps no old text key";
+        dictionary->release();
+        EXPECT_EQ(deaths, 10);
+    }
+    EXPECT_EQ(__Dictionary::createWithCapacity(0)->count(), 0u);
 }
 
 TEST(EngineContainers, DictionaryStampChangesWithEveryChangeOnly)
