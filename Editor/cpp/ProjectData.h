@@ -53,6 +53,8 @@ class ProjectData : public QQuickItem
     Q_OBJECT
     Q_PROPERTY(QString projectName READ getProjectName NOTIFY projectNameChanged)
     Q_PROPERTY(bool modified READ isModified NOTIFY modifiedChanged)
+    // The settings dialog rewrites the player lists through the record itself.
+    Q_PROPERTY(PlayerCharacterData *playerCharacterData READ playerCharacterDataObject CONSTANT)
     Q_PROPERTY(bool projectLoaded READ isProjectLoaded NOTIFY projectLoadedChanged)
     Q_PROPERTY(QString gameIcon READ getGameIcon WRITE setGameIcon NOTIFY gameIconChanged)
     Q_PROPERTY(int gameType READ getGameType WRITE setGameType NOTIFY gameTypeChanged)
@@ -313,6 +315,7 @@ public:
     SoundSettingData &soundSettingData() { return mSoundSettingData; }
     InputMappingData &inputMappingData() { return mInputMappingData; }
     PlayerCharacterData &playerCharacterData() { return mPlayerCharacterData; }
+    PlayerCharacterData *playerCharacterDataObject() { return &mPlayerCharacterData; }
 
     // Settings records the editor does not model yet, kept whole as read.
     enum KeptSetting {

@@ -23,8 +23,8 @@ public:
     const QList<int> &objectIdList(int player) const;
 
     // Edits of the project's own record are undoable; others are assigned.
-    void addObjectId(int player, int objectId);
-    void clearObjectId(int player);
+    Q_INVOKABLE void addObjectId(int player, int objectId);
+    Q_INVOKABLE void clearObjectId(int player);
     void removeObjectId(int player, int objectId);
     // "length" or a decimal position; -1 with a warning outside the lists.
     QVariant getValue(int player, const QString &key) const;

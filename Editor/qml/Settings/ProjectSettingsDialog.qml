@@ -16,9 +16,10 @@ Window {
     width: 760
     height: 560
 
-    // The page the settings menu asks for: 1 operation keys, 2 sound, 3 game information.
+    // The page the settings menu asks for: 1 operation keys, 2 sound, 3 game information,
+    // 4 player characters.
     property int focusId: 1
-    readonly property var pages: [operationKeysPage, soundSettingPage, gameInformationPage]
+    readonly property var pages: [operationKeysPage, soundSettingPage, gameInformationPage, playerCharactersPage]
     readonly property alias currentPage: tabs.currentIndex
 
     function pageIndex(id) { return id >= 1 && id <= pages.length ? id - 1 : 0 }
@@ -57,7 +58,8 @@ Window {
         spacing: 2
         property int currentIndex: 0
         Repeater {
-            model: [qsTr("Operation keys management"), qsTr("Sound"), qsTr("Game information")]
+            model: [qsTr("Operation keys management"), qsTr("Sound"), qsTr("Game information"),
+                    qsTr("Player characters")]
             delegate: Button {
                 text: modelData
                 checkable: true
@@ -75,6 +77,7 @@ Window {
         OperationKeysPage { id: operationKeysPage; anchors.fill: parent; visible: tabs.currentIndex === 0 }
         SoundSettingPage { id: soundSettingPage; anchors.fill: parent; visible: tabs.currentIndex === 1 }
         GameInformationPage { id: gameInformationPage; anchors.fill: parent; visible: tabs.currentIndex === 2 }
+        PlayerCharactersPage { id: playerCharactersPage; anchors.fill: parent; visible: tabs.currentIndex === 3 }
     }
 
     Rectangle {

@@ -116,5 +116,9 @@ TestCase {
         tryCompare(dialog, "visible", true)
         compare(dialog.pages[dialog.currentPage].objectName, "soundSettingPage")
         dialog.close()
+        shell.showProjectSettings(4)
+        tryCompare(dialog, "visible", true)
+        compare(dialog.pages[dialog.currentPage].objectName, "playerCharactersPage")
+        dialog.close()
     }
 }

@@ -46,7 +46,9 @@ Item {
             dialog.close()
             compare(open(1).objectName, "operationKeysPage")
             dialog.close()
-            compare(open(4).objectName, "operationKeysPage", "a page the dialog lacks opens the first")
+            compare(open(4).objectName, "playerCharactersPage")
+            dialog.close()
+            compare(open(5).objectName, "operationKeysPage", "a page the dialog lacks opens the first")
         }
 
         function test_volumesAreWrittenOnOkAsOneStepAndNotOnCancel() {

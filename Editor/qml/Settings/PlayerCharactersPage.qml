@@ -1,0 +1,169 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "../QtControls"
+import "../Controls"
+import "../Singletons"
+
+// The objects each player may choose as a character, one column per player; written by the
+// dialog's OK.
+Item {
+    id: page
+    objectName: "playerCharactersPage"
+
+    readonly property int maxPlayers: 4
+    property int playerCount: 1
+    readonly property var models: [player1Model, player2Model, player3Model, player4Model]
+
+    ListModel { id: player1Model }
+    ListModel { id: player2Model }
+    ListModel { id: player3Model }
+    ListModel { id: player4Model }
+
+    // An object deleted since it was registered keeps its entry, shown by its id.
+    function nameOf(objectId) {
+        if (ProjectData.getObjectDataValue(objectId, "folder"))
+            return qsTr("(Deleted object %1)").arg(objectId)
+        return String(ProjectData.getObjectDataValue(objectId, "name"))
+    }
+
+    function idsOf(player) {
+        var ids = []
+        for (var i = 0; i < models[player].count; i++)
+            ids.push(models[player].get(i).objectId)
+        return ids
+    }
+
+    function storedIds(player) {
+        var ids = []
+        var length = ProjectData.getPlayerCharacterDataValue(player, "length")
+        for (var i = 0; i < length; i++)
+            ids.push(ProjectData.getPlayerCharacterDataValue(player, String(i)))
+        return ids
+    }
+
+    function load() {
+        playerCount = ProjectData.getPlayerCount()
+        for (var player = 0; player < maxPlayers; player++) {
+            models[player].clear()
+            storedIds(player).forEach(function(objectId) {
+                models[player].append({ "objectId": objectId, "name": nameOf(objectId) })
+            })
+        }
+        addPanel.visible = false
+    }
+
+    function isRegistered(objectId, players) {
+        return players.some(function(player) { return idsOf(player).indexOf(objectId) >= 0 })
+    }
+
+    // Players the game does not have, and players that have the object already, are passed over.
+    function addObject(objectId, players) {
+        players.forEach(function(player) {
+            if (player >= 0 && player < playerCount && idsOf(player).indexOf(objectId) < 0)
+                models[player].append({ "objectId": objectId, "name": nameOf(objectId) })
+        })
+    }
+
+    function removeAt(player, row) {
+        models[player].remove(row)
+    }
+
+    // Called inside the dialog's transaction; a column that did not change writes nothing.
+    function apply() {
+        var record = ProjectData.playerCharacterData
+        for (var player = 0; player < maxPlayers; player++) {
+            var ids = idsOf(player)
+            if (JSON.stringify(ids) === JSON.stringify(storedIds(player)))
+                continue
+            record.clearObjectId(player)
+            ids.forEach(function(objectId) { record.addObjectId(player, objectId) })
+        }
+    }
+
+    Label {
+        id: heading
+        x: Theme.margin
+        y: Theme.margin
+        text: qsTr("Register objects as player characters")
+    }
+
+    Row {
+        anchors.top: heading.bottom
+        anchors.topMargin: 8
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin
+        x: Theme.margin
+        spacing: 8
+
+        Repeater {
+            model: page.maxPlayers
+            delegate: Rectangle {
+                id: column
+                objectName: "playerColumn" + index
+                readonly property int player: index
+                width: (page.width - 2 * Theme.margin - 3 * 8) / page.maxPlayers
+                height: parent.height
+                enabled: player < page.playerCount
+                opacity: enabled ? 1 : 0.5
+                color: "transparent"
+                border.color: Theme.controlFrame
+
+                Label {
+                    id: columnTitle
+                    x: 4
+                    y: 4
+                    text: qsTr("Player %1").arg(column.player + 1)
+                }
+                ListView {
+                    objectName: "playerList" + column.player
+                    anchors.top: columnTitle.bottom
+                    anchors.topMargin: 4
+                    anchors.bottom: addButton.top
+                    anchors.bottomMargin: 4
+                    width: parent.width
+                    clip: true
+                    model: page.models[column.player]
+                    delegate: Item {
+                        width: parent ? parent.width : 0
+                        height: 26
+                        Label {
+                            x: 4
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - removeButton.width - 12
+                            elide: Text.ElideRight
+                            text: model.name
+                        }
+                        Button {
+                            id: removeButton
+                            objectName: "remove" + column.player + "_" + index
+                            anchors.right: parent.right
+                            anchors.rightMargin: 4
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 26
+                            text: "-"
+                            onClicked: page.removeAt(column.player, index)
+                        }
+                    }
+                }
+                Button {
+                    id: addButton
+                    objectName: "add" + column.player
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 4
+                    anchors.right: parent.right
+                    anchors.rightMargin: 4
+                    width: 26
+                    text: "+"
+                    onClicked: addPanel.open(column.player)
+                }
+            }
+        }
+    }
+
+    PlayerCharacterAddPanel {
+        id: addPanel
+        anchors.centerIn: parent
+        z: 1
+        charactersPage: page
+    }
+}
