@@ -23,7 +23,7 @@ class JsonFields {
     using IfPointer = std::enable_if_t<std::is_pointer<std::remove_reference_t<Name>>::value, int>;
 
 public:
-    explicit JsonFields(const rapidjson::Value& source) : _source(source) {}
+    explicit JsonFields(const rapidjson::Value& source) : _source(source), _members(source) {}
 
     template <size_t N, class T>
     void field(const char (&name)[N], T& member)
