@@ -275,7 +275,8 @@ int main(int argc, char** argv)
         cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
         return ms;
     };
-    // One untimed run of each first; then the two alternate so that both see the same machine.
+    // One untimed run of each first; then they run in the order parse, read, read, parse, so that
+    // each kind is timed as often after the other's teardown as after its own, on the same machine.
     parseOnly();
     parseAndRead();
     std::vector<double> parseTimes;
@@ -283,6 +284,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < runs; ++i) {
         parseTimes.push_back(parseOnly());
         readTimes.push_back(parseAndRead());
+        readTimes.push_back(parseAndRead());
+        parseTimes.push_back(parseOnly());
     }
     if (!complete) {
         std::printf("the generated project was not read\n");
@@ -290,8 +293,8 @@ int main(int argc, char** argv)
     }
     const double parse = median(parseTimes);
     const double total = median(readTimes);
-    std::printf("RapidJSON parse alone:     %8.1f ms processor time (median of %d)\n", parse, runs);
-    std::printf("parse and read into model: %8.1f ms processor time (median of %d)\n", total, runs);
+    std::printf("RapidJSON parse alone:     %8.1f ms processor time (median of %d)\n", parse, 2 * runs);
+    std::printf("parse and read into model: %8.1f ms processor time (median of %d)\n", total, 2 * runs);
     std::printf("reading the model adds:    %8.1f ms, %.2f x the parse\n", total - parse, (total - parse) / parse);
     std::printf("parse and read together:   %.2f x the parse\n", total / parse);
     const size_t model = modelBytes(text);

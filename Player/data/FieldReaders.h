@@ -23,10 +23,10 @@ class JsonFields {
     using IfPointer = std::enable_if_t<std::is_pointer<std::remove_reference_t<Name>>::value, int>;
 
 public:
-    explicit JsonFields(const rapidjson::Value& source) : _source(source) {}
+    explicit JsonFields(const rapidjson::Value& source) : _source(source), _members(source) {}
 
     template <size_t N, class T>
-    void field(const char (&name)[N], T& member)
+    __attribute__((always_inline)) void field(const char (&name)[N], T& member)
     {
         field(name, N - 1, member);
     }
@@ -38,7 +38,7 @@ public:
     }
 
     template <size_t N, class T>
-    void optional(const char (&name)[N], T& member)
+    __attribute__((always_inline)) void optional(const char (&name)[N], T& member)
     {
         read(_members.find(_source, name, N - 1), member);
     }
@@ -50,7 +50,7 @@ public:
     }
 
     template <size_t N, class T>
-    void required(const char (&name)[N], T& member)
+    __attribute__((always_inline)) void required(const char (&name)[N], T& member)
     {
         required(name, N - 1, member);
     }
@@ -65,15 +65,16 @@ public:
     const rapidjson::Value& source() const { return _source; }
 
 private:
+    // Inlined with the look-up, so that a literal name's slot is known when compiling.
     template <class T>
-    void field(const char* name, size_t length, T& member)
+    __attribute__((always_inline)) void field(const char* name, size_t length, T& member)
     {
         if (!read(_members.find(_source, name, length), member))
             clear(member);
     }
 
     template <class T>
-    void required(const char* name, size_t length, T& member)
+    __attribute__((always_inline)) void required(const char* name, size_t length, T& member)
     {
         if (!read(_members.find(_source, name, length), member)) {
             clear(member);

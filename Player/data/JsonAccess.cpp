@@ -13,9 +13,8 @@ namespace vexa {
 namespace data {
 namespace checked {
 
-void MemberIndex::build(const rapidjson::Value& object)
+MemberIndex::MemberIndex(const rapidjson::Value& object)
 {
-    _built = true;
     if (!object.IsObject() || object.MemberCount() < kFewest || object.MemberCount() > kCapacity)
         return;
     std::memset(_slots, 0, sizeof _slots);
@@ -27,6 +26,11 @@ void MemberIndex::build(const rapidjson::Value& object)
             slot = (slot + 1) % kSlots;
         _slots[slot] = ++entry;
     }
+}
+
+const rapidjson::Value* MemberIndex::findAlong(const rapidjson::Value& object, const char* name, size_t length)
+{
+    return checked::find(object, name, length);
 }
 
 bool convert(const rapidjson::Value* value, int& out)

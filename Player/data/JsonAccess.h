@@ -40,17 +40,15 @@ inline const rapidjson::Value* find(const rapidjson::Value& object, const char* 
 // The first of two equal member names wins, as with find.
 class MemberIndex {
 public:
-    const rapidjson::Value* find(const rapidjson::Value& object, const char* name)
-    {
-        return find(object, name, std::strlen(name));
-    }
+    explicit MemberIndex(const rapidjson::Value& object);
 
-    const rapidjson::Value* find(const rapidjson::Value& object, const char* name, size_t length)
+    // Inlined where a record names its fields: for a literal name the slot is worked out when
+    // compiling, so a missing name costs one load.
+    __attribute__((always_inline)) const rapidjson::Value* find(const rapidjson::Value& object, const char* name,
+        size_t length) const
     {
-        if (!_built)
-            build(object);
         if (!_members)
-            return checked::find(object, name, length);
+            return findAlong(object, name, length);
         for (unsigned slot = slotOf(name, length);; slot = (slot + 1) % kSlots) {
             const unsigned entry = _slots[slot];
             if (entry == 0)
@@ -75,11 +73,10 @@ private:
         return static_cast<unsigned>(length * 5 + first * 3 + last) % kSlots;
     }
 
-    void build(const rapidjson::Value& object);
+    static const rapidjson::Value* findAlong(const rapidjson::Value& object, const char* name, size_t length);
 
     const rapidjson::Value::Member* _members = nullptr;
     unsigned char _slots[kSlots];
-    bool _built = false;
 };
 inline const rapidjson::Value* findArray(const rapidjson::Value& object, const char* name)
 {

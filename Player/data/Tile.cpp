@@ -2,8 +2,10 @@
 
 #include "data/JsonAccess.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 namespace vexa {
 namespace data {
@@ -50,12 +52,52 @@ bool parseCell(const char* key, size_t length, int& column, int& row)
     return parseCellNumber(p, end, ',', row) && p == end;
 }
 
-bool named(const rapidjson::Value& name, const char* text, rapidjson::SizeType length)
+} // namespace
+
+Tile::Tile(const Tile& other)
+    : _tilesetId(other._tilesetId)
+    , _x(other._x)
+    , _y(other._y)
+    , _column(other._column)
+    , _row(other._row)
+    , _wide(other._wide)
+    , _subtiles(other._subtiles)
 {
-    return name.GetStringLength() == length && std::memcmp(name.GetString(), text, length) == 0;
+    if (_wide) {
+        _subtiles.wide = new int[kSubtileNumbers];
+        std::copy(other._subtiles.wide, other._subtiles.wide + kSubtileNumbers, _subtiles.wide);
+    }
 }
 
-} // namespace
+Tile::Tile(Tile&& other) noexcept
+    : _tilesetId(other._tilesetId)
+    , _x(other._x)
+    , _y(other._y)
+    , _column(other._column)
+    , _row(other._row)
+    , _wide(other._wide)
+    , _subtiles(other._subtiles)
+{
+    other._wide = false;
+}
+
+Tile& Tile::operator=(Tile other) noexcept
+{
+    std::swap(_tilesetId, other._tilesetId);
+    std::swap(_x, other._x);
+    std::swap(_y, other._y);
+    std::swap(_column, other._column);
+    std::swap(_row, other._row);
+    std::swap(_wide, other._wide);
+    std::swap(_subtiles, other._subtiles);
+    return *this;
+}
+
+Tile::~Tile()
+{
+    if (_wide)
+        delete[] _subtiles.wide;
+}
 
 // The members are visited once; the first of two equal names counts, as in every other record.
 bool Tile::read(const rapidjson::Value& json, const char* key, size_t keyLength)
@@ -65,20 +107,33 @@ bool Tile::read(const rapidjson::Value& json, const char* key, size_t keyLength)
     enum : unsigned { TilesetId = 1, X = 2, Y = 4, Subtiles = 8 };
     unsigned seen = 0;
     for (const auto& member : json.GetObject()) {
-        const rapidjson::Value& name = member.name;
-        if (!(seen & X) && named(name, "x", 1)) {
-            seen |= X;
-            checked::convert(&member.value, _x);
-        } else if (!(seen & Y) && named(name, "y", 1)) {
-            seen |= Y;
-            checked::convert(&member.value, _y);
-        } else if (!(seen & TilesetId) && named(name, "tilesetId", 9)) {
-            seen |= TilesetId;
-            checked::convert(&member.value, _tilesetId);
-        } else if (!(seen & Subtiles) && named(name, "subtileInfo", 11)) {
-            seen |= Subtiles;
-            if (member.value.IsArray())
-                readSubtiles(member.value);
+        const char* name = member.name.GetString();
+        // Told apart by length first: most members are "x" and "y".
+        switch (member.name.GetStringLength()) {
+        case 1:
+            if (*name == 'x' && !(seen & X)) {
+                seen |= X;
+                checked::convert(&member.value, _x);
+            } else if (*name == 'y' && !(seen & Y)) {
+                seen |= Y;
+                checked::convert(&member.value, _y);
+            }
+            break;
+        case 9:
+            if (!(seen & TilesetId) && std::memcmp(name, "tilesetId", 9) == 0) {
+                seen |= TilesetId;
+                checked::convert(&member.value, _tilesetId);
+            }
+            break;
+        case 11:
+            if (!(seen & Subtiles) && std::memcmp(name, "subtileInfo", 11) == 0) {
+                seen |= Subtiles;
+                if (member.value.IsArray())
+                    readSubtiles(member.value);
+            }
+            break;
+        default:
+            break;
         }
     }
     return true;
@@ -90,9 +145,28 @@ void Tile::readSubtiles(const rapidjson::Value& subtiles)
         const rapidjson::Value& pair = subtiles[k];
         if (!pair.IsArray())
             continue;
-        for (rapidjson::SizeType axis = 0; axis < pair.Size() && axis < 2; ++axis)
-            checked::convert(&pair[axis], _subtiles[k][axis]);
+        for (rapidjson::SizeType axis = 0; axis < pair.Size() && axis < 2; ++axis) {
+            const int index = static_cast<int>(k * 2 + axis);
+            int number = subtileNumber(index);
+            if (checked::convert(&pair[axis], number))
+                setSubtileNumber(index, number);
+        }
     }
+}
+
+void Tile::setSubtileNumber(int index, int value)
+{
+    if (!_wide && value >= INT8_MIN && value <= INT8_MAX) {
+        _subtiles.narrow[index] = static_cast<std::int8_t>(value);
+        return;
+    }
+    if (!_wide) {
+        int* wide = new int[kSubtileNumbers];
+        std::copy(_subtiles.narrow, _subtiles.narrow + kSubtileNumbers, wide);
+        _subtiles.wide = wide;
+        _wide = true;
+    }
+    _subtiles.wide[index] = value;
 }
 
 std::string Tile::getId() const
@@ -102,12 +176,12 @@ std::string Tile::getId() const
 
 int Tile::getSubtileX(int i, int j) const
 {
-    return (i == 0 || i == 1) && (j == 0 || j == 1) ? _subtiles[i + 2 * j][0] : -1;
+    return (i == 0 || i == 1) && (j == 0 || j == 1) ? subtileNumber((i + 2 * j) * 2) : -1;
 }
 
 int Tile::getSubtileY(int i, int j) const
 {
-    return (i == 0 || i == 1) && (j == 0 || j == 1) ? _subtiles[i + 2 * j][1] : -1;
+    return (i == 0 || i == 1) && (j == 0 || j == 1) ? subtileNumber((i + 2 * j) * 2 + 1) : -1;
 }
 
 } // namespace data

@@ -7,6 +7,7 @@
 #include <rapidjson/fwd.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace vexa {
@@ -14,6 +15,12 @@ namespace data {
 
 class Tile {
 public:
+    Tile() = default;
+    Tile(const Tile& other);
+    Tile(Tile&& other) noexcept;
+    Tile& operator=(Tile other) noexcept;
+    ~Tile();
+
     // Reads the tile stored under key (its length given); false when json is not an object or
     // the key is not "column,row" in whole numbers.
     bool read(const rapidjson::Value& json, const char* key, size_t keyLength);
@@ -34,14 +41,24 @@ public:
     int getRow() const { return _row; }
 
 private:
+    static constexpr int kSubtileNumbers = 8;
+
     void readSubtiles(const rapidjson::Value& subtiles);
+    int subtileNumber(int index) const { return _wide ? _subtiles.wide[index] : _subtiles.narrow[index]; }
+    void setSubtileNumber(int index, int value);
 
     int _tilesetId = 0;
     int _x = 0;
     int _y = 0;
     int _column = 0;
     int _row = 0;
-    int _subtiles[4][2] = { { -1, -1 }, { -1, -1 }, { -1, -1 }, { -1, -1 } };
+    // Subtile numbers (column and row of each quarter) are small: they live in the tile as bytes,
+    // and move to a heap array of their own only when one does not fit.
+    bool _wide = false;
+    union Subtiles {
+        std::int8_t narrow[kSubtileNumbers];
+        int* wide;
+    } _subtiles = { { -1, -1, -1, -1, -1, -1, -1, -1 } };
 };
 
 } // namespace data

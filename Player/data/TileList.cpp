@@ -28,9 +28,9 @@ void TileList::read(const rapidjson::Value& tiles)
 {
     _tiles.reserve(tiles.MemberCount());
     for (const auto& member : tiles.GetObject()) {
-        Tile tile;
-        if (tile.read(member.value, member.name.GetString(), member.name.GetStringLength()))
-            _tiles.push_back(tile);
+        _tiles.emplace_back();
+        if (!_tiles.back().read(member.value, member.name.GetString(), member.name.GetStringLength()))
+            _tiles.pop_back();
     }
     // Stored tiles usually come in cell order already.
     auto before = [](const Tile& a, const Tile& b) {

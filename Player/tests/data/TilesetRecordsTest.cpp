@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 using namespace vexa::data;
 
@@ -101,6 +102,26 @@ TEST(Tile, SubtilesOfAComposedTile)
     Tile single;
     ASSERT_TRUE(single.read(datatest::parse("{}"), "0,0", 3));
     EXPECT_EQ(single.getSubtileX(0, 0), -1);
+}
+
+// Numbers of any size come back as read, in the tile and in its copies.
+TEST(Tile, LargeSubtileNumbersKeptInCopies)
+{
+    Tile tile;
+    ASSERT_TRUE(tile.read(datatest::parse(R"({"subtileInfo": [[1, 127], [128, -129], [2147483647, -2147483648]]})"), "0,0", 3));
+    std::vector<Tile> tiles { tile, tile };
+    tiles.push_back(tile); // grows the list, moving the earlier copies
+    tiles[0] = Tile();
+    for (const Tile* t : { &tile, &tiles[1], &tiles[2] }) {
+        EXPECT_EQ(t->getSubtileX(0, 0), 1);
+        EXPECT_EQ(t->getSubtileY(0, 0), 127);
+        EXPECT_EQ(t->getSubtileX(1, 0), 128);
+        EXPECT_EQ(t->getSubtileY(1, 0), -129);
+        EXPECT_EQ(t->getSubtileX(0, 1), 2147483647);
+        EXPECT_EQ(t->getSubtileY(0, 1), -2147483647 - 1);
+        EXPECT_EQ(t->getSubtileX(1, 1), -1);
+    }
+    EXPECT_EQ(tiles[0].getSubtileX(1, 0), -1);
 }
 
 } // namespace
