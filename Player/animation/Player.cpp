@@ -15,6 +15,7 @@
 #include "scene/ShaderValue.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <new>
 #include <typeinfo>
@@ -530,6 +531,32 @@ cocos2d::Vec2 Player::toLayer(const cocos2d::Vec2& point) const
     return cocos2d::Vec2(layer.x, layer.y) + fraction;
 }
 
+// The same products as Node::getNodeToWorldTransform, in the same order, kept per ancestor.
+void Player::updateTransformNodeToWorld()
+{
+    size_t level = 0;
+    const cocos2d::Node* node = getTransformNode();
+    for (; node && level < _worldChain.size(); node = node->getParent(), ++level) {
+        const WorldLink& link = _worldChain[level];
+        if (link.node != node || link.stamp != node->getTransformStamp())
+            break;
+    }
+    if (node || level != _worldChain.size()) {
+        _worldChain.resize(level);
+        for (; node; node = node->getParent(), ++level) {
+            const cocos2d::Mat4& own = node->getNodeToParentTransform();
+            WorldLink link {node, node->getTransformStamp(), false, own};
+            if (level > 0) {
+                link.identity = std::memcmp(own.m, cocos2d::Mat4::IDENTITY.m, sizeof(own.m)) == 0;
+                link.product = link.identity ? _worldChain[level - 1].product : own * _worldChain[level - 1].product;
+            }
+            _worldChain.push_back(link);
+        }
+        _transformNodeToWorld = _worldChain.back().product;
+        _transformScaleDirty = true;
+    }
+}
+
 bool Player::convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bits, int margin)
 {
     data::TimelineInfoData* info = timeline->getTimelineInfoData();
@@ -546,7 +573,7 @@ bool Player::convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bit
     const cocos2d::Vec2 right((bits & kCollidedRight) ? m : 0.0f, 0.0f);
     const cocos2d::Vec2 uL = up + left, uR = up + right, lR = down + right, lL = down + left;
     if (_timelineTransformDirty) {
-        _transformNodeToWorld = getTransformNode()->getNodeToWorldTransform();
+        updateTransformNodeToWorld();
         _layerTranslation = cocos2d::Mat4::IDENTITY;
         // The object's layer: the parent of the object that holds this node.
         cocos2d::Node* object = getParent();
@@ -566,10 +593,12 @@ bool Player::convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bit
     case kTimelineWall: {
         // Wall boxes stay axis-aligned: scaled, never rotated.
         const cocos2d::Vec2 c = toLayer(cocos2d::Vec2(p.x + w / 2.0f, p.y - h / 2.0f));
-        cocos2d::Vec3 scale;
-        _transformNodeToWorld.getScale(&scale);
-        const float W = scale.x * w;
-        const float Hh = scale.y * h;
+        if (_transformScaleDirty) {
+            _transformNodeToWorld.getScale(&_transformScale);
+            _transformScaleDirty = false;
+        }
+        const float W = _transformScale.x * w;
+        const float Hh = _transformScale.y * h;
         quad[0] = c + lL + cocos2d::Vec2(-W / 2.0f, -Hh / 2.0f);
         quad[1] = c + lR + cocos2d::Vec2(W / 2.0f, -Hh / 2.0f);
         quad[2] = c + uR + cocos2d::Vec2(W / 2.0f, Hh / 2.0f);

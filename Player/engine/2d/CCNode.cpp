@@ -33,7 +33,16 @@ Node* Node::create()
     return createAutoreleased<Node>([](Node* object) { return object->init(); });
 }
 
+namespace {
+std::uint64_t nextTransformStamp()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+} // namespace
+
 Node::Node()
+    : _transformStamp(nextTransformStamp())
 {
     Director* director = Director::getInstance();
     _scheduler = director->getScheduler();
@@ -49,6 +58,7 @@ Node::~Node()
     CC_SAFE_RELEASE_NULL(_userObject);
     for (Node* child : _children) {
         child->_parent = nullptr;
+        child->_transformStamp = nextTransformStamp();
     }
     removeAllComponents();
     _actionManager->removeAllActionsFromTarget(this);
@@ -114,6 +124,7 @@ void Node::sortAllChildren()
 void Node::markTransformDirty()
 {
     _transformUpdated = _transformDirty = _inverseDirty = true;
+    _transformStamp = nextTransformStamp();
 }
 
 void Node::setScaleX(float scaleX)
