@@ -541,20 +541,29 @@ void Player::updateTransformNodeToWorld()
         if (link.node != node || link.stamp != node->getTransformStamp())
             break;
     }
-    if (node || level != _worldChain.size()) {
-        _worldChain.resize(level);
-        for (; node; node = node->getParent(), ++level) {
+    if (!node && level == _worldChain.size())
+        return;
+    for (; node; node = node->getParent(), ++level) {
+        if (level == _worldChain.size())
+            _worldChain.emplace_back();
+        WorldLink& link = _worldChain[level];
+        const std::uint64_t stamp = node->getTransformStamp();
+        if (link.node != node || link.stamp != stamp) {
+            link.node = node;
+            link.stamp = stamp;
             const cocos2d::Mat4& own = node->getNodeToParentTransform();
-            WorldLink link {node, node->getTransformStamp(), false, own};
-            if (level > 0) {
-                link.identity = std::memcmp(own.m, cocos2d::Mat4::IDENTITY.m, sizeof(own.m)) == 0;
-                link.product = link.identity ? _worldChain[level - 1].product : own * _worldChain[level - 1].product;
-            }
-            _worldChain.push_back(link);
+            link.identity = level > 0 && std::memcmp(own.m, cocos2d::Mat4::IDENTITY.m, sizeof(own.m)) == 0;
         }
-        _transformNodeToWorld = _worldChain.back().product;
-        _transformScaleDirty = true;
+        if (level == 0)
+            link.product = node->getNodeToParentTransform();
+        else if (link.identity)
+            link.product = _worldChain[level - 1].product;
+        else
+            link.product = node->getNodeToParentTransform() * _worldChain[level - 1].product;
     }
+    _worldChain.resize(level);
+    _transformNodeToWorld = _worldChain.back().product;
+    _transformScaleDirty = true;
 }
 
 bool Player::convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bits, int margin)

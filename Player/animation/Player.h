@@ -148,9 +148,9 @@ private:
     // The transform node and its ancestors, each with the stamp its transform had and the world
     // transform built up to it: a change recomputes only from the lowest node that changed.
     struct WorldLink {
-        const cocos2d::Node* node;
-        std::uint64_t stamp;
-        bool identity;
+        const cocos2d::Node* node = nullptr;
+        std::uint64_t stamp = 0;
+        bool identity = false;
         cocos2d::Mat4 product;
     };
     std::vector<WorldLink> _worldChain;
