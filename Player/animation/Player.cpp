@@ -15,7 +15,6 @@
 #include "scene/ShaderValue.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
 #include <new>
 #include <typeinfo>
@@ -531,41 +530,6 @@ cocos2d::Vec2 Player::toLayer(const cocos2d::Vec2& point) const
     return cocos2d::Vec2(layer.x, layer.y) + fraction;
 }
 
-// The same products as Node::getNodeToWorldTransform, in the same order, kept per ancestor.
-void Player::updateTransformNodeToWorld()
-{
-    size_t level = 0;
-    const cocos2d::Node* node = getTransformNode();
-    for (; node && level < _worldChain.size(); node = node->getParent(), ++level) {
-        const WorldLink& link = _worldChain[level];
-        if (link.node != node || link.stamp != node->getTransformStamp())
-            break;
-    }
-    if (!node && level == _worldChain.size())
-        return;
-    for (; node; node = node->getParent(), ++level) {
-        if (level == _worldChain.size())
-            _worldChain.emplace_back();
-        WorldLink& link = _worldChain[level];
-        const std::uint64_t stamp = node->getTransformStamp();
-        if (link.node != node || link.stamp != stamp) {
-            link.node = node;
-            link.stamp = stamp;
-            const cocos2d::Mat4& own = node->getNodeToParentTransform();
-            link.identity = level > 0 && std::memcmp(own.m, cocos2d::Mat4::IDENTITY.m, sizeof(own.m)) == 0;
-        }
-        if (level == 0)
-            link.product = node->getNodeToParentTransform();
-        else if (link.identity)
-            link.product = _worldChain[level - 1].product;
-        else
-            link.product = node->getNodeToParentTransform() * _worldChain[level - 1].product;
-    }
-    _worldChain.resize(level);
-    _transformNodeToWorld = _worldChain.back().product;
-    _transformScaleDirty = true;
-}
-
 bool Player::convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bits, int margin)
 {
     data::TimelineInfoData* info = timeline->getTimelineInfoData();
@@ -582,7 +546,7 @@ bool Player::convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bit
     const cocos2d::Vec2 right((bits & kCollidedRight) ? m : 0.0f, 0.0f);
     const cocos2d::Vec2 uL = up + left, uR = up + right, lR = down + right, lL = down + left;
     if (_timelineTransformDirty) {
-        updateTransformNodeToWorld();
+        _transformNodeToWorld = getTransformNode()->getNodeToWorldTransform();
         _layerTranslation = cocos2d::Mat4::IDENTITY;
         // The object's layer: the parent of the object that holds this node.
         cocos2d::Node* object = getParent();
@@ -602,12 +566,10 @@ bool Player::convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bit
     case kTimelineWall: {
         // Wall boxes stay axis-aligned: scaled, never rotated.
         const cocos2d::Vec2 c = toLayer(cocos2d::Vec2(p.x + w / 2.0f, p.y - h / 2.0f));
-        if (_transformScaleDirty) {
-            _transformNodeToWorld.getScale(&_transformScale);
-            _transformScaleDirty = false;
-        }
-        const float W = _transformScale.x * w;
-        const float Hh = _transformScale.y * h;
+        cocos2d::Vec3 scale;
+        _transformNodeToWorld.getScale(&scale);
+        const float W = scale.x * w;
+        const float Hh = scale.y * h;
         quad[0] = c + lL + cocos2d::Vec2(-W / 2.0f, -Hh / 2.0f);
         quad[1] = c + lR + cocos2d::Vec2(W / 2.0f, -Hh / 2.0f);
         quad[2] = c + uR + cocos2d::Vec2(W / 2.0f, Hh / 2.0f);

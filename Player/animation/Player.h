@@ -12,7 +12,6 @@
 #include "scene/RenderTextureCtrl.h"
 #include "Vertex4.h"
 
-#include <cstdint>
 #include <vector>
 
 class PrimitiveNode;
@@ -128,7 +127,6 @@ private:
     }
     bool convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bits, int margin);
     cocos2d::Vec2 toLayer(const cocos2d::Vec2& point) const;
-    void updateTransformNodeToWorld();
     // The corners of a timeline's debug shape in this node's space; false when it has no keyframes.
     bool displayCorners(AnimationTimeline* timeline, cocos2d::Vec2 corners[4]) const;
     void updateShaders();
@@ -145,17 +143,6 @@ private:
     cocos2d::Mat4 _transformNodeToWorld;
     cocos2d::Mat4 _layerTranslation;
     bool _timelineTransformDirty = true;
-    // The transform node and its ancestors, each with the stamp its transform had and the world
-    // transform built up to it: a change recomputes only from the lowest node that changed.
-    struct WorldLink {
-        const cocos2d::Node* node = nullptr;
-        std::uint64_t stamp = 0;
-        bool identity = false;
-        cocos2d::Mat4 product;
-    };
-    std::vector<WorldLink> _worldChain;
-    cocos2d::Vec3 _transformScale;
-    bool _transformScaleDirty = true;
 };
 
 } // namespace vexa

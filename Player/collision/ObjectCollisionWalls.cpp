@@ -163,7 +163,7 @@ void ObjectCollision::collectTileWalls(SceneLayer* layer, const cocos2d::Rect& a
             for (size_t i = 0; i < limits.size(); ++i) {
                 if (!limits[i])
                     continue;
-                cocos2d::Rect r = map->getLimitTileRect(i);
+                cocos2d::Rect r = limits[i]->convertToLayerSpaceRect();
                 r.origin += offset;
                 if (r.intersectsRect(area))
                     walls.push_back(

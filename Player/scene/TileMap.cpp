@@ -127,17 +127,6 @@ const char* const kLimitTileNames[] = {"limitTileLeft", "limitTileRight", "limit
 
 } // namespace
 
-cocos2d::Rect TileMap::getLimitTileRect(size_t index) const
-{
-    LimitRect& cached = _limitRects[index];
-    const Tile* wall = _limitTiles[index];
-    if (cached.stamp != wall->getTransformStamp()) {
-        cached.rect = wall->convertToLayerSpaceRect();
-        cached.stamp = wall->getTransformStamp();
-    }
-    return cached.rect;
-}
-
 void TileMap::createLimitTiles(const cocos2d::Size& scene, float tw, float th)
 {
     data::SceneData* sceneData = _sceneLayer->getSceneData();

@@ -10,7 +10,6 @@
 #include "data/TileData.h"
 #include "data/TileList.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace vexa {
@@ -63,9 +62,6 @@ public:
     cocos2d::__Array* getLimitTileList() const;
     // The limit walls in the order left, right, up, down (children of the map; none when absent).
     const std::vector<Tile*>& getLimitTiles() const { return _limitTiles; }
-    // A present limit wall's rectangle in the map's space, kept until the wall moves or resizes:
-    // the wall step asks for all four around every object each frame.
-    cocos2d::Rect getLimitTileRect(size_t index) const;
     // The drawn tile at a cell; none where no tile could be drawn.
     Tile* getTileSprite(int column, int row) const;
 
@@ -100,11 +96,6 @@ private:
     bool _hasGimmickTiles = false;
     bool _hasEffectTiles = false;
     std::vector<Tile*> _limitTiles;
-    struct LimitRect {
-        std::uint64_t stamp = 0; // the wall's transform stamp when the rectangle was taken
-        cocos2d::Rect rect;
-    };
-    mutable LimitRect _limitRects[4];
 };
 
 } // namespace vexa

@@ -33,16 +33,7 @@ Node* Node::create()
     return createAutoreleased<Node>([](Node* object) { return object->init(); });
 }
 
-namespace {
-std::uint64_t nextTransformStamp()
-{
-    static std::uint64_t last = 0;
-    return ++last;
-}
-} // namespace
-
 Node::Node()
-    : _transformStamp(nextTransformStamp())
 {
     Director* director = Director::getInstance();
     _scheduler = director->getScheduler();
@@ -58,7 +49,6 @@ Node::~Node()
     CC_SAFE_RELEASE_NULL(_userObject);
     for (Node* child : _children) {
         child->_parent = nullptr;
-        child->_transformStamp = nextTransformStamp();
     }
     removeAllComponents();
     _actionManager->removeAllActionsFromTarget(this);
@@ -124,7 +114,6 @@ void Node::sortAllChildren()
 void Node::markTransformDirty()
 {
     _transformUpdated = _transformDirty = _inverseDirty = true;
-    _transformStamp = nextTransformStamp();
 }
 
 void Node::setScaleX(float scaleX)
@@ -411,6 +400,7 @@ const Mat4& Node::getNodeToParentTransform() const
 {
     if (_transformDirty) {
         _transform = computeNodeToParentTransform();
+        _transformIsIdentity = std::memcmp(_transform.m, Mat4::IDENTITY.m, sizeof(_transform.m)) == 0;
         _transformDirty = false;
     }
     return _transform;
@@ -431,7 +421,7 @@ Mat4 Node::getNodeToWorldTransform() const
     for (const Node* p = _parent; p; p = p->_parent) {
         // Most holder nodes do not move their children: their product is skipped.
         const Mat4& parent = p->getNodeToParentTransform();
-        if (std::memcmp(parent.m, Mat4::IDENTITY.m, sizeof(parent.m)) != 0) {
+        if (!p->_transformIsIdentity) {
             transform = parent * transform;
         }
     }

@@ -204,8 +204,6 @@ public:
     virtual const Mat4& getParentToNodeTransform() const;
     virtual Mat4 getNodeToWorldTransform() const;
     virtual Mat4 getWorldToNodeTransform() const;
-    /** Changes whenever this node's own transform or its parent changes; no two nodes share one. */
-    std::uint64_t getTransformStamp() const { return _transformStamp; }
     /** Applied in the node's own space before its own transform; nullptr removes it. */
     virtual void setAdditionalTransform(const Mat4* additionalTransform);
     virtual void setAdditionalTransform(const Mat4& additionalTransform);
@@ -335,12 +333,12 @@ protected:
     Mat4 _modelViewTransform;
     mutable Mat4 _transform;
     mutable bool _transformDirty = true;
+    mutable bool _transformIsIdentity = false; // of _transform, set when it is recomputed
     mutable Mat4 _inverse;
     mutable bool _inverseDirty = true;
     Mat4 _additionalTransform;
     bool _useAdditionalTransform = false;
     bool _transformUpdated = true;
-    std::uint64_t _transformStamp;
 
     int _localZOrder = 0;
     unsigned int _orderOfArrival = 0;
