@@ -400,6 +400,7 @@ const Mat4& Node::getNodeToParentTransform() const
 {
     if (_transformDirty) {
         _transform = computeNodeToParentTransform();
+        _transformIsIdentity = std::memcmp(_transform.m, Mat4::IDENTITY.m, sizeof(_transform.m)) == 0;
         _transformDirty = false;
     }
     return _transform;
@@ -420,7 +421,7 @@ Mat4 Node::getNodeToWorldTransform() const
     for (const Node* p = _parent; p; p = p->_parent) {
         // Most holder nodes do not move their children: their product is skipped.
         const Mat4& parent = p->getNodeToParentTransform();
-        if (std::memcmp(parent.m, Mat4::IDENTITY.m, sizeof(parent.m)) != 0) {
+        if (!p->_transformIsIdentity) {
             transform = parent * transform;
         }
     }

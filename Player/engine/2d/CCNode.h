@@ -333,6 +333,7 @@ protected:
     Mat4 _modelViewTransform;
     mutable Mat4 _transform;
     mutable bool _transformDirty = true;
+    mutable bool _transformIsIdentity = false; // of _transform, set when it is recomputed
     mutable Mat4 _inverse;
     mutable bool _inverseDirty = true;
     Mat4 _additionalTransform;

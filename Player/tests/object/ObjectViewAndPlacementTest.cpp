@@ -211,3 +211,25 @@ TEST_F(ObjectViewAndPlacementTest, TheMaskIsCutIntoTheLayerAboveWhereItHides)
         view->release();
     }
 }
+
+TEST_F(ObjectViewAndPlacementTest, WallAreasFollowAScaleSetOnANodeBetweenTheObjectAndItsPicture)
+{
+    vexa::Object* runner = build("", cocos2d::Rect::ZERO, false);
+    ASSERT_NE(runner, nullptr);
+    tick(_scene, 1);
+    ASSERT_NE(runner->getPlayer(), nullptr);
+    std::vector<vexa::Vertex4> before;
+    ASSERT_TRUE(runner->getTimelineList(0, before));
+    runner->getPlayer()->getCenterNode()->setScale(2.0f);
+    tick(_scene, 1);
+    std::vector<vexa::Vertex4> after;
+    ASSERT_TRUE(runner->getTimelineList(0, after));
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_FLOAT_EQ(after[0].getRect().size.width, 2.0f * before[0].getRect().size.width);
+    EXPECT_FLOAT_EQ(after[0].getRect().size.height, 2.0f * before[0].getRect().size.height);
+    runner->getPlayer()->getCenterNode()->setScale(1.0f);
+    tick(_scene, 1);
+    after.clear();
+    ASSERT_TRUE(runner->getTimelineList(0, after));
+    EXPECT_FLOAT_EQ(after[0].getRect().size.width, before[0].getRect().size.width);
+}
