@@ -258,10 +258,11 @@ const char* kWalledAnimation = R"([{"id": 1, "name": "Hero", "type": 0, "memo": 
     "timelineInfoList": [{"id": 1, "name": "Wall", "timelineType": 0, "areaList": [{"frame": 0, "x": 0, "y": 0,
       "width": 16, "height": 16, "valid": true, "interpType": 0, "backside": false}]}]}]}]}])";
 
-std::string portalAreaJson(int x, int y, int size, int layerIndex)
+std::string portalAreaJson(int x, int y, int size, int layerIndex, int sceneId = 1)
 {
     return "{\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) + ", \"width\": " + std::to_string(size) +
-           ", \"height\": " + std::to_string(size) + ", \"sceneId\": 1, \"layerIndex\": " + std::to_string(layerIndex) +
+           ", \"height\": " + std::to_string(size) + ", \"sceneId\": " + std::to_string(sceneId) +
+           ", \"layerIndex\": " + std::to_string(layerIndex) +
            ", \"keepHorzPosition\": false, \"keepVertPosition\": false, "
            "\"rePortalDirectionBit\": 0}";
 }
@@ -271,11 +272,13 @@ class PortalDoorTest : public PortalCarryTest {
 protected:
     std::string objectSettings() const override { return R"("animationId": 1, "type": 0, "operatable": true)"; }
     const char* animations() const override { return kWalledAnimation; }
+    // The scene of the door's other end.
+    virtual int farSceneId() const { return 1; }
     void addPortals() override
     {
         const std::string json = "{\"id\": 1, \"name\": \"Door\", \"folder\": false, "
                                  "\"reverseMoveSettingSame\": false, \"areaSettingList\": [" +
-                                 portalAreaJson(50, 50, 100, 0) + "," + portalAreaJson(400, 200, 64, 1) +
+                                 portalAreaJson(50, 50, 100, 0) + "," + portalAreaJson(400, 200, 64, 1, farSceneId()) +
                                  "], \"movableList\": [true, true], \"moveSettingList\": [" + kMoveSetting + "," +
                                  kMoveSetting + "]}";
         rapidjson::Document document;
@@ -308,25 +311,9 @@ TEST_F(PortalDoorTest, PlayersStandingInADoorArriveAtItsOtherEndAndStayThere)
 namespace {
 
 // The same door, its other end on layer 2 of the second scene.
-class PortalDoorToSceneTest : public PortalCarryTest {
+class PortalDoorToSceneTest : public PortalDoorTest {
 protected:
-    std::string objectSettings() const override { return R"("animationId": 1, "type": 0, "operatable": true)"; }
-    const char* animations() const override { return kWalledAnimation; }
-    void addPortals() override
-    {
-        std::string there = portalAreaJson(400, 200, 64, 1);
-        there.replace(there.find("\"sceneId\": 1"), 12, "\"sceneId\": 2");
-        const std::string json = "{\"id\": 1, \"name\": \"Door\", \"folder\": false, "
-                                 "\"reverseMoveSettingSame\": false, \"areaSettingList\": [" +
-                                 portalAreaJson(50, 50, 100, 0) + "," + there +
-                                 "], \"movableList\": [true, true], \"moveSettingList\": [" + kMoveSetting + "," +
-                                 kMoveSetting + "]}";
-        rapidjson::Document document;
-        document.Parse(json.c_str());
-        vexa::data::TransitionPortalData* door = vexa::data::TransitionPortalData::create(document);
-        ASSERT_NE(door, nullptr);
-        GameManager::getInstance()->getProjectData()->getTransitionPortalList()->addObject(door);
-    }
+    int farSceneId() const override { return 2; }
     cocos2d::__Array* arrivals() const { return manager->getCurrentScene()->getSceneLayer(2)->getObjectList(); }
 };
 
