@@ -224,6 +224,29 @@ TEST_F(ObjectMovementTest, TheDebugWallPassFreesPlayersFromJumpGravityAndWater)
     EXPECT_NEAR(movement->water(), 0.6f, 1e-5f);
 }
 
+TEST_F(ObjectMovementTest, AFreeMovingPlayerMovesByFourWhateverItsSpeeds)
+{
+    const struct {
+        const char* object;
+        std::vector<float> moves;
+    } cases[] = {
+        // At constant speed the speed percentage plays no part.
+        {R"("horizontalMove": 3)", {4.0f, 4.0f, 4.0f}},
+        // Accelerating, it gains 4 times the action's speed share with no maximum.
+        {R"("normalAccelMove": true, "horizontalAccel": 1, "horizontalMaxMove": 4)", {2.0f, 4.0f, 6.0f}},
+    };
+    for (const auto& c : cases) {
+        build(c.object, R"("moveSpeed": 50, "upDownMoveSpeed": 50)");
+        vexa::DebugManager::getInstance()->setWallPass(true);
+        pressOperationKey(kRight, true);
+        const std::vector<float> moves = movesX(3);
+        pressOperationKey(kRight, false);
+        vexa::DebugManager::getInstance()->setWallPass(false);
+        EXPECT_EQ(moves, c.moves) << c.object;
+        TearDown();
+    }
+}
+
 TEST_F(ObjectMovementTest, FallsAreCappedAndAFloorStopsThem)
 {
     build(R"("gravity": 100, "limitFalldownAmount": true, "maxFalldownAmount": 10)", R"("moveSpeed": 100)", 3.0);
