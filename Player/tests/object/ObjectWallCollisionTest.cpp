@@ -261,6 +261,31 @@ TEST_F(ObjectWallCollisionTest, ASlopeThatEndsObjectsRemovesTheRunnerThatLandsOn
     EXPECT_TRUE(gone);
 }
 
+TEST_F(ObjectWallCollisionTest, ASecondWallAreaStartsWhereTheFirstAreasCorrectionLeftIt)
+{
+    // Two equal wall areas fall fast onto a floor: the first is pushed back onto it, the second
+    // then starts there and needs nothing more, so the corrections do not add up twice.
+    std::string tiles;
+    for (int column = 0; column < 10; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20);
+    GameParts game = runnerGame("[" + placedJson(10, 1, 100.5, 100.25) + "]", tiles, R"("maxFalldownAmount": 40)");
+    const std::string timelines = R"("timelineInfoList": [)";
+    game.animations.replace(game.animations.find(timelines), timelines.size(),
+                            timelines + R"({"id": 2, "name": "Wall 2", "timelineType": 0, "areaList": [{"frame": 0,
+                                "x": 8, "y": 0, "width": 16, "height": 32, "valid": true, "interpType": 0,
+                                "backside": false}]},)");
+    loadGame(game);
+    sizeRunnerImage();
+    ASSERT_NE(buildScene(1), nullptr);
+    layer = _scene->getSceneLayer(1);
+    std::vector<vexa::Vertex4> quads;
+    runner()->getTimelineList(0, quads);
+    ASSERT_EQ(quads.size(), 2u);
+    ASSERT_TRUE(landOnTiles());
+    EXPECT_FLOAT_EQ(wall().getMinY(), kHeight - 640.0f) << "on the floor's top";
+    EXPECT_FALSE(runner()->getBuriedInWallFlag());
+}
+
 TEST_F(ObjectWallCollisionTest, TheDebugWallPassLetsPlayerObjectsFlyThroughWalls)
 {
     // A wall column right of a runner that stands on a floor.
