@@ -15,7 +15,11 @@ namespace checked {
 
 MemberIndex::MemberIndex(const rapidjson::Value& object)
 {
-    if (!object.IsObject() || object.MemberCount() < kFewest || object.MemberCount() > kCapacity)
+    if (!object.IsObject())
+        return;
+    for (const auto& member : object.GetObject())
+        _hashes |= std::uint64_t(1) << slotOf(member.name.GetString(), member.name.GetStringLength());
+    if (object.MemberCount() < kFewest || object.MemberCount() > kCapacity)
         return;
     std::memset(_slots, 0, sizeof _slots);
     _members = &*object.MemberBegin();
@@ -26,11 +30,6 @@ MemberIndex::MemberIndex(const rapidjson::Value& object)
             slot = (slot + 1) % kSlots;
         _slots[slot] = ++entry;
     }
-}
-
-const rapidjson::Value* MemberIndex::findAlong(const rapidjson::Value& object, const char* name, size_t length)
-{
-    return checked::find(object, name, length);
 }
 
 bool convert(const rapidjson::Value* value, int& out)

@@ -35,20 +35,25 @@ inline const rapidjson::Value* find(const rapidjson::Value& object, const char* 
 }
 
 // find for a record that looks up many names in one object (most of them often missing). The
-// member names are hashed once, by their length and end bytes, into a small open table, so that
-// a look-up compares about one name and a missing name most often meets an empty slot at once.
-// The first of two equal member names wins, as with find.
+// member names are hashed once, by their length and end bytes: into a mask of the hashes present,
+// so that most missing names are known missing at once, and for objects of a middling size into
+// a small open table, so that a look-up compares about one name. The first of two equal member
+// names wins, as with find.
 class MemberIndex {
 public:
     explicit MemberIndex(const rapidjson::Value& object);
 
-    // Inlined where a record names its fields: for a literal name the slot is worked out when
-    // compiling, so a missing name costs one load.
-    __attribute__((always_inline)) const rapidjson::Value* find(const rapidjson::Value& object, const char* name,
-        size_t length) const
+    // False when the object surely has no member so named. Inlined where a record names its
+    // fields: for a literal name the bit is worked out when compiling.
+    __attribute__((always_inline)) bool mayHave(const char* name, size_t length) const
+    {
+        return (_hashes >> slotOf(name, length)) & 1;
+    }
+
+    const rapidjson::Value* find(const rapidjson::Value& object, const char* name, size_t length) const
     {
         if (!_members)
-            return findAlong(object, name, length);
+            return checked::find(object, name, length);
         for (unsigned slot = slotOf(name, length);; slot = (slot + 1) % kSlots) {
             const unsigned entry = _slots[slot];
             if (entry == 0)
@@ -73,8 +78,7 @@ private:
         return static_cast<unsigned>(length * 5 + first * 3 + last) % kSlots;
     }
 
-    static const rapidjson::Value* findAlong(const rapidjson::Value& object, const char* name, size_t length);
-
+    std::uint64_t _hashes = 0;
     const rapidjson::Value::Member* _members = nullptr;
     unsigned char _slots[kSlots];
 };
