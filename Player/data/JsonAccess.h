@@ -96,13 +96,64 @@ inline const rapidjson::Value* findObject(const rapidjson::Value& object, const 
 
 // Each conversion stores into out and answers true only when value holds that kind:
 // integers are JSON integers (an unsigned one keeps its bits), reals any number, flags only
-// true and false, bytes the low 8 bits of an integer, texts strings.
-bool convert(const rapidjson::Value* value, int& out);
-bool convert(const rapidjson::Value* value, unsigned& out);
-bool convert(const rapidjson::Value* value, bool& out);
-bool convert(const rapidjson::Value* value, double& out);
-bool convert(const rapidjson::Value* value, float& out);
-bool convert(const rapidjson::Value* value, unsigned char& out);
+// true and false, bytes the low 8 bits of an integer, texts strings. Inline: every field read ends
+// in one.
+inline bool convert(const rapidjson::Value* value, int& out)
+{
+    if (!value)
+        return false;
+    if (value->IsInt())
+        out = value->GetInt();
+    else if (value->IsUint())
+        out = static_cast<int>(value->GetUint());
+    else
+        return false;
+    return true;
+}
+
+inline bool convert(const rapidjson::Value* value, unsigned& out)
+{
+    int bits = 0;
+    if (!convert(value, bits))
+        return false;
+    out = static_cast<unsigned>(bits);
+    return true;
+}
+
+inline bool convert(const rapidjson::Value* value, bool& out)
+{
+    if (!value || !value->IsBool())
+        return false;
+    out = value->GetBool();
+    return true;
+}
+
+inline bool convert(const rapidjson::Value* value, double& out)
+{
+    if (!value || !value->IsNumber())
+        return false;
+    out = value->GetDouble();
+    return true;
+}
+
+inline bool convert(const rapidjson::Value* value, float& out)
+{
+    double number = 0.0;
+    if (!convert(value, number))
+        return false;
+    out = static_cast<float>(number);
+    return true;
+}
+
+inline bool convert(const rapidjson::Value* value, unsigned char& out)
+{
+    int number = 0;
+    if (!convert(value, number))
+        return false;
+    out = static_cast<unsigned char>(number & 0xff);
+    return true;
+}
+
 bool convert(const rapidjson::Value* value, std::string& out);
 
 // The member's value; T{} (0, false, empty) when it is missing or of another kind.
