@@ -609,7 +609,8 @@ bool Player::convertToLayerSpaceTimelineVertex4(int timelineId, Vertex4& quad, i
     return true;
 }
 
-void Player::convertToLayerSpaceTimelineVertex4List(int type, std::vector<Vertex4>& out, int bits, int margin)
+template <typename Found>
+void Player::forEachTimelineQuad(int type, int bits, int margin, Found found)
 {
     AnimationDirection* direction = getCurrentDirection();
     cocos2d::DictElement* element = nullptr;
@@ -621,8 +622,18 @@ void Player::convertToLayerSpaceTimelineVertex4List(int type, std::vector<Vertex
             continue;
         Vertex4 quad;
         if (convertTimeline(timeline, quad, bits, margin))
-            out.push_back(quad);
+            found(static_cast<int>(info->getId()), quad);
     }
+}
+
+void Player::convertToLayerSpaceTimelineVertex4List(int type, std::vector<Vertex4>& out, int bits, int margin)
+{
+    forEachTimelineQuad(type, bits, margin, [&out](int, const Vertex4& quad) { out.push_back(quad); });
+}
+
+void Player::convertToLayerSpaceTimelineVertex4List(int type, std::vector<std::pair<int, Vertex4>>& out)
+{
+    forEachTimelineQuad(type, kCollidedNone, 0, [&out](int id, const Vertex4& quad) { out.emplace_back(id, quad); });
 }
 
 bool Player::getTimelineBackside(int timelineId) const

@@ -185,7 +185,7 @@ private:
     // Outlines the object on its layer for two seconds (the debug display of created objects).
     static void showCreatedObjectFrame(Object* object, const cocos2d::Color4F& colour);
     // Creates and registers an object of the definition on the acting object's layer.
-    Object* createObjectAt(int objectId, const cocos2d::Vec2& position, int moveDirection);
+    Object* createObjectAt(int objectId, const cocos2d::Vec2& position, int moveDirection, bool countInstance = true);
     // Where generated and changed objects appear relative to the base object; false when the
     // asked connection point does not exist.
     bool creationPosition(Object* base, bool useConnect, int createPosition, int connectId,

@@ -158,8 +158,11 @@ void Object::updateMovement(float seconds)
     const cocos2d::Vec2 move(_objectMovement->getMoveX(), _objectMovement->getMoveY());
     addPosition(move);
     wallCollisionCorrection(cocos2d::Vec2(move.x, -move.y));
-    if (_player)
+    if (_player) {
+        // The hit shapes of the debug display tell when they attack.
+        _player->setWallAreaAttackFlag(isWallAreaAttack());
         _player->update(seconds);
+    }
 }
 
 void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)

@@ -230,3 +230,17 @@ TEST_F(ObjectNewObjectTest, TheDebugMenuShowsTheWallAreasOfObjects)
         EXPECT_EQ(static_cast<cocos2d::Node*>(walls->getObjectAtIndex(0))->isVisible(), shown);
     }
 }
+
+TEST_F(ObjectNewObjectTest, AReplacementTakesAnInstanceIdButAddsNoInstanceCount)
+{
+    build(command(3, "objectChange", R"({"objectId": 3, "createPosition": 0, "probability": 100})"));
+    const int before = _scene->getObjectInstanceCount(3);
+    ASSERT_EQ(before, 1) << "the placed object of kind 3";
+    tick(_scene, 1);
+    vexa::Object* made = find(3, 1);
+    ASSERT_NE(made, nullptr) << "the maker was replaced by an object of kind 3";
+    EXPECT_EQ(find(2), nullptr);
+    EXPECT_EQ(_scene->getObjectInstanceCount(3), before) << "a change is no new instance";
+    EXPECT_GT(made->getInstanceId(), 0);
+    EXPECT_NE(made->getInstanceId(), find(3)->getInstanceId());
+}
