@@ -391,18 +391,32 @@ void Player::removeShader(int kind, float seconds)
         _fadingShaderList->addObject(shader);
 }
 
+bool Player::isShaderRemoving(int kind) const
+{
+    Shader* shader = getShader(kind);
+    return shader && _fadingShaderList->containsObject(shader);
+}
+
 void Player::removeAllShader()
 {
     for (int kind = 0; kind < kShaderKindCount; ++kind)
         removeShader(kind, 0.0f);
 }
 
-void Player::setExecActionSprite(int imageId, int opacity, float seconds)
+PlayerSprite* Player::getExecActionSprite(int imageId) const
 {
     for (ssize_t i = 0; i < getExecActionSpriteList()->count(); ++i) {
-        if (static_cast<PlayerSprite*>(getExecActionSpriteList()->getObjectAtIndex(i))->getImageId() == imageId)
-            return;
+        auto* sprite = static_cast<PlayerSprite*>(getExecActionSpriteList()->getObjectAtIndex(i));
+        if (sprite->getImageId() == imageId)
+            return sprite;
     }
+    return nullptr;
+}
+
+void Player::setExecActionSprite(int imageId, int opacity, float seconds)
+{
+    if (getExecActionSprite(imageId))
+        return;
     PlayerSprite* sprite = PlayerSprite::create(imageId, opacity, seconds);
     if (!sprite)
         return;

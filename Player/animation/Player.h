@@ -19,6 +19,7 @@ class PrimitiveNode;
 
 namespace vexa {
 
+class PlayerSprite;
 class Shader;
 
 class Player : public cocos2d::Node {
@@ -90,10 +91,14 @@ public:
     Shader* getShader(int kind) const;
     // Fades the shader out and removes it at the update after the fade ended.
     void removeShader(int kind, float seconds);
+    // Whether the shader of the kind is fading out to be removed.
+    bool isShaderRemoving(int kind) const;
     void removeAllShader();
 
     // An image laid over the object that fades in to the opacity; one per image id.
     void setExecActionSprite(int imageId, int opacity, float seconds);
+    // The overlay of the image; none without it.
+    PlayerSprite* getExecActionSprite(int imageId) const;
     void removeExecActionSprite(float seconds);
 
     VEXA_RETAIN(data::AnimationData, AnimationData)

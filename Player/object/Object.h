@@ -468,6 +468,8 @@ private:
     void updateAsChildBefore(float seconds);
     void updateAsChild(float seconds);
     void takeOverShaderIntensity(Player* parentPlayer);
+    void takeOverExecActionSprites(Player* parentPlayer);
+    void takeOverRgbaColor(Player* parentPlayer);
     void followParent(Object* parent, float seconds);
     // A forced move towards the point (engine coordinates) covering a tenth of the way a frame.
     void startFollowMove(const cocos2d::Vec2& engineTarget);
