@@ -380,6 +380,7 @@ void Object::update(float seconds)
     if (fixedInCamera)
         setPosition(_cameraFollowPosition - _cameraBasePosition + _cameraOffset + cameraScenePosition());
     updateInputPlayer();
+    updateInputPlayerDirection();
     updateAsChildBefore(t);
     ObjectAction* action = getCurrentObjectAction();
     if (!action) {

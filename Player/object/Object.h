@@ -124,6 +124,9 @@ public:
     int updateInputPlayerMoveNormal();
     // Tanks and cars: forward and backward drive, the turn keys turn (the movement's input direction).
     int updateInputPlayerMoveTankCar();
+    // The display direction keys of a player character turn an auto-generated picture in the
+    // actions their setting lists.
+    void updateInputPlayerDirection();
     void lateUpdate(float seconds);
     // In a looping scene a position past an edge wraps to the other side, keeping the tick's move.
     void loopHorizontal(bool showCopy);

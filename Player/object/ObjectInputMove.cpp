@@ -5,6 +5,7 @@
 #include "animation/Player.h"
 #include "collision/ObjectCollision.h"
 #include "data/ObjectActionData.h"
+#include "data/ObjectMoveDispDirectionSettingData.h"
 #include "data/ObjectPhysicsSettingData.h"
 #include "data/PlayObjectData.h"
 #include "data/PlayVariableData.h"
@@ -105,6 +106,21 @@ int Object::updateInputPlayerMoveTankCar()
     setInputDirectionId(d);
     _objectMovement->setInputDirection(getDirectionVectorFromDirectionNo(d));
     return d;
+}
+
+void Object::updateInputPlayerDirection()
+{
+    data::ObjectData* definition = getObjectData();
+    data::ObjectMoveDispDirectionSettingData* setting =
+        definition && definition->getMoveDispDirectionSettingFlag() ? definition->getMoveDispDirectionSetting() : nullptr;
+    ObjectAction* action = getCurrentObjectAction();
+    if (!setting || definition->getType() != data::ObjectData::PlayerGroup || !action ||
+        !setting->checkExistsActionInfo(action->getId()))
+        return;
+    const int d = readDirectionKeys(setting->getUpOperationKeyId(), setting->getDownOperationKeyId(),
+                                    setting->getLeftOperationKeyId(), setting->getRightOperationKeyId());
+    if (d != -1 && d != _dispDirection && isAutoGeneration())
+        setDispDirection(d);
 }
 
 void Object::updateVehicleDirections()
