@@ -9,6 +9,7 @@
 #include "data/ObjectPhysicsSettingData.h"
 #include "data/PlayObjectData.h"
 #include "data/PlayVariableData.h"
+#include "debug/DebugManager.h"
 #include "gui/GuiManager.h"
 #include "input/InputManager.h"
 #include "object/ObjectAction.h"
@@ -183,6 +184,10 @@ void Object::updateMovement(float seconds)
 
 void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
 {
+    // The debug menu's wall pass lets player characters through every wall.
+    if (DebugManager::getInstance()->getWallPass() && getObjectData() &&
+        getObjectData()->getType() == data::ObjectData::PlayerGroup)
+        return;
     // The area attribute is that of the tiles met in this step only.
     if (getPlayObjectData())
         getPlayObjectData()->setSystemVariableData(data::PlayObjectData::AreaAttributeId, -1);

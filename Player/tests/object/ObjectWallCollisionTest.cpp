@@ -5,6 +5,7 @@
 
 #include "animation/Player.h"
 #include "collision/Slope.h"
+#include "debug/DebugManager.h"
 #include "data/ProjectData.h"
 #include "GameManager.h"
 #include "object/Object.h"
@@ -223,6 +224,24 @@ TEST_F(ObjectWallCollisionTest, AnObjectThatDoesNotCollideWithTilesFallsThroughT
     }
     EXPECT_LT(wall().getMaxY(), kHeight - 672.0f) << "below the floor";
     EXPECT_TRUE(seen) << "the link conditions saw the floor on the way";
+}
+
+TEST_F(ObjectWallCollisionTest, TheDebugWallPassLetsPlayerCharactersThroughTheFloor)
+{
+    std::string tiles;
+    for (int column = 0; column < 10; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20);
+    for (bool pass : {false, true}) {
+        build("[" + placedJson(10, 1, 100, 560) + "]", tiles, R"("jumpInitialSpeed": 0)");
+        vexa::DebugManager::getInstance()->setWallPass(pass);
+        tick(_scene, 120);
+        vexa::DebugManager::getInstance()->setWallPass(false);
+        if (pass)
+            EXPECT_LT(wall().getMaxY(), kHeight - 672.0f) << "below the floor";
+        else
+            EXPECT_FLOAT_EQ(wall().getMinY(), kHeight - 640.0f) << "on the floor";
+        TearDown();
+    }
 }
 
 TEST_F(ObjectWallCollisionTest, AnObjectReportsTheWallsBesideItAndOneTileAhead)
