@@ -270,7 +270,24 @@ void ObjectAction::showCreatedObjectFrame(Object* object, const cocos2d::Color4F
 Object* ObjectAction::createObjectAt(int objectId, const cocos2d::Vec2& position, int moveDirection,
                                      bool countInstance)
 {
-    SceneLayer* layer = getSceneLayer();
+    return createObjectOnLayer(getSceneLayer(), objectId, position, moveDirection, countInstance);
+}
+
+int ObjectAction::execActionObjectCreateForScript(int objectId, float x, float y, int layerId)
+{
+    Scene* scene = GameManager::getInstance()->getCurrentScene();
+    Object* created = createObjectOnLayer(scene ? scene->getSceneLayer(layerId) : nullptr, objectId,
+                                          cocos2d::Vec2(x, y), -1, true);
+    if (!created)
+        return -1;
+    if (DebugManager::getInstance()->getDisplayCreatedObject())
+        showCreatedObjectFrame(created, cocos2d::Color4F::WHITE);
+    return created->getInstanceId();
+}
+
+Object* ObjectAction::createObjectOnLayer(SceneLayer* layer, int objectId, const cocos2d::Vec2& position,
+                                          int moveDirection, bool countInstance)
+{
     if (!layer || testplayOnly(objectId))
         return nullptr;
     Object* created = Object::create(layer, objectId, -1, position, cocos2d::Vec2::ONE, 0.0f, moveDirection, -1, -1, -1);
