@@ -9,7 +9,6 @@
 #include "data/ObjectPhysicsSettingData.h"
 #include "data/PlayObjectData.h"
 #include "data/PlayVariableData.h"
-#include "debug/DebugManager.h"
 #include "gui/GuiManager.h"
 #include "input/InputManager.h"
 #include "object/ObjectAction.h"
@@ -184,9 +183,8 @@ void Object::updateMovement(float seconds)
 
 void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
 {
-    // The debug menu's wall pass lets player characters through every wall.
-    if (DebugManager::getInstance()->getWallPass() && getObjectData() &&
-        getObjectData()->getType() == data::ObjectData::PlayerGroup)
+    // The debug menu's wall pass: player objects go through everything.
+    if (_objectMovement->isFreeMovingEnabled())
         return;
     // The area attribute is that of the tiles met in this step only.
     if (getPlayObjectData())
