@@ -642,8 +642,11 @@ bool GameScene::loadSavedScene()
 void GameScene::moveToLayer(vexa::Object* object, vexa::SceneLayer* layer)
 {
     object->retain();
-    if (vexa::SceneLayer* old = object->getSceneLayer())
+    if (vexa::SceneLayer* old = object->getSceneLayer()) {
+        old->removeViewportLightObject(object);
         old->removeObject(object, true);
+    }
+    layer->addViewportLightObject(object);
     layer->addObject(object);
     layer->addCollisionDetaction(object);
     object->setSceneLayer(layer);

@@ -391,18 +391,32 @@ void Player::removeShader(int kind, float seconds)
         _fadingShaderList->addObject(shader);
 }
 
+bool Player::isShaderRemoving(int kind) const
+{
+    Shader* shader = getShader(kind);
+    return shader && _fadingShaderList->containsObject(shader);
+}
+
 void Player::removeAllShader()
 {
     for (int kind = 0; kind < kShaderKindCount; ++kind)
         removeShader(kind, 0.0f);
 }
 
-void Player::setExecActionSprite(int imageId, int opacity, float seconds)
+PlayerSprite* Player::getExecActionSprite(int imageId) const
 {
     for (ssize_t i = 0; i < getExecActionSpriteList()->count(); ++i) {
-        if (static_cast<PlayerSprite*>(getExecActionSpriteList()->getObjectAtIndex(i))->getImageId() == imageId)
-            return;
+        auto* sprite = static_cast<PlayerSprite*>(getExecActionSpriteList()->getObjectAtIndex(i));
+        if (sprite->getImageId() == imageId)
+            return sprite;
     }
+    return nullptr;
+}
+
+void Player::setExecActionSprite(int imageId, int opacity, float seconds)
+{
+    if (getExecActionSprite(imageId))
+        return;
     PlayerSprite* sprite = PlayerSprite::create(imageId, opacity, seconds);
     if (!sprite)
         return;
@@ -609,7 +623,8 @@ bool Player::convertToLayerSpaceTimelineVertex4(int timelineId, Vertex4& quad, i
     return true;
 }
 
-void Player::convertToLayerSpaceTimelineVertex4List(int type, std::vector<Vertex4>& out, int bits, int margin)
+template <typename Found>
+void Player::forEachTimelineQuad(int type, int bits, int margin, Found found)
 {
     AnimationDirection* direction = getCurrentDirection();
     cocos2d::DictElement* element = nullptr;
@@ -621,8 +636,18 @@ void Player::convertToLayerSpaceTimelineVertex4List(int type, std::vector<Vertex
             continue;
         Vertex4 quad;
         if (convertTimeline(timeline, quad, bits, margin))
-            out.push_back(quad);
+            found(static_cast<int>(info->getId()), quad);
     }
+}
+
+void Player::convertToLayerSpaceTimelineVertex4List(int type, std::vector<Vertex4>& out, int bits, int margin)
+{
+    forEachTimelineQuad(type, bits, margin, [&out](int, const Vertex4& quad) { out.push_back(quad); });
+}
+
+void Player::convertToLayerSpaceTimelineVertex4List(int type, std::vector<std::pair<int, Vertex4>>& out)
+{
+    forEachTimelineQuad(type, kCollidedNone, 0, [&out](int id, const Vertex4& quad) { out.emplace_back(id, quad); });
 }
 
 bool Player::getTimelineBackside(int timelineId) const

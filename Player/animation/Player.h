@@ -12,12 +12,14 @@
 #include "scene/RenderTextureCtrl.h"
 #include "Vertex4.h"
 
+#include <utility>
 #include <vector>
 
 class PrimitiveNode;
 
 namespace vexa {
 
+class PlayerSprite;
 class Shader;
 
 class Player : public cocos2d::Node {
@@ -66,6 +68,8 @@ public:
     // The quad of one timeline in the object's layer space; false without such a timeline.
     bool convertToLayerSpaceTimelineVertex4(int timelineId, Vertex4& quad, int bits, int margin);
     void convertToLayerSpaceTimelineVertex4List(int type, std::vector<Vertex4>& out, int bits, int margin);
+    // The same quads, each with the id of its timeline.
+    void convertToLayerSpaceTimelineVertex4List(int type, std::vector<std::pair<int, Vertex4>>& out);
     // Bounding rectangles of the quads; the zero rectangle when the area is off.
     void convertToLayerSpaceTimelineRect(int timelineId, cocos2d::Rect& rect);
     void convertToLayerSpaceTimelineRectList(int type, std::vector<cocos2d::Rect>& out);
@@ -87,10 +91,14 @@ public:
     Shader* getShader(int kind) const;
     // Fades the shader out and removes it at the update after the fade ended.
     void removeShader(int kind, float seconds);
+    // Whether the shader of the kind is fading out to be removed.
+    bool isShaderRemoving(int kind) const;
     void removeAllShader();
 
     // An image laid over the object that fades in to the opacity; one per image id.
     void setExecActionSprite(int imageId, int opacity, float seconds);
+    // The overlay of the image; none without it.
+    PlayerSprite* getExecActionSprite(int imageId) const;
     void removeExecActionSprite(float seconds);
 
     VEXA_RETAIN(data::AnimationData, AnimationData)
@@ -126,6 +134,9 @@ private:
         _timelineTransformDirty = true;
     }
     bool convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bits, int margin);
+    // Calls found (timeline id, quad) for every current timeline of the type that shows an area.
+    template <typename Found>
+    void forEachTimelineQuad(int type, int bits, int margin, Found found);
     cocos2d::Vec2 toLayer(const cocos2d::Vec2& point) const;
     // The corners of a timeline's debug shape in this node's space; false when it has no keyframes.
     bool displayCorners(AnimationTimeline* timeline, cocos2d::Vec2 corners[4]) const;

@@ -1,6 +1,5 @@
 #include "collision/CollisionDetaction.h"
 
-#include "Vertex4.h"
 #include "base/ccMacros.h"
 #include "collision/ObjectCollision.h"
 #include "object/Object.h"
@@ -147,9 +146,8 @@ void CollisionDetaction::registerNode(CollisionNode* n)
             h = r.size;
         }
     } else if (object) {
-        std::vector<vexa::Vertex4> quads;
-        object->getTimelineList(0, quads);
-        cocos2d::Rect r = vexa::Vertex4::getRectMerge(quads);
+        cocos2d::Rect r;
+        object->getAreaTotalRect(0, r.origin, r.size);
         const cocos2d::Vec2 d = object->getPosition() - object->getOldPosition();
         if (d != cocos2d::Vec2::ZERO) {
             // Scene positions grow downwards: where the areas were before the move.

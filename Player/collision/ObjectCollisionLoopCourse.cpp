@@ -22,13 +22,11 @@ void ObjectCollision::updateLoopCourse()
     if (!loopMove || loopMove->getMoving() || !layer || !layer->getLoopCourseList() ||
         layer->getLoopCourseList()->count() == 0)
         return;
-    std::vector<Vertex4> areas;
-    _object->getTimelineList(0, areas);
-    if (areas.empty())
+    cocos2d::Vec2 min;
+    cocos2d::Size size;
+    if (!_object->getAreaTotalRect(0, min, size))
         return;
-    const cocos2d::Rect bounds = Vertex4::getRectMerge(areas);
-    const cocos2d::Vec2 min(bounds.getMinX(), bounds.getMinY());
-    const cocos2d::Vec2 max(bounds.getMaxX(), bounds.getMaxY());
+    const cocos2d::Vec2 max = min + cocos2d::Vec2(size.width, size.height);
     cocos2d::__Array* loops = layer->getCollisionLoopCourseList(min, max);
     for (ssize_t i = 0; i < loops->count(); ++i) {
         auto* loop = static_cast<OthersLoopCourse*>(loops->getObjectAtIndex(i));

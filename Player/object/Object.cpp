@@ -229,7 +229,7 @@ bool Object::initWithSceneDataAndScenePartObjectData(SceneLayer* layer, data::Sc
     return true;
 }
 
-void Object::initialize(SceneLayer* layer)
+void Object::initialize(SceneLayer* layer, bool countInstance)
 {
     if (!layer)
         return;
@@ -244,7 +244,7 @@ void Object::initialize(SceneLayer* layer)
     else if (scene)
         instanceId = scene->getObjectInstanceId(objectId);
     getPlayObjectData()->setInstanceId(instanceId);
-    if (scene) {
+    if (scene && countInstance) {
         scene->setObjectInstanceCount(objectId, scene->getObjectInstanceCount(objectId) + 1);
         getPlayObjectData()->setInstanceCount(scene->getObjectInstanceCount(objectId));
         scene->updateObjectInstanceCount(objectId);
@@ -380,6 +380,7 @@ void Object::update(float seconds)
     if (fixedInCamera)
         setPosition(_cameraFollowPosition - _cameraBasePosition + _cameraOffset + cameraScenePosition());
     updateInputPlayer();
+    updateInputPlayerDirection();
     updateAsChildBefore(t);
     ObjectAction* action = getCurrentObjectAction();
     if (!action) {

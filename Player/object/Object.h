@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cocos2d {
@@ -34,6 +35,7 @@ class PhysicsBody;
 
 namespace vexa {
 
+class AreaData;
 class BasePlayer;
 class FilterEffectTarget;
 class ObjectAction;
@@ -112,7 +114,8 @@ public:
     virtual bool initWithSceneDataAndScenePartObjectData(SceneLayer* layer, data::ScenePartObjectData* part,
                                                          int objectId);
     // Registers a new object with its scene and layer (ids, instance id and count, collision).
-    void initialize(SceneLayer* layer);
+    // A replacement takes the place of an instance: it gets an instance id but adds no count.
+    void initialize(SceneLayer* layer, bool countInstance = true);
 
     // Per tick: wait, input, links and commands, movement, write-back of the system variables.
     void update(float seconds) override;
@@ -121,6 +124,9 @@ public:
     int updateInputPlayerMoveNormal();
     // Tanks and cars: forward and backward drive, the turn keys turn (the movement's input direction).
     int updateInputPlayerMoveTankCar();
+    // The display direction keys of a player character turn an auto-generated picture in the
+    // actions their setting lists.
+    void updateInputPlayerDirection();
     void lateUpdate(float seconds);
     // In a looping scene a position past an edge wraps to the other side, keeping the tick's move.
     void loopHorizontal(bool showCopy);
@@ -264,11 +270,44 @@ public:
     void applyWallCorrection(const cocos2d::Vec2& layerMove);
     void removeAllPhysicsParts();
     int getPhyiscBitMask() const { return _physicsBitMask; }
-    // The areas of one timeline type (0 wall, 1 hit, 2 attack, 3 connection) in layer space.
+    // The areas of one timeline type (0 wall, 1 hit, 2 attack, 3 connection, 4 all but connection)
+    // in layer space. Attack areas include the hit areas while an invincibility makes them attack.
     bool getTimelineList(int timelineType, std::vector<Vertex4>& areas) const;
     // The first point of a connection point of the current frame, in engine coordinates; false
     // without an animation player or without that point.
     bool getConnectionPoint(int connectionId, cocos2d::Vec2& point) const;
+    // The corners of one timeline of the type in layer space; false without it.
+    bool getTimeline(int timelineType, int timelineId, Vertex4& area) const;
+    // Whether the current frame has the timeline with at least one area.
+    bool existsArea(int timelineId) const;
+    // The areas of a type as nodes in layer space, each tagged with its timeline id and covering
+    // the area's bounding box, moved by the offset.
+    cocos2d::__Array* getAreaArray(int timelineType) const { return getAreaArray(cocos2d::Vec2::ZERO, timelineType); }
+    cocos2d::__Array* getAreaArray(const cocos2d::Vec2& offset, int timelineType) const;
+    // The areas of a type as turned rectangles (AreaData, computed), moved by the offset.
+    cocos2d::__Array* getAreaDataList(int timelineType) const
+    {
+        return getAreaDataList(cocos2d::Vec2::ZERO, timelineType);
+    }
+    cocos2d::__Array* getAreaDataList(const cocos2d::Vec2& offset, int timelineType) const;
+    // One node covering all areas of the type; none without any.
+    cocos2d::Node* getAreaNode(int timelineType) const;
+    // The node of one timeline; none without it.
+    cocos2d::Node* getAreaNodeOfTimeline(int timelineId) const;
+    // The box around all areas of the type in layer space; false without any.
+    bool getAreaTotalRect(int timelineType, cocos2d::Vec2& position, cocos2d::Size& size) const;
+    // The bounding box of one timeline in scene coordinates: the zero rectangle without it, a
+    // point at the position without an animation player.
+    cocos2d::Rect getAreaRect(int timelineId) const;
+    AreaData* getAreaData(int timelineId) const;
+    // Whether the timeline lies behind the animation; false without it.
+    bool getAreaBackSide(int timelineId) const;
+    // Shows the area shapes the debug menu asks for; or one type, or all of them; or the
+    // animation's own outline.
+    void setupDebugDisplayArea();
+    void setVisibleDebugDisplayArea(int timelineType, bool visible);
+    void setVisibleDebugDisplayAreaAll(bool visible);
+    void setVisibleDebugDisplayPlayer(bool visible);
     // -2 removes all of the object's particles.
     void removeParticles(int particleId);
     // The current action (or the animation motion) stops for the seconds; when the time is up,
@@ -383,6 +422,9 @@ protected:
 
 private:
     void showSceneLoopCopy(float width);
+    // The current areas of a type with their timeline ids (attack areas under the rule above).
+    std::vector<std::pair<int, Vertex4>> areasWithIds(int timelineType) const;
+    bool isWallAreaAttack() const;
     // Drops the animation player when the action's motion is missing; the object draws nothing then.
     void removePlayer();
     // A tank or car with an auto-generated direction turns its drawing with its heading.
@@ -429,6 +471,8 @@ private:
     void updateAsChildBefore(float seconds);
     void updateAsChild(float seconds);
     void takeOverShaderIntensity(Player* parentPlayer);
+    void takeOverExecActionSprites(Player* parentPlayer);
+    void takeOverRgbaColor(Player* parentPlayer);
     void followParent(Object* parent, float seconds);
     // A forced move towards the point (engine coordinates) covering a tenth of the way a frame.
     void startFollowMove(const cocos2d::Vec2& engineTarget);

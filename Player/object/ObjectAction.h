@@ -85,6 +85,9 @@ public:
     bool checkLinkConditionObjectHit(data::ObjectActionLinkConditionData* condition);
     // The distance between two areas, 0 when they overlap (overlap then set).
     static float getAreaDistance(const Vertex4& a, const Vertex4& b, bool* overlap);
+    // Scripts make an object at a scene position on a scene layer of the running scene; the new
+    // instance id, or -1 when nothing was made.
+    static int execActionObjectCreateForScript(int objectId, float x, float y, int layerId);
 
     // Target selection shared by the commands and conditions; layer type -1 is the acting
     // object's own layer type.
@@ -185,7 +188,9 @@ private:
     // Outlines the object on its layer for two seconds (the debug display of created objects).
     static void showCreatedObjectFrame(Object* object, const cocos2d::Color4F& colour);
     // Creates and registers an object of the definition on the acting object's layer.
-    Object* createObjectAt(int objectId, const cocos2d::Vec2& position, int moveDirection);
+    Object* createObjectAt(int objectId, const cocos2d::Vec2& position, int moveDirection, bool countInstance = true);
+    static Object* createObjectOnLayer(SceneLayer* layer, int objectId, const cocos2d::Vec2& position,
+                                       int moveDirection, bool countInstance);
     // Where generated and changed objects appear relative to the base object; false when the
     // asked connection point does not exist.
     bool creationPosition(Object* base, bool useConnect, int createPosition, int connectId,

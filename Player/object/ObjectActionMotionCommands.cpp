@@ -15,14 +15,17 @@
 #include "data/ObjectCommandObjectPushPullData.h"
 #include "data/PlayData.h"
 #include "data/PlayVariableData.h"
+#include "debug/DebugManager.h"
 #include "object/Object.h"
 #include "object/ObjectMovement.h"
 #include "object/RangeShape.h"
+#include "scene/PrimitiveManager.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace vexa {
@@ -53,6 +56,57 @@ int singleInstanceId(int objectId)
     data::PlayVariableData* single = play ? play->getVariableData(objectId, Object::kVariableSingleInstanceId) : nullptr;
     return single ? static_cast<int>(single->getValue()) : -1;
 }
+
+// The debug display of moves and ranges goes with that of created objects.
+bool debugDisplayOn()
+{
+    return DebugManager::getInstance()->getDisplayCreatedObject();
+}
+
+// Puts a debug shape (engine coordinates) over everything on the node for the seconds.
+void showDebugShape(cocos2d::Node* parent, PrimitiveNode* shape, double seconds)
+{
+    if (!parent || !shape)
+        return;
+    parent->addChild(shape, std::numeric_limits<int>::max());
+    PrimitiveManager::getInstance()->setTimer(shape, seconds);
+}
+
+PrimitiveNode* polygonShape(const std::vector<cocos2d::Vec2>& points, const cocos2d::Color4F& border,
+                            const cocos2d::Color4F& fill)
+{
+    if (points.empty())
+        return nullptr;
+    std::vector<cocos2d::Vec2> offsets;
+    offsets.reserve(points.size());
+    for (const cocos2d::Vec2& point : points)
+        offsets.push_back(point - points.front());
+    return PrimitiveManager::getInstance()->createPolygon(points.front().x, points.front().y, offsets.data(),
+                                                          static_cast<unsigned>(offsets.size()), border, fill);
+}
+
+PrimitiveNode* lineShape(const cocos2d::Vec2& from, const cocos2d::Vec2& to, const cocos2d::Color4F& colour)
+{
+    return PrimitiveManager::getInstance()->createLine(from.x, from.y, to.x, to.y, colour);
+}
+
+// Where a forced move goes: a blue dot at its end and a line along it, for the move's time.
+void showMoveDebug(Object* target, const cocos2d::Vec2& start, const cocos2d::Vec2& end, float seconds)
+{
+    constexpr int kSegments = 32;
+    constexpr float kRadius = 5.0f;
+    std::vector<cocos2d::Vec2> dot;
+    for (int i = 0; i < kSegments; ++i) {
+        const float angle = 2.0f * static_cast<float>(M_PI) * static_cast<float>(i) / kSegments;
+        dot.push_back(end + cocos2d::Vec2(std::cos(angle), std::sin(angle)) * kRadius);
+    }
+    const cocos2d::Color4F blue(0.0f, 0.0f, 1.0f, 1.0f);
+    const cocos2d::Color4F halfBlue(0.0f, 0.0f, 1.0f, 0.5f);
+    showDebugShape(target->getSceneLayer(), polygonShape(dot, blue, halfBlue), seconds);
+    showDebugShape(target->getSceneLayer(), lineShape(start, end, halfBlue), seconds);
+}
+
+constexpr double kRangeDebugSeconds = 0.5;
 
 } // namespace
 
@@ -181,6 +235,8 @@ void ObjectAction::moveObject(Object* target, data::ObjectCommandObjectMoveData*
         const float distance = (end - start).length();
         movement->startForceMoveTime(start, end, seconds > 0.0f ? distance / seconds / 60.0f : distance);
     }
+    if (debugDisplayOn())
+        showMoveDebug(target, start, end, seconds);
     const int currentActionId = target->getCurrentObjectAction() ? target->getCurrentObjectAction()->getId() : -1;
     if (c->getFitDispDirToMoveDir()) {
         switchObjectAction(target, currentActionId, getDirectionNoFromDegree(getDegreeFromVector(dir)), -1,
@@ -225,6 +281,14 @@ bool ObjectAction::execActionObjectPushPull(data::ObjectCommandData* command)
     }
     const bool rectangle = c->getRectangle();
     const float range = static_cast<float>(rectangle ? c->getRectangleDistance() : c->getCircleDistance());
+    auto rangeAt = [c, rectangle, range, rot](const cocos2d::Vec2& at) {
+        return rectangle ? RangeShape::createRectangle(at,
+                                                       cocos2d::Size(static_cast<float>(c->getRectangleDistance()),
+                                                                     static_cast<float>(c->getRectangleHeight())),
+                                                       cocos2d::Vec2(0.0f, c->getRectangleHeight() * 0.5f), rot)
+                         : RangeShape::createFan(at, range, rot, static_cast<float>(c->getArcAngle()));
+    };
+    const bool debug = debugDisplayOn();
     for (ssize_t i = 0; i < targets.get()->count(); ++i) {
         auto* target = static_cast<Object*>(targets.get()->getObjectAtIndex(i));
         if (target == _object)
@@ -250,15 +314,18 @@ bool ObjectAction::execActionObjectPushPull(data::ObjectCommandData* command)
         default:
             break;
         }
-        const RangeShape area =
-            rectangle ? RangeShape::createRectangle(origin,
-                                                    cocos2d::Size(static_cast<float>(c->getRectangleDistance()),
-                                                                  static_cast<float>(c->getRectangleHeight())),
-                                                    cocos2d::Vec2(0.0f, c->getRectangleHeight() * 0.5f), rot)
-                      : RangeShape::createFan(origin, range, rot, static_cast<float>(c->getArcAngle()));
+        const RangeShape area = rangeAt(origin);
         const bool inRange = area.touches(engineRect(target, scene));
         if (!inRange)
             continue;
+        if (debug) {
+            const cocos2d::Color4F purple(0.7f, 0.0f, 0.7f, 1.0f);
+            const cocos2d::Color4F yellow(1.0f, 1.0f, 0.0f, 1.0f);
+            showDebugShape(_object, polygonShape(area.getPoints(), purple, cocos2d::Color4F(0.0f, 0.0f, 0.0f, 0.0f)),
+                           kRangeDebugSeconds);
+            showDebugShape(_object, lineShape(origin, origin + effect * static_cast<float>(c->getEffectValue()), yellow),
+                           kRangeDebugSeconds);
+        }
         float value = static_cast<float>(c->getEffectValue());
         if (c->getDistanceEffect()) {
             const float d = std::min(range, origin.distance(targetCentre));
@@ -271,6 +338,12 @@ bool ObjectAction::execActionObjectPushPull(data::ObjectCommandData* command)
         }
         const cocos2d::Vec2 position = target->getPosition();
         target->setPosition(cocos2d::Vec2(position.x + effect.x * value, position.y - effect.y * value));
+    }
+    if (debug) {
+        showDebugShape(_object,
+                       polygonShape(rangeAt(origin).getPoints(), cocos2d::Color4F(1.0f, 1.0f, 0.0f, 1.0f),
+                                    cocos2d::Color4F(1.0f, 1.0f, 0.0f, 0.3f)),
+                       kRangeDebugSeconds);
     }
     return !c->getOneTimeEffect();
 }

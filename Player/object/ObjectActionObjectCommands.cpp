@@ -223,12 +223,9 @@ void ObjectAction::appendLitObjects(std::vector<Object*>& locked, cocos2d::__Arr
         case 1:
             origin = _object->getFootPosition();
             break;
-        case 2: {
-            cocos2d::Vec2 point;
-            if (_object->getConnectionPoint(light->getConnectionId(), point))
-                origin = Scene::getPositionCocos2dFromScene(point, scene);
+        case 2:
+            origin = _object->getAreaRect(light->getConnectionId()).origin;
             break;
-        }
         default:
             break;
         }
@@ -270,15 +267,33 @@ void ObjectAction::showCreatedObjectFrame(Object* object, const cocos2d::Color4F
     manager->setTimer(frame, 2.0);
 }
 
-Object* ObjectAction::createObjectAt(int objectId, const cocos2d::Vec2& position, int moveDirection)
+Object* ObjectAction::createObjectAt(int objectId, const cocos2d::Vec2& position, int moveDirection,
+                                     bool countInstance)
 {
-    SceneLayer* layer = getSceneLayer();
+    return createObjectOnLayer(getSceneLayer(), objectId, position, moveDirection, countInstance);
+}
+
+int ObjectAction::execActionObjectCreateForScript(int objectId, float x, float y, int layerId)
+{
+    Scene* scene = GameManager::getInstance()->getCurrentScene();
+    Object* created = createObjectOnLayer(scene ? scene->getSceneLayer(layerId) : nullptr, objectId,
+                                          cocos2d::Vec2(x, y), -1, true);
+    if (!created)
+        return -1;
+    if (DebugManager::getInstance()->getDisplayCreatedObject())
+        showCreatedObjectFrame(created, cocos2d::Color4F::WHITE);
+    return created->getInstanceId();
+}
+
+Object* ObjectAction::createObjectOnLayer(SceneLayer* layer, int objectId, const cocos2d::Vec2& position,
+                                          int moveDirection, bool countInstance)
+{
     if (!layer || testplayOnly(objectId))
         return nullptr;
     Object* created = Object::create(layer, objectId, -1, position, cocos2d::Vec2::ONE, 0.0f, moveDirection, -1, -1, -1);
     if (!created)
         return nullptr;
-    created->initialize(layer);
+    created->initialize(layer, countInstance);
     layer->addViewportLightObject(created);
     layer->addObject(created);
     layer->createPhysicsObjectWithObject(created);
@@ -356,7 +371,8 @@ void ObjectAction::execActionObjectChange(data::ObjectCommandData* command)
     if (base && !creationPosition(base, c->getUseConnect(), c->getCreatePosition(), c->getConnectId(), position))
         return;
     position += cocos2d::Vec2(static_cast<float>(c->getAdjustX()), static_cast<float>(c->getAdjustY()));
-    Object* created = createObjectAt(c->getObjectId(), position, -1);
+    // The replacement stands in for the replaced instance: the kind's count stays.
+    Object* created = createObjectAt(c->getObjectId(), position, -1, false);
     if (!created)
         return;
     data::PlayObjectData* own = _object->getPlayObjectData();

@@ -32,20 +32,6 @@ bool Object::initAnimation(data::ObjectData* definition)
     return true;
 }
 
-namespace {
-
-// The areas the in-game debug menu asks to see; a new motion starts with all of them hidden.
-void setupDebugDisplayArea(Player* player)
-{
-    const DebugManager* debug = DebugManager::getInstance();
-    player->setVisibleTimeline(Player::kTimelineWall, debug->getDisplayWallArea());
-    player->setVisibleTimeline(Player::kTimelineAttack, debug->getDisplayAttackArea());
-    player->setVisibleTimeline(Player::kTimelineHit, debug->getDisplayHitArea());
-    player->setVisibleTimeline(Player::kTimelineConnect, debug->getDisplayConnectionArea());
-}
-
-} // namespace
-
 void Object::playActionAnimation(int directionId, bool keepFrame)
 {
     ObjectAction* action = getCurrentObjectAction();
@@ -71,7 +57,7 @@ void Object::playActionAnimation(int directionId, bool keepFrame)
     if (directionId < 0)
         return;
     _player->play(motionId, directionId, keepFrame);
-    setupDebugDisplayArea(_player);
+    setupDebugDisplayArea();
     syncPlayerPosition();
 }
 
@@ -138,8 +124,7 @@ data::DirectionData* Object::getCurrentDirectionData() const
 bool Object::getConnectionPoint(int connectionId, cocos2d::Vec2& point) const
 {
     Vertex4 quad;
-    if (connectionId < 0 || !getBasePlayer() ||
-        !_player->convertToLayerSpaceTimelineVertex4(connectionId, quad, Player::kCollidedNone, 0))
+    if (!getTimeline(Player::kTimelineConnect, connectionId, quad))
         return false;
     point = quad[0];
     return true;
@@ -150,7 +135,11 @@ bool Object::getTimelineList(int timelineType, std::vector<Vertex4>& areas) cons
     if (!getBasePlayer())
         return false;
     const size_t before = areas.size();
-    _player->convertToLayerSpaceTimelineVertex4List(timelineType, areas, Player::kCollidedNone, 0);
+    // Type 4 of the object's queries leaves connection points out.
+    const int type = timelineType == 4 ? Player::kTimelineAllButConnect : timelineType;
+    _player->convertToLayerSpaceTimelineVertex4List(type, areas, Player::kCollidedNone, 0);
+    if (type == Player::kTimelineAttack && isWallAreaAttack())
+        _player->convertToLayerSpaceTimelineVertex4List(Player::kTimelineHit, areas, Player::kCollidedNone, 0);
     return areas.size() > before;
 }
 

@@ -4,6 +4,7 @@
 
 #include "GeometryUtils.h"
 #include "animation/Player.h"
+#include "animation/PlayerSprite.h"
 #include "data/ObjectPhysicsSettingData.h"
 #include "object/ObjectMovement.h"
 #include "scene/Scene.h"
@@ -18,6 +19,14 @@ namespace {
 
 // The object shader kinds whose intensity a child takes over, in that order.
 constexpr int kTakenOverShaderKinds[] = {2, 3, 4, 5, 6, 1, 10, 8};
+
+// The child's shader goes with the parent's. A removal started again every tick would restart
+// its fade and never end.
+void removeTakenOverShader(Player* player, int kind)
+{
+    if (player->getShader(kind) && !player->isShaderRemoving(kind))
+        player->removeShader(kind, 0.0f);
+}
 
 } // namespace
 
@@ -49,8 +58,11 @@ void Object::updateAsChild(float seconds)
         cocos2d::Node* centre = parentPlayer ? parentPlayer->getAutoGenerationCenterNode() : nullptr;
         setRotation(parent->isAutoGeneration() && centre ? centre->getRotation() : parent->getRotation());
     }
-    if (definition->getTakeoverIntensity() && _player && parent->getPlayer())
+    if (definition->getTakeoverIntensity() && _player && parent->getPlayer()) {
         takeOverShaderIntensity(parent->getPlayer());
+        takeOverExecActionSprites(parent->getPlayer());
+        takeOverRgbaColor(parent->getPlayer());
+    }
     data::ObjectPhysicsSettingData* physics =
         definition->getPhysicsSettingFlag() ? definition->getPhysicsSetting() : nullptr;
     if (physics && physics->getFollowConnectedPhysics())
@@ -65,10 +77,50 @@ void Object::takeOverShaderIntensity(Player* parentPlayer)
         if (Shader* theirs = parentPlayer->getShader(kind)) {
             if (!own || own->getIntensity() != theirs->getIntensity())
                 _player->setShader(kind, theirs->getIntensity(), 0.0f);
-        } else if (own) {
-            _player->removeShader(kind, 0.0f);
+        } else {
+            removeTakenOverShader(_player, kind);
         }
     }
+}
+
+// The child shows the parent's image overlays at the parent's opacity, following its fades a tick
+// later.
+void Object::takeOverExecActionSprites(Player* parentPlayer)
+{
+    cocos2d::__Array* theirs = parentPlayer->getExecActionSpriteList();
+    if (theirs->count() == 0) {
+        if (_player->getExecActionSpriteList()->count() > 0)
+            _player->removeExecActionSprite(0.0f);
+        return;
+    }
+    for (ssize_t i = 0; i < theirs->count(); ++i) {
+        auto* sprite = static_cast<PlayerSprite*>(theirs->getObjectAtIndex(i));
+        const int opacity = sprite->getOpacityTimer() ? sprite->getOpacityTimer()->getValue() : sprite->getOpacity();
+        PlayerSprite* own = _player->getExecActionSprite(sprite->getImageId());
+        if (!own) {
+            // An overlay that has faded out on the parent is not made anew on the child.
+            if (opacity > 0)
+                _player->setExecActionSprite(sprite->getImageId(), opacity, 0.0f);
+        } else if (own->getOpacityTimer() && own->getOpacityTimer()->getTargetValue() != opacity) {
+            own->getOpacityTimer()->fadeTo(opacity, 0.0f);
+        }
+    }
+}
+
+// The parent's colour fill shows on the child at full strength.
+void Object::takeOverRgbaColor(Player* parentPlayer)
+{
+    Shader* theirs = parentPlayer->getShader(Shader::kColorRgba);
+    Shader* own = _player->getShader(Shader::kColorRgba);
+    if (!theirs) {
+        removeTakenOverShader(_player, Shader::kColorRgba);
+        return;
+    }
+    const cocos2d::Color4B& colour = theirs->getShaderRgbaColorSet();
+    if (own && own->getIntensity() == 1.0f && own->getShaderRgbaColorSet() == colour)
+        return;
+    if (Shader* shader = _player->setShader(Shader::kColorRgba, 1.0f, 0.0f))
+        shader->setShaderRgbaColor(colour);
 }
 
 void Object::followParent(Object* parent, float seconds)

@@ -262,13 +262,7 @@ void Object::absorbToTileCorners()
         return;
     // The wall areas give the box; without any (or only empty ones), the hit areas.
     auto areaBox = [this](int type, cocos2d::Rect& box) {
-        std::vector<Vertex4> areas;
-        if (!getTimelineList(type, areas))
-            return false;
-        box = areas.front().getRect();
-        for (const Vertex4& area : areas)
-            box = box.unionWithRect(area.getRect());
-        return box.size.width > 0.0f || box.size.height > 0.0f;
+        return getAreaTotalRect(type, box.origin, box.size) && (box.size.width > 0.0f || box.size.height > 0.0f);
     };
     cocos2d::Rect box;
     if (!areaBox(Player::kTimelineWall, box) && !areaBox(Player::kTimelineHit, box))

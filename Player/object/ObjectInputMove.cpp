@@ -5,6 +5,7 @@
 #include "animation/Player.h"
 #include "collision/ObjectCollision.h"
 #include "data/ObjectActionData.h"
+#include "data/ObjectMoveDispDirectionSettingData.h"
 #include "data/ObjectPhysicsSettingData.h"
 #include "data/PlayObjectData.h"
 #include "data/PlayVariableData.h"
@@ -107,6 +108,21 @@ int Object::updateInputPlayerMoveTankCar()
     return d;
 }
 
+void Object::updateInputPlayerDirection()
+{
+    data::ObjectData* definition = getObjectData();
+    data::ObjectMoveDispDirectionSettingData* setting =
+        definition && definition->getMoveDispDirectionSettingFlag() ? definition->getMoveDispDirectionSetting() : nullptr;
+    ObjectAction* action = getCurrentObjectAction();
+    if (!setting || definition->getType() != data::ObjectData::PlayerGroup || !action ||
+        !setting->checkExistsActionInfo(action->getId()))
+        return;
+    const int d = readDirectionKeys(setting->getUpOperationKeyId(), setting->getDownOperationKeyId(),
+                                    setting->getLeftOperationKeyId(), setting->getRightOperationKeyId());
+    if (d != -1 && d != _dispDirection && isAutoGeneration())
+        setDispDirection(d);
+}
+
 void Object::updateVehicleDirections()
 {
     const data::ObjectData* definition = getObjectData();
@@ -158,8 +174,11 @@ void Object::updateMovement(float seconds)
     const cocos2d::Vec2 move(_objectMovement->getMoveX(), _objectMovement->getMoveY());
     addPosition(move);
     wallCollisionCorrection(cocos2d::Vec2(move.x, -move.y));
-    if (_player)
+    if (_player) {
+        // The hit shapes of the debug display tell when they attack.
+        _player->setWallAreaAttackFlag(isWallAreaAttack());
         _player->update(seconds);
+    }
 }
 
 void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)

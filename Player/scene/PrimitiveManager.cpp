@@ -74,6 +74,16 @@ PrimitiveNode* PrimitiveManager::createPolygon(float x, float y, const cocos2d::
     return add(node);
 }
 
+PrimitiveNode* PrimitiveManager::createLine(float x1, float y1, float x2, float y2, const cocos2d::Color4F& color)
+{
+    PrimitiveNode* node = PrimitiveNode::createWithType(PrimitiveNode::kLine);
+    if (!node)
+        return nullptr;
+    node->setLine(x1, y1, x2, y2);
+    node->setRGBA(color.r, color.g, color.b, color.a);
+    return add(node);
+}
+
 PrimitiveNode* PrimitiveManager::createCircle(float x, float y, float radius, const cocos2d::Color4F& color)
 {
     PrimitiveNode* node = PrimitiveNode::createWithType(PrimitiveNode::kCircle);

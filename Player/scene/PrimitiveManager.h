@@ -19,6 +19,8 @@ public:
     // A polygon whose points are offsets from (x, y), anchored at (0, 0).
     PrimitiveNode* createPolygon(float x, float y, const cocos2d::Vec2* points, unsigned count,
                                  const cocos2d::Color4F& border, const cocos2d::Color4F& fill);
+    // A line from (x1, y1) to (x2, y2).
+    PrimitiveNode* createLine(float x1, float y1, float x2, float y2, const cocos2d::Color4F& color);
     // A circle outline centred on (x, y).
     PrimitiveNode* createCircle(float x, float y, float radius, const cocos2d::Color4F& color);
     // A rectangle outline centred on (x, y).

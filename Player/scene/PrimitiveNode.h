@@ -20,6 +20,8 @@ public:
     void setCircle(float x, float y, float radius);
     void setRectangle(float x, float y, float width, float height);
     void setPlate(float x, float y, float width, float height) { setRectangle(x, y, width, height); }
+    // A line from (x1, y1) to (x2, y2).
+    void setLine(float x1, float y1, float x2, float y2) { setRectangle(x1, y1, x2, y2); }
     // Points are offsets from (x, y); null points only move the stored position.
     void setPolygon(float x, float y, const cocos2d::Vec2* points, unsigned count);
     const std::vector<cocos2d::Vec2>& getPolygon() const { return _points; }

@@ -615,15 +615,13 @@ cocos2d::__Array* Scene::getObjectAll(int objectId, int layerType) const
 cocos2d::__Array* Scene::getObjectAll(const cocos2d::Rect& rect, int layerType) const
 {
     auto* result = cocos2d::__Array::create();
-    std::vector<Vertex4> areas;
-    forEachLayer(layerType, [result, &rect, &areas](SceneLayer* layer) {
+    forEachLayer(layerType, [result, &rect](SceneLayer* layer) {
         auto* objects = layer->getObjectList();
         for (ssize_t i = 0; objects && i < objects->count(); ++i) {
             auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
-            areas.clear();
-            object->getTimelineList(0, areas);
-            for (const Vertex4& area : areas) {
-                if (area.getRect().intersectsRect(rect))
+            cocos2d::__Array* areas = object->getAreaArray(0); // the wall areas
+            for (ssize_t k = 0; k < areas->count(); ++k) {
+                if (static_cast<cocos2d::Node*>(areas->getObjectAtIndex(k))->getBoundingBox().intersectsRect(rect))
                     result->addObject(object);
             }
         }

@@ -72,6 +72,7 @@ public:
     void createPhysicsObjectWithObject(Object* object);
     // Lights and viewports of an object that appears after the scene was set up (scene layers).
     void addViewportLightObject(Object* object);
+    void removeViewportLightObject(Object* object);
     // Takes an object of the previous scene into this layer at the scene position.
     Object* addOtherSceneObject(Object* other, const cocos2d::Vec2& position);
     ObjectTakeoverStatesData* getObjectTakeoverStatesAsScene(data::ScenePartObjectData* part) const;

@@ -84,12 +84,27 @@ void SceneLayer::placeObject(Object* object)
     addObject(object);
 }
 
+namespace {
+
+ViewportLightSceneLayer* viewportLightEntry(SceneLayer* layer)
+{
+    Scene* scene = layer->getScene();
+    ViewportLight* lights = scene && layer->getType() == SceneLayer::kTypeScene ? scene->getViewportLight() : nullptr;
+    return lights ? lights->getViewportLightSceneLayer(layer->getLayerId()) : nullptr;
+}
+
+} // namespace
+
 void SceneLayer::addViewportLightObject(Object* object)
 {
-    Scene* scene = getScene();
-    ViewportLight* lights = scene && getType() == kTypeScene ? scene->getViewportLight() : nullptr;
-    if (ViewportLightSceneLayer* entry = lights ? lights->getViewportLightSceneLayer(getLayerId()) : nullptr)
+    if (ViewportLightSceneLayer* entry = viewportLightEntry(this))
         entry->addObject(object);
+}
+
+void SceneLayer::removeViewportLightObject(Object* object)
+{
+    if (ViewportLightSceneLayer* entry = viewportLightEntry(this))
+        entry->removeObject(object);
 }
 
 std::map<ssize_t, SceneLayer::StartPointChoice> SceneLayer::chooseStartPoints(cocos2d::__Array* parts, bool skipIgnored,
@@ -517,6 +532,7 @@ Object* SceneLayer::addOtherSceneObject(Object* other, const cocos2d::Vec2& posi
         object->getPlayObjectData()->takeOverVariableList(other->getPlayObjectData()->getVariableList());
         object->getPlayObjectData()->takeOverSwitchList(other->getPlayObjectData()->getSwitchList());
     }
+    addViewportLightObject(object);
     addChild(object);
     getObjectList()->addObject(object);
     getCreateObjectList()->addObject(object);

@@ -78,6 +78,8 @@ public:
     void setShaderRgbaColor(const cocos2d::Color4B& color);
     // Kind 12 gives its colour scaled by the intensity; every other kind opaque white.
     cocos2d::Color4B getShaderRgbaColor() const;
+    // The colour as set, whatever the intensity.
+    const cocos2d::Color4B& getShaderRgbaColorSet() const { return _rgbaColor; }
     void setShaderAlpha(float alpha);
     void setShaderTextureRepeat(const cocos2d::Size& texSize, const cocos2d::Size& resolution);
     void setMaskTexture(cocos2d::Texture2D* texture);

@@ -2,9 +2,11 @@
 
 #include "GeometryUtils.h"
 #include "data/PlayVariableData.h"
+#include "debug/DebugManager.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
 #include "object/ObjectMovement.h"
+#include "scene/PrimitiveManager.h"
 #include "scene/SceneLayer.h"
 
 #include <string>
@@ -194,4 +196,87 @@ TEST_F(ObjectMotionCommandTest, MoveObjectPausesTheTargetsActionForTheMove)
         tick(_scene, 1);
     EXPECT_FALSE(target->getCurrentObjectAction()->getIgnored()) << "the action goes on after the move";
     EXPECT_NEAR(target->getPosition().x, 190.0f, 2.0f);
+}
+
+namespace {
+
+// The shapes made since a count of the manager's list.
+std::vector<PrimitiveNode*> shapesSince(ssize_t before)
+{
+    std::vector<PrimitiveNode*> shapes;
+    cocos2d::__Array* list = PrimitiveManager::getInstance()->getPrimList();
+    for (ssize_t i = before; i < list->count(); ++i)
+        shapes.push_back(static_cast<PrimitiveNode*>(list->getObjectAtIndex(i)));
+    return shapes;
+}
+
+// Switches the debug display on for one test.
+struct DebugDisplay {
+    explicit DebugDisplay(bool on) { vexa::DebugManager::getInstance()->setDisplayCreatedObject(on); }
+    ~DebugDisplay() { vexa::DebugManager::getInstance()->setDisplayCreatedObject(false); }
+};
+
+} // namespace
+
+TEST_F(ObjectMotionCommandTest, TheDebugDisplayShowsWhereAMoveGoesForItsTime)
+{
+    const std::string move = command(1, 4, "objectMove",
+                                     "\"moveType\": 0, \"angle\": 90, \"moveDistance\": 90, "
+                                     "\"useObjectParameter\": false, \"moveDuration300\": 150, \"targettingType\": 1, "
+                                     "\"targetObjectId\": 2, \"targetQualifierId\": -2");
+    for (bool on : {true, false}) {
+        build("[" + actionJson(1, "[" + move + "]") + "]", {{50, 50}, {100, 50}});
+        DebugDisplay display(on);
+        const ssize_t before = PrimitiveManager::getInstance()->getPrimList()->count();
+        tick(_scene, 1);
+        std::vector<PrimitiveNode*> shapes = shapesSince(before);
+        if (!on) {
+            EXPECT_TRUE(shapes.empty()) << "nothing while the debug display is off";
+            continue;
+        }
+        ASSERT_EQ(shapes.size(), 2u);
+        EXPECT_EQ(shapes[0]->getType(), PrimitiveNode::kPolygon) << "a dot at the end";
+        EXPECT_EQ(shapes[0]->getRGBA(), cocos2d::Color4F(0, 0, 1, 1));
+        EXPECT_EQ(shapes[1]->getType(), PrimitiveNode::kLine);
+        EXPECT_EQ(shapes[1]->getRGBA(), cocos2d::Color4F(0, 0, 1, 0.5f));
+        EXPECT_EQ(shapes[0]->getParent(), object(1)->getSceneLayer());
+        float x = 0, y = 0, w = 0, h = 0;
+        shapes[1]->getRectangle(&x, &y, &w, &h);
+        EXPECT_EQ(cocos2d::Vec2(w, h) - cocos2d::Vec2(x, y), cocos2d::Vec2(90, 0)) << "along the move";
+        EXPECT_EQ(shapes[0]->getPosition() + shapes[0]->getPolygon()[0], cocos2d::Vec2(w + 5, h))
+            << "the dot around the move's end";
+        shapes[0]->retain();
+        tick(_scene, 31);
+        EXPECT_EQ(shapes[0]->getParent(), nullptr) << "gone after the move's half second";
+        shapes[0]->release();
+    }
+}
+
+TEST_F(ObjectMotionCommandTest, TheDebugDisplayShowsThePushRangeAndEachHit)
+{
+    // A half circle opening to the right, pushing to the right; one of two bystanders in it.
+    const std::string push = command(1, 5, "objectPushPull",
+                                     "\"rectangle\": false, \"circleDistance\": 100, \"arcAngle\": 180, \"angle\": 90, "
+                                     "\"effectDirectionType\": 0, \"effectDirection\": 90, \"effectValue\": 10, "
+                                     "\"oneTimeEffect\": true, \"targettingType\": 0, \"targetObjectType\": 0");
+    build("[" + actionJson(1, "[" + push + "]") + "]", {{100, 100}, {150, 100}, {20, 100}});
+    DebugDisplay display(true);
+    const ssize_t before = PrimitiveManager::getInstance()->getPrimList()->count();
+    tick(_scene, 1);
+    std::vector<PrimitiveNode*> shapes = shapesSince(before);
+    ASSERT_EQ(shapes.size(), 3u) << "the hit's range and push, then the range after all targets";
+    EXPECT_EQ(shapes[0]->getRGBA(), cocos2d::Color4F(0.7f, 0, 0.7f, 1));
+    EXPECT_EQ(shapes[1]->getType(), PrimitiveNode::kLine);
+    EXPECT_EQ(shapes[1]->getRGBA(), cocos2d::Color4F(1, 1, 0, 1));
+    EXPECT_EQ(shapes[2]->getRGBA(), cocos2d::Color4F(1, 1, 0, 1));
+    const cocos2d::Vec2 origin = vexa::Scene::getPositionCocos2dFromScene(object(0)->getCenterPosition(), _scene);
+    float x = 0, y = 0, w = 0, h = 0;
+    shapes[1]->getRectangle(&x, &y, &w, &h);
+    EXPECT_EQ(cocos2d::Vec2(w, h) - cocos2d::Vec2(x, y), cocos2d::Vec2(10, 0)) << "the push: 10 to the right";
+    for (PrimitiveNode* shape : shapes)
+        EXPECT_EQ(shape->getParent(), object(0)) << "on the acting object";
+    shapes[2]->retain();
+    tick(_scene, 31);
+    EXPECT_EQ(shapes[2]->getParent(), nullptr) << "gone after half a second";
+    shapes[2]->release();
 }

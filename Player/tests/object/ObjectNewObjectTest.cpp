@@ -3,9 +3,11 @@
 // displays of replacements and areas.
 #include "../scene/FixtureGame.h"
 
+#include "GameManager.h"
 #include "animation/Player.h"
 #include "debug/DebugManager.h"
 #include "object/Object.h"
+#include "object/ObjectAction.h"
 #include "scene/PrimitiveManager.h"
 #include "scene/SceneLayer.h"
 #include "scene/ViewportLight.h"
@@ -229,4 +231,39 @@ TEST_F(ObjectNewObjectTest, TheDebugMenuShowsTheWallAreasOfObjects)
         ASSERT_EQ(walls->count(), 1);
         EXPECT_EQ(static_cast<cocos2d::Node*>(walls->getObjectAtIndex(0))->isVisible(), shown);
     }
+}
+
+TEST_F(ObjectNewObjectTest, AReplacementTakesAnInstanceIdButAddsNoInstanceCount)
+{
+    build(command(3, "objectChange", R"({"objectId": 3, "createPosition": 0, "probability": 100})"));
+    const int before = _scene->getObjectInstanceCount(3);
+    ASSERT_EQ(before, 1) << "the placed object of kind 3";
+    tick(_scene, 1);
+    vexa::Object* made = find(3, 1);
+    ASSERT_NE(made, nullptr) << "the maker was replaced by an object of kind 3";
+    EXPECT_EQ(find(2), nullptr);
+    EXPECT_EQ(_scene->getObjectInstanceCount(3), before) << "a change is no new instance";
+    EXPECT_GT(made->getInstanceId(), 0);
+    EXPECT_NE(made->getInstanceId(), find(3)->getInstanceId());
+}
+
+TEST_F(ObjectNewObjectTest, AScriptMakesAnObjectOnALayerAndGetsItsInstanceId)
+{
+    build("");
+    GameManager::getInstance()->setCurrentScene(_scene);
+    const int count = _scene->getObjectInstanceCount(1);
+    const int instanceId = vexa::ObjectAction::execActionObjectCreateForScript(1, 150, 200, 1);
+    vexa::Object* made = find(1);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getInstanceId(), instanceId);
+    EXPECT_EQ(made->getPosition(), cocos2d::Vec2(150, 200));
+    EXPECT_EQ(_scene->getObjectInstanceCount(1), count + 1);
+    struct Case {
+        const char* name;
+        int objectId;
+        int layerId;
+    };
+    for (const Case& c : {Case{"no such layer", 1, 7}, Case{"no such object", 99, 1}})
+        EXPECT_EQ(vexa::ObjectAction::execActionObjectCreateForScript(c.objectId, 0, 0, c.layerId), -1) << c.name;
+    GameManager::getInstance()->setCurrentScene(nullptr);
 }

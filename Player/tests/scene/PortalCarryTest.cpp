@@ -11,6 +11,8 @@
 #include "object/Object.h"
 #include "object/PortalTouchedData.h"
 #include "scene/SceneLayer.h"
+#include "scene/ViewportLight.h"
+#include "scene/ViewportLightSceneLayer.h"
 
 #include "2d/CCScene.h"
 #include "base/CCAutoreleasePool.h"
@@ -244,6 +246,44 @@ TEST_F(PortalCarryPhysicsTest, ThePhysicsPartsMoveWithTheBody)
     EXPECT_EQ(body->getPosition(), appear) << "the body is where the object appears";
     EXPECT_EQ(part->getPosition() - body->getPosition(), apart) << "the part keeps its place beside the body";
     EXPECT_EQ(carried->getPhyiscBitMask(), 2) << "in the physics category of the new layer";
+}
+
+// The placed heroes carry a light.
+class PortalCarryLightTest : public PortalCarryTest {
+protected:
+    std::string objectSettings() const override
+    {
+        return R"("animationId": 1, "type": 0, "viewportLightSettingFlag": true, "viewportLightSettingList": [
+            {"id": 4, "viewport": false, "objectSwitch": true, "objectSwitchId": -1, "angleRange": 360,
+             "radius": 80, "scaleX": 100, "scaleY": 100, "rotation": 0, "positionType": 0}])";
+    }
+    vexa::ViewportLightSceneLayer* lights(int layerId) const
+    {
+        return manager->getCurrentScene()->getViewportLight()->getViewportLightSceneLayer(layerId);
+    }
+};
+
+TEST_F(PortalCarryLightTest, ACarriedObjectKeepsItsLightOnTheLayerItArrivesOn)
+{
+    struct Case {
+        const char* name;
+        int toScene;
+    };
+    for (const Case& c : {Case{"into the same scene", 1}, Case{"into another scene", 2}}) {
+        SCOPED_TRACE(c.name);
+        // The first case carries one hero; the second carries the other, still on layer 1.
+        startPortalMove(11, c.toScene, 2, cocos2d::Vec2(64, 80));
+        GameScene* game = gameScene();
+        ASSERT_GE(framesUntil([game] { return game->getMoveState() != GameScene::kMoveNone; }), 0);
+        ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMoveNone; }), 0);
+        ASSERT_EQ(sceneId(), c.toScene);
+        cocos2d::__Array* arrived = manager->getCurrentScene()->getSceneLayer(2)->getObjectList();
+        ASSERT_EQ(arrived->count(), 1);
+        auto* carried = static_cast<vexa::Object*>(arrived->getObjectAtIndex(0));
+        ASSERT_NE(lights(2), nullptr);
+        EXPECT_NE(lights(2)->getViewportLightObject(carried), nullptr) << "lit where it arrived";
+        EXPECT_EQ(lights(1)->getViewportLightObject(carried), nullptr) << "and no longer where it left";
+    }
 }
 
 } // namespace
