@@ -31,6 +31,8 @@ protected:
     virtual bool init();
 
 private:
+    bool reuseOldestLine(const char* line);
+
     cocos2d::__Array* _logList = nullptr;
     char _filter[64] = {};
     ssize_t _shownLines = 0;
