@@ -58,6 +58,7 @@
 #include <ctime>
 #include <limits>
 #include <string_view>
+#include <unordered_map>
 
 using vexa::data::PlayData;
 using vexa::data::PlayObjectData;
@@ -66,7 +67,7 @@ using vexa::data::PlayVariableData;
 
 namespace {
 struct LocaleText;
-std::map<std::string, std::map<std::string, std::vector<LocaleText>, std::less<>>, std::less<>>& translationMap();
+std::unordered_map<std::string_view, std::unordered_map<std::string_view, std::vector<LocaleText>>>& translationMap();
 GameManager* s_instance = nullptr;
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 constexpr int kAllInstances = -2;
@@ -593,8 +594,8 @@ struct LocaleText {
     std::string locale;
     std::string text;
 };
-// Looked up by the caller's own text: a translation costs no string copies.
-using TranslationMap = std::map<std::string, std::map<std::string, std::vector<LocaleText>, std::less<>>, std::less<>>;
+// Keyed by the texts of the static table itself: a look-up hashes the caller's text, no copies.
+using TranslationMap = std::unordered_map<std::string_view, std::unordered_map<std::string_view, std::vector<LocaleText>>>;
 
 TranslationMap& translationMap()
 {
