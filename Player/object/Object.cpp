@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "GeometryUtils.h"
+#include "Prefetch.h"
 #include "animation/AnimationMotion.h"
 #include "animation/BasePlayer.h"
 #include "animation/Player.h"
@@ -426,6 +427,18 @@ void Object::update(float seconds)
     // A disappearing object goes once its disappear commands have run.
     if (getDisappearFlag() && getCurrentObjectAction() && getCurrentObjectAction()->getObjCommandList()->count() == 0)
         removeSelf(false, false);
+}
+
+void Object::prefetchUpdateParts() const
+{
+    if (ObjectAction* action = getCurrentObjectAction()) {
+        prefetchObject(action);
+        prefetchObject(action->getObjCommandList());
+    }
+    prefetchObject(getObjectMovement());
+    prefetchObject(getPlayObjectData());
+    prefetchObject(getObjectCollision());
+    prefetchObject(getObjectWallCollision());
 }
 
 namespace {

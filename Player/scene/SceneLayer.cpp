@@ -4,6 +4,7 @@
 #include "2d/CCRenderTexture.h"
 #include "2d/CCSprite.h"
 #include "GameManager.h"
+#include "Prefetch.h"
 #include "data/PlayData.h"
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
@@ -256,6 +257,10 @@ void SceneLayer::update(float seconds)
         // Objects added during the pass are updated in the same pass; the list holds every
         // object, so one removed mid-pass stays alive until the pass is done with it.
         for (ssize_t i = 0; i < objects->count(); ++i) {
+            // The objects are scattered on the heap: the next ones load while this one updates.
+            prefetchObject(static_cast<Object*>(objects->getObjectAtIndex(i + 2)));
+            if (auto* next = static_cast<Object*>(objects->getObjectAtIndex(i + 1)))
+                next->prefetchUpdateParts();
             auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
             object->retain();
             object->update(seconds);
