@@ -464,6 +464,12 @@ void SceneLayer::updateObjectPriority()
     std::sort(infos.begin(), infos.end(), [](const SortInfo& a, const SortInfo& b) {
         return a.priority != b.priority ? a.priority > b.priority : a.index < b.index;
     });
+    // A list already in this order is kept: most ticks add, remove and reorder nothing.
+    cocos2d::__Array* current = getObjectList();
+    if (current && current->count() == created->count() &&
+        std::equal(infos.begin(), infos.end(), current->begin(),
+                   [](const SortInfo& info, const cocos2d::Ref* object) { return info.object == object; }))
+        return;
     auto* ordered = cocos2d::__Array::createWithCapacity(created->count());
     for (const SortInfo& info : infos)
         ordered->addObject(info.object);
