@@ -6,6 +6,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
@@ -69,12 +70,32 @@ void DebugExecuteLogWindow::appendExecutionLog(const char* format, ...)
 {
     // The number goes in front of the message in one buffer: the message is formatted once.
     char line[kNumberBytes + kMessageBytes];
-    const int counter = ++s_lineCounter;
-    const int numberLength = writeLineNumber(line, counter);
+    const int numberLength = writeLineNumber(line, ++s_lineCounter);
     va_list arguments;
     va_start(arguments, format);
     std::vsnprintf(line + numberLength, kMessageBytes, format ? format : "", arguments);
     va_end(arguments);
+    keepLine(line);
+}
+
+void DebugExecuteLogWindow::appendExecutionText(std::initializer_list<std::string_view> pieces)
+{
+    char line[kNumberBytes + kMessageBytes];
+    char* out = line + writeLineNumber(line, ++s_lineCounter);
+    // Cut where a formatted message is cut.
+    size_t room = kMessageBytes - 1;
+    for (std::string_view piece : pieces) {
+        const size_t length = std::min(room, piece.size());
+        std::memcpy(out, piece.data(), length);
+        out += length;
+        room -= length;
+    }
+    *out = '\0';
+    keepLine(line);
+}
+
+void DebugExecuteLogWindow::keepLine(const char* line)
+{
     if (!_logList)
         return;
     if (_logList->count() > kMaxLines && reuseOldestLine(line))

@@ -404,8 +404,9 @@ void ObjectAction::logExecAction(data::ObjectCommandData* command)
     const char* name = kind >= 1000 ? "カスタム" : data::ObjectCommandData::getCommandTypeName(kind);
     data::ScenePartObjectData* part = _object->getScenePartObjectData();
     const char* who = part ? part->getName() : (getObjectData() ? getObjectData()->getName() : "");
-    DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog("[%s]:%s", who,
-                                                                               GameManager::tr(name ? name : "", ""));
+    // "[%s]:%s", joined without a format: a line for every command run.
+    DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionText(
+        {"[", who, "]:", GameManager::tr(name ? name : "", "")});
 }
 
 cocos2d::__Array* ObjectAction::getTargetObjectByType(int objectType, int layerType) const

@@ -69,6 +69,21 @@ TEST(ExecutionLog, CutsLongTextsAndKeepsPercentSignsOfArguments)
     EXPECT_NE(lineAt(log, 1).find("(script: 100%d %s)."), std::string::npos);
 }
 
+TEST(ExecutionLog, TextsJoinedFromPiecesReadAsTheSameTextsFormatted)
+{
+    vexa::DebugExecuteLogWindow* log = vexa::DebugExecuteLogWindow::create();
+    const std::string longName(2000, 'x');
+    for (const std::string& who : {std::string("Part 7"), std::string(), std::string("100%d"), longName}) {
+        log->appendExecutionLog("[%s]:%s", who.c_str(), "Wait");
+        log->appendExecutionText({"[", who, "]:", "Wait"});
+        const ssize_t last = log->getLogList()->count() - 1;
+        const std::string formatted = lineAt(log, last - 1);
+        const std::string joined = lineAt(log, last);
+        EXPECT_EQ(numberOf(joined), numberOf(formatted) + 1);
+        EXPECT_EQ(joined.substr(joined.find(' ')), formatted.substr(formatted.find(' '))) << who.size();
+    }
+}
+
 TEST(DebugManager, HasOneLogForTheRun)
 {
     vexa::DebugManager* manager = vexa::DebugManager::getInstance();
