@@ -295,7 +295,7 @@ ObjectAction* Object::getObjectAction(int actionId) const
     cocos2d::__Dictionary* actions = getObjectActionList();
     if (!actions || actions->count() == 0)
         return nullptr;
-    if (auto* action = dynamic_cast<ObjectAction*>(actions->objectForKey(actionId)))
+    if (auto* action = data::refAs<ObjectAction>(actions->objectForKey(actionId)))
         return action;
     return static_cast<ObjectAction*>(actions->firstElement()->getObject());
 }
