@@ -73,7 +73,7 @@ TEST(ExecutionLog, TextsJoinedFromPiecesReadAsTheSameTextsFormatted)
 {
     vexa::DebugExecuteLogWindow* log = vexa::DebugExecuteLogWindow::create();
     const std::string longName(2000, 'x');
-    for (const std::string& who : {std::string("Part 7"), std::string(), std::string("100%d"), longName}) {
+    for (const std::string& who : {std::string("Runner 7"), std::string(), std::string("100%d"), longName}) {
         log->appendExecutionLog("[%s]:%s", who.c_str(), "Wait");
         log->appendExecutionText({"[", who, "]:", "Wait"});
         const ssize_t last = log->getLogList()->count() - 1;
