@@ -57,6 +57,8 @@
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 
 using vexa::data::PlayData;
 using vexa::data::PlayObjectData;
@@ -65,7 +67,7 @@ using vexa::data::PlayVariableData;
 
 namespace {
 struct LocaleText;
-std::map<std::string, std::map<std::string, std::vector<LocaleText>>>& translationMap();
+std::unordered_map<std::string_view, std::unordered_map<std::string_view, std::vector<LocaleText>>>& translationMap();
 GameManager* s_instance = nullptr;
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 constexpr int kAllInstances = -2;
@@ -592,7 +594,8 @@ struct LocaleText {
     std::string locale;
     std::string text;
 };
-using TranslationMap = std::map<std::string, std::map<std::string, std::vector<LocaleText>>>;
+// Keyed by the texts of the static table itself: a look-up hashes the caller's text, no copies.
+using TranslationMap = std::unordered_map<std::string_view, std::unordered_map<std::string_view, std::vector<LocaleText>>>;
 
 TranslationMap& translationMap()
 {
@@ -627,20 +630,20 @@ const char* GameManager::tr(const char* text, const char* context)
     TranslationMap& map = translationMap();
     if (map.empty())
         buildTranslationMap(map);
-    auto rows = map.find(context ? context : "");
+    auto rows = map.find(std::string_view(context ? context : ""));
     if (rows == map.end())
-        rows = map.find("");
+        rows = map.find(std::string_view());
     if (rows == map.end())
         return text;
-    const auto row = rows->second.find(text);
+    const auto row = rows->second.find(std::string_view(text));
     if (row == rows->second.end())
         return text;
-    const std::string locale = s_instance ? s_instance->getEditorLocale() : std::string("en_US");
+    const std::string_view locale = s_instance ? std::string_view(s_instance->getEditorLocale()) : "en_US";
     for (const LocaleText& entry : row->second) {
         if (entry.locale == locale)
             return entry.text.c_str();
     }
-    const std::string language = locale.substr(0, 2);
+    const std::string_view language = locale.substr(0, 2);
     for (const LocaleText& entry : row->second) {
         if (entry.locale == language)
             return entry.text.c_str();

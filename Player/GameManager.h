@@ -289,7 +289,7 @@ public:    /** Drops the scene-end take-over records of that scene and layer. */
     void setAppName(const std::string& name) { _appName = name; }
     const std::string& getAppVersion() const { return _appVersion; }
     void setAppVersion(const std::string& version) { _appVersion = version; }
-    std::string getEditorLocale() const { return _editorLocale; }
+    const std::string& getEditorLocale() const { return _editorLocale; }
     void setEditorLocale(std::string locale) { _editorLocale = std::move(locale); }
     vexa::Timer* getTimer() const { return _timer.get(); }
     vexa::Timer* getLoadingTimer() const { return _loadingTimer.get(); }

@@ -29,7 +29,7 @@ private:
         mById.fill(nullptr);
         forEachEntry(entries, [this](cocos2d::Ref* ref, int id) {
             if (id >= 0 && id < Size)
-                mById[id] = dynamic_cast<Entry*>(ref);
+                mById[id] = refAs<Entry>(ref);
             return true;
         });
         mEntries = entries;

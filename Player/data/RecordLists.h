@@ -5,6 +5,7 @@
 #include "data/EngineTypes.h"
 
 #include <functional>
+#include <typeinfo>
 
 namespace vexa {
 namespace data {
@@ -26,16 +27,26 @@ int elementCount(const cocos2d::__Array* array);
 cocos2d::Ref* entryAt(const cocos2d::__Dictionary* dictionary, int key);
 cocos2d::Ref* elementAt(const cocos2d::__Array* array, int index);
 
+// The object as T, or null: one of exactly class T, the usual case, is told by its type alone
+// without searching the class tree (hot look-ups run every tick for every object).
+template <class T>
+T* refAs(cocos2d::Ref* object)
+{
+    if (object && typeid(*object) == typeid(T))
+        return static_cast<T*>(object);
+    return dynamic_cast<T*>(object);
+}
+
 template <class T>
 T* entryAs(const cocos2d::__Dictionary* dictionary, int key)
 {
-    return dynamic_cast<T*>(entryAt(dictionary, key));
+    return refAs<T>(entryAt(dictionary, key));
 }
 
 template <class T>
 T* elementAs(const cocos2d::__Array* array, int index)
 {
-    return dynamic_cast<T*>(elementAt(array, index));
+    return refAs<T>(elementAt(array, index));
 }
 
 // The integer held at index of an array of __Integer; fallback when there is none.

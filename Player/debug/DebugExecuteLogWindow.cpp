@@ -6,6 +6,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +16,25 @@ namespace vexa {
 namespace {
 // Numbers the lines of every log of the run; never reset.
 int s_lineCounter = 0;
+// Room for a line's number and its space ("%04d ").
+constexpr size_t kNumberBytes = 16;
+
+// Writes "%04d " for the line number; a format call for every line would cost more than the rest.
+int writeLineNumber(char* out, int number)
+{
+    if (number < 0)
+        return std::snprintf(out, kNumberBytes, "%04d ", number);
+    char digits[kNumberBytes];
+    const int count = static_cast<int>(std::to_chars(digits, digits + sizeof(digits), number).ptr - digits);
+    int length = 0;
+    for (int pad = count; pad < 4; ++pad)
+        out[length++] = '0';
+    std::memcpy(out + length, digits, static_cast<size_t>(count));
+    length += count;
+    out[length++] = ' ';
+    out[length] = '\0';
+    return length;
+}
 } // namespace
 
 DebugExecuteLogWindow* DebugExecuteLogWindow::create()
@@ -47,17 +68,57 @@ void DebugExecuteLogWindow::setLogList(cocos2d::__Array* list)
 
 void DebugExecuteLogWindow::appendExecutionLog(const char* format, ...)
 {
-    char message[kMessageBytes];
+    // The number goes in front of the message in one buffer: the message is formatted once.
+    char line[kNumberBytes + kMessageBytes];
+    const int numberLength = writeLineNumber(line, ++s_lineCounter);
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(message, sizeof(message), format ? format : "", arguments);
+    std::vsnprintf(line + numberLength, kMessageBytes, format ? format : "", arguments);
     va_end(arguments);
-    ++s_lineCounter;
+    keepLine(line);
+}
+
+void DebugExecuteLogWindow::appendExecutionText(std::initializer_list<std::string_view> pieces)
+{
+    char line[kNumberBytes + kMessageBytes];
+    char* out = line + writeLineNumber(line, ++s_lineCounter);
+    // Cut where a formatted message is cut.
+    size_t room = kMessageBytes - 1;
+    for (std::string_view piece : pieces) {
+        const size_t length = std::min(room, piece.size());
+        std::memcpy(out, piece.data(), length);
+        out += length;
+        room -= length;
+    }
+    *out = '\0';
+    keepLine(line);
+}
+
+void DebugExecuteLogWindow::keepLine(const char* line)
+{
     if (!_logList)
         return;
-    if (_logList->count() > kMaxLines)
+    if (_logList->count() > kMaxLines && reuseOldestLine(line))
+        return;
+    auto* text = new cocos2d::__String(line);
+    _logList->addObject(text);
+    text->release();
+}
+
+bool DebugExecuteLogWindow::reuseOldestLine(const char* line)
+{
+    // A full log drops a line for every line it takes: the dropped one carries the new text
+    // when nothing else holds it, so a busy log turns over without allocating.
+    auto* oldest = dynamic_cast<cocos2d::__String*>(_logList->getObjectAtIndex(0));
+    if (!oldest || oldest->getReferenceCount() != 1) {
         _logList->removeObjectAtIndex(0);
-    _logList->addObject(cocos2d::__String::createWithFormat("%04d %s", s_lineCounter, message));
+        return false;
+    }
+    _logList->removeObjectAtIndex(0, false);
+    oldest->_string.assign(line);
+    _logList->addObject(oldest);
+    oldest->release();
+    return true;
 }
 
 void DebugExecuteLogWindow::draw()

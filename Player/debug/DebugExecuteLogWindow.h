@@ -2,6 +2,9 @@
 
 #include "base/CCArray.h"
 
+#include <initializer_list>
+#include <string_view>
+
 namespace vexa {
 
 /**
@@ -17,6 +20,8 @@ public:
 
     /** Appends one line "%04d <text>"; the text is cut to 1023 bytes. Pass outside texts as "%s" arguments. */
     void appendExecutionLog(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    /** The same for a text made of pieces joined as they stand: for writers of many lines, no format to read. */
+    void appendExecutionText(std::initializer_list<std::string_view> pieces);
 
     virtual cocos2d::__Array* getLogList() const { return _logList; }
     virtual void setLogList(cocos2d::__Array* list);
@@ -31,6 +36,10 @@ protected:
     virtual bool init();
 
 private:
+    // Keeps the numbered line, the oldest dropped past the limit.
+    void keepLine(const char* line);
+    bool reuseOldestLine(const char* line);
+
     cocos2d::__Array* _logList = nullptr;
     char _filter[64] = {};
     ssize_t _shownLines = 0;

@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "GeometryUtils.h"
+#include "Prefetch.h"
 #include "animation/AnimationMotion.h"
 #include "animation/BasePlayer.h"
 #include "animation/Player.h"
@@ -294,7 +295,7 @@ ObjectAction* Object::getObjectAction(int actionId) const
     cocos2d::__Dictionary* actions = getObjectActionList();
     if (!actions || actions->count() == 0)
         return nullptr;
-    if (auto* action = dynamic_cast<ObjectAction*>(actions->objectForKey(actionId)))
+    if (auto* action = data::refAs<ObjectAction>(actions->objectForKey(actionId)))
         return action;
     return static_cast<ObjectAction*>(actions->firstElement()->getObject());
 }
@@ -427,6 +428,18 @@ void Object::update(float seconds)
     // A disappearing object goes once its disappear commands have run.
     if (getDisappearFlag() && getCurrentObjectAction() && getCurrentObjectAction()->getObjCommandList()->count() == 0)
         removeSelf(false, false);
+}
+
+void Object::prefetchUpdateParts() const
+{
+    if (ObjectAction* action = getCurrentObjectAction()) {
+        prefetchObject(action);
+        prefetchObject(action->getObjCommandList());
+    }
+    prefetchObject(getObjectMovement());
+    prefetchObject(getPlayObjectData());
+    prefetchObject(getObjectCollision());
+    prefetchObject(getObjectWallCollision());
 }
 
 namespace {

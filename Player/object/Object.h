@@ -119,6 +119,9 @@ public:
 
     // Per tick: wait, input, links and commands, movement, write-back of the system variables.
     void update(float seconds) override;
+    // Starts loading the parts that update reads first (see Prefetch.h); the object itself should
+    // have been asked for a little earlier.
+    void prefetchUpdateParts() const;
     // The player's keys set the move direction; the direction number read, -1 for none.
     int updateInputPlayer();
     int updateInputPlayerMoveNormal();

@@ -74,44 +74,59 @@ void ObjectAction::setup(bool changed)
     resetCommandList();
 }
 
-void ObjectAction::resetCommandList()
-{
-    cocos2d::__Dictionary* source = getObjectActionData()->getObjCommandList();
-    if (data::ScenePartObjectData* part = _object->getScenePartObjectData()) {
-        cocos2d::__Dictionary* lists = getIsCommon() ? part->getCommonActionCommandListObject()
-                                                     : part->getActionCommandListObject();
-        const intptr_t key = getIsCommon() ? getCommonActionSettingId() : getId();
-        auto* instance = lists ? dynamic_cast<cocos2d::__Dictionary*>(lists->objectForKey(key)) : nullptr;
-        source = getObjCommandListByInstanceConfigurable(source, instance);
-    }
-    cocos2d::DictElement* element = nullptr;
-    CCDICT_FOREACH(source, element)
-    {
-        getObjCommandList()->addObject(element->getObject());
-    }
-}
+namespace {
 
-cocos2d::__Dictionary* ObjectAction::getObjCommandListByInstanceConfigurable(cocos2d::__Dictionary* actionCommands,
-                                                                             cocos2d::__Dictionary* instanceCommands) const
+// Visits the action's commands in order, each replaced by the placed instance's override when the
+// command allows one and the instance has it; start points take no overrides.
+template <class Visit>
+void forEachConfiguredCommand(cocos2d::__Dictionary* actionCommands, cocos2d::__Dictionary* instanceCommands,
+                              bool startPoint, Visit&& visit)
 {
-    auto* result = cocos2d::__Dictionary::create();
-    if (!actionCommands)
-        return result;
-    data::ScenePartObjectData* part = _object->getScenePartObjectData();
-    const bool startPoint = part && part->isStartPointObjectData();
     cocos2d::DictElement* element = nullptr;
     CCDICT_FOREACH(actionCommands, element)
     {
         auto* command = static_cast<data::ObjectCommandData*>(element->getObject());
         cocos2d::Ref* chosen = command;
         if (command->getInstanceConfigurable() && !startPoint) {
-            // An override the placed instance lacks keeps the action's own command.
             cocos2d::Ref* own = instanceCommands ? instanceCommands->objectForKey(element->getIntKey()) : nullptr;
             if (own)
                 chosen = own;
         }
-        result->setObject(chosen, element->getIntKey());
+        visit(chosen, element->getIntKey());
     }
+}
+
+} // namespace
+
+void ObjectAction::resetCommandList()
+{
+    cocos2d::__Dictionary* source = getObjectActionData()->getObjCommandList();
+    cocos2d::__Array* list = getObjCommandList();
+    data::ScenePartObjectData* part = _object->getScenePartObjectData();
+    if (!part) {
+        cocos2d::DictElement* element = nullptr;
+        CCDICT_FOREACH(source, element)
+        {
+            list->addObject(element->getObject());
+        }
+        return;
+    }
+    cocos2d::__Dictionary* lists = getIsCommon() ? part->getCommonActionCommandListObject()
+                                                 : part->getActionCommandListObject();
+    const intptr_t key = getIsCommon() ? getCommonActionSettingId() : getId();
+    auto* instance = lists ? dynamic_cast<cocos2d::__Dictionary*>(lists->objectForKey(key)) : nullptr;
+    // Straight into the list: this runs at every change of action.
+    forEachConfiguredCommand(source, instance, part->isStartPointObjectData(),
+                             [list](cocos2d::Ref* command, intptr_t) { list->addObject(command); });
+}
+
+cocos2d::__Dictionary* ObjectAction::getObjCommandListByInstanceConfigurable(cocos2d::__Dictionary* actionCommands,
+                                                                             cocos2d::__Dictionary* instanceCommands) const
+{
+    auto* result = cocos2d::__Dictionary::create();
+    data::ScenePartObjectData* part = _object->getScenePartObjectData();
+    forEachConfiguredCommand(actionCommands, instanceCommands, part && part->isStartPointObjectData(),
+                             [result](cocos2d::Ref* command, intptr_t key) { result->setObject(command, key); });
     return result;
 }
 
@@ -389,8 +404,9 @@ void ObjectAction::logExecAction(data::ObjectCommandData* command)
     const char* name = kind >= 1000 ? "カスタム" : data::ObjectCommandData::getCommandTypeName(kind);
     data::ScenePartObjectData* part = _object->getScenePartObjectData();
     const char* who = part ? part->getName() : (getObjectData() ? getObjectData()->getName() : "");
-    DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog("[%s]:%s", who,
-                                                                               GameManager::tr(name ? name : "", ""));
+    // "[%s]:%s", joined without a format: a line for every command run.
+    DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionText(
+        {"[", who, "]:", GameManager::tr(name ? name : "", "")});
 }
 
 cocos2d::__Array* ObjectAction::getTargetObjectByType(int objectType, int layerType) const

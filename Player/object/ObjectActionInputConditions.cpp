@@ -71,7 +71,8 @@ bool ObjectAction::checkInputConditionOf(data::ObjectInputConditionData* conditi
 
 bool ObjectAction::checkInputCondition(data::ObjectActionLinkData* link)
 {
-    if (!link || _object->isMovingAutoOnLoop())
+    // A link that asks for no input at all is settled before the object's state is read.
+    if (!link || (!link->getNoInput() && !link->getUseInput()) || _object->isMovingAutoOnLoop())
         return false;
     const int controllerId = _object->getControllerId();
     if (link->getNoInput() && InputManager::getInstance()->isNoneInput(controllerId))

@@ -33,13 +33,13 @@ using Condition = data::ObjectActionLinkConditionData;
 
 int wallBitOf(Condition* condition)
 {
-    auto* walls = dynamic_cast<data::ObjectActionLinkConditionWallBitData*>(condition);
+    auto* walls = data::refAs<data::ObjectActionLinkConditionWallBitData>(condition);
     return walls ? walls->getWallBit() : 0;
 }
 
 int objectIdOf(Condition* condition)
 {
-    auto* ids = dynamic_cast<data::ObjectActionLinkConditionObjectIdData*>(condition);
+    auto* ids = data::refAs<data::ObjectActionLinkConditionObjectIdData>(condition);
     return ids ? ids->getObjectId() : -1;
 }
 
@@ -187,7 +187,7 @@ bool ObjectAction::checkLinkConditionHpZero(Condition* condition)
 
 bool ObjectAction::checkLinkConditionProbability(Condition* condition)
 {
-    auto* probability = dynamic_cast<data::ObjectActionLinkConditionProbabilityData*>(condition);
+    auto* probability = data::refAs<data::ObjectActionLinkConditionProbabilityData>(condition);
     if (!probability)
         return false;
     // A uniform draw of 0..9999 against the percentage in hundredths.
@@ -197,13 +197,13 @@ bool ObjectAction::checkLinkConditionProbability(Condition* condition)
 
 bool ObjectAction::checkLinkConditionWaitTime(Condition* condition)
 {
-    auto* wait = dynamic_cast<data::ObjectActionLinkConditionWaitTimeData*>(condition);
+    auto* wait = data::refAs<data::ObjectActionLinkConditionWaitTimeData>(condition);
     return wait && getDuration() >= wait->getTime();
 }
 
 bool ObjectAction::checkLinkConditionSwitchVariableChanged(Condition* condition)
 {
-    auto* c = dynamic_cast<data::ObjectActionLinkConditionSwitchVariableChangedData*>(condition);
+    auto* c = data::refAs<data::ObjectActionLinkConditionSwitchVariableChangedData>(condition);
     data::PlayData* play = GameManager::getInstance()->getPlayData();
     if (!c || !play)
         return false;
@@ -297,7 +297,7 @@ bool ObjectAction::checkLinkConditionJumpTop(Condition* /*condition*/)
 
 bool ObjectAction::checkLinkConditionObjectActionChanged(Condition* condition)
 {
-    auto* c = dynamic_cast<data::ObjectActionLinkConditionObjectActionChangedData*>(condition);
+    auto* c = data::refAs<data::ObjectActionLinkConditionObjectActionChangedData>(condition);
     if (!c)
         return false;
     cocos2d::__Array* candidates = getTargetObjectByType(0, -1);
@@ -316,7 +316,7 @@ bool ObjectAction::checkLinkConditionObjectActionChanged(Condition* condition)
 
 bool ObjectAction::checkLinkConditionSlopeTouched(Condition* condition)
 {
-    auto* c = dynamic_cast<data::ObjectActionLinkConditionSlopeTouchedData*>(condition);
+    auto* c = data::refAs<data::ObjectActionLinkConditionSlopeTouchedData>(condition);
     if (!c)
         return false;
     const int bits = _object->getSlopeBit();
@@ -357,7 +357,7 @@ bool ObjectAction::checkLinkConditionBuriedInWallData(Condition* condition)
 
 bool ObjectAction::checkLinkConditionScript(Condition* condition)
 {
-    auto* c = dynamic_cast<data::ObjectActionLinkConditionScriptData*>(condition);
+    auto* c = data::refAs<data::ObjectActionLinkConditionScriptData>(condition);
     if (!c || !*c->getScript())
         return false;
     const int objectId = static_cast<int>(_object->getObjectData()->getId());
@@ -373,7 +373,7 @@ bool ObjectAction::checkLinkConditionScript(Condition* condition)
 
 bool ObjectAction::checkLinkConditionCustom(Condition* condition, data::ObjectActionLinkData* link)
 {
-    auto* c = dynamic_cast<data::ObjectActionLinkConditionCustomData*>(condition);
+    auto* c = data::refAs<data::ObjectActionLinkConditionCustomData>(condition);
     if (!c)
         return false;
     const int kind = condition->getType() - Condition::Custom;

@@ -4,6 +4,7 @@
 #include "2d/CCRenderTexture.h"
 #include "2d/CCSprite.h"
 #include "GameManager.h"
+#include "Prefetch.h"
 #include "data/PlayData.h"
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
@@ -256,6 +257,10 @@ void SceneLayer::update(float seconds)
         // Objects added during the pass are updated in the same pass; the list holds every
         // object, so one removed mid-pass stays alive until the pass is done with it.
         for (ssize_t i = 0; i < objects->count(); ++i) {
+            // The objects are scattered on the heap: the next ones load while this one updates.
+            prefetchObject(static_cast<Object*>(objects->getObjectAtIndex(i + 2)));
+            if (auto* next = static_cast<Object*>(objects->getObjectAtIndex(i + 1)))
+                next->prefetchUpdateParts();
             auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
             object->retain();
             object->update(seconds);
@@ -354,16 +359,23 @@ void SceneLayer::sortObjectByLocalZOrder(cocos2d::__Array* objects)
 {
     if (!objects)
         return;
-    std::vector<Object*> sorted;
-    for (ssize_t i = 0; i < objects->count(); ++i)
-        sorted.push_back(static_cast<Object*>(objects->getObjectAtIndex(i)));
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Object* a, const Object* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+    // Each object's order is read once; the sort then compares the copies, not the objects.
+    std::vector<std::pair<int, Object*>> sorted;
+    sorted.reserve(static_cast<size_t>(objects->count()));
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        sorted.emplace_back(object->getLocalZOrder(), object);
+    }
+    auto byOrder = [](const std::pair<int, Object*>& a, const std::pair<int, Object*>& b) { return a.first < b.first; };
+    // Already in order (the usual case once display priorities are set): nothing moves.
+    if (std::is_sorted(sorted.begin(), sorted.end(), byOrder))
+        return;
+    std::stable_sort(sorted.begin(), sorted.end(), byOrder);
     data::Retained<cocos2d::__Array> keep;
     keep.reset(cocos2d::__Array::createWithArray(objects));
     objects->removeAllObjects();
-    for (Object* object : sorted)
-        objects->addObject(object);
+    for (const auto& entry : sorted)
+        objects->addObject(entry.second);
 }
 
 void SceneLayer::appearAndReappear()
@@ -452,6 +464,12 @@ void SceneLayer::updateObjectPriority()
     std::sort(infos.begin(), infos.end(), [](const SortInfo& a, const SortInfo& b) {
         return a.priority != b.priority ? a.priority > b.priority : a.index < b.index;
     });
+    // A list already in this order is kept: most ticks add, remove and reorder nothing.
+    cocos2d::__Array* current = getObjectList();
+    if (current && current->count() == created->count() &&
+        std::equal(infos.begin(), infos.end(), current->begin(),
+                   [](const SortInfo& info, const cocos2d::Ref* object) { return info.object == object; }))
+        return;
     auto* ordered = cocos2d::__Array::createWithCapacity(created->count());
     for (const SortInfo& info : infos)
         ordered->addObject(info.object);
@@ -485,41 +503,41 @@ void SceneLayer::updateObjectDispPriority()
     if (gameType != data::ProjectData::SideView && gameType != data::ProjectData::TopView)
         return;
     // Groups by display priority in the order the priorities first occur; not sorted by value.
+    // Each object's sort key is read once here: the sorts then compare keys, not objects.
+    struct Keyed {
+        double key;
+        Object* object;
+    };
     std::vector<int> keys;
-    std::map<int, std::vector<Object*>> placed;
-    std::map<int, std::vector<Object*>> made;
+    std::map<int, std::vector<Keyed>> placed;
+    std::map<int, std::vector<Keyed>> made;
     for (ssize_t i = 0; i < objects->count(); ++i) {
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
         const int k = object->getObjectData() ? object->getObjectData()->getDispPriority() : 0;
         if (placed.count(k) == 0 && made.count(k) == 0)
             keys.push_back(k);
-        const bool byPart = gameType == data::ProjectData::SideView && object->getScenePartObjectData();
-        (byPart ? placed[k] : made[k]).push_back(object);
+        if (gameType == data::ProjectData::TopView) {
+            // Top view: lower on the screen is drawn above.
+            made[k].push_back({object->getPosition().y, object});
+        } else if (data::ScenePartObjectData* part = object->getScenePartObjectData()) {
+            placed[k].push_back({static_cast<double>(part->getPriority()), object});
+        } else {
+            made[k].push_back({static_cast<double>(object->getInstanceId()), object});
+        }
     }
     std::vector<Object*> order;
     order.reserve(static_cast<size_t>(objects->count()));
     // Connected objects already placed beside their owner are not placed again in their group.
     std::set<Object*> connected;
     for (int k : keys) {
-        std::vector<Object*>& byPart = placed[k];
-        std::vector<Object*>& others = made[k];
-        if (gameType == data::ProjectData::SideView) {
-            std::stable_sort(byPart.begin(), byPart.end(), [](const Object* a, const Object* b) {
-                return a->getScenePartObjectData()->getPriority() < b->getScenePartObjectData()->getPriority();
-            });
-            std::stable_sort(others.begin(), others.end(),
-                             [](const Object* a, const Object* b) { return a->getInstanceId() < b->getInstanceId(); });
-        } else {
-            // Top view: lower on the screen is drawn above.
-            std::stable_sort(others.begin(), others.end(),
-                             [](const Object* a, const Object* b) { return a->getPosition().y < b->getPosition().y; });
-        }
-        // A connected object already placed beside its owner stays there, placed or not, so it is
-        // always drawn directly behind or in front of its owner.
-        for (std::vector<Object*>* group : {&byPart, &others}) {
-            for (Object* object : *group) {
-                if (connected.count(object) == 0)
-                    appendWithConnected(order, connected, object);
+        for (std::vector<Keyed>* group : {&placed[k], &made[k]}) {
+            std::stable_sort(group->begin(), group->end(),
+                             [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+            // A connected object already placed beside its owner stays there, placed or not, so it
+            // is always drawn directly behind or in front of its owner.
+            for (const Keyed& entry : *group) {
+                if (connected.count(entry.object) == 0)
+                    appendWithConnected(order, connected, entry.object);
             }
         }
     }

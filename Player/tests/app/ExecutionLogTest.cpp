@@ -37,6 +37,28 @@ TEST(ExecutionLog, NumbersLinesAndKeepsTheNewest)
     EXPECT_EQ(numberOf(lineAt(log, 1000)), firstNumber + 1001);
 }
 
+TEST(ExecutionLog, AFullLogTurnsOverWithoutChangingLinesHeldElsewhere)
+{
+    vexa::DebugExecuteLogWindow* log = vexa::DebugExecuteLogWindow::create();
+    for (int i = 0; i < 1001; ++i)
+        log->appendExecutionLog("line %d", i);
+    cocos2d::Ref* held = log->getLogList()->getObjectAtIndex(0);
+    held->retain();
+    const std::string heldText = lineAt(log, 0);
+    for (int i = 1001; i < 2500; ++i)
+        log->appendExecutionLog("line %d", i);
+    EXPECT_EQ(static_cast<cocos2d::__String*>(held)->getCString(), heldText);
+    held->release();
+    EXPECT_EQ(log->getLogList()->count(), 1001);
+    const int first = numberOf(lineAt(log, 0));
+    for (ssize_t index : {ssize_t(0), ssize_t(500), ssize_t(1000)}) {
+        char expected[64];
+        std::snprintf(expected, sizeof(expected), "%04d line %d", first + static_cast<int>(index),
+                      1499 + static_cast<int>(index));
+        EXPECT_EQ(lineAt(log, index), expected);
+    }
+}
+
 TEST(ExecutionLog, CutsLongTextsAndKeepsPercentSignsOfArguments)
 {
     vexa::DebugExecuteLogWindow* log = vexa::DebugExecuteLogWindow::create();
@@ -45,6 +67,21 @@ TEST(ExecutionLog, CutsLongTextsAndKeepsPercentSignsOfArguments)
     EXPECT_EQ(line.size() - line.find(' ') - 1, 1023u);
     log->appendExecutionLog("Runtime error in switchVariableChange(script: %s).", "100%d %s");
     EXPECT_NE(lineAt(log, 1).find("(script: 100%d %s)."), std::string::npos);
+}
+
+TEST(ExecutionLog, TextsJoinedFromPiecesReadAsTheSameTextsFormatted)
+{
+    vexa::DebugExecuteLogWindow* log = vexa::DebugExecuteLogWindow::create();
+    const std::string longName(2000, 'x');
+    for (const std::string& who : {std::string("Runner 7"), std::string(), std::string("100%d"), longName}) {
+        log->appendExecutionLog("[%s]:%s", who.c_str(), "Wait");
+        log->appendExecutionText({"[", who, "]:", "Wait"});
+        const ssize_t last = log->getLogList()->count() - 1;
+        const std::string formatted = lineAt(log, last - 1);
+        const std::string joined = lineAt(log, last);
+        EXPECT_EQ(numberOf(joined), numberOf(formatted) + 1);
+        EXPECT_EQ(joined.substr(joined.find(' ')), formatted.substr(formatted.find(' '))) << who.size();
+    }
 }
 
 TEST(DebugManager, HasOneLogForTheRun)

@@ -31,13 +31,13 @@ std::string wait(int id, int duration300)
 
 class ObjectCommandTest : public SceneTest {
 protected:
-    vexa::Object* placeObject(const std::string& commands, double x = 0, double y = 0)
+    vexa::Object* placeObject(const std::string& commands, double x = 0, double y = 0, const std::string& partExtra = "")
     {
         GameParts game;
         game.objects = "[" + objectJson(1, "[" + actionJson(1, commands) + "]", "[]",
                                         R"("variableList": [{"id": 40, "name": "Count", "initialValue": 10}])") +
                        "]";
-        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(5, 1, x, y) + "]") +
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(5, 1, x, y, 0, partExtra) + "]") +
                       "]";
         loadGame(game);
         vexa::Scene* scene = buildScene(1);
@@ -71,6 +71,19 @@ TEST_F(ObjectCommandTest, VariableChangesApplyTheirOperator)
     ASSERT_NE(object, nullptr);
     tick(_scene, 1);
     EXPECT_TRUE(std::isnan(variable(object))) << "division by zero gives no number";
+}
+
+TEST_F(ObjectCommandTest, APlacedInstanceRunsItsOwnVersionOfConfigurableCommandsOnly)
+{
+    auto configurable = [](const std::string& command) { return "{\"instanceConfigurable\": true, " + command.substr(1); };
+    // The action adds 1 (configurable) and 10 (not); the instance has its own 100 and 1000.
+    const std::string own = R"("actionCommandListObject": {"1": [)" + configurable(variableChange(1, 1, 100)) + "," +
+                            variableChange(2, 1, 1000) + "]}";
+    vexa::Object* object =
+        placeObject("[" + configurable(variableChange(1, 1, 1)) + "," + variableChange(2, 1, 10) + "]", 0, 0, own);
+    ASSERT_NE(object, nullptr);
+    tick(_scene, 1);
+    EXPECT_DOUBLE_EQ(variable(object), 10 + 100 + 10);
 }
 
 TEST_F(ObjectCommandTest, WaitHoldsTheRestOfTheListUntilItHasPassed)

@@ -5,6 +5,8 @@
 #include "object/Object.h"
 #include "scene/SceneLayer.h"
 
+#include <vector>
+
 using namespace scenetest;
 
 namespace {
@@ -63,6 +65,33 @@ TEST_F(SceneTest, TopViewDrawsLowerObjectsAboveWithinADisplayPriority)
     tick(scene, 1);
     EXPECT_EQ(zOf(scene, 11), 1);
     EXPECT_EQ(zOf(scene, 12), 2);
+}
+
+TEST_F(SceneTest, SortingByLocalZOrderKeepsTheListOrderOfEqualOrders)
+{
+    loadGame(drawOrderGame(0));
+    vexa::Scene* scene = buildScene(1);
+    ASSERT_NE(scene, nullptr);
+    vexa::SceneLayer* layer = scene->getSceneLayer(1);
+    struct Case {
+        std::vector<int> orders;
+        std::vector<int> sorted; // indexes into the orders
+    };
+    for (const Case& c : {Case {{3, 1, 3, 2}, {1, 3, 0, 2}}, Case {{1, 2, 2, 5}, {0, 1, 2, 3}}}) {
+        std::vector<vexa::Object*> made;
+        auto* list = cocos2d::__Array::create();
+        for (int order : c.orders) {
+            made.push_back(
+                vexa::Object::create(layer, 1, -1, cocos2d::Vec2(10, 10), cocos2d::Vec2::ONE, 0.0f, -1, -1, -1, -1));
+            ASSERT_NE(made.back(), nullptr);
+            made.back()->setLocalZOrder(order);
+            list->addObject(made.back());
+        }
+        vexa::SceneLayer::sortObjectByLocalZOrder(list);
+        ASSERT_EQ(list->count(), static_cast<ssize_t>(c.sorted.size()));
+        for (size_t i = 0; i < c.sorted.size(); ++i)
+            EXPECT_EQ(list->getObjectAtIndex(static_cast<ssize_t>(i)), made[static_cast<size_t>(c.sorted[i])]) << i;
+    }
 }
 
 TEST_F(SceneTest, AFadedOutMenuLayerLeavesTheSceneOnlyWhenItsAlphaReachesZero)
