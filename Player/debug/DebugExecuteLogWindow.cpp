@@ -14,16 +14,16 @@
 
 namespace vexa {
 namespace {
-// Numbers the lines of every log of the run; never reset.
-int s_lineCounter = 0;
-// Room for a line's number and its space ("%04d ").
-constexpr size_t kNumberBytes = 16;
+// Numbers the lines of every log of the run; never reset, and wide enough never to run over in a
+// session (a busy scene writes tens of thousands of lines a second).
+long long s_lineCounter = 0;
+// Room for a line's number (up to 19 digits) and its space.
+constexpr size_t kNumberBytes = 24;
 
-// Writes "%04d " for the line number; a format call for every line would cost more than the rest.
-int writeLineNumber(char* out, int number)
+// Writes the line number at least four digits wide and a space: a format call for every line
+// would cost more than the rest.
+int writeLineNumber(char* out, long long number)
 {
-    if (number < 0)
-        return std::snprintf(out, kNumberBytes, "%04d ", number);
     char digits[kNumberBytes];
     const int count = static_cast<int>(std::to_chars(digits, digits + sizeof(digits), number).ptr - digits);
     int length = 0;
