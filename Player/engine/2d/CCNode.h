@@ -314,6 +314,18 @@ protected:
     virtual void updateColor() {}
     void attachPhysicsBody(Component* asComponent, PhysicsBody* body);
 
+    // What every frame reads of every node (the tree walk, the parent chain of world transforms)
+    // comes first, next to the vtable pointer: a few cache lines per node instead of one per field.
+    Node* _parent = nullptr;
+    mutable bool _transformDirty = true;
+    mutable bool _transformIsIdentity = false; // of _transform, set when it is recomputed
+    mutable bool _inverseDirty = true;
+    bool _transformUpdated = true;
+    bool _visible = true;
+    Vector<Node*> _children;
+    std::vector<Component*> _components;
+    mutable Mat4 _transform;
+
     float _rotationX = 0.0f;
     float _rotationY = 0.0f;
     float _rotationZ = 0.0f;
@@ -330,22 +342,12 @@ protected:
     Size _contentSize;
     bool _contentSizeDirty = true;
 
-    Mat4 _modelViewTransform;
-    mutable Mat4 _transform;
-    mutable bool _transformDirty = true;
-    mutable bool _transformIsIdentity = false; // of _transform, set when it is recomputed
-    mutable Mat4 _inverse;
-    mutable bool _inverseDirty = true;
-    Mat4 _additionalTransform;
     bool _useAdditionalTransform = false;
-    bool _transformUpdated = true;
 
     int _localZOrder = 0;
     unsigned int _orderOfArrival = 0;
     float _globalZOrder = 0.0f;
 
-    Vector<Node*> _children;
-    Node* _parent = nullptr;
     int _tag = INVALID_TAG;
     std::string _name;
     void* _userData = nullptr;
@@ -356,7 +358,6 @@ protected:
     EventDispatcher* _eventDispatcher = nullptr;
 
     bool _running = false;
-    bool _visible = true;
     bool _ignoreAnchorPointForPosition = false;
     bool _reorderChildDirty = false;
     bool _isTransitionFinished = false;
@@ -370,12 +371,16 @@ protected:
 
     unsigned short _cameraMask = 1;
 
-    std::vector<Component*> _components;
     PhysicsBody* _physicsBody = nullptr;
     Component* _physicsComponent = nullptr;
 
     std::function<void()> _onEnterCallback;
     std::function<void()> _onExitCallback;
+
+    // Seldom read: drawing and inverse conversions.
+    Mat4 _modelViewTransform;
+    mutable Mat4 _inverse;
+    Mat4 _additionalTransform;
 
 private:
     void addChildHelper(Node* child, int localZOrder, int tag, const std::string& name, bool setTag);
