@@ -319,6 +319,7 @@ protected:
     Node* _parent = nullptr;
     mutable bool _transformDirty = true;
     mutable bool _transformIsIdentity = false; // of _transform, set when it is recomputed
+    mutable bool _transformIsTranslation = false; // likewise: a move alone, no turn, scale or skew
     mutable bool _inverseDirty = true;
     bool _transformUpdated = true;
     bool _visible = true;
