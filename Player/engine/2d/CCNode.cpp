@@ -396,14 +396,20 @@ Mat4 Node::computeNodeToParentTransform() const
     return transform;
 }
 
+void Node::refreshTransform() const
+{
+    _transform = computeNodeToParentTransform();
+    _transformIsIdentity = std::memcmp(_transform.m, Mat4::IDENTITY.m, sizeof(_transform.m)) == 0;
+    _transformIsTranslation = std::memcmp(_transform.m, Mat4::IDENTITY.m, 12 * sizeof(float)) == 0 &&
+                              std::memcmp(&_transform.m[15], &Mat4::IDENTITY.m[15], sizeof(float)) == 0;
+    _transformDirty = false;
+}
+
 const Mat4& Node::getNodeToParentTransform() const
 {
+    // Kept small: the parent walk of world transforms calls it for every node up the tree.
     if (_transformDirty) {
-        _transform = computeNodeToParentTransform();
-        _transformIsIdentity = std::memcmp(_transform.m, Mat4::IDENTITY.m, sizeof(_transform.m)) == 0;
-        _transformIsTranslation = std::memcmp(_transform.m, Mat4::IDENTITY.m, 12 * sizeof(float)) == 0 &&
-                                  std::memcmp(&_transform.m[15], &Mat4::IDENTITY.m[15], sizeof(float)) == 0;
-        _transformDirty = false;
+        refreshTransform();
     }
     return _transform;
 }

@@ -314,8 +314,9 @@ protected:
     virtual void updateColor() {}
     void attachPhysicsBody(Component* asComponent, PhysicsBody* body);
 
-    // What every frame reads of every node (the tree walk, the parent chain of world transforms)
-    // comes first, next to the vtable pointer: a few cache lines per node instead of one per field.
+    // What every frame reads of every node (the tree walk, the parent chain of world transforms,
+    // positions and sizes) comes first, next to the vtable pointer: a few cache lines per node
+    // instead of one per field.
     Node* _parent = nullptr;
     mutable bool _transformDirty = true;
     mutable bool _transformIsIdentity = false; // of _transform, set when it is recomputed
@@ -325,6 +326,8 @@ protected:
     bool _visible = true;
     Vector<Node*> _children;
     std::vector<Component*> _components;
+    Vec2 _position;
+    Size _contentSize;
     mutable Mat4 _transform;
 
     float _rotationX = 0.0f;
@@ -334,13 +337,11 @@ protected:
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     float _scaleZ = 1.0f;
-    Vec2 _position;
     float _positionZ = 0.0f;
     float _skewX = 0.0f;
     float _skewY = 0.0f;
     Vec2 _anchorPointInPoints;
     Vec2 _anchorPoint;
-    Size _contentSize;
     bool _contentSizeDirty = true;
 
     bool _useAdditionalTransform = false;
@@ -389,6 +390,8 @@ private:
     void updateRotationQuat();
     void updateRotation3D();
     Mat4 computeNodeToParentTransform() const;
+    // Recomputes the transform and notes whether it is the identity or a move alone.
+    void refreshTransform() const;
 };
 
 } // namespace cocos2d
