@@ -207,9 +207,11 @@ void AnimationMotion::update(float dt)
     if (cur->getSpriteFrame() && (_frameChanged || dt == 0.0f) && frameImageCallback)
         frameImageCallback(cur->getSpriteFrame(), cur->getRect());
     const data::FrameData* frameData = cur->getFrameData();
-    // Voices have no player yet; sound effects play once as the frame becomes current.
+    // A frame's sound effect and voice play once, as the frame becomes current.
     if (frameData->getPlaySe() && _frameChanged)
         AudioManager::getInstance()->playSe(frameData->getPlaySeId());
+    if (frameData->getPlayVoice() && _frameChanged)
+        AudioManager::getInstance()->playVoice(frameData->getPlayVoiceId());
     if (flipXCallback)
         flipXCallback(frameData->getFlipX());
     if (flipYCallback)

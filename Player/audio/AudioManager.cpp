@@ -12,6 +12,7 @@
 #include "data/ProjectData.h"
 #include "data/SeData.h"
 #include "data/SoundSettingData.h"
+#include "data/VoiceData.h"
 
 #include <algorithm>
 
@@ -55,6 +56,7 @@ AudioManager::~AudioManager()
 {
     stopEntries(_bgm);
     stopEntries(_se);
+    stopEntries(_voice);
 }
 
 bool AudioManager::init(vexa::data::SoundSettingData* settings)
@@ -70,7 +72,7 @@ bool AudioManager::init(vexa::data::SoundSettingData* settings)
 
 void AudioManager::update(float /*seconds*/)
 {
-    for (auto* entries : {&_bgm, &_se}) {
+    for (auto* entries : {&_bgm, &_se, &_voice}) {
         for (auto it = entries->begin(); it != entries->end();) {
             auto& list = it->second;
             list.erase(std::remove_if(list.begin(), list.end(),
@@ -99,19 +101,30 @@ bool AudioManager::playBgm(int bgmId, bool loop)
     return true;
 }
 
+bool AudioManager::playOnce(const char* file, float own, float channel, int id,
+                            std::map<int, std::vector<Entry>>& entries)
+{
+    if (!file)
+        return false;
+    const int audioId = AudioEngine::play2d(file, false, own * channel);
+    if (audioId == AudioEngine::INVALID_AUDIO_ID)
+        return false;
+    entries[id].push_back({audioId, own, false});
+    return true;
+}
+
 bool AudioManager::playSe(int seId)
 {
     auto* project = GameManager::getInstance()->getProjectData();
     vexa::data::SeData* record = project && seId >= 0 ? project->getSeData(seId) : nullptr;
-    const char* file = fileOf(record);
-    if (!file)
-        return false;
-    const float own = record->getVolumeNormalize();
-    const int audioId = AudioEngine::play2d(file, false, own * _seVolume);
-    if (audioId == AudioEngine::INVALID_AUDIO_ID)
-        return false;
-    _se[seId].push_back({audioId, own, false});
-    return true;
+    return playOnce(fileOf(record), record ? record->getVolumeNormalize() : 0.0f, _seVolume, seId, _se);
+}
+
+bool AudioManager::playVoice(int voiceId)
+{
+    auto* project = GameManager::getInstance()->getProjectData();
+    vexa::data::VoiceData* record = project && voiceId >= 0 ? project->getVoiceData(voiceId) : nullptr;
+    return playOnce(fileOf(record), record ? record->getVolumeNormalize() : 0.0f, _voiceVolume, voiceId, _voice);
 }
 
 void AudioManager::stopEntries(std::map<int, std::vector<Entry>>& entries)

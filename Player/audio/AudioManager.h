@@ -30,6 +30,8 @@ public:
     /** Stops the music and plays the project's music of that id; false when it has none. */
     bool playBgm(int bgmId, bool loop);
     bool playSe(int seId);
+    /** Plays the project's voice of that id once; false when it has none. */
+    bool playVoice(int voiceId);
     /** Stops every music entry; with seconds above 0 the volume fades out first. */
     void stopAllBgm(float seconds);
     void stopAllSe(float seconds);
@@ -60,6 +62,8 @@ private:
         bool loop;
     };
     void applyBgmVolume();
+    // Starts one play of the file at the record's volume times the channel's, kept under the id.
+    static bool playOnce(const char* file, float own, float channel, int id, std::map<int, std::vector<Entry>>& entries);
     static void stopEntries(std::map<int, std::vector<Entry>>& entries);
 
     float _bgmVolume = 1.0f;
@@ -67,6 +71,7 @@ private:
     float _voiceVolume = 1.0f;
     std::map<int, std::vector<Entry>> _bgm;
     std::map<int, std::vector<Entry>> _se;
+    std::map<int, std::vector<Entry>> _voice;
 };
 
 /** Moves the music channel volume from its value at the start to a target. */

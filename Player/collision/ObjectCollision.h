@@ -131,6 +131,9 @@ public:
     // wall tile with tile data, Overlap any tile of a gimmick tileset that the group sets off.
     enum class GimmickMark { Touch, Attack, Overlap };
     static void markGimmickTiles(SceneLayer* layer, const cocos2d::Rect& area, int objectType, GimmickMark mark);
+    // The overlap effects of the tiles under the object's centre moved by correction, from every
+    // layer of the object's layer's kind; true when the object is to disappear.
+    bool applyCentreTileEffects(const cocos2d::Vec2& correction);
     // The tiles under the object's centre learn that an object stands on them.
     void markGimmickTilesUnderCentre();
     // The wall tiles under the object's (last) attack area learn that an attack meets them.
@@ -282,6 +285,9 @@ protected:
     ObjectCollision() = default;
 
 private:
+    // collectEffectTiles without emptying found first.
+    static void appendEffectTiles(SceneLayer* layer, const cocos2d::Rect& area, int conditionType,
+                                  std::vector<data::TileData*>& found);
     // The wall broad phase at the object's current place, into objectList.
     void collectWallCandidates();
     // Objects standing on the area (previous: where it was) move with it by travel.

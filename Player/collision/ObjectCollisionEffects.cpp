@@ -111,6 +111,12 @@ void ObjectCollision::collectEffectTiles(SceneLayer* layer, const cocos2d::Rect&
                                          std::vector<data::TileData*>& found)
 {
     found.clear();
+    appendEffectTiles(layer, area, conditionType, found);
+}
+
+void ObjectCollision::appendEffectTiles(SceneLayer* layer, const cocos2d::Rect& area, int conditionType,
+                                        std::vector<data::TileData*>& found)
+{
     if (!hasEffectTiles(layer))
         return;
     walkTileCells(
@@ -151,6 +157,37 @@ void ObjectCollision::markGimmickTiles(SceneLayer* layer, const cocos2d::Rect& a
             }
         },
         [](TileMap*) {});
+}
+
+bool ObjectCollision::applyCentreTileEffects(const cocos2d::Vec2& correction)
+{
+    SceneLayer* own = _object->getSceneLayer();
+    Scene* scene = own ? own->getScene() : nullptr;
+    cocos2d::__Dictionary* layers = nullptr;
+    if (scene && own->getType() == SceneLayer::kTypeScene)
+        layers = scene->getSceneLayerList();
+    else if (scene && own->getType() == SceneLayer::kTypeMenu)
+        layers = scene->getMenuLayerList();
+    _effectTiles.clear();
+    // Tiles that act on an overlapping centre do so from every layer of the object's kind.
+    bool centreKnown = false;
+    cocos2d::Rect centre;
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(layers, element)
+    {
+        auto* layer = static_cast<SceneLayer*>(element->getObject());
+        if (!hasEffectTiles(layer))
+            continue;
+        if (!centreKnown) {
+            const cocos2d::Vec2 point = _object->getPlayer() ? _object->getPlayer()->getCenterNodePosition()
+                                                             : Scene::getPositionCocos2dFromScene(
+                                                                   _object->getCenterPosition(), scene);
+            centre = cocos2d::Rect(point + correction, cocos2d::Size::ZERO);
+            centreKnown = true;
+        }
+        appendEffectTiles(layer, centre, 1, _effectTiles);
+    }
+    return applyTileEffects(_object, _effectTiles, 1);
 }
 
 void ObjectCollision::markGimmickTilesUnderCentre()

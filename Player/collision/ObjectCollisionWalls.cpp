@@ -533,12 +533,8 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         ++index;
     }
     // Tiles under the object's centre, and the slopes its areas touch.
-    if (!result.dead && layer) {
-        const cocos2d::Rect& areas = _wallHitInfoGroup->getRect();
-        const cocos2d::Vec2 centre(areas.getMidX() + result.move.x, areas.getMidY() + result.move.y);
-        collectEffectTiles(layer, cocos2d::Rect(centre, cocos2d::Size::ZERO), 1, _effectTiles);
-        result.dead = applyTileEffects(_object, _effectTiles, 1);
-    }
+    if (!result.dead)
+        result.dead = applyCentreTileEffects(result.move);
     if (!result.dead && !slopes.empty())
         result.dead = applySlopeEffects(_object, _object->getSlopeTouchedList());
     handOverSideLists();

@@ -25,10 +25,15 @@ class JsonFields {
 public:
     explicit JsonFields(const rapidjson::Value& source) : _source(source), _members(source) {}
 
+    // With a literal name, whether the object can have the member is one bit test worked out when
+    // compiling; a member it surely lacks is settled right here, the look-up is made out of line.
     template <size_t N, class T>
     __attribute__((always_inline)) void field(const char (&name)[N], T& member)
     {
-        field(name, N - 1, member);
+        if (_members.mayHave(name, N - 1))
+            field(name, N - 1, member);
+        else
+            clear(member);
     }
 
     template <class Name, class T, IfPointer<Name> = 0>
@@ -40,19 +45,25 @@ public:
     template <size_t N, class T>
     __attribute__((always_inline)) void optional(const char (&name)[N], T& member)
     {
-        read(_members.find(_source, name, N - 1), member);
+        if (_members.mayHave(name, N - 1))
+            optional(name, N - 1, member);
     }
 
     template <class Name, class T, IfPointer<Name> = 0>
     void optional(Name&& name, T& member)
     {
-        read(_members.find(_source, name, std::strlen(name)), member);
+        optional(name, std::strlen(name), member);
     }
 
     template <size_t N, class T>
     __attribute__((always_inline)) void required(const char (&name)[N], T& member)
     {
-        required(name, N - 1, member);
+        if (_members.mayHave(name, N - 1)) {
+            required(name, N - 1, member);
+        } else {
+            clear(member);
+            _complete = false;
+        }
     }
 
     template <class Name, class T, IfPointer<Name> = 0>
@@ -65,16 +76,21 @@ public:
     const rapidjson::Value& source() const { return _source; }
 
 private:
-    // Inlined with the look-up, so that a literal name's slot is known when compiling.
     template <class T>
-    __attribute__((always_inline)) void field(const char* name, size_t length, T& member)
+    __attribute__((noinline)) void field(const char* name, size_t length, T& member)
     {
         if (!read(_members.find(_source, name, length), member))
             clear(member);
     }
 
     template <class T>
-    __attribute__((always_inline)) void required(const char* name, size_t length, T& member)
+    __attribute__((noinline)) void optional(const char* name, size_t length, T& member)
+    {
+        read(_members.find(_source, name, length), member);
+    }
+
+    template <class T>
+    __attribute__((noinline)) void required(const char* name, size_t length, T& member)
     {
         if (!read(_members.find(_source, name, length), member)) {
             clear(member);
@@ -102,7 +118,10 @@ private:
         member = T{};
     }
 
-    static void clear(Retained<cocos2d::__String>& member) { member.reset(checked::emptyText()); }
+    __attribute__((noinline)) static void clear(Retained<cocos2d::__String>& member)
+    {
+        member.reset(checked::emptyText());
+    }
 
     const rapidjson::Value& _source;
     checked::MemberIndex _members;

@@ -15,78 +15,23 @@ namespace checked {
 
 MemberIndex::MemberIndex(const rapidjson::Value& object)
 {
-    if (!object.IsObject() || object.MemberCount() < kFewest || object.MemberCount() > kCapacity)
+    if (!object.IsObject())
         return;
-    std::memset(_slots, 0, sizeof _slots);
-    _members = &*object.MemberBegin();
+    const bool indexed = object.MemberCount() >= kFewest && object.MemberCount() <= kCapacity;
+    if (indexed) {
+        std::memset(_slots, 0, sizeof _slots);
+        _members = &*object.MemberBegin();
+    }
     unsigned char entry = 0;
-    for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member) {
-        unsigned slot = slotOf(member->name.GetString(), member->name.GetStringLength());
+    for (const auto& member : object.GetObject()) {
+        unsigned slot = slotOf(member.name.GetString(), member.name.GetStringLength());
+        _hashes |= std::uint64_t(1) << slot;
+        if (!indexed)
+            continue;
         while (_slots[slot] != 0)
             slot = (slot + 1) % kSlots;
         _slots[slot] = ++entry;
     }
-}
-
-const rapidjson::Value* MemberIndex::findAlong(const rapidjson::Value& object, const char* name, size_t length)
-{
-    return checked::find(object, name, length);
-}
-
-bool convert(const rapidjson::Value* value, int& out)
-{
-    if (!value)
-        return false;
-    if (value->IsInt())
-        out = value->GetInt();
-    else if (value->IsUint())
-        out = static_cast<int>(value->GetUint());
-    else
-        return false;
-    return true;
-}
-
-bool convert(const rapidjson::Value* value, unsigned& out)
-{
-    int bits = 0;
-    if (!convert(value, bits))
-        return false;
-    out = static_cast<unsigned>(bits);
-    return true;
-}
-
-bool convert(const rapidjson::Value* value, bool& out)
-{
-    if (!value || !value->IsBool())
-        return false;
-    out = value->GetBool();
-    return true;
-}
-
-bool convert(const rapidjson::Value* value, double& out)
-{
-    if (!value || !value->IsNumber())
-        return false;
-    out = value->GetDouble();
-    return true;
-}
-
-bool convert(const rapidjson::Value* value, float& out)
-{
-    double number = 0.0;
-    if (!convert(value, number))
-        return false;
-    out = static_cast<float>(number);
-    return true;
-}
-
-bool convert(const rapidjson::Value* value, unsigned char& out)
-{
-    int number = 0;
-    if (!convert(value, number))
-        return false;
-    out = static_cast<unsigned char>(number & 0xff);
-    return true;
 }
 
 bool convert(const rapidjson::Value* value, std::string& out)

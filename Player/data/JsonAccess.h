@@ -35,20 +35,25 @@ inline const rapidjson::Value* find(const rapidjson::Value& object, const char* 
 }
 
 // find for a record that looks up many names in one object (most of them often missing). The
-// member names are hashed once, by their length and end bytes, into a small open table, so that
-// a look-up compares about one name and a missing name most often meets an empty slot at once.
-// The first of two equal member names wins, as with find.
+// member names are hashed once, by their length and end bytes: into a mask of the hashes present,
+// so that most missing names are known missing at once, and for objects of a middling size into
+// a small open table, so that a look-up compares about one name. The first of two equal member
+// names wins, as with find.
 class MemberIndex {
 public:
     explicit MemberIndex(const rapidjson::Value& object);
 
-    // Inlined where a record names its fields: for a literal name the slot is worked out when
-    // compiling, so a missing name costs one load.
-    __attribute__((always_inline)) const rapidjson::Value* find(const rapidjson::Value& object, const char* name,
-        size_t length) const
+    // False when the object surely has no member so named. Inlined where a record names its
+    // fields: for a literal name the bit is worked out when compiling.
+    __attribute__((always_inline)) bool mayHave(const char* name, size_t length) const
+    {
+        return (_hashes >> slotOf(name, length)) & 1;
+    }
+
+    const rapidjson::Value* find(const rapidjson::Value& object, const char* name, size_t length) const
     {
         if (!_members)
-            return findAlong(object, name, length);
+            return checked::find(object, name, length);
         for (unsigned slot = slotOf(name, length);; slot = (slot + 1) % kSlots) {
             const unsigned entry = _slots[slot];
             if (entry == 0)
@@ -73,8 +78,7 @@ private:
         return static_cast<unsigned>(length * 5 + first * 3 + last) % kSlots;
     }
 
-    static const rapidjson::Value* findAlong(const rapidjson::Value& object, const char* name, size_t length);
-
+    std::uint64_t _hashes = 0;
     const rapidjson::Value::Member* _members = nullptr;
     unsigned char _slots[kSlots];
 };
@@ -92,13 +96,64 @@ inline const rapidjson::Value* findObject(const rapidjson::Value& object, const 
 
 // Each conversion stores into out and answers true only when value holds that kind:
 // integers are JSON integers (an unsigned one keeps its bits), reals any number, flags only
-// true and false, bytes the low 8 bits of an integer, texts strings.
-bool convert(const rapidjson::Value* value, int& out);
-bool convert(const rapidjson::Value* value, unsigned& out);
-bool convert(const rapidjson::Value* value, bool& out);
-bool convert(const rapidjson::Value* value, double& out);
-bool convert(const rapidjson::Value* value, float& out);
-bool convert(const rapidjson::Value* value, unsigned char& out);
+// true and false, bytes the low 8 bits of an integer, texts strings. Inline: every field read ends
+// in one.
+inline bool convert(const rapidjson::Value* value, int& out)
+{
+    if (!value)
+        return false;
+    if (value->IsInt())
+        out = value->GetInt();
+    else if (value->IsUint())
+        out = static_cast<int>(value->GetUint());
+    else
+        return false;
+    return true;
+}
+
+inline bool convert(const rapidjson::Value* value, unsigned& out)
+{
+    int bits = 0;
+    if (!convert(value, bits))
+        return false;
+    out = static_cast<unsigned>(bits);
+    return true;
+}
+
+inline bool convert(const rapidjson::Value* value, bool& out)
+{
+    if (!value || !value->IsBool())
+        return false;
+    out = value->GetBool();
+    return true;
+}
+
+inline bool convert(const rapidjson::Value* value, double& out)
+{
+    if (!value || !value->IsNumber())
+        return false;
+    out = value->GetDouble();
+    return true;
+}
+
+inline bool convert(const rapidjson::Value* value, float& out)
+{
+    double number = 0.0;
+    if (!convert(value, number))
+        return false;
+    out = static_cast<float>(number);
+    return true;
+}
+
+inline bool convert(const rapidjson::Value* value, unsigned char& out)
+{
+    int number = 0;
+    if (!convert(value, number))
+        return false;
+    out = static_cast<unsigned char>(number & 0xff);
+    return true;
+}
+
 bool convert(const rapidjson::Value* value, std::string& out);
 
 // The member's value; T{} (0, false, empty) when it is missing or of another kind.

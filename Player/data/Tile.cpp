@@ -12,30 +12,24 @@ namespace data {
 namespace {
 
 // A whole decimal int from p up to the first of stop or end: an optional minus sign, then
-// digits only. p ends on the character after the number.
-bool parseCellNumber(const char*& p, const char* end, char stop, int& out)
+// digits only. p ends on the character after the number. Inlined: every tile key has two.
+__attribute__((always_inline)) inline bool parseCellNumber(const char*& p, const char* end, char stop, int& out)
 {
-    bool negative = false;
-    if (p < end && *p == '-') {
-        negative = true;
-        ++p;
-    }
+    const bool negative = p < end && *p == '-';
+    p += negative;
     const char* digits = p;
-    long long value = 0;
+    std::uint64_t value = 0;
     for (; p < end && *p != stop; ++p) {
-        if (*p < '0' || *p > '9')
+        const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+        if (digit > 9)
             return false;
-        value = value * 10 + (*p - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
+        value = value * 10 + digit;
+        if (value > static_cast<std::uint64_t>(INT_MAX) + 1)
             return false;
     }
-    if (p == digits)
+    if (p == digits || (!negative && value > static_cast<std::uint64_t>(INT_MAX)))
         return false;
-    if (negative)
-        value = -value;
-    if (value < INT_MIN || value > INT_MAX)
-        return false;
-    out = static_cast<int>(value);
+    out = negative ? static_cast<int>(-static_cast<std::int64_t>(value)) : static_cast<int>(value);
     return true;
 }
 

@@ -169,6 +169,9 @@ void Object::updateMovement(float seconds)
 
 void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
 {
+    // The debug menu's wall pass: player objects go through everything.
+    if (_objectMovement->isFreeMovingEnabled())
+        return;
     // The area attribute is that of the tiles met in this step only.
     if (getPlayObjectData())
         getPlayObjectData()->setSystemVariableData(data::PlayObjectData::AreaAttributeId, -1);

@@ -5,6 +5,7 @@
 #include "data/ObjectData.h"
 #include "data/PlayObjectData.h"
 #include "data/PlayVariableData.h"
+#include "debug/DebugManager.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
 #include "base/CCDirector.h"
@@ -185,8 +186,10 @@ bool ObjectMovement::isAcceleration() const
 
 bool ObjectMovement::isFreeMovingEnabled() const
 {
-    // The debug menu offers no free-move switch yet.
-    return false;
+    // The debug menu's wall pass lets player objects fly: only a menu that exists can be on.
+    const DebugManager* debug = DebugManager::getExistingInstance();
+    const data::ObjectData* definition = _object ? _object->getObjectData() : nullptr;
+    return debug && debug->getWallPass() && definition && definition->getType() == data::ObjectData::PlayerGroup;
 }
 
 void ObjectMovement::setDirection(const cocos2d::Vec2& direction)

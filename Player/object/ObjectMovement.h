@@ -14,6 +14,7 @@
 namespace vexa {
 
 class Object;
+class Scene;
 
 class ObjectMovement : public cocos2d::Ref {
 public:
@@ -241,6 +242,8 @@ private:
         member = value;
     }
     float variable(int id) const;
+    // The scene whose gravity and water act on the object.
+    const Scene* currentScene() const;
     cocos2d::Vec2 sceneGravity() const;
     cocos2d::Vec2 moveNormal(float d, float c, bool free);
     cocos2d::Vec2 moveTankAndCar(float d, float c, bool free);

@@ -10,6 +10,9 @@
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 #include "scene/SceneGravity.h"
+#include "scene/SceneWater.h"
+
+#include <algorithm>
 
 namespace vexa {
 
@@ -94,20 +97,31 @@ cocos2d::Vec2 ObjectMovement::gravity(float /*dt*/)
     return g * ts * ts;
 }
 
-cocos2d::Vec2 ObjectMovement::sceneGravity() const
+const Scene* ObjectMovement::currentScene() const
 {
-    // The current scene; an object on a scene that is not (yet) the current one uses its own.
+    // An object on a scene that is not (yet) the current one uses its own.
     const Scene* scene = GameManager::getInstance()->getCurrentScene();
     if (!scene && _object->getSceneLayer())
         scene = _object->getSceneLayer()->getScene();
+    return scene;
+}
+
+cocos2d::Vec2 ObjectMovement::sceneGravity() const
+{
+    const Scene* scene = currentScene();
     const SceneGravity* gravity = scene ? scene->getGravity() : nullptr;
     return gravity ? gravity->getGravity() : cocos2d::Vec2::ZERO;
 }
 
 float ObjectMovement::water() const
 {
-    // Scenes carry no water setting: jump and gravity are never damped.
-    return 1.0f;
+    if (isFreeMovingEnabled())
+        return 1.0f;
+    const Scene* scene = currentScene();
+    const SceneWater* water = scene ? scene->getWater() : nullptr;
+    const float percent = water ? water->getWater() : 0.0f;
+    // Water damps jumps and gravity by its percentage; 100 or more stops them.
+    return percent > 0.0f ? std::max(0.0f, (100.0f - percent) * 0.01f) : 1.0f;
 }
 
 } // namespace vexa

@@ -196,7 +196,7 @@ DictElement* __Dictionary::find(const std::string& key) const
 
 DictElement* __Dictionary::find(intptr_t key) const
 {
-    if (_keyType != KeyType::Int) {
+    if (_keyType != KeyType::Int || _size == 0 || key > _largestIntKey) {
         return nullptr;
     }
     if (_size < kIndexedSize || !_index) {
@@ -330,6 +330,14 @@ void __Dictionary::store(Ref* object, const K& key, KeyType type)
     element->set(key, object);
     append(element);
     indexAppended(element);
+    noteLargest(key);
+}
+
+void __Dictionary::noteLargest(intptr_t key)
+{
+    if (_size == 1 || key > _largestIntKey) {
+        _largestIntKey = key;
+    }
 }
 
 void __Dictionary::setObject(Ref* object, const std::string& key)

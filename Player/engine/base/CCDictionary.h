@@ -114,6 +114,8 @@ private:
     DictElement* find(const std::string& key) const;
     DictElement* find(intptr_t key) const;
     void indexAppended(DictElement* element);
+    void noteLargest(intptr_t key);
+    void noteLargest(const std::string&) {}
     void unindex(DictElement* element);
 
     // Elements are taken from blocks of several (never moved, so element pointers stay valid
@@ -139,6 +141,9 @@ private:
     DictElement* _first = nullptr;
     DictElement* _last = nullptr;
     size_t _size = 0;
+    // No integer key present is larger: entries usually arrive by rising id, and a new one then
+    // needs no search for an older entry under its key.
+    intptr_t _largestIntKey = 0;
     // A new stamp is drawn only when asked for after a change: drawing one on every change would
     // cost a shared counter step per entry while large record lists are read.
     mutable uint64_t _stamp = 0;

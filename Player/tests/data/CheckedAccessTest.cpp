@@ -92,6 +92,43 @@ TEST(RecordFields, EachNameFindsItsOwnMember)
     }
 }
 
+// Names written in the code pass a mask of the member names first; a name it lets through
+// (here one of the same length and end letters as a member) is still compared in full. Objects
+// of a few, of middling and of many members.
+TEST(RecordFields, LiteralNamesReadTheirOwnMembers)
+{
+    auto withFillers = [](int count) {
+        std::string text = R"({"moveSpeedA": 1, "x": 3, "x": 8)";
+        for (int i = 0; i < count; ++i)
+            text += ", \"filler" + std::to_string(i) + "\": -1";
+        return datatest::parse(text + "}");
+    };
+    const auto few = withFillers(0);
+    const auto middling = withFillers(5);
+    const auto many = withFillers(40);
+    for (const auto* json : { &few, &middling, &many }) {
+        const int members = static_cast<int>(json->MemberCount());
+        JsonFields in(*json);
+        int speed = -1;
+        int twin = -1;
+        int x = -1;
+        int kept = -1;
+        int needed = -1;
+        in.field("moveSpeedA", speed);
+        in.field("moveXXXXXA", twin);
+        in.field("x", x);
+        in.optional("y", kept);
+        EXPECT_TRUE(in.complete()) << members;
+        in.required("z", needed);
+        EXPECT_FALSE(in.complete()) << members;
+        EXPECT_EQ(speed, 1) << members;
+        EXPECT_EQ(twin, 0) << members;
+        EXPECT_EQ(x, 3) << members;
+        EXPECT_EQ(kept, -1) << members;
+        EXPECT_EQ(needed, 0) << members;
+    }
+}
+
 TEST(RecordFields, MissingTextsAreEmptyAndShared)
 {
     const auto json = datatest::parse(R"({"name": "Hero", "memo": 5})");

@@ -7,11 +7,14 @@
 #include "data/InputMappingData.h"
 #include "data/PlayObjectData.h"
 #include "data/ProjectData.h"
+#include "debug/DebugManager.h"
 #include "input/InputManager.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
 #include "object/ObjectMovement.h"
+#include "scene/Scene.h"
 #include "scene/SceneLayer.h"
+#include "scene/SceneWater.h"
 
 #include <string>
 #include <vector>
@@ -227,6 +230,61 @@ TEST_F(ObjectMovementTest, ActionGravityReductionAndWallGravityEffect)
         build(R"("gravity": 100)", c.action, 1.0);
         movement->getWallGravityEffect()->setCurrentValue(c.wall);
         EXPECT_NEAR(movement->gravity(kFrame).y, c.expected, 1e-5f) << c.action;
+        TearDown();
+    }
+}
+
+TEST_F(ObjectMovementTest, WaterDampsJumpAndGravityByItsPercentage)
+{
+    const struct {
+        float water;
+        float factor;
+    } cases[] = {{0.0f, 1.0f}, {40.0f, 0.6f}, {100.0f, 0.0f}, {150.0f, 0.0f}};
+    for (const auto& c : cases) {
+        build(R"("gravity": 100)", R"("moveSpeed": 100)", 1.0);
+        _scene->getWater()->setWater(c.water);
+        EXPECT_NEAR(movement->water(), c.factor, 1e-5f) << "water " << c.water;
+        // The first frame left a fall speed of 1; this frame adds the damped gravity.
+        const float y = object->getPosition().y;
+        tick(_scene, 1);
+        EXPECT_NEAR(object->getPosition().y - y, 1.0f + c.factor, 1e-4f) << "falling in water " << c.water;
+        TearDown();
+    }
+}
+
+TEST_F(ObjectMovementTest, TheDebugWallPassFreesPlayersFromJumpGravityAndWater)
+{
+    build(R"("jumpInitialSpeed": 10, "gravity": 100)", R"("moveSpeed": 100, "jumpable": true, "jumpSpeed": 100)", 1.0);
+    _scene->getWater()->setWater(40.0f);
+    vexa::DebugManager::getInstance()->setWallPass(true);
+    object->setJumpActionFlag(true);
+    EXPECT_EQ(movement->jump(kFrame), cocos2d::Vec2::ZERO);
+    EXPECT_EQ(movement->gravity(kFrame), cocos2d::Vec2::ZERO);
+    EXPECT_EQ(movement->water(), 1.0f);
+    vexa::DebugManager::getInstance()->setWallPass(false);
+    EXPECT_EQ(movement->jump(kFrame), cocos2d::Vec2(0.0f, 10.0f)) << "the armed jump waited";
+    EXPECT_NEAR(movement->water(), 0.6f, 1e-5f);
+}
+
+TEST_F(ObjectMovementTest, AFreeMovingPlayerMovesByFourWhateverItsSpeeds)
+{
+    const struct {
+        const char* object;
+        std::vector<float> moves;
+    } cases[] = {
+        // At constant speed the speed percentage plays no part.
+        {R"("horizontalMove": 3)", {4.0f, 4.0f, 4.0f}},
+        // Accelerating, it gains 4 times the action's speed share with no maximum.
+        {R"("normalAccelMove": true, "horizontalAccel": 1, "horizontalMaxMove": 4)", {2.0f, 4.0f, 6.0f}},
+    };
+    for (const auto& c : cases) {
+        build(c.object, R"("moveSpeed": 50, "upDownMoveSpeed": 50)");
+        vexa::DebugManager::getInstance()->setWallPass(true);
+        pressOperationKey(kRight, true);
+        const std::vector<float> moves = movesX(3);
+        pressOperationKey(kRight, false);
+        vexa::DebugManager::getInstance()->setWallPass(false);
+        EXPECT_EQ(moves, c.moves) << c.object;
         TearDown();
     }
 }

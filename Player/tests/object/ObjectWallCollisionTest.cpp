@@ -1,11 +1,15 @@
 // Walls in a running scene: walking along linked slopes, the touch and slip of a box standing
 // on one, a character that lands on a ramp and walks up it onto a platform; exact landing on
-// tile floors without tunnelling, one-way floors; the walls an object reports around it.
+// tile floors without tunnelling, one-way floors; the walls an object reports around it; the
+// debug menu's wall pass; tiles of other layers that act on an object's centre.
 #include "../scene/FixtureGame.h"
 
 #include "animation/Player.h"
 #include "collision/Slope.h"
+#include "data/PlayObjectData.h"
+#include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
+#include "debug/DebugManager.h"
 #include "GameManager.h"
 #include "object/Object.h"
 #include "physics/CCPhysicsBody.h"
@@ -257,5 +261,91 @@ TEST_F(ObjectWallCollisionTest, ASlopeThatEndsObjectsRemovesTheRunnerThatLandsOn
     EXPECT_TRUE(gone);
 }
 
-} // namespace
+TEST_F(ObjectWallCollisionTest, ASecondWallAreaStartsWhereTheFirstAreasCorrectionLeftIt)
+{
+    // Two equal wall areas fall fast onto a floor: the first is pushed back onto it, the second
+    // then starts there and needs nothing more, so the corrections do not add up twice.
+    std::string tiles;
+    for (int column = 0; column < 10; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20);
+    GameParts game = runnerGame("[" + placedJson(10, 1, 100.5, 100.25) + "]", tiles, R"("maxFalldownAmount": 40)");
+    const std::string timelines = R"("timelineInfoList": [)";
+    game.animations.replace(game.animations.find(timelines), timelines.size(),
+                            timelines + R"({"id": 2, "name": "Wall 2", "timelineType": 0, "areaList": [{"frame": 0,
+                                "x": 8, "y": 0, "width": 16, "height": 32, "valid": true, "interpType": 0,
+                                "backside": false}]},)");
+    loadGame(game);
+    sizeRunnerImage();
+    ASSERT_NE(buildScene(1), nullptr);
+    layer = _scene->getSceneLayer(1);
+    std::vector<vexa::Vertex4> quads;
+    runner()->getTimelineList(0, quads);
+    ASSERT_EQ(quads.size(), 2u);
+    ASSERT_TRUE(landOnTiles());
+    EXPECT_FLOAT_EQ(wall().getMinY(), kHeight - 640.0f) << "on the floor's top";
+    EXPECT_FALSE(runner()->getBuriedInWallFlag());
+}
 
+TEST_F(ObjectWallCollisionTest, TheDebugWallPassLetsPlayerObjectsFlyThroughWalls)
+{
+    // A wall column right of a runner that stands on a floor.
+    std::string tiles;
+    for (int column = 0; column < 20; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 29);
+    for (int row = 20; row < 29; ++row)
+        tiles += "," + tileJson(8, row);
+    for (bool wallPass : {false, true}) {
+        build("[" + placedJson(10, 1, 200, 880) + "]", tiles, R"("jumpInitialSpeed": 0)");
+        ASSERT_TRUE(landOnTiles());
+        const float standing = wall().getMinY();
+        vexa::DebugManager::getInstance()->setWallPass(wallPass);
+        pressOperationKey(kRight, true);
+        for (int i = 0; i < 60; ++i)
+            tick(_scene, 1);
+        pressOperationKey(kRight, false);
+        vexa::DebugManager::getInstance()->setWallPass(false);
+        if (wallPass) {
+            EXPECT_GT(wall().getMinX(), 9 * 32.0f) << "through the column";
+            EXPECT_FLOAT_EQ(wall().getMinY(), standing) << "no gravity pulls it into the floor";
+        } else {
+            EXPECT_LE(wall().getMaxX(), 8 * 32.0f) << "stopped by the column";
+        }
+        TearDown();
+    }
+}
+
+TEST_F(ObjectWallCollisionTest, ATileOfAnotherLayerActsOnTheCentreThatOverlapsIt)
+{
+    // Layer 1 has the floor; layer 2, a row above it, tiles without walls that set the area
+    // attribute of an object whose centre lies on them.
+    std::string floor;
+    for (int column = 0; column < 10; ++column)
+        floor += (floor.empty() ? "" : ",") + tileJson(column, 20);
+    std::string marks;
+    for (int column = 0; column < 10; ++column)
+        marks += (marks.empty() ? "" : ",") + tileJson(column, 19, 2);
+    GameParts game = runnerGame("[" + placedJson(10, 1, 100, 560) + "]", floor, R"("jumpInitialSpeed": 0)");
+    const std::string tileset = R"("horzTileCount": 2, "vertTileCount": 1, "wallSetting": [15, 1], "tileData": {})";
+    game.tilesets.replace(game.tilesets.find(tileset), tileset.size(),
+                          R"("horzTileCount": 3, "vertTileCount": 1, "wallSetting": [15, 1, 0], "tileData": {
+                              "2": {"conditionType": 1, "playerFlag": true, "enemyFlag": true,
+                                    "areaAttributeFlag": true, "areaAttribute": 7}})");
+    const std::string firstLayer = R"("layer1": )";
+    game.scenes.insert(game.scenes.find(firstLayer), R"("layer2": {"name": "Marks", "tile": {)" + marks + "}}, ");
+    loadGame(game);
+    sizeRunnerImage();
+    ASSERT_NE(buildScene(1), nullptr);
+    layer = _scene->getSceneLayer(1);
+    ASSERT_NE(_scene->getSceneLayer(2), nullptr);
+    vexa::data::PlayVariableData* area =
+        runner()->getPlayObjectData()->getVariableData(vexa::data::PlayObjectData::AreaAttributeId);
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(landOnTiles());
+    EXPECT_EQ(area->getValue(), 7.0) << "standing with its centre in the marked row of layer 2";
+    runner()->setPosition(cocos2d::Vec2(100, 100));
+    runner()->setOldPosition(cocos2d::Vec2(100, 100));
+    tick(_scene, 1);
+    EXPECT_EQ(area->getValue(), -1.0) << "away from the marks";
+}
+
+} // namespace

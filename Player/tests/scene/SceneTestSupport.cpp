@@ -42,7 +42,7 @@ const char* PROJECT_TEMPLATE = R"({
     {"id": 99999999, "name": "Menu", "folder": false, "horzScreenCount": 1, "vertScreenCount": 1,
      "tileset": [], "layerMoveSpeed": [], "scenePartList": [] @MENULAYERS@}],
   "tilesetList": @TILESETS@, "imageList": @IMAGES@, "fontList": [], "textList": [], "movieList": [], "bgmList": [],
-  "seList": [], "voiceList": [], "variableList": [], "switchList": @SWITCHES@, "animationOnlyList": [],
+  "seList": @SES@, "voiceList": @VOICES@, "variableList": [], "switchList": @SWITCHES@, "animationOnlyList": [],
   "objectList": @OBJECTS@, "animationList": @ANIMATIONS@, "transitionPortalList": [], "pluginList": []
 })";
 
@@ -162,6 +162,8 @@ void SceneTest::loadGame(const GameParts& game)
     text = replaceAll(text, "@SWITCHES@", game.switches);
     text = replaceAll(text, "@MAPPINGS@", fixtureMappings());
     text = replaceAll(text, "@ANIMATIONS@", game.animations);
+    text = replaceAll(text, "@SES@", game.ses);
+    text = replaceAll(text, "@VOICES@", game.voices);
     rapidjson::Document json;
     json.Parse(text.c_str());
     ASSERT_FALSE(json.HasParseError()) << "test project JSON does not parse at " << json.GetErrorOffset();

@@ -18,6 +18,8 @@ struct GameParts {
     std::string menuLayers;      // members "layer1"... of the menu scene, comma first when set
     std::string switches = "[]"; // the project's common switches
     std::string animations = "[]"; // the project's animationList
+    std::string ses = "[]";        // the project's seList (file names relative to /tmp/)
+    std::string voices = "[]";     // the project's voiceList
     int tileWidth = 32;
     int tileHeight = 32;
     int screenWidth = 640;
