@@ -580,10 +580,10 @@ bool Player::convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bit
     case kTimelineWall: {
         // Wall boxes stay axis-aligned: scaled, never rotated.
         const cocos2d::Vec2 c = toLayer(cocos2d::Vec2(p.x + w / 2.0f, p.y - h / 2.0f));
-        cocos2d::Vec3 scale;
-        _transformNodeToWorld.getScale(&scale);
-        const float W = scale.x * w;
-        const float Hh = scale.y * h;
+        // The scale along x and y: the lengths of the first two axes.
+        const float* m = _transformNodeToWorld.m;
+        const float W = cocos2d::Vec3(m[0], m[1], m[2]).length() * w;
+        const float Hh = cocos2d::Vec3(m[4], m[5], m[6]).length() * h;
         quad[0] = c + lL + cocos2d::Vec2(-W / 2.0f, -Hh / 2.0f);
         quad[1] = c + lR + cocos2d::Vec2(W / 2.0f, -Hh / 2.0f);
         quad[2] = c + uR + cocos2d::Vec2(W / 2.0f, Hh / 2.0f);

@@ -276,13 +276,17 @@ bool InputManager::isPressed(int key, int player)
 bool InputManager::isPressed(InputController::EnumMove move, const cocos2d::Vec2& position, int key, int player)
 {
     // Keys and pad buttons hold in every direction: only a key read from the mouse asks where it points.
-    const bool pointing = keptAnswer(kAskPointsWithMouse, key, 0, [&] {
+    if (!pointsWithMouse(key))
+        return isPressed(key, player);
+    return askAny(player, [&](InputController* c) { return c->isPressed(move, position, key); });
+}
+
+bool InputManager::pointsWithMouse(int key)
+{
+    return keptAnswer(kAskPointsWithMouse, key, 0, [&] {
         return std::any_of(_controllers.begin(), _controllers.end(),
                            [key](InputController* c) { return c->pointsWithMouse(key); });
     });
-    if (!pointing)
-        return isPressed(key, player);
-    return askAny(player, [&](InputController* c) { return c->isPressed(move, position, key); });
 }
 
 bool InputManager::isTriggered(int key, int player)

@@ -47,6 +47,8 @@ public:
 
     bool isPressed(int operationKeyId, int player);
     bool isPressed(InputController::EnumMove move, const cocos2d::Vec2& position, int operationKeyId, int player);
+    // Whether some controller reads the key from the mouse: only such a key holds in a direction.
+    bool pointsWithMouse(int operationKeyId);
     bool isTriggered(int operationKeyId, int player);
     bool isReleased(int operationKeyId, int player);
     // Idle; for all controllers every one must be idle, a player without a controller is not.

@@ -57,12 +57,17 @@ int Object::readDirectionKeys(int up, int down, int left, int right)
                          left >= 0 && input->isPressed(left, player), right >= 0 && input->isPressed(right, player)};
     if (!any[0] && !any[1] && !any[2] && !any[3])
         return -1;
-    const cocos2d::Vec2 center = getCenterPosition();
+    // Held keys that no controller reads from the mouse hold in every direction: nothing more to ask.
+    const int keys[4] = {up, down, left, right};
+    bool pointing = false;
+    for (int i = 0; i < 4; ++i)
+        pointing = pointing || (any[i] && input->pointsWithMouse(keys[i]));
+    const cocos2d::Vec2 center = pointing ? getCenterPosition() : cocos2d::Vec2::ZERO;
     auto held = [&](int direction, int key) {
         const bool pressed = (key == up && any[0]) || (key == down && any[1]) || (key == left && any[2]) ||
                              (key == right && any[3]);
         return key >= 0 && pressed &&
-               input->isPressed(static_cast<InputController::EnumMove>(direction), center, key, player);
+               (!pointing || input->isPressed(static_cast<InputController::EnumMove>(direction), center, key, player));
     };
     const struct {
         int direction;

@@ -396,12 +396,20 @@ Mat4 Node::computeNodeToParentTransform() const
     return transform;
 }
 
+void Node::refreshTransform() const
+{
+    _transform = computeNodeToParentTransform();
+    _transformIsIdentity = std::memcmp(_transform.m, Mat4::IDENTITY.m, sizeof(_transform.m)) == 0;
+    _transformIsTranslation = std::memcmp(_transform.m, Mat4::IDENTITY.m, 12 * sizeof(float)) == 0 &&
+                              std::memcmp(&_transform.m[15], &Mat4::IDENTITY.m[15], sizeof(float)) == 0;
+    _transformDirty = false;
+}
+
 const Mat4& Node::getNodeToParentTransform() const
 {
+    // Kept small: the parent walk of world transforms calls it for every node up the tree.
     if (_transformDirty) {
-        _transform = computeNodeToParentTransform();
-        _transformIsIdentity = std::memcmp(_transform.m, Mat4::IDENTITY.m, sizeof(_transform.m)) == 0;
-        _transformDirty = false;
+        refreshTransform();
     }
     return _transform;
 }
@@ -415,13 +423,37 @@ const Mat4& Node::getParentToNodeTransform() const
     return _inverse;
 }
 
+namespace {
+
+// transform = translation · transform, for a translation matrix, to the bit as the full product
+// gives it for finite values: the product's zero terms only turn a -0 into +0, as adding to +0 does.
+void translateFromLeft(const Mat4& translation, Mat4& transform)
+{
+    float* m = transform.m;
+    for (int column = 0; column < 4; ++column) {
+        float* c = m + column * 4;
+        const float w = c[3];
+        for (int row = 0; row < 3; ++row) {
+            c[row] = (0.0f + c[row]) + translation.m[12 + row] * w;
+        }
+        c[3] = 0.0f + w;
+    }
+}
+
+} // namespace
+
 Mat4 Node::getNodeToWorldTransform() const
 {
     Mat4 transform = getNodeToParentTransform();
     for (const Node* p = _parent; p; p = p->_parent) {
         // Most holder nodes do not move their children: their product is skipped.
         const Mat4& parent = p->getNodeToParentTransform();
-        if (!p->_transformIsIdentity) {
+        if (p->_transformIsIdentity) {
+            continue;
+        }
+        if (p->_transformIsTranslation) {
+            translateFromLeft(parent, transform);
+        } else {
             transform = parent * transform;
         }
     }

@@ -314,6 +314,22 @@ protected:
     virtual void updateColor() {}
     void attachPhysicsBody(Component* asComponent, PhysicsBody* body);
 
+    // What every frame reads of every node (the tree walk, the parent chain of world transforms,
+    // positions and sizes) comes first, next to the vtable pointer: a few cache lines per node
+    // instead of one per field.
+    Node* _parent = nullptr;
+    mutable bool _transformDirty = true;
+    mutable bool _transformIsIdentity = false; // of _transform, set when it is recomputed
+    mutable bool _transformIsTranslation = false; // likewise: a move alone, no turn, scale or skew
+    mutable bool _inverseDirty = true;
+    bool _transformUpdated = true;
+    bool _visible = true;
+    Vector<Node*> _children;
+    std::vector<Component*> _components;
+    Vec2 _position;
+    Size _contentSize;
+    mutable Mat4 _transform;
+
     float _rotationX = 0.0f;
     float _rotationY = 0.0f;
     float _rotationZ = 0.0f;
@@ -321,31 +337,19 @@ protected:
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     float _scaleZ = 1.0f;
-    Vec2 _position;
     float _positionZ = 0.0f;
     float _skewX = 0.0f;
     float _skewY = 0.0f;
     Vec2 _anchorPointInPoints;
     Vec2 _anchorPoint;
-    Size _contentSize;
     bool _contentSizeDirty = true;
 
-    Mat4 _modelViewTransform;
-    mutable Mat4 _transform;
-    mutable bool _transformDirty = true;
-    mutable bool _transformIsIdentity = false; // of _transform, set when it is recomputed
-    mutable Mat4 _inverse;
-    mutable bool _inverseDirty = true;
-    Mat4 _additionalTransform;
     bool _useAdditionalTransform = false;
-    bool _transformUpdated = true;
 
     int _localZOrder = 0;
     unsigned int _orderOfArrival = 0;
     float _globalZOrder = 0.0f;
 
-    Vector<Node*> _children;
-    Node* _parent = nullptr;
     int _tag = INVALID_TAG;
     std::string _name;
     void* _userData = nullptr;
@@ -356,7 +360,6 @@ protected:
     EventDispatcher* _eventDispatcher = nullptr;
 
     bool _running = false;
-    bool _visible = true;
     bool _ignoreAnchorPointForPosition = false;
     bool _reorderChildDirty = false;
     bool _isTransitionFinished = false;
@@ -370,12 +373,16 @@ protected:
 
     unsigned short _cameraMask = 1;
 
-    std::vector<Component*> _components;
     PhysicsBody* _physicsBody = nullptr;
     Component* _physicsComponent = nullptr;
 
     std::function<void()> _onEnterCallback;
     std::function<void()> _onExitCallback;
+
+    // Seldom read: drawing and inverse conversions.
+    Mat4 _modelViewTransform;
+    mutable Mat4 _inverse;
+    Mat4 _additionalTransform;
 
 private:
     void addChildHelper(Node* child, int localZOrder, int tag, const std::string& name, bool setTag);
@@ -383,6 +390,8 @@ private:
     void updateRotationQuat();
     void updateRotation3D();
     Mat4 computeNodeToParentTransform() const;
+    // Recomputes the transform and notes whether it is the identity or a move alone.
+    void refreshTransform() const;
 };
 
 } // namespace cocos2d

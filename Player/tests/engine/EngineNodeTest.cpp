@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,30 @@ TEST_F(EngineNode, PointsThroughAnchorIgnoreAnchorSkewAndParents)
     expectPointNear(child->convertToWorldSpace(Vec2::ZERO), Vec2(26, 38), "additional transform acts in node space");
     child->setAdditionalTransform(nullptr);
     expectPointNear(child->convertToWorldSpace(Vec2::ZERO), Vec2(20, 30), "and goes away again");
+}
+
+TEST_F(EngineNode, WorldTransformsEqualTheFullProductsToTheBit)
+{
+    // Parents that move only, one that also turns, and an identity holder (whose product is
+    // skipped); fractions are where a shortcut would round differently.
+    Node* root = makeNode(Size(8, 8), Vec2::ZERO, Vec2(0.1f, -7.3f));
+    Node* turned = makeNode(Size(8, 8), Vec2::ZERO, Vec2(3.7f, 0.0f));
+    turned->setRotation(33.0f);
+    Node* holder = Node::create();
+    Node* moved = makeNode(Size(8, 8), Vec2::ZERO, Vec2(-1.0f / 3.0f, 1e7f));
+    Node* child = makeNode(Size(10, 6), Vec2::ANCHOR_MIDDLE, Vec2(0.3f, 0.7f));
+    child->setScale(-0.75f, 1.25f);
+    root->addChild(turned);
+    turned->addChild(holder);
+    holder->addChild(moved);
+    moved->addChild(child);
+    Mat4 expected = child->getNodeToParentTransform();
+    for (Node* p : {moved, turned, root})
+        expected = p->getNodeToParentTransform() * expected;
+    const Mat4 world = child->getNodeToWorldTransform();
+    EXPECT_EQ(std::memcmp(world.m, expected.m, sizeof(world.m)), 0);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(std::signbit(world.m[i]), std::signbit(expected.m[i])) << i;
 }
 
 TEST_F(EngineNode, Rotation3DAndQuaternionAgree)

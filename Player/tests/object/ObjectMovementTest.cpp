@@ -2,8 +2,13 @@
 // and ceilings, forced moves, and the keys that steer a player.
 #include "../scene/SceneTestSupport.h"
 
+#include "GameManager.h"
+#include "data/InputMapping.h"
+#include "data/InputMappingData.h"
 #include "data/PlayObjectData.h"
+#include "data/ProjectData.h"
 #include "debug/DebugManager.h"
+#include "input/InputManager.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
 #include "object/ObjectMovement.h"
@@ -80,6 +85,43 @@ TEST_F(ObjectMovementTest, AHeldKeyMovesAtConstantSpeedWithWallSpeedAdded)
     pressOperationKey(kUp, true);
     tick(_scene, 1);
     EXPECT_EQ(object->getInputDirectionId(), 7) << "diagonals win over single keys";
+}
+
+TEST_F(ObjectMovementTest, AMoveKeyReadFromTheMouseHoldsOnlyTowardsThePointer)
+{
+    build(R"("horizontalMove": 3)");
+    // The right move key becomes the left mouse button (template 4).
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(GameManager::getInstance()->getProjectData()->getInputMapping()->getInputMappingList(), element)
+    {
+        auto* mapping = static_cast<vexa::data::InputMapping*>(element->getObject());
+        if (mapping->getKeyId() == kRight)
+            mapping->setPcInput(4);
+    }
+    GameManager::getInstance()->setCurrentScene(_scene);
+    InputMouseData* mouse = InputManager::getInstance()->getInputDataRaw()->getMouse();
+    mouse->getInputData(0)->down();
+    // The screen is 360 units high and the scene's y runs downwards.
+    const float y = 360.0f - object->getCenterPosition().y;
+    const struct {
+        float pointerX;
+        std::vector<float> moves;
+        int inputDirection;
+    } cases[] = {
+        {object->getCenterPosition().x + 200.0f, {3.0f}, 6},
+        {object->getCenterPosition().x - 200.0f, {0.0f}, -1}, // the right key does not hold to the left
+    };
+    for (const auto& c : cases) {
+        mouse->setPoint(cocos2d::Vec2(c.pointerX, y));
+        EXPECT_EQ(movesX(1), c.moves) << c.pointerX;
+        EXPECT_EQ(object->getInputDirectionId(), c.inputDirection) << c.pointerX;
+    }
+    // Up from the keyboard holds every way, but the button only towards the pointer, to the right.
+    pressOperationKey(kUp, true);
+    mouse->setPoint(cocos2d::Vec2(object->getCenterPosition().x + 200.0f, y));
+    tick(_scene, 1);
+    EXPECT_EQ(object->getInputDirectionId(), 8) << "no diagonal: the pointer is not up and to the right";
+    GameManager::getInstance()->setCurrentScene(nullptr);
 }
 
 TEST_F(ObjectMovementTest, AccelerationReachesTheMaximumAndSlipDecidesTheBraking)
