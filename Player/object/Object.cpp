@@ -388,6 +388,12 @@ void Object::update(float seconds)
         setTimeScale(baseTimeScale);
         return;
     }
+    // An object placed into a wall is put right before its first action step looks at its walls.
+    if (_needInitialWallCorrection) {
+        _needInitialWallCorrection = false;
+        if (_player)
+            wallCollisionCorrection(cocos2d::Vec2::ZERO);
+    }
     if (_skipActionTimeOnce) {
         _skipActionTimeOnce = false;
         action->update(0.0f);

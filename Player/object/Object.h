@@ -510,6 +510,8 @@ private:
     int _inputDirectionIdOld = -1;
     bool _jumpTop = false;
     bool _skipActionTimeOnce = false;
+    // The first tick with an action corrects the position against walls before anything moves.
+    bool _needInitialWallCorrection = true;
     bool _fixJumpDirectionPending = false;
     bool _removed = false;
     cocos2d::Vec2 _cameraOffset;

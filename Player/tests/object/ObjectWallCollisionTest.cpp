@@ -349,3 +349,20 @@ TEST_F(ObjectWallCollisionTest, ATileOfAnotherLayerActsOnTheCentreThatOverlapsIt
 }
 
 } // namespace
+
+TEST_F(ObjectWallCollisionTest, AnObjectPlacedOnAFloorKnowsItStandsThereFromItsFirstTick)
+{
+    std::string tiles;
+    for (int column = 0; column < 10; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20);
+    build("[" + placedJson(10, 1, 100, 560) + "]", tiles, R"("jumpInitialSpeed": 0)");
+    ASSERT_TRUE(landOnTiles());
+    const cocos2d::Vec2 standing = runner()->getPosition();
+    TearDown();
+    // Placed where it stood, the first tick finds the floor before anything moves: no fall starts.
+    build("[" + placedJson(10, 1, standing.x, standing.y) + "]", tiles, R"("jumpInitialSpeed": 0)");
+    tick(_scene, 1);
+    EXPECT_FALSE(runner()->getFalling());
+    EXPECT_TRUE(runner()->getTileWallBit() & 8);
+    expectNear(runner()->getPosition(), standing, "where it was placed");
+}
