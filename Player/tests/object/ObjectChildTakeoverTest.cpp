@@ -8,14 +8,6 @@
 #include "scene/SceneLayer.h"
 #include "scene/Shader.h"
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -34,8 +26,9 @@ protected:
         SceneTest::SetUp();
         imageName = "img/takeover_" + std::to_string(getpid()) + ".png";
         std::filesystem::create_directories("/tmp/img");
-        const std::vector<unsigned char> pixels(8 * 8 * 4, 255);
-        ASSERT_NE(stbi_write_png(("/tmp/" + imageName).c_str(), 8, 8, 4, pixels.data(), 8 * 4), 0);
+        writeWhitePng("/tmp/" + imageName);
+        if (HasFatalFailure())
+            return;
         GameParts game;
         game.animations = R"([{"id": 1, "name": "Box", "type": 0, "memo": "",
           "resourceInfoList": [{"id": 1, "image": true, "imageId": 1, "hdivCount": 1, "vdivCount": 1}],

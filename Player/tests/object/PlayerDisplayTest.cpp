@@ -12,14 +12,6 @@
 #include "scene/SceneLayer.h"
 #include "scene/Shader.h"
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -54,8 +46,9 @@ protected:
         // one hit area. Image 2 is a real file to lay over the object.
         overlayName = "img/overlay_" + std::to_string(getpid()) + ".png";
         std::filesystem::create_directories("/tmp/img");
-        const std::vector<unsigned char> pixels(8 * 8 * 4, 255);
-        ASSERT_NE(stbi_write_png(("/tmp/" + overlayName).c_str(), 8, 8, 4, pixels.data(), 8 * 4), 0);
+        writeWhitePng("/tmp/" + overlayName);
+        if (HasFatalFailure())
+            return;
         GameParts game;
         game.animations = R"([{"id": 1, "name": "Hero", "type": 0, "memo": "",
           "resourceInfoList": [{"id": 1, "image": true, "imageId": 1, "hdivCount": 1, "vdivCount": 1}],

@@ -12,6 +12,14 @@
 
 #include <rapidjson/document.h>
 
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -89,6 +97,13 @@ void writeBmp(const std::string& path, int width, int height)
     ASSERT_NE(out, nullptr);
     std::fwrite(file.data(), 1, file.size(), out);
     std::fclose(out);
+}
+
+// An 8 x 8 PNG, opaque white.
+void writeWhitePng(const std::string& path)
+{
+    const std::vector<unsigned char> pixels(8 * 8 * 4, 255);
+    ASSERT_NE(stbi_write_png(path.c_str(), 8, 8, 4, pixels.data(), 8 * 4), 0) << path;
 }
 
 void pressOperationKey(int operationKeyId, bool pressed)

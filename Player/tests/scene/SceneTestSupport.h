@@ -45,6 +45,8 @@ std::string sceneJson(int id, const std::string& layers, const std::string& part
 
 // Writes an uncompressed 24-bit BMP of the given size, one grey.
 void writeBmp(const std::string& path, int width, int height);
+// Writes an 8 x 8 PNG, opaque white.
+void writeWhitePng(const std::string& path);
 
 // Presses or releases an operation key on the keyboard (controller 0); the next tick sees it.
 void pressOperationKey(int operationKeyId, bool pressed);
