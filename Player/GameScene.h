@@ -132,8 +132,6 @@ private:
     // Portal carry.
     void fillIgnoreCreatePlayers();
     void placeCarriedObjects(bool newScene, float postMoveSeconds);
-    /** Within one scene: the carried object changes to the portal's target layer. */
-    void moveToLayer(vexa::Object* object, vexa::SceneLayer* layer);
     // Connect slides: copies of the carried objects slide from the old screen to the new one,
     // and the new camera lines up with the old one across the portals.
     void makeDisplayCopies();

@@ -509,7 +509,7 @@ void GameScene::placeCarriedObjects(bool newScene, float postMoveSeconds)
             if (!object)
                 continue;
         } else if (layer && object->getSceneLayer() != layer) {
-            moveToLayer(object, layer);
+            layer->takeObject(object);
         }
         ++placed;
         if (cocos2d::Node* body = object->getphysicsNode()) {
@@ -637,22 +637,6 @@ bool GameScene::loadSavedScene()
         camera->update(0.1f);
     initCurSceneLinkDataList(static_cast<int>(data->getId()));
     return true;
-}
-
-void GameScene::moveToLayer(vexa::Object* object, vexa::SceneLayer* layer)
-{
-    object->retain();
-    if (vexa::SceneLayer* old = object->getSceneLayer()) {
-        old->removeViewportLightObject(object);
-        old->removeObject(object, true);
-    }
-    layer->addViewportLightObject(object);
-    layer->addObject(object);
-    layer->addCollisionDetaction(object);
-    object->setSceneLayer(layer);
-    object->setLayerId(layer->getLayerId());
-    object->setPhyiscBitMask(static_cast<int>(1u << ((layer->getLayerId() - 1) & 31)));
-    object->release();
 }
 
 void GameScene::makeDisplayCopies()

@@ -67,7 +67,8 @@ public:
 
     // The quad of one timeline in the object's layer space; false without such a timeline.
     bool convertToLayerSpaceTimelineVertex4(int timelineId, Vertex4& quad, int bits, int margin);
-    void convertToLayerSpaceTimelineVertex4List(int type, std::vector<Vertex4>& out, int bits, int margin);
+    void convertToLayerSpaceTimelineVertex4List(int type, std::vector<Vertex4>& out, int bits = kCollidedNone,
+                                                int margin = 0);
     // The same quads, each with the id of its timeline.
     void convertToLayerSpaceTimelineVertex4List(int type, std::vector<std::pair<int, Vertex4>>& out);
     // Bounding rectangles of the quads; the zero rectangle when the area is off.

@@ -100,23 +100,18 @@ void forEachConfiguredCommand(cocos2d::__Dictionary* actionCommands, cocos2d::__
 
 void ObjectAction::resetCommandList()
 {
-    cocos2d::__Dictionary* source = getObjectActionData()->getObjCommandList();
-    cocos2d::__Array* list = getObjCommandList();
+    cocos2d::__Dictionary* instance = nullptr;
     data::ScenePartObjectData* part = _object->getScenePartObjectData();
-    if (!part) {
-        cocos2d::DictElement* element = nullptr;
-        CCDICT_FOREACH(source, element)
-        {
-            list->addObject(element->getObject());
-        }
-        return;
+    if (part) {
+        cocos2d::__Dictionary* lists = getIsCommon() ? part->getCommonActionCommandListObject()
+                                                     : part->getActionCommandListObject();
+        const intptr_t key = getIsCommon() ? getCommonActionSettingId() : getId();
+        instance = lists ? dynamic_cast<cocos2d::__Dictionary*>(lists->objectForKey(key)) : nullptr;
     }
-    cocos2d::__Dictionary* lists = getIsCommon() ? part->getCommonActionCommandListObject()
-                                                 : part->getActionCommandListObject();
-    const intptr_t key = getIsCommon() ? getCommonActionSettingId() : getId();
-    auto* instance = lists ? dynamic_cast<cocos2d::__Dictionary*>(lists->objectForKey(key)) : nullptr;
     // Straight into the list: this runs at every change of action.
-    forEachConfiguredCommand(source, instance, part->isStartPointObjectData(),
+    cocos2d::__Array* list = getObjCommandList();
+    forEachConfiguredCommand(getObjectActionData()->getObjCommandList(), instance,
+                             part && part->isStartPointObjectData(),
                              [list](cocos2d::Ref* command, intptr_t) { list->addObject(command); });
 }
 

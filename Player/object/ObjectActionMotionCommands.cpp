@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace vexa {
@@ -63,15 +62,6 @@ bool debugDisplayOn()
     return DebugManager::getInstance()->getDisplayCreatedObject();
 }
 
-// Puts a debug shape (engine coordinates) over everything on the node for the seconds.
-void showDebugShape(cocos2d::Node* parent, PrimitiveNode* shape, double seconds)
-{
-    if (!parent || !shape)
-        return;
-    parent->addChild(shape, std::numeric_limits<int>::max());
-    PrimitiveManager::getInstance()->setTimer(shape, seconds);
-}
-
 PrimitiveNode* polygonShape(const std::vector<cocos2d::Vec2>& points, const cocos2d::Color4F& border,
                             const cocos2d::Color4F& fill)
 {
@@ -102,8 +92,9 @@ void showMoveDebug(Object* target, const cocos2d::Vec2& start, const cocos2d::Ve
     }
     const cocos2d::Color4F blue(0.0f, 0.0f, 1.0f, 1.0f);
     const cocos2d::Color4F halfBlue(0.0f, 0.0f, 1.0f, 0.5f);
-    showDebugShape(target->getSceneLayer(), polygonShape(dot, blue, halfBlue), seconds);
-    showDebugShape(target->getSceneLayer(), lineShape(start, end, halfBlue), seconds);
+    PrimitiveManager* shapes = PrimitiveManager::getInstance();
+    shapes->showOnTop(target->getSceneLayer(), polygonShape(dot, blue, halfBlue), seconds);
+    shapes->showOnTop(target->getSceneLayer(), lineShape(start, end, halfBlue), seconds);
 }
 
 constexpr double kRangeDebugSeconds = 0.5;
@@ -321,10 +312,11 @@ bool ObjectAction::execActionObjectPushPull(data::ObjectCommandData* command)
         if (debug) {
             const cocos2d::Color4F purple(0.7f, 0.0f, 0.7f, 1.0f);
             const cocos2d::Color4F yellow(1.0f, 1.0f, 0.0f, 1.0f);
-            showDebugShape(_object, polygonShape(area.getPoints(), purple, cocos2d::Color4F(0.0f, 0.0f, 0.0f, 0.0f)),
-                           kRangeDebugSeconds);
-            showDebugShape(_object, lineShape(origin, origin + effect * static_cast<float>(c->getEffectValue()), yellow),
-                           kRangeDebugSeconds);
+            PrimitiveManager* shapes = PrimitiveManager::getInstance();
+            shapes->showOnTop(_object, polygonShape(area.getPoints(), purple, cocos2d::Color4F(0.0f, 0.0f, 0.0f, 0.0f)),
+                              kRangeDebugSeconds);
+            shapes->showOnTop(_object, lineShape(origin, origin + effect * static_cast<float>(c->getEffectValue()), yellow),
+                              kRangeDebugSeconds);
         }
         float value = static_cast<float>(c->getEffectValue());
         if (c->getDistanceEffect()) {
@@ -340,10 +332,11 @@ bool ObjectAction::execActionObjectPushPull(data::ObjectCommandData* command)
         target->setPosition(cocos2d::Vec2(position.x + effect.x * value, position.y - effect.y * value));
     }
     if (debug) {
-        showDebugShape(_object,
-                       polygonShape(rangeAt(origin).getPoints(), cocos2d::Color4F(1.0f, 1.0f, 0.0f, 1.0f),
-                                    cocos2d::Color4F(1.0f, 1.0f, 0.0f, 0.3f)),
-                       kRangeDebugSeconds);
+        PrimitiveManager::getInstance()->showOnTop(
+            _object,
+            polygonShape(rangeAt(origin).getPoints(), cocos2d::Color4F(1.0f, 1.0f, 0.0f, 1.0f),
+                         cocos2d::Color4F(1.0f, 1.0f, 0.0f, 0.3f)),
+            kRangeDebugSeconds);
     }
     return !c->getOneTimeEffect();
 }

@@ -260,11 +260,7 @@ void ObjectAction::showCreatedObjectFrame(Object* object, const cocos2d::Color4F
                                       cocos2d::Vec2(0.0f, rect.size.height)};
     const cocos2d::Color4F fill(colour.r, colour.g, colour.b, 0.5f);
     PrimitiveManager* manager = PrimitiveManager::getInstance();
-    PrimitiveNode* frame = manager->createPolygon(bottomLeft.x, bottomLeft.y, corners, 4, colour, fill);
-    if (!frame)
-        return;
-    layer->addChild(frame, std::numeric_limits<int>::max());
-    manager->setTimer(frame, 2.0);
+    manager->showOnTop(layer, manager->createPolygon(bottomLeft.x, bottomLeft.y, corners, 4, colour, fill), 2.0);
 }
 
 Object* ObjectAction::createObjectAt(int objectId, const cocos2d::Vec2& position, int moveDirection,
@@ -405,15 +401,7 @@ void ObjectAction::execActionLayerMove(data::ObjectCommandData* command)
     SceneLayer* target = scene->getSceneLayer(targetId);
     if (!target || targetId == _object->getLayerId())
         return;
-    data::Retained<Object> moving;
-    moving.reset(_object);
-    // A move is no removal: nothing is recorded to bring the object back.
-    source->removeObject(_object, true);
-    _object->setSceneLayer(target);
-    _object->setLayerId(targetId);
-    _object->setPhyiscBitMask(1 << ((targetId - 1) % 32));
-    target->addCollisionDetaction(_object);
-    target->addObject(_object);
+    target->takeObject(_object);
     if (_object->getObjectData())
         _object->getPlayObjectData()->setInstanceId(
             scene->getObjectInstanceId(static_cast<int>(_object->getObjectData()->getId())));

@@ -130,17 +130,36 @@ bool Object::getConnectionPoint(int connectionId, cocos2d::Vec2& point) const
     return true;
 }
 
+namespace {
+
+// The areas an object's query of a type covers: type 4 leaves connection points out, and attack
+// areas include the hit areas while an invincibility makes them attack.
+template <class List, class Asks>
+void appendQueriedAreas(Player* player, int timelineType, const Asks& wallAreaAttack, List& out)
+{
+    const int type = timelineType == 4 ? Player::kTimelineAllButConnect : timelineType;
+    player->convertToLayerSpaceTimelineVertex4List(type, out);
+    if (type == Player::kTimelineAttack && wallAreaAttack())
+        player->convertToLayerSpaceTimelineVertex4List(Player::kTimelineHit, out);
+}
+
+} // namespace
+
 bool Object::getTimelineList(int timelineType, std::vector<Vertex4>& areas) const
 {
     if (!getBasePlayer())
         return false;
     const size_t before = areas.size();
-    // Type 4 of the object's queries leaves connection points out.
-    const int type = timelineType == 4 ? Player::kTimelineAllButConnect : timelineType;
-    _player->convertToLayerSpaceTimelineVertex4List(type, areas, Player::kCollidedNone, 0);
-    if (type == Player::kTimelineAttack && isWallAreaAttack())
-        _player->convertToLayerSpaceTimelineVertex4List(Player::kTimelineHit, areas, Player::kCollidedNone, 0);
+    appendQueriedAreas(_player, timelineType, [this] { return isWallAreaAttack(); }, areas);
     return areas.size() > before;
+}
+
+std::vector<std::pair<int, Vertex4>> Object::areasWithIds(int timelineType) const
+{
+    std::vector<std::pair<int, Vertex4>> areas;
+    if (getBasePlayer())
+        appendQueriedAreas(_player, timelineType, [this] { return isWallAreaAttack(); }, areas);
+    return areas;
 }
 
 } // namespace vexa

@@ -73,18 +73,6 @@ bool Object::isWallAreaAttack() const
     return getObjectVisible() && getObjectVisible()->isWallAreaAttackWhenInvincible();
 }
 
-std::vector<std::pair<int, Vertex4>> Object::areasWithIds(int timelineType) const
-{
-    std::vector<std::pair<int, Vertex4>> areas;
-    if (!getBasePlayer())
-        return areas;
-    _player->convertToLayerSpaceTimelineVertex4List(timelineType == 4 ? Player::kTimelineAllButConnect : timelineType,
-                                                    areas);
-    if (timelineType == Player::kTimelineAttack && isWallAreaAttack())
-        _player->convertToLayerSpaceTimelineVertex4List(Player::kTimelineHit, areas);
-    return areas;
-}
-
 bool Object::getTimeline(int timelineType, int timelineId, Vertex4& area) const
 {
     data::TimelineInfoData* info = getBasePlayer() ? currentTimelineInfo(_player, timelineId) : nullptr;

@@ -1,6 +1,7 @@
 #include "scene/PrimitiveManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 
 namespace {
@@ -145,6 +146,14 @@ void PrimitiveManager::setTimer(PrimitiveNode* node, double seconds)
 {
     if (node)
         node->setTimer(seconds);
+}
+
+void PrimitiveManager::showOnTop(cocos2d::Node* parent, PrimitiveNode* node, double seconds)
+{
+    if (!parent || !node)
+        return;
+    parent->addChild(node, std::numeric_limits<int>::max());
+    setTimer(node, seconds);
 }
 
 void PrimitiveManager::update(float dt)

@@ -35,6 +35,9 @@ public:
     void removeAll();
     // Gives the node a lifetime of the seconds: the update after it has run out drops it.
     void setTimer(PrimitiveNode* node, double seconds);
+    // Puts the node over everything else on the parent for the seconds (debug shapes that show
+    // what just happened).
+    void showOnTop(cocos2d::Node* parent, PrimitiveNode* node, double seconds);
     // Drops the shapes whose lifetime has run out, then advances the lifetimes and redraws the
     // visible shapes that changed; hidden ones keep their dirty mark.
     virtual void update(float dt);

@@ -73,6 +73,9 @@ public:
     // Lights and viewports of an object that appears after the scene was set up (scene layers).
     void addViewportLightObject(Object* object);
     void removeViewportLightObject(Object* object);
+    // Moves an object of another layer of the same scene onto this one, with its collision,
+    // physics group and light. A move is no removal: nothing is recorded to bring it back.
+    void takeObject(Object* object);
     // Takes an object of the previous scene into this layer at the scene position.
     Object* addOtherSceneObject(Object* other, const cocos2d::Vec2& position);
     ObjectTakeoverStatesData* getObjectTakeoverStatesAsScene(data::ScenePartObjectData* part) const;

@@ -7,6 +7,7 @@
 #include "data/PlayData.h"
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
+#include "data/Retained.h"
 #include "object/Object.h"
 #include "object/PortalTouchedData.h"
 #include "scene/Camera.h"
@@ -105,6 +106,22 @@ void SceneLayer::removeViewportLightObject(Object* object)
 {
     if (ViewportLightSceneLayer* entry = viewportLightEntry(this))
         entry->removeObject(object);
+}
+
+void SceneLayer::takeObject(Object* object)
+{
+    data::Retained<Object> moving;
+    moving.reset(object);
+    if (SceneLayer* old = object->getSceneLayer()) {
+        old->removeViewportLightObject(object);
+        old->removeObject(object, true);
+    }
+    object->setSceneLayer(this);
+    object->setLayerId(getLayerId());
+    object->setPhyiscBitMask(static_cast<int>(1u << ((getLayerId() - 1) & 31)));
+    addViewportLightObject(object);
+    addCollisionDetaction(object);
+    addObject(object);
 }
 
 std::map<ssize_t, SceneLayer::StartPointChoice> SceneLayer::chooseStartPoints(cocos2d::__Array* parts, bool skipIgnored,
