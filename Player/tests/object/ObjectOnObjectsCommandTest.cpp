@@ -5,7 +5,10 @@
 #include "data/PlaySwitchData.h"
 #include "data/PlayVariableData.h"
 #include "object/Object.h"
+#include "scene/Scene.h"
 #include "scene/SceneLayer.h"
+#include "scene/ViewportLight.h"
+#include "scene/ViewportLightSceneLayer.h"
 
 #include <string>
 
@@ -190,6 +193,21 @@ TEST_F(ObjectOnObjectsCommandTest, LayerMoveListsTheObjectOnceOnItsNewLayer)
     EXPECT_EQ(layer->getDeleteObjectList()->count(), 0) << "a move leaves nothing to reappear";
     tick(_scene, 2);
     EXPECT_EQ(target->getObjectList()->count(), 1);
+}
+
+TEST_F(ObjectOnObjectsCommandTest, LayerMoveTakesTheObjectsLightAlong)
+{
+    build(command(7, "layerMove", R"({"layerIndex": 1})"),
+          R"(, "viewportLightSettingFlag": true, "viewportLightSettingList": [{"id": 4, "viewport": false,
+              "objectSwitch": true, "objectSwitchId": -1, "angleRange": 360, "radius": 80, "scaleX": 100,
+              "scaleY": 100, "rotation": 0, "positionType": 0}])");
+    vexa::ViewportLight* lights = _scene->getViewportLight();
+    ASSERT_NE(lights, nullptr);
+    ASSERT_NE(lights->getViewportLightSceneLayer(1)->getViewportLightObject(actor), nullptr);
+    tick(_scene, 1);
+    ASSERT_EQ(actor->getLayerId(), 2);
+    EXPECT_NE(lights->getViewportLightSceneLayer(2)->getViewportLightObject(actor), nullptr) << "lit where it went";
+    EXPECT_EQ(lights->getViewportLightSceneLayer(1)->getViewportLightObject(actor), nullptr) << "not where it left";
 }
 
 TEST_F(ObjectOnObjectsCommandTest, AttackSettingScalesTheDefinitionsAttack)
