@@ -22,6 +22,7 @@ class ObjectActionLinkConditionData;
 class ObjectCommandData;
 class ObjectCommandObjectLockData;
 class ObjectCommandObjectMoveData;
+class ObjectCommandSwitchVariableChangeData;
 class ObjectInputConditionData;
 class PlayVariableData;
 } // namespace data
@@ -92,11 +93,14 @@ public:
     // Target selection shared by the commands and conditions; layer type -1 is the acting
     // object's own layer type.
     cocos2d::__Array* getTargetObjectByType(int objectType, int layerType) const;
-    // The play data an owner id (-2 own, -5 locked, an object id) and qualifier name.
-    std::vector<data::PlayObjectData*> getTargetPlayData(int owner, int qualifier) const;
+    // Visits the play data an owner id (-2 own, -5 locked, an object id) and qualifier name, in
+    // order, while visit answers true; the objects are chosen before the first visit.
+    template <class Visit>
+    void visitTargetPlayData(int owner, int qualifier, Visit&& visit) const;
 
     // Commands; the script and plug-in forms answer the result that steers the command loop.
     void execActionSwitchVariableChange(data::ObjectCommandData* command);
+    void assignVariable(data::ObjectCommandSwitchVariableChangeData* command, data::PlayVariableData* variable);
     void execActionSwitchVariableReset(data::ObjectCommandData* command);
     int execActionScriptEvaluate(data::ObjectCommandData* command);
     void execActionObjectLock(data::ObjectCommandData* command);
