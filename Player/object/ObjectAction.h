@@ -168,6 +168,14 @@ protected:
     virtual bool init(data::ObjectActionData* actionData, Object* object, bool isCommon, int commonActionSettingId);
 
 private:
+    // The links of NextObjectActionLinkList in the order they are checked, group after group,
+    // taken again when the list is replaced or changes: every tick walks one array instead of
+    // the groups. The groups are made by registActionLink and not changed afterwards.
+    void takeLinksInOrder();
+    std::vector<data::ObjectActionLinkData*> _linksInOrder;
+    const cocos2d::__Dictionary* _linksFrom = nullptr;
+    uint64_t _linksStamp = 0;
+
     void resetCommandList();
     void logExecAction(data::ObjectCommandData* command);
     // Runs one command; keep leaves it in the list for the next tick, stop ends the loop.
