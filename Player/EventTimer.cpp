@@ -94,6 +94,9 @@ void EventTimer::runEndCallbacks()
 
 void EventTimer::update(float delta)
 {
+    // Most timers are idle most ticks: nothing runs, nothing to keep alive.
+    if (_state == kStateIdle)
+        return;
     // Keeps the timer alive while its callbacks run, in case one of them drops its owner.
     retain();
     switch (_state) {

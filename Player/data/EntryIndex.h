@@ -6,12 +6,33 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 namespace vexa {
 namespace data {
 
-template <class Entry, int Size>
-class EntryIndex {
+// Where each id below Size sits in an index: the ids given first, in their order, then the others.
+template <int Size>
+constexpr std::array<std::uint8_t, Size> slotsWithFirst(std::initializer_list<int> first)
+{
+    std::array<std::uint8_t, Size> slots {};
+    std::array<bool, Size> placed {};
+    int next = 0;
+    for (int id : first) {
+        slots[id] = static_cast<std::uint8_t>(next++);
+        placed[id] = true;
+    }
+    for (int id = 0; id < Size; ++id) {
+        if (!placed[id])
+            slots[id] = static_cast<std::uint8_t>(next++);
+    }
+    return slots;
+}
+
+// The first six slots share a cache line with the check of the dictionary: the ids read on
+// every tick go there.
+template <class Entry, int Size, const std::array<std::uint8_t, Size>& Slots>
+class alignas(64) EntryIndex {
 public:
     // The same as entryAs<Entry>(entries, id).
     Entry* find(const cocos2d::__Dictionary* entries, int id) const
@@ -20,16 +41,16 @@ public:
             return entryAs<Entry>(entries, id);
         if (entries != mEntries || entries->getStamp() != mStamp)
             rebuild(entries);
-        return mById[id];
+        return mBySlot[Slots[id]];
     }
 
 private:
     void rebuild(const cocos2d::__Dictionary* entries) const
     {
-        mById.fill(nullptr);
+        mBySlot.fill(nullptr);
         forEachEntry(entries, [this](cocos2d::Ref* ref, int id) {
             if (id >= 0 && id < Size)
-                mById[id] = refAs<Entry>(ref);
+                mBySlot[Slots[id]] = refAs<Entry>(ref);
             return true;
         });
         mEntries = entries;
@@ -40,7 +61,7 @@ private:
     // same address, from the one indexed.
     mutable const cocos2d::__Dictionary* mEntries = nullptr;
     mutable uint64_t mStamp = 0;
-    mutable std::array<Entry*, Size> mById {};
+    mutable std::array<Entry*, Size> mBySlot {};
 };
 
 } // namespace data

@@ -109,10 +109,15 @@ private:
     void addSystemVariables(const ObjectData& definition);
     int systemInt(int id) const;
 
-    // Covers the built-in ids and the first user ones.
+    // Covers the built-in ids and the first user ones; those every tick reads come first.
     static constexpr int kIndexedIds = 64;
-    EntryIndex<PlaySwitchData, kIndexedIds> mSwitchIndex;
-    EntryIndex<PlayVariableData, kIndexedIds> mVariableIndex;
+    static constexpr std::array<std::uint8_t, kIndexedIds> kSwitchSlots = slotsWithFirst<kIndexedIds>({DisabledId});
+    static constexpr std::array<std::uint8_t, kIndexedIds> kVariableSlots = slotsWithFirst<kIndexedIds>(
+        {XId, YId, VelocityXId, VelocityYId, AreaAttributeId, HorizontalMoveId, VerticalMoveId, HorizontalAccelId,
+         VerticalAccelId, HorizontalMaxMoveId, VerticalMaxMoveId, HorizontalDecelId, VerticalDecelId,
+         DurationToTakeOverAccelerationMoveSpeedId});
+    EntryIndex<PlaySwitchData, kIndexedIds, kSwitchSlots> mSwitchIndex;
+    EntryIndex<PlayVariableData, kIndexedIds, kVariableSlots> mVariableIndex;
 };
 
 } // namespace data

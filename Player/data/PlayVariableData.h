@@ -11,7 +11,8 @@
 namespace vexa {
 namespace data {
 
-class PlayVariableData : public cocos2d::Ref {
+// One cache line each: an object's tick writes several of its entries.
+class alignas(64) PlayVariableData : public cocos2d::Ref {
 public:
     enum EnumType { Plain = 0, Linked = 1 };
 

@@ -64,6 +64,23 @@ void DebugExecuteLogWindow::setLogList(cocos2d::__Array* list)
     CC_SAFE_RETAIN(list);
     CC_SAFE_RELEASE(_logList);
     _logList = list;
+    _oldest = 0;
+}
+
+cocos2d::__Array* DebugExecuteLogWindow::getLogList() const
+{
+    putInOrder();
+    return _logList;
+}
+
+void DebugExecuteLogWindow::putInOrder() const
+{
+    if (_oldest == 0 || !_logList)
+        return;
+    // The list may have been shortened by a holder since the ring last turned.
+    if (_oldest < _logList->count())
+        std::rotate(_logList->begin(), _logList->begin() + _oldest, _logList->end());
+    _oldest = 0;
 }
 
 void DebugExecuteLogWindow::appendExecutionLog(const char* format, ...)
@@ -98,27 +115,31 @@ void DebugExecuteLogWindow::keepLine(const char* line)
 {
     if (!_logList)
         return;
-    if (_logList->count() > kMaxLines && reuseOldestLine(line))
+    if (_logList->count() > kMaxLines) {
+        replaceOldestLine(line);
         return;
+    }
+    putInOrder();
     auto* text = new cocos2d::__String(line);
     _logList->addObject(text);
     text->release();
 }
 
-bool DebugExecuteLogWindow::reuseOldestLine(const char* line)
+void DebugExecuteLogWindow::replaceOldestLine(const char* line)
 {
-    // A full log drops a line for every line it takes: the dropped one carries the new text
-    // when nothing else holds it, so a busy log turns over without allocating.
-    auto* oldest = dynamic_cast<cocos2d::__String*>(_logList->getObjectAtIndex(0));
-    if (!oldest || oldest->getReferenceCount() != 1) {
-        _logList->removeObjectAtIndex(0);
-        return false;
+    if (_oldest >= _logList->count())
+        _oldest = 0;
+    // The dropped line carries the new text when nothing else holds it, so a busy log turns
+    // over without allocating.
+    auto* oldest = dynamic_cast<cocos2d::__String*>(_logList->getObjectAtIndex(_oldest));
+    if (oldest && oldest->getReferenceCount() == 1) {
+        oldest->_string.assign(line);
+    } else {
+        auto* text = new cocos2d::__String(line);
+        _logList->replaceObjectAtIndex(_oldest, text);
+        text->release();
     }
-    _logList->removeObjectAtIndex(0, false);
-    oldest->_string.assign(line);
-    _logList->addObject(oldest);
-    oldest->release();
-    return true;
+    _oldest = (_oldest + 1) % _logList->count();
 }
 
 void DebugExecuteLogWindow::draw()
@@ -130,8 +151,9 @@ void DebugExecuteLogWindow::draw()
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove
         | ImGuiWindowFlags_NoSavedSettings;
     if (ImGui::Begin("実行ログコンソール", nullptr, flags)) {
-        if (ImGui::Button("Clear") && _logList)
-            _logList->removeAllObjects();
+        cocos2d::__Array* lines = getLogList();
+        if (ImGui::Button("Clear") && lines)
+            lines->removeAllObjects();
         ImGui::SameLine();
         ImGui::PushItemWidth(-10.0f);
         ImGui::InputText("", _filter, sizeof(_filter));
@@ -139,8 +161,8 @@ void DebugExecuteLogWindow::draw()
         ImGui::Separator();
         ImGui::BeginChild("scrolling", ImVec2(0, 0), false, ImGuiWindowFlags_HorizontalScrollbar);
         ssize_t shown = 0;
-        for (ssize_t i = 0; _logList && i < _logList->count(); ++i) {
-            auto* line = dynamic_cast<cocos2d::__String*>(_logList->getObjectAtIndex(i));
+        for (ssize_t i = 0; lines && i < lines->count(); ++i) {
+            auto* line = dynamic_cast<cocos2d::__String*>(lines->getObjectAtIndex(i));
             if (!line || (_filter[0] && !std::strstr(line->getCString(), _filter)))
                 continue;
             ImGui::TextUnformatted(line->getCString());

@@ -23,7 +23,8 @@ public:
     /** The same for a text made of pieces joined as they stand: for writers of many lines, no format to read. */
     void appendExecutionText(std::initializer_list<std::string_view> pieces);
 
-    virtual cocos2d::__Array* getLogList() const { return _logList; }
+    /** The lines, oldest first. */
+    virtual cocos2d::__Array* getLogList() const;
     virtual void setLogList(cocos2d::__Array* list);
     char* getFilter() { return _filter; }
 
@@ -38,9 +39,14 @@ protected:
 private:
     // Keeps the numbered line, the oldest dropped past the limit.
     void keepLine(const char* line);
-    bool reuseOldestLine(const char* line);
+    void replaceOldestLine(const char* line);
+    // Turns the list so that the oldest line comes first again.
+    void putInOrder() const;
 
     cocos2d::__Array* _logList = nullptr;
+    // A full log is a ring: a new line takes the oldest one's place, at this index, rather than
+    // every line moving up by one. Put in order again whenever the list is handed out.
+    mutable ssize_t _oldest = 0;
     char _filter[64] = {};
     ssize_t _shownLines = 0;
 };

@@ -308,7 +308,8 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int directionId, 
     ObjectAction* current = getCurrentObjectAction();
     if (actionId < 0 && current)
         actionId = current->getId();
-    ObjectAction* next = getObjectAction(actionId);
+    // Most links taken go back into the running action: no look-up for it.
+    ObjectAction* next = current && current->getId() == actionId ? current : getObjectAction(actionId);
     if (!next)
         return current;
     const bool changed = next != current;

@@ -166,52 +166,66 @@ void ObjectAction::registActionLink(cocos2d::__Array* commonLinks)
     setNextObjectActionLinkList(groups);
 }
 
+void ObjectAction::takeLinksInOrder()
+{
+    const cocos2d::__Dictionary* groups = getNextObjectActionLinkList();
+    if (groups == _linksFrom && (!groups || groups->getStamp() == _linksStamp))
+        return;
+    _linksInOrder.clear();
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(groups, element)
+    {
+        auto* group = static_cast<cocos2d::__Array*>(element->getObject());
+        for (ssize_t i = 0; i < group->count(); ++i)
+            _linksInOrder.push_back(static_cast<data::ObjectActionLinkData*>(group->getObjectAtIndex(i)));
+    }
+    _linksFrom = groups;
+    _linksStamp = groups ? groups->getStamp() : 0;
+}
+
 int ObjectAction::checkActionLinkCondition()
 {
     if (getIgnored() || GuiManager::getInstance()->getObjectStop() || !getNextObjectActionLinkList())
         return -1;
-    cocos2d::DictElement* element = nullptr;
-    CCDICT_FOREACH(getNextObjectActionLinkList(), element)
-    {
-        auto* group = static_cast<cocos2d::__Array*>(element->getObject());
-        for (ssize_t i = 0; i < group->count(); ++i) {
-            auto* link = static_cast<data::ObjectActionLinkData*>(group->getObjectAtIndex(i));
-            const bool input = checkInputCondition(link);
-            const int cond = checkLinkCondition(link);
-            bool taken = false;
-            switch (link->getChangeConditionType()) {
-            case 0:
-                if (cond == -1)
-                    taken = input;
-                else if (input)
-                    taken = cond == 1;
-                else
-                    taken = !link->getNoInput() && !link->getUseInput() && cond == 1;
-                break;
-            case 1:
-                taken = cond == -1 ? input : (input || cond == 1);
-                break;
-            case 2:
-                taken = checkLinkConditionAnimationFinished(nullptr);
-                break;
-            case 3:
-                taken = true;
-                break;
-            default:
-                break;
-            }
-            if (!taken)
-                continue;
-            setObjectActionLinkData(link);
-            int next = getIsCommon() ? getPreActionID() : link->getNextActionId();
-            if (next == -1 && getObjectData())
-                next = getObjectData()->getInitialActionId();
-            if (auto* nextData = getObjectData() ? getObjectData()->getActionData(next) : nullptr) {
-                if (nextData->getJumpable())
-                    _object->setJumpActionFlag(true);
-            }
-            return next;
+    // By index: a condition's script may have the list taken again.
+    takeLinksInOrder();
+    for (size_t i = 0; i < _linksInOrder.size(); ++i) {
+        data::ObjectActionLinkData* link = _linksInOrder[i];
+        const bool input = checkInputCondition(link);
+        const int cond = checkLinkCondition(link);
+        bool taken = false;
+        switch (link->getChangeConditionType()) {
+        case 0:
+            if (cond == -1)
+                taken = input;
+            else if (input)
+                taken = cond == 1;
+            else
+                taken = !link->getNoInput() && !link->getUseInput() && cond == 1;
+            break;
+        case 1:
+            taken = cond == -1 ? input : (input || cond == 1);
+            break;
+        case 2:
+            taken = checkLinkConditionAnimationFinished(nullptr);
+            break;
+        case 3:
+            taken = true;
+            break;
+        default:
+            break;
         }
+        if (!taken)
+            continue;
+        setObjectActionLinkData(link);
+        int next = getIsCommon() ? getPreActionID() : link->getNextActionId();
+        if (next == -1 && getObjectData())
+            next = getObjectData()->getInitialActionId();
+        if (auto* nextData = getObjectData() ? getObjectData()->getActionData(next) : nullptr) {
+            if (nextData->getJumpable())
+                _object->setJumpActionFlag(true);
+        }
+        return next;
     }
     return -1;
 }

@@ -22,6 +22,7 @@ class ObjectActionLinkConditionData;
 class ObjectCommandData;
 class ObjectCommandObjectLockData;
 class ObjectCommandObjectMoveData;
+class ObjectCommandSwitchVariableChangeData;
 class ObjectInputConditionData;
 class PlayVariableData;
 } // namespace data
@@ -92,11 +93,14 @@ public:
     // Target selection shared by the commands and conditions; layer type -1 is the acting
     // object's own layer type.
     cocos2d::__Array* getTargetObjectByType(int objectType, int layerType) const;
-    // The play data an owner id (-2 own, -5 locked, an object id) and qualifier name.
-    std::vector<data::PlayObjectData*> getTargetPlayData(int owner, int qualifier) const;
+    // Visits the play data an owner id (-2 own, -5 locked, an object id) and qualifier name, in
+    // order, while visit answers true; the objects are chosen before the first visit.
+    template <class Visit>
+    void visitTargetPlayData(int owner, int qualifier, Visit&& visit) const;
 
     // Commands; the script and plug-in forms answer the result that steers the command loop.
     void execActionSwitchVariableChange(data::ObjectCommandData* command);
+    void assignVariable(data::ObjectCommandSwitchVariableChangeData* command, data::PlayVariableData* variable);
     void execActionSwitchVariableReset(data::ObjectCommandData* command);
     int execActionScriptEvaluate(data::ObjectCommandData* command);
     void execActionObjectLock(data::ObjectCommandData* command);
@@ -164,6 +168,14 @@ protected:
     virtual bool init(data::ObjectActionData* actionData, Object* object, bool isCommon, int commonActionSettingId);
 
 private:
+    // The links of NextObjectActionLinkList in the order they are checked, group after group,
+    // taken again when the list is replaced or changes: every tick walks one array instead of
+    // the groups. The groups are made by registActionLink and not changed afterwards.
+    void takeLinksInOrder();
+    std::vector<data::ObjectActionLinkData*> _linksInOrder;
+    const cocos2d::__Dictionary* _linksFrom = nullptr;
+    uint64_t _linksStamp = 0;
+
     void resetCommandList();
     void logExecAction(data::ObjectCommandData* command);
     // Runs one command; keep leaves it in the list for the next tick, stop ends the loop.

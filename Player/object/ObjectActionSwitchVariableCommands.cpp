@@ -17,7 +17,6 @@
 
 #include <cmath>
 #include <limits>
-#include <vector>
 
 namespace vexa {
 
@@ -27,39 +26,38 @@ constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace
 
-std::vector<data::PlayObjectData*> ObjectAction::getTargetPlayData(int owner, int qualifier) const
+template <class Visit>
+void ObjectAction::visitTargetPlayData(int owner, int qualifier, Visit&& visit) const
 {
-    std::vector<data::PlayObjectData*> result;
-    auto add = [&](cocos2d::__Array* objects) {
+    // The arrays looked up are the scene's objects as they were asked for.
+    auto visitAll = [&](cocos2d::__Array* objects, auto&& chosen) {
         for (ssize_t i = 0; i < objects->count(); ++i) {
-            if (auto* play = static_cast<Object*>(objects->getObjectAtIndex(i))->getPlayObjectData())
-                result.push_back(play);
+            auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+            data::PlayObjectData* play = chosen(object) ? object->getPlayObjectData() : nullptr;
+            if (play && !visit(play))
+                return;
         }
     };
+    auto any = [](Object*) { return true; };
     if (owner == -2) {
-        result.push_back(_object->getPlayObjectData());
+        if (data::PlayObjectData* own = _object->getPlayObjectData())
+            visit(own);
     } else if (owner == -5) {
-        add(getTargetObjectLocked(SceneLayer::kTypeBoth));
+        visitAll(getTargetObjectLocked(SceneLayer::kTypeBoth), any);
     } else if (owner >= 1) {
         if (qualifier == -2) {
-            add(getTargetObjectById(owner, SceneLayer::kTypeBoth));
+            visitAll(getTargetObjectById(owner, SceneLayer::kTypeBoth), any);
         } else if (qualifier == -1) {
             data::PlayData* play = GameManager::getInstance()->getPlayData();
             auto* single = play ? play->getVariableData(owner, Object::kVariableSingleInstanceId) : nullptr;
             Object* object = single ? getTargetObjectInstanceId(static_cast<int>(single->getValue()), SceneLayer::kTypeBoth)
                                     : nullptr;
             if (object && object->getPlayObjectData())
-                result.push_back(object->getPlayObjectData());
+                visit(object->getPlayObjectData());
         } else if (qualifier >= 0) {
-            cocos2d::__Array* objects = getTargetObjectById(owner, -1);
-            for (ssize_t i = 0; i < objects->count(); ++i) {
-                auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
-                if (object->getInstanceId() == qualifier && object->getPlayObjectData())
-                    result.push_back(object->getPlayObjectData());
-            }
+            visitAll(getTargetObjectById(owner, -1), [qualifier](Object* object) { return object->getInstanceId() == qualifier; });
         }
     }
-    return result;
 }
 
 void ObjectAction::execActionSwitchVariableChange(data::ObjectCommandData* command)
@@ -78,75 +76,79 @@ void ObjectAction::execActionSwitchVariableChange(data::ObjectCommandData* comma
             return;
         }
         // A target without the switch ends the command; those changed before stay changed.
-        for (data::PlayObjectData* target : getTargetPlayData(owner, c->getSwitchQualifierId())) {
+        visitTargetPlayData(owner, c->getSwitchQualifierId(), [c](data::PlayObjectData* target) {
             data::PlaySwitchData* entry = target->getSwitchData(c->getSwitchId());
-            if (!entry)
-                return;
-            GameManager::assignSwitchData(c->getSwitchValue(), entry);
-        }
+            if (entry)
+                GameManager::assignSwitchData(c->getSwitchValue(), entry);
+            return entry != nullptr;
+        });
         return;
     }
-    std::vector<data::PlayVariableData*> targets;
     if (c->getVariableObjectId() == 0) {
         if (auto* variable = play->getCommonVariableData(c->getVariableId()))
-            targets.push_back(variable);
-    } else {
-        for (data::PlayObjectData* target : getTargetPlayData(c->getVariableObjectId(), c->getVariableQualifierId())) {
-            if (auto* variable = target->getVariableData(c->getVariableId()))
-                targets.push_back(variable);
-        }
+            assignVariable(c, variable);
+        return;
     }
-    for (data::PlayVariableData* variable : targets) {
-        switch (c->getVariableAssignValueType()) {
-        case 0:
-            GameManager::assignVariableData(c->getVariableAssignOperator(), variable, c->getAssignValue());
+    visitTargetPlayData(c->getVariableObjectId(), c->getVariableQualifierId(), [this, c](data::PlayObjectData* target) {
+        if (auto* variable = target->getVariableData(c->getVariableId()))
+            assignVariable(c, variable);
+        return true;
+    });
+}
+
+void ObjectAction::assignVariable(data::ObjectCommandSwitchVariableChangeData* c, data::PlayVariableData* variable)
+{
+    data::PlayData* play = GameManager::getInstance()->getPlayData();
+    switch (c->getVariableAssignValueType()) {
+    case 0:
+        GameManager::assignVariableData(c->getVariableAssignOperator(), variable, c->getAssignValue());
+        break;
+    case 1: {
+        const int owner = c->getAssignVariableObjectId();
+        data::PlayVariableData* source = nullptr;
+        if (owner == 0) {
+            source = play->getCommonVariableData(c->getAssignVariableId());
+        } else if (owner == -5) {
+            cocos2d::__Array* locked = getTargetObjectLocked(SceneLayer::kTypeBoth);
+            if (locked->count() > 0)
+                source = static_cast<Object*>(locked->getObjectAtIndex(0))->getPlayObjectData()->getVariableData(
+                    c->getAssignVariableId());
+        } else if (owner == -2 || (owner >= 1 && c->getAssignVariableQualifierId() >= -1)) {
+            visitTargetPlayData(owner, c->getAssignVariableQualifierId(), [&](data::PlayObjectData* first) {
+                source = first->getVariableData(c->getAssignVariableId());
+                return false;
+            });
+        }
+        if (source)
+            GameManager::assignVariableData(c->getVariableAssignOperator(), variable, source->getValue());
+        break;
+    }
+    case 2:
+        GameManager::assignVariableData(c->getVariableAssignOperator(), variable,
+                                        Random::randomInt(c->getRandomMin(), c->getRandomMax()));
+        break;
+    case 3: {
+        const std::string script = c->getAssignScript();
+        if (script.empty())
             break;
-        case 1: {
-            const int owner = c->getAssignVariableObjectId();
-            data::PlayVariableData* source = nullptr;
-            if (owner == 0) {
-                source = play->getCommonVariableData(c->getAssignVariableId());
-            } else if (owner == -5) {
-                cocos2d::__Array* locked = getTargetObjectLocked(SceneLayer::kTypeBoth);
-                if (locked->count() > 0)
-                    source = static_cast<Object*>(locked->getObjectAtIndex(0))->getPlayObjectData()->getVariableData(
-                        c->getAssignVariableId());
-            } else if (owner == -2 || (owner >= 1 && c->getAssignVariableQualifierId() >= -1)) {
-                auto found = getTargetPlayData(owner, c->getAssignVariableQualifierId());
-                if (!found.empty())
-                    source = found.front()->getVariableData(c->getAssignVariableId());
-            }
-            if (source)
-                GameManager::assignVariableData(c->getVariableAssignOperator(), variable, source->getValue());
+        const int objectId = static_cast<int>(getObjectData()->getId());
+        const int instanceId = _object->getInstanceId();
+        const int commandId = static_cast<int>(c->getId());
+        ScriptRunner::Result result = ScriptRunner::evaluateValue(script, objectId, instanceId, getId(), commandId);
+        if (!result.ran) {
+            ScriptRunner::logError("Runtime error in switchVariableChange(objectId: " + std::to_string(objectId) +
+                                   ", instanceId: " + std::to_string(instanceId) + ", actionId: " +
+                                   std::to_string(getId()) + ", commandId: " + std::to_string(commandId) +
+                                   ", script: " + script + ").");
+            variable->initValue(kNoValue);
             break;
         }
-        case 2:
-            GameManager::assignVariableData(c->getVariableAssignOperator(), variable,
-                                            Random::randomInt(c->getRandomMin(), c->getRandomMax()));
-            break;
-        case 3: {
-            const std::string script = c->getAssignScript();
-            if (script.empty())
-                break;
-            const int objectId = static_cast<int>(getObjectData()->getId());
-            const int instanceId = _object->getInstanceId();
-            const int commandId = static_cast<int>(command->getId());
-            ScriptRunner::Result result = ScriptRunner::evaluateValue(script, objectId, instanceId, getId(), commandId);
-            if (!result.ran) {
-                ScriptRunner::logError("Runtime error in switchVariableChange(objectId: " + std::to_string(objectId) +
-                                       ", instanceId: " + std::to_string(instanceId) + ", actionId: " +
-                                       std::to_string(getId()) + ", commandId: " + std::to_string(commandId) +
-                                       ", script: " + script + ").");
-                variable->initValue(kNoValue);
-                break;
-            }
-            // A number becomes the value as it is; the operator does not apply.
-            variable->setValue(result.isNumber ? result.number : kNoValue);
-            break;
-        }
-        default:
-            break;
-        }
+        // A number becomes the value as it is; the operator does not apply.
+        variable->setValue(result.isNumber ? result.number : kNoValue);
+        break;
+    }
+    default:
+        break;
     }
 }
 
@@ -162,27 +164,29 @@ void ObjectAction::execActionSwitchVariableReset(data::ObjectCommandData* comman
         if (!entry)
             break;
         const int owner = entry->getObjectId();
-        std::vector<data::PlayObjectData*> targets;
-        if (owner == -2 || owner >= 1)
-            targets = getTargetPlayData(owner, -2);
+        const int id = entry->getItemId();
+        // Objects' own entries of the common owner id (0) or of an object id.
+        const int targets = owner == -2 || owner >= 1 ? owner : 0;
         if (entry->getSwtch()) {
             if (owner == 0) {
-                if (auto* common = play->getCommonSwitchData(entry->getItemId()))
+                if (auto* common = play->getCommonSwitchData(id))
                     common->reset();
             }
-            for (data::PlayObjectData* target : targets) {
-                if (auto* own = target->getSwitchData(entry->getItemId()))
+            visitTargetPlayData(targets, -2, [id](data::PlayObjectData* target) {
+                if (auto* own = target->getSwitchData(id))
                     own->reset();
-            }
+                return true;
+            });
         } else {
             if (owner == 0) {
-                if (auto* common = play->getCommonVariableData(entry->getItemId()))
+                if (auto* common = play->getCommonVariableData(id))
                     common->reset();
             }
-            for (data::PlayObjectData* target : targets) {
-                if (auto* own = target->getVariableData(entry->getItemId()))
+            visitTargetPlayData(targets, -2, [id](data::PlayObjectData* target) {
+                if (auto* own = target->getVariableData(id))
                     own->reset();
-            }
+                return true;
+            });
         }
     }
 }

@@ -30,12 +30,10 @@ const std::string& DictElement::strKey() const
     return _strKey ? *_strKey : none;
 }
 
-uint64_t __Dictionary::getStamp() const
+uint64_t __Dictionary::renewStamp() const
 {
-    if (_changed) {
-        _stamp = nextStamp();
-        _changed = false;
-    }
+    _stamp = nextStamp();
+    _changed = false;
     return _stamp;
 }
 

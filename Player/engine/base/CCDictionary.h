@@ -96,12 +96,14 @@ public:
 
     /** Changes with every entry added or removed, to a value no dictionary had before; 0 while
      *  nothing was ever stored. Lets a reader keep lookups until the dictionary changes. */
-    uint64_t getStamp() const;
+    uint64_t getStamp() const { return _changed ? renewStamp() : _stamp; }
 
     __Dictionary* clone() const override;
 
 private:
     enum class KeyType { None, String, Int };
+
+    uint64_t renewStamp() const;
 
     bool acceptsKeyType(KeyType type);
     void append(DictElement* element);

@@ -59,6 +59,31 @@ TEST(ExecutionLog, AFullLogTurnsOverWithoutChangingLinesHeldElsewhere)
     }
 }
 
+TEST(ExecutionLog, ReadsInOrderWhenReadWhileTurningOverAndAfterAClear)
+{
+    vexa::DebugExecuteLogWindow* log = vexa::DebugExecuteLogWindow::create();
+    for (int i = 0; i < 1001; ++i)
+        log->appendExecutionLog("line %d", i);
+    int written = 1001;
+    for (int more : {300, 1, 999, 1001}) {
+        for (int i = 0; i < more; ++i)
+            log->appendExecutionLog("line %d", written++);
+        ASSERT_EQ(log->getLogList()->count(), 1001);
+        const int first = numberOf(lineAt(log, 0));
+        for (ssize_t index = 0; index < 1001; ++index) {
+            const std::string line = lineAt(log, index);
+            ASSERT_EQ(numberOf(line), first + index) << more;
+            ASSERT_EQ(line.substr(line.find(' ') + 1), "line " + std::to_string(written - 1001 + index)) << more;
+        }
+    }
+    for (int i = 0; i < 10; ++i)
+        log->appendExecutionLog("line %d", written++);
+    log->getLogList()->removeAllObjects();
+    log->appendExecutionLog("%s", "after the clear");
+    ASSERT_EQ(log->getLogList()->count(), 1);
+    EXPECT_EQ(lineAt(log, 0).substr(lineAt(log, 0).find(' ')), " after the clear");
+}
+
 TEST(ExecutionLog, CutsLongTextsAndKeepsPercentSignsOfArguments)
 {
     vexa::DebugExecuteLogWindow* log = vexa::DebugExecuteLogWindow::create();

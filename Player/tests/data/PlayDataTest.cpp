@@ -171,6 +171,29 @@ TEST(PlayObjectData, LocksAndTakeOver)
     hero->takeOverSwitchList(nullptr);
 }
 
+TEST(PlayObjectData, EveryIdFindsTheEntryListedUnderIt)
+{
+    PlayData* play = PlayData::create(fixture());
+    PlayObjectData* hero = play->getObjectData(1);
+    ASSERT_NE(hero, nullptr);
+    // Entries up to an id far past the built-in ones, each found under its own id.
+    for (int id = 70; id >= 1; id -= 3) {
+        hero->getVariableList()->setObject(PlayVariableData::create(VariableData::create(id, "V", id, true, "")), id);
+        hero->getSwitchList()->setObject(PlaySwitchData::create(SwitchData::create(id, "S", false, true, "")), id);
+    }
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(hero->getVariableList(), element)
+    {
+        EXPECT_EQ(hero->getVariableData(static_cast<int>(element->getIntKey())), element->getObject()) << element->getIntKey();
+    }
+    CCDICT_FOREACH(hero->getSwitchList(), element)
+    {
+        EXPECT_EQ(hero->getSwitchData(static_cast<int>(element->getIntKey())), element->getObject()) << element->getIntKey();
+    }
+    EXPECT_EQ(hero->getVariableData(69), nullptr);
+    EXPECT_EQ(hero->getSwitchData(68), nullptr);
+}
+
 // Lookups of an object's own entries follow every change of its lists, including a list replaced
 // by another.
 TEST(PlayObjectData, LookupsFollowChangesOfTheLists)

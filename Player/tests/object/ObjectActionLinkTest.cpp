@@ -76,6 +76,28 @@ TEST_F(ObjectActionLinkTest, EqualPrioritiesKeepProjectOrder)
     EXPECT_EQ(currentAction(object), 3);
 }
 
+TEST_F(ObjectActionLinkTest, LinksAddedOrReplacedAfterTheFirstCheckAreChecked)
+{
+    const std::string waiting = "[" + linkJson(1, 1, 2, 5, 0, "[" + waitCondition(1, 100, false) + "]", "\"noInput\": false") + "]";
+    vexa::Object* object = placeObject(waiting);
+    ASSERT_NE(object, nullptr);
+    tick(_scene, 1);
+    ASSERT_EQ(currentAction(object), 1);
+    object->getCurrentObjectAction()->getNextObjectActionLinkList()->setObject(
+        cocos2d::__Array::createWithObject(link(linkJson(2, 1, 3, 1, 3))), 1);
+    tick(_scene, 1);
+    EXPECT_EQ(currentAction(object), 3) << "a group added to the list";
+
+    object = placeObject(waiting);
+    ASSERT_NE(object, nullptr);
+    tick(_scene, 1);
+    auto* groups = cocos2d::__Dictionary::create();
+    groups->setObject(cocos2d::__Array::createWithObject(link(linkJson(2, 1, 2, 1, 3))), 1);
+    object->getCurrentObjectAction()->setNextObjectActionLinkList(groups);
+    tick(_scene, 1);
+    EXPECT_EQ(currentAction(object), 2) << "a list put in the place of the first";
+}
+
 TEST_F(ObjectActionLinkTest, WaitTimeLinkSwitchesOnceTheActionHasRunLongEnough)
 {
     vexa::Object* object =

@@ -235,3 +235,53 @@ TEST_F(ObjectOnObjectsCommandTest, DisableAndEnableByObjectId)
     EXPECT_TRUE(actor->isVisible());
     EXPECT_FALSE(enemy->getDisabled());
 }
+
+TEST_F(ObjectOnObjectsCommandTest, SwitchAndVariableCommandsReachTheAddressedInstances)
+{
+    constexpr int kDamage = vexa::data::PlayObjectData::DamageValueId;
+    auto change = [](int id, const std::string& settings) {
+        return "{\"id\": " + std::to_string(id) + R"(, "commandType": 31, "switchVariableChange": {"swtch": false, )" +
+               settings + "}}";
+    };
+    auto addFive = [&](int qualifier) {
+        return change(1, R"("variableObjectId": 2, "variableId": 14, "variableAssignValueType": 0,
+                            "variableAssignOperator": 1, "assignValue": 5, "variableQualifierId": )" +
+                             std::to_string(qualifier));
+    };
+    struct Case {
+        const char* name;
+        std::string commands;
+        double six, seven, coins;
+    };
+    const Case cases[] = {
+        {"every instance", addFive(-2), 5, 5, 7},
+        {"one instance", addFive(7), 0, 5, 7},
+        {"the single instance", addFive(-1), 5, 0, 7},
+        {"from one instance", change(1, R"("variableObjectId": 2, "variableQualifierId": 7, "variableId": 14,
+                                           "variableAssignValueType": 0, "variableAssignOperator": 0, "assignValue": 9)") +
+                                  "," + change(2, R"("variableObjectId": -2, "variableId": 40, "variableAssignValueType": 1,
+                                           "variableAssignOperator": 0, "assignVariableObjectId": 2,
+                                           "assignVariableQualifierId": 7, "assignVariableId": 14)"),
+         0, 9, 9},
+    };
+    for (const Case& c : cases) {
+        build(c.commands);
+        GameManager::getInstance()->getPlayData()->getVariableData(2, vexa::Object::kVariableSingleInstanceId)->setValue(6);
+        tick(_scene, 1);
+        EXPECT_DOUBLE_EQ(byInstance(6)->getPlayObjectData()->getVariableData(kDamage)->getValue(), c.six) << c.name;
+        EXPECT_DOUBLE_EQ(byInstance(7)->getPlayObjectData()->getVariableData(kDamage)->getValue(), c.seven) << c.name;
+        EXPECT_DOUBLE_EQ(actor->getPlayObjectData()->getVariableData(40)->getValue(), c.coins) << c.name;
+    }
+
+    build(R"({"id": 1, "commandType": 31, "switchVariableChange": {"swtch": true, "switchObjectId": 2,
+              "switchQualifierId": -2, "switchId": 7, "switchValue": 0}},
+             {"id": 2, "commandType": 32, "switchVariableReset": [{"swtch": false, "objectId": 2, "itemId": 14}]})");
+    for (int instance : {6, 7})
+        byInstance(instance)->getPlayObjectData()->getVariableData(kDamage)->setValue(3);
+    tick(_scene, 1);
+    for (int instance : {6, 7}) {
+        EXPECT_TRUE(byInstance(instance)->getPlayObjectData()->getSwitchData(7)->getValue()) << instance;
+        EXPECT_DOUBLE_EQ(byInstance(instance)->getPlayObjectData()->getVariableData(kDamage)->getValue(), 0.0) << instance;
+    }
+    EXPECT_FALSE(actor->getPlayObjectData()->getSwitchData(7)->getValue()) << "another object's instances only";
+}
