@@ -787,6 +787,7 @@ void Player::createDisplayTimeline()
             continue;
         list->addObject(shape);
         addChild(shape);
+        _shapesMayShow = true; // a new shape is visible until hidden
     }
     for (int type = kTimelineWall; type <= kTimelineConnect; ++type) {
         cocos2d::__Array* list = getTimelineList(type);
@@ -859,12 +860,17 @@ void Player::setVisibleTimeline(int type, bool visible)
     cocos2d::__Array* list = getTimelineList(type);
     for (ssize_t i = 0; list && i < list->count(); ++i)
         static_cast<cocos2d::Node*>(list->getObjectAtIndex(i))->setVisible(visible);
-    if (visible)
+    if (visible) {
+        _shapesMayShow = true;
         updateDisplayTimeline();
+    }
 }
 
 bool Player::isAnyTimelineShapeVisible() const
 {
+    // Asked every update: the four lists and their shapes are looked at only after a shape was shown.
+    if (!_shapesMayShow)
+        return false;
     for (const cocos2d::__Array* list :
          {getTimelineWallList(), getTimelineHitList(), getTimelineAttackList(), getTimelineConnectList()}) {
         for (cocos2d::Ref* shape : *list) {
@@ -872,6 +878,7 @@ bool Player::isAnyTimelineShapeVisible() const
                 return true;
         }
     }
+    _shapesMayShow = false;
     return false;
 }
 

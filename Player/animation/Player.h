@@ -155,6 +155,8 @@ private:
     cocos2d::Mat4 _transformNodeToWorld;
     cocos2d::Mat4 _layerTranslation;
     bool _timelineTransformDirty = true;
+    // False once no debug shape was visible and none has been shown or made since.
+    mutable bool _shapesMayShow = true;
 };
 
 } // namespace vexa
