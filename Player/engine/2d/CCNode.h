@@ -330,9 +330,7 @@ protected:
     Size _contentSize;
     mutable Mat4 _transform;
 
-    float _rotationX = 0.0f;
-    float _rotationY = 0.0f;
-    float _rotationZ = 0.0f;
+    // The rest of what a transform is computed from, next to each other.
     Quaternion _rotationQuat;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
@@ -341,10 +339,13 @@ protected:
     float _skewX = 0.0f;
     float _skewY = 0.0f;
     Vec2 _anchorPointInPoints;
-    Vec2 _anchorPoint;
-    bool _contentSizeDirty = true;
-
+    bool _ignoreAnchorPointForPosition = false;
     bool _useAdditionalTransform = false;
+    bool _contentSizeDirty = true;
+    float _rotationX = 0.0f;
+    float _rotationY = 0.0f;
+    float _rotationZ = 0.0f;
+    Vec2 _anchorPoint;
 
     int _localZOrder = 0;
     unsigned int _orderOfArrival = 0;
@@ -360,7 +361,6 @@ protected:
     EventDispatcher* _eventDispatcher = nullptr;
 
     bool _running = false;
-    bool _ignoreAnchorPointForPosition = false;
     bool _reorderChildDirty = false;
     bool _isTransitionFinished = false;
 
