@@ -316,11 +316,13 @@ protected:
 
     // What every frame reads of every node (the tree walk, the parent chain of world transforms,
     // positions and sizes) comes first, next to the vtable pointer: a few cache lines per node
-    // instead of one per field.
-    Node* _parent = nullptr;
+    // instead of one per field. The first flags fill the end of Ref, so that the tree walk (the
+    // vtable pointer, _hasComponents, the children) mostly stays within one line.
     mutable bool _transformDirty = true;
     mutable bool _transformIsIdentity = false; // of _transform, set when it is recomputed
     mutable bool _transformIsTranslation = false; // likewise: a move alone, no turn, scale or skew
+    bool _hasComponents = false; // _components is not empty
+    Node* _parent = nullptr;
     mutable bool _inverseDirty = true;
     bool _transformUpdated = true;
     bool _visible = true;
