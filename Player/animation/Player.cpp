@@ -330,7 +330,9 @@ void Player::update(float dt)
 
 void Player::updateShaders()
 {
-    if (_fadingShaderList->count() == 0 && getRemoveShaderList()->count() == 0)
+    // The remove list fills only below and is empty again at the end: without fading shaders
+    // there is nothing to do, and the two lists are not looked at.
+    if (!_shadersFading)
         return;
     // Shaders whose fade-out ended leave the render texture.
     for (ssize_t i = _fadingShaderList->count() - 1; i >= 0; --i) {
@@ -347,6 +349,7 @@ void Player::updateShaders()
             texture->removeShader(shader);
     }
     getRemoveShaderList()->removeAllObjects();
+    _shadersFading = _fadingShaderList->count() > 0;
 }
 
 Shader* Player::setShader(int kind, float value, float seconds)
@@ -389,6 +392,7 @@ void Player::removeShader(int kind, float seconds)
     shader->getValue()->setValue(0.0f, seconds);
     if (!_fadingShaderList->containsObject(shader))
         _fadingShaderList->addObject(shader);
+    _shadersFading = true;
 }
 
 bool Player::isShaderRemoving(int kind) const
