@@ -426,6 +426,7 @@ void Player::setExecActionSprite(int imageId, int opacity, float seconds)
         return;
     getExecActionSpriteList()->addObject(sprite);
     getOriginNode()->addChild(sprite);
+    _hasExecActionSprites = true;
 }
 
 void Player::removeExecActionSprite(float seconds)
@@ -439,6 +440,9 @@ void Player::removeExecActionSprite(float seconds)
 
 void Player::updateExecActionSprites(float dt)
 {
+    // Overlays come only through setExecActionSprite: without one the list is not looked at.
+    if (!_hasExecActionSprites)
+        return;
     cocos2d::__Array* list = getExecActionSpriteList();
     for (ssize_t i = 0; i < list->count(); ++i)
         static_cast<PlayerSprite*>(list->getObjectAtIndex(i))->update(dt);
@@ -448,6 +452,7 @@ void Player::updateExecActionSprites(float dt)
         if (sprite->isFadedOut()) {
             sprite->removeFromParent();
             list->removeObjectAtIndex(i);
+            _hasExecActionSprites = list->count() > 0;
             return;
         }
     }

@@ -148,6 +148,7 @@ private:
     // Shaders fading out; each moves to the remove-shader list when its fade has ended.
     cocos2d::__Array* _fadingShaderList = nullptr;
     bool _shadersFading = false; // set when a shader starts fading, cleared once the list is empty
+    bool _hasExecActionSprites = false; // the overlay list is not empty
     BasePlayer* _basePlayer = nullptr;
     cocos2d::Vec2 _realPosition;
     bool _continuePlaying = false;
