@@ -330,7 +330,9 @@ void Player::update(float dt)
 
 void Player::updateShaders()
 {
-    if (_fadingShaderList->count() == 0 && getRemoveShaderList()->count() == 0)
+    // The remove list fills only below and is empty again at the end: without fading shaders
+    // there is nothing to do, and the two lists are not looked at.
+    if (!_shadersFading)
         return;
     // Shaders whose fade-out ended leave the render texture.
     for (ssize_t i = _fadingShaderList->count() - 1; i >= 0; --i) {
@@ -347,6 +349,7 @@ void Player::updateShaders()
             texture->removeShader(shader);
     }
     getRemoveShaderList()->removeAllObjects();
+    _shadersFading = _fadingShaderList->count() > 0;
 }
 
 Shader* Player::setShader(int kind, float value, float seconds)
@@ -389,6 +392,7 @@ void Player::removeShader(int kind, float seconds)
     shader->getValue()->setValue(0.0f, seconds);
     if (!_fadingShaderList->containsObject(shader))
         _fadingShaderList->addObject(shader);
+    _shadersFading = true;
 }
 
 bool Player::isShaderRemoving(int kind) const
@@ -422,6 +426,7 @@ void Player::setExecActionSprite(int imageId, int opacity, float seconds)
         return;
     getExecActionSpriteList()->addObject(sprite);
     getOriginNode()->addChild(sprite);
+    _hasExecActionSprites = true;
 }
 
 void Player::removeExecActionSprite(float seconds)
@@ -435,6 +440,9 @@ void Player::removeExecActionSprite(float seconds)
 
 void Player::updateExecActionSprites(float dt)
 {
+    // Overlays come only through setExecActionSprite: without one the list is not looked at.
+    if (!_hasExecActionSprites)
+        return;
     cocos2d::__Array* list = getExecActionSpriteList();
     for (ssize_t i = 0; i < list->count(); ++i)
         static_cast<PlayerSprite*>(list->getObjectAtIndex(i))->update(dt);
@@ -444,6 +452,7 @@ void Player::updateExecActionSprites(float dt)
         if (sprite->isFadedOut()) {
             sprite->removeFromParent();
             list->removeObjectAtIndex(i);
+            _hasExecActionSprites = list->count() > 0;
             return;
         }
     }
@@ -787,6 +796,7 @@ void Player::createDisplayTimeline()
             continue;
         list->addObject(shape);
         addChild(shape);
+        _shapesMayShow = true; // a new shape is visible until hidden
     }
     for (int type = kTimelineWall; type <= kTimelineConnect; ++type) {
         cocos2d::__Array* list = getTimelineList(type);
@@ -859,12 +869,17 @@ void Player::setVisibleTimeline(int type, bool visible)
     cocos2d::__Array* list = getTimelineList(type);
     for (ssize_t i = 0; list && i < list->count(); ++i)
         static_cast<cocos2d::Node*>(list->getObjectAtIndex(i))->setVisible(visible);
-    if (visible)
+    if (visible) {
+        _shapesMayShow = true;
         updateDisplayTimeline();
+    }
 }
 
 bool Player::isAnyTimelineShapeVisible() const
 {
+    // Asked every update: the four lists and their shapes are looked at only after a shape was shown.
+    if (!_shapesMayShow)
+        return false;
     for (const cocos2d::__Array* list :
          {getTimelineWallList(), getTimelineHitList(), getTimelineAttackList(), getTimelineConnectList()}) {
         for (cocos2d::Ref* shape : *list) {
@@ -872,6 +887,7 @@ bool Player::isAnyTimelineShapeVisible() const
                 return true;
         }
     }
+    _shapesMayShow = false;
     return false;
 }
 

@@ -147,6 +147,8 @@ private:
 
     // Shaders fading out; each moves to the remove-shader list when its fade has ended.
     cocos2d::__Array* _fadingShaderList = nullptr;
+    bool _shadersFading = false; // set when a shader starts fading, cleared once the list is empty
+    bool _hasExecActionSprites = false; // the overlay list is not empty
     BasePlayer* _basePlayer = nullptr;
     cocos2d::Vec2 _realPosition;
     bool _continuePlaying = false;
@@ -155,6 +157,8 @@ private:
     cocos2d::Mat4 _transformNodeToWorld;
     cocos2d::Mat4 _layerTranslation;
     bool _timelineTransformDirty = true;
+    // False once no debug shape was visible and none has been shown or made since.
+    mutable bool _shapesMayShow = true;
 };
 
 } // namespace vexa

@@ -35,10 +35,15 @@ void ObjectCollision::reset()
     _wallHitInfoGroup->remove();
     _returnedPos = cocos2d::Vec2::ZERO;
     _buriedInWallFlag = false;
-    for (cocos2d::__Array* list : {_leftWallObjectList.get(), _rightWallObjectList.get(), _upWallObjectList.get(),
-                                   _downWallObjectList.get(), _objectList.get()})
-        if (list->count() > 0)
-            list->removeAllObjects();
+    if (_sidesFilled) {
+        for (cocos2d::__Array* list : {_leftWallObjectList.get(), _rightWallObjectList.get(), _upWallObjectList.get(),
+                                       _downWallObjectList.get()})
+            if (list->count() > 0)
+                list->removeAllObjects();
+        _sidesFilled = false;
+    }
+    if (_objectList.get()->count() > 0)
+        _objectList.get()->removeAllObjects();
 }
 
 void ObjectCollision::addObject(Object* object)

@@ -150,13 +150,29 @@ public:
     void setPortalList(cocos2d::__Array* list) { _portalList.reset(list); }
     // Other objects whose wall areas touch this object's on that side this frame.
     cocos2d::__Array* getLeftWallObjectList() const { return _leftWallObjectList.get(); }
-    void setLeftWallObjectList(cocos2d::__Array* list) { _leftWallObjectList.reset(list); }
+    void setLeftWallObjectList(cocos2d::__Array* list)
+    {
+        _leftWallObjectList.reset(list);
+        _sidesFilled = true;
+    }
     cocos2d::__Array* getRightWallObjectList() const { return _rightWallObjectList.get(); }
-    void setRightWallObjectList(cocos2d::__Array* list) { _rightWallObjectList.reset(list); }
+    void setRightWallObjectList(cocos2d::__Array* list)
+    {
+        _rightWallObjectList.reset(list);
+        _sidesFilled = true;
+    }
     cocos2d::__Array* getUpWallObjectList() const { return _upWallObjectList.get(); }
-    void setUpWallObjectList(cocos2d::__Array* list) { _upWallObjectList.reset(list); }
+    void setUpWallObjectList(cocos2d::__Array* list)
+    {
+        _upWallObjectList.reset(list);
+        _sidesFilled = true;
+    }
     cocos2d::__Array* getDownWallObjectList() const { return _downWallObjectList.get(); }
-    void setDownWallObjectList(cocos2d::__Array* list) { _downWallObjectList.reset(list); }
+    void setDownWallObjectList(cocos2d::__Array* list)
+    {
+        _downWallObjectList.reset(list);
+        _sidesFilled = true;
+    }
     const cocos2d::Vec2& getReturnedPos() const { return _returnedPos; }
     void setReturnedPos(const cocos2d::Vec2& pos) { _returnedPos = pos; }
     bool getBuriedInWallFlag() const { return _buriedInWallFlag; }
@@ -319,6 +335,8 @@ private:
     bool _buriedInWallFlag = false;
     // The object's side lists hold what the last hand-over gave them.
     bool _sidesHeld = true;
+    // The side lists above may hold objects: set where they are filled or replaced, cleared by reset.
+    bool _sidesFilled = true;
     // This frame's areas for the pair pass (hit instance).
     std::vector<Vertex4> _hitAreas;
     std::vector<Vertex4> _attackAreas;

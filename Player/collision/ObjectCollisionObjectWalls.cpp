@@ -341,12 +341,15 @@ void ObjectCollision::collectSidesAt(const WallHitInfo& record, const cocos2d::V
     info.center = info.boundMin + size * 0.5f;
     collectObjectWallSides(info, _object, _objectList.get(), _leftWallObjectList.get(), _rightWallObjectList.get(),
                            _upWallObjectList.get(), _downWallObjectList.get());
+    _sidesFilled = true;
 }
 
 void ObjectCollision::handOverSideLists()
 {
-    const bool nothing = _leftWallObjectList.get()->count() == 0 && _rightWallObjectList.get()->count() == 0 &&
-                         _upWallObjectList.get()->count() == 0 && _downWallObjectList.get()->count() == 0;
+    // Lists that nothing filled since the last reset are not looked at: each is a block of its own.
+    const bool nothing = !_sidesFilled ||
+                         (_leftWallObjectList.get()->count() == 0 && _rightWallObjectList.get()->count() == 0 &&
+                          _upWallObjectList.get()->count() == 0 && _downWallObjectList.get()->count() == 0);
     // Most objects meet no other object: nothing to hand over once the object's lists are empty.
     if (nothing && !_sidesHeld)
         return;

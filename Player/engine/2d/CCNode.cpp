@@ -967,7 +967,7 @@ void Node::pause()
 
 void Node::update(float delta)
 {
-    if (_components.empty()) {
+    if (!_hasComponents) {
         return;
     }
     // Over a copy: a component may add or remove components.
@@ -1089,6 +1089,7 @@ bool Node::addComponent(Component* component)
     }
     component->retain();
     _components.push_back(component);
+    _hasComponents = true;
     component->setOwner(this);
     component->onAdd();
     if (_running) {
@@ -1116,6 +1117,7 @@ bool Node::removeComponent(Component* component)
         return false;
     }
     _components.erase(it);
+    _hasComponents = !_components.empty();
     if (_running) {
         component->onExit();
     }

@@ -316,11 +316,13 @@ protected:
 
     // What every frame reads of every node (the tree walk, the parent chain of world transforms,
     // positions and sizes) comes first, next to the vtable pointer: a few cache lines per node
-    // instead of one per field.
-    Node* _parent = nullptr;
+    // instead of one per field. The first flags fill the end of Ref, so that the tree walk (the
+    // vtable pointer, _hasComponents, the children) mostly stays within one line.
     mutable bool _transformDirty = true;
     mutable bool _transformIsIdentity = false; // of _transform, set when it is recomputed
     mutable bool _transformIsTranslation = false; // likewise: a move alone, no turn, scale or skew
+    bool _hasComponents = false; // _components is not empty
+    Node* _parent = nullptr;
     mutable bool _inverseDirty = true;
     bool _transformUpdated = true;
     bool _visible = true;
@@ -330,9 +332,7 @@ protected:
     Size _contentSize;
     mutable Mat4 _transform;
 
-    float _rotationX = 0.0f;
-    float _rotationY = 0.0f;
-    float _rotationZ = 0.0f;
+    // The rest of what a transform is computed from, next to each other.
     Quaternion _rotationQuat;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
@@ -341,10 +341,13 @@ protected:
     float _skewX = 0.0f;
     float _skewY = 0.0f;
     Vec2 _anchorPointInPoints;
-    Vec2 _anchorPoint;
-    bool _contentSizeDirty = true;
-
+    bool _ignoreAnchorPointForPosition = false;
     bool _useAdditionalTransform = false;
+    bool _contentSizeDirty = true;
+    float _rotationX = 0.0f;
+    float _rotationY = 0.0f;
+    float _rotationZ = 0.0f;
+    Vec2 _anchorPoint;
 
     int _localZOrder = 0;
     unsigned int _orderOfArrival = 0;
@@ -360,7 +363,6 @@ protected:
     EventDispatcher* _eventDispatcher = nullptr;
 
     bool _running = false;
-    bool _ignoreAnchorPointForPosition = false;
     bool _reorderChildDirty = false;
     bool _isTransitionFinished = false;
 

@@ -276,6 +276,32 @@ TEST_F(EngineNode, ComponentsFollowTheirOwnersEnterAndExit)
     EXPECT_NE(owner->getComponent("early"), nullptr);
 }
 
+TEST_F(EngineNode, AnUpdateReachesTheComponentsThereAreNow)
+{
+    struct Counting : Component {
+        int updates = 0;
+        void update(float) override { ++updates; }
+    };
+    Node* owner = Node::create();
+    auto* first = new Counting();
+    auto* second = new Counting();
+    second->setName("second");
+    owner->addComponent(first);
+    owner->addComponent(second);
+    owner->update(0.1f);
+    owner->removeComponent(second);
+    owner->update(0.1f);
+    owner->removeComponent(first);
+    owner->update(0.1f);
+    owner->addComponent(second);
+    owner->update(0.1f);
+    EXPECT_EQ(first->updates, 2);
+    EXPECT_EQ(second->updates, 2) << "one before its removal, one after it came back";
+    owner->removeAllComponents();
+    first->release();
+    second->release();
+}
+
 TEST_F(EngineNode, EnterExitCallbacksAndRunningState)
 {
     Scene* scene = runScene();
