@@ -438,14 +438,17 @@ void Object::update(float seconds)
 
 void Object::prefetchUpdateParts() const
 {
-    if (ObjectAction* action = getCurrentObjectAction()) {
-        prefetchObject(action);
-        prefetchObject(action->getObjCommandList());
-    }
+    prefetchObject(getCurrentObjectAction());
     prefetchObject(getObjectMovement());
     prefetchObject(getPlayObjectData());
     prefetchObject(getObjectCollision());
     prefetchObject(getObjectWallCollision());
+}
+
+void Object::prefetchUpdateCommands() const
+{
+    if (ObjectAction* action = getCurrentObjectAction())
+        prefetchObject(action->getObjCommandList());
 }
 
 namespace {
