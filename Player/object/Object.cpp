@@ -443,6 +443,10 @@ void Object::prefetchUpdateParts() const
     prefetchObject(getPlayObjectData());
     prefetchObject(getObjectCollision());
     prefetchObject(getObjectWallCollision());
+    prefetchObject(_player);
+    prefetchObject(getObjectVisible());
+    prefetchObject(getObjectLoopMove());
+    prefetchObject(getObjectTemplateMove());
 }
 
 void Object::prefetchUpdateCommands() const
