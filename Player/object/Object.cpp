@@ -439,14 +439,21 @@ void Object::update(float seconds)
 
 void Object::prefetchUpdateParts() const
 {
-    if (ObjectAction* action = getCurrentObjectAction()) {
-        prefetchObject(action);
-        prefetchObject(action->getObjCommandList());
-    }
+    prefetchObject(getCurrentObjectAction());
     prefetchObject(getObjectMovement());
     prefetchObject(getPlayObjectData());
     prefetchObject(getObjectCollision());
     prefetchObject(getObjectWallCollision());
+    prefetchObject(_player);
+    prefetchObject(getObjectVisible());
+    prefetchObject(getObjectLoopMove());
+    prefetchObject(getObjectTemplateMove());
+}
+
+void Object::prefetchUpdateCommands() const
+{
+    if (ObjectAction* action = getCurrentObjectAction())
+        prefetchObject(action->getObjCommandList());
 }
 
 namespace {

@@ -119,9 +119,11 @@ public:
 
     // Per tick: wait, input, links and commands, movement, write-back of the system variables.
     void update(float seconds) override;
-    // Starts loading the parts that update reads first (see Prefetch.h); the object itself should
-    // have been asked for a little earlier.
+    // Start loading what update reads first (see Prefetch.h), in stages one object apart: the
+    // object itself is asked for first, then its parts, then the current action's command list.
+    // Each stage reads only pointers an earlier stage loaded.
     void prefetchUpdateParts() const;
+    void prefetchUpdateCommands() const;
     // The player's keys set the move direction; the direction number read, -1 for none.
     int updateInputPlayer();
     int updateInputPlayerMoveNormal();

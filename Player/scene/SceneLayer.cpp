@@ -258,9 +258,11 @@ void SceneLayer::update(float seconds)
         // object, so one removed mid-pass stays alive until the pass is done with it.
         for (ssize_t i = 0; i < objects->count(); ++i) {
             // The objects are scattered on the heap: the next ones load while this one updates.
-            prefetchObject(static_cast<Object*>(objects->getObjectAtIndex(i + 2)));
-            if (auto* next = static_cast<Object*>(objects->getObjectAtIndex(i + 1)))
+            prefetchObject(static_cast<Object*>(objects->getObjectAtIndex(i + 3)));
+            if (auto* next = static_cast<Object*>(objects->getObjectAtIndex(i + 2)))
                 next->prefetchUpdateParts();
+            if (auto* next = static_cast<Object*>(objects->getObjectAtIndex(i + 1)))
+                next->prefetchUpdateCommands();
             auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
             object->retain();
             object->update(seconds);
