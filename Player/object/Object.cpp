@@ -642,6 +642,12 @@ void Object::setScenePartObjectData(data::ScenePartObjectData* part)
     _placedOnStartPoint = part && part->isStartPointObjectData();
 }
 
+void Object::setObjectVisible(ObjectVisible* visible)
+{
+    mObjectVisible.reset(visible);
+    _holdsInvincibles = visible && visible->getObjectInvincibleList()->count() > 0;
+}
+
 int Object::getInstanceId() const
 {
     return getPlayObjectData() ? getPlayObjectData()->getInstanceId() : 0;

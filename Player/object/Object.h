@@ -372,7 +372,13 @@ private:
     ObjectCollision* _objectWallCollision = nullptr;
     ObjectCollision* _objectCollision = nullptr;
     VEXA_RETAIN(Object, OwnParentObject)
-    VEXA_RETAIN(ObjectVisible, ObjectVisible)
+public:
+    virtual ObjectVisible* getObjectVisible() const { return mObjectVisible.get(); }
+    // Notes whether the visibility holds invincibilities: without any, the wall areas never attack.
+    virtual void setObjectVisible(ObjectVisible* visible);
+
+private:
+    data::Retained<ObjectVisible> mObjectVisible;
     // The object's damage reactions (ObjectDamaged), in the order of its settings.
     VEXA_RETAIN(cocos2d::__Array, DamagedList)
     // The built-in move pattern of the template-move command.
@@ -425,6 +431,7 @@ private:
     bool _fixJumpDirectionPending = false;
     bool _removed = false;
     bool _placedOnStartPoint = false;
+    bool _holdsInvincibles = false;
     bool _templateMoveActive = false;
     bool _loopMoveActive = false;
     // A pause timer runs: set as one starts, cleared by the tick that finds both idle.
