@@ -19,8 +19,9 @@ void ObjectCollision::updateLoopCourse()
 {
     ObjectLoopMove* loopMove = _object->getObjectLoopMove();
     SceneLayer* layer = _object->getSceneLayer();
-    if (!loopMove || loopMove->getMoving() || !layer || !layer->getLoopCourseList() ||
-        layer->getLoopCourseList()->count() == 0)
+    // The layer's loops first: most layers have none, and then the loop move is not looked at.
+    if (!layer || !layer->getLoopCourseList() || layer->getLoopCourseList()->count() == 0 || !loopMove ||
+        loopMove->getMoving())
         return;
     cocos2d::Vec2 min;
     cocos2d::Size size;

@@ -418,15 +418,15 @@ void Object::update(float seconds)
     setupPhysicsBody(false);
     updateAsChild(t);
     updateVisible(t);
-    getObjectTemplateMove()->update(t);
+    if (_templateMoveActive)
+        getObjectTemplateMove()->update(t);
     // Running into a loop's entrance or exit starts the run round it.
     if (ObjectCollision* walls = getObjectWallCollision())
         walls->updateLoopCourse();
-    getObjectLoopMove()->update(t);
-    for (EventTimer* timer : {getTimerPauseAction(), getTimerPauseAnimation()}) {
-        if (timer)
-            timer->update(t);
-    }
+    if (_loopMoveActive)
+        getObjectLoopMove()->update(t);
+    if (_pauseTimerRunning)
+        updatePauseTimers(t);
     setTimeScale(baseTimeScale);
     // What the object moved by itself this tick stays; the camera's move is taken off again.
     if (fixedInCamera)
@@ -446,8 +446,20 @@ void Object::prefetchUpdateParts() const
     prefetchObject(getObjectWallCollision());
     prefetchObject(_player);
     prefetchObject(getObjectVisible());
-    prefetchObject(getObjectLoopMove());
-    prefetchObject(getObjectTemplateMove());
+    if (_loopMoveActive)
+        prefetchObject(getObjectLoopMove());
+    if (_templateMoveActive)
+        prefetchObject(getObjectTemplateMove());
+}
+
+void Object::prefetchUpdateFields() const
+{
+    constexpr uintptr_t kCacheLine = 64;
+    // The vtable pointer, the reference count and the visibility.
+    prefetchBytes(this, 1);
+    const auto first = reinterpret_cast<uintptr_t>(&_lateInit) & ~(kCacheLine - 1);
+    const auto end = reinterpret_cast<uintptr_t>(&mPassableSlopeTouchedList + 1);
+    prefetchBytes(reinterpret_cast<const void*>(first), end - first);
 }
 
 void Object::prefetchUpdateCommands() const
@@ -593,7 +605,7 @@ void Object::writeBackSystemVariables(const cocos2d::Vec2& startPosition)
     play->setSystemVariableData(kVariableVelocityX, velocity.x);
     play->setSystemVariableData(kVariableVelocityY, velocity.y);
     // A player on a start point follows the controller of its player number.
-    if (getScenePartObjectData() && getScenePartObjectData()->isStartPointObjectData()) {
+    if (_placedOnStartPoint) {
         data::PlayData* common = GameManager::getInstance()->getPlayData();
         data::PlayVariableData* base = common ? common->getCommonVariableData(17) : nullptr;
         if (base)
@@ -624,6 +636,18 @@ void Object::setVisible(bool visible)
     Node::setVisible(visible);
 }
 
+void Object::setScenePartObjectData(data::ScenePartObjectData* part)
+{
+    mScenePartObjectData.reset(part);
+    _placedOnStartPoint = part && part->isStartPointObjectData();
+}
+
+void Object::setObjectVisible(ObjectVisible* visible)
+{
+    mObjectVisible.reset(visible);
+    _holdsInvincibles = visible && visible->getObjectInvincibleList()->count() > 0;
+}
+
 int Object::getInstanceId() const
 {
     return getPlayObjectData() ? getPlayObjectData()->getInstanceId() : 0;
@@ -633,7 +657,7 @@ int Object::getControllerId() const
 {
     if (!getPlayObjectData())
         return -1;
-    if (getScenePartObjectData() && getScenePartObjectData()->isStartPointObjectData())
+    if (_placedOnStartPoint)
         return getPlayObjectData()->getPlayerId();
     return getPlayObjectData()->getControllerId();
 }
@@ -708,6 +732,18 @@ void Object::setPhyiscBitMask(int mask)
     }
 }
 
+void Object::updatePauseTimers(float seconds)
+{
+    bool running = false;
+    for (EventTimer* timer : {getTimerPauseAction(), getTimerPauseAnimation()}) {
+        if (!timer)
+            continue;
+        timer->update(seconds);
+        running = running || timer->getState() != EventTimer::kStateIdle;
+    }
+    _pauseTimerRunning = running;
+}
+
 void Object::pauseAction(float seconds)
 {
     if (!getCurrentObjectAction() || !getTimerPauseAction())
@@ -717,6 +753,7 @@ void Object::pauseAction(float seconds)
         if (getCurrentObjectAction())
             getCurrentObjectAction()->setIgnored(false);
     });
+    _pauseTimerRunning = true;
 }
 
 void Object::pauseAnimation(float seconds)
@@ -732,6 +769,7 @@ void Object::pauseAnimation(float seconds)
         if (AnimationMotion* playing = current ? current->getCurrentAnimationMotion() : nullptr)
             playing->setIgnored(false);
     });
+    _pauseTimerRunning = true;
 }
 
 void Object::removeParticles(int /*particleId*/)

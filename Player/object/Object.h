@@ -9,6 +9,7 @@
 #include "data/DirectionData.h"
 #include "data/MotionData.h"
 #include "EventTimer.h"
+#include "Prefetch.h"
 #include "data/ObjectData.h"
 #include "data/ObjectReappearData.h"
 #include "data/PlayObjectData.h"
@@ -123,6 +124,9 @@ public:
     // object itself is asked for first, then its parts, then the current action's command list.
     // Each stage reads only pointers an earlier stage loaded.
     void prefetchUpdateParts() const;
+    // The lines of the object itself that update reads: the node's first line and the fields
+    // kept together at the start of the object's data.
+    void prefetchUpdateFields() const;
     void prefetchUpdateCommands() const;
     // The player's keys set the move direction; the direction number read, -1 for none.
     int updateInputPlayer();
@@ -248,19 +252,25 @@ public:
     // False only for a child whose definition may not attack its parent, asked about the parent.
     bool checkAttackableObject(Object* other) const;
     // Whether a loop part carries the object along on its own.
-    bool isMovingAutoOnLoop() const { return getObjectLoopMove() && getObjectLoopMove()->getMovingAuto(); }
+    bool isMovingAutoOnLoop() const { return _loopMoveActive && getObjectLoopMove()->getMovingAuto(); }
     // Whether a course carries the object this frame: walls neither stop nor snap it then.
     bool isMovingOnCourse() const { return getObjectCourseMove() && getObjectCourseMove()->isMoving(); }
     // Whether the running template move lets the object pass through tiles (or a course carries
     // it), or through other objects' wall areas.
     bool isIgnoringTileWalls() const
     {
-        return isMovingOnCourse() || (getObjectTemplateMove() && getObjectTemplateMove()->isIgnoredTileWall());
+        return isMovingOnCourse() || (_templateMoveActive && getObjectTemplateMove()->isIgnoredTileWall());
     }
     bool isIgnoringObjectWalls() const
     {
-        return getObjectTemplateMove() && getObjectTemplateMove()->isIgnoredObjectWall();
+        return _templateMoveActive && getObjectTemplateMove()->isIgnoredObjectWall();
     }
+    // Whether the template move holds a pattern and the loop move runs a loop. Each keeps its own
+    // flag as it starts and ends, so an idle one is not asked anything in the tick.
+    bool isTemplateMoveActive() const { return _templateMoveActive; }
+    void setTemplateMoveActive(bool active) { _templateMoveActive = active; }
+    bool isLoopMoveActive() const { return _loopMoveActive; }
+    void setLoopMoveActive(bool active) { _loopMoveActive = active; }
     // Whether a touched slope runs down to the left (type 0) or right (type 1).
     bool hasTouchedSlopeOfType(int type) const;
     SceneLayer* getSceneLayer() const { return _sceneLayer; }
@@ -348,18 +358,52 @@ public:
     FilterEffectTarget* getFilterEffectTarget() const { return _filterEffectTarget; }
     void setFilterEffectTarget(FilterEffectTarget* target) { _filterEffectTarget = target; }
 
-    VEXA_VALUE(unsigned int, Id, 0)
-    VEXA_VALUE(unsigned int, ScenePartsId, 0)
-    VEXA_RETAIN(data::SceneData, SceneData)
-    VEXA_RETAIN(data::ScenePartObjectData, ScenePartObjectData)
-    VEXA_RETAIN(data::ObjectData, ObjectData)
-    VEXA_RETAIN(data::ObjectReappearData, ObjectReappearData)
-    VEXA_RETAIN(ObjectAction, CurrentObjectAction)
-    VEXA_RETAIN(cocos2d::__Dictionary, ObjectActionList)
-    VEXA_VALUE(int, PrevObjectActionId, -1)
-    VEXA_VALUE(bool, JumpActionFlag, false)
-    VEXA_VALUE(bool, DisappearFlag, false)
+    // What every tick reads (update and the steps it calls) comes first, a few cache lines together;
+    // the rarely used fields follow.
+private:
+    std::function<void()> _lateInit;
     VEXA_RETAIN(data::PlayObjectData, PlayObjectData)
+    VEXA_RETAIN(data::ObjectData, ObjectData)
+    VEXA_RETAIN(ObjectAction, CurrentObjectAction)
+private:
+    SceneLayer* _sceneLayer = nullptr;
+    ObjectMovement* _objectMovement = nullptr;
+    Player* _player = nullptr;
+    ObjectCollision* _objectWallCollision = nullptr;
+    ObjectCollision* _objectCollision = nullptr;
+    VEXA_RETAIN(Object, OwnParentObject)
+public:
+    virtual ObjectVisible* getObjectVisible() const { return mObjectVisible.get(); }
+    // Notes whether the visibility holds invincibilities: without any, the wall areas never attack.
+    virtual void setObjectVisible(ObjectVisible* visible);
+
+private:
+    data::Retained<ObjectVisible> mObjectVisible;
+    // The object's damage reactions (ObjectDamaged), in the order of its settings.
+    VEXA_RETAIN(cocos2d::__Array, DamagedList)
+    // The built-in move pattern of the template-move command.
+    VEXA_RETAIN(ObjectTemplateMove, ObjectTemplateMove)
+    // The run round a loop; idle until the loop check starts it.
+    VEXA_RETAIN(ObjectLoopMove, ObjectLoopMove)
+    // The course the object follows, made in its first update (when the scene's courses exist).
+    VEXA_RETAIN(ObjectCourseMove, ObjectCourseMove)
+    VEXA_RETAIN(EventTimer, TimerPauseAction)
+    VEXA_RETAIN(EventTimer, TimerPauseAnimation)
+private:
+    cocos2d::Vec2 _scenePosition;
+    VEXA_VALUE(cocos2d::Vec2, OldPosition, cocos2d::Vec2::ZERO)
+    VEXA_VALUE(double, Duration, 0.0)
+    VEXA_VALUE(float, TimeScale, 1.0f)
+    VEXA_VALUE(int, WaitDuration300, 0)
+private:
+    int _moveDirection = -1;
+    int _moveDirectionOld = -1;
+    int _dispDirection = 0;
+    int _dispDirectionOld = -1;
+    int _inputDirectionId = -1;
+    int _inputDirectionIdOld = -1;
+    cocos2d::Vec2 _scale = cocos2d::Vec2::ONE;
+    float _rotation = 0.0f;
     VEXA_VALUE(int, TileWallBit, 0)
     VEXA_VALUE(int, LinkConditionTileWallBit, 0)
     VEXA_VALUE(int, AheadTileWallBit, 0)
@@ -367,16 +411,31 @@ public:
     VEXA_VALUE(int, ObjectSameLayerWallBit, 0)
     // The last correction of the wall collision.
     VEXA_VALUE(cocos2d::Vec2, ReturnedPos, cocos2d::Vec2::ZERO)
+    VEXA_VALUE(int, SlopeBit, 0)
+    VEXA_VALUE(int, AheadSlopeBit, 0)
     // Motion flags: written by the movement each frame, read by the collision and the links.
     VEXA_VALUE(bool, Jumping, false)
     VEXA_VALUE(bool, Falling, false)
     VEXA_VALUE(bool, OnFloor, false)
     // An attack, hit or portal contact of the object was recorded this frame.
     VEXA_VALUE(bool, AttackedFlag, false)
-    VEXA_VALUE(int, SlopeBit, 0)
-    VEXA_VALUE(int, AheadSlopeBit, 0)
-    VEXA_VALUE(int, LayerId, -1)
     VEXA_VALUE(bool, BuriedInWallFlag, false)
+    VEXA_VALUE(bool, DisappearFlag, false)
+    VEXA_VALUE(bool, JumpActionFlag, false)
+private:
+    bool _facingLeft = false;
+    bool _jumpTop = false;
+    bool _skipActionTimeOnce = false;
+    // The first tick with an action corrects the position against walls before anything moves.
+    bool _needInitialWallCorrection = true;
+    bool _fixJumpDirectionPending = false;
+    bool _removed = false;
+    bool _placedOnStartPoint = false;
+    bool _holdsInvincibles = false;
+    bool _templateMoveActive = false;
+    bool _loopMoveActive = false;
+    // A pause timer runs: set as one starts, cleared by the tick that finds both idle.
+    bool _pauseTimerRunning = false;
     VEXA_RETAIN(cocos2d::__Array, LeftWallObjectList)
     VEXA_RETAIN(cocos2d::__Array, RightWallObjectList)
     VEXA_RETAIN(cocos2d::__Array, UpWallObjectList)
@@ -384,22 +443,31 @@ public:
     VEXA_RETAIN(cocos2d::__Array, SlopeTouchedList)
     // Slopes the object is passing through this frame, and the frames it has stood on slopes.
     VEXA_RETAIN(cocos2d::__Array, PassableSlopeTouchedList)
+    VEXA_VALUE(unsigned int, Id, 0)
+    VEXA_VALUE(unsigned int, ScenePartsId, 0)
+    VEXA_RETAIN(data::SceneData, SceneData)
+public:
+    // The placed part the object came from; whether it is a start point is kept with the hot fields.
+    virtual data::ScenePartObjectData* getScenePartObjectData() const { return mScenePartObjectData.get(); }
+    virtual void setScenePartObjectData(data::ScenePartObjectData* part);
+
+private:
+    data::Retained<data::ScenePartObjectData> mScenePartObjectData;
+    VEXA_RETAIN(data::ObjectReappearData, ObjectReappearData)
+    VEXA_RETAIN(cocos2d::__Dictionary, ObjectActionList)
+    VEXA_VALUE(int, PrevObjectActionId, -1)
+    VEXA_VALUE(int, LayerId, -1)
     VEXA_VALUE(float, SlopeTouchedFrame, 0.0f)
     VEXA_RETAIN(cocos2d::__Array, CollisionAttackHitList)
     VEXA_RETAIN(cocos2d::__Array, CollisionHitAttackList)
     VEXA_RETAIN(cocos2d::__Array, CollisionHitHitList)
     VEXA_RETAIN(cocos2d::__Array, CollisionPortalHitList)
-    VEXA_RETAIN(Object, OwnParentObject)
     VEXA_RETAIN(cocos2d::__Array, ChildrenObjectList)
     VEXA_RETAIN(cocos2d::__Array, ConnectObjectDispPriorityList)
-    VEXA_VALUE(cocos2d::Vec2, OldPosition, cocos2d::Vec2::ZERO)
     VEXA_VALUE(cocos2d::Vec2, OldScale, cocos2d::Vec2::ZERO)
-    VEXA_VALUE(float, TimeScale, 1.0f)
-    VEXA_VALUE(double, Duration, 0.0)
     VEXA_VALUE(bool, LateRemove, false)
     // Snap to tile corners in the next late update.
     VEXA_VALUE(bool, NeedAbsorbToTileCorners, false)
-    VEXA_VALUE(int, WaitDuration300, 0)
     VEXA_VALUE(bool, IsPortalWarped, false)
     // The name of the portal the object arrived at; empty until that portal is seen.
     VEXA_VALUE(std::string, PortalWarpedName, std::string())
@@ -410,17 +478,6 @@ public:
     VEXA_RETAIN(cocos2d::__Array, PhysicsPartsList)
     VEXA_RETAIN(cocos2d::__Array, DrawBackPhysicsPartsList)
     VEXA_RETAIN(cocos2d::__Array, DrawFrontPhysicsPartsList)
-    VEXA_RETAIN(ObjectVisible, ObjectVisible)
-    VEXA_RETAIN(EventTimer, TimerPauseAction)
-    VEXA_RETAIN(EventTimer, TimerPauseAnimation)
-    // The object's damage reactions (ObjectDamaged), in the order of its settings.
-    VEXA_RETAIN(cocos2d::__Array, DamagedList)
-    // The built-in move pattern of the template-move command.
-    VEXA_RETAIN(ObjectTemplateMove, ObjectTemplateMove)
-    // The course the object follows, made in its first update (when the scene's courses exist).
-    VEXA_RETAIN(ObjectCourseMove, ObjectCourseMove)
-    // The run round a loop; idle until the loop check starts it.
-    VEXA_RETAIN(ObjectLoopMove, ObjectLoopMove)
 
 protected:
     Object();
@@ -481,20 +538,14 @@ private:
     void followParent(Object* parent, float seconds);
     // A forced move towards the point (engine coordinates) covering a tenth of the way a frame.
     void startFollowMove(const cocos2d::Vec2& engineTarget);
+    // Steps the pause timers; the tick that finds both idle stops asking them.
+    void updatePauseTimers(float seconds);
     float _followTimer300 = 0.0f;
     cocos2d::Vec2 _followTarget;
 
     static int _objectCount;
     static int directionBit(int direction) { return direction < 0 ? 0 : 1 << direction; }
 
-    cocos2d::Vec2 _scenePosition;
-    cocos2d::Vec2 _scale = cocos2d::Vec2::ONE;
-    float _rotation = 0.0f;
-    SceneLayer* _sceneLayer = nullptr;
-    Player* _player = nullptr;
-    ObjectCollision* _objectCollision = nullptr;
-    ObjectMovement* _objectMovement = nullptr;
-    ObjectCollision* _objectWallCollision = nullptr;
     cocos2d::Node* _physicsNode = nullptr;
     cocos2d::PhysicsMaterial _physicsMaterial;
     FilterEffectTarget* _filterEffectTarget = nullptr;
@@ -503,25 +554,19 @@ private:
     int _initialMoveDirectionId = -1;
     int _courseScenePartId = -1;
     int _courseStartPointId = -1;
-    int _moveDirection = -1;
-    int _moveDirectionOld = -1;
-    int _dispDirection = 0;
-    int _dispDirectionOld = -1;
-    bool _facingLeft = false;
-    int _inputDirectionId = -1;
-    int _inputDirectionIdOld = -1;
-    bool _jumpTop = false;
-    bool _skipActionTimeOnce = false;
-    // The first tick with an action corrects the position against walls before anything moves.
-    bool _needInitialWallCorrection = true;
-    bool _fixJumpDirectionPending = false;
-    bool _removed = false;
     cocos2d::Vec2 _cameraOffset;
     cocos2d::Vec2 _cameraBasePosition;
     cocos2d::Vec2 _cameraFollowPosition;
     cocos2d::Vec2 _parentOffset;
     int _parentConnectionId = -1;
-    std::function<void()> _lateInit;
 };
+
+// A pass over the objects loads only the lines of each object that its update reads.
+template <>
+inline void prefetchObject<Object>(const Object* object)
+{
+    if (object)
+        object->prefetchUpdateFields();
+}
 
 } // namespace vexa

@@ -70,7 +70,7 @@ bool areaOfTimeline(const Object& object, int timelineId, Vertex4& area)
 
 bool Object::isWallAreaAttack() const
 {
-    return getObjectVisible() && getObjectVisible()->isWallAreaAttackWhenInvincible();
+    return _holdsInvincibles && getObjectVisible()->isWallAreaAttackWhenInvincible();
 }
 
 bool Object::getTimeline(int timelineType, int timelineId, Vertex4& area) const

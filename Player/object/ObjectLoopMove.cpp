@@ -46,11 +46,7 @@ void ObjectLoopMove::startMove(OthersLoopCourse* course, bool fromExit)
 {
     if (!course)
         return;
-    // Kept while it is run, in case its layer lets it go first.
-    course->retain();
-    if (_course)
-        _course->release();
-    _course = course;
+    setCourse(course);
     _reverseMove = fromExit;
     _startRotation = _object->getRotation();
     _startSpeed = (_object->getOldPosition() - _object->getPosition()).length();
@@ -103,9 +99,19 @@ void ObjectLoopMove::finishMove()
     _object->setRotation(_startRotation);
     if (getMovingAuto() && _object->getPlayer())
         _object->getPlayer()->stopAnimeContinuePlaying();
-    OthersLoopCourse* course = _course;
-    _course = nullptr;
-    course->release();
+    setCourse(nullptr);
+}
+
+void ObjectLoopMove::setCourse(OthersLoopCourse* course)
+{
+    // Kept while it is run, in case its layer lets it go first.
+    if (course)
+        course->retain();
+    OthersLoopCourse* previous = _course;
+    _course = course;
+    _object->setLoopMoveActive(course != nullptr);
+    if (previous)
+        previous->release();
 }
 
 } // namespace vexa

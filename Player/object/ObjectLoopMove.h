@@ -42,6 +42,9 @@ protected:
     ~ObjectLoopMove() override;
 
 private:
+    // The loop run now (none when idle), retained; the object is told whether one runs.
+    void setCourse(OthersLoopCourse* course);
+
     Object* _object = nullptr;
     OthersLoopCourse* _course = nullptr;
     float _startSpeed = 0.0f;

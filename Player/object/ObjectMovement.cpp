@@ -259,7 +259,7 @@ void ObjectMovement::resetX()
     _moveVelocity.x = 0.0f;
     _vertVelocity.x = 0.0f;
     // A bouncing pattern keeps its heading: it reflects it itself.
-    if (!_object->getObjectTemplateMove() || !_object->getObjectTemplateMove()->isBoundMove()) {
+    if (!_object->isTemplateMoveActive() || !_object->getObjectTemplateMove()->isBoundMove()) {
         _direction.x = 0.0f;
         _directionForce.x = 0.0f;
     }
@@ -277,7 +277,7 @@ void ObjectMovement::resetY()
     _moveVelocity.y = 0.0f;
     _vertVelocity.y = 0.0f;
     // A bouncing pattern keeps its heading: it reflects it itself.
-    if (!_object->getObjectTemplateMove() || !_object->getObjectTemplateMove()->isBoundMove()) {
+    if (!_object->isTemplateMoveActive() || !_object->getObjectTemplateMove()->isBoundMove()) {
         _direction.y = 0.0f;
         _directionForce.y = 0.0f;
     }

@@ -26,6 +26,8 @@ cocos2d::Rect grown(const cocos2d::Rect& box, float by)
 
 void ObjectMovement::updateObjectTemplateMove(const cocos2d::Vec2& move, const cocos2d::Vec2& gravity)
 {
+    if (!_object->isTemplateMoveActive())
+        return;
     ObjectTemplateMove* templateMove = _object->getObjectTemplateMove();
     data::ObjectCommandTemplateMoveData* command = templateMove ? templateMove->getObjCommand() : nullptr;
     Player* player = _object->getPlayer();

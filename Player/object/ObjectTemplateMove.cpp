@@ -43,6 +43,13 @@ bool ObjectTemplateMove::init(Object* object)
     return object && getMoveTimer();
 }
 
+void ObjectTemplateMove::setObjCommand(data::ObjectCommandTemplateMoveData* command)
+{
+    _objCommand.reset(command);
+    if (_object)
+        _object->setTemplateMoveActive(command != nullptr);
+}
+
 void ObjectTemplateMove::start(data::ObjectCommandTemplateMoveData* command)
 {
     setObjCommand(command);

@@ -23,7 +23,8 @@ public:
     virtual void update(float dt);
     virtual bool init(Object* object);
     virtual data::ObjectCommandTemplateMoveData* getObjCommand() const { return _objCommand.get(); }
-    virtual void setObjCommand(data::ObjectCommandTemplateMoveData* command) { _objCommand.reset(command); }
+    // The object is told whether a pattern is held (see Object::isTemplateMoveActive).
+    virtual void setObjCommand(data::ObjectCommandTemplateMoveData* command);
     virtual int getState() const { return _state; }
     virtual void setState(int state) { _state = state; }
     virtual EventTimer* getMoveTimer() const { return _moveTimer.get(); }

@@ -178,6 +178,7 @@ TEST_F(ObjectLoopMoveTest, AHandRunLoopEndsWhenTheDirectionIsLetGo)
     pressOperationKey(kRight, false);
     tick(_scene, 1);
     EXPECT_FALSE(runner->getObjectLoopMove()->getMoving());
+    EXPECT_FALSE(runner->isLoopMoveActive());
     EXPECT_EQ(runner->getObjectMovement()->getMoveVelocity(), cocos2d::Vec2::ZERO)
         << "an accelerating object loses its speed";
 }

@@ -267,6 +267,7 @@ TEST_F(ObjectTemplateMoveTest, ATimedPatrolTurnsAfterItsDurationAndTheStopPatter
     tick(_scene, 1);
     EXPECT_EQ(enemy->getObjectTemplateMove()->getState(), vexa::ObjectTemplateMove::kStateNone);
     EXPECT_EQ(enemy->getObjectTemplateMove()->getObjCommand(), nullptr);
+    EXPECT_FALSE(enemy->isTemplateMoveActive());
     EXPECT_FALSE(enemy->getObjectMovement()->getDirectionForceFlag());
 }
 
