@@ -266,6 +266,8 @@ private:
     int _objectId = 0;
     bool _isVisible = true;
     bool _firstUpdate = false;
+    // The objects that noted contacts in this tick's collision pass, by address (kept to allocate nothing).
+    std::vector<Object*> _contactedObjects;
 };
 
 } // namespace vexa
