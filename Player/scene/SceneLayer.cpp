@@ -23,6 +23,7 @@
 #include <cmath>
 #include <map>
 #include <new>
+#include <numeric>
 #include <set>
 #include <vector>
 
@@ -452,29 +453,33 @@ void SceneLayer::updateObjectPriority()
     cocos2d::__Array* created = getCreateObjectList();
     if (!created)
         return;
-    struct SortInfo {
-        ssize_t index;
-        Object* object;
-        int priority;
-    };
-    std::vector<SortInfo> infos;
-    infos.reserve(static_cast<size_t>(created->count()));
+    // The priorities are read afresh every tick. The order by priority (creation order on ties)
+    // depends on nothing else, so it is sorted again only when they differ from the last sorted.
+    _priorities.clear();
     for (ssize_t i = 0; i < created->count(); ++i) {
         auto* object = static_cast<Object*>(created->getObjectAtIndex(i));
-        infos.push_back({i, object, object->getObjectData() ? object->getObjectData()->getPriority() : 0});
+        _priorities.push_back(object->getObjectData() ? object->getObjectData()->getPriority() : 0);
     }
-    std::sort(infos.begin(), infos.end(), [](const SortInfo& a, const SortInfo& b) {
-        return a.priority != b.priority ? a.priority > b.priority : a.index < b.index;
-    });
+    if (_priorities != _sortedPriorities) {
+        _sortedPriorities.swap(_priorities);
+        _priorityOrder.resize(_sortedPriorities.size());
+        std::iota(_priorityOrder.begin(), _priorityOrder.end(), ssize_t(0));
+        std::sort(_priorityOrder.begin(), _priorityOrder.end(), [this](ssize_t a, ssize_t b) {
+            const int pa = _sortedPriorities[static_cast<size_t>(a)], pb = _sortedPriorities[static_cast<size_t>(b)];
+            return pa != pb ? pa > pb : a < b;
+        });
+    }
     // A list already in this order is kept: most ticks add, remove and reorder nothing.
     cocos2d::__Array* current = getObjectList();
+    auto inOrder = [created](ssize_t index, const cocos2d::Ref* object) {
+        return created->getObjectAtIndex(index) == object;
+    };
     if (current && current->count() == created->count() &&
-        std::equal(infos.begin(), infos.end(), current->begin(),
-                   [](const SortInfo& info, const cocos2d::Ref* object) { return info.object == object; }))
+        std::equal(_priorityOrder.begin(), _priorityOrder.end(), current->begin(), inOrder))
         return;
     auto* ordered = cocos2d::__Array::createWithCapacity(created->count());
-    for (const SortInfo& info : infos)
-        ordered->addObject(info.object);
+    for (ssize_t index : _priorityOrder)
+        ordered->addObject(created->getObjectAtIndex(index));
     setObjectList(ordered);
 }
 

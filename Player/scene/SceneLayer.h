@@ -268,6 +268,11 @@ private:
     bool _firstUpdate = false;
     // The objects that noted contacts in this tick's collision pass, by address (kept to allocate nothing).
     std::vector<Object*> _contactedObjects;
+    // The created objects' priorities as read this tick and as last sorted, and the indices of
+    // that sorted order (kept to allocate nothing).
+    std::vector<int> _priorities;
+    std::vector<int> _sortedPriorities;
+    std::vector<ssize_t> _priorityOrder;
 };
 
 } // namespace vexa
