@@ -11,6 +11,7 @@
 #include "math/CCGeometry.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace vexa {
@@ -197,6 +198,11 @@ public:
     bool hasPairAreas() const;
     // Whether the two objects' prepared areas can give any contact at all.
     static bool mayMeet(const ObjectCollision* a, const ObjectCollision* b);
+    // Set whenever a contact goes into the object's attack, hit or portal lists: lists of an
+    // object without one since the last take are empty, and the layer's pass need not load them.
+    void noteContact() { _hasContacts = true; }
+    bool hasContacts() const { return _hasContacts; }
+    bool takeContacts() { return std::exchange(_hasContacts, false); }
 
     // Wall instance of the object to shove: moves it out of the pusher's box after the pusher's
     // step (move), as far as tiles and the objects behind it let it go.
@@ -342,6 +348,7 @@ private:
     std::vector<Vertex4> _attackAreas;
     cocos2d::Rect _pairRect;
     bool _hasPairRect = false;
+    bool _hasContacts = false;
     WallHitInfoGroup* _wallHitInfoGroup = nullptr;
     WallHitInfoGroup* _oldWallHitInfoGroup = nullptr;
     SlopeCheckRect* _slopeCheckRect = nullptr;

@@ -57,10 +57,13 @@ bool hasWallAreas(Object* object)
     return object->getTimelineList(0, walls);
 }
 
-void append(cocos2d::__Array* list, Object* other, cocos2d::__Array* intersections)
+void append(Object* owner, cocos2d::__Array* list, Object* other, cocos2d::__Array* intersections)
 {
-    if (list)
-        list->addObject(ObjectCollision::ObjectWallIntersectTemp::create(other, intersections));
+    if (!list)
+        return;
+    list->addObject(ObjectCollision::ObjectWallIntersectTemp::create(other, intersections));
+    if (ObjectCollision* collision = owner->getObjectCollision())
+        collision->noteContact();
 }
 
 // The attacker's attack areas against the target's hit areas; true when a contact counted.
@@ -84,9 +87,9 @@ bool attack(Object* attacker, const Areas& attackerAreas, Object* target, const 
             ObjectDamageInvincible* invincible = visible ? visible->getObjectDamageInvincible() : nullptr;
             if (invincible && !invincible->start())
                 continue;
-            append(target->getCollisionHitAttackList(), attacker, targetSides);
+            append(target, target->getCollisionHitAttackList(), attacker, targetSides);
             target->damaged(attacker);
-            append(attacker->getCollisionAttackHitList(), target, attackerSides);
+            append(attacker, attacker->getCollisionAttackHitList(), target, attackerSides);
         }
     }
     return touched;
@@ -105,8 +108,8 @@ bool hitEachOther(Object* a, const Areas& aAreas, Object* b, const Areas& bAreas
             if (ObjectWallIntersect::getWallBit(sides) == 0)
                 continue;
             touched = true;
-            append(a->getCollisionHitHitList(), b, sides);
-            append(b->getCollisionHitHitList(), a, sides);
+            append(a, a->getCollisionHitHitList(), b, sides);
+            append(b, b->getCollisionHitHitList(), a, sides);
         }
     }
     return touched;
@@ -200,8 +203,10 @@ void ObjectCollision::update()
         if (portals->count() == 0 || mayLeaveArrivalPortal(self, portals))
             self->setIsPortalWarped(false);
     } else if (portals->count() > 0 && hasWallAreas(self) && !GameManager::getInstance()->getIsPortalMoving()) {
-        if (self->getCollisionPortalHitList())
+        if (self->getCollisionPortalHitList()) {
             self->getCollisionPortalHitList()->addObject(portals->getObjectAtIndex(0));
+            noteContact();
+        }
         touched = true;
         self->setPortalWarpedName(std::string());
     }

@@ -21,9 +21,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <new>
-#include <set>
+#include <numeric>
 #include <vector>
 
 namespace vexa {
@@ -452,45 +451,52 @@ void SceneLayer::updateObjectPriority()
     cocos2d::__Array* created = getCreateObjectList();
     if (!created)
         return;
-    struct SortInfo {
-        ssize_t index;
-        Object* object;
-        int priority;
-    };
-    std::vector<SortInfo> infos;
-    infos.reserve(static_cast<size_t>(created->count()));
+    // The priorities are read afresh every tick. The order by priority (creation order on ties)
+    // depends on nothing else, so it is sorted again only when they differ from the last sorted.
+    _priorities.clear();
     for (ssize_t i = 0; i < created->count(); ++i) {
         auto* object = static_cast<Object*>(created->getObjectAtIndex(i));
-        infos.push_back({i, object, object->getObjectData() ? object->getObjectData()->getPriority() : 0});
+        _priorities.push_back(object->getObjectData() ? object->getObjectData()->getPriority() : 0);
     }
-    std::sort(infos.begin(), infos.end(), [](const SortInfo& a, const SortInfo& b) {
-        return a.priority != b.priority ? a.priority > b.priority : a.index < b.index;
-    });
+    if (_priorities != _sortedPriorities) {
+        _sortedPriorities.swap(_priorities);
+        _priorityOrder.resize(_sortedPriorities.size());
+        std::iota(_priorityOrder.begin(), _priorityOrder.end(), ssize_t(0));
+        std::sort(_priorityOrder.begin(), _priorityOrder.end(), [this](ssize_t a, ssize_t b) {
+            const int pa = _sortedPriorities[static_cast<size_t>(a)], pb = _sortedPriorities[static_cast<size_t>(b)];
+            return pa != pb ? pa > pb : a < b;
+        });
+    }
     // A list already in this order is kept: most ticks add, remove and reorder nothing.
     cocos2d::__Array* current = getObjectList();
+    auto inOrder = [created](ssize_t index, const cocos2d::Ref* object) {
+        return created->getObjectAtIndex(index) == object;
+    };
     if (current && current->count() == created->count() &&
-        std::equal(infos.begin(), infos.end(), current->begin(),
-                   [](const SortInfo& info, const cocos2d::Ref* object) { return info.object == object; }))
+        std::equal(_priorityOrder.begin(), _priorityOrder.end(), current->begin(), inOrder))
         return;
     auto* ordered = cocos2d::__Array::createWithCapacity(created->count());
-    for (const SortInfo& info : infos)
-        ordered->addObject(info.object);
+    for (ssize_t index : _priorityOrder)
+        ordered->addObject(created->getObjectAtIndex(index));
     setObjectList(ordered);
 }
 
-void SceneLayer::appendWithConnected(std::vector<Object*>& order, std::set<Object*>& connected, Object* object)
+void SceneLayer::appendWithConnected(Object* object)
 {
     cocos2d::__Array* records = object->getConnectObjectDispPriorityList();
     const ssize_t count = records ? records->count() : 0;
     for (bool behind : {true, false}) {
         if (!behind)
-            order.push_back(object);
+            _dispOrder.push_back(object);
         for (ssize_t i = 0; i < count; ++i) {
             auto* record = static_cast<Object::ConnectObjectDispPriority*>(records->getObjectAtIndex(i));
-            if (record->getLowerPriority() == behind) {
-                order.push_back(record->getObject());
-                connected.insert(record->getObject());
-            }
+            if (record->getLowerPriority() != behind)
+                continue;
+            Object* connected = record->getObject();
+            _dispOrder.push_back(connected);
+            auto at = std::lower_bound(_dispConnected.begin(), _dispConnected.end(), connected);
+            if (at == _dispConnected.end() || *at != connected)
+                _dispConnected.insert(at, connected);
         }
     }
 }
@@ -505,46 +511,49 @@ void SceneLayer::updateObjectDispPriority()
     if (gameType != data::ProjectData::SideView && gameType != data::ProjectData::TopView)
         return;
     // Groups by display priority in the order the priorities first occur; not sorted by value.
-    // Each object's sort key is read once here: the sorts then compare keys, not objects.
-    struct Keyed {
-        double key;
-        Object* object;
-    };
-    std::vector<int> keys;
-    std::map<int, std::vector<Keyed>> placed;
-    std::map<int, std::vector<Keyed>> made;
+    // Within a group the placed objects come first, then those made during the run, each by
+    // its key in list order on ties. Each object's key is read once: the sort compares keys.
+    _dispEntries.clear();
+    _dispGroups.clear();
     for (ssize_t i = 0; i < objects->count(); ++i) {
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
         const int k = object->getObjectData() ? object->getObjectData()->getDispPriority() : 0;
-        if (placed.count(k) == 0 && made.count(k) == 0)
-            keys.push_back(k);
+        auto group = std::lower_bound(_dispGroups.begin(), _dispGroups.end(), std::make_pair(k, 0));
+        if (group == _dispGroups.end() || group->first != k)
+            group = _dispGroups.insert(group, {k, static_cast<int>(_dispGroups.size())});
+        DispEntry entry{group->second, 1, 0.0, object};
         if (gameType == data::ProjectData::TopView) {
             // Top view: lower on the screen is drawn above.
-            made[k].push_back({object->getPosition().y, object});
+            entry.key = object->getPosition().y;
         } else if (data::ScenePartObjectData* part = object->getScenePartObjectData()) {
-            placed[k].push_back({static_cast<double>(part->getPriority()), object});
+            entry.made = 0;
+            entry.key = static_cast<double>(part->getPriority());
         } else {
-            made[k].push_back({static_cast<double>(object->getInstanceId()), object});
+            entry.key = static_cast<double>(object->getInstanceId());
         }
+        _dispEntries.push_back(entry);
     }
-    std::vector<Object*> order;
-    order.reserve(static_cast<size_t>(objects->count()));
-    // Connected objects already placed beside their owner are not placed again in their group.
-    std::set<Object*> connected;
-    for (int k : keys) {
-        for (std::vector<Keyed>* group : {&placed[k], &made[k]}) {
-            std::stable_sort(group->begin(), group->end(),
-                             [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-            // A connected object already placed beside its owner stays there, placed or not, so it
-            // is always drawn directly behind or in front of its owner.
-            for (const Keyed& entry : *group) {
-                if (connected.count(entry.object) == 0)
-                    appendWithConnected(order, connected, entry.object);
-            }
-        }
+    auto before = [](const DispEntry& a, const DispEntry& b) {
+        if (a.group != b.group)
+            return a.group < b.group;
+        if (a.made != b.made)
+            return a.made < b.made;
+        return a.key < b.key;
+    };
+    // Most ticks move nothing between groups or keys: the list order already is the drawing order.
+    if (!std::is_sorted(_dispEntries.begin(), _dispEntries.end(), before))
+        std::stable_sort(_dispEntries.begin(), _dispEntries.end(), before);
+    _dispOrder.clear();
+    // A connected object already placed beside its owner stays there, placed or not, so it is
+    // always drawn directly behind or in front of its owner.
+    _dispConnected.clear();
+    for (const DispEntry& entry : _dispEntries) {
+        if (_dispConnected.empty() ||
+            !std::binary_search(_dispConnected.begin(), _dispConnected.end(), entry.object))
+            appendWithConnected(entry.object);
     }
     int z = 1;
-    for (Object* object : order) {
+    for (Object* object : _dispOrder) {
         if (object->getParent() == this)
             reorderChild(object, z);
         ++z;

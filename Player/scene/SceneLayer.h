@@ -16,7 +16,6 @@
 #include "TimerVec2.h"
 
 #include <map>
-#include <set>
 #include <vector>
 
 class CollisionDetaction;
@@ -208,8 +207,9 @@ private:
     bool finishLayer(data::SceneData* sceneData, int layerId, bool blendAdditive, bool hudOnTop);
     void updateObjectPriority();
     void updateObjectDispPriority();
-    // Appends the object with the objects drawn behind it before and those in front after it.
-    static void appendWithConnected(std::vector<Object*>& order, std::set<Object*>& connected, Object* object);
+    // Appends the object to the drawing order with the objects drawn behind it before and those
+    // in front after it; those join the connected ones.
+    void appendWithConnected(Object* object);
     struct StartPointChoice {
         int objectId = -1;
         int playerId = 0;
@@ -266,6 +266,26 @@ private:
     int _objectId = 0;
     bool _isVisible = true;
     bool _firstUpdate = false;
+    // The objects that noted contacts in this tick's collision pass, by address (kept to allocate nothing).
+    std::vector<Object*> _contactedObjects;
+    // The created objects' priorities as read this tick and as last sorted, and the indices of
+    // that sorted order (kept to allocate nothing).
+    std::vector<int> _priorities;
+    std::vector<int> _sortedPriorities;
+    std::vector<ssize_t> _priorityOrder;
+    // The drawing order pass's working lists (kept to allocate nothing): each object's group by
+    // display priority, whether it was made during the run and key; each display priority with
+    // the rank of its first occurrence; the order; the connected objects placed, by address.
+    struct DispEntry {
+        int group;
+        int made;
+        double key;
+        Object* object;
+    };
+    std::vector<DispEntry> _dispEntries;
+    std::vector<std::pair<int, int>> _dispGroups;
+    std::vector<Object*> _dispOrder;
+    std::vector<Object*> _dispConnected;
 };
 
 } // namespace vexa

@@ -10,6 +10,7 @@
 #include "object/Object.h"
 #include "scene/Scene.h"
 
+#include <algorithm>
 #include <new>
 
 namespace vexa {
@@ -126,13 +127,17 @@ void SceneLayer::updateObjectCollisions()
     cocos2d::__Array* objects = getObjectList();
     bool anyAreas = false;
     // Every object's contacts of the last tick go before any object records new ones.
+    // Only objects with a hit collision get contacts, and only those that noted one have lists to clear.
     for (ssize_t i = 0; objects && i < objects->count(); ++i) {
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
-        for (cocos2d::__Array* list : {object->getCollisionAttackHitList(), object->getCollisionHitAttackList(),
-                                       object->getCollisionHitHitList(), object->getCollisionPortalHitList()})
-            if (list && list->count() > 0)
-                list->removeAllObjects();
         if (ObjectCollision* collision = object->getObjectCollision()) {
+            if (collision->takeContacts()) {
+                for (cocos2d::__Array* list :
+                     {object->getCollisionAttackHitList(), object->getCollisionHitAttackList(),
+                      object->getCollisionHitHitList(), object->getCollisionPortalHitList()})
+                    if (list && list->count() > 0)
+                        list->removeAllObjects();
+            }
             collision->preparePairs(getType() == kTypeMenu);
             anyAreas = anyAreas || collision->hasPairAreas();
         }
@@ -140,14 +145,24 @@ void SceneLayer::updateObjectCollisions()
     // Pairs can only come of hit and attack areas; portals are offered to each object directly.
     if (CollisionDetaction* detection = getCollisionDetaction(); detection && anyAreas)
         detection->update();
+    // A portal contact comes only of the object's own step: the objects that noted none after it
+    // have nothing to hand to portals, and the last pass need not load them.
+    _contactedObjects.clear();
     for (ssize_t i = 0; objects && i < objects->count(); ++i) {
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
         offerPortals(object);
-        if (ObjectCollision* collision = object->getObjectCollision())
+        if (ObjectCollision* collision = object->getObjectCollision()) {
             collision->update();
+            if (collision->hasContacts())
+                _contactedObjects.push_back(object);
+        }
     }
-    for (ssize_t i = 0; objects && i < objects->count(); ++i)
-        static_cast<Object*>(objects->getObjectAtIndex(i))->updatePortalActivation();
+    std::sort(_contactedObjects.begin(), _contactedObjects.end());
+    for (ssize_t i = 0; objects && !_contactedObjects.empty() && i < objects->count(); ++i) {
+        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        if (std::binary_search(_contactedObjects.begin(), _contactedObjects.end(), object))
+            object->updatePortalActivation();
+    }
 }
 
 } // namespace vexa

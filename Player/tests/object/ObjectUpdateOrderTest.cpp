@@ -93,6 +93,20 @@ TEST_F(ObjectUpdateOrderTest, HigherPriorityFirstAndCreationOrderOnTies)
     EXPECT_EQ(g_updates, (std::vector<int>{23, 21, 22, 24}));
 }
 
+TEST_F(ObjectUpdateOrderTest, APriorityChangedBetweenTicksReordersTheNextPass)
+{
+    loadPriorities();
+    vexa::Scene* scene = buildScene(1);
+    ASSERT_NE(scene, nullptr);
+    tick(scene, 1);
+    auto* first = static_cast<vexa::Object*>(scene->getSceneLayer(1)->getCreateObjectList()->getObjectAtIndex(0));
+    ASSERT_EQ(first->getInstanceId(), 21);
+    first->getObjectData()->setPriority(9);
+    g_updates.clear();
+    tick(scene, 1);
+    EXPECT_EQ(g_updates, (std::vector<int>{21, 23, 22, 24}));
+}
+
 TEST_F(ObjectUpdateOrderTest, AnObjectAddedDuringThePassUpdatesInTheSamePass)
 {
     loadPriorities();
