@@ -3,6 +3,7 @@
 #include "data/JsonAccess.h"
 #include "data/PlayEntries.h"
 #include "data/RecordLists.h"
+#include "Prefetch.h"
 
 #include <cstring>
 #include <functional>
@@ -203,6 +204,13 @@ void PlayObjectData::setup(ObjectData* definition)
 PlaySwitchData* PlayObjectData::getSwitchData(int id) const
 {
     return mSwitchIndex.find(getSwitchList(), id);
+}
+
+void PlayObjectData::prefetchLookups() const
+{
+    prefetchBytes(this, 1);
+    prefetchBytes(&mSwitchIndex, 1);
+    prefetchBytes(&mVariableIndex, 1);
 }
 
 PlayVariableData* PlayObjectData::getVariableData(int id) const

@@ -39,6 +39,8 @@ public:
     static PlayObjectData* create(const rapidjson::Value& json);
 
     PlaySwitchData* getSwitchData(int id) const;
+    // Starts loading the lines a tick's look-ups read: the record's head and each index's first line.
+    void prefetchLookups() const;
     PlayVariableData* getVariableData(int id) const;
     // The first entry, in list order, whose definition has exactly this name.
     PlaySwitchData* getSwitchDataByName(const char* name) const;

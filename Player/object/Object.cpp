@@ -441,7 +441,8 @@ void Object::prefetchUpdateParts() const
 {
     prefetchObject(getCurrentObjectAction());
     prefetchObject(getObjectMovement());
-    prefetchObject(getPlayObjectData());
+    if (const data::PlayObjectData* play = getPlayObjectData())
+        play->prefetchLookups();
     prefetchObject(getObjectCollision());
     prefetchObject(getObjectWallCollision());
     prefetchObject(_player);
@@ -640,6 +641,7 @@ void Object::setScenePartObjectData(data::ScenePartObjectData* part)
 {
     mScenePartObjectData.reset(part);
     _placedOnStartPoint = part && part->isStartPointObjectData();
+    _placedPriority = part ? part->getPriority() : 0;
 }
 
 void Object::setObjectVisible(ObjectVisible* visible)

@@ -431,6 +431,8 @@ private:
     bool _fixJumpDirectionPending = false;
     bool _removed = false;
     bool _placedOnStartPoint = false;
+    // The placed part's priority, the drawing order's key of a placed object, read every tick.
+    int _placedPriority = 0;
     bool _holdsInvincibles = false;
     bool _templateMoveActive = false;
     bool _loopMoveActive = false;
@@ -443,6 +445,8 @@ private:
     VEXA_RETAIN(cocos2d::__Array, SlopeTouchedList)
     // Slopes the object is passing through this frame, and the frames it has stood on slopes.
     VEXA_RETAIN(cocos2d::__Array, PassableSlopeTouchedList)
+    // The drawing order pass reads it every tick.
+    VEXA_RETAIN(cocos2d::__Array, ConnectObjectDispPriorityList)
     VEXA_VALUE(unsigned int, Id, 0)
     VEXA_VALUE(unsigned int, ScenePartsId, 0)
     VEXA_RETAIN(data::SceneData, SceneData)
@@ -450,6 +454,7 @@ public:
     // The placed part the object came from; whether it is a start point is kept with the hot fields.
     virtual data::ScenePartObjectData* getScenePartObjectData() const { return mScenePartObjectData.get(); }
     virtual void setScenePartObjectData(data::ScenePartObjectData* part);
+    int getPlacedPriority() const { return _placedPriority; }
 
 private:
     data::Retained<data::ScenePartObjectData> mScenePartObjectData;
@@ -463,7 +468,6 @@ private:
     VEXA_RETAIN(cocos2d::__Array, CollisionHitHitList)
     VEXA_RETAIN(cocos2d::__Array, CollisionPortalHitList)
     VEXA_RETAIN(cocos2d::__Array, ChildrenObjectList)
-    VEXA_RETAIN(cocos2d::__Array, ConnectObjectDispPriorityList)
     VEXA_VALUE(cocos2d::Vec2, OldScale, cocos2d::Vec2::ZERO)
     VEXA_VALUE(bool, LateRemove, false)
     // Snap to tile corners in the next late update.

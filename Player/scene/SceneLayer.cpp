@@ -525,9 +525,9 @@ void SceneLayer::updateObjectDispPriority()
         if (gameType == data::ProjectData::TopView) {
             // Top view: lower on the screen is drawn above.
             entry.key = object->getPosition().y;
-        } else if (data::ScenePartObjectData* part = object->getScenePartObjectData()) {
+        } else if (object->getScenePartObjectData()) {
             entry.made = 0;
-            entry.key = static_cast<double>(part->getPriority());
+            entry.key = static_cast<double>(object->getPlacedPriority());
         } else {
             entry.key = static_cast<double>(object->getInstanceId());
         }
