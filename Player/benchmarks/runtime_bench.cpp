@@ -4,11 +4,8 @@
 // Not a test: run it by hand (cmake --build build --target runtime_bench).
 #include "../tests/scene/FixtureGame.h"
 
-#include "GameManager.h"
 #include "base/CCAutoreleasePool.h"
-#include "data/ImageData.h"
 #include "data/PlayData.h"
-#include "data/ProjectData.h"
 #include "input/InputManager.h"
 #include "object/Object.h"
 #include "object/ObjectMovement.h"
@@ -37,10 +34,7 @@ public:
     vexa::Scene* build(const scenetest::GameParts& game)
     {
         loadGame(game);
-        if (vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1)) {
-            image->setTexWidth(32);
-            image->setTexHeight(32);
-        }
+        scenetest::sizeRunnerImage();
         vexa::Scene* scene = buildScene(1);
         // As in the game, the objects take part in the broad phases of the running scene.
         if (scene)

@@ -9,7 +9,6 @@
 #include "data/DirectionData.h"
 #include "data/MotionData.h"
 #include "EventTimer.h"
-#include "Prefetch.h"
 #include "data/ObjectData.h"
 #include "data/ObjectReappearData.h"
 #include "data/PlayObjectData.h"
@@ -564,13 +563,5 @@ private:
     cocos2d::Vec2 _parentOffset;
     int _parentConnectionId = -1;
 };
-
-// A pass over the objects loads only the lines of each object that its update reads.
-template <>
-inline void prefetchObject<Object>(const Object* object)
-{
-    if (object)
-        object->prefetchUpdateFields();
-}
 
 } // namespace vexa

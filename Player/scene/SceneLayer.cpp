@@ -4,7 +4,6 @@
 #include "2d/CCRenderTexture.h"
 #include "2d/CCSprite.h"
 #include "GameManager.h"
-#include "Prefetch.h"
 #include "data/PlayData.h"
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
@@ -257,7 +256,8 @@ void SceneLayer::update(float seconds)
         // object, so one removed mid-pass stays alive until the pass is done with it.
         for (ssize_t i = 0; i < objects->count(); ++i) {
             // The objects are scattered on the heap: the next ones load while this one updates.
-            prefetchObject(static_cast<Object*>(objects->getObjectAtIndex(i + 3)));
+            if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(i + 3)))
+                ahead->prefetchUpdateFields();
             if (auto* next = static_cast<Object*>(objects->getObjectAtIndex(i + 2)))
                 next->prefetchUpdateParts();
             if (auto* next = static_cast<Object*>(objects->getObjectAtIndex(i + 1)))

@@ -157,6 +157,7 @@ void SceneLayer::updateObjectCollisions()
                 _contactedObjects.push_back(object);
         }
     }
+    // The walk goes over the live list, not the noted pointers: an activation may take objects away.
     std::sort(_contactedObjects.begin(), _contactedObjects.end());
     for (ssize_t i = 0; objects && !_contactedObjects.empty() && i < objects->count(); ++i) {
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));

@@ -1,11 +1,9 @@
 // The areas of an object's current frame in the forms its callers ask for: nodes, turned
 // rectangles, boxes and single timelines.
+#include "../scene/FixtureGame.h"
 #include "../scene/SceneTestSupport.h"
 
 #include "AreaData.h"
-#include "GameManager.h"
-#include "data/ImageData.h"
-#include "data/ProjectData.h"
 #include "object/Object.h"
 #include "object/ObjectInvincible.h"
 #include "object/ObjectVisible.h"
@@ -55,10 +53,7 @@ protected:
                                       "[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 2, 300, 100) + "]") +
                       "]";
         loadGame(game);
-        vexa::data::ImageData* image = GameManager::getInstance()->getProjectData()->getImageData(1);
-        ASSERT_NE(image, nullptr);
-        image->setTexWidth(32);
-        image->setTexHeight(32);
+        ASSERT_TRUE(sizeRunnerImage());
         ASSERT_NE(buildScene(1), nullptr);
         cocos2d::__Array* objects = _scene->getSceneLayer(1)->getObjectList();
         object = static_cast<vexa::Object*>(objects->getObjectAtIndex(0));

@@ -129,13 +129,15 @@ GameParts runnerGame(const std::string& parts, const std::string& tiles, const s
     return game;
 }
 
-void sizeRunnerImage()
+bool sizeRunnerImage()
 {
     vexa::data::ProjectData* project = GameManager::getInstance()->getProjectData();
-    if (vexa::data::ImageData* image = project ? project->getImageData(1) : nullptr) {
-        image->setTexWidth(32);
-        image->setTexHeight(32);
-    }
+    vexa::data::ImageData* image = project ? project->getImageData(1) : nullptr;
+    if (!image)
+        return false;
+    image->setTexWidth(32);
+    image->setTexHeight(32);
+    return true;
 }
 
 GameParts movingFixtureGame(int objects, bool slopes)

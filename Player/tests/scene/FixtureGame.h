@@ -21,7 +21,8 @@ GameParts movingFixtureGame(int objects, bool slopes = false);
 // the layer's "tile"). moverExtra adds members to the object's definition.
 GameParts runnerGame(const std::string& parts, const std::string& tiles, const std::string& moverExtra = "");
 // Gives the loaded runner image (id 1, without a file) its 32 x 32 size; call before building a scene.
-void sizeRunnerImage();
+// False when the project has no such image.
+bool sizeRunnerImage();
 // A tile member at a cell: tile 0 of the tileset is a solid block, tile 1 a wall on its top only.
 std::string tileJson(int column, int row, int tileX = 0);
 // A slope part on the first layer, in scene coordinates.
