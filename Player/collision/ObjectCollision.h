@@ -23,6 +23,7 @@ class TileData;
 class Object;
 class SceneLayer;
 class Slope;
+struct TileCellGrid;
 
 class ObjectCollision : public cocos2d::Ref {
 public:
@@ -46,6 +47,8 @@ public:
     static std::vector<TileWall> collectTileWalls(SceneLayer* layer, const cocos2d::Rect& area);
     // The same into walls, emptied first (a list kept between calls spares its allocation).
     static void collectTileWalls(SceneLayer* layer, const cocos2d::Rect& area, std::vector<TileWall>& walls);
+    // The same on a layer's cells taken once for several walks.
+    static void collectTileWalls(const TileCellGrid& grid, const cocos2d::Rect& area, std::vector<TileWall>& walls);
     // A tile rectangle shrunk by 0.6 on every side, so that boxes that only share an edge do not meet.
     static cocos2d::Rect shrink(const cocos2d::Rect& rect);
     // The upper-left, upper-right, lower-left and lower-right quarters of a box.
@@ -110,7 +113,7 @@ public:
     // The walls one tile ahead: in the four directions for a box at rest, else in the direction of
     // the move, and under it too while it stands on a floor.
     // tiles is a list to collect the tiles around the box in.
-    static int aheadTileWallBits(SceneLayer* layer, const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
+    static int aheadTileWallBits(const TileCellGrid& grid, const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
                                  const cocos2d::Vec2& gravity, bool onFloor, const cocos2d::Rect& previous,
                                  bool playerGroup, std::vector<TileWall>& tiles);
 

@@ -2,8 +2,7 @@
 // which tiles touch the area, for the object and for link conditions, and the walls a tile ahead.
 #include "collision/ObjectCollision.h"
 
-#include "GameManager.h"
-#include "data/ProjectData.h"
+#include "collision/TileCellWalk.h"
 
 #include <cmath>
 
@@ -165,13 +164,15 @@ int ObjectCollision::directionOf(const cocos2d::Vec2& layerMove)
     return sectors[sector];
 }
 
-int ObjectCollision::aheadTileWallBits(SceneLayer* layer, const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
+int ObjectCollision::aheadTileWallBits(const TileCellGrid& grid, const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
                                        const cocos2d::Vec2& gravity, bool onFloor, const cocos2d::Rect& previous,
                                        bool playerGroup, std::vector<TileWall>& tiles)
 {
-    data::ProjectData* project = GameManager::getInstance()->getProjectData();
-    const float w = project ? static_cast<float>(project->getTileWidth()) : 0.0f;
-    const float h = project ? static_cast<float>(project->getTileHeight()) : 0.0f;
+    // Without tile maps no probe finds a wall.
+    if (!grid.maps)
+        return 0;
+    const float w = grid.tileWidth;
+    const float h = grid.tileHeight;
     struct Probe {
         cocos2d::Vec2 offset;
         int direction;
@@ -196,7 +197,7 @@ int ObjectCollision::aheadTileWallBits(SceneLayer* layer, const cocos2d::Rect& b
     cocos2d::Rect around(box.origin + probes[0].offset, box.size);
     for (int i = 1; i < count; ++i)
         around.merge(cocos2d::Rect(box.origin + probes[i].offset, box.size));
-    collectTileWalls(layer, cocos2d::Rect(around.origin - cocos2d::Vec2(1, 1), around.size + cocos2d::Size(2, 2)), tiles);
+    collectTileWalls(grid, cocos2d::Rect(around.origin - cocos2d::Vec2(1, 1), around.size + cocos2d::Size(2, 2)), tiles);
     int bits = 0;
     if (tiles.empty())
         return bits;

@@ -149,25 +149,26 @@ std::vector<ObjectCollision::TileWall> ObjectCollision::collectTileWalls(SceneLa
 
 void ObjectCollision::collectTileWalls(SceneLayer* layer, const cocos2d::Rect& area, std::vector<TileWall>& walls)
 {
+    collectTileWalls(TileCellGrid(layer), area, walls);
+}
+
+void ObjectCollision::collectTileWalls(const TileCellGrid& grid, const cocos2d::Rect& area, std::vector<TileWall>& walls)
+{
     walls.clear();
     walkTileCells(
-        layer, area,
+        grid, area,
         [&](TileMap* map, int column, int row, const cocos2d::Rect& cell) {
             const int bits = map->getWallBit(column, row);
             if (bits != 0)
                 walls.push_back({cell, bits});
         },
         [&](TileMap* map) {
-            const std::vector<Tile*>& limits = map->getLimitTiles();
             const cocos2d::Vec2& offset = map->getPosition();
-            for (size_t i = 0; i < limits.size(); ++i) {
-                if (!limits[i])
-                    continue;
-                cocos2d::Rect r = limits[i]->convertToLayerSpaceRect();
+            for (const TileMap::LimitRect& limit : map->getLimitRects()) {
+                cocos2d::Rect r = limit.rect;
                 r.origin += offset;
                 if (r.intersectsRect(area))
-                    walls.push_back(
-                        {r, 0, static_cast<TileWall::Limit>(TileWall::LimitLeft + static_cast<int>(i))});
+                    walls.push_back({r, 0, static_cast<TileWall::Limit>(TileWall::LimitLeft + limit.side)});
             }
         });
 }
@@ -384,8 +385,9 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     cocos2d::Rect sweep = _wallHitInfoGroup->getRect();
     sweep.merge(moved(sweep, -layerMove.x, -layerMove.y));
     SceneLayer* layer = _object->getSceneLayer();
+    const TileCellGrid grid(layer);
     const std::vector<TileWall>& tiles = _sweepTiles;
-    collectTileWalls(layer, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(4, 4)), -2, -2), _sweepTiles);
+    collectTileWalls(grid, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(4, 4)), -2, -2), _sweepTiles);
     std::vector<Slope*>& slopes = _nearSlopes;
     slopes.clear();
     if (layer)
@@ -525,7 +527,7 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
             result.dead = applyTileEffects(_object, _effectTiles, 0);
         }
         result.linkConditionTileWallBit |= touching;
-        result.aheadTileWallBit |= aheadTileWallBits(layer, resolved, sceneMove,
+        result.aheadTileWallBit |= aheadTileWallBits(grid, resolved, sceneMove,
                                                      _object->getObjectMovement()->getGravity(),
                                                      _object->getOnFloor(), arrivedFrom, playerGroup, _aheadTiles);
         if (!slopes.empty() && _object->getSlopeTouchedList())

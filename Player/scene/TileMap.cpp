@@ -151,6 +151,7 @@ void TileMap::createLimitTiles(const cocos2d::Size& scene, float tw, float th)
             continue;
         wall->setPosition(cocos2d::Vec2(walls[i].corner.x, scene.height - walls[i].corner.y));
         addChild(wall, 0, kLimitTileNames[i]);
+        _limitRects.push_back({wall->convertToLayerSpaceRect(), static_cast<int>(i)});
     }
 }
 

@@ -62,6 +62,13 @@ public:
     cocos2d::__Array* getLimitTileList() const;
     // The limit walls in the order left, right, up, down (children of the map; none when absent).
     const std::vector<Tile*>& getLimitTiles() const { return _limitTiles; }
+    // The rectangles of the limit walls in the map's space, taken when they were placed (they
+    // never move), with each wall's place in the order above.
+    struct LimitRect {
+        cocos2d::Rect rect;
+        int side = 0;
+    };
+    const std::vector<LimitRect>& getLimitRects() const { return _limitRects; }
     // The drawn tile at a cell; none where no tile could be drawn.
     Tile* getTileSprite(int column, int row) const;
 
@@ -96,6 +103,7 @@ private:
     bool _hasGimmickTiles = false;
     bool _hasEffectTiles = false;
     std::vector<Tile*> _limitTiles;
+    std::vector<LimitRect> _limitRects;
 };
 
 } // namespace vexa
