@@ -252,8 +252,8 @@ public:
     // Starts the object's run round a loop of its layer that its wall areas enter, or sets it on
     // a loop's track that they touch; nothing while a loop is being run.
     void updateLoopCourse();
-    WallHitInfoGroup* getWallHitInfoGroup() const { return _wallHitInfoGroup; }
-    WallHitInfoGroup* getOldWallHitInfoGroup() const { return _oldWallHitInfoGroup; }
+    WallHitInfoGroup* getWallHitInfoGroup() const { return &_wallHitInfoGroup; }
+    WallHitInfoGroup* getOldWallHitInfoGroup() const { return &_oldWallHitInfoGroup; }
     // Lets the slopes take the object's first area: true when one corrected the move, which is
     // then the correction to add to the area.
     bool checkSlopes(bool* landed, bool* underside, const std::vector<Slope*>& slopes, cocos2d::Vec2& move, bool slip);
@@ -281,10 +281,11 @@ public:
         SlopeCheckRect() = default;
 
     private:
+        friend class ObjectCollision; // which holds one inside itself
         cocos2d::Rect _rect;
         std::vector<cocos2d::Vec2> _pointList;
     };
-    SlopeCheckRect* getSlopeCheckRect() const { return _slopeCheckRect; }
+    SlopeCheckRect* getSlopeCheckRect() const { return &_slopeCheckRect; }
 
     // A contact with another object: that object and the sides on which their areas meet
     // (an array of ObjectWallIntersect).
@@ -332,8 +333,26 @@ private:
     void pushChain(cocos2d::Vec2& push, const cocos2d::Rect& rect, cocos2d::__Array* visited);
     // Moves the object by a layer push; the push is no move of its own this frame.
     void moveBy(const cocos2d::Vec2& push);
+    // The wall step's working lists. Nothing reads them once a step is over, so one set serves
+    // every object, allocates nothing after the first steps and stays in the cache from one
+    // object to the next.
+    struct StepLists {
+        std::vector<Vertex4> quads;
+        std::vector<TileWall> sweepTiles;
+        std::vector<TileWall> aheadTiles;
+        std::vector<Slope*> nearSlopes;
+        std::vector<Slope*> wallSlopes;
+        std::vector<Slope*> orderedSlopes;
+        std::vector<data::TileData*> effectTiles;
+    };
+    static StepLists& stepLists();
 
     Object* _object = nullptr;
+    // The wall step's records sit inside the object, so that loading it loads them too (the
+    // getters hand them out as pointers all the same).
+    mutable WallHitInfoGroup _wallHitInfoGroup;
+    mutable WallHitInfoGroup _oldWallHitInfoGroup;
+    mutable SlopeCheckRect _slopeCheckRect;
     data::Retained<cocos2d::__Array> _objectList;
     data::Retained<cocos2d::__Array> _portalList;
     data::Retained<cocos2d::__Array> _leftWallObjectList;
@@ -346,23 +365,12 @@ private:
     bool _sidesHeld = true;
     // The side lists above may hold objects: set where they are filled or replaced, cleared by reset.
     bool _sidesFilled = true;
+    bool _hasPairRect = false;
+    bool _hasContacts = false;
     // This frame's areas for the pair pass (hit instance).
     std::vector<Vertex4> _hitAreas;
     std::vector<Vertex4> _attackAreas;
     cocos2d::Rect _pairRect;
-    bool _hasPairRect = false;
-    bool _hasContacts = false;
-    WallHitInfoGroup* _wallHitInfoGroup = nullptr;
-    WallHitInfoGroup* _oldWallHitInfoGroup = nullptr;
-    SlopeCheckRect* _slopeCheckRect = nullptr;
-    // The wall step's working lists, kept from frame to frame so that a frame allocates nothing.
-    std::vector<Vertex4> _wallQuads;
-    std::vector<TileWall> _sweepTiles;
-    std::vector<TileWall> _aheadTiles;
-    std::vector<Slope*> _nearSlopes;
-    std::vector<Slope*> _wallSlopes;
-    std::vector<Slope*> _orderedSlopes;
-    std::vector<data::TileData*> _effectTiles;
 };
 
 } // namespace vexa

@@ -168,7 +168,8 @@ bool ObjectCollision::applyCentreTileEffects(const cocos2d::Vec2& correction)
         layers = scene->getSceneLayerList();
     else if (scene && own->getType() == SceneLayer::kTypeMenu)
         layers = scene->getMenuLayerList();
-    _effectTiles.clear();
+    std::vector<data::TileData*>& found = stepLists().effectTiles;
+    found.clear();
     // Tiles that act on an overlapping centre do so from every layer of the object's kind.
     bool centreKnown = false;
     cocos2d::Rect centre;
@@ -185,9 +186,9 @@ bool ObjectCollision::applyCentreTileEffects(const cocos2d::Vec2& correction)
             centre = cocos2d::Rect(point + correction, cocos2d::Size::ZERO);
             centreKnown = true;
         }
-        appendEffectTiles(layer, centre, 1, _effectTiles);
+        appendEffectTiles(layer, centre, 1, found);
     }
-    return applyTileEffects(_object, _effectTiles, 1);
+    return applyTileEffects(_object, found, 1);
 }
 
 void ObjectCollision::markGimmickTilesUnderCentre()

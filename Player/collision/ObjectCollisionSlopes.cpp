@@ -61,11 +61,11 @@ bool ObjectCollision::checkSlopes(bool* landed, bool* underside, const std::vect
 {
     *landed = false;
     *underside = false;
-    WallHitInfoGroup* group = _wallHitInfoGroup;
-    WallHitInfoGroup* old = _oldWallHitInfoGroup;
+    WallHitInfoGroup* group = &_wallHitInfoGroup;
+    WallHitInfoGroup* old = &_oldWallHitInfoGroup;
     const cocos2d::Rect previousRect = old->getRect();
     cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
-    std::vector<Slope*>& candidates = _orderedSlopes;
+    std::vector<Slope*>& candidates = stepLists().orderedSlopes;
     orderSlopes(slopes, previousRect, move.x, candidates);
     for (ssize_t i = passable ? passable->count() - 1 : -1; i >= 0; --i) {
         auto* slope = static_cast<Slope*>(passable->getObjectAtIndex(i));
@@ -83,7 +83,7 @@ bool ObjectCollision::checkSlopes(bool* landed, bool* underside, const std::vect
         const cocos2d::Rect areaBox = area.getBoundRect();
         // The check rectangle keeps the area's exact size, as the push-back boxes do.
         cocos2d::Rect grown(area.boundMin, area.size);
-        _slopeCheckRect->updateCheckRect(grown, group->getWallHitInfoList(), cocos2d::Vec2::ZERO);
+        _slopeCheckRect.updateCheckRect(grown, group->getWallHitInfoList(), cocos2d::Vec2::ZERO);
         const cocos2d::Rect reference = oldId >= 0 && oldId < old->getWallHitInfoListCount()
                                             ? old->getWallHitInfo(oldId).getBoundRect()
                                             : cocos2d::Rect(areaBox.origin - move, areaBox.size);

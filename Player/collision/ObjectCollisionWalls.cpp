@@ -97,12 +97,7 @@ ObjectCollision* ObjectCollision::create(Object* object)
     return nullptr;
 }
 
-ObjectCollision::~ObjectCollision()
-{
-    CC_SAFE_RELEASE(_wallHitInfoGroup);
-    CC_SAFE_RELEASE(_oldWallHitInfoGroup);
-    CC_SAFE_RELEASE(_slopeCheckRect);
-}
+ObjectCollision::~ObjectCollision() = default;
 
 bool ObjectCollision::init(Object* object)
 {
@@ -113,13 +108,13 @@ bool ObjectCollision::init(Object* object)
         if (!list->get())
             return false;
     }
-    _wallHitInfoGroup = WallHitInfoGroup::create(object);
-    _oldWallHitInfoGroup = WallHitInfoGroup::create(object);
-    _slopeCheckRect = SlopeCheckRect::create();
-    CC_SAFE_RETAIN(_wallHitInfoGroup);
-    CC_SAFE_RETAIN(_oldWallHitInfoGroup);
-    CC_SAFE_RETAIN(_slopeCheckRect);
-    return _wallHitInfoGroup && _oldWallHitInfoGroup && _slopeCheckRect;
+    return _wallHitInfoGroup.init(object) && _oldWallHitInfoGroup.init(object) && _slopeCheckRect.init();
+}
+
+ObjectCollision::StepLists& ObjectCollision::stepLists()
+{
+    static StepLists lists;
+    return lists;
 }
 
 std::array<cocos2d::Rect, 4> ObjectCollision::quartersOf(const cocos2d::Rect& box)
@@ -366,32 +361,33 @@ int ObjectCollision::subStepCount(const cocos2d::Rect& box, const cocos2d::Rect&
 ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sceneMove)
 {
     WallResult result;
-    std::vector<Vertex4>& quads = _wallQuads;
+    StepLists& lists = stepLists();
+    std::vector<Vertex4>& quads = lists.quads;
     quads.clear();
-    _wallHitInfoGroup->remove();
-    _oldWallHitInfoGroup->remove();
+    _wallHitInfoGroup.remove();
+    _oldWallHitInfoGroup.remove();
     if (!_object->getTimelineList(0, quads)) {
         handOverSideLists();
         reset();
         return result;
     }
-    _wallHitInfoGroup->addWallHitInfo(quads);
+    _wallHitInfoGroup.addWallHitInfo(quads);
     const cocos2d::Vec2 layerMove(sceneMove.x, -sceneMove.y);
     // Where the areas were before the move: the side they arrived from decides one-way walls.
     for (Vertex4& quad : quads)
         quad -= layerMove;
-    _oldWallHitInfoGroup->addWallHitInfo(quads);
+    _oldWallHitInfoGroup.addWallHitInfo(quads);
     // Candidates around the whole sweep of the frame, two units wider for the touch probes.
-    cocos2d::Rect sweep = _wallHitInfoGroup->getRect();
+    cocos2d::Rect sweep = _wallHitInfoGroup.getRect();
     sweep.merge(moved(sweep, -layerMove.x, -layerMove.y));
     SceneLayer* layer = _object->getSceneLayer();
     const TileCellGrid grid(layer);
-    const std::vector<TileWall>& tiles = _sweepTiles;
-    collectTileWalls(grid, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(4, 4)), -2, -2), _sweepTiles);
-    std::vector<Slope*>& slopes = _nearSlopes;
+    const std::vector<TileWall>& tiles = lists.sweepTiles;
+    collectTileWalls(grid, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(4, 4)), -2, -2), lists.sweepTiles);
+    std::vector<Slope*>& slopes = lists.nearSlopes;
     slopes.clear();
     if (layer)
-        layer->collectCollisionSlopes(_wallHitInfoGroup->getBoundMin(), _wallHitInfoGroup->getBoundMax(), layerMove,
+        layer->collectCollisionSlopes(_wallHitInfoGroup.getBoundMin(), _wallHitInfoGroup.getBoundMax(), layerMove,
                                       slopes);
     cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
     if (slopes.empty() && passable)
@@ -411,14 +407,14 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     const bool snaps = !_object->isMovingOnCourse();
     if (meetsObjects)
         collectWallCandidates();
-    _slopeCheckRect->setRect(cocos2d::Rect::ZERO);
-    _slopeCheckRect->setPointList({});
+    _slopeCheckRect.setRect(cocos2d::Rect::ZERO);
+    _slopeCheckRect.setPointList({});
     bool slopeTaken = false;
-    std::vector<Slope*>& walls = _wallSlopes; // the slopes that push the areas back like walls
+    std::vector<Slope*>& walls = lists.wallSlopes; // the slopes that push the areas back like walls
     walls.clear();
-    const cocos2d::Rect formerFrame = _oldWallHitInfoGroup->getRect();
+    const cocos2d::Rect formerFrame = _oldWallHitInfoGroup.getRect();
     int index = 0;
-    for (WallHitInfo record : _wallHitInfoGroup->getWallHitInfoList()) {
+    for (WallHitInfo record : _wallHitInfoGroup.getWallHitInfoList()) {
         // Each area starts from where the corrections of the areas before it left it.
         record.id = index;
         record.boundMin += result.move;
@@ -470,11 +466,11 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         slide.layer = layer;
         slide.playerGroup = playerGroup;
         slide.slopes = walls.empty() ? nullptr : &walls;
-        const std::vector<cocos2d::Vec2>& points = _slopeCheckRect->points();
+        const std::vector<cocos2d::Vec2>& points = _slopeCheckRect.points();
         if (static_cast<size_t>(index) < points.size()) {
             slide.slopeBoxGrown = true;
             slide.slopeBoxOffset = points[static_cast<size_t>(index)];
-            slide.slopeBoxSize = _slopeCheckRect->getRect().size;
+            slide.slopeBoxSize = _slopeCheckRect.getRect().size;
         }
         cocos2d::Vec2 target = box.origin;
         cocos2d::Vec2 from = previous.origin;
@@ -523,13 +519,13 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         if (meetsTiles && touching && !result.dead) {
             const cocos2d::Rect around(resolved.origin - cocos2d::Vec2(1, 1), resolved.size + cocos2d::Size(2, 2));
             markGimmickTiles(layer, around, definition ? definition->getType() : -1, GimmickMark::Touch);
-            collectEffectTiles(layer, around, 0, _effectTiles);
-            result.dead = applyTileEffects(_object, _effectTiles, 0);
+            collectEffectTiles(layer, around, 0, lists.effectTiles);
+            result.dead = applyTileEffects(_object, lists.effectTiles, 0);
         }
         result.linkConditionTileWallBit |= touching;
         result.aheadTileWallBit |= aheadTileWallBits(grid, resolved, sceneMove,
                                                      _object->getObjectMovement()->getGravity(),
-                                                     _object->getOnFloor(), arrivedFrom, playerGroup, _aheadTiles);
+                                                     _object->getOnFloor(), arrivedFrom, playerGroup, lists.aheadTiles);
         if (!slopes.empty() && _object->getSlopeTouchedList())
             addTouchedSlopes(record, slopes, _object->getSlopeTouchedList());
         ++index;
