@@ -249,6 +249,9 @@ public:
     // The frame's wall step: the object's wall areas against the tiles after a move of
     // sceneMove (scene coordinates); nothing without wall areas.
     WallResult updateWall(const cocos2d::Vec2& sceneMove);
+    // Starts loading what the wall step writes that lies apart from this object: the areas'
+    // records and the object's slope lists.
+    void prefetchWallStep() const;
     // Starts the object's run round a loop of its layer that its wall areas enter, or sets it on
     // a loop's track that they touch; nothing while a loop is being run.
     void updateLoopCourse();

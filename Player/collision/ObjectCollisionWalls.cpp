@@ -3,6 +3,7 @@
 #include "collision/ObjectCollision.h"
 
 #include "GameManager.h"
+#include "Prefetch.h"
 #include "data/ObjectData.h"
 #include "data/PlayObjectData.h"
 #include "data/PlaySwitchData.h"
@@ -356,6 +357,18 @@ int ObjectCollision::subStepCount(const cocos2d::Rect& box, const cocos2d::Rect&
     const float sweep = swept.size.width * swept.size.width + swept.size.height * swept.size.height;
     const float steps = std::trunc(sweep / area);
     return static_cast<int>(std::max(2.0f, std::min(static_cast<float>(kMaxSubSteps), steps)));
+}
+
+void ObjectCollision::prefetchWallStep() const
+{
+    // Each is a block of its own on the heap, a wait of its own when the step first touches it.
+    constexpr size_t kRecordBytes = 4 * sizeof(WallHitInfo);
+    for (const WallHitInfoGroup* group : {&_wallHitInfoGroup, &_oldWallHitInfoGroup}) {
+        const std::vector<WallHitInfo>& list = group->_wallHitInfoList;
+        prefetchBytes(list.data(), std::min(kRecordBytes, list.capacity() * sizeof(WallHitInfo)));
+    }
+    prefetchObject(_object->getSlopeTouchedList());
+    prefetchObject(_object->getPassableSlopeTouchedList());
 }
 
 ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sceneMove)
