@@ -4,6 +4,7 @@
 
 #include "collision/TileCellWalk.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace vexa {
@@ -155,6 +156,19 @@ int ObjectCollision::checkWallAhead(const std::vector<TileWall>& tiles, const co
 
 int ObjectCollision::directionOf(const cocos2d::Vec2& layerMove)
 {
+    const float ax = std::fabs(layerMove.x);
+    const float ay = std::fabs(layerMove.y);
+    // Well clear of the sector edges (at tan 22.5 = 0.414 and tan 67.5 = 2.414 of the ratio of the
+    // axes) the signs and the ratio decide alone; near an edge, for no move and for endless or
+    // undefined moves the angle does.
+    if (ax <= FLT_MAX && ay <= FLT_MAX && (ax > 0.0f || ay > 0.0f)) {
+        if (ax <= 0.4f * ay)
+            return layerMove.y > 0.0f ? 8 : 2;
+        if (ay <= 0.4f * ax)
+            return layerMove.x > 0.0f ? 6 : 4;
+        if (ax >= 0.43f * ay && ay >= 0.43f * ax)
+            return layerMove.y > 0.0f ? (layerMove.x > 0.0f ? 9 : 7) : (layerMove.x > 0.0f ? 3 : 1);
+    }
     // Clockwise from straight up, in degrees within [0, 360).
     float angle = std::atan2(layerMove.x, layerMove.y) * 57.29578f;
     if (angle < 0.0f)
