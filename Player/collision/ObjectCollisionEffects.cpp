@@ -89,12 +89,12 @@ bool anyTileMap(SceneLayer* layer, bool (TileMap::*has)() const)
 
 bool hasEffectTiles(SceneLayer* layer)
 {
-    return anyTileMap(layer, &TileMap::hasEffectTiles);
+    return TileMap::anyHasEffectTiles() && anyTileMap(layer, &TileMap::hasEffectTiles);
 }
 
 bool hasGimmickTiles(SceneLayer* layer)
 {
-    return anyTileMap(layer, &TileMap::hasGimmickTiles);
+    return TileMap::anyHasGimmickTiles() && anyTileMap(layer, &TileMap::hasGimmickTiles);
 }
 
 } // namespace
@@ -161,6 +161,9 @@ void ObjectCollision::markGimmickTiles(SceneLayer* layer, const cocos2d::Rect& a
 
 bool ObjectCollision::applyCentreTileEffects(const cocos2d::Vec2& correction)
 {
+    // Without effect tiles in any layer there is nothing to find.
+    if (!TileMap::anyHasEffectTiles())
+        return false;
     SceneLayer* own = _object->getSceneLayer();
     Scene* scene = own ? own->getScene() : nullptr;
     cocos2d::__Dictionary* layers = nullptr;

@@ -48,6 +48,29 @@ data::TileData* touchEffects(data::TileData* d)
 
 } // namespace
 
+int TileMap::s_mapsWithGimmickTiles = 0;
+int TileMap::s_mapsWithEffectTiles = 0;
+
+TileMap::~TileMap()
+{
+    setHasGimmickTiles(false);
+    setHasEffectTiles(false);
+}
+
+void TileMap::setHasGimmickTiles(bool has)
+{
+    if (has != _hasGimmickTiles)
+        s_mapsWithGimmickTiles += has ? 1 : -1;
+    _hasGimmickTiles = has;
+}
+
+void TileMap::setHasEffectTiles(bool has)
+{
+    if (has != _hasEffectTiles)
+        s_mapsWithEffectTiles += has ? 1 : -1;
+    _hasEffectTiles = has;
+}
+
 TileMap* TileMap::create(data::TileList* tiles, SceneLayer* layer)
 {
     auto* result = new (std::nothrow) TileMap();
@@ -114,7 +137,8 @@ void TileMap::createTileSprites(data::TileList* tiles)
         addChild(tile, 0, tag++);
         _sprites.push_back(tile);
         data::TilesetData* tilesetData = project->getTilesetData(record->getTilesetId());
-        _hasGimmickTiles = _hasGimmickTiles || (tilesetData && tilesetData->getTilesetType() == 1);
+        if (tilesetData && tilesetData->getTilesetType() == 1)
+            setHasGimmickTiles(true);
     }
     createLimitTiles(scene, tw, th);
     if (!mergeCandidates.empty())
@@ -250,7 +274,7 @@ void TileMap::initTileMap(int width, int height)
     _effectGrid.assign(cells, nullptr);
     _effectData.assign(cells, nullptr);
     _touchData.assign(cells, nullptr);
-    _hasEffectTiles = false;
+    setHasEffectTiles(false);
     _spriteGrid.assign(cells, nullptr);
     for (Tile* tile : _sprites) {
         const int index = cellIndex(tile->getTileX(), tile->getTileY());
@@ -268,12 +292,13 @@ void TileMap::initTileMap(int width, int height)
             _wallGrid[static_cast<size_t>(index)] = tile;
             _wallBits[static_cast<size_t>(index)] = wallBit;
             _touchData[static_cast<size_t>(index)] = touchEffects(tileData);
-            _hasEffectTiles = _hasEffectTiles || touchEffects(tileData);
+            if (touchEffects(tileData))
+                setHasEffectTiles(true);
         }
         if (actsOnObjects(tileData)) {
             _effectGrid[static_cast<size_t>(index)] = tile;
             _effectData[static_cast<size_t>(index)] = tileData;
-            _hasEffectTiles = true;
+            setHasEffectTiles(true);
         }
     }
 }
@@ -288,11 +313,12 @@ void TileMap::addTileReference(Tile* tile)
     _wallGrid[cell] = wallBit != 0 ? tile->getRecord() : nullptr;
     _wallBits[cell] = wallBit;
     _touchData[cell] = wallBit != 0 ? touchEffects(tile->getTileData()) : nullptr;
-    _hasEffectTiles = _hasEffectTiles || _touchData[cell];
+    if (_touchData[cell])
+        setHasEffectTiles(true);
     if (actsOnObjects(tile->getTileData())) {
         _effectGrid[cell] = tile->getRecord();
         _effectData[cell] = tile->getTileData();
-        _hasEffectTiles = true;
+        setHasEffectTiles(true);
     }
 }
 

@@ -57,6 +57,9 @@ public:
     // Whether a cell ever held a tile whose effects act on objects: without one the wall step
     // need not look for effect tiles.
     bool hasEffectTiles() const { return _hasEffectTiles; }
+    // Whether any tile map there is answers yes: without, objects need not look for those tiles.
+    static bool anyHasGimmickTiles() { return s_mapsWithGimmickTiles > 0; }
+    static bool anyHasEffectTiles() { return s_mapsWithEffectTiles > 0; }
     ssize_t getTileCount() const { return _tiles.get() ? _tiles.get()->count() : 0; }
     // The walls around the scene's limit area: left, right, up, down (a new array).
     cocos2d::__Array* getLimitTileList() const;
@@ -74,6 +77,7 @@ public:
 
 protected:
     TileMap() = default;
+    ~TileMap() override;
     virtual bool init(data::TileList* tiles, SceneLayer* layer);
 
 private:
@@ -88,6 +92,9 @@ private:
     void createTileSprites(data::TileList* tiles);
     void mergeTilePhysicsBoxes(const std::vector<Tile*>& candidates, int sceneRows);
     void createLimitTiles(const cocos2d::Size& scene, float tw, float th);
+    // The two flags below, kept in the counts of the maps that have them set.
+    void setHasGimmickTiles(bool has);
+    void setHasEffectTiles(bool has);
 
     data::Retained<data::TileList> _tiles;
     SceneLayer* _sceneLayer = nullptr;
@@ -102,6 +109,8 @@ private:
     std::vector<Tile*> _spriteGrid; // the drawn tile of each cell
     bool _hasGimmickTiles = false;
     bool _hasEffectTiles = false;
+    static int s_mapsWithGimmickTiles;
+    static int s_mapsWithEffectTiles;
     std::vector<Tile*> _limitTiles;
     std::vector<LimitRect> _limitRects;
 };
