@@ -177,6 +177,13 @@ void TileMap::createLimitTiles(const cocos2d::Size& scene, float tw, float th)
         addChild(wall, 0, kLimitTileNames[i]);
         _limitRects.push_back({wall->convertToLayerSpaceRect(), static_cast<int>(i)});
     }
+    if (_limitRects.size() != 4)
+        return;
+    _limitInterior[0] = _limitRects[0].rect.getMaxX();
+    _limitInterior[1] = _limitRects[1].rect.getMinX();
+    _limitInterior[2] = _limitRects[2].rect.getMinY();
+    _limitInterior[3] = _limitRects[3].rect.getMaxY();
+    _hasLimitInterior = true;
 }
 
 cocos2d::__Array* TileMap::getLimitTileList() const

@@ -72,6 +72,13 @@ public:
         int side = 0;
     };
     const std::vector<LimitRect>& getLimitRects() const { return _limitRects; }
+    // Whether a rectangle of the map's space lies strictly between the four limit walls, so that
+    // it meets none of them; false without all four.
+    bool isInsideLimits(const cocos2d::Rect& rect) const
+    {
+        return _hasLimitInterior && rect.getMinX() > _limitInterior[0] && rect.getMaxX() < _limitInterior[1] &&
+               rect.getMaxY() < _limitInterior[2] && rect.getMinY() > _limitInterior[3];
+    }
     // The drawn tile at a cell; none where no tile could be drawn.
     Tile* getTileSprite(int column, int row) const;
 
@@ -113,6 +120,9 @@ private:
     static int s_mapsWithEffectTiles;
     std::vector<Tile*> _limitTiles;
     std::vector<LimitRect> _limitRects;
+    // The inner edges of the limit walls: left, right, up, down.
+    float _limitInterior[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    bool _hasLimitInterior = false;
 };
 
 } // namespace vexa
