@@ -160,8 +160,8 @@ void ObjectCollision::collectTileWalls(const TileCellGrid& grid, const cocos2d::
         },
         [&](TileMap* map) {
             const cocos2d::Vec2& offset = map->getPosition();
-            // Most areas lie well inside the limit walls of a map in its place.
-            if (offset == cocos2d::Vec2::ZERO && map->isInsideLimits(area))
+            // Most areas lie well away from the limit walls of a map in its place.
+            if (offset == cocos2d::Vec2::ZERO && map->isClearOfLimits(area))
                 return;
             for (const TileMap::LimitRect& limit : map->getLimitRects()) {
                 cocos2d::Rect r = limit.rect;

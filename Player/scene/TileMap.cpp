@@ -175,7 +175,11 @@ void TileMap::createLimitTiles(const cocos2d::Size& scene, float tw, float th)
             continue;
         wall->setPosition(cocos2d::Vec2(walls[i].corner.x, scene.height - walls[i].corner.y));
         addChild(wall, 0, kLimitTileNames[i]);
-        _limitRects.push_back({wall->convertToLayerSpaceRect(), static_cast<int>(i)});
+        const LimitRect& limit = _limitRects.emplace_back(LimitRect{wall->convertToLayerSpaceRect(), static_cast<int>(i)});
+        _limitBounds[0] = std::min(_limitBounds[0], limit.rect.getMinX());
+        _limitBounds[1] = std::max(_limitBounds[1], limit.rect.getMaxX());
+        _limitBounds[2] = std::max(_limitBounds[2], limit.rect.getMaxY());
+        _limitBounds[3] = std::min(_limitBounds[3], limit.rect.getMinY());
     }
     if (_limitRects.size() != 4)
         return;

@@ -10,6 +10,7 @@
 #include "data/TileData.h"
 #include "data/TileList.h"
 
+#include <cfloat>
 #include <vector>
 
 namespace vexa {
@@ -72,12 +73,14 @@ public:
         int side = 0;
     };
     const std::vector<LimitRect>& getLimitRects() const { return _limitRects; }
-    // Whether a rectangle of the map's space lies strictly between the four limit walls, so that
-    // it meets none of them; false without all four.
-    bool isInsideLimits(const cocos2d::Rect& rect) const
+    // Whether a rectangle of the map's space surely meets none of the limit walls: it lies
+    // strictly between the four of them, or strictly outside the box around them all.
+    bool isClearOfLimits(const cocos2d::Rect& rect) const
     {
-        return _hasLimitInterior && rect.getMinX() > _limitInterior[0] && rect.getMaxX() < _limitInterior[1] &&
-               rect.getMaxY() < _limitInterior[2] && rect.getMinY() > _limitInterior[3];
+        const float minX = rect.getMinX(), maxX = rect.getMaxX(), minY = rect.getMinY(), maxY = rect.getMaxY();
+        return (_hasLimitInterior && minX > _limitInterior[0] && maxX < _limitInterior[1] &&
+                maxY < _limitInterior[2] && minY > _limitInterior[3]) ||
+               maxX < _limitBounds[0] || minX > _limitBounds[1] || minY > _limitBounds[2] || maxY < _limitBounds[3];
     }
     // The drawn tile at a cell; none where no tile could be drawn.
     Tile* getTileSprite(int column, int row) const;
@@ -120,9 +123,10 @@ private:
     static int s_mapsWithEffectTiles;
     std::vector<Tile*> _limitTiles;
     std::vector<LimitRect> _limitRects;
-    // The inner edges of the limit walls: left, right, up, down.
+    // The inner edges of the limit walls, and the edges of the box around them: left, right, up, down.
     float _limitInterior[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     bool _hasLimitInterior = false;
+    float _limitBounds[4] = {FLT_MAX, -FLT_MAX, -FLT_MAX, FLT_MAX};
 };
 
 } // namespace vexa
