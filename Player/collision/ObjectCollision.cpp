@@ -42,14 +42,20 @@ void ObjectCollision::reset()
                 list->removeAllObjects();
         _sidesFilled = false;
     }
-    if (_objectList.get()->count() > 0)
-        _objectList.get()->removeAllObjects();
+    // Most objects meet no other: their list, a block of its own, is not looked at then.
+    if (_objectsHeld) {
+        if (_objectList.get()->count() > 0)
+            _objectList.get()->removeAllObjects();
+        _objectsHeld = false;
+    }
 }
 
 void ObjectCollision::addObject(Object* object)
 {
-    if (object && !_objectList.get()->containsObject(object))
+    if (object && !_objectList.get()->containsObject(object)) {
         _objectList.get()->addObject(object);
+        _objectsHeld = true;
+    }
 }
 
 void ObjectCollision::removeObject(Object* object)

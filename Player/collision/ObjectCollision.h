@@ -149,7 +149,11 @@ public:
     // The other objects the broad phase offered this frame (wall instance: whose wall areas may
     // touch; hit instance: whose areas may overlap), and the portals touched (hit instance).
     cocos2d::__Array* getObjectList() const { return _objectList.get(); }
-    void setObjectList(cocos2d::__Array* list) { _objectList.reset(list); }
+    void setObjectList(cocos2d::__Array* list)
+    {
+        _objectList.reset(list);
+        _objectsHeld = true;
+    }
     cocos2d::__Array* getPortalList() const { return _portalList.get(); }
     void setPortalList(cocos2d::__Array* list) { _portalList.reset(list); }
     // Other objects whose wall areas touch this object's on that side this frame.
@@ -368,6 +372,8 @@ private:
     bool _sidesHeld = true;
     // The side lists above may hold objects: set where they are filled or replaced, cleared by reset.
     bool _sidesFilled = true;
+    // The object list may hold objects: set where objects go in, cleared by reset.
+    bool _objectsHeld = true;
     bool _hasPairRect = false;
     bool _hasContacts = false;
     // This frame's areas for the pair pass (hit instance).
