@@ -256,6 +256,8 @@ public:
     // Starts loading what the wall step writes that lies apart from this object: the areas'
     // records and the object's slope lists.
     void prefetchWallStep() const;
+    // Empties the object's list of the slopes its areas touch (wall instance).
+    void clearTouchedSlopes();
     // Starts the object's run round a loop of its layer that its wall areas enter, or sets it on
     // a loop's track that they touch; nothing while a loop is being run.
     void updateLoopCourse();
@@ -340,6 +342,8 @@ private:
     void pushChain(cocos2d::Vec2& push, const cocos2d::Rect& rect, cocos2d::__Array* visited);
     // Moves the object by a layer push; the push is no move of its own this frame.
     void moveBy(const cocos2d::Vec2& push);
+    // A slope went into the object's list of slopes it may pass through.
+    void notePassableSlopesHeld();
     // The wall step's working lists. Nothing reads them once a step is over, so one set serves
     // every object, allocates nothing after the first steps and stays in the cache from one
     // object to the next.
@@ -374,6 +378,10 @@ private:
     bool _sidesFilled = true;
     // The object list may hold objects: set where objects go in, cleared by reset.
     bool _objectsHeld = true;
+    // The object's lists of touched and passable slopes may hold slopes (wall instance): set
+    // where slopes go in, cleared where the lists are emptied.
+    bool _touchedSlopesHeld = true;
+    bool _passableSlopesHeld = true;
     bool _hasPairRect = false;
     bool _hasContacts = false;
     // This frame's areas for the pair pass (hit instance).

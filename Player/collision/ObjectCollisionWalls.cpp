@@ -370,8 +370,20 @@ void ObjectCollision::prefetchWallStep() const
         const std::vector<WallHitInfo>& list = group->_wallHitInfoList;
         prefetchBytes(list.data(), std::min(kRecordBytes, list.capacity() * sizeof(WallHitInfo)));
     }
-    prefetchObject(_object->getSlopeTouchedList());
-    prefetchObject(_object->getPassableSlopeTouchedList());
+    if (_touchedSlopesHeld)
+        prefetchObject(_object->getSlopeTouchedList());
+    if (_passableSlopesHeld)
+        prefetchObject(_object->getPassableSlopeTouchedList());
+}
+
+void ObjectCollision::clearTouchedSlopes()
+{
+    // Without slopes near in the last step the list is empty: it is not looked at then.
+    if (!_touchedSlopesHeld)
+        return;
+    if (cocos2d::__Array* touched = _object->getSlopeTouchedList())
+        touched->removeAllObjects();
+    _touchedSlopesHeld = false;
 }
 
 ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sceneMove)
@@ -406,8 +418,10 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         layer->collectCollisionSlopes(_wallHitInfoGroup.getBoundMin(), _wallHitInfoGroup.getBoundMax(), layerMove,
                                       slopes);
     cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
-    if (slopes.empty() && passable)
+    if (slopes.empty() && passable && _passableSlopesHeld) {
         passable->removeAllObjects();
+        _passableSlopesHeld = false;
+    }
     const data::ObjectData* definition = _object->getObjectData();
     const bool playerGroup = definition && definition->getType() == 0;
     // Other objects' wall areas: only an object that collides with some group can meet them, and
@@ -542,8 +556,10 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         result.aheadTileWallBit |= aheadTileWallBits(grid, resolved, sceneMove,
                                                      _object->getObjectMovement()->getGravity(),
                                                      _object->getOnFloor(), arrivedFrom, playerGroup, lists.aheadTiles);
-        if (!slopes.empty() && _object->getSlopeTouchedList())
+        if (!slopes.empty() && _object->getSlopeTouchedList()) {
             addTouchedSlopes(record, slopes, _object->getSlopeTouchedList());
+            _touchedSlopesHeld = true;
+        }
         ++index;
     }
     // Tiles under the object's centre, and the slopes its areas touch.
