@@ -348,6 +348,7 @@ private:
     // every object, allocates nothing after the first steps and stays in the cache from one
     // object to the next.
     struct StepLists {
+        std::vector<WallHitInfo> records; // the current areas' records while a step runs
         std::vector<Vertex4> quads;
         std::vector<TileWall> sweepTiles;
         std::vector<TileWall> aheadTiles;

@@ -85,6 +85,22 @@ bool continuesSlope(const cocos2d::Rect& tile, const cocos2d::Rect& test, const 
                        [&](const Slope* slope) { return slope->checkConnectTileUp(tile, test, step); });
 }
 
+// A list that trades its block with another for a scope, and takes its own back at the end.
+class SwappedList {
+public:
+    SwappedList(std::vector<WallHitInfo>& list, std::vector<WallHitInfo>& other) : _list(list), _other(other)
+    {
+        _list.swap(_other);
+    }
+    ~SwappedList() { _list.swap(_other); }
+    SwappedList(const SwappedList&) = delete;
+    SwappedList& operator=(const SwappedList&) = delete;
+
+private:
+    std::vector<WallHitInfo>& _list;
+    std::vector<WallHitInfo>& _other;
+};
+
 } // namespace
 
 ObjectCollision* ObjectCollision::create(Object* object)
@@ -366,10 +382,8 @@ void ObjectCollision::prefetchWallStep() const
 {
     // Each is a block of its own on the heap, a wait of its own when the step first touches it.
     constexpr size_t kRecordBytes = 4 * sizeof(WallHitInfo);
-    for (const WallHitInfoGroup* group : {&_wallHitInfoGroup, &_oldWallHitInfoGroup}) {
-        const std::vector<WallHitInfo>& list = group->_wallHitInfoList;
-        prefetchBytes(list.data(), std::min(kRecordBytes, list.capacity() * sizeof(WallHitInfo)));
-    }
+    const std::vector<WallHitInfo>& records = _oldWallHitInfoGroup._wallHitInfoList;
+    prefetchBytes(records.data(), std::min(kRecordBytes, records.capacity() * sizeof(WallHitInfo)));
     if (_touchedSlopesHeld)
         prefetchObject(_object->getSlopeTouchedList());
     if (_passableSlopesHeld)
@@ -394,6 +408,9 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     quads.clear();
     _wallHitInfoGroup.remove();
     _oldWallHitInfoGroup.remove();
+    // The current areas' records last for the step only (reset empties them): meanwhile they live
+    // in the shared block, which stays in the cache from one object to the next.
+    const SwappedList sharedRecords(_wallHitInfoGroup._wallHitInfoList, lists.records);
     if (!_object->getTimelineList(0, quads)) {
         handOverSideLists();
         reset();
