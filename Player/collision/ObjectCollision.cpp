@@ -32,7 +32,7 @@ bool ObjectCollision::ObjectWallIntersectTemp::init(Object* object, cocos2d::__A
 
 void ObjectCollision::reset()
 {
-    _wallHitInfoGroup->remove();
+    _wallHitInfoGroup.remove();
     _returnedPos = cocos2d::Vec2::ZERO;
     _buriedInWallFlag = false;
     if (_sidesFilled) {
@@ -42,14 +42,20 @@ void ObjectCollision::reset()
                 list->removeAllObjects();
         _sidesFilled = false;
     }
-    if (_objectList.get()->count() > 0)
-        _objectList.get()->removeAllObjects();
+    // Most objects meet no other: their list, a block of its own, is not looked at then.
+    if (_objectsHeld) {
+        if (_objectList.get()->count() > 0)
+            _objectList.get()->removeAllObjects();
+        _objectsHeld = false;
+    }
 }
 
 void ObjectCollision::addObject(Object* object)
 {
-    if (object && !_objectList.get()->containsObject(object))
+    if (object && !_objectList.get()->containsObject(object)) {
         _objectList.get()->addObject(object);
+        _objectsHeld = true;
+    }
 }
 
 void ObjectCollision::removeObject(Object* object)
@@ -60,16 +66,16 @@ void ObjectCollision::removeObject(Object* object)
 void ObjectCollision::updateWallHitInfoGroup()
 {
     std::vector<Vertex4> quads;
-    _wallHitInfoGroup->remove();
+    _wallHitInfoGroup.remove();
     if (_object->getTimelineList(0, quads))
-        _wallHitInfoGroup->addWallHitInfo(quads);
+        _wallHitInfoGroup.addWallHitInfo(quads);
 }
 
 void ObjectCollision::lateUpdateWallHitInfoGroup()
 {
     std::vector<Vertex4> quads;
     _object->getTimelineList(0, quads);
-    for (WallHitInfoGroup* group : {_wallHitInfoGroup, _oldWallHitInfoGroup}) {
+    for (WallHitInfoGroup* group : {&_wallHitInfoGroup, &_oldWallHitInfoGroup}) {
         group->remove();
         group->addWallHitInfo(quads);
     }

@@ -23,6 +23,7 @@ class TileData;
 class Object;
 class SceneLayer;
 class Slope;
+struct TileCellGrid;
 
 class ObjectCollision : public cocos2d::Ref {
 public:
@@ -46,6 +47,8 @@ public:
     static std::vector<TileWall> collectTileWalls(SceneLayer* layer, const cocos2d::Rect& area);
     // The same into walls, emptied first (a list kept between calls spares its allocation).
     static void collectTileWalls(SceneLayer* layer, const cocos2d::Rect& area, std::vector<TileWall>& walls);
+    // The same on a layer's cells taken once for several walks.
+    static void collectTileWalls(const TileCellGrid& grid, const cocos2d::Rect& area, std::vector<TileWall>& walls);
     // A tile rectangle shrunk by 0.6 on every side, so that boxes that only share an edge do not meet.
     static cocos2d::Rect shrink(const cocos2d::Rect& rect);
     // The upper-left, upper-right, lower-left and lower-right quarters of a box.
@@ -110,7 +113,7 @@ public:
     // The walls one tile ahead: in the four directions for a box at rest, else in the direction of
     // the move, and under it too while it stands on a floor.
     // tiles is a list to collect the tiles around the box in.
-    static int aheadTileWallBits(SceneLayer* layer, const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
+    static int aheadTileWallBits(const TileCellGrid& grid, const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
                                  const cocos2d::Vec2& gravity, bool onFloor, const cocos2d::Rect& previous,
                                  bool playerGroup, std::vector<TileWall>& tiles);
 
@@ -146,7 +149,11 @@ public:
     // The other objects the broad phase offered this frame (wall instance: whose wall areas may
     // touch; hit instance: whose areas may overlap), and the portals touched (hit instance).
     cocos2d::__Array* getObjectList() const { return _objectList.get(); }
-    void setObjectList(cocos2d::__Array* list) { _objectList.reset(list); }
+    void setObjectList(cocos2d::__Array* list)
+    {
+        _objectList.reset(list);
+        _objectsHeld = true;
+    }
     cocos2d::__Array* getPortalList() const { return _portalList.get(); }
     void setPortalList(cocos2d::__Array* list) { _portalList.reset(list); }
     // Other objects whose wall areas touch this object's on that side this frame.
@@ -246,11 +253,16 @@ public:
     // The frame's wall step: the object's wall areas against the tiles after a move of
     // sceneMove (scene coordinates); nothing without wall areas.
     WallResult updateWall(const cocos2d::Vec2& sceneMove);
+    // Starts loading what the wall step writes that lies apart from this object: the areas'
+    // records and the object's slope lists.
+    void prefetchWallStep() const;
+    // Empties the object's list of the slopes its areas touch (wall instance).
+    void clearTouchedSlopes();
     // Starts the object's run round a loop of its layer that its wall areas enter, or sets it on
     // a loop's track that they touch; nothing while a loop is being run.
     void updateLoopCourse();
-    WallHitInfoGroup* getWallHitInfoGroup() const { return _wallHitInfoGroup; }
-    WallHitInfoGroup* getOldWallHitInfoGroup() const { return _oldWallHitInfoGroup; }
+    WallHitInfoGroup* getWallHitInfoGroup() const { return &_wallHitInfoGroup; }
+    WallHitInfoGroup* getOldWallHitInfoGroup() const { return &_oldWallHitInfoGroup; }
     // Lets the slopes take the object's first area: true when one corrected the move, which is
     // then the correction to add to the area.
     bool checkSlopes(bool* landed, bool* underside, const std::vector<Slope*>& slopes, cocos2d::Vec2& move, bool slip);
@@ -278,10 +290,11 @@ public:
         SlopeCheckRect() = default;
 
     private:
+        friend class ObjectCollision; // which holds one inside itself
         cocos2d::Rect _rect;
         std::vector<cocos2d::Vec2> _pointList;
     };
-    SlopeCheckRect* getSlopeCheckRect() const { return _slopeCheckRect; }
+    SlopeCheckRect* getSlopeCheckRect() const { return &_slopeCheckRect; }
 
     // A contact with another object: that object and the sides on which their areas meet
     // (an array of ObjectWallIntersect).
@@ -329,8 +342,29 @@ private:
     void pushChain(cocos2d::Vec2& push, const cocos2d::Rect& rect, cocos2d::__Array* visited);
     // Moves the object by a layer push; the push is no move of its own this frame.
     void moveBy(const cocos2d::Vec2& push);
+    // A slope went into the object's list of slopes it may pass through.
+    void notePassableSlopesHeld();
+    // The wall step's working lists. Nothing reads them once a step is over, so one set serves
+    // every object, allocates nothing after the first steps and stays in the cache from one
+    // object to the next.
+    struct StepLists {
+        std::vector<WallHitInfo> records; // the current areas' records while a step runs
+        std::vector<Vertex4> quads;
+        std::vector<TileWall> sweepTiles;
+        std::vector<TileWall> aheadTiles;
+        std::vector<Slope*> nearSlopes;
+        std::vector<Slope*> wallSlopes;
+        std::vector<Slope*> orderedSlopes;
+        std::vector<data::TileData*> effectTiles;
+    };
+    static StepLists& stepLists();
 
     Object* _object = nullptr;
+    // The wall step's records sit inside the object, so that loading it loads them too (the
+    // getters hand them out as pointers all the same).
+    mutable WallHitInfoGroup _wallHitInfoGroup;
+    mutable WallHitInfoGroup _oldWallHitInfoGroup;
+    mutable SlopeCheckRect _slopeCheckRect;
     data::Retained<cocos2d::__Array> _objectList;
     data::Retained<cocos2d::__Array> _portalList;
     data::Retained<cocos2d::__Array> _leftWallObjectList;
@@ -343,23 +377,18 @@ private:
     bool _sidesHeld = true;
     // The side lists above may hold objects: set where they are filled or replaced, cleared by reset.
     bool _sidesFilled = true;
+    // The object list may hold objects: set where objects go in, cleared by reset.
+    bool _objectsHeld = true;
+    // The object's lists of touched and passable slopes may hold slopes (wall instance): set
+    // where slopes go in, cleared where the lists are emptied.
+    bool _touchedSlopesHeld = true;
+    bool _passableSlopesHeld = true;
+    bool _hasPairRect = false;
+    bool _hasContacts = false;
     // This frame's areas for the pair pass (hit instance).
     std::vector<Vertex4> _hitAreas;
     std::vector<Vertex4> _attackAreas;
     cocos2d::Rect _pairRect;
-    bool _hasPairRect = false;
-    bool _hasContacts = false;
-    WallHitInfoGroup* _wallHitInfoGroup = nullptr;
-    WallHitInfoGroup* _oldWallHitInfoGroup = nullptr;
-    SlopeCheckRect* _slopeCheckRect = nullptr;
-    // The wall step's working lists, kept from frame to frame so that a frame allocates nothing.
-    std::vector<Vertex4> _wallQuads;
-    std::vector<TileWall> _sweepTiles;
-    std::vector<TileWall> _aheadTiles;
-    std::vector<Slope*> _nearSlopes;
-    std::vector<Slope*> _wallSlopes;
-    std::vector<Slope*> _orderedSlopes;
-    std::vector<data::TileData*> _effectTiles;
 };
 
 } // namespace vexa

@@ -89,12 +89,12 @@ bool anyTileMap(SceneLayer* layer, bool (TileMap::*has)() const)
 
 bool hasEffectTiles(SceneLayer* layer)
 {
-    return anyTileMap(layer, &TileMap::hasEffectTiles);
+    return TileMap::anyHasEffectTiles() && anyTileMap(layer, &TileMap::hasEffectTiles);
 }
 
 bool hasGimmickTiles(SceneLayer* layer)
 {
-    return anyTileMap(layer, &TileMap::hasGimmickTiles);
+    return TileMap::anyHasGimmickTiles() && anyTileMap(layer, &TileMap::hasGimmickTiles);
 }
 
 } // namespace
@@ -161,6 +161,9 @@ void ObjectCollision::markGimmickTiles(SceneLayer* layer, const cocos2d::Rect& a
 
 bool ObjectCollision::applyCentreTileEffects(const cocos2d::Vec2& correction)
 {
+    // Without effect tiles in any layer there is nothing to find.
+    if (!TileMap::anyHasEffectTiles())
+        return false;
     SceneLayer* own = _object->getSceneLayer();
     Scene* scene = own ? own->getScene() : nullptr;
     cocos2d::__Dictionary* layers = nullptr;
@@ -168,7 +171,8 @@ bool ObjectCollision::applyCentreTileEffects(const cocos2d::Vec2& correction)
         layers = scene->getSceneLayerList();
     else if (scene && own->getType() == SceneLayer::kTypeMenu)
         layers = scene->getMenuLayerList();
-    _effectTiles.clear();
+    std::vector<data::TileData*>& found = stepLists().effectTiles;
+    found.clear();
     // Tiles that act on an overlapping centre do so from every layer of the object's kind.
     bool centreKnown = false;
     cocos2d::Rect centre;
@@ -185,9 +189,9 @@ bool ObjectCollision::applyCentreTileEffects(const cocos2d::Vec2& correction)
             centre = cocos2d::Rect(point + correction, cocos2d::Size::ZERO);
             centreKnown = true;
         }
-        appendEffectTiles(layer, centre, 1, _effectTiles);
+        appendEffectTiles(layer, centre, 1, found);
     }
-    return applyTileEffects(_object, _effectTiles, 1);
+    return applyTileEffects(_object, found, 1);
 }
 
 void ObjectCollision::markGimmickTilesUnderCentre()

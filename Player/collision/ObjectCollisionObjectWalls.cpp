@@ -279,7 +279,7 @@ bool ObjectCollision::resolveObjectWalls(WallHitInfo& record, const cocos2d::Rec
                                          const cocos2d::Vec2& to, cocos2d::Vec2& step)
 {
     bool stopped = false;
-    const cocos2d::Rect oldFrame = _oldWallHitInfoGroup->getRect();
+    const cocos2d::Rect oldFrame = _oldWallHitInfoGroup.getRect();
     for (ssize_t i = 0; i < _objectList.get()->count(); ++i) {
         auto* other = static_cast<Object*>(_objectList.get()->getObjectAtIndex(i));
         ObjectCollision* collision = other->getObjectCollision();

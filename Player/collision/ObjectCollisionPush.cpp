@@ -191,15 +191,15 @@ void ObjectCollision::moveBy(const cocos2d::Vec2& push)
 void ObjectCollision::pushObject(const cocos2d::Vec2& move, const cocos2d::Rect& pusherRect, Object* pusher)
 {
     updateWallHitInfoGroup();
-    if (_wallHitInfoGroup->getWallHitInfoListCount() == 0)
+    if (_wallHitInfoGroup.getWallHitInfoListCount() == 0)
         return;
-    cocos2d::Vec2 push = getPushVector(_wallHitInfoGroup, move, pusherRect);
-    for (const WallHitInfo& info : _wallHitInfoGroup->getWallHitInfoList())
+    cocos2d::Vec2 push = getPushVector(&_wallHitInfoGroup, move, pusherRect);
+    for (const WallHitInfo& info : _wallHitInfoGroup.getWallHitInfoList())
         limitPush(push, info.getBoundRect());
     if (push == cocos2d::Vec2::ZERO)
         return;
     auto* visited = cocos2d::__Array::create();
-    for (const WallHitInfo& info : _wallHitInfoGroup->getWallHitInfoList()) {
+    for (const WallHitInfo& info : _wallHitInfoGroup.getWallHitInfoList()) {
         visited->removeAllObjects();
         visited->addObject(_object);
         if (pusher)

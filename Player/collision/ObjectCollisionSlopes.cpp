@@ -43,29 +43,40 @@ void orderSlopes(const std::vector<Slope*>& slopes, const cocos2d::Rect& previou
     }
 }
 
-// A slope the area may pass through is kept in the object's list until it no longer may.
-void notePassable(cocos2d::__Array* passable, Slope* slope, bool pass)
+// A slope the area may pass through is kept in the object's list until it no longer may; true
+// when it went in.
+bool notePassable(cocos2d::__Array* passable, Slope* slope, bool pass)
 {
     if (!passable)
-        return;
-    if (pass && !passable->containsObject(slope))
+        return false;
+    if (pass && !passable->containsObject(slope)) {
         passable->addObject(slope);
-    else if (!pass && passable->containsObject(slope))
+        return true;
+    }
+    if (!pass && passable->containsObject(slope))
         passable->removeObject(slope);
+    return false;
 }
 
 } // namespace
+
+void ObjectCollision::notePassableSlopesHeld()
+{
+    // The wall instance empties the list; this may be the hit instance.
+    if (ObjectCollision* walls = _object->getObjectWallCollision())
+        walls->_passableSlopesHeld = true;
+}
 
 bool ObjectCollision::checkSlopes(bool* landed, bool* underside, const std::vector<Slope*>& slopes,
                                   cocos2d::Vec2& move, bool slip)
 {
     *landed = false;
     *underside = false;
-    WallHitInfoGroup* group = _wallHitInfoGroup;
-    WallHitInfoGroup* old = _oldWallHitInfoGroup;
+    WallHitInfoGroup* group = &_wallHitInfoGroup;
+    WallHitInfoGroup* old = &_oldWallHitInfoGroup;
     const cocos2d::Rect previousRect = old->getRect();
     cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
-    std::vector<Slope*>& candidates = _orderedSlopes;
+    std::vector<Slope*>& candidates = stepLists().orderedSlopes;
     orderSlopes(slopes, previousRect, move.x, candidates);
     for (ssize_t i = passable ? passable->count() - 1 : -1; i >= 0; --i) {
         auto* slope = static_cast<Slope*>(passable->getObjectAtIndex(i));
@@ -83,7 +94,7 @@ bool ObjectCollision::checkSlopes(bool* landed, bool* underside, const std::vect
         const cocos2d::Rect areaBox = area.getBoundRect();
         // The check rectangle keeps the area's exact size, as the push-back boxes do.
         cocos2d::Rect grown(area.boundMin, area.size);
-        _slopeCheckRect->updateCheckRect(grown, group->getWallHitInfoList(), cocos2d::Vec2::ZERO);
+        _slopeCheckRect.updateCheckRect(grown, group->getWallHitInfoList(), cocos2d::Vec2::ZERO);
         const cocos2d::Rect reference = oldId >= 0 && oldId < old->getWallHitInfoListCount()
                                             ? old->getWallHitInfo(oldId).getBoundRect()
                                             : cocos2d::Rect(areaBox.origin - move, areaBox.size);
@@ -94,7 +105,8 @@ bool ObjectCollision::checkSlopes(bool* landed, bool* underside, const std::vect
                                    pass, slip, _object->getSlopeTouchedFrame())) {
             hit = true;
         }
-        notePassable(passable, slope, pass);
+        if (notePassable(passable, slope, pass))
+            notePassableSlopesHeld();
     }
     return hit;
 }
@@ -117,7 +129,8 @@ bool ObjectCollision::checkSlopesForRecord(const cocos2d::Rect& record, const co
         else if (slope->checkHit(record, reference, move, inPassable, _object->getJumping(), *underside, *landed, pass,
                                  slip, _object->getSlopeTouchedFrame()))
             hit = true;
-        notePassable(passable, slope, pass);
+        if (notePassable(passable, slope, pass))
+            notePassableSlopesHeld();
     }
     return hit;
 }

@@ -2,9 +2,9 @@
 // which tiles touch the area, for the object and for link conditions, and the walls a tile ahead.
 #include "collision/ObjectCollision.h"
 
-#include "GameManager.h"
-#include "data/ProjectData.h"
+#include "collision/TileCellWalk.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace vexa {
@@ -156,6 +156,19 @@ int ObjectCollision::checkWallAhead(const std::vector<TileWall>& tiles, const co
 
 int ObjectCollision::directionOf(const cocos2d::Vec2& layerMove)
 {
+    const float ax = std::fabs(layerMove.x);
+    const float ay = std::fabs(layerMove.y);
+    // Well clear of the sector edges (at tan 22.5 = 0.414 and tan 67.5 = 2.414 of the ratio of the
+    // axes) the signs and the ratio decide alone; near an edge, for no move and for endless or
+    // undefined moves the angle does.
+    if (ax <= FLT_MAX && ay <= FLT_MAX && (ax > 0.0f || ay > 0.0f)) {
+        if (ax <= 0.4f * ay)
+            return layerMove.y > 0.0f ? 8 : 2;
+        if (ay <= 0.4f * ax)
+            return layerMove.x > 0.0f ? 6 : 4;
+        if (ax >= 0.43f * ay && ay >= 0.43f * ax)
+            return layerMove.y > 0.0f ? (layerMove.x > 0.0f ? 9 : 7) : (layerMove.x > 0.0f ? 3 : 1);
+    }
     // Clockwise from straight up, in degrees within [0, 360).
     float angle = std::atan2(layerMove.x, layerMove.y) * 57.29578f;
     if (angle < 0.0f)
@@ -165,13 +178,15 @@ int ObjectCollision::directionOf(const cocos2d::Vec2& layerMove)
     return sectors[sector];
 }
 
-int ObjectCollision::aheadTileWallBits(SceneLayer* layer, const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
+int ObjectCollision::aheadTileWallBits(const TileCellGrid& grid, const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
                                        const cocos2d::Vec2& gravity, bool onFloor, const cocos2d::Rect& previous,
                                        bool playerGroup, std::vector<TileWall>& tiles)
 {
-    data::ProjectData* project = GameManager::getInstance()->getProjectData();
-    const float w = project ? static_cast<float>(project->getTileWidth()) : 0.0f;
-    const float h = project ? static_cast<float>(project->getTileHeight()) : 0.0f;
+    // Without tile maps no probe finds a wall.
+    if (!grid.maps)
+        return 0;
+    const float w = grid.tileWidth;
+    const float h = grid.tileHeight;
     struct Probe {
         cocos2d::Vec2 offset;
         int direction;
@@ -196,7 +211,7 @@ int ObjectCollision::aheadTileWallBits(SceneLayer* layer, const cocos2d::Rect& b
     cocos2d::Rect around(box.origin + probes[0].offset, box.size);
     for (int i = 1; i < count; ++i)
         around.merge(cocos2d::Rect(box.origin + probes[i].offset, box.size));
-    collectTileWalls(layer, cocos2d::Rect(around.origin - cocos2d::Vec2(1, 1), around.size + cocos2d::Size(2, 2)), tiles);
+    collectTileWalls(grid, cocos2d::Rect(around.origin - cocos2d::Vec2(1, 1), around.size + cocos2d::Size(2, 2)), tiles);
     int bits = 0;
     if (tiles.empty())
         return bits;

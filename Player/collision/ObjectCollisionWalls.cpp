@@ -3,6 +3,7 @@
 #include "collision/ObjectCollision.h"
 
 #include "GameManager.h"
+#include "Prefetch.h"
 #include "data/ObjectData.h"
 #include "data/PlayObjectData.h"
 #include "data/PlaySwitchData.h"
@@ -84,6 +85,22 @@ bool continuesSlope(const cocos2d::Rect& tile, const cocos2d::Rect& test, const 
                        [&](const Slope* slope) { return slope->checkConnectTileUp(tile, test, step); });
 }
 
+// A list that trades its block with another for a scope, and takes its own back at the end.
+class SwappedList {
+public:
+    SwappedList(std::vector<WallHitInfo>& list, std::vector<WallHitInfo>& other) : _list(list), _other(other)
+    {
+        _list.swap(_other);
+    }
+    ~SwappedList() { _list.swap(_other); }
+    SwappedList(const SwappedList&) = delete;
+    SwappedList& operator=(const SwappedList&) = delete;
+
+private:
+    std::vector<WallHitInfo>& _list;
+    std::vector<WallHitInfo>& _other;
+};
+
 } // namespace
 
 ObjectCollision* ObjectCollision::create(Object* object)
@@ -97,12 +114,7 @@ ObjectCollision* ObjectCollision::create(Object* object)
     return nullptr;
 }
 
-ObjectCollision::~ObjectCollision()
-{
-    CC_SAFE_RELEASE(_wallHitInfoGroup);
-    CC_SAFE_RELEASE(_oldWallHitInfoGroup);
-    CC_SAFE_RELEASE(_slopeCheckRect);
-}
+ObjectCollision::~ObjectCollision() = default;
 
 bool ObjectCollision::init(Object* object)
 {
@@ -113,13 +125,13 @@ bool ObjectCollision::init(Object* object)
         if (!list->get())
             return false;
     }
-    _wallHitInfoGroup = WallHitInfoGroup::create(object);
-    _oldWallHitInfoGroup = WallHitInfoGroup::create(object);
-    _slopeCheckRect = SlopeCheckRect::create();
-    CC_SAFE_RETAIN(_wallHitInfoGroup);
-    CC_SAFE_RETAIN(_oldWallHitInfoGroup);
-    CC_SAFE_RETAIN(_slopeCheckRect);
-    return _wallHitInfoGroup && _oldWallHitInfoGroup && _slopeCheckRect;
+    return _wallHitInfoGroup.init(object) && _oldWallHitInfoGroup.init(object) && _slopeCheckRect.init();
+}
+
+ObjectCollision::StepLists& ObjectCollision::stepLists()
+{
+    static StepLists lists;
+    return lists;
 }
 
 std::array<cocos2d::Rect, 4> ObjectCollision::quartersOf(const cocos2d::Rect& box)
@@ -149,25 +161,29 @@ std::vector<ObjectCollision::TileWall> ObjectCollision::collectTileWalls(SceneLa
 
 void ObjectCollision::collectTileWalls(SceneLayer* layer, const cocos2d::Rect& area, std::vector<TileWall>& walls)
 {
+    collectTileWalls(TileCellGrid(layer), area, walls);
+}
+
+void ObjectCollision::collectTileWalls(const TileCellGrid& grid, const cocos2d::Rect& area, std::vector<TileWall>& walls)
+{
     walls.clear();
     walkTileCells(
-        layer, area,
+        grid, area,
         [&](TileMap* map, int column, int row, const cocos2d::Rect& cell) {
             const int bits = map->getWallBit(column, row);
             if (bits != 0)
                 walls.push_back({cell, bits});
         },
         [&](TileMap* map) {
-            const std::vector<Tile*>& limits = map->getLimitTiles();
             const cocos2d::Vec2& offset = map->getPosition();
-            for (size_t i = 0; i < limits.size(); ++i) {
-                if (!limits[i])
-                    continue;
-                cocos2d::Rect r = limits[i]->convertToLayerSpaceRect();
+            // Most areas lie well away from the limit walls of a map in its place.
+            if (offset == cocos2d::Vec2::ZERO && map->isClearOfLimits(area))
+                return;
+            for (const TileMap::LimitRect& limit : map->getLimitRects()) {
+                cocos2d::Rect r = limit.rect;
                 r.origin += offset;
                 if (r.intersectsRect(area))
-                    walls.push_back(
-                        {r, 0, static_cast<TileWall::Limit>(TileWall::LimitLeft + static_cast<int>(i))});
+                    walls.push_back({r, 0, static_cast<TileWall::Limit>(TileWall::LimitLeft + limit.side)});
             }
         });
 }
@@ -362,38 +378,67 @@ int ObjectCollision::subStepCount(const cocos2d::Rect& box, const cocos2d::Rect&
     return static_cast<int>(std::max(2.0f, std::min(static_cast<float>(kMaxSubSteps), steps)));
 }
 
+void ObjectCollision::prefetchWallStep() const
+{
+    // Each is a block of its own on the heap, a wait of its own when the step first touches it.
+    constexpr size_t kRecordBytes = 4 * sizeof(WallHitInfo);
+    const std::vector<WallHitInfo>& records = _oldWallHitInfoGroup._wallHitInfoList;
+    prefetchBytes(records.data(), std::min(kRecordBytes, records.capacity() * sizeof(WallHitInfo)));
+    if (_touchedSlopesHeld)
+        prefetchObject(_object->getSlopeTouchedList());
+    if (_passableSlopesHeld)
+        prefetchObject(_object->getPassableSlopeTouchedList());
+}
+
+void ObjectCollision::clearTouchedSlopes()
+{
+    // Without slopes near in the last step the list is empty: it is not looked at then.
+    if (!_touchedSlopesHeld)
+        return;
+    if (cocos2d::__Array* touched = _object->getSlopeTouchedList())
+        touched->removeAllObjects();
+    _touchedSlopesHeld = false;
+}
+
 ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sceneMove)
 {
     WallResult result;
-    std::vector<Vertex4>& quads = _wallQuads;
+    StepLists& lists = stepLists();
+    std::vector<Vertex4>& quads = lists.quads;
     quads.clear();
-    _wallHitInfoGroup->remove();
-    _oldWallHitInfoGroup->remove();
+    _wallHitInfoGroup.remove();
+    _oldWallHitInfoGroup.remove();
+    // The current areas' records last for the step only (reset empties them): meanwhile they live
+    // in the shared block, which stays in the cache from one object to the next.
+    const SwappedList sharedRecords(_wallHitInfoGroup._wallHitInfoList, lists.records);
     if (!_object->getTimelineList(0, quads)) {
         handOverSideLists();
         reset();
         return result;
     }
-    _wallHitInfoGroup->addWallHitInfo(quads);
+    _wallHitInfoGroup.addWallHitInfo(quads);
     const cocos2d::Vec2 layerMove(sceneMove.x, -sceneMove.y);
     // Where the areas were before the move: the side they arrived from decides one-way walls.
     for (Vertex4& quad : quads)
         quad -= layerMove;
-    _oldWallHitInfoGroup->addWallHitInfo(quads);
+    _oldWallHitInfoGroup.addWallHitInfo(quads);
     // Candidates around the whole sweep of the frame, two units wider for the touch probes.
-    cocos2d::Rect sweep = _wallHitInfoGroup->getRect();
+    cocos2d::Rect sweep = _wallHitInfoGroup.getRect();
     sweep.merge(moved(sweep, -layerMove.x, -layerMove.y));
     SceneLayer* layer = _object->getSceneLayer();
-    const std::vector<TileWall>& tiles = _sweepTiles;
-    collectTileWalls(layer, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(4, 4)), -2, -2), _sweepTiles);
-    std::vector<Slope*>& slopes = _nearSlopes;
+    const TileCellGrid grid(layer);
+    const std::vector<TileWall>& tiles = lists.sweepTiles;
+    collectTileWalls(grid, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(4, 4)), -2, -2), lists.sweepTiles);
+    std::vector<Slope*>& slopes = lists.nearSlopes;
     slopes.clear();
     if (layer)
-        layer->collectCollisionSlopes(_wallHitInfoGroup->getBoundMin(), _wallHitInfoGroup->getBoundMax(), layerMove,
+        layer->collectCollisionSlopes(_wallHitInfoGroup.getBoundMin(), _wallHitInfoGroup.getBoundMax(), layerMove,
                                       slopes);
     cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
-    if (slopes.empty() && passable)
+    if (slopes.empty() && passable && _passableSlopesHeld) {
         passable->removeAllObjects();
+        _passableSlopesHeld = false;
+    }
     const data::ObjectData* definition = _object->getObjectData();
     const bool playerGroup = definition && definition->getType() == 0;
     // Other objects' wall areas: only an object that collides with some group can meet them, and
@@ -409,14 +454,14 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     const bool snaps = !_object->isMovingOnCourse();
     if (meetsObjects)
         collectWallCandidates();
-    _slopeCheckRect->setRect(cocos2d::Rect::ZERO);
-    _slopeCheckRect->setPointList({});
+    _slopeCheckRect.setRect(cocos2d::Rect::ZERO);
+    _slopeCheckRect.setPointList({});
     bool slopeTaken = false;
-    std::vector<Slope*>& walls = _wallSlopes; // the slopes that push the areas back like walls
+    std::vector<Slope*>& walls = lists.wallSlopes; // the slopes that push the areas back like walls
     walls.clear();
-    const cocos2d::Rect formerFrame = _oldWallHitInfoGroup->getRect();
+    const cocos2d::Rect formerFrame = _oldWallHitInfoGroup.getRect();
     int index = 0;
-    for (WallHitInfo record : _wallHitInfoGroup->getWallHitInfoList()) {
+    for (WallHitInfo record : _wallHitInfoGroup.getWallHitInfoList()) {
         // Each area starts from where the corrections of the areas before it left it.
         record.id = index;
         record.boundMin += result.move;
@@ -468,11 +513,11 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         slide.layer = layer;
         slide.playerGroup = playerGroup;
         slide.slopes = walls.empty() ? nullptr : &walls;
-        const std::vector<cocos2d::Vec2>& points = _slopeCheckRect->points();
+        const std::vector<cocos2d::Vec2>& points = _slopeCheckRect.points();
         if (static_cast<size_t>(index) < points.size()) {
             slide.slopeBoxGrown = true;
             slide.slopeBoxOffset = points[static_cast<size_t>(index)];
-            slide.slopeBoxSize = _slopeCheckRect->getRect().size;
+            slide.slopeBoxSize = _slopeCheckRect.getRect().size;
         }
         cocos2d::Vec2 target = box.origin;
         cocos2d::Vec2 from = previous.origin;
@@ -521,15 +566,17 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         if (meetsTiles && touching && !result.dead) {
             const cocos2d::Rect around(resolved.origin - cocos2d::Vec2(1, 1), resolved.size + cocos2d::Size(2, 2));
             markGimmickTiles(layer, around, definition ? definition->getType() : -1, GimmickMark::Touch);
-            collectEffectTiles(layer, around, 0, _effectTiles);
-            result.dead = applyTileEffects(_object, _effectTiles, 0);
+            collectEffectTiles(layer, around, 0, lists.effectTiles);
+            result.dead = applyTileEffects(_object, lists.effectTiles, 0);
         }
         result.linkConditionTileWallBit |= touching;
-        result.aheadTileWallBit |= aheadTileWallBits(layer, resolved, sceneMove,
+        result.aheadTileWallBit |= aheadTileWallBits(grid, resolved, sceneMove,
                                                      _object->getObjectMovement()->getGravity(),
-                                                     _object->getOnFloor(), arrivedFrom, playerGroup, _aheadTiles);
-        if (!slopes.empty() && _object->getSlopeTouchedList())
+                                                     _object->getOnFloor(), arrivedFrom, playerGroup, lists.aheadTiles);
+        if (!slopes.empty() && _object->getSlopeTouchedList()) {
             addTouchedSlopes(record, slopes, _object->getSlopeTouchedList());
+            _touchedSlopesHeld = true;
+        }
         ++index;
     }
     // Tiles under the object's centre, and the slopes its areas touch.

@@ -13,25 +13,44 @@
 
 namespace vexa {
 
+// What a walk over a layer's cells needs: its tile maps, the tile size and the scene's height.
+// Taken once, it serves every walk of a step.
+struct TileCellGrid {
+    cocos2d::__Array* maps = nullptr; // none: there are no cells to walk
+    float tileWidth = 0.0f;
+    float tileHeight = 0.0f;
+    float sceneHeight = 0.0f;
+
+    explicit TileCellGrid(SceneLayer* layer)
+    {
+        data::ProjectData* project = GameManager::getInstance()->getProjectData();
+        cocos2d::__Array* list = layer ? layer->getTileMapList() : nullptr;
+        if (!list || !project || project->getTileWidth() <= 0 || project->getTileHeight() <= 0)
+            return;
+        maps = list;
+        tileWidth = static_cast<float>(project->getTileWidth());
+        tileHeight = static_cast<float>(project->getTileHeight());
+        sceneHeight = layer->getScene() ? layer->getScene()->getSceneSize().y : layer->getContentSize().height;
+    }
+};
+
 /**
  * Calls visitCell(map, column, row, cellRect) for every covered cell of each map, then
  * afterMap(map). Nothing is visited without maps or with a tile size of zero.
  */
 template <class VisitCell, class AfterMap>
-void walkTileCells(SceneLayer* layer, const cocos2d::Rect& area, VisitCell visitCell, AfterMap afterMap)
+void walkTileCells(const TileCellGrid& grid, const cocos2d::Rect& area, VisitCell visitCell, AfterMap afterMap)
 {
-    data::ProjectData* project = GameManager::getInstance()->getProjectData();
-    cocos2d::__Array* maps = layer ? layer->getTileMapList() : nullptr;
-    if (!maps || !project || project->getTileWidth() <= 0 || project->getTileHeight() <= 0)
+    if (!grid.maps)
         return;
-    const float tw = static_cast<float>(project->getTileWidth());
-    const float th = static_cast<float>(project->getTileHeight());
-    const float height = layer->getScene() ? layer->getScene()->getSceneSize().y : layer->getContentSize().height;
+    const float tw = grid.tileWidth;
+    const float th = grid.tileHeight;
+    const float height = grid.sceneHeight;
     const int x0 = static_cast<int>(std::floor(area.getMinX() / tw));
     const int x1 = static_cast<int>(std::floor(area.getMaxX() / tw));
     const int y0 = static_cast<int>(std::floor((height - area.getMaxY()) / th));
     const int y1 = static_cast<int>(std::floor((height - area.getMinY()) / th));
-    for (cocos2d::Ref* entry : *maps) {
+    for (cocos2d::Ref* entry : *grid.maps) {
         auto* map = static_cast<TileMap*>(entry);
         for (int row = std::max(0, y0); row <= y1 && row < map->getTileMapHeiht(); ++row) {
             for (int column = std::max(0, x0); column <= x1 && column < map->getTileMapWidth(); ++column)
@@ -39,6 +58,12 @@ void walkTileCells(SceneLayer* layer, const cocos2d::Rect& area, VisitCell visit
         }
         afterMap(map);
     }
+}
+
+template <class VisitCell, class AfterMap>
+void walkTileCells(SceneLayer* layer, const cocos2d::Rect& area, VisitCell visitCell, AfterMap afterMap)
+{
+    walkTileCells(TileCellGrid(layer), area, visitCell, afterMap);
 }
 
 } // namespace vexa

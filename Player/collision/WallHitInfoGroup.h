@@ -37,6 +37,7 @@ protected:
     WallHitInfoGroup() = default;
 
 private:
+    friend class ObjectCollision; // which holds its groups inside itself
     // Adds the area whose bounding box is box, leaving the union as it was.
     void append(const Vertex4& area, const cocos2d::Rect& box);
     void mergeRect();

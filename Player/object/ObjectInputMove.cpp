@@ -191,11 +191,11 @@ void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
     // The debug menu's wall pass: player objects go through everything.
     if (_objectMovement->isFreeMovingEnabled())
         return;
+    _objectWallCollision->prefetchWallStep();
     // The area attribute is that of the tiles met in this step only.
     if (getPlayObjectData())
         getPlayObjectData()->setSystemVariableData(data::PlayObjectData::AreaAttributeId, -1);
-    if (getSlopeTouchedList())
-        getSlopeTouchedList()->removeAllObjects();
+    _objectWallCollision->clearTouchedSlopes();
     ObjectCollision::resetWallEffects(this);
     const ObjectCollision::WallResult walls = _objectWallCollision->updateWall(sceneMove);
     applyWallCorrection(walls.move);

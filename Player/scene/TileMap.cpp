@@ -48,6 +48,29 @@ data::TileData* touchEffects(data::TileData* d)
 
 } // namespace
 
+int TileMap::s_mapsWithGimmickTiles = 0;
+int TileMap::s_mapsWithEffectTiles = 0;
+
+TileMap::~TileMap()
+{
+    setHasGimmickTiles(false);
+    setHasEffectTiles(false);
+}
+
+void TileMap::setHasGimmickTiles(bool has)
+{
+    if (has != _hasGimmickTiles)
+        s_mapsWithGimmickTiles += has ? 1 : -1;
+    _hasGimmickTiles = has;
+}
+
+void TileMap::setHasEffectTiles(bool has)
+{
+    if (has != _hasEffectTiles)
+        s_mapsWithEffectTiles += has ? 1 : -1;
+    _hasEffectTiles = has;
+}
+
 TileMap* TileMap::create(data::TileList* tiles, SceneLayer* layer)
 {
     auto* result = new (std::nothrow) TileMap();
@@ -114,7 +137,8 @@ void TileMap::createTileSprites(data::TileList* tiles)
         addChild(tile, 0, tag++);
         _sprites.push_back(tile);
         data::TilesetData* tilesetData = project->getTilesetData(record->getTilesetId());
-        _hasGimmickTiles = _hasGimmickTiles || (tilesetData && tilesetData->getTilesetType() == 1);
+        if (tilesetData && tilesetData->getTilesetType() == 1)
+            setHasGimmickTiles(true);
     }
     createLimitTiles(scene, tw, th);
     if (!mergeCandidates.empty())
@@ -151,7 +175,19 @@ void TileMap::createLimitTiles(const cocos2d::Size& scene, float tw, float th)
             continue;
         wall->setPosition(cocos2d::Vec2(walls[i].corner.x, scene.height - walls[i].corner.y));
         addChild(wall, 0, kLimitTileNames[i]);
+        const LimitRect& limit = _limitRects.emplace_back(LimitRect{wall->convertToLayerSpaceRect(), static_cast<int>(i)});
+        _limitBounds[0] = std::min(_limitBounds[0], limit.rect.getMinX());
+        _limitBounds[1] = std::max(_limitBounds[1], limit.rect.getMaxX());
+        _limitBounds[2] = std::max(_limitBounds[2], limit.rect.getMaxY());
+        _limitBounds[3] = std::min(_limitBounds[3], limit.rect.getMinY());
     }
+    if (_limitRects.size() != 4)
+        return;
+    _limitInterior[0] = _limitRects[0].rect.getMaxX();
+    _limitInterior[1] = _limitRects[1].rect.getMinX();
+    _limitInterior[2] = _limitRects[2].rect.getMinY();
+    _limitInterior[3] = _limitRects[3].rect.getMaxY();
+    _hasLimitInterior = true;
 }
 
 cocos2d::__Array* TileMap::getLimitTileList() const
@@ -249,7 +285,7 @@ void TileMap::initTileMap(int width, int height)
     _effectGrid.assign(cells, nullptr);
     _effectData.assign(cells, nullptr);
     _touchData.assign(cells, nullptr);
-    _hasEffectTiles = false;
+    setHasEffectTiles(false);
     _spriteGrid.assign(cells, nullptr);
     for (Tile* tile : _sprites) {
         const int index = cellIndex(tile->getTileX(), tile->getTileY());
@@ -267,12 +303,13 @@ void TileMap::initTileMap(int width, int height)
             _wallGrid[static_cast<size_t>(index)] = tile;
             _wallBits[static_cast<size_t>(index)] = wallBit;
             _touchData[static_cast<size_t>(index)] = touchEffects(tileData);
-            _hasEffectTiles = _hasEffectTiles || touchEffects(tileData);
+            if (touchEffects(tileData))
+                setHasEffectTiles(true);
         }
         if (actsOnObjects(tileData)) {
             _effectGrid[static_cast<size_t>(index)] = tile;
             _effectData[static_cast<size_t>(index)] = tileData;
-            _hasEffectTiles = true;
+            setHasEffectTiles(true);
         }
     }
 }
@@ -287,11 +324,12 @@ void TileMap::addTileReference(Tile* tile)
     _wallGrid[cell] = wallBit != 0 ? tile->getRecord() : nullptr;
     _wallBits[cell] = wallBit;
     _touchData[cell] = wallBit != 0 ? touchEffects(tile->getTileData()) : nullptr;
-    _hasEffectTiles = _hasEffectTiles || _touchData[cell];
+    if (_touchData[cell])
+        setHasEffectTiles(true);
     if (actsOnObjects(tile->getTileData())) {
         _effectGrid[cell] = tile->getRecord();
         _effectData[cell] = tile->getTileData();
-        _hasEffectTiles = true;
+        setHasEffectTiles(true);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "data/TileData.h"
 #include "data/TileList.h"
 
+#include <cfloat>
 #include <vector>
 
 namespace vexa {
@@ -57,16 +58,36 @@ public:
     // Whether a cell ever held a tile whose effects act on objects: without one the wall step
     // need not look for effect tiles.
     bool hasEffectTiles() const { return _hasEffectTiles; }
+    // Whether any tile map there is answers yes: without, objects need not look for those tiles.
+    static bool anyHasGimmickTiles() { return s_mapsWithGimmickTiles > 0; }
+    static bool anyHasEffectTiles() { return s_mapsWithEffectTiles > 0; }
     ssize_t getTileCount() const { return _tiles.get() ? _tiles.get()->count() : 0; }
     // The walls around the scene's limit area: left, right, up, down (a new array).
     cocos2d::__Array* getLimitTileList() const;
     // The limit walls in the order left, right, up, down (children of the map; none when absent).
     const std::vector<Tile*>& getLimitTiles() const { return _limitTiles; }
+    // The rectangles of the limit walls in the map's space, taken when they were placed (they
+    // never move), with each wall's place in the order above.
+    struct LimitRect {
+        cocos2d::Rect rect;
+        int side = 0;
+    };
+    const std::vector<LimitRect>& getLimitRects() const { return _limitRects; }
+    // Whether a rectangle of the map's space surely meets none of the limit walls: it lies
+    // strictly between the four of them, or strictly outside the box around them all.
+    bool isClearOfLimits(const cocos2d::Rect& rect) const
+    {
+        const float minX = rect.getMinX(), maxX = rect.getMaxX(), minY = rect.getMinY(), maxY = rect.getMaxY();
+        return (_hasLimitInterior && minX > _limitInterior[0] && maxX < _limitInterior[1] &&
+                maxY < _limitInterior[2] && minY > _limitInterior[3]) ||
+               maxX < _limitBounds[0] || minX > _limitBounds[1] || minY > _limitBounds[2] || maxY < _limitBounds[3];
+    }
     // The drawn tile at a cell; none where no tile could be drawn.
     Tile* getTileSprite(int column, int row) const;
 
 protected:
     TileMap() = default;
+    ~TileMap() override;
     virtual bool init(data::TileList* tiles, SceneLayer* layer);
 
 private:
@@ -81,6 +102,9 @@ private:
     void createTileSprites(data::TileList* tiles);
     void mergeTilePhysicsBoxes(const std::vector<Tile*>& candidates, int sceneRows);
     void createLimitTiles(const cocos2d::Size& scene, float tw, float th);
+    // The two flags below, kept in the counts of the maps that have them set.
+    void setHasGimmickTiles(bool has);
+    void setHasEffectTiles(bool has);
 
     data::Retained<data::TileList> _tiles;
     SceneLayer* _sceneLayer = nullptr;
@@ -95,7 +119,14 @@ private:
     std::vector<Tile*> _spriteGrid; // the drawn tile of each cell
     bool _hasGimmickTiles = false;
     bool _hasEffectTiles = false;
+    static int s_mapsWithGimmickTiles;
+    static int s_mapsWithEffectTiles;
     std::vector<Tile*> _limitTiles;
+    std::vector<LimitRect> _limitRects;
+    // The inner edges of the limit walls, and the edges of the box around them: left, right, up, down.
+    float _limitInterior[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    bool _hasLimitInterior = false;
+    float _limitBounds[4] = {FLT_MAX, -FLT_MAX, -FLT_MAX, FLT_MAX};
 };
 
 } // namespace vexa

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using Tiles = std::vector<vexa::ObjectCollision::TileWall>;
@@ -163,9 +165,25 @@ TEST(TilePushBack, MovesHaveTheKeypadDirectionOfTheirAngle)
         cocos2d::Vec2 move;
         int direction;
     } cases[] = {{{0, 1}, 8}, {{1, 1}, 9}, {{1, 0}, 6}, {{1, -1}, 3}, {{0, -1}, 2}, {{-1, -1}, 1}, {{-1, 0}, 4},
-                 {{-1, 1}, 7}, {{-0.1f, 1}, 8}};
+                 {{-1, 1}, 7}, {{-0.1f, 1}, 8}, {{0, 0}, 8}, {{0, -0.0f}, 2}};
     for (const auto& c : cases)
         EXPECT_EQ(vexa::ObjectCollision::directionOf(c.move), c.direction) << c.move.x << ", " << c.move.y;
+}
+
+TEST(TilePushBack, MovesJustEitherSideOfASectorEdgeFallInTheSectorOfTheirAngle)
+{
+    // Clockwise from straight up, 45 degrees a sector, each centred on its direction.
+    const int sectors[] = {8, 9, 6, 3, 2, 1, 4, 7};
+    for (int tenth = 0; tenth < 3600; ++tenth) {
+        const double degrees = tenth * 0.1 + 0.05; // never on an edge, at most 0.05 from one
+        const double radians = degrees * M_PI / 180.0;
+        const int expected = sectors[static_cast<int>((degrees + 22.5) / 45.0) % 8];
+        for (float length : {0.001f, 1.0f, 5000.0f}) {
+            const cocos2d::Vec2 move(static_cast<float>(std::sin(radians)) * length,
+                                     static_cast<float>(std::cos(radians)) * length);
+            ASSERT_EQ(vexa::ObjectCollision::directionOf(move), expected) << degrees << " degrees, length " << length;
+        }
+    }
 }
 
 TEST(TilePushBack, BuriedBoxesEscapeToTheirFreeSideOrStay)

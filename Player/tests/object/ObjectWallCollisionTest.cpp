@@ -366,3 +366,36 @@ TEST_F(ObjectWallCollisionTest, AnObjectPlacedOnAFloorKnowsItStandsThereFromItsF
     EXPECT_TRUE(runner()->getTileWallBit() & 8);
     expectNear(runner()->getPosition(), standing, "where it was placed");
 }
+
+TEST_F(ObjectWallCollisionTest, SlopesLeftBehindLeaveTheRunnersListsInTheNextStep)
+{
+    // A ramp to land on, and far from it a level slope that may be passed from both sides.
+    build("[" + placedJson(10, 1, 380, 600) + "," + slopeJson(1, 320, 928, 480, 768) + "," +
+              slopeJson(2, 1200, 700, 1400, 700, true, true) + "]",
+          "");
+    bool landed = false;
+    for (int i = 0; i < 120 && !landed; ++i) {
+        tick(_scene, 1);
+        landed = (runner()->getSlopeBit() & 8) != 0;
+    }
+    ASSERT_TRUE(landed) << "the runner falls onto the ramp";
+    ASSERT_EQ(runner()->getSlopeTouchedList()->count(), 1);
+
+    // Falling through the passable slope: it is noted as passable while the runner meets it.
+    // Its position is in scene coordinates (y down), its wall area in the layer (y up).
+    const cocos2d::Vec2 lift(1300.0f - wall().getMinX(), (kHeight - 700.0f + 10.0f) - wall().getMinY());
+    runner()->setPosition(runner()->getPosition() + cocos2d::Vec2(lift.x, -lift.y));
+    bool passing = false;
+    for (int i = 0; i < 60 && !passing; ++i) {
+        tick(_scene, 1);
+        passing = runner()->getPassableSlopeTouchedList()->count() > 0;
+    }
+    ASSERT_TRUE(passing) << "the runner falls through the level slope";
+    EXPECT_FALSE(runner()->getSlopeTouchedList()->containsObject(slope(0))) << "the ramp is behind it";
+
+    // Far from every slope, both lists are empty after one step.
+    runner()->setPosition(cocos2d::Vec2(60, kHeight - 100));
+    tick(_scene, 1);
+    EXPECT_EQ(runner()->getSlopeTouchedList()->count(), 0);
+    EXPECT_EQ(runner()->getPassableSlopeTouchedList()->count(), 0);
+}

@@ -4,6 +4,7 @@
 #include "data/ProjectData.h"
 #include "scene/SceneLayer.h"
 #include "scene/TileMap.h"
+#include "collision/ObjectCollision.h"
 
 using namespace scenetest;
 
@@ -11,7 +12,7 @@ namespace {
 
 class TileMapTest : public SceneTest {
 protected:
-    vexa::TileMap* build(int tileWidth, int tileHeight, bool loops = false)
+    vexa::TileMap* build(int tileWidth, int tileHeight, bool loops = false, const std::string& sceneExtra = "")
     {
         GameParts game;
         game.tileWidth = tileWidth;
@@ -24,7 +25,7 @@ protected:
                       sceneJson(1, R"("layer1": {"name": "L", "tile": {"3,20": {"tilesetId": 1, "x": 0, "y": 0},
                                                                       "19,22": {"tilesetId": 1, "x": 1, "y": 0},
                                                                       "25,1": {"tilesetId": 1, "x": 0, "y": 0}}})",
-                                "[]") +
+                                "[]", sceneExtra) +
                       "]";
         loadGame(game);
         vexa::data::SceneData* scene = GameManager::getInstance()->getProjectData()->getSceneData(1);
@@ -112,4 +113,38 @@ TEST_F(TileMapTest, EffectTilesAreFoundInTheCopiesAroundALoopingScene)
     };
     for (const Case& c : cases)
         EXPECT_EQ(static_cast<ssize_t>(layer->getCollisionTile2List(c.p0, c.p1).size()), c.expected) << c.name;
+}
+
+TEST_F(TileMapTest, AreasMeetTheLimitWallsTheyReachOrTouch)
+{
+    // A 320 x 160 limit area 64 in and 32 down in a 640 x 360 scene: layer x 64 to 384, y 168 to 328.
+    ASSERT_NE(build(32, 16, false,
+                    R"("limitAreaX": 64, "limitAreaY": 32, "limitAreaWidth": 320, "limitAreaHeight": 160)"),
+              nullptr);
+    using Wall = vexa::TileWall;
+    const struct {
+        const char* name;
+        cocos2d::Rect area;
+        int limits; // a bit per limit wall met
+    } cases[] = {
+        {"inside", {100, 200, 10, 10}, 0},
+        {"touching the left wall", {54, 200, 10, 10}, 1 << Wall::LimitLeft},
+        {"touching the left wall from inside", {64, 200, 10, 10}, 1 << Wall::LimitLeft},
+        {"just right of the left wall", {64.5f, 200, 10, 10}, 0},
+        {"touching the right wall", {384, 200, 10, 10}, 1 << Wall::LimitRight},
+        {"touching the right wall from inside", {374, 200, 10, 10}, 1 << Wall::LimitRight},
+        {"just left of the right wall", {373, 200, 10, 10}, 0},
+        {"reaching the outer side of the right wall", {410, 200, 10, 10}, 1 << Wall::LimitRight},
+        {"touching the outer side of the right wall", {416, 200, 10, 10}, 1 << Wall::LimitRight},
+        {"beyond the right wall", {416.5f, 200, 10, 10}, 0},
+        {"into the upper wall", {100, 325, 10, 10}, 1 << Wall::LimitUp},
+        {"into the lower wall", {100, 160, 10, 10}, 1 << Wall::LimitDown},
+        {"in the lower left corner", {60, 165, 10, 10}, (1 << Wall::LimitLeft) | (1 << Wall::LimitDown)},
+    };
+    for (const auto& c : cases) {
+        int limits = 0;
+        for (const Wall& wall : vexa::ObjectCollision::collectTileWalls(_scene->getSceneLayer(1), c.area))
+            limits |= wall.limit != Wall::None ? 1 << wall.limit : 0;
+        EXPECT_EQ(limits, c.limits) << c.name;
+    }
 }
