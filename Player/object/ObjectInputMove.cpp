@@ -68,7 +68,7 @@ int Object::readDirectionKeys(int up, int down, int left, int right)
         return any[i] &&
                (!pointing || input->isPressed(static_cast<InputController::EnumMove>(direction), center, keys[i], player));
     };
-    // A diagonal whose side key is not bound goes by its first key alone.
+    // A diagonal needs both its keys held: a key that is not bound is never held.
     const struct {
         int direction;
         int first;
@@ -79,7 +79,7 @@ int Object::readDirectionKeys(int up, int down, int left, int right)
     };
     for (const auto& candidate : candidates) {
         if (held(candidate.direction, candidate.first) &&
-            (candidate.second < 0 || keys[candidate.second] < 0 || held(candidate.direction, candidate.second)))
+            (candidate.second < 0 || held(candidate.direction, candidate.second)))
             return candidate.direction;
     }
     return -1;

@@ -87,6 +87,15 @@ TEST_F(ObjectMovementTest, AHeldKeyMovesAtConstantSpeedWithWallSpeedAdded)
     EXPECT_EQ(object->getInputDirectionId(), 7) << "diagonals win over single keys";
 }
 
+TEST_F(ObjectMovementTest, AKeyThatIsNotBoundMakesNoDiagonal)
+{
+    build(R"("horizontalMove": 3, "verticalMove": 3)");
+    object->getObjectData()->setLeftMoveKeyId(-1);
+    pressOperationKey(kUp, true);
+    EXPECT_EQ(movesX(1), (std::vector<float>{0.0f}));
+    EXPECT_EQ(object->getInputDirectionId(), 8) << "up alone, not up and left";
+}
+
 TEST_F(ObjectMovementTest, AMoveKeyReadFromTheMouseHoldsOnlyTowardsThePointer)
 {
     build(R"("horizontalMove": 3)");
