@@ -157,13 +157,11 @@ bool ObjectMovement::init(Object* object)
     setWallGravityEffect(Value::create(100.0f));
     _direction = _directionForce = cocos2d::Vec2::ZERO;
     setMoveVelocityList(cocos2d::__Array::create());
-    setForceMove(ForceMove::create(object));
     setWallFriction(Value::create(0.0f));
     setMoveSpeed(TimerFloat::create(0.0f));
     setUpDownMoveSpeed(TimerFloat::create(0.0f));
     setTurnSpeed(TimerFloat::create(0.0f));
-    return _wallMoveSpeed && _wallJump && _wallSlip && _wallGravityEffect && _moveVelocityList && _forceMove &&
-           _wallFriction && _moveSpeed && _upDownMoveSpeed && _turnSpeed;
+    return _wallMoveSpeed && _wallJump && _wallSlip && _wallGravityEffect && _moveVelocityList && _wallFriction && _moveSpeed && _upDownMoveSpeed && _turnSpeed;
 }
 
 void ObjectMovement::setMoveVelocityList(cocos2d::__Array* list)
@@ -362,12 +360,14 @@ void ObjectMovement::update(float dt)
         _object->setJumpTop(false);
     if (_object->getJumping() && _object->getJumpTop())
         _object->setJumping(false);
-    _forceMove->update(dt);
-    if (_forceMove->isActive()) {
-        const cocos2d::Vec2 forced = _forceMove->getMove();
-        _moveX = forced.x;
-        _moveY = forced.y;
-        nv = cocos2d::Vec2::ZERO;
+    if (_forceMove) {
+        _forceMove->update(dt);
+        if (_forceMove->isActive()) {
+            const cocos2d::Vec2 forced = _forceMove->getMove();
+            _moveX = forced.x;
+            _moveY = forced.y;
+            nv = cocos2d::Vec2::ZERO;
+        }
     }
     // A course takes the object over: its displacement replaces the frame's move.
     if (ObjectCourseMove* course = _object->getObjectCourseMove()) {
@@ -428,16 +428,26 @@ void ObjectMovement::restoreWallValues()
         value->restore();
 }
 
+ObjectMovement::ForceMove* ObjectMovement::forceMove()
+{
+    // Made for the first forced move: most objects never have one, and their frames leave it alone.
+    if (!_forceMove)
+        setForceMove(ForceMove::create(_object));
+    return _forceMove;
+}
+
 void ObjectMovement::startForceMoveTime(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float step)
 {
-    _forceMove->startStep(start, end, step);
+    if (ForceMove* forced = forceMove())
+        forced->startStep(start, end, step);
 }
 
 void ObjectMovement::startForceMoveParam(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float speed)
 {
     setDirectionForce((end - start).getNormalized());
     const float interval = static_cast<float>(cocos2d::Director::getInstance()->getAnimationInterval());
-    _forceMove->startSpeed(start, end, speed, interval * (end - start).length());
+    if (ForceMove* forced = forceMove())
+        forced->startSpeed(start, end, speed, interval * (end - start).length());
 }
 
 void ObjectMovement::setDisplayDistanceMove(const cocos2d::Vec2& direction, float distance)

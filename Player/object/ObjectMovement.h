@@ -201,6 +201,7 @@ public:
     void setWallSlip(Value* value) { retainInto(_wallSlip, value); }
     Value* getWallGravityEffect() const { return _wallGravityEffect; }
     void setWallGravityEffect(Value* value) { retainInto(_wallGravityEffect, value); }
+    // Null until the first forced move.
     ForceMove* getForceMove() const { return _forceMove; }
     void setForceMove(ForceMove* value) { retainInto(_forceMove, value); }
     Value* getWallFriction() const { return _wallFriction; }
@@ -242,6 +243,7 @@ private:
         member = value;
     }
     float variable(int id) const;
+    ForceMove* forceMove();
     // The scene whose gravity and water act on the object.
     const Scene* currentScene() const;
     cocos2d::Vec2 sceneGravity() const;
