@@ -113,6 +113,24 @@ bool ObjectMovement::TimerFloat::init(float value)
     return true;
 }
 
+void ObjectMovement::TimerFloat::start(float seconds, const std::function<void()>& endCallback)
+{
+    EventTimer::start(seconds, endCallback);
+    wakeOwner();
+}
+
+void ObjectMovement::TimerFloat::end()
+{
+    EventTimer::end();
+    wakeOwner();
+}
+
+void ObjectMovement::TimerFloat::wakeOwner()
+{
+    if (_owner)
+        _owner->_speedTimersRunning = true;
+}
+
 void ObjectMovement::TimerFloat::setValue(float target, float seconds)
 {
     if (getState() == kStateIdle ? target == _value : target == _target)
@@ -138,6 +156,10 @@ ObjectMovement* ObjectMovement::create(Object* object)
 
 ObjectMovement::~ObjectMovement()
 {
+    for (TimerFloat* timer : {_moveSpeed, _upDownMoveSpeed, _turnSpeed}) {
+        if (timer)
+            timer->_owner = nullptr;
+    }
     for (cocos2d::Ref* member : std::initializer_list<cocos2d::Ref*>{
              _wallMoveSpeed, _wallJump, _wallSlip, _wallGravityEffect, _moveVelocityList, _forceMove, _wallFriction,
              _moveSpeed, _upDownMoveSpeed, _turnSpeed}) {
@@ -162,6 +184,28 @@ bool ObjectMovement::init(Object* object)
     setUpDownMoveSpeed(TimerFloat::create(0.0f));
     setTurnSpeed(TimerFloat::create(0.0f));
     return _wallMoveSpeed && _wallJump && _wallSlip && _wallGravityEffect && _moveVelocityList && _wallFriction && _moveSpeed && _upDownMoveSpeed && _turnSpeed;
+}
+
+void ObjectMovement::adoptSpeedTimer(TimerFloat*& member, TimerFloat* value)
+{
+    if (member && member != value)
+        member->_owner = nullptr;
+    if (value)
+        value->_owner = this;
+    retainInto(member, value);
+    _speedTimersRunning = true;
+}
+
+void ObjectMovement::updateSpeedTimers(float dt)
+{
+    if (!_speedTimersRunning)
+        return;
+    // A timer started meanwhile, even by another's callback, wakes them again.
+    _speedTimersRunning = false;
+    for (TimerFloat* timer : {_moveSpeed, _upDownMoveSpeed, _turnSpeed}) {
+        timer->update(dt);
+        _speedTimersRunning = _speedTimersRunning || timer->getState() != EventTimer::kStateIdle;
+    }
 }
 
 void ObjectMovement::setMoveVelocityList(cocos2d::__Array* list)
@@ -387,9 +431,7 @@ void ObjectMovement::update(float dt)
     pushTouchedBodies(mv + nv);
     _vertVelocity = nv;
     restoreWallValues();
-    _moveSpeed->update(dt);
-    _upDownMoveSpeed->update(dt);
-    _turnSpeed->update(dt);
+    updateSpeedTimers(dt);
 }
 
 void ObjectMovement::pushTouchedBodies(const cocos2d::Vec2& m)
