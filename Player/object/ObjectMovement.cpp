@@ -387,9 +387,7 @@ void ObjectMovement::update(float dt)
     const int floor = floorSide(g);
     if (g.y < 0.0f)
         _canMoveLift = true;
-    // Falling: the new velocity has a part along the scene's gravity.
-    const float angle = cocos2d::Vec2(0.0f, -1.0f).getAngle(sceneGravity().getNormalized());
-    _object->setFalling(nv.getNormalized().rotateByAngle(cocos2d::Vec2::ZERO, -angle).y < 0.0f);
+    _object->setFalling(fallsAlongSceneGravity(nv));
     _object->setOnFloor(false);
     if (((floor & tileBits) || (floor & objectBits) || (floor & slopeBits)) && !jumpStarted) {
         nv = cocos2d::Vec2::ZERO;
@@ -432,6 +430,18 @@ void ObjectMovement::update(float dt)
     _vertVelocity = nv;
     restoreWallValues();
     updateSpeedTimers(dt);
+}
+
+bool ObjectMovement::fallsAlongSceneGravity(const cocos2d::Vec2& velocity) const
+{
+    // The velocity turned so that the scene's gravity points down: falling when it points down
+    // too. Gravity straight down turns by no angle at all.
+    const cocos2d::Vec2 direction = velocity.getNormalized();
+    const cocos2d::Vec2 sceneDown = sceneGravity();
+    if (sceneDown.x == 0.0f && sceneDown.y < 0.0f && std::isfinite(sceneDown.y))
+        return direction.y < 0.0f;
+    const float angle = cocos2d::Vec2(0.0f, -1.0f).getAngle(sceneDown.getNormalized());
+    return direction.rotateByAngle(cocos2d::Vec2::ZERO, -angle).y < 0.0f;
 }
 
 void ObjectMovement::pushTouchedBodies(const cocos2d::Vec2& m)

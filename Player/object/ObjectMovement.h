@@ -257,6 +257,7 @@ private:
     // The scene whose gravity and water act on the object.
     const Scene* currentScene() const;
     cocos2d::Vec2 sceneGravity() const;
+    bool fallsAlongSceneGravity(const cocos2d::Vec2& velocity) const;
     cocos2d::Vec2 moveNormal(float d, float c, bool free);
     cocos2d::Vec2 moveTankAndCar(float d, float c, bool free);
     void turnTankAndCar(float drive);
