@@ -31,7 +31,7 @@ constexpr int kMouseXVariable = 22;
 constexpr int kMouseYVariable = 23;
 constexpr int kMaxPlayers = 4;
 const char* const kAfterUpdateKey = "afterUpdate";
-enum { kAskPressed, kAskTriggered, kAskReleased, kAskReleasing, kAskPointsWithMouse };
+enum { kAskPressed, kAskTriggered, kAskReleased, kAskReleasing, kAskPointsWithMouse, kAskCount };
 
 } // namespace
 
@@ -243,27 +243,48 @@ bool InputManager::askAny(int player, Ask ask)
     return false;
 }
 
+unsigned int* InputManager::keptSlot(int question, int key, int player)
+{
+    static_assert(kAskCount == kKeptQuestions);
+    if (key < 0 || key >= kKeptKeys || player > kMaxPlayers)
+        return nullptr;
+    // Every number below 1 asks all controllers: they share one answer.
+    const int column = std::max(player, 0);
+    return &_keptAnswers[static_cast<size_t>((question * kKeptKeys + key) * kKeptPlayers + column)];
+}
+
+void InputManager::forgetKeptAnswers()
+{
+    // Generation 0 is never current: a slot never written is never taken for an answer.
+    if (++_keptGeneration > (~0u >> 1)) {
+        _keptAnswers.fill(0);
+        _keptGeneration = 1;
+    }
+}
+
 template <class Work>
 bool InputManager::keptAnswer(int question, int key, int player, Work work)
 {
     cocos2d::__Dictionary* list = _inputMappingData ? _inputMappingData->getInputMappingList() : nullptr;
     const unsigned int count = list ? list->count() : 0;
-    if (!_keptValid || InputRevision::get() != _keptRevision ||
+    if (_keptGeneration == 0 || InputRevision::get() != _keptRevision ||
         vexa::data::InputMapping::getKeyRevision() != _keptKeyRevision || list != _keptMappingList ||
         count != _keptMappingCount) {
-        _keptAnswers.clear();
-        _keptValid = true;
+        forgetKeptAnswers();
         _keptRevision = InputRevision::get();
         _keptKeyRevision = vexa::data::InputMapping::getKeyRevision();
         _keptMappingList = list;
         _keptMappingCount = count;
     }
-    for (const KeptAnswer& kept : _keptAnswers) {
-        if (kept.question == question && kept.operationKeyId == key && kept.player == player)
-            return kept.answer;
-    }
+    unsigned int* slot = keptSlot(question, key, player);
+    if (!slot)
+        return work();
+    if (*slot >> 1 == _keptGeneration)
+        return (*slot & 1u) != 0;
     const bool answer = work();
-    _keptAnswers.push_back({question, key, player, answer});
+    // The work may have asked other questions that found the input changed: the answer belongs
+    // to the generation current now.
+    *slot = _keptGeneration << 1 | (answer ? 1u : 0u);
     return answer;
 }
 

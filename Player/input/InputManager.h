@@ -11,6 +11,7 @@
 #include "input/InputDataRaw.h"
 #include "math/Vec2.h"
 
+#include <array>
 #include <vector>
 
 namespace vexa {
@@ -96,6 +97,10 @@ private:
     // every object asks the same few questions each frame.
     template <class Work>
     bool keptAnswer(int question, int operationKeyId, int player, Work work);
+    // Where the answer to a question about a small key id for a player up to the fourth (less
+    // than 1 for all controllers) is kept; null for the others, which are worked out every time.
+    unsigned int* keptSlot(int question, int operationKeyId, int player);
+    void forgetKeptAnswers();
     cocos2d::__Array* keyboardCodes(bool (InputButtonState::*flag)() const) const;
 
     InputDataRaw* _inputDataRaw = nullptr;
@@ -104,15 +109,14 @@ private:
     cocos2d::__Dictionary* _selectInputControllerList = nullptr;
     // The controllers of the list by id, for the many questions of a frame.
     std::vector<InputController*> _controllers;
-    struct KeptAnswer {
-        int question;
-        int operationKeyId;
-        int player;
-        bool answer;
-    };
-    // Answers given since the input, the mapping list or a mapping's key last changed.
-    std::vector<KeptAnswer> _keptAnswers;
-    bool _keptValid = false;
+    static constexpr int kKeptQuestions = 5;
+    static constexpr int kKeptKeys = 64;
+    static constexpr int kKeptPlayers = 5; // all controllers, then players 1 to 4
+    // Answers given since the input, the mapping list or a mapping's key last changed: a slot
+    // holds the answer in its low bit and above it the generation it was given in, so that
+    // moving to the next generation forgets them all at once.
+    std::array<unsigned int, kKeptQuestions * kKeptKeys * kKeptPlayers> _keptAnswers {};
+    unsigned int _keptGeneration = 0;
     unsigned int _keptRevision = 0;
     unsigned int _keptKeyRevision = 0;
     cocos2d::__Dictionary* _keptMappingList = nullptr;

@@ -63,20 +63,19 @@ int Object::readDirectionKeys(int up, int down, int left, int right)
     for (int i = 0; i < 4; ++i)
         pointing = pointing || (any[i] && input->pointsWithMouse(keys[i]));
     const cocos2d::Vec2 center = pointing ? getCenterPosition() : cocos2d::Vec2::ZERO;
-    auto held = [&](int direction, int key) {
-        const bool pressed = (key == up && any[0]) || (key == down && any[1]) || (key == left && any[2]) ||
-                             (key == right && any[3]);
-        return key >= 0 && pressed &&
-               (!pointing || input->isPressed(static_cast<InputController::EnumMove>(direction), center, key, player));
+    // Key i (up, down, left, right) held toward the direction.
+    auto held = [&](int direction, int i) {
+        return any[i] &&
+               (!pointing || input->isPressed(static_cast<InputController::EnumMove>(direction), center, keys[i], player));
     };
+    // A diagonal needs both its keys held: a key that is not bound is never held.
     const struct {
         int direction;
         int first;
         int second;
     } candidates[] = {
-        {kDirectionUpLeft, up, left},     {kDirectionUpRight, up, right}, {kDirectionDownLeft, down, left},
-        {kDirectionDownRight, down, right}, {kDirectionUp, up, -1},         {kDirectionDown, down, -1},
-        {kDirectionLeft, left, -1},       {kDirectionRight, right, -1},
+        {kDirectionUpLeft, 0, 2}, {kDirectionUpRight, 0, 3}, {kDirectionDownLeft, 1, 2}, {kDirectionDownRight, 1, 3},
+        {kDirectionUp, 0, -1},    {kDirectionDown, 1, -1},   {kDirectionLeft, 2, -1},    {kDirectionRight, 3, -1},
     };
     for (const auto& candidate : candidates) {
         if (held(candidate.direction, candidate.first) &&

@@ -113,6 +113,24 @@ bool ObjectMovement::TimerFloat::init(float value)
     return true;
 }
 
+void ObjectMovement::TimerFloat::start(float seconds, const std::function<void()>& endCallback)
+{
+    EventTimer::start(seconds, endCallback);
+    wakeOwner();
+}
+
+void ObjectMovement::TimerFloat::end()
+{
+    EventTimer::end();
+    wakeOwner();
+}
+
+void ObjectMovement::TimerFloat::wakeOwner()
+{
+    if (_owner)
+        _owner->_speedTimersRunning = true;
+}
+
 void ObjectMovement::TimerFloat::setValue(float target, float seconds)
 {
     if (getState() == kStateIdle ? target == _value : target == _target)
@@ -138,6 +156,10 @@ ObjectMovement* ObjectMovement::create(Object* object)
 
 ObjectMovement::~ObjectMovement()
 {
+    for (TimerFloat* timer : {_moveSpeed, _upDownMoveSpeed, _turnSpeed}) {
+        if (timer)
+            timer->_owner = nullptr;
+    }
     for (cocos2d::Ref* member : std::initializer_list<cocos2d::Ref*>{
              _wallMoveSpeed, _wallJump, _wallSlip, _wallGravityEffect, _moveVelocityList, _forceMove, _wallFriction,
              _moveSpeed, _upDownMoveSpeed, _turnSpeed}) {
@@ -157,13 +179,33 @@ bool ObjectMovement::init(Object* object)
     setWallGravityEffect(Value::create(100.0f));
     _direction = _directionForce = cocos2d::Vec2::ZERO;
     setMoveVelocityList(cocos2d::__Array::create());
-    setForceMove(ForceMove::create(object));
     setWallFriction(Value::create(0.0f));
     setMoveSpeed(TimerFloat::create(0.0f));
     setUpDownMoveSpeed(TimerFloat::create(0.0f));
     setTurnSpeed(TimerFloat::create(0.0f));
-    return _wallMoveSpeed && _wallJump && _wallSlip && _wallGravityEffect && _moveVelocityList && _forceMove &&
-           _wallFriction && _moveSpeed && _upDownMoveSpeed && _turnSpeed;
+    return _wallMoveSpeed && _wallJump && _wallSlip && _wallGravityEffect && _moveVelocityList && _wallFriction && _moveSpeed && _upDownMoveSpeed && _turnSpeed;
+}
+
+void ObjectMovement::adoptSpeedTimer(TimerFloat*& member, TimerFloat* value)
+{
+    if (member && member != value)
+        member->_owner = nullptr;
+    if (value)
+        value->_owner = this;
+    retainInto(member, value);
+    _speedTimersRunning = true;
+}
+
+void ObjectMovement::updateSpeedTimers(float dt)
+{
+    if (!_speedTimersRunning)
+        return;
+    // A timer started meanwhile, even by another's callback, wakes them again.
+    _speedTimersRunning = false;
+    for (TimerFloat* timer : {_moveSpeed, _upDownMoveSpeed, _turnSpeed}) {
+        timer->update(dt);
+        _speedTimersRunning = _speedTimersRunning || timer->getState() != EventTimer::kStateIdle;
+    }
 }
 
 void ObjectMovement::setMoveVelocityList(cocos2d::__Array* list)
@@ -345,9 +387,7 @@ void ObjectMovement::update(float dt)
     const int floor = floorSide(g);
     if (g.y < 0.0f)
         _canMoveLift = true;
-    // Falling: the new velocity has a part along the scene's gravity.
-    const float angle = cocos2d::Vec2(0.0f, -1.0f).getAngle(sceneGravity().getNormalized());
-    _object->setFalling(nv.getNormalized().rotateByAngle(cocos2d::Vec2::ZERO, -angle).y < 0.0f);
+    _object->setFalling(fallsAlongSceneGravity(nv));
     _object->setOnFloor(false);
     if (((floor & tileBits) || (floor & objectBits) || (floor & slopeBits)) && !jumpStarted) {
         nv = cocos2d::Vec2::ZERO;
@@ -362,12 +402,14 @@ void ObjectMovement::update(float dt)
         _object->setJumpTop(false);
     if (_object->getJumping() && _object->getJumpTop())
         _object->setJumping(false);
-    _forceMove->update(dt);
-    if (_forceMove->isActive()) {
-        const cocos2d::Vec2 forced = _forceMove->getMove();
-        _moveX = forced.x;
-        _moveY = forced.y;
-        nv = cocos2d::Vec2::ZERO;
+    if (_forceMove) {
+        _forceMove->update(dt);
+        if (_forceMove->isActive()) {
+            const cocos2d::Vec2 forced = _forceMove->getMove();
+            _moveX = forced.x;
+            _moveY = forced.y;
+            nv = cocos2d::Vec2::ZERO;
+        }
     }
     // A course takes the object over: its displacement replaces the frame's move.
     if (ObjectCourseMove* course = _object->getObjectCourseMove()) {
@@ -387,9 +429,19 @@ void ObjectMovement::update(float dt)
     pushTouchedBodies(mv + nv);
     _vertVelocity = nv;
     restoreWallValues();
-    _moveSpeed->update(dt);
-    _upDownMoveSpeed->update(dt);
-    _turnSpeed->update(dt);
+    updateSpeedTimers(dt);
+}
+
+bool ObjectMovement::fallsAlongSceneGravity(const cocos2d::Vec2& velocity) const
+{
+    // The velocity turned so that the scene's gravity points down: falling when it points down
+    // too. Gravity straight down turns by no angle at all.
+    const cocos2d::Vec2 direction = velocity.getNormalized();
+    const cocos2d::Vec2 sceneDown = sceneGravity();
+    if (sceneDown.x == 0.0f && sceneDown.y < 0.0f && std::isfinite(sceneDown.y))
+        return direction.y < 0.0f;
+    const float angle = cocos2d::Vec2(0.0f, -1.0f).getAngle(sceneDown.getNormalized());
+    return direction.rotateByAngle(cocos2d::Vec2::ZERO, -angle).y < 0.0f;
 }
 
 void ObjectMovement::pushTouchedBodies(const cocos2d::Vec2& m)
@@ -428,16 +480,26 @@ void ObjectMovement::restoreWallValues()
         value->restore();
 }
 
+ObjectMovement::ForceMove* ObjectMovement::forceMove()
+{
+    // Made for the first forced move: most objects never have one, and their frames leave it alone.
+    if (!_forceMove)
+        setForceMove(ForceMove::create(_object));
+    return _forceMove;
+}
+
 void ObjectMovement::startForceMoveTime(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float step)
 {
-    _forceMove->startStep(start, end, step);
+    if (ForceMove* forced = forceMove())
+        forced->startStep(start, end, step);
 }
 
 void ObjectMovement::startForceMoveParam(const cocos2d::Vec2& start, const cocos2d::Vec2& end, float speed)
 {
     setDirectionForce((end - start).getNormalized());
     const float interval = static_cast<float>(cocos2d::Director::getInstance()->getAnimationInterval());
-    _forceMove->startSpeed(start, end, speed, interval * (end - start).length());
+    if (ForceMove* forced = forceMove())
+        forced->startSpeed(start, end, speed, interval * (end - start).length());
 }
 
 void ObjectMovement::setDisplayDistanceMove(const cocos2d::Vec2& direction, float distance)

@@ -51,11 +51,19 @@ public:
         float getValue() const { return _value; }
         float getTarget() const { return _target; }
         void setValue(float target, float seconds);
+        // Either wakes the movement that advances the timer.
+        void start(float seconds, const std::function<void()>& endCallback = nullptr) override;
+        void end() override;
 
     protected:
         TimerFloat() = default;
 
     private:
+        friend class ObjectMovement;
+        void wakeOwner();
+
+        // The movement whose frames advance the timer; it leaves idle timers alone.
+        ObjectMovement* _owner = nullptr;
         float _value = 0.0f;
         float _target = 0.0f;
         float _start = 0.0f;
@@ -201,16 +209,17 @@ public:
     void setWallSlip(Value* value) { retainInto(_wallSlip, value); }
     Value* getWallGravityEffect() const { return _wallGravityEffect; }
     void setWallGravityEffect(Value* value) { retainInto(_wallGravityEffect, value); }
+    // Null until the first forced move.
     ForceMove* getForceMove() const { return _forceMove; }
     void setForceMove(ForceMove* value) { retainInto(_forceMove, value); }
     Value* getWallFriction() const { return _wallFriction; }
     void setWallFriction(Value* value) { retainInto(_wallFriction, value); }
     TimerFloat* getMoveSpeed() const { return _moveSpeed; }
-    void setMoveSpeed(TimerFloat* value) { retainInto(_moveSpeed, value); }
+    void setMoveSpeed(TimerFloat* value) { adoptSpeedTimer(_moveSpeed, value); }
     TimerFloat* getUpDownMoveSpeed() const { return _upDownMoveSpeed; }
-    void setUpDownMoveSpeed(TimerFloat* value) { retainInto(_upDownMoveSpeed, value); }
+    void setUpDownMoveSpeed(TimerFloat* value) { adoptSpeedTimer(_upDownMoveSpeed, value); }
     TimerFloat* getTurnSpeed() const { return _turnSpeed; }
-    void setTurnSpeed(TimerFloat* value) { retainInto(_turnSpeed, value); }
+    void setTurnSpeed(TimerFloat* value) { adoptSpeedTimer(_turnSpeed, value); }
     float getMoveSpeedRate() const { return _moveSpeed->getValue() * 0.01f; }
     float getUpDownMoveSpeedRate() const { return _upDownMoveSpeed->getValue() * 0.01f; }
     float getTurnSpeedRate() const { return _turnSpeed->getValue() * 0.01f; }
@@ -241,10 +250,14 @@ private:
             member->release();
         member = value;
     }
+    void adoptSpeedTimer(TimerFloat*& member, TimerFloat* value);
+    void updateSpeedTimers(float dt);
     float variable(int id) const;
+    ForceMove* forceMove();
     // The scene whose gravity and water act on the object.
     const Scene* currentScene() const;
     cocos2d::Vec2 sceneGravity() const;
+    bool fallsAlongSceneGravity(const cocos2d::Vec2& velocity) const;
     cocos2d::Vec2 moveNormal(float d, float c, bool free);
     cocos2d::Vec2 moveTankAndCar(float d, float c, bool free);
     void turnTankAndCar(float drive);
@@ -285,6 +298,8 @@ private:
     TimerFloat* _moveSpeed = nullptr;
     TimerFloat* _upDownMoveSpeed = nullptr;
     TimerFloat* _turnSpeed = nullptr;
+    // Whether a speed timer may be running: cleared when the frame finds them all idle.
+    bool _speedTimersRunning = true;
     float _wallMoveX = 0.0f;
     float _wallMoveY = 0.0f;
     bool _canMoveLift = false;

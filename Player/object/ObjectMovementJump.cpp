@@ -42,20 +42,20 @@ cocos2d::Vec2 ObjectMovement::jump(float dt)
     if (!jumpable && !_object->getJumpActionFlag())
         return cocos2d::Vec2::ZERO;
     const float jumpSpeed = actionData ? static_cast<float>(actionData->getJumpSpeed() * 0.01) : 0.0f;
-    const cocos2d::Vec2 impulse(0.0f, (_wallJump->getCurrentValue() + variable(kInitialJumpSpeed)) * jumpSpeed *
-                                          _object->getTimeScale());
-    auto startJump = [this]() {
+    // The impulse of a jump that starts or is renewed; its speed is read only then.
+    auto startJump = [this, jumpSpeed]() {
         _vertVelocity = cocos2d::Vec2::ZERO;
         _object->setJumping(true);
         _fixedJumpDirectionId = _object->getInputDirectionId();
+        return cocos2d::Vec2(0.0f, (_wallJump->getCurrentValue() + variable(kInitialJumpSpeed)) * jumpSpeed *
+                                       _object->getTimeScale());
     };
     if (!actionData || !actionData->getEnableCustomizedJump()) {
         if (!_object->getJumpActionFlag())
             return cocos2d::Vec2::ZERO;
         _object->setJumpActionFlag(false);
         _wallJump->setHold(false);
-        startJump();
-        return impulse;
+        return startJump();
     }
     // A variable-height jump renews its impulse while the jump input is held, within the
     // object's input-affect duration.
@@ -76,8 +76,7 @@ cocos2d::Vec2 ObjectMovement::jump(float dt)
         _object->setJumpActionFlag(false);
         _wallJump->setHold(false);
     }
-    startJump();
-    return impulse;
+    return startJump();
 }
 
 cocos2d::Vec2 ObjectMovement::gravity(float /*dt*/)

@@ -80,8 +80,12 @@ cocos2d::Vec2 ObjectMovement::moveNormal(float d, float c, bool free)
     result = _moveVelocity;
     const float s = o >= 0.0f ? 1.0f : -1.0f;
     const float G = _wallSlip->getCurrentValue() * 0.01f;
-    const float A = free ? kFreeMove : o + variable(kHorizontalAccel);
-    const float B = free ? kFreeMove : o + variable(kVerticalAccel);
+    // An axis's acceleration is read only when the object accelerates along it.
+    auto accel = [&](int id) { return free ? kFreeMove : o + variable(id); };
+    // Braking leaves a stopped axis at zero whatever its deceleration: that is not read then.
+    auto brake = [&](float value, float maxMove, int decelId, float speedRate) {
+        return value == 0.0f ? 0.0f : decelerate(value, maxMove, variable(decelId), speedRate, G, d * c);
+    };
     const float maxX = o + variable(kHorizontalMaxMove);
     const float maxY = o + variable(kVerticalMaxMove);
     bool accelerateX = false;
@@ -99,13 +103,13 @@ cocos2d::Vec2 ObjectMovement::moveNormal(float d, float c, bool free)
     }
     if (steps) {
         if (accelerateX)
-            result.x += s * dir.x * F * A * d * c;
+            result.x += s * dir.x * F * accel(kHorizontalAccel) * d * c;
         else
-            result.x = decelerate(result.x, maxX, variable(kHorizontalDecel), F, G, d * c);
+            result.x = brake(result.x, maxX, kHorizontalDecel, F);
         if (accelerateY)
-            result.y += s * dir.y * U * B * d * c;
+            result.y += s * dir.y * U * accel(kVerticalAccel) * d * c;
         else
-            result.y = decelerate(result.y, maxY, variable(kVerticalDecel), U, G, d * c);
+            result.y = brake(result.y, maxY, kVerticalDecel, U);
     }
     if (!free) {
         result.x = clampMagnitude(result.x, maxX * F * c);

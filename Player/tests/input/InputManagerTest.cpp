@@ -170,6 +170,29 @@ TEST_F(InputManagerTest, AnswersWithinAFrameFollowEveryChange)
     EXPECT_FALSE(input->isPressed(kCancel, 0)) << "the input reset";
 }
 
+TEST_F(InputManagerTest, LargeKeyIdsAndPlayerNumbersAreAnsweredAsWell)
+{
+    constexpr int kLargeKey = 200;
+    load(1, {{kLargeKey, 32 + 93, -1}});
+    InputButtonState* a = keyboard->getInputData(93);
+    frame();
+    EXPECT_FALSE(input->isPressed(kLargeKey, 0));
+    a->down();
+    EXPECT_TRUE(input->isPressed(kLargeKey, 0)) << "a key pressed after the question";
+    frame();
+    EXPECT_TRUE(input->isTriggered(kLargeKey, -1));
+    frame();
+    EXPECT_TRUE(input->isPressed(kLargeKey, 0));
+    EXPECT_FALSE(input->isTriggered(kLargeKey, 0)) << "triggered lasts one frame";
+    EXPECT_FALSE(input->isPressed(kLargeKey, 7)) << "a player past the fourth has no controller";
+    auto* chosen = cocos2d::__Dictionary::create();
+    chosen->setObject(input->getController(0), 7);
+    input->setSelectInputControllerList(chosen);
+    EXPECT_TRUE(input->isPressed(kLargeKey, 7)) << "unless one is chosen for it";
+    a->up();
+    EXPECT_FALSE(input->isPressed(kLargeKey, 7));
+}
+
 TEST_F(InputManagerTest, AKeyReadFromTheMouseHoldsTowardsThePointer)
 {
     // Template 4 is the left mouse button.

@@ -87,6 +87,15 @@ TEST_F(ObjectMovementTest, AHeldKeyMovesAtConstantSpeedWithWallSpeedAdded)
     EXPECT_EQ(object->getInputDirectionId(), 7) << "diagonals win over single keys";
 }
 
+TEST_F(ObjectMovementTest, AKeyThatIsNotBoundMakesNoDiagonal)
+{
+    build(R"("horizontalMove": 3, "verticalMove": 3)");
+    object->getObjectData()->setLeftMoveKeyId(-1);
+    pressOperationKey(kUp, true);
+    EXPECT_EQ(movesX(1), (std::vector<float>{0.0f}));
+    EXPECT_EQ(object->getInputDirectionId(), 8) << "up alone, not up and left";
+}
+
 TEST_F(ObjectMovementTest, AMoveKeyReadFromTheMouseHoldsOnlyTowardsThePointer)
 {
     build(R"("horizontalMove": 3)");
@@ -378,6 +387,20 @@ TEST_F(ObjectMovementTest, SpeedTimersReachTheirTargetAtOnceOrOverTheDuration)
     EXPECT_EQ(speed->getElapsed(), 0.5f) << "the pending target does not restart the run";
     speed->update(0.5f);
     EXPECT_NEAR(speed->getValue(), 100.0f, 1e-4f);
+}
+
+TEST_F(ObjectMovementTest, ASpeedTimerStartedAfterItsRunEndedAdvancesWithTheFrames)
+{
+    build(R"("horizontalMove": 3)");
+    pressOperationKey(kRight, true);
+    EXPECT_EQ(movesX(2), (std::vector<float>{3.0f, 3.0f})) << "the speeds reached, the timers idle";
+    movement->getMoveSpeed()->setValue(50.0f, 2.0f * kFrame);
+    const std::vector<float> moves = movesX(4);
+    const float expected[] = {3.0f, 2.25f, 1.5f, 1.5f}; // each frame moves with the speed of the one before
+    for (size_t i = 0; i < moves.size(); ++i)
+        EXPECT_NEAR(moves[i], expected[i], 1e-5f) << i;
+    movement->getMoveSpeed()->setValue(100.0f, 0.0f);
+    EXPECT_EQ(movesX(1), (std::vector<float>{3.0f})) << "a change at once";
 }
 
 TEST_F(ObjectMovementTest, AWaitingObjectChecksNoLinksAndDoesNotMove)
