@@ -417,7 +417,8 @@ void Object::update(float seconds)
     updateMovement(t);
     setupPhysicsBody(false);
     updateAsChild(t);
-    updateVisible(t);
+    if (!_visibilityAtRest)
+        updateVisible(t);
     if (_templateMoveActive)
         getObjectTemplateMove()->update(t);
     // Running into a loop's entrance or exit starts the run round it.
@@ -446,7 +447,8 @@ void Object::prefetchUpdateParts() const
     prefetchObject(getObjectCollision());
     prefetchObject(getObjectWallCollision());
     prefetchObject(_player);
-    prefetchObject(getObjectVisible());
+    if (!_visibilityAtRest)
+        prefetchObject(getObjectVisible());
     if (_loopMoveActive)
         prefetchObject(getObjectLoopMove());
     if (_templateMoveActive)
@@ -632,9 +634,15 @@ void Object::setRotation(float rotation)
 
 void Object::setVisible(bool visible)
 {
-    if (getObjectVisible())
-        getObjectVisible()->start(visible, 0.0f);
+    startVisible(visible, 0.0f);
     Node::setVisible(visible);
+}
+
+void Object::startVisible(bool visible, float seconds)
+{
+    if (getObjectVisible())
+        getObjectVisible()->start(visible, seconds);
+    wakeVisibility();
 }
 
 void Object::setScenePartObjectData(data::ScenePartObjectData* part)
@@ -648,6 +656,7 @@ void Object::setObjectVisible(ObjectVisible* visible)
 {
     mObjectVisible.reset(visible);
     _holdsInvincibles = visible && visible->getObjectInvincibleList()->count() > 0;
+    wakeVisibility();
 }
 
 int Object::getInstanceId() const

@@ -332,6 +332,11 @@ public:
     void damaged(Object* attacker);
     // Steps the damage reactions and invincibilities and shows the node when all of them agree.
     void updateVisible(float seconds);
+    // The object's own visibility (ObjectVisible::start) from now on, without showing or hiding
+    // the node at once. Start it through here, so that the next tick asks it again.
+    void startVisible(bool visible, float seconds);
+    // A damage reaction or the damage invincibility has started: the next tick steps them again.
+    void wakeVisibility() { _visibilityAtRest = false; }
     bool isInvincible() const { return getObjectVisible() && getObjectVisible()->isInvincible(); }
     // A destroyed object with a disappear setting first runs its disappear commands; otherwise it
     // leaves its layer (keepNothing: no record to bring it back) and every other object's lists.
@@ -433,6 +438,10 @@ private:
     // The placed part's priority, the drawing order's key of a placed object, read every tick.
     int _placedPriority = 0;
     bool _holdsInvincibles = false;
+    // No damage reaction, damage invincibility or invincibility runs and the node shows what the
+    // visibility last answered: a tick would change nothing by asking them. Whatever starts one
+    // of them clears it; the tick that finds them all idle sets it.
+    bool _visibilityAtRest = false;
     bool _templateMoveActive = false;
     bool _loopMoveActive = false;
     // A pause timer runs: set as one starts, cleared by the tick that finds both idle.
