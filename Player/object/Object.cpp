@@ -469,6 +469,8 @@ void Object::prefetchUpdateCommands() const
 {
     if (ObjectAction* action = getCurrentObjectAction())
         prefetchObject(action->getObjCommandList());
+    if (const data::PlayObjectData* play = getPlayObjectData())
+        play->prefetchEntries();
 }
 
 namespace {

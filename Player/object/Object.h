@@ -126,6 +126,7 @@ public:
     // The lines of the object itself that update reads: the node's first line and the fields
     // kept together at the start of the object's data.
     void prefetchUpdateFields() const;
+    // The current action's command list and the play data's entries a tick reads.
     void prefetchUpdateCommands() const;
     // The player's keys set the move direction; the direction number read, -1 for none.
     int updateInputPlayer();
