@@ -473,6 +473,20 @@ void Object::prefetchUpdateCommands() const
         play->prefetchEntries();
 }
 
+void Object::prefetchDrawOrderFields() const
+{
+    // The parent, the z order and the fields kept with the definition.
+    prefetchBytes(this, 1);
+    prefetchBytes(&_localZOrder, 1);
+    const auto* first = reinterpret_cast<const char*>(&mObjectData);
+    prefetchBytes(first, reinterpret_cast<const char*>(&mConnectObjectDispPriorityList + 1) - first);
+}
+
+void Object::prefetchDrawOrderRecords() const
+{
+    prefetchObject(getConnectObjectDispPriorityList());
+}
+
 namespace {
 
 // The coordinate wrapped into [0, size] when it lies outside it.
@@ -652,6 +666,7 @@ void Object::setScenePartObjectData(data::ScenePartObjectData* part)
     mScenePartObjectData.reset(part);
     _placedOnStartPoint = part && part->isStartPointObjectData();
     _placedPriority = part ? part->getPriority() : 0;
+    _placed = part != nullptr;
 }
 
 void Object::setObjectVisible(ObjectVisible* visible)

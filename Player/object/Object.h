@@ -369,6 +369,11 @@ private:
     std::function<void()> _lateInit;
     VEXA_RETAIN(data::PlayObjectData, PlayObjectData)
     VEXA_RETAIN(data::ObjectData, ObjectData)
+    // The drawing order pass reads these every tick, with the definition: the placed part's
+    // priority is the key of a placed object.
+    int _placedPriority = 0;
+    bool _placed = false;
+    VEXA_RETAIN(cocos2d::__Array, ConnectObjectDispPriorityList)
     VEXA_RETAIN(ObjectAction, CurrentObjectAction)
 private:
     SceneLayer* _sceneLayer = nullptr;
@@ -436,8 +441,6 @@ private:
     bool _fixJumpDirectionPending = false;
     bool _removed = false;
     bool _placedOnStartPoint = false;
-    // The placed part's priority, the drawing order's key of a placed object, read every tick.
-    int _placedPriority = 0;
     bool _holdsInvincibles = false;
     // No damage reaction, damage invincibility or invincibility runs and the node shows what the
     // visibility last answered: a tick would change nothing by asking them. Whatever starts one
@@ -454,8 +457,6 @@ private:
     VEXA_RETAIN(cocos2d::__Array, SlopeTouchedList)
     // Slopes the object is passing through this frame, and the frames it has stood on slopes.
     VEXA_RETAIN(cocos2d::__Array, PassableSlopeTouchedList)
-    // The drawing order pass reads it every tick.
-    VEXA_RETAIN(cocos2d::__Array, ConnectObjectDispPriorityList)
     VEXA_VALUE(unsigned int, Id, 0)
     VEXA_VALUE(unsigned int, ScenePartsId, 0)
     VEXA_RETAIN(data::SceneData, SceneData)
@@ -464,6 +465,11 @@ public:
     virtual data::ScenePartObjectData* getScenePartObjectData() const { return mScenePartObjectData.get(); }
     virtual void setScenePartObjectData(data::ScenePartObjectData* part);
     int getPlacedPriority() const { return _placedPriority; }
+    bool isPlaced() const { return _placed; }
+    // The drawing order pass asks for an object's lines it reads some objects ahead, and for
+    // its connected records once those lines are in.
+    void prefetchDrawOrderFields() const;
+    void prefetchDrawOrderRecords() const;
 
 private:
     data::Retained<data::ScenePartObjectData> mScenePartObjectData;
