@@ -487,6 +487,16 @@ void Object::prefetchDrawOrderRecords() const
     prefetchObject(getConnectObjectDispPriorityList());
 }
 
+void Object::prefetchCollisionField() const
+{
+    prefetchBytes(&_objectCollision, 1);
+}
+
+void Object::prefetchCollision() const
+{
+    prefetchObject(_objectCollision);
+}
+
 namespace {
 
 // The coordinate wrapped into [0, size] when it lies outside it.

@@ -470,6 +470,9 @@ public:
     // its connected records once those lines are in.
     void prefetchDrawOrderFields() const;
     void prefetchDrawOrderRecords() const;
+    // The same for the contact passes: the hit collision's pointer, then the hit collision.
+    void prefetchCollisionField() const;
+    void prefetchCollision() const;
 
 private:
     data::Retained<data::ScenePartObjectData> mScenePartObjectData;
