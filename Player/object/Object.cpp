@@ -467,8 +467,10 @@ void Object::prefetchUpdateFields() const
 
 void Object::prefetchUpdateCommands() const
 {
-    if (ObjectAction* action = getCurrentObjectAction())
+    if (ObjectAction* action = getCurrentObjectAction()) {
         prefetchObject(action->getObjCommandList());
+        action->prefetchLinks();
+    }
     if (const data::PlayObjectData* play = getPlayObjectData())
         play->prefetchEntries();
 }
