@@ -260,12 +260,13 @@ void SceneLayer::update(float seconds)
                 ahead->prefetchUpdateFields();
             if (auto* next = static_cast<Object*>(objects->getObjectAtIndex(i + 2)))
                 next->prefetchUpdateParts();
-            if (auto* next = static_cast<Object*>(objects->getObjectAtIndex(i + 1)))
-                next->prefetchUpdateCommands();
             auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
             object->retain();
             object->update(seconds);
             object->release();
+            // Asked for apart from the others: the processor holds only so many loads in flight.
+            if (auto* next = static_cast<Object*>(objects->getObjectAtIndex(i + 1)))
+                next->prefetchUpdateCommands();
         }
         removeDisappeared();
     }
