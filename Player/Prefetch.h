@@ -13,8 +13,12 @@ inline void prefetchBytes(const void* start, size_t bytes)
     if (!start)
         return;
     const char* first = static_cast<const char*>(start);
-    for (size_t offset = 0; offset < bytes; offset += kCacheLine)
-        __builtin_prefetch(first + offset, 0, 2);
+    for (size_t offset = 0; offset < bytes; offset += kCacheLine) {
+        const char* line = first + offset;
+        __builtin_prefetch(line, 0, 2);
+        // The compiler counts a prefetch as no effect and would drop a loop of nothing else.
+        asm volatile("" : : "r"(line));
+    }
 }
 
 template <class T>

@@ -2,18 +2,18 @@
 // dictionary: an object's own switches and variables are read many times a frame.
 #pragma once
 
+#include "Prefetch.h"
 #include "data/RecordLists.h"
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 
 namespace vexa {
 namespace data {
 
 // Where each id below Size sits in an index: the ids given first, in their order, then the others.
-template <int Size>
-constexpr std::array<std::uint8_t, Size> slotsWithFirst(std::initializer_list<int> first)
+template <int Size, size_t Count>
+constexpr std::array<std::uint8_t, Size> slotsWithFirst(const std::array<int, Count>& first)
 {
     std::array<std::uint8_t, Size> slots {};
     std::array<bool, Size> placed {};
@@ -42,6 +42,19 @@ public:
         if (entries != mEntries || entries->getStamp() != mStamp)
             rebuild(entries);
         return mBySlot[Slots[id]];
+    }
+
+    // Starts loading the index lines of the first slots, and then (once those are in) the
+    // entries they held when last indexed.
+    void prefetchSlots(int count) const
+    {
+        const auto* start = reinterpret_cast<const char*>(this);
+        prefetchBytes(start, reinterpret_cast<const char*>(mBySlot.data() + count) - start);
+    }
+    void prefetchEntries(int count) const
+    {
+        for (int slot = 0; slot < count; ++slot)
+            prefetchObject(mBySlot[slot]);
     }
 
 private:

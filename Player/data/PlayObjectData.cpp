@@ -209,8 +209,16 @@ PlaySwitchData* PlayObjectData::getSwitchData(int id) const
 void PlayObjectData::prefetchLookups() const
 {
     prefetchBytes(this, 1);
-    prefetchBytes(&mSwitchIndex, 1);
-    prefetchBytes(&mVariableIndex, 1);
+    mSwitchIndex.prefetchSlots(kTickSwitchIds.size());
+    mVariableIndex.prefetchSlots(kTickVariableIds.size());
+}
+
+void PlayObjectData::prefetchEntries() const
+{
+    prefetchObject(getSwitchList());
+    prefetchObject(getVariableList());
+    mSwitchIndex.prefetchEntries(kTickSwitchIds.size());
+    mVariableIndex.prefetchEntries(kTickVariableIds.size());
 }
 
 PlayVariableData* PlayObjectData::getVariableData(int id) const

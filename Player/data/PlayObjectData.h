@@ -39,8 +39,11 @@ public:
     static PlayObjectData* create(const rapidjson::Value& json);
 
     PlaySwitchData* getSwitchData(int id) const;
-    // Starts loading the lines a tick's look-ups read: the record's head and each index's first line.
+    // Starts loading the lines a tick's look-ups read: the record's head and the index lines of
+    // the ids every tick reads.
     void prefetchLookups() const;
+    // Then, once those lines are in, the lists' heads and the entries of those ids.
+    void prefetchEntries() const;
     PlayVariableData* getVariableData(int id) const;
     // The first entry, in list order, whose definition has exactly this name.
     PlaySwitchData* getSwitchDataByName(const char* name) const;
@@ -113,11 +116,14 @@ private:
 
     // Covers the built-in ids and the first user ones; those every tick reads come first.
     static constexpr int kIndexedIds = 64;
-    static constexpr std::array<std::uint8_t, kIndexedIds> kSwitchSlots = slotsWithFirst<kIndexedIds>({DisabledId});
-    static constexpr std::array<std::uint8_t, kIndexedIds> kVariableSlots = slotsWithFirst<kIndexedIds>(
-        {XId, YId, VelocityXId, VelocityYId, AreaAttributeId, HorizontalMoveId, VerticalMoveId, HorizontalAccelId,
-         VerticalAccelId, HorizontalMaxMoveId, VerticalMaxMoveId, HorizontalDecelId, VerticalDecelId,
-         DurationToTakeOverAccelerationMoveSpeedId});
+    static constexpr std::array<int, 1> kTickSwitchIds = {DisabledId};
+    static constexpr std::array<int, 14> kTickVariableIds = {
+        XId, YId, VelocityXId, VelocityYId, AreaAttributeId, HorizontalMoveId, VerticalMoveId, HorizontalAccelId,
+        VerticalAccelId, HorizontalMaxMoveId, VerticalMaxMoveId, HorizontalDecelId, VerticalDecelId,
+        DurationToTakeOverAccelerationMoveSpeedId};
+    static constexpr std::array<std::uint8_t, kIndexedIds> kSwitchSlots = slotsWithFirst<kIndexedIds>(kTickSwitchIds);
+    static constexpr std::array<std::uint8_t, kIndexedIds> kVariableSlots =
+        slotsWithFirst<kIndexedIds>(kTickVariableIds);
     EntryIndex<PlaySwitchData, kIndexedIds, kSwitchSlots> mSwitchIndex;
     EntryIndex<PlayVariableData, kIndexedIds, kVariableSlots> mVariableIndex;
 };

@@ -417,7 +417,8 @@ void Object::update(float seconds)
     updateMovement(t);
     setupPhysicsBody(false);
     updateAsChild(t);
-    updateVisible(t);
+    if (!_visibilityAtRest)
+        updateVisible(t);
     if (_templateMoveActive)
         getObjectTemplateMove()->update(t);
     // Running into a loop's entrance or exit starts the run round it.
@@ -446,7 +447,8 @@ void Object::prefetchUpdateParts() const
     prefetchObject(getObjectCollision());
     prefetchObject(getObjectWallCollision());
     prefetchObject(_player);
-    prefetchObject(getObjectVisible());
+    if (!_visibilityAtRest)
+        prefetchObject(getObjectVisible());
     if (_loopMoveActive)
         prefetchObject(getObjectLoopMove());
     if (_templateMoveActive)
@@ -465,8 +467,36 @@ void Object::prefetchUpdateFields() const
 
 void Object::prefetchUpdateCommands() const
 {
-    if (ObjectAction* action = getCurrentObjectAction())
+    if (ObjectAction* action = getCurrentObjectAction()) {
         prefetchObject(action->getObjCommandList());
+        action->prefetchLinks();
+    }
+    if (const data::PlayObjectData* play = getPlayObjectData())
+        play->prefetchEntries();
+}
+
+void Object::prefetchDrawOrderFields() const
+{
+    // The parent, the z order and the fields kept with the definition.
+    prefetchBytes(this, 1);
+    prefetchBytes(&_localZOrder, 1);
+    const auto* first = reinterpret_cast<const char*>(&mObjectData);
+    prefetchBytes(first, reinterpret_cast<const char*>(&mConnectObjectDispPriorityList + 1) - first);
+}
+
+void Object::prefetchDrawOrderRecords() const
+{
+    prefetchObject(getConnectObjectDispPriorityList());
+}
+
+void Object::prefetchCollisionField() const
+{
+    prefetchBytes(&_objectCollision, 1);
+}
+
+void Object::prefetchCollision() const
+{
+    prefetchObject(_objectCollision);
 }
 
 namespace {
@@ -632,9 +662,15 @@ void Object::setRotation(float rotation)
 
 void Object::setVisible(bool visible)
 {
-    if (getObjectVisible())
-        getObjectVisible()->start(visible, 0.0f);
+    startVisible(visible, 0.0f);
     Node::setVisible(visible);
+}
+
+void Object::startVisible(bool visible, float seconds)
+{
+    if (getObjectVisible())
+        getObjectVisible()->start(visible, seconds);
+    wakeVisibility();
 }
 
 void Object::setScenePartObjectData(data::ScenePartObjectData* part)
@@ -642,12 +678,14 @@ void Object::setScenePartObjectData(data::ScenePartObjectData* part)
     mScenePartObjectData.reset(part);
     _placedOnStartPoint = part && part->isStartPointObjectData();
     _placedPriority = part ? part->getPriority() : 0;
+    _placed = part != nullptr;
 }
 
 void Object::setObjectVisible(ObjectVisible* visible)
 {
     mObjectVisible.reset(visible);
     _holdsInvincibles = visible && visible->getObjectInvincibleList()->count() > 0;
+    wakeVisibility();
 }
 
 int Object::getInstanceId() const

@@ -126,6 +126,7 @@ public:
     // The lines of the object itself that update reads: the node's first line and the fields
     // kept together at the start of the object's data.
     void prefetchUpdateFields() const;
+    // The current action's command list and the play data's entries a tick reads.
     void prefetchUpdateCommands() const;
     // The player's keys set the move direction; the direction number read, -1 for none.
     int updateInputPlayer();
@@ -332,6 +333,11 @@ public:
     void damaged(Object* attacker);
     // Steps the damage reactions and invincibilities and shows the node when all of them agree.
     void updateVisible(float seconds);
+    // The object's own visibility (ObjectVisible::start) from now on, without showing or hiding
+    // the node at once. Start it through here, so that the next tick asks it again.
+    void startVisible(bool visible, float seconds);
+    // A damage reaction or the damage invincibility has started: the next tick steps them again.
+    void wakeVisibility() { _visibilityAtRest = false; }
     bool isInvincible() const { return getObjectVisible() && getObjectVisible()->isInvincible(); }
     // A destroyed object with a disappear setting first runs its disappear commands; otherwise it
     // leaves its layer (keepNothing: no record to bring it back) and every other object's lists.
@@ -363,6 +369,11 @@ private:
     std::function<void()> _lateInit;
     VEXA_RETAIN(data::PlayObjectData, PlayObjectData)
     VEXA_RETAIN(data::ObjectData, ObjectData)
+    // The drawing order pass reads these every tick, with the definition: the placed part's
+    // priority is the key of a placed object.
+    int _placedPriority = 0;
+    bool _placed = false;
+    VEXA_RETAIN(cocos2d::__Array, ConnectObjectDispPriorityList)
     VEXA_RETAIN(ObjectAction, CurrentObjectAction)
 private:
     SceneLayer* _sceneLayer = nullptr;
@@ -430,9 +441,11 @@ private:
     bool _fixJumpDirectionPending = false;
     bool _removed = false;
     bool _placedOnStartPoint = false;
-    // The placed part's priority, the drawing order's key of a placed object, read every tick.
-    int _placedPriority = 0;
     bool _holdsInvincibles = false;
+    // No damage reaction, damage invincibility or invincibility runs and the node shows what the
+    // visibility last answered: a tick would change nothing by asking them. Whatever starts one
+    // of them clears it; the tick that finds them all idle sets it.
+    bool _visibilityAtRest = false;
     bool _templateMoveActive = false;
     bool _loopMoveActive = false;
     // A pause timer runs: set as one starts, cleared by the tick that finds both idle.
@@ -444,8 +457,6 @@ private:
     VEXA_RETAIN(cocos2d::__Array, SlopeTouchedList)
     // Slopes the object is passing through this frame, and the frames it has stood on slopes.
     VEXA_RETAIN(cocos2d::__Array, PassableSlopeTouchedList)
-    // The drawing order pass reads it every tick.
-    VEXA_RETAIN(cocos2d::__Array, ConnectObjectDispPriorityList)
     VEXA_VALUE(unsigned int, Id, 0)
     VEXA_VALUE(unsigned int, ScenePartsId, 0)
     VEXA_RETAIN(data::SceneData, SceneData)
@@ -454,6 +465,14 @@ public:
     virtual data::ScenePartObjectData* getScenePartObjectData() const { return mScenePartObjectData.get(); }
     virtual void setScenePartObjectData(data::ScenePartObjectData* part);
     int getPlacedPriority() const { return _placedPriority; }
+    bool isPlaced() const { return _placed; }
+    // The drawing order pass asks for an object's lines it reads some objects ahead, and for
+    // its connected records once those lines are in.
+    void prefetchDrawOrderFields() const;
+    void prefetchDrawOrderRecords() const;
+    // The same for the contact passes: the hit collision's pointer, then the hit collision.
+    void prefetchCollisionField() const;
+    void prefetchCollision() const;
 
 private:
     data::Retained<data::ScenePartObjectData> mScenePartObjectData;

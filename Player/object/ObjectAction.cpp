@@ -1,6 +1,7 @@
 #include "object/ObjectAction.h"
 
 #include "GameManager.h"
+#include "Prefetch.h"
 #include "data/ObjectCommandData.h"
 #include "data/ObjectCommandTemplateMoveData.h"
 #include "debug/DebugManager.h"
@@ -164,6 +165,12 @@ void ObjectAction::registActionLink(cocos2d::__Array* commonLinks)
         group->addObject(link);
     }
     setNextObjectActionLinkList(groups);
+}
+
+void ObjectAction::prefetchLinks() const
+{
+    prefetchObject(mNextObjectActionLinkList.get());
+    prefetchBytes(_linksInOrder.data(), _linksInOrder.size() * sizeof(data::ObjectActionLinkData*));
 }
 
 void ObjectAction::takeLinksInOrder()

@@ -38,6 +38,9 @@ public:
 
     // Enters the action: a changed action rewinds its commands and time.
     void setup(bool changed);
+    // Starts loading what the link check reads of this action's own records: the links' list
+    // head and the links in order.
+    void prefetchLinks() const;
     // Builds the outgoing links by priority from the common links and the definition's links.
     void registActionLink(cocos2d::__Array* commonLinks);
     // The id of the action to switch to, or -1: the first link that holds, highest priority first.

@@ -234,8 +234,8 @@ void ObjectAction::moveObject(Object* target, data::ObjectCommandObjectMoveData*
                            c->getUseInertia());
         target->pauseAction(seconds);
     }
-    if (!c->getDispWhileMoving() && target->getObjectVisible())
-        target->getObjectVisible()->start(false, seconds);
+    if (!c->getDispWhileMoving())
+        target->startVisible(false, seconds);
     if (c->getStopActionWhileMoving())
         target->pauseAction(seconds);
     if (c->getStopAnimWhileMoving())

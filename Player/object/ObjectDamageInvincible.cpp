@@ -37,6 +37,8 @@ bool ObjectDamageInvincible::start()
     _running = true;
     _startCount = 0;
     _updateCount = 0;
+    if (_object)
+        _object->wakeVisibility();
     return true;
 }
 

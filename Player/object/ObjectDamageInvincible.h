@@ -17,6 +17,7 @@ public:
     void end();
     void update(float seconds);
     bool isInvincible() const { return _running && _invincible; }
+    bool isRunning() const { return _running; }
     // Whether the object shows in the current phase of the flashing.
     bool isBlink() const { return _running ? _blink : true; }
 

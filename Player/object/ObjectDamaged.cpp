@@ -107,6 +107,7 @@ void ObjectDamaged::start(Object* attacker)
         return;
     _running = true;
     _elapsed = 0.0f;
+    _object->wakeVisibility();
     data::ObjectDamagedSettingData* s = getDamagedSettingData();
     ObjectFilterEffect::startState(_object->getFilterEffectTarget(), s->getFilterEffectFlag(), s->getFilterEffect());
 }

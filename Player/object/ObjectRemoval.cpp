@@ -108,17 +108,22 @@ bool Object::initStateComponents(data::ObjectData* definition)
 void Object::updateVisible(float seconds)
 {
     bool shown = true;
+    bool running = _holdsInvincibles;
     cocos2d::__Array* reactions = getDamagedList();
     for (ssize_t i = 0; reactions && i < reactions->count(); ++i) {
         auto* reaction = static_cast<ObjectDamaged*>(reactions->getObjectAtIndex(i));
         reaction->update(seconds);
         shown = shown && reaction->getVisible();
+        running = running || reaction->isRunning();
     }
-    if (getObjectVisible()) {
-        getObjectVisible()->update(seconds);
-        shown = shown && getObjectVisible()->getVisible();
+    if (ObjectVisible* visible = getObjectVisible()) {
+        visible->update(seconds);
+        shown = shown && visible->getVisible();
+        running = running || visible->getObjectDamageInvincible()->isRunning();
     }
     Node::setVisible(shown);
+    // Idle parts answer the same in every tick until one of them starts again.
+    _visibilityAtRest = !running;
 }
 
 void Object::startDisappearing()

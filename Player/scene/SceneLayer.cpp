@@ -260,12 +260,13 @@ void SceneLayer::update(float seconds)
                 ahead->prefetchUpdateFields();
             if (auto* next = static_cast<Object*>(objects->getObjectAtIndex(i + 2)))
                 next->prefetchUpdateParts();
-            if (auto* next = static_cast<Object*>(objects->getObjectAtIndex(i + 1)))
-                next->prefetchUpdateCommands();
             auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
             object->retain();
             object->update(seconds);
             object->release();
+            // Asked for apart from the others: the processor holds only so many loads in flight.
+            if (auto* next = static_cast<Object*>(objects->getObjectAtIndex(i + 1)))
+                next->prefetchUpdateCommands();
         }
         removeDisappeared();
     }
@@ -516,6 +517,11 @@ void SceneLayer::updateObjectDispPriority()
     _dispEntries.clear();
     _dispGroups.clear();
     for (ssize_t i = 0; i < objects->count(); ++i) {
+        // Each step is short: the loads are asked for well ahead.
+        if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(i + 16)))
+            ahead->prefetchDrawOrderFields();
+        if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(i + 8)))
+            ahead->prefetchDrawOrderRecords();
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
         const int k = object->getObjectData() ? object->getObjectData()->getDispPriority() : 0;
         auto group = std::lower_bound(_dispGroups.begin(), _dispGroups.end(), std::make_pair(k, 0));
@@ -525,7 +531,7 @@ void SceneLayer::updateObjectDispPriority()
         if (gameType == data::ProjectData::TopView) {
             // Top view: lower on the screen is drawn above.
             entry.key = object->getPosition().y;
-        } else if (object->getScenePartObjectData()) {
+        } else if (object->isPlaced()) {
             entry.made = 0;
             entry.key = static_cast<double>(object->getPlacedPriority());
         } else {

@@ -53,6 +53,16 @@ bool takePair(CollisionNode* a, CollisionNode* b, PairSide& first, PairSide& sec
            first.collision->getPairRect(first.rect) && second.collision->getPairRect(second.rect);
 }
 
+// The passes over every object's hit collision are short steps over scattered objects: the
+// loads of the next ones are asked for well ahead.
+void prefetchCollisionsAhead(cocos2d::__Array* objects, ssize_t index)
+{
+    if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(index + 16)))
+        ahead->prefetchCollisionField();
+    if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(index + 8)))
+        ahead->prefetchCollision();
+}
+
 } // namespace
 
 void SceneLayer::createCollisionDetaction(bool menu)
@@ -129,6 +139,7 @@ void SceneLayer::updateObjectCollisions()
     // Every object's contacts of the last tick go before any object records new ones.
     // Only objects with a hit collision get contacts, and only those that noted one have lists to clear.
     for (ssize_t i = 0; objects && i < objects->count(); ++i) {
+        prefetchCollisionsAhead(objects, i);
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
         if (ObjectCollision* collision = object->getObjectCollision()) {
             if (collision->takeContacts()) {
@@ -149,6 +160,7 @@ void SceneLayer::updateObjectCollisions()
     // have nothing to hand to portals, and the last pass need not load them.
     _contactedObjects.clear();
     for (ssize_t i = 0; objects && i < objects->count(); ++i) {
+        prefetchCollisionsAhead(objects, i);
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
         offerPortals(object);
         if (ObjectCollision* collision = object->getObjectCollision()) {

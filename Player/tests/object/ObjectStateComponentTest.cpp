@@ -9,6 +9,7 @@
 #include "object/ObjectVisible.h"
 #include "scene/SceneLayer.h"
 
+#include <functional>
 #include <string>
 
 using namespace scenetest;
@@ -120,4 +121,41 @@ TEST_F(ObjectStateComponentTest, DamageReactionsDecideAndScaleTheDamage)
     tick(_scene, 30, 0.1f);
     EXPECT_FALSE(reaction->isRunning());
     EXPECT_TRUE(object->isVisible());
+}
+
+// An object whose reactions and invincibilities have all been idle for a while still shows what
+// starts later: the tick must not go on taking the old answer.
+TEST_F(ObjectStateComponentTest, WhatStartsAfterIdleTicksShowsInTheNextTicks)
+{
+    struct Case {
+        const char* name;
+        const char* extra;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"damage reaction",
+         R"("damagedSettingFlag": true, "damagedSettingList": [{"id": 1, "duration300": 60, "wink": true,
+             "winkInterval300": 20, "objectSwitchId": -1, "systemSwitchId": -1}])",
+         [this] { object->damaged(attacker); }},
+        {"damage invincibility", R"("invincibleOnDamaged": true, "winkWhenInvincible": true, "winkInterval300": 30)",
+         [this] {
+             setVariable(object, vexa::data::PlayObjectData::InvincibleDurationId, 1.0);
+             EXPECT_TRUE(object->getObjectVisible()->getObjectDamageInvincible()->start());
+         }},
+        {"own visibility", "", [this] { object->startVisible(false, 0.0f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        build(c.extra);
+        tick(_scene, 10);
+        ASSERT_TRUE(object->isVisible());
+        c.start();
+        bool hidden = false;
+        for (int i = 0; i < 12 && !hidden; ++i) {
+            tick(_scene, 1);
+            hidden = !object->isVisible();
+        }
+        EXPECT_TRUE(hidden);
+    }
 }
