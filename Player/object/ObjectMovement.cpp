@@ -412,7 +412,8 @@ void ObjectMovement::update(float dt)
         }
     }
     // A course takes the object over: its displacement replaces the frame's move.
-    if (ObjectCourseMove* course = _object->getObjectCourseMove()) {
+    if (_object->isCourseMoveActive()) {
+        ObjectCourseMove* course = _object->getObjectCourseMove();
         course->update(dt);
         if (course->isMoving()) {
             _moveX = course->getMove().x;
