@@ -473,6 +473,8 @@ void Object::prefetchUpdateCommands() const
     }
     if (const data::PlayObjectData* play = getPlayObjectData())
         play->prefetchEntries();
+    if (_objectMovement)
+        _objectMovement->prefetchValues();
 }
 
 void Object::prefetchDrawOrderFields() const

@@ -481,6 +481,18 @@ void ObjectMovement::restoreWallValues()
         value->restore();
 }
 
+void ObjectMovement::prefetchValues() const
+{
+    for (const Value* value : {_wallMoveSpeed, _wallJump, _wallSlip, _wallGravityEffect, _wallFriction}) {
+        if (value)
+            value->prefetch();
+    }
+    for (const TimerFloat* speed : {_moveSpeed, _upDownMoveSpeed}) {
+        if (speed)
+            speed->prefetch();
+    }
+}
+
 ObjectMovement::ForceMove* ObjectMovement::forceMove()
 {
     // Made for the first forced move: most objects never have one, and their frames leave it alone.
