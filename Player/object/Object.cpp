@@ -491,6 +491,12 @@ void Object::prefetchDrawOrderRecords() const
     prefetchObject(getConnectObjectDispPriorityList());
 }
 
+void Object::prefetchDisappearFields() const
+{
+    prefetchBytes(this, 1);
+    prefetchBytes(&mObjectData, 1);
+}
+
 void Object::prefetchCollisionField() const
 {
     prefetchBytes(&_objectCollision, 1);

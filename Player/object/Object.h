@@ -474,6 +474,8 @@ public:
     // its connected records once those lines are in.
     void prefetchDrawOrderFields() const;
     void prefetchDrawOrderRecords() const;
+    // The disappear check after the object pass: the vtable and the definition's pointer.
+    void prefetchDisappearFields() const;
     // The same for the contact passes: the hit collision's pointer, then the hit collision.
     void prefetchCollisionField() const;
     void prefetchCollision() const;
