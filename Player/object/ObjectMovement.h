@@ -33,12 +33,7 @@ public:
         void setChanged(bool changed) { _changed = changed; }
         // The end of a frame: a changed value that is not held returns to its base.
         void restore();
-        // The fields may straddle two lines: both are asked for.
-        void prefetch() const
-        {
-            prefetchBytes(&_baseValue, 1);
-            prefetchBytes(&_changed, 1);
-        }
+        void prefetch() const { prefetchObject(this); }
 
     protected:
         Value() = default;
