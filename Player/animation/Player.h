@@ -134,6 +134,9 @@ private:
     {
         _timelineTransformDirty = true;
     }
+    // Starts loading what the areas' conversion and the update read next: the nodes from this
+    // one down to the transform node, and the concrete player's current motion.
+    void prefetchNodeChain() const;
     bool convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bits, int margin);
     // Calls found (timeline id, quad) for every current timeline of the type that shows an area.
     template <typename Found>

@@ -216,6 +216,9 @@ public:
     /** As convertToNodeSpace, relative to the anchor point. */
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+    /** Starts loading what a frame's walks up and down the tree read of this node: its first
+     *  lines (the links, the transform and what it is computed from) and its list of children. */
+    void prefetchWalkedFields() const;
 
     // --- actions -------------------------------------------------------------------------
     virtual void setActionManager(ActionManager* actionManager);
