@@ -1,6 +1,7 @@
 #include "animation/Player.h"
 
 #include "GameManager.h"
+#include "Prefetch.h"
 #include "animation/GifPlayer.h"
 #include "animation/ImagePlayer.h"
 #include "animation/PlayerSprite.h"
@@ -458,6 +459,21 @@ void Player::updateExecActionSprites(float dt)
     }
 }
 
+void Player::prefetchNodeChain() const
+{
+    prefetchWalkedFields();
+    // The fields, not the virtual getters: the getters would be seven calls on every move.
+    for (const cocos2d::Node* node : {mOriginNode.get(), mAutoGenerationCenterNode.get(), mAutoGenerationNode.get(),
+                                      mCenterNode.get(), mVisibleCtrlNode.get(), mNodePlayer.get(), mTransformNode.get()}) {
+        if (node)
+            node->prefetchWalkedFields();
+    }
+    if (_basePlayer) {
+        prefetchObject(_basePlayer);
+        prefetchObject(_basePlayer->getCurrentAnimationMotion());
+    }
+}
+
 void Player::setPosition(float x, float y, bool realOnly)
 {
     const cocos2d::Vec2 real(x, y);
@@ -465,8 +481,12 @@ void Player::setPosition(float x, float y, bool realOnly)
     _realPosition = real;
     if (!realOnly)
         cocos2d::Node::setPosition(std::trunc(x), std::trunc(y));
-    if (changed)
+    if (changed) {
+        // A move is followed by the areas' conversion, which walks the chain up from the
+        // transform node: its scattered nodes load side by side instead of one after another.
+        prefetchNodeChain();
         markTimelineTransformDirty();
+    }
 }
 
 cocos2d::Vec2 Player::addPosition(const cocos2d::Vec2& delta)

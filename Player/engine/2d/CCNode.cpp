@@ -460,6 +460,20 @@ Mat4 Node::getNodeToWorldTransform() const
     return transform;
 }
 
+void Node::prefetchWalkedFields() const
+{
+    constexpr size_t kCacheLine = 64;
+    const char* first = reinterpret_cast<const char*>(this);
+    const char* end = reinterpret_cast<const char*>(&_realColor + 1);
+    for (const char* line = first; line < end; line += kCacheLine) {
+        __builtin_prefetch(line, 0, 2);
+    }
+    // Only the entries' address: the entries themselves are not read here.
+    if (!_children.empty()) {
+        __builtin_prefetch(&*_children.begin(), 0, 2);
+    }
+}
+
 Mat4 Node::getWorldToNodeTransform() const
 {
     return getNodeToWorldTransform().getInversed();

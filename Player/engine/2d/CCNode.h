@@ -38,8 +38,11 @@ class Scheduler;
  * their local z, then their arrival (the time of the last addChild, reorderChild or change of
  * local z).
  * Colour and opacity cascade to children when the cascade flags are set.
+ *
+ * Nodes are aligned to a cache line, so that the fields every frame reads take few lines (see the
+ * members).
  */
-class Node : public Ref {
+class alignas(64) Node : public Ref {
 public:
     Node();
     ~Node() override;
@@ -213,6 +216,9 @@ public:
     /** As convertToNodeSpace, relative to the anchor point. */
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+    /** Starts loading what a frame's walks up and down the tree read of this node: its first
+     *  lines (the links, the transform and what it is computed from) and its list of children. */
+    void prefetchWalkedFields() const;
 
     // --- actions -------------------------------------------------------------------------
     virtual void setActionManager(ActionManager* actionManager);
@@ -314,10 +320,10 @@ protected:
     virtual void updateColor() {}
     void attachPhysicsBody(Component* asComponent, PhysicsBody* body);
 
-    // What every frame reads of every node (the tree walk, the parent chain of world transforms,
-    // positions and sizes) comes first, next to the vtable pointer: a few cache lines per node
-    // instead of one per field. The first flags fill the end of Ref, so that the tree walk (the
-    // vtable pointer, _hasComponents, the children) mostly stays within one line.
+    // Nodes start on a cache line (see the class's alignment), and what every frame reads of
+    // every node takes the first three lines. The first: the links that the tree walk and the
+    // parent chain of world transforms follow, and the flags both read (a parent's cascade flags
+    // included); the first flags fill the end of Ref. The second: the transform.
     mutable bool _transformDirty = true;
     mutable bool _transformIsIdentity = false; // of _transform, set when it is recomputed
     mutable bool _transformIsTranslation = false; // likewise: a move alone, no turn, scale or skew
@@ -326,28 +332,36 @@ protected:
     mutable bool _inverseDirty = true;
     bool _transformUpdated = true;
     bool _visible = true;
-    Vector<Node*> _children;
-    std::vector<Component*> _components;
-    Vec2 _position;
-    Size _contentSize;
-    mutable Mat4 _transform;
-
-    // The rest of what a transform is computed from, next to each other.
-    Quaternion _rotationQuat;
-    float _scaleX = 1.0f;
-    float _scaleY = 1.0f;
-    float _scaleZ = 1.0f;
-    float _positionZ = 0.0f;
-    float _skewX = 0.0f;
-    float _skewY = 0.0f;
-    Vec2 _anchorPointInPoints;
     bool _ignoreAnchorPointForPosition = false;
     bool _useAdditionalTransform = false;
     bool _contentSizeDirty = true;
-    float _rotationX = 0.0f;
-    float _rotationY = 0.0f;
+    bool _cascadeColorEnabled = false;
+    bool _cascadeOpacityEnabled = false;
+    Vector<Node*> _children;
+    Vec2 _position;
+    mutable Mat4 _transform;
+
+    // The third: the size, what a transform is computed from and what the setters that run
+    // every frame compare with before they change anything.
+    Size _contentSize;
+    float _scaleX = 1.0f;
+    float _scaleY = 1.0f;
+    float _scaleZ = 1.0f;
     float _rotationZ = 0.0f;
     Vec2 _anchorPoint;
+    Vec2 _anchorPointInPoints;
+    float _positionZ = 0.0f;
+    float _skewX = 0.0f;
+    float _skewY = 0.0f;
+    GLubyte _displayedOpacity = 255;
+    GLubyte _realOpacity = 255;
+    Color3B _displayedColor = Color3B::WHITE;
+    Color3B _realColor = Color3B::WHITE;
+
+    Quaternion _rotationQuat;
+    float _rotationX = 0.0f;
+    float _rotationY = 0.0f;
+    std::vector<Component*> _components;
 
     int _localZOrder = 0;
     unsigned int _orderOfArrival = 0;
@@ -365,13 +379,6 @@ protected:
     bool _running = false;
     bool _reorderChildDirty = false;
     bool _isTransitionFinished = false;
-
-    GLubyte _displayedOpacity = 255;
-    GLubyte _realOpacity = 255;
-    Color3B _displayedColor = Color3B::WHITE;
-    Color3B _realColor = Color3B::WHITE;
-    bool _cascadeColorEnabled = false;
-    bool _cascadeOpacityEnabled = false;
 
     unsigned short _cameraMask = 1;
 

@@ -86,15 +86,17 @@ protected:
     Texture2D* _texture = nullptr;
     GLProgramState* _glProgramState = nullptr;
     BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
+    // The quad's colours and the flags after it change or are compared every frame: one line
+    // fewer when they sit together.
     V3F_C4B_T2F_Quad _quad;
+    bool _flippedX = false;
+    bool _flippedY = false;
+    bool _opacityModifyRGB = false;
     Rect _rect;
     bool _rectRotated = false;
     Size _untrimmedSize;
     Vec2 _unflippedOffsetPositionFromCenter;
     Vec2 _offsetPosition;
-    bool _flippedX = false;
-    bool _flippedY = false;
-    bool _opacityModifyRGB = false;
     TrianglesCommand _trianglesCommand;
 };
 
