@@ -475,6 +475,8 @@ void Object::prefetchUpdateCommands() const
         play->prefetchEntries();
     if (_objectMovement)
         _objectMovement->prefetchValues();
+    if (_player)
+        _player->prefetchNodeChain();
 }
 
 void Object::prefetchDrawOrderFields() const
