@@ -13,7 +13,7 @@ inline void prefetchBytes(const void* start, size_t bytes)
     constexpr uintptr_t kCacheLine = 64;
     if (!start || bytes == 0)
         return;
-    // Every line the bytes touch: a record that starts part way into a line ends in one more.
+    // Every line the bytes touch: a record that starts inside a line may end in one more.
     const uintptr_t first = reinterpret_cast<uintptr_t>(start) & ~(kCacheLine - 1);
     const uintptr_t last = (reinterpret_cast<uintptr_t>(start) + bytes - 1) & ~(kCacheLine - 1);
     for (uintptr_t address = first; address <= last; address += kCacheLine) {
