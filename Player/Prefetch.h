@@ -4,17 +4,20 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace vexa {
 
 inline void prefetchBytes(const void* start, size_t bytes)
 {
-    constexpr size_t kCacheLine = 64;
-    if (!start)
+    constexpr uintptr_t kCacheLine = 64;
+    if (!start || bytes == 0)
         return;
-    const char* first = static_cast<const char*>(start);
-    for (size_t offset = 0; offset < bytes; offset += kCacheLine) {
-        const char* line = first + offset;
+    // Every line the bytes touch: a record that starts inside a line may end in one more.
+    const uintptr_t first = reinterpret_cast<uintptr_t>(start) & ~(kCacheLine - 1);
+    const uintptr_t last = (reinterpret_cast<uintptr_t>(start) + bytes - 1) & ~(kCacheLine - 1);
+    for (uintptr_t address = first; address <= last; address += kCacheLine) {
+        const char* line = reinterpret_cast<const char*>(address);
         __builtin_prefetch(line, 0, 2);
         // The compiler counts a prefetch as no effect and would drop a loop of nothing else.
         asm volatile("" : : "r"(line));

@@ -117,10 +117,9 @@ private:
     // Covers the built-in ids and the first user ones; those every tick reads come first.
     static constexpr int kIndexedIds = 64;
     static constexpr std::array<int, 1> kTickSwitchIds = {DisabledId};
-    static constexpr std::array<int, 14> kTickVariableIds = {
-        XId, YId, VelocityXId, VelocityYId, AreaAttributeId, HorizontalMoveId, VerticalMoveId, HorizontalAccelId,
-        VerticalAccelId, HorizontalMaxMoveId, VerticalMaxMoveId, HorizontalDecelId, VerticalDecelId,
-        DurationToTakeOverAccelerationMoveSpeedId};
+    static constexpr std::array<int, 12> kTickVariableIds = {
+        XId, YId, VelocityXId, VelocityYId, AreaAttributeId, ControllerIDId, HorizontalMoveId, VerticalMoveId,
+        HorizontalAccelId, HorizontalMaxMoveId, VerticalMaxMoveId, DurationToTakeOverAccelerationMoveSpeedId};
     static constexpr std::array<std::uint8_t, kIndexedIds> kSwitchSlots = slotsWithFirst<kIndexedIds>(kTickSwitchIds);
     static constexpr std::array<std::uint8_t, kIndexedIds> kVariableSlots =
         slotsWithFirst<kIndexedIds>(kTickVariableIds);

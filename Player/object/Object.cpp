@@ -473,6 +473,10 @@ void Object::prefetchUpdateCommands() const
     }
     if (const data::PlayObjectData* play = getPlayObjectData())
         play->prefetchEntries();
+    if (_objectMovement)
+        _objectMovement->prefetchValues();
+    if (_player)
+        _player->prefetchNodeChain();
 }
 
 void Object::prefetchDrawOrderFields() const
@@ -487,6 +491,12 @@ void Object::prefetchDrawOrderFields() const
 void Object::prefetchDrawOrderRecords() const
 {
     prefetchObject(getConnectObjectDispPriorityList());
+}
+
+void Object::prefetchDisappearFields() const
+{
+    prefetchBytes(this, 1);
+    prefetchBytes(&mObjectData, 1);
 }
 
 void Object::prefetchCollisionField() const

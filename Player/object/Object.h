@@ -254,7 +254,7 @@ public:
     // Whether a loop part carries the object along on its own.
     bool isMovingAutoOnLoop() const { return _loopMoveActive && getObjectLoopMove()->getMovingAuto(); }
     // Whether a course carries the object this frame: walls neither stop nor snap it then.
-    bool isMovingOnCourse() const { return getObjectCourseMove() && getObjectCourseMove()->isMoving(); }
+    bool isMovingOnCourse() const { return _courseMoveActive && getObjectCourseMove()->isMoving(); }
     // Whether the running template move lets the object pass through tiles (or a course carries
     // it), or through other objects' wall areas.
     bool isIgnoringTileWalls() const
@@ -271,6 +271,9 @@ public:
     void setTemplateMoveActive(bool active) { _templateMoveActive = active; }
     bool isLoopMoveActive() const { return _loopMoveActive; }
     void setLoopMoveActive(bool active) { _loopMoveActive = active; }
+    // Whether the course move has a course to follow; without one it never moves the object.
+    bool isCourseMoveActive() const { return _courseMoveActive; }
+    void setCourseMoveActive(bool active) { _courseMoveActive = active; }
     // Whether a touched slope runs down to the left (type 0) or right (type 1).
     bool hasTouchedSlopeOfType(int type) const;
     SceneLayer* getSceneLayer() const { return _sceneLayer; }
@@ -448,6 +451,7 @@ private:
     bool _visibilityAtRest = false;
     bool _templateMoveActive = false;
     bool _loopMoveActive = false;
+    bool _courseMoveActive = false;
     // A pause timer runs: set as one starts, cleared by the tick that finds both idle.
     bool _pauseTimerRunning = false;
     VEXA_RETAIN(cocos2d::__Array, LeftWallObjectList)
@@ -470,6 +474,8 @@ public:
     // its connected records once those lines are in.
     void prefetchDrawOrderFields() const;
     void prefetchDrawOrderRecords() const;
+    // The disappear check after the object pass: the vtable and the definition's pointer.
+    void prefetchDisappearFields() const;
     // The same for the contact passes: the hit collision's pointer, then the hit collision.
     void prefetchCollisionField() const;
     void prefetchCollision() const;

@@ -72,6 +72,8 @@ void ObjectCourseMove::setCourse(OthersCourse* course)
     if (_course)
         _course->release();
     _course = course;
+    if (_object)
+        _object->setCourseMoveActive(course != nullptr);
 }
 
 void ObjectCourseMove::update(float /*dt*/)

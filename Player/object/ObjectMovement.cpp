@@ -412,7 +412,8 @@ void ObjectMovement::update(float dt)
         }
     }
     // A course takes the object over: its displacement replaces the frame's move.
-    if (ObjectCourseMove* course = _object->getObjectCourseMove()) {
+    if (_object->isCourseMoveActive()) {
+        ObjectCourseMove* course = _object->getObjectCourseMove();
         course->update(dt);
         if (course->isMoving()) {
             _moveX = course->getMove().x;
@@ -478,6 +479,18 @@ void ObjectMovement::restoreWallValues()
 {
     for (Value* value : {_wallMoveSpeed, _wallJump, _wallSlip, _wallGravityEffect, _wallFriction})
         value->restore();
+}
+
+void ObjectMovement::prefetchValues() const
+{
+    for (const Value* value : {_wallMoveSpeed, _wallJump, _wallSlip, _wallGravityEffect, _wallFriction}) {
+        if (value)
+            value->prefetch();
+    }
+    for (const TimerFloat* speed : {_moveSpeed, _upDownMoveSpeed}) {
+        if (speed)
+            speed->prefetch();
+    }
 }
 
 ObjectMovement::ForceMove* ObjectMovement::forceMove()

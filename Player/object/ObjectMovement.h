@@ -4,6 +4,7 @@
 #pragma once
 
 #include "EventTimer.h"
+#include "Prefetch.h"
 #include "Vertex4.h"
 #include "base/CCArray.h"
 #include "base/CCRef.h"
@@ -32,6 +33,7 @@ public:
         void setChanged(bool changed) { _changed = changed; }
         // The end of a frame: a changed value that is not held returns to its base.
         void restore();
+        void prefetch() const { prefetchObject(this); }
 
     protected:
         Value() = default;
@@ -54,6 +56,7 @@ public:
         // Either wakes the movement that advances the timer.
         void start(float seconds, const std::function<void()>& endCallback = nullptr) override;
         void end() override;
+        void prefetch() const { prefetchBytes(&_value, 1); }
 
     protected:
         TimerFloat() = default;
@@ -139,6 +142,8 @@ public:
 
     // One frame: the move, jump, gravity and forced moves into (moveX, moveY).
     void update(float dt);
+    // Starts loading the wall values and move speeds a tick reads, each a record of its own.
+    void prefetchValues() const;
     cocos2d::Vec2 move(float dt);
     cocos2d::Vec2 slip(const cocos2d::Vec2& v, bool steering);
     static cocos2d::Vec2 calcDiagonalMoveWithPolar(const cocos2d::Vec2& move, const cocos2d::Vec2& dir);

@@ -409,6 +409,9 @@ void SceneLayer::removeDisappeared()
     for (ssize_t i = objects->count() - 1; i >= 0; --i) {
         if (i >= objects->count())
             continue;
+        // The pass's first objects have left the cache by now: the check waits on little else.
+        if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(i - 8)))
+            ahead->prefetchDisappearFields();
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
         if (!checkObjectDisappearCondition(object))
             continue;
