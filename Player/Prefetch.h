@@ -1,28 +1,11 @@
-// Hints to the processor to start loading memory that is about to be read. A pass over many
-// heap objects asks a little ahead of where it is, so the loads of the next objects overlap the
-// work on this one instead of each waiting in turn.
+// The engine's load hints, and one for a whole record.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include "base/CCPrefetch.h"
 
 namespace vexa {
 
-inline void prefetchBytes(const void* start, size_t bytes)
-{
-    constexpr uintptr_t kCacheLine = 64;
-    if (!start || bytes == 0)
-        return;
-    // Every line the bytes touch: a record that starts inside a line may end in one more.
-    const uintptr_t first = reinterpret_cast<uintptr_t>(start) & ~(kCacheLine - 1);
-    const uintptr_t last = (reinterpret_cast<uintptr_t>(start) + bytes - 1) & ~(kCacheLine - 1);
-    for (uintptr_t address = first; address <= last; address += kCacheLine) {
-        const char* line = reinterpret_cast<const char*>(address);
-        __builtin_prefetch(line, 0, 2);
-        // The compiler counts a prefetch as no effect and would drop a loop of nothing else.
-        asm volatile("" : : "r"(line));
-    }
-}
+using cocos2d::prefetchBytes;
 
 template <class T>
 void prefetchObject(const T* object)

@@ -29,6 +29,7 @@
 #include "base/CCFloat.h"
 #include "base/CCInteger.h"
 #include "base/CCMap.h"
+#include "base/CCPrefetch.h"
 #include "base/CCRandomGenerator.h"
 #include "base/CCRef.h"
 #include "base/CCScheduler.h"

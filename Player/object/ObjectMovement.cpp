@@ -183,7 +183,8 @@ bool ObjectMovement::init(Object* object)
     setMoveSpeed(TimerFloat::create(0.0f));
     setUpDownMoveSpeed(TimerFloat::create(0.0f));
     setTurnSpeed(TimerFloat::create(0.0f));
-    return _wallMoveSpeed && _wallJump && _wallSlip && _wallGravityEffect && _moveVelocityList && _wallFriction && _moveSpeed && _upDownMoveSpeed && _turnSpeed;
+    return _wallMoveSpeed && _wallJump && _wallSlip && _wallGravityEffect && _moveVelocityList && _wallFriction &&
+           _moveSpeed && _upDownMoveSpeed && _turnSpeed;
 }
 
 void ObjectMovement::adoptSpeedTimer(TimerFloat*& member, TimerFloat* value)

@@ -7,6 +7,7 @@
 #include "base/CCConsole.h"
 #include "base/CCDirector.h"
 #include "base/CCEventDispatcher.h"
+#include "base/CCPrefetch.h"
 #include "base/CCScheduler.h"
 #include "base/ccMacros.h"
 
@@ -462,16 +463,11 @@ Mat4 Node::getNodeToWorldTransform() const
 
 void Node::prefetchWalkedFields() const
 {
-    constexpr size_t kCacheLine = 64;
-    const char* first = reinterpret_cast<const char*>(this);
-    const char* end = reinterpret_cast<const char*>(&_realColor + 1);
-    for (const char* line = first; line < end; line += kCacheLine) {
-        __builtin_prefetch(line, 0, 2);
-    }
+    const auto* first = reinterpret_cast<const char*>(this);
+    prefetchBytes(first, reinterpret_cast<const char*>(&_realColor + 1) - first);
     // Only the entries' address: the entries themselves are not read here.
-    if (!_children.empty()) {
-        __builtin_prefetch(&*_children.begin(), 0, 2);
-    }
+    if (!_children.empty())
+        prefetchBytes(&*_children.begin(), 1);
 }
 
 Mat4 Node::getWorldToNodeTransform() const
