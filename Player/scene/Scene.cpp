@@ -472,13 +472,20 @@ void Scene::updateSceneRenderTextureList(float seconds, bool flag)
         view = getCamera()->getCamera()->getViewMatrix();
     if (getSceneBackground())
         getSceneBackground()->updateRenderer(seconds, view);
-    auto* seen = cocos2d::__Array::create();
+    // The objects of the layers below are drawn only as see-through masks into a layer's own
+    // texture: without such a texture no layer needs them, and they are not gathered.
     cocos2d::DictElement* element = nullptr;
+    bool anyTexture = false;
+    CCDICT_FOREACH(getSceneLayerList(), element)
+    {
+        anyTexture = anyTexture || static_cast<SceneLayer*>(element->getObject())->getRenderTexture();
+    }
+    auto* seen = anyTexture ? cocos2d::__Array::create() : nullptr;
     CCDICT_FOREACH(getSceneLayerList(), element)
     {
         auto* layer = static_cast<SceneLayer*>(element->getObject());
         layer->updateRenderer(seconds, view, seen, flag);
-        if (layer->getIsVisible() && layer->getObjectList())
+        if (seen && layer->getIsVisible() && layer->getObjectList())
             seen->addObjectsFromArray(layer->getObjectList());
     }
     cocos2d::Camera* menuCamera = getCamera()->getMenuCamera();
