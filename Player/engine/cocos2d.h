@@ -101,6 +101,7 @@
 #include "platform/CCGLView.h"
 #include "platform/CCGLViewImpl.h"
 #include "platform/CCGLViewNull.h"
+#include "platform/CCLargePages.h"
 
 // physics
 #include "physics/CCEventListenerPhysicsContact.h"

@@ -8,6 +8,7 @@
 #include "base/CCAutoreleasePool.h"
 #include "base/CCDirector.h"
 #include "base/CCConsole.h"
+#include "platform/CCLargePages.h"
 #include "collision/CollisionDetaction.h"
 #include "2d/CCRenderTexture.h"
 #include "data/ObjectTakeoverStatesData.h"
@@ -133,6 +134,8 @@ bool Scene::init(data::SceneData* sceneData, int startPointGroupIndex, int creat
     getViewportLight()->createViewportLight();
     changeCamera(getInitialCameraObject());
     _elapsedTime = 0.0f;
+    // Every frame walks the records just made: they are put in large pages before the first one.
+    cocos2d::LargePages::settleHeap();
     return true;
 }
 
