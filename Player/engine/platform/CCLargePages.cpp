@@ -13,11 +13,12 @@ namespace cocos2d {
 namespace {
 
 constexpr uintptr_t kLargePage = uintptr_t(2) << 20;
-// Folds the pages already in use of a range in place; kernels before 6.1 answer that they do not know it.
+// The advice that folds the pages already in use of a range in place (Linux 6.1 on; older
+// kernels answer that they do not know it). Older system headers lack its name.
 constexpr int kAdviceCollapse = 25;
 
-// The first large page not folded yet: a later call folds only what grew since, so a scene change
-// costs what the new scene added, not the whole heap again.
+// Where the heap ended at the last call: a later call folds only what grew since, so a scene
+// change costs what the new scene added, not the whole heap again.
 uintptr_t s_settledEnd = 0;
 
 std::string currentMaps()
