@@ -5,6 +5,7 @@
 
 #include "animation/AnimationDirection.h"
 #include "base/CCDictionary.h"
+#include "base/CCPrefetch.h"
 #include "data/MotionData.h"
 
 #include <functional>
@@ -45,6 +46,8 @@ public:
     float getElapsed300() const { return _elapsed300; }
     void setElapsed300(float value) { _elapsed300 = value; }
     void setKeepPosition(bool keep) { _keepPosition = keep; }
+    // Starts loading the line that holds the current direction.
+    void prefetchCurrentDirectionField() const { cocos2d::prefetchBytes(&mCurrentDirection, sizeof mCurrentDirection); }
 
     VEXA_RETAIN(cocos2d::__Dictionary, AnimationDirectionList)
     VEXA_RETAIN(data::MotionData, MotionData)

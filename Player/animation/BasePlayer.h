@@ -5,6 +5,7 @@
 
 #include "animation/AnimationMotion.h"
 #include "base/CCDictionary.h"
+#include "base/CCPrefetch.h"
 #include "data/AnimationData.h"
 #include "math/Vec2.h"
 
@@ -49,6 +50,12 @@ public:
     virtual data::AnimationData* getAnimationData() const { return _animationData; }
     virtual void setAnimationData(data::AnimationData* data);
     virtual AnimationMotion* getCurrentAnimationMotion() const { return _currentAnimationMotion; }
+    // Starts loading what getCurrentAnimationMotion reads: the table pointer and the field.
+    void prefetchCurrentMotionField() const
+    {
+        cocos2d::prefetchBytes(this, 1);
+        cocos2d::prefetchBytes(&_currentAnimationMotion, sizeof _currentAnimationMotion);
+    }
     virtual void setCurrentAnimationMotion(AnimationMotion* motion);
     virtual cocos2d::__Dictionary* getAnimationMotionList() const { return _animationMotionList; }
     virtual void setAnimationMotionList(cocos2d::__Dictionary* list);

@@ -474,6 +474,18 @@ void Player::prefetchNodeChain() const
     }
 }
 
+void Player::prefetchCurrentDirectionLookup(int step) const
+{
+    if (step == 0) {
+        prefetchBytes(&_basePlayer, sizeof _basePlayer);
+    } else if (_basePlayer && step == 1) {
+        _basePlayer->prefetchCurrentMotionField();
+    } else if (_basePlayer && step == 2) {
+        if (const AnimationMotion* motion = _basePlayer->getCurrentAnimationMotion())
+            motion->prefetchCurrentDirectionField();
+    }
+}
+
 void Player::setPosition(float x, float y, bool realOnly)
 {
     const cocos2d::Vec2 real(x, y);

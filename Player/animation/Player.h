@@ -41,6 +41,9 @@ public:
     // Starts loading what the areas' conversion and the update read next: the nodes from this
     // one down to the transform node, their child lists and the concrete player's current motion.
     void prefetchNodeChain() const;
+    // Starts loading one record of the look-up of the current direction: step 0 this player's
+    // field, 1 the concrete player's, 2 the motion's. Each step reads the line the one before loaded.
+    void prefetchCurrentDirectionLookup(int step) const;
 
     // The exact position; the node's own position holds it truncated, for drawing at whole units.
     virtual void setPosition(float x, float y, bool realOnly);

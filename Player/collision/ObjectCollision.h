@@ -3,6 +3,7 @@
 #pragma once
 
 #include "2d/CCNode.h"
+#include "animation/AnimationDirection.h"
 #include "base/CCArray.h"
 #include "base/CCRef.h"
 #include "collision/TileWall.h"
@@ -389,6 +390,11 @@ private:
     std::vector<Vertex4> _hitAreas;
     std::vector<Vertex4> _attackAreas;
     cocos2d::Rect _pairRect;
+    // The animation direction whose timelines were last looked at for hit and attack areas (held,
+    // so that its address is not taken by another), and whether it has any: most objects have
+    // none, and the pair pass need then not convert their areas every tick.
+    data::Retained<AnimationDirection> _pairAreasDirection;
+    bool _pairAreasInDirection = false;
 };
 
 } // namespace vexa

@@ -4,6 +4,8 @@
 
 #include "GameManager.h"
 #include "Vertex4.h"
+#include "animation/AnimationDirection.h"
+#include "animation/Player.h"
 #include "collision/ObjectWallIntersect.h"
 #include "data/ObjectData.h"
 #include "data/PlayObjectData.h"
@@ -121,10 +123,20 @@ void ObjectCollision::preparePairs(bool withConnections)
 {
     _hitAreas.clear();
     _attackAreas.clear();
+    _hasPairRect = false;
+    // A direction's timelines are fixed: it has hit or attack areas in some frames or in none.
+    Player* player = _object->getPlayer();
+    AnimationDirection* direction = player ? player->getCurrentDirection() : nullptr;
+    if (direction != _pairAreasDirection.get()) {
+        _pairAreasDirection.reset(direction);
+        _pairAreasInDirection = direction && (player->getTimelineCountMax(Player::kTimelineHit) > 0 ||
+                                              player->getTimelineCountMax(Player::kTimelineAttack) > 0);
+    }
+    if (!_pairAreasInDirection)
+        return;
     _object->getTimelineList(1, _hitAreas);
     _object->getTimelineList(2, _attackAreas);
     // Without hit or attack areas the object meets no one: its box is not needed.
-    _hasPairRect = false;
     if (_hitAreas.empty() && _attackAreas.empty())
         return;
     std::vector<Vertex4> all(_hitAreas);

@@ -502,11 +502,18 @@ void Object::prefetchDisappearFields() const
 void Object::prefetchCollisionField() const
 {
     prefetchBytes(&_objectCollision, 1);
+    prefetchBytes(&_player, 1);
 }
 
 void Object::prefetchCollision() const
 {
     prefetchObject(_objectCollision);
+}
+
+void Object::prefetchCurrentDirectionLookup(int step) const
+{
+    if (_player)
+        _player->prefetchCurrentDirectionLookup(step);
 }
 
 namespace {

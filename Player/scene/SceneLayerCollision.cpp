@@ -63,6 +63,16 @@ void prefetchCollisionsAhead(cocos2d::__Array* objects, ssize_t index)
         ahead->prefetchCollision();
 }
 
+// The first pass also reads each object's current animation direction, three records down from
+// its player: one record a step, each asked for once the one above it is in.
+void prefetchDirectionsAhead(cocos2d::__Array* objects, ssize_t index)
+{
+    for (int step = 0; step < 3; ++step) {
+        if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(index + 12 - 4 * step)))
+            ahead->prefetchCurrentDirectionLookup(step);
+    }
+}
+
 } // namespace
 
 void SceneLayer::createCollisionDetaction(bool menu)
@@ -140,6 +150,7 @@ void SceneLayer::updateObjectCollisions()
     // Only objects with a hit collision get contacts, and only those that noted one have lists to clear.
     for (ssize_t i = 0; objects && i < objects->count(); ++i) {
         prefetchCollisionsAhead(objects, i);
+        prefetchDirectionsAhead(objects, i);
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
         if (ObjectCollision* collision = object->getObjectCollision()) {
             if (collision->takeContacts()) {

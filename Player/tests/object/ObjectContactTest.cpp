@@ -3,6 +3,7 @@
 #include "../scene/FixtureGame.h"
 
 #include "GameManager.h"
+#include "animation/Player.h"
 #include "collision/CollisionDetaction.h"
 #include "collision/ObjectCollision.h"
 #include "data/PlayObjectData.h"
@@ -36,6 +37,12 @@ protected:
     void build(const std::string& parts, const std::string& tiles, const std::string& moverExtra,
                bool hitAndAttackAreas = false, bool twoLayers = false)
     {
+        build(parts, tiles, moverExtra, hitAndAttackAreas ? Areas::InEveryMotion : Areas::None, twoLayers);
+    }
+    enum class Areas { None, InEveryMotion, InASecondMotion };
+    void build(const std::string& parts, const std::string& tiles, const std::string& moverExtra, Areas areas,
+               bool twoLayers)
+    {
         GameParts game = runnerGame(parts, tiles, moverExtra);
         // The runners keep to the floor: their jump action does not jump.
         game.objects = replaced(game.objects, R"("jumpable": true)", R"("jumpable": false)");
@@ -49,12 +56,19 @@ protected:
                                                   "collideWithTile": true, "gravity": 100)") + "]";
         if (twoLayers)
             game.scenes = replaced(game.scenes, R"("layer1": {)", R"("layer2": {"name": "Back", "tile": {}}, "layer1": {)");
-        if (hitAndAttackAreas) {
-            const std::string area = R"("areaList": [{"frame": 0, "x": 0, "y": 0, "width": 32, "height": 32,
-                "valid": true, "interpType": 0, "backside": false}]})";
+        const std::string area = R"("areaList": [{"frame": 0, "x": 0, "y": 0, "width": 32, "height": 32,
+            "valid": true, "interpType": 0, "backside": false}]})";
+        const std::string hitAndAttack = R"({"id": 2, "name": "Hit", "timelineType": 1, )" + area +
+                                         R"(, {"id": 3, "name": "Attack", "timelineType": 2, )" + area;
+        if (areas == Areas::InEveryMotion) {
             game.animations = replaced(game.animations, R"("timelineInfoList": [)",
-                                       R"("timelineInfoList": [{"id": 2, "name": "Hit", "timelineType": 1, )" + area +
-                                           R"(, {"id": 3, "name": "Attack", "timelineType": 2, )" + area + ",");
+                                       R"("timelineInfoList": [)" + hitAndAttack + ",");
+        } else if (areas == Areas::InASecondMotion) {
+            game.animations = replaced(game.animations, R"("motionList": [)",
+                                       R"("motionList": [{"id": 2, "name": "Fight", "infiniteLoop": true,
+                "directionList": [{"id": 1, "name": "All", "autoGeneration": true, "resourceInfoId": 1,
+                "frameList": [{"id": 0, "frameCount300": 30, "alpha": 255, "scalingX": 100, "scalingY": 100}],
+                "timelineInfoList": [)" + hitAndAttack + "]}]},");
         }
         loadGame(game);
         ASSERT_NE(GameManager::getInstance()->getProjectData(), nullptr);
@@ -244,6 +258,28 @@ TEST_F(ObjectContactTest, AttackAndHitContactsAreRecordedOnBothObjectsOncePerTic
     EXPECT_LT(a->getPlayObjectData()->getHp(), 100.0);
     EXPECT_LT(b->getPlayObjectData()->getHp(), 100.0);
     EXPECT_EQ(a->getObjectCollision()->getObjectList()->count(), 0) << "no candidate is kept past the tick";
+}
+
+TEST_F(ObjectContactTest, ContactsFollowTheAnimationIntoAndOutOfAMotionWithHitAndAttackAreas)
+{
+    build("[" + placedJson(100, 1, 100, 880) + "," + placedJson(101, 1, 120, 880) + "]", floorAndWall(),
+          R"("collideWithTile": true, "hitPlayerGroup": true, "hp": 100, "maxHp": 100)", Areas::InASecondMotion,
+          false);
+    vexa::Object* a = placed(100);
+    vexa::Object* b = placed(101);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    auto hitsBetween = [a, b] { return a->getCollisionHitHitList()->count() + b->getCollisionHitHitList()->count(); };
+    tick(_scene, 1);
+    EXPECT_EQ(hitsBetween(), 0) << "the running motion has no hit areas";
+    for (vexa::Object* o : {a, b})
+        o->getPlayer()->play(2, 1, false);
+    tick(_scene, 1);
+    EXPECT_EQ(hitsBetween(), 2) << "the fighting motion's hit areas meet";
+    for (vexa::Object* o : {a, b})
+        o->getPlayer()->play(1, 1, false);
+    tick(_scene, 1);
+    EXPECT_EQ(hitsBetween(), 0) << "back in the running motion";
 }
 
 TEST_F(ObjectContactTest, ObjectsOnDifferentLayersRecordNoContact)
