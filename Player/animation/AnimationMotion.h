@@ -46,8 +46,12 @@ public:
     float getElapsed300() const { return _elapsed300; }
     void setElapsed300(float value) { _elapsed300 = value; }
     void setKeepPosition(bool keep) { _keepPosition = keep; }
-    // Starts loading the line that holds the current direction.
-    void prefetchCurrentDirectionField() const { cocos2d::prefetchBytes(&mCurrentDirection, sizeof mCurrentDirection); }
+    // Starts loading what getCurrentDirection reads: the table pointer and the field.
+    void prefetchCurrentDirectionField() const
+    {
+        cocos2d::prefetchBytes(this, 1);
+        cocos2d::prefetchBytes(&mCurrentDirection, sizeof mCurrentDirection);
+    }
 
     VEXA_RETAIN(cocos2d::__Dictionary, AnimationDirectionList)
     VEXA_RETAIN(data::MotionData, MotionData)

@@ -5,6 +5,7 @@
 #include "2d/CCNode.h"
 #include "animation/AnimationDirection.h"
 #include "base/CCArray.h"
+#include "base/CCPrefetch.h"
 #include "base/CCRef.h"
 #include "collision/TileWall.h"
 #include "collision/WallHitInfoGroup.h"
@@ -202,6 +203,14 @@ public:
     void preparePairs(bool withConnections);
     // The box of the areas taken by preparePairs; false when the object has none.
     bool getPairRect(cocos2d::Rect& rect) const;
+    // Starts loading what the contact passes read of the hit instance: its object and the lists,
+    // marks and areas kept at the end of the record.
+    void prefetchPairFields() const
+    {
+        cocos2d::prefetchBytes(&_object, sizeof _object);
+        const auto* first = reinterpret_cast<const char*>(&_objectList);
+        cocos2d::prefetchBytes(first, reinterpret_cast<const char*>(&_pairAreasInDirection + 1) - first);
+    }
     // Whether preparePairs found hit or attack areas.
     bool hasPairAreas() const;
     // Whether the two objects' prepared areas can give any contact at all.

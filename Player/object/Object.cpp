@@ -505,9 +505,16 @@ void Object::prefetchCollisionField() const
     prefetchBytes(&_player, 1);
 }
 
+void Object::prefetchContactFields() const
+{
+    prefetchBytes(&_objectCollision, 1);
+    prefetchBytes(&mIsPortalWarped, 1);
+}
+
 void Object::prefetchCollision() const
 {
-    prefetchObject(_objectCollision);
+    if (_objectCollision)
+        _objectCollision->prefetchPairFields();
 }
 
 void Object::prefetchCurrentDirectionLookup(int step) const

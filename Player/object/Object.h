@@ -476,9 +476,11 @@ public:
     void prefetchDrawOrderRecords() const;
     // The disappear check after the object pass: the vtable and the definition's pointer.
     void prefetchDisappearFields() const;
-    // The same for the contact passes: the hit collision's and the player's pointers, then the
-    // hit collision, and one record at a time of the look-up of the current animation direction.
+    // The same for the contact passes: the hit collision's and the player's pointers (the pair
+    // pass) or the hit collision's pointer and the portal mark (the contact pass), then the hit
+    // collision, and one record at a time of the look-up of the current animation direction.
     void prefetchCollisionField() const;
+    void prefetchContactFields() const;
     void prefetchCollision() const;
     void prefetchCurrentDirectionLookup(int step) const;
 

@@ -54,21 +54,29 @@ bool takePair(CollisionNode* a, CollisionNode* b, PairSide& first, PairSide& sec
 }
 
 // The passes over every object's hit collision are short steps over scattered objects: the
-// loads of the next ones are asked for well ahead.
-void prefetchCollisionsAhead(cocos2d::__Array* objects, ssize_t index)
+// loads of the next ones are asked for well ahead. This is the contact pass's.
+void prefetchContactsAhead(cocos2d::__Array* objects, ssize_t index)
 {
     if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(index + 16)))
-        ahead->prefetchCollisionField();
+        ahead->prefetchContactFields();
     if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(index + 8)))
         ahead->prefetchCollision();
 }
 
-// The first pass also reads each object's current animation direction, three records down from
-// its player: one record a step, each asked for once the one above it is in.
-void prefetchDirectionsAhead(cocos2d::__Array* objects, ssize_t index)
+// The pair pass reads each object's current animation direction, three records down from its
+// player: one record a step, each asked for once the one above it is in. Its steps are short, so
+// the stages lie further apart than the contact pass's.
+void prefetchPairsAhead(cocos2d::__Array* objects, ssize_t index)
 {
-    for (int step = 0; step < 3; ++step) {
-        if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(index + 12 - 4 * step)))
+    constexpr ssize_t kStage = 8;
+    if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(index + 4 * kStage)))
+        ahead->prefetchCollisionField();
+    if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(index + 3 * kStage))) {
+        ahead->prefetchCollision();
+        ahead->prefetchCurrentDirectionLookup(0);
+    }
+    for (int step = 1; step < 3; ++step) {
+        if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(index + (3 - step) * kStage)))
             ahead->prefetchCurrentDirectionLookup(step);
     }
 }
@@ -149,8 +157,7 @@ void SceneLayer::updateObjectCollisions()
     // Every object's contacts of the last tick go before any object records new ones.
     // Only objects with a hit collision get contacts, and only those that noted one have lists to clear.
     for (ssize_t i = 0; objects && i < objects->count(); ++i) {
-        prefetchCollisionsAhead(objects, i);
-        prefetchDirectionsAhead(objects, i);
+        prefetchPairsAhead(objects, i);
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
         if (ObjectCollision* collision = object->getObjectCollision()) {
             if (collision->takeContacts()) {
@@ -171,7 +178,7 @@ void SceneLayer::updateObjectCollisions()
     // have nothing to hand to portals, and the last pass need not load them.
     _contactedObjects.clear();
     for (ssize_t i = 0; objects && i < objects->count(); ++i) {
-        prefetchCollisionsAhead(objects, i);
+        prefetchContactsAhead(objects, i);
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
         offerPortals(object);
         if (ObjectCollision* collision = object->getObjectCollision()) {
