@@ -444,7 +444,6 @@ void Object::prefetchUpdateParts() const
     prefetchObject(getObjectMovement());
     if (const data::PlayObjectData* play = getPlayObjectData())
         play->prefetchLookups();
-    prefetchObject(getObjectCollision());
     prefetchObject(getObjectWallCollision());
     prefetchObject(_player);
     if (!_visibilityAtRest)
