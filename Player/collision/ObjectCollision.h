@@ -97,17 +97,9 @@ public:
     // Narrows the area's limits by a wall rectangle (origin of wall, size), shrunk by 0.6; 1 when
     // the two overlap, else 0.
     static int addWallRect(WallHitInfo& info, const cocos2d::Rect& wall, const cocos2d::Size& size);
-    // Narrows the area's limits by the tiles; one-way sides count only for an area that arrived
-    // from their side (previous: the area's rectangle before the move). Ends with the limits
-    // enclosing the centre.
-    static void checkTileWallHits(WallHitInfo& info, const cocos2d::Vec2& sceneMove, const std::vector<TileWall>& tiles,
-                                  const cocos2d::Rect& previous, bool playerGroup);
     // The sides of the box on which a tile touches it.
     static int probeTileWallBits(const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
                                  const std::vector<TileWall>& tiles, const cocos2d::Rect& previous, bool playerGroup);
-    // The walls that a box placed one step ahead meets on the sides of the direction (keypad numbering).
-    static int checkWallAhead(const std::vector<TileWall>& tiles, const cocos2d::Vec2& sceneMove,
-                              const cocos2d::Rect& box, int direction, const cocos2d::Rect& previous, bool playerGroup);
     // The keypad direction of a layer move: 8 up, 6 right, 2 down, 4 left and the diagonals between.
     static int directionOf(const cocos2d::Vec2& layerMove);
     // Whether an object that arrived through a portal may use the portals it touches again.

@@ -4,6 +4,7 @@
 
 #include "collision/TileCellWalk.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -14,12 +15,130 @@ namespace {
 constexpr float kShrink = 0.6f;
 constexpr int kWallUp = 1, kWallLeft = 2, kWallRight = 4, kWallDown = 8, kSolid = 15;
 
+// A wall rectangle's edges shrunk by 0.6, the right and top ones measured by its size.
+struct WallEdges {
+    float l, b, r, t;
+};
+
+WallEdges edgesOf(const cocos2d::Rect& wall, const cocos2d::Size& size)
+{
+    return {wall.origin.x + kShrink, wall.origin.y + kShrink, wall.origin.x + size.width - kShrink,
+            wall.origin.y + size.height - kShrink};
+}
+
+// The four side limits of an area (bounds min x, min y, max x, max y and centre x, y) that a
+// wall it overlaps narrows. A wall across the centre column but off the centre row is a floor or
+// ceiling, not a side wall; one across the centre row but off the centre column is a side wall only.
+void narrowSides(const WallEdges& e, float cx, float cy, float& left, float& right, float& down, float& up)
+{
+    const bool leftOfCentre = e.l <= cx;
+    const bool rightOfCentre = e.r >= cx;
+    const bool acrossColumn = leftOfCentre && rightOfCentre;
+    const bool acrossRow = e.b <= cy && e.t >= cy;
+    const bool side = !acrossColumn || acrossRow;
+    const bool floorOrCeiling = !acrossRow || acrossColumn;
+    if (side && leftOfCentre && e.r > left)
+        left = e.r;
+    if (side && rightOfCentre && e.l < right)
+        right = e.l;
+    if (floorOrCeiling && e.b <= cy && e.t > down)
+        down = e.t;
+    if (floorOrCeiling && e.t >= cy && e.b < up)
+        up = e.b;
+}
+
+// A probe box's side limits alone: the probes read nothing else of an area's record.
+struct SideProbe {
+    float minX, minY, maxX, maxY, cx, cy;
+    float left, right, down, up;
+
+    SideProbe() = default;
+    explicit SideProbe(const cocos2d::Rect& box)
+        : minX(box.getMinX()), minY(box.getMinY()), maxX(box.getMaxX()), maxY(box.getMaxY()), cx(box.getMidX()),
+          cy(box.getMidY()), left(minX - WallHitInfo::kMargin), right(maxX + WallHitInfo::kMargin),
+          down(minY - WallHitInfo::kMargin), up(maxY + WallHitInfo::kMargin)
+    {
+    }
+    void add(const WallEdges& e)
+    {
+        if (maxX < e.l || maxY < e.b || e.r < minX || e.t < minY)
+            return;
+        narrowSides(e, cx, cy, left, right, down, up);
+    }
+    // The sides on which a wall was found, once the limits enclose the centre.
+    int foundSides() const
+    {
+        return ((cx < left ? cx : left) >= minX ? kWallLeft : 0) | ((cy < down ? cy : down) >= minY ? kWallDown : 0) |
+               (maxX >= (cx > right ? cx : right) ? kWallRight : 0) | (maxY >= (cy > up ? cy : up) ? kWallUp : 0);
+    }
+};
+
+// The sides of a keypad direction: left for 1, 4, 7, right for 3, 6, 9, down for 1, 2, 3, up for 7, 8, 9.
+int sidesOf(int direction)
+{
+    const int column = (direction - 1) % 3, row = (direction - 1) / 3;
+    return (column == 0 ? kWallLeft : column == 2 ? kWallRight : 0) | (row == 0 ? kWallDown : row == 2 ? kWallUp : 0);
+}
+
+// Calls visit(edges) for every wall rectangle of the tiles that an area within the near box
+// (min x, min y, max x, max y) can meet. Every wall rectangle of a tile lies inside the tile
+// shrunk by 0.6, so a tile a unit or more away from the box cannot narrow an area inside it.
+// A one-way side counts only for an area that arrived from that side (previous: where it was).
+template <class Visit>
+void forEachTileWall(const std::vector<TileWall>& tiles, const cocos2d::Vec2& sceneMove,
+                     const cocos2d::Rect& previous, bool playerGroup, const float (&near)[4], Visit visit)
+{
+    const float nearMinX = near[0] - 1.0f, nearMinY = near[1] - 1.0f;
+    const float nearMaxX = near[2] + 1.0f, nearMaxY = near[3] + 1.0f;
+    for (const TileWall& tile : tiles) {
+        if (tile.limit != TileWall::None && !playerGroup)
+            continue;
+        if (tile.rect.origin.x > nearMaxX || tile.rect.origin.y > nearMaxY ||
+            tile.rect.origin.x + tile.rect.size.width < nearMinX || tile.rect.origin.y + tile.rect.size.height < nearMinY)
+            continue;
+        const float minX = tile.rect.getMinX(), minY = tile.rect.getMinY();
+        const float maxX = WallHitInfo::pullIn(minX, tile.rect.size.width);
+        const float maxY = WallHitInfo::pullIn(minY, tile.rect.size.height);
+        if (tile.wallBits == kSolid || tile.limit != TileWall::None) {
+            visit(edgesOf(cocos2d::Rect(minX, minY, maxX - minX, maxY - minY), tile.rect.size));
+            continue;
+        }
+        const float width = maxX - minX, height = maxY - minY;
+        if ((tile.wallBits & kWallUp) && -sceneMove.y <= 0.0f && maxY <= previous.getMinY() + 0.001f)
+            visit(edgesOf(cocos2d::Rect(minX, maxY - 1.0f, width, 1.0f), cocos2d::Size(width, 1.0f)));
+        if ((tile.wallBits & kWallLeft) && sceneMove.x >= 0.0f && minX >= previous.getMaxX() - 0.001f)
+            visit(edgesOf(cocos2d::Rect(minX, minY, 1.0f, height), cocos2d::Size(1.0f, height)));
+        if ((tile.wallBits & kWallRight) && sceneMove.x <= 0.0f && maxX <= previous.getMinX() + 0.001f)
+            visit(edgesOf(cocos2d::Rect(maxX - 1.0f, minY, 1.0f, height), cocos2d::Size(1.0f, height)));
+        if ((tile.wallBits & kWallDown) && -sceneMove.y >= 0.0f && minY >= previous.getMaxY() - 0.001f)
+            visit(edgesOf(cocos2d::Rect(minX, minY, width, 1.0f), cocos2d::Size(width, 1.0f)));
+    }
+}
+
+// The found sides of each probe box against the tiles, in one pass over them.
+template <size_t N>
+void probeTiles(SideProbe (&probes)[N], size_t count, const std::vector<TileWall>& tiles,
+                const cocos2d::Vec2& sceneMove, const cocos2d::Rect& previous, bool playerGroup)
+{
+    float near[4] = {probes[0].minX, probes[0].minY, probes[0].maxX, probes[0].maxY};
+    for (size_t i = 1; i < count; ++i) {
+        near[0] = std::min(near[0], probes[i].minX);
+        near[1] = std::min(near[1], probes[i].minY);
+        near[2] = std::max(near[2], probes[i].maxX);
+        near[3] = std::max(near[3], probes[i].maxY);
+    }
+    forEachTileWall(tiles, sceneMove, previous, playerGroup, near, [&](const WallEdges& e) {
+        for (size_t i = 0; i < count; ++i)
+            probes[i].add(e);
+    });
+}
+
 } // namespace
 
 int ObjectCollision::addWallRect(WallHitInfo& info, const cocos2d::Rect& wall, const cocos2d::Size& size)
 {
-    const float l = wall.origin.x + kShrink, b = wall.origin.y + kShrink;
-    const float r = wall.origin.x + size.width - kShrink, t = wall.origin.y + size.height - kShrink;
+    const WallEdges e = edgesOf(wall, size);
+    const float l = e.l, b = e.b, r = e.r, t = e.t;
     const float minX = info.boundMin.x, minY = info.boundMin.y, maxX = info.boundMax.x, maxY = info.boundMax.y;
     const float cx = info.center.x, cy = info.center.y;
     if (maxX < l || maxY < b || r < minX || t < minY)
@@ -45,60 +164,12 @@ int ObjectCollision::addWallRect(WallHitInfo& info, const cocos2d::Rect& wall, c
         narrow(l, r, cx, minX, maxX, info.openDownMinX, info.openDownMaxX, leftOfCentre && rightOfCentre);
     if (b <= maxY && t >= cy)
         narrow(l, r, cx, minX, maxX, info.openUpMinX, info.openUpMaxX, leftOfCentre && rightOfCentre);
-    // A wall across the centre column but off the centre row is a floor or ceiling, not a side
-    // wall; one across the centre row but off the centre column is a side wall only.
-    const bool acrossColumn = leftOfCentre && rightOfCentre;
-    const bool acrossRow = b <= cy && t >= cy;
-    const bool side = !acrossColumn || acrossRow;
-    const bool floorOrCeiling = !acrossRow || acrossColumn;
-    if (side && leftOfCentre && r > info.hitLeft)
-        info.hitLeft = r;
-    if (side && rightOfCentre && l < info.hitRight)
-        info.hitRight = l;
-    if (floorOrCeiling && b <= cy && t > info.hitDown)
-        info.hitDown = t;
-    if (floorOrCeiling && t >= cy && b < info.hitUp)
-        info.hitUp = b;
+    narrowSides(e, cx, cy, info.hitLeft, info.hitRight, info.hitDown, info.hitUp);
     info.wallMinX = std::min(info.wallMinX, l);
     info.wallMaxX = std::max(info.wallMaxX, r);
     info.wallMinY = std::min(info.wallMinY, b);
     info.wallMaxY = std::max(info.wallMaxY, t);
     return 1;
-}
-
-void ObjectCollision::checkTileWallHits(WallHitInfo& info, const cocos2d::Vec2& sceneMove,
-                                        const std::vector<TileWall>& tiles, const cocos2d::Rect& previous,
-                                        bool playerGroup)
-{
-    // Every wall rectangle of a tile lies inside the tile shrunk by 0.6, so a tile a unit or more
-    // away from the area cannot narrow it: skipping it early changes nothing.
-    const float nearMinX = info.boundMin.x - 1.0f, nearMinY = info.boundMin.y - 1.0f;
-    const float nearMaxX = info.boundMax.x + 1.0f, nearMaxY = info.boundMax.y + 1.0f;
-    for (const TileWall& tile : tiles) {
-        if (tile.limit != TileWall::None && !playerGroup)
-            continue;
-        if (tile.rect.origin.x > nearMaxX || tile.rect.origin.y > nearMaxY ||
-            tile.rect.origin.x + tile.rect.size.width < nearMinX || tile.rect.origin.y + tile.rect.size.height < nearMinY)
-            continue;
-        const float minX = tile.rect.getMinX(), minY = tile.rect.getMinY();
-        const float maxX = WallHitInfo::pullIn(minX, tile.rect.size.width);
-        const float maxY = WallHitInfo::pullIn(minY, tile.rect.size.height);
-        if (tile.wallBits == kSolid || tile.limit != TileWall::None) {
-            addWallRect(info, cocos2d::Rect(minX, minY, maxX - minX, maxY - minY), tile.rect.size);
-            continue;
-        }
-        // A one-way side counts only for an area that arrived from that side.
-        const float width = maxX - minX, height = maxY - minY;
-        if ((tile.wallBits & kWallUp) && -sceneMove.y <= 0.0f && maxY <= previous.getMinY() + 0.001f)
-            addWallRect(info, cocos2d::Rect(minX, maxY - 1.0f, width, 1.0f), cocos2d::Size(width, 1.0f));
-        if ((tile.wallBits & kWallLeft) && sceneMove.x >= 0.0f && minX >= previous.getMaxX() - 0.001f)
-            addWallRect(info, cocos2d::Rect(minX, minY, 1.0f, height), cocos2d::Size(1.0f, height));
-        if ((tile.wallBits & kWallRight) && sceneMove.x <= 0.0f && maxX <= previous.getMinX() + 0.001f)
-            addWallRect(info, cocos2d::Rect(maxX - 1.0f, minY, 1.0f, height), cocos2d::Size(1.0f, height));
-        if ((tile.wallBits & kWallDown) && -sceneMove.y >= 0.0f && minY >= previous.getMaxY() - 0.001f)
-            addWallRect(info, cocos2d::Rect(minX, minY, width, 1.0f), cocos2d::Size(width, 1.0f));
-    }
-    info.adjustHit();
 }
 
 int ObjectCollision::probeTileWallBits(const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
@@ -110,48 +181,15 @@ int ObjectCollision::probeTileWallBits(const cocos2d::Rect& box, const cocos2d::
         return 0;
     // The area widened by 1, then stretched by 1 more towards each side in turn.
     const cocos2d::Rect wide(box.origin.x - 1.0f, box.origin.y - 1.0f, box.size.width + 2.0f, box.size.height + 2.0f);
-    const struct {
-        cocos2d::Rect probe;
-        int bit;
-    } probes[] = {
-        {cocos2d::Rect(wide.origin.x - 1.0f, wide.origin.y, wide.size.width + 1.0f, wide.size.height), kWallLeft},
-        {cocos2d::Rect(wide.origin.x, wide.origin.y - 1.0f, wide.size.width, wide.size.height + 1.0f), kWallDown},
-        {cocos2d::Rect(wide.origin.x, wide.origin.y, wide.size.width + 1.0f, wide.size.height), kWallRight},
-        {cocos2d::Rect(wide.origin.x, wide.origin.y, wide.size.width, wide.size.height + 1.0f), kWallUp},
+    SideProbe probes[] = {
+        SideProbe(cocos2d::Rect(wide.origin.x - 1.0f, wide.origin.y, wide.size.width + 1.0f, wide.size.height)),
+        SideProbe(cocos2d::Rect(wide.origin.x, wide.origin.y - 1.0f, wide.size.width, wide.size.height + 1.0f)),
+        SideProbe(cocos2d::Rect(wide.origin.x, wide.origin.y, wide.size.width + 1.0f, wide.size.height)),
+        SideProbe(cocos2d::Rect(wide.origin.x, wide.origin.y, wide.size.width, wide.size.height + 1.0f)),
     };
-    int bits = 0;
-    for (const auto& p : probes) {
-        WallHitInfo info = WallHitInfo::fromRect(p.probe);
-        checkTileWallHits(info, sceneMove, tiles, previous, playerGroup);
-        const bool found = (p.bit == kWallLeft && info.hitLeft >= info.boundMin.x) ||
-                           (p.bit == kWallDown && info.hitDown >= info.boundMin.y) ||
-                           (p.bit == kWallRight && info.boundMax.x >= info.hitRight) ||
-                           (p.bit == kWallUp && info.boundMax.y >= info.hitUp);
-        bits |= found ? p.bit : 0;
-    }
-    return bits;
-}
-
-int ObjectCollision::checkWallAhead(const std::vector<TileWall>& tiles, const cocos2d::Vec2& sceneMove,
-                                    const cocos2d::Rect& box, int direction, const cocos2d::Rect& previous,
-                                    bool playerGroup)
-{
-    WallHitInfo info = WallHitInfo::fromRect(box);
-    checkTileWallHits(info, sceneMove, tiles, previous, playerGroup);
-    int bits = 0;
-    const bool left = direction == 1 || direction == 4 || direction == 7;
-    const bool right = direction == 3 || direction == 6 || direction == 9;
-    const bool down = direction == 1 || direction == 2 || direction == 3;
-    const bool up = direction == 7 || direction == 8 || direction == 9;
-    if (left && info.hitLeft >= info.boundMin.x)
-        bits |= kWallLeft;
-    if (down && info.hitDown >= info.boundMin.y)
-        bits |= kWallDown;
-    if (right && info.boundMax.x >= info.hitRight)
-        bits |= kWallRight;
-    if (up && info.boundMax.y >= info.hitUp)
-        bits |= kWallUp;
-    return bits;
+    probeTiles(probes, 4, tiles, sceneMove, previous, playerGroup);
+    return (probes[0].foundSides() & kWallLeft) | (probes[1].foundSides() & kWallDown) |
+           (probes[2].foundSides() & kWallRight) | (probes[3].foundSides() & kWallUp);
 }
 
 int ObjectCollision::directionOf(const cocos2d::Vec2& layerMove)
@@ -212,12 +250,15 @@ int ObjectCollision::aheadTileWallBits(const TileCellGrid& grid, const cocos2d::
     for (int i = 1; i < count; ++i)
         around.merge(cocos2d::Rect(box.origin + probes[i].offset, box.size));
     collectTileWalls(grid, cocos2d::Rect(around.origin - cocos2d::Vec2(1, 1), around.size + cocos2d::Size(2, 2)), tiles);
-    int bits = 0;
     if (tiles.empty())
-        return bits;
+        return 0;
+    SideProbe found[4];
     for (int i = 0; i < count; ++i)
-        bits |= checkWallAhead(tiles, sceneMove, cocos2d::Rect(box.origin + probes[i].offset, box.size),
-                               probes[i].direction, previous, playerGroup);
+        found[i] = SideProbe(cocos2d::Rect(box.origin + probes[i].offset, box.size));
+    probeTiles(found, static_cast<size_t>(count), tiles, sceneMove, previous, playerGroup);
+    int bits = 0;
+    for (int i = 0; i < count; ++i)
+        bits |= found[i].foundSides() & sidesOf(probes[i].direction);
     return bits;
 }
 

@@ -454,8 +454,9 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     const bool snaps = !_object->isMovingOnCourse();
     if (meetsObjects)
         collectWallCandidates();
-    _slopeCheckRect.setRect(cocos2d::Rect::ZERO);
-    _slopeCheckRect.setPointList({});
+    // Emptied directly, not through an assigned empty list: this runs for every object each frame.
+    _slopeCheckRect._rect = cocos2d::Rect::ZERO;
+    _slopeCheckRect._pointList.clear();
     bool slopeTaken = false;
     std::vector<Slope*>& walls = lists.wallSlopes; // the slopes that push the areas back like walls
     walls.clear();

@@ -6,13 +6,6 @@
 
 namespace vexa {
 
-namespace {
-
-// How far beyond its own bounds an area starts out free.
-constexpr float kMargin = 10000.0f;
-
-} // namespace
-
 WallHitInfo WallHitInfo::fromRect(const cocos2d::Rect& box)
 {
     WallHitInfo info;

@@ -11,6 +11,9 @@ namespace vexa {
 class Object;
 
 struct WallHitInfo {
+    // How far beyond its own bounds an area starts out free.
+    static constexpr float kMargin = 10000.0f;
+
     int id = 0;
     cocos2d::Vec2 center;
     cocos2d::Vec2 boundMin;

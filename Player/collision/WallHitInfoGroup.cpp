@@ -76,10 +76,10 @@ void WallHitInfoGroup::addWallHitInfo(const std::vector<Vertex4>& areas)
 
 void WallHitInfoGroup::remove()
 {
-    setRect(cocos2d::Rect::ZERO);
-    setCenter(cocos2d::Vec2::ZERO);
-    setBoundMin(cocos2d::Vec2::ZERO);
-    setBoundMax(cocos2d::Vec2::ZERO);
+    _rect = cocos2d::Rect::ZERO;
+    _center = cocos2d::Vec2::ZERO;
+    _boundMin = cocos2d::Vec2::ZERO;
+    _boundMax = cocos2d::Vec2::ZERO;
     _wallHitInfoList.clear();
 }
 

@@ -159,6 +159,32 @@ TEST(TilePushBack, WallRectanglesNarrowTheLimitsOnTheirSideOnly)
         << "rising through it";
 }
 
+TEST(TilePushBack, TouchProbesFindEachSideOnItsOwn)
+{
+    // Solid tiles one unit off a 16 x 32 box at rest, and one two units off.
+    const vexa::ObjectCollision::TileWall left{cocos2d::Rect(-33, 0, 32, 32), 15};
+    const vexa::ObjectCollision::TileWall right{cocos2d::Rect(17, 0, 32, 32), 15};
+    const vexa::ObjectCollision::TileWall below{cocos2d::Rect(-32, -33, 80, 32), 15};
+    const vexa::ObjectCollision::TileWall above{cocos2d::Rect(-32, 33, 80, 32), 15};
+    const vexa::ObjectCollision::TileWall farLeft{cocos2d::Rect(-34, 0, 32, 32), 15};
+    const struct {
+        Tiles tiles;
+        int bits;
+        const char* what;
+    } cases[] = {
+        {{left}, 2, "a wall on the left"},
+        {{below}, 8, "a floor"},
+        {{above}, 1, "a ceiling"},
+        {{left, below}, 2 | 8, "a corner of wall and floor"},
+        {{below, right, above, left}, 15, "walls all round"},
+        {{farLeft, below}, 8, "a wall two units away"},
+    };
+    const cocos2d::Rect box(0, 0, 16, 32);
+    for (const auto& c : cases)
+        EXPECT_EQ(vexa::ObjectCollision::probeTileWallBits(box, cocos2d::Vec2::ZERO, c.tiles, box, false), c.bits)
+            << c.what;
+}
+
 TEST(TilePushBack, MovesHaveTheKeypadDirectionOfTheirAngle)
 {
     const struct {
