@@ -209,6 +209,7 @@ void Slope::updateWorldSpaceRect()
         _worldStartPoint = cocos2d::Vec2(r.getMinX(), r.getMaxY());
         _worldEndPoint = cocos2d::Vec2(r.getMaxX(), r.getMinY());
     }
+    _worldDirection = (_worldEndPoint - _worldStartPoint).getNormalized();
 }
 
 float Slope::getSlipValue() const

@@ -124,6 +124,8 @@ private:
     cocos2d::Rect _worldSpaceRect = cocos2d::Rect::ZERO;
     cocos2d::Vec2 _worldStartPoint = cocos2d::Vec2::ZERO;
     cocos2d::Vec2 _worldEndPoint = cocos2d::Vec2::ZERO;
+    // The unit direction from start to end, worked out with the world points.
+    cocos2d::Vec2 _worldDirection = cocos2d::Vec2::ZERO;
     cocos2d::Vec2 _startPoint;
     cocos2d::Vec2 _endPoint;
     cocos2d::Vec2 _edgeStartOffset;

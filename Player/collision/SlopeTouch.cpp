@@ -89,11 +89,9 @@ bool Slope::checkHitRect(const cocos2d::Rect& now, const cocos2d::Rect& before, 
 
 bool Slope::checkUpSide(const cocos2d::Vec2& point) const
 {
-    cocos2d::Vec2 s = _worldEndPoint - _worldStartPoint;
     cocos2d::Vec2 v = point - _worldStartPoint;
-    s.normalize();
     v.normalize();
-    return s.x * v.y - s.y * v.x >= 0.0f;
+    return _worldDirection.x * v.y - _worldDirection.y * v.x >= 0.0f;
 }
 
 bool Slope::simpleCheckHit(const cocos2d::Rect& box, const cocos2d::Rect& reference, const cocos2d::Vec2& move,
@@ -103,7 +101,6 @@ bool Slope::simpleCheckHit(const cocos2d::Rect& box, const cocos2d::Rect& refere
         passOrReport = true;
         return false;
     }
-    updateWorldSpaceRect();
     const cocos2d::Rect before(box.origin - move, box.size);
     const bool up = checkUpSide(centre(reference));
     if ((_passableFromUpper && up) || (_passableFromLower && !up)) {
@@ -134,7 +131,6 @@ bool Slope::checkHit(const cocos2d::Rect& box, const cocos2d::Rect& reference, c
         passOrReport = true;
         return false;
     }
-    updateWorldSpaceRect();
     cocos2d::Rect before(box.origin - move, box.size);
     const bool up = checkUpSide(centre(reference));
     if ((_passableFromUpper && up) || (_passableFromLower && !up)) {
