@@ -124,8 +124,13 @@ private:
                                const cocos2d::Rect& before, bool& touchedUnderside, bool& landed) const;
     void applySlip(cocos2d::Vec2& move, const cocos2d::Rect& before, bool slip, float slipFrame) const;
 
+    // What every test reads comes first, in a few adjacent lines.
     bool _passableFromUpper = false;
     bool _passableFromLower = false;
+    bool _canMoveStartSlope = false;
+    bool _canMoveEndSlope = false;
+    Type _type = Rising;
+    float _degree = 0.0f;
     cocos2d::Rect _worldSpaceRect = cocos2d::Rect::ZERO;
     cocos2d::Vec2 _worldStartPoint = cocos2d::Vec2::ZERO;
     cocos2d::Vec2 _worldEndPoint = cocos2d::Vec2::ZERO;
@@ -139,19 +144,15 @@ private:
     float _clearMaxY = 0.0f;
     cocos2d::Vec2 _worldDelta = cocos2d::Vec2::ZERO;
     float _clearReach = 0.0f;
+    Slope* _connectStartSlope = nullptr;
+    Slope* _connectEndSlope = nullptr;
+    data::OthersSlopeData* _slopeData = nullptr;
     cocos2d::Vec2 _startPoint;
     cocos2d::Vec2 _endPoint;
     cocos2d::Vec2 _edgeStartOffset;
     cocos2d::Vec2 _edgeEndOffset;
     bool _move = false;
-    data::OthersSlopeData* _slopeData = nullptr;
-    Slope* _connectStartSlope = nullptr;
-    Slope* _connectEndSlope = nullptr;
-    bool _canMoveStartSlope = false;
-    bool _canMoveEndSlope = false;
     cocos2d::Rect _rect;
-    float _degree = 0.0f;
-    Type _type = Rising;
     int _layerId = -1;
     // What the world points were last computed from.
     bool _worldFresh = false;
