@@ -32,14 +32,19 @@ float slopeOrder(const Slope* slope, const cocos2d::Rect& previous, float moveX)
 }
 
 // The slopes in the order an area that was at previous and moves by moveX meets them, into ordered.
+// An area meets only a handful of slopes: a stable insertion sort needs no scratch block, which a
+// library stable sort takes from the heap on every call.
 void orderSlopes(const std::vector<Slope*>& slopes, const cocos2d::Rect& previous, float moveX,
                  std::vector<Slope*>& ordered)
 {
     ordered.assign(slopes.begin(), slopes.end());
-    if (ordered.size() > 1) {
-        std::stable_sort(ordered.begin(), ordered.end(), [&](const Slope* a, const Slope* b) {
-            return slopeOrder(a, previous, moveX) < slopeOrder(b, previous, moveX);
-        });
+    for (size_t i = 1; i < ordered.size(); ++i) {
+        Slope* slope = ordered[i];
+        const float key = slopeOrder(slope, previous, moveX);
+        size_t j = i;
+        for (; j > 0 && key < slopeOrder(ordered[j - 1], previous, moveX); --j)
+            ordered[j] = ordered[j - 1];
+        ordered[j] = slope;
     }
 }
 

@@ -209,6 +209,17 @@ void Slope::updateWorldSpaceRect()
         _worldStartPoint = cocos2d::Vec2(r.getMinX(), r.getMaxY());
         _worldEndPoint = cocos2d::Vec2(r.getMaxX(), r.getMinY());
     }
+    _worldDelta = _worldEndPoint - _worldStartPoint;
+    _worldDirection = _worldDelta.getNormalized();
+    // Rounding in the exact tests grows with the size of the coordinates: the margin grows faster.
+    const float margin = 1.0f + (std::fabs(r.getMinX()) + std::fabs(r.getMaxX()) + std::fabs(r.getMinY()) +
+                                 std::fabs(r.getMaxY())) /
+                                    4096.0f;
+    _clearMinX = r.getMinX() - margin;
+    _clearMaxX = r.getMaxX() + margin;
+    _clearMinY = r.getMinY() - margin;
+    _clearMaxY = r.getMaxY() + margin;
+    _clearReach = margin * (std::fabs(_worldDelta.x) + std::fabs(_worldDelta.y));
 }
 
 float Slope::getSlipValue() const

@@ -104,6 +104,11 @@ private:
     void createPhysicsEdge(data::SceneData* sceneData);
     float getSlipValue() const;
     bool checkHitLine(const Line& probe, cocos2d::Vec2& point) const;
+    // True when the box (left, right, bottom, top) lies so far from the slope that no line within
+    // it can meet the slope, by a margin well beyond float rounding. With sidesOnly, only a box
+    // wholly on one side of the slope's line counts: the test for lines of any direction, since
+    // one nearly along the slope's own line may round onto it.
+    bool isClearOf(float l, float r, float b, float t, bool sidesOnly) const;
     bool checkHitRect(const cocos2d::Rect& now, const cocos2d::Rect& before, bool& beforeHit) const;
     // A vertical probe at x between the heights of the two ends.
     bool probeVertical(float x, cocos2d::Vec2& point) const;
@@ -119,24 +124,35 @@ private:
                                const cocos2d::Rect& before, bool& touchedUnderside, bool& landed) const;
     void applySlip(cocos2d::Vec2& move, const cocos2d::Rect& before, bool slip, float slipFrame) const;
 
+    // What every test reads comes first, in a few adjacent lines.
     bool _passableFromUpper = false;
     bool _passableFromLower = false;
+    bool _canMoveStartSlope = false;
+    bool _canMoveEndSlope = false;
+    Type _type = Rising;
+    float _degree = 0.0f;
     cocos2d::Rect _worldSpaceRect = cocos2d::Rect::ZERO;
     cocos2d::Vec2 _worldStartPoint = cocos2d::Vec2::ZERO;
     cocos2d::Vec2 _worldEndPoint = cocos2d::Vec2::ZERO;
+    // Worked out with the world points: the unit direction from start to end; for the clearance
+    // test, the world rectangle grown by the margin, the vector from start to end and the margin
+    // times |x| + |y| of that vector.
+    cocos2d::Vec2 _worldDirection = cocos2d::Vec2::ZERO;
+    float _clearMinX = 0.0f;
+    float _clearMaxX = 0.0f;
+    float _clearMinY = 0.0f;
+    float _clearMaxY = 0.0f;
+    cocos2d::Vec2 _worldDelta = cocos2d::Vec2::ZERO;
+    float _clearReach = 0.0f;
+    Slope* _connectStartSlope = nullptr;
+    Slope* _connectEndSlope = nullptr;
+    data::OthersSlopeData* _slopeData = nullptr;
     cocos2d::Vec2 _startPoint;
     cocos2d::Vec2 _endPoint;
     cocos2d::Vec2 _edgeStartOffset;
     cocos2d::Vec2 _edgeEndOffset;
     bool _move = false;
-    data::OthersSlopeData* _slopeData = nullptr;
-    Slope* _connectStartSlope = nullptr;
-    Slope* _connectEndSlope = nullptr;
-    bool _canMoveStartSlope = false;
-    bool _canMoveEndSlope = false;
     cocos2d::Rect _rect;
-    float _degree = 0.0f;
-    Type _type = Rising;
     int _layerId = -1;
     // What the world points were last computed from.
     bool _worldFresh = false;

@@ -206,7 +206,6 @@ int Slope::getCheckHitWallHitInfoId(WallHitInfoGroup* group, const cocos2d::Vec2
     std::vector<WallHitInfo>& infos = group->getWallHitInfoList();
     if (infos.size() == 1)
         return 0;
-    updateWorldSpaceRect();
     std::vector<int> candidates;
     for (size_t i = 0; i < infos.size(); ++i) {
         const WallHitInfo& info = infos[i];

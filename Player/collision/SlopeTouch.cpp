@@ -2,6 +2,7 @@
 // keeps it beneath.
 #include "collision/Slope.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vexa {
@@ -23,7 +24,7 @@ cocos2d::Rect extendedDown(const cocos2d::Rect& r, float by)
 bool Slope::checkHitLine(const Line& probe, cocos2d::Vec2& point) const
 {
     const cocos2d::Vec2 w0 = _worldStartPoint;
-    const cocos2d::Vec2 d1 = _worldEndPoint - w0;
+    const cocos2d::Vec2 d1 = _worldDelta;
     const cocos2d::Vec2 d2 = probe.to - probe.from;
     const float c = d1.x * d2.y - d1.y * d2.x;
     if (c == 0.0f)
@@ -38,6 +39,24 @@ bool Slope::checkHitLine(const Line& probe, cocos2d::Vec2& point) const
     return true;
 }
 
+bool Slope::isClearOf(float l, float r, float b, float t, bool sidesOnly) const
+{
+    // The margin covers the rounding of lines up to a few hundred units long: a longer box takes
+    // the exact tests.
+    if (r - l + t - b > 256.0f)
+        return false;
+    if (!sidesOnly && (r < _clearMinX || l > _clearMaxX || t < _clearMinY || b > _clearMaxY))
+        return true;
+    // The corners of the box farthest to each side of the slope's line, by the cross product.
+    const cocos2d::Vec2 w0 = _worldStartPoint;
+    const cocos2d::Vec2 d = _worldDelta;
+    const bool right = d.x >= 0.0f;
+    const bool up = d.y >= 0.0f;
+    const float most = d.x * ((right ? t : b) - w0.y) - d.y * ((up ? l : r) - w0.x);
+    const float least = d.x * ((right ? b : t) - w0.y) - d.y * ((up ? r : l) - w0.x);
+    return most < -_clearReach || least > _clearReach;
+}
+
 bool Slope::probeVertical(float x, cocos2d::Vec2& point) const
 {
     return checkHitLine({{x, _worldStartPoint.y}, {x, _worldEndPoint.y}}, point);
@@ -47,6 +66,8 @@ bool Slope::checkHitRect(const cocos2d::Rect& box) const
 {
     cocos2d::Vec2 p;
     const float l = box.getMinX(), r = box.getMaxX(), b = box.getMinY(), t = box.getMaxY();
+    if (isClearOf(l, r, b, t, false))
+        return false;
     return checkHitLine({{l, t}, {r, t}}, p) || checkHitLine({{l, b}, {r, b}}, p) ||
            checkHitLine({{l, b}, {l, t}}, p) || checkHitLine({{r, b}, {r, t}}, p);
 }
@@ -60,6 +81,10 @@ bool Slope::checkHitRect(const cocos2d::Rect& now, const cocos2d::Rect& before, 
     }
     if (checkHitRect(now))
         return true;
+    // The lines below run between the two boxes' corners and centres: within the box around both.
+    if (isClearOf(std::min(now.getMinX(), before.getMinX()), std::max(now.getMaxX(), before.getMaxX()),
+                  std::min(now.getMinY(), before.getMinY()), std::max(now.getMaxY(), before.getMaxY()), true))
+        return false;
     const cocos2d::Vec2 d = centre(now) - centre(before);
     const cocos2d::Rect& b = before;
     const cocos2d::Rect& n = now;
@@ -89,11 +114,9 @@ bool Slope::checkHitRect(const cocos2d::Rect& now, const cocos2d::Rect& before, 
 
 bool Slope::checkUpSide(const cocos2d::Vec2& point) const
 {
-    cocos2d::Vec2 s = _worldEndPoint - _worldStartPoint;
     cocos2d::Vec2 v = point - _worldStartPoint;
-    s.normalize();
     v.normalize();
-    return s.x * v.y - s.y * v.x >= 0.0f;
+    return _worldDirection.x * v.y - _worldDirection.y * v.x >= 0.0f;
 }
 
 bool Slope::simpleCheckHit(const cocos2d::Rect& box, const cocos2d::Rect& reference, const cocos2d::Vec2& move,
@@ -103,7 +126,6 @@ bool Slope::simpleCheckHit(const cocos2d::Rect& box, const cocos2d::Rect& refere
         passOrReport = true;
         return false;
     }
-    updateWorldSpaceRect();
     const cocos2d::Rect before(box.origin - move, box.size);
     const bool up = checkUpSide(centre(reference));
     if ((_passableFromUpper && up) || (_passableFromLower && !up)) {
@@ -134,7 +156,6 @@ bool Slope::checkHit(const cocos2d::Rect& box, const cocos2d::Rect& reference, c
         passOrReport = true;
         return false;
     }
-    updateWorldSpaceRect();
     cocos2d::Rect before(box.origin - move, box.size);
     const bool up = checkUpSide(centre(reference));
     if ((_passableFromUpper && up) || (_passableFromLower && !up)) {

@@ -256,7 +256,13 @@ private:
     float _slopesSceneHeight = -1.0f;
     const cocos2d::__Array* _slopesChecked = nullptr;
     ssize_t _slopesCheckedCount = -1;
-    // Brings the slopes' corners up to date, at once when nothing they follow has changed.
+    // Each slope's rectangle in the layer, widened by half a unit on every side, in the order of
+    // the list: the query of the slopes near an area reads these few lines, not every slope.
+    struct SlopeReach {
+        float minX, maxX, minY, maxY;
+    };
+    std::vector<SlopeReach> _slopeReach;
+    // Brings the slopes' corners and reach up to date, at once when nothing they follow has changed.
     void refreshSlopeCorners(cocos2d::__Array* slopes);
     data::Retained<SceneLayer> _subSceneLayer;
     data::Retained<CollisionDetaction> _collisionDetaction;

@@ -53,10 +53,16 @@ void SceneLayer::refreshSlopeCorners(cocos2d::__Array* slopes)
         std::memcmp(transform.m, _slopesTransform.m, sizeof(transform.m)) == 0)
         return;
     bool allOwn = _scene != nullptr;
+    _slopeReach.clear();
     for (ssize_t i = 0; i < slopes->count(); ++i) {
         auto* slope = static_cast<Slope*>(slopes->getObjectAtIndex(i));
         slope->updateWorldSpaceRect();
         allOwn = allOwn && slope->getParent() == this;
+        // Widened by half a unit on every side; a level slope has no height, so touching edges count.
+        cocos2d::Rect r = slope->getWorldSpaceRect();
+        r.origin -= cocos2d::Vec2(0.5f, 0.5f);
+        r.size = r.size + cocos2d::Size(1.0f, 1.0f);
+        _slopeReach.push_back({r.getMinX(), r.getMaxX(), r.getMinY(), r.getMaxY()});
     }
     // Slopes further down (a loop's) follow nodes of their own: they are looked at every time.
     _slopesChecked = allOwn ? slopes : nullptr;
@@ -75,15 +81,11 @@ void SceneLayer::collectCollisionSlopes(const cocos2d::Vec2& p0, const cocos2d::
     area.merge(cocos2d::Rect(area.origin - move, area.size));
     // Refreshing the ends too keeps the walk onto a linked slope on current points.
     refreshSlopeCorners(slopes);
-    for (cocos2d::Ref* entry : *slopes) {
-        auto* slope = static_cast<Slope*>(entry);
-        // Widened by half a unit on every side; a level slope has no height, so touching edges count.
-        cocos2d::Rect r = slope->getWorldSpaceRect();
-        r.origin -= cocos2d::Vec2(0.5f, 0.5f);
-        r.size = r.size + cocos2d::Size(1.0f, 1.0f);
-        if (r.getMaxX() >= area.getMinX() && r.getMinX() <= area.getMaxX() && r.getMaxY() >= area.getMinY() &&
-            r.getMinY() <= area.getMaxY())
-            found.push_back(slope);
+    const float minX = area.getMinX(), maxX = area.getMaxX(), minY = area.getMinY(), maxY = area.getMaxY();
+    for (size_t i = 0; i < _slopeReach.size(); ++i) {
+        const SlopeReach& r = _slopeReach[i];
+        if (r.maxX >= minX && r.minX <= maxX && r.maxY >= minY && r.minY <= maxY)
+            found.push_back(static_cast<Slope*>(slopes->getObjectAtIndex(static_cast<ssize_t>(i))));
     }
 }
 

@@ -134,6 +134,33 @@ TEST_F(ObjectWallCollisionTest, ABoxOnASlopeTouchesItAndSlipsOnlyOnceItHasStoodT
     EXPECT_TRUE(pass) << "a slope passable from both sides is passed";
 }
 
+TEST_F(ObjectWallCollisionTest, ABoxTouchesARampOnlyWhereAnEdgeOfItMeetsTheRamp)
+{
+    // A rising ramp (100, 60)-(200, 160) and a falling one (300, 160)-(400, 60) in the layer.
+    build("[" + slopeJson(1, 100, 900, 200, 800) + "," + slopeJson(2, 300, 800, 400, 900) + "]", "");
+    const struct {
+        int slope;
+        cocos2d::Rect box;
+        bool touches;
+        const char* what;
+    } cases[] = {
+        {0, {134, 110, 16, 32}, true, "a corner exactly on the ramp"},
+        {0, {134, 110.5f, 16, 32}, false, "half a unit above the ramp"},
+        {0, {150.5f, 100, 16, 10}, false, "half a unit below the ramp"},
+        {0, {195, 155, 10, 10}, true, "around the upper end"},
+        {0, {200.5f, 160.5f, 4, 4}, false, "just past the upper end, in line with the ramp"},
+        {0, {90, 50, 120, 120}, false, "the whole ramp inside the box"},
+        {0, {0, 0, 1000, 100}, true, "a long box across the ramp"},
+        {0, {100, 300, 16, 32}, false, "far above"},
+        {1, {340, 110, 10, 10}, true, "the falling ramp through two corners"},
+        {1, {340, 120.5f, 10, 10}, false, "half a unit above the falling ramp"},
+        {1, {360, 70, 10, 10}, false, "under the falling ramp"},
+        {1, {395, 55, 10, 10}, true, "around the falling ramp's lower end"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(slope(c.slope)->checkHitRect(c.box), c.touches) << c.what;
+}
+
 TEST_F(ObjectWallCollisionTest, AOneWaySlopeIsPassedFromBelowAndLandedOnFromAbove)
 {
     build("[" + slopeJson(1, 100, 900, 200, 800, false, true) + "]", "");
