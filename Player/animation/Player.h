@@ -147,6 +147,8 @@ private:
     void updateShaders();
     bool isAnyTimelineShapeVisible() const;
     void updateExecActionSprites(float dt);
+    // Updates the nodes below in depth-first child order, leaving out those whose update does nothing.
+    void updateNodesBelow(float dt);
 
     // Shaders fading out; each moves to the remove-shader list when its fade has ended.
     cocos2d::__Array* _fadingShaderList = nullptr;
@@ -162,6 +164,9 @@ private:
     bool _timelineTransformDirty = true;
     // False once no debug shape was visible and none has been shown or made since.
     mutable bool _shapesMayShow = true;
+    // The nodes below whose update does something, in the order of the depth-first walk; rebuilt
+    // after the tree below changed.
+    std::vector<cocos2d::Node*> _updatedNodes;
 };
 
 } // namespace vexa

@@ -108,6 +108,14 @@ void Node::sortAllChildren()
                                                   : a->_orderOfArrival < b->_orderOfArrival;
     });
     _reorderChildDirty = false;
+    markSubtreeChanged();
+}
+
+void Node::markSubtreeChanged()
+{
+    for (Node* node = this; node; node = node->_parent) {
+        node->_subtreeChanged = true;
+    }
 }
 
 // --- geometry -----------------------------------------------------------------------------
@@ -543,6 +551,7 @@ void Node::addChildHelper(Node* child, int localZOrder, int tag, const std::stri
     }
     _children.pushBack(child);
     _reorderChildDirty = true;
+    markSubtreeChanged();
     child->_localZOrder = localZOrder;
     child->updateOrderOfArrival();
     if (setTag) {
@@ -656,6 +665,7 @@ void Node::detachChild(Node* child, bool cleanup)
     }
     child->setParent(nullptr);
     _children.eraseObject(child);
+    markSubtreeChanged();
     child->release();
 }
 
@@ -1100,6 +1110,7 @@ bool Node::addComponent(Component* component)
     component->retain();
     _components.push_back(component);
     _hasComponents = true;
+    markSubtreeChanged();
     component->setOwner(this);
     component->onAdd();
     if (_running) {
@@ -1128,6 +1139,7 @@ bool Node::removeComponent(Component* component)
     }
     _components.erase(it);
     _hasComponents = !_components.empty();
+    markSubtreeChanged();
     if (_running) {
         component->onExit();
     }

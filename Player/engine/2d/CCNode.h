@@ -259,6 +259,7 @@ public:
     virtual void pause();
     /** The per-frame step; the base updates the enabled components. */
     virtual void update(float delta);
+    bool hasComponents() const { return _hasComponents; }
 
     // --- events --------------------------------------------------------------------------
     virtual void setEventDispatcher(EventDispatcher* dispatcher);
@@ -308,6 +309,8 @@ protected:
 
     /** Marks the transform (and its inverse) for recomputation. */
     void markTransformDirty();
+    /** Sets _subtreeChanged here and in every ancestor. */
+    void markSubtreeChanged();
     /** A new arrival number: the node goes behind its peers of the same z. */
     void updateOrderOfArrival();
     /** Computes the model transform for visit when something changed; returns the child flags. */
@@ -357,6 +360,9 @@ protected:
     GLubyte _realOpacity = 255;
     Color3B _displayedColor = Color3B::WHITE;
     Color3B _realColor = Color3B::WHITE;
+    // Set when children or components were added, removed or reordered here or anywhere below;
+    // a node that keeps a list of what lies below it clears it when it rebuilds the list.
+    bool _subtreeChanged = true;
 
     Quaternion _rotationQuat;
     float _rotationX = 0.0f;
