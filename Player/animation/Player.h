@@ -39,7 +39,7 @@ public:
     void stopAnimeContinuePlaying();
     void update(float dt) override;
     // Starts loading what the areas' conversion and the update read next: the nodes from this
-    // one down to the transform node, their child lists and the concrete player's current motion.
+    // one down to the transform node and the concrete player's current motion.
     void prefetchNodeChain() const;
 
     // The exact position; the node's own position holds it truncated, for drawing at whole units.

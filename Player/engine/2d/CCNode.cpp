@@ -473,9 +473,6 @@ void Node::prefetchWalkedFields() const
 {
     const auto* first = reinterpret_cast<const char*>(this);
     prefetchBytes(first, reinterpret_cast<const char*>(&_realColor + 1) - first);
-    // Only the entries' address: the entries themselves are not read here.
-    if (!_children.empty())
-        prefetchBytes(&*_children.begin(), 1);
 }
 
 Mat4 Node::getWorldToNodeTransform() const
@@ -560,6 +557,9 @@ void Node::addChildHelper(Node* child, int localZOrder, int tag, const std::stri
         child->setName(name);
     }
     child->setParent(this);
+    if (!child->_name.empty()) {
+        _hasNamedChild = true;
+    }
     if (_cascadeOpacityEnabled) {
         child->updateDisplayedOpacity(_displayedOpacity);
     }
@@ -582,6 +582,14 @@ Node* Node::getChildByTag(int tag) const
         }
     }
     return nullptr;
+}
+
+void Node::setName(const std::string& name)
+{
+    _name = name;
+    if (_parent && !name.empty()) {
+        _parent->_hasNamedChild = true;
+    }
 }
 
 Node* Node::getChildByName(const std::string& name) const
