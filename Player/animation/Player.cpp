@@ -12,12 +12,14 @@
 #include "data/ProjectData.h"
 #include "math/Vec3.h"
 #include "scene/PrimitiveManager.h"
+#include "scene/PrimitiveNode.h"
 #include "scene/Shader.h"
 #include "scene/ShaderValue.h"
 
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <type_traits>
 #include <typeinfo>
 
 namespace vexa {
@@ -65,6 +67,52 @@ void updateTree(cocos2d::Node* node, float dt)
             continue;
         child->update(dt);
         updateTree(child, dt);
+    }
+}
+
+// The walk above from just after the node: the node's own children, then the siblings that
+// follow it and those of each ancestor up to the root. Stops where the node has left the tree.
+void updateTreeAfter(cocos2d::Node* root, cocos2d::Node* node, float dt)
+{
+    updateTree(node, dt);
+    for (; node != root; node = node->getParent()) {
+        cocos2d::Node* parent = node->getParent();
+        if (!parent)
+            return;
+        const auto& siblings = parent->getChildren();
+        auto it = std::find(siblings.begin(), siblings.end(), node);
+        if (it == siblings.end())
+            return;
+        for (++it; it != siblings.end(); ++it) {
+            if (isRenderTexture(*it))
+                continue;
+            (*it)->update(dt);
+            updateTree(*it, dt);
+        }
+    }
+}
+
+// Area shapes never override the update; plain nodes are most of the tree.
+static_assert(std::is_same<decltype(&PrimitiveNode::update), void (cocos2d::Node::*)(float)>::value,
+              "an area shape's update would be left out");
+
+bool updatesNothing(cocos2d::Node* node)
+{
+    if (node->hasComponents())
+        return false;
+    const std::type_info& type = typeid(*node);
+    return type == typeid(cocos2d::Node) || type == typeid(PrimitiveNode);
+}
+
+// The nodes the walk above updates, without those whose update does nothing.
+void collectUpdatedNodes(cocos2d::Node* node, std::vector<cocos2d::Node*>& out)
+{
+    for (cocos2d::Node* child : node->getChildren()) {
+        if (isRenderTexture(child))
+            continue;
+        if (!updatesNothing(child))
+            out.push_back(child);
+        collectUpdatedNodes(child, out);
     }
 }
 
@@ -308,9 +356,27 @@ void Player::stopAnimeContinuePlaying()
         play(_pendingMotionId, _pendingDirectionId, false);
 }
 
+void Player::updateNodesBelow(float dt)
+{
+    if (_subtreeChanged) {
+        _updatedNodes.clear();
+        collectUpdatedNodes(this, _updatedNodes);
+        _subtreeChanged = false;
+    }
+    for (size_t i = 0; i < _updatedNodes.size(); ++i) {
+        cocos2d::Node* node = _updatedNodes[i];
+        node->update(dt);
+        if (_subtreeChanged) {
+            // The update changed the tree: the rest of the walk goes through the tree itself.
+            updateTreeAfter(this, node, dt);
+            return;
+        }
+    }
+}
+
 void Player::update(float dt)
 {
-    updateTree(this, dt);
+    updateNodesBelow(dt);
     updateShaders();
     if (getNodePlayer())
         setContentSize(getNodePlayer()->getContentSize());

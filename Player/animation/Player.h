@@ -39,7 +39,7 @@ public:
     void stopAnimeContinuePlaying();
     void update(float dt) override;
     // Starts loading what the areas' conversion and the update read next: the nodes from this
-    // one down to the transform node, their child lists and the concrete player's current motion.
+    // one down to the transform node and the concrete player's current motion.
     void prefetchNodeChain() const;
     // Starts loading one record of the look-up of the current direction: step 0 this player's
     // field, 1 the concrete player's, 2 the motion's. Each step reads the line the one before loaded.
@@ -150,6 +150,8 @@ private:
     void updateShaders();
     bool isAnyTimelineShapeVisible() const;
     void updateExecActionSprites(float dt);
+    // Updates the nodes below in depth-first child order, leaving out those whose update does nothing.
+    void updateNodesBelow(float dt);
 
     // Shaders fading out; each moves to the remove-shader list when its fade has ended.
     cocos2d::__Array* _fadingShaderList = nullptr;
@@ -165,6 +167,9 @@ private:
     bool _timelineTransformDirty = true;
     // False once no debug shape was visible and none has been shown or made since.
     mutable bool _shapesMayShow = true;
+    // The nodes below whose update does something, in the order of the depth-first walk; rebuilt
+    // after the tree below changed.
+    std::vector<cocos2d::Node*> _updatedNodes;
 };
 
 } // namespace vexa

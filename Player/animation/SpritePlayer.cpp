@@ -94,6 +94,8 @@ PrimitiveNode* SpritePlayer::getDebugNode() const
 {
     // Asked every update: the name is made into a string once, so most children differ by length.
     static const std::string name(DebugDisplayName);
+    if (!_hasNamedChild)
+        return nullptr;
     for (cocos2d::Node* child : getChildren()) {
         if (child->getName() == name)
             return dynamic_cast<PrimitiveNode*>(child);

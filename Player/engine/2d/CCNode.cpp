@@ -108,6 +108,14 @@ void Node::sortAllChildren()
                                                   : a->_orderOfArrival < b->_orderOfArrival;
     });
     _reorderChildDirty = false;
+    markSubtreeChanged();
+}
+
+void Node::markSubtreeChanged()
+{
+    for (Node* node = this; node; node = node->_parent) {
+        node->_subtreeChanged = true;
+    }
 }
 
 // --- geometry -----------------------------------------------------------------------------
@@ -465,9 +473,6 @@ void Node::prefetchWalkedFields() const
 {
     const auto* first = reinterpret_cast<const char*>(this);
     prefetchBytes(first, reinterpret_cast<const char*>(&_realColor + 1) - first);
-    // Only the entries' address: the entries themselves are not read here.
-    if (!_children.empty())
-        prefetchBytes(&*_children.begin(), 1);
 }
 
 Mat4 Node::getWorldToNodeTransform() const
@@ -543,6 +548,7 @@ void Node::addChildHelper(Node* child, int localZOrder, int tag, const std::stri
     }
     _children.pushBack(child);
     _reorderChildDirty = true;
+    markSubtreeChanged();
     child->_localZOrder = localZOrder;
     child->updateOrderOfArrival();
     if (setTag) {
@@ -551,6 +557,9 @@ void Node::addChildHelper(Node* child, int localZOrder, int tag, const std::stri
         child->setName(name);
     }
     child->setParent(this);
+    if (!child->_name.empty()) {
+        _hasNamedChild = true;
+    }
     if (_cascadeOpacityEnabled) {
         child->updateDisplayedOpacity(_displayedOpacity);
     }
@@ -573,6 +582,14 @@ Node* Node::getChildByTag(int tag) const
         }
     }
     return nullptr;
+}
+
+void Node::setName(const std::string& name)
+{
+    _name = name;
+    if (_parent && !name.empty()) {
+        _parent->_hasNamedChild = true;
+    }
 }
 
 Node* Node::getChildByName(const std::string& name) const
@@ -656,6 +673,7 @@ void Node::detachChild(Node* child, bool cleanup)
     }
     child->setParent(nullptr);
     _children.eraseObject(child);
+    markSubtreeChanged();
     child->release();
 }
 
@@ -1100,6 +1118,7 @@ bool Node::addComponent(Component* component)
     component->retain();
     _components.push_back(component);
     _hasComponents = true;
+    markSubtreeChanged();
     component->setOwner(this);
     component->onAdd();
     if (_running) {
@@ -1128,6 +1147,7 @@ bool Node::removeComponent(Component* component)
     }
     _components.erase(it);
     _hasComponents = !_components.empty();
+    markSubtreeChanged();
     if (_running) {
         component->onExit();
     }

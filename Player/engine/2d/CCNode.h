@@ -156,7 +156,7 @@ public:
     virtual int getTag() const { return _tag; }
     virtual void setTag(int tag) { _tag = tag; }
     virtual const std::string& getName() const { return _name; }
-    virtual void setName(const std::string& name) { _name = name; }
+    virtual void setName(const std::string& name);
     virtual void* getUserData() { return _userData; }
     virtual void setUserData(void* userData) { _userData = userData; }
     virtual Ref* getUserObject() { return _userObject; }
@@ -216,8 +216,8 @@ public:
     /** As convertToNodeSpace, relative to the anchor point. */
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
-    /** Starts loading what a frame's walks up and down the tree read of this node: its first
-     *  lines (the links, the transform and what it is computed from) and its list of children. */
+    /** Starts loading what a frame's walk up the tree reads of this node: its first lines (the
+     *  links, the transform and what it is computed from). */
     void prefetchWalkedFields() const;
 
     // --- actions -------------------------------------------------------------------------
@@ -259,6 +259,7 @@ public:
     virtual void pause();
     /** The per-frame step; the base updates the enabled components. */
     virtual void update(float delta);
+    bool hasComponents() const { return _hasComponents; }
 
     // --- events --------------------------------------------------------------------------
     virtual void setEventDispatcher(EventDispatcher* dispatcher);
@@ -308,6 +309,8 @@ protected:
 
     /** Marks the transform (and its inverse) for recomputation. */
     void markTransformDirty();
+    /** Sets _subtreeChanged here and in every ancestor. */
+    void markSubtreeChanged();
     /** A new arrival number: the node goes behind its peers of the same z. */
     void updateOrderOfArrival();
     /** Computes the model transform for visit when something changed; returns the child flags. */
@@ -357,6 +360,12 @@ protected:
     GLubyte _realOpacity = 255;
     Color3B _displayedColor = Color3B::WHITE;
     Color3B _realColor = Color3B::WHITE;
+    // Set when children or components were added, removed or reordered here or anywhere below;
+    // a node that keeps a list of what lies below it clears it when it rebuilds the list.
+    bool _subtreeChanged = true;
+    // Set once a child with a name was added or a child was named: a search of the children by
+    // name has nothing to find before.
+    bool _hasNamedChild = false;
 
     Quaternion _rotationQuat;
     float _rotationX = 0.0f;

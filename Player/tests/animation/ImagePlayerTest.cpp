@@ -115,4 +115,31 @@ TEST_F(ImagePlayerTest, TheDebugOutlineChildFitsTheSpriteAndCanBeHidden)
     EXPECT_FALSE(outline->isVisible());
 }
 
+TEST_F(ImagePlayerTest, TheDebugOutlineIsFoundHoweverItGotItsName)
+{
+    const std::string name(vexa::BasePlayer::DebugDisplayName);
+    const struct {
+        const char* how;
+        void (*add)(cocos2d::Node* parent, cocos2d::Node* child, const std::string& name);
+    } cases[] = {
+        {"named on adding", [](cocos2d::Node* parent, cocos2d::Node* child, const std::string& n) { parent->addChild(child, 0, n); }},
+        {"named before", [](cocos2d::Node* parent, cocos2d::Node* child, const std::string& n) {
+             child->setName(n);
+             parent->addChild(child);
+         }},
+        {"named after", [](cocos2d::Node* parent, cocos2d::Node* child, const std::string& n) {
+             parent->addChild(child);
+             child->setName(n);
+         }},
+    };
+    for (const auto& c : cases) {
+        vexa::ImagePlayer* fresh = vexa::ImagePlayer::createWithAnimationData(animation, nullptr);
+        ASSERT_NE(fresh, nullptr);
+        fresh->addChild(cocos2d::Node::create()); // an unnamed child first
+        PrimitiveNode* outline = PrimitiveNode::createWithType(PrimitiveNode::kRectangle);
+        c.add(fresh, outline, name);
+        EXPECT_EQ(fresh->getDebugNode(), outline) << c.how;
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // shaders through a render texture, and images laid over it that fade in and out.
 #include "../scene/SceneTestSupport.h"
 
+#include "2d/CCComponent.h"
 #include "GameManager.h"
 #include "animation/Player.h"
 #include "animation/PlayerSprite.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -22,6 +24,38 @@
 using namespace scenetest;
 
 namespace {
+
+// Notes its tag in a shared list at each update; the first update may bring a child of its own.
+class RecordingNode : public cocos2d::Node {
+public:
+    RecordingNode(int tag, std::vector<int>& updates, int childTag = 0) : _updates(updates), _childTag(childTag)
+    {
+        setTag(tag);
+        autorelease();
+    }
+    void update(float) override
+    {
+        _updates.push_back(getTag());
+        if (_childTag) {
+            addChild(new RecordingNode(_childTag, _updates));
+            _childTag = 0;
+        }
+    }
+
+private:
+    std::vector<int>& _updates;
+    int _childTag;
+};
+
+class RecordingComponent : public cocos2d::Component {
+public:
+    RecordingComponent(int tag, std::vector<int>& updates) : _tag(tag), _updates(updates) { autorelease(); }
+    void update(float) override { _updates.push_back(_tag); }
+
+private:
+    int _tag;
+    std::vector<int>& _updates;
+};
 
 std::string area(int id, int type, int x, int y, int width, int height)
 {
@@ -260,6 +294,38 @@ TEST_F(PlayerDisplayTest, AreasFollowTheNodesTurnAndScaleAndGrowByTheirMargins)
     cocos2d::Rect none(1, 1, 1, 1);
     player->convertToLayerSpaceTimelineRect(99, none);
     EXPECT_EQ(none, cocos2d::Rect::ZERO) << "no such timeline: the zero rectangle";
+}
+
+TEST_F(PlayerDisplayTest, TheNodesBelowAreUpdatedInTreeOrderAsTheTreeChanges)
+{
+    std::vector<int> updates;
+    auto* underOrigin = new RecordingNode(1, updates);
+    player->getOriginNode()->addChild(underOrigin);
+    player->getTransformNode()->addChild(new RecordingNode(2, updates));
+    player->addChild(new RecordingNode(3, updates));
+    updatePlayer(1);
+    EXPECT_EQ(updates, (std::vector<int>{2, 1, 3})) << "depth first, each node's children in order";
+
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<int> expected;
+    };
+    const Step steps[] = {
+        {"a component on a plain node", [&] { player->getCenterNode()->addComponent(new RecordingComponent(4, updates)); },
+         {4, 2, 1, 3}},
+        {"a node removed", [&] { underOrigin->removeFromParent(); }, {4, 2, 3}},
+        {"a node whose update adds a child: the child follows in the same walk",
+         [&] { player->getOriginNode()->addChild(new RecordingNode(5, updates, 6)); }, {4, 2, 5, 6, 3}},
+        {"nothing changed", [] {}, {4, 2, 5, 6, 3}},
+        {"the component removed", [&] { player->getCenterNode()->removeComponent(""); }, {2, 5, 6, 3}},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        updates.clear();
+        updatePlayer(1);
+        EXPECT_EQ(updates, step.expected) << step.change;
+    }
 }
 
 } // namespace
