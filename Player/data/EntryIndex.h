@@ -58,7 +58,8 @@ public:
     }
 
 private:
-    void rebuild(const cocos2d::__Dictionary* entries) const
+    // Out of line: the look-up itself stays small enough to be inlined where it is asked.
+    [[gnu::noinline]] void rebuild(const cocos2d::__Dictionary* entries) const
     {
         mBySlot.fill(nullptr);
         forEachEntry(entries, [this](cocos2d::Ref* ref, int id) {

@@ -201,11 +201,6 @@ void PlayObjectData::setup(ObjectData* definition)
     setObjectData(definition);
 }
 
-PlaySwitchData* PlayObjectData::getSwitchData(int id) const
-{
-    return mSwitchIndex.find(getSwitchList(), id);
-}
-
 void PlayObjectData::prefetchLookups() const
 {
     prefetchBytes(this, 1);
@@ -219,11 +214,6 @@ void PlayObjectData::prefetchEntries() const
     prefetchObject(getVariableList());
     mSwitchIndex.prefetchEntries(kTickSwitchIds.size());
     mVariableIndex.prefetchEntries(kTickVariableIds.size());
-}
-
-PlayVariableData* PlayObjectData::getVariableData(int id) const
-{
-    return mVariableIndex.find(getVariableList(), id);
 }
 
 PlaySwitchData* PlayObjectData::getSwitchDataByName(const char* name) const
@@ -242,12 +232,6 @@ bool PlayObjectData::setSystemSwitchData(int id, bool value)
 {
     PlaySwitchData* entry = getSwitchData(id);
     return entry ? entry->setValue(value) : false;
-}
-
-double PlayObjectData::setSystemVariableData(int id, double value)
-{
-    PlayVariableData* entry = getVariableData(id);
-    return entry ? entry->setValue(value) : 0.0;
 }
 
 void PlayObjectData::setInitSystemSwitchData(int id, bool value)

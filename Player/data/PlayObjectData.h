@@ -38,20 +38,26 @@ public:
     // it is not one.
     static PlayObjectData* create(const rapidjson::Value& json);
 
-    PlaySwitchData* getSwitchData(int id) const;
+    // Inline, and through the lists themselves rather than their getters: every tick of every
+    // object asks for several entries.
+    PlaySwitchData* getSwitchData(int id) const { return mSwitchIndex.find(mSwitchList.get(), id); }
     // Starts loading the lines a tick's look-ups read: the record's head and the index lines of
     // the ids every tick reads.
     void prefetchLookups() const;
     // Then, once those lines are in, the lists' heads and the entries of those ids.
     void prefetchEntries() const;
-    PlayVariableData* getVariableData(int id) const;
+    PlayVariableData* getVariableData(int id) const { return mVariableIndex.find(mVariableList.get(), id); }
     // The first entry, in list order, whose definition has exactly this name.
     PlaySwitchData* getSwitchDataByName(const char* name) const;
     PlayVariableData* getVariableDataByName(const char* name) const;
 
     // A setValue on the entry; answers the previous value.
     bool setSystemSwitchData(int id, bool value);
-    double setSystemVariableData(int id, double value);
+    double setSystemVariableData(int id, double value)
+    {
+        PlayVariableData* entry = getVariableData(id);
+        return entry ? entry->setValue(value) : 0.0;
+    }
     // The entry's initial value becomes value and the entry is reset to it.
     void setInitSystemSwitchData(int id, bool value);
     void setInitSystemVariableData(int id, double value);

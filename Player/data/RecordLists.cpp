@@ -20,20 +20,6 @@ void keepOnlyInList(cocos2d::Ref* record)
         record->release();
 }
 
-bool forEachEntry(const cocos2d::__Dictionary* dictionary,
-    const std::function<bool(cocos2d::Ref* entry, int key)>& visit)
-{
-    if (!dictionary)
-        return true;
-    cocos2d::DictElement* element = nullptr;
-    CCDICT_FOREACH(const_cast<cocos2d::__Dictionary*>(dictionary), element)
-    {
-        if (!visit(element->getObject(), static_cast<int>(element->getIntKey())))
-            return false;
-    }
-    return true;
-}
-
 int entryCount(const cocos2d::__Dictionary* dictionary)
 {
     return dictionary ? static_cast<int>(dictionary->count()) : 0;

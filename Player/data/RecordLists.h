@@ -17,9 +17,19 @@ void putEntry(cocos2d::__Dictionary* dictionary, cocos2d::Ref* entry, int key);
 // record never waits in the autorelease pool (a project read makes tens of thousands).
 void keepOnlyInList(cocos2d::Ref* record);
 
-// Visits the entries in insertion order until visit answers false; answers whether it ran to the end.
-bool forEachEntry(const cocos2d::__Dictionary* dictionary,
-    const std::function<bool(cocos2d::Ref* entry, int key)>& visit);
+// Visits the entries in insertion order until visit(entry, key) answers false; answers whether it
+// ran to the end. A template: the look-ups of an action change call it many times.
+template <class Visit>
+bool forEachEntry(const cocos2d::__Dictionary* dictionary, const Visit& visit)
+{
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(const_cast<cocos2d::__Dictionary*>(dictionary), element)
+    {
+        if (!visit(element->getObject(), static_cast<int>(element->getIntKey())))
+            return false;
+    }
+    return true;
+}
 
 int entryCount(const cocos2d::__Dictionary* dictionary);
 int elementCount(const cocos2d::__Array* array);

@@ -262,8 +262,7 @@ void InputManager::forgetKeptAnswers()
     }
 }
 
-template <class Work>
-bool InputManager::keptAnswer(int question, int key, int player, Work work)
+void InputManager::checkKeptAnswers()
 {
     cocos2d::__Dictionary* list = _inputMappingData ? _inputMappingData->getInputMappingList() : nullptr;
     const unsigned int count = list ? list->count() : 0;
@@ -276,6 +275,12 @@ bool InputManager::keptAnswer(int question, int key, int player, Work work)
         _keptMappingList = list;
         _keptMappingCount = count;
     }
+}
+
+template <class Work>
+bool InputManager::keptAnswer(int question, int key, int player, Work work)
+{
+    checkKeptAnswers();
     unsigned int* slot = keptSlot(question, key, player);
     if (!slot)
         return work();
@@ -288,10 +293,49 @@ bool InputManager::keptAnswer(int question, int key, int player, Work work)
     return answer;
 }
 
+template <class Work>
+bool InputManager::keptAnswerInRun(int question, int key, int player, Work work)
+{
+    const unsigned int* slot = keptSlot(question, key, player);
+    if (slot && *slot >> 1 == _keptGeneration)
+        return (*slot & 1u) != 0;
+    const bool answer = keptAnswer(question, key, player, work);
+    // The work may have found the input changed: the next question of the run checks afresh.
+    checkKeptAnswers();
+    return answer;
+}
+
+bool InputManager::askPressed(int key, int player)
+{
+    return askAny(player, [key](InputController* c) { return c->isPressed(key); });
+}
+
+bool InputManager::askPointsWithMouse(int key) const
+{
+    return std::any_of(_controllers.begin(), _controllers.end(),
+                       [key](InputController* c) { return c->pointsWithMouse(key); });
+}
+
 bool InputManager::isPressed(int key, int player)
 {
-    return keptAnswer(kAskPressed, key, player,
-                      [&] { return askAny(player, [key](InputController* c) { return c->isPressed(key); }); });
+    return keptAnswer(kAskPressed, key, player, [&] { return askPressed(key, player); });
+}
+
+InputManager::HeldKeys InputManager::heldKeys(const int* keys, int count, int player)
+{
+    checkKeptAnswers();
+    HeldKeys found {0u, false};
+    for (int i = 0; i < count; ++i) {
+        const int key = keys[i];
+        if (key >= 0 && keptAnswerInRun(kAskPressed, key, player, [&] { return askPressed(key, player); }))
+            found.held |= 1u << i;
+    }
+    for (int i = 0; i < count && !found.pointing; ++i) {
+        const int key = keys[i];
+        found.pointing = (found.held >> i & 1u) &&
+                         keptAnswerInRun(kAskPointsWithMouse, key, 0, [&] { return askPointsWithMouse(key); });
+    }
+    return found;
 }
 
 bool InputManager::isPressed(InputController::EnumMove move, const cocos2d::Vec2& position, int key, int player)
@@ -304,10 +348,7 @@ bool InputManager::isPressed(InputController::EnumMove move, const cocos2d::Vec2
 
 bool InputManager::pointsWithMouse(int key)
 {
-    return keptAnswer(kAskPointsWithMouse, key, 0, [&] {
-        return std::any_of(_controllers.begin(), _controllers.end(),
-                           [key](InputController* c) { return c->pointsWithMouse(key); });
-    });
+    return keptAnswer(kAskPointsWithMouse, key, 0, [&] { return askPointsWithMouse(key); });
 }
 
 bool InputManager::isTriggered(int key, int player)

@@ -50,6 +50,14 @@ public:
     bool isPressed(InputController::EnumMove move, const cocos2d::Vec2& position, int operationKeyId, int player);
     // Whether some controller reads the key from the mouse: only such a key holds in a direction.
     bool pointsWithMouse(int operationKeyId);
+    // The keys held for the player, bit i for keys[i] (a negative key is never held), and whether
+    // a controller reads one of the held keys from the mouse: the answers of isPressed and
+    // pointsWithMouse asked key by key, with the kept answers checked once for the lot.
+    struct HeldKeys {
+        unsigned int held;
+        bool pointing;
+    };
+    HeldKeys heldKeys(const int* operationKeyIds, int count, int player);
     bool isTriggered(int operationKeyId, int player);
     bool isReleased(int operationKeyId, int player);
     // Idle; for all controllers every one must be idle, a player without a controller is not.
@@ -93,10 +101,18 @@ private:
     void publishMousePosition();
     template <class Ask>
     bool askAny(int player, Ask ask);
+    // The answers worked out afresh.
+    bool askPressed(int operationKeyId, int player);
+    bool askPointsWithMouse(int operationKeyId) const;
     // The answer to a question about a key for a player, worked out once per input revision:
     // every object asks the same few questions each frame.
     template <class Work>
     bool keptAnswer(int question, int operationKeyId, int player, Work work);
+    // The same within a run of questions whose kept answers were checked before the first.
+    template <class Work>
+    bool keptAnswerInRun(int question, int operationKeyId, int player, Work work);
+    // Forgets the kept answers when the input or the mappings changed since they were given.
+    void checkKeptAnswers();
     // Where the answer to a question about a small key id for a player up to the fourth (less
     // than 1 for all controllers) is kept; null for the others, which are worked out every time.
     unsigned int* keptSlot(int question, int operationKeyId, int player);

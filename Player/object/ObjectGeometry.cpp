@@ -187,7 +187,7 @@ data::DirectionData* Object::getDirectionData(int bits, int fallbackBits, data::
         cocos2d::DictElement* element = nullptr;
         CCDICT_FOREACH(motion->getDirectionList(), element)
         {
-            auto* direction = dynamic_cast<data::DirectionData*>(element->getObject());
+            auto* direction = data::refAs<data::DirectionData>(element->getObject());
             if (!direction)
                 continue;
             if (!single && coversOneDirection(direction->getDirectionBit()) && (direction->getDirectionBit() & bits))

@@ -53,19 +53,16 @@ int Object::readDirectionKeys(int up, int down, int left, int right)
     const int player = getControllerId();
     // Each key is asked for the direction it would give, so that mouse bindings point at the
     // cursor; a key that is not held at all holds in no direction, which spares most questions.
-    const bool any[4] = {up >= 0 && input->isPressed(up, player), down >= 0 && input->isPressed(down, player),
-                         left >= 0 && input->isPressed(left, player), right >= 0 && input->isPressed(right, player)};
-    if (!any[0] && !any[1] && !any[2] && !any[3])
+    const int keys[4] = {up, down, left, right};
+    const InputManager::HeldKeys found = input->heldKeys(keys, 4, player);
+    if (!found.held)
         return -1;
     // Held keys that no controller reads from the mouse hold in every direction: nothing more to ask.
-    const int keys[4] = {up, down, left, right};
-    bool pointing = false;
-    for (int i = 0; i < 4; ++i)
-        pointing = pointing || (any[i] && input->pointsWithMouse(keys[i]));
+    const bool pointing = found.pointing;
     const cocos2d::Vec2 center = pointing ? getCenterPosition() : cocos2d::Vec2::ZERO;
     // Key i (up, down, left, right) held toward the direction.
     auto held = [&](int direction, int i) {
-        return any[i] &&
+        return (found.held >> i & 1u) != 0 &&
                (!pointing || input->isPressed(static_cast<InputController::EnumMove>(direction), center, keys[i], player));
     };
     // A diagonal needs both its keys held: a key that is not bound is never held.

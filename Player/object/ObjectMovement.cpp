@@ -177,9 +177,10 @@ bool ObjectMovement::init(Object* object)
     setWallJump(Value::create(0.0f));
     setWallSlip(Value::create(isAcceleration() ? 50.0f : 0.0f));
     setWallGravityEffect(Value::create(100.0f));
+    // Made one after the other, the wall values every frame reads and resets lie close together.
+    setWallFriction(Value::create(0.0f));
     _direction = _directionForce = cocos2d::Vec2::ZERO;
     setMoveVelocityList(cocos2d::__Array::create());
-    setWallFriction(Value::create(0.0f));
     setMoveSpeed(TimerFloat::create(0.0f));
     setUpDownMoveSpeed(TimerFloat::create(0.0f));
     setTurnSpeed(TimerFloat::create(0.0f));
@@ -207,6 +208,11 @@ void ObjectMovement::updateSpeedTimers(float dt)
         timer->update(dt);
         _speedTimersRunning = _speedTimersRunning || timer->getState() != EventTimer::kStateIdle;
     }
+    // An idle timer's value changes only through a start or an end, which wake the timers again.
+    if (!_speedTimersRunning) {
+        _restingMoveSpeed = _moveSpeed->getValue();
+        _restingUpDownMoveSpeed = _upDownMoveSpeed->getValue();
+    }
 }
 
 void ObjectMovement::setMoveVelocityList(cocos2d::__Array* list)
@@ -231,8 +237,10 @@ bool ObjectMovement::isFreeMovingEnabled() const
 {
     // The debug menu's wall pass lets player objects fly: only a menu that exists can be on.
     const DebugManager* debug = DebugManager::getExistingInstance();
+    if (!debug || !debug->getWallPass())
+        return false;
     const data::ObjectData* definition = _object ? _object->getObjectData() : nullptr;
-    return debug && debug->getWallPass() && definition && definition->getType() == data::ObjectData::PlayerGroup;
+    return definition && definition->getType() == data::ObjectData::PlayerGroup;
 }
 
 void ObjectMovement::setDirection(const cocos2d::Vec2& direction)
@@ -448,10 +456,13 @@ bool ObjectMovement::fallsAlongSceneGravity(const cocos2d::Vec2& velocity) const
 
 void ObjectMovement::pushTouchedBodies(const cocos2d::Vec2& m)
 {
+    // Most objects have no body: their frames read nothing more.
     cocos2d::Node* node = _object->getphysicsNode();
     cocos2d::PhysicsBody* own = node ? node->getPhysicsBody() : nullptr;
+    if (!own)
+        return;
     cocos2d::__Array* touched = _object->getHitPhysicsObjList();
-    if (!own || !touched)
+    if (!touched)
         return;
     for (ssize_t i = 0; i < touched->count(); ++i) {
         auto* hit = dynamic_cast<Object::HitPhysicsObjData*>(touched->getObjectAtIndex(i));
@@ -488,6 +499,8 @@ void ObjectMovement::prefetchValues() const
         if (value)
             value->prefetch();
     }
+    if (!_speedTimersRunning)
+        return;
     for (const TimerFloat* speed : {_moveSpeed, _upDownMoveSpeed}) {
         if (speed)
             speed->prefetch();

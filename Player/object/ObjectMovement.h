@@ -142,7 +142,8 @@ public:
 
     // One frame: the move, jump, gravity and forced moves into (moveX, moveY).
     void update(float dt);
-    // Starts loading the wall values and move speeds a tick reads, each a record of its own.
+    // Starts loading the wall values a tick reads, each a record of its own, and the move speeds
+    // while a speed timer runs.
     void prefetchValues() const;
     cocos2d::Vec2 move(float dt);
     cocos2d::Vec2 slip(const cocos2d::Vec2& v, bool steering);
@@ -257,6 +258,11 @@ private:
     }
     void adoptSpeedTimer(TimerFloat*& member, TimerFloat* value);
     void updateSpeedTimers(float dt);
+    float moveSpeedValue() const { return _speedTimersRunning ? _moveSpeed->getValue() : _restingMoveSpeed; }
+    float upDownMoveSpeedValue() const
+    {
+        return _speedTimersRunning ? _upDownMoveSpeed->getValue() : _restingUpDownMoveSpeed;
+    }
     float variable(int id) const;
     ForceMove* forceMove();
     // The scene whose gravity and water act on the object.
@@ -305,6 +311,10 @@ private:
     TimerFloat* _turnSpeed = nullptr;
     // Whether a speed timer may be running: cleared when the frame finds them all idle.
     bool _speedTimersRunning = true;
+    // The speeds the timers held when last found idle: every frame reads them, and while the
+    // timers stand still it reads them here rather than in the timers' own records.
+    float _restingMoveSpeed = 0.0f;
+    float _restingUpDownMoveSpeed = 0.0f;
     float _wallMoveX = 0.0f;
     float _wallMoveY = 0.0f;
     bool _canMoveLift = false;

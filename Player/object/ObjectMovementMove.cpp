@@ -60,8 +60,8 @@ cocos2d::Vec2 ObjectMovement::moveNormal(float d, float c, bool free)
     const data::ObjectData* definition = _object->getObjectData();
     const float o = _wallMoveSpeed->getCurrentValue();
     const float e = _wallFriction->getCurrentValue() * 0.1f;
-    const float F = _moveSpeed->getValue() * 0.01f;
-    const float U = _upDownMoveSpeed->getValue() * 0.01f;
+    const float F = moveSpeedValue() * 0.01f;
+    const float U = upDownMoveSpeedValue() * 0.01f;
     const cocos2d::Vec2 dir = getDirection();
     cocos2d::Vec2 result;
     if (!definition->getNormalAccelMove()) {

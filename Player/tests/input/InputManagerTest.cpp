@@ -216,6 +216,31 @@ TEST_F(InputManagerTest, AKeyReadFromTheMouseHoldsTowardsThePointer)
     GameManager::getInstance()->setCurrentScene(nullptr);
 }
 
+TEST_F(InputManagerTest, HeldKeysAnswerAsTheKeysAskedOneByOne)
+{
+    // Template 4 is the left mouse button.
+    load(1, {{kJump, 4, -1}, {kOk, 32 + 93, -1}, {kCancel, 32 + 94, -1}});
+    keyboard->getInputData(93)->down();
+    frame();
+    const int keys[] = {kOk, kCancel, -1, kJump};
+    auto expectOneByOne = [&](const InputManager::HeldKeys& found) {
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ((found.held >> i & 1u) != 0, keys[i] >= 0 && input->isPressed(keys[i], 0)) << i;
+    };
+    InputManager::HeldKeys found = input->heldKeys(keys, 4, 0);
+    EXPECT_EQ(found.held, 1u);
+    EXPECT_FALSE(found.pointing) << "a keyboard key holds every way";
+    expectOneByOne(found);
+    input->getInputDataRaw()->getMouse()->getInputData(0)->down();
+    found = input->heldKeys(keys, 4, 0);
+    EXPECT_EQ(found.held, 9u) << "a button pressed after the last question";
+    EXPECT_TRUE(found.pointing);
+    expectOneByOne(found);
+    keyboard->getInputData(93)->up();
+    EXPECT_EQ(input->heldKeys(keys, 4, 0).held, 8u) << "and a key released";
+    EXPECT_EQ(input->heldKeys(keys, 4, 1).held, 0u) << "player 1 has no controller yet";
+}
+
 TEST_F(InputManagerTest, TheLastKeyInUseDecidesWhetherAControllerIsInUse)
 {
     load(1, {{kJump, 32 + 93, -1}, {kCancel, 32 + 96, -1}});
