@@ -203,6 +203,8 @@ public:
         const auto* first = reinterpret_cast<const char*>(&_objectList);
         cocos2d::prefetchBytes(first, reinterpret_cast<const char*>(&_pairAreasInDirection + 1) - first);
     }
+    // Whether the object's list of touched slopes may hold slopes from the last step (wall instance).
+    bool mayHoldTouchedSlopes() const { return _touchedSlopesHeld; }
     // Whether preparePairs found hit or attack areas.
     bool hasPairAreas() const;
     // Whether the two objects' prepared areas can give any contact at all.

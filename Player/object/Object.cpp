@@ -474,6 +474,9 @@ void Object::prefetchUpdateCommands() const
         play->prefetchEntries();
     if (_objectMovement)
         _objectMovement->prefetchValues();
+    // The wall step empties the list of the slopes it touched last time.
+    if (_objectWallCollision && _objectWallCollision->mayHoldTouchedSlopes())
+        prefetchObject(getSlopeTouchedList());
     if (_player)
         _player->prefetchNodeChain();
 }
