@@ -68,8 +68,8 @@ struct SideProbe {
     // The sides on which a wall was found, once the limits enclose the centre.
     int foundSides() const
     {
-        return ((cx < left ? cx : left) >= minX ? kWallLeft : 0) | ((cy < down ? cy : down) >= minY ? kWallDown : 0) |
-               (maxX >= (cx > right ? cx : right) ? kWallRight : 0) | (maxY >= (cy > up ? cy : up) ? kWallUp : 0);
+        return (std::min(cx, left) >= minX ? kWallLeft : 0) | (std::min(cy, down) >= minY ? kWallDown : 0) |
+               (maxX >= std::max(cx, right) ? kWallRight : 0) | (maxY >= std::max(cy, up) ? kWallUp : 0);
     }
 };
 

@@ -474,7 +474,8 @@ void Object::prefetchUpdateCommands() const
         play->prefetchEntries();
     if (_objectMovement)
         _objectMovement->prefetchValues();
-    // The wall step empties the list of the slopes it touched last time.
+    // The wall step empties the list of the slopes it touched last time. (Its own prefetch of
+    // the rest comes at the step's start: asked this early, all of it costs more than it saves.)
     if (_objectWallCollision && _objectWallCollision->mayHoldTouchedSlopes())
         prefetchObject(getSlopeTouchedList());
     if (_player)
@@ -501,13 +502,13 @@ void Object::prefetchDisappearFields() const
     prefetchBytes(&mObjectData, 1);
 }
 
-void Object::prefetchCollisionField() const
+void Object::prefetchPairPassFields() const
 {
     prefetchBytes(&_objectCollision, 1);
     prefetchBytes(&_player, 1);
 }
 
-void Object::prefetchContactFields() const
+void Object::prefetchContactPassFields() const
 {
     prefetchBytes(&_objectCollision, 1);
     prefetchBytes(&mIsPortalWarped, 1);

@@ -479,8 +479,8 @@ public:
     // The same for the contact passes: the hit collision's and the player's pointers (the pair
     // pass) or the hit collision's pointer and the portal mark (the contact pass), then the hit
     // collision, and one record at a time of the look-up of the current animation direction.
-    void prefetchCollisionField() const;
-    void prefetchContactFields() const;
+    void prefetchPairPassFields() const;
+    void prefetchContactPassFields() const;
     void prefetchCollision() const;
     void prefetchCurrentDirectionLookup(int step) const;
 

@@ -58,7 +58,7 @@ bool takePair(CollisionNode* a, CollisionNode* b, PairSide& first, PairSide& sec
 void prefetchContactsAhead(cocos2d::__Array* objects, ssize_t index)
 {
     if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(index + 16)))
-        ahead->prefetchContactFields();
+        ahead->prefetchContactPassFields();
     if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(index + 8)))
         ahead->prefetchCollision();
 }
@@ -70,7 +70,7 @@ void prefetchPairsAhead(cocos2d::__Array* objects, ssize_t index)
 {
     constexpr ssize_t kStage = 8;
     if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(index + 4 * kStage)))
-        ahead->prefetchCollisionField();
+        ahead->prefetchPairPassFields();
     if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(index + 3 * kStage))) {
         ahead->prefetchCollision();
         ahead->prefetchCurrentDirectionLookup(0);
