@@ -819,11 +819,16 @@ PrimitiveNode* Player::getTimelinePrimitiveNode(int type, int index) const
     return static_cast<PrimitiveNode*>(list->getObjectAtIndex(index));
 }
 
-bool Player::displayCorners(AnimationTimeline* timeline, cocos2d::Vec2 corners[4]) const
+cocos2d::Mat4 Player::transformNodeToThis() const
+{
+    // The chain of nodes in between: no walk up to the world and back through an inverse.
+    return getTransformNode()->getNodeToParentTransform(this);
+}
+
+bool Player::displayCorners(AnimationTimeline* timeline, const cocos2d::Mat4& toNode, cocos2d::Vec2 corners[4]) const
 {
     if (!hasKeyframes(timeline) || !_basePlayer)
         return false;
-    const cocos2d::Mat4 toNode = getWorldToNodeTransform() * getTransformNode()->getNodeToWorldTransform();
     auto D = [&toNode](float x, float y) {
         cocos2d::Vec3 out;
         toNode.transformPoint(cocos2d::Vec3(x, y, 0.0f), &out);
@@ -867,13 +872,15 @@ void Player::createDisplayTimeline()
     if (!_basePlayer || !direction)
         return;
     PrimitiveManager* manager = PrimitiveManager::getInstance();
+    const cocos2d::Mat4 toNode = transformNodeToThis();
+    // The timelines of each type that show an area: one shape each.
     int used[kTimelineConnect + 1] = {0, 0, 0, 0};
     cocos2d::DictElement* element = nullptr;
     CCDICT_FOREACH(direction->getAnimationTimelineList(), element)
     {
         auto* timeline = static_cast<AnimationTimeline*>(element->getObject());
         cocos2d::Vec2 corners[4];
-        if (!displayCorners(timeline, corners))
+        if (!displayCorners(timeline, toNode, corners))
             continue;
         const int type = timeline->getTimelineInfoData()->getTimelineType();
         cocos2d::__Array* list = getTimelineList(type);
@@ -898,7 +905,7 @@ void Player::createDisplayTimeline()
     }
     for (int type = kTimelineWall; type <= kTimelineConnect; ++type) {
         cocos2d::__Array* list = getTimelineList(type);
-        while (list->count() > getTimelineCountMax(type)) {
+        while (list->count() > used[type]) {
             cocos2d::Ref* last = list->getObjectAtIndex(list->count() - 1);
             manager->removeFromParent(static_cast<cocos2d::Node*>(last));
             list->removeObjectAtIndex(list->count() - 1);
@@ -914,13 +921,14 @@ void Player::updateDisplayTimeline()
     AnimationDirection* direction = getCurrentDirection();
     if (!direction)
         return;
+    const cocos2d::Mat4 toNode = transformNodeToThis();
     int used[kTimelineConnect + 1] = {0, 0, 0, 0};
     cocos2d::DictElement* element = nullptr;
     CCDICT_FOREACH(direction->getAnimationTimelineList(), element)
     {
         auto* timeline = static_cast<AnimationTimeline*>(element->getObject());
         cocos2d::Vec2 corners[4];
-        if (!displayCorners(timeline, corners))
+        if (!displayCorners(timeline, toNode, corners))
             continue;
         const int type = timeline->getTimelineInfoData()->getTimelineType();
         PrimitiveNode* shape = getTimelinePrimitiveNode(type, used[type]++);

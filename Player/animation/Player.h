@@ -145,8 +145,10 @@ private:
     template <typename Found>
     void forEachTimelineQuad(int type, int bits, int margin, Found found);
     cocos2d::Vec2 toLayer(const cocos2d::Vec2& point) const;
+    // From the transform node's space to this node's, for the debug shapes.
+    cocos2d::Mat4 transformNodeToThis() const;
     // The corners of a timeline's debug shape in this node's space; false when it has no keyframes.
-    bool displayCorners(AnimationTimeline* timeline, cocos2d::Vec2 corners[4]) const;
+    bool displayCorners(AnimationTimeline* timeline, const cocos2d::Mat4& toNode, cocos2d::Vec2 corners[4]) const;
     void updateShaders();
     bool isAnyTimelineShapeVisible() const;
     void updateExecActionSprites(float dt);

@@ -453,8 +453,13 @@ void translateFromLeft(const Mat4& translation, Mat4& transform)
 
 Mat4 Node::getNodeToWorldTransform() const
 {
+    return getNodeToParentTransform(nullptr);
+}
+
+Mat4 Node::getNodeToParentTransform(const Node* ancestor) const
+{
     Mat4 transform = getNodeToParentTransform();
-    for (const Node* p = _parent; p; p = p->_parent) {
+    for (const Node* p = _parent; p && p != ancestor; p = p->_parent) {
         // Most holder nodes do not move their children: their product is skipped.
         const Mat4& parent = p->getNodeToParentTransform();
         if (p->_transformIsIdentity) {

@@ -206,6 +206,8 @@ public:
     virtual const Mat4& getNodeToParentTransform() const;
     virtual const Mat4& getParentToNodeTransform() const;
     virtual Mat4 getNodeToWorldTransform() const;
+    /** Up to the ancestor's own space; an ancestor not above the node, or nullptr, gives the world. */
+    Mat4 getNodeToParentTransform(const Node* ancestor) const;
     virtual Mat4 getWorldToNodeTransform() const;
     /** Applied in the node's own space before its own transform; nullptr removes it. */
     virtual void setAdditionalTransform(const Mat4* additionalTransform);

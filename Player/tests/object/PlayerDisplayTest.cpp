@@ -180,6 +180,45 @@ TEST_F(PlayerDisplayTest, EachAreaHasAHiddenShapeThatFollowsItsDirection)
     EXPECT_FALSE(inPrimList(hit));
 }
 
+TEST_F(PlayerDisplayTest, HiddenShapesTakeTheTurnBelowTheNodeButNotTheNodesOwnPlaceScaleOrTurn)
+{
+    auto firstHit = [this] {
+        return player->getTimelinePrimitiveNode(vexa::Player::kTimelineHit, 0)->getPolygon();
+    };
+    const std::vector<cocos2d::Vec2> still = firstHit();
+    ASSERT_EQ(still.size(), 4u);
+    EXPECT_NEAR(still[1].x - still[0].x, 8.0f, 1e-4f);
+    EXPECT_NEAR(still[1].y - still[0].y, 0.0f, 1e-4f);
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool turned;
+    };
+    const Case cases[] = {
+        {"the node moved", [this] { player->setPosition(cocos2d::Vec2(300.0f, 40.0f)); }, false},
+        {"the node scaled", [this] { player->setScaleX(2.0f); }, false},
+        {"the node turned", [this] { player->cocos2d::Node::setRotation(30.0f); }, false},
+        {"the nodes below turned", [this] { player->setRotation(90.0f); }, true},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        player->play(1, 1, false);
+        const std::vector<cocos2d::Vec2> corners = firstHit();
+        ASSERT_EQ(corners.size(), 4u) << c.change;
+        const cocos2d::Vec2 side = corners[1] - corners[0];
+        if (c.turned) {
+            EXPECT_NEAR(std::fabs(side.x), 0.0f, 1e-3f) << c.change;
+            EXPECT_NEAR(std::fabs(side.y), 8.0f, 1e-3f) << c.change;
+            continue;
+        }
+        for (size_t i = 0; i < corners.size(); ++i) {
+            EXPECT_NEAR(corners[i].x, still[i].x, 1e-3f) << c.change << ", corner " << i;
+            EXPECT_NEAR(corners[i].y, still[i].y, 1e-3f) << c.change << ", corner " << i;
+        }
+    }
+}
+
 TEST_F(PlayerDisplayTest, AShaderGoesThroughARenderTextureAndLeavesAfterItsFadeOut)
 {
     EXPECT_EQ(player->getShader(3), nullptr);
