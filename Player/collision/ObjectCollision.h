@@ -257,8 +257,8 @@ public:
     // The frame's wall step: the object's wall areas against the tiles after a move of
     // sceneMove (scene coordinates); nothing without wall areas.
     WallResult updateWall(const cocos2d::Vec2& sceneMove);
-    // Starts loading what the wall step writes that lies apart from this object: the areas'
-    // records and the object's slope lists.
+    // Starts loading what the wall step writes that lies apart from this object: the object's
+    // slope lists.
     void prefetchWallStep() const;
     // Empties the object's list of the slopes its areas touch (wall instance).
     void clearTouchedSlopes();
@@ -266,6 +266,7 @@ public:
     // a loop's track that they touch; nothing while a loop is being run.
     void updateLoopCourse();
     WallHitInfoGroup* getWallHitInfoGroup() const { return &_wallHitInfoGroup; }
+    // The areas where they were before the frame's move; after a wall step it holds only their union.
     WallHitInfoGroup* getOldWallHitInfoGroup() const { return &_oldWallHitInfoGroup; }
     // Lets the slopes take the object's first area: true when one corrected the move, which is
     // then the correction to add to the area.
@@ -353,6 +354,7 @@ private:
     // object to the next.
     struct StepLists {
         std::vector<WallHitInfo> records; // the current areas' records while a step runs
+        std::vector<WallHitInfo> formerRecords; // the former areas' records, the same way
         std::vector<Vertex4> quads;
         std::vector<TileWall> sweepTiles;
         std::vector<TileWall> aheadTiles;

@@ -381,9 +381,6 @@ int ObjectCollision::subStepCount(const cocos2d::Rect& box, const cocos2d::Rect&
 void ObjectCollision::prefetchWallStep() const
 {
     // Each is a block of its own on the heap, a wait of its own when the step first touches it.
-    constexpr size_t kRecordBytes = 4 * sizeof(WallHitInfo);
-    const std::vector<WallHitInfo>& records = _oldWallHitInfoGroup._wallHitInfoList;
-    prefetchBytes(records.data(), std::min(kRecordBytes, records.capacity() * sizeof(WallHitInfo)));
     if (_touchedSlopesHeld)
         prefetchObject(_object->getSlopeTouchedList());
     if (_passableSlopesHeld)
@@ -408,9 +405,11 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     quads.clear();
     _wallHitInfoGroup.remove();
     _oldWallHitInfoGroup.remove();
-    // The current areas' records last for the step only (reset empties them): meanwhile they live
-    // in the shared block, which stays in the cache from one object to the next.
+    // The areas' records last for the step only: meanwhile they live in shared blocks, which stay
+    // in the cache from one object to the next (reset empties the current ones).
     const SwappedList sharedRecords(_wallHitInfoGroup._wallHitInfoList, lists.records);
+    const SwappedList sharedFormerRecords(_oldWallHitInfoGroup._wallHitInfoList, lists.formerRecords);
+    _oldWallHitInfoGroup._wallHitInfoList.clear(); // the shared block still holds the last object's
     if (!_object->getTimelineList(0, quads)) {
         handOverSideLists();
         reset();
@@ -421,7 +420,6 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     // Where the areas were before the move: the side they arrived from decides one-way walls.
     for (Vertex4& quad : quads)
         quad -= layerMove;
-    _oldWallHitInfoGroup.addWallHitInfo(quads);
     // Candidates around the whole sweep of the frame, two units wider for the touch probes.
     cocos2d::Rect sweep = _wallHitInfoGroup.getRect();
     sweep.merge(moved(sweep, -layerMove.x, -layerMove.y));
@@ -434,6 +432,11 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     if (layer)
         layer->collectCollisionSlopes(_wallHitInfoGroup.getBoundMin(), _wallHitInfoGroup.getBoundMax(), layerMove,
                                       slopes);
+    // Only the slope checks read the former areas one by one; the rest of the step reads their union.
+    if (slopes.empty())
+        _oldWallHitInfoGroup.setUnionOf(quads);
+    else
+        _oldWallHitInfoGroup.addWallHitInfo(quads);
     cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
     if (slopes.empty() && passable && _passableSlopesHeld) {
         passable->removeAllObjects();
