@@ -244,7 +244,7 @@ bool ObjectCollision::applySlopeEffects(Object* object, cocos2d::__Array* slopes
     const data::ObjectData* definition = object->getObjectData();
     data::PlayObjectData* play = object->getPlayObjectData();
     for (ssize_t i = 0; slopes && i < slopes->count(); ++i) {
-        auto* slope = dynamic_cast<Slope*>(slopes->getObjectAtIndex(i));
+        auto* slope = static_cast<Slope*>(slopes->getObjectAtIndex(i)); // the list holds slopes only
         data::OthersSlopeData* data = slope ? slope->getSlopeData() : nullptr;
         if (!data || !appliesTo(definition, data->getPlayerFlag(), data->getEnemyFlag()))
             continue;
