@@ -5,6 +5,7 @@
 #include "../scene/FixtureGame.h"
 
 #include "animation/Player.h"
+#include "collision/ObjectCollision.h"
 #include "collision/Slope.h"
 #include "data/PlayObjectData.h"
 #include "data/PlayVariableData.h"
@@ -219,6 +220,42 @@ TEST_F(ObjectWallCollisionTest, ARunnerLandsOnARampAndWalksUpOntoThePlatform)
     EXPECT_GT(wall().getMinX(), 480.0f) << "past the ramp's top";
     ASSERT_TRUE(landOnTiles());
     EXPECT_FLOAT_EQ(wall().getMinY(), kHeight - 768.0f) << "on the platform";
+}
+
+TEST_F(ObjectWallCollisionTest, AfterAStepTheFormerAreasAreWhereTheAreasWereBeforeTheMove)
+{
+    // A ramp from (320, 928) up to (480, 768), far below the runner: a move up from near it finds
+    // the ramp close, a move from where it stands does not.
+    build("[" + placedJson(10, 1, 380, 300) + "," + slopeJson(1, 320, 928, 480, 768) + "]", "");
+    const struct {
+        const char* name;
+        cocos2d::Vec2 sceneMove;
+        bool slopeNear;
+    } cases[] = {
+        {"no slope near", cocos2d::Vec2(3, 0), false},
+        {"a slope near", cocos2d::Vec2(0, -560), true},
+    };
+    vexa::ObjectCollision* walls = runner()->getObjectWallCollision();
+    for (const auto& c : cases) {
+        std::vector<vexa::Vertex4> quads;
+        ASSERT_TRUE(runner()->getTimelineList(0, quads)) << c.name;
+        const cocos2d::Vec2 layerMove(c.sceneMove.x, -c.sceneMove.y);
+        const cocos2d::Rect now = vexa::Vertex4::getRectMerge(quads);
+        std::vector<vexa::Slope*> near;
+        layer->collectCollisionSlopes(now.origin, cocos2d::Vec2(now.getMaxX(), now.getMaxY()), layerMove, near);
+        ASSERT_EQ(!near.empty(), c.slopeNear) << c.name;
+        for (vexa::Vertex4& quad : quads)
+            quad -= layerMove;
+        vexa::WallHitInfoGroup* expected = vexa::WallHitInfoGroup::create(nullptr);
+        expected->addWallHitInfo(quads);
+
+        runner()->wallCollisionCorrection(c.sceneMove);
+        const vexa::WallHitInfoGroup* former = walls->getOldWallHitInfoGroup();
+        EXPECT_EQ(former->getRect(), expected->getRect()) << c.name;
+        EXPECT_EQ(former->getBoundMin(), expected->getBoundMin()) << c.name;
+        EXPECT_EQ(former->getBoundMax(), expected->getBoundMax()) << c.name;
+        EXPECT_EQ(former->getCenter(), expected->getCenter()) << c.name;
+    }
 }
 
 TEST_F(ObjectWallCollisionTest, AFastFallEndsExactlyOnAFloorWithoutPassingIt)
