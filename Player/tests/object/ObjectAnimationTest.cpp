@@ -18,9 +18,13 @@ using namespace scenetest;
 
 namespace {
 
-// One 32 x 32 still-image cell with a 16 x 32 wall area and an 8 x 8 hit area.
-const char* kAnimation = R"([{"id": 1, "name": "Hero", "type": 0, "memo": "",
-  "resourceInfoList": [{"id": 1, "image": true, "imageId": 1, "hdivCount": 1, "vdivCount": 1}],
+// One 32 x 32 still-image cell (the image cut into the given columns and rows) with a 16 x 32
+// wall area and an 8 x 8 hit area.
+std::string animationJson(int columns = 1, int rows = 1)
+{
+    return R"([{"id": 1, "name": "Hero", "type": 0, "memo": "",
+  "resourceInfoList": [{"id": 1, "image": true, "imageId": 1, "hdivCount": )" +
+           std::to_string(columns) + R"(, "vdivCount": )" + std::to_string(rows) + R"(}],
   "motionList": [{"id": 1, "name": "Stand", "infiniteLoop": true, "directionList": [{"id": 1, "name": "All",
     "autoGeneration": true, "resourceInfoId": 1,
     "frameList": [{"id": 0, "frameCount300": 30, "alpha": 255, "scalingX": 100, "scalingY": 100}],
@@ -29,6 +33,7 @@ const char* kAnimation = R"([{"id": 1, "name": "Hero", "type": 0, "memo": "",
         "height": 32, "valid": true, "interpType": 0, "backside": false}]},
       {"id": 2, "name": "Hit", "timelineType": 1, "areaList": [{"frame": 0, "x": 0, "y": 0, "width": 8,
         "height": 8, "valid": true, "interpType": 0, "backside": true}]}]}]}]}])";
+}
 
 // Tile cells "column,row" with the wall bits of their tileset cell (tileset 1: cell 0 solid, cell 1
 // open on top only).
@@ -45,11 +50,12 @@ class ObjectAnimationTest : public SceneTest {
 protected:
     void SetUp() override { build("", {}, 0.0); }
     // The hero at scene (100, 100) with extra definition members, on a layer of tiles.
-    void build(const std::string& extra, const std::vector<std::array<int, 3>>& tiles, double gravity)
+    void build(const std::string& extra, const std::vector<std::array<int, 3>>& tiles, double gravity,
+               const std::string& animations = animationJson())
     {
         TearDown();
         GameParts game;
-        game.animations = kAnimation;
+        game.animations = animations;
         game.images = R"([{"id": 1, "name": "Hero", "filename": "img/hero.png", "srcFilename": "",
                            "horzDivCount": 1, "vertDivCount": 1}])";
         game.objects = "[" + objectJson(1, R"([{"id": 1, "name": "A", "objCommandList": [], "animMotionId": 1,
@@ -108,6 +114,20 @@ TEST_F(ObjectAnimationTest, TheActionsMotionPlaysAndTheWallAreaFollowsTheObject)
     ASSERT_EQ(walls.size(), 1u);
     EXPECT_FLOAT_EQ(walls[0].getRect().origin.x - before.origin.x, 3.0f) << "the area moved with the object";
     EXPECT_FLOAT_EQ(walls[0].getRect().origin.y, before.origin.y);
+}
+
+TEST_F(ObjectAnimationTest, AnImageCutIntoNoColumnsOrRowsHasNoCellButKeepsItsAreas)
+{
+    struct Case {
+        int columns, rows;
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 0}, Case{0, 0}}) {
+        build("", {}, 0.0, animationJson(c.columns, c.rows));
+        tick(_scene, 3);
+        EXPECT_EQ(object->getPlayer()->getCurrentActionNo(), 1) << c.columns << " x " << c.rows;
+        EXPECT_FLOAT_EQ(wallBox().size.width, 16.0f) << c.columns << " x " << c.rows;
+        EXPECT_FLOAT_EQ(wallBox().size.height, 32.0f) << c.columns << " x " << c.rows;
+    }
 }
 
 TEST_F(ObjectAnimationTest, RealPositionsAreExactWhileDrawingAtWholeUnits)
