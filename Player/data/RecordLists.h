@@ -4,7 +4,6 @@
 
 #include "data/EngineTypes.h"
 
-#include <functional>
 #include <typeinfo>
 
 namespace vexa {
