@@ -1,13 +1,14 @@
-# Optimised GCC builds of the runtime are guided by a profile. A second build tree builds the
+# Optimised GCC builds of the runtime can be guided by a profile (off by default: it compiles the
+# runtime twice and plays the benchmark scenes in between). A second build tree builds the
 # runtime with counters and plays the benchmark scenes (objects running action programs, moving,
 # colliding with walls, tiles and slopes, and animating: the frame loop of every game); this
 # build then lays out, inlines and unrolls the runtime's code by what the counters saw. Code the
 # scenes never ran is compiled as it would be without a profile.
 #
 # A file is compiled with the profile of its time: a clean build uses a fresh profile throughout,
-# while an incremental build does not recompile unchanged files because the counts moved. Turn
-# the option off for quick edit-and-test rounds.
-option(TESSAL_PLAYER_PROFILE_GUIDED "Optimise the runtime by a profile of the benchmark scenes" ON)
+# while an incremental build does not recompile unchanged files because the counts moved. Turn it
+# on for release builds of the runtime.
+option(TESSAL_PLAYER_PROFILE_GUIDED "Optimise the runtime by a profile of the benchmark scenes" OFF)
 # Set only in the counting tree.
 option(TESSAL_PLAYER_PROFILE_COUNTING "Build the runtime with profile counters" OFF)
 
