@@ -24,14 +24,14 @@ QJsonObject box(int id, double x, double y, double width, double height)
              { "x", x }, { "y", y }, { "width", width }, { "height", height } };
 }
 
-QJsonObject link(int id, int from, int to, const QJsonArray &factors = { -1, -1 })
+QJsonObject actionLink(int id, int from, int to, const QJsonArray &factors = { -1, -1 })
 {
     return { { "id", id }, { "typeIdPair", QJsonArray { QJsonArray { 0, from, -1 }, QJsonArray { 0, to, -1 } } },
              { "inputConditionList", QJsonArray() }, { "linkConditionList", QJsonArray() },
              { "coordList", QJsonArray { QJsonArray { 0, 0 }, QJsonArray { 1, 1 } } }, { "endPointFactor", factors } };
 }
 
-QJsonObject objectJson(const QJsonArray &actions, const QJsonArray &links, int initialActionId = -1)
+QJsonObject programJson(const QJsonArray &actions, const QJsonArray &links, int initialActionId = -1)
 {
     QJsonObject json { { "id", 5 }, { "name", "object" }, { "initialActionId", initialActionId },
                        { "actionList", actions }, { "actionLinkList", links },
@@ -86,8 +86,8 @@ protected:
 
 TEST_F(ActionGraphTest, CrossPointsOnRoundedInitialBoxesAndOnBoxCentres)
 {
-    load(objectJson({ box(1, 0, 0, 30, 10), box(2, 100, 0, 40, 60), box(3, 0, 100, 7, 5) },
-                    { link(1, 1, 2), link(2, 3, 2) }, 1));
+    load(programJson({ box(1, 0, 0, 30, 10), box(2, 100, 0, 40, 60), box(3, 0, 100, 7, 5) },
+                    { actionLink(1, 1, 2), actionLink(2, 3, 2) }, 1));
     EXPECT_EQ(ActionLinkGeometry::cornerRadius(30, 10), 5.0f);
     EXPECT_EQ(ActionLinkGeometry::cornerRadius(40, 60), 8.0f);
     EXPECT_TRUE(object->getActionGroupCoord(Gui::TypeAction, 1, -1).initialAction);
@@ -116,8 +116,8 @@ TEST_F(ActionGraphTest, CrossPointsOnRoundedInitialBoxesAndOnBoxCentres)
 
 TEST_F(ActionGraphTest, AutomaticLinksBetweenTheSameBoxesFanOutTwentyDegreesApart)
 {
-    load(objectJson({ box(1, 0, 0, 64, 64), box(2, 300, 0, 64, 64) },
-                    { link(1, 1, 2), link(2, 1, 2), link(5, 1, 2), link(6, 1, 2, { 1350, -1 }) }));
+    load(programJson({ box(1, 0, 0, 64, 64), box(2, 300, 0, 64, 64) },
+                    { actionLink(1, 1, 2), actionLink(2, 1, 2), actionLink(5, 1, 2), actionLink(6, 1, 2, { 1350, -1 }) }));
     joinCentres(object);
     auto angles = [this](bool destination) {
         QList<long> result;
@@ -144,11 +144,11 @@ TEST_F(ActionGraphTest, AutomaticLinksBetweenTheSameBoxesFanOutTwentyDegreesApar
 
 TEST_F(ActionGraphTest, LinksAreListedByTheirEndsAndBoxesFaceEachOther)
 {
-    QJsonObject shortcutLink = link(3, 2, 1);
+    QJsonObject shortcutLink = actionLink(3, 2, 1);
     shortcutLink.insert("typeIdPair", QJsonArray { QJsonArray { 0, 2, 0 }, QJsonArray { 0, 1, -1 } });
     QJsonObject withShortcut = box(2, 200, 20, 64, 64);
     withShortcut.insert("shortcutList", QJsonArray { QJsonObject { { "x", 5.0 }, { "y", 6.0 }, { "width", 7.0 }, { "height", 8.0 } } });
-    load(objectJson({ box(1, 0, 0, 64, 64), withShortcut }, { link(1, 1, 2), link(2, 1, 2), shortcutLink }, 1));
+    load(programJson({ box(1, 0, 0, 64, 64), withShortcut }, { actionLink(1, 1, 2), actionLink(2, 1, 2), shortcutLink }, 1));
 
     auto ids = [](const QList<ObjActionLink *> &links) {
         QList<int> result;
@@ -181,7 +181,7 @@ TEST_F(ActionGraphTest, LinksAreListedByTheirEndsAndBoxesFaceEachOther)
 
 TEST_F(ActionGraphTest, PointAndFactorEditsPushOnlyWhatChangedAndUndo)
 {
-    load(objectJson({ box(1, 0, 0, 64, 64), box(2, 300, 0, 64, 64) }, { link(1, 1, 2) }));
+    load(programJson({ box(1, 0, 0, 64, 64), box(2, 300, 0, 64, 64) }, { actionLink(1, 1, 2) }));
     ObjActionLink *l = object->getActionLink(1);
 
     undoRedo.beginSequence("drag");
@@ -211,7 +211,7 @@ TEST_F(ActionGraphTest, ShortcutEditsAreCheckedAndLinkRecordsDeleteWithUndo)
 {
     QJsonObject action = box(1, 0, 0, 64, 64);
     action.insert("shortcutList", QJsonArray { QJsonObject { { "x", 1.0 } }, QJsonObject { { "x", 2.0 } } });
-    load(objectJson({ action, box(2, 300, 0, 64, 64) }, { link(1, 1, 2), link(2, 2, 1) }));
+    load(programJson({ action, box(2, 300, 0, 64, 64) }, { actionLink(1, 1, 2), actionLink(2, 2, 1) }));
     {
         MessageCapture messages;
         object->getAction(1)->setShortcutValue(5, 2, "x", 3.0);
@@ -246,7 +246,7 @@ TEST_F(ActionGraphTest, ShortcutEditsAreCheckedAndLinkRecordsDeleteWithUndo)
 
 TEST_F(ActionGraphTest, LinkQueriesCompareWhatABunchLinkMayStandFor)
 {
-    load(objectJson({ box(1, 0, 0, 64, 64), box(2, 300, 0, 64, 64) }, { link(1, 1, 2), link(2, 2, 1) }));
+    load(programJson({ box(1, 0, 0, 64, 64), box(2, 300, 0, 64, 64) }, { actionLink(1, 1, 2), actionLink(2, 2, 1) }));
     QList<ObjActionLink> links = object->actionLinkList;
     links[0].setField("visible", false);
     links[1].setField("visible", false);
@@ -320,7 +320,7 @@ TEST(ObjectUpkeepTest, OwnerIdsMapToWhereTheirSwitchesAreLookedUp)
 
 TEST_F(ActionGraphTest, ReversingALinkTwiceRestoresItAndUndoes)
 {
-    load(objectJson({ box(1, 0, 0, 64, 64), box(2, 300, 0, 64, 64) }, { link(1, 1, 2, { 3, 7 }) }));
+    load(programJson({ box(1, 0, 0, 64, 64), box(2, 300, 0, 64, 64) }, { actionLink(1, 1, 2, { 3, 7 }) }));
     ObjActionLink loose = object->actionLinkList.first();
     loose.ends[0] = { 0, 5, 1 };
     loose.ends[1] = { 2, 9, -1 };

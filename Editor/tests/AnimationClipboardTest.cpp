@@ -2,6 +2,7 @@
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
 #include "UndoRedo.h"
+#include "AnimationPartFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +16,13 @@
 
 namespace {
 
-AnimFrame frame(int id, int count, int tileX = 0, int tileY = 0)
+// A frame showing the cell of the sheet at column tileX, row tileY.
+AnimFrame tileFrame(int id, int count, int tileX, int tileY)
 {
-    AnimFrame f;
-    f.setField("id", id);
-    f.setField("frameCount300", count);
+    AnimFrame f = frame(id, count);
     f.setField("imageTileX", tileX);
     f.setField("imageTileY", tileY);
     return f;
-}
-
-AnimResourceInfo sheet(int id, int imageId, int columns, int rows)
-{
-    AnimResourceInfo info;
-    info.setField("id", id);
-    info.setField("image", true);
-    info.setField("imageId", imageId);
-    info.setField("hdivCount", columns);
-    info.setField("vdivCount", rows);
-    return info;
 }
 
 AnimDirection::TimelineInfo track(int id, const QString &name, int type, const QList<int> &frames)
@@ -86,7 +75,7 @@ protected:
         // The source draws from image 7 cut 4x2 (its info id 5) and image 8.
         source = add(3, AnimationData::Motion);
         source->resourceInfoList = { sheet(4, 8, 2, 2), sheet(5, 7, 4, 2) };
-        source->motionList = { motion(1, "walk", { direction(1, "left", 5, { frame(1, 10, 3, 1), frame(2, 20, 1, 1) }),
+        source->motionList = { motion(1, "walk", { direction(1, "left", 5, { tileFrame(1, 10, 3, 1), tileFrame(2, 20, 1, 1) }),
                                                    direction(2, "right", -1, {}) }) };
         source->motionList[0].directionList[0].timelineInfoList = { track(1, "wall", 0, { 0, 2, 5 }),
                                                                     track(2, "link", 3, { 1 }) };
@@ -283,14 +272,6 @@ TEST_F(AnimationClipboardTest, KeyframesAreCopiedFromOneTrackRelativeToTheFirst)
 
 namespace {
 
-QList<int> lengths(const QList<AnimFrame> &frames)
-{
-    QList<int> result;
-    for (const AnimFrame &f : frames)
-        result.append(f.frameCount300());
-    return result;
-}
-
 QList<int> cells(const QList<AnimArea> &areas)
 {
     QList<int> result;
@@ -303,7 +284,7 @@ QByteArray framesText(const QList<int> &durations)
 {
     QStringList texts;
     for (int i = 0; i < durations.size(); i++)
-        texts.append(frame(50 + i, durations[i], 1, 0).toJson());
+        texts.append(tileFrame(50 + i, durations[i], 1, 0).toJson());
     return ("[" + texts.join(",") + "]").toUtf8();
 }
 

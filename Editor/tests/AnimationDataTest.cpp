@@ -1,6 +1,7 @@
 #include "ProjectData/AnimationData.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
+#include "AnimationPartFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,12 @@
 
 namespace {
 
-std::unique_ptr<AnimationData> read(const QString &text)
+std::unique_ptr<AnimationData> readAnimation(const QString &text)
 {
     return std::unique_ptr<AnimationData>(AnimationData::fromJson(text));
 }
 
-std::unique_ptr<AnimationData> read(const QJsonObject &json)
+std::unique_ptr<AnimationData> readAnimation(const QJsonObject &json)
 {
     return std::unique_ptr<AnimationData>(AnimationData::fromJson(JsonWrapper(json)));
 }
@@ -26,14 +27,6 @@ std::unique_ptr<AnimationData> read(const QJsonObject &json)
 QString nodeText(const AnimationData &animation, bool excludeUnused = false)
 {
     return animation.toJson(QString(), "\t\"folder\": false", false, excludeUnused);
-}
-
-AnimFrame frame(int id, int count)
-{
-    AnimFrame f;
-    f.setField("id", id);
-    f.setField("frameCount300", count);
-    return f;
 }
 
 const char *const kMotionText =
@@ -136,10 +129,10 @@ TEST(AnimationDataTest, EqualityLeavesOutIdsOfPositionAndCachedImages)
 
 TEST(AnimationDataTest, MotionAnimationWritesTheGoldenTextAndReadsItBack)
 {
-    auto animation = read(QString(kMotionText));
+    auto animation = readAnimation(QString(kMotionText));
     ASSERT_TRUE(animation);
     EXPECT_EQ(nodeText(*animation), kMotionText);
-    auto again = read(nodeText(*animation));
+    auto again = readAnimation(nodeText(*animation));
     ASSERT_TRUE(again);
     EXPECT_TRUE(*again == *animation);
     EXPECT_EQ(animation->memo, "a \"quoted\"\tmemo\n");
@@ -150,7 +143,7 @@ TEST(AnimationDataTest, OlderActionListIsReadAndWrittenAsMotionList)
 {
     QJsonObject json = QJsonDocument::fromJson(QByteArray(kMotionText)).object();
     json.insert("actionList", json.take("motionList"));
-    auto animation = read(json);
+    auto animation = readAnimation(json);
     ASSERT_TRUE(animation);
     EXPECT_EQ(animation->motionList.size(), 1);
     const QJsonObject written = QJsonDocument::fromJson(nodeText(*animation).toUtf8()).object();
@@ -160,7 +153,7 @@ TEST(AnimationDataTest, OlderActionListIsReadAndWrittenAsMotionList)
 
 TEST(AnimationDataTest, EffectAnimationKeepsOptionalKeysAtDefaultsAndWritesThemAll)
 {
-    auto bare = read(QJsonObject { { "id", 4 }, { "name", "Fx" }, { "type", 1 } });
+    auto bare = readAnimation(QJsonObject { { "id", 4 }, { "name", "Fx" }, { "type", 1 } });
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->originType, 0);
     EXPECT_TRUE(bare->resourceInfoList.isEmpty());
@@ -197,7 +190,7 @@ TEST(AnimationDataTest, EffectAnimationKeepsOptionalKeysAtDefaultsAndWritesThemA
     EXPECT_EQ(nodeText(effect), golden.arg(4));
     EXPECT_EQ(nodeText(effect, true), golden.arg(-1)) << "a sound the frame does not play is written as none";
     EXPECT_EQ(effect.frameList[0].intField("playSeId"), 4);
-    auto again = read(nodeText(effect));
+    auto again = readAnimation(nodeText(effect));
     ASSERT_TRUE(again);
     EXPECT_TRUE(*again == effect);
     EXPECT_EQ(again->imageWidth, 64);
@@ -206,7 +199,7 @@ TEST(AnimationDataTest, EffectAnimationKeepsOptionalKeysAtDefaultsAndWritesThemA
 TEST(AnimationDataTest, ParticleLayersFolderNodesAndUnreadableNodes)
 {
     const QJsonObject layer { { "id", 6 }, { "emitVolume", 2.9 }, { "templateId", -3 } };
-    auto particle = read(QJsonObject { { "id", 5 }, { "name", "Sparks" }, { "type", 2 }, { "particleList", QJsonArray { layer, 7 } } });
+    auto particle = readAnimation(QJsonObject { { "id", 5 }, { "name", "Sparks" }, { "type", 2 }, { "particleList", QJsonArray { layer, 7 } } });
     ASSERT_TRUE(particle);
     ASSERT_EQ(particle->particleList.size(), 1) << "a layer that is no object is left out";
     const AnimParticle &read0 = particle->particleList[0];
@@ -214,21 +207,21 @@ TEST(AnimationDataTest, ParticleLayersFolderNodesAndUnreadableNodes)
     EXPECT_EQ(read0.intField("emitVolume"), 2);
     EXPECT_EQ(read0.doubleField("startRotationWidthDispersion"), 15.0) << "read only when present";
     EXPECT_EQ(read0.doubleField("speed"), 0.0) << "read always";
-    auto again = read(nodeText(*particle));
+    auto again = readAnimation(nodeText(*particle));
     ASSERT_TRUE(again);
     EXPECT_TRUE(*again == *particle);
     EXPECT_EQ(nodeText(*again), nodeText(*particle));
 
-    auto folder = read(QJsonObject { { "id", 9 }, { "name", "Enemies" }, { "folder", true }, { "memo", "m" }, { "type", 2 } });
+    auto folder = readAnimation(QJsonObject { { "id", 9 }, { "name", "Enemies" }, { "folder", true }, { "memo", "m" }, { "type", 2 } });
     ASSERT_TRUE(folder);
     EXPECT_EQ(folder->type, 0) << "of a folder only id, name and memo are read";
     EXPECT_EQ(folder->memo, "m");
     EXPECT_EQ(folder->toJson(QString(), "\t\"folder\": true", true, false),
               "{\n\t\"id\": 9,\n\t\"name\": \"Enemies\",\n\t\"folder\": true\n}");
 
-    EXPECT_FALSE(read(QJsonObject { { "id", 1 }, { "name", "x" } })) << "a motion animation needs its lists";
-    EXPECT_FALSE(read(QJsonObject { { "id", 1 }, { "type", 2 } }));
-    EXPECT_FALSE(read(QString("[1]")));
+    EXPECT_FALSE(readAnimation(QJsonObject { { "id", 1 }, { "name", "x" } })) << "a motion animation needs its lists";
+    EXPECT_FALSE(readAnimation(QJsonObject { { "id", 1 }, { "type", 2 } }));
+    EXPECT_FALSE(readAnimation(QString("[1]")));
 }
 
 TEST(AnimationDataTest, DirectionsKeepTheFirstTimelineOfAnIdAndLoseOnlyBadFrames)

@@ -4,6 +4,8 @@
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
+#include "AnimationPartFixture.h"
+#include "PropertyHashFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +16,10 @@
 
 namespace {
 
-PropertyHash hash(std::initializer_list<std::pair<QString, QVariant>> entries)
+// A frame moved x to the right.
+AnimFrame movedFrame(int id, int count, double x)
 {
-    PropertyHash target;
-    for (const auto &entry : entries)
-        target.insert(entry.first, entry.second);
-    return target;
-}
-
-AnimFrame frame(int id, int count, double x = 0.0)
-{
-    AnimFrame f;
-    f.setField("id", id);
-    f.setField("frameCount300", count);
+    AnimFrame f = frame(id, count);
     f.setField("offsetX", x);
     return f;
 }
@@ -49,7 +42,7 @@ AnimMotion motion(int id, const QString &name)
     AnimDirection d;
     d.setField("id", 1);
     d.setField("resourceInfoId", 1);
-    d.frameList = { frame(1, 10, 0.0), frame(2, 10, 10.0), frame(3, 5, 20.0) };
+    d.frameList = { movedFrame(1, 10, 0.0), movedFrame(2, 10, 10.0), movedFrame(3, 5, 20.0) };
     AnimDirection::TimelineInfo wall;
     wall.setField("id", 1);
     wall.setField("timelineType", 0);
@@ -220,7 +213,7 @@ TEST_F(AnimationEditTest, StructuralEditsUndoExactly)
 
 TEST_F(AnimationEditTest, FrameReplacementKeepsTheIdAndTypeChangeIsUndoable)
 {
-    AnimFrame source = frame(99, 42, 3.5);
+    AnimFrame source = movedFrame(99, 42, 3.5);
     push(hash({ { "target", "set" }, { "motionId", 1 }, { "directionId", 1 }, { "frameId", 2 }, { "srcFrameId", 2 },
                 { "dstFrameId", 2 } }), source.toJson());
     EXPECT_EQ(direction().frameList[1].id(), 2);

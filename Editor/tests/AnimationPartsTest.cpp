@@ -5,6 +5,7 @@
 #include "ProjectData/ObjectData.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
+#include "AnimationPartFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +15,6 @@
 #include <QUndoStack>
 
 namespace {
-
-AnimFrame frame(int id, int count)
-{
-    AnimFrame f;
-    f.setField("id", id);
-    f.setField("frameCount300", count);
-    return f;
-}
-
-AnimResourceInfo sheet(int id, int imageId, int columns, int rows)
-{
-    AnimResourceInfo info;
-    info.setField("id", id);
-    info.setField("image", true);
-    info.setField("imageId", imageId);
-    info.setField("hdivCount", columns);
-    info.setField("vdivCount", rows);
-    return info;
-}
 
 AnimResourceInfo animOnly(int id, int animOnlyId)
 {
@@ -45,14 +27,6 @@ QVariantList entry(const AnimResourceInfo &info)
 {
     return { info.id(), info.boolField("image"), info.intField("imageId"), info.intField("hdivCount"),
              info.intField("vdivCount") };
-}
-
-QList<int> lengths(const QList<AnimFrame> &frames)
-{
-    QList<int> result;
-    for (const AnimFrame &f : frames)
-        result.append(f.frameCount300());
-    return result;
 }
 
 QList<int> timelineIds(const AnimDirection &direction)

@@ -2,20 +2,13 @@
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
 #include "UndoRedo.h"
+#include "AnimationPartFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QUndoStack>
 
 namespace {
-
-AnimFrame frame(int id, int count)
-{
-    AnimFrame f;
-    f.setField("id", id);
-    f.setField("frameCount300", count);
-    return f;
-}
 
 AnimDirection::TimelineInfo track(int id, int type, const QList<int> &frames)
 {

@@ -2,6 +2,8 @@
 
 #include "ProjectData/ObjCommand.h"
 
+#include <QJsonObject>
+
 // A bare command of one type, which placed instances may or may not set for themselves.
 inline ObjCommand makeCommand(int id, int type, bool configurable)
 {
@@ -10,4 +12,11 @@ inline ObjCommand makeCommand(int id, int type, bool configurable)
     command.setField("commandType", type);
     command.setField("instanceConfigurable", configurable);
     return command;
+}
+
+// The JSON of a command that runs an action of an object.
+inline QJsonObject runAction(int id, int objectId, int actionId)
+{
+    return { { "id", id }, { "commandType", 40 },
+             { "actionExec", QJsonObject { { "objectId", objectId }, { "actionId", actionId } } } };
 }

@@ -4,6 +4,7 @@
 #include "tool/DataSupport.h"
 #include "tool/FontSupport.h"
 #include "tool/JsonWrapper.h"
+#include "SystemFont.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-const char *const kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 class FontDataTest : public ::testing::Test
 {

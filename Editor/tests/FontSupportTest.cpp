@@ -2,6 +2,7 @@
 
 #include "MessageCapture.h"
 #include "ProjectData.h"
+#include "SystemFont.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,6 @@
 
 namespace {
 
-const char *const kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char *const kTestFamily = "Tessal Sans";
 // As long as the system font's family, so that the renamed file keeps its table offsets.
 const char *const kOtherFamily = "Tessal Next";

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::unique_ptr<InputMappingData> read(const QJsonObject &member)
+std::unique_ptr<InputMappingData> readInputMapping(const QJsonObject &member)
 {
     return std::unique_ptr<InputMappingData>(InputMappingData::fromJson(JsonWrapper(QJsonDocument(member))));
 }
@@ -36,7 +36,7 @@ TEST(InputMappingDataTest, EmptyRecordIsWrittenInItsExactForm)
 
 TEST(InputMappingDataTest, UserKeysAreStoredAndDefaultKeysRebuilt)
 {
-    auto data = read({ { "operationKeyList", QJsonArray { QJsonObject { { "id", 1000 }, { "name", "Dash \"fast\"" } },
+    auto data = readInputMapping({ { "operationKeyList", QJsonArray { QJsonObject { { "id", 1000 }, { "name", "Dash \"fast\"" } },
                                                           QJsonObject { { "id", 1001 } } } },
                        { "inputMappingList", QJsonArray() } });
     ASSERT_TRUE(data);
@@ -60,7 +60,7 @@ TEST(InputMappingDataTest, OlderMappingFormsAreReadAndWrittenInTheCurrentOne)
     unknown.insert("name", "Dodge");
     QJsonObject again = unknown;
     again.insert("id", 3);
-    auto data = read({ { "inputMappingList", QJsonArray { legacy, unknown, again } } });
+    auto data = readInputMapping({ { "inputMappingList", QJsonArray { legacy, unknown, again } } });
     ASSERT_TRUE(data);
     EXPECT_EQ(data->inputMappingList.at(0).keyId, 9);
     EXPECT_EQ(data->inputMappingList.at(0).custom1Input, 3);
@@ -74,13 +74,13 @@ TEST(InputMappingDataTest, OlderMappingFormsAreReadAndWrittenInTheCurrentOne)
     QJsonObject broken = mappingJson(4);
     broken.remove("diInput");
     MessageCapture messages;
-    EXPECT_FALSE(read({ { "inputMappingList", QJsonArray { broken } } }));
+    EXPECT_FALSE(readInputMapping({ { "inputMappingList", QJsonArray { broken } } }));
     EXPECT_EQ(messages.count("InputMappingData::fromJson"), 1);
 }
 
 TEST(InputMappingDataTest, DefaultMappingsResolveKeyboardNamesToKeys)
 {
-    auto data = read(QJsonObject());
+    auto data = readInputMapping(QJsonObject());
     ASSERT_TRUE(data);
     ASSERT_EQ(data->inputMappingList.size(), 22);
     const InputMapping &first = data->inputMappingList.first();

@@ -6,6 +6,7 @@
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
+#include "JsonTextFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -108,14 +109,6 @@ const KindCase kKinds[] = {
     { 1203, "custom", "customId valueJson" },
 };
 
-QJsonObject parse(const QString &text)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << text.toStdString();
-    return document.object();
-}
-
 // The keys of an object's text in the order written.
 QStringList keysInOrder(const QString &text)
 {
@@ -138,7 +131,7 @@ QJsonValue changed(const QJsonValue &value, int seed)
     return value.toDouble() + seed;
 }
 
-std::unique_ptr<ObjCommand> read(const QJsonObject &json)
+std::unique_ptr<ObjCommand> readCommand(const QJsonObject &json)
 {
     return std::unique_ptr<ObjCommand>(ObjCommand::fromJson(JsonWrapper(json)));
 }
@@ -159,7 +152,7 @@ TEST(ObjCommandTest, EveryKindWritesItsPayloadInGoldenKeyOrderAndReadsBackEqual)
         SCOPED_TRACE(kind.key);
         ObjCommand fresh;
         fresh.setField("commandType", kind.type);
-        const QJsonObject defaults = parse(fresh.toJson());
+        const QJsonObject defaults = parsed(fresh.toJson());
         ASSERT_TRUE(defaults.contains(kind.key));
         const QString written = fresh.toJson();
         const QStringList golden = QString(kind.keys).split(' ', Qt::SkipEmptyParts);
@@ -176,16 +169,16 @@ TEST(ObjCommandTest, EveryKindWritesItsPayloadInGoldenKeyOrderAndReadsBackEqual)
         const QJsonValue payloadValue = kind.type == 32
                 ? QJsonValue(QJsonArray { QJsonObject { { "swtch", false }, { "objectId", 4 }, { "itemId", 9 } } })
                 : QJsonValue(payload);
-        auto command = read(commandJson(kind.type, kind.key, payloadValue));
+        auto command = readCommand(commandJson(kind.type, kind.key, payloadValue));
         ASSERT_TRUE(command);
-        const QJsonObject again = parse(command->toJson());
+        const QJsonObject again = parsed(command->toJson());
         if (kind.type == 19) {
             EXPECT_EQ(again.value(kind.key).toObject().value("filterEffect").toObject().value("imageId").toInt(),
                       payload.value("filterEffect").toObject().value("imageId").toInt());
         } else {
             EXPECT_EQ(again.value(kind.key), payloadValue);
         }
-        auto reread = read(again);
+        auto reread = readCommand(again);
         ASSERT_TRUE(reread);
         EXPECT_TRUE(*reread == *command);
         EXPECT_EQ(reread->toJson(), command->toJson()) << "a second round is byte-identical";
@@ -196,7 +189,7 @@ TEST(ObjCommandTest, EveryKindWritesItsPayloadInGoldenKeyOrderAndReadsBackEqual)
 TEST(ObjCommandTest, KindsWithoutPayloadWriteTheFourCommonKeysOnly)
 {
     for (int type : { 22, 60, -1, 6, 999 }) {
-        auto command = read(commandJson(type, "wait", QJsonObject { { "duration300", 5 } }));
+        auto command = readCommand(commandJson(type, "wait", QJsonObject { { "duration300", 5 } }));
         ASSERT_TRUE(command);
         EXPECT_EQ(command->commandType(), type);
         EXPECT_EQ(keysInOrder(command->toJson()), (QStringList { "id", "commandType", "ignored", "instanceConfigurable" }));
@@ -212,18 +205,18 @@ TEST(ObjCommandTest, KindsWithoutPayloadWriteTheFourCommonKeysOnly)
 
 TEST(ObjCommandTest, EnvelopeReadsAbsentMembersAsZeroAndKeepsPayloadDefaults)
 {
-    EXPECT_FALSE(read(QJsonObject()) == nullptr);
+    EXPECT_FALSE(readCommand(QJsonObject()) == nullptr);
     std::unique_ptr<ObjCommand> none(ObjCommand::fromJson(JsonWrapper(QJsonValue(5))));
     EXPECT_FALSE(none) << "a number is no command";
 
-    auto bare = read(QJsonObject { { "commandType", 34 } });
+    auto bare = readCommand(QJsonObject { { "commandType", 34 } });
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->id(), 0);
     EXPECT_FALSE(bare->boolField("instanceConfigurable"));
     EXPECT_EQ(bare->payload()->intField("duration300"), 0) << "the wait payload keeps its defaults";
     EXPECT_TRUE(bare->payload()->boolField("stopGame"));
 
-    auto kindZero = read(QJsonObject { { "id", 2 } });
+    auto kindZero = readCommand(QJsonObject { { "id", 2 } });
     EXPECT_EQ(kindZero->commandType(), 0) << "a command without a type is a template move";
 }
 
@@ -269,7 +262,7 @@ TEST(ObjCommandTest, AbsentPayloadKeysReadAsZeroUnlessReadOnlyWhenPresent)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.key);
-        auto command = read(commandJson(c.type, c.key, c.payload));
+        auto command = readCommand(commandJson(c.type, c.key, c.payload));
         ASSERT_TRUE(command && command->payload());
         for (auto it = c.expected.begin(); it != c.expected.end(); ++it)
             EXPECT_EQ(command->payload()->field(it.key()), it.value()) << it.key().toStdString();
@@ -278,16 +271,16 @@ TEST(ObjCommandTest, AbsentPayloadKeysReadAsZeroUnlessReadOnlyWhenPresent)
 
 TEST(ObjCommandTest, UnreadablePayloadsKeepTheKindDefaultsAndEmptyKindsAlwaysRead)
 {
-    auto number = read(commandJson(7, "layerMove", 5));
+    auto number = readCommand(commandJson(7, "layerMove", 5));
     EXPECT_EQ(number->payload()->intField("layerIndex"), -1);
-    auto reset = read(commandJson(32, "switchVariableReset", QJsonArray { 3 }));
+    auto reset = readCommand(commandJson(32, "switchVariableReset", QJsonArray { 3 }));
     EXPECT_TRUE(reset->payload()->resetList.isEmpty()) << "one bad element drops the whole list";
-    auto missingFilter = read(commandJson(19, "sceneEffect", QJsonObject { { "layerIndex", 2 } }));
+    auto missingFilter = readCommand(commandJson(19, "sceneEffect", QJsonObject { { "layerIndex", 2 } }));
     EXPECT_EQ(missingFilter->payload()->filterEffect.intField("noise"), 100);
-    auto emptyFilter = read(commandJson(19, "sceneEffect", QJsonObject { { "filterEffect", QJsonObject() } }));
+    auto emptyFilter = readCommand(commandJson(19, "sceneEffect", QJsonObject { { "filterEffect", QJsonObject() } }));
     EXPECT_EQ(emptyFilter->payload()->filterEffect.intField("noise"), 0);
     for (int type : { 10, 12, 35 }) {
-        auto command = read(commandJson(type, ObjCommandPayload::memberKey(ObjCommandPayload::kindOfType(type)),
+        auto command = readCommand(commandJson(type, ObjCommandPayload::memberKey(ObjCommandPayload::kindOfType(type)),
                                         QJsonArray { 1, 2 }));
         EXPECT_TRUE(command->toJson().contains(": {}\n")) << type;
     }
@@ -295,11 +288,11 @@ TEST(ObjCommandTest, UnreadablePayloadsKeepTheKindDefaultsAndEmptyKindsAlwaysRea
 
 TEST(ObjCommandTest, LayoutFollowsTheIndentButPayloadLinesStayOneTabIn)
 {
-    auto command = read(commandJson(34, "wait", QJsonObject { { "duration300", 60 }, { "stopGame", false } }));
+    auto command = readCommand(commandJson(34, "wait", QJsonObject { { "duration300", 60 }, { "stopGame", false } }));
     EXPECT_EQ(command->toJson("\t\t"), "\t\t{\n\t\t\t\"id\": 3,\n\t\t\t\"commandType\": 34,\n\t\t\t\"ignored\": true,\n"
                                         "\t\t\t\"instanceConfigurable\": true,\n\t\t\t\"wait\": {\n\t\"duration300\": 60,\n"
                                         "\t\"stopGame\": false\n}\n\t\t}");
-    auto reset = read(commandJson(32, "switchVariableReset",
+    auto reset = readCommand(commandJson(32, "switchVariableReset",
                                   QJsonArray { QJsonObject { { "swtch", true }, { "objectId", 0 }, { "itemId", 2 } },
                                                QJsonObject { { "swtch", false }, { "objectId", -2 }, { "itemId", 5 } } }));
     EXPECT_TRUE(reset->toJson().contains("\"switchVariableReset\": \t[ { \"swtch\": true, \"objectId\": 0, \"itemId\": 2 }, "
@@ -307,9 +300,9 @@ TEST(ObjCommandTest, LayoutFollowsTheIndentButPayloadLinesStayOneTabIn)
     ObjCommand emptyReset;
     emptyReset.setField("commandType", 32);
     EXPECT_TRUE(emptyReset.toJson().contains("\"switchVariableReset\": \t[  ]"));
-    auto numbers = read(commandJson(5, "objectPushPull", QJsonObject { { "effectDirection", 90 }, { "angle", 123.4567 } }));
+    auto numbers = readCommand(commandJson(5, "objectPushPull", QJsonObject { { "effectDirection", 90 }, { "angle", 123.4567 } }));
     EXPECT_TRUE(numbers->toJson().contains("\"effectDirection\": 90.000000"));
-    auto assign = read(commandJson(31, "switchVariableChange", QJsonObject { { "assignValue", 1.25 } }));
+    auto assign = readCommand(commandJson(31, "switchVariableChange", QJsonObject { { "assignValue", 1.25 } }));
     EXPECT_TRUE(assign->toJson().contains("\"assignValue\": 1.250000"));
 }
 
@@ -343,11 +336,11 @@ TEST(ObjCommandTest, ExcludeUnusedWritesMinusOneForIdsTheSettingsDoNotUse)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.key);
-        auto command = read(commandJson(c.type, c.key, c.payload));
-        const QJsonObject cleaned = parse(command->toJson(QString(), true)).value(c.key).toObject();
+        auto command = readCommand(commandJson(c.type, c.key, c.payload));
+        const QJsonObject cleaned = parsed(command->toJson(QString(), true)).value(c.key).toObject();
         for (auto it = c.written.begin(); it != c.written.end(); ++it)
             EXPECT_EQ(cleaned.value(it.key()).toInt(), it.value().toInt()) << it.key().toStdString();
-        const QJsonObject kept = parse(command->toJson()).value(c.key).toObject();
+        const QJsonObject kept = parsed(command->toJson()).value(c.key).toObject();
         for (auto it = c.payload.begin(); it != c.payload.end(); ++it)
             EXPECT_EQ(kept.value(it.key()), it.value()) << "the record keeps " << it.key().toStdString();
     }
@@ -355,8 +348,8 @@ TEST(ObjCommandTest, ExcludeUnusedWritesMinusOneForIdsTheSettingsDoNotUse)
 
 TEST(ObjCommandTest, CommandsCompareMemberWiseAndChangingTheTypeKeepsOtherPayloads)
 {
-    auto a = read(commandJson(34, "wait", QJsonObject { { "duration300", 60 } }));
-    auto b = read(commandJson(34, "wait", QJsonObject { { "duration300", 60 } }));
+    auto a = readCommand(commandJson(34, "wait", QJsonObject { { "duration300", 60 } }));
+    auto b = readCommand(commandJson(34, "wait", QJsonObject { { "duration300", 60 } }));
     EXPECT_TRUE(*a == *b);
     EXPECT_TRUE(QList<ObjCommand> { *a } == QList<ObjCommand> { *b });
     b->payload()->setField("duration300", 61);

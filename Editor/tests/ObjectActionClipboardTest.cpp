@@ -2,6 +2,7 @@
 #include "MessageCapture.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
+#include "CommandFixture.h"
 
 #include <QJsonDocument>
 
@@ -11,12 +12,6 @@
 namespace {
 
 using namespace actiongraph;
-
-QJsonObject runAction(int id, int objectId, int actionId)
-{
-    return { { "id", id }, { "commandType", 40 },
-             { "actionExec", QJsonObject { { "objectId", objectId }, { "actionId", actionId } } } };
-}
 
 QJsonObject named(QJsonObject record, const char *name)
 {

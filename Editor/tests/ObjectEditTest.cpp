@@ -5,6 +5,7 @@
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
+#include "PropertyHashFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +33,6 @@ QJsonObject emptyObjectJson(int id)
                               "commonActionSettingList", "invincibleSettingList", "damagedSettingList" })
         json.insert(list, QJsonArray());
     return json;
-}
-
-PropertyHash hash(std::initializer_list<std::pair<QString, QVariant>> entries)
-{
-    PropertyHash target;
-    for (const auto &entry : entries)
-        target.insert(entry.first, entry.second);
-    return target;
 }
 
 class ObjectEditTest : public ::testing::Test

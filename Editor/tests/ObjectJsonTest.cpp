@@ -141,7 +141,7 @@ QJsonObject fixtureJson()
     return object;
 }
 
-std::unique_ptr<ObjectData> read(const QJsonObject &json)
+std::unique_ptr<ObjectData> readObject(const QJsonObject &json)
 {
     return std::unique_ptr<ObjectData>(ObjectData::fromJson(JsonWrapper(json)));
 }
@@ -167,7 +167,7 @@ protected:
 
 TEST_F(ObjectJsonTest, AnObjectWithEveryConditionKindSurvivesWriteReadWriteByteForByte)
 {
-    std::unique_ptr<ObjectData> object = read(fixtureJson());
+    std::unique_ptr<ObjectData> object = readObject(fixtureJson());
     ASSERT_TRUE(object);
     const QString first = document(*object);
     std::unique_ptr<ObjectData> again = readText(first);
@@ -189,7 +189,7 @@ TEST_F(ObjectJsonTest, AnObjectWithEveryConditionKindSurvivesWriteReadWriteByteF
 
 TEST_F(ObjectJsonTest, NumbersReadBackEqualAndShortFormsStayShort)
 {
-    std::unique_ptr<ObjectData> object = read(fixtureJson());
+    std::unique_ptr<ObjectData> object = readObject(fixtureJson());
     const QString text = document(*object);
     std::unique_ptr<ObjectData> again = readText(text);
     const ObjAction &action = again->actionList.first();
@@ -312,7 +312,7 @@ TEST_F(ObjectJsonTest, OlderKeysAreReadIntoTheCurrentMembers)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<ObjectData> object = read(c.object);
+        std::unique_ptr<ObjectData> object = readObject(c.object);
         ASSERT_TRUE(object);
         EXPECT_EQ(c.read(*object), c.expected);
         EXPECT_FALSE(document(*object).contains(QString("\"%1\"").arg(c.name))) << "older keys are never written";
@@ -331,7 +331,7 @@ TEST_F(ObjectJsonTest, MissingMembersReadAsTheirKindSays)
                        { "damagedSettingList", QJsonArray() }, { "forwardMove", QJsonValue() } };
     json.remove("forwardMove");
     json.insert("backwardMove", 5.0);
-    std::unique_ptr<ObjectData> object = read(json);
+    std::unique_ptr<ObjectData> object = readObject(json);
     ASSERT_TRUE(object);
     EXPECT_EQ(object->field("priority").toInt(), 0) << "optional: the default stays";
     EXPECT_EQ(object->field("initialActionId").toInt(), 0) << "plain: missing reads as 0";
@@ -346,16 +346,16 @@ TEST_F(ObjectJsonTest, MissingMembersReadAsTheirKindSays)
     EXPECT_EQ(object->physicsPartList.getData(ObjectData::kSelfPhysicsPartId)->getName(), "A");
 
     json.insert("invincibleDuration300", 450.9);
-    EXPECT_EQ(read(json)->field("invincibleDuration300").toInt(), 450) << "truncated toward zero";
+    EXPECT_EQ(readObject(json)->field("invincibleDuration300").toInt(), 450) << "truncated toward zero";
     json.insert("invincibleDuration300", "450");
-    EXPECT_EQ(read(json)->field("invincibleDuration300").toInt(), 0);
+    EXPECT_EQ(readObject(json)->field("invincibleDuration300").toInt(), 0);
 
     MessageCapture capture;
     json.remove("actionList");
-    EXPECT_FALSE(read(json)) << "a plain list that is missing fails the object";
-    EXPECT_FALSE(read(QJsonObject { { "id", 1 }, { "physicsSetting", 3 } }));
+    EXPECT_FALSE(readObject(json)) << "a plain list that is missing fails the object";
+    EXPECT_FALSE(readObject(QJsonObject { { "id", 1 }, { "physicsSetting", 3 } }));
 
-    std::unique_ptr<ObjectData> folder = read(QJsonObject { { "id", 5 }, { "name", "A" }, { "folder", true } });
+    std::unique_ptr<ObjectData> folder = readObject(QJsonObject { { "id", 5 }, { "name", "A" }, { "folder", true } });
     ASSERT_TRUE(folder);
     EXPECT_FALSE(folder->operatable());
     EXPECT_TRUE(folder->variableList.items.isEmpty());
@@ -365,7 +365,7 @@ TEST_F(ObjectJsonTest, MissingMembersReadAsTheirKindSays)
 
 TEST_F(ObjectJsonTest, TheDocumentLayoutEndsWithTheTreesAndThePhysicsPriority)
 {
-    std::unique_ptr<ObjectData> object = read(fixtureJson());
+    std::unique_ptr<ObjectData> object = readObject(fixtureJson());
     const QString text = document(*object);
     EXPECT_TRUE(text.endsWith("\t\t\t\"priorityInPhysics\": 3\n\n}")) << text.right(200).toStdString();
     EXPECT_TRUE(text.contains("\t\t\t\"physicsPartList\": [\n\t\t\t\t\t\n\t\t\t]")) << "an empty tree";
@@ -375,7 +375,7 @@ TEST_F(ObjectJsonTest, TheDocumentLayoutEndsWithTheTreesAndThePhysicsPriority)
 
 TEST_F(ObjectJsonTest, DisplayPreviewsAreWrittenOnceInPlaceOfTheirDisplays)
 {
-    std::unique_ptr<ObjectData> object = read(fixtureJson());
+    std::unique_ptr<ObjectData> object = readObject(fixtureJson());
     object->setValue("setPreviewAdditionalDisplay", "{\"id\": 1, \"json\": \"{\\\"id\\\": 1}\"}");
     object->setValue("setPreviewAdditionalDisplay", "{\"id\": 9, \"json\": \"{\\\"id\\\": 9}\"}");
     EXPECT_FALSE(document(*object).contains("{\"id\": 9}")) << "kept for a document with preview data";
@@ -386,7 +386,7 @@ TEST_F(ObjectJsonTest, DisplayPreviewsAreWrittenOnceInPlaceOfTheirDisplays)
 
 TEST_F(ObjectJsonTest, PreviewsMarkTheObjectForThePlayAndUnreadableOnesAreRefused)
 {
-    std::unique_ptr<ObjectData> object = read(fixtureJson());
+    std::unique_ptr<ObjectData> object = readObject(fixtureJson());
     ASSERT_TRUE(object);
     project.takePlayerObjectDirtySet();
     object->setValue("setPreviewAdditionalDisplay", "{\"id\": 1, \"json\": \"{\\\"id\\\": 1}\"}");

@@ -17,7 +17,7 @@
 // and deletions that take the placed instances' copies and the group entries along in one step.
 namespace {
 
-const int kObjectId = 5;
+const int kListObjectId = 5;
 
 QList<int> rowIds(const SelectableIdListModel &model)
 {
@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         object = new ObjectData();
-        object->setId(kObjectId);
+        object->setId(kListObjectId);
         ObjAction action;
         action.setField("id", 2);
         action.objCommandList = { makeCommand(1, 34, true), makeCommand(3, 25, false), makeCommand(4, 34, false) };
@@ -61,7 +61,7 @@ protected:
         part = new ScenePartData();
         part->setId(6);
         part->partType = Gui::PartTypeObject;
-        part->sceneObject.setField("objectId", kObjectId);
+        part->sceneObject.setField("objectId", kListObjectId);
         scene->scenePartList.items.append(part);
         part->sceneObject.copyFromBaseObject(-1, -1);
     }
@@ -82,7 +82,7 @@ protected:
 TEST_F(ObjectListModelsTest, TheCommandListShowsTheListItsOwnerNames)
 {
     ObjectActionCommandListModel model;
-    model.setItemId(kObjectId);
+    model.setItemId(kListObjectId);
     EXPECT_EQ(rowIds(model), QList<int>({ 8 })) << "no action chosen: the disappear list";
     model.setActionId(2);
     EXPECT_EQ(rowIds(model), QList<int>({ 1, 3, 4 }));
@@ -101,7 +101,7 @@ TEST_F(ObjectListModelsTest, TheCommandListShowsTheListItsOwnerNames)
 TEST_F(ObjectListModelsTest, SelectionFollowsSingleToggleAndRangeChoices)
 {
     ObjectActionCommandListModel model;
-    model.setItemId(kObjectId);
+    model.setItemId(kListObjectId);
     model.setActionId(2);
     model.setSelected(3, true, true);
     model.setSelected(4, true, false);
@@ -117,12 +117,12 @@ TEST_F(ObjectListModelsTest, SelectionFollowsSingleToggleAndRangeChoices)
 TEST_F(ObjectListModelsTest, CutAndPasteOfCommandsAreOneStepEachAndReachThePlacedInstances)
 {
     ObjectActionCommandListModel model;
-    model.setItemId(kObjectId);
+    model.setItemId(kListObjectId);
     model.setActionId(2);
     ASSERT_EQ(commandIds(part->sceneObject.actionCommandListObject.value(2)), QList<int>({ 1, 3, 4 }));
     const int steps = undoRedo.undoStack()->count();
 
-    project.copyObjectActionCommand(kObjectId, model.containerType(), 2, { 1, 4 });
+    project.copyObjectActionCommand(kListObjectId, model.containerType(), 2, { 1, 4 });
     inSequence("objectActionCommandList.cutIdList", [&] {
         model.deleteById(4);
         model.deleteById(1);
@@ -133,7 +133,7 @@ TEST_F(ObjectListModelsTest, CutAndPasteOfCommandsAreOneStepEachAndReachThePlace
 
     QList<int> pasted;
     inSequence("objectActionCommandList.pasteObjectActionCommand",
-               [&] { pasted = project.pasteObjectActionCommand(kObjectId, model.containerType(), 2); });
+               [&] { pasted = project.pasteObjectActionCommand(kListObjectId, model.containerType(), 2); });
     EXPECT_EQ(pasted, QList<int>({ 1, 2 }));
     model.refresh();
     EXPECT_EQ(rowIds(model), QList<int>({ 3, 1, 2 }));
@@ -148,7 +148,7 @@ TEST_F(ObjectListModelsTest, CutAndPasteOfCommandsAreOneStepEachAndReachThePlace
 TEST_F(ObjectListModelsTest, NewCommonActionsJoinTheGroupAndDeletingOneTakesItsEntryAlongInOneStep)
 {
     ObjectCommonActionListModel model;
-    model.setItemId(kObjectId);
+    model.setItemId(kListObjectId);
     EXPECT_EQ(rowIds(model), QList<int>({ 4 }));
     int added = -1;
     inSequence("objectCommonActionListModel.appendNew", [&] { added = model.appendNew(); });
@@ -170,7 +170,7 @@ TEST_F(ObjectListModelsTest, NewCommonActionsJoinTheGroupAndDeletingOneTakesItsE
     EXPECT_EQ(rowIds(model), QList<int>({ 1, 2 }));
     EXPECT_EQ(object->commonActionGroup.actionIdList, QList<int>({ 1, 3 }));
     EXPECT_FALSE(part->sceneObject.commonActionCommandListObject.contains(4));
-    EXPECT_EQ(model.getExistId(kObjectId, 4), 1) << "a deleted focus moves to the first one";
+    EXPECT_EQ(model.getExistId(kListObjectId, 4), 1) << "a deleted focus moves to the first one";
     undoRedo.undo();
     EXPECT_EQ(undoRedo.undoStack()->index(), steps);
     EXPECT_EQ(object->commonActionSettingList.size(), 3);

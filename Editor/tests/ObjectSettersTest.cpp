@@ -7,7 +7,7 @@ namespace {
 
 using namespace actiongraph;
 
-QJsonObject motion(int id, const char *name)
+QJsonObject motionJson(int id, const char *name)
 {
     return { { "id", id }, { "name", name }, { "directionList", QJsonArray() } };
 }
@@ -30,8 +30,8 @@ protected:
         QJsonObject json = objectJson({ first, second, third }, { link(1, end(A, 1), end(A, 2), 0) }, {});
         json.insert("animationId", 7);
         load(json);
-        for (const QJsonObject &anim : { animation(7, { motion(3, "Idle"), motion(4, "Walk") }),
-                                         animation(8, { motion(1, "Walk"), motion(2, "Run") }) })
+        for (const QJsonObject &anim : { animation(7, { motionJson(3, "Idle"), motionJson(4, "Walk") }),
+                                         animation(8, { motionJson(1, "Walk"), motionJson(2, "Run") }) })
         {
             AnimationData *data = AnimationData::fromJson(JsonWrapper(anim));
             ASSERT_TRUE(data);
@@ -133,7 +133,7 @@ QJsonObject animationWithTimelines(int id, const QJsonArray &timelines)
 {
     QJsonObject direction { { "id", 1 }, { "name", "right" }, { "frameList", QJsonArray() },
                             { "timelineInfoList", timelines } };
-    QJsonObject first = motion(1, "Walk");
+    QJsonObject first = motionJson(1, "Walk");
     first.insert("directionList", QJsonArray { direction });
     return animation(id, { first });
 }

@@ -2,6 +2,7 @@
 #include "MessageCapture.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
+#include "CommandFixture.h"
 
 #include <functional>
 #include <memory>
@@ -20,12 +21,6 @@ QJsonObject actionChanged(int id, int objectId, int actionId)
 {
     return { { "id", id }, { "type", 20 },
              { "objectActionChanged", QJsonObject { { "objectId", objectId }, { "actionId", actionId } } } };
-}
-
-QJsonObject runAction(int id, int objectId, int actionId)
-{
-    return { { "id", id }, { "commandType", 40 },
-             { "actionExec", QJsonObject { { "objectId", objectId }, { "actionId", actionId } } } };
 }
 
 QJsonObject withConditions(QJsonObject link, const QJsonArray &conditions)

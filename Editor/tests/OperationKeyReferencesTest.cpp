@@ -8,7 +8,7 @@ namespace {
 
 using namespace actiongraph;
 
-const int kKey = 1000;
+const int kOperationKeyId = 1000;
 
 // An operation key used by an object's jump key, a link's key-input condition, a message
 // command, a display-direction key, a scene's axis part and a portal.
@@ -19,19 +19,19 @@ protected:
     {
         QJsonObject json = objectJson({ action(1, 0, 0, 64, 32), action(2, 100, 0, 64, 32) },
                                       { link(1, end(A, 1), end(A, 2), 0) }, {});
-        json.insert("jumpInputOperationKeyId", kKey);
-        json.insert("upMoveKeyId", kKey + 1);
+        json.insert("jumpInputOperationKeyId", kOperationKeyId);
+        json.insert("upMoveKeyId", kOperationKeyId + 1);
         load(json);
         LinkInputCondition condition;
         condition.setField("id", 4);
-        condition.setField("operationKeyId", kKey);
+        condition.setField("operationKeyId", kOperationKeyId);
         object->actionLinkList[0].inputConditionList.append(condition);
         ObjCommand message;
         message.setField("id", 1);
         message.setField("commandType", 26);
-        message.assignValue("keyId", kKey);
+        message.assignValue("keyId", kOperationKeyId);
         object->actionList[0].objCommandList.append(message);
-        object->moveDispDirectionSetting.setField("leftOperationKeyId", kKey);
+        object->moveDispDirectionSetting.setField("leftOperationKeyId", kOperationKeyId);
 
         auto *scene = new SceneData();
         scene->setId(3);
@@ -41,18 +41,18 @@ protected:
         axis->partType = Gui::PartTypePhysics;
         axis->physics.type = 5;
         scene->scenePartList.items.append(axis);
-        axis->physics.setValue(true, 3, 8, "leftRotationKeyId", kKey);
-        axis->physics.setValue(true, 3, 8, "brakeKeyId", kKey);
-        axis->physics.setValue(true, 3, 8, "rightRotationKeyId", kKey + 1);
+        axis->physics.setValue(true, 3, 8, "leftRotationKeyId", kOperationKeyId);
+        axis->physics.setValue(true, 3, 8, "brakeKeyId", kOperationKeyId);
+        axis->physics.setValue(true, 3, 8, "rightRotationKeyId", kOperationKeyId + 1);
 
         portal = new TransitionPortalData();
         portal->setId(2);
-        portal->moveSettingList[0].setField("preMoveOperationKeyId", kKey);
-        portal->moveSettingList[1].setField("preMoveOperationKeyId", kKey);
+        portal->moveSettingList[0].setField("preMoveOperationKeyId", kOperationKeyId);
+        portal->moveSettingList[1].setField("preMoveOperationKeyId", kOperationKeyId);
         portal->reverseMoveSettingSame = true;
         project.collection<TransitionPortalData>().appendData(portal);
 
-        project.inputMappingData().operationKeyList = { OperationKey { kKey, "Dash" }, OperationKey { kKey + 1, "Up" } };
+        project.inputMappingData().operationKeyList = { OperationKey { kOperationKeyId, "Dash" }, OperationKey { kOperationKeyId + 1, "Up" } };
     }
 
     // Every place that may name a key, in one list.
@@ -75,11 +75,11 @@ protected:
 TEST_F(OperationKeyReferencesTest, RemovingAKeyClearsEveryReferenceToItAndOneUndoBringsAllBack)
 {
     const QList<int> before = keys();
-    ASSERT_EQ(before, QList<int>({ kKey, kKey + 1, kKey, kKey, kKey, kKey, kKey, kKey + 1, kKey, kKey }));
-    project.inputMappingData().removeOperationKey(kKey);
+    ASSERT_EQ(before, QList<int>({ kOperationKeyId, kOperationKeyId + 1, kOperationKeyId, kOperationKeyId, kOperationKeyId, kOperationKeyId, kOperationKeyId, kOperationKeyId + 1, kOperationKeyId, kOperationKeyId }));
+    project.inputMappingData().removeOperationKey(kOperationKeyId);
 
     // Another key stays; a portal's way back follows its way there.
-    EXPECT_EQ(keys(), QList<int>({ -1, kKey + 1, -1, -1, -1, -1, -1, kKey + 1, -1, -1 }));
+    EXPECT_EQ(keys(), QList<int>({ -1, kOperationKeyId + 1, -1, -1, -1, -1, -1, kOperationKeyId + 1, -1, -1 }));
     EXPECT_EQ(project.inputMappingData().operationKeyList.size(), 1);
     undoRedo.undo();
     EXPECT_EQ(keys(), before);
@@ -89,13 +89,13 @@ TEST_F(OperationKeyReferencesTest, RemovingAKeyClearsEveryReferenceToItAndOneUnd
 TEST_F(OperationKeyReferencesTest, ReplacingAKeyClearsOnlyWhenItsIdChanges)
 {
     InputMappingData &data = project.inputMappingData();
-    data.setOperationKey(0, OperationKey { kKey, "Run" });
-    EXPECT_EQ(keys().first(), kKey) << "the same id renamed keeps its references";
-    data.setOperationKey(1, OperationKey { kKey + 5, "Down" });
+    data.setOperationKey(0, OperationKey { kOperationKeyId, "Run" });
+    EXPECT_EQ(keys().first(), kOperationKeyId) << "the same id renamed keeps its references";
+    data.setOperationKey(1, OperationKey { kOperationKeyId + 5, "Down" });
     EXPECT_EQ(object->field("upMoveKeyId").toInt(), -1);
     EXPECT_EQ(axis->physics.fieldValue("rightRotationKeyId").toInt(), -1);
     undoRedo.undo();
-    EXPECT_EQ(object->field("upMoveKeyId").toInt(), kKey + 1);
+    EXPECT_EQ(object->field("upMoveKeyId").toInt(), kOperationKeyId + 1);
     EXPECT_EQ(data.operationKeyList.at(1).name, "Up");
 }
 
@@ -104,7 +104,7 @@ TEST_F(OperationKeyReferencesTest, ClearingTheKeysClearsTheReferencesOfEach)
     project.inputMappingData().clearOperationKeyList();
     EXPECT_EQ(keys(), QList<int>({ -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 }));
     undoRedo.undo();
-    EXPECT_EQ(keys().at(1), kKey + 1);
+    EXPECT_EQ(keys().at(1), kOperationKeyId + 1);
     EXPECT_EQ(project.inputMappingData().operationKeyList.size(), 2);
 }
 

@@ -6,6 +6,7 @@
 #include "quick/BuildGameItem.h"
 #include "quick/ProjectDataWorker.h"
 #include "tool/ZipSupport.h"
+#include "WaitFor.h"
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -47,19 +48,6 @@ QString makeZip(const QString &zipPath, const Entries &entries)
     }
     zip.close();
     return zipPath;
-}
-
-// Runs the event loop until the condition holds; false when it never does.
-bool waitFor(const std::function<bool()> &condition)
-{
-    QDeadlineTimer deadline(60000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::yieldCurrentThread();
-    }
-    return true;
 }
 
 class ProjectDataWorkerTest : public testing::Test

@@ -33,21 +33,21 @@ static void PrintTo(const QJsonObject &object, std::ostream *os)
 
 namespace {
 
-const char *const kKey = "recentProjectFolderList";
+const char *const kRecentListKey = "recentProjectFolderList";
 
 QString storedList()
 {
-    return QSettings().value(kKey).toString();
+    return QSettings().value(kRecentListKey).toString();
 }
 
 void storeList(const QString &text)
 {
     QSettings settings;
-    settings.setValue(kKey, text);
+    settings.setValue(kRecentListKey, text);
     settings.sync();
 }
 
-QJsonArray parse(const QString &text)
+QJsonArray parsedArray(const QString &text)
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
@@ -124,7 +124,7 @@ TEST_F(RecentProjectListTest, UpdateRecordsTheOpenProjectInTheDocumentedTextForm
                                      "\t\t\"gameIcon\": \"%1/img/gameIcon.png\",\n\t\t\"datetime\": \"2023/04/05 06:07:08\"\t}\n]")
                                  .arg(folder);
     EXPECT_EQ(storedList(), expected);
-    const QJsonArray list = parse(storedList());
+    const QJsonArray list = parsedArray(storedList());
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].toObject(), entry("My \"Game\"", folder, folder + "/img/gameIcon.png", "2023/04/05 06:07:08"));
 }
@@ -135,7 +135,7 @@ TEST_F(RecentProjectListTest, TheListingShowsARecordedProject)
     openProject(folder, "Title", "icon.gif");
     SystemService::updateRecentByCurrentProject();
 
-    const QJsonArray list = parse(SystemService::getRecentProjectListJson());
+    const QJsonArray list = parsedArray(SystemService::getRecentProjectListJson());
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].toObject(), entry("Title", folder, "icon.gif", "2023/04/05 06:07:08"));
 }
@@ -157,7 +157,7 @@ TEST_F(RecentProjectListTest, UpdatingTheSameProjectTwiceKeepsOneEntryAtTheEndWi
     openProject(first, "First renamed");
     SystemService::updateRecentByCurrentProject();
 
-    const QJsonArray list = parse(storedList());
+    const QJsonArray list = parsedArray(storedList());
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list[0].toObject().value("projectPath").toString(), second);
     EXPECT_EQ(list[1].toObject(), entry("First renamed", first, "", "2024/12/31 23:59:01"));
@@ -171,7 +171,7 @@ TEST_F(RecentProjectListTest, UpdateCarriesOtherEntriesAlongUnchangedEvenWhenThe
     openProject(current, "Current");
     SystemService::updateRecentByCurrentProject();
 
-    const QJsonArray list = parse(storedList());
+    const QJsonArray list = parsedArray(storedList());
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list[0].toObject(), gone) << "stored members, datetime and \"GameIcon\" included, stay as they were";
     EXPECT_EQ(list[1].toObject().value("projectPath").toString(), current);
@@ -188,18 +188,18 @@ TEST_F(RecentProjectListTest, AListedProjectWhoseFolderWasDeletedIsLeftOutButSta
     ASSERT_TRUE(QDir(deleted).removeRecursively());
 
     const QString before = storedList();
-    const QJsonArray listing = parse(SystemService::getRecentProjectListJson());
+    const QJsonArray listing = parsedArray(SystemService::getRecentProjectListJson());
     ASSERT_EQ(listing.size(), 1);
     EXPECT_EQ(listing[0].toObject().value("projectPath").toString(), kept);
     EXPECT_EQ(storedList(), before) << "the listing does not change the setting";
-    EXPECT_EQ(parse(storedList()).size(), 2);
+    EXPECT_EQ(parsedArray(storedList()).size(), 2);
 }
 
 TEST_F(RecentProjectListTest, AStoredGameIconNamedGameIconIsListedEmpty)
 {
     const QString folder = makeProject("p", t1);
     storeList(toText(QJsonArray{ entry("T", folder, "GameIcon", "x") }));
-    const QJsonArray listing = parse(SystemService::getRecentProjectListJson());
+    const QJsonArray listing = parsedArray(SystemService::getRecentProjectListJson());
     ASSERT_EQ(listing.size(), 1);
     EXPECT_EQ(listing[0].toObject().value("gameIcon").toString(), "");
 }
@@ -208,7 +208,7 @@ TEST_F(RecentProjectListTest, TheListingTakesTheProjectFilesTimeNotTheStoredOne)
 {
     const QString folder = makeProject("p", t2);
     storeList(toText(QJsonArray{ entry("T", folder, "icon.png", "1999/01/01 00:00:00") }));
-    const QJsonArray listing = parse(SystemService::getRecentProjectListJson());
+    const QJsonArray listing = parsedArray(SystemService::getRecentProjectListJson());
     ASSERT_EQ(listing.size(), 1);
     EXPECT_EQ(listing[0].toObject(), entry("T", folder, "icon.png", "2024/12/31 23:59:01"));
 }
@@ -217,7 +217,7 @@ TEST_F(RecentProjectListTest, AFolderWithOnlyTheLegacyProjectFileIsListed)
 {
     const QString folder = makeProject("legacy", t2, "Game.zuvproject");
     storeList(toText(QJsonArray{ entry("Old", folder, "", "") }));
-    const QJsonArray listing = parse(SystemService::getRecentProjectListJson());
+    const QJsonArray listing = parsedArray(SystemService::getRecentProjectListJson());
     ASSERT_EQ(listing.size(), 1);
     EXPECT_EQ(listing[0].toObject().value("datetime").toString(), "2024/12/31 23:59:01");
 }
@@ -226,7 +226,7 @@ TEST_F(RecentProjectListTest, AnElementMissingMembersIsListedWithThemEmpty)
 {
     const QString folder = makeProject("p", t1);
     storeList(toText(QJsonArray{ QJsonObject{ { "projectPath", folder } } }));
-    const QJsonArray listing = parse(SystemService::getRecentProjectListJson());
+    const QJsonArray listing = parsedArray(SystemService::getRecentProjectListJson());
     ASSERT_EQ(listing.size(), 1);
     EXPECT_EQ(listing[0].toObject(), entry("", folder, "", "2023/04/05 06:07:08"));
 }
@@ -234,7 +234,7 @@ TEST_F(RecentProjectListTest, AnElementMissingMembersIsListedWithThemEmpty)
 TEST_F(RecentProjectListTest, AnElementWithoutAProjectPathIsLeftOut)
 {
     storeList(toText(QJsonArray{ QJsonObject{ { "title", "No folder" } } }));
-    EXPECT_EQ(parse(SystemService::getRecentProjectListJson()).size(), 0);
+    EXPECT_EQ(parsedArray(SystemService::getRecentProjectListJson()).size(), 0);
 }
 
 TEST_F(RecentProjectListTest, TheListingKeepsTheEntriesMadeBeforeABrokenElement)
@@ -243,7 +243,7 @@ TEST_F(RecentProjectListTest, TheListingKeepsTheEntriesMadeBeforeABrokenElement)
     const QString b = makeProject("b", t1);
     storeList(QString("[%1, 5, %2]").arg(QString::fromUtf8(QJsonDocument(entry("A", a, "", "")).toJson()),
                                          QString::fromUtf8(QJsonDocument(entry("B", b, "", "")).toJson())));
-    const QJsonArray listing = parse(SystemService::getRecentProjectListJson());
+    const QJsonArray listing = parsedArray(SystemService::getRecentProjectListJson());
     ASSERT_EQ(listing.size(), 1);
     EXPECT_EQ(listing[0].toObject().value("title").toString(), "A");
 }
@@ -263,7 +263,7 @@ TEST_F(RecentProjectListTest, UpdateOfABrokenSettingStoresTheCurrentProjectOnly)
     for (const char *text : { "not json", "{\"a\": 1}", "[{\"projectPath\": \"/x\"}, \"text\"]" }) {
         storeList(text);
         SystemService::updateRecentByCurrentProject();
-        const QJsonArray list = parse(storedList());
+        const QJsonArray list = parsedArray(storedList());
         ASSERT_EQ(list.size(), 1) << text;
         EXPECT_EQ(list[0].toObject().value("projectPath").toString(), folder) << text;
     }
@@ -292,7 +292,7 @@ TEST_F(RecentProjectListTest, TextsThatNeedEscapingSurviveTheRoundTrip)
     const QString title = QString::fromUtf8("ゲーム \"1\"\n\\ end");
     openProject(folder, title, "C:\\icons\\a.png");
     SystemService::updateRecentByCurrentProject();
-    const QJsonArray listing = parse(SystemService::getRecentProjectListJson());
+    const QJsonArray listing = parsedArray(SystemService::getRecentProjectListJson());
     ASSERT_EQ(listing.size(), 1);
     EXPECT_EQ(listing[0].toObject(), entry(title, folder, "C:\\icons\\a.png", "2023/04/05 06:07:08"));
 }

@@ -17,7 +17,7 @@ namespace {
 
 using namespace actiongraph;
 
-const int kSceneId = 3;
+const int kPhysicsSceneId = 3;
 
 ScenePartData *body(int id, double x, double y)
 {
@@ -27,7 +27,7 @@ ScenePartData *body(int id, double x, double y)
     return part;
 }
 
-ScenePartData *pin(int id, int upperId, int lowerId, int type = Gui::PhysicsTypePin)
+ScenePartData *pinPart(int id, int upperId, int lowerId, int type = Gui::PhysicsTypePin)
 {
     ScenePartData *part = physicsPart(id, type);
     part->physics.assignField("upperId", upperId);
@@ -63,7 +63,7 @@ protected:
         json.insert("physicsSettingFlag", true);
         load(json);
         scene = new SceneData();
-        scene->setId(kSceneId);
+        scene->setId(kPhysicsSceneId);
         project.collection<SceneData>().appendData(scene);
     }
 
@@ -111,7 +111,7 @@ TEST_F(ScenePartPhysicsLinkTest, APreviewCopiesLayoutsWhereMissingAndALayoutEdit
     stale.setId(77);
     instance(2).physicsPartList.insert(77, stale);
 
-    step([&] { physics.createSceneObjectPhysicsPartHash(kSceneId); });
+    step([&] { physics.createSceneObjectPhysicsPartHash(kPhysicsSceneId); });
     EXPECT_EQ(instance(1).physicsPartList.keys(), QList<int>({ 9 }));
     EXPECT_EQ(instance(2).physicsPartList.keys(), QList<int>({ 77 })) << "a table already made stays";
     EXPECT_TRUE(instance(4).physicsPartList.isEmpty());
@@ -134,18 +134,18 @@ TEST_F(ScenePartPhysicsLinkTest, APartHeldToTheBackgroundByAChainOfJointsRefuses
     scene->scenePartList.appendData(instancePart(1, 5, 100, 50));
     scene->scenePartList.appendData(body(20, 150, 50));
     scene->scenePartList.appendData(body(30, 300, 50));
-    scene->scenePartList.appendData(pin(21, 1, 20));
-    scene->scenePartList.appendData(pin(22, 20, -1, Gui::PhysicsTypeAxis));
+    scene->scenePartList.appendData(pinPart(21, 1, 20));
+    scene->scenePartList.appendData(pinPart(22, 20, -1, Gui::PhysicsTypeAxis));
     scene->scenePartList.appendData(spring(23, 30, -1));
 
-    EXPECT_TRUE(physics.isScenePartPinnedToBg(true, kSceneId, 1)) << "through the body the axis holds";
-    EXPECT_TRUE(physics.isScenePartPinnedToBg(true, kSceneId, 20));
-    EXPECT_FALSE(physics.isScenePartPinnedToBg(true, kSceneId, 30)) << "a spring holds nothing in place";
-    EXPECT_FALSE(physics.isScenePartPinnedToBg(true, kSceneId, 21)) << "a joint itself is never held";
+    EXPECT_TRUE(physics.isScenePartPinnedToBg(true, kPhysicsSceneId, 1)) << "through the body the axis holds";
+    EXPECT_TRUE(physics.isScenePartPinnedToBg(true, kPhysicsSceneId, 20));
+    EXPECT_FALSE(physics.isScenePartPinnedToBg(true, kPhysicsSceneId, 30)) << "a spring holds nothing in place";
+    EXPECT_FALSE(physics.isScenePartPinnedToBg(true, kPhysicsSceneId, 21)) << "a joint itself is never held";
 
-    step([&] { project.setScenePartDataValue(true, kSceneId, 1, "*x", 140.0); });
+    step([&] { project.setScenePartDataValue(true, kPhysicsSceneId, 1, "*x", 140.0); });
     EXPECT_EQ(value(1, "x"), 100.0);
-    step([&] { project.setScenePartDataValue(true, kSceneId, 1, "x", 140.0); });
+    step([&] { project.setScenePartDataValue(true, kPhysicsSceneId, 1, "x", 140.0); });
     EXPECT_EQ(value(1, "x"), 140.0) << "a plain set is not a move";
 }
 
@@ -155,17 +155,17 @@ TEST_F(ScenePartPhysicsLinkTest, MovingOrTurningAPartCarriesWhatPinsAndAxesHangO
     scene->scenePartList.appendData(body(20, 120, 50));
     scene->scenePartList.appendData(body(30, 120, 80));
     scene->scenePartList.appendData(body(40, 300, 50));
-    scene->scenePartList.appendData(pin(21, 1, 20));
-    scene->scenePartList.appendData(pin(31, 30, 20, Gui::PhysicsTypeAxis));
+    scene->scenePartList.appendData(pinPart(21, 1, 20));
+    scene->scenePartList.appendData(pinPart(31, 30, 20, Gui::PhysicsTypeAxis));
     scene->scenePartList.appendData(spring(41, 1, 40));
     ScenePartData *elsewhere = body(50, 130, 50);
     elsewhere->layerIndex = 1;
     scene->scenePartList.appendData(elsewhere);
-    ScenePartData *pinElsewhere = pin(51, 50, 1);
+    ScenePartData *pinElsewhere = pinPart(51, 50, 1);
     pinElsewhere->layerIndex = 1;
     scene->scenePartList.appendData(pinElsewhere);
 
-    step([&] { project.setScenePartDataValue(true, kSceneId, 1, "*x", 110.0); });
+    step([&] { project.setScenePartDataValue(true, kPhysicsSceneId, 1, "*x", 110.0); });
     EXPECT_EQ(value(1, "x"), 110.0);
     EXPECT_EQ(value(20, "x"), 130.0) << "pinned to the instance";
     EXPECT_EQ(value(30, "x"), 130.0) << "hanging on the pinned body";
@@ -176,7 +176,7 @@ TEST_F(ScenePartPhysicsLinkTest, MovingOrTurningAPartCarriesWhatPinsAndAxesHangO
     EXPECT_EQ(value(20, "x"), 120.0) << "one step";
     EXPECT_EQ(value(30, "x"), 120.0);
 
-    step([&] { project.setScenePartDataValue(true, kSceneId, 1, "*rotation", 90.0); });
+    step([&] { project.setScenePartDataValue(true, kPhysicsSceneId, 1, "*rotation", 90.0); });
     EXPECT_NEAR(value(20, "x"), 100.0, 1e-9) << "turned about the instance, clockwise with y down";
     EXPECT_NEAR(value(20, "y"), 70.0, 1e-9);
     EXPECT_NEAR(value(20, "rotation"), 90.0, 1e-9);
@@ -193,10 +193,10 @@ TEST_F(ScenePartPhysicsLinkTest, AnInstanceIsConnectedWhenAJointOrForceHangsOnIt
     ScenePartData *force = physicsPart(30, Gui::PhysicsTypeForce);
     force->physics.force.setField("connectId", 2);
     scene->scenePartList.appendData(force);
-    EXPECT_FALSE(physics.isSceneObjectConnectedToPhysics(kSceneId, 1));
-    EXPECT_TRUE(physics.isSceneObjectConnectedToPhysics(kSceneId, 2));
+    EXPECT_FALSE(physics.isSceneObjectConnectedToPhysics(kPhysicsSceneId, 1));
+    EXPECT_TRUE(physics.isSceneObjectConnectedToPhysics(kPhysicsSceneId, 2));
     scene->scenePartList.appendData(spring(40, 20, 1));
-    EXPECT_TRUE(physics.isSceneObjectConnectedToPhysics(kSceneId, 1));
+    EXPECT_TRUE(physics.isSceneObjectConnectedToPhysics(kPhysicsSceneId, 1));
     EXPECT_FALSE(physics.isSceneObjectConnectedToPhysics(99, 1));
 }
 
@@ -225,14 +225,14 @@ TEST_F(ScenePartPhysicsLinkTest, AReportOfASimulationIsWrittenBackAsOneStep)
 
     scene->scenePartList.appendData(instancePart(1, 5, 0, 0));
     scene->scenePartList.appendData(body(20, 0, 0));
-    step([&] { physics.createSceneObjectPhysicsPartHash(kSceneId); });
+    step([&] { physics.createSceneObjectPhysicsPartHash(kPhysicsSceneId); });
     const QString sceneReport = R"({ "physicsPartList": [
         { "scenePartId": 1, "x": 100, "y": 50, "rotation": 0, "physicsPartList": [
             { "scenePartId": 9, "x": 130, "y": 40, "rotation": 5 } ] },
         { "scenePartId": 20, "x": 7, "y": 8, "rotation": 9 },
         { "scenePartId": 20, "x": 6, "physicsPartList": [] },
         { "scenePartId": 55, "x": 1 } ] })";
-    step([&] { player.applyPhysicsInfo(true, kSceneId, sceneReport); });
+    step([&] { player.applyPhysicsInfo(true, kPhysicsSceneId, sceneReport); });
     EXPECT_EQ(value(1, "x"), 100.0);
     EXPECT_EQ(value(1, "y"), 50.0);
     const ScenePartData &copy = instance(1).physicsPartList[9];
@@ -274,7 +274,7 @@ TEST_F(ScenePartPhysicsLinkTest, AReorderedLayoutIsOneStepAndDropsTheInstancesCo
     object->physicsPartList.appendData(body(9, 10, 0));
     object->physicsPartList.appendData(body(4, 10, 0));
     scene->scenePartList.appendData(instancePart(1, 5, 100, 50));
-    physics.createSceneObjectPhysicsPartHash(kSceneId);
+    physics.createSceneObjectPhysicsPartHash(kPhysicsSceneId);
     const QList<int> before = physics.getScenePartIdList(false, 5);
     step([&] { physics.changeScenePartPriority(false, 5, { 9 }, ScenePartPhysics::MoveToFront); });
     EXPECT_EQ(physics.getScenePartIdList(false, 5).last(), 9);
@@ -290,9 +290,9 @@ TEST_F(ScenePartPhysicsLinkTest, ASubPartOfAPlacedObjectIsNamedFromItsObjectsLay
     object->physicsPartList.appendData(wheel);
     scene->scenePartList.appendData(instancePart(1, 5, 100, 50));
     scene->scenePartList.appendData(body(20, 0, 0));
-    EXPECT_EQ(physics.getScenePartSubDataValue(true, kSceneId, 1, 9, "name").toString(), "wheel");
-    EXPECT_FALSE(physics.getScenePartSubDataValue(true, kSceneId, 1, 8, "name").isValid());
-    EXPECT_FALSE(physics.getScenePartSubDataValue(true, kSceneId, 20, 9, "name").isValid()) << "a body has no sub-parts";
+    EXPECT_EQ(physics.getScenePartSubDataValue(true, kPhysicsSceneId, 1, 9, "name").toString(), "wheel");
+    EXPECT_FALSE(physics.getScenePartSubDataValue(true, kPhysicsSceneId, 1, 8, "name").isValid());
+    EXPECT_FALSE(physics.getScenePartSubDataValue(true, kPhysicsSceneId, 20, 9, "name").isValid()) << "a body has no sub-parts";
 }
 
 TEST_F(ScenePartPhysicsLinkTest, AReorderOfTheWrongLengthOrTheSameOrderChangesNothing)
@@ -300,10 +300,10 @@ TEST_F(ScenePartPhysicsLinkTest, AReorderOfTheWrongLengthOrTheSameOrderChangesNo
     scene->scenePartList.appendData(body(20, 0, 0));
     scene->scenePartList.appendData(body(21, 0, 0));
     const int steps = undoRedo.undoStack()->index();
-    step([&] { ScenePartData::setDispOrderIdList(true, kSceneId, { 21 }); });
-    step([&] { ScenePartData::setDispOrderIdList(true, kSceneId, { 20, 21 }); });
+    step([&] { ScenePartData::setDispOrderIdList(true, kPhysicsSceneId, { 21 }); });
+    step([&] { ScenePartData::setDispOrderIdList(true, kPhysicsSceneId, { 20, 21 }); });
     EXPECT_EQ(undoRedo.undoStack()->index(), steps) << "nothing recorded";
-    EXPECT_EQ(physics.getScenePartIdList(true, kSceneId), QList<int>({ 20, 21 }));
+    EXPECT_EQ(physics.getScenePartIdList(true, kPhysicsSceneId), QList<int>({ 20, 21 }));
 }
 
 TEST_F(ScenePartPhysicsLinkTest, PartsArePlacedAndOrderedByHeightInATopViewScene)
@@ -323,18 +323,18 @@ TEST_F(ScenePartPhysicsLinkTest, PartsArePlacedAndOrderedByHeightInATopViewScene
     scene->scenePartList.appendData(body(20, 0, 40));
     scene->scenePartList.appendData(instancePart(1, 5, 0, 12));
     scene->scenePartList.appendData(slope);
-    scene->scenePartList.appendData(pin(21, 20, -1));
+    scene->scenePartList.appendData(pinPart(21, 20, -1));
 
-    EXPECT_EQ(slope->getSceneY(true, kSceneId), 15.0);
-    EXPECT_EQ(camera->getSceneY(true, kSceneId), ScenePartData::kNoSceneY);
-    EXPECT_EQ(part(21)->getSceneY(true, kSceneId), 40.0) << "a pin stands where its upper end hangs";
+    EXPECT_EQ(slope->getSceneY(true, kPhysicsSceneId), 15.0);
+    EXPECT_EQ(camera->getSceneY(true, kPhysicsSceneId), ScenePartData::kNoSceneY);
+    EXPECT_EQ(part(21)->getSceneY(true, kPhysicsSceneId), 40.0) << "a pin stands where its upper end hangs";
     {
         MessageCapture log;
         EXPECT_EQ(slope->getSceneY(true, 77), 0.0);
         EXPECT_TRUE(log.hasWarning("sceneData not found"));
     }
 
-    step([&] { part(20)->setXyRot(true, kSceneId, 5, 6, 30); });
+    step([&] { part(20)->setXyRot(true, kPhysicsSceneId, 5, 6, 30); });
     double x = 0, y = 0, rotation = 0;
     part(20)->getXyRot(&x, &y, &rotation);
     EXPECT_EQ(QList<double>({ x, y, rotation }), QList<double>({ 5, 6, 30 }));
@@ -343,17 +343,17 @@ TEST_F(ScenePartPhysicsLinkTest, PartsArePlacedAndOrderedByHeightInATopViewScene
     EXPECT_EQ(QList<double>({ x, y, rotation }), QList<double>({ 0, 40, 0 })) << "one step for x, y and turn";
     {
         MessageCapture log;
-        step([&] { part(21)->setXyRot(true, kSceneId, 1, 2, 3); });
+        step([&] { part(21)->setXyRot(true, kPhysicsSceneId, 1, 2, 3); });
         part(21)->getXyRot(&x, &y, &rotation);
         EXPECT_EQ(QList<double>({ x, y, rotation }), QList<double>({ 0, 0, 0 }));
         EXPECT_TRUE(log.hasWarning("Bad physicsData")) << "a pin hangs where its ends are";
     }
     project.setGameType(1);
-    step([&] { project.applyScenePartPriority(true, kSceneId); });
-    EXPECT_EQ(physics.getScenePartIdList(true, kSceneId), QList<int>({ 1, 30, 20, 21, 31 }))
+    step([&] { project.applyScenePartPriority(true, kPhysicsSceneId); });
+    EXPECT_EQ(physics.getScenePartIdList(true, kPhysicsSceneId), QList<int>({ 1, 30, 20, 21, 31 }))
             << "by height, parts without one last";
     undoRedo.undo();
-    EXPECT_EQ(physics.getScenePartIdList(true, kSceneId), QList<int>({ 31, 20, 1, 30, 21 }));
+    EXPECT_EQ(physics.getScenePartIdList(true, kPhysicsSceneId), QList<int>({ 31, 20, 1, 30, 21 }));
 }
 
 TEST_F(ScenePartPhysicsLinkTest, AJointEndOnAPlacedObjectsSubPartFollowsThatSubPart)
@@ -368,13 +368,13 @@ TEST_F(ScenePartPhysicsLinkTest, AJointEndOnAPlacedObjectsSubPartFollowsThatSubP
     joint->physics.assignField("connectX2", 0);
     scene->scenePartList.appendData(joint);
 
-    const double metres = project.getScenePartDataValue(true, kSceneId, 40, "lengthOnLayout").toDouble();
+    const double metres = project.getScenePartDataValue(true, kPhysicsSceneId, 40, "lengthOnLayout").toDouble();
     EXPECT_NEAR(metres * Gui::DotsPerMeter, 12.0, 1e-9) << "point 2 of the sub-part at 10 against the origin";
 
     // The instance's own copies take over once it has them.
-    physics.createSceneObjectPhysicsPartHash(kSceneId);
+    physics.createSceneObjectPhysicsPartHash(kPhysicsSceneId);
     placed->sceneObject.physicsPartList[9].physics.disk.setField("x", 30.0);
-    const double moved = project.getScenePartDataValue(true, kSceneId, 40, "lengthOnLayout").toDouble();
+    const double moved = project.getScenePartDataValue(true, kPhysicsSceneId, 40, "lengthOnLayout").toDouble();
     EXPECT_NEAR(moved * Gui::DotsPerMeter, 32.0, 1e-9);
 }
 
@@ -392,19 +392,19 @@ TEST_F(ScenePartPhysicsLinkTest, PartsReportTheirSizeAndTheBoxTheyCover)
 
     int kind = -1;
     double ox = -1, oy = -1;
-    EXPECT_EQ(part(2)->getScenePartSize(true, kSceneId, &kind, &ox, &oy), QSize(24, 24));
+    EXPECT_EQ(part(2)->getScenePartSize(true, kPhysicsSceneId, &kind, &ox, &oy), QSize(24, 24));
     EXPECT_EQ(kind, 0);
-    EXPECT_EQ(part(1)->getScenePartSize(true, kSceneId, &kind, &ox, &oy), QSize(32, 32)) << "an object without an image";
-    EXPECT_EQ(part(20)->getScenePartSize(true, kSceneId, &kind, &ox, &oy), QSize(16, 16));
+    EXPECT_EQ(part(1)->getScenePartSize(true, kPhysicsSceneId, &kind, &ox, &oy), QSize(32, 32)) << "an object without an image";
+    EXPECT_EQ(part(20)->getScenePartSize(true, kPhysicsSceneId, &kind, &ox, &oy), QSize(16, 16));
     EXPECT_EQ(QList<double>({ double(kind), ox, oy }), QList<double>({ 1, 8, 8 })) << "a body's origin is its centre";
-    EXPECT_EQ(rope->getScenePartSize(true, kSceneId, &kind, &ox, &oy), QSize(1, 1)) << "a second end right of the first";
+    EXPECT_EQ(rope->getScenePartSize(true, kPhysicsSceneId, &kind, &ox, &oy), QSize(1, 1)) << "a second end right of the first";
 
     float minX, minY, maxX, maxY;
-    part(1)->getSceneBoundingRect(true, kSceneId, &minX, &minY, &maxX, &maxY);
+    part(1)->getSceneBoundingRect(true, kPhysicsSceneId, &minX, &minY, &maxX, &maxY);
     EXPECT_EQ(QList<float>({ minX, minY, maxX, maxY }), QList<float>({ 100, 50, 131, 81 }));
-    part(20)->getSceneBoundingRect(true, kSceneId, &minX, &minY, &maxX, &maxY);
+    part(20)->getSceneBoundingRect(true, kPhysicsSceneId, &minX, &minY, &maxX, &maxY);
     EXPECT_EQ(QList<float>({ minX, minY, maxX, maxY }), QList<float>({ 2, 2, 17, 17 }));
-    rope->getSceneBoundingRect(true, kSceneId, &minX, &minY, &maxX, &maxY);
+    rope->getSceneBoundingRect(true, kPhysicsSceneId, &minX, &minY, &maxX, &maxY);
     EXPECT_EQ(QList<float>({ minX, minY, maxX, maxY }), QList<float>({ 0, -2, 40, 2 })) << "half the width across";
 }
 
@@ -415,7 +415,7 @@ TEST_F(ScenePartPhysicsLinkTest, APointIsFoundOnAPlacedObjectsSubPart)
     scene->scenePartList.appendData(placed);
     for (bool copies : { false, true }) {
         if (copies)
-            physics.createSceneObjectPhysicsPartHash(kSceneId);
+            physics.createSceneObjectPhysicsPartHash(kPhysicsSceneId);
         ASSERT_EQ(placed->sceneObject.physicsPartList.isEmpty(), !copies);
         bool hit = false;
         EXPECT_EQ(placed->getScenePartOffset(9, 2, 0, &hit), QPointF(-8, 0)) << copies;

@@ -52,7 +52,7 @@ QJsonObject joint(int id, int type, const QJsonArray &first, const QJsonArray &s
              { records[type], record } };
 }
 
-QJsonObject disk(int id, double x, double y)
+QJsonObject diskPart(int id, double x, double y)
 {
     return { { "id", id }, { "name", "disk" }, { "partType", 1 }, { "layerIndex", 0 }, { "type", 0 },
              { "disk", QJsonObject { { "x", x }, { "y", y }, { "width", 16.0 }, { "height", 16.0 },
@@ -144,8 +144,8 @@ TEST_F(ScenePhysicsDetachTest, SwitchingPhysicsOffLetsTheScenePartsGoInOneStep)
 
 TEST_F(ScenePhysicsDetachTest, DeletingAPartLetsItsJointsGoInTheSameStep)
 {
-    addPart(disk(20, 100, 50));
-    addPart(disk(21, 200, 50));
+    addPart(diskPart(20, 100, 50));
+    addPart(diskPart(21, 200, 50));
     addPart(joint(22, 2, { 21, 0, 0 }, { 20, 5, 2 }));   // pin whose lower end holds the disk
     addPart(joint(23, 4, { 20, 0, 0 }, { -1, 7, 7 }));   // spring from the disk to a fixed point
     addPart(joint(24, 5, { 20, 0, 0 }, { 21, 3, 0 }));   // axis whose upper end holds the disk

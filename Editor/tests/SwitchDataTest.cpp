@@ -40,7 +40,7 @@ protected:
     UndoRedo undoRedo;
 };
 
-std::unique_ptr<SwitchData> read(const QJsonObject &json)
+std::unique_ptr<SwitchData> readSwitch(const QJsonObject &json)
 {
     return std::unique_ptr<SwitchData>(SwitchData::fromJson(JsonWrapper(json)));
 }
@@ -66,11 +66,11 @@ TEST_F(SwitchDataTest, DefaultsAndTheMemoOfBuiltInSwitches)
 
 TEST_F(SwitchDataTest, ReadingAndWriting)
 {
-    std::unique_ptr<SwitchData> plain = read({ { "id", 2001 }, { "name", "a" }, { "folder", false } });
+    std::unique_ptr<SwitchData> plain = readSwitch({ { "id", 2001 }, { "name", "a" }, { "folder", false } });
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain->initialValue());
     EXPECT_FALSE(plain->toBeSaved()) << "a missing toBeSaved reads false";
-    std::unique_ptr<SwitchData> folder = read({ { "id", 3 }, { "name", "f" }, { "folder", true }, { "initialValue", true } });
+    std::unique_ptr<SwitchData> folder = readSwitch({ { "id", 3 }, { "name", "f" }, { "folder", true }, { "initialValue", true } });
     ASSERT_TRUE(folder);
     EXPECT_FALSE(folder->initialValue());
     EXPECT_TRUE(folder->toBeSaved());

@@ -3,6 +3,7 @@
 #include "ProjectData/SwitchVariableAssign.h"
 #include "ProjectData/SwitchVariableCondition.h"
 #include "tool/JsonWrapper.h"
+#include "JsonTextFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,6 @@ template<class R>
 std::unique_ptr<R> roundTrip(const R &record, bool excludeUnused = false)
 {
     return std::unique_ptr<R>(R::fromJson(record.toJson(QString(), excludeUnused)));
-}
-
-QJsonObject parsed(const QString &text)
-{
-    return QJsonDocument::fromJson(text.toUtf8()).object();
 }
 
 } // namespace

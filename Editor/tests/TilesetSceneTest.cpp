@@ -9,6 +9,7 @@
 #include "quick/TilesetGimmickAssignListModel.h"
 #include "quick/TilesetGimmickConditionListModel.h"
 #include "tool/JsonWrapper.h"
+#include "JsonTextFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,6 @@
 #include <memory>
 
 namespace {
-
-QJsonObject parsed(const QString &text)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << text.toStdString();
-    return document.object();
-}
 
 QVariantList rect(int x0, int y0, int x1, int y1)
 {

@@ -10,23 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "MessageCapture.h"
+#include "WaitFor.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace {
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 // A port nobody listens on at the moment.
 quint16 freePort()
