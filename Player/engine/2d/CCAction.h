@@ -18,7 +18,7 @@ public:
     Action() = default;
     ~Action() override = default;
 
-    static const int INVALID_TAG = -1;
+    static constexpr int INVALID_TAG = -1;
 
     virtual std::string description() const;
     Action* clone() const override = 0;

@@ -47,7 +47,7 @@ public:
     Node();
     ~Node() override;
 
-    static const int INVALID_TAG = -1;
+    static constexpr int INVALID_TAG = -1;
 
     enum {
         FLAGS_TRANSFORM_DIRTY = (1 << 0),

@@ -13,7 +13,7 @@ class Texture2D;
 // sprites of one texture by itself, so the node draws nothing of its own.
 class SpriteBatchNode : public Node {
 public:
-    static const int DEFAULT_CAPACITY = 29;
+    static constexpr int DEFAULT_CAPACITY = 29;
 
     static SpriteBatchNode* create(const std::string& fileImage, ssize_t capacity = DEFAULT_CAPACITY);
     static SpriteBatchNode* createWithTexture(Texture2D* texture, ssize_t capacity = DEFAULT_CAPACITY);

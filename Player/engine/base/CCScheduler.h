@@ -25,9 +25,9 @@ using ccSchedulerFunc = std::function<void(float)>;
  */
 class Scheduler : public Ref {
 public:
-    static const int PRIORITY_SYSTEM = INT_MIN;
-    static const int PRIORITY_NON_SYSTEM_MIN = PRIORITY_SYSTEM + 1;
-    static const unsigned int REPEAT_FOREVER = UINT_MAX - 1;
+    static constexpr int PRIORITY_SYSTEM = INT_MIN;
+    static constexpr int PRIORITY_NON_SYSTEM_MIN = PRIORITY_SYSTEM + 1;
+    static constexpr unsigned int REPEAT_FOREVER = UINT_MAX - 1;
 
     Scheduler();
     ~Scheduler() override;
