@@ -30,6 +30,7 @@
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
 #include "data/ObjectActionData.h"
+#include "data/ObjectData.h"
 #include "data/SceneData.h"
 #include "data/RecordLists.h"
 #include "data/TransitionFlowData.h"
@@ -68,8 +69,7 @@ using vexa::data::PlayVariableData;
 namespace {
 struct LocaleText;
 std::unordered_map<std::string_view, std::unordered_map<std::string_view, std::vector<LocaleText>>>& translationMap();
-GameManager* s_instance = nullptr;
-constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+GameManager* s_sharedGameManager = nullptr;
 constexpr int kAllInstances = -2;
 constexpr int kSingleInstance = -1;
 constexpr float kPixelsPerMetre = 48.0f;
@@ -83,37 +83,37 @@ double monotonicSeconds()
 
 GameManager* GameManager::getInstance()
 {
-    if (!s_instance) {
+    if (!s_sharedGameManager) {
         // The input step is scheduled first: it runs before the manager in each frame, so a key
         // is triggered in exactly one of the manager's frames.
         InputManager::getInstance();
-        s_instance = new GameManager();
+        s_sharedGameManager = new GameManager();
         // Scheduled before any scene exists, so each frame it runs before the layers' updates.
-        cocos2d::Director::getInstance()->getScheduler()->scheduleUpdate(s_instance, 0, false);
+        cocos2d::Director::getInstance()->getScheduler()->scheduleUpdate(s_sharedGameManager, 0, false);
     }
-    return s_instance;
+    return s_sharedGameManager;
 }
 
-GameManager* GameManager::getExistingInstance() { return s_instance; }
+GameManager* GameManager::getExistingInstance() { return s_sharedGameManager; }
 
 void GameManager::purge()
 {
     translationMap().clear();
-    if (!s_instance)
+    if (!s_sharedGameManager)
         return;
-    if (s_instance->_currentScene)
-        s_instance->_currentScene->end();
-    s_instance->setCurrentScene(nullptr);
-    cocos2d::Director::getInstance()->getScheduler()->unscheduleUpdate(s_instance);
-    s_instance->removeLoadingScene();
-    s_instance->setCurrentLayer(nullptr);
+    if (s_sharedGameManager->_currentScene)
+        s_sharedGameManager->_currentScene->end();
+    s_sharedGameManager->setCurrentScene(nullptr);
+    cocos2d::Director::getInstance()->getScheduler()->unscheduleUpdate(s_sharedGameManager);
+    s_sharedGameManager->removeLoadingScene();
+    s_sharedGameManager->setCurrentLayer(nullptr);
     vexa::DebugManager::purge();
     AudioManager::purge();
     InputManager::purge();
     PrimitiveManager::purge();
     GuiManager::purge();
-    s_instance->release();
-    s_instance = nullptr;
+    s_sharedGameManager->release();
+    s_sharedGameManager = nullptr;
 }
 
 GameManager::GameManager()
@@ -176,6 +176,12 @@ void GameManager::setProjectData(vexa::data::ProjectData* projectData)
     CC_SAFE_RETAIN(projectData);
     CC_SAFE_RELEASE(_projectData);
     _projectData = projectData;
+}
+
+bool GameManager::isTestplayOnlyObject(int objectId) const
+{
+    vexa::data::ObjectData* definition = _projectData ? _projectData->getObjectData(objectId) : nullptr;
+    return !definition || definition->getTestplayOnly();
 }
 
 void GameManager::setPlayData(vexa::data::PlayData* playData)
@@ -395,7 +401,7 @@ bool GameManager::checkSwitchCondition(int condition, bool value, int state)
 bool GameManager::checkVariableCondition(int compareValueType, double value, int compareOperator,
                                          double compareValue, int qualifier, int objectId, int variableId) const
 {
-    double right = kNoValue;
+    double right = PlayVariableData::NO_VALUE;
     if (compareValueType == 0) {
         right = compareValue;
     } else if (compareValueType == 1) {
@@ -447,10 +453,10 @@ void GameManager::assignVariableData(int assignOperator, PlayVariableData* targe
     case 1: result = a + operand; break;
     case 2: result = a - operand; break;
     case 3: result = a * operand; break;
-    case 4: result = operand == 0.0 ? kNoValue : a / operand; break;
+    case 4: result = operand == 0.0 ? PlayVariableData::NO_VALUE : a / operand; break;
     case 5: {
         const double divisor = std::trunc(operand);
-        result = divisor == 0.0 || std::isnan(divisor) ? kNoValue : std::fmod(std::trunc(a), divisor);
+        result = divisor == 0.0 || std::isnan(divisor) ? PlayVariableData::NO_VALUE : std::fmod(std::trunc(a), divisor);
         break;
     }
     default: return;
@@ -467,29 +473,29 @@ double GameManager::assignOperand(const vexa::data::SwitchVariableAssignData& re
         const int objectId = record.getAssignVariableObjectId();
         if (objectId == PlayData::COMMON_PLAY_DATA_ID) {
             const PlayVariableData* variable = _playData->getCommonVariableData(record.getAssignVariableId());
-            return variable ? variable->getValue() : kNoValue;
+            return variable ? variable->getValue() : PlayVariableData::NO_VALUE;
         }
         const int qualifier = record.getAssignVariableQualifierId();
         if (qualifier == kAllInstances)
-            return kNoValue;
+            return PlayVariableData::NO_VALUE;
         const auto instances = addressedObjects(objectId, qualifier);
         const PlayVariableData* variable =
             instances.empty() ? nullptr : instances.front()->getVariableData(record.getAssignVariableId());
-        return variable ? variable->getValue() : kNoValue;
+        return variable ? variable->getValue() : PlayVariableData::NO_VALUE;
     }
     case 2:
         return vexa::Random::randomInt(record.getRandomMin(), record.getRandomMax());
     case 3:
         return evaluateAssignScript(record.getAssignScript());
     default:
-        return kNoValue;
+        return PlayVariableData::NO_VALUE;
     }
 }
 
 double GameManager::evaluateAssignScript(const char* script)
 {
     if (!script || !*script)
-        return kNoValue;
+        return PlayVariableData::NO_VALUE;
     auto* core = cocos2d::ScriptingCore::getInstance();
     if (core->isStarted()) {
         const std::string source = std::string("(function(){ return (") + script + "\n); })()";
@@ -498,12 +504,12 @@ double GameManager::evaluateAssignScript(const char* script)
         if (core->evalString(source.c_str(), &result)) {
             if (result.isNumber())
                 return result.toNumber();
-            return kNoValue;
+            return PlayVariableData::NO_VALUE;
         }
     }
     vexa::DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog(
         "Runtime error in switchVariableChange(script: %s).", script);
-    return kNoValue;
+    return PlayVariableData::NO_VALUE;
 }
 
 void GameManager::calcSwichVariableChange(cocos2d::__Array* assignments)
@@ -638,7 +644,8 @@ const char* GameManager::tr(const char* text, const char* context)
     const auto row = rows->second.find(std::string_view(text));
     if (row == rows->second.end())
         return text;
-    const std::string_view locale = s_instance ? std::string_view(s_instance->getEditorLocale()) : "en_US";
+    const std::string_view locale =
+        s_sharedGameManager ? std::string_view(s_sharedGameManager->getEditorLocale()) : "en_US";
     for (const LocaleText& entry : row->second) {
         if (entry.locale == locale)
             return entry.text.c_str();

@@ -88,6 +88,8 @@ public:
     // The running scene and its canvas.
     vexa::data::ProjectData* getProjectData() const { return _projectData; }
     void setProjectData(vexa::data::ProjectData* projectData);
+    /** Whether objects of the type stay out of play: types the project lacks, and those for test plays only. */
+    bool isTestplayOnlyObject(int objectId) const;
     vexa::data::PlayData* getPlayData() const { return _playData; }
     void setPlayData(vexa::data::PlayData* playData);
     /** The running scene, which registers itself when it starts and clears the entry when it stops. */
@@ -357,3 +359,13 @@ private:
     vexa::Scene* _loadingScene = nullptr;
     int _stateLoading = 0;
 };
+
+namespace vexa {
+
+/** The loaded project of the manager, for code that reads it often. */
+inline data::ProjectData* currentProjectData()
+{
+    return GameManager::getInstance()->getProjectData();
+}
+
+} // namespace vexa

@@ -20,6 +20,11 @@ cocos2d::Vec2 getDirectionVectorFromDegree(float degree);
 float getDegreeFromVector(const cocos2d::Vec2& vector);
 /** The vector turned by radians (counter-clockwise positive), cut to four decimals and normalised. */
 cocos2d::Vec2 getRotatedDirectionVector(const cocos2d::Vec2& vector, double radians);
+/** The middle of the rectangle. */
+inline cocos2d::Vec2 getRectCentre(const cocos2d::Rect& rect)
+{
+    return cocos2d::Vec2(rect.getMidX(), rect.getMidY());
+}
 /** The axis-aligned bounding rectangle of count points; the zero rectangle for none. */
 cocos2d::Rect getBoundingRect(const cocos2d::Vec2* points, unsigned int count);
 /** Where the two segments cross, ends included; Vec2::ZERO when they do not. */

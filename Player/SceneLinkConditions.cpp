@@ -14,16 +14,14 @@
 namespace vexa {
 namespace {
 
-constexpr int kAnyController = -1;
-
 bool keyPasses(int key, int triggerType)
 {
     InputManager* input = InputManager::getInstance();
     switch (triggerType) {
-    case 0: return input->isPressed(key, kAnyController);
-    case 1: return input->isTriggered(key, kAnyController);
-    case 2: return input->isReleased(key, kAnyController);
-    case 3: return input->isReleasing(key, kAnyController);
+    case 0: return input->isPressed(key, InputManager::ALL_CONTROLLERS);
+    case 1: return input->isTriggered(key, InputManager::ALL_CONTROLLERS);
+    case 2: return input->isReleased(key, InputManager::ALL_CONTROLLERS);
+    case 3: return input->isReleasing(key, InputManager::ALL_CONTROLLERS);
     default: return false;
     }
 }
@@ -126,7 +124,7 @@ bool SceneLinkConditions::holds(const data::FlowLinkData& link, const State& sta
     bool time = all;
     bool switches = all;
     if (link.getNoInput())
-        noInput = state.prevSceneId == -1 || InputManager::getInstance()->isNoneInput(kAnyController);
+        noInput = state.prevSceneId == -1 || InputManager::getInstance()->isNoneInput(InputManager::ALL_CONTROLLERS);
     if (link.getUseInput()) {
         input = false;
         cocos2d::__Array* groups = link.getInputConditionGroupList();

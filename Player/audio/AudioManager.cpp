@@ -19,7 +19,7 @@
 using cocos2d::experimental::AudioEngine;
 
 namespace {
-AudioManager* s_instance = nullptr;
+AudioManager* s_sharedAudioManager = nullptr;
 constexpr int kFadeTag = 0x5a0d;
 
 float percent(int value) { return std::clamp(value, 0, 100) / 100.0f; }
@@ -33,21 +33,21 @@ const char* fileOf(Record* record)
 
 AudioManager* AudioManager::getInstance()
 {
-    if (!s_instance) {
-        s_instance = new AudioManager();
+    if (!s_sharedAudioManager) {
+        s_sharedAudioManager = new AudioManager();
         // After the game's updates of the frame.
-        cocos2d::Director::getInstance()->getScheduler()->scheduleUpdate(s_instance, 4, false);
+        cocos2d::Director::getInstance()->getScheduler()->scheduleUpdate(s_sharedAudioManager, 4, false);
     }
-    return s_instance;
+    return s_sharedAudioManager;
 }
 
 void AudioManager::purge()
 {
-    if (!s_instance)
+    if (!s_sharedAudioManager)
         return;
-    cocos2d::Director::getInstance()->getScheduler()->unscheduleAllForTarget(s_instance);
-    s_instance->release();
-    s_instance = nullptr;
+    cocos2d::Director::getInstance()->getScheduler()->unscheduleAllForTarget(s_sharedAudioManager);
+    s_sharedAudioManager->release();
+    s_sharedAudioManager = nullptr;
 }
 
 AudioManager::AudioManager() = default;

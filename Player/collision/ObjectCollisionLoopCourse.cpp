@@ -9,12 +9,6 @@
 
 namespace vexa {
 
-namespace {
-
-constexpr int kWallUp = 1, kWallDown = 8;
-
-} // namespace
-
 void ObjectCollision::updateLoopCourse()
 {
     ObjectLoopMove* loopMove = _object->getObjectLoopMove();

@@ -20,8 +20,6 @@ namespace vexa {
 
 namespace {
 
-constexpr float kShrink = 0.6f;
-
 bool pushedBackByObjects(const Object* object)
 {
     const data::ObjectData* definition = object->getObjectData();
@@ -72,16 +70,16 @@ void ObjectCollision::collectObjectWallSides(const WallHitInfo& info, Object* ob
         for (const Vertex4& quad : quads) {
             const cocos2d::Rect r = quad.getRect();
             const float x = r.getMinX(), y = r.getMinY(), X = r.getMaxX(), Y = r.getMaxY();
-            if (maxY >= y + kShrink && minY <= Y - 2.0f * kShrink) {
-                if (x <= center.x && X >= minX - kShrink)
+            if (maxY >= y + kWallShrink && minY <= Y - 2.0f * kWallShrink) {
+                if (x <= center.x && X >= minX - kWallShrink)
                     left->addObject(other);
-                if (X >= center.x && x <= maxX + kShrink)
+                if (X >= center.x && x <= maxX + kWallShrink)
                     right->addObject(other);
             }
-            if (maxX >= x + kShrink && minX <= X - 2.0f * kShrink) {
-                if (center.y >= y && Y >= minY - kShrink)
+            if (maxX >= x + kWallShrink && minX <= X - 2.0f * kWallShrink) {
+                if (center.y >= y && Y >= minY - kWallShrink)
                     down->addObject(other);
-                if (Y >= center.y && y <= maxY + kShrink)
+                if (Y >= center.y && y <= maxY + kWallShrink)
                     up->addObject(other);
             }
         }
@@ -126,9 +124,9 @@ int ObjectCollision::pushOutOfWallHitInfoGroup(WallHitInfo& info, bool* xHit, bo
             continue;
         float d = 0.0f;
         if (step.x > 0.0f)
-            d = wall.getMinX() - info.boundMax.x - kShrink;
+            d = wall.getMinX() - info.boundMax.x - kWallShrink;
         else if (step.x < 0.0f)
-            d = wall.getMaxX() - info.boundMin.x + kShrink;
+            d = wall.getMaxX() - info.boundMin.x + kWallShrink;
         else if (found)
             d = last;
         else
@@ -146,8 +144,8 @@ int ObjectCollision::pushOutOfWallHitInfoGroup(WallHitInfo& info, bool* xHit, bo
         const cocos2d::Rect wall = shrink(record.getBoundRect());
         if (!wall.intersectsRect(test) || step.y == 0.0f)
             continue;
-        const float d = step.y > 0.0f ? wall.getMinY() - info.boundMax.y - kShrink
-                                      : wall.getMaxY() - info.boundMin.y + kShrink;
+        const float d = step.y > 0.0f ? wall.getMinY() - info.boundMax.y - kWallShrink
+                                      : wall.getMaxY() - info.boundMin.y + kWallShrink;
         info.boundMin.y += d;
         info.boundMax.y += d;
         info.center.y += d;
@@ -250,7 +248,7 @@ void ObjectCollision::carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 t
         collision->updateWallHitInfoGroup();
         WallHitInfoGroup* group = collision->getWallHitInfoGroup();
         const float gap = group->getBoundMin().y - previous.getMaxY();
-        if (group->getWallHitInfoListCount() == 0 || gap < -kShrink || gap > kShrink)
+        if (group->getWallHitInfoListCount() == 0 || gap < -kWallShrink || gap > kWallShrink)
             continue;
         // The rider lands exactly on the area's new top; walls still stop it.
         cocos2d::Vec2 step(travel.x, travel.y - gap);

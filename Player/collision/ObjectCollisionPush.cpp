@@ -17,8 +17,6 @@ namespace vexa {
 
 namespace {
 
-constexpr float kShrink = 0.6f;
-
 cocos2d::Rect movedRect(cocos2d::Rect rect, const cocos2d::Vec2& by)
 {
     rect.origin += by;
@@ -87,9 +85,9 @@ cocos2d::Vec2 ObjectCollision::getPushVector(WallHitInfoGroup* group, cocos2d::V
             if (!r.intersectsRect(test))
                 continue;
             if (beyond(pusherRect.getMidX(), r.getMidX()))
-                push.x += pusherRect.getMinX() - r.getMaxX() - kShrink;
+                push.x += pusherRect.getMinX() - r.getMaxX() - kWallShrink;
             else if (beyond(r.getMidX(), pusherRect.getMidX()))
-                push.x += pusherRect.getMaxX() - r.getMinX() + kShrink;
+                push.x += pusherRect.getMaxX() - r.getMinX() + kWallShrink;
         }
     }
     if (move.y != 0.0f || move.x == 0.0f) {
@@ -98,9 +96,9 @@ cocos2d::Vec2 ObjectCollision::getPushVector(WallHitInfoGroup* group, cocos2d::V
             if (!r.intersectsRect(pusherRect))
                 continue;
             if (beyond(pusherRect.getMidY(), r.getMidY()))
-                push.y += pusherRect.getMinY() - r.getMaxY() - kShrink;
+                push.y += pusherRect.getMinY() - r.getMaxY() - kWallShrink;
             else if (beyond(r.getMidY(), pusherRect.getMidY()))
-                push.y += pusherRect.getMaxY() - r.getMinY() + kShrink;
+                push.y += pusherRect.getMaxY() - r.getMinY() + kWallShrink;
         }
     }
     return push;
@@ -225,12 +223,14 @@ float ObjectCollision::checkPushRect(float amount, bool horizontal, bool pushabl
         return 0.0f;
     float overlap = 0.0f;
     if (horizontal)
-        overlap = amount > 0.0f ? moved.getMaxX() - wall.getMinX() + kShrink : moved.getMinX() - wall.getMaxX() - kShrink;
+        overlap = amount > 0.0f ? moved.getMaxX() - wall.getMinX() + kWallShrink
+                                : moved.getMinX() - wall.getMaxX() - kWallShrink;
     else
-        overlap = amount > 0.0f ? moved.getMaxY() - wall.getMinY() + kShrink : moved.getMinY() - wall.getMaxY() - kShrink;
+        overlap = amount > 0.0f ? moved.getMaxY() - wall.getMinY() + kWallShrink
+                                : moved.getMinY() - wall.getMaxY() - kWallShrink;
     if (!pushableOther) {
-        const cocos2d::Rect inner(swept.origin.x + kShrink, swept.origin.y + kShrink, swept.size.width - kShrink,
-                                  swept.size.height - kShrink);
+        const cocos2d::Rect inner(swept.origin.x + kWallShrink, swept.origin.y + kWallShrink,
+                                  swept.size.width - kWallShrink, swept.size.height - kWallShrink);
         return wall.intersectsRect(inner) ? -overlap : 0.0f;
     }
     ObjectCollision* collision = other->getObjectCollision();

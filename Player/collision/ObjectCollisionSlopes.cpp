@@ -12,9 +12,6 @@ namespace vexa {
 
 namespace {
 
-constexpr float kShrink = 0.6f;
-constexpr int kWallUp = 1, kWallLeft = 2, kWallRight = 4, kSolid = 15;
-
 // Slopes under the area first, then those it walks onto; all alike when it stands still.
 float slopeOrder(const Slope* slope, const cocos2d::Rect& previous, float moveX)
 {
@@ -149,12 +146,12 @@ bool ObjectCollision::snapToTileEdges(const cocos2d::Rect& box, cocos2d::Vec2& c
         if (tile.limit != TileWall::None && !playerGroup)
             continue;
         const cocos2d::Rect t = shrink(tile.rect);
-        const bool solid = tile.wallBits == kSolid;
+        const bool solid = tile.wallBits == kWallSolid;
         const cocos2d::Rect below(box.origin.x, box.origin.y - 1.6f, box.size.width, box.size.height);
         if (t.intersectsRect(below) && t.getMaxY() >= below.getMinY() &&
             (solid || ((tile.wallBits & kWallUp) && t.getMaxY() <= previous.getMinY() + 1.0f))) {
-            const float g = box.getMinY() - (t.getMaxY() + kShrink);
-            if (g > -kShrink && g < kShrink && std::fabs(c.y) < std::fabs(g)) {
+            const float g = box.getMinY() - (t.getMaxY() + kWallShrink);
+            if (g > -kWallShrink && g < kWallShrink && std::fabs(c.y) < std::fabs(g)) {
                 c.y = g;
                 snapped = true;
             }
@@ -162,8 +159,8 @@ bool ObjectCollision::snapToTileEdges(const cocos2d::Rect& box, cocos2d::Vec2& c
         const cocos2d::Rect left(box.origin.x - 1.6f, box.origin.y, box.size.width, box.size.height);
         if (t.intersectsRect(left) && t.getMaxX() >= left.getMinX() &&
             (solid || ((tile.wallBits & kWallRight) && t.getMaxX() <= previous.getMinX() + 1.0f))) {
-            const float g = box.getMinX() - (t.getMaxX() + kShrink);
-            if (g > -kShrink && g < 0.0f && std::fabs(c.x) < std::fabs(g)) {
+            const float g = box.getMinX() - (t.getMaxX() + kWallShrink);
+            if (g > -kWallShrink && g < 0.0f && std::fabs(c.x) < std::fabs(g)) {
                 c.x = g;
                 snapped = true;
             }
@@ -171,8 +168,8 @@ bool ObjectCollision::snapToTileEdges(const cocos2d::Rect& box, cocos2d::Vec2& c
         const cocos2d::Rect right(box.origin.x + 1.6f, box.origin.y, box.size.width, box.size.height);
         if (t.intersectsRect(right) && t.getMinX() <= right.getMaxX() &&
             (solid || ((tile.wallBits & kWallLeft) && t.getMinX() >= previous.getMaxX() - 1.0f))) {
-            const float g = box.getMaxX() - (t.getMinX() - kShrink);
-            if (g > 0.0f && g < kShrink && std::fabs(c.x) < std::fabs(g)) {
+            const float g = box.getMaxX() - (t.getMinX() - kWallShrink);
+            if (g > 0.0f && g < kWallShrink && std::fabs(c.x) < std::fabs(g)) {
                 c.x = g;
                 snapped = true;
             }
@@ -198,8 +195,8 @@ void ObjectCollision::addTouchedSlopes(const WallHitInfo& info, const std::vecto
                                        cocos2d::__Array* touched)
 {
     const cocos2d::Rect area = info.getBoundRect();
-    const cocos2d::Rect widened(area.origin.x - kShrink, area.origin.y - kShrink, area.size.width + 2.0f * kShrink,
-                                area.size.height + 2.0f * kShrink);
+    const cocos2d::Rect widened(area.origin.x - kWallShrink, area.origin.y - kWallShrink,
+                                area.size.width + 2.0f * kWallShrink, area.size.height + 2.0f * kWallShrink);
     for (Slope* slope : slopes) {
         if (!touched->containsObject(slope) && slope->checkHitRect(widened))
             touched->addObject(slope);

@@ -12,9 +12,6 @@ namespace vexa {
 
 namespace {
 
-constexpr float kShrink = 0.6f;
-constexpr int kWallUp = 1, kWallLeft = 2, kWallRight = 4, kWallDown = 8, kSolid = 15;
-
 // A wall rectangle's edges shrunk by 0.6, the right and top ones measured by its size.
 struct WallEdges {
     float l, b, r, t;
@@ -22,8 +19,8 @@ struct WallEdges {
 
 WallEdges edgesOf(const cocos2d::Rect& wall, const cocos2d::Size& size)
 {
-    return {wall.origin.x + kShrink, wall.origin.y + kShrink, wall.origin.x + size.width - kShrink,
-            wall.origin.y + size.height - kShrink};
+    return {wall.origin.x + kWallShrink, wall.origin.y + kWallShrink, wall.origin.x + size.width - kWallShrink,
+            wall.origin.y + size.height - kWallShrink};
 }
 
 // The four side limits of an area (bounds min x, min y, max x, max y and centre x, y) that a
@@ -99,7 +96,7 @@ void forEachTileWall(const std::vector<TileWall>& tiles, const cocos2d::Vec2& sc
         const float minX = tile.rect.getMinX(), minY = tile.rect.getMinY();
         const float maxX = WallHitInfo::pullIn(minX, tile.rect.size.width);
         const float maxY = WallHitInfo::pullIn(minY, tile.rect.size.height);
-        if (tile.wallBits == kSolid || tile.limit != TileWall::None) {
+        if (tile.wallBits == kWallSolid || tile.limit != TileWall::None) {
             visit(edgesOf(cocos2d::Rect(minX, minY, maxX - minX, maxY - minY), tile.rect.size));
             continue;
         }
@@ -242,7 +239,7 @@ int ObjectCollision::aheadTileWallBits(const TileCellGrid& grid, const cocos2d::
                                  (d == 7 || d == 8 || d == 9) ? h : (d == 1 || d == 2 || d == 3) ? -h : 0.0f);
         probes[count++] = {step, d};
         if (onFloor && gravity != cocos2d::Vec2::ZERO)
-            probes[count++] = {step + gravity.getNormalized() * kShrink, 2};
+            probes[count++] = {step + gravity.getNormalized() * kWallShrink, 2};
     }
     // One fetch of the tiles around the probes, a unit wider; a probe meets only tiles it overlaps,
     // and what it finds does not depend on their order.

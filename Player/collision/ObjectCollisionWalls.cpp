@@ -28,8 +28,6 @@ namespace vexa {
 
 namespace {
 
-constexpr float kShrink = 0.6f;
-constexpr int kWallUp = 1, kWallLeft = 2, kWallRight = 4, kWallDown = 8, kSolid = 15;
 // A move of many area sizes in one frame still resolves in bounded time.
 constexpr int kMaxSubSteps = 64;
 
@@ -148,8 +146,8 @@ std::array<cocos2d::Rect, 4> ObjectCollision::quartersOf(const cocos2d::Rect& bo
 
 cocos2d::Rect ObjectCollision::shrink(const cocos2d::Rect& rect)
 {
-    return cocos2d::Rect(rect.origin.x + kShrink, rect.origin.y + kShrink, rect.size.width - 2.0f * kShrink,
-                         rect.size.height - 2.0f * kShrink);
+    return cocos2d::Rect(rect.origin.x + kWallShrink, rect.origin.y + kWallShrink, rect.size.width - 2.0f * kWallShrink,
+                         rect.size.height - 2.0f * kWallShrink);
 }
 
 std::vector<ObjectCollision::TileWall> ObjectCollision::collectTileWalls(SceneLayer* layer, const cocos2d::Rect& area)
@@ -214,24 +212,26 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
         if (tile.limit != TileWall::None) {
             // Limit walls push out whatever the direction of motion.
             hit = tile.limit == TileWall::LimitRight || tile.limit == TileWall::LimitLeft;
-            push = tile.limit == TileWall::LimitRight ? t.getMinX() - test.getMaxX() - kShrink
-                                                      : t.getMaxX() - test.getMinX() + kShrink;
+            push = tile.limit == TileWall::LimitRight ? t.getMinX() - test.getMaxX() - kWallShrink
+                                                      : t.getMaxX() - test.getMinX() + kWallShrink;
         } else if (step.x > 0.0f && test.getMaxX() >= t.getMinX()) {
-            hit = tile.wallBits == kSolid || ((tile.wallBits & kWallLeft) && t.getMinX() >= previous.getMaxX() - 1.6f);
+            hit = tile.wallBits == kWallSolid ||
+                  ((tile.wallBits & kWallLeft) && t.getMinX() >= previous.getMaxX() - 1.6f);
             // A box that passed the tile completely goes back to where it came from.
             push = test.getMaxX() >= t.getMaxX() ? previous.getMaxX() - test.getMaxX()
-                                                 : t.getMinX() - test.getMaxX() - kShrink;
+                                                 : t.getMinX() - test.getMaxX() - kWallShrink;
         } else if (step.x < 0.0f && t.getMaxX() >= test.getMinX()) {
-            hit = tile.wallBits == kSolid || ((tile.wallBits & kWallRight) && previous.getMinX() + 1.6f >= t.getMaxX());
+            hit = tile.wallBits == kWallSolid ||
+                  ((tile.wallBits & kWallRight) && previous.getMinX() + 1.6f >= t.getMaxX());
             push = t.getMinX() >= test.getMinX() ? previous.getMinX() - test.getMinX()
-                                                 : t.getMaxX() - test.getMinX() + kShrink;
+                                                 : t.getMaxX() - test.getMinX() + kWallShrink;
         }
         if (hit) {
             if (slide.dots > 0 && std::fabs(step.x) > std::fabs(step.y)) {
                 // Lift the area onto the tile, or lower it under, when only a few units stand out.
                 const float lift = cornerNeed(tile, t, test, true, slide);
                 if (lift != 0.0f && !isOverlappingAnyTile(moved(test, push, lift), tiles)) {
-                    const float g = std::min(std::fabs(slide.travel.x), std::fabs(lift) + kShrink);
+                    const float g = std::min(std::fabs(slide.travel.x), std::fabs(lift) + kWallShrink);
                     box.origin.y += lift > 0.0f ? g : -g;
                     step.y = 0.0f;
                     *yHit = true;
@@ -262,22 +262,24 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
         bool hit = false;
         if (tile.limit != TileWall::None) {
             hit = tile.limit == TileWall::LimitUp || tile.limit == TileWall::LimitDown;
-            push = tile.limit == TileWall::LimitUp ? t.getMinY() - test.getMaxY() - kShrink
-                                                   : t.getMaxY() - test.getMinY() + kShrink;
+            push = tile.limit == TileWall::LimitUp ? t.getMinY() - test.getMaxY() - kWallShrink
+                                                   : t.getMaxY() - test.getMinY() + kWallShrink;
         } else if (step.y > 0.0f && test.getMaxY() >= t.getMinY()) {
-            hit = tile.wallBits == kSolid || ((tile.wallBits & kWallDown) && t.getMinY() >= previous.getMaxY() - 1.6f);
+            hit = tile.wallBits == kWallSolid ||
+                  ((tile.wallBits & kWallDown) && t.getMinY() >= previous.getMaxY() - 1.6f);
             push = test.getMaxY() >= t.getMaxY() ? previous.getMaxY() - test.getMaxY()
-                                                 : t.getMinY() - test.getMaxY() - kShrink;
+                                                 : t.getMinY() - test.getMaxY() - kWallShrink;
         } else if (step.y < 0.0f && t.getMaxY() >= test.getMinY()) {
-            hit = tile.wallBits == kSolid || ((tile.wallBits & kWallUp) && previous.getMinY() + 1.6f >= t.getMaxY());
+            hit = tile.wallBits == kWallSolid ||
+                  ((tile.wallBits & kWallUp) && previous.getMinY() + 1.6f >= t.getMaxY());
             push = t.getMinY() >= test.getMinY() ? previous.getMinY() - test.getMinY()
-                                                 : t.getMaxY() - test.getMinY() + kShrink;
+                                                 : t.getMaxY() - test.getMinY() + kWallShrink;
         }
         if (hit) {
             if (!slide.falling && slide.dots > 0 && std::fabs(step.y) > std::fabs(step.x)) {
                 const float side = cornerNeed(tile, t, test, false, slide);
                 if (side != 0.0f && !isOverlappingAnyTile(moved(test, side, push), tiles)) {
-                    const float g = std::min(std::fabs(slide.travel.y), std::fabs(side) + kShrink);
+                    const float g = std::min(std::fabs(slide.travel.y), std::fabs(side) + kWallShrink);
                     box.origin.x += side > 0.0f ? g : -g;
                     *xHit = true;
                 }
@@ -320,7 +322,7 @@ bool ObjectCollision::escapeFromTiles(cocos2d::Rect& box, const std::vector<Tile
     bool marked[4] = {false, false, false, false};
     float upperFloor = box.getMaxY();
     for (const TileWall& tile : tiles) {
-        if (tile.wallBits != kSolid)
+        if (tile.wallBits != kWallSolid)
             continue;
         const cocos2d::Rect t = shrink(tile.rect);
         for (int q = 0; q < 4; ++q) {
@@ -337,7 +339,7 @@ bool ObjectCollision::escapeFromTiles(cocos2d::Rect& box, const std::vector<Tile
     // Only a buried box needs the solid tiles on their own.
     std::vector<TileWall> solid;
     std::copy_if(tiles.begin(), tiles.end(), std::back_inserter(solid),
-                 [](const TileWall& tile) { return tile.wallBits == kSolid; });
+                 [](const TileWall& tile) { return tile.wallBits == kWallSolid; });
     // The side the box arrived from, by the quarters that are blocked.
     enum { UL = 1, UR = 2, LL = 4, LR = 8 };
     int dx = 0;

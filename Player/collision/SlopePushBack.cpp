@@ -2,23 +2,13 @@
 // rests on a slope, and how high a box floats above it.
 #include "collision/Slope.h"
 
+#include "GeometryUtils.h"
 #include "collision/WallHitInfoGroup.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace vexa {
-
-namespace {
-
-constexpr int kWallLeft = 2, kWallRight = 4, kWallDown = 8, kSolid = 15;
-
-cocos2d::Vec2 centre(const cocos2d::Rect& r)
-{
-    return cocos2d::Vec2(r.getMidX(), r.getMidY());
-}
-
-} // namespace
 
 bool Slope::checkPushBackX(bool useLimitTiles, const cocos2d::Rect& box, const cocos2d::Rect& reference,
                            const std::vector<TileWall>& tiles, float moveX, float& out, float margin) const
@@ -28,8 +18,8 @@ bool Slope::checkPushBackX(bool useLimitTiles, const cocos2d::Rect& box, const c
     out = 0.0f;
     const cocos2d::Vec2 w0 = _worldStartPoint;
     const cocos2d::Vec2 w1 = _worldEndPoint;
-    const bool upRef = checkUpSide(centre(reference));
-    bool above = checkUpSide(centre(box));
+    const bool upRef = checkUpSide(getRectCentre(reference));
+    bool above = checkUpSide(getRectCentre(box));
     if (!_passableFromUpper && upRef)
         above = true;
     else if (!_passableFromLower && !upRef)
@@ -139,7 +129,7 @@ bool Slope::checkPushBackX(bool useLimitTiles, const cocos2d::Rect& box, const c
         if (secondIn && probeVertical(secondX, h)) {
             const float d = tr.getMinY() - h.y;
             const int bits = tile.wallBits;
-            if (bits == kSolid) {
+            if (bits == kWallSolid) {
                 m = d;
                 decided = true;
             } else if (!(bits & sideBit) && !(bits & kWallDown)) {
@@ -186,7 +176,7 @@ bool Slope::checkPushBackY(const cocos2d::Rect& box, float /*moveY*/, float& out
     if (box.size.width == 0.0f && box.size.height == 0.0f)
         return false;
     out = 0.0f;
-    if (!checkUpSide(centre(box)))
+    if (!checkUpSide(getRectCentre(box)))
         return false;
     cocos2d::Vec2 h;
     const float l = box.getMinX(), r = box.getMaxX(), b = box.getMinY(), t = box.getMaxY();
@@ -252,7 +242,7 @@ int Slope::getCheckHitWallHitInfoId(WallHitInfoGroup* group, const cocos2d::Vec2
 
 bool Slope::checkConnectTileUp(const cocos2d::Rect& tile, const cocos2d::Rect& box, const cocos2d::Vec2& move) const
 {
-    if (!checkUpSide(centre(box)))
+    if (!checkUpSide(getRectCentre(box)))
         return false;
     if (getType() == Rising)
         return move.x > 0.0f && cocos2d::Vec2(tile.getMinX(), tile.getMaxY()) == _worldEndPoint;

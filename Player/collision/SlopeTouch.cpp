@@ -2,17 +2,14 @@
 // keeps it beneath.
 #include "collision/Slope.h"
 
+#include "GeometryUtils.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace vexa {
 
 namespace {
-
-cocos2d::Vec2 centre(const cocos2d::Rect& r)
-{
-    return cocos2d::Vec2(r.getMidX(), r.getMidY());
-}
 
 cocos2d::Rect extendedDown(const cocos2d::Rect& r, float by)
 {
@@ -85,7 +82,7 @@ bool Slope::checkHitRect(const cocos2d::Rect& now, const cocos2d::Rect& before, 
     if (isClearOf(std::min(now.getMinX(), before.getMinX()), std::max(now.getMaxX(), before.getMaxX()),
                   std::min(now.getMinY(), before.getMinY()), std::max(now.getMaxY(), before.getMaxY()), true))
         return false;
-    const cocos2d::Vec2 d = centre(now) - centre(before);
+    const cocos2d::Vec2 d = getRectCentre(now) - getRectCentre(before);
     const cocos2d::Rect& b = before;
     const cocos2d::Rect& n = now;
     Line first, second;
@@ -109,7 +106,8 @@ bool Slope::checkHitRect(const cocos2d::Rect& now, const cocos2d::Rect& before, 
         second = {{b.getMaxX(), b.getMinY()}, {n.getMaxX(), n.getMinY()}};
     }
     cocos2d::Vec2 p;
-    return checkHitLine(first, p) || checkHitLine(second, p) || checkHitLine({centre(before), centre(now)}, p);
+    return checkHitLine(first, p) || checkHitLine(second, p) ||
+           checkHitLine({getRectCentre(before), getRectCentre(now)}, p);
 }
 
 bool Slope::checkUpSide(const cocos2d::Vec2& point) const
@@ -127,7 +125,7 @@ bool Slope::simpleCheckHit(const cocos2d::Rect& box, const cocos2d::Rect& refere
         return false;
     }
     const cocos2d::Rect before(box.origin - move, box.size);
-    const bool up = checkUpSide(centre(reference));
+    const bool up = checkUpSide(getRectCentre(reference));
     if ((_passableFromUpper && up) || (_passableFromLower && !up)) {
         passOrReport = true;
         return false;
@@ -157,7 +155,7 @@ bool Slope::checkHit(const cocos2d::Rect& box, const cocos2d::Rect& reference, c
         return false;
     }
     cocos2d::Rect before(box.origin - move, box.size);
-    const bool up = checkUpSide(centre(reference));
+    const bool up = checkUpSide(getRectCentre(reference));
     if ((_passableFromUpper && up) || (_passableFromLower && !up)) {
         passOrReport = true;
         return false;

@@ -2,6 +2,8 @@
 
 #include "data/FieldReaders.h"
 
+#include <algorithm>
+
 namespace vexa {
 namespace data {
 
@@ -51,6 +53,12 @@ bool FilterEffect::init(const ScriptObject* object)
     ScriptFields in(object);
     readFields(in);
     return true;
+}
+
+cocos2d::Color4B FilterEffect::getFillColor() const
+{
+    auto channel = [](int value) { return static_cast<cocos2d::GLubyte>(std::clamp(value, 0, 255)); };
+    return cocos2d::Color4B(channel(getFillR()), channel(getFillG()), channel(getFillB()), channel(getFillA()));
 }
 
 } // namespace data

@@ -2,6 +2,7 @@
 // settings and the filter effects of scenes.
 #pragma once
 
+#include "base/ccTypes.h"
 #include "data/RecordFactory.h"
 #include "data/RecordMacros.h"
 #include "data/ScriptObject.h"
@@ -40,6 +41,10 @@ public:
     VEXA_VALUE(int, FillG, 255)
     VEXA_VALUE(int, FillB, 255)
     VEXA_VALUE(int, Duration300, 300)
+
+public:
+    // The fill colour with each channel clamped to a byte.
+    cocos2d::Color4B getFillColor() const;
 
 protected:
     FilterEffect() = default;

@@ -8,6 +8,8 @@
 
 #include <rapidjson/fwd.h>
 
+#include <limits>
+
 namespace vexa {
 namespace data {
 
@@ -15,6 +17,8 @@ namespace data {
 class alignas(64) PlayVariableData : public cocos2d::Ref {
 public:
     enum EnumType { Plain = 0, Linked = 1 };
+    // What a variable holds when it has no value.
+    static constexpr double NO_VALUE = std::numeric_limits<double>::quiet_NaN();
 
     static PlayVariableData* create(VariableData* definition);
     // An entry of a save document: {"id", "value"}, a null value standing for NaN; null when it is

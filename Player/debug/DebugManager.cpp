@@ -42,27 +42,27 @@ namespace {
 constexpr int kKeyEscape = static_cast<int>(cocos2d::EventKeyboard::KeyCode::KEY_ESCAPE);
 constexpr int kKeyF1 = static_cast<int>(cocos2d::EventKeyboard::KeyCode::KEY_F1);
 constexpr int kKeyF4 = static_cast<int>(cocos2d::EventKeyboard::KeyCode::KEY_F4);
-DebugManager* s_instance = nullptr;
+DebugManager* s_sharedDebugManager = nullptr;
 } // namespace
 
 DebugManager* DebugManager::getInstance()
 {
-    if (!s_instance) {
-        s_instance = new DebugManager();
-        s_instance->init();
+    if (!s_sharedDebugManager) {
+        s_sharedDebugManager = new DebugManager();
+        s_sharedDebugManager->init();
     }
-    return s_instance;
+    return s_sharedDebugManager;
 }
 
-DebugManager* DebugManager::getExistingInstance() { return s_instance; }
+DebugManager* DebugManager::getExistingInstance() { return s_sharedDebugManager; }
 
 void DebugManager::purge()
 {
-    if (!s_instance)
+    if (!s_sharedDebugManager)
         return;
-    s_instance->detach();
-    s_instance->release();
-    s_instance = nullptr;
+    s_sharedDebugManager->detach();
+    s_sharedDebugManager->release();
+    s_sharedDebugManager = nullptr;
 }
 
 bool DebugManager::init()

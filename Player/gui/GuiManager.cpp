@@ -8,26 +8,26 @@
 #include <new>
 
 namespace {
-GuiManager* s_instance = nullptr;
+GuiManager* s_sharedGuiManager = nullptr;
 }
 
 GuiManager* GuiManager::getInstance()
 {
-    if (!s_instance) {
-        s_instance = new (std::nothrow) GuiManager();
-        if (s_instance && !s_instance->init()) {
-            delete s_instance;
-            s_instance = nullptr;
+    if (!s_sharedGuiManager) {
+        s_sharedGuiManager = new (std::nothrow) GuiManager();
+        if (s_sharedGuiManager && !s_sharedGuiManager->init()) {
+            delete s_sharedGuiManager;
+            s_sharedGuiManager = nullptr;
         }
     }
-    return s_instance;
+    return s_sharedGuiManager;
 }
 
 void GuiManager::purge()
 {
-    if (s_instance)
-        s_instance->release();
-    s_instance = nullptr;
+    if (s_sharedGuiManager)
+        s_sharedGuiManager->release();
+    s_sharedGuiManager = nullptr;
 }
 
 GuiManager::~GuiManager()

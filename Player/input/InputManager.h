@@ -24,6 +24,8 @@ class InputManager : public cocos2d::Ref {
 public:
     using EnumTypeInput = InputGamepadData::EnumGamepadType;
     static constexpr int CONTROLLER_COUNT = 17;
+    // The player number that asks all controllers.
+    static constexpr int ALL_CONTROLLERS = -1;
 
     // Made on first use, with its frame steps scheduled; questions answer as idle until init.
     static InputManager* getInstance();

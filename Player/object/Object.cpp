@@ -720,6 +720,12 @@ int Object::getInstanceId() const
     return getPlayObjectData() ? getPlayObjectData()->getInstanceId() : 0;
 }
 
+double Object::getVariableValue(int id) const
+{
+    data::PlayVariableData* variable = getPlayObjectData() ? getPlayObjectData()->getVariableData(id) : nullptr;
+    return variable ? variable->getValue() : 0.0;
+}
+
 int Object::getControllerId() const
 {
     if (!getPlayObjectData())

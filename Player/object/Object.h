@@ -197,6 +197,8 @@ public:
 
     int getInstanceId() const;
     int getControllerId() const;
+    // The value of one of the object's own variables; 0 when it has none of that id.
+    double getVariableValue(int id) const;
     bool getDisabled() const;
     // Writes switch 6 as a command does; answers the previous value.
     bool setDisabled(bool disabled);

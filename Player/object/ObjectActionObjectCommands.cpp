@@ -37,13 +37,6 @@ namespace vexa {
 
 namespace {
 
-bool testplayOnly(int objectId)
-{
-    data::ProjectData* project = GameManager::getInstance()->getProjectData();
-    data::ObjectData* definition = project ? project->getObjectData(objectId) : nullptr;
-    return !definition || definition->getTestplayOnly();
-}
-
 void appendAll(std::vector<Object*>& list, cocos2d::__Array* objects)
 {
     for (ssize_t i = 0; objects && i < objects->count(); ++i)
@@ -284,7 +277,7 @@ int ObjectAction::execActionObjectCreateForScript(int objectId, float x, float y
 Object* ObjectAction::createObjectOnLayer(SceneLayer* layer, int objectId, const cocos2d::Vec2& position,
                                           int moveDirection, bool countInstance)
 {
-    if (!layer || testplayOnly(objectId))
+    if (!layer || GameManager::getInstance()->isTestplayOnlyObject(objectId))
         return nullptr;
     Object* created = Object::create(layer, objectId, -1, position, cocos2d::Vec2::ONE, 0.0f, moveDirection, -1, -1, -1);
     if (!created)

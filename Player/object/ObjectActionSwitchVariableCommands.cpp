@@ -16,15 +16,8 @@
 #include "scene/SceneLayer.h"
 
 #include <cmath>
-#include <limits>
 
 namespace vexa {
-
-namespace {
-
-constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
-
-} // namespace
 
 template <class Visit>
 void ObjectAction::visitTargetPlayData(int owner, int qualifier, Visit&& visit) const
@@ -140,11 +133,11 @@ void ObjectAction::assignVariable(data::ObjectCommandSwitchVariableChangeData* c
                                    ", instanceId: " + std::to_string(instanceId) + ", actionId: " +
                                    std::to_string(getId()) + ", commandId: " + std::to_string(commandId) +
                                    ", script: " + script + ").");
-            variable->initValue(kNoValue);
+            variable->initValue(data::PlayVariableData::NO_VALUE);
             break;
         }
         // A number becomes the value as it is; the operator does not apply.
-        variable->setValue(result.isNumber ? result.number : kNoValue);
+        variable->setValue(result.isNumber ? result.number : data::PlayVariableData::NO_VALUE);
         break;
     }
     default:

@@ -30,7 +30,7 @@ data::TimelineInfoData* currentTimelineInfo(const Player* player, int timelineId
     return timeline ? timeline->getTimelineInfoData() : nullptr;
 }
 
-bool typeMatches(int wanted, int type)
+bool areaTypeMatches(int wanted, int type)
 {
     return wanted == 4 ? type != Player::kTimelineConnect : wanted == type;
 }
@@ -76,7 +76,7 @@ bool Object::isWallAreaAttack() const
 bool Object::getTimeline(int timelineType, int timelineId, Vertex4& area) const
 {
     data::TimelineInfoData* info = getBasePlayer() ? currentTimelineInfo(_player, timelineId) : nullptr;
-    if (!info || !typeMatches(timelineType, info->getTimelineType()))
+    if (!info || !areaTypeMatches(timelineType, info->getTimelineType()))
         return false;
     return _player->convertToLayerSpaceTimelineVertex4(timelineId, area, Player::kCollidedNone, 0);
 }

@@ -4,7 +4,6 @@
 #include "Random.h"
 #include "data/PlayData.h"
 #include "data/PlaySwitchData.h"
-#include "data/PlayVariableData.h"
 #include "object/Object.h"
 #include "object/ObjectFilterEffect.h"
 
@@ -12,17 +11,6 @@
 #include <new>
 
 namespace vexa {
-
-namespace {
-
-double variableOf(const Object* object, int id)
-{
-    data::PlayVariableData* variable = object->getPlayObjectData() ? object->getPlayObjectData()->getVariableData(id)
-                                                                    : nullptr;
-    return variable ? variable->getValue() : 0.0;
-}
-
-} // namespace
 
 ObjectDamaged* ObjectDamaged::create(Object* object, data::ObjectDamagedSettingData* setting)
 {
@@ -90,8 +78,8 @@ bool ObjectDamaged::getDamage(Object* attacker, double& damage) const
     if (s->getCritical() && attackerCritical)
         chance = s->getCriticalRate();
     chance = std::min(chance, 100.0);
-    const double low = variableOf(attacker, data::PlayObjectData::MinimumAttackId);
-    const double high = variableOf(attacker, data::PlayObjectData::MaximumAttackId);
+    const double low = attacker->getVariableValue(data::PlayObjectData::MinimumAttackId);
+    const double high = attacker->getVariableValue(data::PlayObjectData::MaximumAttackId);
     double attack = low + Random::random01() * (high - low);
     const double roll = Random::random01() * 100.0;
     if (chance > 0.0 && chance >= roll && attackerDefinition)

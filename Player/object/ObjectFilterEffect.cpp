@@ -39,11 +39,6 @@ int strength(const Effect* effect)
     }
 }
 
-cocos2d::GLubyte channel(int value)
-{
-    return static_cast<cocos2d::GLubyte>(std::clamp(value, 0, 255));
-}
-
 } // namespace
 
 int ObjectFilterEffect::shaderKind(int effectType)
@@ -69,8 +64,7 @@ void ObjectFilterEffect::apply(FilterEffectTarget* target, const data::FilterEff
     }
     if (type == Effect::Fill) {
         if (Shader* shader = target->setShader(kFillShaderKind, 1.0f, seconds))
-            shader->setShaderRgbaColor(cocos2d::Color4B(channel(effect->getFillR()), channel(effect->getFillG()),
-                                                        channel(effect->getFillB()), channel(effect->getFillA())));
+            shader->setShaderRgbaColor(effect->getFillColor());
         return;
     }
     const int kind = shaderKind(type);

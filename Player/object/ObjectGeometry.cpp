@@ -23,11 +23,6 @@ namespace vexa {
 
 namespace {
 
-data::ProjectData* project()
-{
-    return GameManager::getInstance()->getProjectData();
-}
-
 // The smallest direction 1 to 9 whose bit is set; 0 when none is.
 int smallestDirection(int bits)
 {
@@ -167,7 +162,7 @@ int Object::calcDispDirection(data::DirectionData* direction) const
         return 0;
     int bits = direction->getDirectionBit();
     if (direction->getAutoGeneration()) {
-        const int gameType = project() ? project()->getGameType() : data::ProjectData::SideView;
+        const int gameType = currentProjectData() ? currentProjectData()->getGameType() : data::ProjectData::SideView;
         if (gameType == data::ProjectData::SideView)
             bits = directionBit(6);
         else if (gameType == data::ProjectData::TopView)
@@ -208,7 +203,8 @@ int Object::getAnimDirectionId(data::ObjectData* definition, data::ObjectActionD
     if (motionId == -1 && action)
         motionId = action->getAnimMotionId();
     data::AnimationData* animation =
-        definition && project() ? project()->getAnimationData(definition->getAnimationId()) : nullptr;
+        definition && currentProjectData() ? currentProjectData()->getAnimationData(definition->getAnimationId())
+                                           : nullptr;
     data::MotionData* motion = animation ? animation->getMotionData(motionId) : nullptr;
     if (!motion)
         return -1;
@@ -256,7 +252,7 @@ float cornerCorrection(float coordinate, int tile)
 
 void Object::absorbToTileCorners()
 {
-    data::ProjectData* proj = project();
+    data::ProjectData* proj = currentProjectData();
     Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
     if (!proj || !scene || proj->getTileWidth() <= 0 || proj->getTileHeight() <= 0)
         return;

@@ -9,6 +9,7 @@
 #include "object/Object.h"
 #include "object/ObjectAction.h"
 #include "base/CCDirector.h"
+#include "collision/TileWall.h"
 #include "physics/CCPhysicsBody.h"
 #include "physics/CCPhysicsShape.h"
 #include "scene/Scene.h"
@@ -19,8 +20,6 @@
 namespace vexa {
 
 namespace {
-
-constexpr int kWallUp = 1, kWallLeft = 2, kWallRight = 4, kWallDown = 8;
 
 // The side opposite to gravity on its dominant axis (ties go to the vertical one).
 int ceilingSide(const cocos2d::Vec2& g)

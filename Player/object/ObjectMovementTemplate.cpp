@@ -15,8 +15,6 @@ namespace vexa {
 
 namespace {
 
-constexpr float kShrink = 0.6f;
-
 cocos2d::Rect grown(const cocos2d::Rect& box, float by)
 {
     return cocos2d::Rect(box.origin.x - by, box.origin.y - by, box.size.width + 2.0f * by, box.size.height + 2.0f * by);
@@ -97,12 +95,12 @@ void ObjectMovement::checkWallAndFloor(bool& wall, bool& floor, const std::vecto
             cocos2d::Rect r = tile.rect;
             // Tiles that only touch the box across the move are not in its way.
             if (move.x != 0.0f) {
-                r.origin.y += kShrink;
-                r.size.height -= 2.0f * kShrink;
+                r.origin.y += kWallShrink;
+                r.size.height -= 2.0f * kWallShrink;
             }
             if (move.y != 0.0f) {
-                r.origin.x += kShrink;
-                r.size.width -= 2.0f * kShrink;
+                r.origin.x += kWallShrink;
+                r.size.width -= 2.0f * kWallShrink;
             }
             if (r.intersectsRect(box)) {
                 wall = true;

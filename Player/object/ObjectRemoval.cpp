@@ -22,13 +22,6 @@ namespace vexa {
 
 namespace {
 
-double variableOf(const Object* object, int id)
-{
-    data::PlayVariableData* variable = object->getPlayObjectData() ? object->getPlayObjectData()->getVariableData(id)
-                                                                    : nullptr;
-    return variable ? variable->getValue() : 0.0;
-}
-
 // Removes the first contact record of the list that names the object.
 void removeContact(cocos2d::__Array* list, const Object* object)
 {
@@ -56,8 +49,8 @@ void Object::damaged(Object* attacker)
     }
     if (applyDamageReactions(attacker))
         return;
-    const double low = variableOf(attacker, data::PlayObjectData::MinimumAttackId);
-    const double high = variableOf(attacker, data::PlayObjectData::MaximumAttackId);
+    const double low = attacker->getVariableValue(data::PlayObjectData::MinimumAttackId);
+    const double high = attacker->getVariableValue(data::PlayObjectData::MaximumAttackId);
     double damage = low + Random::random01() * (high - low);
     data::ObjectData* attackerDefinition = attacker->getObjectData();
     const double chance = Random::random01() * 100.0;

@@ -2,6 +2,7 @@
 
 #include "GeometryUtils.h"
 #include "Random.h"
+#include "collision/TileWall.h"
 #include "data/ObjectActionData.h"
 #include "data/PlayObjectData.h"
 #include "object/Object.h"
@@ -15,8 +16,6 @@
 namespace vexa {
 
 namespace {
-
-constexpr int kWallUp = 1, kWallLeft = 2, kWallRight = 4, kWallDown = 8;
 
 bool hasEntries(cocos2d::__Array* list)
 {

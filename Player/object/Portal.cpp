@@ -23,7 +23,6 @@ namespace vexa {
 
 namespace {
 
-constexpr int kAnyController = -1;
 // Move effects from this one on slide a copy of the player from where it stood.
 constexpr int kFirstCopyMoveEffect = 7;
 
@@ -118,7 +117,7 @@ void Portal::addTouchObject(Object* object)
     if (isCollected(object))
         return;
     if (setting->getPreMoveKeyInput() &&
-        !InputManager::getInstance()->isPressed(setting->getPreMoveOperationKeyId(), kAnyController))
+        !InputManager::getInstance()->isPressed(setting->getPreMoveOperationKeyId(), InputManager::ALL_CONTROLLERS))
         return;
     if (setting->getPreMoveTouchedSwitchVariableCondition() &&
         !checkSwichAndVariablesCondision(setting->getPreMoveTouchedSwitchVariableConditionList()))

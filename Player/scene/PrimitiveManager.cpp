@@ -5,31 +5,31 @@
 #include <new>
 
 namespace {
-PrimitiveManager* s_instance = nullptr;
+PrimitiveManager* s_sharedPrimitiveManager = nullptr;
 }
 
 PrimitiveManager* PrimitiveManager::getInstance()
 {
-    if (!s_instance) {
-        s_instance = new (std::nothrow) PrimitiveManager();
-        if (s_instance && !s_instance->init()) {
-            delete s_instance;
-            s_instance = nullptr;
+    if (!s_sharedPrimitiveManager) {
+        s_sharedPrimitiveManager = new (std::nothrow) PrimitiveManager();
+        if (s_sharedPrimitiveManager && !s_sharedPrimitiveManager->init()) {
+            delete s_sharedPrimitiveManager;
+            s_sharedPrimitiveManager = nullptr;
         }
     }
-    return s_instance;
+    return s_sharedPrimitiveManager;
 }
 
 PrimitiveManager* PrimitiveManager::getExistingInstance()
 {
-    return s_instance;
+    return s_sharedPrimitiveManager;
 }
 
 void PrimitiveManager::purge()
 {
-    if (s_instance)
-        s_instance->release();
-    s_instance = nullptr;
+    if (s_sharedPrimitiveManager)
+        s_sharedPrimitiveManager->release();
+    s_sharedPrimitiveManager = nullptr;
 }
 
 PrimitiveManager::~PrimitiveManager()

@@ -25,13 +25,8 @@ namespace vexa {
 
 namespace {
 
-data::ProjectData* project()
-{
-    return GameManager::getInstance()->getProjectData();
-}
-
 // 0 and 1 give 1; a power of two stays; anything else goes up to the next one.
-int nextPowerOfTwo(int value)
+int powerOfTwoAtLeast(int value)
 {
     int result = 1;
     while (result < value)
@@ -90,9 +85,10 @@ bool SceneBackground::init(Scene* scene)
     data::SceneData* sceneData = scene->getSceneData();
     setSceneData(sceneData);
     cocos2d::Size screen(640.0f, 480.0f);
-    if (project())
-        screen = project()->getScreenSize();
-    const cocos2d::Size sceneSize = project() && sceneData ? project()->getSceneSize(sceneData) : screen;
+    if (currentProjectData())
+        screen = currentProjectData()->getScreenSize();
+    const cocos2d::Size sceneSize =
+        currentProjectData() && sceneData ? currentProjectData()->getSceneSize(sceneData) : screen;
     setSceneSize(sceneSize);
     setSceneBackgroundSize(sceneSize);
     setContentSize(sceneSize);
@@ -109,7 +105,7 @@ bool SceneBackground::init(Scene* scene)
     }
     setSpriteBackgroundList(cocos2d::__Array::create());
     if (imageShown()) {
-        data::ImageData* image = project()->getImageData(sceneData->getBgImageId());
+        data::ImageData* image = currentProjectData()->getImageData(sceneData->getBgImageId());
         const char* file = image ? image->getFilename() : nullptr;
         if (file && *file && !createImageSprites(file))
             return false;
@@ -126,8 +122,8 @@ bool SceneBackground::init(Scene* scene)
 
 bool SceneBackground::imageShown() const
 {
-    return getSceneData() && getSceneData()->getSetBgImageFlag() && project() &&
-           project()->getImageData(getSceneData()->getBgImageId());
+    return getSceneData() && getSceneData()->getSetBgImageFlag() && currentProjectData() &&
+           currentProjectData()->getImageData(getSceneData()->getBgImageId());
 }
 
 bool SceneBackground::createImageTexture(const std::string& file, cocos2d::Texture2D** texture, cocos2d::Size* imageSize)
@@ -155,8 +151,8 @@ bool SceneBackground::createImageTexture(const std::string& file, cocos2d::Textu
     *imageSize = cocos2d::Size(static_cast<float>(w), static_cast<float>(h));
     // Tiled pictures repeat inside a texture of power-of-two sides, picture at its start.
     const bool tiled = getSceneData()->getBgImagePlacement() == data::SceneData::Tiled;
-    const int pw = tiled ? nextPowerOfTwo(w) : w;
-    const int ph = tiled ? nextPowerOfTwo(h) : h;
+    const int pw = tiled ? powerOfTwoAtLeast(w) : w;
+    const int ph = tiled ? powerOfTwoAtLeast(h) : h;
     std::vector<unsigned char> pixels(static_cast<size_t>(pw) * static_cast<size_t>(ph) * 4, 0);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x)
@@ -224,7 +220,7 @@ SceneBackgroundSprite* SceneBackground::createSpriteBackground(cocos2d::Texture2
         return sprite;
     switch (getSceneData()->getBgImagePlacement()) {
     case data::SceneData::Centered: {
-        const cocos2d::Size screen = project() ? project()->getScreenSize() : scene;
+        const cocos2d::Size screen = currentProjectData() ? currentProjectData()->getScreenSize() : scene;
         sprite->setPosition((screen.width - own.width) * 0.5f, (screen.height - own.height) * 0.5f);
         break;
     }

@@ -12,15 +12,6 @@
 
 namespace vexa {
 
-namespace {
-
-cocos2d::GLubyte channel(int value)
-{
-    return static_cast<cocos2d::GLubyte>(std::clamp(value, 0, 255));
-}
-
-} // namespace
-
 void SceneFilterEffects::addScreenEffects(RenderTextureCtrl* chain)
 {
     data::ProjectData* project = GameManager::getInstance()->getProjectData();
@@ -102,8 +93,7 @@ void SceneFilterEffects::apply(const data::FilterEffect* effect, int darknessKin
         break;
     case Effect::Fill:
         if (Shader* shader = addShader(Shader::kColorRgba, 1.0f, seconds))
-            shader->setShaderRgbaColor(cocos2d::Color4B(channel(effect->getFillR()), channel(effect->getFillG()),
-                                                        channel(effect->getFillB()), channel(effect->getFillA())));
+            shader->setShaderRgbaColor(effect->getFillColor());
         break;
     default:
         break;

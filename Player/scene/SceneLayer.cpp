@@ -39,11 +39,6 @@ SceneLayer* makeLayer(SceneLayer* layer, Init init)
     return nullptr;
 }
 
-data::ProjectData* project()
-{
-    return GameManager::getInstance()->getProjectData();
-}
-
 } // namespace
 
 // Allocation through a derived helper keeps the constructor protected.
@@ -206,7 +201,7 @@ void SceneLayer::createTileMaps(bool loopCopies)
                                          cocos2d::Vec2(w, -h)});
     }
     // Columns count tile widths and rows tile heights.
-    data::ProjectData* proj = project();
+    data::ProjectData* proj = currentProjectData();
     const int tw = proj && proj->getTileWidth() > 0 ? proj->getTileWidth() : 1;
     const int th = proj && proj->getTileHeight() > 0 ? proj->getTileHeight() : 1;
     auto* maps = cocos2d::__Array::create();
@@ -226,7 +221,7 @@ void SceneLayer::createTileMaps(bool loopCopies)
 
 bool SceneLayer::createRenderTexture(bool blendAdditive, int priority)
 {
-    const cocos2d::Size size = project() ? project()->getScreenSize() : getContentSize();
+    const cocos2d::Size size = currentProjectData() ? currentProjectData()->getScreenSize() : getContentSize();
     auto* chain = RenderTextureCtrl::createForSceneLayer(this, size, priority);
     if (!chain)
         return false;
@@ -508,7 +503,7 @@ void SceneLayer::appendWithConnected(Object* object)
 void SceneLayer::updateObjectDispPriority()
 {
     cocos2d::__Array* objects = getObjectList();
-    data::ProjectData* proj = project();
+    data::ProjectData* proj = currentProjectData();
     if (!objects || !proj)
         return;
     const int gameType = proj->getGameType();
@@ -668,7 +663,7 @@ void SceneLayer::createShader(cocos2d::Layer* layer)
     if (!sceneData)
         return;
     const int layerId = getLayerId();
-    const cocos2d::Size size = project() ? project()->getSceneSize(sceneData) : getContentSize();
+    const cocos2d::Size size = currentProjectData() ? currentProjectData()->getSceneSize(sceneData) : getContentSize();
     const cocos2d::Vec2 centre =
         Scene::getPositionCocos2dFromScene(cocos2d::Vec2(size.width * 0.5f, size.height * 0.5f), sceneData);
     SceneFilterEffects::applyAll(
@@ -784,7 +779,7 @@ std::vector<data::Tile*> SceneLayer::getCollisionTileList(const cocos2d::Vec2& p
 {
     std::vector<data::Tile*> result;
     cocos2d::__Array* maps = getTileMapList();
-    data::ProjectData* proj = project();
+    data::ProjectData* proj = currentProjectData();
     if (!maps || !proj || proj->getTileWidth() <= 0 || proj->getTileHeight() <= 0)
         return result;
     const cocos2d::Size size(p1.x - p0.x, p1.y - p0.y);
@@ -814,7 +809,7 @@ std::vector<data::Tile*> SceneLayer::getCollisionTile2List(const cocos2d::Vec2& 
 {
     std::vector<data::Tile*> result;
     cocos2d::__Array* maps = getTileMapList();
-    data::ProjectData* proj = project();
+    data::ProjectData* proj = currentProjectData();
     if (!maps || !proj || proj->getTileWidth() <= 0 || proj->getTileHeight() <= 0)
         return result;
     const cocos2d::Rect area(p0, cocos2d::Size(p1.x - p0.x, p1.y - p0.y));

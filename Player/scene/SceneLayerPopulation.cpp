@@ -23,11 +23,6 @@ namespace vexa {
 
 namespace {
 
-data::ProjectData* project()
-{
-    return GameManager::getInstance()->getProjectData();
-}
-
 Camera* currentCamera()
 {
     Scene* scene = GameManager::getInstance()->getCurrentScene();
@@ -37,17 +32,11 @@ Camera* currentCamera()
 // The camera margin of a count of tiles on each axis.
 cocos2d::Size tileMargin(int tiles)
 {
-    data::ProjectData* proj = project();
+    data::ProjectData* proj = currentProjectData();
     if (!proj)
         return cocos2d::Size::ZERO;
     return cocos2d::Size(static_cast<float>(proj->getTileWidth() * tiles),
                          static_cast<float>(proj->getTileHeight() * tiles));
-}
-
-bool testplayOnly(int objectId)
-{
-    data::ObjectData* definition = project() ? project()->getObjectData(objectId) : nullptr;
-    return !definition || definition->getTestplayOnly();
 }
 
 // A record of a game flow list naming this scene and the part.
@@ -128,7 +117,7 @@ std::map<ssize_t, SceneLayer::StartPointChoice> SceneLayer::chooseStartPoints(co
                                                                                int startPointGroupIndex)
 {
     std::map<ssize_t, StartPointChoice> chosen;
-    data::ProjectData* proj = project();
+    data::ProjectData* proj = currentProjectData();
     GameManager* game = GameManager::getInstance();
     const int players = std::max(0, proj->getPlayerCount());
     std::vector<std::vector<std::pair<ssize_t, int>>> candidates(players);
@@ -210,7 +199,7 @@ void SceneLayer::populate(bool menu, bool skipIgnored, int startPointGroupIndex)
     data::SceneData* sceneData = getSceneData();
     cocos2d::__Array* parts = sceneData ? sceneData->getScenePartObjectList(getLayerId() - 1) : nullptr;
     GameManager* game = GameManager::getInstance();
-    if (!parts || !project()) {
+    if (!parts || !currentProjectData()) {
         setCreateObjectList(cocos2d::__Array::createWithArray(objects));
         return;
     }
@@ -224,7 +213,7 @@ void SceneLayer::populate(bool menu, bool skipIgnored, int startPointGroupIndex)
             continue;
         auto found = chosen.find(i);
         if (found != chosen.end()) {
-            if (testplayOnly(found->second.objectId))
+            if (GameManager::getInstance()->isTestplayOnlyObject(found->second.objectId))
                 continue;
             Object* object = Object::createWithSceneDataAndScenePartObjectData(this, part, found->second.objectId);
             if (!object)
@@ -242,7 +231,7 @@ void SceneLayer::populate(bool menu, bool skipIgnored, int startPointGroupIndex)
             getUncreateObjectList()->addObject(part);
             continue;
         }
-        if (testplayOnly(part->getObjectId()))
+        if (GameManager::getInstance()->isTestplayOnlyObject(part->getObjectId()))
             continue;
         Object* object = nullptr;
         if (ObjectTakeoverStatesData* record = getObjectTakeoverStatesAsScene(part)) {
@@ -290,7 +279,8 @@ void SceneLayer::collectSceneChangeReappears(cocos2d::__Array* created)
 
 bool SceneLayer::checkObjectAppearCondition(data::ScenePartObjectData* part) const
 {
-    data::ObjectData* definition = project() ? project()->getObjectData(part->getObjectId()) : nullptr;
+    data::ObjectData* definition =
+        currentProjectData() ? currentProjectData()->getObjectData(part->getObjectId()) : nullptr;
     if (!definition)
         return false;
     if (definition->getAppearCondition() == 1)
@@ -321,7 +311,8 @@ bool SceneLayer::checkObjectDisappearCondition(Object* object) const
 
 bool SceneLayer::checkObjectReappearCondition(data::ObjectReappearData* record)
 {
-    data::ObjectData* definition = project() ? project()->getObjectData(record->getObjectId()) : nullptr;
+    data::ObjectData* definition =
+        currentProjectData() ? currentProjectData()->getObjectData(record->getObjectId()) : nullptr;
     if (!definition)
         return false;
     switch (definition->getReappearCondition()) {
@@ -391,7 +382,7 @@ Object* SceneLayer::createTakeoverStatesObject(ObjectTakeoverStatesData* record,
 
 Object* SceneLayer::appearObject(data::ScenePartObjectData* part)
 {
-    if (testplayOnly(part->getObjectId()))
+    if (GameManager::getInstance()->isTestplayOnlyObject(part->getObjectId()))
         return nullptr;
     Object* object = Object::createWithSceneDataAndScenePartObjectData(this, part, -1);
     if (!object)
@@ -422,7 +413,7 @@ void SceneLayer::setInstanceOfReappeared(Object* object)
 
 Object* SceneLayer::reappearObject(data::ObjectReappearData* record)
 {
-    if (testplayOnly(record->getObjectId()))
+    if (GameManager::getInstance()->isTestplayOnlyObject(record->getObjectId()))
         return nullptr;
     Object* object = Object::create(this, record->getObjectId(), record->getInitialActionId(),
                                     record->getInitialPosition(), record->getInitialScale(),

@@ -19,14 +19,9 @@ namespace vexa {
 
 namespace {
 
-data::ProjectData* project()
-{
-    return GameManager::getInstance()->getProjectData();
-}
-
 data::TilesetData* tilesetOf(int tilesetId)
 {
-    return project() ? project()->getTilesetData(tilesetId) : nullptr;
+    return currentProjectData() ? currentProjectData()->getTilesetData(tilesetId) : nullptr;
 }
 
 // Wall bodies of every layer meet the objects of that layer only.
@@ -79,8 +74,8 @@ bool Tile::init(data::Tile* record, cocos2d::Texture2D* texture, SceneLayer* lay
     setTileY(static_cast<int>(record->getPosition().y));
     setAnchorPoint(cocos2d::Vec2::ZERO);
     setTileData(tileDataAt(record->getTilesetId(), record->getX(), record->getY()));
-    const float tw = project() ? static_cast<float>(project()->getTileWidth()) : 0.0f;
-    const float th = project() ? static_cast<float>(project()->getTileHeight()) : 0.0f;
+    const float tw = currentProjectData() ? static_cast<float>(currentProjectData()->getTileWidth()) : 0.0f;
+    const float th = currentProjectData() ? static_cast<float>(currentProjectData()->getTileHeight()) : 0.0f;
     setTileSize(cocos2d::Size(tw, th));
     const float f = cocos2d::Director::getInstance()->getContentScaleFactor();
     if (record->getSubtileX(0, 0) < 0) {

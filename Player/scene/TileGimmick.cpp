@@ -24,7 +24,6 @@
 #include "scene/TileMap.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,7 +31,6 @@ namespace vexa {
 
 namespace {
 
-constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 // Owner ids of switch and variable entries: the common ones, and the objects on the tile.
 constexpr int kCommon = 0;
 constexpr int kOnTile = -6;
@@ -254,7 +252,7 @@ bool Tile::checkSwitchVariableCondition(cocos2d::__Array* conditions) const
         } else if (c->getCompareValueType() == 0) {
             compared = c->getComparedValue();
         } else if (c->getCompareValueType() == 2) {
-            compared = kNoValue;
+            compared = data::PlayVariableData::NO_VALUE;
         }
         std::vector<data::PlayVariableData*> variables;
         if (owner == kCommon && play)
@@ -326,7 +324,7 @@ void Tile::changeSwitchVariableAssign(cocos2d::__Array* assignments)
             if (!result.ran)
                 ScriptRunner::logError("Runtime error in changeSwitchVariableAssign(x: " + std::to_string(getX()) +
                                        ", y: " + std::to_string(getY()) + ", script: " + script + ").");
-            value = result.ran && result.isNumber ? result.number : kNoValue;
+            value = result.ran && result.isNumber ? result.number : data::PlayVariableData::NO_VALUE;
             break;
         }
         default: break;

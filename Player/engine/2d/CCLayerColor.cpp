@@ -6,21 +6,7 @@
 #include "renderer/CCGLProgramState.h"
 #include "renderer/CCRenderer.h"
 
-#include <cmath>
-
 namespace cocos2d {
-
-namespace {
-
-// Corners bottom-left, bottom-right, top-left, top-right as two triangles.
-const unsigned short kQuadIndices[] = {0, 1, 2, 3, 2, 1};
-
-GLubyte toByte(float channel)
-{
-    return static_cast<GLubyte>(std::lround(std::fmin(1.0f, std::fmax(0.0f, channel)) * 255.0f));
-}
-
-} // namespace
 
 LayerColor::~LayerColor()
 {
@@ -127,11 +113,12 @@ void LayerColor::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
     for (int i = 0; i < 4; ++i) {
         _vertices[i].vertices.set(_squareVertices[i].x, _squareVertices[i].y, 0.0f);
         const Color4F& color = _squareColors[i];
-        _vertices[i].colors = Color4B(toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
+        _vertices[i].colors = Color4B(roundedColorByte(color.r), roundedColorByte(color.g), roundedColorByte(color.b),
+                                      roundedColorByte(color.a));
     }
     TrianglesCommand::Triangles triangles;
     triangles.verts = _vertices;
-    triangles.indices = kQuadIndices;
+    triangles.indices = TrianglesCommand::QUAD_INDICES;
     triangles.vertCount = 4;
     triangles.indexCount = 6;
     _command.init(_globalZOrder, nullptr, _glProgramState, _blendFunc, triangles, transform, flags);

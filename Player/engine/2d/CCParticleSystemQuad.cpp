@@ -32,11 +32,6 @@ const std::vector<unsigned short>& quadIndices()
     return indices;
 }
 
-GLubyte toByte(float component)
-{
-    return static_cast<GLubyte>(std::lround(std::min(1.0f, std::max(0.0f, component)) * 255.0f));
-}
-
 } // namespace
 
 ParticleSystemQuad* ParticleSystemQuad::create()
@@ -92,8 +87,8 @@ void ParticleSystemQuad::updateParticleQuads()
 
         const float alpha = std::min(1.0f, std::max(0.0f, p.colorA[i]));
         const float tint = _opacityModifyRGB ? alpha : 1.0f;
-        const Color4B color(toByte(p.colorR[i] * tint), toByte(p.colorG[i] * tint), toByte(p.colorB[i] * tint),
-                            toByte(alpha));
+        const Color4B color(roundedColorByte(p.colorR[i] * tint), roundedColorByte(p.colorG[i] * tint),
+                            roundedColorByte(p.colorB[i] * tint), roundedColorByte(alpha));
 
         V3F_C4B_T2F_Quad& quad = _quads[i];
         quad.tl = {corner(-half, half), color, {0.0f, 0.0f}};

@@ -16,9 +16,6 @@ namespace cocos2d {
 
 namespace {
 
-// Corners tl, bl, tr, br as two triangles.
-const unsigned short kQuadIndices[] = {0, 1, 2, 3, 2, 1};
-
 Texture2D* whiteTexture()
 {
     static const char* const key = "/cc_2x2_white_image";
@@ -339,7 +336,7 @@ void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
         return;
     TrianglesCommand::Triangles triangles;
     triangles.verts = &_quad.tl;
-    triangles.indices = kQuadIndices;
+    triangles.indices = TrianglesCommand::QUAD_INDICES;
     triangles.vertCount = 4;
     triangles.indexCount = 6;
     _trianglesCommand.init(_globalZOrder, _texture, _glProgramState, _blendFunc, triangles, transform, flags);

@@ -1,6 +1,7 @@
 #include "base/ccTypes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cocos2d {
 
@@ -11,21 +12,29 @@ constexpr GLenum kOne = 1;
 constexpr GLenum kSrcAlpha = 0x0302;
 constexpr GLenum kOneMinusSrcAlpha = 0x0303;
 
-GLubyte toByte(float channel)
+GLubyte flooredByte(float channel)
 {
     return static_cast<GLubyte>(std::clamp(channel, 0.0f, 1.0f) * 255.0f);
 }
 } // namespace
 
 Color3B::Color3B(const Color4B& color) : r(color.r), g(color.g), b(color.b) {}
-Color3B::Color3B(const Color4F& color) : r(toByte(color.r)), g(toByte(color.g)), b(toByte(color.b)) {}
+Color3B::Color3B(const Color4F& color) : r(flooredByte(color.r)), g(flooredByte(color.g)), b(flooredByte(color.b)) {}
 
-Color4B::Color4B(const Color4F& color) : r(toByte(color.r)), g(toByte(color.g)), b(toByte(color.b)), a(toByte(color.a)) {}
+Color4B::Color4B(const Color4F& color)
+    : r(flooredByte(color.r)), g(flooredByte(color.g)), b(flooredByte(color.b)), a(flooredByte(color.a))
+{
+}
 
 Color4F::Color4F(const Color3B& color, float alpha) : r(color.r / 255.0f), g(color.g / 255.0f), b(color.b / 255.0f), a(alpha) {}
 Color4F::Color4F(const Color4B& color)
     : r(color.r / 255.0f), g(color.g / 255.0f), b(color.b / 255.0f), a(color.a / 255.0f)
 {
+}
+
+GLubyte roundedColorByte(float channel)
+{
+    return static_cast<GLubyte>(std::lround(std::fmin(1.0f, std::fmax(0.0f, channel)) * 255.0f));
 }
 
 const Color3B Color3B::WHITE(255, 255, 255);

@@ -71,6 +71,9 @@ struct Color4F {
     static const Color4F WHITE, YELLOW, BLUE, GREEN, RED, MAGENTA, BLACK, ORANGE, GRAY;
 };
 
+/** A channel in [0, 1] as a byte rounded to the nearest (clamped), as drawn vertex colours take it. */
+GLubyte roundedColorByte(float channel);
+
 /** Source and destination factors of the blending equation (GL enum values). */
 struct BlendFunc {
     GLenum src;

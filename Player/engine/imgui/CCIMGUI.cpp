@@ -16,7 +16,7 @@ namespace cocos2d {
 
 namespace {
 
-CCIMGUI* s_instance = nullptr;
+CCIMGUI* s_sharedIMGUI = nullptr;
 
 // The tags a TrueType or OpenType file (or a collection of them) starts with.
 bool looksLikeFont(const unsigned char* bytes, size_t size)
@@ -46,15 +46,15 @@ void logRecovery(void*, const char* format, ...)
 
 CCIMGUI* CCIMGUI::getInstance()
 {
-    if (!s_instance)
-        s_instance = new CCIMGUI();
-    return s_instance;
+    if (!s_sharedIMGUI)
+        s_sharedIMGUI = new CCIMGUI();
+    return s_sharedIMGUI;
 }
 
 void CCIMGUI::destroyInstance()
 {
-    delete s_instance;
-    s_instance = nullptr;
+    delete s_sharedIMGUI;
+    s_sharedIMGUI = nullptr;
 }
 
 CCIMGUI::CCIMGUI()

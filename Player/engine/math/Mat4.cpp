@@ -8,8 +8,8 @@
 namespace cocos2d {
 
 namespace {
-const float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-const float kZero[16] = {0};
+const float kIdentityMatrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+const float kZeroMatrix[16] = {0};
 
 /** The 2×2 minors of the first two and the last two columns, shared by the determinant and the inverse. */
 struct Minors {
@@ -27,11 +27,11 @@ struct Minors {
 } // namespace
 
 const Mat4 Mat4::IDENTITY;
-const Mat4 Mat4::ZERO(kZero);
+const Mat4 Mat4::ZERO(kZeroMatrix);
 
 Mat4::Mat4()
 {
-    std::memcpy(m, kIdentity, sizeof(m));
+    std::memcpy(m, kIdentityMatrix, sizeof(m));
 }
 
 Mat4::Mat4(float m11, float m12, float m13, float m14, float m21, float m22, float m23, float m24, float m31,
@@ -238,7 +238,7 @@ Mat4 Mat4::getInversed() const
 
 bool Mat4::isIdentity() const
 {
-    return std::memcmp(m, kIdentity, sizeof(m)) == 0;
+    return std::memcmp(m, kIdentityMatrix, sizeof(m)) == 0;
 }
 
 void Mat4::multiply(const Mat4& other)
@@ -337,7 +337,7 @@ void Mat4::scale(const Vec3& s)
 
 void Mat4::setIdentity()
 {
-    std::memcpy(m, kIdentity, sizeof(m));
+    std::memcpy(m, kIdentityMatrix, sizeof(m));
 }
 
 void Mat4::setZero()

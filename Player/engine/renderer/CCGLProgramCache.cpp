@@ -6,7 +6,7 @@ namespace cocos2d {
 
 namespace {
 
-GLProgramCache* s_instance = nullptr;
+GLProgramCache* s_sharedGLProgramCache = nullptr;
 
 struct BuiltinSources {
     const char* name;
@@ -26,15 +26,15 @@ const BuiltinSources kBuiltins[] = {
 
 GLProgramCache* GLProgramCache::getInstance()
 {
-    if (!s_instance)
-        s_instance = new GLProgramCache();
-    return s_instance;
+    if (!s_sharedGLProgramCache)
+        s_sharedGLProgramCache = new GLProgramCache();
+    return s_sharedGLProgramCache;
 }
 
 void GLProgramCache::destroyInstance()
 {
-    delete s_instance;
-    s_instance = nullptr;
+    delete s_sharedGLProgramCache;
+    s_sharedGLProgramCache = nullptr;
 }
 
 GLProgram* GLProgramCache::getGLProgram(const std::string& name)

@@ -18,7 +18,7 @@ namespace cocos2d {
 
 namespace {
 
-TextureCache* s_instance = nullptr;
+TextureCache* s_sharedTextureCache = nullptr;
 
 } // namespace
 
@@ -119,14 +119,14 @@ void TextureCache::Loader::stop()
 
 TextureCache* TextureCache::getInstance()
 {
-    if (!s_instance)
-        s_instance = new TextureCache();
-    return s_instance;
+    if (!s_sharedTextureCache)
+        s_sharedTextureCache = new TextureCache();
+    return s_sharedTextureCache;
 }
 
 void TextureCache::destroyInstance()
 {
-    CC_SAFE_RELEASE_NULL(s_instance);
+    CC_SAFE_RELEASE_NULL(s_sharedTextureCache);
 }
 
 TextureCache::TextureCache() = default;

@@ -21,6 +21,10 @@ public:
         int indexCount = 0;
     };
 
+    // The four corners of a quad as two triangles, 0 1 2 and 3 2 1: corners that come as one
+    // edge's two ends, then the opposite edge's in the same order (tl, bl, tr, br or bl, br, tl, tr).
+    static constexpr unsigned short QUAD_INDICES[6] = {0, 1, 2, 3, 2, 1};
+
     TrianglesCommand() : RenderCommand(Type::TRIANGLES_COMMAND) {}
 
     // A null texture draws untextured (programs that sample nothing).

@@ -22,7 +22,7 @@ namespace cocos2d {
 
 namespace {
 
-ScriptingCore* s_instance = nullptr;
+ScriptingCore* s_sharedScriptingCore = nullptr;
 
 // Recursion deeper than this ends in a "too much recursion" error instead of a crash; well
 // inside the 8 MB main thread stack.
@@ -71,15 +71,15 @@ std::string withoutByteOrderMark(std::string text)
 
 ScriptingCore* ScriptingCore::getInstance()
 {
-    if (!s_instance)
-        s_instance = new ScriptingCore();
-    return s_instance;
+    if (!s_sharedScriptingCore)
+        s_sharedScriptingCore = new ScriptingCore();
+    return s_sharedScriptingCore;
 }
 
 void ScriptingCore::destroyInstance()
 {
-    delete s_instance;
-    s_instance = nullptr;
+    delete s_sharedScriptingCore;
+    s_sharedScriptingCore = nullptr;
 }
 
 ScriptingCore::~ScriptingCore()

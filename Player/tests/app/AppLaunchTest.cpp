@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "../FileContents.h"
 #include "DataCipher.h"
 #include "FileUtilsRuntime.h"
 #include "GameManager.h"
@@ -11,8 +12,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -22,19 +21,6 @@ using namespace cocos2d;
 namespace {
 
 const std::string BUILD_KEY = "7310592846173";
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeFile(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
 
 /** A game folder as the game build leaves it: data files encrypted, the key in "info.json". */
 class BuiltGameFolder : public ::testing::Test {
@@ -46,7 +32,7 @@ protected:
         folder = pattern;
         ASSERT_EQ(std::system(("mkdir -p '" + folder + "/data'").c_str()), 0);
         projectFile = folder + "/data/project.json";
-        plainProject = readFile(std::string(PLAYER_SAMPLES_DIR) + "/Starter/data/project.json");
+        plainProject = test_support::readFile(std::string(PLAYER_SAMPLES_DIR) + "/Starter/data/project.json");
         ASSERT_FALSE(plainProject.empty());
         FileUtilsRuntime::setKey("");
         auto* files = new FileUtilsRuntime();
@@ -64,7 +50,7 @@ protected:
     {
         std::vector<uint8_t> file;
         ASSERT_TRUE(tessal::DataCipher::encryptFile(BUILD_KEY, {plainProject.begin(), plainProject.end()}, true, file));
-        writeFile(projectFile, std::string(file.begin(), file.end()));
+        test_support::writeFile(projectFile, std::string(file.begin(), file.end()));
     }
     void writeInfo(const std::string& key)
     {
@@ -72,7 +58,7 @@ protected:
         ASSERT_TRUE(tessal::DataCipher::encryptBuildKey(key, stored));
         char* text = nullptr;
         base64Encode(stored.data(), static_cast<unsigned>(stored.size()), &text);
-        writeFile(folder + "/data/info.json", std::string("{\"key\":\"") + text + "\"}");
+        test_support::writeFile(folder + "/data/info.json", std::string("{\"key\":\"") + text + "\"}");
         std::free(text);
     }
 
@@ -91,7 +77,7 @@ TEST_F(BuiltGameFolder, EncryptedProjectLoadsWithTheKeyFromInfoJson)
     GameManager* manager = GameManager::getInstance();
     manager->setSaveFolderPath(folder + "/save/");
     ASSERT_TRUE(manager->loadJsonFile(projectFile));
-    const std::string log = readFile(folder + "/action_log.txt");
+    const std::string log = test_support::readFile(folder + "/action_log.txt");
     EXPECT_NE(log.find("projectFilePath:\n" + projectFile + "\nproject.json: jsonData:\n"), std::string::npos);
     EXPECT_EQ(log.find("screenWidth"), std::string::npos) << "a built game's project stays out of the log";
     EXPECT_EQ(log.find(BUILD_KEY), std::string::npos);
@@ -109,7 +95,7 @@ TEST_F(BuiltGameFolder, WithoutAUsableKeyFilesReadAsStored)
     for (const auto& info : infos) {
         SCOPED_TRACE(info);
         if (!info.empty())
-            writeFile(folder + "/data/info.json", info);
+            test_support::writeFile(folder + "/data/info.json", info);
         EXPECT_FALSE(AppDelegate::installBuildKey(projectFile));
         EXPECT_FALSE(FileUtilsRuntime::hasKey());
         EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(projectFile).substr(0, 3), "enc");
@@ -120,23 +106,23 @@ TEST_F(BuiltGameFolder, WithoutAUsableKeyFilesReadAsStored)
 
 TEST_F(BuiltGameFolder, PlainProjectLoadsWithoutInfoJson)
 {
-    writeFile(projectFile, plainProject);
+    test_support::writeFile(projectFile, plainProject);
     EXPECT_FALSE(AppDelegate::installBuildKey(projectFile));
     GameManager::getInstance()->setSaveFolderPath(folder + "/save/");
     EXPECT_TRUE(GameManager::getInstance()->loadJsonFile(projectFile));
-    EXPECT_NE(readFile(folder + "/action_log.txt").find("jsonData:\n" + plainProject), std::string::npos);
+    EXPECT_NE(test_support::readFile(folder + "/action_log.txt").find("jsonData:\n" + plainProject), std::string::npos);
 
     // Launch then starts the log anew with its header.
     AppDelegate::writeActionLogHeader(1);
     const std::string rule(92, '#');
-    const std::string log = readFile(folder + "/action_log.txt");
+    const std::string log = test_support::readFile(folder + "/action_log.txt");
     EXPECT_EQ(log.substr(0, rule.size() + 15), rule + "\n# Action log \n");
     EXPECT_NE(log.find("\n# OpenGL\nVender :"), std::string::npos);
     EXPECT_NE(log.find("\n# cocos2d Configuration\n"), std::string::npos);
     EXPECT_EQ(log.substr(log.size() - rule.size() - 14), "# Language\n1\n" + rule + "\n");
     EXPECT_EQ(log.find("jsonData"), std::string::npos);
     // A later file that does not parse keeps what was loaded.
-    writeFile(projectFile, "{broken");
+    test_support::writeFile(projectFile, "{broken");
     auto* project = GameManager::getInstance()->getProjectData();
     EXPECT_TRUE(GameManager::getInstance()->loadJsonFile(projectFile));
     EXPECT_EQ(GameManager::getInstance()->getProjectData(), project);

@@ -13,7 +13,7 @@ using namespace cocos2d;
 
 namespace {
 
-const std::string BUILD_KEY = "5120394857162";
+const std::string FILE_ACCESS_BUILD_KEY = "5120394857162";
 
 class FileUtilsRuntimeTest : public ::testing::Test {
 protected:
@@ -44,7 +44,7 @@ protected:
     std::string writeEncrypted(const std::string& name, const std::string& plain)
     {
         std::vector<uint8_t> file;
-        EXPECT_TRUE(tessal::DataCipher::encryptFile(BUILD_KEY, {plain.begin(), plain.end()}, true, file));
+        EXPECT_TRUE(tessal::DataCipher::encryptFile(FILE_ACCESS_BUILD_KEY, {plain.begin(), plain.end()}, true, file));
         return write(name, std::string(file.begin(), file.end()));
     }
     std::string readAll(const std::string& path) const
@@ -74,7 +74,7 @@ TEST_F(FileUtilsRuntimeTest, WithoutAKeyFilesReadAsStored)
 
 TEST_F(FileUtilsRuntimeTest, EncryptedFilesReadAsPlainThroughEveryReader)
 {
-    ASSERT_TRUE(FileUtilsRuntime::setKey(BUILD_KEY));
+    ASSERT_TRUE(FileUtilsRuntime::setKey(FILE_ACCESS_BUILD_KEY));
     const std::vector<std::string> plains = {"", "{\"sceneList\":[]}", std::string(256, 'x'), std::string(48, '\0')};
     for (size_t i = 0; i < plains.size(); ++i) {
         SCOPED_TRACE(i);
@@ -88,7 +88,7 @@ TEST_F(FileUtilsRuntimeTest, EncryptedFilesReadAsPlainThroughEveryReader)
 
 TEST_F(FileUtilsRuntimeTest, PlainAndInvalidTaggedFilesReadAsStoredWithAKey)
 {
-    ASSERT_TRUE(FileUtilsRuntime::setKey(BUILD_KEY));
+    ASSERT_TRUE(FileUtilsRuntime::setKey(FILE_ACCESS_BUILD_KEY));
     const std::vector<std::string> stored = {
         "plain text", "enc", "enclosed notes that are not cipher text", std::string("enc\x10", 4) + std::string(16, 'a'), ""};
     for (size_t i = 0; i < stored.size(); ++i) {
@@ -99,7 +99,7 @@ TEST_F(FileUtilsRuntimeTest, PlainAndInvalidTaggedFilesReadAsStoredWithAKey)
 
 TEST_F(FileUtilsRuntimeTest, MissingFileKeepsTheFailureStatus)
 {
-    ASSERT_TRUE(FileUtilsRuntime::setKey(BUILD_KEY));
+    ASSERT_TRUE(FileUtilsRuntime::setKey(FILE_ACCESS_BUILD_KEY));
     std::string content = "old";
     EXPECT_NE(files->getContents(folder + "/missing.json", &content), FileUtils::Status::OK);
     EXPECT_TRUE(content.empty());

@@ -1,5 +1,6 @@
 #include "GameManager.h"
 
+#include "../FileContents.h"
 #include "../data/DataTestSupport.h"
 #include "data/PlayData.h"
 #include "data/ProjectData.h"
@@ -19,14 +20,6 @@
 using vexa::data::PlayData;
 
 namespace {
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
@@ -74,7 +67,7 @@ TEST_F(SaveData, SaveThenLoadRestoresVariables)
     manager->checkRequestSave();
     EXPECT_FALSE(requestOn(PlayData::SaveFileId));
     ASSERT_TRUE(exists(folder + "play_2.json")) << "the slot is truncated towards zero";
-    EXPECT_EQ(readFile(folder + "play_2.json").find("nan"), std::string::npos);
+    EXPECT_EQ(test_support::readFile(folder + "play_2.json").find("nan"), std::string::npos);
 
     setVariable(1, 0);
     setVariable(5, 1);
@@ -103,7 +96,7 @@ TEST_F(SaveData, CopyASlotThenLoadTheCopy)
     request(PlayData::CopyFileId);
     manager->checkRequestCopy();
     EXPECT_FALSE(requestOn(PlayData::CopyFileId));
-    EXPECT_EQ(readFile(folder + "play_4.json"), readFile(folder + "play_1.json"));
+    EXPECT_EQ(test_support::readFile(folder + "play_4.json"), test_support::readFile(folder + "play_1.json"));
 
     setVariable(PlayData::FileSlotId, 9);
     setVariable(PlayData::CopyDestinationFileSlotId, 4);
@@ -129,7 +122,7 @@ TEST_F(SaveData, ACorruptOrMissingSaveIsIgnored)
     setVariable(1, 5);
     manager->setNextSceneId(1);
     manager->saveData();
-    const std::string good = readFile(folder + "play_1.json");
+    const std::string good = test_support::readFile(folder + "play_1.json");
 
     // A save of a scene the project no longer has is not taken at all.
     manager->setNextSceneId(77);
@@ -169,7 +162,7 @@ TEST_F(SaveData, ACorruptOrMissingSaveIsIgnored)
     manager->saveData();
     chmod(folder.c_str(), 0700);
     if (!writable) // root may write anywhere; then only the log line is left unchecked
-        EXPECT_EQ(readFile(folder + "play_1.json"), good);
+        EXPECT_EQ(test_support::readFile(folder + "play_1.json"), good);
     auto* log = vexa::DebugManager::getInstance()->getDebugExecuteLogWindow()->getLogList();
     if (!writable)
         EXPECT_NE(std::string(static_cast<cocos2d::__String*>(log->getLastObject())->getCString()).find("saveData"),
@@ -195,7 +188,7 @@ TEST_F(SaveData, ActionLogLinesBesideTheSaveFolder)
     manager->writeActionLog("header", false);
     manager->addActionLog("line\n", false);
     manager->addActionLog("stamped", true);
-    const std::string text = readFile(log);
+    const std::string text = test_support::readFile(log);
     EXPECT_EQ(text.substr(0, 14), "header\nline\n\n[") << "write starts the file anew; a line ending in a newline gives an empty line";
     EXPECT_EQ(text.substr(text.size() - 10), "] stamped\n");
     EXPECT_EQ(text[text.size() - 30], '[');

@@ -1,5 +1,7 @@
 #include "DataTestSupport.h"
 
+#include "data/ProjectData.h"
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -60,6 +62,16 @@ const rapidjson::Document& fixtureJson()
         return parse(text.str());
     }();
     return document;
+}
+
+vexa::data::ProjectData* fixtureProject()
+{
+    static vexa::data::ProjectData* project = [] {
+        vexa::data::ProjectData* read = vexa::data::ProjectData::create(fixtureJson(), fixtureFolder());
+        read->retain();
+        return read;
+    }();
+    return project;
 }
 
 bool MapScriptObject::readInt(const char* name, int& out) const { return lookUp(ints, name, out); }

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace vexa::data {
+class ProjectData;
+}
+
 namespace datatest {
 
 // Parses text, which must be valid JSON (the tests' own texts).
@@ -20,6 +24,8 @@ rapidjson::Document parse(const std::string& text);
 std::string fixtureFolder();
 // The fixture project's JSON.
 const rapidjson::Document& fixtureJson();
+// The fixture project, read once and kept for the whole run.
+vexa::data::ProjectData* fixtureProject();
 
 // A script object with int, bool, double and text properties, nested objects and array elements.
 class MapScriptObject : public vexa::data::ScriptObject {

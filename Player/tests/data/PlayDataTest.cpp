@@ -17,16 +17,6 @@ using namespace vexa::data;
 
 namespace {
 
-ProjectData* fixture()
-{
-    static ProjectData* project = [] {
-        ProjectData* read = ProjectData::create(datatest::fixtureJson(), datatest::fixtureFolder());
-        read->retain();
-        return read;
-    }();
-    return project;
-}
-
 std::string text(const rapidjson::Value& value)
 {
     rapidjson::StringBuffer buffer;
@@ -37,7 +27,7 @@ std::string text(const rapidjson::Value& value)
 
 TEST(PlayData, HoldsTheBuiltInCommonEntries)
 {
-    PlayData* play = PlayData::create(fixture());
+    PlayData* play = PlayData::create(datatest::fixtureProject());
     ASSERT_NE(play, nullptr);
     const int switchIds[] = { 1, 6, 7, 8, 9, 11, 12 };
     for (int id : switchIds)
@@ -56,7 +46,7 @@ TEST(PlayData, HoldsTheBuiltInCommonEntries)
 
 TEST(PlayData, ProjectEntriesJoinTheCommonLists)
 {
-    PlayData* play = PlayData::create(fixture());
+    PlayData* play = PlayData::create(datatest::fixtureProject());
     // A project switch with a built-in id takes the place of the built-in definition.
     PlaySwitchData* camera = play->getCommonSwitchData(PlayData::InitialCameraId);
     EXPECT_STREQ(camera->getSwitchData()->getName(), "My camera");
@@ -69,7 +59,7 @@ TEST(PlayData, ProjectEntriesJoinTheCommonLists)
 
 TEST(PlayObjectData, BuiltInEntriesTakeTheObjectsValues)
 {
-    PlayData* play = PlayData::create(fixture());
+    PlayData* play = PlayData::create(datatest::fixtureProject());
     PlayObjectData* hero = play->getObjectData(1);
     ASSERT_NE(hero, nullptr);
     EXPECT_STREQ(hero->getSwitchData(PlayObjectData::InvincibleId)->getSwitchData()->getName(), "Shielded");
@@ -95,7 +85,8 @@ TEST(PlayObjectData, BuiltInEntriesTakeTheObjectsValues)
     hero->reset();
     EXPECT_DOUBLE_EQ(hero->getHp(), 10.0);
     // The project's own record of that variable is left as it was read.
-    auto* ownHp = dynamic_cast<VariableData*>(fixture()->getObjectData(1)->getVariableList()->objectForKey(2));
+    auto* ownHp =
+        dynamic_cast<VariableData*>(datatest::fixtureProject()->getObjectData(1)->getVariableList()->objectForKey(2));
     EXPECT_DOUBLE_EQ(ownHp->getInitialValue(), 99.0);
 }
 
@@ -121,7 +112,7 @@ TEST(PlaySwitchData, StateTellsTheLastChange)
 
 TEST(PlayValues, LinkedEntriesKeepAnAssignedValueUntilTheObjectTakesIt)
 {
-    PlayObjectData* hero = PlayData::create(fixture())->getObjectData(1);
+    PlayObjectData* hero = PlayData::create(datatest::fixtureProject())->getObjectData(1);
     PlayVariableData* x = hero->getVariableData(PlayObjectData::XId);
     x->setExternalValue(10);
     EXPECT_DOUBLE_EQ(x->setValue(50), 10.0);
@@ -149,7 +140,7 @@ TEST(PlayValues, LinkedEntriesKeepAnAssignedValueUntilTheObjectTakesIt)
 
 TEST(PlayObjectData, LocksAndTakeOver)
 {
-    PlayData* play = PlayData::create(fixture());
+    PlayData* play = PlayData::create(datatest::fixtureProject());
     PlayObjectData* hero = play->getObjectData(1);
     hero->addLocking(4);
     hero->addLocking(7);
@@ -173,7 +164,7 @@ TEST(PlayObjectData, LocksAndTakeOver)
 
 TEST(PlayObjectData, EveryIdFindsTheEntryListedUnderIt)
 {
-    PlayData* play = PlayData::create(fixture());
+    PlayData* play = PlayData::create(datatest::fixtureProject());
     PlayObjectData* hero = play->getObjectData(1);
     ASSERT_NE(hero, nullptr);
     // Entries up to an id far past the built-in ones, each found under its own id.
@@ -198,7 +189,7 @@ TEST(PlayObjectData, EveryIdFindsTheEntryListedUnderIt)
 // by another.
 TEST(PlayObjectData, LookupsFollowChangesOfTheLists)
 {
-    PlayData* play = PlayData::create(fixture());
+    PlayData* play = PlayData::create(datatest::fixtureProject());
     PlayObjectData* hero = play->getObjectData(1);
     PlayVariableData* hp = hero->getVariableData(PlayObjectData::HPId);
     ASSERT_NE(hp, nullptr);
@@ -225,7 +216,7 @@ TEST(PlayObjectData, LookupsFollowChangesOfTheLists)
 
 TEST(PlayData, SaveAndLoadRoundTrip)
 {
-    PlayData* saved = PlayData::create(fixture());
+    PlayData* saved = PlayData::create(datatest::fixtureProject());
     saved->getCommonVariableData(5)->setValue(std::numeric_limits<double>::quiet_NaN());
     saved->getCommonVariableData(3)->setValue(9);
     saved->getCommonVariableData(4)->setValue(99);   // not to be saved
@@ -241,7 +232,7 @@ TEST(PlayData, SaveAndLoadRoundTrip)
     EXPECT_NE(written.find(R"({"id":5,"value":null})"), std::string::npos);
 
     rapidjson::Document reread = datatest::parse(written);
-    PlayData* loaded = PlayData::create(fixture());
+    PlayData* loaded = PlayData::create(datatest::fixtureProject());
     loaded->getCommonVariableData(14)->setValue(8);
     ASSERT_TRUE(loaded->loadData(reread));
     EXPECT_TRUE(std::isnan(loaded->getCommonVariableData(5)->getValue()));
@@ -258,7 +249,7 @@ TEST(PlayData, SaveAndLoadRoundTrip)
 
 TEST(PlayData, LoadingReplacesEntriesInsteadOfWritingIntoThem)
 {
-    PlayData* play = PlayData::create(fixture());
+    PlayData* play = PlayData::create(datatest::fixtureProject());
     PlaySwitchData* runningDoor = play->getCommonSwitchData(2);
     PlayObjectData* runningKind = play->getObjectData(1);
     PlayVariableData* runningX = runningKind->getVariableData(PlayObjectData::XId);
@@ -303,7 +294,7 @@ TEST(PlayData, AnInvalidSaveChangesNothing)
             "variableList": [{"id": 2}]}]})",
     };
     for (const char* save : invalid) {
-        PlayData* play = PlayData::create(fixture());
+        PlayData* play = PlayData::create(datatest::fixtureProject());
         EXPECT_FALSE(play->loadData(datatest::parse(save))) << save;
         EXPECT_DOUBLE_EQ(play->getCommonVariableData(3)->getValue(), 3.0) << save;
     }
@@ -311,7 +302,7 @@ TEST(PlayData, AnInvalidSaveChangesNothing)
 
 TEST(PlayData, SavedIdsTheProjectLacksAreSkipped)
 {
-    PlayData* play = PlayData::create(fixture());
+    PlayData* play = PlayData::create(datatest::fixtureProject());
     ASSERT_TRUE(play->loadData(datatest::parse(R"({"switchList": [{"id": 77, "value": true}],
         "variableList": [{"id": 78, "value": 1}, {"id": 1, "value": 6}],
         "objectList": [{"id": 55, "switchList": [], "variableList": []},
@@ -343,7 +334,7 @@ public:
 TEST(ObjectTakeoverStatesData, RecordsAPlacedObjectOnly)
 {
     PlacedObject object;
-    object.state = PlayData::create(fixture())->getObjectData(1);
+    object.state = PlayData::create(datatest::fixtureProject())->getObjectData(1);
     vexa::ObjectTakeoverStatesData* record = vexa::ObjectTakeoverStatesData::create(&object);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->getSceneLayerId(), 2);

@@ -12,16 +12,6 @@ using namespace vexa::data;
 
 namespace {
 
-ProjectData* fixture()
-{
-    static ProjectData* project = [] {
-        ProjectData* read = ProjectData::create(datatest::fixtureJson(), datatest::fixtureFolder());
-        read->retain();
-        return read;
-    }();
-    return project;
-}
-
 template <class T>
 std::vector<int> idsOf(cocos2d::__Array* records)
 {
@@ -33,7 +23,7 @@ std::vector<int> idsOf(cocos2d::__Array* records)
 
 TEST(ProjectData, ReadsTheSettings)
 {
-    ProjectData* project = fixture();
+    ProjectData* project = datatest::fixtureProject();
     ASSERT_NE(project, nullptr);
     EXPECT_STREQ(project->getGameIcon(), "icon/game.ico");
     EXPECT_EQ(project->getPlayerCount(), 1);
@@ -52,7 +42,7 @@ TEST(ProjectData, ReadsTheSettings)
 
 TEST(ProjectData, ScreenEffectsAndSizes)
 {
-    ProjectData* project = fixture();
+    ProjectData* project = datatest::fixtureProject();
     float value = -1;
     EXPECT_TRUE(project->getScreenEffect(0, &value));
     EXPECT_FLOAT_EQ(value, 50.0f);
@@ -68,7 +58,7 @@ TEST(ProjectData, ScreenEffectsAndSizes)
 
 TEST(ProjectData, LookupsSearchFoldersDepthFirst)
 {
-    ProjectData* project = fixture();
+    ProjectData* project = datatest::fixtureProject();
     EXPECT_NE(project->getSceneData(1), nullptr);
     EXPECT_EQ(project->getSceneDataByName("Field"), project->getSceneData(1)); // inside a folder, found first
     EXPECT_TRUE(project->getSceneData(100)->getFolder());                       // a folder's own id counts too
@@ -95,7 +85,7 @@ TEST(ProjectData, LookupsSearchFoldersDepthFirst)
 
 TEST(ProjectData, FlatArraysInTreeOrder)
 {
-    ProjectData* project = fixture();
+    ProjectData* project = datatest::fixtureProject();
     EXPECT_EQ(idsOf<VariableData>(project->getVariableArray()), (std::vector<int>{ 1, 3, 4, 5 }));
     EXPECT_EQ(idsOf<SwitchData>(project->getSwitchArray()), (std::vector<int>{ 2, 10 }));
     EXPECT_EQ(idsOf<ObjectData>(project->getObjectArray()), (std::vector<int>{ 1, 2 }));
@@ -109,7 +99,7 @@ TEST(ProjectData, FlatArraysInTreeOrder)
 
 TEST(ProjectData, ParticleImages)
 {
-    ProjectData* project = fixture();
+    ProjectData* project = datatest::fixtureProject();
     EXPECT_STREQ(project->getParticleImageData(-31)->getFilename(), "img/particle31.png");
     EXPECT_STREQ(project->getParticleImageData(-2)->getFilename(), "img/particle02.png");
     EXPECT_EQ(project->getParticleImageData(7)->getFilename(), datatest::fixtureFolder() + "img/particle007.png");
@@ -121,7 +111,7 @@ TEST(ProjectData, ParticleImages)
 
 TEST(ProjectData, PortalsByIdOnlyAtTheTopButListedFromFolders)
 {
-    ProjectData* project = fixture();
+    ProjectData* project = datatest::fixtureProject();
     EXPECT_NE(project->getTransitionPortalData(1), nullptr);
     EXPECT_EQ(project->getTransitionPortalData(2), nullptr);
     EXPECT_NE(project->getTransitionPortalDataByName("Door"), nullptr);

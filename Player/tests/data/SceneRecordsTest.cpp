@@ -24,17 +24,7 @@ using namespace vexa::data;
 
 namespace {
 
-ProjectData* fixture()
-{
-    static ProjectData* project = [] {
-        ProjectData* read = ProjectData::create(datatest::fixtureJson(), datatest::fixtureFolder());
-        read->retain();
-        return read;
-    }();
-    return project;
-}
-
-SceneData* field() { return fixture()->getSceneData(1); }
+SceneData* field() { return datatest::fixtureProject()->getSceneData(1); }
 
 TEST(SceneData, LayersUpToTheFirstMissingNumber)
 {
@@ -45,7 +35,7 @@ TEST(SceneData, LayersUpToTheFirstMissingNumber)
     EXPECT_EQ(scene->getLayer(4), nullptr);
     EXPECT_EQ(scene->getLayer(SceneData::HUD_LAYER_ID), nullptr);
 
-    SceneData* menu = fixture()->getMenuSceneData();
+    SceneData* menu = datatest::fixtureProject()->getMenuSceneData();
     ASSERT_NE(menu, nullptr);
     LayerData* hud = menu->getLayer(SceneData::HUD_LAYER_ID);
     ASSERT_NE(hud, nullptr);
@@ -77,7 +67,7 @@ TEST(SceneData, SettingsAndLookups)
     EXPECT_EQ(scene->getInitialMenuLayerId(), -1);
     EXPECT_EQ(scene->getPreloadMenuLayerIdList(), nullptr);
     EXPECT_EQ(scene->getScenePartPortalList()->count(), 0u);
-    EXPECT_EQ(fixture()->getSceneData(2)->getBgmId(), -1);
+    EXPECT_EQ(datatest::fixtureProject()->getSceneData(2)->getBgmId(), -1);
 }
 
 TEST(SceneData, PartsInFoldersJoinTheirKindsLists)

@@ -1,3 +1,5 @@
+#include "CountingFileUtils.h"
+
 #include "base/CCString.h"
 #include "platform/CCFileUtils.h"
 
@@ -14,18 +16,6 @@ using namespace cocos2d;
 
 namespace {
 
-/** Counts the whole-file reads, as a decrypting subclass would see them. */
-class CountingFileUtils : public FileUtils {
-public:
-    using FileUtils::getContents;
-    Status getContents(const std::string& filename, ResizableBuffer* buffer) const override
-    {
-        names.push_back(filename);
-        return FileUtils::getContents(filename, buffer);
-    }
-    mutable std::vector<std::string> names;
-};
-
 class EngineFileUtils : public ::testing::Test {
 protected:
     void SetUp() override
@@ -33,7 +23,7 @@ protected:
         char pattern[] = "/tmp/engine-files-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = pattern;
-        files = new CountingFileUtils();
+        files = new enginetest::CountingFileUtils();
         FileUtils::setDelegate(files);
     }
     void TearDown() override
@@ -49,7 +39,7 @@ protected:
     }
 
     std::string folder;
-    CountingFileUtils* files = nullptr;
+    enginetest::CountingFileUtils* files = nullptr;
 };
 
 } // namespace

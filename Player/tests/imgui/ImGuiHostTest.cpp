@@ -1,3 +1,4 @@
+#include "../engine/CountingFileUtils.h"
 #include "../render/RenderFixtures.h"
 
 #include "imgui/CCIMGUI.h"
@@ -35,18 +36,6 @@ protected:
     void TearDown() override { CCIMGUI::destroyInstance(); }
 
     CCIMGUI* host = nullptr;
-};
-
-// Counts the whole-file reads, as the decrypting file access of a built game sees them.
-class CountingFileUtils : public FileUtils {
-public:
-    using FileUtils::getContents;
-    Status getContents(const std::string& filename, ResizableBuffer* buffer) const override
-    {
-        names.push_back(filename);
-        return FileUtils::getContents(filename, buffer);
-    }
-    mutable std::vector<std::string> names;
 };
 
 using ImGuiLayerTest = render_test::NullRenderTest;
@@ -159,7 +148,7 @@ TEST_F(ImGuiHostTest, FontsAreReadThroughFileUtils)
 {
     if (access(kSystemFont, R_OK) != 0)
         GTEST_SKIP() << "fonts-dejavu-core is not installed";
-    auto* files = new CountingFileUtils();
+    auto* files = new enginetest::CountingFileUtils();
     FileUtils::setDelegate(files);
 
     ImFontConfig config;

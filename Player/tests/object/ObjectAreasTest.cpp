@@ -19,7 +19,7 @@ namespace {
 
 // A 32 x 32 cell with a wall (1), a hit (2) and an attack area (3) and a connection point (4)
 // drawn behind the picture.
-const char* kAnimation = R"([{"id": 1, "name": "Areas", "type": 0, "memo": "",
+const char* kAreasAnimation = R"([{"id": 1, "name": "Areas", "type": 0, "memo": "",
   "resourceInfoList": [{"id": 1, "image": true, "imageId": 1, "hdivCount": 1, "vdivCount": 1}],
   "motionList": [{"id": 1, "name": "Stand", "infiniteLoop": true, "directionList": [{"id": 1, "name": "All",
     "resourceInfoId": 1, "frameList": [{"id": 0, "frameCount300": 30, "alpha": 255, "scalingX": 100, "scalingY": 100}],
@@ -40,7 +40,7 @@ protected:
     {
         SceneTest::SetUp();
         GameParts game;
-        game.animations = kAnimation;
+        game.animations = kAreasAnimation;
         game.images = R"([{"id": 1, "name": "Areas", "filename": "img/areas.png", "srcFilename": "",
                            "horzDivCount": 1, "vertDivCount": 1}])";
         const std::string action = R"([{"id": 1, "name": "Stand", "objCommandList": [], "animMotionId": 1}])";

@@ -20,8 +20,6 @@ using namespace scenetest;
 
 namespace {
 
-constexpr int kRight = 12;
-
 std::string replaced(std::string text, const std::string& from, const std::string& to)
 {
     const size_t at = text.find(from);
@@ -121,13 +119,13 @@ TEST_F(ObjectContactTest, ARunnerStopsAtAnotherRunnersWallAreaAndBothReportTheSi
     vexa::Object* back = placed(101);
     ASSERT_NE(front, nullptr);
     ASSERT_NE(back, nullptr);
-    pressOperationKey(kRight, true);
+    pressOperationKey(kRightKey, true);
     for (int i = 0; i < 240; ++i) {
         tick(_scene, 1);
         // Wall areas never overlap by more than the edge tolerance.
         ASSERT_LE(wall(back).getMaxX(), wall(front).getMinX() + 0.61f) << "frame " << i;
     }
-    pressOperationKey(kRight, false);
+    pressOperationKey(kRightKey, false);
     EXPECT_NEAR(wall(front).getMaxX(), 640.0f, 0.01f) << "the front runner stands at the tile wall";
     EXPECT_NEAR(wall(back).getMaxX(), wall(front).getMinX(), 0.61f) << "the back runner stands against it";
     EXPECT_TRUE(back->getRightWallObjectList()->containsObject(front));
@@ -143,9 +141,9 @@ TEST_F(ObjectContactTest, RunnersThatDoNotCollideWithTheirGroupPassEachOther)
           R"("collideWithTile": true)");
     vexa::Object* front = placed(100);
     vexa::Object* back = placed(101);
-    pressOperationKey(kRight, true);
+    pressOperationKey(kRightKey, true);
     tick(_scene, 240);
-    pressOperationKey(kRight, false);
+    pressOperationKey(kRightKey, false);
     EXPECT_NEAR(wall(back).getMaxX(), 640.0f, 0.01f) << "both end at the tile wall";
     EXPECT_NEAR(wall(front).getMaxX(), 640.0f, 0.01f);
     EXPECT_EQ(back->getRightWallObjectList()->count(), 0);
@@ -161,7 +159,7 @@ TEST_F(ObjectContactTest, ARunnerShovesABoxUntilTheBoxMeetsATileWall)
     vexa::Object* box = placed(101);
     ASSERT_NE(runner, nullptr);
     ASSERT_NE(box, nullptr);
-    pressOperationKey(kRight, true);
+    pressOperationKey(kRightKey, true);
     bool shoved = false;
     for (int i = 0; i < 300; ++i) {
         tick(_scene, 1);
@@ -169,7 +167,7 @@ TEST_F(ObjectContactTest, ARunnerShovesABoxUntilTheBoxMeetsATileWall)
         ASSERT_LE(wall(box).getMaxX(), 640.0f + 0.01f) << "the box never enters the tile wall, frame " << i;
         shoved = shoved || wall(box).getMinX() > 520.0f + 8.0f + 1.0f;
     }
-    pressOperationKey(kRight, false);
+    pressOperationKey(kRightKey, false);
     EXPECT_TRUE(shoved) << "the box moved";
     EXPECT_NEAR(wall(box).getMaxX(), 640.0f, 0.01f) << "the box ends at the tile wall";
     EXPECT_NEAR(wall(runner).getMaxX(), wall(box).getMinX(), 0.61f) << "the runner ends against the box";
@@ -186,7 +184,7 @@ TEST_F(ObjectContactTest, AShovedBoxIsLiftedOntoARampInsteadOfIntoIt)
     vexa::Object* box = placed(101);
     ASSERT_NE(runner, nullptr);
     ASSERT_NE(box, nullptr);
-    pressOperationKey(kRight, true);
+    pressOperationKey(kRightKey, true);
     float lowest = 0.0f; // how far the box's lower right corner went under the ramp
     for (int i = 0; i < 240; ++i) {
         tick(_scene, 1);
@@ -194,7 +192,7 @@ TEST_F(ObjectContactTest, AShovedBoxIsLiftedOntoARampInsteadOfIntoIt)
         if (b.getMaxX() > 560.0f && b.getMaxX() < 720.0f)
             lowest = std::min(lowest, b.getMinY() - (b.getMaxX() - 528.0f));
     }
-    pressOperationKey(kRight, false);
+    pressOperationKey(kRightKey, false);
     EXPECT_GT(wall(box).getMinY(), 32.0f + 32.0f) << "the box went up the ramp";
     EXPECT_GT(lowest, -2.0f) << "the box never sank into the ramp";
 }
@@ -213,12 +211,12 @@ TEST_F(ObjectContactTest, ARiderStandingOnAMovingObjectIsCarriedAlong)
     ASSERT_TRUE(rider->getDownWallObjectList()->containsObject(lift));
     const float offset = wall(rider).getMinX() - wall(lift).getMinX();
     const float start = wall(rider).getMinX();
-    pressOperationKey(kRight, true);
+    pressOperationKey(kRightKey, true);
     for (int i = 0; i < 40; ++i) {
         tick(_scene, 1);
         ASSERT_NEAR(wall(rider).getMinX() - wall(lift).getMinX(), offset, 1.0f) << "frame " << i;
     }
-    pressOperationKey(kRight, false);
+    pressOperationKey(kRightKey, false);
     EXPECT_GT(wall(rider).getMinX(), start + 20.0f) << "carried to the right";
     EXPECT_NEAR(wall(rider).getMinY(), wall(lift).getMaxY(), 0.61f) << "still on top";
 }

@@ -12,7 +12,8 @@ using namespace scenetest;
 
 namespace {
 
-constexpr int kUp = 13, kDown = 14, kLeft = 15, kRight = 16;
+// The display direction keys of the runner.
+constexpr int kFaceUpKey = 13, kFaceDownKey = 14, kFaceLeftKey = 15, kFaceRightKey = 16;
 
 class ObjectDisplayDirectionKeyTest : public SceneTest {
 protected:
@@ -34,7 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        for (int key : {kUp, kDown, kLeft, kRight})
+        for (int key : {kFaceUpKey, kFaceDownKey, kFaceLeftKey, kFaceRightKey})
             pressOperationKey(key, false);
         SceneTest::TearDown();
     }
@@ -56,12 +57,12 @@ TEST_F(ObjectDisplayDirectionKeyTest, TheKeysTurnTheDisplayInTheListedActionsOnl
                           Case{"listed but switched off", 1, true, false}}) {
         build(c.listedActionId, c.disabled);
         const int before = runner->getDispDirection();
-        pressOperationKey(kUp, true);
-        pressOperationKey(kLeft, true);
+        pressOperationKey(kFaceUpKey, true);
+        pressOperationKey(kFaceLeftKey, true);
         tick(_scene, 1);
         EXPECT_EQ(runner->getDispDirection(), c.turns ? 7 : before) << c.name;
         EXPECT_NE(runner->getMoveDirection(), 7) << c.name << ": the move keys alone set the move direction";
-        pressOperationKey(kUp, false);
-        pressOperationKey(kLeft, false);
+        pressOperationKey(kFaceUpKey, false);
+        pressOperationKey(kFaceLeftKey, false);
     }
 }

@@ -19,8 +19,6 @@ using namespace scenetest;
 
 namespace {
 
-constexpr int kRight = 12;
-
 // A loop of radius 100 round (400, 500) from (200, 600) to (600, 600), scene coordinates.
 std::string loopJson(bool automatic, const std::string& extra = "")
 {
@@ -98,7 +96,7 @@ TEST_F(ObjectLoopMoveTest, AnObjectRunningIntoTheEntranceIsCarriedRoundAnAutomat
     ASSERT_TRUE(runner->getObjectLoopMove()->getMovingAuto());
     EXPECT_TRUE(runner->isMovingAutoOnLoop());
 
-    pressOperationKey(kRight, true);
+    pressOperationKey(kRightKey, true);
     float highest = 1e9f;
     int frames = 0;
     while (runner->getObjectLoopMove()->getMoving() && frames < 400) {
@@ -107,7 +105,7 @@ TEST_F(ObjectLoopMoveTest, AnObjectRunningIntoTheEntranceIsCarriedRoundAnAutomat
         highest = std::min(highest, runner->getPosition().y);
         EXPECT_EQ(runner->getInputDirectionId(), -1) << "the loop holds the keys";
     }
-    pressOperationKey(kRight, false);
+    pressOperationKey(kRightKey, false);
     EXPECT_LT(frames, 400) << "the run ends";
     EXPECT_GT(frames, static_cast<int>(loop->getLength() / 6.0f) - 2);
     EXPECT_NEAR(highest, 400.0f, 2.0f) << "it went over the top";
@@ -124,13 +122,13 @@ TEST_F(ObjectLoopMoveTest, InPlayRunningIntoTheEntranceStartsTheRun)
     EXPECT_FALSE(runner->getObjectLoopMove()->getMoving());
     // Walking right into it: the frame's own step starts the run.
     placeRunner(cocos2d::Vec2(210.0f, 590.0f), cocos2d::Vec2::ZERO);
-    pressOperationKey(kRight, true);
+    pressOperationKey(kRightKey, true);
     int frames = 0;
     while (!runner->getObjectLoopMove()->getMoving() && frames < 3) {
         tick(_scene, 1);
         ++frames;
     }
-    pressOperationKey(kRight, false);
+    pressOperationKey(kRightKey, false);
     EXPECT_TRUE(runner->getObjectLoopMove()->getMoving()) << "no run started in " << frames << " frames";
     EXPECT_EQ(runner->getObjectLoopMove()->getCourse(), loop);
 }
@@ -171,11 +169,11 @@ TEST_F(ObjectLoopMoveTest, AHandRunLoopEndsWhenTheDirectionIsLetGo)
     runner->getObjectLoopMove()->startMove(loop, false);
     ASSERT_TRUE(runner->getObjectLoopMove()->getMoving());
     EXPECT_FALSE(runner->isMovingAutoOnLoop());
-    pressOperationKey(kRight, true);
+    pressOperationKey(kRightKey, true);
     tick(_scene, 5);
     EXPECT_TRUE(runner->getObjectLoopMove()->getMoving()) << "running while right is held";
     EXPECT_GT(runner->getObjectLoopMove()->getMoveDist(), 0.0f);
-    pressOperationKey(kRight, false);
+    pressOperationKey(kRightKey, false);
     tick(_scene, 1);
     EXPECT_FALSE(runner->getObjectLoopMove()->getMoving());
     EXPECT_FALSE(runner->isLoopMoveActive());

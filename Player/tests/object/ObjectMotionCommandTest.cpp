@@ -15,24 +15,20 @@ using namespace scenetest;
 
 namespace {
 
-std::string command(int id, int type, const std::string& member, const std::string& settings)
-{
-    return "{\"id\": " + std::to_string(id) + ", \"commandType\": " + std::to_string(type) + ", \"" + member +
-           "\": {" + settings + "}}";
-}
-
 std::string addToVariable(int id, double value)
 {
-    return command(id, 31, "switchVariableChange",
-                   "\"swtch\": false, \"variableObjectId\": -2, \"variableId\": 40, \"variableAssignValueType\": 0, "
-                   "\"variableAssignOperator\": 1, \"assignValue\": " + std::to_string(value));
+    return commandOfMembersJson(
+        id, 31, "switchVariableChange",
+        "\"swtch\": false, \"variableObjectId\": -2, \"variableId\": 40, \"variableAssignValueType\": 0, "
+        "\"variableAssignOperator\": 1, \"assignValue\": " +
+            std::to_string(value));
 }
 
 std::string actionExec(int id, int objectId, int qualifierId, int actionId)
 {
-    return command(id, 40, "actionExec",
-                   "\"objectId\": " + std::to_string(objectId) + ", \"qualifierId\": " + std::to_string(qualifierId) +
-                       ", \"actionId\": " + std::to_string(actionId));
+    return commandOfMembersJson(id, 40, "actionExec",
+                                "\"objectId\": " + std::to_string(objectId) + ", \"qualifierId\": " +
+                                    std::to_string(qualifierId) + ", \"actionId\": " + std::to_string(actionId));
 }
 
 const char* kCounter = R"("variableList": [{"id": 40, "name": "Count", "initialValue": 0}])";
@@ -94,12 +90,13 @@ TEST_F(ObjectMotionCommandTest, ExecutingAnActionOnEveryInstanceOfAnotherObjectG
 TEST_F(ObjectMotionCommandTest, PushScalesWithDistanceInsideTheRangeOnly)
 {
     // A rectangle 100 long to the right; strength 100 from 100 % near to 0 % far; push to the right.
-    const std::string push = command(1, 5, "objectPushPull",
-                                     "\"directionType\": 0, \"angle\": 90, \"rectangle\": true, "
-                                     "\"rectangleDistance\": 100, \"rectangleHeight\": 64, \"effectDirectionType\": 0, "
-                                     "\"effectDirection\": 90, \"effectValue\": 100, \"distanceEffect\": true, "
-                                     "\"nearValue\": 100, \"farValue\": 0, \"oneTimeEffect\": true, "
-                                     "\"targettingType\": 0, \"targetObjectType\": 0");
+    const std::string push =
+        commandOfMembersJson(1, 5, "objectPushPull",
+                             "\"directionType\": 0, \"angle\": 90, \"rectangle\": true, "
+                             "\"rectangleDistance\": 100, \"rectangleHeight\": 64, \"effectDirectionType\": 0, "
+                             "\"effectDirection\": 90, \"effectValue\": 100, \"distanceEffect\": true, "
+                             "\"nearValue\": 100, \"farValue\": 0, \"oneTimeEffect\": true, "
+                             "\"targettingType\": 0, \"targetObjectType\": 0");
     build("[" + actionJson(1, "[" + push + "]") + "]", {{100, 100}, {125, 100}, {250, 100}, {75, 100}});
     tick(_scene, 1);
     EXPECT_NEAR(object(0)->getPosition().x, 100.0f, 0.01f) << "the acting object is never pushed";
@@ -112,11 +109,12 @@ TEST_F(ObjectMotionCommandTest, PushRunsEveryTickUnlessOnceOnly)
 {
     for (bool once : {true, false}) {
         // A half circle opening to the right, pushing to the right.
-        const std::string push =
-            command(1, 5, "objectPushPull",
-                    "\"rectangle\": false, \"circleDistance\": 1000, \"arcAngle\": 180, \"angle\": 90, \"effectDirectionType\": 0, "
-                    "\"effectDirection\": 90, \"effectValue\": 10, \"oneTimeEffect\": " +
-                        std::string(once ? "true" : "false") + ", \"targettingType\": 0, \"targetObjectType\": 0");
+        const std::string push = commandOfMembersJson(
+            1, 5, "objectPushPull",
+            "\"rectangle\": false, \"circleDistance\": 1000, \"arcAngle\": 180, \"angle\": 90, "
+            "\"effectDirectionType\": 0, "
+            "\"effectDirection\": 90, \"effectValue\": 10, \"oneTimeEffect\": " +
+                std::string(once ? "true" : "false") + ", \"targettingType\": 0, \"targetObjectType\": 0");
         build("[" + actionJson(1, "[" + push + "]") + "]", {{100, 100}, {150, 100}, {50, 100}});
         tick(_scene, 3);
         EXPECT_NEAR(object(1)->getPosition().x, once ? 160.0f : 180.0f, 0.01f) << (once ? "once only" : "repeating");
@@ -128,7 +126,10 @@ TEST_F(ObjectMotionCommandTest, PushRunsEveryTickUnlessOnceOnly)
 TEST_F(ObjectMotionCommandTest, DirectionCommandsSetTheMovementsDirection)
 {
     // Set move direction 90 degrees without switching; then back-and-forth with no move nor turn.
-    build("[" + actionJson(1, "[" + command(1, 38, "directionMove", "\"direction\": 90, \"directionId\": -3") + "]") +
+    build("[" +
+              actionJson(1, "[" +
+                                commandOfMembersJson(1, 38, "directionMove", "\"direction\": 90, \"directionId\": -3") +
+                                "]") +
               "]",
           {{50, 50}});
     tick(_scene, 1);
@@ -140,11 +141,13 @@ TEST_F(ObjectMotionCommandTest, DirectionCommandsSetTheMovementsDirection)
         int move, turn, expected;
     };
     for (const Case& c : {Case{0, 0, 0}, Case{1, 1, 9}, Case{2, 2, 1}, Case{0, 2, 4}}) {
-        build("[" + actionJson(1, "[" + command(1, 39, "forthBackMoveTurn",
-                                                "\"moveType\": " + std::to_string(c.move) +
-                                                    ", \"turnType\": " + std::to_string(c.turn) +
-                                                    ", \"directionId\": -2") +
-                                      "]") +
+        build("[" +
+                  actionJson(1, "[" +
+                                    commandOfMembersJson(1, 39, "forthBackMoveTurn",
+                                                         "\"moveType\": " + std::to_string(c.move) +
+                                                             ", \"turnType\": " + std::to_string(c.turn) +
+                                                             ", \"directionId\": -2") +
+                                    "]") +
                   "]",
               {{50, 50}});
         tick(_scene, 1);
@@ -157,8 +160,11 @@ TEST_F(ObjectMotionCommandTest, DirectionCommandsSetTheMovementsDirection)
 
 TEST_F(ObjectMotionCommandTest, MovingTowardsTheDisplayDirectionLimitsTheDistance)
 {
-    build("[" + actionJson(1, "[" + command(1, 54, "displayDirectionMove", "\"moveDistance\": 64, \"reverse\": true") +
-                                  "]") +
+    build("[" +
+              actionJson(1, "[" +
+                                commandOfMembersJson(1, 54, "displayDirectionMove",
+                                                     "\"moveDistance\": 64, \"reverse\": true") +
+                                "]") +
               "]",
           {{50, 50}});
     object(0)->setDispDirection(6);
@@ -170,10 +176,11 @@ TEST_F(ObjectMotionCommandTest, MovingTowardsTheDisplayDirectionLimitsTheDistanc
 
 TEST_F(ObjectMotionCommandTest, MoveObjectByCentreObjectNoneMovesNobody)
 {
-    const std::string move = command(1, 4, "objectMove",
-                                     "\"moveType\": 2, \"centerObjectId\": -1, \"useObjectParameter\": false, "
-                                     "\"moveDuration300\": 30, \"targettingType\": 0, \"targetObjectType\": 0, "
-                                     "\"stopActionWhileMoving\": true");
+    const std::string move =
+        commandOfMembersJson(1, 4, "objectMove",
+                             "\"moveType\": 2, \"centerObjectId\": -1, \"useObjectParameter\": false, "
+                             "\"moveDuration300\": 30, \"targettingType\": 0, \"targetObjectType\": 0, "
+                             "\"stopActionWhileMoving\": true");
     build("[" + actionJson(1, "[" + move + "]") + "]", {{50, 50}, {100, 50}});
     tick(_scene, 1);
     EXPECT_FALSE(object(1)->getCurrentObjectAction()->getIgnored()) << "nothing started";
@@ -184,10 +191,11 @@ TEST_F(ObjectMotionCommandTest, MoveObjectByCentreObjectNoneMovesNobody)
 TEST_F(ObjectMotionCommandTest, MoveObjectPausesTheTargetsActionForTheMove)
 {
     // Object 2 moves 90 px to the right within 0.5 s with its action stopped meanwhile.
-    const std::string move = command(1, 4, "objectMove",
-                                     "\"moveType\": 0, \"angle\": 90, \"moveDistance\": 90, "
-                                     "\"useObjectParameter\": false, \"moveDuration300\": 150, \"targettingType\": 1, "
-                                     "\"targetObjectId\": 2, \"targetQualifierId\": -2, \"stopActionWhileMoving\": true");
+    const std::string move =
+        commandOfMembersJson(1, 4, "objectMove",
+                             "\"moveType\": 0, \"angle\": 90, \"moveDistance\": 90, "
+                             "\"useObjectParameter\": false, \"moveDuration300\": 150, \"targettingType\": 1, "
+                             "\"targetObjectId\": 2, \"targetQualifierId\": -2, \"stopActionWhileMoving\": true");
     build("[" + actionJson(1, "[" + move + "]") + "]", {{50, 50}, {100, 50}});
     tick(_scene, 1);
     vexa::Object* target = object(1);
@@ -220,10 +228,11 @@ struct DebugDisplay {
 
 TEST_F(ObjectMotionCommandTest, TheDebugDisplayShowsWhereAMoveGoesForItsTime)
 {
-    const std::string move = command(1, 4, "objectMove",
-                                     "\"moveType\": 0, \"angle\": 90, \"moveDistance\": 90, "
-                                     "\"useObjectParameter\": false, \"moveDuration300\": 150, \"targettingType\": 1, "
-                                     "\"targetObjectId\": 2, \"targetQualifierId\": -2");
+    const std::string move =
+        commandOfMembersJson(1, 4, "objectMove",
+                             "\"moveType\": 0, \"angle\": 90, \"moveDistance\": 90, "
+                             "\"useObjectParameter\": false, \"moveDuration300\": 150, \"targettingType\": 1, "
+                             "\"targetObjectId\": 2, \"targetQualifierId\": -2");
     for (bool on : {true, false}) {
         build("[" + actionJson(1, "[" + move + "]") + "]", {{50, 50}, {100, 50}});
         DebugDisplay display(on);
@@ -255,10 +264,11 @@ TEST_F(ObjectMotionCommandTest, TheDebugDisplayShowsWhereAMoveGoesForItsTime)
 TEST_F(ObjectMotionCommandTest, TheDebugDisplayShowsThePushRangeAndEachHit)
 {
     // A half circle opening to the right, pushing to the right; one of two bystanders in it.
-    const std::string push = command(1, 5, "objectPushPull",
-                                     "\"rectangle\": false, \"circleDistance\": 100, \"arcAngle\": 180, \"angle\": 90, "
-                                     "\"effectDirectionType\": 0, \"effectDirection\": 90, \"effectValue\": 10, "
-                                     "\"oneTimeEffect\": true, \"targettingType\": 0, \"targetObjectType\": 0");
+    const std::string push =
+        commandOfMembersJson(1, 5, "objectPushPull",
+                             "\"rectangle\": false, \"circleDistance\": 100, \"arcAngle\": 180, \"angle\": 90, "
+                             "\"effectDirectionType\": 0, \"effectDirection\": 90, \"effectValue\": 10, "
+                             "\"oneTimeEffect\": true, \"targettingType\": 0, \"targetObjectType\": 0");
     build("[" + actionJson(1, "[" + push + "]") + "]", {{100, 100}, {150, 100}, {20, 100}});
     DebugDisplay display(true);
     const ssize_t before = PrimitiveManager::getInstance()->getPrimList()->count();

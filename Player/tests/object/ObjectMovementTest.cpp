@@ -23,9 +23,6 @@ using namespace scenetest;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kUp = 9, kDown = 10, kLeft = 11, kRight = 12;
-
 // A player object at (100, 100) on a scene whose gravity points down with the given strength.
 class ObjectMovementTest : public SceneTest {
 protected:
@@ -72,17 +69,17 @@ protected:
 TEST_F(ObjectMovementTest, AHeldKeyMovesAtConstantSpeedWithWallSpeedAdded)
 {
     build(R"("horizontalMove": 3)");
-    pressOperationKey(kRight, true);
+    pressOperationKey(kRightKey, true);
     EXPECT_EQ(movesX(2), (std::vector<float>{3.0f, 3.0f}));
     EXPECT_EQ(object->getInputDirectionId(), 6);
     EXPECT_EQ(object->getMoveDirection(), 6);
     movement->getWallMoveSpeed()->setCurrentValue(2.0f);
     movement->getWallMoveSpeed()->setChanged(true);
     EXPECT_EQ(movesX(2), (std::vector<float>{5.0f, 3.0f})) << "a wall's speed lasts the frame it is laid";
-    pressOperationKey(kRight, false);
+    pressOperationKey(kRightKey, false);
     EXPECT_EQ(movesX(1), (std::vector<float>{0.0f})) << "without slip the move stops with the key";
-    pressOperationKey(kLeft, true);
-    pressOperationKey(kUp, true);
+    pressOperationKey(kLeftKey, true);
+    pressOperationKey(kUpKey, true);
     tick(_scene, 1);
     EXPECT_EQ(object->getInputDirectionId(), 7) << "diagonals win over single keys";
 }
@@ -91,7 +88,7 @@ TEST_F(ObjectMovementTest, AKeyThatIsNotBoundMakesNoDiagonal)
 {
     build(R"("horizontalMove": 3, "verticalMove": 3)");
     object->getObjectData()->setLeftMoveKeyId(-1);
-    pressOperationKey(kUp, true);
+    pressOperationKey(kUpKey, true);
     EXPECT_EQ(movesX(1), (std::vector<float>{0.0f}));
     EXPECT_EQ(object->getInputDirectionId(), 8) << "up alone, not up and left";
 }
@@ -104,7 +101,7 @@ TEST_F(ObjectMovementTest, AMoveKeyReadFromTheMouseHoldsOnlyTowardsThePointer)
     CCDICT_FOREACH(GameManager::getInstance()->getProjectData()->getInputMapping()->getInputMappingList(), element)
     {
         auto* mapping = static_cast<vexa::data::InputMapping*>(element->getObject());
-        if (mapping->getKeyId() == kRight)
+        if (mapping->getKeyId() == kRightKey)
             mapping->setPcInput(4);
     }
     GameManager::getInstance()->setCurrentScene(_scene);
@@ -126,7 +123,7 @@ TEST_F(ObjectMovementTest, AMoveKeyReadFromTheMouseHoldsOnlyTowardsThePointer)
         EXPECT_EQ(object->getInputDirectionId(), c.inputDirection) << c.pointerX;
     }
     // Up from the keyboard holds every way, but the button only towards the pointer, to the right.
-    pressOperationKey(kUp, true);
+    pressOperationKey(kUpKey, true);
     mouse->setPoint(cocos2d::Vec2(object->getCenterPosition().x + 200.0f, y));
     tick(_scene, 1);
     EXPECT_EQ(object->getInputDirectionId(), 8) << "no diagonal: the pointer is not up and to the right";
@@ -146,9 +143,9 @@ TEST_F(ObjectMovementTest, AccelerationReachesTheMaximumAndSlipDecidesTheBraking
     for (const auto& c : cases) {
         build(R"("normalAccelMove": true, "horizontalAccel": 1, "horizontalMaxMove": 4, "horizontalDecel": 1)");
         EXPECT_EQ(movement->getWallSlip()->getCurrentValue(), 50.0f) << "accelerating objects start with slip 50";
-        pressOperationKey(kRight, true);
+        pressOperationKey(kRightKey, true);
         EXPECT_EQ(movesX(5), (std::vector<float>{1.0f, 2.0f, 3.0f, 4.0f, 4.0f}));
-        pressOperationKey(kRight, false);
+        pressOperationKey(kRightKey, false);
         std::vector<float> release;
         for (int i = 0; i < 2; ++i) {
             movement->getWallSlip()->setCurrentValue(c.slip);
@@ -289,9 +286,9 @@ TEST_F(ObjectMovementTest, AFreeMovingPlayerMovesByFourWhateverItsSpeeds)
     for (const auto& c : cases) {
         build(c.object, R"("moveSpeed": 50, "upDownMoveSpeed": 50)");
         vexa::DebugManager::getInstance()->setWallPass(true);
-        pressOperationKey(kRight, true);
+        pressOperationKey(kRightKey, true);
         const std::vector<float> moves = movesX(3);
-        pressOperationKey(kRight, false);
+        pressOperationKey(kRightKey, false);
         vexa::DebugManager::getInstance()->setWallPass(false);
         EXPECT_EQ(moves, c.moves) << c.object;
         TearDown();
@@ -392,7 +389,7 @@ TEST_F(ObjectMovementTest, SpeedTimersReachTheirTargetAtOnceOrOverTheDuration)
 TEST_F(ObjectMovementTest, ASpeedTimerStartedAfterItsRunEndedAdvancesWithTheFrames)
 {
     build(R"("horizontalMove": 3)");
-    pressOperationKey(kRight, true);
+    pressOperationKey(kRightKey, true);
     EXPECT_EQ(movesX(2), (std::vector<float>{3.0f, 3.0f})) << "the speeds reached, the timers idle";
     movement->getMoveSpeed()->setValue(50.0f, 2.0f * kFrame);
     const std::vector<float> moves = movesX(4);
@@ -406,7 +403,7 @@ TEST_F(ObjectMovementTest, ASpeedTimerStartedAfterItsRunEndedAdvancesWithTheFram
 TEST_F(ObjectMovementTest, AWaitingObjectChecksNoLinksAndDoesNotMove)
 {
     build(R"("horizontalMove": 3)");
-    pressOperationKey(kRight, true);
+    pressOperationKey(kRightKey, true);
     object->setWaitDuration300(10); // two frames of 5/300 s
     EXPECT_EQ(movesX(3), (std::vector<float>{0.0f, 3.0f, 3.0f}));
     object->setWaitDuration300(-1);

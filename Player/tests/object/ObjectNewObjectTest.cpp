@@ -21,11 +21,6 @@ using namespace scenetest;
 
 namespace {
 
-std::string command(int type, const std::string& member, const std::string& settings)
-{
-    return "{\"id\": 1, \"commandType\": " + std::to_string(type) + ", \"" + member + "\": " + settings + "}";
-}
-
 // Object 2 runs the commands once from (101, 203); object 1 is the runner of the fixture game
 // (a 16 x 32 wall area in a 32 x 32 picture); object 3 is a plain object placed at (300, 200).
 class ObjectNewObjectTest : public SceneTest {
@@ -68,7 +63,7 @@ const char* kGenerateRunner = R"({"objectId": 1, "createPosition": 0, "probabili
 
 TEST_F(ObjectNewObjectTest, AnObjectMadeWithLowerPriorityIsDrawnDirectlyBehindItsMaker)
 {
-    build(command(2, "objectCreate", std::string(kGenerateRunner) + R"(, "lowerPriority": true})"));
+    build(commandJson(2, "objectCreate", std::string(kGenerateRunner) + R"(, "lowerPriority": true})"));
     tick(_scene, 1);
     vexa::Object* made = find(1);
     ASSERT_NE(made, nullptr);
@@ -105,7 +100,7 @@ TEST_F(ObjectNewObjectTest, AnObjectMadeWithGridSnappingPutsAWallCornerOnATileCo
         }
         return false;
     };
-    build(command(2, "objectCreate", std::string(kGenerateRunner) + R"(, "adjustX": 3, "gridMagnet": true})"));
+    build(commandJson(2, "objectCreate", std::string(kGenerateRunner) + R"(, "adjustX": 3, "gridMagnet": true})"));
     tick(_scene, 1);
     vexa::Object* snapped = find(1);
     ASSERT_NE(snapped, nullptr);
@@ -114,7 +109,7 @@ TEST_F(ObjectNewObjectTest, AnObjectMadeWithGridSnappingPutsAWallCornerOnATileCo
     EXPECT_FLOAT_EQ(static_cast<float>(snapped->getPlayObjectData()->getVariableData(vexa::Object::kVariableX)->getValue()),
                     snapped->getPosition().x);
 
-    build(command(2, "objectCreate", std::string(kGenerateRunner) + R"(, "adjustX": 3})"));
+    build(commandJson(2, "objectCreate", std::string(kGenerateRunner) + R"(, "adjustX": 3})"));
     tick(_scene, 1);
     ASSERT_NE(find(1), nullptr);
     EXPECT_FALSE(onTileCorner(find(1))) << "without snapping it stays where it was made";
@@ -125,7 +120,7 @@ TEST_F(ObjectNewObjectTest, AnObjectMadeWithLightsIsLitOnItsLayerUntilItGoes)
     const std::string lights = R"("viewportLightSettingFlag": true, "viewportLightSettingList": [
         {"id": 4, "viewport": true, "objectSwitch": true, "objectSwitchId": -1, "angleRange": 360, "radius": 80,
          "scaleX": 100, "scaleY": 100, "rotation": 0, "positionType": 0}])";
-    build(command(2, "objectCreate", std::string(kGenerateRunner) + "}"), lights);
+    build(commandJson(2, "objectCreate", std::string(kGenerateRunner) + "}"), lights);
     vexa::ViewportLightSceneLayer* lit = _scene->getViewportLight()->getViewportLightSceneLayer(1);
     ASSERT_NE(lit, nullptr);
     EXPECT_EQ(lit->getViewportLightObjectList()->count(), 0);
@@ -139,7 +134,7 @@ TEST_F(ObjectNewObjectTest, AnObjectMadeWithLightsIsLitOnItsLayerUntilItGoes)
 
 TEST_F(ObjectNewObjectTest, AReplacementIsOutlinedForTwoSecondsWhenTheDebugDisplayAsks)
 {
-    build(command(3, "objectChange", R"({"objectId": 3, "createPosition": 0, "probability": 100})"));
+    build(commandJson(3, "objectChange", R"({"objectId": 3, "createPosition": 0, "probability": 100})"));
     vexa::DebugManager::getInstance()->setDisplayCreatedObject(true);
     cocos2d::__Array* shapes = PrimitiveManager::getInstance()->getPrimList();
     const ssize_t before = shapes->count();
@@ -159,7 +154,7 @@ TEST_F(ObjectNewObjectTest, AReplacementIsOutlinedForTwoSecondsWhenTheDebugDispl
     EXPECT_EQ(made->getParent(), nullptr);
     made->release();
 
-    build(command(3, "objectChange", R"({"objectId": 3, "createPosition": 0, "probability": 100})"));
+    build(commandJson(3, "objectChange", R"({"objectId": 3, "createPosition": 0, "probability": 100})"));
     vexa::DebugManager::getInstance()->setDisplayCreatedObject(false);
     const ssize_t quiet = shapes->count();
     tick(_scene, 1);
@@ -197,7 +192,7 @@ TEST_F(ObjectNewObjectTest, AViewFindsTheObjectsItsFanReaches)
 TEST_F(ObjectNewObjectTest, AChildMadeByItsParentFollowsIt)
 {
     const std::string child = std::string(kGenerateRunner) + R"(, "childObject": true})";
-    build(command(2, "objectCreate", child), R"("followType": 1, "takeoverScaling": true)");
+    build(commandJson(2, "objectCreate", child), R"("followType": 1, "takeoverScaling": true)");
     tick(_scene, 1);
     vexa::Object* made = find(1);
     ASSERT_NE(made, nullptr);
@@ -208,7 +203,7 @@ TEST_F(ObjectNewObjectTest, AChildMadeByItsParentFollowsIt)
     EXPECT_FLOAT_EQ(made->getScaleX(), 2.0f);
 
     // Following by locus length closes in on the parent up to that distance.
-    build(command(2, "objectCreate", child), R"("followType": 3, "followIntervalByLocusLength": 20)");
+    build(commandJson(2, "objectCreate", child), R"("followType": 3, "followIntervalByLocusLength": 20)");
     tick(_scene, 1);
     made = find(1);
     ASSERT_NE(made, nullptr);
@@ -222,7 +217,7 @@ TEST_F(ObjectNewObjectTest, AChildMadeByItsParentFollowsIt)
 TEST_F(ObjectNewObjectTest, TheDebugMenuShowsTheWallAreasOfObjects)
 {
     for (bool shown : {true, false}) {
-        build(command(2, "objectCreate", std::string(kGenerateRunner) + "}"));
+        build(commandJson(2, "objectCreate", std::string(kGenerateRunner) + "}"));
         vexa::DebugManager::getInstance()->setDisplayWallArea(shown);
         tick(_scene, 1);
         vexa::Object* made = find(1);
@@ -235,7 +230,7 @@ TEST_F(ObjectNewObjectTest, TheDebugMenuShowsTheWallAreasOfObjects)
 
 TEST_F(ObjectNewObjectTest, AReplacementTakesAnInstanceIdButAddsNoInstanceCount)
 {
-    build(command(3, "objectChange", R"({"objectId": 3, "createPosition": 0, "probability": 100})"));
+    build(commandJson(3, "objectChange", R"({"objectId": 3, "createPosition": 0, "probability": 100})"));
     const int before = _scene->getObjectInstanceCount(3);
     ASSERT_EQ(before, 1) << "the placed object of kind 3";
     tick(_scene, 1);

@@ -16,14 +16,9 @@ using namespace scenetest;
 
 namespace {
 
-std::string command(int type, const std::string& member, const std::string& settings)
-{
-    return "{\"id\": 1, \"commandType\": " + std::to_string(type) + ", \"" + member + "\": " + settings + "}";
-}
-
 std::string lock(const std::string& extra)
 {
-    return command(1, "objectLock", "{\"useType\": 2, \"switchId\": -1, \"variableId\": -1, " + extra + "}");
+    return commandJson(1, "objectLock", "{\"useType\": 2, \"switchId\": -1, \"variableId\": -1, " + extra + "}");
 }
 
 // Object 1 (player group) runs the commands from (100, 100) on layer 1; objects 2 (enemy group,
@@ -117,7 +112,7 @@ TEST_F(ObjectOnObjectsCommandTest, LockTakesWhatTheSwitchedOnLightsReach)
 
 TEST_F(ObjectOnObjectsCommandTest, LockComparingWithAMissingSingleInstanceLocksNothing)
 {
-    build(command(1, "objectLock", R"({"useType": 1, "variableId": 1, "compareValueType": 1,
+    build(commandJson(1, "objectLock", R"({"useType": 1, "variableId": 1, "compareValueType": 1,
                                      "compareVariableObjectId": 3, "compareVariableId": 1,
                                      "compareVariableOperator": 5, "switchId": -1})"));
     GameManager::getInstance()->getPlayData()->getVariableData(3, vexa::Object::kVariableSingleInstanceId)->setValue(99);
@@ -128,25 +123,26 @@ TEST_F(ObjectOnObjectsCommandTest, LockComparingWithAMissingSingleInstanceLocksN
 
 TEST_F(ObjectOnObjectsCommandTest, GenerateCreatesAtTheActorOrAtWhatItLocks)
 {
-    build(command(2, "objectCreate", R"({"objectId": 3, "createPosition": 0, "adjustX": 10, "adjustY": 5, "probability": 100})"));
+    build(commandJson(2, "objectCreate",
+                      R"({"objectId": 3, "createPosition": 0, "adjustX": 10, "adjustY": 5, "probability": 100})"));
     tick(_scene, 1);
     ASSERT_EQ(layer->getObjectList()->count(), 5);
     vexa::Object* created = static_cast<vexa::Object*>(layer->getCreateObjectList()->getObjectAtIndex(4));
     EXPECT_EQ(created->getPosition(), cocos2d::Vec2(110, 105));
     EXPECT_EQ(created->getPlayObjectData()->getInstanceCount(), 2);
 
-    build(command(2, "objectCreate", R"({"objectId": 3, "createPosition": 1, "probability": 100})"));
+    build(commandJson(2, "objectCreate", R"({"objectId": 3, "createPosition": 1, "probability": 100})"));
     tick(_scene, 1);
     EXPECT_EQ(layer->getObjectList()->count(), 4) << "the actor locks nothing";
 
-    build(command(2, "objectCreate", R"({"objectId": 3, "createPosition": 0, "adjustX": 10, "probability": 100,
+    build(commandJson(2, "objectCreate", R"({"objectId": 3, "createPosition": 0, "adjustX": 10, "probability": 100,
                                        "childObject": true})"));
     tick(_scene, 1);
     created = static_cast<vexa::Object*>(layer->getCreateObjectList()->getObjectAtIndex(4));
     EXPECT_EQ(created->getOwnParentObject(), actor) << "a child of the actor";
     EXPECT_EQ(created->getParentOffset(), cocos2d::Vec2::ZERO) << "without a connection point no offset";
 
-    build(command(2, "objectCreate", R"({"objectId": 3, "createPosition": 0, "useConnect": true, "connectId": 1,
+    build(commandJson(2, "objectCreate", R"({"objectId": 3, "createPosition": 0, "useConnect": true, "connectId": 1,
                                        "probability": 100})"));
     tick(_scene, 1);
     EXPECT_EQ(layer->getObjectList()->count(), 4) << "an actor without animation has no connection point";
@@ -154,7 +150,7 @@ TEST_F(ObjectOnObjectsCommandTest, GenerateCreatesAtTheActorOrAtWhatItLocks)
 
 TEST_F(ObjectOnObjectsCommandTest, ChangeReplacesTheActorTakingOverItsVariables)
 {
-    build(command(3, "objectChange", R"({"objectId": 3, "createPosition": 0, "adjustX": 20, "probability": 100,
+    build(commandJson(3, "objectChange", R"({"objectId": 3, "createPosition": 0, "adjustX": 20, "probability": 100,
                                        "takeOverVariables": true, "takeOverSwitches": true})"));
     actor->getPlayObjectData()->getVariableData(40)->setValue(12);
     tick(_scene, 1);
@@ -164,7 +160,7 @@ TEST_F(ObjectOnObjectsCommandTest, ChangeReplacesTheActorTakingOverItsVariables)
     EXPECT_EQ(created->getPosition(), cocos2d::Vec2(120, 100));
     EXPECT_DOUBLE_EQ(created->getPlayObjectData()->getVariableData(vexa::Object::kVariableX)->getValue(), 120.0);
 
-    build(command(3, "objectChange", R"({"objectId": -1})"));
+    build(commandJson(3, "objectChange", R"({"objectId": -1})"));
     tick(_scene, 1);
     EXPECT_EQ(byInstance(5), nullptr) << "gone at the end of the tick";
     EXPECT_EQ(layer->getObjectList()->count(), 3);
@@ -172,7 +168,7 @@ TEST_F(ObjectOnObjectsCommandTest, ChangeReplacesTheActorTakingOverItsVariables)
 
 TEST_F(ObjectOnObjectsCommandTest, LayerMoveToAMissingLayerKeepsTheObject)
 {
-    build(command(7, "layerMove", R"({"layerIndex": 5})"));
+    build(commandJson(7, "layerMove", R"({"layerIndex": 5})"));
     tick(_scene, 1);
     EXPECT_EQ(actor->getSceneLayer(), layer);
     EXPECT_EQ(layer->getObjectList()->getIndexOfObject(actor), 0);
@@ -180,7 +176,7 @@ TEST_F(ObjectOnObjectsCommandTest, LayerMoveToAMissingLayerKeepsTheObject)
 
 TEST_F(ObjectOnObjectsCommandTest, LayerMoveListsTheObjectOnceOnItsNewLayer)
 {
-    build(command(7, "layerMove", R"({"layerIndex": 1})"));
+    build(commandJson(7, "layerMove", R"({"layerIndex": 1})"));
     tick(_scene, 1);
     vexa::SceneLayer* target = _scene->getSceneLayer(2);
     EXPECT_EQ(actor->getSceneLayer(), target);
@@ -197,7 +193,7 @@ TEST_F(ObjectOnObjectsCommandTest, LayerMoveListsTheObjectOnceOnItsNewLayer)
 
 TEST_F(ObjectOnObjectsCommandTest, LayerMoveTakesTheObjectsLightAlong)
 {
-    build(command(7, "layerMove", R"({"layerIndex": 1})"),
+    build(commandJson(7, "layerMove", R"({"layerIndex": 1})"),
           R"(, "viewportLightSettingFlag": true, "viewportLightSettingList": [{"id": 4, "viewport": false,
               "objectSwitch": true, "objectSwitchId": -1, "angleRange": 360, "radius": 80, "scaleX": 100,
               "scaleY": 100, "rotation": 0, "positionType": 0}])");
@@ -212,7 +208,7 @@ TEST_F(ObjectOnObjectsCommandTest, LayerMoveTakesTheObjectsLightAlong)
 
 TEST_F(ObjectOnObjectsCommandTest, AttackSettingScalesTheDefinitionsAttack)
 {
-    build(command(8, "attackSetting", R"({"attackChange": 150, "playerAttackArea": true, "attributeType": 2,
+    build(commandJson(8, "attackSetting", R"({"attackChange": 150, "playerAttackArea": true, "attributeType": 2,
                                         "attributeValue": 4})"));
     tick(_scene, 1);
     vexa::data::PlayObjectData* play = actor->getPlayObjectData();
@@ -225,7 +221,7 @@ TEST_F(ObjectOnObjectsCommandTest, AttackSettingScalesTheDefinitionsAttack)
 
 TEST_F(ObjectOnObjectsCommandTest, DisableAndEnableByObjectId)
 {
-    build(command(12, "disable", "{}"));
+    build(commandJson(12, "disable", "{}"));
     tick(_scene, 1);
     EXPECT_TRUE(actor->getDisabled());
     EXPECT_FALSE(actor->isVisible());

@@ -21,37 +21,34 @@ using namespace scenetest;
 
 namespace {
 
-std::string command(int id, int type, const char* member, const std::string& settings)
-{
-    return "{\"id\": " + std::to_string(id) + ", \"commandType\": " + std::to_string(type) + ", \"" + member +
-           "\": {" + settings + "}}";
-}
-
 std::string gameSpeed(double percent, bool targetObject, int targettingType, int targetObjectType, int objectId,
                       int qualifier)
 {
-    return command(1, 33, "gameSpeedChange",
-                   "\"gameSpeed\": " + std::to_string(percent) +
-                       ", \"duration300\": 0, \"durationUnlimited\": true, \"targetObject\": " +
-                       (targetObject ? "true" : "false") +
-                       ", \"targetEffect\": true, \"targetTile\": false, \"targetMenu\": false, \"targettingType\": " +
-                       std::to_string(targettingType) + ", \"targetObjectType\": " + std::to_string(targetObjectType) +
-                       ", \"targetObjectId\": " + std::to_string(objectId) + ", \"targetQualifierId\": " +
-                       std::to_string(qualifier) + ", \"excludePlayerObject\": false, \"excludeEnemyObject\": false");
+    return commandOfMembersJson(
+        1, 33, "gameSpeedChange",
+        "\"gameSpeed\": " + std::to_string(percent) +
+            ", \"duration300\": 0, \"durationUnlimited\": true, \"targetObject\": " +
+            (targetObject ? "true" : "false") +
+            ", \"targetEffect\": true, \"targetTile\": false, \"targetMenu\": false, \"targettingType\": " +
+            std::to_string(targettingType) + ", \"targetObjectType\": " + std::to_string(targetObjectType) +
+            ", \"targetObjectId\": " + std::to_string(objectId) + ", \"targetQualifierId\": " +
+            std::to_string(qualifier) + ", \"excludePlayerObject\": false, \"excludeEnemyObject\": false");
 }
 
 std::string layerControl(int id, int type, const char* member, int layerIndex, bool except)
 {
-    return command(id, type, member,
-                   "\"layerIndex\": " + std::to_string(layerIndex) + ", \"exceptFlag\": " + (except ? "true" : "false"));
+    return commandOfMembersJson(id, type, member,
+                                "\"layerIndex\": " + std::to_string(layerIndex) +
+                                    ", \"exceptFlag\": " + (except ? "true" : "false"));
 }
 
 std::string flip(int id, bool flipX, int duration300)
 {
-    return command(id, 23, "sceneRotateFlip",
-                   std::string("\"type\": 1, \"rotationFlag\": false, \"rotation\": 0, \"absoluteRotation\": false, "
-                               "\"flipX\": ") +
-                       (flipX ? "true" : "false") + ", \"flipY\": false, \"duration300\": " + std::to_string(duration300));
+    return commandOfMembersJson(
+        id, 23, "sceneRotateFlip",
+        std::string("\"type\": 1, \"rotationFlag\": false, \"rotation\": 0, \"absoluteRotation\": false, "
+                    "\"flipX\": ") +
+            (flipX ? "true" : "false") + ", \"flipY\": false, \"duration300\": " + std::to_string(duration300));
 }
 
 class ObjectSceneCommandTest : public SceneTest {
@@ -117,11 +114,12 @@ TEST_F(ObjectSceneCommandTest, GameSpeedSlowsTheChosenObjectsAndTheFlaggedParts)
 
 TEST_F(ObjectSceneCommandTest, TimerCountsTheActorsVariableDownFromItsStart)
 {
-    const std::string start = command(1, 42, "timer",
-                                      "\"start\": true, \"timerVariableObjectId\": -2, \"timerVariableQualifierId\": "
-                                      "-1, \"timerVariableId\": 2, \"countUp\": false, \"secondType\": 0, "
-                                      "\"second300\": 600, \"secondVariableObjectId\": -1, "
-                                      "\"secondVariableQualifierId\": -1, \"secondVariableId\": -1");
+    const std::string start =
+        commandOfMembersJson(1, 42, "timer",
+                             "\"start\": true, \"timerVariableObjectId\": -2, \"timerVariableQualifierId\": "
+                             "-1, \"timerVariableId\": 2, \"countUp\": false, \"secondType\": 0, "
+                             "\"second300\": 600, \"secondVariableObjectId\": -1, "
+                             "\"secondVariableQualifierId\": -1, \"secondVariableId\": -1");
     vexa::Scene* scene = play(start);
     ASSERT_NE(scene, nullptr);
     tick(scene, 1, 0.5f);
@@ -136,11 +134,12 @@ TEST_F(ObjectSceneCommandTest, TimerCountsTheActorsVariableDownFromItsStart)
 
 TEST_F(ObjectSceneCommandTest, TimerFromTheVariableOfAMissingInstanceStartsNothing)
 {
-    const std::string start = command(1, 42, "timer",
-                                      "\"start\": true, \"timerVariableObjectId\": -2, \"timerVariableQualifierId\": "
-                                      "-1, \"timerVariableId\": 2, \"countUp\": true, \"secondType\": 1, "
-                                      "\"second300\": 0, \"secondVariableObjectId\": 99, "
-                                      "\"secondVariableQualifierId\": -1, \"secondVariableId\": 2");
+    const std::string start =
+        commandOfMembersJson(1, 42, "timer",
+                             "\"start\": true, \"timerVariableObjectId\": -2, \"timerVariableQualifierId\": "
+                             "-1, \"timerVariableId\": 2, \"countUp\": true, \"secondType\": 1, "
+                             "\"second300\": 0, \"secondVariableObjectId\": 99, "
+                             "\"secondVariableQualifierId\": -1, \"secondVariableId\": 2");
     vexa::Scene* scene = play(start);
     ASSERT_NE(scene, nullptr);
     tick(scene, 2);
@@ -163,12 +162,13 @@ TEST_F(ObjectSceneCommandTest, LayerCommandsHideOrStopTheNamedLayerOrEveryOther)
 
 TEST_F(ObjectSceneCommandTest, GravityAndShakeCommandsReachTheScene)
 {
-    const std::string gravity = command(1, 21, "sceneGravityChange",
-                                        "\"gravity\": 50, \"direction\": 90, \"duration300\": 300, "
-                                        "\"durationUnlimited\": false");
-    const std::string shake = command(2, 43, "sceneShake",
-                                      "\"duration300\": 300, \"fadeIn\": false, \"fadeOut\": false, \"interval300\": "
-                                      "30, \"height\": 4, \"heightDispersion\": 0, \"width\": 8, \"widthDispersion\": 0");
+    const std::string gravity = commandOfMembersJson(1, 21, "sceneGravityChange",
+                                                     "\"gravity\": 50, \"direction\": 90, \"duration300\": 300, "
+                                                     "\"durationUnlimited\": false");
+    const std::string shake =
+        commandOfMembersJson(2, 43, "sceneShake",
+                             "\"duration300\": 300, \"fadeIn\": false, \"fadeOut\": false, \"interval300\": "
+                             "30, \"height\": 4, \"heightDispersion\": 0, \"width\": 8, \"widthDispersion\": 0");
     vexa::Scene* scene = play(gravity + "," + shake);
     ASSERT_NE(scene, nullptr);
     tick(scene, 1);
@@ -206,21 +206,22 @@ namespace {
 
 std::string sceneEffect(int id, int layerIndex, int effectType)
 {
-    return command(id, 19, "sceneEffect",
-                   "\"layerIndex\": " + std::to_string(layerIndex) +
-                       ", \"filterEffect\": {\"effectType\": " + std::to_string(effectType) +
-                       ", \"noise\": 40, \"mosaic\": 100, \"monochrome\": 100, \"sepia\": 100, \"negaPosiReverse\": "
-                       "100, \"defocus\": 100, \"chromaticAberration\": 100, \"darkness\": 60, \"imageId\": -1, "
-                       "\"imageTransparency\": 0, \"imagePlacement\": 0, \"fillA\": 255, \"fillR\": 255, \"fillG\": "
-                       "255, \"fillB\": 255, \"duration300\": 0}");
+    return commandOfMembersJson(
+        id, 19, "sceneEffect",
+        "\"layerIndex\": " + std::to_string(layerIndex) +
+            ", \"filterEffect\": {\"effectType\": " + std::to_string(effectType) +
+            ", \"noise\": 40, \"mosaic\": 100, \"monochrome\": 100, \"sepia\": 100, \"negaPosiReverse\": "
+            "100, \"defocus\": 100, \"chromaticAberration\": 100, \"darkness\": 60, \"imageId\": -1, "
+            "\"imageTransparency\": 0, \"imagePlacement\": 0, \"fillA\": 255, \"fillR\": 255, \"fillG\": "
+            "255, \"fillB\": 255, \"duration300\": 0}");
 }
 
 } // namespace
 
 TEST_F(ObjectSceneCommandTest, ScreenEffectsReachTheBackgroundAndEveryLayerAndLeaveByTheirBits)
 {
-    const std::string remove = command(3, 20, "sceneEffectRemove",
-                                       "\"layerIndex\": -1, \"removeBit\": 128, \"duration300\": 0");
+    const std::string remove =
+        commandOfMembersJson(3, 20, "sceneEffectRemove", "\"layerIndex\": -1, \"removeBit\": 128, \"duration300\": 0");
     vexa::Scene* scene = play(sceneEffect(1, -1, 0) + "," + sceneEffect(2, -1, 7));
     ASSERT_NE(scene, nullptr);
     tick(scene, 1);

@@ -24,7 +24,6 @@ using namespace scenetest;
 
 namespace {
 
-constexpr int kRight = 12;
 // The scene is 960 high: a scene y is 960 - y in the layer.
 constexpr float kHeight = 960.0f;
 
@@ -207,7 +206,7 @@ TEST_F(ObjectWallCollisionTest, ARunnerLandsOnARampAndWalksUpOntoThePlatform)
     EXPECT_FALSE(runner()->hasTouchedSlopeOfType(vexa::Slope::Falling));
     EXPECT_NEAR(wall().getMinY(), onRamp(wall()), 1.0f) << "standing on the ramp, not in it";
 
-    pressOperationKey(kRight, true);
+    pressOperationKey(kRightKey, true);
     float lowest = 0.0f;
     for (int i = 0; i < 120; ++i) {
         tick(_scene, 1);
@@ -215,7 +214,7 @@ TEST_F(ObjectWallCollisionTest, ARunnerLandsOnARampAndWalksUpOntoThePlatform)
         if (area.getMaxX() < ramp->getWorldEndPoint().x)
             lowest = std::min(lowest, area.getMinY() - onRamp(area));
     }
-    pressOperationKey(kRight, false);
+    pressOperationKey(kRightKey, false);
     EXPECT_GT(lowest, -1.0f) << "never sinks into the ramp";
     EXPECT_GT(wall().getMinX(), 480.0f) << "past the ramp's top";
     ASSERT_TRUE(landOnTiles());
@@ -363,10 +362,10 @@ TEST_F(ObjectWallCollisionTest, TheDebugWallPassLetsPlayerObjectsFlyThroughWalls
         ASSERT_TRUE(landOnTiles());
         const float standing = wall().getMinY();
         vexa::DebugManager::getInstance()->setWallPass(wallPass);
-        pressOperationKey(kRight, true);
+        pressOperationKey(kRightKey, true);
         for (int i = 0; i < 60; ++i)
             tick(_scene, 1);
-        pressOperationKey(kRight, false);
+        pressOperationKey(kRightKey, false);
         vexa::DebugManager::getInstance()->setWallPass(false);
         if (wallPass) {
             EXPECT_GT(wall().getMinX(), 9 * 32.0f) << "through the column";

@@ -21,9 +21,6 @@ using namespace scenetest;
 
 namespace {
 
-constexpr int kRight = 12;
-constexpr float kFrame = 1.0f / 60.0f;
-
 // Cell 0 of the gimmick tileset is a plain solid block, cell 1 a solid block with the gimmick
 // under test, cell 2 the same gimmick without walls, cell 3 a plain solid block, cell 4 plain
 // without walls. The gimmick sets common switch 1 on; it
@@ -174,7 +171,7 @@ TEST_F(TileGimmickTest, AnObjectWalksThroughAWallThatDisappearsWhenTouched)
     tiles += "," + tileJson(8, 27, 1) + "," + tileJson(8, 28, 1);
     build(R"("playerMoveType": 1, "changeTileType": 0)", "[" + placedJson(10, 1, 200, 880) + "]", tiles);
     ASSERT_EQ(map->getWallBit(8, 28), 15);
-    pressOperationKey(kRight, true);
+    pressOperationKey(kRightKey, true);
     bool passed = false;
     for (int i = 0; i < 240 && !passed; ++i) {
         tick(_scene, 1);
@@ -182,7 +179,7 @@ TEST_F(TileGimmickTest, AnObjectWalksThroughAWallThatDisappearsWhenTouched)
         runner()->getTimelineList(0, quads);
         passed = !quads.empty() && vexa::Vertex4::getRectMerge(quads).getMinX() > 9 * 32.0f;
     }
-    pressOperationKey(kRight, false);
+    pressOperationKey(kRightKey, false);
     EXPECT_TRUE(passed) << "the runner got past the column";
     EXPECT_EQ(map->getWallBit(8, 28), 0);
     EXPECT_EQ(map->getTileSprite(8, 28), nullptr);

@@ -8,15 +8,15 @@
 #include <functional>
 
 using namespace cocos2d;
+using physics_test::ALL_BUT_HIGHEST;
 using physics_test::GRAVITY;
+using physics_test::LAYER_1;
+using physics_test::LAYER_2;
 using physics_test::PhysicsSceneTest;
 
 namespace {
 
-constexpr int LAYER_1 = 1 << 0;
-constexpr int LAYER_2 = 1 << 1;
 constexpr int LAYER_32 = static_cast<int>(1u << 31);
-constexpr int ALL_BUT_HIGHEST = 0x7fffffff;
 constexpr float PI = 3.14159265f;
 
 PhysicsBody* filteredBody(int group, int category, int collision, int contactTest = 0)

@@ -14,6 +14,10 @@ namespace physics_test {
 
 constexpr float STEP = 1.0f / 60.0f;
 constexpr float GRAVITY = -100.0f;
+// Collision bit masks: the lowest layers, and all but the highest.
+constexpr int LAYER_1 = 1 << 0;
+constexpr int LAYER_2 = 1 << 1;
+constexpr int ALL_BUT_HIGHEST = 0x7fffffff;
 
 // A running scene with physics, headless; the tests step its world by hand.
 class PhysicsSceneTest : public ::testing::Test {

@@ -10,13 +10,12 @@
 #include <vector>
 
 using namespace cocos2d;
+using physics_test::ALL_BUT_HIGHEST;
+using physics_test::LAYER_1;
+using physics_test::LAYER_2;
 using physics_test::PhysicsSceneTest;
 
 namespace {
-
-constexpr int LAYER_1 = 1 << 0;
-constexpr int LAYER_2 = 1 << 1;
-constexpr int ALL_BUT_HIGHEST = 0x7fffffff;
 
 // Counts the contact events of the scene and answers begins from a list (true once it runs out).
 class ContactRecorder {

@@ -1,5 +1,7 @@
 #include "RenderFixtures.h"
 
+#include "../FileContents.h"
+
 #include "2d/CCFontAtlasCache.h"
 #include "2d/CCLabel.h"
 #include "2d/CCLayerColor.h"
@@ -13,8 +15,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 using namespace cocos2d;
@@ -23,17 +23,6 @@ using render_test::NullRenderTest;
 namespace {
 
 const std::string kDejaVu = FontAtlasCache::FALLBACK_FONT;
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string scrambled(std::string bytes)
 {
@@ -93,7 +82,7 @@ protected:
             }
         }
         const std::string path = folder + "/map.png";
-        writeFile(path, render_test::encodeImage(render_test::FileFormat::PNG, 32, 16, rgba.data()));
+        test_support::writeFile(path, render_test::encodeImage(render_test::FileFormat::PNG, 32, 16, rgba.data()));
         return path;
     }
 
@@ -135,7 +124,7 @@ TEST_F(LabelTest, TrueTypeMetricsSizeTheContent)
 
 TEST_F(LabelTest, FontsThatCannotBeReadGiveNoLabel)
 {
-    writeFile(folder + "/notes.ttf", "this is no font");
+    test_support::writeFile(folder + "/notes.ttf", "this is no font");
     EXPECT_EQ(Label::createWithTTF(TTFConfig(folder + "/missing.ttf", 20), "a"), nullptr);
     EXPECT_EQ(Label::createWithTTF(TTFConfig(folder + "/notes.ttf", 20), "a"), nullptr);
     EXPECT_EQ(Label::createWithTTF(TTFConfig("", 20), "a"), nullptr);
@@ -145,7 +134,7 @@ TEST_F(LabelTest, FontsThatCannotBeReadGiveNoLabel)
 
 TEST_F(LabelTest, GameFontsAreReadThroughTheFileDelegate)
 {
-    writeFile(folder + "/secret.ttf", scrambled(readFile(kDejaVu)));
+    test_support::writeFile(folder + "/secret.ttf", scrambled(test_support::readFile(kDejaVu)));
     FileUtils::getInstance()->addSearchPath(folder);
     EXPECT_EQ(Label::createWithTTF(TTFConfig("secret.ttf", 20), "Hello"), nullptr) << "scrambled bytes are no font";
 
@@ -311,7 +300,8 @@ TEST_F(LabelPixelTest, CharacterMapLettersShowTheirCellsSharply)
         rgba[i * 4 + 2] = second ? 255 : 0;
         rgba[i * 4 + 3] = 255;
     }
-    writeFile(folder + "/cells.png", render_test::encodeImage(render_test::FileFormat::PNG, 16, 8, rgba.data()));
+    test_support::writeFile(folder + "/cells.png",
+                            render_test::encodeImage(render_test::FileFormat::PNG, 16, 8, rgba.data()));
     Label* label = Label::createWithCharMap(folder + "/cells.png", 8, 8, "gb");
     std::system(("rm -rf '" + folder + "'").c_str());
     ASSERT_NE(label, nullptr);

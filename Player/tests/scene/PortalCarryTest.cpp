@@ -27,7 +27,7 @@ using namespace scenetest;
 
 namespace {
 
-const char* kAnimation = R"([{"id": 1, "name": "Hero", "type": 0, "memo": "",
+const char* kHeroAnimation = R"([{"id": 1, "name": "Hero", "type": 0, "memo": "",
   "resourceInfoList": [{"id": 1, "image": true, "imageId": 1, "hdivCount": 1, "vdivCount": 1}],
   "motionList": [{"id": 1, "name": "Stand", "infiniteLoop": true, "directionList": [{"id": 1, "name": "All",
     "resourceInfoId": 1, "frameList": [{"id": 0, "frameCount300": 30, "alpha": 255}], "timelineInfoList": []}]}]}])";
@@ -50,7 +50,7 @@ class PortalCarryTest : public SceneTest {
 protected:
     // The members of the placed objects' definition beside their id, name and actions.
     virtual std::string objectSettings() const { return R"("animationId": 1, "type": 0)"; }
-    virtual const char* animations() const { return kAnimation; }
+    virtual const char* animations() const { return kHeroAnimation; }
     // Transition portals added to the project before the first scene is built.
     virtual void addPortals() {}
     void SetUp() override

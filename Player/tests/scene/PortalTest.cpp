@@ -20,8 +20,6 @@ using namespace scenetest;
 
 namespace {
 
-constexpr int kRight = 12;
-
 struct PortalSettings {
     bool firstMovable = true;
     int conditionType = 0;
@@ -159,9 +157,9 @@ TEST_F(PortalTest, AnArrivedPlayerStaysOffItsArrivalPortalUntilItMovesInAReentry
         tick(_scene, 3);
         EXPECT_EQ(runner->getPortalWarpedName(), "potal_1_1_0") << c.name << ": it learns where it came out";
         EXPECT_TRUE(runner->getIsPortalWarped()) << c.name;
-        pressOperationKey(kRight, c.pressRight);
+        pressOperationKey(kRightKey, c.pressRight);
         tick(_scene, 2);
-        pressOperationKey(kRight, false);
+        pressOperationKey(kRightKey, false);
         EXPECT_EQ(runner->getIsPortalWarped(), c.warpedAfter) << c.name;
         if (c.warpedAfter)
             EXPECT_FALSE(GameManager::getInstance()->getNeedPortalMove()) << c.name << ": not sent back";

@@ -125,6 +125,17 @@ std::string objectJson(int id, const std::string& actions, const std::string& li
            ", \"actionLinkList\": " + links + "}";
 }
 
+std::string commandJson(int type, const std::string& member, const std::string& settings)
+{
+    return "{\"id\": 1, \"commandType\": " + std::to_string(type) + ", \"" + member + "\": " + settings + "}";
+}
+
+std::string commandOfMembersJson(int id, int type, const std::string& member, const std::string& settingMembers)
+{
+    return "{\"id\": " + std::to_string(id) + ", \"commandType\": " + std::to_string(type) + ", \"" + member +
+           "\": {" + settingMembers + "}}";
+}
+
 std::string actionJson(int id, const std::string& commands)
 {
     return "{\"id\": " + std::to_string(id) + ", \"name\": \"Action " + std::to_string(id) +

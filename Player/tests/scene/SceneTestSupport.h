@@ -10,6 +10,11 @@
 
 namespace scenetest {
 
+// The operation keys that move a player in the test games.
+constexpr int kUpKey = 9, kDownKey = 10, kLeftKey = 11, kRightKey = 12;
+// One tick at 60 frames a second.
+constexpr float kFrame = 1.0f / 60.0f;
+
 struct GameParts {
     std::string objects = "[]";  // the project's objectList
     std::string scenes = "[]";   // scenes besides the menu scene
@@ -37,6 +42,10 @@ std::string actionJson(int id, const std::string& commands = "[]");
 // A link from one action to another.
 std::string linkJson(int id, int from, int to, int priority, int changeConditionType,
                      const std::string& linkConditions = "[]", const std::string& extra = "");
+// A command with id 1: its type and the member that holds its settings (a JSON value).
+std::string commandJson(int type, const std::string& member, const std::string& settings);
+// A command whose settings member is an object of the given members.
+std::string commandOfMembersJson(int id, int type, const std::string& member, const std::string& settingMembers);
 // A placed object on a layer index.
 std::string placedJson(int id, int objectId, double x, double y, int layerIndex = 0, const std::string& extra = "");
 // A scene of one screen with the given layers (members "layer1"...) and placed parts.
@@ -59,7 +68,7 @@ protected:
     // Builds the scene (retained by the fixture until the test ends).
     vexa::Scene* buildScene(int sceneId, int startPointGroupIndex = -1);
     // Runs ticks of the given seconds on the scene.
-    void tick(vexa::Scene* scene, int count, float seconds = 1.0f / 60.0f);
+    void tick(vexa::Scene* scene, int count, float seconds = kFrame);
     // The test's own folder under /tmp/ for the files its game reads, made on first use; it goes
     // with all it holds when the test ends.
     const std::string& tempFolder();
