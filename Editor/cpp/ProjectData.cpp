@@ -50,7 +50,6 @@ ProjectData *ProjectData::sInstance = nullptr;
 QString ProjectData::sLogFilename;
 QPointer<QObject> ProjectData::sApplicationMain;
 
-const int ProjectData::kDefaultTileSize;
 const char *const ProjectData::kProjectFileName = "Game.tslproject";
 const char *const ProjectData::kApplicationName = "TESAL";
 const char *const ProjectData::kFormatVersion = "0.8.0";

@@ -155,8 +155,8 @@ public:
     enum GameType { GameTypeSideView, GameTypeTopView };
     Q_ENUM(GameType)
 
-    static const int kScreenEffectCount = 3;
-    static const int kDefaultTileSize = 16;
+    static constexpr int kScreenEffectCount = 3;
+    static constexpr int kDefaultTileSize = 16;
     // The project file of every project folder, and what it holds.
     static const char *const kProjectFileName;
     static const char *const kApplicationName;

@@ -93,7 +93,7 @@ protected:
     }
 
 private:
-    static const int kFirstUserId = 2000;
+    static constexpr int kFirstUserId = 2000;
 
     static TreeDataTemplate<T> *collection(int owner)
     {

@@ -45,9 +45,9 @@ class ObjectData : public QObject, public NameData
     Q_INTERFACES(NameData)
 public:
     // The pseudo group of every object that holds its common actions.
-    static const int kCommonActionGroupId = 99999999;
+    static constexpr int kCommonActionGroupId = 99999999;
     // The physics part that stands for the object itself in its own physics layout.
-    static const int kSelfPhysicsPartId = 99999998;
+    static constexpr int kSelfPhysicsPartId = 99999998;
 
     explicit ObjectData(QObject *parent = nullptr);
     ~ObjectData() override;

@@ -29,7 +29,7 @@ public:
     using SceneFilterEffect = ::SceneFilterEffect;
 
     // Scenes with more layers than this come only from damaged data.
-    static const int kMaxLayerCount = 256;
+    static constexpr int kMaxLayerCount = 256;
 
     explicit SceneData(QObject *parent = nullptr);
     ~SceneData() override;
