@@ -2,6 +2,7 @@
 
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
+#include "ProjectData/TreeItem.h"
 
 #include <QDebug>
 

@@ -1,9 +1,10 @@
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/ModifyAnimationDataCommand.h"
-#include "UndoRedo.h"
+#include "ProjectData/TreeItem.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
+#include "UndoRedo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,9 @@
 #include "ProjectData.h"
+#include "ProjectData/AnimationData.h"
+#include "ProjectData/TreeItem.h"
 #include "ProjectFolder.h"
-#include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
+#include "UndoRedo.h"
 
 #include <gtest/gtest.h>
 

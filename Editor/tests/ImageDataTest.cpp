@@ -1,12 +1,14 @@
+#include "DigestTable.h"
 #include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/ModifyImageDataCommand.h"
 #include "ProjectData/TilesetData.h"
-#include "UndoRedo.h"
+#include "ProjectData/TreeItem.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+#include "UndoRedo.h"
 
 #include <gtest/gtest.h>
 

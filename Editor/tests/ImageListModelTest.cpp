@@ -3,6 +3,7 @@
 #include "TreeRecordFixture.h"
 #include "UndoRedo.h"
 #include "quick/ImageListModel.h"
+#include "ProjectData/ImageData.h"
 
 #include <gtest/gtest.h>
 

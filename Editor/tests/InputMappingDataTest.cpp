@@ -2,6 +2,7 @@
 #include "ProjectData.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
+#include "ProjectData/InputMappingData.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "quick/InputMappingListModel.h"
 #include "quick/JoystickItem.h"
 #include "tool/DataSupport.h"
+#include "ProjectData/InputMappingData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 #include "ProjectData.h"
 #include "ProjectData/ModifyMovieDataCommand.h"
 #include "ProjectData/MovieData.h"
-#include "UndoMergeableCommand.h"
-#include "UndoRedo.h"
+#include "ProjectData/TreeItem.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+#include "UndoMergeableCommand.h"
+#include "UndoRedo.h"
 
 #include <gtest/gtest.h>
 

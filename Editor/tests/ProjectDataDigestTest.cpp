@@ -2,6 +2,7 @@
 #include "ProjectFolder.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
+#include "DigestTable.h"
 
 #include <QDateTime>
 #include <QThread>

@@ -3,6 +3,9 @@
 #include "ProjectData/MenuData.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
+#include "ProjectData/SoundSettingData.h"
+#include "ProjectData/PlayerCharacterData.h"
+#include "ProjectData/GameInformationData.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 #include "TreeRecordFixture.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/ObjectData.h"
 
 #include <gtest/gtest.h>
 

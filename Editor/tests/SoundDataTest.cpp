@@ -3,11 +3,12 @@
 #include "ProjectData/BgmData.h"
 #include "ProjectData/ModifySoundDataCommand.h"
 #include "ProjectData/SeData.h"
+#include "ProjectData/TreeItem.h"
 #include "ProjectData/VoiceData.h"
-#include "UndoMergeableCommand.h"
-#include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+#include "UndoMergeableCommand.h"
+#include "UndoRedo.h"
 
 #include <gtest/gtest.h>
 

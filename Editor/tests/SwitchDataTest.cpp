@@ -1,8 +1,9 @@
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SwitchData.h"
-#include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
+#include "tool/SwitchVariableSupport.h"
+#include "UndoRedo.h"
 
 #include <gtest/gtest.h>
 

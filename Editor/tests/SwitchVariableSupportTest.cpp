@@ -1,4 +1,9 @@
 #include "ProjectData.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/TilesetData.h"
+#include "ProjectData/TransitionFlowData.h"
+#include "ProjectData/TransitionFlowLink.h"
+#include "ProjectData/TransitionPortalData.h"
 #include "tool/JsonWrapper.h"
 #include "tool/SwitchVariableSupport.h"
 

@@ -1,9 +1,11 @@
 #include "ProjectData.h"
+#include "ProjectData/GameInformationData.h"
 #include "ProjectData/PluginData.h"
 #include "ProjectData/TextData.h"
+#include "ProjectData/TreeItem.h"
+#include "tool/JsonWrapper.h"
 #include "UndoMergeableCommand.h"
 #include "UndoRedo.h"
-#include "tool/JsonWrapper.h"
 
 #include <gtest/gtest.h>
 

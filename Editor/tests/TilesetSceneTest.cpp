@@ -1,14 +1,16 @@
 #include "ProjectData.h"
+#include "ProjectData/GameInformationData.h"
 #include "ProjectData/LayerData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/TextData.h"
 #include "ProjectData/TileData.h"
 #include "ProjectData/TilesetData.h"
-#include "UndoRedo.h"
+#include "ProjectData/TransitionPortalData.h"
 #include "quick/TilesetGimmickAssignListModel.h"
 #include "quick/TilesetGimmickConditionListModel.h"
 #include "tool/JsonWrapper.h"
+#include "UndoRedo.h"
 
 #include <gtest/gtest.h>
 

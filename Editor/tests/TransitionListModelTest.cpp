@@ -7,6 +7,9 @@
 #include "quick/TransitionFlowLinkInputConditionListModel.h"
 #include "quick/TransitionMoveChangeSwitchVariableListModel.h"
 #include "quick/TransitionPostMoveObjectActionListModel.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/TransitionFlowData.h"
+#include "ProjectData/TransitionPortalData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 #include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/TransitionPortalData.h"
-#include "UndoRedo.h"
+#include "ProjectData/TreeItem.h"
 #include "quick/Gui.h"
-#include "tool/PropertyHash.h"
 #include "tool/JsonWrapper.h"
+#include "tool/PropertyHash.h"
+#include "UndoRedo.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,11 @@
 #include "CreateItemCommand.h"
 #include "MoveTreeItemCommand.h"
 #include "ProjectData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/SceneData.h"
 #include "RenameTreeItemNameCommand.h"
+#include "tool/SwitchVariableSupport.h"
 #include "UndoRedo.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,10 @@
 #include "ProjectData.h"
-#include "UndoRedo.h"
+#include "ProjectData/AnimOnlyData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/PluginData.h"
+#include "ProjectData/TreeItem.h"
 #include "tool/DataSupport.h"
+#include "UndoRedo.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+#include "TreeItem.h"
 
 #include <QCoreApplication>
 #include <QDir>

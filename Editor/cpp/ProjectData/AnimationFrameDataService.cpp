@@ -1,9 +1,10 @@
 #include "AnimationFrameDataService.h"
 
-#include "AnimOnlyData.h"
 #include "AnimationData.h"
+#include "AnimOnlyData.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
+#include "TreeItem.h"
 
 #include <QDebug>
 

@@ -12,6 +12,20 @@
 #include "tool/FontSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/ZipSupport.h"
+#include "SceneData.h"
+#include "FontData.h"
+#include "VoiceData.h"
+#include "TransitionFlowData.h"
+#include "SeData.h"
+#include "ObjectData.h"
+#include "TextData.h"
+#include "InputMappingData.h"
+#include "AnimParticleImageListData.h"
+#include "TilesetData.h"
+#include "BgmData.h"
+#include "MovieData.h"
+#include "AnimationData.h"
+#include "ImageData.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -7,6 +7,17 @@
 #include "UndoRedo.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
+#include "SwitchData.h"
+#include "FontData.h"
+#include "VoiceData.h"
+#include "SeData.h"
+#include "VariableData.h"
+#include "TextData.h"
+#include "BgmData.h"
+#include "MovieData.h"
+#include "tool/SwitchVariableSupport.h"
+#include "AnimOnlyData.h"
+#include "ImageData.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -3,6 +3,7 @@
 #include "ProjectData.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
+#include "AnimParticleImageListData.h"
 
 #include <QCoreApplication>
 #include <QDebug>

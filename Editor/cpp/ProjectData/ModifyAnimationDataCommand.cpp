@@ -2,8 +2,9 @@
 
 #include "AnimationData.h"
 #include "ProjectData.h"
-#include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
+#include "TreeItem.h"
+#include "UndoRedo.h"
 
 #include <QDebug>
 

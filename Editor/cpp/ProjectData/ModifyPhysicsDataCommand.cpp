@@ -4,6 +4,7 @@
 #include "ScenePartData.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
+#include "TreeItem.h"
 
 #include <QDebug>
 

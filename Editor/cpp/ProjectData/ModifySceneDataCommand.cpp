@@ -5,6 +5,7 @@
 #include "SceneData.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
+#include "TileData.h"
 
 #include <QDebug>
 #include <QJsonArray>

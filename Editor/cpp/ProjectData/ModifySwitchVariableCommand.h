@@ -3,6 +3,7 @@
 
 #include "ModifyResourceDataCommand.h"
 #include "ProjectData.h"
+#include "TreeItem.h"
 #include "tool/SwitchVariableSupport.h"
 
 #include <QDebug>

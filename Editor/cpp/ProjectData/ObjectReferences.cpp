@@ -10,6 +10,9 @@
 #include "quick/Gui.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
+#include "SceneData.h"
+#include "TilesetData.h"
+#include "ObjectData.h"
 
 #include <QDebug>
 

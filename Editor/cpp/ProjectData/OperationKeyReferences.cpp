@@ -1,10 +1,13 @@
 #include "OperationKeyReferences.h"
 
+#include "ObjectData.h"
 #include "ProjectData.h"
 #include "ProjectData/ObjectUpkeep.h"
 #include "ProjectData/SceneInstanceUpkeep.h"
 #include "quick/Gui.h"
+#include "SceneData.h"
 #include "tool/PropertyHash.h"
+#include "TransitionPortalData.h"
 
 namespace {
 

@@ -1,8 +1,11 @@
 #include "PluginData.h"
 
+#include "GameInformationData.h"
 #include "ProjectData.h"
+#include "TextData.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+#include "TreeItem.h"
 
 #include <QDebug>
 #include <QJsonArray>

@@ -1,9 +1,27 @@
 #include "ResourceFileData.h"
 
+#include "AnimationData.h"
+#include "AnimOnlyData.h"
+#include "BgmData.h"
+#include "FontData.h"
+#include "ImageData.h"
+#include "MovieData.h"
+#include "ObjectData.h"
+#include "PluginData.h"
 #include "ProjectData.h"
 #include "RecordJson.h"
+#include "SceneData.h"
+#include "ScenePartData.h"
+#include "SeData.h"
+#include "SwitchData.h"
+#include "TextData.h"
+#include "TilesetData.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+#include "TransitionPortalData.h"
+#include "TreeItem.h"
+#include "VariableData.h"
+#include "VoiceData.h"
 
 #include <QDebug>
 

@@ -5,6 +5,11 @@
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+#include "SceneData.h"
+#include "ObjectData.h"
+#include "TilesetData.h"
+#include "TransitionPortalData.h"
+#include "AnimationData.h"
 
 #include <QDebug>
 #include <QJsonArray>

@@ -4,6 +4,8 @@
 #include "SwitchVariableAccess.h"
 #include "quick/Gui.h"
 #include "tool/JsonWrapper.h"
+#include "SceneData.h"
+#include "ObjectData.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -9,9 +9,11 @@
 #include "ProjectData.h"
 #include "RecordEdit.h"
 #include "SceneImageCache.h"
+#include "TileData.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
+#include "TransitionPortalData.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -2,13 +2,14 @@
 
 #include "ModifySceneObjectDataCommand.h"
 #include "ObjectData.h"
+#include "PlayerCharacterData.h"
 #include "ProjectData.h"
+#include "quick/Gui.h"
 #include "SceneData.h"
 #include "ScenePartData.h"
-#include "UndoRedo.h"
-#include "quick/Gui.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
+#include "UndoRedo.h"
 
 #include <QDebug>
 #include <QJsonArray>

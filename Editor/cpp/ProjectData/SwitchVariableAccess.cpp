@@ -1,5 +1,6 @@
 #include "SwitchVariableAccess.h"
 
+#include "ObjectData.h"
 #include "ProjectData.h"
 #include "SystemSwitchVariable.h"
 

@@ -9,6 +9,7 @@
 #include "RecordEdit.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
+#include "TreeItem.h"
 
 #include <QDebug>
 #include <QJsonArray>

@@ -4,6 +4,8 @@
 #include "RenameTreeItemNameCommand.h"
 #include "UndoRedo.h"
 #include "quick/ImageDeleteIdCommand.h"
+#include "ProjectData/TreeItem.h"
+#include "ProjectData/ImageData.h"
 
 #include <QDebug>
 

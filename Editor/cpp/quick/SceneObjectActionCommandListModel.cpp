@@ -4,6 +4,8 @@
 #include "ProjectData/ModifySceneObjectDataCommand.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/ObjectData.h"
 
 #include <QDebug>
 

@@ -1,11 +1,12 @@
 #include "TilesetImageItem.h"
 
-#include "TileSelection.h"
 #include "DeleteResourceRunnable.h"
 #include "ProjectData.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/TilesetData.h"
+#include "ProjectData/TreeItem.h"
 #include "SetSelectionWallSettingCommand.h"
+#include "TileSelection.h"
 #include "TilesetAnimationModel.h"
 #include "TilesetImageNode.h"
 #include "UndoRedo.h"

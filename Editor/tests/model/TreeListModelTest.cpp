@@ -6,6 +6,10 @@
 #include "quick/TreeListItemSelectionModel.h"
 #include "quick/TreeListModel.h"
 #include "tool/JsonWrapper.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/AnimationData.h"
+#include "ProjectData/ImageData.h"
 
 #include <gtest/gtest.h>
 
