@@ -9,6 +9,7 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/SeData.h"
+#include "ProjectData/SwitchData.h"
 #include "ProjectData/TextData.h"
 #include "ProjectData/TilesetData.h"
 #include "ProjectData/TransitionFlowData.h"

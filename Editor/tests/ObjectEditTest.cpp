@@ -2,9 +2,11 @@
 #include "ProjectData/ActionGraphEdit.h"
 #include "ProjectData/ModifyObjectDataCommand.h"
 #include "ProjectData/ObjectData.h"
-#include "UndoRedo.h"
+#include "ProjectData/SwitchData.h"
+#include "ProjectData/VariableData.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
+#include "UndoRedo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,11 @@
 #include "ProjectData.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/SwitchData.h"
+#include "ProjectData/VariableData.h"
+#include "quick/Gui.h"
 #include "TreeRecordFixture.h"
 #include "UndoRedo.h"
-#include "quick/Gui.h"
-#include "ProjectData/SceneData.h"
-#include "ProjectData/ObjectData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SwitchData.h"
+#include "ProjectData/VariableData.h"
 #include "tool/JsonWrapper.h"
 #include "tool/SwitchVariableSupport.h"
 #include "UndoRedo.h"

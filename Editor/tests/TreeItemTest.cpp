@@ -3,6 +3,7 @@
 #include "ProjectData/ImageData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/SwitchData.h"
 #include "ProjectData/TextData.h"
 #include "ProjectData/TreeItem.h"
 #include "tool/JsonWrapper.h"

@@ -26,6 +26,8 @@
 #include "MovieData.h"
 #include "AnimationData.h"
 #include "ImageData.h"
+#include "SwitchData.h"
+#include "VariableData.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

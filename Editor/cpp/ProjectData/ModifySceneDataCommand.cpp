@@ -6,6 +6,7 @@
 #include "UndoRedo.h"
 #include "quick/Gui.h"
 #include "TileData.h"
+#include "ScenePartData.h"
 
 #include <QDebug>
 #include <QJsonArray>

@@ -13,6 +13,8 @@
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
+#include "SwitchData.h"
+#include "VariableData.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -2,7 +2,6 @@
 #define OBJECTDATA_H
 
 #include "ActionLinkGeometry.h"
-#include "FieldTable.h"
 #include "NameData.h"
 #include "ObjAction.h"
 #include "ObjActionGroup.h"
@@ -20,10 +19,7 @@
 #include "ObjPhysicsSetting.h"
 #include "ObjViewportLightSetting.h"
 #include "PhysicsLayoutGeometry.h"
-#include "ScenePartData.h"
-#include "SwitchData.h"
 #include "TreeItem.h"
-#include "VariableData.h"
 
 #include <QHash>
 #include <QList>
@@ -34,6 +30,10 @@
 
 class PropertyHash;
 class PropertyNameTable;
+class ScenePartData;
+class SwitchData;
+class VariableData;
+template<class R> class FieldTable;
 
 // One object of the game (a character, enemy, bullet ...): its basic parameters, its move and
 // display settings, its settings records, its action program (actions, groups and the links

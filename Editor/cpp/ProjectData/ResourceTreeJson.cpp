@@ -6,6 +6,8 @@
 #include "tool/JsonWrapper.h"
 #include "SceneData.h"
 #include "ObjectData.h"
+#include "SwitchData.h"
+#include "VariableData.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -8,6 +8,7 @@
 #include "tool/DataSupport.h"
 #include "tool/SegmentDistance.h"
 #include "tool/SplineInterp.h"
+#include "ScenePartData.h"
 
 #include <algorithm>
 

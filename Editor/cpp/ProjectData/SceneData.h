@@ -5,7 +5,6 @@
 #include "LayerData.h"
 #include "NameData.h"
 #include "SceneFilterEffect.h"
-#include "ScenePartData.h"
 #include "TreeItem.h"
 
 #include <QImage>
@@ -17,6 +16,8 @@
 #include <QVariant>
 #include <QVariantHash>
 #include <QVariantMap>
+
+class ScenePartData;
 
 // One scene: its screen counts, the tilesets its layers draw with, its ordered tile layers and
 // the tree of placed parts. The settings not modelled here yet are kept as read and written

@@ -2,7 +2,9 @@
 
 #include "ObjectData.h"
 #include "ProjectData.h"
+#include "SwitchData.h"
 #include "SystemSwitchVariable.h"
+#include "VariableData.h"
 
 #include <QCoreApplication>
 

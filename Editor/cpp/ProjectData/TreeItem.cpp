@@ -10,12 +10,14 @@
 #include "ProjectData.h"
 #include "SceneData.h"
 #include "SeData.h"
+#include "SwitchData.h"
 #include "TextData.h"
 #include "TilesetData.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/SwitchVariableSupport.h"
 #include "TransitionPortalData.h"
+#include "VariableData.h"
 #include "VoiceData.h"
 
 #include <QDebug>
