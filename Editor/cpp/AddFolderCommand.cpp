@@ -1,7 +1,7 @@
 #include "AddFolderCommand.h"
 
-#include "ProjectData/AnimationData.h"
 #include "ProjectData/AnimOnlyData.h"
+#include "ProjectData/AnimationData.h"
 #include "ProjectData/BgmData.h"
 #include "ProjectData/FontData.h"
 #include "ProjectData/ImageData.h"
@@ -16,8 +16,8 @@
 #include "ProjectData/TransitionPortalData.h"
 #include "ProjectData/VariableData.h"
 #include "ProjectData/VoiceData.h"
-#include "tool/SwitchVariableSupport.h"
 #include "UndoRedo.h"
+#include "tool/SwitchVariableSupport.h"
 
 #include <QCoreApplication>
 #include <QDebug>

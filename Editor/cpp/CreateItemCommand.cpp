@@ -1,7 +1,7 @@
 #include "CreateItemCommand.h"
 
-#include "ProjectData/AnimationData.h"
 #include "ProjectData/AnimOnlyData.h"
+#include "ProjectData/AnimationData.h"
 #include "ProjectData/BgmData.h"
 #include "ProjectData/FontData.h"
 #include "ProjectData/ImageData.h"
@@ -16,9 +16,9 @@
 #include "ProjectData/TransitionPortalData.h"
 #include "ProjectData/VariableData.h"
 #include "ProjectData/VoiceData.h"
+#include "UndoRedo.h"
 #include "quick/Gui.h"
 #include "tool/SwitchVariableSupport.h"
-#include "UndoRedo.h"
 
 #include <QDebug>
 

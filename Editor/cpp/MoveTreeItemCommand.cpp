@@ -1,8 +1,8 @@
 #include "MoveTreeItemCommand.h"
 
+#include "ProjectData/TreeItem.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
-#include "ProjectData/TreeItem.h"
 
 #include <QDebug>
 

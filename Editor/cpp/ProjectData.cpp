@@ -2,6 +2,8 @@
 
 #include "EditorLog.h"
 #include "ModifyProjectDataCommand.h"
+#include "PluginScriptEngine.h"
+#include "ProjectData/ProjectCollections.h"
 #include "ProjectJsonWriter.h"
 #include "ProjectData/AutoTileLayout.h"
 #include "ProjectData/ItemAddOperations.h"
@@ -9,7 +11,6 @@
 #include "ProjectData/ScenePhysicsUpkeep.h"
 #include "ProjectData/SubPartGeometry.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
-#include "ProjectData/ProjectCollections.h"
 #include "ProjectData/RecordEdit.h"
 #include "ProjectData/ResourceTreeClipboard.h"
 #include "ProjectData/ScenePartCopy.h"
@@ -27,7 +28,6 @@
 #include "tool/JsonWrapper.h"
 #include "ProjectData/FilterEffect.h"
 #include "tool/PropertyHash.h"
-#include "PluginScriptEngine.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "ProjectJsonWriter.h"
 
 #include "ProjectData.h"
-#include "ProjectData/AnimationData.h"
 #include "ProjectData/AnimParticleImageListData.h"
+#include "ProjectData/AnimationData.h"
 #include "ProjectData/BgmData.h"
 #include "ProjectData/FontData.h"
 #include "ProjectData/GameInformationData.h"

@@ -2,8 +2,8 @@
 
 #include "DigestTable.h"
 #include "ProjectData.h"
-#include "ProjectData/AnimationData.h"
 #include "ProjectData/AnimParticleImageListData.h"
+#include "ProjectData/AnimationData.h"
 #include "ProjectData/BgmData.h"
 #include "ProjectData/FontData.h"
 #include "ProjectData/GameInformationData.h"
@@ -13,12 +13,10 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PlayerCharacterData.h"
 #include "ProjectData/PluginData.h"
-#include "ProjectData/RecordJson.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/SeData.h"
 #include "ProjectData/SoundSettingData.h"
 #include "ProjectData/SwitchData.h"
-#include "ProjectData/SystemSwitchVariable.h"
 #include "ProjectData/TextData.h"
 #include "ProjectData/TilesetData.h"
 #include "ProjectData/TransitionFlowData.h"
@@ -26,11 +24,13 @@
 #include "ProjectData/VariableData.h"
 #include "ProjectData/VoiceData.h"
 #include "ProjectMigration.h"
+#include "ProjectData/RecordJson.h"
+#include "ProjectData/SystemSwitchVariable.h"
 #include "SystemService.h"
+#include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/SwitchVariableSupport.h"
-#include "UndoRedo.h"
 
 #include <QCoreApplication>
 #include <QDebug>

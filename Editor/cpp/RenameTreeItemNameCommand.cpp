@@ -1,8 +1,8 @@
 #include "RenameTreeItemNameCommand.h"
 
 #include "ProjectData.h"
-#include "ProjectData/AnimationData.h"
 #include "ProjectData/AnimOnlyData.h"
+#include "ProjectData/AnimationData.h"
 #include "ProjectData/BgmData.h"
 #include "ProjectData/FontData.h"
 #include "ProjectData/ImageData.h"

@@ -1,13 +1,13 @@
 #include "MessageCapture.h"
 #include "ProjectData.h"
-#include "ProjectData/AnimationData.h"
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/AnimOnlyImport.h"
+#include "ProjectData/AnimationData.h"
 #include "ProjectData/TreeItem.h"
 #include "SpriteStudio/SsUtil.h"
+#include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
-#include "UndoRedo.h"
 
 #include <gtest/gtest.h>
 

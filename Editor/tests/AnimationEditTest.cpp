@@ -2,9 +2,9 @@
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/ModifyAnimationDataCommand.h"
 #include "ProjectData/TreeItem.h"
+#include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
-#include "UndoRedo.h"
 
 #include <gtest/gtest.h>
 

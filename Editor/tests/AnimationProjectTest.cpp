@@ -2,8 +2,8 @@
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectFolder.h"
-#include "tool/JsonWrapper.h"
 #include "UndoRedo.h"
+#include "tool/JsonWrapper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "ProjectData.h"
 #include "ProjectData/FontData.h"
 #include "ProjectData/TreeItem.h"
+#include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/FontSupport.h"
 #include "tool/JsonWrapper.h"
-#include "UndoRedo.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "ProjectData/ModifyImageDataCommand.h"
 #include "ProjectData/TilesetData.h"
 #include "ProjectData/TreeItem.h"
+#include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
-#include "UndoRedo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "ProjectData.h"
+#include "ProjectData/ImageData.h"
 #include "SignalCounter.h"
 #include "TreeRecordFixture.h"
 #include "UndoRedo.h"
 #include "quick/ImageListModel.h"
-#include "ProjectData/ImageData.h"
 
 #include <gtest/gtest.h>
 

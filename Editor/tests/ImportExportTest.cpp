@@ -1,6 +1,6 @@
 #include "ProjectData.h"
-#include "ProjectData/AnimationData.h"
 #include "ProjectData/AnimParticleImageListData.h"
+#include "ProjectData/AnimationData.h"
 #include "ProjectData/FontData.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/ImportExport.h"
@@ -13,12 +13,12 @@
 #include "ProjectData/TextData.h"
 #include "ProjectData/TilesetData.h"
 #include "ProjectData/TransitionFlowData.h"
-#include "quick/Gui.h"
-#include "quick/ImportExportTreeListModel.h"
-#include "tool/JsonWrapper.h"
-#include "tool/ZipSupport.h"
 #include "TreeRecordFixture.h"
 #include "UndoRedo.h"
+#include "tool/JsonWrapper.h"
+#include "quick/Gui.h"
+#include "quick/ImportExportTreeListModel.h"
+#include "tool/ZipSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "MessageCapture.h"
 #include "ProjectData.h"
+#include "ProjectData/InputMappingData.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
-#include "ProjectData/InputMappingData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "ProjectData.h"
+#include "ProjectData/InputMappingData.h"
 #include "SignalCounter.h"
 #include "UndoRedo.h"
 #include "quick/InputMappingListModel.h"
 #include "quick/JoystickItem.h"
 #include "tool/DataSupport.h"
-#include "ProjectData/InputMappingData.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "ProjectData/ModifyMovieDataCommand.h"
 #include "ProjectData/MovieData.h"
 #include "ProjectData/TreeItem.h"
-#include "tool/DataSupport.h"
-#include "tool/JsonWrapper.h"
 #include "UndoMergeableCommand.h"
 #include "UndoRedo.h"
+#include "tool/DataSupport.h"
+#include "tool/JsonWrapper.h"
 
 #include <gtest/gtest.h>
 

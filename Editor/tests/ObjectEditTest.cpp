@@ -4,9 +4,9 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SwitchData.h"
 #include "ProjectData/VariableData.h"
+#include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
-#include "UndoRedo.h"
 
 #include <gtest/gtest.h>
 

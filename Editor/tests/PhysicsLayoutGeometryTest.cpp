@@ -3,9 +3,9 @@
 #include "MessageCapture.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
-#include "ProjectData/PhysicsSimulationLayout.h"
 #include "ProjectData/PlayerCharacterData.h"
 #include "ProjectData/SubPartGeometry.h"
+#include "ProjectData/PhysicsSimulationLayout.h"
 
 #include <cmath>
 #include <memory>

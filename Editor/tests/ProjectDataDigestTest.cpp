@@ -1,8 +1,8 @@
+#include "DigestTable.h"
 #include "ProjectData.h"
 #include "ProjectFolder.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
-#include "DigestTable.h"
 
 #include <QDateTime>
 #include <QThread>

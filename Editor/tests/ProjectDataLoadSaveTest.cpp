@@ -8,8 +8,8 @@
 #include "ProjectData/VariableData.h"
 #include "ProjectFolder.h"
 #include "SignalCounter.h"
-#include "tool/SwitchVariableSupport.h"
 #include "UndoRedo.h"
+#include "tool/SwitchVariableSupport.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -4,8 +4,8 @@
 #include "ProjectData/PluginData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectFolder.h"
-#include "quick/TreeListModel.h"
 #include "UndoRedo.h"
+#include "quick/TreeListModel.h"
 
 #include <QElapsedTimer>
 #include <QJSEngine>

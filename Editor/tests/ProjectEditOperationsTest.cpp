@@ -10,9 +10,9 @@
 #include "ProjectData/TilesetData.h"
 #include "ProjectData/VariableData.h"
 #include "SignalCounter.h"
-#include "tool/SwitchVariableSupport.h"
 #include "TreeRecordFixture.h"
 #include "UndoRedo.h"
+#include "tool/SwitchVariableSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "ProjectData/SceneData.h"
 #include "ProjectData/SwitchData.h"
 #include "ProjectData/VariableData.h"
-#include "quick/Gui.h"
 #include "TreeRecordFixture.h"
 #include "UndoRedo.h"
+#include "quick/Gui.h"
 
 #include <gtest/gtest.h>
 

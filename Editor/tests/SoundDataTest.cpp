@@ -5,10 +5,10 @@
 #include "ProjectData/SeData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectData/VoiceData.h"
-#include "tool/DataSupport.h"
-#include "tool/JsonWrapper.h"
 #include "UndoMergeableCommand.h"
 #include "UndoRedo.h"
+#include "tool/DataSupport.h"
+#include "tool/JsonWrapper.h"
 
 #include <gtest/gtest.h>
 

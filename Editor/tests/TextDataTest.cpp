@@ -3,9 +3,9 @@
 #include "ProjectData/PluginData.h"
 #include "ProjectData/TextData.h"
 #include "ProjectData/TreeItem.h"
-#include "tool/JsonWrapper.h"
 #include "UndoMergeableCommand.h"
 #include "UndoRedo.h"
+#include "tool/JsonWrapper.h"
 
 #include <gtest/gtest.h>
 

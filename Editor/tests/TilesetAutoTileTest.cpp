@@ -1,8 +1,8 @@
-#include "MessageCapture.h"
 #include "PluginScriptEngine.h"
 #include "ProjectData.h"
 #include "ProjectData/AutoTileLayout.h"
 #include "ProjectData/TilesetData.h"
+#include "MessageCapture.h"
 #include "ProjectData/TreeItem.h"
 #include "UndoRedo.h"
 

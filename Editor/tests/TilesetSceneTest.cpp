@@ -7,10 +7,10 @@
 #include "ProjectData/TileData.h"
 #include "ProjectData/TilesetData.h"
 #include "ProjectData/TransitionPortalData.h"
+#include "UndoRedo.h"
 #include "quick/TilesetGimmickAssignListModel.h"
 #include "quick/TilesetGimmickConditionListModel.h"
 #include "tool/JsonWrapper.h"
-#include "UndoRedo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,8 @@
 #include "MessageCapture.h"
 #include "ProjectData.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/TransitionFlowData.h"
+#include "ProjectData/TransitionPortalData.h"
 #include "UndoRedo.h"
 #include "quick/TransitionConditionListModel.h"
 #include "quick/TransitionFlowGroupScreenListModel.h"
@@ -7,9 +10,6 @@
 #include "quick/TransitionFlowLinkInputConditionListModel.h"
 #include "quick/TransitionMoveChangeSwitchVariableListModel.h"
 #include "quick/TransitionPostMoveObjectActionListModel.h"
-#include "ProjectData/SceneData.h"
-#include "ProjectData/TransitionFlowData.h"
-#include "ProjectData/TransitionPortalData.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "ProjectData.h"
 #include "ProjectData/TransitionPortalData.h"
 #include "ProjectData/TreeItem.h"
-#include "quick/Gui.h"
-#include "tool/JsonWrapper.h"
-#include "tool/PropertyHash.h"
 #include "UndoRedo.h"
+#include "quick/Gui.h"
+#include "tool/PropertyHash.h"
+#include "tool/JsonWrapper.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "RenameTreeItemNameCommand.h"
-#include "tool/SwitchVariableSupport.h"
 #include "UndoRedo.h"
+#include "tool/SwitchVariableSupport.h"
 
 #include <gtest/gtest.h>
 

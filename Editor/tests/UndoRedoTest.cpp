@@ -3,8 +3,8 @@
 #include "ProjectData/ImageData.h"
 #include "ProjectData/PluginData.h"
 #include "ProjectData/TreeItem.h"
-#include "tool/DataSupport.h"
 #include "UndoRedo.h"
+#include "tool/DataSupport.h"
 
 #include <gtest/gtest.h>
 

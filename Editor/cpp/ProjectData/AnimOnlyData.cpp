@@ -3,14 +3,14 @@
 #include "ModifyAnimOnlyDataCommand.h"
 #include "ProjectData.h"
 #include "PropertyNameTable.h"
-#include "quick/Gui.h"
 #include "RecordEdit.h"
 #include "RecordJson.h"
+#include "TreeItem.h"
+#include "UndoRedo.h"
+#include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
-#include "TreeItem.h"
-#include "UndoRedo.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "AnimOnlyFileSwap.h"
 
 #include "ProjectData.h"
-#include "tool/DataSupport.h"
 #include "TreeItem.h"
 #include "UndoRedo.h"
+#include "tool/DataSupport.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -5,10 +5,10 @@
 #include "ObjectJsonText.h"
 #include "ProjectData.h"
 #include "RecordJson.h"
+#include "TreeItem.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
-#include "TreeItem.h"
 
 #include <QCoreApplication>
 #include <QDir>

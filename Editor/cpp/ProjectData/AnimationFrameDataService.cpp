@@ -1,7 +1,7 @@
 #include "AnimationFrameDataService.h"
 
-#include "AnimationData.h"
 #include "AnimOnlyData.h"
+#include "AnimationData.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
 #include "TreeItem.h"

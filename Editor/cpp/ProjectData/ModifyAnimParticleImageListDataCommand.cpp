@@ -1,9 +1,9 @@
 #include "ModifyAnimParticleImageListDataCommand.h"
 
+#include "AnimParticleImageListData.h"
 #include "ProjectData.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
-#include "AnimParticleImageListData.h"
 
 #include <QCoreApplication>
 #include <QDebug>

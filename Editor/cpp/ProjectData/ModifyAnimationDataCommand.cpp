@@ -2,9 +2,9 @@
 
 #include "AnimationData.h"
 #include "ProjectData.h"
-#include "tool/JsonWrapper.h"
 #include "TreeItem.h"
 #include "UndoRedo.h"
+#include "tool/JsonWrapper.h"
 
 #include <QDebug>
 

@@ -2,9 +2,9 @@
 
 #include "ProjectData.h"
 #include "ScenePartData.h"
+#include "TreeItem.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
-#include "TreeItem.h"
 
 #include <QDebug>
 

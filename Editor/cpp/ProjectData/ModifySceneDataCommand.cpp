@@ -3,10 +3,10 @@
 #include "ProjectData.h"
 #include "RecordEdit.h"
 #include "SceneData.h"
+#include "ScenePartData.h"
+#include "TileData.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
-#include "TileData.h"
-#include "ScenePartData.h"
 
 #include <QDebug>
 #include <QJsonArray>

@@ -8,13 +8,13 @@
 #include "RecordEdit.h"
 #include "RecordLists.h"
 #include "ScenePhysicsDetach.h"
+#include "SwitchData.h"
+#include "VariableData.h"
 #include "quick/ActionGraphChanges.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
-#include "SwitchData.h"
-#include "VariableData.h"
 
 #include <QCoreApplication>
 #include <QDebug>

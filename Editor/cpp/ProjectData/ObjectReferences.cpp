@@ -1,18 +1,18 @@
 #include "ObjectReferences.h"
 
+#include "ObjectData.h"
 #include "ProjectData.h"
 #include "ProjectData/ModifySceneObjectDataCommand.h"
 #include "ProjectData/ObjActionLinkConditionPayload.h"
 #include "ProjectData/ObjCommandPayload.h"
 #include "ProjectData/SceneInstanceUpkeep.h"
+#include "SceneData.h"
+#include "TilesetData.h"
 #include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/Gui.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
-#include "SceneData.h"
-#include "TilesetData.h"
-#include "ObjectData.h"
 
 #include <QDebug>
 

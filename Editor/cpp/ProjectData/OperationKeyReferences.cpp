@@ -4,10 +4,10 @@
 #include "ProjectData.h"
 #include "ProjectData/ObjectUpkeep.h"
 #include "ProjectData/SceneInstanceUpkeep.h"
-#include "quick/Gui.h"
 #include "SceneData.h"
-#include "tool/PropertyHash.h"
 #include "TransitionPortalData.h"
+#include "quick/Gui.h"
+#include "tool/PropertyHash.h"
 
 namespace {
 

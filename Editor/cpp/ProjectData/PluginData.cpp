@@ -3,9 +3,9 @@
 #include "GameInformationData.h"
 #include "ProjectData.h"
 #include "TextData.h"
+#include "TreeItem.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
-#include "TreeItem.h"
 
 #include <QDebug>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "ResourceFileData.h"
 
-#include "AnimationData.h"
 #include "AnimOnlyData.h"
+#include "AnimationData.h"
 #include "BgmData.h"
 #include "FontData.h"
 #include "ImageData.h"
@@ -16,12 +16,12 @@
 #include "SwitchData.h"
 #include "TextData.h"
 #include "TilesetData.h"
-#include "tool/DataSupport.h"
-#include "tool/JsonWrapper.h"
 #include "TransitionPortalData.h"
 #include "TreeItem.h"
 #include "VariableData.h"
 #include "VoiceData.h"
+#include "tool/DataSupport.h"
+#include "tool/JsonWrapper.h"
 
 #include <QDebug>
 

@@ -1,13 +1,13 @@
 #include "ResourceTreeJson.h"
 
+#include "ObjectData.h"
 #include "ProjectData.h"
+#include "SceneData.h"
+#include "SwitchData.h"
 #include "SwitchVariableAccess.h"
+#include "VariableData.h"
 #include "quick/Gui.h"
 #include "tool/JsonWrapper.h"
-#include "SceneData.h"
-#include "ObjectData.h"
-#include "SwitchData.h"
-#include "VariableData.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

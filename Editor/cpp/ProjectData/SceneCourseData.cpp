@@ -4,11 +4,11 @@
 #include "ProjectData.h"
 #include "RecordLists.h"
 #include "SceneData.h"
+#include "ScenePartData.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/SegmentDistance.h"
 #include "tool/SplineInterp.h"
-#include "ScenePartData.h"
 
 #include <algorithm>
 

@@ -10,10 +10,10 @@
 #include "RecordEdit.h"
 #include "SceneImageCache.h"
 #include "TileData.h"
+#include "TransitionPortalData.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
-#include "TransitionPortalData.h"
 
 #include <QDebug>
 #include <QFileInfo>

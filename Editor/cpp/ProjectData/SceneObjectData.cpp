@@ -4,12 +4,12 @@
 #include "ObjectData.h"
 #include "PlayerCharacterData.h"
 #include "ProjectData.h"
-#include "quick/Gui.h"
 #include "SceneData.h"
 #include "ScenePartData.h"
+#include "UndoRedo.h"
+#include "quick/Gui.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
-#include "UndoRedo.h"
 
 #include <QDebug>
 #include <QJsonArray>

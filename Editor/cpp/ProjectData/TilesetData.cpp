@@ -7,9 +7,9 @@
 #include "PluginData.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
+#include "TreeItem.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
-#include "TreeItem.h"
 
 #include <QDebug>
 #include <QJsonArray>

@@ -1,12 +1,12 @@
 #include "TransitionActionReferences.h"
 
 #include "ProjectData.h"
-#include "quick/Gui.h"
-#include "tool/PropertyHash.h"
 #include "TransitionFlowData.h"
 #include "TransitionPortalData.h"
 #include "TreeItem.h"
 #include "UndoRedo.h"
+#include "quick/Gui.h"
+#include "tool/PropertyHash.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "SwitchData.h"
 #include "TextData.h"
 #include "TilesetData.h"
-#include "tool/DataSupport.h"
-#include "tool/JsonWrapper.h"
-#include "tool/SwitchVariableSupport.h"
 #include "TransitionPortalData.h"
 #include "VariableData.h"
 #include "VoiceData.h"
+#include "tool/DataSupport.h"
+#include "tool/JsonWrapper.h"
+#include "tool/SwitchVariableSupport.h"
 
 #include <QDebug>
 #include <QHash>

@@ -16,10 +16,10 @@
 #include "ProjectData/TransitionPortalData.h"
 #include "ProjectData/VariableData.h"
 #include "ProjectData/VoiceData.h"
+#include "UndoRedo.h"
 #include "quick/ReferrerListModel.h"
 #include "tool/DataSupport.h"
 #include "tool/SwitchVariableSupport.h"
-#include "UndoRedo.h"
 
 #include <QCoreApplication>
 #include <QDebug>

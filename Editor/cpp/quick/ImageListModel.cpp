@@ -1,11 +1,11 @@
 #include "ImageListModel.h"
 
 #include "ProjectData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/TreeItem.h"
 #include "RenameTreeItemNameCommand.h"
 #include "UndoRedo.h"
 #include "quick/ImageDeleteIdCommand.h"
-#include "ProjectData/TreeItem.h"
-#include "ProjectData/ImageData.h"
 
 #include <QDebug>
 

@@ -2,10 +2,10 @@
 
 #include "ProjectData.h"
 #include "ProjectData/ModifySceneObjectDataCommand.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/SceneData.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
-#include "ProjectData/SceneData.h"
-#include "ProjectData/ObjectData.h"
 
 #include <QDebug>
 

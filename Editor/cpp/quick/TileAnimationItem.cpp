@@ -1,12 +1,12 @@
 #include "TileAnimationItem.h"
 
+#include "ProjectData/TreeItem.h"
+#include "TileSelection.h"
 #include "DeleteResourceRunnable.h"
 #include "ProjectData.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/TileData.h"
 #include "ProjectData/TilesetData.h"
-#include "ProjectData/TreeItem.h"
-#include "TileSelection.h"
 
 #include <QDebug>
 #include <QSGSimpleRectNode>

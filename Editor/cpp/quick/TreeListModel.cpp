@@ -1,12 +1,12 @@
 #include "TreeListModel.h"
 
-#include "AddFolderCommand.h"
 #include "CreateItemCommand.h"
+#include "AddFolderCommand.h"
 #include "DeleteTreeItemCommand.h"
 #include "MoveTreeItemCommand.h"
 #include "ProjectData.h"
-#include "ProjectData/AnimationData.h"
 #include "ProjectData/AnimOnlyData.h"
+#include "ProjectData/AnimationData.h"
 #include "ProjectData/BgmData.h"
 #include "ProjectData/FontData.h"
 #include "ProjectData/ImageData.h"
@@ -23,11 +23,11 @@
 #include "ProjectData/TransitionPortalData.h"
 #include "ProjectData/VariableData.h"
 #include "ProjectData/VoiceData.h"
-#include "quick/Gui.h"
 #include "RenameTreeItemNameCommand.h"
+#include "UndoRedo.h"
+#include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
-#include "UndoRedo.h"
 
 #include <QDebug>
 #include <QJsonArray>

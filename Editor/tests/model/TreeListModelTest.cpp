@@ -1,15 +1,15 @@
 #include "MessageCapture.h"
 #include "ProjectData.h"
+#include "ProjectData/AnimationData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/SceneData.h"
 #include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/Gui.h"
 #include "quick/TreeListItemSelectionModel.h"
 #include "quick/TreeListModel.h"
 #include "tool/JsonWrapper.h"
-#include "ProjectData/SceneData.h"
-#include "ProjectData/ObjectData.h"
-#include "ProjectData/AnimationData.h"
-#include "ProjectData/ImageData.h"
 
 #include <gtest/gtest.h>
 
