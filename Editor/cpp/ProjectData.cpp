@@ -134,6 +134,8 @@ ProjectData::ProjectData(QQuickItem *parent)
     , mCollections(std::make_unique<ProjectCollections>(this))
 {
     sInstance = this;
+    // moc sees the record only declared, so the property's type is registered here.
+    qRegisterMetaType<PlayerCharacterData *>();
     mCollections->forEachCollection([](auto &collection) { collection.root.folder = true; });
     // The timer runs only while a jump link or a capture waits, so that an idle editor sleeps.
     mTimer.setParent(this);
