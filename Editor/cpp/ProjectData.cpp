@@ -1340,9 +1340,10 @@ bool ProjectData::saveProject()
         mMissingResourceFiles.clear();
     }
     removeStaleTemporaries();
-    setProcessFileMax(mCollections->imageList.items.size() + mCollections->movieList.items.size() + mCollections->bgmList.items.size()
-                      + mCollections->seList.items.size() + mCollections->voiceList.items.size() + mCollections->animOnlyList.items.size()
-                      + mCollections->pluginList.items.size() + 2);
+    const ProjectCollections &c = *mCollections;
+    setProcessFileMax(c.imageList.items.size() + c.movieList.items.size() + c.bgmList.items.size()
+                      + c.seList.items.size() + c.voiceList.items.size() + c.animOnlyList.items.size()
+                      + c.pluginList.items.size() + 2);
     setProcessFileCount(0);
     if (!makeProjectFolders() || !saveGameIcon() || !saveResourceFiles()) {
         setError(tr("Failed to save the project"));
@@ -1442,9 +1443,10 @@ bool ProjectData::saveGameIcon()
 
 bool ProjectData::saveResourceFiles()
 {
-    return saveRecords(mCollections->imageList, this) && saveRecords(mCollections->movieList, this) && saveRecords(mCollections->bgmList, this)
-            && saveRecords(mCollections->seList, this) && saveRecords(mCollections->voiceList, this) && saveRecords(mCollections->animOnlyList, this)
-            && saveRecords(mCollections->pluginList, this) && mCollections->animParticleImageList.saveFiles();
+    const ProjectCollections &c = *mCollections;
+    return saveRecords(c.imageList, this) && saveRecords(c.movieList, this) && saveRecords(c.bgmList, this)
+            && saveRecords(c.seList, this) && saveRecords(c.voiceList, this) && saveRecords(c.animOnlyList, this)
+            && saveRecords(c.pluginList, this) && mCollections->animParticleImageList.saveFiles();
 }
 
 bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const QVariantMap &options)
