@@ -1,7 +1,24 @@
 #include "CreateItemCommand.h"
 
+#include "ProjectData/AnimOnlyData.h"
+#include "ProjectData/AnimationData.h"
+#include "ProjectData/BgmData.h"
+#include "ProjectData/FontData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/MovieData.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/PluginData.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/SeData.h"
+#include "ProjectData/SwitchData.h"
+#include "ProjectData/TextData.h"
+#include "ProjectData/TilesetData.h"
+#include "ProjectData/TransitionPortalData.h"
+#include "ProjectData/VariableData.h"
+#include "ProjectData/VoiceData.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
+#include "tool/SwitchVariableSupport.h"
 
 #include <QDebug>
 

@@ -1,5 +1,6 @@
 #include "MoveTreeItemCommand.h"
 
+#include "ProjectData/TreeItem.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
 

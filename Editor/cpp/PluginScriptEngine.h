@@ -15,7 +15,7 @@
 class PluginScriptEngine
 {
 public:
-    static const int kDefaultTimeout = 5000;
+    static constexpr int kDefaultTimeout = 5000;
 
     PluginScriptEngine();
 

@@ -2,6 +2,8 @@
 
 #include "EditorLog.h"
 #include "ModifyProjectDataCommand.h"
+#include "PluginScriptEngine.h"
+#include "ProjectData/ProjectCollections.h"
 #include "ProjectJsonWriter.h"
 #include "ProjectData/AutoTileLayout.h"
 #include "ProjectData/ItemAddOperations.h"
@@ -50,7 +52,6 @@ ProjectData *ProjectData::sInstance = nullptr;
 QString ProjectData::sLogFilename;
 QPointer<QObject> ProjectData::sApplicationMain;
 
-const int ProjectData::kDefaultTileSize;
 const char *const ProjectData::kProjectFileName = "Game.tslproject";
 const char *const ProjectData::kApplicationName = "TESAL";
 const char *const ProjectData::kFormatVersion = "0.8.0";
@@ -130,11 +131,12 @@ ProjectData::ProjectData(QQuickItem *parent)
     : QQuickItem(parent)
     , mProcessId(static_cast<quint32>(QCoreApplication::applicationPid()))
     , mFileWriter(&DataSupport::writeFile)
-    , mSwitchSupport(this)
-    , mVariableSupport(this)
+    , mCollections(std::make_unique<ProjectCollections>(this))
 {
     sInstance = this;
-    forEachCollection([](auto &collection) { collection.root.folder = true; });
+    // moc sees the record only declared, so the property's type is registered here.
+    qRegisterMetaType<PlayerCharacterData *>();
+    mCollections->forEachCollection([](auto &collection) { collection.root.folder = true; });
     // The timer runs only while a jump link or a capture waits, so that an idle editor sleeps.
     mTimer.setParent(this);
     mTimer.setSingleShot(true);
@@ -252,31 +254,31 @@ void ProjectData::setProjectFilename(const QString &filename)
     if (mProjectFilename.endsWith("zuvproject"))
         mProjectFilename = mProjectFilename.left(mProjectFilename.size() - 10) + "tslproject";
     const QString newPath = mProjectFilename.isEmpty() ? QString() : getProjectPath();
-    mDigestTable.setProjectPath(newPath);
+    mCollections->digestTable.setProjectPath(newPath);
     if (!oldPath.isEmpty() && !newPath.isEmpty() && oldPath != newPath) {
         const QString oldPrefix = oldPath + '/';
         auto rebase = [&](QString &path) {
             if (path.startsWith(oldPrefix))
                 path = newPath + path.mid(oldPath.size());
         };
-        for (ImageData *record : mImageList.items)
+        for (ImageData *record : mCollections->imageList.items)
             rebase(record->filename);
-        for (MovieData *record : mMovieList.items)
+        for (MovieData *record : mCollections->movieList.items)
             rebase(record->filename);
-        for (SoundData *record : mBgmList.items)
+        for (SoundData *record : mCollections->bgmList.items)
             rebase(record->filename);
-        for (SoundData *record : mSeList.items)
+        for (SoundData *record : mCollections->seList.items)
             rebase(record->filename);
-        for (SoundData *record : mVoiceList.items)
+        for (SoundData *record : mCollections->voiceList.items)
             rebase(record->filename);
-        for (AnimOnlyData *record : mAnimOnlyList.items)
+        for (AnimOnlyData *record : mCollections->animOnlyList.items)
             rebase(record->filename);
-        for (PluginData *record : mPluginList.items)
+        for (PluginData *record : mCollections->pluginList.items)
             rebase(record->filename);
-        for (int id : mAnimParticleImageList.getIdList()) {
-            AnimParticleImage image = mAnimParticleImageList.image(id);
+        for (int id : mCollections->animParticleImageList.getIdList()) {
+            AnimParticleImage image = mCollections->animParticleImageList.image(id);
             rebase(image.filename);
-            mAnimParticleImageList.setImage(id, image);
+            mCollections->animParticleImageList.setImage(id, image);
         }
         UndoRedo::changeRemoveFilenamePath(oldPath, newPath);
     }
@@ -405,52 +407,52 @@ QList<int> ProjectData::pasteTreeList(TreeDataTemplate<T> &list, const QString &
 
 void ProjectData::copySceneList(const QList<int> &idList)
 {
-    copyTreeList(mSceneList, idList, "Scene/ItemList", "ProjectData::copySceneList");
+    copyTreeList(mCollections->sceneList, idList, "Scene/ItemList", "ProjectData::copySceneList");
 }
 
 void ProjectData::copyTilesetList(const QList<int> &idList)
 {
-    copyTreeList(mTilesetList, idList, "Tileset/ItemList", "ProjectData::copyTilesetList");
+    copyTreeList(mCollections->tilesetList, idList, "Tileset/ItemList", "ProjectData::copyTilesetList");
 }
 
 void ProjectData::copyObjectList(const QList<int> &idList)
 {
-    copyTreeList(mObjectList, idList, "Object/ItemList", "ProjectData::copyObjectList");
+    copyTreeList(mCollections->objectList, idList, "Object/ItemList", "ProjectData::copyObjectList");
 }
 
 void ProjectData::copyAnimationList(const QList<int> &idList)
 {
-    copyTreeList(mAnimationList, idList, "Animation/ItemList", "ProjectData::copyAnimationList");
+    copyTreeList(mCollections->animationList, idList, "Animation/ItemList", "ProjectData::copyAnimationList");
 }
 
 void ProjectData::copyPortalList(const QList<int> &idList)
 {
-    copyTreeList(mTransitionPortalList, idList, "Portal/ItemList", "ProjectData::copyPortalList");
+    copyTreeList(mCollections->transitionPortalList, idList, "Portal/ItemList", "ProjectData::copyPortalList");
 }
 
 QList<int> ProjectData::pasteSceneList(int targetId)
 {
-    return pasteTreeList(mSceneList, "Scene/ItemList", targetId);
+    return pasteTreeList(mCollections->sceneList, "Scene/ItemList", targetId);
 }
 
 QList<int> ProjectData::pasteTilesetList(int targetId)
 {
-    return pasteTreeList(mTilesetList, "Tileset/ItemList", targetId);
+    return pasteTreeList(mCollections->tilesetList, "Tileset/ItemList", targetId);
 }
 
 QList<int> ProjectData::pasteObjectList(int targetId)
 {
-    return pasteTreeList(mObjectList, "Object/ItemList", targetId);
+    return pasteTreeList(mCollections->objectList, "Object/ItemList", targetId);
 }
 
 QList<int> ProjectData::pasteAnimationList(int targetId)
 {
-    return pasteTreeList(mAnimationList, "Animation/ItemList", targetId);
+    return pasteTreeList(mCollections->animationList, "Animation/ItemList", targetId);
 }
 
 QList<int> ProjectData::pastePortalList(int targetId)
 {
-    return pasteTreeList(mTransitionPortalList, "Portal/ItemList", targetId);
+    return pasteTreeList(mCollections->transitionPortalList, "Portal/ItemList", targetId);
 }
 
 // ---- Values of records by id ----
@@ -479,7 +481,7 @@ QString recordFilename(const TreeDataTemplate<T> &list, int id, const char *func
 
 QVariant ProjectData::getTextDataValue2(int id, const QString &propertyName, const QString &subName) const
 {
-    if (const TextData *record = mTextList.getData(id))
+    if (const TextData *record = mCollections->textList.getData(id))
         return record->getValue2(propertyName, subName);
     return TextData().getValue2(propertyName, subName);
 }
@@ -487,55 +489,55 @@ QVariant ProjectData::getTextDataValue2(int id, const QString &propertyName, con
 void ProjectData::setTransitionFlowScreenValue(int screenId, const QString &name, const QVariant &value)
 {
     RecordEdit edit("setTransitionFlowScreenValue");
-    mTransitionFlowData.setScreenValue(screenId, name, value);
+    mCollections->transitionFlowData.setScreenValue(screenId, name, value);
 }
 
 void ProjectData::setTransitionFlowLinkValue(int linkId, const QString &name, const QVariant &value)
 {
     RecordEdit edit("setTransitionFlowLinkValue");
-    mTransitionFlowData.setLinkValue(linkId, name, value);
+    mCollections->transitionFlowData.setLinkValue(linkId, name, value);
 }
 
 void ProjectData::setTransitionFlowGroupValue(int groupId, const QString &name, const QVariant &value)
 {
     RecordEdit edit("setTransitionFlowGroupValue");
-    mTransitionFlowData.setGroupValue(groupId, name, value);
+    mCollections->transitionFlowData.setGroupValue(groupId, name, value);
 }
 
 int ProjectData::appendNewTransitionFlowScreen(bool scene, int sceneMenuId, int x, int y)
 {
     RecordEdit edit("appendNewTransitionFlowScreen");
-    return mTransitionFlowData.appendNewScreen(x, y, scene, sceneMenuId);
+    return mCollections->transitionFlowData.appendNewScreen(x, y, scene, sceneMenuId);
 }
 
 int ProjectData::appendNewTransitionFlowGroup(int x, int y)
 {
     RecordEdit edit("appendNewTransitionFlowGroup");
-    return mTransitionFlowData.appendNewGroup(x, y);
+    return mCollections->transitionFlowData.appendNewGroup(x, y);
 }
 
 void ProjectData::removeTransitionFlowScreen(int screenId)
 {
     RecordEdit edit("removeTransitionFlowScreen");
-    mTransitionFlowData.removeScreen(screenId);
+    mCollections->transitionFlowData.removeScreen(screenId);
 }
 
 void ProjectData::removeTransitionFlowLink(int linkId)
 {
     RecordEdit edit("removeTransitionFlowLink");
-    mTransitionFlowData.removeLink(linkId);
+    mCollections->transitionFlowData.removeLink(linkId);
 }
 
 void ProjectData::removeTransitionFlowGroup(int groupId)
 {
     RecordEdit edit("removeTransitionFlowGroup");
-    mTransitionFlowData.removeGroup(groupId);
+    mCollections->transitionFlowData.removeGroup(groupId);
 }
 
 void ProjectData::setTransitionFlowGroupCollapsed(int groupId, bool collapsed)
 {
     RecordEdit edit("setTransitionFlowGroupCollapsed");
-    mTransitionFlowData.setGroupCollapsed(groupId, collapsed);
+    mCollections->transitionFlowData.setGroupCollapsed(groupId, collapsed);
 }
 
 void ProjectData::setTransitionFlowGroupScreenIdList(int groupId, const QVariantList &screenIds)
@@ -544,18 +546,18 @@ void ProjectData::setTransitionFlowGroupScreenIdList(int groupId, const QVariant
     for (const QVariant &id : screenIds)
         ids.append(id.toInt());
     RecordEdit edit("setTransitionFlowGroupScreenIdList");
-    mTransitionFlowData.setGroupScreenIdList(groupId, ids);
+    mCollections->transitionFlowData.setGroupScreenIdList(groupId, ids);
 }
 
 int ProjectData::makeAndGetTransitionFlowScreenIdBySceneId(int sceneId)
 {
     RecordEdit edit("makeAndGetTransitionFlowScreenIdBySceneId");
-    return mTransitionFlowData.makeAndGetScreenIdBySceneId(sceneId);
+    return mCollections->transitionFlowData.makeAndGetScreenIdBySceneId(sceneId);
 }
 
 void ProjectData::copyTransitionFlowLink(int linkId)
 {
-    const TransitionFlowLink *link = mTransitionFlowData.findLinkById(linkId);
+    const TransitionFlowLink *link = mCollections->transitionFlowData.findLinkById(linkId);
     if (!link) {
         qWarning() << kSource << "ProjectData::copyTransitionFlowLink" << "linkData not found" << linkId;
         return;
@@ -572,14 +574,14 @@ int ProjectData::pasteTransitionFlowLink(int screenId1, int screenId2)
     if (!link)
         return -1;
     RecordEdit edit("pasteTransitionFlowLink");
-    return mTransitionFlowData.pasteLink(*link, screenId1, screenId2);
+    return mCollections->transitionFlowData.pasteLink(*link, screenId1, screenId2);
 }
 
 QVariant ProjectData::getTransitionPortalValue(int portalId, const QString &propertyName) const
 {
-    if (propertyName != QLatin1String("folder") && !mTransitionPortalList.getData(portalId))
+    if (propertyName != QLatin1String("folder") && !mCollections->transitionPortalList.getData(portalId))
         qWarning() << kSource << "ProjectData::getTransitionPortalValue" << "portalData not found" << portalId;
-    return mTransitionPortalList.getFolderOrDataValue(portalId, propertyName);
+    return mCollections->transitionPortalList.getFolderOrDataValue(portalId, propertyName);
 }
 
 namespace {
@@ -597,7 +599,7 @@ P *portalOrWarn(P *portal, const char *caller, int portalId)
 
 void ProjectData::setTransitionPortalValue(int portalId, const QString &name, const QVariant &value)
 {
-    if (TransitionPortalData *portal = portalOrWarn(mTransitionPortalList.getData(portalId), "ProjectData::setTransitionPortalValue", portalId)) {
+    if (TransitionPortalData *portal = portalOrWarn(mCollections->transitionPortalList.getData(portalId), "ProjectData::setTransitionPortalValue", portalId)) {
         RecordEdit edit("setTransitionPortalValue");
         portal->setValue(name, value);
     }
@@ -605,13 +607,13 @@ void ProjectData::setTransitionPortalValue(int portalId, const QString &name, co
 
 QVariant ProjectData::getTransitionPortalAreaValue(int portalId, int index, const QString &name) const
 {
-    const TransitionPortalData *portal = portalOrWarn(mTransitionPortalList.getData(portalId), "ProjectData::getTransitionPortalAreaValue", portalId);
+    const TransitionPortalData *portal = portalOrWarn(mCollections->transitionPortalList.getData(portalId), "ProjectData::getTransitionPortalAreaValue", portalId);
     return portal ? portal->getAreaSettingValue(index, name) : TransitionPortalAreaSetting().getValue(name);
 }
 
 void ProjectData::setTransitionPortalAreaValue(int portalId, int index, const QString &name, const QVariant &value)
 {
-    if (TransitionPortalData *portal = portalOrWarn(mTransitionPortalList.getData(portalId), "ProjectData::setTransitionPortalAreaValue", portalId)) {
+    if (TransitionPortalData *portal = portalOrWarn(mCollections->transitionPortalList.getData(portalId), "ProjectData::setTransitionPortalAreaValue", portalId)) {
         RecordEdit edit("setTransitionPortalAreaValue");
         portal->setAreaSettingValue(index, name, value);
     }
@@ -619,13 +621,13 @@ void ProjectData::setTransitionPortalAreaValue(int portalId, int index, const QS
 
 QVariant ProjectData::getTransitionPortalMoveValue(int portalId, int index, const QString &name) const
 {
-    const TransitionPortalData *portal = portalOrWarn(mTransitionPortalList.getData(portalId), "ProjectData::getTransitionPortalMoveValue", portalId);
+    const TransitionPortalData *portal = portalOrWarn(mCollections->transitionPortalList.getData(portalId), "ProjectData::getTransitionPortalMoveValue", portalId);
     return portal ? portal->getMoveSettingValue(index, name) : TransitionPortalMoveSetting().getValue(name);
 }
 
 void ProjectData::setTransitionPortalMoveValue(int portalId, int index, const QString &name, const QVariant &value)
 {
-    if (TransitionPortalData *portal = portalOrWarn(mTransitionPortalList.getData(portalId), "ProjectData::setTransitionPortalMoveValue", portalId)) {
+    if (TransitionPortalData *portal = portalOrWarn(mCollections->transitionPortalList.getData(portalId), "ProjectData::setTransitionPortalMoveValue", portalId)) {
         RecordEdit edit("setTransitionPortalMoveValue");
         portal->setMoveSettingValue(index, name, value);
     }
@@ -644,71 +646,71 @@ QVariant ProjectData::getObjectDataValue(int id, const QString &propertyName) co
         if (kPseudoObjectNames.contains(id))
             return tr(kPseudoObjectNames.value(id));
     }
-    if (propertyName != QLatin1String("folder") && !mObjectList.getData(id))
+    if (propertyName != QLatin1String("folder") && !mCollections->objectList.getData(id))
         qWarning() << kSource << "ProjectData::getObjectDataValue" << "object not found" << id << propertyName;
-    return mObjectList.getFolderOrDataValue(id, propertyName);
+    return mCollections->objectList.getFolderOrDataValue(id, propertyName);
 }
 
 QString ProjectData::getImageFilename(int id) const
 {
-    return recordFilename(mImageList, id, "ProjectData::getImageFilename");
+    return recordFilename(mCollections->imageList, id, "ProjectData::getImageFilename");
 }
 
 QString ProjectData::getAnimOnlyFilename(int id) const
 {
-    return recordFilename(mAnimOnlyList, id, "ProjectData::getAnimOnlyFilename");
+    return recordFilename(mCollections->animOnlyList, id, "ProjectData::getAnimOnlyFilename");
 }
 
 void ProjectData::setImageDataValue(int id, const QString &propertyName, const QVariant &value)
 {
-    setDataValue(mImageList, id, propertyName, value);
+    setDataValue(mCollections->imageList, id, propertyName, value);
 }
 
 void ProjectData::setFontDataValue(int id, const QString &propertyName, const QVariant &value)
 {
-    setDataValue(mFontList, id, propertyName, value);
+    setDataValue(mCollections->fontList, id, propertyName, value);
 }
 
 void ProjectData::setTextDataValue(int id, const QString &propertyName, const QVariant &value)
 {
-    setDataValue(mTextList, id, propertyName, value);
+    setDataValue(mCollections->textList, id, propertyName, value);
 }
 
 void ProjectData::setTextDataValue2(int id, const QString &propertyName, const QString &subName, const QVariant &value)
 {
-    if (TextData *record = mTextList.getData(id))
+    if (TextData *record = mCollections->textList.getData(id))
         record->setValue2(propertyName, subName, value);
 }
 
 void ProjectData::setMovieDataValue(int id, const QString &propertyName, const QVariant &value)
 {
-    setDataValue(mMovieList, id, propertyName, value);
+    setDataValue(mCollections->movieList, id, propertyName, value);
 }
 
 void ProjectData::setAnimOnlyDataValue(int id, const QString &propertyName, const QVariant &value)
 {
-    setDataValue(mAnimOnlyList, id, propertyName, value);
+    setDataValue(mCollections->animOnlyList, id, propertyName, value);
 }
 
 void ProjectData::setBgmDataValue(int id, const QString &propertyName, const QVariant &value)
 {
-    setDataValue(mBgmList, id, propertyName, value);
+    setDataValue(mCollections->bgmList, id, propertyName, value);
 }
 
 void ProjectData::setSeDataValue(int id, const QString &propertyName, const QVariant &value)
 {
-    setDataValue(mSeList, id, propertyName, value);
+    setDataValue(mCollections->seList, id, propertyName, value);
 }
 
 void ProjectData::setVoiceDataValue(int id, const QString &propertyName, const QVariant &value)
 {
-    setDataValue(mVoiceList, id, propertyName, value);
+    setDataValue(mCollections->voiceList, id, propertyName, value);
 }
 
 QVariantList ProjectData::getOperationKeyIdList() const
 {
     QVariantList ids;
-    for (const OperationKey &key : mInputMappingData.operationKeyList)
+    for (const OperationKey &key : mCollections->inputMappingData.operationKeyList)
         ids.append(key.id);
     return ids;
 }
@@ -716,26 +718,26 @@ QVariantList ProjectData::getOperationKeyIdList() const
 QVariant ProjectData::getOperationKeyValue(int id, const QString &propertyName) const
 {
     static const OperationKey none;
-    const OperationKey *key = mInputMappingData.getOperationKey(id);
+    const OperationKey *key = mCollections->inputMappingData.getOperationKey(id);
     return (key ? key : &none)->getValue(propertyName);
 }
 
 QVariantList ProjectData::getInputMappingIdList() const
 {
     QVariantList ids;
-    for (const InputMapping &mapping : mInputMappingData.inputMappingList)
+    for (const InputMapping &mapping : mCollections->inputMappingData.inputMappingList)
         ids.append(mapping.id);
     return ids;
 }
 
 QVariant ProjectData::getInputMappingDataValue(int mappingId, const QString &propertyName) const
 {
-    return mInputMappingData.getValue(mappingId, propertyName);
+    return mCollections->inputMappingData.getValue(mappingId, propertyName);
 }
 
 void ProjectData::setInputMappingDataValue(int mappingId, const QString &propertyName, const QVariant &value)
 {
-    mInputMappingData.setValue(mappingId, propertyName, value);
+    mCollections->inputMappingData.setValue(mappingId, propertyName, value);
 }
 
 QString ProjectData::getInputMappingInputName(int controller, int inputId)
@@ -830,12 +832,12 @@ QVariantList frameResource(const AnimationData *animation, int motionId, int dir
 
 QVariantList ProjectData::getResourceInfo(int animationId, int motionId, int directionId, int frame) const
 {
-    return frameResource(mAnimationList.getData(animationId), motionId, directionId, frame, false);
+    return frameResource(mCollections->animationList.getData(animationId), motionId, directionId, frame, false);
 }
 
 QVariantList ProjectData::getResourceInfoById(int animationId, int motionId, int directionId, int frameId) const
 {
-    return frameResource(mAnimationList.getData(animationId), motionId, directionId, frameId, true);
+    return frameResource(mCollections->animationList.getData(animationId), motionId, directionId, frameId, true);
 }
 
 // ---- New items and replaced files ----
@@ -1177,7 +1179,7 @@ QString ProjectData::getReferrerSeparator()
 
 bool ProjectData::saveSceneImageCacheToFile(int sceneId, const QString &filename) const
 {
-    const SceneData *scene = mSceneList.getData(sceneId);
+    const SceneData *scene = mCollections->sceneList.getData(sceneId);
     if (!scene) {
         qWarning() << kSource << "ProjectData::saveSceneImageCacheToFile" << "sceneData not found" << sceneId;
         return false;
@@ -1279,26 +1281,26 @@ void ProjectData::unloadProject()
     setProjectFilename(QString());
     setGameIcon(QString());
     setGameIconSrcFilename(QString());
-    mGameInformationData.clear();
-    mSoundSettingData.clear();
-    mPlayerCharacterData.clear();
-    mInputMappingData = InputMappingData();
-    mTransitionFlowData.clear();
-    for (KeptJson &setting : mKeptSettings)
+    mCollections->gameInformationData.clear();
+    mCollections->soundSettingData.clear();
+    mCollections->playerCharacterData.clear();
+    mCollections->inputMappingData = InputMappingData();
+    mCollections->transitionFlowData.clear();
+    for (KeptJson &setting : mCollections->keptSettings)
         setting = KeptJson();
-    mKeptMembers = KeptJson();
-    for (const TilesetData *tileset : qAsConst(mTilesetList.items))
+    mCollections->keptMembers = KeptJson();
+    for (const TilesetData *tileset : qAsConst(mCollections->tilesetList.items))
         emit tilesetDataDeleted(tileset->getId());
-    for (const PluginData *plugin : qAsConst(mPluginList.items))
+    for (const PluginData *plugin : qAsConst(mCollections->pluginList.items))
         unloadPlugin(plugin->getId());
     // Trees are emptied too: nodes whose records are gone would name nothing.
-    forEachCollection([](auto &collection) {
+    mCollections->forEachCollection([](auto &collection) {
         collection.clear();
         collection.root.children.clear();
     });
-    mAnimParticleImageList.clear();
-    mVariableSupport.clear();
-    mSwitchSupport.clear();
+    mCollections->animParticleImageList.clear();
+    mCollections->variableSupport.clear();
+    mCollections->switchSupport.clear();
     setTileWidth(24);
     setTileHeight(24);
     setScreenWidth(640);
@@ -1306,7 +1308,7 @@ void ProjectData::unloadProject()
     setLoadingSceneId(-1);
     // Back to a new project's count without touching variables: the next load compares against it.
     mPlayerCount = 1;
-    mDigestTable.clear();
+    mCollections->digestTable.clear();
     setProjectLoaded(false);
     // The next project's "x.ttf" is another face than this one's.
     FontSupport::removeProjectFonts();
@@ -1338,9 +1340,10 @@ bool ProjectData::saveProject()
         mMissingResourceFiles.clear();
     }
     removeStaleTemporaries();
-    setProcessFileMax(mImageList.items.size() + mMovieList.items.size() + mBgmList.items.size()
-                      + mSeList.items.size() + mVoiceList.items.size() + mAnimOnlyList.items.size()
-                      + mPluginList.items.size() + 2);
+    const ProjectCollections &c = *mCollections;
+    setProcessFileMax(c.imageList.items.size() + c.movieList.items.size() + c.bgmList.items.size()
+                      + c.seList.items.size() + c.voiceList.items.size() + c.animOnlyList.items.size()
+                      + c.pluginList.items.size() + 2);
     setProcessFileCount(0);
     if (!makeProjectFolders() || !saveGameIcon() || !saveResourceFiles()) {
         setError(tr("Failed to save the project"));
@@ -1353,13 +1356,13 @@ bool ProjectData::saveProject()
     }
     // Deletions wait until the new data is safely written, and spare what the project still names.
     QSet<QString> inUse;
-    addFilenames(mImageList, &inUse);
-    addFilenames(mMovieList, &inUse);
-    addFilenames(mBgmList, &inUse);
-    addFilenames(mSeList, &inUse);
-    addFilenames(mVoiceList, &inUse);
-    addFilenames(mAnimOnlyList, &inUse);
-    addFilenames(mPluginList, &inUse);
+    addFilenames(mCollections->imageList, &inUse);
+    addFilenames(mCollections->movieList, &inUse);
+    addFilenames(mCollections->bgmList, &inUse);
+    addFilenames(mCollections->seList, &inUse);
+    addFilenames(mCollections->voiceList, &inUse);
+    addFilenames(mCollections->animOnlyList, &inUse);
+    addFilenames(mCollections->pluginList, &inUse);
     inUse.insert(QDir::cleanPath(mGameIcon));
     for (const QString &queued : UndoRedo::getRemoveFilenames()) {
         if (inUse.contains(QDir::cleanPath(queued)))
@@ -1440,9 +1443,10 @@ bool ProjectData::saveGameIcon()
 
 bool ProjectData::saveResourceFiles()
 {
-    return saveRecords(mImageList, this) && saveRecords(mMovieList, this) && saveRecords(mBgmList, this)
-            && saveRecords(mSeList, this) && saveRecords(mVoiceList, this) && saveRecords(mAnimOnlyList, this)
-            && saveRecords(mPluginList, this) && mAnimParticleImageList.saveFiles();
+    const ProjectCollections &c = *mCollections;
+    return saveRecords(c.imageList, this) && saveRecords(c.movieList, this) && saveRecords(c.bgmList, this)
+            && saveRecords(c.seList, this) && saveRecords(c.voiceList, this) && saveRecords(c.animOnlyList, this)
+            && saveRecords(c.pluginList, this) && mCollections->animParticleImageList.saveFiles();
 }
 
 bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const QVariantMap &options)
@@ -1695,32 +1699,32 @@ void ProjectData::deliverCaptureRequests()
 
 QVariant ProjectData::getGameInformationDataValue(const QString &property) const
 {
-    return mGameInformationData.getValue(property);
+    return mCollections->gameInformationData.getValue(property);
 }
 
 void ProjectData::setGameInformationDataValue(const QString &property, const QVariant &value)
 {
-    mGameInformationData.setValue(property, value);
+    mCollections->gameInformationData.setValue(property, value);
 }
 
 QVariant ProjectData::getSoundSettingDataValue(const QString &property) const
 {
-    return mSoundSettingData.getValue(property);
+    return mCollections->soundSettingData.getValue(property);
 }
 
 void ProjectData::setSoundSettingDataValue(const QString &property, const QVariant &value)
 {
-    mSoundSettingData.setValue(property, value);
+    mCollections->soundSettingData.setValue(property, value);
 }
 
 QVariant ProjectData::getPlayerCharacterDataValue(int player, const QString &key) const
 {
-    return mPlayerCharacterData.getValue(player, key);
+    return mCollections->playerCharacterData.getValue(player, key);
 }
 
 void ProjectData::setPlayerCharacterDataValue(int player, const QString &key, const QVariant &value)
 {
-    mPlayerCharacterData.setValue(player, key, value);
+    mCollections->playerCharacterData.setValue(player, key, value);
 }
 
 int ProjectData::getConnectionCount() const
@@ -1738,7 +1742,7 @@ QByteArray ProjectData::getDigest(const QString &path)
 {
     qDebug() << kSource << "ProjectData::getDigest" << __LINE__ << path;
     bool computed = false;
-    const QByteArray digest = mDigestTable.get(path, &computed);
+    const QByteArray digest = mCollections->digestTable.get(path, &computed);
     if (computed)
         saveDigest();
     return digest;
@@ -1747,7 +1751,7 @@ QByteArray ProjectData::getDigest(const QString &path)
 bool ProjectData::updateDigest(const QString &path, const QByteArray &bytes)
 {
     qDebug() << kSource << "ProjectData::updateDigest" << __LINE__ << path;
-    if (!mDigestTable.update(path, bytes))
+    if (!mCollections->digestTable.update(path, bytes))
         return false;
     saveDigest();
     return true;
@@ -1756,7 +1760,7 @@ bool ProjectData::updateDigest(const QString &path, const QByteArray &bytes)
 bool ProjectData::removeDigest(const QString &path)
 {
     qDebug() << kSource << "ProjectData::removeDigest" << __LINE__ << path;
-    return !mDigestTable.remove(path) || saveDigest();
+    return !mCollections->digestTable.remove(path) || saveDigest();
 }
 
 bool ProjectData::copyDigest(const QString &srcPath, const QString &copyPath)
@@ -1764,7 +1768,7 @@ bool ProjectData::copyDigest(const QString &srcPath, const QString &copyPath)
     const QByteArray digest = getDigest(srcPath);
     if (digest.isEmpty())
         return false;
-    mDigestTable.insertCopy(copyPath, digest);
+    mCollections->digestTable.insertCopy(copyPath, digest);
     return true;
 }
 
@@ -1777,43 +1781,43 @@ bool ProjectData::saveDigest()
     // Without an open project there is no folder the table belongs to.
     if (mProjectFilename.isEmpty())
         return false;
-    return writeFile(getProjectPath() + "/data/digest.json", mDigestTable.toJson());
+    return writeFile(getProjectPath() + "/data/digest.json", mCollections->digestTable.toJson());
 }
 
 template<class T>
 TreeDataTemplate<T> *ProjectData::objectCollection(int objectId, TreeDataTemplate<T> ObjectData::*list)
 {
-    if (ObjectData *object = mObjectList.getData(objectId))
+    if (ObjectData *object = mCollections->objectList.getData(objectId))
         return &(object->*list);
     qWarning() << kSource << "ProjectData::treeData" << __LINE__ << "objectData not found" << objectId;
     return nullptr;
 }
 
-TreeDataTemplate<SceneData> *ProjectData::treeData(SceneData *, const QVariant &) { return &mSceneList; }
-TreeDataTemplate<TilesetData> *ProjectData::treeData(TilesetData *, const QVariant &) { return &mTilesetList; }
-TreeDataTemplate<ImageData> *ProjectData::treeData(ImageData *, const QVariant &) { return &mImageList; }
-TreeDataTemplate<FontData> *ProjectData::treeData(FontData *, const QVariant &) { return &mFontList; }
-TreeDataTemplate<TextData> *ProjectData::treeData(TextData *, const QVariant &) { return &mTextList; }
-TreeDataTemplate<MovieData> *ProjectData::treeData(MovieData *, const QVariant &) { return &mMovieList; }
-TreeDataTemplate<BgmData> *ProjectData::treeData(BgmData *, const QVariant &) { return &mBgmList; }
-TreeDataTemplate<SeData> *ProjectData::treeData(SeData *, const QVariant &) { return &mSeList; }
-TreeDataTemplate<VoiceData> *ProjectData::treeData(VoiceData *, const QVariant &) { return &mVoiceList; }
-TreeDataTemplate<AnimOnlyData> *ProjectData::treeData(AnimOnlyData *, const QVariant &) { return &mAnimOnlyList; }
-TreeDataTemplate<ObjectData> *ProjectData::treeData(ObjectData *, const QVariant &) { return &mObjectList; }
-TreeDataTemplate<AnimationData> *ProjectData::treeData(AnimationData *, const QVariant &) { return &mAnimationList; }
-TreeDataTemplate<TransitionPortalData> *ProjectData::treeData(TransitionPortalData *, const QVariant &) { return &mTransitionPortalList; }
-TreeDataTemplate<PluginData> *ProjectData::treeData(PluginData *, const QVariant &) { return &mPluginList; }
+TreeDataTemplate<SceneData> *ProjectData::treeData(SceneData *, const QVariant &) { return &mCollections->sceneList; }
+TreeDataTemplate<TilesetData> *ProjectData::treeData(TilesetData *, const QVariant &) { return &mCollections->tilesetList; }
+TreeDataTemplate<ImageData> *ProjectData::treeData(ImageData *, const QVariant &) { return &mCollections->imageList; }
+TreeDataTemplate<FontData> *ProjectData::treeData(FontData *, const QVariant &) { return &mCollections->fontList; }
+TreeDataTemplate<TextData> *ProjectData::treeData(TextData *, const QVariant &) { return &mCollections->textList; }
+TreeDataTemplate<MovieData> *ProjectData::treeData(MovieData *, const QVariant &) { return &mCollections->movieList; }
+TreeDataTemplate<BgmData> *ProjectData::treeData(BgmData *, const QVariant &) { return &mCollections->bgmList; }
+TreeDataTemplate<SeData> *ProjectData::treeData(SeData *, const QVariant &) { return &mCollections->seList; }
+TreeDataTemplate<VoiceData> *ProjectData::treeData(VoiceData *, const QVariant &) { return &mCollections->voiceList; }
+TreeDataTemplate<AnimOnlyData> *ProjectData::treeData(AnimOnlyData *, const QVariant &) { return &mCollections->animOnlyList; }
+TreeDataTemplate<ObjectData> *ProjectData::treeData(ObjectData *, const QVariant &) { return &mCollections->objectList; }
+TreeDataTemplate<AnimationData> *ProjectData::treeData(AnimationData *, const QVariant &) { return &mCollections->animationList; }
+TreeDataTemplate<TransitionPortalData> *ProjectData::treeData(TransitionPortalData *, const QVariant &) { return &mCollections->transitionPortalList; }
+TreeDataTemplate<PluginData> *ProjectData::treeData(PluginData *, const QVariant &) { return &mCollections->pluginList; }
 
 TreeDataTemplate<VariableData> *ProjectData::treeData(VariableData *, const QVariant &key)
 {
     const int objectId = key.toInt();
-    return objectId <= 0 ? &mVariableList : objectCollection(objectId, &ObjectData::variableList);
+    return objectId <= 0 ? &mCollections->variableList : objectCollection(objectId, &ObjectData::variableList);
 }
 
 TreeDataTemplate<SwitchData> *ProjectData::treeData(SwitchData *, const QVariant &key)
 {
     const int objectId = key.toInt();
-    return objectId <= 0 ? &mSwitchList : objectCollection(objectId, &ObjectData::switchList);
+    return objectId <= 0 ? &mCollections->switchList : objectCollection(objectId, &ObjectData::switchList);
 }
 
 TreeDataTemplate<ScenePartData> *ProjectData::treeData(ScenePartData *, const QVariant &key)
@@ -1826,7 +1830,7 @@ TreeDataTemplate<ScenePartData> *ProjectData::treeData(ScenePartData *, const QV
     const int ownerId = pair[1].toInt();
     if (!pair[0].toBool())
         return objectCollection(ownerId, &ObjectData::physicsPartList);
-    if (SceneData *scene = mSceneList.getData(ownerId))
+    if (SceneData *scene = mCollections->sceneList.getData(ownerId))
         return &scene->scenePartList;
     qWarning() << kSource << "ProjectData::treeData" << __LINE__ << "sceneData not found" << ownerId;
     return nullptr;
@@ -1898,7 +1902,7 @@ QVariant ProjectData::getScenePartDataValue(bool isScene, int id, int scenePartI
     if (name == "lengthOnLayout")
         return springLengthOnLayout(*parts, *part);
     if (name == "objectSingleId") {
-        const SceneData *scene = isScene ? mSceneList.getData(id) : nullptr;
+        const SceneData *scene = isScene ? mCollections->sceneList.getData(id) : nullptr;
         return scene ? scene->getObjectSingleId(part->sceneObject.objectId()) : -1;
     }
     return part->getValue(name);
@@ -1916,7 +1920,7 @@ void ProjectData::setScenePartDataValue(bool isScene, int id, int scenePartId, c
     }
     // The instance becomes its object's single target in the scene.
     if (name == "objectSingleId") {
-        if (SceneData *scene = isScene ? mSceneList.getData(id) : nullptr)
+        if (SceneData *scene = isScene ? mCollections->sceneList.getData(id) : nullptr)
             scene->updateObjectSingleId(part->sceneObject.objectId(), scenePartId);
         return;
     }
@@ -1939,7 +1943,7 @@ void ProjectData::setScenePartDataValue(bool isScene, int id, int scenePartId, c
 
 SceneCourseData *ProjectData::sceneCourse(int sceneId, int scenePartId, const char *caller)
 {
-    SceneData *scene = mSceneList.getData(sceneId);
+    SceneData *scene = mCollections->sceneList.getData(sceneId);
     ScenePartData *part = scene ? scene->scenePartList.getData(scenePartId) : nullptr;
     const int othersType = part ? part->others.othersType : -1;
     const char *missing = !scene ? "sceneData not found"
@@ -2027,10 +2031,10 @@ QString ProjectData::getImageTreeJson(bool includeDefault) const
     QString text = "{ \"id\": -1, \"name\": \"root\", \"folder\": true, \"children\": [\n";
     if (includeDefault) {
         text += QString("{ \"id\": -1, \"name\": %1, \"folder\": false }").arg(JsonWrapper::getJsonString(tr("Default")));
-        if (!mImageList.root.children.isEmpty())
+        if (!mCollections->imageList.root.children.isEmpty())
             text += ", ";
     }
-    TreeItem<ImageData>::appendJson(mImageList.root.children, QVariantMap(), ", ", &text);
+    TreeItem<ImageData>::appendJson(mCollections->imageList.root.children, QVariantMap(), ", ", &text);
     return text + "] }";
 }
 
@@ -2224,13 +2228,13 @@ void ProjectData::setPlayerCount(int playerCount)
     // step, so that one undo takes back both.
     RecordEdit edit("setPlayerCount");
     // The game reads the number of players from this common variable; both change together.
-    if (VariableData *variable = mVariableList.getData(kPlayerCountVariableId))
+    if (VariableData *variable = mCollections->variableList.getData(kPlayerCountVariableId))
         variable->setValue(0, "initialValue", playerCount);
     else
         qWarning() << kSource << "ProjectData::setPlayerCount" << __LINE__ << "variableData not found" << kPlayerCountVariableId;
     // Start points lose the players the game no longer has.
     const int playerMask = (1 << qBound(0, playerCount, int(Gui::MaxPlayers))) - 1;
-    for (SceneData *scene : qAsConst(mSceneList.items)) {
+    for (SceneData *scene : qAsConst(mCollections->sceneList.items)) {
         for (ScenePartData *part : qAsConst(scene->scenePartList.items)) {
             SceneObjectData &instance = part->sceneObject;
             if (part->partType == Gui::PartTypeObject && instance.isStartPoint()) {
@@ -2260,19 +2264,19 @@ void ProjectData::setTileHeight(int tileHeight)
 
 void ProjectData::followTileSize(bool width)
 {
-    for (SceneData *scene : qAsConst(mSceneList.items)) {
+    for (SceneData *scene : qAsConst(mCollections->sceneList.items)) {
         if (width)
             scene->setTileWidth(mTileWidth);
         else
             scene->setTileHeight(mTileHeight);
     }
-    for (TilesetData *tileset : qAsConst(mTilesetList.items))
+    for (TilesetData *tileset : qAsConst(mCollections->tilesetList.items))
         tileset->resetTileCount();
 }
 
 void ProjectData::followScreenSize(bool width)
 {
-    for (SceneData *scene : qAsConst(mSceneList.items)) {
+    for (SceneData *scene : qAsConst(mCollections->sceneList.items)) {
         if (width)
             scene->onFlipScreenWidthChanged();
         else
@@ -2421,7 +2425,7 @@ QVariantMap ProjectData::isValidPlugin(const QString &script, int pluginId)
 QVariantMap ProjectData::loadPlugin(const QString &script, int pluginId)
 {
     qDebug() << kSource << "ProjectData::loadPlugin" << __LINE__ << pluginId;
-    PluginData *plugin = mPluginList.getData(pluginId);
+    PluginData *plugin = mCollections->pluginList.getData(pluginId);
     if (!plugin) {
         qWarning() << kSource << "ProjectData::loadPlugin" << __LINE__ << "pluginData not found" << pluginId;
         return { { "success", false }, { "error", tr("Plugin data not found.") }, { "line", -1 } };
@@ -2438,22 +2442,22 @@ QVariantMap ProjectData::loadPlugin(const QString &script, int pluginId)
 
 void ProjectData::adjustPluginReference(int pluginId)
 {
-    for (ObjectData *object : qAsConst(mObjectList.items))
+    for (ObjectData *object : qAsConst(mCollections->objectList.items))
         object->adjustPluginReference(pluginId);
-    for (SceneData *scene : qAsConst(mSceneList.items))
+    for (SceneData *scene : qAsConst(mCollections->sceneList.items))
         scene->adjustPluginReference(pluginId);
 }
 
 void ProjectData::unloadPlugin(int pluginId)
 {
     pluginScriptEngine().unloadPlugin(pluginId);
-    if (PluginData *plugin = mPluginList.getData(pluginId))
+    if (PluginData *plugin = mCollections->pluginList.getData(pluginId))
         plugin->setPluginInfo(QString());
 }
 
 QVariant ProjectData::getPluginData(int pluginId, const QString &propertyName, const QVariant &extra)
 {
-    const PluginData *plugin = mPluginList.getData(pluginId);
+    const PluginData *plugin = mCollections->pluginList.getData(pluginId);
     const int number = extra.toInt();
     auto nameOr = [](const PluginData::Entry *entry, const QString &lost) { return entry ? entry->name : lost; };
     if (propertyName == "actionCommandNameByIndex")
@@ -2469,7 +2473,7 @@ QVariant ProjectData::getPluginData(int pluginId, const QString &propertyName, c
 
 void ProjectData::updatePluginInternalJson()
 {
-    for (PluginData *plugin : qAsConst(mPluginList.items)) {
+    for (PluginData *plugin : qAsConst(mCollections->pluginList.items)) {
         QString json;
         if (plugin->enabled && pluginScriptEngine().internalJson(plugin->getId(), &json))
             plugin->internalJson = json;
@@ -2478,7 +2482,7 @@ void ProjectData::updatePluginInternalJson()
 
 void ProjectData::updatePluginSetting(int pluginId)
 {
-    const PluginData *plugin = mPluginList.getData(pluginId);
+    const PluginData *plugin = mCollections->pluginList.getData(pluginId);
     if (!plugin) {
         qWarning() << kSource << "ProjectData::updatePluginSetting" << __LINE__ << "pluginData not found" << pluginId;
         return;
@@ -2491,7 +2495,7 @@ void ProjectData::updatePluginSetting(int pluginId)
 QStringList ProjectData::checkPlugins()
 {
     QStringList disabled;
-    for (PluginData *plugin : qAsConst(mPluginList.items)) {
+    for (PluginData *plugin : qAsConst(mCollections->pluginList.items)) {
         qDebug() << kSource << "ProjectData::checkPlugins" << __LINE__ << plugin->getId() << plugin->enabled << plugin->getName();
         if (!plugin->enabled)
             continue;
@@ -2541,8 +2545,8 @@ void ProjectData::onInvokeAlertRequested(const QString &message)
 
 QString ProjectData::getAnimParticleImageFilename(int id) const
 {
-    if (id < 0 || mAnimParticleImageList.contains(id))
-        return mAnimParticleImageList.getFilename(id);
+    if (id < 0 || mCollections->animParticleImageList.contains(id))
+        return mCollections->animParticleImageList.getFilename(id);
     qWarning() << "cpp/ProjectData" << "ProjectData::getAnimParticleImageFilename" << "imageFilename not found" << id;
     return QString();
 }
@@ -2565,13 +2569,13 @@ const char *const kTilePayload = "TilesetTile/BasicItemList";
 
 void ProjectData::setTilesetDataValue(int id, const QString &propertyName, const QVariant &value)
 {
-    if (TilesetData *tileset = mTilesetList.getData(id))
+    if (TilesetData *tileset = mCollections->tilesetList.getData(id))
         tileset->setValue(propertyName, value);
 }
 
 QVariant ProjectData::getTilesetTileValueMulti(int id, const QVariant &selection, const QString &propertyName) const
 {
-    if (const TilesetData *tileset = tilesetOrWarn(mTilesetList, id, "ProjectData::getTilesetTileValueMulti"))
+    if (const TilesetData *tileset = tilesetOrWarn(mCollections->tilesetList, id, "ProjectData::getTilesetTileValueMulti"))
         return tileset->getTileValueMulti(selection, propertyName);
     return TilesetData().getTileValueMulti(selection, propertyName);
 }
@@ -2579,13 +2583,13 @@ QVariant ProjectData::getTilesetTileValueMulti(int id, const QVariant &selection
 void ProjectData::setTilesetTileValueMulti(int id, const QVariant &selection, const QString &propertyName,
                                            const QVariant &value)
 {
-    if (TilesetData *tileset = tilesetOrWarn(mTilesetList, id, "ProjectData::setTilesetTileValueMulti"))
+    if (TilesetData *tileset = tilesetOrWarn(mCollections->tilesetList, id, "ProjectData::setTilesetTileValueMulti"))
         tileset->setTileValueMulti(selection, propertyName, value);
 }
 
 void ProjectData::updateTilesetPluginSetting(int tilesetId, const QString &previousParam)
 {
-    const TilesetData *tileset = tilesetOrWarn(mTilesetList, tilesetId, "ProjectData::updateTilesetPluginSetting");
+    const TilesetData *tileset = tilesetOrWarn(mCollections->tilesetList, tilesetId, "ProjectData::updateTilesetPluginSetting");
     if (!tileset || tileset->pluginId() < 0)
         return;
     const QString error = pluginScriptEngine().tilesetParamChanged(
@@ -2596,7 +2600,7 @@ void ProjectData::updateTilesetPluginSetting(int tilesetId, const QString &previ
 
 void ProjectData::copyTilesetTileList(int id, const QList<int> &rectangles)
 {
-    const TilesetData *tileset = tilesetOrWarn(mTilesetList, id, "ProjectData::copyTilesetTileList");
+    const TilesetData *tileset = tilesetOrWarn(mCollections->tilesetList, id, "ProjectData::copyTilesetTileList");
     const QVariantList rects = TilesetData::rectangles(rectangles);
     if (!tileset || rects.isEmpty())
         return;
@@ -2626,7 +2630,7 @@ void ProjectData::copyTilesetTileList(int id, const QList<int> &rectangles)
 
 QList<int> ProjectData::pasteTilesetTileList(int id, const QList<int> &origin)
 {
-    TilesetData *tileset = tilesetOrWarn(mTilesetList, id, "ProjectData::pasteTilesetTileList");
+    TilesetData *tileset = tilesetOrWarn(mCollections->tilesetList, id, "ProjectData::pasteTilesetTileList");
     if (!tileset)
         return {};
     if (origin.size() < 2) {
@@ -2669,14 +2673,14 @@ QList<int> ProjectData::pasteTilesetTileList(int id, const QList<int> &origin)
 
 void ProjectData::clearTilesetSelectionArea(int id, const QList<int> &rectangles, int detailTabIndex)
 {
-    if (TilesetData *tileset = tilesetOrWarn(mTilesetList, id, "ProjectData::clearTilesetSelectionArea"))
+    if (TilesetData *tileset = tilesetOrWarn(mCollections->tilesetList, id, "ProjectData::clearTilesetSelectionArea"))
         tileset->clearTileDataDetail(rectangles, detailTabIndex);
 }
 
 QVariantList ProjectData::getTilesetTileDeleteableInfo(int id, const QList<int> &rectangles) const
 {
     QVariantList groups { false, false, false };
-    const TilesetData *tileset = tilesetOrWarn(mTilesetList, id, "ProjectData::getTilesetTileDeleteableInfo");
+    const TilesetData *tileset = tilesetOrWarn(mCollections->tilesetList, id, "ProjectData::getTilesetTileDeleteableInfo");
     if (!tileset)
         return groups;
     for (const TilesetData::TilePos &pos : TilesetData::selectedTiles(TilesetData::rectangles(rectangles))) {
@@ -2691,7 +2695,7 @@ QVariantList ProjectData::getTilesetTileDeleteableInfo(int id, const QList<int> 
 
 void ProjectData::setSceneDataValue(int id, const QString &propertyName, const QVariant &value)
 {
-    SceneData *scene = mSceneList.getData(id);
+    SceneData *scene = mCollections->sceneList.getData(id);
     if (!scene) {
         qWarning() << kSource << "ProjectData::setSceneDataValue" << "SceneData not found" << id;
         return;
@@ -2702,7 +2706,7 @@ void ProjectData::setSceneDataValue(int id, const QString &propertyName, const Q
 
 void ProjectData::addSceneLayer(int sceneId)
 {
-    if (SceneData *scene = mSceneList.getData(sceneId))
+    if (SceneData *scene = mCollections->sceneList.getData(sceneId))
         scene->addLayer();
     else
         qWarning() << kSource << "ProjectData::addSceneLayer" << "SceneData not found" << sceneId;
@@ -2710,7 +2714,7 @@ void ProjectData::addSceneLayer(int sceneId)
 
 void ProjectData::removeSceneLayer(int sceneId, int layerId)
 {
-    if (SceneData *scene = mSceneList.getData(sceneId))
+    if (SceneData *scene = mCollections->sceneList.getData(sceneId))
         scene->removeLayer(layerId);
     else
         qWarning() << kSource << "ProjectData::removeSceneLayer" << "SceneData not found" << sceneId;
@@ -2718,7 +2722,7 @@ void ProjectData::removeSceneLayer(int sceneId, int layerId)
 
 QString ProjectData::getSceneLayerName(int sceneId, int layerIndex) const
 {
-    const SceneData *scene = mSceneList.getData(sceneId);
+    const SceneData *scene = mCollections->sceneList.getData(sceneId);
     if (layerIndex < 0 || scene)
         return scene ? scene->getLayerName(layerIndex) : getSystemLayerName(layerIndex);
     return QString();
@@ -2727,7 +2731,7 @@ QString ProjectData::getSceneLayerName(int sceneId, int layerIndex) const
 QStringList ProjectData::getSceneLayerNameList(int sceneId) const
 {
     QStringList names;
-    if (const SceneData *scene = mSceneList.getData(sceneId)) {
+    if (const SceneData *scene = mCollections->sceneList.getData(sceneId)) {
         for (const LayerData *layer : scene->layerList)
             names.append(layer->name());
     }
@@ -2736,25 +2740,28 @@ QStringList ProjectData::getSceneLayerNameList(int sceneId) const
 
 int ProjectData::getSceneLayerId(int sceneId, int layerIndex) const
 {
-    const SceneData *scene = mSceneList.getData(sceneId);
+    const SceneData *scene = mCollections->sceneList.getData(sceneId);
     return scene && layerIndex >= 0 && layerIndex < scene->layerList.size() ? scene->layerList[layerIndex]->id : -1;
 }
 
 bool ProjectData::isTilesetFolder(int tilesetId) const
 {
-    const TreeItem<TilesetData> *node = const_cast<TreeItem<TilesetData> &>(mTilesetList.root).find(tilesetId);
+    const TreeItem<TilesetData> *node = const_cast<TreeItem<TilesetData> &>(mCollections->tilesetList.root).find(tilesetId);
     return node && node->folder;
 }
 
 bool ProjectData::isTileSizeRefer() const
 {
-    for (const TilesetData *tileset : mTilesetList.items) {
+    for (const TilesetData *tileset : mCollections->tilesetList.items) {
         if (tileset->isTileSizeRefer())
             return true;
     }
-    for (const SceneData *scene : mSceneList.items) {
+    for (const SceneData *scene : mCollections->sceneList.items) {
         if (scene->isTileUsed())
             return true;
     }
     return false;
 }
+
+// Compiled here, where the record classes its properties name are complete.
+#include "moc_ProjectData.cpp"

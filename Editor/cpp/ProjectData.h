@@ -1,35 +1,6 @@
 #ifndef PROJECTDATA_H
 #define PROJECTDATA_H
 
-#include "DigestTable.h"
-#include "PluginScriptEngine.h"
-#include "ProjectData/AnimOnlyData.h"
-#include "ProjectData/AnimParticleImageListData.h"
-#include "ProjectData/AnimationData.h"
-#include "ProjectData/BgmData.h"
-#include "ProjectData/FontData.h"
-#include "ProjectData/GameInformationData.h"
-#include "ProjectData/InputMappingData.h"
-#include "ProjectData/PlayerCharacterData.h"
-#include "ProjectData/SoundSettingData.h"
-#include "ProjectData/ImageData.h"
-#include "ProjectData/KeptJson.h"
-#include "ProjectData/MovieData.h"
-#include "ProjectData/ObjectData.h"
-#include "ProjectData/PluginData.h"
-#include "ProjectData/SceneData.h"
-#include "ProjectData/ScenePartData.h"
-#include "ProjectData/SeData.h"
-#include "ProjectData/SwitchData.h"
-#include "ProjectData/TextData.h"
-#include "ProjectData/TilesetData.h"
-#include "ProjectData/TransitionFlowData.h"
-#include "ProjectData/TransitionPortalData.h"
-#include "ProjectData/TreeItem.h"
-#include "ProjectData/VariableData.h"
-#include "ProjectData/VoiceData.h"
-#include "tool/SwitchVariableSupport.h"
-
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -40,12 +11,44 @@
 #include <QTimer>
 #include <QVariant>
 
-#include <array>
 #include <functional>
 #include <memory>
 
 class QJSEngine;
 class QQmlEngine;
+class AnimOnlyData;
+class AnimParticleImageListData;
+class AnimationData;
+class BgmData;
+class DigestTable;
+class FontData;
+class GameInformationData;
+class ImageData;
+class InputMappingData;
+class KeptJson;
+class MovieData;
+class ObjectData;
+class PlayerCharacterData;
+class PluginData;
+class PluginScriptEngine;
+class SceneCourseData;
+class SceneData;
+class ScenePartData;
+class SeData;
+class SoundSettingData;
+class SwitchData;
+class TextData;
+class TilesetData;
+class TransitionFlowData;
+class TransitionPortalData;
+class VariableData;
+class VoiceData;
+struct ProjectCollections;
+template<class T> class SwitchVariableSupport;
+template<class T> class TreeDataTemplate;
+
+// The key that selects a kind's collection for a tree command or view (TreeItem.h).
+QVariant treeKeyParams(int dataType, const QVariantMap &params);
 
 // The one open project: its collections, settings and the services the user interface reaches.
 class ProjectData : public QQuickItem
@@ -155,8 +158,8 @@ public:
     enum GameType { GameTypeSideView, GameTypeTopView };
     Q_ENUM(GameType)
 
-    static const int kScreenEffectCount = 3;
-    static const int kDefaultTileSize = 16;
+    static constexpr int kScreenEffectCount = 3;
+    static constexpr int kDefaultTileSize = 16;
     // The project file of every project folder, and what it holds.
     static const char *const kProjectFileName;
     static const char *const kApplicationName;
@@ -253,7 +256,7 @@ public:
     bool removeDigest(const QString &path);
     bool copyDigest(const QString &srcPath, const QString &copyPath);
     bool saveDigest();
-    DigestTable &digestTable() { return mDigestTable; }
+    DigestTable &digestTable();
 
     // Collections by kind; the tree key selects an owner's collection: for variables and
     // switches an object id (0 or below: the project's own), for scene parts [isScene, id].
@@ -300,111 +303,95 @@ public:
 
     // Calls f with a null pointer of the record class of a kind; false for a code that names no kind.
     template<class F> static bool forDataType(int dataType, F &&f);
-    // Calls f with each project-level collection, in the order of the project data.
-    template<class F> void forEachCollection(F f)
-    {
-        f(mSceneList); f(mTilesetList); f(mImageList); f(mFontList); f(mTextList); f(mMovieList);
-        f(mBgmList); f(mSeList); f(mVoiceList); f(mVariableList); f(mSwitchList); f(mAnimOnlyList);
-        f(mObjectList); f(mAnimationList); f(mTransitionPortalList); f(mPluginList);
-    }
 
-    SwitchVariableSupport<SwitchData> &switchSupport() { return mSwitchSupport; }
-    SwitchVariableSupport<VariableData> &variableSupport() { return mVariableSupport; }
-    TransitionFlowData &transitionFlowData() { return mTransitionFlowData; }
-    GameInformationData &gameInformationData() { return mGameInformationData; }
-    SoundSettingData &soundSettingData() { return mSoundSettingData; }
-    InputMappingData &inputMappingData() { return mInputMappingData; }
-    PlayerCharacterData &playerCharacterData() { return mPlayerCharacterData; }
-    PlayerCharacterData *playerCharacterDataObject() { return &mPlayerCharacterData; }
+    SwitchVariableSupport<SwitchData> &switchSupport();
+    SwitchVariableSupport<VariableData> &variableSupport();
+    TransitionFlowData &transitionFlowData();
+    GameInformationData &gameInformationData();
+    SoundSettingData &soundSettingData();
+    InputMappingData &inputMappingData();
+    PlayerCharacterData &playerCharacterData();
+    PlayerCharacterData *playerCharacterDataObject();
 
     // Settings records the editor does not model yet, kept whole as read.
     enum KeptSetting {
         KeptActionProgramSetting, KeptSettingCount
     };
-    KeptJson &keptSetting(KeptSetting setting) { return mKeptSettings[setting]; }
+    KeptJson &keptSetting(KeptSetting setting);
     // Members of the project data that no part of the editor knows, written back unchanged.
-    KeptJson &keptMembers() { return mKeptMembers; }
+    KeptJson &keptMembers();
 
     // Particle images of the animations: file name by particle image id.
-    QMap<int, QString> getAnimParticleImageFilenames() const { return mAnimParticleImageList.filenames(); }
-    AnimParticleImageListData &animParticleImageList() { return mAnimParticleImageList; }
+    QMap<int, QString> getAnimParticleImageFilenames() const;
+    AnimParticleImageListData &animParticleImageList();
     // The built-in image of a negative id, or the project's image of the id; "" for none.
     Q_INVOKABLE QString getAnimParticleImageFilename(int id) const;
-    Q_INVOKABLE QList<int> getAnimParticleImageIdList() const { return mAnimParticleImageList.getIdList(); }
+    Q_INVOKABLE QList<int> getAnimParticleImageIdList() const;
     // Imports an image file as a project particle image: its id, or a message.
-    Q_INVOKABLE QVariant addAnimParticleImage(int animationId, const QString &filename)
-    {
-        return mAnimParticleImageList.addImage(animationId, filename);
-    }
-    Q_INVOKABLE void removeAnimParticleImage(int animationId, int imageId)
-    {
-        mAnimParticleImageList.removeImage(animationId, imageId);
-    }
+    Q_INVOKABLE QVariant addAnimParticleImage(int animationId, const QString &filename);
+    Q_INVOKABLE void removeAnimParticleImage(int animationId, int imageId);
     // A particle animation from a built-in sample, placed by the tree item; its id, or -1.
-    Q_INVOKABLE int addAnimationParticleSample(int treeItemId, const QString &name, const QString &sampleName)
-    {
-        return AnimationData::addParticleSample(treeItemId, name, sampleName);
-    }
+    Q_INVOKABLE int addAnimationParticleSample(int treeItemId, const QString &name, const QString &sampleName);
 
     // Project-level entry points of the resource trees.
-    Q_INVOKABLE QList<int> getSceneIdList() const { return mSceneList.getIdList(); }
-    Q_INVOKABLE QList<int> getTilesetIdList() const { return mTilesetList.getIdList(); }
-    Q_INVOKABLE QList<int> getImageIdList() const { return mImageList.getIdList(); }
-    Q_INVOKABLE QList<int> getFontIdList() const { return mFontList.getIdList(); }
-    Q_INVOKABLE QList<int> getTextIdList() const { return mTextList.getIdList(); }
-    Q_INVOKABLE QList<int> getMovieIdList() const { return mMovieList.getIdList(); }
-    Q_INVOKABLE QList<int> getBgmIdList() const { return mBgmList.getIdList(); }
-    Q_INVOKABLE QList<int> getSeIdList() const { return mSeList.getIdList(); }
-    Q_INVOKABLE QList<int> getVoiceIdList() const { return mVoiceList.getIdList(); }
-    Q_INVOKABLE QList<int> getVariableIdList() const { return mVariableList.getIdList(); }
-    Q_INVOKABLE QList<int> getSwitchIdList() const { return mSwitchList.getIdList(); }
-    Q_INVOKABLE QList<int> getAnimOnlyIdList() const { return mAnimOnlyList.getIdList(); }
-    Q_INVOKABLE QList<int> getObjectIdList() const { return mObjectList.getIdList(); }
-    Q_INVOKABLE QList<int> getAnimationIdList() const { return mAnimationList.getIdList(); }
+    Q_INVOKABLE QList<int> getSceneIdList() const;
+    Q_INVOKABLE QList<int> getTilesetIdList() const;
+    Q_INVOKABLE QList<int> getImageIdList() const;
+    Q_INVOKABLE QList<int> getFontIdList() const;
+    Q_INVOKABLE QList<int> getTextIdList() const;
+    Q_INVOKABLE QList<int> getMovieIdList() const;
+    Q_INVOKABLE QList<int> getBgmIdList() const;
+    Q_INVOKABLE QList<int> getSeIdList() const;
+    Q_INVOKABLE QList<int> getVoiceIdList() const;
+    Q_INVOKABLE QList<int> getVariableIdList() const;
+    Q_INVOKABLE QList<int> getSwitchIdList() const;
+    Q_INVOKABLE QList<int> getAnimOnlyIdList() const;
+    Q_INVOKABLE QList<int> getObjectIdList() const;
+    Q_INVOKABLE QList<int> getAnimationIdList() const;
 
-    Q_INVOKABLE QString getVacantSceneName(const QString &base, int mode) const { return mSceneList.getVacantName(base, mode); }
-    Q_INVOKABLE QString getVacantTilesetName(const QString &base, int mode) const { return mTilesetList.getVacantName(base, mode); }
-    Q_INVOKABLE QString getVacantImageName(const QString &base, int mode) const { return mImageList.getVacantName(base, mode); }
-    Q_INVOKABLE QString getVacantFontName(const QString &base, int mode) const { return mFontList.getVacantName(base, mode); }
-    Q_INVOKABLE QString getVacantTextName(const QString &base, int mode) const { return mTextList.getVacantName(base, mode); }
-    Q_INVOKABLE QString getVacantMovieName(const QString &base, int mode) const { return mMovieList.getVacantName(base, mode); }
-    Q_INVOKABLE QString getVacantBgmName(const QString &base, int mode) const { return mBgmList.getVacantName(base, mode); }
-    Q_INVOKABLE QString getVacantSeName(const QString &base, int mode) const { return mSeList.getVacantName(base, mode); }
-    Q_INVOKABLE QString getVacantVoiceName(const QString &base, int mode) const { return mVoiceList.getVacantName(base, mode); }
-    Q_INVOKABLE QString getVacantAnimOnlyName(const QString &base, int mode) const { return mAnimOnlyList.getVacantName(base, mode); }
-    Q_INVOKABLE QString getVacantObjectName(const QString &base, int mode) const { return mObjectList.getVacantName(base, mode); }
-    Q_INVOKABLE QString getVacantAnimationName(const QString &base, int mode) const { return mAnimationList.getVacantName(base, mode); }
-    Q_INVOKABLE QString getVacantTransitionPortalName(const QString &base, int mode) const { return mTransitionPortalList.getVacantName(base, mode); }
-    Q_INVOKABLE QString getVacantPluginName(const QString &base, int mode) const { return mPluginList.getVacantName(base, mode); }
+    Q_INVOKABLE QString getVacantSceneName(const QString &base, int mode) const;
+    Q_INVOKABLE QString getVacantTilesetName(const QString &base, int mode) const;
+    Q_INVOKABLE QString getVacantImageName(const QString &base, int mode) const;
+    Q_INVOKABLE QString getVacantFontName(const QString &base, int mode) const;
+    Q_INVOKABLE QString getVacantTextName(const QString &base, int mode) const;
+    Q_INVOKABLE QString getVacantMovieName(const QString &base, int mode) const;
+    Q_INVOKABLE QString getVacantBgmName(const QString &base, int mode) const;
+    Q_INVOKABLE QString getVacantSeName(const QString &base, int mode) const;
+    Q_INVOKABLE QString getVacantVoiceName(const QString &base, int mode) const;
+    Q_INVOKABLE QString getVacantAnimOnlyName(const QString &base, int mode) const;
+    Q_INVOKABLE QString getVacantObjectName(const QString &base, int mode) const;
+    Q_INVOKABLE QString getVacantAnimationName(const QString &base, int mode) const;
+    Q_INVOKABLE QString getVacantTransitionPortalName(const QString &base, int mode) const;
+    Q_INVOKABLE QString getVacantPluginName(const QString &base, int mode) const;
 
-    Q_INVOKABLE QString getValidSceneName(const QString &name) const { return mSceneList.getValidName(name); }
-    Q_INVOKABLE QString getValidTilesetName(const QString &name) const { return mTilesetList.getValidName(name); }
-    Q_INVOKABLE QString getValidImageName(const QString &name) const { return mImageList.getValidName(name); }
-    Q_INVOKABLE QString getValidFontName(const QString &name) const { return mFontList.getValidName(name); }
-    Q_INVOKABLE QString getValidTextName(const QString &name) const { return mTextList.getValidName(name); }
-    Q_INVOKABLE QString getValidMovieName(const QString &name) const { return mMovieList.getValidName(name); }
-    Q_INVOKABLE QString getValidBgmName(const QString &name) const { return mBgmList.getValidName(name); }
-    Q_INVOKABLE QString getValidSeName(const QString &name) const { return mSeList.getValidName(name); }
-    Q_INVOKABLE QString getValidVoiceName(const QString &name) const { return mVoiceList.getValidName(name); }
-    Q_INVOKABLE QString getValidAnimOnlyName(const QString &name) const { return mAnimOnlyList.getValidName(name); }
-    Q_INVOKABLE QString getValidObjectName(const QString &name) const { return mObjectList.getValidName(name); }
-    Q_INVOKABLE QString getValidAnimationName(const QString &name) const { return mAnimationList.getValidName(name); }
-    Q_INVOKABLE QString getValidTransitionPortalName(const QString &name) const { return mTransitionPortalList.getValidName(name); }
+    Q_INVOKABLE QString getValidSceneName(const QString &name) const;
+    Q_INVOKABLE QString getValidTilesetName(const QString &name) const;
+    Q_INVOKABLE QString getValidImageName(const QString &name) const;
+    Q_INVOKABLE QString getValidFontName(const QString &name) const;
+    Q_INVOKABLE QString getValidTextName(const QString &name) const;
+    Q_INVOKABLE QString getValidMovieName(const QString &name) const;
+    Q_INVOKABLE QString getValidBgmName(const QString &name) const;
+    Q_INVOKABLE QString getValidSeName(const QString &name) const;
+    Q_INVOKABLE QString getValidVoiceName(const QString &name) const;
+    Q_INVOKABLE QString getValidAnimOnlyName(const QString &name) const;
+    Q_INVOKABLE QString getValidObjectName(const QString &name) const;
+    Q_INVOKABLE QString getValidAnimationName(const QString &name) const;
+    Q_INVOKABLE QString getValidTransitionPortalName(const QString &name) const;
     // The valid name among the parts of a scene (isScene) or of an object's physics layout; empty
     // when the owner does not exist.
     Q_INVOKABLE QString getValidScenePartName(bool isScene, int ownerId, const QString &name);
-    Q_INVOKABLE QString getValidPluginName(const QString &name) const { return mPluginList.getValidName(name); }
+    Q_INVOKABLE QString getValidPluginName(const QString &name) const;
 
-    Q_INVOKABLE QString getTilesetTreeJson() const { return mTilesetList.toCompactJson(); }
-    Q_INVOKABLE QString getFontTreeJson() const { return mFontList.toCompactJson(); }
-    Q_INVOKABLE QString getTextTreeJson() const { return mTextList.toCompactJson(); }
-    Q_INVOKABLE QString getMovieTreeJson() const { return mMovieList.toCompactJson(); }
-    Q_INVOKABLE QString getBgmTreeJson() const { return mBgmList.toCompactJson(); }
-    Q_INVOKABLE QString getSeTreeJson() const { return mSeList.toCompactJson(); }
-    Q_INVOKABLE QString getVoiceTreeJson() const { return mVoiceList.toCompactJson(); }
-    Q_INVOKABLE QString getAnimOnlyTreeJson() const { return mAnimOnlyList.toCompactJson(); }
-    Q_INVOKABLE QString getObjectTreeJson() const { return mObjectList.toCompactJson(); }
-    Q_INVOKABLE QString getPortalTreeJson() const { return mTransitionPortalList.toCompactJson(); }
+    Q_INVOKABLE QString getTilesetTreeJson() const;
+    Q_INVOKABLE QString getFontTreeJson() const;
+    Q_INVOKABLE QString getTextTreeJson() const;
+    Q_INVOKABLE QString getMovieTreeJson() const;
+    Q_INVOKABLE QString getBgmTreeJson() const;
+    Q_INVOKABLE QString getSeTreeJson() const;
+    Q_INVOKABLE QString getVoiceTreeJson() const;
+    Q_INVOKABLE QString getAnimOnlyTreeJson() const;
+    Q_INVOKABLE QString getObjectTreeJson() const;
+    Q_INVOKABLE QString getPortalTreeJson() const;
     // The image tree in full form, optionally headed by a "Default" entry of id -1.
     Q_INVOKABLE QString getImageTreeJson(bool includeDefault) const;
 
@@ -544,18 +531,18 @@ public:
 
     // Values of records by id and property name. "folder" answers from the tree (true for an
     // id without a node); an absent id reads a default record's values.
-    Q_INVOKABLE QVariant getImageDataValue(int id, const QString &propertyName) const { return mImageList.getFolderOrDataValue(id, propertyName); }
-    Q_INVOKABLE QVariant getFontDataValue(int id, const QString &propertyName) const { return mFontList.getFolderOrDataValue(id, propertyName); }
-    Q_INVOKABLE QVariant getTextDataValue(int id, const QString &propertyName) const { return mTextList.getFolderOrDataValue(id, propertyName); }
+    Q_INVOKABLE QVariant getImageDataValue(int id, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getFontDataValue(int id, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getTextDataValue(int id, const QString &propertyName) const;
     Q_INVOKABLE QVariant getTextDataValue2(int id, const QString &propertyName, const QString &subName) const;
-    Q_INVOKABLE QVariant getMovieDataValue(int id, const QString &propertyName) const { return mMovieList.getFolderOrDataValue(id, propertyName); }
-    Q_INVOKABLE QVariant getBgmDataValue(int id, const QString &propertyName) const { return mBgmList.getFolderOrDataValue(id, propertyName); }
-    Q_INVOKABLE QVariant getSeDataValue(int id, const QString &propertyName) const { return mSeList.getFolderOrDataValue(id, propertyName); }
-    Q_INVOKABLE QVariant getVoiceDataValue(int id, const QString &propertyName) const { return mVoiceList.getFolderOrDataValue(id, propertyName); }
-    Q_INVOKABLE QVariant getAnimOnlyDataValue(int id, const QString &propertyName) const { return mAnimOnlyList.getFolderOrDataValue(id, propertyName); }
-    Q_INVOKABLE QVariant getAnimationDataValue(int id, const QString &propertyName) const { return mAnimationList.getFolderOrDataValue(id, propertyName); }
-    Q_INVOKABLE QVariant getSceneDataValue(int id, const QString &propertyName) const { return mSceneList.getFolderOrDataValue(id, propertyName); }
-    Q_INVOKABLE QVariant getTilesetDataValue(int id, const QString &propertyName) const { return mTilesetList.getFolderOrDataValue(id, propertyName); }
+    Q_INVOKABLE QVariant getMovieDataValue(int id, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getBgmDataValue(int id, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getSeDataValue(int id, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getVoiceDataValue(int id, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getAnimOnlyDataValue(int id, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getAnimationDataValue(int id, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getSceneDataValue(int id, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getTilesetDataValue(int id, const QString &propertyName) const;
     // Tileset and scene edits; an id that names no record logs "tilesetData not found" or
     // "SceneData not found" and changes nothing. Selections are lists of [x0, y0, x1, y1].
     Q_INVOKABLE void setTilesetDataValue(int id, const QString &propertyName, const QVariant &value);
@@ -571,7 +558,7 @@ public:
     // The scene part views' read and write path: the part's own fields, else its kind's.
     // "initialCamera" tells whether the part is the scene's only camera.
     // The material templates that physics bodies take their values from.
-    Q_INVOKABLE QVariantList getPhysicsMaterialList() const { return PhysicsData::getMaterialList(); }
+    Q_INVOKABLE QVariantList getPhysicsMaterialList() const;
     Q_INVOKABLE QVariant getScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name);
     Q_INVOKABLE void setScenePartDataValue(bool isScene, int id, int scenePartId, const QString &name,
                                            const QVariant &value);
@@ -593,7 +580,7 @@ public:
     Q_INVOKABLE void removeSceneLayer(int sceneId, int layerId);
     // Whether any tileset or scene depends on the tile size.
     Q_INVOKABLE bool isTileSizeRefer() const;
-    Q_INVOKABLE QVariant getPluginDataValue(int pluginId, const QString &propertyName) const { return mPluginList.getFolderOrDataValue(pluginId, propertyName); }
+    Q_INVOKABLE QVariant getPluginDataValue(int pluginId, const QString &propertyName) const;
     Q_INVOKABLE QVariant getTransitionPortalValue(int portalId, const QString &propertyName) const;
     Q_INVOKABLE void setTransitionPortalValue(int portalId, const QString &name, const QVariant &value);
     Q_INVOKABLE QVariant getTransitionPortalAreaValue(int portalId, int index, const QString &name) const;
@@ -602,13 +589,13 @@ public:
     Q_INVOKABLE void setTransitionPortalMoveValue(int portalId, int index, const QString &name, const QVariant &value);
 
     // The screen flow. Edits outside the page's transaction are one undo step each.
-    Q_INVOKABLE QVariant getTransitionFlowScreenValue(int screenId, const QString &name) const { return mTransitionFlowData.getScreenValue(screenId, name); }
+    Q_INVOKABLE QVariant getTransitionFlowScreenValue(int screenId, const QString &name) const;
     Q_INVOKABLE void setTransitionFlowScreenValue(int screenId, const QString &name, const QVariant &value);
-    Q_INVOKABLE QVariant getTransitionFlowLinkValue(int linkId, const QString &name) const { return mTransitionFlowData.getLinkValue(linkId, name); }
+    Q_INVOKABLE QVariant getTransitionFlowLinkValue(int linkId, const QString &name) const;
     Q_INVOKABLE void setTransitionFlowLinkValue(int linkId, const QString &name, const QVariant &value);
-    Q_INVOKABLE QVariant getTransitionFlowGroupValue(int groupId, const QString &name) const { return mTransitionFlowData.getGroupValue(groupId, name); }
+    Q_INVOKABLE QVariant getTransitionFlowGroupValue(int groupId, const QString &name) const;
     Q_INVOKABLE void setTransitionFlowGroupValue(int groupId, const QString &name, const QVariant &value);
-    Q_INVOKABLE QStringList getTransitionMoveEffectNameList(bool withConnect) const { return TransitionFlowData::getMoveEffectNameList(withConnect); }
+    Q_INVOKABLE QStringList getTransitionMoveEffectNameList(bool withConnect) const;
     Q_INVOKABLE int appendNewTransitionFlowScreen(bool scene, int sceneMenuId, int x, int y);
     Q_INVOKABLE int appendNewTransitionFlowGroup(int x, int y);
     Q_INVOKABLE void removeTransitionFlowScreen(int screenId);
@@ -617,9 +604,9 @@ public:
     Q_INVOKABLE void setTransitionFlowGroupCollapsed(int groupId, bool collapsed);
     Q_INVOKABLE void setTransitionFlowGroupScreenIdList(int groupId, const QVariantList &screenIds);
     Q_INVOKABLE int makeAndGetTransitionFlowScreenIdBySceneId(int sceneId);
-    Q_INVOKABLE bool isPlacedOnTransitionFlow(bool scene, int sceneMenuId) const { return mTransitionFlowData.isPlaced(scene, sceneMenuId); }
-    Q_INVOKABLE int getTransitionScreenIdByScreenMenuId(bool scene, int sceneMenuId) const { return mTransitionFlowData.getScreenIdBySceneMenuId(scene, sceneMenuId); }
-    Q_INVOKABLE QList<int> getTransitionScreenIdList() const { return mTransitionFlowData.getScreenIdList(); }
+    Q_INVOKABLE bool isPlacedOnTransitionFlow(bool scene, int sceneMenuId) const;
+    Q_INVOKABLE int getTransitionScreenIdByScreenMenuId(bool scene, int sceneMenuId) const;
+    Q_INVOKABLE QList<int> getTransitionScreenIdList() const;
     Q_INVOKABLE void copyTransitionFlowLink(int linkId);
     // The copied link between the two screens: the new link id, or -1.
     Q_INVOKABLE int pasteTransitionFlowLink(int screenId1, int screenId2);
@@ -1015,41 +1002,14 @@ private:
     QTimer mTimer;
     int mPlayerObjectId = -1;
     int mPlayerInstanceId = -1;
-    DigestTable mDigestTable;
     QMutex mDigestFileMutex;
-    AnimParticleImageListData mAnimParticleImageList;
     FileWriter mFileWriter;
     mutable QMutex mMissingFilesMutex;
     QStringList mMissingResourceFiles;
     std::unique_ptr<PluginScriptEngine> mScriptEngine;
 
-    // One collection per project-level kind, in kind order.
-    TreeDataTemplate<SceneData> mSceneList;
-    TreeDataTemplate<TilesetData> mTilesetList;
-    TreeDataTemplate<ImageData> mImageList;
-    TreeDataTemplate<FontData> mFontList;
-    TreeDataTemplate<TextData> mTextList;
-    TreeDataTemplate<MovieData> mMovieList;
-    TreeDataTemplate<BgmData> mBgmList;
-    TreeDataTemplate<SeData> mSeList;
-    TreeDataTemplate<VoiceData> mVoiceList;
-    TreeDataTemplate<VariableData> mVariableList;
-    TreeDataTemplate<SwitchData> mSwitchList;
-    TreeDataTemplate<AnimOnlyData> mAnimOnlyList;
-    TreeDataTemplate<ObjectData> mObjectList;
-    TreeDataTemplate<AnimationData> mAnimationList;
-    TreeDataTemplate<TransitionPortalData> mTransitionPortalList;
-    TreeDataTemplate<PluginData> mPluginList;
-
-    SwitchVariableSupport<SwitchData> mSwitchSupport;
-    SwitchVariableSupport<VariableData> mVariableSupport;
-    TransitionFlowData mTransitionFlowData;
-    GameInformationData mGameInformationData;
-    SoundSettingData mSoundSettingData;
-    InputMappingData mInputMappingData;
-    PlayerCharacterData mPlayerCharacterData;
-    std::array<KeptJson, KeptSettingCount> mKeptSettings;
-    KeptJson mKeptMembers;
+    // The collections and records, owned by value out of this header.
+    std::unique_ptr<ProjectCollections> mCollections;
 
     QString mGameIcon;
     QString mGameIconSrcFilename;

@@ -1,4 +1,5 @@
 #include "ProjectData.h"
+#include "ProjectData/ObjectData.h"
 
 #include "ProjectData/ActionGraphEdit.h"
 #include "quick/Gui.h"
@@ -60,19 +61,19 @@ bool setLinkListValue(ObjActionLink &link, int objectId, const QString &property
 
 int ProjectData::appendNewObjAction(int objectId, int x, int y, int groupId)
 {
-    ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::appendNewObjAction");
+    ObjectData *object = objectOrWarn(collection<ObjectData>(), objectId, "ProjectData::appendNewObjAction");
     return object ? ActionGraphEdit(*object).appendNewAction(x, y, groupId) : -1;
 }
 
 int ProjectData::appendNewObjGroup(int objectId, int x, int y)
 {
-    ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::appendNewObjGroup");
+    ObjectData *object = objectOrWarn(collection<ObjectData>(), objectId, "ProjectData::appendNewObjGroup");
     return object ? ActionGraphEdit(*object).appendNewGroup(x, y) : -1;
 }
 
 int ProjectData::appendNewObjLink(int objectId, int actionId1, int actionId2)
 {
-    ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::appendNewObjLink");
+    ObjectData *object = objectOrWarn(collection<ObjectData>(), objectId, "ProjectData::appendNewObjLink");
     if (!object)
         return -1;
     return ActionGraphEdit(*object).appendNewLink({ Gui::TypeAction, actionId1, -1 }, { Gui::TypeAction, actionId2, -1 });
@@ -96,7 +97,7 @@ void ProjectData::setObjLinkLastColor(int a, int r, int g, int b)
 void ProjectData::setObjectActionLinkValue(int objectId, int linkId, const QString &propertyName,
                                            const QVariant &value)
 {
-    ObjectData *object = objectId >= 0 ? mObjectList.getData(objectId) : nullptr;
+    ObjectData *object = objectId >= 0 ? collection<ObjectData>().getData(objectId) : nullptr;
     ObjActionLink *link = object && linkId >= 0 ? object->getActionLink(linkId) : nullptr;
     if (!link)
         return;
@@ -118,7 +119,7 @@ void ProjectData::setObjectActionLinkValue(int objectId, int linkId, const QStri
 
 void ProjectData::setObjectActionValue(int objectId, int actionId, const QString &propertyName, const QVariant &value)
 {
-    ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::setObjectActionValue");
+    ObjectData *object = objectOrWarn(collection<ObjectData>(), objectId, "ProjectData::setObjectActionValue");
     const ObjAction *action = object && actionId >= 0 ? object->getAction(actionId) : nullptr;
     if (!action)
         return;
@@ -135,7 +136,7 @@ void ProjectData::setObjectActionValue(int objectId, int actionId, const QString
 
 void ProjectData::setObjectActionGroupCollapsed(int objectId, int groupId, bool collapsed)
 {
-    ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::setObjectActionGroupCollapsed");
+    ObjectData *object = objectOrWarn(collection<ObjectData>(), objectId, "ProjectData::setObjectActionGroupCollapsed");
     if (!object)
         return;
     ActionGroupUpkeep(*object).setGroupCollapsed(groupId, collapsed);
@@ -149,7 +150,7 @@ void ProjectData::setObjectActionGroupCollapsed(int objectId, int groupId, bool 
 void ProjectData::setObjectActionGroupValue(int objectId, int groupId, const QString &propertyName,
                                             const QVariant &value)
 {
-    ObjectData *object = objectId >= 0 ? mObjectList.getData(objectId) : nullptr;
+    ObjectData *object = objectId >= 0 ? collection<ObjectData>().getData(objectId) : nullptr;
     const ObjActionGroup *group = object && groupId >= 0 ? object->getActionGroup(groupId) : nullptr;
     if (!group)
         return;
@@ -173,7 +174,7 @@ void ProjectData::setObjectCommonActionValue2(int objectId, int id, int index, c
                                               const QVariant &value)
 {
     const char *function = "ProjectData::setObjectCommonActionValue2";
-    ObjectData *object = objectId >= 0 ? mObjectList.getData(objectId) : nullptr;
+    ObjectData *object = objectId >= 0 ? collection<ObjectData>().getData(objectId) : nullptr;
     if (!object) {
         qWarning() << kSource << function << "object not found" << objectId << propertyName;
         return;
@@ -206,7 +207,7 @@ void ProjectData::setObjectCommonActionValue2(int objectId, int id, int index, c
 
 void ProjectData::moveObjActionToGroup(int objectId, int actionId, int groupId)
 {
-    ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::moveObjActionToGroup");
+    ObjectData *object = objectOrWarn(collection<ObjectData>(), objectId, "ProjectData::moveObjActionToGroup");
     if (!object || !object->getAction(actionId))
         return;
     ActionGraphEdit edit(*object);
@@ -229,7 +230,7 @@ void ProjectData::moveObjActionToGroup(int objectId, int actionId, int groupId)
 
 void ProjectData::removeObjAction(int objectId, int actionId, int shortcutIndex)
 {
-    ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::removeObjAction");
+    ObjectData *object = objectOrWarn(collection<ObjectData>(), objectId, "ProjectData::removeObjAction");
     if (!object)
         return;
     if (shortcutIndex >= 0)
@@ -240,19 +241,19 @@ void ProjectData::removeObjAction(int objectId, int actionId, int shortcutIndex)
 
 void ProjectData::removeObjGroup(int objectId, int groupId)
 {
-    if (ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::removeObjGroup"))
+    if (ObjectData *object = objectOrWarn(collection<ObjectData>(), objectId, "ProjectData::removeObjGroup"))
         ActionGraphEdit(*object).removeGroup(groupId);
 }
 
 void ProjectData::removeObjLink(int objectId, int linkId)
 {
-    if (ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::removeObjLink"))
+    if (ObjectData *object = objectOrWarn(collection<ObjectData>(), objectId, "ProjectData::removeObjLink"))
         ActionGraphEdit(*object).removeLink(linkId);
 }
 
 void ProjectData::reverseObjLink(int objectId, int linkId)
 {
-    if (ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::reverseObjLink"))
+    if (ObjectData *object = objectOrWarn(collection<ObjectData>(), objectId, "ProjectData::reverseObjLink"))
         ActionGraphEdit(*object).reverseLink(linkId);
 }
 
@@ -272,14 +273,14 @@ QString ProjectData::getObjectActionLinkConditionLabel(int type)
 
 void ProjectData::setObjectDataValue(int objectId, const QString &propertyName, const QVariant &value)
 {
-    if (ObjectData *object = objectId >= 0 ? mObjectList.getData(objectId) : nullptr)
+    if (ObjectData *object = objectId >= 0 ? collection<ObjectData>().getData(objectId) : nullptr)
         object->setValue(propertyName, value);
 }
 
 void ProjectData::setObjectActionLinkItemArrayItemValue(int objectId, int linkId, const QString &listName, int index,
                                                         const QString &propertyName, const QVariant &value)
 {
-    ObjectData *object = objectOrWarn(mObjectList, objectId, "ProjectData::setObjectActionLinkItemArrayItemValue");
+    ObjectData *object = objectOrWarn(collection<ObjectData>(), objectId, "ProjectData::setObjectActionLinkItemArrayItemValue");
     if (ObjActionLink *link = object ? object->getActionLink(linkId) : nullptr)
         link->setItemArrayItemValue(objectId, -1, listName, index, propertyName, value);
 }

@@ -1,4 +1,6 @@
 #include "ProjectData.h"
+#include "ProjectData/AnimationData.h"
+#include "ProjectData/TreeItem.h"
 
 #include "ProjectData/RecordEdit.h"
 #include "ProjectData/RecordLists.h"
@@ -167,7 +169,7 @@ bool pairedLists(const QJsonObject &payload, const char *recordsKey, const char 
 void ProjectData::copyAnimationMotionList(int animationId, const QList<int> &idList)
 {
     const char *function = "ProjectData::copyAnimationMotionList";
-    AnimationData *animation = findMotionAnimation(mAnimationList, animationId, function);
+    AnimationData *animation = findMotionAnimation(collection<AnimationData>(), animationId, function);
     if (!animation)
         return;
     QStringList resources;
@@ -189,7 +191,7 @@ void ProjectData::copyAnimationMotionList(int animationId, const QList<int> &idL
 void ProjectData::copyAnimationDirectionList(int animationId, int motionId, const QList<int> &idList)
 {
     const char *function = "ProjectData::copyAnimationDirectionList";
-    AnimationData *animation = findMotionAnimation(mAnimationList, animationId, function);
+    AnimationData *animation = findMotionAnimation(collection<AnimationData>(), animationId, function);
     if (!animation)
         return;
     AnimMotion *motion = findMotion(animation, motionId, function);
@@ -211,7 +213,7 @@ void ProjectData::copyAnimationDirectionList(int animationId, int motionId, cons
 void ProjectData::copyAnimationFrameList(int animationId, int motionId, int directionId, const QList<int> &idList)
 {
     const char *function = "ProjectData::copyAnimationFrameList";
-    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    AnimationData *animation = findAnimation(collection<AnimationData>(), animationId, function);
     if (!animation)
         return;
     const AnimResourceInfo *info = nullptr;
@@ -246,7 +248,7 @@ void ProjectData::copyAnimationFrameList(int animationId, int motionId, int dire
 void ProjectData::copyParticleLayer(int animationId, int layerId)
 {
     const char *function = "ProjectData::copyParticleLayer";
-    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    AnimationData *animation = findAnimation(collection<AnimationData>(), animationId, function);
     if (!animation)
         return;
     const AnimParticle *layer = animation->getParticle(layerId);
@@ -260,7 +262,7 @@ void ProjectData::copyParticleLayer(int animationId, int layerId)
 void ProjectData::copyTimelineTrackList(int animationId, int motionId, int directionId, const QList<int> &idList)
 {
     const char *function = "ProjectData::copyTimelineTrackList";
-    AnimationData *animation = findMotionAnimation(mAnimationList, animationId, function);
+    AnimationData *animation = findMotionAnimation(collection<AnimationData>(), animationId, function);
     if (!animation)
         return;
     AnimMotion *motion = findMotion(animation, motionId, function);
@@ -281,7 +283,7 @@ void ProjectData::copyTimelineKeyframeList(int animationId, int motionId, int di
                                            const QString &multiSelectionJson)
 {
     const char *function = "ProjectData::copyTimelineKeyframeList";
-    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    AnimationData *animation = findAnimation(collection<AnimationData>(), animationId, function);
     if (!animation)
         return;
     AnimDirection *direction = nullptr;
@@ -352,7 +354,7 @@ QList<int> ProjectData::pasteAnimationMotionList(int animationId, int targetId)
     QJsonArray resourceArray;
     if (!pairedLists(payload, "motionList", "resourceInfoListList", function, &motionArray, &resourceArray))
         return {};
-    AnimationData *animation = findMotionAnimation(mAnimationList, animationId, function);
+    AnimationData *animation = findMotionAnimation(collection<AnimationData>(), animationId, function);
     if (!animation)
         return {};
     QList<AnimMotion> motions;
@@ -380,7 +382,7 @@ QList<int> ProjectData::pasteAnimationDirectionList(int animationId, int motionI
     QJsonArray resourceArray;
     if (!pairedLists(payload, "directionList", "resourceInfoList", function, &directionArray, &resourceArray))
         return {};
-    AnimationData *animation = findMotionAnimation(mAnimationList, animationId, function);
+    AnimationData *animation = findMotionAnimation(collection<AnimationData>(), animationId, function);
     if (!animation)
         return {};
     if (!findMotion(animation, motionId, function))
@@ -410,7 +412,7 @@ QList<int> ProjectData::pasteAnimationFrameList(int animationId, int motionId, i
     if (!readResource(payload.value("resourceInfo"), &resource, function)
         || !readRecords(payload.value("frameList").toArray(), &frames, function))
         return {};
-    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    AnimationData *animation = findAnimation(collection<AnimationData>(), animationId, function);
     if (!animation)
         return {};
     if (animation->type == AnimationData::Motion) {
@@ -440,7 +442,7 @@ int ProjectData::pasteParticleLayer(int animationId, int targetId)
 {
     Q_UNUSED(targetId)
     const char *function = "ProjectData::pasteParticleLayer";
-    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    AnimationData *animation = findAnimation(collection<AnimationData>(), animationId, function);
     if (!animation)
         return -1;
     const QJsonDocument document = clipboardJson(*this, "ParticleLayer/Item", function);
@@ -462,7 +464,7 @@ QList<int> ProjectData::pasteTimelineTrackList(int animationId, int motionId, in
     const QJsonDocument document = clipboardJson(*this, "Timeline/TrackList", function);
     if (!document.isArray())
         return {};
-    AnimationData *animation = findMotionAnimation(mAnimationList, animationId, function);
+    AnimationData *animation = findMotionAnimation(collection<AnimationData>(), animationId, function);
     if (!animation)
         return {};
     AnimMotion *motion = findMotion(animation, motionId, function);
@@ -484,7 +486,7 @@ QList<int> ProjectData::pasteTimelineKeyframeList(int animationId, int motionId,
                                                   const QString &multiSelectionJson)
 {
     const char *function = "ProjectData::pasteTimelineKeyframeList";
-    AnimationData *animation = findAnimation(mAnimationList, animationId, function);
+    AnimationData *animation = findAnimation(collection<AnimationData>(), animationId, function);
     if (!animation)
         return {};
     const bool frameRow = timelineId == AnimationData::kFrameTimelineId;

@@ -1,4 +1,6 @@
 #include "ProjectData.h"
+#include "ProjectData/AnimationData.h"
+#include "ProjectData/TreeItem.h"
 
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/RecordEdit.h"
@@ -152,13 +154,13 @@ bool keyframeIndex(const AnimationPath &path, int cell, const char *function, in
 
 QVariant ProjectData::getAnimationMotionDataValue(int animationId, int motionId, const QString &propertyName)
 {
-    const AnimationPath path = pathOf(mAnimationList, animationId, motionId, -1);
+    const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, -1);
     return path.motion ? path.motion->getValue(propertyName) : AnimMotion().getValue(propertyName);
 }
 
 QVariant ProjectData::getAnimMotionValue(int animId, int motionId, const QString &propertyName)
 {
-    const AnimationPath path = pathOf(mAnimationList, animId, motionId, -1);
+    const AnimationPath path = pathOf(collection<AnimationData>(), animId, motionId, -1);
     if (path.motion)
         return path.motion->getValue(propertyName);
     if (!path.animation)
@@ -171,7 +173,7 @@ QVariant ProjectData::getAnimMotionValue(int animId, int motionId, const QString
 QVariant ProjectData::getAnimationDirectionDataValue(int animationId, int motionId, int directionId,
                                                      const QString &propertyName)
 {
-    const AnimationPath path = pathOf(mAnimationList, animationId, motionId, directionId);
+    const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, directionId);
     if (!path.direction && propertyName == "name" && directionId == -2)
         return QCoreApplication::translate("ProjectData", "According to move direction");
     if (propertyName == "exists")
@@ -186,7 +188,7 @@ QVariant ProjectData::getAnimationDirectionDataValue(int animationId, int motion
 QVariant ProjectData::getAnimationFrameDataValue(int animationId, int motionId, int directionId, int frameId,
                                                  const QString &propertyName)
 {
-    const AnimationPath path = pathOf(mAnimationList, animationId, motionId, directionId);
+    const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, directionId);
     if (propertyName == "isFirstFrame") {
         const QList<AnimFrame> *frames = framesOf(path, false);
         if (!frames && path.animation) {
@@ -205,13 +207,13 @@ QVariant ProjectData::getAnimationFrameDataValue(int animationId, int motionId, 
 
 int ProjectData::getAnimationResourceInfoCount(int id)
 {
-    const AnimationData *animation = mAnimationList.getData(id);
+    const AnimationData *animation = collection<AnimationData>().getData(id);
     return animation ? animation->resourceInfoList.size() : 0;
 }
 
 QVariant ProjectData::getAnimationResourceInfoDataValue(int id, int index, const QString &propertyName)
 {
-    const AnimationData *animation = mAnimationList.getData(id);
+    const AnimationData *animation = collection<AnimationData>().getData(id);
     if (!animation || index < 0 || index >= animation->resourceInfoList.size())
         return AnimResourceInfo().getValue(propertyName);
     return animation->resourceInfoList[index].getValue(propertyName);
@@ -219,7 +221,7 @@ QVariant ProjectData::getAnimationResourceInfoDataValue(int id, int index, const
 
 QVariant ProjectData::getAnimParticleValue(int animationId, const QString &propertyName)
 {
-    const AnimationData *animation = mAnimationList.getData(animationId);
+    const AnimationData *animation = collection<AnimationData>().getData(animationId);
     if (propertyName == "layerCount")
         return animation ? animation->particleList.size() : 0;
     if (propertyName == "layerIdList")
@@ -232,7 +234,7 @@ QVariant ProjectData::getAnimParticleValue(int animationId, const QString &prope
 
 QVariant ProjectData::getAnimParticleLayerValue(int animationId, int layerId, const QString &propertyName)
 {
-    AnimationData *animation = mAnimationList.getData(animationId);
+    AnimationData *animation = collection<AnimationData>().getData(animationId);
     const AnimParticle *layer = animation ? animation->getParticle(layerId) : nullptr;
     return (layer ? *layer : AnimParticle()).getValue(propertyName);
 }
@@ -241,7 +243,7 @@ QVariant ProjectData::getAnimationMotionDataValueMulti(int animationId, const QL
                                                        const QString &propertyName)
 {
     QVariantList values;
-    AnimationData *animation = mAnimationList.getData(animationId);
+    AnimationData *animation = collection<AnimationData>().getData(animationId);
     for (int id : motionIdList) {
         if (const AnimMotion *motion = animation ? animation->getMotion(id) : nullptr)
             values.append(motion->getValue(propertyName));
@@ -256,7 +258,7 @@ QVariant ProjectData::getAnimationDirectionDataValueMulti(int animationId, int m
                                                           const QString &propertyName)
 {
     QVariantList values;
-    const AnimationPath path = pathOf(mAnimationList, animationId, motionId, -1);
+    const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, -1);
     for (int id : directionIdList) {
         if (const AnimDirection *direction = path.motion ? path.motion->getDirection(id) : nullptr)
             values.append(direction->getValue(propertyName));
@@ -270,7 +272,7 @@ QVariant ProjectData::getAnimationFrameDataValueMulti(int animationId, int motio
                                                       const QList<int> &frameIdList, const QString &propertyName)
 {
     QVariantList values;
-    QList<AnimFrame> *frames = framesOf(pathOf(mAnimationList, animationId, motionId, directionId), false);
+    QList<AnimFrame> *frames = framesOf(pathOf(collection<AnimationData>(), animationId, motionId, directionId), false);
     for (int id : frameIdList) {
         if (const AnimFrame *frame = frames ? findById(*frames, id) : nullptr)
             values.append(frame->getValue(propertyName));
@@ -285,8 +287,8 @@ QVariant ProjectData::getAnimationFrameDataValueMulti(int animationId, int motio
 QList<int> ProjectData::getAnimationIdList(int type) const
 {
     QList<int> ids;
-    for (int id : mAnimationList.getIdList()) {
-        const AnimationData *animation = mAnimationList.getData(id);
+    for (int id : collection<AnimationData>().getIdList()) {
+        const AnimationData *animation = collection<AnimationData>().getData(id);
         if (animation && (type < 0 || animation->type == type))
             ids.append(id);
     }
@@ -295,31 +297,31 @@ QList<int> ProjectData::getAnimationIdList(int type) const
 
 QVariant ProjectData::getAnimationMotionIdList(int animationId)
 {
-    const AnimationData *animation = mAnimationList.getData(animationId);
+    const AnimationData *animation = collection<AnimationData>().getData(animationId);
     return animation ? idsOf(animation->motionList) : QVariantList();
 }
 
 QVariant ProjectData::getAnimationMotionNameList(int animationId)
 {
-    const AnimationData *animation = mAnimationList.getData(animationId);
+    const AnimationData *animation = collection<AnimationData>().getData(animationId);
     return animation ? namesOf(animation->motionList) : QVariantList();
 }
 
 QVariant ProjectData::getAnimationDirectionIdList(int animationId, int motionId)
 {
-    const AnimationPath path = pathOf(mAnimationList, animationId, motionId, -1);
+    const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, -1);
     return path.motion ? idsOf(path.motion->directionList) : QVariantList();
 }
 
 QVariant ProjectData::getAnimationDirectionNameList(int animationId, int motionId)
 {
-    const AnimationPath path = pathOf(mAnimationList, animationId, motionId, -1);
+    const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, -1);
     return path.motion ? namesOf(path.motion->directionList) : QVariantList();
 }
 
 QVariant ProjectData::getAnimationDirectionConnectionIdList(int animationId, int motionId, int directionId)
 {
-    const AnimationPath path = pathOf(mAnimationList, animationId, motionId, directionId);
+    const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, directionId);
     if (!path.direction) {
         qWarning() << kSource << "ProjectData::getAnimationDirectionConnectionIdList" << "direction not found"
                    << animationId << motionId << directionId;
@@ -335,7 +337,7 @@ QVariant ProjectData::getAnimationDirectionConnectionIdList(int animationId, int
 
 QVariant ProjectData::getAnimationDirectionResourceInfo(int animationId, int motionId, int directionId)
 {
-    const AnimationPath path = pathOf(mAnimationList, animationId, motionId, directionId);
+    const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, directionId);
     if (!path.direction)
         return QVariantList();
     AnimationData::ResourceTuple tuple;
@@ -347,24 +349,24 @@ QVariant ProjectData::getAnimationDirectionResourceInfo(int animationId, int mot
 
 bool ProjectData::isAnimationDirectionAnimOnly(int animationId, int motionId, int directionId)
 {
-    const AnimationPath path = pathOf(mAnimationList, animationId, motionId, directionId);
+    const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, directionId);
     const AnimResourceInfo *info = path.direction ? resourceOf(path) : nullptr;
     return info && !info->boolField("image");
 }
 
 QString ProjectData::getAnimationFirstAnimationNameByResourceInfoId(int animationId, int resourceInfoId)
 {
-    const AnimationData *animation = mAnimationList.getData(animationId);
+    const AnimationData *animation = collection<AnimationData>().getData(animationId);
     const AnimResourceInfo *info = animation ? animation->resourceInfoById(resourceInfoId) : nullptr;
     if (!info || info->boolField("image"))
         return QString();
-    const AnimOnlyData *resource = mAnimOnlyList.getData(info->intField("imageId"));
+    const AnimOnlyData *resource = collection<AnimOnlyData>().getData(info->intField("imageId"));
     return resource && !resource->animationInfoList.isEmpty() ? resource->animationInfoList.first().name : QString();
 }
 
 int ProjectData::getAnimationFrameId(int animationId, int motionId, int directionId, int frame)
 {
-    const AnimationPath path = pathOf(mAnimationList, animationId, motionId, directionId);
+    const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, directionId);
     int index = -1;
     if (!keyframeIndex(path, frame, "ProjectData::getAnimationFrameId", &index) || index < 0)
         return -1;
@@ -374,7 +376,7 @@ int ProjectData::getAnimationFrameId(int animationId, int motionId, int directio
 bool ProjectData::isAnimationFrameKeyframe(int animationId, int motionId, int directionId, int frame)
 {
     int index = -1;
-    return keyframeIndex(pathOf(mAnimationList, animationId, motionId, directionId), frame,
+    return keyframeIndex(pathOf(collection<AnimationData>(), animationId, motionId, directionId), frame,
                          "ProjectData::isAnimationFrameKeyframe", &index)
             && index >= 0;
 }
@@ -382,7 +384,7 @@ bool ProjectData::isAnimationFrameKeyframe(int animationId, int motionId, int di
 QVariant ProjectData::getAnimationFrameInterpolatedValue(int animationId, int motionId, int directionId, int cellIndex,
                                                          const QString &propertyName)
 {
-    const QList<AnimFrame> *frames = framesOf(pathOf(mAnimationList, animationId, motionId, directionId), true);
+    const QList<AnimFrame> *frames = framesOf(pathOf(collection<AnimationData>(), animationId, motionId, directionId), true);
     if (!frames)
         return AnimFrame().getValue(propertyName);
     return AnimationData::getFrameListInterpolatedValue(*frames, cellIndex * 5, propertyName);
@@ -399,7 +401,7 @@ void ProjectData::setAnimationMotionDataValue(int animationId, int motionId, con
 void ProjectData::setAnimationMotionDataValueMulti(int animationId, const QList<int> &motionIdList,
                                                    const QString &propertyName, const QVariant &value)
 {
-    AnimationData *animation = mAnimationList.getData(animationId);
+    AnimationData *animation = collection<AnimationData>().getData(animationId);
     for (int id : motionIdList) {
         if (animation && animation->getMotion(id))
             animation->setMotionValue(id, propertyName, value);
@@ -415,7 +417,7 @@ void ProjectData::setAnimationDirectionDataValue(int animationId, int motionId, 
 void ProjectData::setAnimationDirectionDataValueMulti(int animationId, int motionId, const QList<int> &directionIdList,
                                                       const QString &propertyName, const QVariant &value)
 {
-    const AnimationPath path = pathOf(mAnimationList, animationId, motionId, -1);
+    const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, -1);
     for (int id : directionIdList) {
         if (path.motion && path.motion->getDirection(id))
             path.animation->setDirectionValue(motionId, id, propertyName, value);
@@ -425,7 +427,7 @@ void ProjectData::setAnimationDirectionDataValueMulti(int animationId, int motio
 void ProjectData::setAnimationFrameDataValue(int animationId, int motionId, int directionId, int frameId,
                                              const QString &propertyName, const QVariant &value)
 {
-    AnimationData *animation = mAnimationList.getData(animationId);
+    AnimationData *animation = collection<AnimationData>().getData(animationId);
     if (animation)
         animation->setFrameValue(motionId, directionId, frameId, propertyName, value);
 }
@@ -434,7 +436,7 @@ void ProjectData::setAnimationFrameDataValueMulti(int animationId, int motionId,
                                                   const QList<int> &frameIdList, const QString &propertyName,
                                                   const QVariant &value)
 {
-    const AnimationPath path = pathOf(mAnimationList, animationId, motionId, directionId);
+    const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, directionId);
     if (!path.animation) {
         qWarning() << kSource << "ProjectData::setAnimationFrameDataValueMulti" << "animation not found" << animationId;
         return;
@@ -466,7 +468,7 @@ void ProjectData::setAnimationFrameDataValueMulti(int animationId, int motionId,
 void ProjectData::setTimelineInfoValue(int animationId, int motionId, int directionId, int id,
                                        const QString &propertyName, const QVariant &value)
 {
-    const AnimationPath path = pathOf(mAnimationList, animationId, motionId, directionId);
+    const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, directionId);
     if (!path.direction) {
         qWarning() << kSource << "ProjectData::setTimelineInfoValue" << "direction not found" << animationId << motionId
                    << directionId;
@@ -498,7 +500,7 @@ void ProjectData::setTimelineAreaValueMulti(int animationId, int motionId, int d
                                             const QList<int> &frameList, const QString &propertyName,
                                             const QVariant &value)
 {
-    const AnimationPath path = pathOf(mAnimationList, animationId, motionId, directionId);
+    const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, directionId);
     AnimDirection::TimelineInfo *timeline = path.direction ? path.direction->getTimelineInfo(timelineId) : nullptr;
     if (!timeline) {
         qWarning() << kSource << "ProjectData::setTimelineAreaValue" << "not found" << animationId << motionId
@@ -524,7 +526,7 @@ void ProjectData::setTimelineAreaValueMulti(int animationId, int motionId, int d
 void ProjectData::setAnimParticleLayerValue(int animationId, int layerId, const QString &propertyName,
                                             const QVariant &value)
 {
-    if (AnimationData *animation = mAnimationList.getData(animationId))
+    if (AnimationData *animation = collection<AnimationData>().getData(animationId))
         animation->setParticleValue(layerId, propertyName, value);
 }
 
@@ -533,7 +535,7 @@ void ProjectData::setAnimParticleLayerValue(int animationId, int layerId, const 
 QString ProjectData::moveKeyframes(int animationId, int motionId, int directionId, const QString &multiSelection,
                                    int frameOffset)
 {
-    AnimationData *animation = mAnimationList.getData(animationId);
+    AnimationData *animation = collection<AnimationData>().getData(animationId);
     if (!animation)
         return multiSelection;
     const QJsonObject selection = QJsonDocument::fromJson(multiSelection.toUtf8()).object();
@@ -557,7 +559,7 @@ QString ProjectData::moveKeyframes(int animationId, int motionId, int directionI
 
 void ProjectData::remakeAnimationFrameList(int animationId, int motionId, int directionId)
 {
-    AnimationData *animation = mAnimationList.getData(animationId);
+    AnimationData *animation = collection<AnimationData>().getData(animationId);
     if (!animation) {
         qWarning() << kSource << "ProjectData::remakeAnimationFrameList" << "animation not found" << animationId;
         return;
@@ -567,7 +569,7 @@ void ProjectData::remakeAnimationFrameList(int animationId, int motionId, int di
 
 void ProjectData::removeAnimParticleLayer(int animationId, int layerId)
 {
-    if (AnimationData *animation = mAnimationList.getData(animationId))
+    if (AnimationData *animation = collection<AnimationData>().getData(animationId))
         animation->removeParticleLayer(layerId);
 }
 
@@ -575,7 +577,7 @@ QStringList ProjectData::getAnimOnlyAnimationNameList(int id) const
 {
     QStringList names;
     // A folder's record holds no animations.
-    if (const AnimOnlyData *resource = mAnimOnlyList.getData(id)) {
+    if (const AnimOnlyData *resource = collection<AnimOnlyData>().getData(id)) {
         for (const AnimOnlyData::AnimationInfoData &info : resource->animationInfoList)
             names.append(info.name);
     }
@@ -588,8 +590,8 @@ QStringList ProjectData::getAnimOnlyReferrerList(int id) const
     if (id < 0)
         return referrers;
     // A folder's record draws from nothing.
-    for (const int animationId : mAnimationList.getIdList()) {
-        const AnimationData *animation = mAnimationList.getData(animationId);
+    for (const int animationId : collection<AnimationData>().getIdList()) {
+        const AnimationData *animation = collection<AnimationData>().getData(animationId);
         const auto uses = [id](const AnimResourceInfo &info) {
             return !info.boolField("image") && info.intField("imageId") == id;
         };

@@ -1,4 +1,5 @@
 #include "ProjectData.h"
+#include "ProjectData/ObjectData.h"
 
 #include "ProjectData/ActionGraphUpkeep.h"
 
@@ -24,13 +25,13 @@ ObjectData *settingsOwner(TreeDataTemplate<ObjectData> &objects, int objectId, c
 #define FORWARD_SETTING_BY_ID(Invokable, Forwarder)                                                           \
     void ProjectData::Invokable(int objectId, int settingId, const QString &name, const QVariant &value)      \
     {                                                                                                         \
-        if (ObjectData *object = settingsOwner(mObjectList, objectId, name))                                  \
+        if (ObjectData *object = settingsOwner(collection<ObjectData>(), objectId, name))                 \
             object->Forwarder(settingId, name, value);                                                        \
     }
 #define FORWARD_SETTING(Invokable, Forwarder)                                                                 \
     void ProjectData::Invokable(int objectId, const QString &name, const QVariant &value)                     \
     {                                                                                                         \
-        if (ObjectData *object = settingsOwner(mObjectList, objectId, name))                                  \
+        if (ObjectData *object = settingsOwner(collection<ObjectData>(), objectId, name))                 \
             object->Forwarder(name, value);                                                                   \
     }
 
@@ -49,7 +50,7 @@ FORWARD_SETTING(setObjectPhysicsValue, setPhysicsValue)
 #define FORWARD_DELETE(Invokable, Forwarder)                                                                  \
     void ProjectData::Invokable(int objectId, int index)                                                      \
     {                                                                                                         \
-        if (ObjectData *object = settingsOwner(mObjectList, objectId, #Invokable))                            \
+        if (ObjectData *object = settingsOwner(collection<ObjectData>(), objectId, #Invokable))           \
             object->Forwarder(index);                                                                         \
     }
 
@@ -69,7 +70,7 @@ FORWARD_DELETE(deleteObjectAdditionalDisplay, deleteAdditionalDisplay)
 QList<int> ProjectData::getObjectActionIdList(int objectId) const
 {
     QList<int> ids;
-    if (const ObjectData *object = objectId >= 0 ? mObjectList.getData(objectId) : nullptr) {
+    if (const ObjectData *object = objectId >= 0 ? collection<ObjectData>().getData(objectId) : nullptr) {
         for (const ObjAction &action : object->actionList)
             ids.append(action.id());
     }
@@ -79,7 +80,7 @@ QList<int> ProjectData::getObjectActionIdList(int objectId) const
 QList<int> ProjectData::getObjectCommonActionIdList(int objectId) const
 {
     QList<int> ids;
-    if (const ObjectData *object = objectId >= 0 ? mObjectList.getData(objectId) : nullptr) {
+    if (const ObjectData *object = objectId >= 0 ? collection<ObjectData>().getData(objectId) : nullptr) {
         for (const ObjCommonActionSetting &setting : object->commonActionSettingList)
             ids.append(setting.objAction.id());
     }
@@ -89,8 +90,8 @@ QList<int> ProjectData::getObjectCommonActionIdList(int objectId) const
 QList<int> ProjectData::getObjectIdListByMotionInfo(int animationId, int motionId) const
 {
     QList<int> ids;
-    for (ObjectData *object : mObjectList.items) {
-        const TreeItem<ObjectData> *node = const_cast<TreeDataTemplate<ObjectData> &>(mObjectList).getTreeItem(object->getId());
+    for (ObjectData *object : collection<ObjectData>().items) {
+        const TreeItem<ObjectData> *node = const_cast<TreeDataTemplate<ObjectData> &>(collection<ObjectData>()).getTreeItem(object->getId());
         if ((node && node->folder) || object->field("animationId").toInt() != animationId)
             continue;
         const ObjAction *action = object->getAction(object->field("initialActionId").toInt());
@@ -102,7 +103,7 @@ QList<int> ProjectData::getObjectIdListByMotionInfo(int animationId, int motionI
 
 QVariant ProjectData::getObjectActionValue(int objectId, int actionId, const QString &propertyName) const
 {
-    ObjectData *object = objectId >= 0 ? mObjectList.getData(objectId) : nullptr;
+    ObjectData *object = objectId >= 0 ? collection<ObjectData>().getData(objectId) : nullptr;
     if (propertyName == "groupId")
         return object ? ActionGraphUpkeep(*object).getGroupIdByActionId(actionId) : -1;
     const ObjAction *action = object && actionId >= 0 ? object->getAction(actionId) : nullptr;
@@ -116,7 +117,7 @@ QList<int> ProjectData::getActionIdListByMotionInfo(int objectId, int animationI
 {
     // The views ask for the visible actions only; that is the one answer.
     Q_UNUSED(visibleOnly)
-    ObjectData *object = objectId >= 0 ? mObjectList.getData(objectId) : nullptr;
+    ObjectData *object = objectId >= 0 ? collection<ObjectData>().getData(objectId) : nullptr;
     if (!object) {
         qWarning() << kSource << "ProjectData::getActionIdListByMotionInfo" << "sceneData not found" << objectId;
         return {};
@@ -137,7 +138,7 @@ QList<int> ProjectData::getActionIdListByMotionInfo(int objectId, int animationI
 
 QVariant ProjectData::getObjectDisappearValue(int objectId, const QString &propertyName) const
 {
-    if (const ObjectData *object = objectId >= 0 ? mObjectList.getData(objectId) : nullptr)
+    if (const ObjectData *object = objectId >= 0 ? collection<ObjectData>().getData(objectId) : nullptr)
         return object->getDisappearValue(propertyName);
     qWarning() << kSource << "ProjectData::getObjectDisappearValue" << "object not found" << objectId << propertyName;
     return ObjDisappearSetting().getValue(propertyName);

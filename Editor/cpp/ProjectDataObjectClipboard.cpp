@@ -1,4 +1,5 @@
 #include "ProjectData.h"
+#include "ProjectData/ObjectData.h"
 
 #include "ProjectData/ActionGraphEdit.h"
 #include "ProjectData/ObjCommandSanitize.h"
@@ -84,7 +85,7 @@ QList<int> idsOf(const QList<Record> &records)
 
 void ProjectData::copyObjectAction(int objectId, int type, int id)
 {
-    ObjectData *object = findObject(mObjectList, objectId, "ProjectData::copyObjectAction");
+    ObjectData *object = findObject(collection<ObjectData>(), objectId, "ProjectData::copyObjectAction");
     if (!object)
         return;
     if (type == Gui::TypeAction) {
@@ -100,7 +101,7 @@ void ProjectData::copyObjectActionCommand(int objectId, int containerType, int a
                                           const QList<int> &commandIdList)
 {
     const char *function = "ProjectData::copyObjectActionCommand";
-    ObjectData *object = findObject(mObjectList, objectId, function);
+    ObjectData *object = findObject(collection<ObjectData>(), objectId, function);
     const QList<ObjCommand> *commands = object ? commandListOf(*object, containerType, actionId, function) : nullptr;
     if (!commands)
         return;
@@ -120,7 +121,7 @@ void ProjectData::copyObjectActionCommand(int objectId, int containerType, int a
 void ProjectData::copyObjectCommonAction(int objectId, const QList<int> &commonActionIdList)
 {
     const char *function = "ProjectData::copyObjectCommonAction";
-    ObjectData *object = findObject(mObjectList, objectId, function);
+    ObjectData *object = findObject(collection<ObjectData>(), objectId, function);
     if (!object)
         return;
     QStringList texts;
@@ -136,7 +137,7 @@ void ProjectData::copyObjectCommonAction(int objectId, const QList<int> &commonA
 
 int ProjectData::pasteObjectAction(int objectId, int type, int id, int param1, int param2, int param3)
 {
-    ObjectData *object = findObject(mObjectList, objectId, "ProjectData::pasteObjectAction");
+    ObjectData *object = findObject(collection<ObjectData>(), objectId, "ProjectData::pasteObjectAction");
     if (!object)
         return -1;
     if (type == Gui::TypeAction) {
@@ -171,7 +172,7 @@ QList<int> ProjectData::pasteObjectActionCommand(int objectId, int containerType
 {
     Q_UNUSED(targetId)
     const char *function = "ProjectData::pasteObjectActionCommand";
-    ObjectData *object = findObject(mObjectList, objectId, function);
+    ObjectData *object = findObject(collection<ObjectData>(), objectId, function);
     if (!object)
         return {};
     const QJsonDocument document = payload(getMimeData(kCommandKind));
@@ -201,7 +202,7 @@ QList<int> ProjectData::pasteObjectActionCommand(int objectId, int containerType
 QList<int> ProjectData::pasteObjectCommonAction(int objectId, int targetId)
 {
     Q_UNUSED(targetId)
-    ObjectData *object = findObject(mObjectList, objectId, "ProjectData::pasteObjectCommonAction");
+    ObjectData *object = findObject(collection<ObjectData>(), objectId, "ProjectData::pasteObjectCommonAction");
     if (!object)
         return {};
     const QJsonDocument document = payload(getMimeData(kCommonActionKind));

@@ -14,7 +14,7 @@ class ProjectJsonWriter
 {
 public:
     // Progress steps of one write of the project data, the files included.
-    static const int kProgressSteps = 22;
+    static constexpr int kProgressSteps = 22;
 
     ProjectJsonWriter(ProjectData *project, const QVariantMap &options);
 

@@ -2,6 +2,8 @@
 #include "ProjectData.h"
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/AnimOnlyImport.h"
+#include "ProjectData/AnimationData.h"
+#include "ProjectData/TreeItem.h"
 #include "SpriteStudio/SsUtil.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"

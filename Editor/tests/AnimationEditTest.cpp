@@ -1,6 +1,7 @@
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/ModifyAnimationDataCommand.h"
+#include "ProjectData/TreeItem.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"

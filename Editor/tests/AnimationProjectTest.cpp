@@ -1,4 +1,6 @@
 #include "ProjectData.h"
+#include "ProjectData/AnimationData.h"
+#include "ProjectData/TreeItem.h"
 #include "ProjectFolder.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"

@@ -1,6 +1,7 @@
 #include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
+#include "ProjectData/TreeItem.h"
 #include "UndoRedo.h"
 #include "AnimationPartFixture.h"
 

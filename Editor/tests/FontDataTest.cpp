@@ -1,5 +1,6 @@
 #include "ProjectData.h"
 #include "ProjectData/FontData.h"
+#include "ProjectData/TreeItem.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/FontSupport.h"

@@ -2,6 +2,7 @@
 
 #include "ProjectData.h"
 #include "ProjectData/ImageData.h"
+#include "ProjectData/TreeItem.h"
 
 #include <QImage>
 #include <QString>

@@ -1,4 +1,5 @@
 #include "ProjectData.h"
+#include "ProjectData/ImageData.h"
 #include "SignalCounter.h"
 #include "TreeRecordFixture.h"
 #include "UndoRedo.h"

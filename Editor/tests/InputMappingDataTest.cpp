@@ -1,5 +1,6 @@
 #include "MessageCapture.h"
 #include "ProjectData.h"
+#include "ProjectData/InputMappingData.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 

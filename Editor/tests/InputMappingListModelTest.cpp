@@ -1,4 +1,5 @@
 #include "ProjectData.h"
+#include "ProjectData/InputMappingData.h"
 #include "SignalCounter.h"
 #include "UndoRedo.h"
 #include "quick/InputMappingListModel.h"

@@ -1,6 +1,7 @@
 #include "ProjectData.h"
 #include "ProjectData/ModifyMovieDataCommand.h"
 #include "ProjectData/MovieData.h"
+#include "ProjectData/TreeItem.h"
 #include "UndoMergeableCommand.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"

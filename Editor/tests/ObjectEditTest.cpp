@@ -2,6 +2,8 @@
 #include "ProjectData/ActionGraphEdit.h"
 #include "ProjectData/ModifyObjectDataCommand.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/SwitchData.h"
+#include "ProjectData/VariableData.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"

@@ -2,6 +2,7 @@
 #include "MessageCapture.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/ObjectListEdit.h"
+#include "ProjectData/SwitchData.h"
 
 namespace {
 

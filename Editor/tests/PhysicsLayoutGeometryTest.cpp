@@ -3,6 +3,7 @@
 #include "MessageCapture.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
+#include "ProjectData/PlayerCharacterData.h"
 #include "ProjectData/SubPartGeometry.h"
 #include "ProjectData/PhysicsSimulationLayout.h"
 

@@ -1,3 +1,4 @@
+#include "DigestTable.h"
 #include "ProjectData.h"
 #include "ProjectFolder.h"
 #include "UndoRedo.h"

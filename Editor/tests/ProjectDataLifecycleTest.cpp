@@ -1,4 +1,8 @@
 #include "ProjectData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/PluginData.h"
+#include "ProjectData/SeData.h"
+#include "ProjectData/TreeItem.h"
 #include "SignalCounter.h"
 #include "UndoRedo.h"
 

@@ -1,7 +1,15 @@
 #include "ProjectData.h"
+#include "ProjectData/AnimOnlyData.h"
+#include "ProjectData/GameInformationData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/PluginData.h"
+#include "ProjectData/SwitchData.h"
+#include "ProjectData/TreeItem.h"
+#include "ProjectData/VariableData.h"
 #include "ProjectFolder.h"
 #include "SignalCounter.h"
 #include "UndoRedo.h"
+#include "tool/SwitchVariableSupport.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

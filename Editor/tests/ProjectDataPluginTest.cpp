@@ -1,5 +1,8 @@
 #include "MessageCapture.h"
+#include "PluginScriptEngine.h"
 #include "ProjectData.h"
+#include "ProjectData/PluginData.h"
+#include "ProjectData/TreeItem.h"
 #include "ProjectFolder.h"
 #include "UndoRedo.h"
 #include "quick/TreeListModel.h"

@@ -1,4 +1,6 @@
 #include "ProjectData.h"
+#include "ProjectData/TreeItem.h"
+#include "ProjectData/VariableData.h"
 #include "ProjectFolder.h"
 #include "SignalCounter.h"
 #include "UndoRedo.h"

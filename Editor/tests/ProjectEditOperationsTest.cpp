@@ -1,7 +1,18 @@
 #include "ProjectData.h"
+#include "ProjectData/FontData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/InputMappingData.h"
+#include "ProjectData/MovieData.h"
+#include "ProjectData/OperationKey.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/SeData.h"
+#include "ProjectData/SwitchData.h"
+#include "ProjectData/TilesetData.h"
+#include "ProjectData/VariableData.h"
 #include "SignalCounter.h"
 #include "TreeRecordFixture.h"
 #include "UndoRedo.h"
+#include "tool/SwitchVariableSupport.h"
 
 #include <gtest/gtest.h>
 

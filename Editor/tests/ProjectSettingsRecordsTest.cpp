@@ -1,6 +1,9 @@
 #include "MessageCapture.h"
 #include "ProjectData.h"
+#include "ProjectData/GameInformationData.h"
 #include "ProjectData/MenuData.h"
+#include "ProjectData/PlayerCharacterData.h"
+#include "ProjectData/SoundSettingData.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 

@@ -1,6 +1,7 @@
 // The recent-project list kept by SystemService in the setting
 // "recentProjectFolderList".
 #include "ProjectData.h"
+#include "ProjectData/GameInformationData.h"
 #include "SystemService.h"
 
 #include <QDateTime>

@@ -1,4 +1,8 @@
 #include "ProjectData.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/SwitchData.h"
+#include "ProjectData/VariableData.h"
 #include "TreeRecordFixture.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"

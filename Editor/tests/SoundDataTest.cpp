@@ -3,6 +3,7 @@
 #include "ProjectData/BgmData.h"
 #include "ProjectData/ModifySoundDataCommand.h"
 #include "ProjectData/SeData.h"
+#include "ProjectData/TreeItem.h"
 #include "ProjectData/VoiceData.h"
 #include "UndoMergeableCommand.h"
 #include "UndoRedo.h"

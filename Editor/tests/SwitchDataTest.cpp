@@ -1,8 +1,10 @@
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SwitchData.h"
+#include "ProjectData/VariableData.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
+#include "tool/SwitchVariableSupport.h"
 
 #include <gtest/gtest.h>
 

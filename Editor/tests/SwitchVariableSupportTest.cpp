@@ -1,4 +1,11 @@
 #include "ProjectData.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/SwitchData.h"
+#include "ProjectData/TilesetData.h"
+#include "ProjectData/TransitionFlowData.h"
+#include "ProjectData/TransitionFlowLink.h"
+#include "ProjectData/TransitionPortalData.h"
+#include "ProjectData/VariableData.h"
 #include "tool/JsonWrapper.h"
 #include "tool/SwitchVariableSupport.h"
 

@@ -1,6 +1,8 @@
 #include "ProjectData.h"
+#include "ProjectData/GameInformationData.h"
 #include "ProjectData/PluginData.h"
 #include "ProjectData/TextData.h"
+#include "ProjectData/TreeItem.h"
 #include "UndoMergeableCommand.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"

@@ -3,6 +3,7 @@
 #include "ProjectData/AutoTileLayout.h"
 #include "ProjectData/TilesetData.h"
 #include "MessageCapture.h"
+#include "ProjectData/TreeItem.h"
 #include "UndoRedo.h"
 
 #include <QJSEngine>

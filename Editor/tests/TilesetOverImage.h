@@ -4,6 +4,7 @@
 #include "ProjectData.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/TilesetData.h"
+#include "ProjectData/TreeItem.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,4 +1,6 @@
 #include "ActionGraphFixture.h"
+#include "ProjectData/TransitionFlowData.h"
+#include "ProjectData/TransitionFlowLink.h"
 
 #include "ProjectData/ObjectListEdit.h"
 #include "ProjectData/TransitionPortalData.h"

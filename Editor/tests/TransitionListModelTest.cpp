@@ -1,5 +1,8 @@
 #include "MessageCapture.h"
 #include "ProjectData.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/TransitionFlowData.h"
+#include "ProjectData/TransitionPortalData.h"
 #include "UndoRedo.h"
 #include "quick/TransitionConditionListModel.h"
 #include "quick/TransitionFlowGroupScreenListModel.h"

@@ -1,6 +1,7 @@
 #include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/TransitionPortalData.h"
+#include "ProjectData/TreeItem.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
 #include "tool/PropertyHash.h"

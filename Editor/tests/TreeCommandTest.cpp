@@ -2,8 +2,12 @@
 #include "CreateItemCommand.h"
 #include "MoveTreeItemCommand.h"
 #include "ProjectData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/SceneData.h"
 #include "RenameTreeItemNameCommand.h"
 #include "UndoRedo.h"
+#include "tool/SwitchVariableSupport.h"
 
 #include <gtest/gtest.h>
 

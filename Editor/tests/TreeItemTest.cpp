@@ -1,4 +1,10 @@
 #include "ProjectData.h"
+#include "ProjectData/FontData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/SwitchData.h"
+#include "ProjectData/TextData.h"
 #include "ProjectData/TreeItem.h"
 #include "tool/JsonWrapper.h"
 

@@ -1,4 +1,8 @@
 #include "ProjectData.h"
+#include "ProjectData/AnimOnlyData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/PluginData.h"
+#include "ProjectData/TreeItem.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
 

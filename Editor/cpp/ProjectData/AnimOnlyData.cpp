@@ -5,6 +5,7 @@
 #include "PropertyNameTable.h"
 #include "RecordEdit.h"
 #include "RecordJson.h"
+#include "TreeItem.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"

@@ -1,6 +1,7 @@
 #include "AnimOnlyFileSwap.h"
 
 #include "ProjectData.h"
+#include "TreeItem.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
 

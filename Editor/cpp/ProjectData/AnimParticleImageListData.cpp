@@ -5,6 +5,7 @@
 #include "ObjectJsonText.h"
 #include "ProjectData.h"
 #include "RecordJson.h"
+#include "TreeItem.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"

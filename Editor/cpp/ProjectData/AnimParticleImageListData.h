@@ -24,7 +24,7 @@ class AnimParticleImageListData : public QObject
 {
     Q_OBJECT
 public:
-    static const int kBuiltInImageCount = 31;
+    static constexpr int kBuiltInImageCount = 31;
 
     explicit AnimParticleImageListData(QObject *parent = nullptr);
     AnimParticleImageListData &operator=(const AnimParticleImageListData &other);

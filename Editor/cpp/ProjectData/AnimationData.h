@@ -27,7 +27,7 @@ class AnimationData : public QObject, public NameData
     Q_INTERFACES(NameData)
 public:
     enum Type { Motion = 0, Effect = 1, Particle = 2 };
-    static const int kDataType = 13;
+    static constexpr int kDataType = 13;
 
     explicit AnimationData(QObject *parent = nullptr);
     // A copy of every record below; the cached images and image size stay empty.
@@ -152,7 +152,7 @@ public:
     QVariant getValue(const QString &name) const;
 
     // The frame row of the timeline view, addressed like a timeline.
-    static const int kFrameTimelineId = 99999998;
+    static constexpr int kFrameTimelineId = 99999998;
 
     AnimMotion *getMotion(int motionId);
     AnimFrame *getFrame(int frameId);

@@ -1,4 +1,5 @@
 #include "AnimationData.h"
+#include "TreeItem.h"
 
 #include "AnimOnlyData.h"
 #include "ProjectData.h"

@@ -4,6 +4,7 @@
 #include "AnimationData.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
+#include "TreeItem.h"
 
 #include <QDebug>
 

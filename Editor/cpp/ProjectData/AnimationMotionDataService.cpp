@@ -3,6 +3,7 @@
 #include "AnimationData.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
+#include "TreeItem.h"
 
 #include <memory>
 

@@ -20,8 +20,8 @@ class InputMappingData : public QObject
     Q_OBJECT
 public:
     enum Controller { Xbox360, Ps4, DirectInput, Pc, ControllerCount };
-    static const int kInputKeyCodeOffset = 32;
-    static const int kNamedInputs = 32;
+    static constexpr int kInputKeyCodeOffset = 32;
+    static constexpr int kNamedInputs = 32;
 
     explicit InputMappingData(QObject *parent = nullptr);
     InputMappingData(const InputMappingData &other);

@@ -1,12 +1,23 @@
 #include "ItemAddOperations.h"
 
+#include "AnimOnlyData.h"
+#include "BgmData.h"
 #include "CreateItemCommand.h"
+#include "FontData.h"
+#include "ImageData.h"
+#include "MovieData.h"
 #include "ProjectData.h"
 #include "RecordJson.h"
+#include "SeData.h"
+#include "SwitchData.h"
 #include "SystemService.h"
+#include "TextData.h"
 #include "UndoRedo.h"
+#include "VariableData.h"
+#include "VoiceData.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
+#include "tool/SwitchVariableSupport.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -5,6 +5,7 @@
 #include "ProjectData.h"
 #include "RecordEdit.h"
 #include "SceneData.h"
+#include "TileData.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
 

@@ -17,7 +17,7 @@ class LayerData : public QObject
     Q_OBJECT
 public:
     // Grids beyond this many cells a side come only from damaged data.
-    static const int kMaxLayoutTileCount = 8192;
+    static constexpr int kMaxLayoutTileCount = 8192;
 
     class TileData
     {

@@ -5,6 +5,7 @@
 #include "AnimOnlyImport.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
+#include "TreeItem.h"
 
 namespace {
 

@@ -17,7 +17,7 @@ class AnimOnlyFileSwap;
 class ModifyAnimOnlyDataCommand : public ModifyResourceDataCommand
 {
 public:
-    static const int kKind = 12;
+    static constexpr int kKind = 12;
 
     static void Register(int animOnlyId, const PropertyHash &target, const QVariant &value, const QString &jumpLink);
     // Brings in the source file's animations (empty: removes the files). True, or the error

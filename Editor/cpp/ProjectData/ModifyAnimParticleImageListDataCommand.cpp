@@ -1,5 +1,6 @@
 #include "ModifyAnimParticleImageListDataCommand.h"
 
+#include "AnimParticleImageListData.h"
 #include "ProjectData.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"

@@ -2,6 +2,7 @@
 
 #include "AnimationData.h"
 #include "ProjectData.h"
+#include "TreeItem.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 

@@ -21,7 +21,7 @@ class ModifyAnimationDataCommand : public RecordEditCommand
 public:
     using RecordEditCommand::mergeWith;
 
-    static const int kKind = 4;
+    static constexpr int kKind = 4;
 
     ModifyAnimationDataCommand(int animationId, const PropertyHash &target, const QVariant &value,
                                const QString &jumpLink);

@@ -2,6 +2,7 @@
 
 #include "FontData.h"
 #include "ProjectData.h"
+#include "TreeItem.h"
 
 ModifyFontDataCommand::ModifyFontDataCommand(int fontId, const PropertyHash &target, const QVariant &value,
                                              const QString &jumpLink)

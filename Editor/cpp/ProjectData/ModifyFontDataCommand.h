@@ -12,7 +12,7 @@ class FontData;
 class ModifyFontDataCommand : public ModifyResourceDataCommand
 {
 public:
-    static const int kKind = 7;
+    static constexpr int kKind = 7;
 
     // Pushes the edit, inside the open transaction or as a step of its own.
     static void Register(int fontId, const PropertyHash &target, const QVariant &value, const QString &jumpLink);

@@ -1,5 +1,6 @@
 #include "ModifyGameInformationDataCommand.h"
 
+#include "GameInformationData.h"
 #include "ProjectData.h"
 
 #include <QStringList>

@@ -6,6 +6,7 @@
 #include "RecordEdit.h"
 #include "ResourceFileCopies.h"
 #include "TilesetData.h"
+#include "TreeItem.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ class ImageData;
 class ModifyImageDataCommand : public ModifyResourceDataCommand
 {
 public:
-    static const int kKind = 6;
+    static constexpr int kKind = 6;
 
     // Each registers and pushes the edit, inside the open transaction or as a step of its own.
     static void Register(int imageId, const QString &key, const QVariant &value, const QString &jumpLink);

@@ -1,5 +1,6 @@
 #include "ModifyInputMappingDataCommand.h"
 
+#include "InputMappingData.h"
 #include "ProjectData.h"
 #include "tool/JsonWrapper.h"
 

@@ -3,6 +3,7 @@
 #include "ProjectData.h"
 #include "RecordEdit.h"
 #include "SceneData.h"
+#include "TileData.h"
 #include "UndoRedo.h"
 
 #include <QDebug>

@@ -23,7 +23,7 @@ class ModifyLayerDataCommand : public RecordEditCommand
 public:
     using RecordEditCommand::mergeWith;
 
-    static const int kKind = 2;
+    static constexpr int kKind = 2;
 
     ModifyLayerDataCommand(int sceneId, int layerId, const PropertyHash &target, const QVariant &value,
                            const QString &jumpLink);

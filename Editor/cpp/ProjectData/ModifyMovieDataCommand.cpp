@@ -4,6 +4,7 @@
 #include "ProjectData.h"
 #include "RecordEdit.h"
 #include "ResourceFileCopies.h"
+#include "TreeItem.h"
 
 namespace {
 

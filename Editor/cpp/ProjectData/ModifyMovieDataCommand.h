@@ -14,7 +14,7 @@ class MovieData;
 class ModifyMovieDataCommand : public ModifyResourceDataCommand
 {
 public:
-    static const int kKind = 9;
+    static constexpr int kKind = 9;
 
     // Each pushes the edit, inside the open transaction or as a step of its own.
     static void Register(int movieId, const PropertyHash &target, const QVariant &value, const QString &jumpLink);

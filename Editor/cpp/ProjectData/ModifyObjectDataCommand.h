@@ -20,7 +20,7 @@ class ModifyObjectDataCommand : public RecordEditCommand
 public:
     using RecordEditCommand::mergeWith;
 
-    static const int kKind = 5;
+    static constexpr int kKind = 5;
 
     ModifyObjectDataCommand(int objectId, const PropertyHash &target, const QVariant &value, const QString &linkJson);
 

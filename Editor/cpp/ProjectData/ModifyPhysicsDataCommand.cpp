@@ -2,6 +2,7 @@
 
 #include "ProjectData.h"
 #include "ScenePartData.h"
+#include "TreeItem.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
 

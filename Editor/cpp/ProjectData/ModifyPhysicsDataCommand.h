@@ -14,7 +14,7 @@ class ScenePartData;
 class ModifyPhysicsDataCommand : public RecordEditCommand
 {
 public:
-    static const int kKind = 1;
+    static constexpr int kKind = 1;
 
     static void Register(bool isScene, int id, int scenePartId, const PropertyHash &target, const QVariant &value,
                          const QString &jumpLink);

@@ -1,5 +1,6 @@
 #include "ModifyPlayerCharacterDataCommand.h"
 
+#include "PlayerCharacterData.h"
 #include "ProjectData.h"
 
 ModifyPlayerCharacterDataCommand::ModifyPlayerCharacterDataCommand(const PropertyHash &target, const QVariant &value)

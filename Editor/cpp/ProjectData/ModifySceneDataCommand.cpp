@@ -3,6 +3,8 @@
 #include "ProjectData.h"
 #include "RecordEdit.h"
 #include "SceneData.h"
+#include "ScenePartData.h"
+#include "TileData.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
 

@@ -26,7 +26,7 @@ class ModifySceneDataCommand : public RecordEditCommand
 public:
     using RecordEditCommand::mergeWith;
 
-    static const int kKind = 1;
+    static constexpr int kKind = 1;
 
     ModifySceneDataCommand(int sceneId, const PropertyHash &target, const QVariant &value, const QString &jumpLink);
 

@@ -25,7 +25,7 @@ class ModifySceneObjectDataCommand : public RecordEditCommand
 public:
     using RecordEditCommand::mergeWith;
 
-    static const int kKind = 1;
+    static constexpr int kKind = 1;
 
     ModifySceneObjectDataCommand(int sceneId, int scenePartId, const PropertyHash &target, const QVariant &value,
                                  const QString &jumpLink);

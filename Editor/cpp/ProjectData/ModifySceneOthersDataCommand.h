@@ -20,7 +20,7 @@ class ModifySceneOthersDataCommand : public RecordEditCommand
 public:
     using RecordEditCommand::mergeWith;
 
-    static const int kKind = 31;
+    static constexpr int kKind = 31;
 
     enum Edit { Unchanged, Pushed, Assign };
 

@@ -1,6 +1,7 @@
 #include "ModifySoundSettingDataCommand.h"
 
 #include "ProjectData.h"
+#include "SoundSettingData.h"
 
 ModifySoundSettingDataCommand::ModifySoundSettingDataCommand(const PropertyHash &target, const QVariant &value)
     : ModifySettingCommand("ModifySoundSettingDataCommand", target, value)

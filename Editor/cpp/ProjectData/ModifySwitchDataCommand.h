@@ -8,7 +8,7 @@
 class ModifySwitchDataCommand : public ModifySwitchVariableCommand<SwitchData>
 {
 public:
-    static const int kKind = 11;
+    static constexpr int kKind = 11;
 
     // Pushes the edit, inside the open transaction or as a step of its own. For a rename the
     // switch's id afterwards (its own when the rename is refused), else -1.

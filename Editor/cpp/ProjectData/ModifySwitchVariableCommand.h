@@ -3,6 +3,7 @@
 
 #include "ModifyResourceDataCommand.h"
 #include "ProjectData.h"
+#include "TreeItem.h"
 #include "tool/SwitchVariableSupport.h"
 
 #include <QDebug>
@@ -93,7 +94,7 @@ protected:
     }
 
 private:
-    static const int kFirstUserId = 2000;
+    static constexpr int kFirstUserId = 2000;
 
     static TreeDataTemplate<T> *collection(int owner)
     {

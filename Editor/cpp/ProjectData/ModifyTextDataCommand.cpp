@@ -2,6 +2,7 @@
 
 #include "ProjectData.h"
 #include "TextData.h"
+#include "TreeItem.h"
 
 ModifyTextDataCommand::ModifyTextDataCommand(int textId, const PropertyHash &target, const QVariant &value,
                                              const QString &jumpLink, const QVariantMap &params)

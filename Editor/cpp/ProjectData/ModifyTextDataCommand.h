@@ -15,7 +15,7 @@ class TextData;
 class ModifyTextDataCommand : public ModifyResourceDataCommand
 {
 public:
-    static const int kKind = 8;
+    static constexpr int kKind = 8;
 
     // Pushes the edit, inside the open transaction or as a step of its own.
     static void Register(int textId, const PropertyHash &target, const QVariant &value, const QString &jumpLink,

@@ -25,7 +25,7 @@ public:
     using RecordEditCommand::mergeWith;
     using TilePos = QPair<int, int>;
 
-    static const int kKind = 3;
+    static constexpr int kKind = 3;
 
     ModifyTilesetDataCommand(int tilesetId, const PropertyHash &target, const QVariant &value, const QString &jumpLink);
 

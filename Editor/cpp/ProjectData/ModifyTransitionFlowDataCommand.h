@@ -20,7 +20,7 @@ class ModifyTransitionFlowDataCommand : public RecordEditCommand
 public:
     using RecordEditCommand::mergeWith;
 
-    static const int kKind = 15;
+    static constexpr int kKind = 15;
 
     ModifyTransitionFlowDataCommand(const PropertyHash &target, const QVariant &value, const QString &jumpLink);
 

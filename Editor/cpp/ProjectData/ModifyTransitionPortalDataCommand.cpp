@@ -4,6 +4,7 @@
 #include "RecordListJson.h"
 #include "SceneChangeFields.h"
 #include "TransitionPortalData.h"
+#include "TreeItem.h"
 #include "UndoRedo.h"
 
 #include <QDebug>

@@ -18,7 +18,7 @@ class ModifyTransitionPortalDataCommand : public RecordEditCommand
 public:
     using RecordEditCommand::mergeWith;
 
-    static const int kKind = 14;
+    static constexpr int kKind = 14;
 
     ModifyTransitionPortalDataCommand(int portalId, const PropertyHash &target, const QVariant &value,
                                       const QString &jumpLink);

@@ -10,7 +10,7 @@
 class ModifyVariableDataCommand : public ModifySwitchVariableCommand<VariableData>
 {
 public:
-    static const int kKind = 10;
+    static constexpr int kKind = 10;
 
     // Pushes the edit, inside the open transaction or as a step of its own. For a rename the
     // variable's id afterwards (its own when the rename is refused), else -1. params is the

@@ -3,6 +3,7 @@
 #include "AnimationData.h"
 #include "ImageData.h"
 #include "ProjectData.h"
+#include "TreeItem.h"
 
 QImage MotionIcon::firstCell(ProjectData &project, int animationId, int motionId)
 {

@@ -14,7 +14,7 @@ class NameData
 {
 public:
     // Kind code of a record whose class sets none.
-    static const int kNoDataType = 20;
+    static constexpr int kNoDataType = 20;
 
     NameData();
     NameData(int dataType, int id, const QString &name);

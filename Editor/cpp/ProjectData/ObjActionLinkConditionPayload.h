@@ -12,10 +12,10 @@ class ObjActionLinkConditionPayload : public FieldRecord<ObjActionLinkConditionP
 {
 public:
     // Kinds 0 to 25 are built in; every plug-in kind shares the custom payload.
-    static const int kBuiltInKinds = 26;
-    static const int kCustomKind = kBuiltInKinds;
-    static const int kKindCount = kBuiltInKinds + 1;
-    static const int kFirstPluginType = 1000;
+    static constexpr int kBuiltInKinds = 26;
+    static constexpr int kCustomKind = kBuiltInKinds;
+    static constexpr int kKindCount = kBuiltInKinds + 1;
+    static constexpr int kFirstPluginType = 1000;
 
     explicit ObjActionLinkConditionPayload(int kind = 0);
 

@@ -25,11 +25,11 @@ public:
     };
 
     // 48 built-in kinds, then the one payload every plug-in kind shares.
-    static const int kBuiltInKinds = 48;
-    static const int kCustomKind = kBuiltInKinds;
-    static const int kKindCount = kBuiltInKinds + 1;
-    static const int kFirstPluginType = 1000;
-    static const int kPluginCommandRange = 100;
+    static constexpr int kBuiltInKinds = 48;
+    static constexpr int kCustomKind = kBuiltInKinds;
+    static constexpr int kKindCount = kBuiltInKinds + 1;
+    static constexpr int kFirstPluginType = 1000;
+    static constexpr int kPluginCommandRange = 100;
 
     explicit ObjCommandPayload(int kind = 0);
 

@@ -3,6 +3,7 @@
 #include "ObjCommand.h"
 #include "ObjectData.h"
 #include "ObjectUpkeep.h"
+#include "OperationKey.h"
 #include "PluginData.h"
 #include "ProjectData.h"
 

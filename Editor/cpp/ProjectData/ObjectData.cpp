@@ -8,6 +8,8 @@
 #include "RecordEdit.h"
 #include "RecordLists.h"
 #include "ScenePhysicsDetach.h"
+#include "SwitchData.h"
+#include "VariableData.h"
 #include "quick/ActionGraphChanges.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"

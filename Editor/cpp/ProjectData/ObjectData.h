@@ -2,7 +2,6 @@
 #define OBJECTDATA_H
 
 #include "ActionLinkGeometry.h"
-#include "FieldTable.h"
 #include "NameData.h"
 #include "ObjAction.h"
 #include "ObjActionGroup.h"
@@ -20,10 +19,7 @@
 #include "ObjPhysicsSetting.h"
 #include "ObjViewportLightSetting.h"
 #include "PhysicsLayoutGeometry.h"
-#include "ScenePartData.h"
-#include "SwitchData.h"
 #include "TreeItem.h"
-#include "VariableData.h"
 
 #include <QHash>
 #include <QList>
@@ -34,6 +30,10 @@
 
 class PropertyHash;
 class PropertyNameTable;
+class ScenePartData;
+class SwitchData;
+class VariableData;
+template<class R> class FieldTable;
 
 // One object of the game (a character, enemy, bullet ...): its basic parameters, its move and
 // display settings, its settings records, its action program (actions, groups and the links
@@ -45,9 +45,9 @@ class ObjectData : public QObject, public NameData
     Q_INTERFACES(NameData)
 public:
     // The pseudo group of every object that holds its common actions.
-    static const int kCommonActionGroupId = 99999999;
+    static constexpr int kCommonActionGroupId = 99999999;
     // The physics part that stands for the object itself in its own physics layout.
-    static const int kSelfPhysicsPartId = 99999998;
+    static constexpr int kSelfPhysicsPartId = 99999998;
 
     explicit ObjectData(QObject *parent = nullptr);
     ~ObjectData() override;

@@ -1,10 +1,13 @@
 #include "ObjectReferences.h"
 
+#include "ObjectData.h"
 #include "ProjectData.h"
 #include "ProjectData/ModifySceneObjectDataCommand.h"
 #include "ProjectData/ObjActionLinkConditionPayload.h"
 #include "ProjectData/ObjCommandPayload.h"
 #include "ProjectData/SceneInstanceUpkeep.h"
+#include "SceneData.h"
+#include "TilesetData.h"
 #include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/Gui.h"

@@ -11,7 +11,7 @@ class JsonWrapper;
 class OperationKey
 {
 public:
-    static const int kFirstUserKeyId = 1000;
+    static constexpr int kFirstUserKeyId = 1000;
 
     int id = -1;
     QString name;

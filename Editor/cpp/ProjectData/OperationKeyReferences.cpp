@@ -1,8 +1,11 @@
 #include "OperationKeyReferences.h"
 
+#include "ObjectData.h"
 #include "ProjectData.h"
 #include "ProjectData/ObjectUpkeep.h"
 #include "ProjectData/SceneInstanceUpkeep.h"
+#include "SceneData.h"
+#include "TransitionPortalData.h"
 #include "quick/Gui.h"
 #include "tool/PropertyHash.h"
 

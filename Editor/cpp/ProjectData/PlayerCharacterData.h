@@ -13,7 +13,7 @@ class PlayerCharacterData : public QObject
 {
     Q_OBJECT
 public:
-    static const int MaxPlayers = 4;
+    static constexpr int MaxPlayers = 4;
 
     explicit PlayerCharacterData(QObject *parent = nullptr);
     PlayerCharacterData &operator=(const PlayerCharacterData &other);

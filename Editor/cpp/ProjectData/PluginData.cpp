@@ -1,6 +1,9 @@
 #include "PluginData.h"
 
+#include "GameInformationData.h"
 #include "ProjectData.h"
+#include "TextData.h"
+#include "TreeItem.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 

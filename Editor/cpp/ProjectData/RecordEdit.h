@@ -3,6 +3,7 @@
 
 #include "ProjectData.h"
 #include "ResourceFileData.h"
+#include "TreeItem.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,7 +1,12 @@
 #include "ResourceTreeClipboard.h"
 
+#include "AnimationData.h"
 #include "InsertTreeItemCommand.h"
+#include "ObjectData.h"
 #include "ProjectData.h"
+#include "SceneData.h"
+#include "TilesetData.h"
+#include "TransitionPortalData.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"

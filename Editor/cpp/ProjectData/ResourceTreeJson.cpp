@@ -1,7 +1,11 @@
 #include "ResourceTreeJson.h"
 
+#include "ObjectData.h"
 #include "ProjectData.h"
+#include "SceneData.h"
+#include "SwitchData.h"
 #include "SwitchVariableAccess.h"
+#include "VariableData.h"
 #include "quick/Gui.h"
 #include "tool/JsonWrapper.h"
 

@@ -4,6 +4,7 @@
 #include "ProjectData.h"
 #include "RecordLists.h"
 #include "SceneData.h"
+#include "ScenePartData.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/SegmentDistance.h"

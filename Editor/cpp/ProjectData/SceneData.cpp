@@ -9,6 +9,8 @@
 #include "ProjectData.h"
 #include "RecordEdit.h"
 #include "SceneImageCache.h"
+#include "TileData.h"
+#include "TransitionPortalData.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"

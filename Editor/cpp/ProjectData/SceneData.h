@@ -5,7 +5,6 @@
 #include "LayerData.h"
 #include "NameData.h"
 #include "SceneFilterEffect.h"
-#include "ScenePartData.h"
 #include "TreeItem.h"
 
 #include <QImage>
@@ -18,6 +17,8 @@
 #include <QVariantHash>
 #include <QVariantMap>
 
+class ScenePartData;
+
 // One scene: its screen counts, the tilesets its layers draw with, its ordered tile layers and
 // the tree of placed parts. The settings not modelled here yet are kept as read and written
 // back unchanged, in their order.
@@ -29,7 +30,7 @@ public:
     using SceneFilterEffect = ::SceneFilterEffect;
 
     // Scenes with more layers than this come only from damaged data.
-    static const int kMaxLayerCount = 256;
+    static constexpr int kMaxLayerCount = 256;
 
     explicit SceneData(QObject *parent = nullptr);
     ~SceneData() override;

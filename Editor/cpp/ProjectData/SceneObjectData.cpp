@@ -2,6 +2,7 @@
 
 #include "ModifySceneObjectDataCommand.h"
 #include "ObjectData.h"
+#include "PlayerCharacterData.h"
 #include "ProjectData.h"
 #include "SceneData.h"
 #include "ScenePartData.h"

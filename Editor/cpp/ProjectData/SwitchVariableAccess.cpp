@@ -1,7 +1,10 @@
 #include "SwitchVariableAccess.h"
 
+#include "ObjectData.h"
 #include "ProjectData.h"
+#include "SwitchData.h"
 #include "SystemSwitchVariable.h"
+#include "VariableData.h"
 
 #include <QCoreApplication>
 

@@ -7,6 +7,7 @@
 #include "PluginData.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
+#include "TreeItem.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
 

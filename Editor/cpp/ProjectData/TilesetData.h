@@ -27,7 +27,7 @@ public:
     using TilePos = QPair<int, int>;
     enum TilesetType { NormalTileset = 0, GimmickTileset = 1, AutoTileset = 2 };
     // Grids beyond this many tiles a side come only from damaged data.
-    static const int kMaxTileCount = 1024;
+    static constexpr int kMaxTileCount = 1024;
 
     explicit TilesetData(QObject *parent = nullptr);
     // A copy without parent sharing nothing that changes.

@@ -1,6 +1,9 @@
 #include "TransitionActionReferences.h"
 
 #include "ProjectData.h"
+#include "TransitionFlowData.h"
+#include "TransitionPortalData.h"
+#include "TreeItem.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
 #include "tool/PropertyHash.h"

@@ -15,8 +15,8 @@
 class TransitionFlowLink : public FieldRecord<TransitionFlowLink>
 {
 public:
-    static const int kScreen = 0;
-    static const int kGroup = 2;
+    static constexpr int kScreen = 0;
+    static constexpr int kGroup = 2;
 
     TransitionFlowLink();
     TransitionFlowLink(const TransitionFlowLink &other) = default;

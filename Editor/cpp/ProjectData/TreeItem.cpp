@@ -1,8 +1,24 @@
 #include "TreeItem.h"
 
+#include "AnimationData.h"
+#include "BgmData.h"
+#include "FontData.h"
+#include "ImageData.h"
+#include "MovieData.h"
+#include "ObjectData.h"
+#include "PluginData.h"
 #include "ProjectData.h"
+#include "SceneData.h"
+#include "SeData.h"
+#include "SwitchData.h"
+#include "TextData.h"
+#include "TilesetData.h"
+#include "TransitionPortalData.h"
+#include "VariableData.h"
+#include "VoiceData.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+#include "tool/SwitchVariableSupport.h"
 
 #include <QDebug>
 #include <QHash>

@@ -83,9 +83,9 @@ public:
 };
 
 // First id of user records: switches and variables below 2000 belong to the system.
-template<class T> struct FirstDataId { static const int value = 1; };
-template<> struct FirstDataId<SwitchData> { static const int value = 2000; };
-template<> struct FirstDataId<VariableData> { static const int value = 2000; };
+template<class T> struct FirstDataId { static constexpr int value = 1; };
+template<> struct FirstDataId<SwitchData> { static constexpr int value = 2000; };
+template<> struct FirstDataId<VariableData> { static constexpr int value = 2000; };
 
 // Ids from here on are built-in records (the menu scene) and are left out of id lists.
 const int kReservedDataId = 99999999;

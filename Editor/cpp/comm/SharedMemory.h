@@ -19,7 +19,7 @@ class SharedMemory : public QObject
     Q_OBJECT
 
 public:
-    static const quint32 kSize = 7372800;
+    static constexpr quint32 kSize = 7372800;
 
     SharedMemory(QObject *parent, quint32 number);
     ~SharedMemory() override;

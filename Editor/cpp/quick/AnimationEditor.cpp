@@ -2,6 +2,7 @@
 
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
+#include "ProjectData/TreeItem.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "ImageDeleteIdCommand.h"
 
 #include "ProjectData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/TreeItem.h"
 
 namespace ImageList {
 

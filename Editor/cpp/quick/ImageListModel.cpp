@@ -1,6 +1,8 @@
 #include "ImageListModel.h"
 
 #include "ProjectData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/TreeItem.h"
 #include "RenameTreeItemNameCommand.h"
 #include "UndoRedo.h"
 #include "quick/ImageDeleteIdCommand.h"

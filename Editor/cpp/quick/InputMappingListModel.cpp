@@ -1,6 +1,7 @@
 #include "InputMappingListModel.h"
 
 #include "ProjectData.h"
+#include "ProjectData/InputMappingData.h"
 #include "tool/DataSupport.h"
 
 #include <QDebug>

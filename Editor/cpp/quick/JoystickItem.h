@@ -18,7 +18,7 @@ class JoystickItem : public QQuickItem
     Q_PROPERTY(int lastInputId READ lastInputId NOTIFY lastInputIdChanged)
 
 public:
-    static const int kPollInterval = 10;
+    static constexpr int kPollInterval = 10;
 
     explicit JoystickItem(QQuickItem *parent = nullptr);
     ~JoystickItem() override;

@@ -8,7 +8,7 @@
 class JoystickSource
 {
 public:
-    static const int kMaxJoysticks = 16;
+    static constexpr int kMaxJoysticks = 16;
 
     virtual ~JoystickSource() = default;
     virtual bool present(int joystick) const = 0;

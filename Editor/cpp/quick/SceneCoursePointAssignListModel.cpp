@@ -2,6 +2,7 @@
 
 #include "ProjectData.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/ScenePartData.h"
 
 #include <QDebug>
 

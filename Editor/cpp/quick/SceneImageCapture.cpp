@@ -1,6 +1,7 @@
 #include "SceneImageCapture.h"
 
 #include "ProjectData.h"
+#include "ProjectData/SceneData.h"
 #include "ProjectData/SceneImageCache.h"
 #include "ProjectData/SceneImagePainter.h"
 

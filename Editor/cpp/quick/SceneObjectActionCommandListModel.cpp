@@ -2,6 +2,8 @@
 
 #include "ProjectData.h"
 #include "ProjectData/ModifySceneObjectDataCommand.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/SceneData.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 

@@ -1,6 +1,7 @@
 #include "SceneObjectActionIdListModel.h"
 
 #include "ProjectData.h"
+#include "ProjectData/ObjectData.h"
 #include "quick/SceneObjectActionCommandListModel.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 #include "ScenePartPhysics.h"
 
 #include "ProjectData.h"
+#include "ProjectData/ObjectData.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartJoinMove.h"

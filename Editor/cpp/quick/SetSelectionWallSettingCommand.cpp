@@ -2,6 +2,7 @@
 
 #include "ProjectData.h"
 #include "ProjectData/TilesetData.h"
+#include "ProjectData/TreeItem.h"
 #include "TilesetImageItem.h"
 
 namespace TilesetImageItemNs {

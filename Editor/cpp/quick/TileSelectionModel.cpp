@@ -1,6 +1,7 @@
 #include "TileSelectionModel.h"
 
 #include "ProjectData.h"
+#include "ProjectData/TreeItem.h"
 #include "TileSelection.h"
 
 TileSelectionModel::TileSelectionModel(QObject *parent)

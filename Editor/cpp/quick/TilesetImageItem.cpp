@@ -1,5 +1,6 @@
 #include "TilesetImageItem.h"
 
+#include "ProjectData/TreeItem.h"
 #include "TileSelection.h"
 #include "DeleteResourceRunnable.h"
 #include "ProjectData.h"

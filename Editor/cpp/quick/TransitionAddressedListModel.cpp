@@ -1,6 +1,9 @@
 #include "TransitionAddressedListModel.h"
 
 #include "ProjectData.h"
+#include "ProjectData/TransitionFlowData.h"
+#include "ProjectData/TransitionPortalData.h"
+#include "ProjectData/TreeItem.h"
 
 #include <QDebug>
 

@@ -1,6 +1,7 @@
 #include "TransitionFlowCanvasModel.h"
 
 #include "ProjectData.h"
+#include "ProjectData/TransitionFlowData.h"
 #include "UndoRedo.h"
 
 #include <QTimer>

@@ -1,6 +1,7 @@
 #include "TransitionFlowGroupScreenListModel.h"
 
 #include "ProjectData.h"
+#include "ProjectData/TransitionFlowData.h"
 #include "UndoRedo.h"
 
 #include <QDebug>

@@ -1,6 +1,7 @@
 #include "TransitionFlowItemListModel.h"
 
 #include "ProjectData.h"
+#include "ProjectData/TransitionFlowData.h"
 
 #include <functional>
 

@@ -1,6 +1,7 @@
 #include "TransitionFlowLinkInputConditionListModel.h"
 
 #include "ProjectData.h"
+#include "ProjectData/TransitionFlowData.h"
 #include "tool/DataSupport.h"
 
 #include <QDebug>

@@ -1,6 +1,9 @@
 #include "TransitionMoveChangeSwitchVariableListModel.h"
 
 #include "ProjectData.h"
+#include "ProjectData/TransitionFlowData.h"
+#include "ProjectData/TransitionFlowLink.h"
+#include "ProjectData/TransitionPortalMoveSetting.h"
 
 #include <QDebug>
 

@@ -1,6 +1,8 @@
 #include "TransitionPostMoveObjectActionListModel.h"
 
 #include "ProjectData.h"
+#include "ProjectData/TransitionFlowLink.h"
+#include "ProjectData/TransitionPortalMoveSetting.h"
 
 #include <QDebug>
 

@@ -52,8 +52,8 @@ public:
         CheckedRole,
         SelectedRole
     };
-    static const int kNoDataType = 20;
-    static const int kStartPointId = 99999999;
+    static constexpr int kNoDataType = 20;
+    static constexpr int kStartPointId = 99999999;
 
     // One row as the collection gives it, before it becomes a model item.
     struct Row {

@@ -1,6 +1,7 @@
 #include "SwitchVariableSupport.h"
 
 #include "ProjectData.h"
+#include "ProjectData/ObjectData.h"
 #include "ProjectData/SwitchData.h"
 #include "ProjectData/SwitchVariableReferences.h"
 #include "ProjectData/TreeItem.h"
