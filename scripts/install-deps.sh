@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  cmake ninja-build g++ pkg-config ccache
+  cmake ninja-build g++ pkg-config ccache mold
   # tests
   libgtest-dev libgmock-dev xvfb xauth
   # editor and companion (Qt 5.15)
