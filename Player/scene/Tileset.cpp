@@ -28,9 +28,12 @@ bool Tileset::init(data::TilesetData* tilesetData, SceneLayer* layer)
         return false;
     data::ImageData* image = project->getImageData(tilesetData->getImageId());
     if (!image) {
+        const std::string tileset = "the tileset " + std::to_string(tilesetData->getId());
         FileReadReport::report(manager->getProjectFilePath(),
-                               "the tileset " + std::to_string(tilesetData->getId()) + " shows the image "
-                                   + std::to_string(tilesetData->getImageId()) + ", which the project does not have");
+                               tilesetData->getImageId() < 0
+                                   ? tileset + " has no image"
+                                   : tileset + " shows the image " + std::to_string(tilesetData->getImageId())
+                                         + ", which the project does not have");
         return false;
     }
     const std::string file = image->getFilename() ? image->getFilename() : "";

@@ -119,7 +119,8 @@ TEST_F(UnreadableGameFiles, ATilesetWithoutAPictureIsToldInsteadOfShowingNothing
             + "\", \"srcFilename\": \"\", \"horzDivCount\": 1, \"vertDivCount\": 1, \"folder\": false}";
     };
     game.replace(game.find(noTilesets), noTilesets.size(),
-                 "\"tilesetList\": [" + tileset(1, 1) + ", " + tileset(2, 2) + ", " + tileset(3, 3) + ", " + tileset(4, 9) + "]");
+                 "\"tilesetList\": [" + tileset(1, 1) + ", " + tileset(2, 2) + ", " + tileset(3, 3) + ", " + tileset(4, 9)
+                     + ", " + tileset(5, -1) + "]");
     game.replace(game.find(noImages), noImages.size(),
                  "\"imageList\": [" + image(1, "img/missing.png") + ", " + image(2, "img/text.png") + ", "
                      + image(3, "img/broken.png") + "]");
@@ -137,6 +138,7 @@ TEST_F(UnreadableGameFiles, ATilesetWithoutAPictureIsToldInsteadOfShowingNothing
         {2, folder + "/img/text.png", "the picture of the tileset 2: not a picture"},
         {3, folder + "/img/broken.png", "the picture of the tileset 3: the picture cannot be decoded"},
         {4, projectFile, "the tileset 4 shows the image 9, which the project does not have"},
+        {5, projectFile, "the tileset 5 has no image"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tilesetId);
