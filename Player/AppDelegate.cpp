@@ -4,6 +4,7 @@
 #include "FileUtilsRuntime.h"
 #include "GameManager.h"
 #include "LogoScene.h"
+#include "ScriptCoreSetup.h"
 #include "audio/AudioManager.h"
 #include "debug/DebugManager.h"
 
@@ -13,6 +14,7 @@
 #include "base/base64.h"
 #include "base/CCConfiguration.h"
 #include "data/GameInformationData.h"
+#include "data/JsonDocumentReader.h"
 #include "data/ProjectData.h"
 #include "input/InputManager.h"
 #include "imgui/CCIMGUIGLViewImpl.h"
@@ -59,8 +61,8 @@ bool AppDelegate::installBuildKey(const std::string& projectFile)
         + "/info.json";
     const std::string text = FileUtils::getInstance()->getStringFromFile(keyFile);
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    if (document.HasParseError() || !document.IsObject())
+    std::string reason;
+    if (!vexa::data::JsonDocumentReader::parse(text, document, reason) || !document.IsObject())
         return false;
     const auto key = document.FindMember("key");
     if (key == document.MemberEnd() || !key->value.IsString())
@@ -125,6 +127,9 @@ bool AppDelegate::applicationDidFinishLaunching()
     view->setCursorVisible(project->getDisplayMousePointer());
     if (view->isFullScreen() != (project->getScreenSettings() != 0))
         vexa::DebugManager::getInstance()->setFullScreen(project->getScreenSettings() != 0);
+
+    if (!vexa::ScriptCoreSetup::start())
+        std::fprintf(stderr, "player: the script engine could not be started: the game's scripts do nothing\n");
 
     // The first scene: the logo, which then hands over to the game's canvas.
     LogoScene* logo = LogoScene::create(manager->getEditorLocale());

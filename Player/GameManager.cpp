@@ -1,9 +1,11 @@
 #include "GameManager.h"
 
+#include "FileReadReport.h"
 #include "FileUtilsRuntime.h"
 #include "GeometryUtils.h"
 #include "Random.h"
 #include "SaveDataFile.h"
+#include "ScriptCoreSetup.h"
 #include "TranslationTable.h"
 #include "audio/AudioManager.h"
 #include "input/InputManager.h"
@@ -36,6 +38,7 @@
 #include "data/TransitionFlowData.h"
 #include "data/FlowScreenData.h"
 #include "data/FlowLinkData.h"
+#include "data/JsonDocumentReader.h"
 #include "base/ccMacros.h"
 #include "data/ObjectActionExcecData.h"
 #include "data/ObjectTakeoverStatesData.h"
@@ -75,6 +78,19 @@ constexpr int kSingleInstance = -1;
 constexpr float kPixelsPerMetre = 48.0f;
 constexpr int kSceneTag = 1000;
 
+// Parses the project data file's text; answers why it is no project document, empty when it is one.
+std::string readProjectDocument(const std::string& path, const std::string& text, rapidjson::Document& document)
+{
+    std::string reason;
+    if (!cocos2d::FileUtils::getInstance()->isFileExist(path))
+        return "the file does not exist";
+    if (text.empty())
+        return "the file is empty or cannot be read";
+    if (!vexa::data::JsonDocumentReader::parse(text, document, reason))
+        return reason;
+    return document.IsObject() ? std::string() : "the project data is not a JSON object";
+}
+
 double monotonicSeconds()
 {
     return std::floor(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
@@ -112,6 +128,7 @@ void GameManager::purge()
     InputManager::purge();
     PrimitiveManager::purge();
     GuiManager::purge();
+    vexa::ScriptCoreSetup::stop();
     s_sharedGameManager->release();
     s_sharedGameManager = nullptr;
 }
@@ -158,13 +175,18 @@ bool GameManager::loadJsonFile(const std::string& path)
     if (!cocos2d::FileUtilsRuntime::hasKey())
         addActionLog(text, false);
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    if (document.HasParseError() || !document.IsObject())
+    if (const std::string reason = readProjectDocument(path, text, document); !reason.empty()) {
+        vexa::FileReadReport::report(path, reason);
         return _projectData != nullptr;
+    }
     if (!_projectData) {
         auto* project = vexa::data::ProjectData::create(document, getProjectPathFromProjectFile(path));
-        if (!project)
+        if (!project) {
+            vexa::FileReadReport::report(path, "the screen flow, the portal list or the player characters "
+                                               "(\"transitionFlow\", \"transitionPortalList\", \"playerCharacter\") "
+                                               "are missing or malformed");
             return false;
+        }
         setProjectData(project);
     }
     setPlayData(vexa::data::PlayData::create(_projectData));
@@ -1188,12 +1210,7 @@ const rapidjson::Value* arrayMember(const rapidjson::Value& object, const char* 
 PlayObjectData* savedPlayState(const rapidjson::Value& entry, vexa::data::ObjectData* definition)
 {
     const auto found = entry.FindMember("playData");
-    if (found == entry.MemberEnd() || !definition)
-        return nullptr;
-    PlayObjectData* play = PlayObjectData::create(found->value);
-    if (play)
-        play->setup(definition);
-    return play;
+    return found != entry.MemberEnd() ? PlayObjectData::createFromSave(found->value, definition) : nullptr;
 }
 
 } // namespace

@@ -78,7 +78,7 @@ bool GameScene::init(int /*sceneId*/)
     setMoveObjectParent(cocos2d::Node::create());
     addChild(getMoveObjectParent(), 1102, 1100);
     initCurSceneLinkDataList(-1);
-    vexa::DebugManager::getInstance()->attach(this);
+    debugGUI();
     registerInputListener(cocos2d::Director::getInstance()->getEventDispatcher(), this);
     setLogList(cocos2d::__Array::create());
     setTimer(vexa::Timer::create());

@@ -79,6 +79,15 @@ public:
     int getMoveState() const { return _moveState; }
     void close();
 
+    /** Hands this scene to the debug menu, which draws its menu bar and windows over the game. */
+    void debugGUI();
+    /** The scene's own menu bar: its font, its draw callback, its ImGui layer; the frame rate shown. */
+    void debugInit();
+    /** The scene's menu bar, while the debug flag is set. */
+    void debugDraw();
+    /** A menu "設定" with the toggles of the collision areas and the frame rate. */
+    void debugDrawMainMenuBar();
+
     VEXA_VALUE(bool, DebugFlag, false)
     VEXA_RETAIN(cocos2d::__Array, LogList)
     VEXA_RETAIN(cocos2d::__Array, CurSceneLinkDataList)
@@ -140,6 +149,10 @@ private:
 
     int _curSceneId = -1;
     int _moveState = kMoveNone;
+    bool _showCollisionArea = true;
+    bool _showFrameRate = false;
+    /** Expires with the scene: a draw callback registered by debugInit outlives it harmlessly. */
+    std::shared_ptr<bool> _lifetime = std::make_shared<bool>(true);
     /** The last carried object's portals, in the new scene's engine coordinates. */
     bool _portalCentersNoted = false;
     cocos2d::Vec2 _srcPortalCenter;

@@ -1,6 +1,8 @@
 #include "LoadingScene.h"
 
 #include "GameManager.h"
+#include "input/InputDataRaw.h"
+#include "input/InputManager.h"
 
 #include "2d/CCActionInstant.h"
 #include "2d/CCActionInterval.h"
@@ -42,4 +44,7 @@ void LoadingScene::changeScene()
     // The new canvas takes over from this one, so the game goes on past the loading screen.
     if (cocos2d::Scene* canvas = manager->createCanvas(manager->getNextSceneId(), false))
         cocos2d::Director::getInstance()->replaceScene(canvas);
+    // Keys held through the loading screen do not count as pressed in the new scene.
+    if (InputDataRaw* raw = InputManager::getInstance()->getInputDataRaw())
+        raw->reset();
 }

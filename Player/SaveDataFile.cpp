@@ -1,5 +1,7 @@
 #include "SaveDataFile.h"
 
+#include "FileReadReport.h"
+#include "data/JsonDocumentReader.h"
 #include "data/PlayData.h"
 #include "platform/CCFileUtils.h"
 
@@ -35,9 +37,15 @@ bool SaveDataFile::read(const std::string& folder, int slot, rapidjson::Document
         return false;
     const std::string text = files->getStringFromFile(path);
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    if (text.empty() || document.HasParseError() || !isValid(document))
+    std::string reason;
+    if (text.empty())
+        reason = "the file is empty or cannot be read";
+    else if (data::JsonDocumentReader::parse(text, document, reason) && !isValid(document))
+        reason = "not a save document (a member is missing or of the wrong kind)";
+    if (!reason.empty()) {
+        FileReadReport::report(path, reason);
         return false;
+    }
     out.Swap(document);
     return true;
 }

@@ -15,7 +15,7 @@ class SaveDataFile {
 public:
     static std::string slotPath(const std::string& folder, int slot);
 
-    /** Reads and checks the slot's document; false (and out untouched) for none or a broken one. */
+    /** Reads and checks the slot's document; false (and out untouched) for none or a broken one, which is reported. */
     static bool read(const std::string& folder, int slot, rapidjson::Document& out);
     /** Whether the document has the members and kinds a save needs. */
     static bool isValid(const rapidjson::Value& document);

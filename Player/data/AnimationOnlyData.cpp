@@ -2,6 +2,7 @@
 
 #include "data/FieldReaders.h"
 #include "data/FileNames.h"
+#include "data/JsonDocumentReader.h"
 #include "data/ListReading.h"
 #include "platform/CCFileUtils.h"
 
@@ -28,8 +29,8 @@ bool AnimationOnlyData::init(const rapidjson::Value& json, const std::string& pr
     std::snprintf(name, sizeof(name), "animations/%03u.json", getId());
     const std::string text = cocos2d::FileUtils::getInstance()->getStringFromFile(projectFolder + name);
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    if (text.empty() || document.HasParseError() || !document.IsObject())
+    std::string reason;
+    if (text.empty() || !JsonDocumentReader::parse(text, document, reason) || !document.IsObject())
         return false;
     return readFiles(document, projectFolder);
 }

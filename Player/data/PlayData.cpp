@@ -3,6 +3,8 @@
 #include "data/JsonAccess.h"
 #include "data/PlayEntries.h"
 
+#include <unordered_map>
+
 namespace vexa {
 namespace data {
 namespace {
@@ -173,14 +175,22 @@ bool PlayData::loadData(const rapidjson::Value& json)
     const auto always = [](unsigned int) { return false; };
     replaceEntries<PlaySwitchData>(getCommonSwitchList(), checked::find(json, "switchList"), always);
     replaceEntries<PlayVariableData>(getCommonVariableList(), checked::find(json, "variableList"), keepsRunningValue);
-    for (const auto& saved : checked::find(json, "objectList")->GetArray()) {
-        PlayObjectData* running = getObjectData(checked::get<int>(saved, "id"));
-        PlayObjectData* loaded = running ? PlayObjectData::create(saved) : nullptr;
-        if (!loaded)
-            continue; // an object kind the project no longer has
-        loaded->adoptRunningState(*running);
-        addEntry(getObjectList(), loaded, loaded->getId());
-    }
+    // A later state of the same kind in the save wins; kinds the project no longer has are left out.
+    std::unordered_map<int, const rapidjson::Value*> savedKinds;
+    for (const auto& saved : checked::find(json, "objectList")->GetArray())
+        savedKinds[checked::get<int>(saved, "id")] = &saved;
+    auto* kinds = cocos2d::__Dictionary::create();
+    forEachEntry(getObjectList(), [&](cocos2d::Ref* ref, int id) {
+        auto* running = dynamic_cast<PlayObjectData*>(ref);
+        ObjectData* definition = running ? running->getObjectData() : nullptr;
+        const auto saved = savedKinds.find(id);
+        PlayObjectData* loaded = !definition ? nullptr
+            : saved != savedKinds.end() ? PlayObjectData::createFromSave(*saved->second, definition)
+                                         : PlayObjectData::create(definition);
+        putEntry(kinds, loaded ? static_cast<cocos2d::Ref*>(loaded) : ref, id);
+        return true;
+    });
+    setObjectList(kinds);
     return true;
 }
 

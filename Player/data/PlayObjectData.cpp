@@ -341,29 +341,30 @@ rapidjson::Value PlayObjectData::json(rapidjson::MemoryPoolAllocator<rapidjson::
     return object;
 }
 
-void PlayObjectData::adoptRunningState(const PlayObjectData& running)
+PlayObjectData* PlayObjectData::createFromSave(const rapidjson::Value& json, ObjectData* definition)
 {
-    const auto adopt = [](cocos2d::__Dictionary* loaded, const cocos2d::__Dictionary* runningEntries, auto* entryType) {
+    PlayObjectData* saved = create(json);
+    PlayObjectData* state = saved && definition ? create(definition) : nullptr;
+    if (!state)
+        return nullptr;
+    const auto take = [](const cocos2d::__Dictionary* savedEntries, const cocos2d::__Dictionary* newEntries,
+                         auto* entryType) {
         using Entry = std::remove_pointer_t<decltype(entryType)>;
-        auto* kept = cocos2d::__Dictionary::create();
-        forEachEntry(runningEntries, [&](cocos2d::Ref* ref, int id) {
+        auto* entries = cocos2d::__Dictionary::create();
+        forEachEntry(newEntries, [&](cocos2d::Ref* ref, int id) {
             auto* entry = dynamic_cast<Entry*>(ref);
-            auto* saved = entryAs<Entry>(loaded, id);
-            if (saved && entry)
-                attachDefinition(*saved, definitionOf(*entry));
-            putEntry(kept, saved ? static_cast<cocos2d::Ref*>(saved) : ref, id);
+            auto* loaded = entryAs<Entry>(savedEntries, id);
+            if (loaded && entry)
+                attachDefinition(*loaded, definitionOf(*entry));
+            putEntry(entries, loaded ? static_cast<cocos2d::Ref*>(loaded) : ref, id);
             return true;
         });
-        return kept;
+        return entries;
     };
-    setSwitchList(adopt(getSwitchList(), running.getSwitchList(), static_cast<PlaySwitchData*>(nullptr)));
-    setVariableList(adopt(getVariableList(), running.getVariableList(), static_cast<PlayVariableData*>(nullptr)));
-    setHitPlayerGroup(running.getHitPlayerGroup());
-    setHitEnemyGroup(running.getHitEnemyGroup());
-    setHitTileGroup(running.getHitTileGroup());
-    setLockingObjectIdList(running.getLockingObjectIdList());
-    if (ObjectData* definition = running.getObjectData())
-        setup(definition);
+    state->setSwitchList(take(saved->getSwitchList(), state->getSwitchList(), static_cast<PlaySwitchData*>(nullptr)));
+    state->setVariableList(
+        take(saved->getVariableList(), state->getVariableList(), static_cast<PlayVariableData*>(nullptr)));
+    return state;
 }
 
 } // namespace data

@@ -94,10 +94,11 @@ public:
     void reset();
     // {"id", "switchList", "variableList"}.
     rapidjson::Value json(rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>& allocator) const;
-    // Made from a save: saved entries take the definitions of the running object's entries of
-    // their ids (saved ids it lacks are dropped), its entries the save does not name are taken
-    // over as they are, and its object definition is set up again.
-    void adoptRunningState(const PlayObjectData& running);
+    // An object kind's or instance's state as a save holds it: the saved entries, taking the
+    // definitions a new state of the definition has (saved ids it lacks are dropped); entries the
+    // save does not name, the hit groups and the locks are those of a new state. Null when json is
+    // no saved state or there is no definition.
+    static PlayObjectData* createFromSave(const rapidjson::Value& json, ObjectData* definition);
 
     VEXA_VALUE(unsigned int, Id, 0)
     VEXA_VALUE(unsigned int, ObjectId, 0)

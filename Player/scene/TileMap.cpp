@@ -1,5 +1,6 @@
 #include "scene/TileMap.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "data/ProjectData.h"
 #include "data/SceneData.h"
@@ -109,7 +110,12 @@ void TileMap::createTileSprites(data::TileList* tiles)
         const std::string name = "tileset" + std::to_string(record->getTilesetId());
         auto* tileset = dynamic_cast<Tileset*>(getChildByName(name));
         if (!tileset) {
-            tileset = Tileset::create(project->getTilesetData(record->getTilesetId()), _sceneLayer);
+            data::TilesetData* tilesetData = project->getTilesetData(record->getTilesetId());
+            if (!tilesetData)
+                FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
+                                       "the scene " + std::to_string(sceneData->getId()) + " has tiles of the tileset "
+                                           + std::to_string(record->getTilesetId()) + ", which the project does not have");
+            tileset = tilesetData ? Tileset::create(tilesetData, _sceneLayer) : nullptr;
             if (!tileset)
                 continue;
             tileset->getTexture()->setAliasTexParameters();

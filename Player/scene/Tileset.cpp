@@ -1,9 +1,11 @@
 #include "scene/Tileset.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "data/ProjectData.h"
 
 #include <new>
+#include <string>
 
 namespace vexa {
 
@@ -20,11 +22,26 @@ Tileset* Tileset::create(data::TilesetData* tilesetData, SceneLayer* layer)
 
 bool Tileset::init(data::TilesetData* tilesetData, SceneLayer* layer)
 {
-    data::ProjectData* project = GameManager::getInstance()->getProjectData();
-    data::ImageData* image = project && tilesetData ? project->getImageData(tilesetData->getImageId()) : nullptr;
-    const char* file = image ? image->getFilename() : nullptr;
-    if (!file || !*file || !initWithFile(file, DEFAULT_CAPACITY))
+    GameManager* manager = GameManager::getInstance();
+    data::ProjectData* project = manager->getProjectData();
+    if (!project || !tilesetData)
         return false;
+    data::ImageData* image = project->getImageData(tilesetData->getImageId());
+    if (!image) {
+        const std::string tileset = "the tileset " + std::to_string(tilesetData->getId());
+        FileReadReport::report(manager->getProjectFilePath(),
+                               tilesetData->getImageId() < 0
+                                   ? tileset + " has no image"
+                                   : tileset + " shows the image " + std::to_string(tilesetData->getImageId())
+                                         + ", which the project does not have");
+        return false;
+    }
+    const std::string file = image->getFilename() ? image->getFilename() : "";
+    if (file.empty() || !initWithFile(file, DEFAULT_CAPACITY)) {
+        FileReadReport::report(file, "the picture of the tileset " + std::to_string(tilesetData->getId()) + ": "
+                                         + FileReadReport::pictureProblem(file));
+        return false;
+    }
     _sceneLayer = layer;
     setTilesetData(tilesetData);
     return true;

@@ -193,3 +193,21 @@ TEST_F(SaveData, ActionLogLinesBesideTheSaveFolder)
     EXPECT_EQ(text.substr(text.size() - 10), "] stamped\n");
     EXPECT_EQ(text[text.size() - 30], '[');
 }
+
+TEST_F(SaveData, ASaveNestedAMillionLevelsDeepIsRefusedWithAMessage)
+{
+    setVariable(PlayData::FileSlotId, 6);
+    setVariable(1, 4);
+    const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
+    ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
+    test_support::writeFile(folder + "play_6.json", R"({"sceneData": {"sceneId": 1, "deep": )" + deep
+                                                        + R"(}, "playData": {"switchList": [], "variableList": [], "objectList": []}})");
+    request(PlayData::LoadFileId);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(manager->checkRequestLoad());
+    EXPECT_FALSE(manager->loadData());
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("Could not read \"" + folder + "play_6.json\": nested deeper than 512 levels"), std::string::npos)
+        << told;
+    EXPECT_DOUBLE_EQ(variable(1), 4.0);
+}

@@ -3,6 +3,7 @@
 
 #include "data/ObjectTakeoverStatesData.h"
 #include "data/PlayData.h"
+#include "data/RecordLists.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -270,13 +271,55 @@ TEST(PlayData, LoadingReplacesEntriesInsteadOfWritingIntoThem)
     PlayVariableData* x = kind->getVariableData(PlayObjectData::XId);
     EXPECT_DOUBLE_EQ(x->getValue(), 3.0);
     EXPECT_FALSE(x->isExternalValue()) << "no pending value of before the load survives";
-    EXPECT_DOUBLE_EQ(kind->getVariableData(PlayObjectData::MaxHPId)->getValue(), 55.0)
-        << "entries the save does not name keep their values";
+    EXPECT_DOUBLE_EQ(kind->getVariableData(PlayObjectData::MaxHPId)->getValue(),
+                     runningKind->getVariableData(PlayObjectData::MaxHPId)->getVariableData()->getInitialValue())
+        << "entries the save does not name start as in a new game";
     x->setValue(1);
     x->reset();
     EXPECT_DOUBLE_EQ(x->getValue(), runningX->getVariableData()->getInitialValue()) << "the definition came along";
     play->reset();
     EXPECT_DOUBLE_EQ(kind->getHp(), runningKind->getVariableData(PlayObjectData::HPId)->getVariableData()->getInitialValue());
+}
+
+TEST(PlayData, ALoadLeavesExactlyTheStateTheSaveHolds)
+{
+    PlayData* play = PlayData::create(datatest::fixtureProject());
+    play->getCommonSwitchData(2)->setValue(false);
+    play->getCommonVariableData(3)->setValue(40);
+    play->getCommonVariableData(PlayData::_1PInstanceId)->setValue(6);
+    PlayObjectData* hero = play->getObjectData(1);
+    const bool enemyGroup = hero->getHitEnemyGroup();
+    hero->setHitEnemyGroup(!enemyGroup);
+    hero->setHitPlayerGroup(!hero->getHitPlayerGroup());
+    hero->addLocking(4);
+    hero->setHp(1);
+    hero->getVariableData(PlayObjectData::MaxHPId)->setValue(55);
+    PlayObjectData* slime = play->getObjectData(2);
+    slime->setHp(-3);
+
+    // The save names one common variable and one variable of the first object kind only.
+    ASSERT_TRUE(play->loadData(datatest::parse(R"({"switchList": [], "variableList": [{"id": 1, "value": 6}],
+        "objectList": [{"id": 1, "switchList": [], "variableList": [{"id": 2, "value": 9}]}]})")));
+    PlayData* fresh = PlayData::create(datatest::fixtureProject());
+    EXPECT_DOUBLE_EQ(play->getCommonVariableData(1)->getValue(), 6.0);
+    EXPECT_EQ(play->getCommonSwitchData(2)->getValue(), fresh->getCommonSwitchData(2)->getValue());
+    EXPECT_DOUBLE_EQ(play->getCommonVariableData(3)->getValue(), fresh->getCommonVariableData(3)->getValue());
+    EXPECT_DOUBLE_EQ(play->getCommonVariableData(PlayData::_1PInstanceId)->getValue(), 6.0)
+        << "the players' instances belong to the running game";
+
+    PlayObjectData* loadedHero = play->getObjectData(1);
+    PlayObjectData* newHero = fresh->getObjectData(1);
+    EXPECT_DOUBLE_EQ(loadedHero->getHp(), 9.0);
+    EXPECT_DOUBLE_EQ(loadedHero->getVariableData(PlayObjectData::MaxHPId)->getValue(),
+                     newHero->getVariableData(PlayObjectData::MaxHPId)->getValue());
+    EXPECT_EQ(loadedHero->getHitEnemyGroup(), enemyGroup) << "the object's flags are those of its definition";
+    EXPECT_EQ(loadedHero->getHitPlayerGroup(), newHero->getHitPlayerGroup());
+    EXPECT_FALSE(loadedHero->getLock());
+    EXPECT_EQ(loadedHero->getObjectData(), hero->getObjectData());
+    EXPECT_EQ(entryCount(loadedHero->getSwitchList()), entryCount(newHero->getSwitchList()));
+    EXPECT_EQ(entryCount(loadedHero->getVariableList()), entryCount(newHero->getVariableList()));
+    EXPECT_DOUBLE_EQ(play->getObjectData(2)->getHp(), fresh->getObjectData(2)->getHp())
+        << "a kind the save does not name starts anew";
 }
 
 TEST(PlayData, AnInvalidSaveChangesNothing)

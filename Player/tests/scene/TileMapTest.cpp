@@ -1,10 +1,15 @@
 #include "SceneTestSupport.h"
+#include "../FileContents.h"
 
 #include "GameManager.h"
 #include "data/ProjectData.h"
 #include "scene/SceneLayer.h"
 #include "scene/TileMap.h"
 #include "collision/ObjectCollision.h"
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
 
 using namespace scenetest;
 
@@ -55,6 +60,28 @@ TEST_F(TileMapTest, RowsCountTileHeightsAndColumnsTileWidths)
     EXPECT_EQ(map->getTile(3, 23), nullptr);
     EXPECT_EQ(map->getTile(25, 1), nullptr);
     EXPECT_TRUE(_scene->getSceneLayer(1)->isExist());
+}
+
+TEST_F(TileMapTest, TilesOfATilesetTheProjectLacksAreToldOnceAndLeftOut)
+{
+    GameParts game;
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {"3,20": {"tilesetId": 7, "x": 0, "y": 0},
+                                                                       "4,20": {"tilesetId": 7, "x": 0, "y": 0}}})",
+                                  "[]") + "]";
+    loadGame(game);
+    char logFolder[] = "/tmp/tessal-tile-map-XXXXXX"; // the report's action log goes here
+    ASSERT_NE(mkdtemp(logFolder), nullptr);
+    GameManager::getInstance()->setSaveFolderPath(std::string(logFolder) + "/save/");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(buildScene(1));
+    const std::string told = testing::internal::GetCapturedStderr();
+    const std::string line = "the scene 1 has tiles of the tileset 7, which the project does not have";
+    ASSERT_NE(told.find(line), std::string::npos) << told;
+    EXPECT_EQ(told.find(line), told.rfind(line)) << "told once";
+    auto* map = static_cast<vexa::TileMap*>(_scene->getSceneLayer(1)->getTileMapList()->getObjectAtIndex(0));
+    EXPECT_EQ(map->getTile(3, 20), nullptr);
+    EXPECT_NE(test_support::readFile(std::string(logFolder) + "/action_log.txt").find(line), std::string::npos);
+    std::system(("rm -rf '" + std::string(logFolder) + "'").c_str());
 }
 
 TEST_F(TileMapTest, LoopingSceneCopiesTheMapAroundIt)

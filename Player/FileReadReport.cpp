@@ -1,0 +1,41 @@
+#include "FileReadReport.h"
+
+#include "GameManager.h"
+
+#include "platform/CCFileUtils.h"
+#include "renderer/CCImage.h"
+
+#include <cstdio>
+#include <set>
+#include <utility>
+
+namespace vexa {
+
+void FileReadReport::report(const std::string& file, const std::string& reason)
+{
+    static std::set<std::pair<std::string, std::string>> told;
+    if (!told.emplace(file, reason).second)
+        return;
+    const std::string line = "Could not read \"" + file + "\": " + reason;
+    std::fprintf(stderr, "player: %s\n", line.c_str());
+    GameManager::getInstance()->addActionLog(line, true);
+}
+
+std::string FileReadReport::pictureProblem(const std::string& file)
+{
+    auto* files = cocos2d::FileUtils::getInstance();
+    if (file.empty())
+        return "no file name";
+    if (!files->isFileExist(file))
+        return "the file does not exist";
+    const cocos2d::Data contents = files->getDataFromFile(file);
+    if (contents.isNull())
+        return "the file is empty or cannot be read";
+    if (cocos2d::Image::detectFormat(contents.getBytes(), static_cast<size_t>(contents.getSize()))
+        == cocos2d::Image::Format::UNKNOWN)
+        return "not a picture (PNG, JPEG, BMP, TGA or WebP)";
+    return "the picture cannot be decoded (damaged, or wider or taller than "
+        + std::to_string(cocos2d::Image::MAX_SIDE) + " pixels)";
+}
+
+} // namespace vexa

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace vexa {
+
+/**
+ * Tells the user about a game file that could not be read or decoded: a line on the standard
+ * error stream and one in the action log, naming the file and the reason. Each problem is told
+ * once per run, however often the file is asked for.
+ */
+class FileReadReport {
+public:
+    static void report(const std::string& file, const std::string& reason);
+    /** Why a picture file gave no image: missing, unreadable, of an unknown format or undecodable. */
+    static std::string pictureProblem(const std::string& file);
+};
+
+} // namespace vexa

@@ -1,0 +1,31 @@
+# Plays the script game with the player program itself, headless, and checks what its scripts
+# left in the save the game writes before it quits:
+#   variable 2000 from the first flow link's assignment script ("6 * 7"),
+#   variable 2001 from an assignment script after a script command that ran three times, reading
+#   values that "plugins/prepare.js" and "plugins/init.js" define (3 * 100 + 2);
+# the object reaches those commands only through a link whose condition is a script.
+# Arguments: -DPLAYER=<program> -DGAME=<game folder> -DDATA_HOME=<folder for saves and logs>
+get_filename_component(name "${GAME}" NAME)
+file(REMOVE_RECURSE "${DATA_HOME}/${name}")
+set(ENV{TESSAL_PLAYER_FRAMES} 1200)
+set(ENV{SDL_VIDEODRIVER} offscreen)
+set(ENV{SDL_AUDIODRIVER} dummy)
+set(ENV{XDG_DATA_HOME} "${DATA_HOME}")
+execute_process(COMMAND "${PLAYER}" 0 "${GAME}/data/project.json" en_US
+  RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "player ended with ${status}:\n${errors}")
+endif()
+if(errors MATCHES "Could not read")
+  message(FATAL_ERROR "player could not read a file of the game:\n${errors}")
+endif()
+set(save "${DATA_HOME}/${name}/save/play_0.json")
+if(NOT EXISTS "${save}")
+  message(FATAL_ERROR "the game wrote no save (${save}): its scripts did not run")
+endif()
+file(READ "${save}" text)
+foreach(variable "2000,\"value\":42" "2001,\"value\":302")
+  if(NOT text MATCHES "\"id\":${variable}(\\.0)?[,}]")
+    message(FATAL_ERROR "the save lacks variable ${variable}: ${text}")
+  endif()
+endforeach()

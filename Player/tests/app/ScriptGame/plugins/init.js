@@ -1,0 +1,2 @@
+// Evaluated once the game scene starts.
+var tessalInit = 100;
