@@ -1,4 +1,5 @@
 #include "EmptyProjectWriter.h"
+#include "PluginScriptEngine.h"
 #include "ProjectData.h"
 #include "ProjectData/InputMappingData.h"
 #include "ProjectData/LayerData.h"
@@ -122,6 +123,15 @@ TEST_F(EmptyProjectTest, theDocumentHoldsItsMembersInOrderWithTheBuiltInFontsSce
         EXPECT_EQ(picture.width() % cell.width(), 0);
         for (const QString &row : rows)
             EXPECT_LE(row.size() * cell.width(), picture.width());
+        // The letter "A" is drawn in its cell.
+        const int index = font.value("letterLayout").toString().remove('\n').indexOf('A');
+        const int columns = picture.width() / cell.width();
+        int inked = 0;
+        for (int y = 0; y < cell.height(); y++) {
+            for (int x = 0; x < cell.width(); x++)
+                inked += qAlpha(picture.pixel((index % columns) * cell.width() + x, (index / columns) * cell.height() + y)) > 0;
+        }
+        EXPECT_GT(inked, 2) << "the letter is not drawn";
     }
     EXPECT_TRUE(layouts.value("font8x8").toString().contains(QString::fromUtf8("あ")));
     const QJsonObject defaultFont = entryOf(json, "fontList", 3);
@@ -178,6 +188,26 @@ TEST_F(EmptyProjectTest, theNewProjectOpensWithItsMenuSceneCameraMappingsAndFont
     EXPECT_EQ(cameras, 1) << "a scene without a camera gets one at load";
     EXPECT_EQ(mProject.inputMappingData().inputMappingList.size(), 22);
     EXPECT_TRUE(mProject.saveProject()) << mProject.getError().toStdString();
+}
+
+TEST_F(EmptyProjectTest, theAutoTilePlugInKeepsThePlugInContractAndLaysOutItsBlocks)
+{
+    QFile file(EmptyProjectWriter::autoTilePluginResource());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString script = QString::fromUtf8(file.readAll());
+    PluginScriptEngine &engine = mProject.pluginScriptEngine();
+    engine.setTimeout(2000);
+    const QVariantMap valid = engine.isValidPlugin(script, 1, "en");
+    EXPECT_TRUE(valid.value("success").toBool()) << valid.value("error").toString().toStdString();
+    ASSERT_TRUE(engine.loadPlugin(script, 1, "en", "null").value("success").toBool());
+    QString answer;
+    ASSERT_TRUE(engine.autoTileLayout(1, R"({"tilesetId":1,"valueList":[{"id":1,"value":2},{"id":2,"value":1}]})", &answer));
+    const QJsonArray layout = QJsonDocument::fromJson(answer.toUtf8()).array();
+    ASSERT_EQ(layout.size(), 4) << answer.toStdString();
+    EXPECT_EQ(layout[0].toInt(), 2);
+    EXPECT_EQ(layout[1].toInt(), 1);
+    EXPECT_EQ(layout[2].toArray(), (QJsonArray { QJsonArray { 0, 0 }, QJsonArray { 2, 0 } }));
+    EXPECT_EQ(layout[3].toArray(), (QJsonArray { QJsonArray { 0, 0, 2, 3 }, QJsonArray { 2, 0, 2, 3 } }));
 }
 
 TEST_F(EmptyProjectTest, theBackgroundJobCreatesTheProjectAndRefusesNamesThatAreNoFolder)
