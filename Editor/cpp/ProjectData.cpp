@@ -1444,9 +1444,13 @@ bool ProjectData::saveGameIcon()
 bool ProjectData::saveResourceFiles()
 {
     const ProjectCollections &c = *mCollections;
-    return saveRecords(c.imageList, this) && saveRecords(c.movieList, this) && saveRecords(c.bgmList, this)
-            && saveRecords(c.seList, this) && saveRecords(c.voiceList, this) && saveRecords(c.animOnlyList, this)
-            && saveRecords(c.pluginList, this) && mCollections->animParticleImageList.saveFiles();
+    mSavedResourceCopies.clear();
+    const bool saved = saveRecords(c.imageList, this) && saveRecords(c.movieList, this)
+            && saveRecords(c.bgmList, this) && saveRecords(c.seList, this) && saveRecords(c.voiceList, this)
+            && saveRecords(c.animOnlyList, this) && saveRecords(c.pluginList, this)
+            && mCollections->animParticleImageList.saveFiles();
+    mSavedResourceCopies.clear();
+    return saved;
 }
 
 bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const QVariantMap &options)

@@ -255,6 +255,10 @@ public:
     bool updateDigest(const QString &path, const QByteArray &bytes);
     bool removeDigest(const QString &path);
     bool copyDigest(const QString &srcPath, const QString &copyPath);
+
+    // A save's copy of a resource file to its record's regular name; a file that several
+    // records share is copied once per save.
+    bool copyResourceFile(const QString &srcPath, const QString &dstPath);
     bool saveDigest();
     DigestTable &digestTable();
 
@@ -809,6 +813,48 @@ public:
     // The one-line label of a filter effect given as JSON text; empty for empty or unreadable text.
     Q_INVOKABLE static QString getFilterEffectLabel(const QString &filterEffectJson);
 
+    // Value getters of objects' sub-settings, scene layers and parts, timelines; a missing object
+    // logs "object not found" where the setting has no list of its own, and every getter
+    // answers a default record's value or an empty list.
+    Q_INVOKABLE QVariant getObjectActionGroupValue(int objectId, int groupId, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getObjectActionLinkValue(int objectId, int linkId, const QString &propertyName) const;
+    Q_INVOKABLE QList<int> getObjectBulletIdList(int objectId) const;
+    Q_INVOKABLE QList<int> getObjectViewportLightIdList(int objectId) const;
+    Q_INVOKABLE QVariant getObjectAroundCharacterViewValue(int objectId, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getObjectMoveDispDirectionValue(int objectId, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getObjectPhysicsValue(int objectId, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getObjectFireBulletValue(int objectId, int bulletId, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getObjectEffectValue(int objectId, int effectId, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getObjectConnectValue(int objectId, int connectId, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getObjectViewportLightValue(int objectId, int id, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getObjectInvincibleValue(int objectId, int id, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getObjectDamagedValue(int objectId, int id, const QString &propertyName) const;
+    Q_INVOKABLE QVariant getObjectCommonActionValue(int objectId, int id, const QString &propertyName) const;
+    // Index 0 the first embedded link, 1 the embedded action, 2 the second link.
+    Q_INVOKABLE QVariant getObjectCommonActionValue2(int objectId, int id, int index, const QString &propertyName) const;
+    Q_INVOKABLE QList<int> getSceneLayerIdList(int sceneId) const;
+    // Part type negative: every part.
+    Q_INVOKABLE QList<int> getScenePartIdList(bool isScene, int itemId, int partType) const;
+    Q_INVOKABLE QList<int> getScenePartIdListByMotionInfo(int sceneId, int animationId, int motionId,
+                                                          bool visibleOnly) const;
+    Q_INVOKABLE QList<int> getTimelineKeyframeList(int animationId, int motionId, int directionId, int id);
+    // Animations of one type (all for a negative type), effects, particles; plug-ins (type 2: the
+    // auto-tile plug-ins only).
+    Q_INVOKABLE QString getAnimationTreeJson(int animType) const;
+    Q_INVOKABLE QString getEffectTreeJson() const;
+    Q_INVOKABLE QString getParticleTreeJson() const;
+    Q_INVOKABLE QString getPluginTreeJson(int pluginType) const;
+
+    // Add operations: a copy of a frame at the end of its list (no undo), the new frame's id or
+    // -1; a new viewport light of an object (undoable in a transaction), its id or -1.
+    Q_INVOKABLE int appendAnimationFrameWithCopy(int animationId, int motionId, int directionId, int frameId);
+    Q_INVOKABLE int addObjectViewportLight(int objectId);
+
+    // Project creation: an empty project from its settings (a JSON object text), written into
+    // projectBasePath/projectName; the caller opens it.
+    Q_INVOKABLE bool createProject(const QString &projectName, const QString &projectBasePath,
+                                   const QString &settings);
+
     // Project settings
     QString getGameIcon() const { return mGameIcon; }
     void setGameIcon(const QString &gameIcon);
@@ -1006,6 +1052,12 @@ private:
     FileWriter mFileWriter;
     mutable QMutex mMissingFilesMutex;
     QStringList mMissingResourceFiles;
+
+    // The object for a value getter; null, with the warning "object not found", when missing.
+    const ObjectData *objectForValue(int objectId, const char *function, const QString &propertyName) const;
+
+    // The save's copies so far: source file to the first regular name it was copied to.
+    QHash<QString, QString> mSavedResourceCopies;
     std::unique_ptr<PluginScriptEngine> mScriptEngine;
 
     // The collections and records, owned by value out of this header.

@@ -14,6 +14,8 @@
 #include "ProjectData/PlayerCharacterData.h"
 #include "ProjectData/PluginData.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/SceneOthersData.h"
+#include "ProjectData/ScenePartData.h"
 #include "ProjectData/SeData.h"
 #include "ProjectData/SoundSettingData.h"
 #include "ProjectData/SwitchData.h"
@@ -28,6 +30,7 @@
 #include "ProjectData/SystemSwitchVariable.h"
 #include "SystemService.h"
 #include "UndoRedo.h"
+#include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/SwitchVariableSupport.h"
@@ -85,6 +88,50 @@ int treeCount(const QJsonArray &nodes)
             count += treeCount(node.toObject().value("children").toArray());
     }
     return count;
+}
+
+// Every id a record tree's nodes carry, folders' contents included, counting repeats.
+void countNodeIds(const QJsonArray &nodes, QHash<int, int> *counts)
+{
+    for (const QJsonValue &value : nodes) {
+        const QJsonObject node = value.toObject();
+        (*counts)[node.value("id").toInt(-1)]++;
+        countNodeIds(node.value("children").toArray(), counts);
+    }
+}
+
+// A folder that shares its id with another node (such as itself, inside) takes a free id:
+// records are found by id, so the two would otherwise be read and written as one. Nothing
+// refers to a folder, so the record keeps the id.
+bool settleNodeFolderIds(QJsonArray *nodes, QHash<int, int> *counts, int firstId)
+{
+    bool changed = false;
+    for (int i = 0; i < nodes->size(); i++) {
+        QJsonObject node = nodes->at(i).toObject();
+        bool nodeChanged = false;
+        const int id = node.value("id").toInt(-1);
+        if (node.value("folder").toBool() && counts->value(id) > 1) {
+            int free = firstId;
+            while (counts->contains(free))
+                free++;
+            qWarning() << kSource << "ProjectLoader::settleFolderIds" << __LINE__ << "folder id" << id << "taken, now"
+                       << free;
+            (*counts)[id]--;
+            (*counts)[free] = 1;
+            node.insert("id", free);
+            nodeChanged = true;
+        }
+        QJsonArray children = node.value("children").toArray();
+        if (settleNodeFolderIds(&children, counts, firstId)) {
+            node.insert("children", children);
+            nodeChanged = true;
+        }
+        if (nodeChanged) {
+            (*nodes)[i] = node;
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 // The flow of a project that has none: the start screen alone, which the game begins from.
@@ -193,6 +240,29 @@ void addSystemRecords(LoadedList<T> *list, const QVector<SystemSwitchVariable> &
     }
 }
 
+// Every scene has a camera: one without gets a camera of the screen's size at the end of its parts.
+void addMissingCamera(SceneData *scene, int screenWidth, int screenHeight)
+{
+    TreeDataTemplate<ScenePartData> &parts = scene->scenePartList;
+    for (const ScenePartData *part : qAsConst(parts.items)) {
+        if (part->partType == Gui::PartTypeOthers && part->others.othersType == Gui::OthersTypeCamera)
+            return;
+    }
+    auto *camera = new ScenePartData();
+    camera->id = parts.getUnusedId();
+    camera->name = parts.getValidName(SceneOthersData::getTypeName(Gui::OthersTypeCamera));
+    camera->partType = Gui::PartTypeOthers;
+    camera->others.othersType = Gui::OthersTypeCamera;
+    camera->others.camera.assignValue("x", 0.0);
+    camera->others.camera.assignValue("y", 0.0);
+    camera->others.camera.assignValue("width", double(screenWidth));
+    camera->others.camera.assignValue("height", double(screenHeight));
+    parts.appendData(camera);
+    TreeItem<ScenePartData> node;
+    node.id = camera->id;
+    parts.root.children.append(node);
+}
+
 } // namespace
 
 ProjectLoader::ProjectLoader(ProjectData *project)
@@ -221,6 +291,12 @@ QString ProjectLoader::confinedPath(const QString &projectPath, const QString &p
     return absolute.mid(projectPath.size() + 1);
 }
 
+QJsonObject ProjectLoader::defaultActionProgramSetting()
+{
+    return { { "autoApart", true }, { "gridShow", true }, { "gridMagnet", true }, { "actionIconHide", true },
+             { "memo", "" } };
+}
+
 bool ProjectLoader::load(const QString &filename)
 {
     qDebug() << kSource << "ProjectLoader::load" << __LINE__ << filename;
@@ -231,16 +307,21 @@ bool ProjectLoader::load(const QString &filename)
     if (!readDocument(mProjectPath, &document))
         return false;
     const QString version = document.value("version").toString();
+    // The steps are those of the file as it lies on disk, before migration drops records.
+    const int maximum = progressMaximum(document);
+    qDebug() << kSource << "ProjectLoader::load" << __LINE__ << "progress maximum" << maximum;
     ProjectMigration(version).run(&document);
 
     mProject->setProjectFilename(QFileInfo(filename).absoluteFilePath());
     confineResourcePaths(&document);
-    mProject->setProcessFileMax(progressMaximum(document));
+    settleFolderIds(&document);
+    mProject->setProcessFileMax(maximum);
     mProject->setProcessFileCount(0);
     // Layers take the tile size when they are read; set later, it would reach them as edits.
     readTileSize(document);
     if (!readRecords(document))
         return false;
+    ProjectMigration(version).runOnRecords(mProject);
     readSettings(document);
     keepUnknownMembers(document);
     mProject->switchSupport().construct();
@@ -295,6 +376,19 @@ bool ProjectLoader::readDocument(const QString &projectPath, QJsonObject *docume
             return fail(tr("data/project.json has no list \"%1\"").arg(list));
     }
     return true;
+}
+
+void ProjectLoader::settleFolderIds(QJsonObject *document)
+{
+    for (const char *list : kRecordLists) {
+        QJsonArray nodes = document->value(list).toArray();
+        QHash<int, int> counts;
+        countNodeIds(nodes, &counts);
+        // User switches and variables start at 2000, below lie the built-in ones.
+        const bool user = qstrcmp(list, "switchList") == 0 || qstrcmp(list, "variableList") == 0;
+        if (settleNodeFolderIds(&nodes, &counts, user ? 2000 : 1))
+            document->insert(list, nodes);
+    }
 }
 
 void ProjectLoader::confineResourcePaths(QJsonObject *document) const
@@ -444,8 +538,13 @@ bool ProjectLoader::readRecords(const QJsonObject &document)
     plugins.moveInto(mProject->collection<PluginData>());
     tilesets.moveInto(mProject->collection<TilesetData>());
     scenes.moveInto(mProject->collection<SceneData>());
-    for (SceneData *scene : qAsConst(mProject->collection<SceneData>().items))
+    // The screen size is applied with the other settings, after the records.
+    const int screenWidth = document.value("screenWidth").toInt(mProject->getScreenWidth());
+    const int screenHeight = document.value("screenHeight").toInt(mProject->getScreenHeight());
+    for (SceneData *scene : qAsConst(mProject->collection<SceneData>().items)) {
+        addMissingCamera(scene, screenWidth, screenHeight);
         scene->loadShrinkIcon();
+    }
     return true;
 }
 
@@ -490,10 +589,8 @@ void ProjectLoader::readSettings(const QJsonObject &document)
         const QJsonValue value = document.value(member);
         p->keptSetting(setting).setValue(value.type() == type ? value : fallback);
     };
-    // The action graph editor's settings in their default state.
     keep(ProjectData::KeptActionProgramSetting, "actionProgramSetting", QJsonValue::Object,
-         QJsonObject { { "autoApart", true }, { "gridShow", true }, { "gridMagnet", true }, { "actionIconHide", true },
-                       { "memo", "" } });
+         defaultActionProgramSetting());
     p->animParticleImageList().clear();
     if (document.value("animParticleImageList").isArray()) {
         std::unique_ptr<AnimParticleImageListData> images(
@@ -511,13 +608,15 @@ void ProjectLoader::readSettings(const QJsonObject &document)
     read(&p->gameInformationData(), "gameInformation");
     read(&p->soundSettingData(), "soundSetting");
     read(&p->playerCharacterData(), "playerCharacter");
-    std::unique_ptr<InputMappingData> mapping(InputMappingData::fromJson(JsonWrapper(document.value("inputMapping"))));
+    // Without the member (or with one that cannot be read) the project gets the default
+    // mappings and no keys: the keys come back when the saved project is read again.
+    std::unique_ptr<InputMappingData> mapping(
+            document.contains("inputMapping") ? InputMappingData::fromJson(JsonWrapper(document.value("inputMapping")))
+                                              : nullptr);
     if (mapping) {
         p->inputMappingData() = *mapping;
     } else {
-        // The defaults with their keys, so that every mapping names a key.
         InputMappingData defaults;
-        defaults.appendDefaultOperationKeys();
         defaults.setDefaultInputMappingList();
         p->inputMappingData() = defaults;
     }

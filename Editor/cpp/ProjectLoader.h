@@ -26,13 +26,15 @@ public:
     // empty (with a warning) when it leads outside. Links are followed only when resolveLinks
     // is set, for files whose readers do not check them; else the check is lexical.
     static QString confinedPath(const QString &projectPath, const QString &path, bool resolveLinks);
-    // "inputMapping" of a project that has none: the system mappings and no keys of its own.
+    // The action graph editor's settings in their default state.
+    static QJsonObject defaultActionProgramSetting();
 
 private:
     bool fail(const QString &error);
     bool readProjectFile(const QString &filename);
     bool readDocument(const QString &projectPath, QJsonObject *document);
     void confineResourcePaths(QJsonObject *document) const;
+    static void settleFolderIds(QJsonObject *document);
     int progressMaximum(const QJsonObject &document) const;
     void readTileSize(const QJsonObject &document);
     void readSettings(const QJsonObject &document);

@@ -5,6 +5,8 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/TransitionFlowData.h"
+#include "ProjectData/TreeItem.h"
+#include "ProjectData/VariableData.h"
 #include "SystemService.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
@@ -477,14 +479,14 @@ void removeCommand6(QJsonObject *document)
     });
 }
 
-// Step 28: an object's "Controller ID" variable starts unassigned.
-void clearControllerIds(QJsonObject *document)
+// Step 28: an object's "Controller ID" variable starts unassigned. It runs on the records, as
+// reading an object that predates the variable makes it.
+void clearControllerIds(ProjectData *project)
 {
-    editRecords(document, "objectList", [](QJsonObject *object) {
-        QJsonArray variables = object->value("variableList").toArray();
-        if (editNodes(&variables, kControllerIdVariableId, [](QJsonObject *node) { node->insert("initialValue", -1); }))
-            object->insert("variableList", variables);
-    });
+    for (ObjectData *object : qAsConst(project->collection<ObjectData>().items)) {
+        if (VariableData *variable = object->variableList.getData(kControllerIdVariableId))
+            variable->setInitialValue(object->getId(), -1);
+    }
 }
 
 QList<int> versionNumbers(const QString &version)
@@ -971,6 +973,8 @@ struct ProjectMigration::Step {
     QString stamp;
     // The step's work; it changes nothing where nothing needs it.
     std::function<void(QJsonObject *)> apply;
+    // Its work on the records once they are read, for steps that need them.
+    std::function<void(ProjectData *)> applyToRecords = nullptr;
 };
 
 const QList<ProjectMigration::Step> &ProjectMigration::steps()
@@ -1008,7 +1012,7 @@ const QList<ProjectMigration::Step> &ProjectMigration::steps()
         { "26", "20180329", &setDefaultFonts },
         { "removeCommand6", QString(), &removeCommand6 },
         { "27", "0.1.1", layerSpeeds([](double s) { return s >= 200 ? 100 : s; }) },
-        { "28", "0.1.2", &clearControllerIds },
+        { "28", "0.1.2", nullptr, &clearControllerIds },
         { "29", "0.5.1", &setPlayerCountVariable },
         { "30", "0.5.2", &fixConditionObjectTypes },
         { "31", "0.5.3", &removeObsoleteVariable },
@@ -1056,11 +1060,21 @@ void ProjectMigration::run(QJsonObject *document) const
 {
     qDebug() << kSource << "ProjectMigration::run" << __LINE__ << mVersion;
     for (const Step &step : steps()) {
-        if (!applies(step))
+        if (!applies(step) || !step.apply)
             continue;
         const QJsonObject before = *document;
         step.apply(document);
         if (*document != before)
             qDebug() << kSource << "ProjectMigration::run" << __LINE__ << "step" << step.name;
+    }
+}
+
+void ProjectMigration::runOnRecords(ProjectData *project) const
+{
+    for (const Step &step : steps()) {
+        if (!applies(step) || !step.applyToRecords)
+            continue;
+        qDebug() << kSource << "ProjectMigration::runOnRecords" << __LINE__ << "step" << step.name;
+        step.applyToRecords(project);
     }
 }

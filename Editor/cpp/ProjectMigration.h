@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+class ProjectData;
+
 // Brings project data of an older format version up to the current one, on the document
-// before any record is read, so that it runs the same on any thread and records nothing to
-// undo. Every step newer than the version applies, in a fixed order, and changes only what
+// before any record is read (and, for what the reading itself makes, on the records right
+// after), so that it runs the same on any thread and records nothing to undo. Every step newer than the version applies, in a fixed order, and changes only what
 // needs changing; steps that need a record's own operations run them on a copy of the record.
 class ProjectMigration
 {
@@ -18,6 +20,8 @@ public:
     QStringList plan() const;
     // Runs the steps on the document.
     void run(QJsonObject *document) const;
+    // Runs the steps that change records the reading itself makes, once they are read.
+    void runOnRecords(ProjectData *project) const;
 
     // Version tests: date stamps compare as text, dotted versions number by number.
     static bool isDateForm(const QString &version) { return !version.contains('.'); }

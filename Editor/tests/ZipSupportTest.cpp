@@ -173,6 +173,45 @@ INSTANTIATE_TEST_SUITE_P(
                         ReadFailure{ "LargerThanCap", "data.txt", 10, false, "too large" }),
         [](const testing::TestParamInfo<ReadFailure> &info) { return std::string(info.param.title); });
 
+// --- Walking every entry --------------------------------------------------
+
+TEST_F(ZipSupportTest, WalkGivesEveryEntryInArchiveOrderAndStopsWhenAsked)
+{
+    const QString zipPath = makeZip("a.zip", { { "z.txt", "zz" }, { "a/", "" }, { "a/b.txt", "b" }, { "c.txt", "c" } });
+    QStringList names;
+    QList<QByteArray> contents;
+    EXPECT_TRUE(mZip.forEachEntry(zipPath, [&](const QString &name, const QByteArray &bytes) {
+        names.append(name);
+        contents.append(bytes);
+        return true;
+    }));
+    EXPECT_EQ(names, (QStringList { "z.txt", "a/", "a/b.txt", "c.txt" }));
+    EXPECT_EQ(contents, (QList<QByteArray> { "zz", "", "b", "c" }));
+
+    int visited = 0;
+    EXPECT_FALSE(mZip.forEachEntry(zipPath, [&](const QString &, const QByteArray &) { return ++visited < 2; }));
+    EXPECT_EQ(visited, 2) << "the walk goes on after the visitor stopped it";
+}
+
+TEST_F(ZipSupportTest, WalkFailsAtADamagedOrOversizedEntryAndOnAMissingArchive)
+{
+    MessageCapture capture;
+    const QByteArray stored = "the stored bytes of the second entry";
+    const QString zipPath = makeZip("a.zip", { { "first.txt", "first" }, { "second.txt", stored } });
+    damage(zipPath, stored);
+    QStringList names;
+    const auto collect = [&](const QString &name, const QByteArray &) {
+        names.append(name);
+        return true;
+    };
+    EXPECT_FALSE(mZip.forEachEntry(zipPath, collect));
+    EXPECT_EQ(names, QStringList { "first.txt" }) << "a damaged entry reached the visitor";
+    names.clear();
+    EXPECT_FALSE(mZip.forEachEntry(makeZip("b.zip", { { "big.bin", QByteArray(100, 'x') } }), collect, 10));
+    EXPECT_TRUE(names.isEmpty());
+    EXPECT_FALSE(mZip.forEachEntry(path("missing.zip"), collect));
+}
+
 TEST_F(ZipSupportTest, ReadFromMissingArchiveGivesFalse)
 {
     MessageCapture capture;

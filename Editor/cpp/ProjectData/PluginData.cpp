@@ -147,6 +147,8 @@ void PluginData::setPluginInfo(const QString &json)
     const QJsonObject info = QJsonDocument::fromJson(json.toUtf8()).object();
     mActionCommands = entryTable(info.value("actionCommand"));
     mLinkConditions = entryTable(info.value("linkCondition"));
+    const QJsonValue autoTile = info.value("autoTile");
+    mAutoTile = !autoTile.isNull() && !autoTile.isUndefined() && autoTile != QJsonValue(false);
 }
 
 const PluginData::Entry *PluginData::findPluginActionCommandById(int id) const

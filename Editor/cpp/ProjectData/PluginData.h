@@ -44,6 +44,8 @@ public:
     const Entry *findPluginLinkConditionById(int id) const;
     const Entry *findPluginActionCommandByIndex(int index) const;
     const Entry *findPluginLinkConditionByIndex(int index) const;
+    // Whether the loaded plug-in declares an auto-tile entry.
+    bool hasAutoTile() const { return mAutoTile; }
     int getPluginActionCommandIndex(int id) const;
     int getPluginLinkConditionIndex(int id) const;
 
@@ -60,6 +62,7 @@ public:
 private:
     QMap<int, Entry> mActionCommands;
     QMap<int, Entry> mLinkConditions;
+    bool mAutoTile = false;
 };
 
 #endif // PLUGINDATA_H

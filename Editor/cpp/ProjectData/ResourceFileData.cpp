@@ -92,7 +92,7 @@ bool ResourceFileData::save()
         project->addMissingResourceFile(filename);
         return true;
     }
-    if (!DataSupport::copyFile(filename, target)) {
+    if (!project->copyResourceFile(filename, target)) {
         qWarning() << "cpp/ProjectData/ResourceFileData" << "ResourceFileData::save" << __LINE__ << "Failed to copy"
                    << filename << target;
         return false;
@@ -115,7 +115,14 @@ void ResourceFileData::assignFilename(const QString &path)
 
 void ResourceFileData::readFileMembers(const JsonWrapper &item, const QString &reader)
 {
-    assignFilename(RecordJson::readResourcePath(item, "filename", reader));
+    QString path = RecordJson::readResourcePath(item, "filename", reader);
+    // A name no file system can hold (a lone surrogate) could never be copied by a save.
+    if (QString::fromUtf8(path.toUtf8()) != path) {
+        qWarning() << "cpp/ProjectData/ResourceFileData" << reader << __LINE__
+                   << "refused a file name that cannot be stored, of" << id << name;
+        path.clear();
+    }
+    assignFilename(path);
     mSrcFilename = RecordJson::readString(item, "srcFilename");
 }
 

@@ -1,6 +1,8 @@
 #include "ResourceTreeJson.h"
 
+#include "AnimationData.h"
 #include "ObjectData.h"
+#include "PluginData.h"
 #include "ProjectData.h"
 #include "SceneData.h"
 #include "SwitchData.h"
@@ -92,6 +94,23 @@ QString ResourceTreeJson::sceneTree() const
         if (node.id == kMenuSceneId)
             return QString();
         return QString("{\"id\":%1,\"name\":%2,\"folder\":false}").arg(node.id).arg(quoted(record->getName()));
+    });
+}
+
+QString ResourceTreeJson::animationTree(int animType) const
+{
+    const TreeDataTemplate<AnimationData> &animations = mProject.collection<AnimationData>();
+    return filtered(animations, animations.root, [=](const TreeItem<AnimationData> &node, const AnimationData *record) {
+        return animType < 0 || record->type == animType ? node.toJson(QVariantMap()) : QString();
+    });
+}
+
+QString ResourceTreeJson::pluginTree(int pluginType) const
+{
+    const int kAutoTilePluginType = 2;
+    const TreeDataTemplate<PluginData> &plugins = mProject.collection<PluginData>();
+    return filtered(plugins, plugins.root, [=](const TreeItem<PluginData> &node, const PluginData *record) {
+        return pluginType != kAutoTilePluginType || record->hasAutoTile() ? node.toJson(QVariantMap()) : QString();
     });
 }
 

@@ -33,6 +33,11 @@ public:
     // limited to the kinds (others or physics types; 0 for placed objects) whose bit is set.
     QString scenePartTree(bool isScene, int ownerId, int partType, int kindMask) const;
 
+    // The animations of one type (every type when animType is negative) in their folders.
+    QString animationTree(int animType) const;
+    // The plug-ins in their folders; for pluginType 2 only those with an auto-tile entry.
+    QString pluginTree(int pluginType) const;
+
 private:
     // Folders with their kept children, records as leaf() writes them; empty folders left out.
     template<class T, class Leaf>

@@ -75,6 +75,14 @@ void AsyncProcessing::saveProjectAsync()
     emit startWorker()->saveProjectRequested();
 }
 
+void AsyncProcessing::createProjectAsync(const QString &projectName, const QString &projectBasePath,
+                                         const QString &settings)
+{
+    qDebug() << kSource << "AsyncProcessing::createProjectAsync" << __LINE__ << projectName << projectBasePath
+             << settings;
+    emit startWorker()->createProjectRequested(projectName, projectBasePath, settings);
+}
+
 void AsyncProcessing::createProjectByGameTypeAsync(const QString &projectName, const QString &projectBasePath,
                                                    int gameType, const QString &gameTitle)
 {

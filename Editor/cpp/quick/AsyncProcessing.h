@@ -26,6 +26,9 @@ public:
     Q_INVOKABLE void getSampleGameListJsonAsync();
     Q_INVOKABLE void loadProjectAsync(const QString &filename);
     Q_INVOKABLE void saveProjectAsync();
+    // An empty project, without a template; settings is the JSON object text of its settings.
+    Q_INVOKABLE void createProjectAsync(const QString &projectName, const QString &projectBasePath,
+                                        const QString &settings);
     Q_INVOKABLE void createProjectByGameTypeAsync(const QString &projectName, const QString &projectBasePath,
                                                   int gameType, const QString &gameTitle);
     Q_INVOKABLE void createProjectByZipFilenameAsync(const QString &projectName, const QString &projectBasePath,

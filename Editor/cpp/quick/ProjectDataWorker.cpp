@@ -1,5 +1,6 @@
 #include "ProjectDataWorker.h"
 
+#include "EmptyProjectWriter.h"
 #include "ProjectData.h"
 #include "ProjectLoader.h"
 #include "SystemService.h"
@@ -109,6 +110,7 @@ ProjectDataWorker::ProjectDataWorker()
     qDebug() << kSource << "ProjectDataWorker::ProjectDataWorker" << __LINE__ << this;
     connect(this, &ProjectDataWorker::loadProjectRequested, this, &ProjectDataWorker::onLoadProjectRequested);
     connect(this, &ProjectDataWorker::saveProjectRequested, this, &ProjectDataWorker::onSaveProjectRequested);
+    connect(this, &ProjectDataWorker::createProjectRequested, this, &ProjectDataWorker::onCreateProjectRequested);
     connect(this, &ProjectDataWorker::createProjectByGameTypeRequested, this,
             &ProjectDataWorker::onCreateProjectByGameTypeRequested);
     connect(this, &ProjectDataWorker::createProjectByZipFilenameRequested, this,
@@ -203,6 +205,17 @@ QString ProjectDataWorker::templateFilename(int gameType)
             .arg(QCoreApplication::applicationDirPath(), gameType != 0 ? "TopViewAction" : "SideViewAction");
 }
 
+bool ProjectDataWorker::createProjectWorker(const QString &projectName, const QString &projectBasePath,
+                                            const QString &settings)
+{
+    reportError(QString());
+    setMax(1);
+    if (!EmptyProjectWriter(projectName, projectBasePath, settings).write())
+        return failCreation("empty project not written " + projectName);
+    addCount();
+    return true;
+}
+
 bool ProjectDataWorker::createProjectByGameTypeWorker(const QString &projectName, const QString &projectBasePath,
                                                       int gameType, const QString &gameTitle)
 {
@@ -235,33 +248,45 @@ bool ProjectDataWorker::createProjectByZipFilenameWorker(const QString &projectN
         return failCreation("Zip is empty " + zipFilename);
     const QString top = topFolderOf(entries);
     setMax(entries.size());
-    // Every entry counts, folders too, so that the progress ends full.
-    for (const QString &entry : entries) {
-        const QString name = entry.mid(top.size());
-        if (name.isEmpty()) {
-            addCount();
-            continue;
-        }
-        if (!isConfinedName(name))
-            return failCreation("refused entry " + entry);
-        const QString target = projectPath + '/' + name;
-        if (name.endsWith('/')) {
-            if (!QDir().mkpath(target))
-                return failCreation("mkdir failed " + target);
-            addCount();
-            continue;
-        }
-        const QVariant data = zip.unarchiveFile(zipFilename, entry);
-        if (data.type() != QVariant::ByteArray)
-            return failCreation("file not found " + entry);
-        QByteArray bytes = data.toByteArray();
-        if (name == "data/project.json" && !retitle(&bytes, gameTitle))
-            return failCreation("no project data " + entry);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !DataSupport::writeFile(target, bytes))
-            return failCreation("write failed " + target);
+    // One walk through the archive: reopening it for every entry costs a minute for a large one.
+    QString failure;
+    const auto unpack = [&](const QString &entry, const QByteArray &data) {
+        failure = unpackEntry(projectPath, entry, entry.mid(top.size()), data, gameTitle);
+        if (!failure.isEmpty())
+            return false;
+        // Every entry counts, folders too, so that the progress ends full.
         addCount();
-    }
+        return true;
+    };
+    if (!zip.forEachEntry(zipFilename, unpack))
+        return failCreation(failure.isEmpty() ? "unreadable archive " + zipFilename : failure);
     return true;
+}
+
+QString ProjectDataWorker::unpackEntry(const QString &projectPath, const QString &entry, const QString &name,
+                                       const QByteArray &data, const QString &gameTitle)
+{
+    if (name.isEmpty())
+        return QString();
+    if (!isConfinedName(name))
+        return "refused entry " + entry;
+    const QString target = projectPath + '/' + name;
+    if (name.endsWith('/'))
+        return QDir().mkpath(target) ? QString() : "mkdir failed " + target;
+    QByteArray bytes = data;
+    if (name == "data/project.json" && !retitle(&bytes, gameTitle))
+        return "no project data " + entry;
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !DataSupport::writeFile(target, bytes))
+        return "write failed " + target;
+    return QString();
+}
+
+void ProjectDataWorker::onCreateProjectRequested(const QString &projectName, const QString &projectBasePath,
+                                                 const QString &settings)
+{
+    qDebug() << kSource << "ProjectDataWorker::onCreateProjectRequested" << __LINE__ << projectName << projectBasePath
+             << settings;
+    endJob(createProjectWorker(projectName, projectBasePath, settings));
 }
 
 void ProjectDataWorker::onCreateProjectByGameTypeRequested(const QString &projectName, const QString &projectBasePath,

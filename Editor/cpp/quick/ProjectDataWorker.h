@@ -19,6 +19,8 @@ public:
     // The job bodies; they report progress and errors through AsyncProcessing.
     bool loadProjectWorker(const QString &filename);
     bool saveProjectWorker();
+    // An empty project from its settings (a JSON object text), without a template.
+    bool createProjectWorker(const QString &projectName, const QString &projectBasePath, const QString &settings);
     bool createProjectByGameTypeWorker(const QString &projectName, const QString &projectBasePath, int gameType,
                                        const QString &gameTitle);
     bool createProjectByZipFilenameWorker(const QString &projectName, const QString &projectBasePath,
@@ -37,6 +39,7 @@ public:
 signals:
     void loadProjectRequested(const QString &filename);
     void saveProjectRequested();
+    void createProjectRequested(const QString &projectName, const QString &projectBasePath, const QString &settings);
     void createProjectByGameTypeRequested(const QString &projectName, const QString &projectBasePath,
                                           int gameType, const QString &gameTitle);
     void createProjectByZipFilenameRequested(const QString &projectName, const QString &projectBasePath,
@@ -48,6 +51,7 @@ signals:
 public slots:
     void onLoadProjectRequested(const QString &filename);
     void onSaveProjectRequested();
+    void onCreateProjectRequested(const QString &projectName, const QString &projectBasePath, const QString &settings);
     void onCreateProjectByGameTypeRequested(const QString &projectName, const QString &projectBasePath,
                                             int gameType, const QString &gameTitle);
     void onCreateProjectByZipFilenameRequested(const QString &projectName, const QString &projectBasePath,
@@ -61,6 +65,9 @@ private:
     // ends the worker either way.
     void endJob(bool success);
     bool failCreation(const QString &why);
+    // Writes one archive entry into the new project; why it failed, or empty.
+    static QString unpackEntry(const QString &projectPath, const QString &entry, const QString &name,
+                               const QByteArray &data, const QString &gameTitle);
 };
 
 #endif // PROJECTDATAWORKER_H

@@ -136,6 +136,22 @@ bool copyFile(const QString &srcPath, const QString &dstPath)
     return renamed;
 }
 
+bool linkFile(const QString &existingPath, const QString &dstPath)
+{
+    const QString tempPath = dstPath + ".tmp";
+    if (fileExists(tempPath))
+        removeFile(tempPath);
+    if (::link(QFile::encodeName(existingPath).constData(), QFile::encodeName(tempPath).constData()) != 0)
+        return false;
+    if (::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(dstPath).constData()) != 0) {
+        qWarning() << kSource << "DataSupport::linkFile" << __LINE__ << "Failed to rename" << tempPath << dstPath
+                   << std::strerror(errno);
+        removeFile(tempPath);
+        return false;
+    }
+    return true;
+}
+
 bool mkdir(const QString &path)
 {
     if (QDir().mkdir(path))

@@ -16,6 +16,9 @@ namespace DataSupport {
 // target is always the old or the new file, even when the editor is killed meanwhile. The
 // old target keeps the second name "<target>.tmp2" until the new one is in place.
 bool copyFile(const QString &srcPath, const QString &dstPath);
+// Gives an existing file one more name, replacing what the target held in one step; false
+// (the target unchanged) where the file system cannot.
+bool linkFile(const QString &existingPath, const QString &dstPath);
 // Creates the last component of the path; the parent folder must exist.
 bool mkdir(const QString &path);
 // Removes a folder with everything in it, hidden entries included. Symbolic

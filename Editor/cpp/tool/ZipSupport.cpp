@@ -146,6 +146,25 @@ bool readEntry(QuaZipFile &file, const char *function, const std::function<bool(
     return true;
 }
 
+// Reads the open entry whole into bytes, refusing more than maxSize.
+bool readBounded(QuaZipFile &file, const QString &name, qint64 maxSize, const char *function, QByteArray *bytes)
+{
+    // The stored size comes from the archive and may lie; never allocate by it.
+    if (file.usize() > maxSize) {
+        qWarning() << kSource << function << __LINE__ << "entry too large" << name << file.usize();
+        return false;
+    }
+    const auto append = [&](const char *chunk, qint64 n) {
+        if (bytes->size() + n <= maxSize) {
+            bytes->append(chunk, static_cast<int>(n));
+            return true;
+        }
+        qWarning() << kSource << function << __LINE__ << "entry too large" << name;
+        return false;
+    };
+    return readEntry(file, function, append);
+}
+
 // The file is written beside the target and renamed over it only when the entry
 // was read whole and its checksum matched.
 bool extractFile(QuaZip &zip, Extraction &extraction, const QString &name, const QString &target)
@@ -235,24 +254,44 @@ QVariant ZipSupport::unarchiveFile(const QString &zipPath, const QString &name, 
     QuaZipFile file(&zip);
     if (!openEntry(zip, file, name, function))
         return false;
-    // The stored size comes from the archive and may lie; never allocate by it.
-    if (file.usize() > maxSize) {
-        qWarning() << kSource << function << __LINE__ << "entry too large" << name << file.usize();
-        return false;
-    }
     QByteArray bytes;
-    const auto append = [&](const char *chunk, qint64 n) {
-        if (bytes.size() + n <= maxSize) {
-            bytes.append(chunk, static_cast<int>(n));
-            return true;
-        }
-        qWarning() << kSource << function << __LINE__ << "entry too large" << name;
-        return false;
-    };
-    if (!readEntry(file, function, append))
+    if (!readBounded(file, name, maxSize, function, &bytes))
         return false;
     zip.close();
     return bytes;
+}
+
+bool ZipSupport::forEachEntry(const QString &zipPath,
+                              const std::function<bool(const QString &name, const QByteArray &bytes)> &visit,
+                              qint64 maxSize) const
+{
+    const char *const function = "ZipSupport::forEachEntry";
+    QuaZip zip(zipPath);
+    if (!zip.open(QuaZip::mdUnzip)) {
+        qWarning() << kSource << function << __LINE__ << "failed to zip.open" << zipPath;
+        return false;
+    }
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        const QString name = zip.getCurrentFileName();
+        QByteArray bytes;
+        if (!name.endsWith('/')) {
+            // Without a name the entry opened is the archive's current one.
+            QuaZipFile file(&zip);
+            if (!file.open(QIODevice::ReadOnly) || file.getZipError() != UNZ_OK) {
+                qWarning() << kSource << function << __LINE__ << "file.open failed" << name;
+                return false;
+            }
+            if (!readBounded(file, name, maxSize, function, &bytes))
+                return false;
+        }
+        if (!visit(name, bytes))
+            return false;
+    }
+    const bool ok = zip.getZipError() == UNZ_OK;
+    if (!ok)
+        qWarning() << kSource << function << __LINE__ << "zip.getZipError" << zip.getZipError();
+    zip.close();
+    return ok;
 }
 
 bool ZipSupport::unarchiveFilelist(const QString &zipPath, const QString &folder, const QStringList &names) const

@@ -6,9 +6,11 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 class QuaZip;
+class QuaZipFile;
 
 // Access to zip archives. The reading operations open and close the archive on each
 // call; the writing side keeps one archive open between create and close. Failures
@@ -29,6 +31,13 @@ public:
     // The entry's bytes as a QByteArray, or false on any failure (missing entry,
     // damaged data, more than maxSize bytes).
     QVariant unarchiveFile(const QString &zipPath, const QString &name, qint64 maxSize = kMaxEntrySize) const;
+    // Walks the entries in archive order, opening the archive once: visit gets each entry's
+    // name and bytes (none for a folder entry) and returns false to stop. False when the
+    // archive cannot be opened, an entry cannot be read (damaged, more than maxSize bytes)
+    // or visit stopped.
+    bool forEachEntry(const QString &zipPath,
+                      const std::function<bool(const QString &name, const QByteArray &bytes)> &visit,
+                      qint64 maxSize = kMaxEntrySize) const;
     // Extracts the listed entries under folder. Names that would land outside the
     // folder are refused. On failure everything this call created is removed again
     // and files that existed before keep their content unless an earlier entry of

@@ -7,7 +7,7 @@ import "../Singletons"
 import "../Js/JsTool.js" as JsTool
 
 // The project creation page: a name, the folder it goes into, a title and the game type,
-// whose template the new project starts from.
+// whose template the new project starts from, or an empty project without a template.
 Rectangle {
     id: createProject
     color: Theme.recentProjectBack
@@ -47,6 +47,9 @@ Rectangle {
         return true
     }
 
+    // The entry of the game type list that asks for an empty project.
+    readonly property int emptyProjectIndex: 2
+
     function create() {
         applicationWindow.checkValidProjectName(createProject, qsTr("Project name"), nameField.text, false, function() {
             applicationWindow.checkValidProjectName(createProject, qsTr("Folder"), folderField.text, true, function() {
@@ -56,12 +59,23 @@ Rectangle {
         })
     }
 
-    // Creates the project from its game type's template, then opens it; a project that
-    // cannot be created or opened is removed again.
+    // The settings of an empty project: the page's own defaults.
+    function emptyProjectSettings(title) {
+        return JSON.stringify({ "gameType": 0, "title": title, "playerCount": 1, "tileWidth": 24,
+                                "tileHeight": 24, "screenWidth": 640, "screenHeight": 480 })
+    }
+
+    // Creates the project from its game type's template (or empty), then opens it; a project
+    // that cannot be created or opened is removed again.
     function startCreation(name, basePath, type, title) {
         var folder = basePath + "/" + name
         applicationWindow.runJob(qsTr("Creating a new project..."), AsyncProcessing, false,
-            function() { AsyncProcessing.createProjectByGameTypeAsync(name, basePath, type, title) },
+            function() {
+                if (type === emptyProjectIndex)
+                    AsyncProcessing.createProjectAsync(name, basePath, emptyProjectSettings(title))
+                else
+                    AsyncProcessing.createProjectByGameTypeAsync(name, basePath, type, title)
+            },
             function(created) {
                 if (!created) {
                     ProjectData.removeDir(folder)
@@ -150,8 +164,8 @@ Rectangle {
             id: gameTypeBox
             objectName: "gameTypeComboBox"
             width: 320
-            // In the order of the game types: side view 0, top view 1.
-            model: [qsTr("Side view action"), qsTr("Top view action")]
+            // In the order of the game types: side view 0, top view 1; then no template.
+            model: [qsTr("Side view action"), qsTr("Top view action"), qsTr("Create an empty project")]
         }
         Item { width: 1; height: 1 }
 

@@ -336,4 +336,32 @@ TestCase {
         compare(ProjectData.projectName, name)
         compare(ProjectData.getGameInformationDataValue("title"), "", "a sample's project starts untitled")
     }
+
+    // "Create an empty project" makes a project without a template, through the same job and
+    // progress dialog, and opens it.
+    function test_9_anEmptyProjectIsCreatedAndOpens() {
+        shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
+        findChild(shell.projectSelect, "ProjectSelect").currentIndex = 1
+        tryVerify(function() { return shell.projectSelect.createProject !== null })
+        var page = shell.projectSelect.createProject
+        tryVerify(function() { return page.visible })
+        findChild(page, "projectBasePathField").text = baseFolder
+        findChild(page, "projectNameField").text = "EmptyGame"
+        findChild(page, "gameTitleField").text = "Empty \"quoted\" title"
+        findChild(page, "gameTypeComboBox").currentIndex = page.emptyProjectIndex
+        mouseClick(findChild(page, "createProjectButton"))
+
+        tryCompare(shell, "lastRegion", Gui.RegionScene, jobTimeout)
+        waitForJobEnd()
+        verify(ProjectData.projectLoaded)
+        compare(ProjectData.projectName, "EmptyGame")
+        compare(ProjectData.getGameInformationDataValue("title"), "Empty \"quoted\" title")
+        compare(ProjectData.tileWidth, 24)
+        compare(ProjectData.screenWidth, 640)
+        var data = readJson(baseFolder + "/EmptyGame/data/project.json")
+        compare(data.sceneList.length, 1)
+        compare(data.sceneList[0].id, 99999999)
+        compare(data.fontList.length, 4)
+        verify(SystemService.fileExists(baseFolder + "/EmptyGame/img/font8x8.png"))
+    }
 }

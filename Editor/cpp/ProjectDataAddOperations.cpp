@@ -1,0 +1,61 @@
+#include "ProjectData.h"
+
+#include "ProjectData/AnimFrame.h"
+#include "ProjectData/AnimationData.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/ObjectListEdit.h"
+#include "ProjectData/TreeItem.h"
+#include "tool/DataSupport.h"
+
+#include <QDebug>
+
+namespace {
+
+const char *const kSource = "cpp/ProjectDataAddOperations";
+
+} // namespace
+
+int ProjectData::appendAnimationFrameWithCopy(int animationId, int motionId, int directionId, int frameId)
+{
+    AnimationData *animation = collection<AnimationData>().getData(animationId);
+    QList<AnimFrame> *frames = animation ? animation->frameListOf(motionId, directionId) : nullptr;
+    int index = -1;
+    QList<int> ids;
+    for (int i = 0; frames && i < frames->size(); i++) {
+        ids.append(frames->at(i).id());
+        if (index < 0 && frames->at(i).id() == frameId)
+            index = i;
+    }
+    if (index < 0) {
+        qWarning() << kSource << "ProjectData::appendAnimationFrameWithCopy" << "frameData or frameList not found"
+                   << animationId << motionId << directionId << frameId;
+        return -1;
+    }
+    AnimFrame copy = frames->at(index);
+    const int id = DataSupport::allocateNewId(ids, 1);
+    copy.setField("id", id);
+    frames->append(copy);
+    return id;
+}
+
+int ProjectData::addObjectViewportLight(int objectId)
+{
+    ObjectData *object = collection<ObjectData>().getData(objectId);
+    if (!object) {
+        qWarning() << kSource << "ProjectData::addObjectViewportLight" << "objectData not found" << objectId;
+        return -1;
+    }
+    QList<int> ids;
+    QStringList names;
+    for (const ObjViewportLightSetting &setting : qAsConst(object->viewportLightSettingList)) {
+        ids.append(setting.intField("id"));
+        names.append(setting.field("name").toString());
+    }
+    ObjViewportLightSetting setting;
+    const int id = DataSupport::allocateNewId(ids, 1);
+    setting.setField("id", id);
+    setting.setField("name", DataSupport::getVacantName(names, tr("ViewportLight"), 3));
+    ObjectListEdit(*object).insertRecord("insertViewportLight", "ViewportLight", object->viewportLightSettingList.size(),
+                                         setting);
+    return id;
+}
