@@ -62,19 +62,6 @@ QString topFolderOf(const QStringList &entries)
     return entries.contains(top + "data/project.json") ? top : QString();
 }
 
-// A name inside the project folder: relative, without "." or ".." steps.
-bool isConfinedName(const QString &name)
-{
-    if (name.isEmpty() || DataSupport::isAbsolutePath(name) || name.contains('\\'))
-        return false;
-    const QStringList parts = name.split('/', Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        if (part == "." || part == "..")
-            return false;
-    }
-    return !parts.isEmpty();
-}
-
 // The project data of a new project, with the given title.
 bool retitle(QByteArray *bytes, const QString &title)
 {
@@ -221,7 +208,7 @@ bool ProjectDataWorker::createProjectByZipFilenameWorker(const QString &projectN
 {
     reportError(QString());
     // The name is one folder below the base folder, never a path of its own.
-    if (!isConfinedName(projectName) || projectName.contains('/'))
+    if (!DataSupport::isConfinedName(projectName) || projectName.contains('/'))
         return failCreation("bad project name " + projectName);
     const QString projectPath = QDir::cleanPath(projectBasePath + '/' + projectName);
     if (!QFileInfo(projectPath).isDir() && !DataSupport::mkdir(projectPath)) {
@@ -242,7 +229,7 @@ bool ProjectDataWorker::createProjectByZipFilenameWorker(const QString &projectN
             addCount();
             continue;
         }
-        if (!isConfinedName(name))
+        if (!DataSupport::isConfinedName(name))
             return failCreation("refused entry " + entry);
         const QString target = projectPath + '/' + name;
         if (name.endsWith('/')) {

@@ -1,6 +1,7 @@
 #ifndef ZIPSUPPORT_H
 #define ZIPSUPPORT_H
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -29,6 +30,9 @@ public:
     // The entry's bytes as a QByteArray, or false on any failure (missing entry,
     // damaged data, more than maxSize bytes).
     QVariant unarchiveFile(const QString &zipPath, const QString &name, qint64 maxSize = kMaxEntrySize) const;
+    // The permissions the archive stores for the entry, ours to read and replace and never
+    // writable for everyone; none for an archive made without them.
+    QFile::Permissions getPermissions(const QString &zipPath, const QString &name) const;
     // Extracts the listed entries under folder. Names that would land outside the
     // folder are refused. On failure everything this call created is removed again
     // and files that existed before keep their content unless an earlier entry of
