@@ -1,5 +1,6 @@
 #include "DataCipher.h"
 #include "ProjectData.h"
+#include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectFolder.h"
@@ -114,6 +115,8 @@ protected:
                           { "animationInfoList", QJsonArray() }, { "folder", false } },
             QJsonObject { { "id", 2 }, { "name", "Studio" }, { "filename", "animations/002/hero.sspj" },
                           { "assetFilenameList", QJsonArray { "hero.ssae", "hero.png" } },
+                          { "animationInfoList", QJsonArray() }, { "folder", false } },
+            QJsonObject { { "id", 3 }, { "name", "Walk" }, { "filename", "animations/003.json" },
                           { "animationInfoList", QJsonArray() }, { "folder", false } } });
         json.insert("pluginList", QJsonArray {
             QJsonObject { { "id", 4 }, { "name", "Coffee" }, { "filename", "plugins/004.COFFEE" }, { "folder", false } } });
@@ -122,7 +125,7 @@ protected:
         for (const char *file : { "img/001.png", "movies/001.mp4", "audio/bgm001.wav", "audio/se003.wav",
                                   "animations/001.gif", "animations/002/hero.sspj", "animations/002/hero.ssae",
                                   "animations/002/hero.png", "plugins/004.COFFEE", "plugins/004.js",
-                                  "img/particle001.png", "fonts/Round.ttf" })
+                                  "animations/003.json", "img/particle001.png", "fonts/Round.ttf" })
             mFolder.write(file, QByteArray("bytes of ") + file);
         ASSERT_TRUE(mProject.loadProject(mFolder.projectFile()));
     }
@@ -228,6 +231,12 @@ TEST_F(BuildGameTest, aPlainBuildWritesEveryFileUnderItsRegularNameAndTheKeyAnyw
     imported.close();
     mFolder.write("img/001.png", "the saved picture");
     mProject.collection<ImageData>().getData(1)->filename = imported.fileName();
+    // So does an animation file: the game takes it under its regular name all the same.
+    QFile walk(path("import/walk.json"));
+    ASSERT_TRUE(walk.open(QIODevice::WriteOnly));
+    walk.write("bytes of animations/003.json");
+    walk.close();
+    mProject.collection<AnimOnlyData>().getData(3)->filename = walk.fileName();
     const QString game = path("Game");
     ASSERT_TRUE(buildInto(game, false));
     EXPECT_DOUBLE_EQ(mItem.getProgress(), 1.0);
@@ -243,12 +252,14 @@ TEST_F(BuildGameTest, aPlainBuildWritesEveryFileUnderItsRegularNameAndTheKeyAnyw
         { "img/001.png", "img/001.png" }, { "movies/001.mp4", "movies/001.mp4" },
         { "audio/bgm001.wav", "audio/bgm001.wav" }, { "audio/se003.wav", "audio/se003.wav" },
         { "animations/001.gif", "animations/001.gif" }, { "animations/002/hero.png", "animations/002/hero.png" },
+        { "animations/003.json", "animations/003.json" },
         { "plugins/004.js", "plugins/004.js" }, { "img/particle001.png", "img/particle001.png" },
         { "fonts/Round.ttf", "fonts/Round.ttf" },
     };
     for (const auto &file : files)
         EXPECT_EQ(builtFile(game + '/' + file.target), QByteArray("bytes of ") + file.source) << file.target;
-    for (const char *absent : { "animations/002/hero.sspj", "animations/002/hero.ssae", "plugins/004.COFFEE", "img/002.png" })
+    for (const char *absent : { "animations/002/hero.sspj", "animations/002/hero.ssae", "plugins/004.COFFEE", "img/002.png",
+                                "animations/walk.json" })
         EXPECT_FALSE(QFileInfo::exists(game + '/' + absent)) << absent;
     // The game's screen of 800 x 600 takes the middle logos, over the runtime's own.
     EXPECT_EQ(builtFile(game + "/img/logo_en_US.png"), builtFile(":/resource/png/logo_M_e.png"));
