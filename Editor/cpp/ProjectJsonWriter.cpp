@@ -58,6 +58,7 @@ ProjectJsonWriter::ProjectJsonWriter(ProjectData *project, const QVariantMap &op
     , mWithPreviewData(DataSupport::getBool(options, "withPreviewData", false))
     , mScreenSettings(DataSupport::getBool(options, "screenSettings", project->getScreenSettings() != 0))
     , mExcludeUnused(DataSupport::getBool(options, "excludeUnused", false))
+    , mUseRegularFilename(DataSupport::getBool(options, "useRegularFilename", false))
 {
 }
 
@@ -138,7 +139,7 @@ void ProjectJsonWriter::writeList(const char *name, const QVariantMap &options, 
 
 void ProjectJsonWriter::writeLists(QString *text) const
 {
-    const QVariantMap plain = { { "excludeUnused", mExcludeUnused } };
+    const QVariantMap plain = { { "excludeUnused", mExcludeUnused }, { "useRegularFilename", mUseRegularFilename } };
     const QVariantMap owned = { { "objectId", 0 }, { "excludeUnused", mExcludeUnused } };
     const QVariantMap objects = { { "withPreviewData", mWithPreviewData }, { "excludeUnused", mExcludeUnused } };
     writeList<SceneData>("sceneList", plain, text);

@@ -30,6 +30,7 @@ private:
     bool mWithPreviewData;
     bool mScreenSettings;
     bool mExcludeUnused;
+    bool mUseRegularFilename;
 };
 
 #endif // PROJECTJSONWRITER_H

@@ -508,7 +508,7 @@ Q.ApplicationWindow {
     // The windows of other parts of the editor, loaded once they exist.
     Loader { id: sceneCaptureLoader; source: "Controls/SceneCaptureItem.qml" }
     Loader { id: projectSettingsLoader; source: "Settings/ProjectSettingsDialog.qml" }
-    Loader { id: gameBuildLoader }
+    Loader { id: gameBuildLoader; source: "Dialog/BuildGameDialog.qml" }
     Loader { id: switchSelectLoader }
     Loader { id: pluginScriptErrorLoader }
 

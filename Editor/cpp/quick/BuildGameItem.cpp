@@ -38,6 +38,32 @@ BuildGameItem *BuildGameItem::instance()
     return sInstance;
 }
 
+void BuildGameItem::buildGame(int platformType, bool excludeUnused, bool encrypt, const QString &pathname)
+{
+    qDebug() << kSource << "BuildGameItem::buildGame" << __LINE__ << platformType << excludeUnused << encrypt << pathname;
+    setError(QString());
+    emit messageChanged(QString());
+    ProjectData *project = ProjectData::instance();
+    const QString projectPath = project ? project->getProjectPath() : QString();
+    const QString target = QDir::cleanPath(QFileInfo(pathname).absoluteFilePath());
+    const QString refusal = projectPath.isEmpty() ? tr("May not select a directory in project directory.")
+                                                  : BuildGameWorker::outputFolderError(target, projectPath);
+    if (!refusal.isEmpty()) {
+        qWarning() << kSource << "BuildGameItem::buildGame" << __LINE__ << "refused" << target;
+        setError(refusal);
+        return;
+    }
+    setProcessFileCount(0);
+    setProcessFileMax(1);
+    // The plug-ins' script engine belongs to this thread: their settings are taken now.
+    project->updatePluginInternalJson();
+    auto *worker = new BuildGameWorker(projectPath, mRuntimePathname);
+    connect(this, &BuildGameItem::buildGameRequested, worker, &BuildGameWorker::onBuildGameRequested);
+    startWorker(worker);
+    emit buildGameRequested(platformType, false, encrypt, target);
+    disconnect(this, &BuildGameItem::buildGameRequested, worker, nullptr);
+}
+
 void BuildGameItem::archiveProject(const QString &filename)
 {
     qDebug() << kSource << "BuildGameItem::archiveProject" << __LINE__ << filename;
@@ -53,19 +79,24 @@ void BuildGameItem::archiveProject(const QString &filename)
     setProcessFileCount(0);
     setProcessFileMax(1);
     auto *worker = new BuildGameWorker(projectPath);
+    connect(this, &BuildGameItem::archiveProjectRequested, worker, &BuildGameWorker::onArchiveProjectRequested);
+    startWorker(worker);
+    emit archiveProjectRequested(target);
+    // Each request goes to the worker made for it.
+    disconnect(this, &BuildGameItem::archiveProjectRequested, worker, nullptr);
+}
+
+void BuildGameItem::startWorker(BuildGameWorker *worker)
+{
     auto *thread = new QThread();
     connect(worker, &QObject::destroyed, thread, &QThread::quit);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(this, &BuildGameItem::archiveProjectRequested, worker, &BuildGameWorker::onArchiveProjectRequested);
     connect(worker, &BuildGameWorker::maxChanged, this, &BuildGameItem::setProcessFileMax);
     connect(worker, &BuildGameWorker::countChanged, this, &BuildGameItem::addProcessFileCount);
     connect(worker, &BuildGameWorker::messageChanged, this, &BuildGameItem::messageChanged);
     connect(worker, &BuildGameWorker::finished, this, &BuildGameItem::onFinished);
     worker->moveToThread(thread);
     thread->start(QThread::InheritPriority);
-    emit archiveProjectRequested(target);
-    // Each request goes to the worker made for it.
-    disconnect(this, &BuildGameItem::archiveProjectRequested, worker, nullptr);
 }
 
 void BuildGameItem::onFinished(bool success)

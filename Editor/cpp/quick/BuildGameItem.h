@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class BuildGameWorker;
 class QJSEngine;
 class QQmlEngine;
 
@@ -15,20 +16,38 @@ class BuildGameItem : public ProgressTarget
     Q_OBJECT
 
 public:
+    // The platform asked for is stored only: every platform gets the same game folder.
+    enum Platform { PlatformWindows = 0, PlatformMacOSX = 1, PlatformSteamOS = 2 };
+    Q_ENUM(Platform)
+
     explicit BuildGameItem(QQuickItem *parent = nullptr);
     ~BuildGameItem() override;
 
     static QObject *provider(QQmlEngine *engine, QJSEngine *scriptEngine);
     static BuildGameItem *instance();
 
+    // Writes the open project as a game folder that the runtime plays, its data files
+    // encrypted when asked. The folder must not exist yet or be empty, and must lie apart
+    // from the project folder. excludeUnused is not passed on: a build always leaves out what
+    // the project does not use.
+    Q_INVOKABLE void buildGame(int platformType, bool excludeUnused, bool encrypt, const QString &pathname);
+    Q_INVOKABLE int runningPlatformType() const { return PlatformWindows; }
     // Packs the open project's folder into the zip file, without its cache and save data.
     Q_INVOKABLE void archiveProject(const QString &filename);
 
+    // The runtime package builds unpack: the editor's own unless a test names another.
+    void setRuntimePathname(const QString &pathname) { mRuntimePathname = pathname; }
+
 signals:
     void archiveProjectRequested(const QString &filename);
+    void buildGameRequested(int platformType, bool excludeUnused, bool encrypt, const QString &pathname);
 
 private:
+    // Moves the worker to a new thread that ends when the worker is gone, and listens to it.
+    void startWorker(BuildGameWorker *worker);
     void onFinished(bool success);
+
+    QString mRuntimePathname;
 
     static BuildGameItem *sInstance;
 };

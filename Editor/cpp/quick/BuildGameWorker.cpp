@@ -1,5 +1,6 @@
 #include "BuildGameWorker.h"
 
+#include "SystemService.h"
 #include "tool/DataSupport.h"
 #include "tool/ZipSupport.h"
 
@@ -39,8 +40,9 @@ QJsonArray withoutSourceFilenames(const QJsonArray &nodes)
 
 } // namespace
 
-BuildGameWorker::BuildGameWorker(const QString &projectPath)
+BuildGameWorker::BuildGameWorker(const QString &projectPath, const QString &runtimePathname)
     : mProjectPath(projectPath)
+    , mRuntimePathname(runtimePathname.isEmpty() ? SystemService::getRuntimePathname() : runtimePathname)
 {
     qDebug() << kSource << "BuildGameWorker::BuildGameWorker" << __LINE__ << this;
 }

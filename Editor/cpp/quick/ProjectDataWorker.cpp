@@ -63,19 +63,6 @@ QString topFolderOf(const QStringList &entries)
     return entries.contains(top + "data/project.json") ? top : QString();
 }
 
-// A name inside the project folder: relative, without "." or ".." steps.
-bool isConfinedName(const QString &name)
-{
-    if (name.isEmpty() || DataSupport::isAbsolutePath(name) || name.contains('\\'))
-        return false;
-    const QStringList parts = name.split('/', Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        if (part == "." || part == "..")
-            return false;
-    }
-    return !parts.isEmpty();
-}
-
 // The project data of a new project, with the given title.
 bool retitle(QByteArray *bytes, const QString &title)
 {
@@ -234,7 +221,7 @@ bool ProjectDataWorker::createProjectByZipFilenameWorker(const QString &projectN
 {
     reportError(QString());
     // The name is one folder below the base folder, never a path of its own.
-    if (!isConfinedName(projectName) || projectName.contains('/'))
+    if (!DataSupport::isConfinedName(projectName) || projectName.contains('/'))
         return failCreation("bad project name " + projectName);
     const QString projectPath = QDir::cleanPath(projectBasePath + '/' + projectName);
     if (!QFileInfo(projectPath).isDir() && !DataSupport::mkdir(projectPath)) {
@@ -268,7 +255,7 @@ QString ProjectDataWorker::unpackEntry(const QString &projectPath, const QString
 {
     if (name.isEmpty())
         return QString();
-    if (!isConfinedName(name))
+    if (!DataSupport::isConfinedName(name))
         return "refused entry " + entry;
     const QString target = projectPath + '/' + name;
     if (name.endsWith('/'))

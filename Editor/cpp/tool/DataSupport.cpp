@@ -275,6 +275,18 @@ bool isAbsolutePath(const QString &path)
     return path.size() >= 2 && isAsciiLetter(path.at(0)) && path.at(1) == ':';
 }
 
+bool isConfinedName(const QString &name)
+{
+    if (name.isEmpty() || isAbsolutePath(name) || name.contains('\\'))
+        return false;
+    const QStringList parts = name.split('/', Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        if (part == "." || part == "..")
+            return false;
+    }
+    return !parts.isEmpty();
+}
+
 QString getIconPath(const QString &name)
 {
     return ":/icon/" + name;

@@ -46,6 +46,9 @@ QString getSuffix(const QString &fileName);
 QString changeSuffix(const QString &fileName, const QString &suffix);
 // True for "/..." and for a drive letter followed by ":".
 bool isAbsolutePath(const QString &path);
+// A name that stays inside the folder it is taken below: relative, no "." or ".." steps and no
+// backslashes (which Windows would read as separators).
+bool isConfinedName(const QString &name);
 QString getIconPath(const QString &name);
 QString getResourcePath(const QString &name);
 

@@ -1,6 +1,7 @@
 #ifndef ZIPSUPPORT_H
 #define ZIPSUPPORT_H
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -38,6 +39,9 @@ public:
     bool forEachEntry(const QString &zipPath,
                       const std::function<bool(const QString &name, const QByteArray &bytes)> &visit,
                       qint64 maxSize = kMaxEntrySize) const;
+    // The permissions the archive stores for the entry, ours to read and replace and never
+    // writable for everyone; none for an archive made without them.
+    QFile::Permissions getPermissions(const QString &zipPath, const QString &name) const;
     // Extracts the listed entries under folder. Names that would land outside the
     // folder are refused. On failure everything this call created is removed again
     // and files that existed before keep their content unless an earlier entry of

@@ -250,6 +250,56 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // File > "Build a game..." writes the open project as a game folder beside the runtime it
+    // plays with, its data files encrypted; the build dialog closes and the end is told.
+    function test_2e_buildAGame() {
+        shell.showGameBuildDialog()
+        var dialog = null
+        tryVerify(function() { dialog = testFiles.visibleObject(shell, "BuildGameDialog"); return dialog !== null },
+                  jobTimeout, "the build dialog did not open")
+        var okButton = findChild(dialog, "buildGameOkButton")
+        // A game folder that holds files is refused and left as it is.
+        var busy = testFiles.makeFolder("busyGames")
+        verify(testFiles.copyFolder(projectFolder + "/data", busy + "/RoadGame/data"))
+        var busyBefore = testFiles.folderDigest(busy)
+        findChild(dialog, "outputDirectoryField").text = busy
+        mouseClick(okButton)
+        tryVerify(function() { return shownAlert() !== null }, jobTimeout, "a full game folder was not refused")
+        compare(shownAlert().text, "The output directory is not empty.\n" + busy + "/RoadGame")
+        dismissAlert()
+        compare(testFiles.folderDigest(busy), busyBefore, "the refused folder changed")
+
+        // An empty game folder is taken over after the question.
+        var outputBase = testFiles.makeFolder("games")
+        var game = testFiles.makeFolder("games/RoadGame")
+        findChild(dialog, "outputDirectoryField").text = outputBase
+        compare(dialog.gameFolder, game)
+        findChild(dialog, "encryptCheckBox").checked = true
+        mouseClick(okButton)
+        if (!SystemService.fileExists(SystemService.getRuntimePathname())) {
+            tryVerify(function() { return shownAlert() !== null }, jobTimeout, "no message for the missing runtime")
+            compare(shownAlert().text, "Runtime not found.")
+            dismissAlert()
+            dialog.close()
+            skip("the runtime package is not built")
+        }
+        var question = null
+        tryVerify(function() { question = testFiles.visibleObject(shell, "ConfirmDialog"); return question !== null },
+                  jobTimeout, "no question before the empty game folder is taken")
+        question.answerWith("Yes", 1)
+        tryVerify(function() { return testFiles.visibleObject(shell, "BuildGameDialog") === null }, jobTimeout,
+                  "the build dialog stayed open")
+        waitForJobEnd()
+        var message = testFiles.visibleObject(shell, "MessageDialog")
+        verify(message !== null, "the end of the build was not told")
+        compare(message.text, "Build finished.")
+        verify(SystemService.fileExists(game + "/player"), "the runtime is missing from the game folder")
+        verify(SystemService.loadFile(game + "/data/project.json").indexOf("enc") === 0, "the project data are plain")
+        var info = readJson(game + "/data/info.json")
+        compare(info.title, "Road title")
+        verify(info.key !== "")
+    }
+
     function test_3_closeAndReopenFromTheRecentList() {
         shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
         verify(!ProjectData.projectLoaded)

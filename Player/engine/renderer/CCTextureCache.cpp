@@ -1,6 +1,7 @@
 #include "renderer/CCTextureCache.h"
 
 #include "2d/CCScene.h" // before CCDirector.h, whose Vector<Scene*> needs the class
+#include "base/CCConsole.h"
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
 #include "base/ccMacros.h"
@@ -12,6 +13,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 namespace cocos2d {
@@ -19,6 +21,15 @@ namespace cocos2d {
 namespace {
 
 TextureCache* s_sharedTextureCache = nullptr;
+
+// A picture that shows nothing is worth a line, once: a damaged file, or a built game's file read
+// without its key. Main thread only.
+void reportUndecoded(const std::string& key)
+{
+    static std::unordered_set<std::string> reported;
+    if (reported.insert(key).second)
+        log("TextureCache: the image \"%s\" does not decode", key.c_str());
+}
 
 } // namespace
 
@@ -169,6 +180,8 @@ Texture2D* TextureCache::addImage(const std::string& path)
     Image* image = new Image();
     Texture2D* texture = image->initWithImageFile(key) ? addImage(image, key) : nullptr;
     image->release();
+    if (!texture)
+        reportUndecoded(key);
     return texture;
 }
 
@@ -231,6 +244,8 @@ void TextureCache::finishAsync(const std::string& key, Image* image, const std::
     Texture2D* texture = key.empty() ? nullptr : getTextureForKey(key);
     if (!texture && image)
         texture = addImage(image, key);
+    if (!texture && !key.empty())
+        reportUndecoded(key);
     CC_SAFE_RELEASE(image);
     if (callback)
         callback(texture);

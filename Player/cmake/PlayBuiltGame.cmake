@@ -1,0 +1,38 @@
+# Builds a copy of the sample game with encryption (BUILD_GAME), checks which files of the game
+# folder are encrypted, and plays the folder with the player it holds.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/project)
+file(COPY ${SAMPLE} DESTINATION ${WORK}/project)
+get_filename_component(name ${SAMPLE} NAME)
+set(game ${WORK}/game)
+execute_process(COMMAND ${BUILD_GAME} ${WORK}/project/${name}/Game.tslproject ${game} --encrypt
+  RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the game build failed (${result})")
+endif()
+
+function(expect_tag file wanted)
+  # "enc" is 65 6e 63.
+  file(READ ${game}/${file} head LIMIT 3 HEX)
+  if(wanted AND NOT head STREQUAL "656e63")
+    message(FATAL_ERROR "${file} is not encrypted")
+  elseif(NOT wanted AND head STREQUAL "656e63")
+    message(FATAL_ERROR "${file} is encrypted")
+  endif()
+endfunction()
+foreach(file data/project.json img/001.png img/002.png)
+  expect_tag(${file} TRUE)
+endforeach()
+foreach(file data/info.json audio/bgm001.wav audio/se001.wav img/logo_en_US.png player)
+  expect_tag(${file} FALSE)
+endforeach()
+
+execute_process(COMMAND ${game}/player 0 ${game}/data/project.json en_US
+  RESULT_VARIABLE result ERROR_VARIABLE errors)
+message("${errors}")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the built game did not play (${result})")
+endif()
+if(errors MATCHES "does not decode")
+  message(FATAL_ERROR "the built game's pictures were not decrypted")
+endif()
