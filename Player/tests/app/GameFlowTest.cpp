@@ -568,13 +568,39 @@ TEST_F(GameFlow, TheStarterSamplePlaysItsFieldScene)
     auto* ground = static_cast<vexa::TileMap*>(layer->getTileMapList()->getObjectAtIndex(0));
     ASSERT_NE(ground->getTileSprite(0, 21), nullptr) << "the ground is drawn from the tileset image";
     EXPECT_EQ(ground->getWallBit(39, 22), 15);
-    ASSERT_EQ(layer->getObjectList()->count(), 2);
+    ASSERT_EQ(layer->getObjectList()->count(), 3) << "the hero, the walker and the goal flag";
+    auto* hero = static_cast<vexa::Object*>(layer->getObjectList()->getObjectAtIndex(0));
+    ASSERT_STREQ(hero->getObjectData()->getName(), "Hero");
+    EXPECT_NE(hero->getPlayer(), nullptr) << "the hero shows its animation";
     auto* walker = static_cast<vexa::Object*>(layer->getObjectList()->getObjectAtIndex(1));
     ASSERT_STREQ(walker->getObjectData()->getName(), "Walker");
     const float start = walker->getPosition().x;
     frames(60);
     EXPECT_GT(walker->getPosition().x, start) << "it walks right first";
     EXPECT_GE(framesUntil([&] { return walker->getPosition().x < start; }, 300), 0) << "then paces back";
+}
+
+TEST_F(GameFlow, TheDebugMenuLayerJoinsEachCanvasThatReplacesTheRunningScene)
+{
+    load("[" + linkJson(1, 1, 2, 0) + "]");
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    // The logo's scene still runs in the frame that makes the canvas.
+    cocos2d::Scene* logo = cocos2d::Scene::create();
+    logo->retain();
+    director->runWithScene(logo);
+    frames(1);
+    startCanvas();
+    frames(3);
+    ASSERT_EQ(director->getRunningScene(), canvas);
+    EXPECT_NE(canvas->getChildByName("ImGUILayer"), nullptr) << "the menu bar draws over the game";
+    EXPECT_EQ(logo->getChildByName("ImGUILayer"), nullptr) << "not over the scene that left";
+
+    manager->restartCanvas(false); // as F5 does
+    frames(3);
+    cocos2d::Scene* restarted = director->getRunningScene();
+    ASSERT_NE(restarted, canvas);
+    EXPECT_NE(restarted->getChildByName("ImGUILayer"), nullptr) << "and over the restarted game";
+    logo->release();
 }
 
 TEST_F(GameFlow, TheRestartKeysRestartOnlyBetweenSceneMoves)
