@@ -25,6 +25,8 @@
 #include "platform/CCFileUtils.h"
 #include "scripting/ScriptingCore.h"
 #include "object/Object.h"
+#include "object/ObjectAction.h"
+#include "data/ObjectActionData.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 #include "scene/Tile.h"
@@ -126,6 +128,22 @@ protected:
         canvas = nullptr;
         InputManager::purge();
         cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    }
+    /** The Starter sample's project and a fresh play state. */
+    void loadStarter()
+    {
+        const std::string folder = std::string(PLAYER_SAMPLES_DIR) + "/Starter/";
+        std::ifstream file(folder + "data/project.json");
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        rapidjson::Document document;
+        document.Parse(text.c_str());
+        ASSERT_FALSE(document.HasParseError());
+        project = vexa::data::ProjectData::create(document, folder);
+        ASSERT_NE(project, nullptr);
+        manager = GameManager::getInstance();
+        manager->setProjectData(project);
+        cocos2d::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
+        manager->setPlayData(vexa::data::PlayData::create(project));
     }
     /** A new canvas that the director runs from the next frame on. */
     GameScene* startCanvas()
@@ -547,18 +565,7 @@ TEST_F(GameFlow, ASaveKeepsTheMusicOfItsScene)
 
 TEST_F(GameFlow, TheStarterSamplePlaysItsFieldScene)
 {
-    const std::string folder = std::string(PLAYER_SAMPLES_DIR) + "/Starter/";
-    std::ifstream file(folder + "data/project.json");
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    rapidjson::Document document;
-    document.Parse(text.c_str());
-    ASSERT_FALSE(document.HasParseError());
-    project = vexa::data::ProjectData::create(document, folder);
-    ASSERT_NE(project, nullptr);
-    manager = GameManager::getInstance();
-    manager->setProjectData(project);
-    cocos2d::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
-    manager->setPlayData(vexa::data::PlayData::create(project));
+    loadStarter();
     GameScene* game = startCanvas();
     ASSERT_GE(framesUntil([&] { return runningSceneId() == 1 && game->getMoveState() == 0; }, 60), 0)
         << "the flow leads from the start straight into the field";
@@ -578,6 +585,32 @@ TEST_F(GameFlow, TheStarterSamplePlaysItsFieldScene)
     frames(60);
     EXPECT_GT(walker->getPosition().x, start) << "it walks right first";
     EXPECT_GE(framesUntil([&] { return walker->getPosition().x < start; }, 300), 0) << "then paces back";
+}
+
+TEST_F(GameFlow, TheStarterWalkerHurtsTheHeroAndTheFlagLeadsToTheGoalScene)
+{
+    loadStarter();
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 1 && game->getMoveState() == 0; }, 60), 0);
+    cocos2d::__Array* objects = manager->getCurrentScene()->getSceneLayer(1)->getObjectList();
+    auto* hero = static_cast<vexa::Object*>(objects->getObjectAtIndex(0));
+    auto* walker = static_cast<vexa::Object*>(objects->getObjectAtIndex(1));
+    vexa::data::PlayVariableData* lives = manager->getPlayData()->getCommonVariableData(2001);
+    ASSERT_NE(lives, nullptr);
+    const double livesBefore = lives->getValue();
+    const auto actionName = [hero] {
+        vexa::ObjectAction* action = hero->getCurrentObjectAction();
+        return std::string(action ? action->getObjectActionData()->getName() : "");
+    };
+
+    hero->setPosition(walker->getPosition());
+    ASSERT_GE(framesUntil([&] { return actionName() == "Hurt"; }, 10), 0) << "the walker's touch hurts";
+    EXPECT_EQ(lives->getValue(), livesBefore - 1) << "a life is taken";
+
+    // Near the flag on the plank the switch "Goal reached" turns on, and the flow moves on.
+    hero->setPosition(cocos2d::Vec2(470.0f, 256.0f));
+    ASSERT_GE(framesUntil([&] { return manager->getPlayData()->getCommonSwitchData(2000)->getValue(); }, 30), 0);
+    EXPECT_GE(framesUntil([&] { return runningSceneId() == 2; }, 300), 0) << "the second scene through the flow";
 }
 
 TEST_F(GameFlow, TheDebugMenuLayerJoinsEachCanvasThatReplacesTheRunningScene)
