@@ -3,6 +3,7 @@
 #include "DataCipher.h"
 #include "FileUtilsRuntime.h"
 #include "GameManager.h"
+#include "HeadlessRun.h"
 #include "LogoScene.h"
 #include "ScriptCoreSetup.h"
 #include "audio/AudioManager.h"
@@ -143,6 +144,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->runWithScene(first);
     vexa::DebugManager::getInstance()->setTestScriptAllowed(startedByEditor(_arguments));
     scheduleFrameLimit();
+    if (_headlessRun)
+        _headlessRun->start();
     return true;
 }
 

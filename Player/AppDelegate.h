@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class HeadlessRun;
+
 /**
  * The player's application: reads the command line, installs the decrypting file access with
  * the game's build key, loads the project data and opens the game's view.
@@ -22,6 +24,8 @@ public:
 
     /** Ends the director after that many frames (0: runs until the window closes). */
     void setFrameLimit(int frames) { _frameLimit = frames; }
+    /** The keys and captures of a headless run, started with the first scene (not owned). */
+    void setHeadlessRun(HeadlessRun* run) { _headlessRun = run; }
 
     /** The project data file the arguments name, else the default. */
     static std::string projectFileFromArguments(const std::vector<std::string>& arguments,
@@ -45,4 +49,5 @@ private:
 
     std::vector<std::string> _arguments;
     int _frameLimit = 0;
+    HeadlessRun* _headlessRun = nullptr;
 };

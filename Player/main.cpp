@@ -1,7 +1,9 @@
 // The game runtime: player [editor-pid] [project-data-file] [locale]
 //
-// TESSAL_PLAYER_FRAMES=N runs without a window for N frames and then exits (for tests).
+// TESSAL_PLAYER_FRAMES=N runs without a window for N frames and then exits (for tests); there
+// TESSAL_PLAYER_KEYS presses keys and TESSAL_PLAYER_CAPTURE writes frames (HeadlessRun).
 #include "AppDelegate.h"
+#include "HeadlessRun.h"
 
 #include <cstdlib>
 #include <string>
@@ -24,9 +26,14 @@ int frameLimitFromEnvironment()
 int main(int argc, char** argv)
 {
     AppDelegate app(std::vector<std::string>(argv, argv + argc));
+    HeadlessRun headless;
     if (const int frames = frameLimitFromEnvironment()) {
-        app.setHeadless(true);
+        if (!headless.readEnvironment())
+            return 1;
+        // Written frames need real pixels: an offscreen window then stands in for the null view.
+        app.setHeadless(!headless.capturesFrames());
         app.setFrameLimit(frames);
+        app.setHeadlessRun(&headless);
     }
     return app.run();
 }

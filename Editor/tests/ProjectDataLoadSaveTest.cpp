@@ -93,7 +93,9 @@ TEST_F(ProjectDataLoadSaveTest, SampleSurvivesLoadSaveLoadWithItsFilesUntouched)
 {
     ProjectFolder folder("Starter");
     folder.copyFrom(kSample);
-    const QStringList mediaFiles = { "img/001.png", "img/002.png", "img/gameIcon.png", "audio/bgm001.wav", "audio/se001.wav" };
+    const QStringList mediaFiles = { "img/001.png", "img/002.png", "img/003.png", "img/004.png", "img/gameIcon.png",
+                                     "audio/bgm001.wav", "audio/se001.wav" };
+    const QJsonObject stored = folder.readJson();
     QHash<QString, QByteArray> before;
     for (const QString &file : mediaFiles)
         before.insert(file, folder.read(file));
@@ -103,8 +105,9 @@ TEST_F(ProjectDataLoadSaveTest, SampleSurvivesLoadSaveLoadWithItsFilesUntouched)
     EXPECT_EQ(project.getProjectName(), "Starter");
     EXPECT_EQ(project.getScreenWidth(), 640);
     EXPECT_EQ(project.getGameIcon(), folder.file("img/gameIcon.png"));
-    EXPECT_EQ(project.getImageIdList(), QList<int>({ 1, 3, 2 }));
+    EXPECT_EQ(project.getImageIdList(), QList<int>({ 1, 5, 3, 4, 6, 2 }));
     const QJsonObject first = saveAndRead(folder);
+    EXPECT_EQ(first, stored) << "the sample is stored as the editor writes it";
 
     ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
     EXPECT_TRUE(project.saveProject());

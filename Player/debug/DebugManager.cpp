@@ -194,17 +194,20 @@ void DebugManager::attach(GameScene* gameScene)
     if (_attached)
         detach();
     cocos2d::CCIMGUI::getInstance()->addImGUI([this]() { draw(); }, "DebugWindowId");
-    // The ImGui layer joins the running engine scene once there is one.
+    // The ImGui layer joins the game scene's engine scene once that runs: a new canvas replaces
+    // the running scene (the logo's, or the canvas before a restart) only after this frame.
     cocos2d::Director::getInstance()->getScheduler()->schedule(
-        [](float) {
+        [this](float) {
             cocos2d::Director* director = cocos2d::Director::getInstance();
             cocos2d::Scene* running = director->getRunningScene();
-            if (!running || running->getChildByName("ImGUILayer"))
+            if (!running || !_gameScene || _gameScene->getScene() != running)
                 return;
-            cocos2d::Layer* layer = cocos2d::ImGuiLayer::create();
-            layer->setName("ImGUILayer");
-            running->addChild(layer, 2147483647);
-            director->getScheduler()->unschedule("checkImGUI", DebugManager::getInstance());
+            if (!running->getChildByName("ImGUILayer")) {
+                cocos2d::Layer* layer = cocos2d::ImGuiLayer::create();
+                layer->setName("ImGUILayer");
+                running->addChild(layer, 2147483647);
+            }
+            director->getScheduler()->unschedule("checkImGUI", this);
         },
         this, 0.0f, false, "checkImGUI");
     cocos2d::Director::getInstance()->getScheduler()->scheduleUpdate(this, 3, false);

@@ -1,7 +1,9 @@
 #include "renderer/CCImage.h"
 
+#include "base/CCData.h"
 #include "platform/CCFileUtils.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <webp/decode.h>
@@ -21,6 +23,10 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
 namespace cocos2d {
@@ -162,6 +168,36 @@ void Image::getPixel(int x, int y, uint8_t rgba[4]) const
     rgba[1] = pixel[1];
     rgba[2] = pixel[2];
     rgba[3] = _hasAlpha ? pixel[3] : 255;
+}
+
+bool Image::saveToFile(const std::string& filename, bool isToRGB) const
+{
+    if (_data.empty())
+        return false;
+    const int inChannels = _hasAlpha ? 4 : 3;
+    const int outChannels = isToRGB ? 3 : inChannels;
+    std::vector<unsigned char> pixels(static_cast<size_t>(_width) * _height * outChannels);
+    for (size_t i = 0, o = 0; o < pixels.size(); i += inChannels, o += outChannels) {
+        const unsigned alpha = _hasAlpha ? _data[i + 3] : 255;
+        for (int c = 0; c < 3; ++c) {
+            const unsigned value = _data[i + c];
+            // Stored premultiplied; PNG keeps straight colours.
+            pixels[o + c] = static_cast<unsigned char>(
+                _premultiplied && alpha > 0 && alpha < 255 ? std::min(255u, (value * 255 + alpha / 2) / alpha) : value);
+        }
+        if (outChannels == 4)
+            pixels[o + 3] = static_cast<unsigned char>(alpha);
+    }
+    std::vector<unsigned char> encoded;
+    const auto append = [](void* context, void* bytes, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(context);
+        out->insert(out->end(), static_cast<unsigned char*>(bytes), static_cast<unsigned char*>(bytes) + size);
+    };
+    if (!stbi_write_png_to_func(append, &encoded, _width, _height, outChannels, pixels.data(), _width * outChannels))
+        return false;
+    Data data;
+    data.copy(encoded.data(), static_cast<ssize_t>(encoded.size()));
+    return FileUtils::getInstance()->writeDataToFile(data, filename);
 }
 
 } // namespace cocos2d

@@ -40,6 +40,8 @@ public:
 
     // The RGBA of pixel (x, y), y counted from the top.
     void getPixel(int x, int y, uint8_t rgba[4]) const;
+    // Writes the picture as a PNG file (through FileUtils, so safely); only RGB when isToRGB.
+    bool saveToFile(const std::string& filename, bool isToRGB = true) const;
 
     static Format detectFormat(const unsigned char* data, size_t dataLen);
 

@@ -25,6 +25,8 @@
 #include "platform/CCFileUtils.h"
 #include "scripting/ScriptingCore.h"
 #include "object/Object.h"
+#include "object/ObjectAction.h"
+#include "data/ObjectActionData.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 #include "scene/Tile.h"
@@ -126,6 +128,22 @@ protected:
         canvas = nullptr;
         InputManager::purge();
         cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    }
+    /** The Starter sample's project and a fresh play state. */
+    void loadStarter()
+    {
+        const std::string folder = std::string(PLAYER_SAMPLES_DIR) + "/Starter/";
+        std::ifstream file(folder + "data/project.json");
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        rapidjson::Document document;
+        document.Parse(text.c_str());
+        ASSERT_FALSE(document.HasParseError());
+        project = vexa::data::ProjectData::create(document, folder);
+        ASSERT_NE(project, nullptr);
+        manager = GameManager::getInstance();
+        manager->setProjectData(project);
+        cocos2d::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
+        manager->setPlayData(vexa::data::PlayData::create(project));
     }
     /** A new canvas that the director runs from the next frame on. */
     GameScene* startCanvas()
@@ -547,18 +565,7 @@ TEST_F(GameFlow, ASaveKeepsTheMusicOfItsScene)
 
 TEST_F(GameFlow, TheStarterSamplePlaysItsFieldScene)
 {
-    const std::string folder = std::string(PLAYER_SAMPLES_DIR) + "/Starter/";
-    std::ifstream file(folder + "data/project.json");
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    rapidjson::Document document;
-    document.Parse(text.c_str());
-    ASSERT_FALSE(document.HasParseError());
-    project = vexa::data::ProjectData::create(document, folder);
-    ASSERT_NE(project, nullptr);
-    manager = GameManager::getInstance();
-    manager->setProjectData(project);
-    cocos2d::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
-    manager->setPlayData(vexa::data::PlayData::create(project));
+    loadStarter();
     GameScene* game = startCanvas();
     ASSERT_GE(framesUntil([&] { return runningSceneId() == 1 && game->getMoveState() == 0; }, 60), 0)
         << "the flow leads from the start straight into the field";
@@ -568,13 +575,65 @@ TEST_F(GameFlow, TheStarterSamplePlaysItsFieldScene)
     auto* ground = static_cast<vexa::TileMap*>(layer->getTileMapList()->getObjectAtIndex(0));
     ASSERT_NE(ground->getTileSprite(0, 21), nullptr) << "the ground is drawn from the tileset image";
     EXPECT_EQ(ground->getWallBit(39, 22), 15);
-    ASSERT_EQ(layer->getObjectList()->count(), 2);
+    ASSERT_EQ(layer->getObjectList()->count(), 3) << "the hero, the walker and the goal flag";
+    auto* hero = static_cast<vexa::Object*>(layer->getObjectList()->getObjectAtIndex(0));
+    ASSERT_STREQ(hero->getObjectData()->getName(), "Hero");
+    EXPECT_NE(hero->getPlayer(), nullptr) << "the hero shows its animation";
     auto* walker = static_cast<vexa::Object*>(layer->getObjectList()->getObjectAtIndex(1));
     ASSERT_STREQ(walker->getObjectData()->getName(), "Walker");
     const float start = walker->getPosition().x;
     frames(60);
     EXPECT_GT(walker->getPosition().x, start) << "it walks right first";
     EXPECT_GE(framesUntil([&] { return walker->getPosition().x < start; }, 300), 0) << "then paces back";
+}
+
+TEST_F(GameFlow, TheStarterWalkerHurtsTheHeroAndTheFlagLeadsToTheGoalScene)
+{
+    loadStarter();
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 1 && game->getMoveState() == 0; }, 60), 0);
+    cocos2d::__Array* objects = manager->getCurrentScene()->getSceneLayer(1)->getObjectList();
+    auto* hero = static_cast<vexa::Object*>(objects->getObjectAtIndex(0));
+    auto* walker = static_cast<vexa::Object*>(objects->getObjectAtIndex(1));
+    vexa::data::PlayVariableData* lives = manager->getPlayData()->getCommonVariableData(2001);
+    ASSERT_NE(lives, nullptr);
+    const double livesBefore = lives->getValue();
+    const auto actionName = [hero] {
+        vexa::ObjectAction* action = hero->getCurrentObjectAction();
+        return std::string(action ? action->getObjectActionData()->getName() : "");
+    };
+
+    hero->setPosition(walker->getPosition());
+    ASSERT_GE(framesUntil([&] { return actionName() == "Hurt"; }, 10), 0) << "the walker's touch hurts";
+    EXPECT_EQ(lives->getValue(), livesBefore - 1) << "a life is taken";
+
+    // Near the flag on the plank the switch "Goal reached" turns on, and the flow moves on.
+    hero->setPosition(cocos2d::Vec2(470.0f, 256.0f));
+    ASSERT_GE(framesUntil([&] { return manager->getPlayData()->getCommonSwitchData(2000)->getValue(); }, 30), 0);
+    EXPECT_GE(framesUntil([&] { return runningSceneId() == 2; }, 300), 0) << "the second scene through the flow";
+}
+
+TEST_F(GameFlow, TheDebugMenuLayerJoinsEachCanvasThatReplacesTheRunningScene)
+{
+    load("[" + linkJson(1, 1, 2, 0) + "]");
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    // The logo's scene still runs in the frame that makes the canvas.
+    cocos2d::Scene* logo = cocos2d::Scene::create();
+    logo->retain();
+    director->runWithScene(logo);
+    frames(1);
+    startCanvas();
+    frames(3);
+    ASSERT_EQ(director->getRunningScene(), canvas);
+    EXPECT_NE(canvas->getChildByName("ImGUILayer"), nullptr) << "the menu bar draws over the game";
+    EXPECT_EQ(logo->getChildByName("ImGUILayer"), nullptr) << "not over the scene that left";
+
+    manager->restartCanvas(false); // as F5 does
+    frames(3);
+    cocos2d::Scene* restarted = director->getRunningScene();
+    ASSERT_NE(restarted, canvas);
+    EXPECT_NE(restarted->getChildByName("ImGUILayer"), nullptr) << "and over the restarted game";
+    logo->release();
 }
 
 TEST_F(GameFlow, TheRestartKeysRestartOnlyBetweenSceneMoves)

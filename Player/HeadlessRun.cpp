@@ -1,0 +1,151 @@
+#include "HeadlessRun.h"
+
+#include "base/CCDirector.h"
+#include "base/CCScheduler.h"
+#include "platform/CCGLView.h"
+#include "renderer/CCImage.h"
+#include "renderer/backend/CCRenderBackend.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+// A whole non-negative number, all of the text.
+bool frameNumber(const std::string& text, int& value)
+{
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9)
+        return false;
+    value = std::atoi(text.c_str());
+    return true;
+}
+
+// Calls item for each comma-separated "HEAD:TAIL" entry; false at the first that does not parse.
+bool eachEntry(const std::string& text, const std::function<bool(const std::string&, const std::string&)>& item)
+{
+    std::istringstream entries(text);
+    std::string entry;
+    bool any = false;
+    while (std::getline(entries, entry, ',')) {
+        const size_t colon = entry.find(':');
+        if (colon == std::string::npos || !item(entry.substr(0, colon), entry.substr(colon + 1)))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+void pushKey(Uint32 type, SDL_Keycode key)
+{
+    SDL_Event event {};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    SDL_PushEvent(&event);
+}
+
+} // namespace
+
+bool HeadlessRun::parseKeys(const std::string& text, std::vector<KeyHold>& holds)
+{
+    return eachEntry(text, [&holds](const std::string& frames, const std::string& name) {
+        const size_t dash = frames.find('-');
+        KeyHold hold {};
+        if (dash == std::string::npos || !frameNumber(frames.substr(0, dash), hold.from) ||
+            !frameNumber(frames.substr(dash + 1), hold.to) || hold.to < hold.from)
+            return false;
+        hold.key = SDL_GetKeyFromName(name.c_str());
+        if (hold.key == SDLK_UNKNOWN)
+            return false;
+        holds.push_back(hold);
+        return true;
+    });
+}
+
+bool HeadlessRun::parseCaptures(const std::string& text, std::vector<Capture>& captures)
+{
+    return eachEntry(text, [&captures](const std::string& frame, const std::string& file) {
+        Capture capture {};
+        if (!frameNumber(frame, capture.frame) || file.empty())
+            return false;
+        capture.file = file;
+        captures.push_back(capture);
+        return true;
+    });
+}
+
+bool HeadlessRun::readEnvironment()
+{
+    const char* keys = std::getenv("TESSAL_PLAYER_KEYS");
+    if (keys && *keys && !parseKeys(keys, _holds)) {
+        std::fprintf(stderr, "player: TESSAL_PLAYER_KEYS is not \"FROM-TO:KEY,...\": %s\n", keys);
+        return false;
+    }
+    const char* captures = std::getenv("TESSAL_PLAYER_CAPTURE");
+    if (captures && *captures && !parseCaptures(captures, _captures)) {
+        std::fprintf(stderr, "player: TESSAL_PLAYER_CAPTURE is not \"FRAME:FILE,...\": %s\n", captures);
+        return false;
+    }
+    return true;
+}
+
+void HeadlessRun::start()
+{
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    if (!_holds.empty()) {
+        director->getScheduler()->schedule(
+            [this, director](float) { pressKeys(static_cast<int>(director->getTotalFrames())); }, this, 0.0f, false,
+            "headlessKeys");
+    }
+    if (!_captures.empty()) {
+        cocos2d::Director::RenderHooks hooks = director->getRenderHooks();
+        const std::function<void()> swap = hooks.endFrame;
+        hooks.endFrame = [this, director, swap] {
+            captureFrame(static_cast<int>(director->getTotalFrames()));
+            if (swap)
+                swap();
+        };
+        director->setRenderHooks(hooks);
+    }
+}
+
+void HeadlessRun::pressKeys(int frame) const
+{
+    for (const KeyHold& hold : _holds) {
+        if (frame == hold.from)
+            pushKey(SDL_KEYDOWN, hold.key);
+        else if (frame == hold.to + 1)
+            pushKey(SDL_KEYUP, hold.key);
+    }
+}
+
+void HeadlessRun::captureFrame(int frame) const
+{
+    cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView();
+    for (const Capture& capture : _captures) {
+        if (capture.frame != frame || !view)
+            continue;
+        const int width = static_cast<int>(view->getFrameSize().width);
+        const int height = static_cast<int>(view->getFrameSize().height);
+        std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+        cocos2d::backend::RenderBackend* device = cocos2d::backend::Device::get();
+        device->bindRenderTarget(0);
+        // Rows come bottom first.
+        const size_t row = static_cast<size_t>(width) * 4;
+        std::vector<uint8_t> flipped(pixels.size());
+        const bool read = device->readPixels(0, 0, width, height, pixels.data());
+        for (int y = 0; read && y < height; ++y)
+            std::copy_n(pixels.begin() + static_cast<ptrdiff_t>(y * row), row,
+                        flipped.begin() + static_cast<ptrdiff_t>((height - 1 - y) * row));
+        cocos2d::Image image;
+        if (!read || !image.initWithRawData(flipped.data(), flipped.size(), width, height, 8) ||
+            !image.saveToFile(capture.file))
+            std::fprintf(stderr, "player: frame %d could not be written to \"%s\"\n", frame, capture.file.c_str());
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <SDL2/SDL_keycode.h>
+
+#include <string>
+#include <vector>
+
+/**
+ * What a headless run does besides counting frames, for tests of the program itself: keys held
+ * over ranges of frames ("TESSAL_PLAYER_KEYS") and frames written as PNG files
+ * ("TESSAL_PLAYER_CAPTURE"). Frames count from 0, the first frame the director draws.
+ */
+class HeadlessRun {
+public:
+    struct KeyHold {
+        int from;
+        int to;
+        SDL_Keycode key;
+    };
+    struct Capture {
+        int frame;
+        std::string file;
+    };
+
+    /** "FROM-TO:KEY,..." with SDL key names ("Right", "Z"): held from frame FROM to frame TO. */
+    static bool parseKeys(const std::string& text, std::vector<KeyHold>& holds);
+    /** "FRAME:FILE,..." : the picture of that frame written to that PNG file. */
+    static bool parseCaptures(const std::string& text, std::vector<Capture>& captures);
+
+    /** Reads both variables; false (with a message) when one is set but malformed. */
+    bool readEnvironment();
+    /** Whether frames are to be written, which needs a real (offscreen) view. */
+    bool capturesFrames() const { return !_captures.empty(); }
+    /** Starts on the running director: key events each frame, captures before each swap. */
+    void start();
+
+private:
+    void pressKeys(int frame) const;
+    void captureFrame(int frame) const;
+
+    std::vector<KeyHold> _holds;
+    std::vector<Capture> _captures;
+};

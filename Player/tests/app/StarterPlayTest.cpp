@@ -1,0 +1,183 @@
+// The player program itself plays the Starter sample headless, with keys pressed from here, and
+// writes frames in which the hero's shirt is looked for.
+#include "HeadlessRun.h"
+#include "../FileContents.h"
+
+#include "platform/CCFileUtils.h"
+#include "renderer/CCImage.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// The hero's shirt in "img/001.png", a colour nothing else in the sample has; the field's sky.
+constexpr uint8_t kShirt[3] = {220, 40, 60};
+constexpr uint8_t kSky[3] = {130, 190, 240};
+
+bool skyAt(const std::string& file, int x, int y)
+{
+    cocos2d::Image image;
+    uint8_t rgba[4];
+    if (!image.initWithImageFile(file))
+        return false;
+    image.getPixel(x, y, rgba);
+    return rgba[0] == kSky[0] && rgba[1] == kSky[1] && rgba[2] == kSky[2];
+}
+
+struct ShirtBox {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1, pixels = 0;
+    int centerX() const { return (left + right) / 2; }
+};
+
+ShirtBox findShirt(const std::string& file)
+{
+    ShirtBox box;
+    cocos2d::Image image;
+    if (!image.initWithImageFile(file))
+        return box;
+    for (int y = 0; y < image.getHeight(); ++y) {
+        for (int x = 0; x < image.getWidth(); ++x) {
+            uint8_t rgba[4];
+            image.getPixel(x, y, rgba);
+            if (rgba[0] != kShirt[0] || rgba[1] != kShirt[1] || rgba[2] != kShirt[2])
+                continue;
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y);
+            ++box.pixels;
+        }
+    }
+    return box;
+}
+
+// Runs the program with these variables added; its exit status, -1 when it did not end normally.
+int runPlayer(const std::vector<std::string>& variables, const std::string& projectFile)
+{
+    std::vector<std::string> environment(variables);
+    for (char** entry = environ; *entry; ++entry)
+        environment.emplace_back(*entry);
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(&entry[0]);
+    envp.push_back(nullptr);
+    std::string program = PLAYER_PROGRAM, pid = "0", locale = "en_US", project = projectFile;
+    char* argv[] = {&program[0], &pid[0], &project[0], &locale[0], nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// The scene position of the sample's first placed hero.
+bool heroStart(const std::string& projectFile, int& x, int& y)
+{
+    rapidjson::Document document;
+    const std::string text = test_support::readFile(projectFile);
+    document.Parse(text.c_str());
+    if (document.HasParseError() || !document.IsObject() || !document["sceneList"].IsArray())
+        return false;
+    for (const auto& part : document["sceneList"][0]["scenePartList"].GetArray()) {
+        if (part["partType"].GetInt() == 0 && part["objectId"].GetInt() == 1) {
+            x = part["x"].GetInt();
+            y = part["y"].GetInt();
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(HeadlessRunSettings, KeysAndCapturesAreReadOrRefused)
+{
+    const struct {
+        const char* keys;
+        bool valid;
+        size_t count;
+    } keyCases[] = {
+        {"100-200:Right", true, 1},  {"100-200:Right,150-150:Z", true, 2}, {"200-100:Right", false, 0},
+        {"100:Right", false, 0},     {"a-b:Right", false, 0},              {"100-200:NoSuchKey", false, 0},
+        {"", false, 0},              {"100-200:Right,", true, 1},
+    };
+    for (const auto& item : keyCases) {
+        std::vector<HeadlessRun::KeyHold> holds;
+        EXPECT_EQ(HeadlessRun::parseKeys(item.keys, holds), item.valid) << item.keys;
+        if (item.valid)
+            EXPECT_EQ(holds.size(), item.count) << item.keys;
+    }
+    std::vector<HeadlessRun::KeyHold> holds;
+    ASSERT_TRUE(HeadlessRun::parseKeys("7-9:Left", holds));
+    EXPECT_EQ(holds[0].from, 7);
+    EXPECT_EQ(holds[0].to, 9);
+    EXPECT_EQ(holds[0].key, SDLK_LEFT);
+
+    std::vector<HeadlessRun::Capture> captures;
+    EXPECT_TRUE(HeadlessRun::parseCaptures("120:/tmp/a:b.png", captures));
+    ASSERT_EQ(captures.size(), 1u);
+    EXPECT_EQ(captures[0].frame, 120);
+    EXPECT_EQ(captures[0].file, "/tmp/a:b.png") << "the file name is all after the first colon";
+    for (const char* bad : {"120", "x:/tmp/a.png", "120:", "-1:/tmp/a.png"}) {
+        captures.clear();
+        EXPECT_FALSE(HeadlessRun::parseCaptures(bad, captures)) << bad;
+    }
+}
+
+TEST(StarterPlay, TheHeroWalksRightJumpsAndLandsOnTheGroundAndF1HidesTheMenuBar)
+{
+    char pattern[] = "/tmp/tessal-starter-play-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    const std::string projectFile = std::string(PLAYER_SAMPLES_DIR) + "/Starter/data/project.json";
+    int startX = 0, startY = 0;
+    ASSERT_TRUE(heroStart(projectFile, startX, startY));
+
+    // The canvas shows from frame 90; Right is held from 130 to 180, Z (the jump key) pressed at 150,
+    // F1 at 200.
+    const std::string standing = folder + "/standing.png", air = folder + "/air.png", landed = folder + "/landed.png";
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=260", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                  "XDG_DATA_HOME=" + folder, "TESSAL_PLAYER_KEYS=130-180:Right,150-152:Z,200-201:F1",
+                                  "TESSAL_PLAYER_CAPTURE=125:" + standing + ",162:" + air + ",230:" + landed},
+                                 projectFile);
+    ASSERT_EQ(status, 0);
+    if (!cocos2d::FileUtils::getInstance()->isFileExist(standing)) {
+        std::system(("rm -rf '" + folder + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+
+    // The shirt spans cells 3 to 12 of the 16-pixel-wide hero and ends 9 pixels above its feet.
+    const ShirtBox start = findShirt(standing);
+    ASSERT_GT(start.pixels, 40) << "the hero is drawn";
+    EXPECT_NEAR(start.centerX(), startX, 2) << "where its placed position says";
+    EXPECT_NEAR(start.bottom, startY - 9, 1) << "standing on the ground";
+
+    const ShirtBox jumping = findShirt(air);
+    ASSERT_GT(jumping.pixels, 40);
+    EXPECT_GT(jumping.centerX(), start.centerX()) << "it walks right";
+    EXPECT_LT(jumping.bottom, start.bottom - 8) << "it jumps";
+
+    const ShirtBox end = findShirt(landed);
+    ASSERT_GT(end.pixels, 40);
+    EXPECT_GT(end.centerX(), jumping.centerX() + 16) << "it keeps walking right";
+    EXPECT_NEAR(end.bottom, start.bottom, 1) << "it lands on a tile";
+
+    // The project shows the debug menu bar from the start; F1 hides it.
+    EXPECT_FALSE(skyAt(standing, 320, 8)) << "the menu bar is drawn across the top";
+    EXPECT_TRUE(skyAt(standing, 320, 40));
+    EXPECT_TRUE(skyAt(landed, 320, 8)) << "F1 hid the menu bar";
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
