@@ -1,8 +1,17 @@
-# Runs the window test with an empty home: no recent projects, no stored placements.
+# Runs the window test with an empty home: no recent projects, no stored placements. A QML error
+# that the window only logs (a call of a method that does not exist, a name that is not defined)
+# fails the test as well.
 file(REMOVE_RECURSE ${HOME})
 file(MAKE_DIRECTORY ${HOME}/runtime)
 file(CHMOD ${HOME}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-execute_process(COMMAND ${TEST} -input ${INPUT} -import ${IMPORT} RESULT_VARIABLE result)
+execute_process(COMMAND ${TEST} -input ${INPUT} -import ${IMPORT}
+  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+message("${log}")
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the window test failed (${result})")
+endif()
+string(REGEX MATCHALL "[^\n]*(TypeError|ReferenceError|is not a function)[^\n]*" errors "${log}")
+if(errors)
+  string(REPLACE ";" "\n" errors "${errors}")
+  message(FATAL_ERROR "the window logged QML errors:\n${errors}")
 endif()
