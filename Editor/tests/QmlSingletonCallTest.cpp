@@ -40,28 +40,57 @@ QStringList scriptFiles()
     return files;
 }
 
-// A call of a method on one of the singletons: captures the singleton and the method.
-QRegularExpression callPattern(const QStringList &singletonNames)
+// A call of a method on one of the names: captures the name and the method.
+QRegularExpression callPattern(const QStringList &names)
 {
-    return QRegularExpression(QString("(?<![\\w.])(%1)\\s*\\.\\s*([A-Za-z_]\\w*)\\s*\\(")
+    return QRegularExpression(QString("(?<![\\w.])(%1)\\s*\\.\\s*([A-Za-z_]\\w*)\\s*\\(").arg(names.join('|')));
+}
+
+// A property that holds a singleton ("property var projectData: ProjectData"): captures the
+// property and the singleton. Child items reach such a property by name, so it counts everywhere.
+QRegularExpression aliasPattern(const QStringList &singletonNames)
+{
+    return QRegularExpression(QString("^\\s*(?:readonly\\s+)?property\\s+\\w+\\s+([a-z_]\\w*)\\s*:\\s*(%1)\\s*$")
                                   .arg(singletonNames.join('|')));
 }
 
-// "Singleton.method" -> the places that call it, as "file:line".
+QStringList fileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n');
+}
+
+// Property name -> the singleton it holds, over every file.
+QMap<QString, QString> singletonAliases(const QStringList &singletonNames)
+{
+    const QRegularExpression alias = aliasPattern(singletonNames);
+    QMap<QString, QString> aliases;
+    for (const QString &path : scriptFiles()) {
+        for (const QString &line : fileLines(path)) {
+            const auto match = alias.match(line);
+            if (match.hasMatch())
+                aliases.insert(match.captured(1), match.captured(2));
+        }
+    }
+    return aliases;
+}
+
+// "Singleton.method" -> the places that call it, by its own name or through an alias, as "file:line".
 QMap<QString, QStringList> singletonCalls(const QStringList &singletonNames)
 {
-    const QRegularExpression call = callPattern(singletonNames);
+    const QMap<QString, QString> aliases = singletonAliases(singletonNames);
+    const QRegularExpression call = callPattern(singletonNames + aliases.keys());
     QMap<QString, QStringList> calls;
     for (const QString &path : scriptFiles()) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        const QStringList lines = fileLines(path);
         for (int i = 0; i < lines.count(); i++) {
             auto matches = call.globalMatch(lines[i]);
             while (matches.hasNext()) {
                 const auto match = matches.next();
-                calls[match.captured(1) + '.' + match.captured(2)].append(
+                const QString singleton = aliases.value(match.captured(1), match.captured(1));
+                calls[singleton + '.' + match.captured(2)].append(
                     QString("%1:%2").arg(path.mid(int(strlen(EDITOR_SOURCE_DIR)) + 1)).arg(i + 1));
             }
         }
@@ -82,15 +111,23 @@ TEST(QmlSingletonCallTest, EveryMethodTheQmlCallsOnASingletonExists)
     const QMap<QString, QStringList> calls = singletonCalls(names);
     ASSERT_FALSE(calls.isEmpty()) << "no singleton call found under " EDITOR_SOURCE_DIR;
 
+    // Calls of pages whose C++ side comes with later work; an entry leaves the list once its
+    // method exists.
+    const QSet<QString> comingLater = { "ProjectData.requestAudioInfo", "TutorialManager.requestCoffeeJs" };
     QStringList missing;
+    QStringList arrived;
     for (auto it = calls.begin(); it != calls.end(); ++it) {
         const QString singleton = it.key().section('.', 0, 0);
         const QString method = it.key().section('.', 1);
-        if (!callable[singleton].contains(method))
+        const bool exists = callable[singleton].contains(method);
+        if (!exists && !comingLater.contains(it.key()))
             missing.append(it.key() + " (" + it.value().join(", ") + ")");
+        if (exists && comingLater.contains(it.key()))
+            arrived.append(it.key());
     }
     EXPECT_TRUE(missing.isEmpty()) << "QML calls methods that the singletons lack:\n"
                                    << missing.join('\n').toStdString();
+    EXPECT_TRUE(arrived.isEmpty()) << "no longer coming later: " << arrived.join(", ").toStdString();
 }
 
 TEST(QmlSingletonCallTest, ScanFindsCallsButNotMembersOfOtherObjects)
@@ -103,4 +140,13 @@ TEST(QmlSingletonCallTest, ScanFindsCallsButNotMembersOfOtherObjects)
     EXPECT_FALSE(call.match("x = root.ProjectData.foo()").hasMatch());
     EXPECT_FALSE(call.match("x = MyProjectData.foo()").hasMatch());
     EXPECT_EQ(call.match("Gui.setIme(false)").captured(2), "setIme");
+}
+
+TEST(QmlSingletonCallTest, AliasesOfSingletonsAreFoundAndOtherPropertiesAreNot)
+{
+    const QRegularExpression alias = aliasPattern({ "ProjectData", "UndoRedo" });
+    EXPECT_EQ(alias.match("    property var projectData: ProjectData").captured(1), "projectData");
+    EXPECT_EQ(alias.match("  readonly property QtObject undoRedo: UndoRedo").captured(2), "UndoRedo");
+    EXPECT_FALSE(alias.match("    property var data: ProjectData.getSceneIdList()").hasMatch());
+    EXPECT_FALSE(alias.match("    property var other: MyProjectData").hasMatch());
 }

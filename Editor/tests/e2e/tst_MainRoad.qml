@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../qml/Singletons"
 
@@ -413,5 +414,53 @@ TestCase {
         compare(data.sceneList[0].id, 99999999)
         compare(data.fontList.length, 4)
         verify(SystemService.fileExists(baseFolder + "/EmptyGame/img/font8x8.png"))
+    // The entries of a menu and its submenus.
+    function menuEntries(menu) {
+        var entries = []
+        for (var i = 0; i < menu.items.length; i++) {
+            var item = menu.items[i]
+            if (item.type === Q.MenuItemType.Menu)
+                entries = entries.concat(menuEntries(item))
+            else if (item.type === Q.MenuItemType.Item)
+                entries.push(item)
+        }
+        return entries
+    }
+
+    // With a project open, every entry of the menus runs and ends: what it opens shows and is
+    // closed again, and nothing it calls is missing (the runner fails on QML errors in the log).
+    // Entries that leave the project or the editor, start outside programs or need a restart
+    // are walked elsewhere or not at all.
+    function test_9z_everyMenuEntryRunsAndEnds() {
+        verify(ProjectData.projectLoaded)
+        var skipped = ["Create project", "&Open project", "Close project", "Exit", "Open project folder",
+                       "Play test", "English(US)", "Japanese", "Raw"]
+        var opensWindow = ["Save project as...", "Build a game...", "Archive the project...", "&Project settings",
+                           "&Operation keys management", "&Sound", "&Game information", "&Player characters",
+                           "Option", "&Version...", "&Help"]
+        var menus = shell.menuBar.menus
+        var walked = 0
+        for (var m = 0; m < menus.length; m++) {
+            var entries = menuEntries(menus[m])
+            for (var e = 0; e < entries.length; e++) {
+                var entry = entries[e]
+                if (skipped.indexOf(entry.text) >= 0 || !entry.enabled || !entry.visible)
+                    continue
+                var before = testFiles.otherWindows(shell).length
+                entry.trigger()
+                walked++
+                if (opensWindow.indexOf(entry.text) >= 0) {
+                    tryVerify(function() { return testFiles.otherWindows(shell).length > before || shownAlert() !== null },
+                              jobTimeout, entry.text + " opened nothing")
+                }
+                if (shownAlert() !== null)
+                    dismissAlert()
+                testFiles.closeOtherWindows(shell)
+                tryVerify(function() { return testFiles.otherWindows(shell).length === 0 }, jobTimeout,
+                          entry.text + " left a window open")
+                waitForJobEnd()
+            }
+        }
+        verify(walked >= 15, "only " + walked + " entries were walked")
     }
 }

@@ -10,6 +10,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QWindow>
 
 QString TestFiles::makeFolder(const QString &name)
 {
@@ -105,4 +109,31 @@ QObject *TestFiles::visibleObject(QObject *root, const QString &objectName) cons
             return object;
     }
     return nullptr;
+}
+
+QList<QWindow *> TestFiles::shownWindowsBesides(QObject *item) const
+{
+    QWindow *own = qobject_cast<QWindow *>(item);
+    if (auto *quickItem = qobject_cast<QQuickItem *>(item))
+        own = quickItem->window();
+    QList<QWindow *> windows;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window != own && window->isVisible())
+            windows.append(window);
+    }
+    return windows;
+}
+
+QStringList TestFiles::otherWindows(QObject *item) const
+{
+    QStringList titles;
+    for (QWindow *window : shownWindowsBesides(item))
+        titles.append(window->title().isEmpty() ? window->objectName() : window->title());
+    return titles;
+}
+
+void TestFiles::closeOtherWindows(QObject *item) const
+{
+    for (QWindow *window : shownWindowsBesides(item))
+        window->close();
 }

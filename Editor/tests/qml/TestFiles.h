@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+class QWindow;
+
 class VariableData;
 
 // What the window tests need beyond the editor's own services: a private folder, file
@@ -33,9 +35,13 @@ public:
     Q_INVOKABLE QVariant variableValue(const QString &name, const QString &property) const;
     // A visible object of that name below root (dialogs hidden or on their way out are skipped).
     Q_INVOKABLE QObject *visibleObject(QObject *root, const QString &objectName) const;
+    // The windows on screen besides the window of the item, by title; closeWindows closes them.
+    Q_INVOKABLE QStringList otherWindows(QObject *item) const;
+    Q_INVOKABLE void closeOtherWindows(QObject *item) const;
 
 private:
     VariableData *findVariable(const QString &name) const;
+    QList<QWindow *> shownWindowsBesides(QObject *item) const;
 
     QTemporaryDir mFolder;
 };
