@@ -414,6 +414,8 @@ TestCase {
         compare(data.sceneList[0].id, 99999999)
         compare(data.fontList.length, 4)
         verify(SystemService.fileExists(baseFolder + "/EmptyGame/img/font8x8.png"))
+    }
+
     // The entries of a menu and its submenus.
     function menuEntries(menu) {
         var entries = []
