@@ -6,6 +6,7 @@
 #include "LogoScene.h"
 #include "audio/AudioManager.h"
 #include "debug/DebugManager.h"
+#include "testplay/TestPlayLink.h"
 
 #include "2d/CCScene.h"
 #include "base/CCDirector.h"
@@ -29,7 +30,11 @@ using namespace cocos2d;
 
 AppDelegate::AppDelegate(std::vector<std::string> arguments) : _arguments(std::move(arguments)) {}
 
-AppDelegate::~AppDelegate() { GameManager::purge(); }
+AppDelegate::~AppDelegate()
+{
+    _testPlayLink.reset();
+    GameManager::purge();
+}
 
 std::string AppDelegate::projectFileFromArguments(const std::vector<std::string>& arguments,
                                                   const std::string& defaultFile)
@@ -138,6 +143,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->runWithScene(first);
     vexa::DebugManager::getInstance()->setTestScriptAllowed(startedByEditor(_arguments));
     scheduleFrameLimit();
+    startTestPlayLink();
     return true;
 }
 

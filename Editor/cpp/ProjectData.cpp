@@ -193,7 +193,7 @@ void ProjectData::endLogging()
 {
     WebSocket *webSocket = WebSocket::instance();
     if (webSocket && webSocket->connectionCount() > 0)
-        webSocket->sendTextMessage("{\"system\": [{\"bye\": null}]}");
+        webSocket->broadcast("{\"system\": [{\"bye\": null}]}");
     closeLogFile();
 }
 
@@ -1725,17 +1725,6 @@ QVariant ProjectData::getPlayerCharacterDataValue(int player, const QString &key
 void ProjectData::setPlayerCharacterDataValue(int player, const QString &key, const QVariant &value)
 {
     mCollections->playerCharacterData.setValue(player, key, value);
-}
-
-int ProjectData::getConnectionCount() const
-{
-    WebSocket *webSocket = WebSocket::instance();
-    return webSocket ? webSocket->connectionCount() : 0;
-}
-
-void ProjectData::onConnectionCountChanged()
-{
-    emit connectionCountChanged();
 }
 
 QByteArray ProjectData::getDigest(const QString &path)

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTest>
+#include <QWindow>
 
 QString TestFiles::makeFolder(const QString &name)
 {
@@ -105,4 +107,13 @@ QObject *TestFiles::visibleObject(QObject *root, const QString &objectName) cons
             return object;
     }
     return nullptr;
+}
+
+bool TestFiles::keyClick(QObject *window, int key)
+{
+    auto *target = qobject_cast<QWindow *>(window);
+    if (!target)
+        return false;
+    QTest::keyClick(target, Qt::Key(key));
+    return true;
 }
