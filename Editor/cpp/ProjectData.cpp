@@ -22,6 +22,7 @@
 #include "SystemService.h"
 #include "UndoRedo.h"
 #include "comm/WebSocket.h"
+#include "quick/PlayerImageItem.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/FontSupport.h"
@@ -1278,6 +1279,9 @@ void ProjectData::markProjectLoaded()
 void ProjectData::unloadProject()
 {
     qDebug() << kSource << "ProjectData::unloadProject" << __LINE__;
+    // The previews' frames go with the project; each item clears itself on its own thread.
+    for (PlayerImageItem *item : PlayerImageItem::instances())
+        emit item->clearImageRequested();
     setProjectFilename(QString());
     setGameIcon(QString());
     setGameIconSrcFilename(QString());

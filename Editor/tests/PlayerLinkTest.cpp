@@ -127,6 +127,20 @@ TEST_F(PlayerLinkTest, ADirectStartAnswersEachProjectReportWithTheStartScene)
     EXPECT_EQ(peer->received().size(), 3) << "a report without the project asked for a scene";
 }
 
+TEST_F(PlayerLinkTest, ASampleGamePlaysFromItsOwnDataWithoutASave)
+{
+    auto peer = connectPeer();
+    project.startPlayer({ { "startScene", false } });
+    ASSERT_TRUE(peer->waitReceived(2));
+    const QString sample = folder.base() + "/Sample/data/project.json";
+    project.startPlayerForSampleGame(sample);
+    ASSERT_TRUE(peer->waitReceived(3));
+    EXPECT_EQ(peer->last(), loadProjectText(sample));
+    peer->reply("system feedbackInfo {\"projectFilename\": \"" + sample + "\"}");
+    ASSERT_TRUE(peer->waitReceived(4));
+    EXPECT_EQ(peer->last(), kStartScene) << "a sample game does not start at its first scene";
+}
+
 TEST_F(PlayerLinkTest, ReplyLinesSetTheReportedStateOnlyWhenItChanges)
 {
     auto peer = connectPeer();

@@ -3,7 +3,12 @@
 #include "PreviewSceneBuilder.h"
 #include "PreviewSceneStaging.h"
 #include "ProjectData.h"
+#include "ProjectData/ObjectData.h"
 #include "ProjectData/PhysicsInfoApply.h"
+#include "ProjectData/ProjectCollections.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/ScenePartData.h"
+#include "quick/Gui.h"
 
 #include <QDebug>
 
@@ -62,6 +67,35 @@ void PlayerIf::applyPhysicsInfo(bool isScene, int id, const QString &physicsInfo
 {
     if (ProjectData *project = ProjectData::instance())
         PhysicsInfoApply(*project, isScene, id).apply(physicsInfo);
+}
+
+QVariantList PlayerIf::getPhysicsScenePartIdList(int sceneId) const
+{
+    QVariantList ids;
+    ProjectData *project = ProjectData::instance();
+    const SceneData *scene = project ? project->collection<SceneData>().getData(sceneId) : nullptr;
+    if (!scene) {
+        qWarning() << kSource << "PlayerIf::getPhysicsScenePartIdList" << __LINE__ << "sceneData not found" << sceneId;
+        return ids;
+    }
+    for (const ScenePartData *part : scene->scenePartList.items) {
+        if (part->partType == Gui::PartTypeObject) {
+            const int objectId = part->sceneObject.objectId();
+            if (!project->collection<ObjectData>().getData(objectId)) {
+                qWarning() << kSource << "PlayerIf::getPhysicsScenePartIdList" << __LINE__ << "objectData not found"
+                           << objectId;
+                break;
+            }
+            if (project->getObjectDataValue(objectId, "physicsSettingFlag").toBool())
+                ids.append(part->getId());
+        } else if (part->partType == Gui::PartTypePhysics
+                   && (part->physics.type == Gui::PhysicsTypeDisk || part->physics.type == Gui::PhysicsTypeRectangle
+                       || part->physics.type == Gui::PhysicsTypeRope)) {
+            ids.append(part->getId());
+        }
+    }
+    qDebug() << kSource << "PlayerIf::getPhysicsScenePartIdList" << __LINE__ << sceneId << ids;
+    return ids;
 }
 
 std::unique_ptr<PreviewSceneStaging> &PlayerIf::staging(Preview preview)

@@ -3,6 +3,7 @@
 
 #include <QQuickItem>
 #include <QTimer>
+#include <QVariantList>
 
 #include <memory>
 
@@ -32,6 +33,9 @@ public:
     // Writes a physics report of the test play into the scene (isScene) or the object id, as
     // edits of the caller's transaction.
     Q_INVOKABLE void applyPhysicsInfo(bool isScene, int id, const QString &physicsInfo);
+    // The parts of the scene whose positions a scene simulation reports: instances of objects
+    // with physics, disks, rectangles and ropes, in the scene's order.
+    Q_INVOKABLE QVariantList getPhysicsScenePartIdList(int sceneId) const;
 
     // Ticks of the give-up clock after which a staging fails.
     static constexpr int kStagingTicks = 50;
