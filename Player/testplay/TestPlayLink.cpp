@@ -166,9 +166,8 @@ void TestPlayLink::handleMessage(const std::string& message)
 void TestPlayLink::handleSystem(const std::string& verb, const rapidjson::Value& argument)
 {
     GameManager* manager = GameManager::getInstance();
-    if (verb == "setSharedMemory" && argument.IsString()) {
-        _sharedMemoryName = argument.GetString();
-    } else if (verb == "loadProject" && argument.IsString()) {
+    // "setSharedMemory" names the frame memory of captures, which this runtime does not make.
+    if (verb == "loadProject" && argument.IsString()) {
         loadProject(argument.GetString());
     } else if (verb == "startScene" && argument.IsInt()) {
         // Until the logo hands over to the canvas, the canvas starts the game's first scene itself.

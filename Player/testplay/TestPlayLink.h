@@ -60,7 +60,6 @@ private:
     WebSocketClient _client;
     uint16_t _port;
     std::string _token;
-    std::string _sharedMemoryName;
     std::string _previewMode = "scene";
     /** The scene last reported, retained so that no later scene can take its address. */
     cocos2d::Ref* _reportedScene = nullptr;
