@@ -1,6 +1,7 @@
 #include "ProjectData.h"
 #include "comm/SharedMemory.h"
 #include "comm/WebSocket.h"
+#include "quick/PlayerIf.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -95,6 +96,25 @@ TEST_F(PlayerRuntimeLinkTest, ALinkedRuntimeLoadsStartsScenesAndEchoesData)
     EXPECT_EQ(runtime.exitCode(), 0);
     ASSERT_TRUE(waitFor([&] { return project.getConnectionCount() == 0; }));
     EXPECT_EQ(project.getPlayerSceneId(), -1);
+}
+
+// The particle preview's scene goes in through its three echoes and then runs in the game.
+TEST_F(PlayerRuntimeLinkTest, AStagedPreviewSceneRunsInTheRuntime)
+{
+    PlayerIf playerIf;
+    startRuntime(QString::number(QCoreApplication::applicationPid()), 100000);
+    ASSERT_TRUE(waitFor([&] { return project.getPlayerSceneId() >= 0; })) << "no scene was reported";
+
+    QSignalSpy sent(&playerIf, &PlayerIf::particlePreviewSceneSended);
+    playerIf.sendParticlePreviewScene();
+    ASSERT_TRUE(waitFor([&] { return sent.count() == 1; }));
+    ASSERT_TRUE(sent.first().first().toBool()) << "the staging failed";
+    project.sendMessageToPlayer("{\"system\":[{\"startScene\":99999998}]}");
+    ASSERT_TRUE(waitFor([&] { return project.getPlayerSceneId() == 99999998; })) << "the preview scene did not run";
+
+    project.sendMessageToPlayer("{\"system\": [{\"bye\": null}]}");
+    ASSERT_TRUE(waitFor([&] { return runtime.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(runtime.exitCode(), 0);
 }
 
 TEST_F(PlayerRuntimeLinkTest, ARuntimeStartedByHandOpensNoLink)
