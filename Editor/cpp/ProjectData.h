@@ -831,10 +831,10 @@ public:
     Q_INVOKABLE bool saveSceneImageCacheToFile(int sceneId, const QString &filename) const;
     // Scenes whose data a running test play is to be sent again: every applied scene edit
     // marks its scene; the sender takes the set and empties it.
-    void setPlayerSceneDataDirty(int sceneId);
+    Q_INVOKABLE void setPlayerSceneDataDirty(int sceneId);
     QSet<int> takePlayerSceneDirtySet();
     // The same for objects: every applied object edit marks its object.
-    void setPlayerObjectDataDirty(int objectId);
+    Q_INVOKABLE void setPlayerObjectDataDirty(int objectId);
     QSet<int> takePlayerObjectDirtySet();
 
     // Choice lists and conversions for the user interface

@@ -1,5 +1,6 @@
 // Runs the Qt Quick tests of the editor's QML with the editor's singletons registered.
 #include "ProjectData.h"
+#include "QmlLinkPeer.h"
 #include "TestFiles.h"
 #include "comm/SharedMemory.h"
 #include "comm/WebSocket.h"
@@ -30,6 +31,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->rootContext()->setContextProperty("testFiles", &mTestFiles);
+        engine->rootContext()->setContextProperty("linkPeer", &mLinkPeer);
         QmlModule::addImageProviders(engine);
         openTestPlayLink();
     }
@@ -50,6 +52,7 @@ private:
     }
 
     TestFiles mTestFiles;
+    QmlLinkPeer mLinkPeer;
     std::unique_ptr<WebSocket> mWebSocket;
     std::unique_ptr<SharedMemory> mSharedMemory;
 };

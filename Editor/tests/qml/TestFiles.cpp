@@ -117,3 +117,18 @@ bool TestFiles::keyClick(QObject *window, int key)
     QTest::keyClick(target, Qt::Key(key));
     return true;
 }
+
+QString TestFiles::makeProject(const QString &name)
+{
+    const QString folder = makeFolder(name);
+    if (folder.isEmpty() || !QDir().mkpath(folder + "/data"))
+        return QString();
+    const QByteArray data = "{\"version\": \"0.8.0\", \"tileWidth\": 16, \"tileHeight\": 16, \"screenWidth\": 640, "
+                            "\"screenHeight\": 480, \"imageList\": [], \"tilesetList\": [], \"sceneList\": []}";
+    QFile project(folder + "/Game.tslproject");
+    QFile json(folder + "/data/project.json");
+    if (!project.open(QIODevice::WriteOnly) || project.write("TESAL 0.8.0") < 0 || !json.open(QIODevice::WriteOnly)
+        || json.write(data) < 0)
+        return QString();
+    return project.fileName();
+}

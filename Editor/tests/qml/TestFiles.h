@@ -33,6 +33,8 @@ public:
     Q_INVOKABLE QVariant variableValue(const QString &name, const QString &property) const;
     // A visible object of that name below root (dialogs hidden or on their way out are skipped).
     Q_INVOKABLE QObject *visibleObject(QObject *root, const QString &objectName) const;
+    // A new project folder with the smallest project data that loads; its project file.
+    Q_INVOKABLE QString makeProject(const QString &name);
     // Presses and releases the key in the window as the user would, shortcuts included.
     Q_INVOKABLE bool keyClick(QObject *window, int key);
 
