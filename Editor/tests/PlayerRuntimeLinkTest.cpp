@@ -80,7 +80,15 @@ TEST_F(PlayerRuntimeLinkTest, ALinkedRuntimeLoadsStartsScenesAndEchoesData)
     ASSERT_TRUE(waitFor([&] { return sceneChanges.count() >= 2 && project.getPlayerSceneId() == sceneId; }))
         << "the restarted scene was not reported as left and entered again";
 
+    // Data that cannot be read leaves the game as it is and is not reported as loaded.
     project.setPlayerProjectFilename(QString());
+    folder.write("data/broken.json", "{\"sceneList\": [");
+    project.sendMessageToPlayer("{\"system\": [{\"loadProject\": \"" + folder.file("data/broken.json") + "\"}]}");
+    project.sendMessageToPlayer("{\"system\": [{\"setPreviewMode\": \"object\"}]}");
+    ASSERT_TRUE(waitFor([&] { return project.getPlayerPreviewMode() == "object"; }));
+    EXPECT_EQ(project.getPlayerProjectFilename(), QString()) << "unreadable data was reported as loaded";
+    EXPECT_EQ(project.getPlayerSceneId(), sceneId);
+
     project.sendMessageToPlayer("{\"system\": [{\"loadProject\": \"" + projectFile + "\"}]}");
     ASSERT_TRUE(waitFor([&] { return project.getPlayerProjectFilename() == projectFile; })) << "no load report";
 
