@@ -8,6 +8,7 @@
 #include "ScriptCoreSetup.h"
 #include "audio/AudioManager.h"
 #include "debug/DebugManager.h"
+#include "testplay/TestPlayLink.h"
 
 #include "2d/CCScene.h"
 #include "base/CCDirector.h"
@@ -32,7 +33,11 @@ using namespace cocos2d;
 
 AppDelegate::AppDelegate(std::vector<std::string> arguments) : _arguments(std::move(arguments)) {}
 
-AppDelegate::~AppDelegate() { GameManager::purge(); }
+AppDelegate::~AppDelegate()
+{
+    _testPlayLink.reset();
+    GameManager::purge();
+}
 
 std::string AppDelegate::projectFileFromArguments(const std::vector<std::string>& arguments,
                                                   const std::string& defaultFile)
@@ -146,6 +151,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     scheduleFrameLimit();
     if (_headlessRun)
         _headlessRun->start();
+    startTestPlayLink();
     return true;
 }
 

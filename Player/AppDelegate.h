@@ -2,10 +2,14 @@
 
 #include "platform/CCApplication.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class HeadlessRun;
+namespace vexa {
+class TestPlayLink;
+}
 
 /**
  * The player's application: reads the command line, installs the decrypting file access with
@@ -43,6 +47,10 @@ public:
     static void writeActionLogHeader(int language);
 
 private:
+    // Test play: a player the editor started links back to it (AppDelegateTestPlayLink.cpp).
+    void startTestPlayLink();
+    std::unique_ptr<vexa::TestPlayLink> _testPlayLink;
+
     bool openView();
     static void addSearchPaths(const std::string& projectFile);
     void scheduleFrameLimit();

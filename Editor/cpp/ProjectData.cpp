@@ -22,6 +22,7 @@
 #include "SystemService.h"
 #include "UndoRedo.h"
 #include "comm/WebSocket.h"
+#include "quick/PlayerImageItem.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/FontSupport.h"
@@ -193,7 +194,7 @@ void ProjectData::endLogging()
 {
     WebSocket *webSocket = WebSocket::instance();
     if (webSocket && webSocket->connectionCount() > 0)
-        webSocket->sendTextMessage("{\"system\": [{\"bye\": null}]}");
+        webSocket->broadcast("{\"system\": [{\"bye\": null}]}");
     closeLogFile();
 }
 
@@ -1278,6 +1279,9 @@ void ProjectData::markProjectLoaded()
 void ProjectData::unloadProject()
 {
     qDebug() << kSource << "ProjectData::unloadProject" << __LINE__;
+    // The previews' frames go with the project; each item clears itself on its own thread.
+    for (PlayerImageItem *item : PlayerImageItem::instances())
+        emit item->clearImageRequested();
     setProjectFilename(QString());
     setGameIcon(QString());
     setGameIconSrcFilename(QString());
@@ -1729,17 +1733,6 @@ QVariant ProjectData::getPlayerCharacterDataValue(int player, const QString &key
 void ProjectData::setPlayerCharacterDataValue(int player, const QString &key, const QVariant &value)
 {
     mCollections->playerCharacterData.setValue(player, key, value);
-}
-
-int ProjectData::getConnectionCount() const
-{
-    WebSocket *webSocket = WebSocket::instance();
-    return webSocket ? webSocket->connectionCount() : 0;
-}
-
-void ProjectData::onConnectionCountChanged()
-{
-    emit connectionCountChanged();
 }
 
 QByteArray ProjectData::getDigest(const QString &path)

@@ -79,6 +79,8 @@ class ProjectData : public QQuickItem
     Q_PROPERTY(QString error READ getError NOTIFY errorChanged)
     Q_PROPERTY(int playerObjectId READ getPlayerObjectId NOTIFY playerObjectIdChanged)
     Q_PROPERTY(int playerInstanceId READ getPlayerInstanceId NOTIFY playerInstanceIdChanged)
+    Q_PROPERTY(int playerActionId READ getPlayerActionId NOTIFY playerActionIdChanged)
+    Q_PROPERTY(int playerLinkId READ getPlayerLinkId NOTIFY playerLinkIdChanged)
     Q_PROPERTY(int ScreenSettingsWindow READ screenSettingsWindow CONSTANT)
     Q_PROPERTY(int ScreenSettingsFullScreen READ screenSettingsFullScreen CONSTANT)
 
@@ -247,6 +249,43 @@ public:
     Q_INVOKABLE int getConnectionCount() const;
     int getPlayerObjectId() const { return mPlayerObjectId; }
     int getPlayerInstanceId() const { return mPlayerInstanceId; }
+
+    // Test play (ProjectDataPlayerLink.cpp): the runtime started on test data, the messages of
+    // the link and what the runtime last reported.
+    Q_INVOKABLE void startPlayer(const QVariantMap &options);
+    Q_INVOKABLE void startPlayerForSampleGame(const QString &sampleGameProjectFilename);
+    // Starts the runtime detached; false (with playerStartFailed) when it cannot be started.
+    Q_INVOKABLE bool execPlayer();
+    // The runtime program to start: the one beside the editor, else the user's setting, never
+    // one inside the project folder (that would run a file a project brought); empty for none.
+    static QString playerProgram(const QString &beside, const QString &setting, const QString &projectFolder);
+    Q_INVOKABLE void sendMessageToPlayer(const QString &message);
+    Q_INVOKABLE void requestParticleCapture();
+    Q_INVOKABLE void sendObjectDirtyDataToPlayer();
+    Q_INVOKABLE void sendSceneDirtyDataToPlayer();
+    Q_INVOKABLE bool getPlayerObjectDataDirty() const { return !mPlayerObjectDirtySet.isEmpty(); }
+    Q_INVOKABLE bool getPlayerSceneDataDirty() const { return !mPlayerSceneDirtySet.isEmpty(); }
+    Q_INVOKABLE QVariantList getPlayerObjectDirtyList() const;
+    Q_INVOKABLE QVariantList getPlayerSceneDirtyList() const;
+    Q_INVOKABLE int getPlayerSceneId() const { return mPlayerSceneId; }
+    Q_INVOKABLE QString getPlayerPreviewMode() const { return mPlayerPreviewMode; }
+    Q_INVOKABLE QString getPlayerProjectFilename() const { return mPlayerProjectFilename; }
+    Q_INVOKABLE void setPlayerProjectFilename(const QString &projectFilename);
+    int getPlayerActionId() const { return mPlayerActionId; }
+    int getPlayerLinkId() const { return mPlayerLinkId; }
+    void setPlayerSceneId(int sceneId);
+    void setPlayerPreviewMode(const QString &previewMode);
+    void setPlayerObjectId(int objectId);
+    void setPlayerInstanceId(int instanceId);
+    void setPlayerActionId(int actionId);
+    void setPlayerLinkId(int linkId);
+    // The files of the last start: the test data and, for a preview start, the empty project.
+    QString playerDataFilename() const { return mPlayerDataFilename; }
+    QString playerEmptyDataFilename() const { return mPlayerEmptyDataFilename; }
+    // What a new runtime is told before anything else: the frame memory's name.
+    QString sharedMemoryMessage() const;
+    void onTextMessageReceived(const QString &message);
+    void onBinaryMessageReceived(const QByteArray &bytes);
     int screenSettingsWindow() const { return 0; }
     int screenSettingsFullScreen() const { return 1; }
 
@@ -796,10 +835,10 @@ public:
     Q_INVOKABLE bool saveSceneImageCacheToFile(int sceneId, const QString &filename) const;
     // Scenes whose data a running test play is to be sent again: every applied scene edit
     // marks its scene; the sender takes the set and empties it.
-    void setPlayerSceneDataDirty(int sceneId);
+    Q_INVOKABLE void setPlayerSceneDataDirty(int sceneId);
     QSet<int> takePlayerSceneDirtySet();
     // The same for objects: every applied object edit marks its object.
-    void setPlayerObjectDataDirty(int objectId);
+    Q_INVOKABLE void setPlayerObjectDataDirty(int objectId);
     QSet<int> takePlayerObjectDirtySet();
 
     // Choice lists and conversions for the user interface
@@ -952,6 +991,16 @@ signals:
     void playerObjectIdChanged();
     void playerInstanceIdChanged();
     void connectionCountChanged();
+    void playerActionIdChanged();
+    void playerLinkIdChanged();
+    void playerSceneIdChanged();
+    void playerPreviewModeChanged();
+    void playerProjectFilenameChanged();
+    void playerObjectSetJsonChanged(int objectId);
+    void particleFeedbackCaptureReceived();
+    void particleFinished();
+    // The runtime could not be started; the text says why.
+    void playerStartFailed(const QString &reason);
     void cancelOperationRequested();
     void sceneLayerRefreshRequested(int sceneId, int layerId);
     void setLayoutDrawModeRequested(int drawMode);
@@ -978,6 +1027,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Test play (ProjectDataPlayerLink.cpp)
+    void resetPlayerState();
+    // "data/empty.json": the project's sizes and default records, no content.
+    QByteArray emptyProjectJson() const;
+    void showPlayerFrame(const uchar *pixels, int width, int height);
+    void failPlayerStart(const QString &reason);
+
     void onTimerTimeout();
     // The scenes and tilesets follow a new tile size or screen size.
     void followTileSize(bool width);
@@ -1048,6 +1104,14 @@ private:
     QTimer mTimer;
     int mPlayerObjectId = -1;
     int mPlayerInstanceId = -1;
+    int mPlayerActionId = -1;
+    int mPlayerLinkId = -1;
+    int mPlayerSceneId = -1;
+    QString mPlayerPreviewMode;
+    QString mPlayerProjectFilename;
+    bool mStartScene = true;
+    QString mPlayerDataFilename;
+    QString mPlayerEmptyDataFilename;
     QMutex mDigestFileMutex;
     FileWriter mFileWriter;
     mutable QMutex mMissingFilesMutex;

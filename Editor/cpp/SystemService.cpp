@@ -161,6 +161,11 @@ QString SystemService::getPlayerPathname()
     return getApplicationPath() + "/player";
 }
 
+QString SystemService::getPlayerPathnameSetting()
+{
+    return readSetting(kPlayerPathnameKey, QString()).toString();
+}
+
 QString SystemService::getRuntimePathname()
 {
     return getApplicationPath() + "/resource/runtime.zip";

@@ -42,6 +42,8 @@ public:
     Q_INVOKABLE static QString getHelpPath();
     Q_INVOKABLE static QString getPlayerPathname();
     Q_INVOKABLE static QString getRuntimePathname();
+    // The runtime program the user chose ("playerPathname"); empty when none was chosen.
+    static QString getPlayerPathnameSetting();
     Q_INVOKABLE static QString getDefaultMaterialPath();
     Q_INVOKABLE static QString getDefaultOutputPath();
     Q_INVOKABLE static QString getDefaultProjectBasePath();

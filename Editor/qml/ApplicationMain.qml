@@ -531,6 +531,7 @@ Q.ApplicationWindow {
         id: playerRequests
         openWaitingDialog: applicationWindow.openPlayerWaitingDialog
         closeWaitingDialog: applicationWindow.closePlayerWaitingDialog
+        alert: function(message) { applicationWindow.alert(message) }
     }
 
     property var playerWaitingDialog: null

@@ -427,3 +427,25 @@ TEST_F(ScenePartPhysicsLinkTest, APointIsFoundOnAPlacedObjectsSubPart)
     EXPECT_EQ(placed->getScenePartOffset(7, 3, 4, &hit), QPointF(3, 4));
     EXPECT_FALSE(hit) << "a part the copies lack";
 }
+
+// A scene simulation watches the instances of objects with physics and the moving bodies, in
+// the scene's order; an instance of a lost object ends the list.
+TEST_F(ScenePartPhysicsLinkTest, TheSimulationWatchesInstancesWithPhysicsAndMovingBodies)
+{
+    scene->scenePartList.appendData(instancePart(1, 5, 100, 50));
+    scene->scenePartList.appendData(physicsPart(2, Gui::PhysicsTypeRope));
+    scene->scenePartList.appendData(pinPart(3, 1, 2));
+    scene->scenePartList.appendData(body(4, 0, 0));
+    scene->scenePartList.appendData(physicsPart(5, Gui::PhysicsTypeRectangle));
+    scene->scenePartList.appendData(instancePart(6, 42, 0, 0));
+    scene->scenePartList.appendData(body(7, 0, 0));
+    PlayerIf playerIf;
+    MessageCapture capture;
+    EXPECT_EQ(playerIf.getPhysicsScenePartIdList(kPhysicsSceneId), QVariantList({ 1, 2, 4, 5 }));
+    EXPECT_TRUE(capture.hasWarning("objectData not found"));
+
+    project.setObjectDataValue(5, "physicsSettingFlag", false);
+    EXPECT_EQ(playerIf.getPhysicsScenePartIdList(kPhysicsSceneId), QVariantList({ 2, 4, 5 }));
+    EXPECT_EQ(playerIf.getPhysicsScenePartIdList(99), QVariantList());
+    EXPECT_TRUE(capture.hasWarning("sceneData not found"));
+}

@@ -17,36 +17,28 @@
 
 namespace {
 
-// A port nobody listens on at the moment.
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 QUrl linkUrl(quint16 port, const QString &token)
 {
     return QUrl(QString("ws://127.0.0.1:%1/?token=%2").arg(port).arg(token));
 }
 
-TEST(WebSocketTest, AcceptsTheRuntimeWithTheTokenOnTheLowBitsPort)
+TEST(WebSocketTest, AcceptsTheRuntimeWithTheTokenOnAPortOfItsOwn)
 {
-    const quint16 port = freePort();
-    ASSERT_NE(port, 0);
-    WebSocket server(nullptr, 0x5a5a0000u | port);
+    WebSocket server(nullptr, 0x5a5a0000u);
     EXPECT_EQ(WebSocket::instance(), &server);
+    ASSERT_TRUE(server.isListening());
+    ASSERT_NE(server.port(), 0);
     int countChanged = 0;
     QObject::connect(&server, &WebSocket::connectionCountChanged, [&] { ++countChanged; });
 
     QWebSocket runtime;
-    runtime.open(linkUrl(port, server.token()));
+    runtime.open(linkUrl(server.port(), server.token()));
     ASSERT_TRUE(waitFor([&] { return server.connectionCount() == 1; })) << "the runtime was not accepted";
     EXPECT_EQ(countChanged, 1);
 
     QString received;
     QObject::connect(&runtime, &QWebSocket::textMessageReceived, [&](const QString &text) { received = text; });
-    server.sendTextMessage("{\"system\": []}");
+    server.broadcast("{\"system\": []}");
     ASSERT_TRUE(waitFor([&] { return !received.isEmpty(); }));
     EXPECT_EQ(received, "{\"system\": []}");
 
@@ -57,12 +49,14 @@ TEST(WebSocketTest, AcceptsTheRuntimeWithTheTokenOnTheLowBitsPort)
 
 TEST(WebSocketTest, ClosesPeersWithoutTheToken)
 {
-    const quint16 port = freePort();
-    WebSocket server(nullptr, port);
+    WebSocket server(nullptr, 0);
+    const quint16 port = server.port();
+    const QString launched = server.token();
+    server.newLaunchToken();
     int countChanged = 0;
     QObject::connect(&server, &WebSocket::connectionCountChanged, [&] { ++countChanged; });
 
-    for (const QString &token : {QString(), QString("0123"), server.token() + "0"}) {
+    for (const QString &token : {QString(), QString("0123"), server.token() + "0", launched}) {
         QWebSocket intruder;
         QUrl url = token.isNull() ? QUrl(QString("ws://127.0.0.1:%1/").arg(port)) : linkUrl(port, token);
         bool wasConnected = false;
@@ -90,20 +84,17 @@ TEST(WebSocketTest, TokensAreRandomPerSession)
     EXPECT_NE(server.token(), first);
 }
 
-TEST(WebSocketTest, BusyPortIsReportedAndTheEditorGoesOn)
+// The low bits of a process id may be 0, a privileged port or one in use: none of them matters.
+TEST(WebSocketTest, ListensWhateverTheProcessNumber)
 {
     QTcpServer occupant;
     ASSERT_TRUE(occupant.listen(QHostAddress::LocalHost, 0));
-    MessageCapture capture;
-    WebSocket server(nullptr, occupant.serverPort());
-    const QStringList warnings = capture.warnings();
-
-    const QString port = QString::number(occupant.serverPort());
-    const bool reported = std::any_of(warnings.cbegin(), warnings.cend(), [&](const QString &warning) {
-        return warning.contains("listen error") && warning.contains(port);
-    });
-    EXPECT_TRUE(reported) << "no \"listen error\" warning with the port: " << warnings.join('\n').toStdString();
-    EXPECT_EQ(server.connectionCount(), 0);
+    for (quint32 number : { 0x10000u, 0x10050u, 0x10000u | occupant.serverPort() }) {
+        WebSocket server(nullptr, number);
+        EXPECT_TRUE(server.isListening()) << number;
+        EXPECT_NE(server.port(), 0);
+        EXPECT_NE(server.port(), occupant.serverPort());
+    }
 }
 
 } // namespace

@@ -166,6 +166,12 @@ public:
     VEXA_VALUE(int, PreActionID, -1)
     VEXA_VALUE(bool, HasHoldCommandList, false)
 
+public:
+    // Creates and registers an object of the definition on the layer (also the test play's
+    // preview instance).
+    static Object* createObjectOnLayer(SceneLayer* layer, int objectId, const cocos2d::Vec2& position,
+                                       int moveDirection, bool countInstance);
+
 protected:
     ObjectAction() = default;
     virtual bool init(data::ObjectActionData* actionData, Object* object, bool isCommon, int commonActionSettingId);
@@ -204,8 +210,6 @@ private:
     static void showCreatedObjectFrame(Object* object, const cocos2d::Color4F& colour);
     // Creates and registers an object of the definition on the acting object's layer.
     Object* createObjectAt(int objectId, const cocos2d::Vec2& position, int moveDirection, bool countInstance = true);
-    static Object* createObjectOnLayer(SceneLayer* layer, int objectId, const cocos2d::Vec2& position,
-                                       int moveDirection, bool countInstance);
     // Where generated and changed objects appear relative to the base object; false when the
     // asked connection point does not exist.
     bool creationPosition(Object* base, bool useConnect, int createPosition, int connectId,

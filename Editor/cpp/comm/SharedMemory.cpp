@@ -24,19 +24,57 @@ SharedMemory::SharedMemory(QObject *parent, quint32 number)
         ownerOnly.set_permissions(0600);
         mObject = std::make_unique<bip::shared_memory_object>(bip::create_only, mName.c_str(), bip::read_write,
                                                               ownerOnly);
-        mObject->truncate(kSize);
-        mRegion = std::make_unique<bip::mapped_region>(*mObject, bip::read_write);
-        qDebug() << "cpp/comm/SharedMemory" << "SharedMemory::SharedMemory" << __LINE__ << mName.c_str()
-                 << "size" << mRegion->get_size();
     } catch (const bip::interprocess_exception &e) {
         qWarning() << "cpp/comm/SharedMemory" << "SharedMemory::SharedMemory" << __LINE__ << mName.c_str()
                    << "failed" << e.what();
-        mRegion.reset();
-        if (mObject) {
-            mObject.reset();
-            bip::shared_memory_object::remove(mName.c_str());
-        }
+        return;
     }
+    if (map())
+        qDebug() << "cpp/comm/SharedMemory" << "SharedMemory::SharedMemory" << __LINE__ << mName.c_str()
+                 << "size" << mSize;
+}
+
+bool SharedMemory::map()
+{
+    mRegion.reset();
+    try {
+        mObject->truncate(mSize);
+        mRegion = std::make_unique<bip::mapped_region>(*mObject, bip::read_write);
+        return true;
+    } catch (const bip::interprocess_exception &e) {
+        qWarning() << "cpp/comm/SharedMemory" << "SharedMemory::map" << __LINE__ << mName.c_str() << mSize
+                   << "failed" << e.what();
+        mRegion.reset();
+        return false;
+    }
+}
+
+uchar *SharedMemory::data(qint64 offset) const
+{
+    if (!mRegion || offset < 0 || offset >= mSize)
+        return nullptr;
+    return static_cast<uchar *>(mRegion->get_address()) + offset;
+}
+
+qint64 SharedMemory::allocateOffset(qint64 length)
+{
+    if (!mRegion || length <= 0 || length > mSize)
+        return -1;
+    qint64 start = mCursor;
+    if (start + length > mSize)
+        start = 0;
+    mCursor = start + length;
+    return start;
+}
+
+qint64 SharedMemory::resize(qint64 newSize)
+{
+    if (!mObject || newSize <= mSize)
+        return mSize;
+    mSize = newSize;
+    qDebug() << "cpp/comm/SharedMemory" << "SharedMemory::resize" << __LINE__ << mSize;
+    map();
+    return mSize;
 }
 
 SharedMemory::~SharedMemory()

@@ -1,5 +1,7 @@
 #include "WebSocket.h"
 
+#include "ProjectData.h"
+
 #include <QHostAddress>
 #include <QRandomGenerator>
 #include <QUrlQuery>
@@ -42,11 +44,11 @@ WebSocket::WebSocket(QObject *parent, quint32 number)
 #endif
 
     // Loopback only: the runtime runs on this machine, and nothing else may reach the link.
-    const quint16 port = static_cast<quint16>(number & 0xFFFF);
-    if (mServer->listen(QHostAddress::LocalHost, port))
-        qDebug() << "cpp/comm/WebSocket" << "WebSocket::WebSocket" << __LINE__ << "listen" << mServer->serverPort();
+    if (mServer->listen(QHostAddress::LocalHost, 0))
+        qDebug() << "cpp/comm/WebSocket" << "WebSocket::WebSocket" << __LINE__ << number << "listen"
+                 << mServer->serverPort();
     else
-        qWarning() << "cpp/comm/WebSocket" << "WebSocket::WebSocket" << __LINE__ << "listen error" << port
+        qWarning() << "cpp/comm/WebSocket" << "WebSocket::WebSocket" << __LINE__ << number << "listen error"
                    << mServer->errorString();
 }
 
@@ -62,7 +64,23 @@ WebSocket *WebSocket::instance()
     return sInstance;
 }
 
-void WebSocket::sendTextMessage(const QString &message)
+bool WebSocket::isListening() const
+{
+    return mServer->isListening();
+}
+
+quint16 WebSocket::port() const
+{
+    return mServer->isListening() ? mServer->serverPort() : 0;
+}
+
+QString WebSocket::newLaunchToken()
+{
+    mToken = makeToken();
+    return mToken;
+}
+
+void WebSocket::broadcast(const QString &message)
 {
     for (QWebSocket *connection : qAsConst(mConnections))
         connection->sendTextMessage(message);
@@ -79,12 +97,38 @@ void WebSocket::onNewConnection()
             connection->deleteLater();
             continue;
         }
-        connection->setParent(this);
-        connect(connection, &QWebSocket::disconnected, this, &WebSocket::onDisconnected);
-        mConnections.append(connection);
-        qDebug() << "cpp/comm/WebSocket" << "WebSocket::onNewConnection" << __LINE__ << mConnections.size();
-        emit connectionCountChanged();
+        admit(connection);
     }
+}
+
+void WebSocket::admit(QWebSocket *connection)
+{
+    connection->setParent(this);
+    connection->setMaxAllowedIncomingMessageSize(kMaxMessageSize);
+    connection->setMaxAllowedIncomingFrameSize(kMaxMessageSize);
+    connect(connection, &QWebSocket::textMessageReceived, this, &WebSocket::onTextMessageReceived);
+    connect(connection, &QWebSocket::binaryMessageReceived, this, &WebSocket::onBinaryMessageReceived);
+    connect(connection, &QWebSocket::disconnected, this, &WebSocket::onDisconnected);
+    mConnections.append(connection);
+    qDebug() << "cpp/comm/WebSocket" << "WebSocket::onNewConnection" << __LINE__ << mConnections.size();
+    // The frame memory's name reaches the new runtime before any other message.
+    if (ProjectData *project = ProjectData::instance())
+        connection->sendTextMessage(project->sharedMemoryMessage());
+    emit connectionCountChanged();
+}
+
+void WebSocket::onTextMessageReceived(const QString &message)
+{
+    qDebug() << "cpp/comm/WebSocket" << "WebSocket::onTextMessageReceived" << __LINE__ << message.left(256);
+    if (ProjectData *project = ProjectData::instance())
+        project->onTextMessageReceived(message);
+}
+
+void WebSocket::onBinaryMessageReceived(const QByteArray &message)
+{
+    qDebug() << "cpp/comm/WebSocket" << "WebSocket::onBinaryMessageReceived" << __LINE__ << message.size();
+    if (ProjectData *project = ProjectData::instance())
+        project->onBinaryMessageReceived(message);
 }
 
 void WebSocket::onDisconnected()
@@ -92,6 +136,7 @@ void WebSocket::onDisconnected()
     QWebSocket *connection = qobject_cast<QWebSocket *>(sender());
     if (!connection || !mConnections.removeOne(connection))
         return;
+    connection->close(QWebSocketProtocol::CloseCodeNormal);
     connection->deleteLater();
     qDebug() << "cpp/comm/WebSocket" << "WebSocket::onDisconnected" << __LINE__ << mConnections.size();
     emit connectionCountChanged();

@@ -2,11 +2,17 @@
 #define PLAYERIF_H
 
 #include <QQuickItem>
+#include <QTimer>
+#include <QVariantList>
+
+#include <memory>
 
 class QJSEngine;
 class QQmlEngine;
+class PreviewSceneStaging;
 
-// The link to the running runtime during test play.
+// The link to the running runtime during test play: the previews' scenes staged into the
+// runtime, and the physics reports written back.
 // QML singleton: the engine creates the one instance through provider.
 class PlayerIf : public QQuickItem
 {
@@ -19,15 +25,49 @@ public:
     static QObject *provider(QQmlEngine *engine, QJSEngine *scriptEngine);
     static PlayerIf *instance();
 
+    // The particle preview's walled backdrop scene, sent as image, tileset and scene; the
+    // outcome comes as particlePreviewSceneSended.
+    Q_INVOKABLE void sendParticlePreviewScene();
+    // A scene holding the object pinned to the screen's centre; objectPhysicsSimulationSceneSended.
+    Q_INVOKABLE void sendObjectPhysicsSimulationScene(int objectId);
     // Writes a physics report of the test play into the scene (isScene) or the object id, as
     // edits of the caller's transaction.
     Q_INVOKABLE void applyPhysicsInfo(bool isScene, int id, const QString &physicsInfo);
+    // The parts of the scene whose positions a scene simulation reports: instances of objects
+    // with physics, disks, rectangles and ropes, in the scene's order.
+    Q_INVOKABLE QVariantList getPhysicsScenePartIdList(int sceneId) const;
+
+    // Ticks of the give-up clock after which a staging fails.
+    static constexpr int kStagingTicks = 50;
 
 signals:
+    void particlePreviewSceneSended(bool result);
+    void objectPhysicsSimulationSceneSended(bool result);
+    void playerSceneSetJsonChanged(int sceneId);
+    void playerTilesetSetJsonChanged(int tilesetId);
+    void playerImageSetJsonChanged(int imageId);
     void playerPhysicsFeedback(const QString &physicsInfo);
 
+public slots:
+    void onTimerTimeout();
+    void onPlayerSceneSetJsonChanged(int sceneId);
+    void onPlayerTilesetSetJsonChanged(int tilesetId);
+    void onPlayerImageSetJsonChanged(int imageId);
+
 private:
+    enum class Preview { Particle, Physics };
+    // Builds the preview's scene and sends its image, in place of an earlier staging of the kind.
+    void start(Preview preview, int objectId);
+    // Sends each staging's next record when the echo is of the record it sent last.
+    void sendNext(QString (PreviewSceneStaging::*echo)(int), int id);
+    std::unique_ptr<PreviewSceneStaging> &staging(Preview preview);
+    void finish(Preview preview, bool result);
+
     static PlayerIf *sInstance;
+
+    QTimer mTimer;
+    std::unique_ptr<PreviewSceneStaging> mParticleStaging;
+    std::unique_ptr<PreviewSceneStaging> mPhysicsStaging;
 };
 
 #endif // PLAYERIF_H

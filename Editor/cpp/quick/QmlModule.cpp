@@ -22,6 +22,7 @@
 #include "quick/TreeListItemSelectionModel.h"
 #include "quick/TreeListModel.h"
 #include "quick/PlayerIf.h"
+#include "quick/PlayerImageItem.h"
 #include "quick/SceneCoursePointAssignListModel.h"
 #include "quick/ObjectActionCommandListModel.h"
 #include "quick/ObjectCommonActionListModel.h"
@@ -89,6 +90,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<ImportExportTreeListModel>(kUri, 1, 0, "ImportExportTreeListModel");
     qmlRegisterType<InputMappingListModel>(kUri, 1, 0, "InputMappingListModel");
     qmlRegisterType<JoystickItem>(kUri, 1, 0, "JoystickItem");
+    qmlRegisterType<PlayerImageItem>(kUri, 1, 0, "PlayerImageItem");
     qmlRegisterType<ScenePartPhysics>(kUri, 1, 0, "ScenePartPhysics");
     qmlRegisterType<SceneCoursePointAssignListModel>(kUri, 1, 0, "SceneCoursePointAssignListModel");
     qmlRegisterType<SceneObjectActionCommandListModel>(kUri, 1, 0, "SceneObjectActionCommandListModel");

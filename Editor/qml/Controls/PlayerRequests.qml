@@ -11,6 +11,8 @@ QtObject {
     // function(container, cancelCallback): shows the waiting dialog unless one is shown.
     property var openWaitingDialog
     property var closeWaitingDialog
+    // function(message): tells the user why the game could not be started.
+    property var alert: null
 
     // The scene id startPlayerScene waits for; negative waits for any running scene.
     property int startPlayerSceneId: -1
@@ -35,11 +37,16 @@ QtObject {
     property Wait objectRemoveWait: Wait {}
     property Wait particlePreviewWait: Wait {}
     property Wait physicsSimulationWait: Wait {}
+    property Wait playTestWait: Wait {}
+    // The play test's game has connected: its leaving ends the wait.
+    property bool playTestConnected: false
 
+    // A request that ends at once (a start that fails) leaves no dialog behind.
     function wait(waitState, callback, container, request) {
         waitState.callback = callback
         request()
-        openWaitingDialog(container, function() { finish(waitState, waitState.cancelResult) })
+        if (waitState.active)
+            openWaitingDialog(container, function() { finish(waitState, waitState.cancelResult) })
     }
 
     function finish(waitState, result) {
@@ -108,10 +115,11 @@ QtObject {
         })
     }
 
-    // The test play of the menu and the tool bar: the waiting dialog closes when a scene runs.
+    // The test play of the menu and the tool bar: the waiting dialog closes when a scene runs,
+    // when the game that came up goes away first, or when it cannot be started.
     function startPlayerWithParam(option, container) {
-        startPlayerSceneId = -1
-        wait(sceneWait, function() {}, container, function() { projectData.startPlayer(option) })
+        playTestConnected = false
+        wait(playTestWait, function() {}, container, function() { projectData.startPlayer(option) })
     }
 
     function startPlayerPreview(mode, container, callback) {
@@ -188,8 +196,20 @@ QtObject {
         target: requests.projectData
         ignoreUnknownSignals: true
         function onConnectionCountChanged() {
-            if (requests.projectData.getConnectionCount() > 0)
+            var connected = requests.projectData.getConnectionCount() > 0
+            if (connected)
                 requests.finish(requests.connectWait, true)
+            if (connected && requests.playTestWait.active)
+                requests.playTestConnected = true
+            else if (!connected && requests.playTestConnected)
+                requests.finish(requests.playTestWait, false)
+        }
+        function onPlayerStartFailed(reason) {
+            requests.finish(requests.connectWait, false)
+            requests.finish(requests.projectLoadWait, false)
+            requests.finish(requests.playTestWait, false)
+            if (requests.alert)
+                requests.alert(reason)
         }
         function onPlayerProjectFilenameChanged() {
             if (requests.projectData.getPlayerProjectFilename() !== "")
@@ -199,8 +219,11 @@ QtObject {
             requests.confirmId(requests.pendingObjectIds, objectId, requests.flushObjectWait)
         }
         function onPlayerSceneIdChanged() {
-            if (requests.sceneReached(requests.projectData.getPlayerSceneId()))
+            var running = requests.projectData.getPlayerSceneId()
+            if (requests.sceneReached(running))
                 requests.finish(requests.sceneWait, true)
+            if (running >= 0)
+                requests.finish(requests.playTestWait, true)
         }
         function onPlayerPreviewModeChanged() {
             if (requests.projectData.getPlayerPreviewMode() === requests.startPlayerPreviewMode)

@@ -465,4 +465,36 @@ TestCase {
         }
         verify(walked >= 15, "only " + walked + " entries were walked")
     }
+
+    SignalSpy { id: objectEchoes; target: ProjectData; signalName: "playerObjectSetJsonChanged" }
+
+    // F5 plays the sample's project in the runtime beside the editor: the window sees the game's
+    // scene come back, and an edit of an object reaches the running game.
+    function test_8a_playTestRunsTheGameAndTakesEdits() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        verify(testFiles.keyClick(shell, Qt.Key_F5))
+        tryVerify(function() { return ProjectData.getConnectionCount() === 1 }, jobTimeout, "the game never linked")
+        tryVerify(function() { return ProjectData.getPlayerSceneId() >= 0 }, jobTimeout, "no scene came back")
+        verify(SystemService.fileExists(ProjectData.getProjectPath() + "/data/test.json"))
+        waitForJobEnd()
+        tryVerify(function() { return testFiles.visibleObject(shell, "PlayerWaitingDialog") === null },
+                  jobTimeout, "the waiting dialog stayed open")
+
+        var objectId = ProjectData.getObjectIdList()[0]
+        objectEchoes.clear()
+        UndoRedo.beginSequence("playTestEdit")
+        ProjectData.setObjectDataValue(objectId, "priority", 3)
+        UndoRedo.endSequence()
+        verify(ProjectData.getPlayerObjectDirtyList().indexOf(objectId) >= 0, "the edit did not mark the object")
+        ProjectData.sendObjectDirtyDataToPlayer()
+        tryCompare(objectEchoes, "count", 1, jobTimeout)
+        compare(objectEchoes.signalArguments[0][0], objectId)
+
+        ProjectData.sendMessageToPlayer('{"system": [{"bye": null}]}')
+        tryVerify(function() { return ProjectData.getConnectionCount() === 0 }, jobTimeout, "the game did not end")
+        compare(ProjectData.getPlayerSceneId(), -1)
+    }
 }

@@ -13,6 +13,8 @@ QtObject {
     property int playerInstanceId: -1
     property var sentMessages: []
     property int startPlayerCalls: 0
+    // A start that fails says so at once, as a runtime that cannot be started does.
+    property string startFailure: ""
     property var audioRequests: []
 
     signal connectionCountChanged()
@@ -20,6 +22,7 @@ QtObject {
     signal playerObjectSetJsonChanged(int objectId)
     signal playerSceneIdChanged()
     signal playerPreviewModeChanged()
+    signal playerStartFailed(string reason)
     signal audioInfoObtained(int soundId, string mediaType, string audioFormat, int sampleRate, int channelCount)
 
     function getConnectionCount() { return connections }
@@ -28,7 +31,11 @@ QtObject {
     function getPlayerSceneDirtyList() { return sceneDirtyList }
     function getPlayerSceneId() { return runningSceneId }
     function getPlayerPreviewMode() { return previewMode }
-    function startPlayer(option) { startPlayerCalls++ }
+    function startPlayer(option) {
+        startPlayerCalls++
+        if (startFailure !== "")
+            playerStartFailed(startFailure)
+    }
     function sendMessageToPlayer(text) { sentMessages.push(text) }
     function sendObjectDirtyDataToPlayer() {}
     function sendSceneDirtyDataToPlayer() {}

@@ -1,5 +1,9 @@
 // Runs the Qt Quick tests of the editor's QML with the editor's singletons registered.
+#include "ProjectData.h"
+#include "QmlLinkPeer.h"
 #include "TestFiles.h"
+#include "comm/SharedMemory.h"
+#include "comm/WebSocket.h"
 #include "quick/QmlModule.h"
 
 #include <QCoreApplication>
@@ -7,6 +11,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
+
+#include <memory>
 
 class Setup : public QObject
 {
@@ -25,11 +31,30 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->rootContext()->setContextProperty("testFiles", &mTestFiles);
+        engine->rootContext()->setContextProperty("linkPeer", &mLinkPeer);
         QmlModule::addImageProviders(engine);
+        openTestPlayLink();
     }
 
 private:
+    // The test-play link as the editor's start-up opens it, once for every test file.
+    void openTestPlayLink()
+    {
+        if (mWebSocket)
+            return;
+        const auto number = static_cast<quint32>(QCoreApplication::applicationPid());
+        mWebSocket = std::make_unique<WebSocket>(nullptr, number);
+        QObject::connect(mWebSocket.get(), &WebSocket::connectionCountChanged, [] {
+            if (ProjectData *project = ProjectData::instance())
+                project->onConnectionCountChanged();
+        });
+        mSharedMemory = std::make_unique<SharedMemory>(nullptr, number);
+    }
+
     TestFiles mTestFiles;
+    QmlLinkPeer mLinkPeer;
+    std::unique_ptr<WebSocket> mWebSocket;
+    std::unique_ptr<SharedMemory> mSharedMemory;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(editor_qml_tests, Setup)

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QWindow>
 
 QString TestFiles::makeFolder(const QString &name)
@@ -136,4 +137,26 @@ void TestFiles::closeOtherWindows(QObject *item) const
 {
     for (QWindow *window : shownWindowsBesides(item))
         window->close();
+bool TestFiles::keyClick(QObject *window, int key)
+{
+    auto *target = qobject_cast<QWindow *>(window);
+    if (!target)
+        return false;
+    QTest::keyClick(target, Qt::Key(key));
+    return true;
+}
+
+QString TestFiles::makeProject(const QString &name)
+{
+    const QString folder = makeFolder(name);
+    if (folder.isEmpty() || !QDir().mkpath(folder + "/data"))
+        return QString();
+    const QByteArray data = "{\"version\": \"0.8.0\", \"tileWidth\": 16, \"tileHeight\": 16, \"screenWidth\": 640, "
+                            "\"screenHeight\": 480, \"imageList\": [], \"tilesetList\": [], \"sceneList\": []}";
+    QFile project(folder + "/Game.tslproject");
+    QFile json(folder + "/data/project.json");
+    if (!project.open(QIODevice::WriteOnly) || project.write("TESAL 0.8.0") < 0 || !json.open(QIODevice::WriteOnly)
+        || json.write(data) < 0)
+        return QString();
+    return project.fileName();
 }

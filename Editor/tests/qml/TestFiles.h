@@ -38,6 +38,10 @@ public:
     // The windows on screen besides the window of the item, by title; closeWindows closes them.
     Q_INVOKABLE QStringList otherWindows(QObject *item) const;
     Q_INVOKABLE void closeOtherWindows(QObject *item) const;
+    // A new project folder with the smallest project data that loads; its project file.
+    Q_INVOKABLE QString makeProject(const QString &name);
+    // Presses and releases the key in the window as the user would, shortcuts included.
+    Q_INVOKABLE bool keyClick(QObject *window, int key);
 
 private:
     VariableData *findVariable(const QString &name) const;

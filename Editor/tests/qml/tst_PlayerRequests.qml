@@ -29,11 +29,13 @@ TestCase {
 
     Component { id: projectDataComponent; FakePlayerProjectData {} }
     Component { id: playerIfComponent; FakePlayerIf {} }
+    property var alerts: []
     Component {
         id: requestsComponent
         PlayerRequests {
             openWaitingDialog: testCase.openWaitingDialog
             closeWaitingDialog: testCase.closeWaitingDialog
+            alert: function(message) { testCase.alerts.push(message) }
         }
     }
 
@@ -43,9 +45,99 @@ TestCase {
     function init() {
         dialogCancel = null
         dialogsOpened = 0
+        alerts = []
         projectData = createTemporaryObject(projectDataComponent, testCase)
+        playerIf = createTemporaryObject(playerIfComponent, testCase)
         requests = createTemporaryObject(requestsComponent, testCase,
-            { "projectData": projectData, "playerIf": createTemporaryObject(playerIfComponent, testCase) })
+            { "projectData": projectData, "playerIf": playerIf })
+    }
+
+    property var playerIf
+
+    // Every waiting call, ended by the answer the game gives, calls back with its result and
+    // closes its dialog.
+    function test_answerEndsTheWait_data() {
+        return [
+            { tag: "startPlayer", result: true, call: function(r, cb) { r.startPlayer(null, cb) },
+              answer: function(p) { p.connections = 1; p.connectionCountChanged() } },
+            { tag: "startPlayerProjectLoad", result: true, call: function(r, cb) { r.startPlayerProjectLoad(null, cb) },
+              answer: function(p) { p.projectFilename = "/p/data/test.json"; p.playerProjectFilenameChanged() } },
+            { tag: "startPlayerFlushObject", result: true, loaded: true, objectDirty: [3],
+              call: function(r, cb) { r.startPlayerFlushObject(null, cb) },
+              answer: function(p) { p.playerObjectSetJsonChanged(3) } },
+            { tag: "startPlayerFlushScene", result: true, loaded: true, sceneDirty: [4],
+              call: function(r, cb) { r.startPlayerFlushScene(null, cb) },
+              answer: function(p, f) { f.playerSceneSetJsonChanged(4) } },
+            { tag: "startPlayerScene", result: true, call: function(r, cb) { r.startPlayerScene(2, false, null, cb) },
+              answer: function(p) { p.runningSceneId = 2; p.playerSceneIdChanged() } },
+            { tag: "restartOfAnyScene", result: true, call: function(r, cb) { r.startPlayerScene(-1, true, null, cb) },
+              answer: function(p) { p.runningSceneId = 6; p.playerSceneIdChanged() } },
+            { tag: "startPlayerPreview", result: true, call: function(r, cb) { r.startPlayerPreview("object", null, cb) },
+              answer: function(p) { p.previewMode = "object"; p.playerPreviewModeChanged() } },
+            { tag: "startPlayerObjectConnect", result: 12, call: function(r, cb) { r.startPlayerObjectConnect(5, null, cb) },
+              answer: function(p) { p.playerInstanceId = 12; p.playerObjectId = 5 } },
+            { tag: "startPlayerObjectRemove", result: true, instance: 1,
+              call: function(r, cb) { r.startPlayerObjectRemove(null, cb) },
+              answer: function(p) { p.playerInstanceId = -1; p.playerObjectId = 0; p.playerObjectId = -1 } },
+            { tag: "sendParticlePreviewScene", result: true, call: function(r, cb) { r.sendParticlePreviewScene(null, cb) },
+              answer: function(p, f) { f.particlePreviewSceneSended(false); f.particlePreviewSceneSended(true) } },
+            { tag: "sendObjectPhysicsSimulationScene", result: true,
+              call: function(r, cb) { r.sendObjectPhysicsSimulationScene(5, null, cb) },
+              answer: function(p, f) { f.objectPhysicsSimulationSceneSended(true) } }
+        ]
+    }
+
+    function test_answerEndsTheWait(data) {
+        if (data.loaded)
+            projectData.projectFilename = "/p/Game.tslproject"
+        projectData.objectDirtyList = data.objectDirty || []
+        projectData.sceneDirtyList = data.sceneDirty || []
+        projectData.playerInstanceId = data.instance === undefined ? -1 : data.instance
+        var results = []
+        data.call(requests, function(result) { results.push(result) })
+        compare(results, [], "called back before any answer")
+        data.answer(projectData, playerIf)
+        compare(results, [data.result])
+        compare(dialogCancel, null, "the waiting dialog stayed open")
+    }
+
+    function test_aStartThatFailsEndsEveryWaitForItAndSaysWhy() {
+        projectData.startFailure = "The game runtime was not found: /opt/tessal/player"
+        var started = []
+        var loaded = []
+        requests.startPlayer(null, function(result) { started.push(result) })
+        compare(started, [false])
+        compare(dialogCancel, null, "a dialog stayed up after the start failed")
+        requests.startPlayerProjectLoad(null, function(result) { loaded.push(result) })
+        compare(loaded, [false])
+        requests.startPlayerWithParam({ "startScene": true }, null)
+        compare(dialogCancel, null)
+        compare(alerts.length, 3)
+        verify(alerts[0].indexOf("/opt/tessal/player") >= 0)
+    }
+
+    function test_thePlayTestWaitsForTheGamesScene() {
+        requests.startPlayerWithParam({ "startScene": true }, null)
+        compare(projectData.startPlayerCalls, 1)
+        verify(dialogCancel !== null)
+        projectData.connections = 1
+        projectData.connectionCountChanged()
+        verify(dialogCancel !== null, "the connection alone closed the dialog")
+        projectData.runningSceneId = 1
+        projectData.playerSceneIdChanged()
+        compare(dialogCancel, null)
+    }
+
+    function test_thePlayTestEndsWhenItsGameLeavesWithoutAScene() {
+        requests.startPlayerWithParam({ "startScene": true }, null)
+        projectData.connections = 0
+        projectData.connectionCountChanged()
+        verify(dialogCancel !== null, "a count of 0 before the game came ended the wait")
+        projectData.connections = 1
+        projectData.connectionCountChanged()
+        projectData.connections = 0
+        projectData.connectionCountChanged()
+        compare(dialogCancel, null, "the dialog outlived the game")
     }
 
     // Every call is made in a state that needs waiting.

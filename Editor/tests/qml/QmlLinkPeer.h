@@ -1,0 +1,35 @@
+#ifndef QMLLINKPEER_H
+#define QMLLINKPEER_H
+
+#include <QObject>
+#include <QStringList>
+#include <QWebSocket>
+
+// A runtime on the editor's test-play link for the window's tests: it connects with the
+// link's current token, keeps what the editor sends and answers with the lines a test gives.
+class QmlLinkPeer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList received READ received NOTIFY receivedChanged)
+    Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+
+public:
+    explicit QmlLinkPeer(QObject *parent = nullptr);
+
+    Q_INVOKABLE void open();
+    Q_INVOKABLE void close();
+    Q_INVOKABLE void reply(const QString &line);
+    Q_INVOKABLE void clear();
+    QStringList received() const { return mReceived; }
+    bool connected() const { return mSocket.state() == QAbstractSocket::ConnectedState; }
+
+signals:
+    void receivedChanged();
+    void connectedChanged();
+
+private:
+    QWebSocket mSocket;
+    QStringList mReceived;
+};
+
+#endif // QMLLINKPEER_H

@@ -1,0 +1,360 @@
+#include "testplay/TestPlayLink.h"
+
+#include "AppDelegate.h"
+#include "GameManager.h"
+#include "audio/AudioManager.h"
+#include "data/ImageData.h"
+#include "data/ObjectData.h"
+#include "data/ProjectData.h"
+#include "data/RecordLists.h"
+#include "data/SceneData.h"
+#include "data/TilesetData.h"
+#include "debug/DebugManager.h"
+#include "input/InputManager.h"
+#include "object/Object.h"
+#include "object/ObjectAction.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+
+#include "2d/CCLayer.h"
+#include "base/CCDirector.h"
+#include "platform/CCFileUtils.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace vexa {
+
+namespace {
+
+constexpr int kHandshakeMilliseconds = 5000;
+
+// The member of an object, or null.
+const rapidjson::Value* member(const rapidjson::Value& object, const char* name)
+{
+    if (!object.IsObject())
+        return nullptr;
+    const auto found = object.FindMember(name);
+    return found == object.MemberEnd() ? nullptr : &found->value;
+}
+
+int intMember(const rapidjson::Value& object, const char* name, int fallback)
+{
+    const rapidjson::Value* value = member(object, name);
+    return value && value->IsInt() ? value->GetInt() : fallback;
+}
+
+bool isHexToken(const char* text)
+{
+    if (!text || !*text || std::strlen(text) > 128)
+        return false;
+    for (const char* c = text; *c; ++c) {
+        if (!std::isxdigit(static_cast<unsigned char>(*c)))
+            return false;
+    }
+    return true;
+}
+
+// Replaces the record under its id in the list, or adds it.
+template <class T, class... Extra>
+bool replaceRecord(cocos2d::__Dictionary* list, const rapidjson::Value& json, const Extra&... extra)
+{
+    if (!list || !json.IsObject())
+        return false;
+    T* record = T::create(json, extra...);
+    if (!record)
+        return false;
+    list->setObject(record, static_cast<intptr_t>(static_cast<int>(record->getId())));
+    data::keepOnlyInList(record);
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<TestPlayLink> TestPlayLink::fromStart(const std::vector<std::string>& arguments)
+{
+    if (!AppDelegate::startedByEditor(arguments))
+        return nullptr;
+    const char* portText = std::getenv("TESSAL_LINK_PORT");
+    const char* token = std::getenv("TESSAL_LINK_TOKEN");
+    if (!portText || !isHexToken(token))
+        return nullptr;
+    char* end = nullptr;
+    const long port = std::strtol(portText, &end, 10);
+    if (!*portText || *end != '\0' || port <= 0 || port > 65535)
+        return nullptr;
+    return std::make_unique<TestPlayLink>(static_cast<uint16_t>(port), token);
+}
+
+TestPlayLink::TestPlayLink(uint16_t port, std::string token) : _port(port), _token(std::move(token)) {}
+
+TestPlayLink::~TestPlayLink()
+{
+    _client.close();
+    CC_SAFE_RELEASE(_reportedScene);
+}
+
+bool TestPlayLink::open()
+{
+    if (!_client.open(_port, "/?token=" + _token, kHandshakeMilliseconds)) {
+        std::fprintf(stderr, "player: the editor's test-play link on port %u did not answer\n", unsigned(_port));
+        return false;
+    }
+    reportProject();
+    return true;
+}
+
+void TestPlayLink::update()
+{
+    if (!_client.isOpen())
+        return;
+    // Without the editor the game plays on by itself.
+    if (!_client.poll([this](const std::string& message, bool binary) {
+            if (!binary)
+                handleMessage(message);
+        }))
+        return;
+    applyPendingScene();
+    reportScene();
+}
+
+std::string TestPlayLink::replyLine(const char* prefix, const rapidjson::Value& members)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    members.Accept(writer);
+    return std::string(prefix) + buffer.GetString();
+}
+
+void TestPlayLink::send(const std::string& line)
+{
+    _client.sendText(line);
+}
+
+void TestPlayLink::handleMessage(const std::string& message)
+{
+    rapidjson::Document document;
+    document.Parse(message.c_str(), message.size());
+    if (document.HasParseError() || !document.IsObject())
+        return;
+    // The system group first: a load or a scene start comes before the data that follows it.
+    for (const char* group : {"system", "object", "scene", "tileset", "image"}) {
+        const rapidjson::Value* commands = member(document, group);
+        if (!commands || !commands->IsArray())
+            continue;
+        for (const rapidjson::Value& command : commands->GetArray()) {
+            if (!command.IsObject())
+                continue;
+            for (const auto& verb : command.GetObject()) {
+                const std::string name(verb.name.GetString(), verb.name.GetStringLength());
+                if (std::strcmp(group, "system") == 0)
+                    handleSystem(name, verb.value);
+                else if (std::strcmp(group, "object") == 0)
+                    handleObject(name, verb.value);
+                else if (name == "setJson")
+                    handleRecordJson(group, verb.value);
+            }
+        }
+    }
+}
+
+void TestPlayLink::handleSystem(const std::string& verb, const rapidjson::Value& argument)
+{
+    GameManager* manager = GameManager::getInstance();
+    // "setSharedMemory" names the frame memory of captures, which this runtime does not make.
+    if (verb == "loadProject" && argument.IsString()) {
+        loadProject(argument.GetString());
+    } else if (verb == "startScene" && argument.IsInt()) {
+        // Until the logo hands over to the canvas, the canvas starts the game's first scene itself.
+        if (manager->getCurrentLayer())
+            manager->startScene(argument.GetInt());
+        else
+            _pendingSceneId = argument.GetInt();
+    } else if (verb == "restartScene") {
+        if (manager->getCurrentLayer())
+            manager->restartScene();
+    } else if (verb == "setPreviewMode" && argument.IsString()) {
+        _previewMode = argument.GetString();
+        rapidjson::Document body(rapidjson::kObjectType);
+        body.AddMember("previewMode", rapidjson::Value(_previewMode.c_str(), body.GetAllocator()), body.GetAllocator());
+        send(replyLine("system feedbackInfo ", body));
+    } else if (verb == "setPause" && argument.IsBool()) {
+        if (cocos2d::Layer* layer = manager->getCurrentLayer())
+            argument.GetBool() ? layer->pause() : layer->resume();
+    } else if (verb == "setFullScreen" && argument.IsBool()) {
+        if (cocos2d::Director::getInstance()->getOpenGLView())
+            DebugManager::getInstance()->setFullScreen(argument.GetBool());
+    } else if (verb == "bye") {
+        _client.close();
+        cocos2d::Director::getInstance()->end();
+    }
+}
+
+void TestPlayLink::loadProject(const std::string& path)
+{
+    // The running game stays as it is when the new data cannot be read.
+    const std::string text = cocos2d::FileUtils::getInstance()->getStringFromFile(path);
+    rapidjson::Document document;
+    document.Parse(text.c_str(), text.size());
+    if (document.HasParseError() || !document.IsObject()) {
+        std::fprintf(stderr, "player: the test-play data \"%s\" could not be read\n", path.c_str());
+        return;
+    }
+    GameManager* manager = GameManager::getInstance();
+    if (manager->getCurrentLayer()) {
+        manager->loadAndStartProjectData(path, -1);
+    } else {
+        // The canvas the logo hands over to starts the new project's first scene.
+        manager->stopProjectData();
+        manager->loadJsonFile(path);
+    }
+    if (data::ProjectData* project = manager->getProjectData()) {
+        AudioManager::getInstance()->init(project->getSoundSetting());
+        InputManager::getInstance()->init(project->getInputMapping());
+    }
+    reportProject();
+}
+
+void TestPlayLink::reportProject()
+{
+    rapidjson::Document body(rapidjson::kObjectType);
+    auto& allocator = body.GetAllocator();
+    body.AddMember("previewMode", rapidjson::Value(_previewMode.c_str(), allocator), allocator);
+    const std::string& path = GameManager::getInstance()->getProjectFilePath();
+    body.AddMember("projectFilename", rapidjson::Value(path.c_str(), allocator), allocator);
+    send(replyLine("system feedbackInfo ", body));
+}
+
+void TestPlayLink::applyPendingScene()
+{
+    GameManager* manager = GameManager::getInstance();
+    if (_pendingSceneId < 0 || !manager->getCurrentLayer())
+        return;
+    manager->startScene(_pendingSceneId);
+    _pendingSceneId = -1;
+}
+
+void TestPlayLink::reportScene()
+{
+    Scene* scene = GameManager::getInstance()->getCurrentScene();
+    if (scene == _reportedScene)
+        return;
+    auto sceneLine = [this](int sceneId) {
+        rapidjson::Document body(rapidjson::kObjectType);
+        body.AddMember("sceneId", sceneId, body.GetAllocator());
+        send(replyLine("system feedbackSceneInfo ", body));
+    };
+    // Leaving a scene is reported too, so that a restart of the same scene is seen.
+    if (_reportedScene)
+        sceneLine(-1);
+    CC_SAFE_RETAIN(scene);
+    CC_SAFE_RELEASE(_reportedScene);
+    _reportedScene = scene;
+    if (scene && scene->getSceneData())
+        sceneLine(scene->getSceneData()->getId());
+}
+
+void TestPlayLink::handleObject(const std::string& verb, const rapidjson::Value& argument)
+{
+    if (verb == "connect") {
+        placeObject(intMember(argument, "objectId", -1));
+    } else if (verb == "remove") {
+        removeInstance(intMember(argument, "instanceId", -1));
+    } else if (verb == "setAction") {
+        setInstanceAction(intMember(argument, "instanceId", -1), intMember(argument, "actionId", -1));
+    } else if (verb == "setJson") {
+        const int objectId = intMember(argument, "objectId", -1);
+        data::ProjectData* project = GameManager::getInstance()->getProjectData();
+        const rapidjson::Value* json = member(argument, "json");
+        if (project && json)
+            replaceRecord<data::ObjectData>(project->getObjectList(), *json);
+        rapidjson::Document body(rapidjson::kObjectType);
+        body.AddMember("objectId", objectId, body.GetAllocator());
+        send(replyLine("object feedbackSetJson ", body));
+    }
+}
+
+void TestPlayLink::handleRecordJson(const std::string& group, const rapidjson::Value& argument)
+{
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    const rapidjson::Value* json = member(argument, "json");
+    const std::string idKey = group + "Id";
+    const int id = intMember(argument, idKey.c_str(), -1);
+    if (project && json) {
+        if (group == "scene")
+            replaceRecord<data::SceneData>(project->getSceneList(), *json, project->getTileSize());
+        else if (group == "tileset")
+            replaceRecord<data::TilesetData>(project->getTilesetList(), *json);
+        else if (group == "image")
+            replaceRecord<data::ImageData>(project->getImageList(), *json,
+                                           GameManager::getProjectPathFromProjectFile(
+                                               GameManager::getInstance()->getProjectFilePath()));
+    }
+    rapidjson::Document body(rapidjson::kObjectType);
+    body.AddMember(rapidjson::Value(idKey.c_str(), body.GetAllocator()), rapidjson::Value(id), body.GetAllocator());
+    send(replyLine((group + " feedbackSetJson ").c_str(), body));
+}
+
+void TestPlayLink::placeObject(int objectId)
+{
+    GameManager* manager = GameManager::getInstance();
+    Scene* scene = manager->getCurrentScene();
+    data::ProjectData* project = manager->getProjectData();
+    SceneLayer* layer = scene ? scene->getSceneLayerFront() : nullptr;
+    if (!layer || !project) {
+        reportInstance(-1, -1);
+        return;
+    }
+    const cocos2d::Vec2 centre(project->getScreenWidth() * 0.5f, project->getScreenHeight() * 0.5f);
+    const cocos2d::Vec2 position = Scene::getPositionCocos2dFromScene(centre, scene->getSceneData());
+    Object* object = ObjectAction::createObjectOnLayer(layer, objectId, position, -1, false);
+    if (!object) {
+        reportInstance(-1, -1);
+        return;
+    }
+    reportInstance(object->getInstanceId(), objectId);
+    const ObjectAction* action = object->getCurrentObjectAction();
+    reportAction(objectId, action ? action->getId() : -1);
+}
+
+void TestPlayLink::removeInstance(int instanceId)
+{
+    Object* object = GameManager::getInstance()->getTargetObjectByInstanceId(instanceId);
+    if (object && object->getSceneLayer())
+        object->getSceneLayer()->removeObject(object, false);
+    reportInstance(-1, -1);
+    reportAction(-1, -1);
+}
+
+void TestPlayLink::setInstanceAction(int instanceId, int actionId)
+{
+    Object* object = GameManager::getInstance()->getTargetObjectByInstanceId(instanceId);
+    if (!object || !object->getObjectData())
+        return;
+    if (const ObjectAction* action = object->playAction(actionId, -1, -1, false))
+        reportAction(object->getObjectData()->getId(), action->getId());
+}
+
+void TestPlayLink::reportInstance(int instanceId, int objectId)
+{
+    rapidjson::Document body(rapidjson::kObjectType);
+    body.AddMember("instanceId", instanceId, body.GetAllocator());
+    body.AddMember("objectId", objectId, body.GetAllocator());
+    send(replyLine("object feedbackInstanceInfo ", body));
+}
+
+void TestPlayLink::reportAction(int objectId, int actionId)
+{
+    rapidjson::Document body(rapidjson::kObjectType);
+    body.AddMember("objectId", objectId, body.GetAllocator());
+    body.AddMember("actionId", actionId, body.GetAllocator());
+    body.AddMember("linkId", -1, body.GetAllocator());
+    send(replyLine("object feedbackActionInfo ", body));
+}
+
+} // namespace vexa

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "testplay/WebSocketClient.h"
+
+#include <rapidjson/document.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cocos2d {
+class Ref;
+}
+
+namespace vexa {
+
+class Scene;
+
+/**
+ * The runtime's end of the editor's test-play link. A player the editor started connects back
+ * to the editor, reports the project and the running scene, and follows the editor's messages:
+ * load a project, start or restart a scene, previews, pause, object instances, new data of
+ * objects, scenes, tilesets and images, and goodbye.
+ */
+class TestPlayLink {
+public:
+    /** The link of a player the editor started: the editor's process id as argument 1 and the
+     *  link's port and token in TESSAL_LINK_PORT and TESSAL_LINK_TOKEN. Null for any other start. */
+    static std::unique_ptr<TestPlayLink> fromStart(const std::vector<std::string>& arguments);
+
+    TestPlayLink(uint16_t port, std::string token);
+    ~TestPlayLink();
+
+    /** Connects and reports the project already loaded; false when the editor is not there. */
+    bool open();
+    bool isOpen() const { return _client.isOpen(); }
+    /** Once per frame: serves the messages that have arrived and reports a change of scene. */
+    void update();
+
+    /** The reply line: the prefix, then the JSON of the members. */
+    static std::string replyLine(const char* prefix, const rapidjson::Value& members);
+
+private:
+    void handleMessage(const std::string& message);
+    void handleSystem(const std::string& verb, const rapidjson::Value& argument);
+    void handleObject(const std::string& verb, const rapidjson::Value& argument);
+    void handleRecordJson(const std::string& group, const rapidjson::Value& argument);
+    void loadProject(const std::string& path);
+    void reportProject();
+    void reportScene();
+    void reportInstance(int instanceId, int objectId);
+    void reportAction(int objectId, int actionId);
+    void send(const std::string& line);
+    void applyPendingScene();
+    void placeObject(int objectId);
+    void removeInstance(int instanceId);
+    void setInstanceAction(int instanceId, int actionId);
+
+    WebSocketClient _client;
+    uint16_t _port;
+    std::string _token;
+    std::string _previewMode = "scene";
+    /** The scene last reported, retained so that no later scene can take its address. */
+    cocos2d::Ref* _reportedScene = nullptr;
+    /** A scene asked for before the game's canvas was there. */
+    int _pendingSceneId = -1;
+};
+
+} // namespace vexa
