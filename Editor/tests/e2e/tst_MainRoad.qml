@@ -496,5 +496,8 @@ TestCase {
         ProjectData.sendMessageToPlayer('{"system": [{"bye": null}]}')
         tryVerify(function() { return ProjectData.getConnectionCount() === 0 }, jobTimeout, "the game did not end")
         compare(ProjectData.getPlayerSceneId(), -1)
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
     }
 }

@@ -137,6 +137,8 @@ void TestFiles::closeOtherWindows(QObject *item) const
 {
     for (QWindow *window : shownWindowsBesides(item))
         window->close();
+}
+
 bool TestFiles::keyClick(QObject *window, int key)
 {
     auto *target = qobject_cast<QWindow *>(window);
