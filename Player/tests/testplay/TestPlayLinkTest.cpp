@@ -61,7 +61,7 @@ TEST(TestPlayLinkTest, OnlyAPlayerTheEditorStartedWithTheLinksPortAndTokenLinks)
 
 TEST(TestPlayLinkTest, TheHandshakeAnswerIsTheProtocolsDigest)
 {
-    // The example of the protocol's specification.
+    // The worked example of the WebSocket standard (RFC 6455).
     EXPECT_EQ(vexa::WebSocketClient::acceptFor("dGhlIHNhbXBsZSBub25jZQ=="), "s3pPLMBiTxaQ9kYGzzhZRbK+xOo=");
 }
 
