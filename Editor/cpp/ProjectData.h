@@ -849,6 +849,9 @@ public:
     // -1; a new viewport light of an object (undoable in a transaction), its id or -1.
     Q_INVOKABLE int appendAnimationFrameWithCopy(int animationId, int motionId, int directionId, int frameId);
     Q_INVOKABLE int addObjectViewportLight(int objectId);
+    // After a load: the animations that draw from the animation-only resource rebuild their
+    // frames from it, and drop what lies beyond its end.
+    void adjustAnimOnlyReference(int animOnlyId);
 
     // Project creation: an empty project from its settings (a JSON object text), written into
     // projectBasePath/projectName; the caller opens it.
