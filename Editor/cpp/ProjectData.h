@@ -838,6 +838,9 @@ public:
     Q_INVOKABLE QList<int> getScenePartIdListByMotionInfo(int sceneId, int animationId, int motionId,
                                                           bool visibleOnly) const;
     Q_INVOKABLE QList<int> getTimelineKeyframeList(int animationId, int motionId, int directionId, int id);
+    // A timeline's "name" and "timelineType", else its area value at the frame, held or interpolated.
+    Q_INVOKABLE QVariant getTimelineAreaValue(int animationId, int motionId, int directionId, int timelineId, int frame,
+                                              const QString &propertyName);
     // Animations of one type (all for a negative type), effects, particles; plug-ins (type 2: the
     // auto-tile plug-ins only).
     Q_INVOKABLE QString getAnimationTreeJson(int animType) const;

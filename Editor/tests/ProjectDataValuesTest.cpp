@@ -1,6 +1,7 @@
 #include "MessageCapture.h"
 #include "ObjectRecordFixture.h"
 #include "ProjectData.h"
+#include "ProjectData/AnimArea.h"
 #include "ProjectData/AnimDirection.h"
 #include "ProjectData/AnimFrame.h"
 #include "ProjectData/AnimMotion.h"
@@ -72,6 +73,9 @@ protected:
                                                              { "loopCount", 1 }, { "infiniteLoop", true },
                                                              { "reversePlay", false },
                                                              { "directionList", QJsonArray { direction } } } });
+        json.insert("pluginList", QJsonArray {
+                QJsonObject { { "id", 1 }, { "name", "Weather" }, { "folder", false }, { "enabled", false } },
+                QJsonObject { { "id", 2 }, { "name", "Tiles \"auto\"" }, { "folder", false }, { "enabled", false } } });
         json.insert("animationOnlyList", QJsonArray { QJsonObject {
                 { "id", 4 }, { "name", "Hero" }, { "folder", false }, { "filename", "" },
                 { "animationInfoList", QJsonArray { QJsonObject { { "name", "run" }, { "totalFrameCount", 90 },
@@ -158,6 +162,29 @@ TEST_F(ProjectDataValuesTest, AnimationsDrawnFromAnAnimationOnlyResourceTakeItsF
     EXPECT_TRUE(lost->motionList.first().directionList.first().frameList.isEmpty())
             << "a direction whose source animation is gone keeps no frames";
     EXPECT_EQ(project.collection<AnimationData>().getData(1)->frameList.size(), 3) << "others stay as read";
+}
+
+TEST_F(ProjectDataValuesTest, AMissingTimelineAnswersADefaultAreaValueWithAWarning)
+{
+    MessageCapture capture;
+    EXPECT_EQ(project.getTimelineAreaValue(6, 1, 1, 9, 0, "frame"), AnimArea().getValue("frame"));
+    EXPECT_TRUE(capture.hasWarning("not found"));
+    EXPECT_TRUE(project.getTimelineKeyframeList(99, 1, 1, 1).isEmpty());
+}
+
+TEST_F(ProjectDataValuesTest, ThePlugInTreeForAutoTilesListsThoseThatDeclareOne)
+{
+    project.collection<PluginData>().getData(2)->setPluginInfo(R"({"autoTile": {"blockWidth": 2}})");
+    const auto names = [](const QString &text) {
+        QStringList found;
+        const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+        EXPECT_TRUE(document.isObject()) << text.toStdString();
+        for (const QJsonValue &child : document.object().value("children").toArray())
+            found.append(child.toObject().value("name").toString());
+        return found;
+    };
+    EXPECT_EQ(names(project.getPluginTreeJson(2)), QStringList { "Tiles \"auto\"" });
+    EXPECT_EQ(names(project.getPluginTreeJson(0)), (QStringList { "Weather", "Tiles \"auto\"" }));
 }
 
 TEST_F(ProjectDataValuesTest, AFrameCopyTakesTheFirstFreeIdAndGoesLast)
