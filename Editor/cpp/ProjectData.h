@@ -255,10 +255,6 @@ public:
     bool updateDigest(const QString &path, const QByteArray &bytes);
     bool removeDigest(const QString &path);
     bool copyDigest(const QString &srcPath, const QString &copyPath);
-
-    // A save's copy of a resource file to its record's regular name; a file that several
-    // records share is copied once per save.
-    bool copyResourceFile(const QString &srcPath, const QString &dstPath);
     bool saveDigest();
     DigestTable &digestTable();
 
@@ -860,6 +856,9 @@ public:
     // projectBasePath/projectName; the caller opens it.
     Q_INVOKABLE bool createProject(const QString &projectName, const QString &projectBasePath,
                                    const QString &settings);
+    // A save's copy of a resource file to its record's regular name; a file that several
+    // records share is copied once per save.
+    bool copyResourceFile(const QString &srcPath, const QString &dstPath);
 
     // Project settings
     QString getGameIcon() const { return mGameIcon; }
