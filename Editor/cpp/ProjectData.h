@@ -294,10 +294,6 @@ public:
     bool updateDigest(const QString &path, const QByteArray &bytes);
     bool removeDigest(const QString &path);
     bool copyDigest(const QString &srcPath, const QString &copyPath);
-
-    // A save's copy of a resource file to its record's regular name; a file that several
-    // records share is copied once per save.
-    bool copyResourceFile(const QString &srcPath, const QString &dstPath);
     bool saveDigest();
     DigestTable &digestTable();
 
@@ -877,6 +873,9 @@ public:
     Q_INVOKABLE QList<int> getScenePartIdListByMotionInfo(int sceneId, int animationId, int motionId,
                                                           bool visibleOnly) const;
     Q_INVOKABLE QList<int> getTimelineKeyframeList(int animationId, int motionId, int directionId, int id);
+    // A timeline's "name" and "timelineType", else its area value at the frame, held or interpolated.
+    Q_INVOKABLE QVariant getTimelineAreaValue(int animationId, int motionId, int directionId, int timelineId, int frame,
+                                              const QString &propertyName);
     // Animations of one type (all for a negative type), effects, particles; plug-ins (type 2: the
     // auto-tile plug-ins only).
     Q_INVOKABLE QString getAnimationTreeJson(int animType) const;
@@ -888,11 +887,17 @@ public:
     // -1; a new viewport light of an object (undoable in a transaction), its id or -1.
     Q_INVOKABLE int appendAnimationFrameWithCopy(int animationId, int motionId, int directionId, int frameId);
     Q_INVOKABLE int addObjectViewportLight(int objectId);
+    // After a load: the animations that draw from the animation-only resource rebuild their
+    // frames from it, and drop what lies beyond its end.
+    void adjustAnimOnlyReference(int animOnlyId);
 
     // Project creation: an empty project from its settings (a JSON object text), written into
     // projectBasePath/projectName; the caller opens it.
     Q_INVOKABLE bool createProject(const QString &projectName, const QString &projectBasePath,
                                    const QString &settings);
+    // A save's copy of a resource file to its record's regular name; a file that several
+    // records share is copied once per save.
+    bool copyResourceFile(const QString &srcPath, const QString &dstPath);
 
     // Project settings
     QString getGameIcon() const { return mGameIcon; }

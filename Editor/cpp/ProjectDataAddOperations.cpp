@@ -1,6 +1,10 @@
 #include "ProjectData.h"
 
+#include "ProjectData/AnimDirection.h"
 #include "ProjectData/AnimFrame.h"
+#include "ProjectData/AnimMotion.h"
+#include "ProjectData/AnimOnlyData.h"
+#include "ProjectData/AnimResourceInfo.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ObjectListEdit.h"
@@ -58,4 +62,47 @@ int ProjectData::addObjectViewportLight(int objectId)
     ObjectListEdit(*object).insertRecord("insertViewportLight", "ViewportLight", object->viewportLightSettingList.size(),
                                          setting);
     return id;
+}
+
+void ProjectData::adjustAnimOnlyReference(int animOnlyId)
+{
+    const AnimOnlyData *resource = collection<AnimOnlyData>().getData(animOnlyId);
+    if (!resource)
+        return;
+    // The source animation of a name, when it has frames to rebuild from.
+    const auto sourceOf = [resource](const QString &name) -> const AnimOnlyData::AnimationInfoData * {
+        const AnimOnlyData::AnimationInfoData *info = resource->getAnimationInfoData(name);
+        return info && info->totalFrameCount > 0 ? info : nullptr;
+    };
+    const auto drawsFromResource = [animOnlyId](const AnimResourceInfo *info) {
+        return info && !info->boolField("image") && info->intField("imageId") == animOnlyId;
+    };
+    for (AnimationData *animation : qAsConst(collection<AnimationData>().items)) {
+        for (const AnimResourceInfo &info : qAsConst(animation->resourceInfoList)) {
+            if (!drawsFromResource(&info))
+                continue;
+            if (const AnimOnlyData::AnimationInfoData *source = sourceOf(animation->animationName))
+                AnimationData::makeFrameList(*source, animation->getId(), -1, -1);
+            else
+                animation->frameList.clear();
+        }
+        for (AnimMotion &motion : animation->motionList) {
+            for (AnimDirection &direction : motion.directionList) {
+                if (!drawsFromResource(animation->resourceInfoById(direction.intField("resourceInfoId"))))
+                    continue;
+                const AnimOnlyData::AnimationInfoData *source = sourceOf(direction.field("animationName").toString());
+                for (AnimDirection::TimelineInfo &timeline : direction.timelineInfoList) {
+                    // Frames count sixtieths, the source's total three-hundredths.
+                    for (int i = timeline.areaList.size() - 1; i >= 0; i--) {
+                        if (!source || timeline.areaList[i].frame() * 5 >= source->totalFrameCount)
+                            timeline.areaList.removeAt(i);
+                    }
+                }
+                if (source)
+                    AnimationData::makeFrameList(*source, animation->getId(), motion.id(), direction.id());
+                else
+                    direction.frameList.clear();
+            }
+        }
+    }
 }

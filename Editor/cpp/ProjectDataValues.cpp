@@ -1,5 +1,8 @@
 #include "ProjectData.h"
 
+#include "ProjectData/AnimArea.h"
+#include "ProjectData/AnimDirection.h"
+#include "ProjectData/AnimMotion.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/LayerData.h"
 #include "ProjectData/ObjectData.h"
@@ -206,6 +209,23 @@ QList<int> ProjectData::getTimelineKeyframeList(int animationId, int motionId, i
     AnimationData *animation = collection<AnimationData>().getData(animationId);
     return animation ? animation->getTimelineKeyframeList(motionId, directionId, id)
                      : QList<int>();
+}
+
+QVariant ProjectData::getTimelineAreaValue(int animationId, int motionId, int directionId, int timelineId, int frame,
+                                           const QString &propertyName)
+{
+    AnimationData *animation = collection<AnimationData>().getData(animationId);
+    AnimMotion *motion = animation ? animation->getMotion(motionId) : nullptr;
+    AnimDirection *direction = motion ? motion->getDirection(directionId) : nullptr;
+    const AnimDirection::TimelineInfo *timeline = direction ? direction->getTimelineInfo(timelineId) : nullptr;
+    if (!timeline) {
+        qWarning() << kSource << "ProjectData::getTimelineAreaValue" << "not found" << animationId << motionId
+                   << directionId << timelineId;
+        return AnimArea().getValue(propertyName);
+    }
+    if (propertyName == "name" || propertyName == "timelineType")
+        return timeline->getValue(propertyName);
+    return timeline->getInterpolatedValue(frame, propertyName);
 }
 
 QString ProjectData::getAnimationTreeJson(int animType) const

@@ -2,6 +2,7 @@
 
 #include "DigestTable.h"
 #include "ProjectData.h"
+#include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/AnimParticleImageListData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/BgmData.h"
@@ -322,6 +323,10 @@ bool ProjectLoader::load(const QString &filename)
     if (!readRecords(document))
         return false;
     ProjectMigration(version).runOnRecords(mProject);
+    for (const AnimOnlyData *resource : qAsConst(mProject->collection<AnimOnlyData>().items)) {
+        if (resource->getId() < kReservedDataId)
+            mProject->adjustAnimOnlyReference(resource->getId());
+    }
     readSettings(document);
     keepUnknownMembers(document);
     mProject->switchSupport().construct();

@@ -1,7 +1,10 @@
 #include "MessageCapture.h"
 #include "ObjectRecordFixture.h"
 #include "ProjectData.h"
+#include "ProjectData/AnimArea.h"
+#include "ProjectData/AnimDirection.h"
 #include "ProjectData/AnimFrame.h"
+#include "ProjectData/AnimMotion.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PluginData.h"
@@ -49,9 +52,37 @@ protected:
         const QJsonObject motion { { "id", 3 }, { "name", "Walk" }, { "type", 0 }, { "originType", 0 },
                                    { "originX", 0 }, { "originY", 0 }, { "resourceInfoList", QJsonArray() },
                                    { "motionList", QJsonArray() }, { "memo", "" }, { "folder", false } };
+        // Drawn from animation-only resource 4: its "run" has keyframes 0 and 30 of 90.
+        QJsonObject drawn = effect;
+        drawn.insert("id", 5);
+        drawn.insert("name", "Drawn");
+        drawn.insert("animationName", "run");
+        const QJsonObject resourceInfo { { "id", 1 }, { "image", false }, { "imageId", 4 }, { "hdivCount", 1 },
+                                         { "vdivCount", 1 } };
+        drawn.insert("resourceInfo", resourceInfo);
+        const QJsonObject direction { { "id", 1 }, { "name", "Down" }, { "directionBit", 4 }, { "autoGeneration", false },
+                                      { "yFlip", false }, { "resourceInfoId", 1 }, { "animationName", "gone" },
+                                      { "timelineInfoList", QJsonArray() }, { "frameList", QJsonArray { frame(1, 10) } },
+                                      { "frameLocked", true }, { "framePreviewVisible", true }, { "imageWidth", 32 },
+                                      { "imageHeight", 48 } };
+        QJsonObject lost = motion;
+        lost.insert("id", 6);
+        lost.insert("name", "Lost");
+        lost.insert("resourceInfoList", QJsonArray { resourceInfo });
+        lost.insert("motionList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Walk" }, { "dispFrameCount300", 5 },
+                                                             { "loopCount", 1 }, { "infiniteLoop", true },
+                                                             { "reversePlay", false },
+                                                             { "directionList", QJsonArray { direction } } } });
+        json.insert("pluginList", QJsonArray {
+                QJsonObject { { "id", 1 }, { "name", "Weather" }, { "folder", false }, { "enabled", false } },
+                QJsonObject { { "id", 2 }, { "name", "Tiles \"auto\"" }, { "folder", false }, { "enabled", false } } });
+        json.insert("animationOnlyList", QJsonArray { QJsonObject {
+                { "id", 4 }, { "name", "Hero" }, { "folder", false }, { "filename", "" },
+                { "animationInfoList", QJsonArray { QJsonObject { { "name", "run" }, { "totalFrameCount", 90 },
+                                                                  { "keyframeList", QJsonArray { 0, 30 } } } } } } });
         json.insert("animationList", QJsonArray {
                 effect, QJsonObject { { "id", 2 }, { "name", "Group" }, { "folder", true },
-                                      { "children", QJsonArray { motion } } } });
+                                      { "children", QJsonArray { motion } } }, drawn, lost });
         folder.writeJson(json);
         ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
     }
@@ -110,10 +141,50 @@ TEST_F(ProjectDataValuesTest, AnimationTreesKeepTheirTypeAndDropFoldersLeftEmpty
         walk(document.object().value("children").toArray());
         return found;
     };
-    EXPECT_EQ(ids(project.getEffectTreeJson()), QList<int> { 1 });
-    EXPECT_EQ(ids(project.getAnimationTreeJson(0)), (QList<int> { 2, 3 }));
-    EXPECT_EQ(ids(project.getAnimationTreeJson(-1)), (QList<int> { 1, 2, 3 }));
+    EXPECT_EQ(ids(project.getEffectTreeJson()), (QList<int> { 1, 5 }));
+    EXPECT_EQ(ids(project.getAnimationTreeJson(0)), (QList<int> { 2, 3, 6 }));
+    EXPECT_EQ(ids(project.getAnimationTreeJson(-1)), (QList<int> { 1, 2, 3, 5, 6 }));
     EXPECT_TRUE(ids(project.getParticleTreeJson()).isEmpty());
+}
+
+TEST_F(ProjectDataValuesTest, AnimationsDrawnFromAnAnimationOnlyResourceTakeItsFramesAtLoad)
+{
+    const AnimationData *drawn = project.collection<AnimationData>().getData(5);
+    ASSERT_NE(drawn, nullptr);
+    QList<int> lengths;
+    for (const AnimFrame &frame : drawn->frameList)
+        lengths.append(frame.frameCount300());
+    EXPECT_EQ(lengths, (QList<int> { 30, 60 })) << "one frame per keyframe of the source";
+    const AnimationData *lost = project.collection<AnimationData>().getData(6);
+    ASSERT_NE(lost, nullptr);
+    ASSERT_FALSE(lost->motionList.isEmpty());
+    ASSERT_FALSE(lost->motionList.first().directionList.isEmpty());
+    EXPECT_TRUE(lost->motionList.first().directionList.first().frameList.isEmpty())
+            << "a direction whose source animation is gone keeps no frames";
+    EXPECT_EQ(project.collection<AnimationData>().getData(1)->frameList.size(), 3) << "others stay as read";
+}
+
+TEST_F(ProjectDataValuesTest, AMissingTimelineAnswersADefaultAreaValueWithAWarning)
+{
+    MessageCapture capture;
+    EXPECT_EQ(project.getTimelineAreaValue(6, 1, 1, 9, 0, "frame"), AnimArea().getValue("frame"));
+    EXPECT_TRUE(capture.hasWarning("not found"));
+    EXPECT_TRUE(project.getTimelineKeyframeList(99, 1, 1, 1).isEmpty());
+}
+
+TEST_F(ProjectDataValuesTest, ThePlugInTreeForAutoTilesListsThoseThatDeclareOne)
+{
+    project.collection<PluginData>().getData(2)->setPluginInfo(R"({"autoTile": {"blockWidth": 2}})");
+    const auto names = [](const QString &text) {
+        QStringList found;
+        const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+        EXPECT_TRUE(document.isObject()) << text.toStdString();
+        for (const QJsonValue &child : document.object().value("children").toArray())
+            found.append(child.toObject().value("name").toString());
+        return found;
+    };
+    EXPECT_EQ(names(project.getPluginTreeJson(2)), QStringList { "Tiles \"auto\"" });
+    EXPECT_EQ(names(project.getPluginTreeJson(0)), (QStringList { "Weather", "Tiles \"auto\"" }));
 }
 
 TEST_F(ProjectDataValuesTest, AFrameCopyTakesTheFirstFreeIdAndGoesLast)

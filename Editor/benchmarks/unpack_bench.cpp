@@ -1,0 +1,64 @@
+// Times the creation of a project from a template archive of many entries, against
+// extracting the same entries with the archive opened once for all of them.
+// Not a test: run it by hand and compare the ratio between changes.
+
+#include "quick/ProjectDataWorker.h"
+#include "tool/ZipSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+const int kEntryCount = 2500;
+
+QString makeTemplate(const QString &folder)
+{
+    const QString zipPath = folder + "/template.zip";
+    ZipSupport zip;
+    zip.create(zipPath);
+    zip.archiveFolder("Template/");
+    zip.archiveData("Template/Game.tslproject", "TESAL 0.8.0");
+    const QJsonObject project = { { "gameInformation", QJsonObject { { "title", "" } } } };
+    zip.archiveData("Template/data/project.json", QJsonDocument(project).toJson());
+    for (int i = 0; i < kEntryCount; i++)
+        zip.archiveData(QString("Template/img/%1.png").arg(i, 4, 10, QChar('0')), QByteArray(512, char(i)));
+    zip.close();
+    return zipPath;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    QTemporaryDir folder;
+    const QString zipPath = makeTemplate(folder.path());
+    QDir().mkpath(folder.path() + "/base");
+
+    QElapsedTimer timer;
+    timer.start();
+    ProjectDataWorker worker;
+    const bool created = worker.createProjectByZipFilenameWorker("Game", folder.path() + "/base", zipPath, "T");
+    const double creation = timer.nsecsElapsed() / 1e6;
+
+    timer.restart();
+    const QString plainFolder = folder.path() + "/plain";
+    const bool extracted = ZipSupport().unarchiveFilelist(zipPath, plainFolder, ZipSupport().getZipFilelist(zipPath));
+    const double extraction = timer.nsecsElapsed() / 1e6;
+    if (!created || !extracted) {
+        std::fprintf(stderr, "created %d, extracted %d\n", created, extracted);
+        return 1;
+    }
+    std::printf("entries: %d\n", kEntryCount + 3);
+    std::printf("one extraction:  %8.1f ms\n", extraction);
+    std::printf("creation:        %8.1f ms  (%.2f x one extraction)\n", creation, creation / extraction);
+    return 0;
+}
