@@ -6,6 +6,7 @@
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 #include "AnimationPartFixture.h"
+#include "ObjectRecordFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -306,15 +307,7 @@ TEST_F(AnimationPartsTest, ANewResourceListRepointsOrClearsDirections)
 
 TEST_F(AnimationPartsTest, DeletingAMotionClearsTheActionsShowingIt)
 {
-    QJsonObject json { { "id", 5 }, { "name", "o" }, { "animationId", 3 },
-                       { "disappearSetting", QJsonObject { { "objCommandList", QJsonArray() } } },
-                       { "moveDispDirectionSetting", QJsonObject() },
-                       { "physicsSetting", QJsonObject { { "nonCollisionGroup", QJsonArray { 1 } } } },
-                       { "aroundCharacterViewSetting", QJsonObject() } };
-    for (const char *list : { "actionList", "actionLinkList", "actionGroupList", "fireBulletSettingList",
-                              "effectSettingList", "connectSettingList", "viewportLightSettingList",
-                              "commonActionSettingList", "invincibleSettingList", "damagedSettingList" })
-        json.insert(list, QJsonArray());
+    const QJsonObject json = readableObjectJson(5, "o", { { "animationId", 3 } });
     ObjectData *object = ObjectData::fromJson(JsonWrapper(QJsonDocument(json)));
     ASSERT_NE(object, nullptr);
     for (int actionId : { 1, 2, 3 }) {

@@ -7,6 +7,7 @@
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
+#include "ObjectRecordFixture.h"
 #include "PropertyHashFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,27 +23,12 @@
 
 namespace {
 
-// The lists every object carries, empty.
-QJsonObject emptyObjectJson(int id)
-{
-    QJsonObject json { { "id", id }, { "name", QString("object %1").arg(id) },
-                       { "disappearSetting", QJsonObject { { "objCommandList", QJsonArray() } } },
-                       { "moveDispDirectionSetting", QJsonObject() },
-                       { "physicsSetting", QJsonObject { { "nonCollisionGroup", QJsonArray { 1 } } } },
-                       { "aroundCharacterViewSetting", QJsonObject() } };
-    for (const char *list : { "actionList", "actionLinkList", "actionGroupList", "fireBulletSettingList",
-                              "effectSettingList", "connectSettingList", "viewportLightSettingList",
-                              "commonActionSettingList", "invincibleSettingList", "damagedSettingList" })
-        json.insert(list, QJsonArray());
-    return json;
-}
-
 class ObjectEditTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        object = ObjectData::fromJson(JsonWrapper(emptyObjectJson(5)));
+        object = ObjectData::fromJson(JsonWrapper(readableObjectJson(5, "object 5")));
         project.collection<ObjectData>().appendData(object);
     }
 
