@@ -1,7 +1,9 @@
 #include "AppDelegate.h"
 
 #include "DataCipher.h"
+#include "FileReadReport.h"
 #include "FileUtilsRuntime.h"
+#include "GameDataEnvironment.h"
 #include "GameManager.h"
 #include "HeadlessRun.h"
 #include "LogoScene.h"
@@ -102,6 +104,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     installBuildKey(projectFile);
 
     manager->setEditorLocale(playLocale(getCurrentLanguage()));
+    vexa::GameDataEnvironment::install();
     if (!manager->loadJsonFile(projectFile)) {
         std::fprintf(stderr, "player: no project data could be read from \"%s\"\n", projectFile.c_str());
         return false;
@@ -171,6 +174,8 @@ void AppDelegate::writeActionLogHeader(int language)
           rule, std::string("# GLFW"), windowing, rule, std::string("# cocos2d Configuration"), configuration->getInfo(),
           rule, std::string("# Language"), std::to_string(language), rule})
         manager->addActionLog(line, false);
+    // What could not be read while the project loaded was told before the log began.
+    vexa::FileReadReport::repeatToActionLog();
 }
 
 void AppDelegate::addSearchPaths(const std::string& projectFile)

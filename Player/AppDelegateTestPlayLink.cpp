@@ -22,4 +22,15 @@ void AppDelegate::startTestPlayLink()
                 _testPlayLink->update();
         },
         this, 0.0f, false, "testPlayLink");
+    // Captures are taken from the drawn frame before it is shown.
+    Director* director = Director::getInstance();
+    Director::RenderHooks hooks = director->getRenderHooks();
+    const std::function<void()> show = hooks.endFrame;
+    hooks.endFrame = [this, show] {
+        if (_testPlayLink)
+            _testPlayLink->captureFrame();
+        if (show)
+            show();
+    };
+    director->setRenderHooks(hooks);
 }

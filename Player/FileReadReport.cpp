@@ -8,8 +8,19 @@
 #include <cstdio>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace vexa {
+
+namespace {
+
+std::vector<std::string>& toldLines()
+{
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+} // namespace
 
 void FileReadReport::report(const std::string& file, const std::string& reason)
 {
@@ -17,8 +28,15 @@ void FileReadReport::report(const std::string& file, const std::string& reason)
     if (!told.emplace(file, reason).second)
         return;
     const std::string line = "Could not read \"" + file + "\": " + reason;
+    toldLines().push_back(line);
     std::fprintf(stderr, "player: %s\n", line.c_str());
     GameManager::getInstance()->addActionLog(line, true);
+}
+
+void FileReadReport::repeatToActionLog()
+{
+    for (const std::string& line : toldLines())
+        GameManager::getInstance()->addActionLog(line, true);
 }
 
 std::string FileReadReport::pictureProblem(const std::string& file)

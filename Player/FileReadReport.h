@@ -12,6 +12,8 @@ namespace vexa {
 class FileReadReport {
 public:
     static void report(const std::string& file, const std::string& reason);
+    /** Writes what was told so far into the action log again, for a log just started anew. */
+    static void repeatToActionLog();
     /** Why a picture file gave no image: missing, unreadable, of an unknown format or undecodable. */
     static std::string pictureProblem(const std::string& file);
 };

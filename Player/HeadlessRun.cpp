@@ -1,16 +1,15 @@
 #include "HeadlessRun.h"
 
+#include "FramePixels.h"
+
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
-#include "platform/CCGLView.h"
 #include "renderer/CCImage.h"
-#include "renderer/backend/CCRenderBackend.h"
 
 #include <SDL2/SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -127,25 +126,14 @@ void HeadlessRun::pressKeys(int frame) const
 
 void HeadlessRun::captureFrame(int frame) const
 {
-    cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView();
     for (const Capture& capture : _captures) {
-        if (capture.frame != frame || !view)
+        if (capture.frame != frame)
             continue;
-        const int width = static_cast<int>(view->getFrameSize().width);
-        const int height = static_cast<int>(view->getFrameSize().height);
-        std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
-        cocos2d::backend::RenderBackend* device = cocos2d::backend::Device::get();
-        device->bindRenderTarget(0);
-        // Rows come bottom first.
-        const size_t row = static_cast<size_t>(width) * 4;
-        std::vector<uint8_t> flipped(pixels.size());
-        const bool read = device->readPixels(0, 0, width, height, pixels.data());
-        for (int y = 0; read && y < height; ++y)
-            std::copy_n(pixels.begin() + static_cast<ptrdiff_t>(y * row), row,
-                        flipped.begin() + static_cast<ptrdiff_t>((height - 1 - y) * row));
+        FramePixels picture;
         cocos2d::Image image;
-        if (!read || !image.initWithRawData(flipped.data(), flipped.size(), width, height, 8) ||
+        if (!picture.read() || !image.initWithRawData(picture.pixels().data(), picture.pixels().size(),
+                                                      picture.width(), picture.height(), 8) ||
             !image.saveToFile(capture.file))
-            std::fprintf(stderr, "player: frame %d could not be written to \"%s\"\n", frame, capture.file.c_str());
+            std::fprintf(stderr, "player: frame %d could not be written to \"%s\"\n", capture.frame, capture.file.c_str());
     }
 }

@@ -25,13 +25,15 @@ int frameLimitFromEnvironment()
 
 int main(int argc, char** argv)
 {
-    AppDelegate app(std::vector<std::string>(argv, argv + argc));
+    const std::vector<std::string> arguments(argv, argv + argc);
+    AppDelegate app(arguments);
     HeadlessRun headless;
     if (const int frames = frameLimitFromEnvironment()) {
         if (!headless.readEnvironment())
             return 1;
-        // Written frames need real pixels: an offscreen window then stands in for the null view.
-        app.setHeadless(!headless.capturesFrames());
+        // Written frames need real pixels, and so do the editor's captures: an offscreen window
+        // then stands in for the null view.
+        app.setHeadless(!headless.capturesFrames() && !AppDelegate::startedByEditor(arguments));
         app.setFrameLimit(frames);
         app.setHeadlessRun(&headless);
     }

@@ -5,11 +5,19 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "ProjectFolder.h"
 #include "SignalCounter.h"
@@ -19,6 +27,25 @@ namespace {
 
 const QString kRuntimeProgram = QStringLiteral(TESSAL_PLAYER_PROGRAM);
 const QString kStarterSample = QString(EDITOR_SOURCE_DIR) + "/../samples/Starter";
+// A game whose one object, kept in a folder, keeps what a test script leaves in variable 2001
+// and saves the game.
+const QString kPreviewGame = QString(EDITOR_SOURCE_DIR) + "/../Player/tests/app/PreviewGame";
+
+QString compactJson(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// The value the save file holds for that common variable; -1 without one.
+int savedVariable(const QString &saveFile, int variableId)
+{
+    QFile file(saveFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression entry(QString("\"id\":%1,\"value\":(-?\\d+)").arg(variableId));
+    const QRegularExpressionMatch match = entry.match(QString::fromUtf8(file.readAll()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
 
 // The sample project open in the editor, with the link's server, and the runtime program
 // started on it as the editor starts it: headless, with the link's port and token.
@@ -36,13 +63,16 @@ protected:
 
     void TearDown() override
     {
+        if (runtime.state() != QProcess::NotRunning)
+            project.sendMessageToPlayer("{\"system\": [{\"bye\": null}]}");
+        waitFor([&] { return runtime.state() == QProcess::NotRunning; });
         if (runtime.state() != QProcess::NotRunning) {
             runtime.kill();
             runtime.waitForFinished();
         }
     }
 
-    void startRuntime(const QString &editorProcessId, int frames)
+    void startRuntime(const QString &editorProcessId, int frames, const QString &dataFile = QString())
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TESSAL_LINK_PORT", QString::number(server.port()));
@@ -53,7 +83,8 @@ protected:
         environment.insert("XDG_DATA_HOME", dataHome.path());
         runtime.setProcessEnvironment(environment);
         runtime.setProcessChannelMode(QProcess::ForwardedChannels);
-        runtime.start(kRuntimeProgram, { editorProcessId, folder.file("data/project.json"), "en_US" });
+        runtime.start(kRuntimeProgram,
+                      { editorProcessId, dataFile.isEmpty() ? folder.file("data/project.json") : dataFile, "en_US" });
         ASSERT_TRUE(runtime.waitForStarted());
     }
 
@@ -120,9 +151,103 @@ TEST_F(PlayerRuntimeLinkTest, AStagedPreviewSceneRunsInTheRuntime)
     project.sendMessageToPlayer("{\"system\":[{\"startScene\":99999998}]}");
     ASSERT_TRUE(waitFor([&] { return project.getPlayerSceneId() == 99999998; })) << "the preview scene did not run";
 
+    // Captures of the preview write drawn frames into the slots the requests name; as the preview
+    // does, each answer asks for the next frame, until the scene's backdrop colour shows (the
+    // scene may fade in first).
+    const qint64 frameLength = qint64(project.getScreenWidth()) * project.getScreenHeight() * 4;
+    memory.resize(2 * frameLength);
+    std::fill_n(memory.data(0), memory.size(), uchar(0));
+    const qint64 centre = (qint64(project.getScreenHeight() / 2) * project.getScreenWidth()
+                           + project.getScreenWidth() / 2) * 4;
+    auto backdropAt = [&](qint64 slot) {
+        const uchar *pixel = memory.data(slot + centre);
+        return std::abs(pixel[0] - 173) <= 2 && std::abs(pixel[1] - 182) <= 2 && std::abs(pixel[2] - 193) <= 2
+            && pixel[3] == 255;
+    };
+    QSet<qint64> slotsShowingTheBackdrop;
+    int captures = 0;
+    QObject::connect(&project, &ProjectData::particleFeedbackCaptureReceived, [&] {
+        const qint64 slot = captures++ % 2 == 0 ? 0 : frameLength;
+        if (backdropAt(slot))
+            slotsShowingTheBackdrop.insert(slot);
+        project.requestParticleCapture();
+    });
+    project.requestParticleCapture();
+    ASSERT_TRUE(waitFor([&] { return slotsShowingTheBackdrop.size() == 2; }))
+        << "after " << captures << " captures the frame memory shows no drawn preview";
+
     project.sendMessageToPlayer("{\"system\": [{\"bye\": null}]}");
     ASSERT_TRUE(waitFor([&] { return runtime.state() == QProcess::NotRunning; }));
     EXPECT_EQ(runtime.exitCode(), 0);
+}
+
+// The object page's simulation: the object hangs in its simulation scene, and the runtime reports
+// where the watched part, the object, is.
+TEST_F(PlayerRuntimeLinkTest, AnObjectSimulationReportsWhereItsObjectIs)
+{
+    PlayerIf playerIf;
+    startRuntime(QString::number(QCoreApplication::applicationPid()), 100000);
+    ASSERT_TRUE(waitFor([&] { return project.getPlayerSceneId() >= 0; })) << "no scene was reported";
+
+    const int objectId = project.getObjectIdList().first();
+    QSignalSpy sent(&playerIf, &PlayerIf::objectPhysicsSimulationSceneSended);
+    playerIf.sendObjectPhysicsSimulationScene(objectId);
+    ASSERT_TRUE(waitFor([&] { return sent.count() == 1; }));
+    ASSERT_TRUE(sent.first().first().toBool()) << "the staging failed";
+    project.sendMessageToPlayer("{\"system\":[{\"startScene\":99999999}]}");
+    ASSERT_TRUE(waitFor([&] { return project.getPlayerSceneId() == 99999999; })) << "the simulation scene did not run";
+
+    QSignalSpy reports(&playerIf, &PlayerIf::playerPhysicsFeedback);
+    project.sendMessageToPlayer("{\"system\":[{\"setPreviewMode\":\"physics\"}],"
+                                "\"scene\":[{\"watchPhysics\":{\"scenePartIdList\":[1]}},{\"requestPhysics\":null}]}");
+    ASSERT_TRUE(waitFor([&] { return reports.count() == 1; })) << "no physics report came";
+    const QJsonArray report = QJsonDocument::fromJson(reports.first().first().toString().toUtf8()).array();
+    ASSERT_EQ(report.size(), 1) << reports.first().first().toString().toStdString();
+    const QJsonObject entry = report.first().toObject();
+    EXPECT_EQ(entry.value("scenePartId").toInt(), 1);
+    // Placed at the screen's centre, in the scene's coordinates (y down).
+    EXPECT_NEAR(entry.value("x").toDouble(), project.getScreenWidth() * 0.5, project.getTileWidth());
+    EXPECT_GE(entry.value("y").toDouble(), 0.0);
+    EXPECT_LE(entry.value("y").toDouble(), project.getScreenHeight());
+    EXPECT_TRUE(entry.value("rotation").isDouble());
+    EXPECT_TRUE(entry.value("physicsPartList").isArray());
+
+}
+
+TEST_F(PlayerRuntimeLinkTest, ATestScriptRunsOnThePreviewedInstanceOfAnObjectKeptInAFolder)
+{
+    ProjectFolder game("PreviewGame");
+    game.copyFrom(kPreviewGame);
+    startRuntime(QString::number(QCoreApplication::applicationPid()), 100000, game.file("data/project.json"));
+    ASSERT_TRUE(waitFor([&] { return project.getPlayerSceneId() >= 0; })) << "no scene was reported";
+
+    // New data of the object in its folder: what the script leaves is kept plus 1000.
+    QJsonObject object = game.readJson().value("objectList")[0]["children"][0].toObject();
+    QJsonArray actions = object.value("actionList").toArray();
+    QJsonObject keeping = actions[1].toObject();
+    QJsonArray commands = keeping.value("objCommandList").toArray();
+    QJsonObject assignment = commands[0].toObject();
+    QJsonObject change = assignment.value("switchVariableChange").toObject();
+    change["assignScript"] = "previewed + 1000";
+    assignment["switchVariableChange"] = change;
+    commands[0] = assignment;
+    keeping["objCommandList"] = commands;
+    actions[1] = keeping;
+    object["actionList"] = actions;
+    QSignalSpy echoes(&project, &ProjectData::playerObjectSetJsonChanged);
+    project.sendMessageToPlayer(compactJson(
+        { { "object", QJsonArray { QJsonObject { { "setJson", QJsonObject { { "objectId", 1 }, { "json", object } } } } } } }));
+    ASSERT_TRUE(waitFor([&] { return echoes.count() == 1; })) << "the object's new data was not echoed";
+
+    project.sendMessageToPlayer("{\"system\":[{\"setPreviewMode\":\"object\"}],\"object\":[{\"connect\":{\"objectId\":1}}]}");
+    ASSERT_TRUE(waitFor([&] { return project.getPlayerInstanceId() >= 0; })) << "no instance was placed";
+    // A script that does not compile goes to the execution log; the game plays on.
+    const QString script = "{\"object\":[{\"execScript\":{\"objectId\":1,\"instanceId\":%1,\"script\":\"%2\"}}]}";
+    project.sendMessageToPlayer(script.arg(project.getPlayerInstanceId()).arg("previewed = ;"));
+    project.sendMessageToPlayer(script.arg(project.getPlayerInstanceId()).arg("globalThis.previewed = objectId * 100 + 7;"));
+    const QString save = dataHome.path() + "/PreviewGame/save/play_0.json";
+    ASSERT_TRUE(waitFor([&] { return savedVariable(save, 2001) >= 0; })) << "the game never saved: the script did not run";
+    EXPECT_EQ(savedVariable(save, 2001), 1107) << "the instance did not run the new data of the object in its folder";
 }
 
 TEST_F(PlayerRuntimeLinkTest, ARuntimeStartedByHandOpensNoLink)

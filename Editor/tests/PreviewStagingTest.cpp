@@ -84,7 +84,16 @@ TEST_F(PreviewStagingLinkTest, TheParticleSceneGoesInAsImageTilesetAndScene)
     ASSERT_TRUE(peer->waitReceived(4));
     const QJsonObject scene = sentRecord("scene");
     EXPECT_EQ(scene.value("sceneId").toInt(), 99999998);
-    EXPECT_EQ(scene.value("json").toObject().value("tileset").toArray(), QJsonArray { 99999999 });
+    const QJsonObject sceneJson = scene.value("json").toObject();
+    EXPECT_EQ(sceneJson.value("tileset").toArray(), QJsonArray { 99999999 });
+    // The backdrop's colour and the limits of one screen travel with the scene.
+    const struct {
+        const char *member;
+        int value;
+    } settings[] = { { "bgColorR", 173 }, { "bgColorG", 182 }, { "bgColorB", 193 }, { "limitAreaWidth", 640 },
+                     { "limitAreaHeight", 480 }, { "limitCameraWidth", 640 }, { "limitCameraHeight", 480 } };
+    for (const auto &setting : settings)
+        EXPECT_EQ(sceneJson.value(setting.member).toInt(), setting.value) << setting.member;
     EXPECT_EQ(sent.count(), 0);
 
     peer->reply("scene feedbackSetJson {\"sceneId\": 99999999}");

@@ -1,11 +1,13 @@
 #include "animation/PlayerSprite.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "base/ccMacros.h"
 #include "data/ImageData.h"
 #include "data/ProjectData.h"
 
 #include <new>
+#include <string>
 
 namespace vexa {
 
@@ -85,8 +87,13 @@ bool PlayerSprite::init(int imageId, int opacity, float seconds)
     data::ProjectData* project = GameManager::getInstance()->getProjectData();
     data::ImageData* image = project ? project->getImageData(imageId) : nullptr;
     const char* file = image ? image->getFilename() : nullptr;
-    if (!file || !*file || !cocos2d::Sprite::initWithFile(file))
+    if (!file || !*file)
         return false;
+    if (!cocos2d::Sprite::initWithFile(file)) {
+        FileReadReport::report(file, "the picture of the image " + std::to_string(imageId) + ": "
+                                         + FileReadReport::pictureProblem(file));
+        return false;
+    }
     OpacityTimer* timer = OpacityTimer::create();
     if (!timer)
         return false;

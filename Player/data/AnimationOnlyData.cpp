@@ -1,5 +1,6 @@
 #include "data/AnimationOnlyData.h"
 
+#include "data/DataEnvironment.h"
 #include "data/FieldReaders.h"
 #include "data/FileNames.h"
 #include "data/JsonDocumentReader.h"
@@ -27,12 +28,22 @@ bool AnimationOnlyData::init(const rapidjson::Value& json, const std::string& pr
     // Without its list in the project JSON the record lives in a file of its own.
     char name[32];
     std::snprintf(name, sizeof(name), "animations/%03u.json", getId());
-    const std::string text = cocos2d::FileUtils::getInstance()->getStringFromFile(projectFolder + name);
+    const std::string file = projectFolder + name;
+    const std::string text = cocos2d::FileUtils::getInstance()->getStringFromFile(file);
     rapidjson::Document document;
     std::string reason;
-    if (text.empty() || !JsonDocumentReader::parse(text, document, reason) || !document.IsObject())
-        return false;
-    return readFiles(document, projectFolder);
+    if (text.empty())
+        reason = cocos2d::FileUtils::getInstance()->isFileExist(file) ? "the file is empty or cannot be read"
+                                                                        : "the file does not exist";
+    else if (JsonDocumentReader::parse(text, document, reason) && !document.IsObject())
+        reason = "not a JSON object";
+    if (reason.empty() && !readFiles(document, projectFolder))
+        reason = "its animation list cannot be read";
+    if (reason.empty())
+        return true;
+    DataEnvironment::current().fileUnreadable(file, "the animation-only resource " + std::to_string(getId()) + ": "
+                                                        + reason);
+    return false;
 }
 
 bool AnimationOnlyData::readFiles(const rapidjson::Value& json, const std::string& projectFolder)

@@ -15,6 +15,8 @@ const DataEnvironment* installed = nullptr;
 
 } // namespace
 
+void DataEnvironment::fileUnreadable(const std::string& /*file*/, const std::string& /*reason*/) const {}
+
 const DataEnvironment& DataEnvironment::current()
 {
     return installed ? *installed : defaultEnvironment;

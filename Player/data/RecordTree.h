@@ -40,6 +40,27 @@ T* findByName(const cocos2d::__Dictionary* list, const char* name)
     return findInTree<T>(list, [name](const T& record) { return std::strcmp(record.getName(), name) == 0; });
 }
 
+// The list that holds the record with that id and the key it is kept under, searching folders
+// depth first; null when no list holds it.
+template <class T>
+cocos2d::__Dictionary* listHolding(cocos2d::__Dictionary* list, int id, int& key)
+{
+    cocos2d::__Dictionary* found = nullptr;
+    forEachEntry(list, [&](cocos2d::Ref* entry, int entryKey) {
+        auto* record = dynamic_cast<T*>(entry);
+        if (!record)
+            return true;
+        if (static_cast<int>(record->getId()) == id) {
+            found = list;
+            key = entryKey;
+        } else {
+            found = listHolding<T>(record->getChildren(), id, key);
+        }
+        return found == nullptr;
+    });
+    return found;
+}
+
 // Appends every record that is not a folder, a folder's children where the folder stands.
 template <class T>
 void appendLeaves(const cocos2d::__Dictionary* list, cocos2d::__Array* out)

@@ -1,5 +1,6 @@
 #include "scene/SceneBackground.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "GeometryUtils.h"
 #include "animation/GifAnimation.h"
@@ -120,6 +121,12 @@ bool SceneBackground::init(Scene* scene)
     return true;
 }
 
+std::string SceneBackground::backgroundOf() const
+{
+    const int sceneId = getSceneData() ? static_cast<int>(getSceneData()->getId()) : -1;
+    return "the background picture of the scene " + std::to_string(sceneId) + ": ";
+}
+
 bool SceneBackground::imageShown() const
 {
     return getSceneData() && getSceneData()->getSetBgImageFlag() && currentProjectData() &&
@@ -131,8 +138,10 @@ bool SceneBackground::createImageTexture(const std::string& file, cocos2d::Textu
     *texture = nullptr;
     if (file.find(".gif") != std::string::npos) {
         GifAnimation* gif = GifAnimation::create(file);
-        if (!gif)
+        if (!gif) {
+            FileReadReport::report(file, backgroundOf() + "not a readable GIF animation");
             return false;
+        }
         setGifAnimation(gif);
         gif->seek(0);
         GifFrame::Bitmap* bitmap = gif->getCurrentBitmap();
@@ -144,8 +153,10 @@ bool SceneBackground::createImageTexture(const std::string& file, cocos2d::Textu
     }
     cocos2d::Image image;
     // A picture missing from the game leaves the colour plate alone.
-    if (!image.initWithImageFile(file) || image.getWidth() <= 0 || image.getHeight() <= 0)
+    if (!image.initWithImageFile(file) || image.getWidth() <= 0 || image.getHeight() <= 0) {
+        FileReadReport::report(file, backgroundOf() + FileReadReport::pictureProblem(file));
         return true;
+    }
     const int w = image.getWidth();
     const int h = image.getHeight();
     *imageSize = cocos2d::Size(static_cast<float>(w), static_cast<float>(h));

@@ -69,6 +69,8 @@ private:
     void updateGif(float seconds);
     void scroll();
     bool imageShown() const;
+    // "the background picture of the scene <id>: ", the start of a file read report.
+    std::string backgroundOf() const;
 
     Scene* _scene = nullptr;
     cocos2d::Node* _plate = nullptr;

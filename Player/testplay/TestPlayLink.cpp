@@ -1,20 +1,24 @@
 #include "testplay/TestPlayLink.h"
 
 #include "AppDelegate.h"
+#include "FramePixels.h"
 #include "GameManager.h"
 #include "audio/AudioManager.h"
 #include "data/ImageData.h"
 #include "data/ObjectData.h"
 #include "data/ProjectData.h"
 #include "data/RecordLists.h"
+#include "data/RecordTree.h"
 #include "data/SceneData.h"
 #include "data/TilesetData.h"
 #include "debug/DebugManager.h"
 #include "input/InputManager.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
+#include "object/ScriptRunner.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
+#include "testplay/PhysicsFeedback.h"
 
 #include "2d/CCLayer.h"
 #include "base/CCDirector.h"
@@ -23,16 +27,20 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace vexa {
 
 namespace {
 
 constexpr int kHandshakeMilliseconds = 5000;
+// Captures asked for before one frame is drawn; more are not answered.
+constexpr size_t kMaxPendingCaptures = 8;
 
 // The member of an object, or null.
 const rapidjson::Value* member(const rapidjson::Value& object, const char* name)
@@ -60,18 +68,28 @@ bool isHexToken(const char* text)
     return true;
 }
 
-// Replaces the record under its id in the list, or adds it.
+// Replaces the record with its id where it stands, in a folder too, or adds it to the top list.
 template <class T, class... Extra>
-bool replaceRecord(cocos2d::__Dictionary* list, const rapidjson::Value& json, const Extra&... extra)
+T* replaceRecord(cocos2d::__Dictionary* list, const rapidjson::Value& json, const Extra&... extra)
 {
     if (!list || !json.IsObject())
-        return false;
+        return nullptr;
     T* record = T::create(json, extra...);
     if (!record)
-        return false;
-    list->setObject(record, static_cast<intptr_t>(static_cast<int>(record->getId())));
+        return nullptr;
+    int key = static_cast<int>(record->getId());
+    cocos2d::__Dictionary* holder = data::listHolding<T>(list, key, key);
+    (holder ? holder : list)->setObject(record, static_cast<intptr_t>(key));
     data::keepOnlyInList(record);
-    return true;
+    return record;
+}
+
+// A picture the editor made for a preview, in a folder of its own outside the project.
+bool isEditorPicture(const rapidjson::Value* file)
+{
+    struct stat status {};
+    return file && file->IsString() && file->GetString()[0] == '/' && ::stat(file->GetString(), &status) == 0
+        && S_ISREG(status.st_mode);
 }
 
 } // namespace
@@ -143,7 +161,7 @@ void TestPlayLink::handleMessage(const std::string& message)
     if (document.HasParseError() || !document.IsObject())
         return;
     // The system group first: a load or a scene start comes before the data that follows it.
-    for (const char* group : {"system", "object", "scene", "tileset", "image"}) {
+    for (const char* group : {"system", "object", "scene", "tileset", "image", "particle"}) {
         const rapidjson::Value* commands = member(document, group);
         if (!commands || !commands->IsArray())
             continue;
@@ -156,6 +174,10 @@ void TestPlayLink::handleMessage(const std::string& message)
                     handleSystem(name, verb.value);
                 else if (std::strcmp(group, "object") == 0)
                     handleObject(name, verb.value);
+                else if (std::strcmp(group, "particle") == 0)
+                    handleParticle(name, verb.value);
+                else if (std::strcmp(group, "scene") == 0 && name != "setJson")
+                    handleScene(name, verb.value);
                 else if (name == "setJson")
                     handleRecordJson(group, verb.value);
             }
@@ -166,8 +188,9 @@ void TestPlayLink::handleMessage(const std::string& message)
 void TestPlayLink::handleSystem(const std::string& verb, const rapidjson::Value& argument)
 {
     GameManager* manager = GameManager::getInstance();
-    // "setSharedMemory" names the frame memory of captures, which this runtime does not make.
-    if (verb == "loadProject" && argument.IsString()) {
+    if (verb == "setSharedMemory" && argument.IsString()) {
+        _frameMemory.open(argument.GetString());
+    } else if (verb == "loadProject" && argument.IsString()) {
         loadProject(argument.GetString());
     } else if (verb == "startScene" && argument.IsInt()) {
         // Until the logo hands over to the canvas, the canvas starts the game's first scene itself.
@@ -267,6 +290,8 @@ void TestPlayLink::handleObject(const std::string& verb, const rapidjson::Value&
         removeInstance(intMember(argument, "instanceId", -1));
     } else if (verb == "setAction") {
         setInstanceAction(intMember(argument, "instanceId", -1), intMember(argument, "actionId", -1));
+    } else if (verb == "execScript") {
+        execScript(argument);
     } else if (verb == "setJson") {
         const int objectId = intMember(argument, "objectId", -1);
         data::ProjectData* project = GameManager::getInstance()->getProjectData();
@@ -277,6 +302,105 @@ void TestPlayLink::handleObject(const std::string& verb, const rapidjson::Value&
         body.AddMember("objectId", objectId, body.GetAllocator());
         send(replyLine("object feedbackSetJson ", body));
     }
+}
+
+void TestPlayLink::execScript(const rapidjson::Value& argument)
+{
+    const rapidjson::Value* script = member(argument, "script");
+    if (!script || !script->IsString())
+        return;
+    const int objectId = intMember(argument, "objectId", -1);
+    const int instanceId = intMember(argument, "instanceId", -1);
+    const Object* object = GameManager::getInstance()->getTargetObjectByInstanceId(instanceId);
+    const ObjectAction* action = object ? object->getCurrentObjectAction() : nullptr;
+    const int actionId = action ? action->getId() : -1;
+    // The road of a script command: the same scope of ids, errors into the execution log.
+    if (!ScriptRunner::runCommand(script->GetString(), objectId, instanceId, actionId, -1).ran)
+        ScriptRunner::logError("Runtime error in execScript(objectId: " + std::to_string(objectId)
+                               + ", instanceId: " + std::to_string(instanceId) + ", script: " + script->GetString()
+                               + ").");
+}
+
+void TestPlayLink::handleScene(const std::string& verb, const rapidjson::Value& argument)
+{
+    if (verb == "watchPhysics")
+        watchPhysics(argument);
+    else if (verb == "requestPhysics")
+        reportPhysics();
+}
+
+void TestPlayLink::watchPhysics(const rapidjson::Value& argument)
+{
+    _watchedScenePartIds.clear();
+    const rapidjson::Value* ids = member(argument, "scenePartIdList");
+    if (!ids || !ids->IsArray())
+        return;
+    for (const rapidjson::Value& id : ids->GetArray()) {
+        if (id.IsInt())
+            _watchedScenePartIds.push_back(id.GetInt());
+    }
+}
+
+void TestPlayLink::reportPhysics()
+{
+    const Scene* scene = GameManager::getInstance()->getCurrentScene();
+    send("scene feedbackPhysics " + PhysicsFeedback::report(scene, _watchedScenePartIds));
+}
+
+void TestPlayLink::handleParticle(const std::string& verb, const rapidjson::Value& argument)
+{
+    if (verb == "requestCapture") {
+        requestCapture(argument);
+        return;
+    }
+    // The preview's emitters are not made here: play and pause hold the previewed game still.
+    cocos2d::Layer* layer = GameManager::getInstance()->getCurrentLayer();
+    if (!layer)
+        return;
+    if (verb == "start")
+        layer->resume();
+    else if (verb == "pause" || verb == "stop")
+        layer->pause();
+}
+
+void TestPlayLink::requestCapture(const rapidjson::Value& argument)
+{
+    const rapidjson::Value* offset = member(argument, "offset");
+    const rapidjson::Value* size = member(argument, "size");
+    if (_pendingCaptures.size() >= kMaxPendingCaptures)
+        return;
+    CaptureSlot slot;
+    if (offset && offset->IsInt64() && size && size->IsInt64()) {
+        slot.offset = offset->GetInt64();
+        slot.size = size->GetInt64();
+    }
+    _pendingCaptures.push_back(slot);
+    // Without a view no frame is drawn: the answer is an empty frame at once.
+    if (!cocos2d::Director::getInstance()->getOpenGLView())
+        captureFrame();
+}
+
+void TestPlayLink::captureFrame()
+{
+    if (_pendingCaptures.empty() || !_client.isOpen())
+        return;
+    FramePixels frame;
+    const bool read = frame.read();
+    const int64_t length = static_cast<int64_t>(frame.width()) * frame.height() * 4;
+    for (const CaptureSlot& slot : _pendingCaptures) {
+        uint8_t* target = read && length <= slot.size ? _frameMemory.span(slot.offset, length) : nullptr;
+        // A frame that has no room in its slot, or no frame at all, is answered as an empty one.
+        int width = 0;
+        int height = 0;
+        if (target) {
+            std::copy(frame.pixels().begin(), frame.pixels().end(), target);
+            width = frame.width();
+            height = frame.height();
+        }
+        send("particle feedbackCaptureInfo " + std::to_string(width) + " " + std::to_string(height) + " "
+             + std::to_string(std::max<int64_t>(slot.offset, 0)) + " ");
+    }
+    _pendingCaptures.clear();
 }
 
 void TestPlayLink::handleRecordJson(const std::string& group, const rapidjson::Value& argument)
@@ -291,13 +415,22 @@ void TestPlayLink::handleRecordJson(const std::string& group, const rapidjson::V
         else if (group == "tileset")
             replaceRecord<data::TilesetData>(project->getTilesetList(), *json);
         else if (group == "image")
-            replaceRecord<data::ImageData>(project->getImageList(), *json,
-                                           GameManager::getProjectPathFromProjectFile(
-                                               GameManager::getInstance()->getProjectFilePath()));
+            replaceImage(project, *json);
     }
     rapidjson::Document body(rapidjson::kObjectType);
     body.AddMember(rapidjson::Value(idKey.c_str(), body.GetAllocator()), rapidjson::Value(id), body.GetAllocator());
     send(replyLine((group + " feedbackSetJson ").c_str(), body));
+}
+
+void TestPlayLink::replaceImage(data::ProjectData* project, const rapidjson::Value& json)
+{
+    data::ImageData* image = replaceRecord<data::ImageData>(
+        project->getImageList(), json,
+        GameManager::getProjectPathFromProjectFile(GameManager::getInstance()->getProjectFilePath()));
+    // Project pictures lie in the project; the editor's previews draw from its own files.
+    const rapidjson::Value* file = member(json, "filename");
+    if (image && isEditorPicture(file))
+        image->setFilename(cocos2d::__String::create(file->GetString()));
 }
 
 void TestPlayLink::placeObject(int objectId)
@@ -310,9 +443,9 @@ void TestPlayLink::placeObject(int objectId)
         reportInstance(-1, -1);
         return;
     }
+    // Objects keep their place in scene coordinates: the centre of the first screen.
     const cocos2d::Vec2 centre(project->getScreenWidth() * 0.5f, project->getScreenHeight() * 0.5f);
-    const cocos2d::Vec2 position = Scene::getPositionCocos2dFromScene(centre, scene->getSceneData());
-    Object* object = ObjectAction::createObjectOnLayer(layer, objectId, position, -1, false);
+    Object* object = ObjectAction::createObjectOnLayer(layer, objectId, centre, -1, false);
     if (!object) {
         reportInstance(-1, -1);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "testplay/SharedFrameMemory.h"
 #include "testplay/WebSocketClient.h"
 
 #include <rapidjson/document.h>
@@ -15,13 +16,17 @@ class Ref;
 
 namespace vexa {
 
+namespace data {
+class ProjectData;
+}
 class Scene;
 
 /**
  * The runtime's end of the editor's test-play link. A player the editor started connects back
  * to the editor, reports the project and the running scene, and follows the editor's messages:
- * load a project, start or restart a scene, previews, pause, object instances, new data of
- * objects, scenes, tilesets and images, and goodbye.
+ * load a project, start or restart a scene, previews, pause, object instances and their test
+ * scripts, new data of objects, scenes, tilesets and images, physics reports, frame captures
+ * into the editor's frame memory, and goodbye.
  */
 class TestPlayLink {
 public:
@@ -38,6 +43,9 @@ public:
     /** Once per frame: serves the messages that have arrived and reports a change of scene. */
     void update();
 
+    /** Before the drawn frame is shown: writes it into the slot a capture asked for. */
+    void captureFrame();
+
     /** The reply line: the prefix, then the JSON of the members. */
     static std::string replyLine(const char* prefix, const rapidjson::Value& members);
 
@@ -45,7 +53,14 @@ private:
     void handleMessage(const std::string& message);
     void handleSystem(const std::string& verb, const rapidjson::Value& argument);
     void handleObject(const std::string& verb, const rapidjson::Value& argument);
+    void handleScene(const std::string& verb, const rapidjson::Value& argument);
+    void handleParticle(const std::string& verb, const rapidjson::Value& argument);
     void handleRecordJson(const std::string& group, const rapidjson::Value& argument);
+    void replaceImage(data::ProjectData* project, const rapidjson::Value& json);
+    void execScript(const rapidjson::Value& argument);
+    void watchPhysics(const rapidjson::Value& argument);
+    void reportPhysics();
+    void requestCapture(const rapidjson::Value& argument);
     void loadProject(const std::string& path);
     void reportProject();
     void reportScene();
@@ -65,6 +80,15 @@ private:
     cocos2d::Ref* _reportedScene = nullptr;
     /** A scene asked for before the game's canvas was there. */
     int _pendingSceneId = -1;
+    /** The scene parts a physics simulation reports. */
+    std::vector<int> _watchedScenePartIds;
+    SharedFrameMemory _frameMemory;
+    /** The slots of the captures asked for, each written with the next frame drawn. */
+    struct CaptureSlot {
+        int64_t offset = -1;
+        int64_t size = 0;
+    };
+    std::vector<CaptureSlot> _pendingCaptures;
 };
 
 } // namespace vexa

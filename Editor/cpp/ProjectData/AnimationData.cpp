@@ -645,32 +645,38 @@ QString AnimationData::getParticleImagePath(int id)
     return QString("img/particle%1.png").arg(id, 3, 10, QChar('0'));
 }
 
-int AnimationData::addParticleSample(int treeItemId, const QString &name, const QString &sampleName)
+std::unique_ptr<AnimationData> AnimationData::readParticleSample(const QString &sampleName)
 {
-    ProjectData *project = ProjectData::instance();
-    if (!project)
-        return -1;
     // Sample names are plain words; anything else would lead out of the samples' folder.
     static const QRegularExpression plainName("^[A-Za-z0-9_]+$");
     const QString archive = QString(":/resource/assets/%1.tslexport").arg(sampleName);
     if (!plainName.match(sampleName).hasMatch() || !QFile::exists(archive)) {
-        qWarning() << kSource << "AnimationData::addParticleSample" << "not exists" << archive;
-        return -1;
+        qWarning() << kSource << "AnimationData::readParticleSample" << "not exists" << archive;
+        return nullptr;
     }
     const QVariant asset = ZipSupport().unarchiveFile(archive, "data/asset.json");
     if (asset.type() != QVariant::ByteArray) {
-        qWarning() << kSource << "AnimationData::addParticleSample" << "data/asset.json not found" << archive;
-        return -1;
+        qWarning() << kSource << "AnimationData::readParticleSample" << "data/asset.json not found" << archive;
+        return nullptr;
     }
     const JsonWrapper json(QString::fromUtf8(asset.toByteArray()));
     std::unique_ptr<AnimationData> animation;
     if (json.isObject() && json.containsKey("animationList") && json["animationList"].isArray()
         && json["animationList"].length() > 0)
         animation.reset(fromJson(json["animationList"][0]));
-    if (!animation) {
-        qWarning() << kSource << "AnimationData::addParticleSample" << "no animation in" << archive;
+    if (!animation)
+        qWarning() << kSource << "AnimationData::readParticleSample" << "no animation in" << archive;
+    return animation;
+}
+
+int AnimationData::addParticleSample(int treeItemId, const QString &name, const QString &sampleName)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project)
         return -1;
-    }
+    std::unique_ptr<AnimationData> animation = readParticleSample(sampleName);
+    if (!animation)
+        return -1;
     TreeDataTemplate<AnimationData> &animations = project->collection<AnimationData>();
     QList<int> ids = animations.getIdList();
     std::sort(ids.begin(), ids.end());

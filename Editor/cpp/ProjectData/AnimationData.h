@@ -191,6 +191,9 @@ public:
     // or the built-in resource of a negative id.
     static QString getParticleImagePath(int id);
 
+    // The animation of a built-in particle sample archive (":/resource/assets/<name>.tslexport");
+    // null, with a warning, for a name that is no sample or an archive without an animation.
+    static std::unique_ptr<AnimationData> readParticleSample(const QString &sampleName);
     // Adds a particle animation made from a built-in sample archive after the tree item (into
     // it when it is a folder, at the end of the tree when there is none); its id, or -1.
     static int addParticleSample(int treeItemId, const QString &name, const QString &sampleName);

@@ -1,5 +1,6 @@
 #include "PlayerIf.h"
 
+#include "ParticlePreviewParameters.h"
 #include "PreviewSceneBuilder.h"
 #include "PreviewSceneStaging.h"
 #include "ProjectData.h"
@@ -96,6 +97,12 @@ QVariantList PlayerIf::getPhysicsScenePartIdList(int sceneId) const
     }
     qDebug() << kSource << "PlayerIf::getPhysicsScenePartIdList" << __LINE__ << sceneId << ids;
     return ids;
+}
+
+QString PlayerIf::getParticleSamplePreviewJson(const QString &name) const
+{
+    const ProjectData *project = ProjectData::instance();
+    return project ? ParticlePreviewParameters::sampleJson(*project, name) : QString();
 }
 
 std::unique_ptr<PreviewSceneStaging> &PlayerIf::staging(Preview preview)

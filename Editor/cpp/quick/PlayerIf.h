@@ -36,6 +36,9 @@ public:
     // The parts of the scene whose positions a scene simulation reports: instances of objects
     // with physics, disks, rectangles and ropes, in the scene's order.
     Q_INVOKABLE QVariantList getPhysicsScenePartIdList(int sceneId) const;
+    // The particle preview's parameters of a built-in particle sample, so that the sample plays
+    // without being imported: "{"layerIdList":[...],"paramObj":{...}}", empty when it cannot be read.
+    Q_INVOKABLE QString getParticleSamplePreviewJson(const QString &name) const;
 
     // Ticks of the give-up clock after which a staging fails.
     static constexpr int kStagingTicks = 50;

@@ -173,7 +173,9 @@ QJsonArray physicsParts(const ProjectData &project, int objectId)
     };
 }
 
-QString sceneJson(QJsonObject item)
+// The scene of the item, with the settings set on it afterwards: the reader takes a group of
+// settings (the colours, the limits) only from a file that holds the whole group.
+QString sceneJson(QJsonObject item, const QJsonObject &settings = QJsonObject())
 {
     item.insert("name", "");
     item.insert("horzScreenCount", 1);
@@ -184,6 +186,8 @@ QString sceneJson(QJsonObject item)
         qWarning() << kSource << "sceneJson" << __LINE__ << "failed to SceneData::fromJson";
         return QString();
     }
+    for (auto setting = settings.begin(); setting != settings.end(); ++setting)
+        scene->setValue(SceneData::indexOf(setting.key()), setting.value().toVariant());
     return scene->toJson(QString(), kFolderMember, false, false, false);
 }
 
@@ -207,13 +211,14 @@ std::unique_ptr<PreviewSceneStaging> PreviewSceneBuilder::particleScene(ProjectD
 {
     const int width = project.getScreenWidth();
     const int height = project.getScreenHeight();
-    QJsonObject item { { "id", Gui::ParticlePreviewSceneId }, { "bgColorR", 173 }, { "bgColorG", 182 },
-                       { "bgColorB", 193 }, { "limitAreaX", 0 }, { "limitAreaY", 0 }, { "limitAreaWidth", width },
-                       { "limitAreaHeight", height }, { "limitCameraX", 0 }, { "limitCameraY", 0 },
-                       { "limitCameraWidth", width }, { "limitCameraHeight", height },
-                       { "layer1", wallLayer(particleWallCells(cellCount(project))) },
-                       { "scenePartList", QJsonArray { cameraPart(1, project) } } };
-    return staging(project, Gui::ParticlePreviewSceneId, sceneJson(item));
+    const QJsonObject item { { "id", Gui::ParticlePreviewSceneId },
+                             { "layer1", wallLayer(particleWallCells(cellCount(project))) },
+                             { "scenePartList", QJsonArray { cameraPart(1, project) } } };
+    const QJsonObject settings { { "bgColorR", 173 }, { "bgColorG", 182 }, { "bgColorB", 193 }, { "limitAreaX", 0 },
+                                 { "limitAreaY", 0 }, { "limitAreaWidth", width }, { "limitAreaHeight", height },
+                                 { "limitCameraX", 0 }, { "limitCameraY", 0 }, { "limitCameraWidth", width },
+                                 { "limitCameraHeight", height } };
+    return staging(project, Gui::ParticlePreviewSceneId, sceneJson(item, settings));
 }
 
 std::unique_ptr<PreviewSceneStaging> PreviewSceneBuilder::physicsScene(ProjectData &project, int objectId)

@@ -8,6 +8,7 @@
 #include "data/ImageData.h"
 #include "data/ImageFileSize.h"
 #include "data/PluginData.h"
+#include "data/RecordTree.h"
 #include "data/SwitchData.h"
 #include "data/TextData.h"
 #include "data/VariableData.h"
@@ -15,6 +16,11 @@
 #include <gtest/gtest.h>
 #include <webp/encode.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace vexa::data;
@@ -201,6 +207,83 @@ TEST(AnimationOnlyData, ReadsItsOwnFileWhenTheProjectHoldsNoList)
     ASSERT_NE(own->getAnimationInfoData(0), nullptr);
     EXPECT_EQ(own->getAnimationInfoData(0)->getTotalFrameCount(), 8);
     EXPECT_EQ(AnimationOnlyData::create(datatest::parse(R"({"id": 13})"), folder), nullptr);
+}
+
+TEST(RecordTree, TheListHoldingARecordIsFoundInItsFolder)
+{
+    auto* top = cocos2d::__Dictionary::create();
+    ImageData* loose = ImageData::create(datatest::parse(R"({"id": 1, "filename": "img/a.png"})"), "");
+    ImageData* folder = ImageData::create(datatest::parse(R"({"id": 3, "folder": true, "children": [
+        {"id": 5, "folder": true, "children": [{"id": 7, "filename": "img/b.png"}]}]})"), "");
+    ASSERT_NE(folder, nullptr);
+    top->setObject(loose, 1);
+    top->setObject(folder, 3);
+    int key = -1;
+    EXPECT_EQ(listHolding<ImageData>(top, 1, key), top);
+    EXPECT_EQ(key, 1);
+    cocos2d::__Dictionary* inner = entryAs<ImageData>(folder->getChildren(), 5)->getChildren();
+    EXPECT_EQ(listHolding<ImageData>(top, 7, key), inner);
+    EXPECT_EQ(key, 7);
+    EXPECT_EQ(listHolding<ImageData>(top, 5, key), folder->getChildren());
+    EXPECT_EQ(listHolding<ImageData>(top, 9, key), nullptr);
+}
+
+// Keeps what the records tell of files they could not read.
+class UnreadableFileRecorder : public DataEnvironment {
+public:
+    const char* mainLanguage() const override { return "en_US"; }
+    const char* translate(const char* text) const override { return text; }
+    void fileUnreadable(const std::string& file, const std::string& reason) const override
+    {
+        told.push_back(file + ": " + reason);
+    }
+    mutable std::vector<std::string> told;
+};
+
+TEST(AnimationOnlyData, AnOwnFileThatCannotBeReadIsToldWithItsReason)
+{
+    char pattern[] = "/tmp/tessal-animations-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = std::string(pattern) + "/";
+    ASSERT_EQ(mkdir((folder + "animations").c_str(), 0700), 0);
+    const auto writeOwnFile = [&folder](const char* name, const std::string& text) {
+        std::FILE* file = std::fopen((folder + "animations/" + name).c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    };
+    writeOwnFile("002.json", "");
+    writeOwnFile("003.json", "{\"filename\": \"a.gif\",");
+    writeOwnFile("004.json", "[1]");
+    writeOwnFile("005.json", "{\"animationInfoList\": [7]}");
+    writeOwnFile("006.json", "{\"filename\": \"a.gif\", \"animationInfoList\": []}");
+    UnreadableFileRecorder recorder;
+    DataEnvironment::install(&recorder);
+    const struct {
+        int id;
+        const char* reason;
+    } cases[] = {
+        {1, "the file does not exist"},
+        {2, "the file is empty or cannot be read"},
+        {3, "not valid JSON: "},
+        {4, "not a JSON object"},
+        {5, "its animation list cannot be read"},
+    };
+    for (const auto& c : cases) {
+        recorder.told.clear();
+        const std::string json = "{\"id\": " + std::to_string(c.id) + "}";
+        EXPECT_EQ(AnimationOnlyData::create(datatest::parse(json), folder), nullptr) << c.id;
+        char file[32];
+        std::snprintf(file, sizeof(file), "animations/%03d.json", c.id);
+        ASSERT_EQ(recorder.told.size(), 1u) << c.id;
+        EXPECT_EQ(recorder.told[0].rfind(folder + file + ": the animation-only resource " + std::to_string(c.id) + ": "
+                                             + c.reason, 0), 0u) << recorder.told[0];
+    }
+    recorder.told.clear();
+    EXPECT_NE(AnimationOnlyData::create(datatest::parse(R"({"id": 6})"), folder), nullptr);
+    EXPECT_TRUE(recorder.told.empty()) << "a readable file was told as unreadable";
+    DataEnvironment::install(nullptr);
+    std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 TEST(AnimationOnlyData, FindsInfosByIndexAndExactName)

@@ -1,5 +1,10 @@
+#include "testplay/SharedFrameMemory.h"
 #include "testplay/TestPlayLink.h"
 #include "testplay/WebSocketClient.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +84,60 @@ TEST(TestPlayLinkTest, NoEditorListeningLeavesTheLinkClosed)
     // Port 1 on the loopback interface: nobody listens there without privileges.
     EXPECT_FALSE(client.open(1, "/?token=00", 1000));
     EXPECT_FALSE(client.isOpen());
+}
+
+// A frame memory block as the editor makes it, removed when the test ends.
+class EditorFrameBlock {
+public:
+    explicit EditorFrameBlock(off_t size) : _name("Vexa" + std::to_string(900000000 + ::getpid()))
+    {
+        ::shm_unlink(("/" + _name).c_str());
+        _handle = ::shm_open(("/" + _name).c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+        grow(size);
+    }
+    ~EditorFrameBlock()
+    {
+        ::close(_handle);
+        ::shm_unlink(("/" + _name).c_str());
+    }
+    void grow(off_t size) { EXPECT_EQ(::ftruncate(_handle, size), 0); }
+    const std::string& name() const { return _name; }
+
+private:
+    std::string _name;
+    int _handle = -1;
+};
+
+TEST(SharedFrameMemoryTest, OnlyTheEditorsBlockNamesAreOpened)
+{
+    for (const char* name : {"Vexa4242", "Vexa0"})
+        EXPECT_TRUE(vexa::SharedFrameMemory::isBlockName(name)) << name;
+    for (const char* name : {"", "Vexa", "vexa12", "Vexa12/../x", "/Vexa12", "Vexa12a", "Vexa123456789012345678901234567890"})
+        EXPECT_FALSE(vexa::SharedFrameMemory::isBlockName(name)) << name;
+    vexa::SharedFrameMemory memory;
+    EXPECT_FALSE(memory.open("Vexa1")) << "a block nobody made was opened";
+    EXPECT_EQ(memory.span(0, 4), nullptr);
+}
+
+TEST(SharedFrameMemoryTest, ASpanLiesWhollyInTheBlockWhichMayHaveGrown)
+{
+    EditorFrameBlock block(4096);
+    vexa::SharedFrameMemory memory;
+    ASSERT_TRUE(memory.open(block.name()));
+    uint8_t* start = memory.span(0, 4096);
+    ASSERT_NE(start, nullptr);
+    start[4095] = 7;
+    EXPECT_EQ(memory.span(4092, 4), start + 4092);
+    EXPECT_EQ(memory.span(4093, 4), nullptr) << "a span past the end";
+    EXPECT_EQ(memory.span(-4, 4), nullptr);
+    EXPECT_EQ(memory.span(0, 0), nullptr);
+    EXPECT_EQ(memory.span(INT64_MAX, 4), nullptr);
+    EXPECT_EQ(memory.span(4, INT64_MAX), nullptr);
+    // The editor grows the block for a larger screen.
+    block.grow(3 * 4096);
+    uint8_t* grown = memory.span(4096, 2 * 4096);
+    ASSERT_NE(grown, nullptr);
+    EXPECT_EQ(grown[-1], 7) << "the view after growing is not the same block";
 }
 
 } // namespace

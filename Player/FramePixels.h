@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+/**
+ * The picture the director has just drawn, read back from the view before it is shown: RGBA,
+ * 4 bytes a pixel, top row first.
+ */
+class FramePixels {
+public:
+    /** False without a view or when the pixels cannot be read. */
+    bool read();
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    const std::vector<uint8_t>& pixels() const { return _pixels; }
+
+private:
+    int _width = 0;
+    int _height = 0;
+    std::vector<uint8_t> _pixels;
+};
