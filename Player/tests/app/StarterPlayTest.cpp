@@ -181,3 +181,32 @@ TEST(StarterPlay, TheHeroWalksRightJumpsAndLandsOnTheGroundAndF1HidesTheMenuBar)
     EXPECT_TRUE(skyAt(landed, 320, 8)) << "F1 hid the menu bar";
     std::system(("rm -rf '" + folder + "'").c_str());
 }
+
+// A game whose animation-only resource has lost its file: the program itself tells which file
+// and why, on the error stream and in the action log it starts anew once the window is open.
+TEST(PlayerProgram, AnAnimationFileThatCannotBeReadIsToldInTheActionLog)
+{
+    char pattern[] = "/tmp/tessal-animation-file-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string home = pattern;
+    const std::string game = home + "/LostAnimation";
+    ASSERT_EQ(std::system(("mkdir -p '" + game + "/data'").c_str()), 0);
+    std::string project = test_support::readFile(std::string(PLAYER_TESTS_DIR) + "app/ScriptGame/data/project.json");
+    const std::string noAnimations = "\"animationOnlyList\": []";
+    ASSERT_NE(project.find(noAnimations), std::string::npos);
+    project.replace(project.find(noAnimations), noAnimations.size(),
+                    "\"animationOnlyList\": [{\"id\": 4, \"name\": \"Spin\", \"folder\": false}]");
+    test_support::writeFile(game + "/data/project.json", project);
+
+    testing::internal::CaptureStderr();
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=30", "XDG_DATA_HOME=" + home}, game + "/data/project.json");
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0) << told;
+    const std::string report =
+        "Could not read \"" + game + "/animations/004.json\": the animation-only resource 4: the file does not exist";
+    EXPECT_NE(told.find("player: " + report), std::string::npos) << told;
+    const std::string log = test_support::readFile(home + "/LostAnimation/action_log.txt");
+    EXPECT_NE(log.find("# Action log"), std::string::npos) << "no action log was written";
+    EXPECT_NE(log.find(report), std::string::npos) << log;
+    std::system(("rm -rf '" + home + "'").c_str());
+}
