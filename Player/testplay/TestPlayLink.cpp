@@ -349,18 +349,10 @@ void TestPlayLink::reportPhysics()
 
 void TestPlayLink::handleParticle(const std::string& verb, const rapidjson::Value& argument)
 {
-    if (verb == "requestCapture") {
+    // The preview's controls (start, pause, stop, showBox, setLayers, setLayerIndex, setParameters)
+    // drive emitters made from particle layers, which the runtime does not make yet.
+    if (verb == "requestCapture")
         requestCapture(argument);
-        return;
-    }
-    // The preview's emitters are not made here: play and pause hold the previewed game still.
-    cocos2d::Layer* layer = GameManager::getInstance()->getCurrentLayer();
-    if (!layer)
-        return;
-    if (verb == "start")
-        layer->resume();
-    else if (verb == "pause" || verb == "stop")
-        layer->pause();
 }
 
 void TestPlayLink::requestCapture(const rapidjson::Value& argument)
