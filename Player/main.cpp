@@ -1,7 +1,9 @@
 // The game runtime: player [editor-pid] [project-data-file] [locale]
 //
 // TESSAL_PLAYER_FRAMES=N runs without a window for N frames and then exits (for tests); there
-// TESSAL_PLAYER_KEYS presses keys and TESSAL_PLAYER_CAPTURE writes frames (HeadlessRun).
+// TESSAL_PLAYER_KEYS presses keys and TESSAL_PLAYER_CAPTURE writes frames (HeadlessRun). Runs that
+// write frames, or that the editor started (it asks for captures), draw into a window in place of
+// the null view (SDL_VIDEODRIVER=offscreen keeps it off the screen).
 #include "AppDelegate.h"
 #include "HeadlessRun.h"
 
