@@ -325,26 +325,36 @@ Q.ApplicationWindow {
                })
     }
 
+    // The file is picked first: a cancelled pick leaves the open project as it was.
     function openProject() {
         var dialog = projectSelectDialogComponent.createObject(applicationWindow, {
             "folder": SystemService.getUrlFromLocalFile(ProjectData.getProjectBasePath())
         })
         dialog.callback = function(result) {
-            saveAsDialog.folder = ShellLogic.parentFolder(String(dialog.folder))
-            if (result === 1) {
-                projectFolder = dialog.folder
-                loadProject(dialog.fileUrl)
-            }
+            var fileUrl = dialog.fileUrl
+            var folder = dialog.folder
             dialog.destroy()
+            if (result !== 1)
+                return
+            projectFolder = folder
+            replaceProject(function() {
+                setRegion(Gui.RegionProjectSelect)
+                loadProject(fileUrl)
+            })
         }
         dialog.open()
     }
 
     Component { id: projectSelectDialogComponent; ProjectSelectDialog {} }
 
+    // Beside the open project, where a copy or an archive of it is looked for.
+    function projectSideFolder() {
+        return SystemService.getUrlFromLocalFile(ProjectData.getProjectBasePath())
+    }
+
     function saveProjectAs() {
         contentItem.forceActiveFocus()
-        saveAsDialog.folder = projectFolder
+        saveAsDialog.folder = projectSideFolder()
         saveAsDialog.open()
     }
 
@@ -394,6 +404,7 @@ Q.ApplicationWindow {
     }
 
     function archiveProject() {
+        archiveDialog.folder = projectSideFolder()
         if (!ProjectData.modified)
             return archiveDialog.open()
         checkSaveProject(function(result) {
@@ -404,7 +415,7 @@ Q.ApplicationWindow {
 
     function writeArchive(fileUrl) {
         importExportFolder = archiveDialog.folder
-        var file = SystemService.getLocalFileFromUrl(String(fileUrl))
+        var file = ShellLogic.archiveFilename(SystemService.getLocalFileFromUrl(String(fileUrl)))
         runJob(qsTr("Archiving..."), BuildGameItem, false,
                function() { BuildGameItem.archiveProject(file) },
                function(success) {
@@ -421,7 +432,6 @@ Q.ApplicationWindow {
         title: qsTr("Save as")
         selectExisting: false
         nameFilters: [qsTr("%1 (*.zip)").arg(qsTr("Archive files")), "All files (*)"]
-        folder: applicationWindow.importExportFolder
         onAccepted: applicationWindow.writeArchive(fileUrl)
     }
 

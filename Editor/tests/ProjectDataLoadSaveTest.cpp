@@ -118,6 +118,17 @@ TEST_F(ProjectDataLoadSaveTest, SampleSurvivesLoadSaveLoadWithItsFilesUntouched)
         EXPECT_EQ(folder.read(file), before.value(file)) << file.toStdString();
 }
 
+TEST_F(ProjectDataLoadSaveTest, OpeningTheSampleLeavesNoUndoStepAndNoChange)
+{
+    ProjectFolder folder("Starter");
+    folder.copyFrom(kSample);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    EXPECT_EQ(undoRedo.undoStack()->count(), 0) << undoRedo.undoStack()->text(0).toStdString();
+    EXPECT_FALSE(undoRedo.canUndo());
+    EXPECT_FALSE(project.isModified());
+    EXPECT_EQ(project.gameInformationData().title(), "Starter");
+}
+
 TEST_F(ProjectDataLoadSaveTest, RecordsOfUnmodelledKindsAndSettingsAreWrittenBackAsRead)
 {
     ProjectFolder folder;

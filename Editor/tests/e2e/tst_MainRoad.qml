@@ -385,7 +385,10 @@ TestCase {
         waitForJobEnd()
         verify(ProjectData.projectLoaded)
         compare(ProjectData.projectName, name)
-        compare(ProjectData.getGameInformationDataValue("title"), "", "a sample's project starts untitled")
+        compare(ProjectData.getGameInformationDataValue("title"), "Starter", "the sample's title was erased")
+        // Fixed at load without a step of the user's, and nothing to save.
+        verify(!UndoRedo.canUndo, "opening the sample left an undo step: " + UndoRedo.lastTransactionName())
+        verify(!ProjectData.modified, "the sample opens modified")
     }
 
     // "Create an empty project" makes a project without a template, through the same job and
