@@ -469,6 +469,43 @@ TestCase {
         verify(walked >= 15, "only " + walked + " entries were walked")
     }
 
+    // ---- What a new user sees of the window
+
+    // The list of a drop-down box opens in a window of its own; each of its rows shows ink.
+    function test_0w_window_dropDownListsShowEveryEntry() {
+        var page = shell.projectSelect.createProject
+        tryVerify(function() { return page !== null && page.visible })
+        var box = findChild(page, "gameTypeComboBox")
+        var before = testFiles.otherWindows(shell).length
+        mouseClick(box)
+        tryVerify(function() { return testFiles.otherWindows(shell).length > before }, jobTimeout, "the list did not open")
+        var inks = []
+        tryVerify(function() {
+            inks = testFiles.otherWindowInk(shell, box.count)
+            return inks.length === box.count && inks[0] > 0
+        }, jobTimeout, "the list was not drawn")
+        for (var i = 0; i < inks.length; i++)
+            verify(inks[i] >= 100, "entry " + i + " of the list shows no text: " + JSON.stringify(inks))
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return testFiles.otherWindows(shell).length === before }, jobTimeout, "the list stayed open")
+        compare(box.currentIndex, 0)
+    }
+
+    // Under LANG=C.UTF-8 the interface is English, and so are the names it gives.
+    function test_9zw_window_theInterfaceFollowsTheSystemLocale() {
+        compare(SystemService.getLocale(), "en_US")
+        testFiles.installEditorTranslation()
+        shell.setRegion(Gui.RegionScene)
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "sceneList"); return pane !== null })
+        waitForJobEnd()
+        var id = pane.addFolder()
+        verify(id >= 0)
+        var name = pane.treeListModel.data(pane.treeListModel.getModelIndexById(id), pane.treeListModel.RoleName)
+        verify(/^[Ff]older\d+$/.test(name), "a new folder is named " + name)
+        UndoRedo.undo()
+    }
+
     SignalSpy { id: objectEchoes; target: ProjectData; signalName: "playerObjectSetJsonChanged" }
 
     // F5 plays the sample's project in the runtime beside the editor: the window sees the game's
