@@ -491,6 +491,33 @@ TestCase {
         compare(box.currentIndex, 0)
     }
 
+    // The Del key asks to delete the tree's chosen row, as the menu's Delete does.
+    function test_9zv_window_theDelKeyDeletesTheChosenTreeItem() {
+        shell.setRegion(Gui.RegionScene)
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "sceneList"); return pane !== null })
+        waitForJobEnd()
+        var view = pane.treeListView
+        var id = pane.addItem()
+        verify(id >= 0)
+        tryCompare(view, "focusId", id)
+        waitForJobEnd()
+        view.forceActiveFocus()
+        tryCompare(shell, "activeMenu", pane.contextMenu)
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        verify(testFiles.keyClick(shell, Qt.Key_Delete))
+        var question = null
+        tryVerify(function() { question = testFiles.visibleObject(shell, "ConfirmDialog"); return question !== null },
+                  jobTimeout, "Del asked nothing")
+        question.answerWith("Yes", 1)
+        verify(!pane.treeListModel.exists(id), "Del did not delete the scene")
+        UndoRedo.undo()
+        tryVerify(function() { return pane.treeListModel.exists(id) }, jobTimeout)
+        UndoRedo.undo()
+        tryVerify(function() { return !pane.treeListModel.exists(id) }, jobTimeout)
+    }
+
     // Under LANG=C.UTF-8 the interface is English, and so are the names it gives.
     function test_9zw_window_theInterfaceFollowsTheSystemLocale() {
         compare(SystemService.getLocale(), "en_US")

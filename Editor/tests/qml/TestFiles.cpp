@@ -185,10 +185,14 @@ QVariantList TestFiles::otherWindowInk(QObject *item, int bands, const QString &
     QWindow *popup = others.isEmpty() ? nullptr : others.last();
     if (!popup || bands <= 0 || !popup->screen())
         return {};
-    // What the screen shows of it: a popup's own grab comes back empty on the offscreen platform.
-    const QImage image = popup->screen()->grabWindow(popup->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    auto *quick = qobject_cast<QQuickWindow *>(popup);
+    QImage image = quick ? quick->grabWindow() : QImage();
+    // A popup's own grab comes back empty on the offscreen platform: what the screen shows of it.
+    if (image.isNull())
+        image = popup->screen()->grabWindow(popup->winId()).toImage();
     if (image.isNull())
         return {};
+    image = image.convertToFormat(QImage::Format_RGB32);
     if (!path.isEmpty())
         image.save(path);
     QVariantList inks;
