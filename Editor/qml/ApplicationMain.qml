@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import QtQuick.Window 2.15 as W
 import Qt.labs.settings 1.0
 import Brask.qel 1.0
 import "QtControls"
@@ -21,8 +22,11 @@ Q.ApplicationWindow {
     title: ProjectData.projectName !== ""
            ? "%1%2 - ".arg(ProjectData.projectName).arg(ProjectData.modified ? "*" : "") + qsTr("Tessal")
            : qsTr("Tessal")
-    width: 800
-    height: 600
+    // The first window shows every tab; a smaller one keeps them on its tab bar.
+    width: Math.min(1280, W.Screen.desktopAvailableWidth)
+    height: Math.min(800, W.Screen.desktopAvailableHeight)
+    minimumWidth: 800
+    minimumHeight: 600
     visible: false
 
     property int lastRegion: -1

@@ -518,6 +518,42 @@ TestCase {
         tryVerify(function() { return !pane.treeListModel.exists(id) }, jobTimeout)
     }
 
+    // The tab header of that name: the tab itself carries the name as well.
+    function tabHeader(item, name) {
+        for (var i = 0; i < item.children.length; i++) {
+            var child = item.children[i]
+            if (child.objectName === name && child.hasOwnProperty("tab"))
+                return child
+            var found = tabHeader(child, name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // At the window's smallest size every tab header lies inside it, clear of the buttons.
+    function test_9zu_window_everyTabFitsTheSmallestWindow() {
+        shell.setRegion(Gui.RegionScene)
+        var width = shell.width
+        var height = shell.height
+        shell.width = shell.minimumWidth
+        shell.height = shell.minimumHeight
+        tryCompare(shell, "width", shell.minimumWidth)
+        var buttons = shell.mainWindow.objectToolBar.parent
+        var names = ["SceneTab", "TilesetTab", "AnimationTab", "ObjectTab", "MaterialTab", "TransitionTab", "PluginTab"]
+        names.forEach(function(name) {
+            var header = null
+            tryVerify(function() { header = tabHeader(shell.contentItem, name); return header !== null }, jobTimeout,
+                      "no header of " + name)
+            tryVerify(function() {
+                var left = header.mapToItem(buttons, 0, 0).x
+                return left >= -buttons.x && left + header.width <= 0
+            }, jobTimeout, name + " lies under the buttons or outside the window")
+        })
+        shell.width = width
+        shell.height = height
+    }
+
     // Under LANG=C.UTF-8 the interface is English, and so are the names it gives.
     function test_9zw_window_theInterfaceFollowsTheSystemLocale() {
         compare(SystemService.getLocale(), "en_US")
