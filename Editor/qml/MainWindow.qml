@@ -144,7 +144,7 @@ Item {
                     elide: Text.ElideRight
                     font.family: Theme.mediumFont
                     font.pixelSize: Theme.labelFontSize
-                    color: styleData.selected ? Theme.selectedText : Theme.normalText
+                    color: styleData.selected || styleData.hovered ? Theme.selectedText : Theme.normalText
                 }
                 TrackingHook { control: tabItem }
             }
