@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/GameInformationData.h"
@@ -127,6 +128,20 @@ TEST_F(ProjectDataLoadSaveTest, OpeningTheSampleLeavesNoUndoStepAndNoChange)
     EXPECT_FALSE(undoRedo.canUndo());
     EXPECT_FALSE(project.isModified());
     EXPECT_EQ(project.gameInformationData().title(), "Starter");
+}
+
+// The part lists ask for the parts of no scene until one is chosen: only a scene that is not
+// there is worth a warning.
+TEST_F(ProjectDataLoadSaveTest, PartsOfNoChosenSceneAreNoFaultButOfAMissingSceneAre)
+{
+    ProjectFolder folder("Starter");
+    folder.copyFrom(kSample);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    MessageCapture messages;
+    EXPECT_EQ(project.getValidScenePartName(true, -1, "part"), QString());
+    EXPECT_EQ(messages.count("sceneData not found"), 0);
+    EXPECT_EQ(project.getValidScenePartName(true, 777, "part"), QString());
+    EXPECT_EQ(messages.count("sceneData not found"), 1);
 }
 
 TEST_F(ProjectDataLoadSaveTest, RecordsOfUnmodelledKindsAndSettingsAreWrittenBackAsRead)
