@@ -554,6 +554,28 @@ TestCase {
         shell.height = height
     }
 
+    function walkEveryTab() {
+        for (var region = Gui.RegionScene; region <= Gui.RegionPlugin; region++) {
+            shell.setRegion(region)
+            tryCompare(testFiles.visibleObject(shell, "MainWindow"), "currentIndex", region)
+        }
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // Walking every tab again holds on to no more memory than the first walk did.
+    function test_9zt_window_aSecondWalkOfTheTabsKeepsTheMemory() {
+        walkEveryTab()
+        gc()
+        var first = testFiles.residentBytes()
+        verify(first > 0)
+        walkEveryTab()
+        gc()
+        var second = testFiles.residentBytes()
+        console.log("memory after the first walk " + (first / 1048576).toFixed(1) + " MiB, after the second "
+                    + (second / 1048576).toFixed(1) + " MiB")
+        verify(second <= first * 1.05, "the second walk grew the memory from " + first + " to " + second)
+    }
+
     // Under LANG=C.UTF-8 the interface is English, and so are the names it gives.
     function test_9zw_window_theInterfaceFollowsTheSystemLocale() {
         compare(SystemService.getLocale(), "en_US")

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <unistd.h>
+
 QString TestFiles::makeFolder(const QString &name)
 {
     const QString path = mFolder.path() + '/' + name;
@@ -199,6 +201,15 @@ QVariantList TestFiles::otherWindowInk(QObject *item, int bands, const QString &
     for (int band = 0; band < bands; band++)
         inks.append(bandInk(image, image.height() * band / bands, image.height() * (band + 1) / bands));
     return inks;
+}
+
+double TestFiles::residentBytes() const
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * sysconf(_SC_PAGESIZE) : -1;
 }
 
 void TestFiles::installEditorTranslation() const

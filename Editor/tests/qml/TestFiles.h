@@ -44,6 +44,8 @@ public:
     // the number of pixels far from the band's commonest colour, its ink. Empty without one.
     // With a path, the drawing is saved there as well.
     Q_INVOKABLE QVariantList otherWindowInk(QObject *item, int bands, const QString &path = QString()) const;
+    // The bytes of memory the process holds now (its resident set).
+    Q_INVOKABLE double residentBytes() const;
     // The interface translation, chosen as the editor's start chooses it.
     Q_INVOKABLE void installEditorTranslation() const;
     // Presses and releases the key in the window as the user would, shortcuts included.
