@@ -11,7 +11,6 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QSocketNotifier>
-#include <QTranslator>
 #include <QUrl>
 
 #include <csignal>
@@ -54,20 +53,6 @@ void quitOnTerminationSignals(QCoreApplication *app)
     sigaction(SIGINT, &action, nullptr);
 }
 
-// The "debugLocale" setting chooses the translation; "Raw" shows the source texts.
-void installTranslator(QApplication *app)
-{
-    QString locale = SystemService::getDebugLocale();
-    if (locale == "Raw")
-        return;
-    if (locale.isEmpty() || locale == "-")
-        locale = SystemService::getLocale();
-    auto *translator = new QTranslator(app);
-    const bool loaded = translator->load(locale, ":/translations");
-    qDebug() << "main.cpp" << "installTranslator" << __LINE__ << ":/translations/" + locale << loaded;
-    app->installTranslator(translator);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -84,7 +69,7 @@ int main(int argc, char *argv[])
     setupMessageHandler();
     QmlModule::registerTypes();
     QLocale::setDefault(QLocale::c());
-    installTranslator(&app);
+    SystemService::installTranslator(&app);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QCoreApplication::applicationDirPath() + "/..");

@@ -1829,6 +1829,9 @@ TreeDataTemplate<ScenePartData> *ProjectData::treeData(ScenePartData *, const QV
         return objectCollection(ownerId, &ObjectData::physicsPartList);
     if (SceneData *scene = mCollections->sceneList.getData(ownerId))
         return &scene->scenePartList;
+    // No scene chosen yet (the part lists before a scene is picked) is no fault.
+    if (ownerId < 0)
+        return nullptr;
     qWarning() << kSource << "ProjectData::treeData" << __LINE__ << "sceneData not found" << ownerId;
     return nullptr;
 }

@@ -10,11 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QTranslator>
 
 namespace {
 
@@ -324,7 +327,32 @@ void SystemService::openDesktopFolder(const QString &folder)
 
 QString SystemService::getLocale()
 {
-    return "ja_JP";
+    return localeForLanguages(QLocale::system().uiLanguages());
+}
+
+QString SystemService::localeForLanguages(const QStringList &languages)
+{
+    // The shipped translations by their language.
+    static const QHash<QString, QString> translations { { "en", "en_US" }, { "ja", "ja_JP" } };
+    for (const QString &language : languages) {
+        const QString code = QLocale(language).name().section('_', 0, 0);
+        if (translations.contains(code))
+            return translations.value(code);
+    }
+    return "en_US";
+}
+
+void SystemService::installTranslator(QCoreApplication *app)
+{
+    QString locale = getDebugLocale();
+    if (locale == "Raw")
+        return;
+    if (locale.isEmpty() || locale == "-")
+        locale = getLocale();
+    auto *translator = new QTranslator(app);
+    const bool loaded = translator->load(locale, ":/translations");
+    qDebug() << kSource << "SystemService::installTranslator" << __LINE__ << ":/translations/" + locale << loaded;
+    app->installTranslator(translator);
 }
 
 QString SystemService::getDebugLocale()

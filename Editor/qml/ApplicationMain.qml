@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import QtQuick.Window 2.15 as W
 import Qt.labs.settings 1.0
 import Brask.qel 1.0
 import "QtControls"
@@ -21,8 +22,11 @@ Q.ApplicationWindow {
     title: ProjectData.projectName !== ""
            ? "%1%2 - ".arg(ProjectData.projectName).arg(ProjectData.modified ? "*" : "") + qsTr("Tessal")
            : qsTr("Tessal")
-    width: 800
-    height: 600
+    // The first window shows every tab; a smaller one keeps them on its tab bar.
+    width: Math.min(1280, W.Screen.desktopAvailableWidth)
+    height: Math.min(800, W.Screen.desktopAvailableHeight)
+    minimumWidth: 800
+    minimumHeight: 600
     visible: false
 
     property int lastRegion: -1
@@ -325,26 +329,36 @@ Q.ApplicationWindow {
                })
     }
 
+    // The file is picked first: a cancelled pick leaves the open project as it was.
     function openProject() {
         var dialog = projectSelectDialogComponent.createObject(applicationWindow, {
             "folder": SystemService.getUrlFromLocalFile(ProjectData.getProjectBasePath())
         })
         dialog.callback = function(result) {
-            saveAsDialog.folder = ShellLogic.parentFolder(String(dialog.folder))
-            if (result === 1) {
-                projectFolder = dialog.folder
-                loadProject(dialog.fileUrl)
-            }
+            var fileUrl = dialog.fileUrl
+            var folder = dialog.folder
             dialog.destroy()
+            if (result !== 1)
+                return
+            projectFolder = folder
+            replaceProject(function() {
+                setRegion(Gui.RegionProjectSelect)
+                loadProject(fileUrl)
+            })
         }
         dialog.open()
     }
 
     Component { id: projectSelectDialogComponent; ProjectSelectDialog {} }
 
+    // Beside the open project, where a copy or an archive of it is looked for.
+    function projectSideFolder() {
+        return SystemService.getUrlFromLocalFile(ProjectData.getProjectBasePath())
+    }
+
     function saveProjectAs() {
         contentItem.forceActiveFocus()
-        saveAsDialog.folder = projectFolder
+        saveAsDialog.folder = projectSideFolder()
         saveAsDialog.open()
     }
 
@@ -394,6 +408,7 @@ Q.ApplicationWindow {
     }
 
     function archiveProject() {
+        archiveDialog.folder = projectSideFolder()
         if (!ProjectData.modified)
             return archiveDialog.open()
         checkSaveProject(function(result) {
@@ -404,7 +419,7 @@ Q.ApplicationWindow {
 
     function writeArchive(fileUrl) {
         importExportFolder = archiveDialog.folder
-        var file = SystemService.getLocalFileFromUrl(String(fileUrl))
+        var file = ShellLogic.archiveFilename(SystemService.getLocalFileFromUrl(String(fileUrl)))
         runJob(qsTr("Archiving..."), BuildGameItem, false,
                function() { BuildGameItem.archiveProject(file) },
                function(success) {
@@ -421,7 +436,6 @@ Q.ApplicationWindow {
         title: qsTr("Save as")
         selectExisting: false
         nameFilters: [qsTr("%1 (*.zip)").arg(qsTr("Archive files")), "All files (*)"]
-        folder: applicationWindow.importExportFolder
         onAccepted: applicationWindow.writeArchive(fileUrl)
     }
 

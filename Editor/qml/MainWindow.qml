@@ -122,7 +122,9 @@ Item {
                 id: tabItem
                 readonly property var tab: control.getTab(styleData.index)
                 objectName: tab ? tab.objectName : ""
-                implicitWidth: 140
+                // The tabs share what the buttons at the right leave of the bar.
+                implicitWidth: Math.max(48, Math.min(140, Math.floor((tabView.width - toolBar.width - 8)
+                                                                     / Math.max(1, control.count))))
                 implicitHeight: mainWindow.toolBarHeight
                 color: styleData.selected || styleData.hovered ? Theme.tabSelectedBack : Theme.tabBack
                 Image {
@@ -139,9 +141,10 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     text: styleData.title
+                    elide: Text.ElideRight
                     font.family: Theme.mediumFont
                     font.pixelSize: Theme.labelFontSize
-                    color: styleData.selected ? Theme.selectedText : Theme.normalText
+                    color: styleData.selected || styleData.hovered ? Theme.selectedText : Theme.normalText
                 }
                 TrackingHook { control: tabItem }
             }

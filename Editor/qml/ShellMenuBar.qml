@@ -40,12 +40,7 @@ Q.MenuBar {
             text: qsTr("&Open project")
             shortcut: StandardKey.Open
             enabled: menuBar.inputEnabled
-            onTriggered: menuBar.act("OpenProject", function() {
-                applicationWindow.replaceProject(function() {
-                    applicationWindow.setRegion(Gui.RegionProjectSelect)
-                    applicationWindow.openProject()
-                })
-            })
+            onTriggered: menuBar.act("OpenProject", applicationWindow.openProject)
         }
         Q.MenuItem {
             text: qsTr("Close project")

@@ -3,15 +3,11 @@ import QtQuick.Window 2.15
 import Brask.qel 1.0
 
 // The splash screen, and the loader of the application window behind it. The splash stays
-// until the window is built and at least two seconds have passed.
+// until the window is built: a user waits for no timer.
 Item {
     id: root
-    property int steps: 0
 
-    function countStep() {
-        steps++
-        if (steps < 2)
-            return
+    function showWindow() {
         splashWindow.close()
         loader.item.visible = true
     }
@@ -45,21 +41,12 @@ Item {
     Timer {
         id: buildTimer
         interval: 1
-        onTriggered: {
-            loader.source = "ApplicationMain.qml"
-            minimumTimer.start()
-        }
-    }
-
-    Timer {
-        id: minimumTimer
-        interval: 2000
-        onTriggered: root.countStep()
+        onTriggered: loader.source = "ApplicationMain.qml"
     }
 
     Loader {
         id: loader
-        onLoaded: root.countStep()
+        onLoaded: root.showWindow()
     }
 
     // The log ends only when the event loop ends: after a confirmed close, or on a

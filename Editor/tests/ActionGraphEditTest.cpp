@@ -155,9 +155,9 @@ TEST_F(ActionGraphEditTest, RemovingAShortcutBoxReanchorsTheLinksOnIt)
 TEST_F(ActionGraphEditTest, ReversingALinkTurnsItsPointsAndFactors)
 {
     QJsonObject bent = link(1, end(A, 1), end(A, 2), 0);
-    bent.insert("coordList", QJsonArray { QJsonArray { 1, 1 }, QJsonArray { 2, 2 }, QJsonArray { 3, 3 } });
     bent.insert("endPointFactor", QJsonArray { 100, 2000 });
     load(objectJson({ action(1, 0, 0, 64, 64), action(2, 300, 0, 64, 64) }, { bent }, {}));
+    object->getActionLink(1)->coordList = { QPoint(1, 1), QPoint(2, 2), QPoint(3, 3) };
     project.reverseObjLink(5, 1);
     const ObjActionLink *reversed = object->getActionLink(1);
     EXPECT_EQ(reversed->ends[0].id, 2);

@@ -183,6 +183,7 @@ TEST_F(ActionGraphTest, PointAndFactorEditsPushOnlyWhatChangedAndUndo)
 {
     load(programJson({ box(1, 0, 0, 64, 64), box(2, 300, 0, 64, 64) }, { actionLink(1, 1, 2) }));
     ObjActionLink *l = object->getActionLink(1);
+    l->coordList = { QPoint(0, 0), QPoint(1, 1) };
 
     undoRedo.beginSequence("drag");
     l->setCoord(5, 1, QPoint(1, 9));

@@ -212,3 +212,54 @@ TEST_F(ActionGraphUpkeepTest, RemovingABunchedLinkShowsTheOtherMembersOfItsOpenB
     upkeep.updateBunchLinkByRemovingNormalLink(1);
     EXPECT_FALSE(object->getActionLink(2)->boolField("visible")) << "a member inside a collapsed group stays hidden";
 }
+
+namespace {
+
+struct StrayLinkCase {
+    const char *what;
+    QJsonArray coords;
+    QList<QPoint> expected;
+};
+
+QJsonArray strayLinkCoords(std::initializer_list<QPoint> points)
+{
+    QJsonArray coords;
+    for (const QPoint &point : points)
+        coords.append(QJsonArray { point.x(), point.y() });
+    return coords;
+}
+
+} // namespace
+
+// Boxes: action 1 at (0, 0) and action 2 at (300, 0), both 64 by 64, side by side.
+TEST_F(ActionGraphUpkeepTest, ReadLinksWhoseEndsMissTheirBoxesStartAndEndOnThem)
+{
+    const StrayLinkCase cases[] = {
+        { "both ends at the plane's corner", strayLinkCoords({ { 0, 0 }, { 1, 1 } }), { { 63, 31 }, { 300, 31 } } },
+        { "ends far from the boxes", strayLinkCoords({ { -500, 900 }, { 40, -700 } }), { { 63, 31 }, { 300, 31 } } },
+        { "only the last end off its box", strayLinkCoords({ { 63, 10 }, { 5, 5 } }), { { 63, 31 }, { 300, 31 } } },
+        { "ends on their boxes are kept", strayLinkCoords({ { 63, 10 }, { 300, 50 } }), { { 63, 10 }, { 300, 50 } } },
+        { "a bend keeps its point", strayLinkCoords({ { 0, 0 }, { 182, 200 }, { 1, 1 } }),
+          { { 60, 63 }, { 182, 200 }, { 303, 63 } } },
+    };
+    for (const StrayLinkCase &c : cases) {
+        QJsonObject stored = link(1, end(A, 1), end(A, 2), 0);
+        stored.insert("coordList", c.coords);
+        std::unique_ptr<ObjectData> read(ObjectData::fromJson(JsonWrapper(
+                objectJson({ action(1, 0, 0, 64, 64), action(2, 300, 0, 64, 64) }, { stored }, {}))));
+        ASSERT_TRUE(read) << c.what;
+        EXPECT_EQ(read->getActionLink(1)->coordList, c.expected) << c.what;
+    }
+}
+
+TEST_F(ActionGraphUpkeepTest, ReadLinksToGroupsFitAndLinksToMissingBoxesStay)
+{
+    QJsonObject toGroup = link(1, end(A, 1), end(G, 7), 0);
+    QJsonObject toNothing = link(2, end(A, 1), end(A, 9), 0);
+    QJsonObject placedGroup = group(7, {});
+    placedGroup.insert("x", 300.0);
+    load(objectJson({ action(1, 0, 0, 64, 64) }, { toGroup, toNothing }, { placedGroup }));
+    EXPECT_EQ(object->getActionLink(1)->coordList, QList<QPoint>({ { 63, 31 }, { 300, 31 } }));
+    EXPECT_EQ(object->getActionLink(2)->coordList.last(), QPoint(1, 1)) << "an end without a box has nothing to fit";
+    EXPECT_EQ(undoRedo.undoStack()->count(), 0) << "reading records no edit";
+}

@@ -1,7 +1,9 @@
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/GameInformationData.h"
 #include "ProjectData/ImageData.h"
+#include "ProjectData/ObjectData.h"
 #include "ProjectData/PluginData.h"
 #include "ProjectData/SwitchData.h"
 #include "ProjectData/TreeItem.h"
@@ -116,6 +118,71 @@ TEST_F(ProjectDataLoadSaveTest, SampleSurvivesLoadSaveLoadWithItsFilesUntouched)
     EXPECT_EQ(folder.read("Game.tslproject"), QByteArray("TESAL 0.8.0"));
     for (const QString &file : mediaFiles)
         EXPECT_EQ(folder.read(file), before.value(file)) << file.toStdString();
+}
+
+TEST_F(ProjectDataLoadSaveTest, OpeningTheSampleLeavesNoUndoStepAndNoChange)
+{
+    ProjectFolder folder("Starter");
+    folder.copyFrom(kSample);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    EXPECT_EQ(undoRedo.undoStack()->count(), 0) << undoRedo.undoStack()->text(0).toStdString();
+    EXPECT_FALSE(undoRedo.canUndo());
+    EXPECT_FALSE(project.isModified());
+    EXPECT_EQ(project.gameInformationData().title(), "Starter");
+}
+
+// The sample's links as an older file stores them, every one at [[0, 0], [1, 1]]: read, each
+// starts and ends on its boxes.
+TEST_F(ProjectDataLoadSaveTest, LinksStoredOffTheirBoxesStartAndEndOnThemWhenRead)
+{
+    ProjectFolder folder("Starter");
+    folder.copyFrom(kSample);
+    QJsonObject json = folder.readJson();
+    QJsonArray objects = json.value("objectList").toArray();
+    for (int i = 0; i < objects.size(); i++) {
+        QJsonObject object = objects[i].toObject();
+        QJsonArray links = object.value("actionLinkList").toArray();
+        for (int j = 0; j < links.size(); j++) {
+            QJsonObject link = links[j].toObject();
+            link.insert("coordList", QJsonArray { QJsonArray { 0, 0 }, QJsonArray { 1, 1 } });
+            links[j] = link;
+        }
+        object.insert("actionLinkList", links);
+        objects[i] = object;
+    }
+    json.insert("objectList", objects);
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+
+    int checked = 0;
+    for (ObjectData *object : project.collection<ObjectData>().items) {
+        for (const ObjActionLink &link : object->actionLinkList) {
+            for (int end = 0; end < 2; end++) {
+                const ObjActionLink::End &box = link.ends[end];
+                const QRect rect = object->getActionGroupCoord(box.type, box.id, box.shortcutIndex).rect;
+                const QPoint point = end == 0 ? link.coordList.first() : link.coordList.last();
+                EXPECT_TRUE(rect.adjusted(-2, -2, 2, 2).contains(point))
+                        << object->getName().toStdString() << " link " << link.id() << " end " << end;
+                checked++;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 2 * 18) << "the Hero's 9, the Walker's 8 and the Goal's 1";
+    EXPECT_EQ(undoRedo.undoStack()->count(), 0);
+}
+
+// The part lists ask for the parts of no scene until one is chosen: only a scene that is not
+// there is worth a warning.
+TEST_F(ProjectDataLoadSaveTest, PartsOfNoChosenSceneAreNoFaultButOfAMissingSceneAre)
+{
+    ProjectFolder folder("Starter");
+    folder.copyFrom(kSample);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    MessageCapture messages;
+    EXPECT_EQ(project.getValidScenePartName(true, -1, "part"), QString());
+    EXPECT_EQ(messages.count("sceneData not found"), 0);
+    EXPECT_EQ(project.getValidScenePartName(true, 777, "part"), QString());
+    EXPECT_EQ(messages.count("sceneData not found"), 1);
 }
 
 TEST_F(ProjectDataLoadSaveTest, RecordsOfUnmodelledKindsAndSettingsAreWrittenBackAsRead)

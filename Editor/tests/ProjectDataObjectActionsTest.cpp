@@ -62,6 +62,7 @@ TEST_F(ProjectDataObjectActionsTest, LinkListValuesSetPointsFactorsAndConditions
 {
     using namespace actiongraph;
     load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64) }, { link(1, end(A, 1), end(A, 2), 0) }, {}));
+    const QList<QPoint> read = object->getActionLink(1)->coordList;
     undoRedo.beginSequence("setLinks");
     project.setObjectActionLinkValue(5, 1, "coordList", QVariantList { QVariantList { -165, -24 }, QVariantList { -163, 24 } });
     project.setObjectActionLinkValue(5, 1, "endPointFactor", QVariantList { -1, 1155 });
@@ -85,7 +86,7 @@ TEST_F(ProjectDataObjectActionsTest, LinkListValuesSetPointsFactorsAndConditions
 
     undoRedo.undo();
     link = object->getActionLink(1);
-    EXPECT_EQ(link->coordList, QList<QPoint>({ QPoint(0, 0), QPoint(1, 1) }));
+    EXPECT_EQ(link->coordList, read);
     EXPECT_EQ(link->endPointFactor[1], -1);
     EXPECT_TRUE(link->inputConditionList.isEmpty());
     EXPECT_TRUE(link->linkConditionList.isEmpty());

@@ -86,35 +86,70 @@ void ActionGraphUpkeep::updateActionLinkEndPoints(int linkId)
     updateEnds(linkId);
 }
 
+bool ActionGraphUpkeep::endFits(const ObjActionLink &link, int end) const
+{
+    // Crossing points are truncated to whole units and may sit on the outline's far edge.
+    const int margin = 2;
+    const ObjActionLink::End &box = link.ends[end];
+    const ActionLinkGeometry::Box coord = mObject.getActionGroupCoord(box.type, box.id, box.shortcutIndex);
+    const QPoint point = end == 0 ? link.coordList.first() : link.coordList.last();
+    return !coord.found || coord.rect.adjusted(-margin, -margin, margin, margin).contains(point);
+}
+
+void ActionGraphUpkeep::fitStrayLinkEnds()
+{
+    QList<int> stray;
+    for (const ObjActionLink &link : qAsConst(mObject.actionLinkList)) {
+        if (link.coordList.size() >= 2 && (!endFits(link, 0) || !endFits(link, 1)))
+            stray.append(link.id());
+    }
+    for (int id : qAsConst(stray)) {
+        ObjActionLink *link = mObject.getActionLink(id);
+        // From the boxes' centres, so that a stray neighbour point does not aim the crossing.
+        for (int end = 0; end < 2; end++) {
+            const ObjActionLink::End &box = link->ends[end];
+            const ActionLinkGeometry::Box coord = mObject.getActionGroupCoord(box.type, box.id, box.shortcutIndex);
+            if (coord.found)
+                setEndPoint(id, end, coord.rect.center());
+        }
+        updateEnds(id);
+    }
+}
+
 void ActionGraphUpkeep::updateEnds(int linkId)
 {
     for (int end = 0; end < 2; end++) {
         // Looked up again: an applied edit may have moved the list's records.
-        ObjActionLink *link = mObject.getActionLink(linkId);
+        const ObjActionLink *link = mObject.getActionLink(linkId);
         // A link without its two points has no ends to place.
         if (!link || link->coordList.size() < 2)
             return;
         const QVector3D cross = mObject.getCrossPoint(linkId, end == 1, link->endPointFactor[end]);
-        const int index = end == 0 ? 0 : link->coordList.size() - 1;
-        const QPoint current = link->coordList.at(index);
-        const QPoint point(static_cast<int>(cross.x()), static_cast<int>(cross.y()));
-        if (!isRecorded()) {
-            link->coordList[index] = point;
-            continue;
-        }
-        PropertyHash target("target", "coord");
-        target.insert("first", true);
-        target.insert("linkId", linkId);
-        target.insert("index", index);
-        if (point.x() != current.x())
-            mObject.modify(target, point.x(), jumpKeys());
-        if (point.y() != current.y()) {
-            PropertyHash second("target", "coord");
-            second.insert("second", true);
-            second.insert("linkId", linkId);
-            second.insert("index", index);
-            mObject.modify(second, point.y(), jumpKeys());
-        }
+        setEndPoint(linkId, end, QPoint(static_cast<int>(cross.x()), static_cast<int>(cross.y())));
+    }
+}
+
+void ActionGraphUpkeep::setEndPoint(int linkId, int end, const QPoint &point)
+{
+    ObjActionLink *link = mObject.getActionLink(linkId);
+    const int index = end == 0 ? 0 : link->coordList.size() - 1;
+    const QPoint current = link->coordList.at(index);
+    if (!isRecorded()) {
+        link->coordList[index] = point;
+        return;
+    }
+    PropertyHash target("target", "coord");
+    target.insert("first", true);
+    target.insert("linkId", linkId);
+    target.insert("index", index);
+    if (point.x() != current.x())
+        mObject.modify(target, point.x(), jumpKeys());
+    if (point.y() != current.y()) {
+        PropertyHash second("target", "coord");
+        second.insert("second", true);
+        second.insert("linkId", linkId);
+        second.insert("index", index);
+        mObject.modify(second, point.y(), jumpKeys());
     }
 }
 

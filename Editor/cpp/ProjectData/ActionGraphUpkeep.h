@@ -1,6 +1,7 @@
 #ifndef ACTIONGRAPHUPKEEP_H
 #define ACTIONGRAPHUPKEEP_H
 
+#include <QPoint>
 #include <QString>
 #include <QVariant>
 
@@ -26,6 +27,9 @@ public:
     static std::unique_ptr<RecordEdit> oneStep(ObjectData &object, const char *name);
 
     void updateActionLinkEndPoints(int linkId);
+    // Links whose stored first or last point lies off its box (files written by hand or by
+    // older tools) get both ends worked out from their boxes again; fitting links keep theirs.
+    void fitStrayLinkEnds();
     void updateLinkEndPointsOfBox(int actionId, int shortcutIndex);
     void updateLinkEndPointsOfGroup(int groupId);
     // A negative text size has the group's name measured.
@@ -71,8 +75,10 @@ public:
     void showLink(int linkId, bool visible);
 
 private:
+    bool endFits(const ObjActionLink &link, int end) const;
     int closeBunch(int fromType, int fromId, int toType, int toId, int linkId);
     void updateEnds(int linkId);
+    void setEndPoint(int linkId, int end, const QPoint &point);
     bool isRecorded() const;
 
     ObjectData &mObject;

@@ -1,6 +1,7 @@
 #include "ObjectData.h"
 
 #include "ActionGraphEdit.h"
+#include "ActionGraphUpkeep.h"
 #include "ModifyObjectDataCommand.h"
 #include "PhysicsSimulationLayout.h"
 #include "ProjectData.h"
@@ -485,6 +486,7 @@ ObjectData *ObjectData::fromJson(const JsonWrapper &json)
         fields().read(*object, &object->mValues, item);
         object->readMembers(item);
         object->readOwnTrees(item);
+        ActionGraphUpkeep(*object).fitStrayLinkEnds();
         ActionGraphEdit::takeLastColors(*object);
     } catch (const JsonWrapperException &exception) {
         RecordJson::warnUnreadable("ObjectData::fromJson", exception);

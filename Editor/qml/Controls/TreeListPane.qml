@@ -11,6 +11,8 @@ import "../Dialog"
 // every edit, undo and load. What differs between the kinds of list comes from kindSettings().
 Item {
     id: pane
+    // Nothing of the pane draws over the page beside it.
+    clip: true
     property alias dataType: treeModel.dataType
     property alias treeListModel: treeModel
     property alias treeListView: treeView
@@ -501,6 +503,9 @@ Item {
             }
             Q.Button {
                 objectName: "treeAddButton"
+                // The buttons share a narrow pane rather than push past its edge.
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
                 text: qsTr("Add")
                 tooltip: pane.kind.addText
                 visible: pane.editable && pane.newItemName !== null
@@ -514,6 +519,8 @@ Item {
             }
             Q.Button {
                 objectName: "treeAddFolderButton"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
                 text: qsTr("Folder")
                 tooltip: qsTr("Add folder")
                 visible: pane.editable
@@ -524,6 +531,8 @@ Item {
             }
             Q.Button {
                 objectName: "treeDeleteButton"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
                 text: qsTr("Delete")
                 tooltip: qsTr("Delete")
                 visible: pane.editable

@@ -200,8 +200,9 @@ Q.TreeView {
                 pressPoint = Qt.point(mouse.x, mouse.y)
                 dragging = false
                 dragged = false
-                pressedOnCurrent = mouse.button === Qt.LeftButton && mouse.modifiers === Qt.NoModifier
-                        && treeView.isCurrentRow(styleData.index)
+                var second = mouse.button === Qt.LeftButton && treeView.isSecondClick(cell.rowId)
+                pressedOnCurrent = second && mouse.modifiers === Qt.NoModifier
+                        && treeView.isCurrentRow(styleData.index) && treeView.activeFocus
                 treeView.forceActiveFocus()
                 if (mouse.button === Qt.RightButton)
                     treeView.rightClickRow(styleData.index)
@@ -425,6 +426,18 @@ Q.TreeView {
         property int rowId: -1
         interval: 500
         onTriggered: treeView.startRename(rowId)
+    }
+
+    // A rename takes a second click on the row the user's last click chose, a while later:
+    // a row chosen by the program, or clicked long ago, is only chosen again.
+    property int lastClickedRowId: -1
+    property double lastClickTime: 0
+    function isSecondClick(id) {
+        var now = Date.now()
+        var second = id === lastClickedRowId && now - lastClickTime < 3000
+        lastClickedRowId = id
+        lastClickTime = now
+        return second
     }
 
     function isCurrentRow(index) {

@@ -83,6 +83,11 @@ function parentFolder(path) {
     return path.substring(0, slash >= 0 ? slash : Math.max(path.lastIndexOf("\\"), 0))
 }
 
+// An archive is a zip file whatever name the user typed.
+function archiveFilename(path) {
+    return /\.zip$/i.test(path) ? path : path + ".zip"
+}
+
 // A drag may drop a project: exactly one URL, of a current or a legacy project file.
 function isProjectDrop(urls) {
     if (urls.length !== 1)

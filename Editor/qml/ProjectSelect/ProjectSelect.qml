@@ -70,7 +70,7 @@ Item {
                     wrapMode: Text.Wrap
                     font.family: Theme.mediumFont
                     font.pixelSize: Theme.labelFontSize
-                    color: styleData.enabled ? Theme.selectedText : Theme.normalText
+                    color: styleData.selected ? Theme.selectedText : Theme.normalText
                 }
                 TrackingHook { control: tabItem }
             }

@@ -38,7 +38,7 @@ Rectangle {
                 return
             }
             applicationWindow.runJob(qsTr("Creating the project..."), AsyncProcessing, false,
-                function() { AsyncProcessing.createProjectByZipFilenameAsync(name, basePath, entry.zipFilename, "") },
+                function() { AsyncProcessing.createProjectByZipFilenameAsync(name, basePath, entry.zipFilename, entry.title) },
                 function(created) {
                     if (!created) {
                         ProjectData.removeDir(folder)

@@ -385,7 +385,10 @@ TestCase {
         waitForJobEnd()
         verify(ProjectData.projectLoaded)
         compare(ProjectData.projectName, name)
-        compare(ProjectData.getGameInformationDataValue("title"), "", "a sample's project starts untitled")
+        compare(ProjectData.getGameInformationDataValue("title"), "Starter", "the sample's title was erased")
+        // Fixed at load without a step of the user's, and nothing to save.
+        verify(!UndoRedo.canUndo, "opening the sample left an undo step: " + UndoRedo.lastTransactionName())
+        verify(!ProjectData.modified, "the sample opens modified")
     }
 
     // "Create an empty project" makes a project without a template, through the same job and
@@ -464,6 +467,128 @@ TestCase {
             }
         }
         verify(walked >= 15, "only " + walked + " entries were walked")
+    }
+
+    // ---- What a new user sees of the window
+
+    // The list of a drop-down box opens in a window of its own; each of its rows shows ink.
+    function test_0w_window_dropDownListsShowEveryEntry() {
+        var page = shell.projectSelect.createProject
+        tryVerify(function() { return page !== null && page.visible })
+        var box = findChild(page, "gameTypeComboBox")
+        var before = testFiles.otherWindows(shell).length
+        mouseClick(box)
+        tryVerify(function() { return testFiles.otherWindows(shell).length > before }, jobTimeout, "the list did not open")
+        var inks = []
+        tryVerify(function() {
+            inks = testFiles.otherWindowInk(shell, box.count)
+            return inks.length === box.count && inks[0] > 0
+        }, jobTimeout, "the list was not drawn")
+        for (var i = 0; i < inks.length; i++)
+            verify(inks[i] >= 100, "entry " + i + " of the list shows no text: " + JSON.stringify(inks))
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return testFiles.otherWindows(shell).length === before }, jobTimeout, "the list stayed open")
+        compare(box.currentIndex, 0)
+    }
+
+    // The Del key asks to delete the tree's chosen row, as the menu's Delete does.
+    function test_9zv_window_theDelKeyDeletesTheChosenTreeItem() {
+        shell.setRegion(Gui.RegionScene)
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "sceneList"); return pane !== null })
+        waitForJobEnd()
+        var view = pane.treeListView
+        var id = pane.addItem()
+        verify(id >= 0)
+        tryCompare(view, "focusId", id)
+        waitForJobEnd()
+        view.forceActiveFocus()
+        tryCompare(shell, "activeMenu", pane.contextMenu)
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        verify(testFiles.keyClick(shell, Qt.Key_Delete))
+        var question = null
+        tryVerify(function() { question = testFiles.visibleObject(shell, "ConfirmDialog"); return question !== null },
+                  jobTimeout, "Del asked nothing")
+        question.answerWith("Yes", 1)
+        verify(!pane.treeListModel.exists(id), "Del did not delete the scene")
+        UndoRedo.undo()
+        tryVerify(function() { return pane.treeListModel.exists(id) }, jobTimeout)
+        UndoRedo.undo()
+        tryVerify(function() { return !pane.treeListModel.exists(id) }, jobTimeout)
+    }
+
+    // The tab header of that name: the tab itself carries the name as well.
+    function tabHeader(item, name) {
+        for (var i = 0; i < item.children.length; i++) {
+            var child = item.children[i]
+            if (child.objectName === name && child.hasOwnProperty("tab"))
+                return child
+            var found = tabHeader(child, name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // At the window's smallest size every tab header lies inside it, clear of the buttons.
+    function test_9zu_window_everyTabFitsTheSmallestWindow() {
+        shell.setRegion(Gui.RegionScene)
+        var width = shell.width
+        var height = shell.height
+        shell.width = shell.minimumWidth
+        shell.height = shell.minimumHeight
+        tryCompare(shell, "width", shell.minimumWidth)
+        var buttons = shell.mainWindow.objectToolBar.parent
+        var names = ["SceneTab", "TilesetTab", "AnimationTab", "ObjectTab", "MaterialTab", "TransitionTab", "PluginTab"]
+        names.forEach(function(name) {
+            var header = null
+            tryVerify(function() { header = tabHeader(shell.contentItem, name); return header !== null }, jobTimeout,
+                      "no header of " + name)
+            tryVerify(function() {
+                var left = header.mapToItem(buttons, 0, 0).x
+                return left >= -buttons.x && left + header.width <= 0
+            }, jobTimeout, name + " lies under the buttons or outside the window")
+        })
+        shell.width = width
+        shell.height = height
+    }
+
+    function walkEveryTab() {
+        for (var region = Gui.RegionScene; region <= Gui.RegionPlugin; region++) {
+            shell.setRegion(region)
+            tryCompare(testFiles.visibleObject(shell, "MainWindow"), "currentIndex", region)
+        }
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // Walking every tab again holds on to no more memory than the first walk did.
+    function test_9zt_window_aSecondWalkOfTheTabsKeepsTheMemory() {
+        walkEveryTab()
+        gc()
+        var first = testFiles.residentBytes()
+        verify(first > 0)
+        walkEveryTab()
+        gc()
+        var second = testFiles.residentBytes()
+        console.log("memory after the first walk " + (first / 1048576).toFixed(1) + " MiB, after the second "
+                    + (second / 1048576).toFixed(1) + " MiB")
+        verify(second <= first * 1.05, "the second walk grew the memory from " + first + " to " + second)
+    }
+
+    // Under LANG=C.UTF-8 the interface is English, and so are the names it gives.
+    function test_9zw_window_theInterfaceFollowsTheSystemLocale() {
+        compare(SystemService.getLocale(), "en_US")
+        testFiles.installEditorTranslation()
+        shell.setRegion(Gui.RegionScene)
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "sceneList"); return pane !== null })
+        waitForJobEnd()
+        var id = pane.addFolder()
+        verify(id >= 0)
+        var name = pane.treeListModel.data(pane.treeListModel.getModelIndexById(id), pane.treeListModel.RoleName)
+        verify(/^[Ff]older\d+$/.test(name), "a new folder is named " + name)
+        UndoRedo.undo()
     }
 
     SignalSpy { id: objectEchoes; target: ProjectData; signalName: "playerObjectSetJsonChanged" }

@@ -3,18 +3,26 @@
 #include "CreateItemCommand.h"
 #include "ProjectData.h"
 #include "ProjectData/VariableData.h"
+#include "SystemService.h"
 #include "UndoRedo.h"
 #include "tool/ZipSupport.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QQuickItem>
+#include <QPixmap>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
+
+#include <unistd.h>
 
 QString TestFiles::makeFolder(const QString &name)
 {
@@ -137,6 +145,76 @@ void TestFiles::closeOtherWindows(QObject *item) const
 {
     for (QWindow *window : shownWindowsBesides(item))
         window->close();
+}
+
+namespace {
+
+// How far apart two colours are, as the largest of their channel differences.
+int inkDistance(QRgb a, QRgb b)
+{
+    return qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+}
+
+int bandInk(const QImage &image, int top, int bottom)
+{
+    QHash<QRgb, int> counts;
+    for (int y = top; y < bottom; y++) {
+        for (int x = 0; x < image.width(); x++)
+            counts[image.pixel(x, y)]++;
+    }
+    QRgb back = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            back = it.key();
+        }
+    }
+    int ink = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (inkDistance(it.key(), back) >= 96)
+            ink += it.value();
+    }
+    return ink;
+}
+
+} // namespace
+
+QVariantList TestFiles::otherWindowInk(QObject *item, int bands, const QString &path) const
+{
+    const QList<QWindow *> others = shownWindowsBesides(item);
+    // The newest: the test runner's own window is shown as well.
+    QWindow *popup = others.isEmpty() ? nullptr : others.last();
+    if (!popup || bands <= 0 || !popup->screen())
+        return {};
+    auto *quick = qobject_cast<QQuickWindow *>(popup);
+    QImage image = quick ? quick->grabWindow() : QImage();
+    // A popup's own grab comes back empty on the offscreen platform: what the screen shows of it.
+    if (image.isNull())
+        image = popup->screen()->grabWindow(popup->winId()).toImage();
+    if (image.isNull())
+        return {};
+    image = image.convertToFormat(QImage::Format_RGB32);
+    if (!path.isEmpty())
+        image.save(path);
+    QVariantList inks;
+    for (int band = 0; band < bands; band++)
+        inks.append(bandInk(image, image.height() * band / bands, image.height() * (band + 1) / bands));
+    return inks;
+}
+
+double TestFiles::residentBytes() const
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+void TestFiles::installEditorTranslation() const
+{
+    SystemService::installTranslator(QCoreApplication::instance());
 }
 
 bool TestFiles::keyClick(QObject *window, int key)

@@ -40,6 +40,14 @@ public:
     Q_INVOKABLE void closeOtherWindows(QObject *item) const;
     // A new project folder with the smallest project data that loads; its project file.
     Q_INVOKABLE QString makeProject(const QString &name);
+    // The newest other shown window (a popup), drawn and cut into bands from top to bottom: per band
+    // the number of pixels far from the band's commonest colour, its ink. Empty without one.
+    // With a path, the drawing is saved there as well.
+    Q_INVOKABLE QVariantList otherWindowInk(QObject *item, int bands, const QString &path = QString()) const;
+    // The bytes of memory the process holds now (its resident set).
+    Q_INVOKABLE double residentBytes() const;
+    // The interface translation, chosen as the editor's start chooses it.
+    Q_INVOKABLE void installEditorTranslation() const;
     // Presses and releases the key in the window as the user would, shortcuts included.
     Q_INVOKABLE bool keyClick(QObject *window, int key);
 

@@ -58,6 +58,20 @@ TestCase {
         compare(ShellLogic.getTimeStr(data.ms, data.fraction), data.text)
     }
 
+    function test_archiveFilename_data() {
+        return [
+            { tag: "no suffix", path: "/home/u/Game", file: "/home/u/Game.zip" },
+            { tag: "zip kept", path: "/home/u/Game.zip", file: "/home/u/Game.zip" },
+            { tag: "upper-case zip kept", path: "/home/u/Game.ZIP", file: "/home/u/Game.ZIP" },
+            { tag: "other suffix", path: "/home/u/Game.v2", file: "/home/u/Game.v2.zip" },
+            { tag: "zip inside the name", path: "/home/u/zip.Game", file: "/home/u/zip.Game.zip" }
+        ]
+    }
+
+    function test_archiveFilename(data) {
+        compare(ShellLogic.archiveFilename(data.path), data.file)
+    }
+
     function test_disableTreeItemId() {
         var tree = { "id": -1, "folder": true, "children": [
             { "id": 3, "folder": false },

@@ -54,6 +54,49 @@ TestCase {
             compare(asText(Theme[entry]), asText(dark[entry]), entry)
     }
 
+    // The faces of the buttons' style, whose labels take the theme's button text colours.
+    readonly property color buttonFace: "#e3e3e3"
+    readonly property color pressedButtonFace: "#aaaaaa"
+
+    function channel(value) {
+        return value <= 0.03928 ? value / 12.92 : Math.pow((value + 0.055) / 1.055, 2.4)
+    }
+
+    function luminance(c) {
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+    }
+
+    function contrast(a, b) {
+        var la = luminance(a)
+        var lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
+    // Every text colour on every back it is drawn on, in every palette, reads at 4.5:1.
+    function test_textAndBackPairsReadWell_data() {
+        var rows = []
+        var pairs = [
+            ["normalText", "window1"], ["normalText", "window2"], ["normalText", "normalBack1"],
+            ["normalText", "normalBack2"], ["normalText", "recentProjectBack"], ["normalText", "controlBack"],
+            ["controlText", "controlBack"], ["selectedText", "selectedBack"], ["normalText", "tabBack"],
+            ["selectedText", "tabSelectedBack"], ["selectedText", "tabSelectedBack2"], ["normalButtonText", "buttonFace"], ["hotButtonText", "buttonFace"],
+            ["pressedButtonText", "pressedButtonFace"]
+        ]
+        for (var name in Theme.palettes) {
+            pairs.forEach(function(pair) {
+                rows.push({ tag: name + " " + pair[0] + " on " + pair[1], name: name, text: pair[0], back: pair[1] })
+            })
+        }
+        return rows
+    }
+
+    function test_textAndBackPairsReadWell(data) {
+        Theme.setTheme(data.name)
+        var back = Theme.hasOwnProperty(data.back) ? Theme[data.back] : this[data.back]
+        var ratio = contrast(Theme[data.text], back)
+        verify(ratio >= 4.5, data.text + " " + Theme[data.text] + " on " + back + ": " + ratio.toFixed(2))
+    }
+
     function test_checkerDefaults() {
         compare(Setting.checker.r, 128)
         compare(Setting.checker.g, 128)

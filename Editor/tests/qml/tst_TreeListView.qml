@@ -210,12 +210,15 @@ Item {
             verify(pane.selectedIdList.indexOf(ids.a) >= 0 && pane.selectedIdList.indexOf(ids.c) >= 0)
         }
 
-        // Rows of 24 with F closed: "/", F, c.
-        function test_aClickOnTheCurrentRowRenamesItAfterAWhile() {
+        // Rows of 24 with F closed: "/", F, c. A row the program chose takes a click that
+        // chooses it before a second click renames it.
+        function test_aSecondClickOnTheCurrentRowRenamesItAfterAWhile() {
             var view = pane.treeListView
             view.focusOn(ids.c)
             tryCompare(mask, "count", 0)
             view.collapse(index("F"))
+            mouseClick(view, 100, 60)
+            verify(!view.renamePending, "the first click on a chosen row renames it")
             mouseClick(view, 100, 60)
             verify(view.renamePending)
             tryCompare(view, "renamingId", ids.c)

@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import QtQuick.Window 2.15
 import Brask.qel 1.0
 import "../../Controls"
+import "../../QtControls" as C
 import "SceneSettingsLogic.js" as Logic
 
 // The scene's own settings: its tilesets, memo, music, background, layer scroll speeds, gravity and air
@@ -11,7 +12,8 @@ import "SceneSettingsLogic.js" as Logic
 Window {
     id: dialog
     title: qsTr("Scene settings")
-    width: 520
+    // Wide enough for its widest row, so that the first look needs no sideways scrolling.
+    width: Math.min(Screen.desktopAvailableWidth, Math.max(520, settingsGrid.width + 40))
     height: 640
     modality: Qt.ApplicationModal
     color: "#303030"
@@ -197,15 +199,18 @@ Window {
     Q.ScrollView {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: 8 }
         Grid {
+            id: settingsGrid
             columns: 2
             spacing: 6
             Caption { text: qsTr("Name"); visible: dialog.isNew }
             Q.TextField { id: nameField; objectName: "sceneName"; width: 300; visible: dialog.isNew }
             Caption { text: qsTr("Tilesets") }
             Column {
+                // An empty cell would be skipped by the grid and shift every row after it.
+                Caption { visible: dialog.tilesetChoices.length === 0; text: qsTr("(None)") }
                 Repeater {
                     model: dialog.tilesetChoices.length
-                    Q.CheckBox {
+                    C.CheckBox {
                         objectName: "tileset" + index
                         text: dialog.tilesetNames[index] || ""
                         checked: dialog.tilesetIds.indexOf(dialog.tilesetChoices[index]) >= 0
@@ -227,11 +232,11 @@ Window {
                 Q.ExclusiveGroup { id: bgmGroup }
                 Row {
                     spacing: 6
-                    Q.RadioButton { id: setBgm; objectName: "setBgm"; text: qsTr("Set BGM"); exclusiveGroup: bgmGroup; checked: true }
+                    C.RadioButton { id: setBgm; objectName: "setBgm"; text: qsTr("Set BGM"); exclusiveGroup: bgmGroup; checked: true }
                     NameIdComboBox { id: bgmBox; objectName: "bgm"; width: 160; enabled: setBgm.checked && idList.length > 0 }
-                    Q.CheckBox { id: loopBgm; objectName: "loopBgm"; text: qsTr("Loop BGM"); enabled: setBgm.checked }
+                    C.CheckBox { id: loopBgm; objectName: "loopBgm"; text: qsTr("Loop BGM"); enabled: setBgm.checked }
                 }
-                Q.RadioButton { id: takeOverBgm; objectName: "takeOverBgm"; text: qsTr("Take over BGM"); exclusiveGroup: bgmGroup }
+                C.RadioButton { id: takeOverBgm; objectName: "takeOverBgm"; text: qsTr("Take over BGM"); exclusiveGroup: bgmGroup }
             }
 
             Caption { text: qsTr("Background color") }
@@ -248,7 +253,7 @@ Window {
             Caption { text: qsTr("Background image") }
             Column {
                 spacing: 4
-                Q.CheckBox { id: bgImage; objectName: "setBgImage"; text: qsTr("Set background image") }
+                C.CheckBox { id: bgImage; objectName: "setBgImage"; text: qsTr("Set background image") }
                 Row {
                     spacing: 6
                     enabled: bgImage.checked
@@ -273,6 +278,7 @@ Window {
             Caption { text: qsTr("Layer scroll speed(%):") }
             Column {
                 spacing: 2
+                Caption { visible: dialog.layerSpeeds.length === 0; text: qsTr("(None)") }
                 Repeater {
                     model: dialog.layerSpeeds.length
                     Row {
@@ -314,7 +320,7 @@ Window {
             Caption { text: qsTr("Auto scroll") }
             Row {
                 spacing: 6
-                Q.CheckBox { id: autoScroll; objectName: "screenAutoScroll"; text: qsTr("Auto scroll") }
+                C.CheckBox { id: autoScroll; objectName: "screenAutoScroll"; text: qsTr("Auto scroll") }
                 Caption { text: qsTr("Speed:"); anchors.verticalCenter: parent.verticalCenter }
                 Q.SpinBox { id: scrollSpeed; objectName: "screenAutoScrollSpeed"; enabled: autoScroll.checked; minimumValue: 0; maximumValue: 9999; decimals: 2 }
                 Caption { text: qsTr("Direction:"); anchors.verticalCenter: parent.verticalCenter }
@@ -330,9 +336,10 @@ Window {
             NameIdComboBox { id: initialMenuBox; objectName: "initialMenuLayer"; width: 200 }
             Caption { text: qsTr("Preload menu layers:") }
             Column {
+                Caption { visible: dialog.menuLayerIds.length === 0; text: qsTr("(None)") }
                 Repeater {
                     model: dialog.menuLayerIds.length
-                    Q.CheckBox {
+                    C.CheckBox {
                         objectName: "preload" + index
                         text: dialog.menuLayerNames[index] || ""
                         // A layer is listed once however often it is switched on.

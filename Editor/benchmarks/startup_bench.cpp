@@ -1,0 +1,138 @@
+// Times the editor's start to the first drawn frame of its window against a trivial Qt Quick
+// window started the same way: each is a fresh process of this program, in a home of its own
+// with no recent projects, taken in turns; the medians and their ratio are printed.
+// Not a test: run it by hand on the platform to compare (an X display, or offscreen with
+// QT_QUICK_BACKEND=software).
+
+#include "SystemService.h"
+#include "quick/QmlModule.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const int kRounds = 5;
+const char *const kDrawn = "drawn";
+
+// Ends the process once the window has shown its first frame.
+void quitAfterFirstFrame(QQuickWindow *window)
+{
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+        std::puts(kDrawn);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }, Qt::QueuedConnection);
+}
+
+int runTrivialWindow(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QQuickView view;
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setSource(QUrl("data:text/plain,import QtQuick 2.15; Rectangle { width: 800; height: 600; "
+                        "color: \"gray\"; Text { text: \"Start\" } }"));
+    quitAfterFirstFrame(&view);
+    view.show();
+    return app.exec();
+}
+
+// The editor's own start (main.cpp) up to its window; the log and the test-play link are left out.
+int runEditorWindow(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName("TESAL");
+    QCoreApplication::setOrganizationName("Ondrelco");
+    QmlModule::registerTypes();
+    QLocale::setDefault(QLocale::c());
+    SystemService::installTranslator(&app);
+    QQmlApplicationEngine engine;
+    QmlModule::addImageProviders(&engine);
+    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    // The window is built behind the splash; it counts once it is shown and drawn.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&poll] {
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            auto *quick = qobject_cast<QQuickWindow *>(window);
+            if (quick && quick->objectName() == "ApplicationWindow" && quick->isVisible()) {
+                poll.stop();
+                // Its first frame may be on the screen already: the next one, a frame later,
+                // stands for it.
+                quitAfterFirstFrame(quick);
+                quick->update();
+            }
+        }
+    });
+    poll.start(1);
+    return app.exec();
+}
+
+// Milliseconds from starting the process to its first drawn frame; negative on failure.
+double timeChild(const QString &mode)
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The caches stay as a user's are: warm after the first start.
+    for (const char *name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME" })
+        environment.insert(name, home.path() + '/' + name);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    QElapsedTimer timer;
+    timer.start();
+    child.start(QCoreApplication::applicationFilePath(), { mode });
+    while (child.waitForReadyRead(30000)) {
+        if (child.readAllStandardOutput().contains(kDrawn)) {
+            const double elapsed = timer.nsecsElapsed() / 1e6;
+            child.waitForFinished(10000);
+            return elapsed;
+        }
+    }
+    child.kill();
+    child.waitForFinished();
+    return -1.0;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "--trivial")
+        return runTrivialWindow(argc, argv);
+    if (mode == "--editor")
+        return runEditorWindow(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    std::vector<double> trivial, editor;
+    for (int round = 0; round < kRounds; round++) {
+        trivial.push_back(timeChild("--trivial"));
+        editor.push_back(timeChild("--editor"));
+        if (trivial.back() < 0 || editor.back() < 0) {
+            std::fprintf(stderr, "a window never drew\n");
+            return 1;
+        }
+    }
+    const double trivialMedian = median(trivial);
+    const double editorMedian = median(editor);
+    std::printf("trivial window %.0f ms, editor %.0f ms, ratio %.2f (median of %d)\n", trivialMedian, editorMedian,
+                editorMedian / trivialMedian, kRounds);
+    return 0;
+}
