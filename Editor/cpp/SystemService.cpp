@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSettings>
@@ -327,19 +325,7 @@ void SystemService::openDesktopFolder(const QString &folder)
 
 QString SystemService::getLocale()
 {
-    return localeForLanguages(QLocale::system().uiLanguages());
-}
-
-QString SystemService::localeForLanguages(const QStringList &languages)
-{
-    // The shipped translations by their language.
-    static const QHash<QString, QString> translations { { "en", "en_US" }, { "ja", "ja_JP" } };
-    for (const QString &language : languages) {
-        const QString code = QLocale(language).name().section('_', 0, 0);
-        if (translations.contains(code))
-            return translations.value(code);
-    }
-    return "en_US";
+    return "ja_JP";
 }
 
 void SystemService::installTranslator(QCoreApplication *app)

@@ -75,11 +75,7 @@ public:
     static QUrl folderUrl(const QString &folder);
 
     // Settings and facts
-    // The translation that fits the system's interface languages; English where none does.
     Q_INVOKABLE static QString getLocale();
-    // The first of the languages (most wanted first, as "ja-JP" or "ja_JP") that a shipped
-    // translation serves, else "en_US".
-    static QString localeForLanguages(const QStringList &languages);
     // The interface's translation by the "debugLocale" setting ("Raw": the source texts).
     static void installTranslator(QCoreApplication *app);
     Q_INVOKABLE static QString getDebugLocale();

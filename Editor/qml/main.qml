@@ -3,11 +3,15 @@ import QtQuick.Window 2.15
 import Brask.qel 1.0
 
 // The splash screen, and the loader of the application window behind it. The splash stays
-// until the window is built: a user waits for no timer.
+// until the window is built and at least two seconds have passed.
 Item {
     id: root
+    property int steps: 0
 
-    function showWindow() {
+    function countStep() {
+        steps++
+        if (steps < 2)
+            return
         splashWindow.close()
         loader.item.visible = true
     }
@@ -41,12 +45,21 @@ Item {
     Timer {
         id: buildTimer
         interval: 1
-        onTriggered: loader.source = "ApplicationMain.qml"
+        onTriggered: {
+            loader.source = "ApplicationMain.qml"
+            minimumTimer.start()
+        }
+    }
+
+    Timer {
+        id: minimumTimer
+        interval: 2000
+        onTriggered: root.countStep()
     }
 
     Loader {
         id: loader
-        onLoaded: root.showWindow()
+        onLoaded: root.countStep()
     }
 
     // The log ends only when the event loop ends: after a confirmed close, or on a

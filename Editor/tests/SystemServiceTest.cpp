@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -337,32 +336,14 @@ TEST_F(SystemServiceTest, OpenDesktopFolderHandsOnlyExistingFoldersToTheDesktop)
 
 // ---- Settings and facts
 
-TEST_F(SystemServiceTest, LocaleFollowsTheFirstSystemLanguageThatHasATranslation)
+TEST_F(SystemServiceTest, LocaleIsAlwaysJapanese)
 {
-    const struct {
-        QStringList languages;
-        const char *locale;
-    } cases[] = {
-        { { "ja-JP" }, "ja_JP" },
-        { { "ja" }, "ja_JP" },
-        { { "ja_JP" }, "ja_JP" },
-        { { "en-US" }, "en_US" },
-        { { "en-GB" }, "en_US" },
-        { { "C" }, "en_US" },
-        { { "ko-KR" }, "en_US" },
-        { { "de-DE", "ja-JP", "en-US" }, "ja_JP" },
-        { { "fr-FR", "en-GB", "ja-JP" }, "en_US" },
-        { {}, "en_US" },
-        { { "" }, "en_US" },
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(SystemService::localeForLanguages(c.languages), c.locale) << c.languages.join(",").toStdString();
-    EXPECT_EQ(SystemService::getLocale(), SystemService::localeForLanguages(QLocale::system().uiLanguages()));
+    EXPECT_EQ(SystemService::getLocale(), "ja_JP");
 }
 
 TEST_F(SystemServiceTest, DebugLocaleDefaultsToTheLocaleAndIsStoredInTheSettings)
 {
-    EXPECT_EQ(SystemService::getDebugLocale(), SystemService::getLocale());
+    EXPECT_EQ(SystemService::getDebugLocale(), "ja_JP");
     SystemService::setDebugLocale("en_US");
     EXPECT_EQ(QSettings().value("debugLocale").toString(), "en_US") << "written to the settings store";
     EXPECT_EQ(SystemService::getDebugLocale(), "en_US");
@@ -379,12 +360,10 @@ TEST_F(SystemServiceTest, SettingTheDisplayLocaleStoresItAndNotifiesOnce)
     SystemService service;
     int notified = 0;
     QObject::connect(&service, &SystemService::displayLocaleChanged, [&notified] { ++notified; });
-    // The one that is not the default, whatever the system's language.
-    const QString other = SystemService::getLocale() == "en_US" ? "ja_JP" : "en_US";
-    EXPECT_TRUE(service.setProperty("displayLocale", other));
+    EXPECT_TRUE(service.setProperty("displayLocale", "en_US"));
     EXPECT_EQ(notified, 1);
-    EXPECT_EQ(service.property("displayLocale").toString(), other);
-    EXPECT_EQ(SystemService::getDebugLocale(), other);
+    EXPECT_EQ(service.property("displayLocale").toString(), "en_US");
+    EXPECT_EQ(SystemService::getDebugLocale(), "en_US");
 }
 
 TEST_F(SystemServiceTest, SettingTheDisplayLocaleToItsCurrentValueEmitsNothing)
@@ -392,7 +371,7 @@ TEST_F(SystemServiceTest, SettingTheDisplayLocaleToItsCurrentValueEmitsNothing)
     SystemService service;
     int notified = 0;
     QObject::connect(&service, &SystemService::displayLocaleChanged, [&notified] { ++notified; });
-    service.setProperty("displayLocale", SystemService::getLocale()); // the default
+    service.setProperty("displayLocale", "ja_JP"); // the default
     EXPECT_EQ(notified, 0);
     SystemService::setDebugLocale("Raw"); // the plain setter emits nothing either
     EXPECT_EQ(notified, 0);
@@ -471,7 +450,7 @@ QtObject {
 )", QUrl("qrc:/SystemServiceProbe.qml"));
     std::unique_ptr<QObject> probe(component.create());
     ASSERT_TRUE(probe) << component.errorString().toStdString();
-    EXPECT_EQ(probe->property("locale").toString(), SystemService::getLocale());
+    EXPECT_EQ(probe->property("locale").toString(), "ja_JP");
     EXPECT_EQ(probe->property("displayLocale").toString(), "en_US");
     EXPECT_EQ(probe->property("platform").toString(), "linux");
     EXPECT_EQ(probe->property("base").toString(), "b");

@@ -576,9 +576,9 @@ TestCase {
         verify(second <= first * 1.05, "the second walk grew the memory from " + first + " to " + second)
     }
 
-    // Under LANG=C.UTF-8 the interface is English, and so are the names it gives.
-    function test_9zw_window_theInterfaceFollowsTheSystemLocale() {
-        compare(SystemService.getLocale(), "en_US")
+    // The Display locale setting chooses the translation, and the names the editor gives follow it.
+    function test_9zw_window_theDisplayLocaleNamesNewFoldersInItsLanguage() {
+        SystemService.displayLocale = "en_US"
         testFiles.installEditorTranslation()
         shell.setRegion(Gui.RegionScene)
         var pane = null
