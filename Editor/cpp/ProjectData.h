@@ -724,8 +724,6 @@ public:
     Q_INVOKABLE QString getAnimOnlyFilename(int id) const;
     // The names of the animations inside an animation-only resource; empty for an absent id.
     Q_INVOKABLE QStringList getAnimOnlyAnimationNameList(int id) const;
-    // The animations that draw frames from the animation-only resource, as referrer texts.
-    Q_INVOKABLE QStringList getAnimOnlyReferrerList(int id) const;
     // An absent id changes nothing; inside a transaction the record records an undoable edit.
     Q_INVOKABLE void setImageDataValue(int id, const QString &propertyName, const QVariant &value);
     Q_INVOKABLE void setFontDataValue(int id, const QString &propertyName, const QVariant &value);

@@ -33,7 +33,7 @@ ObjActionLinkCondition condition(int id, int type, const QVariantMap &values)
 }
 
 // Object 5 names object 7 in its commands, link conditions and settings; a scene holds an
-// instance of each and a camera following object 7.
+// instance of each and a camera following object 7 and using its switch.
 class ObjectReferencesTest : public ActionGraphTestBase
 {
 protected:
@@ -84,6 +84,8 @@ protected:
         camera->partType = Gui::PartTypeOthers;
         camera->others.othersType = Gui::OthersTypeCamera;
         camera->others.assignValue("objectId", kDeleted);
+        camera->others.assignValue("switchObjectId", kDeleted);
+        camera->others.assignValue("switchId", 2);
         scene->scenePartList.items.append(camera);
         TreeItem<ScenePartData> node;
         node.id = 12;
@@ -153,7 +155,8 @@ TEST_F(ObjectReferencesTest, DeletingAnObjectClearsWhatNamesItAndRemovesItsInsta
     const ScenePartData *kept = scene->scenePartList.getData(11);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->sceneObject.actionCommandListObject.value(1).at(0).getValue("objectId").toInt(), -1);
-    EXPECT_EQ(scene->scenePartList.getData(12)->others.getValue("objectId").toInt(), -1);
+    for (const char *field : { "objectId", "switchObjectId", "switchId" })
+        EXPECT_EQ(scene->scenePartList.getData(12)->others.getValue(field).toInt(), -1) << field;
 
     undoRedo.undo();
     EXPECT_EQ(object->toJson(QString(), QString(), false, false, false), before);
@@ -162,6 +165,7 @@ TEST_F(ObjectReferencesTest, DeletingAnObjectClearsWhatNamesItAndRemovesItsInsta
     EXPECT_EQ(scene->scenePartList.getData(11)->sceneObject.actionCommandListObject.value(1).at(0)
                       .getValue("objectId").toInt(), kDeleted);
     EXPECT_EQ(scene->scenePartList.getData(12)->others.getValue("objectId").toInt(), kDeleted);
+    EXPECT_EQ(scene->scenePartList.getData(12)->others.getValue("switchId").toInt(), 2);
 }
 
 TEST_F(ObjectReferencesTest, TileGimmicksLoseTheObjectTheyMakeAppearOrNameSwitchesOf)

@@ -225,10 +225,10 @@ void resetOthers(ScenePartData &part, int sceneId, int objectId)
 {
     SceneOthersData &others = part.others;
     if (others.othersType == Gui::OthersTypeCamera) {
-        // The followed object first; only a camera that follows another may lose its switch owner.
-        if (others.getValue("objectId").toInt() == objectId) {
+        // The followed object first, then the owner of the camera's switch with the switch.
+        if (others.getValue("objectId").toInt() == objectId)
             others.setValue(sceneId, part.getId(), "objectId", -1);
-        } else if (others.getValue("switchObjectId").toInt() == objectId) {
+        if (others.getValue("switchObjectId").toInt() == objectId) {
             others.setValue(sceneId, part.getId(), "switchObjectId", -1);
             if (others.getValue("switchId").toInt() >= 0)
                 others.setValue(sceneId, part.getId(), "switchId", -1);

@@ -23,6 +23,7 @@
 #include "quick/TreeListModel.h"
 #include "quick/PlayerIf.h"
 #include "quick/PlayerImageItem.h"
+#include "quick/ReferrerListModel.h"
 #include "quick/SceneCoursePointAssignListModel.h"
 #include "quick/ObjectActionCommandListModel.h"
 #include "quick/ObjectCommonActionListModel.h"
@@ -91,6 +92,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<InputMappingListModel>(kUri, 1, 0, "InputMappingListModel");
     qmlRegisterType<JoystickItem>(kUri, 1, 0, "JoystickItem");
     qmlRegisterType<PlayerImageItem>(kUri, 1, 0, "PlayerImageItem");
+    qmlRegisterType<ReferrerListModel>(kUri, 1, 0, "ReferrerListModel");
     qmlRegisterType<ScenePartPhysics>(kUri, 1, 0, "ScenePartPhysics");
     qmlRegisterType<SceneCoursePointAssignListModel>(kUri, 1, 0, "SceneCoursePointAssignListModel");
     qmlRegisterType<SceneObjectActionCommandListModel>(kUri, 1, 0, "SceneObjectActionCommandListModel");
