@@ -183,8 +183,9 @@ void ReferrerListModel::removeObjectViewportLightReference(int objectId, int vie
         for (int linkIndex : { 0, 2 }) {
             for (int conditionId : namingLight(*setting.link(linkIndex))) {
                 PropertyHash target("target", "viewportLightId");
-                target.insert("commonActionSettingId", setting.intField("id"));
-                target.insert("linkId", linkIndex);
+                target.insert("subRegion", Gui::SubRegionCommonAction);
+                target.insert("commonActionId", setting.intField("id"));
+                target.insert("index", linkIndex);
                 target.insert("linkConditionId", conditionId);
                 object->modify(target, -1, { { "CommonAction", true } });
             }

@@ -1,0 +1,149 @@
+#include "ActionGraphFixture.h"
+
+#include "ProjectData/ObjActionLinkConditionPayload.h"
+#include "ProjectData/ObjCommandPayload.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/ScenePartData.h"
+#include "quick/ReferrerListModel.h"
+#include "tool/SwitchVariableSupport.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+namespace referrerlisting {
+
+using namespace actiongraph;
+
+ObjCommand imageCommand(int id, int imageId)
+{
+    ObjCommand command;
+    command.setField("id", id);
+    command.setField("commandType", 30);
+    command.assignValue("imageId", imageId);
+    return command;
+}
+
+QStringList shownNames(const ReferrerListModel &model)
+{
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); row++)
+        names.append(model.data(model.index(row, 0), ReferrerListModel::RoleName).toString());
+    return names;
+}
+
+// Two objects both named "Hero" show image 5, one of them twice.
+class ReferrerListModelTest : public ActionGraphTestBase
+{
+protected:
+    void SetUp() override
+    {
+        load(objectJson({ action(1, 0, 0, 64, 32) }, {}, {}));
+        object->setName("Hero");
+        object->actionList[0].objCommandList = { imageCommand(1, 5), imageCommand(2, 5) };
+        ObjectData *second = ObjectData::fromJson(JsonWrapper(objectJson({ action(1, 0, 0, 64, 32) }, {}, {})));
+        second->setId(object->getId() + 1);
+        second->setName("Hero");
+        second->actionList[0].objCommandList = { imageCommand(1, 5) };
+        project.collection<ObjectData>().appendData(second);
+    }
+};
+
+TEST_F(ReferrerListModelTest, RowsNamePlacesAndCarryJumpTargetsWhileTheFilterKeepsEqualNames)
+{
+    ReferrerListModel model;
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.roleNames().value(0), "name");
+    EXPECT_EQ(model.roleNames().value(257), "reference");
+    model.setDataType(ProjectData::DataTypeImage);
+    model.setItemId(5);
+    const QString hero = ReferrerListModel::tr("Object") + ProjectData::getReferrerSeparator() + "Hero";
+    ASSERT_EQ(shownNames(model), QStringList({ hero, hero, hero }));
+    const QJsonObject target
+            = QJsonDocument::fromJson(model.data(model.index(2, 0), ReferrerListModel::RoleReference).toByteArray()).object();
+    EXPECT_EQ(target, (QJsonObject { { "region", Gui::RegionObject }, { "objectId", object->getId() + 1 } }));
+
+    // Typing and deleting characters that keep every row never shows more rows than entries.
+    for (const char *text : { "H", "He", "Hero", "He", "" }) {
+        model.setFilterText(text);
+        EXPECT_EQ(model.rowCount(), 3) << text;
+    }
+    model.setFilterText("hero");
+    EXPECT_EQ(model.rowCount(), 0) << "the filter is case-sensitive";
+    model.setFilterText(ProjectData::getReferrerSeparator());
+    EXPECT_EQ(model.rowCount(), 3);
+    for (int row = 0; row < 3; row++) {
+        EXPECT_EQ(model.data(model.index(row, 0), ReferrerListModel::RoleReference).toString(),
+                  model.entryList().at(row).reference);
+    }
+
+    QSignalSpy changed(&model, &ReferrerListModel::itemIdChanged);
+    model.setItemId(5);
+    EXPECT_EQ(changed.count(), 0);
+    model.setItemId(-1);
+    EXPECT_EQ(model.rowCount(), 0) << "no item is named by the fields that hold none";
+}
+
+TEST_F(ReferrerListModelTest, AViewportLightLeavesTheLinkConditionsOfCommonActionsToo)
+{
+    ObjActionLinkCondition found;
+    found.setField("id", 1);
+    found.setField("type", 10);
+    found.payload()->setField("viewportId", 3);
+    ObjCommonActionSetting setting;
+    setting.setField("id", 4);
+    setting.objActionLink.linkConditionList = { found };
+    setting.objActionLink2.linkConditionList = { found };
+    object->commonActionSettingList = { setting };
+
+    undoRedo.beginSequence("deleteViewportLight");
+    ReferrerListModel::removeObjectViewportLightReference(object->getId(), 3);
+    undoRedo.endSequence();
+    const auto viewport = [this](int link) {
+        const ObjActionLink &owner = link == 0 ? object->commonActionSettingList[0].objActionLink
+                                               : object->commonActionSettingList[0].objActionLink2;
+        return owner.linkConditionList.at(0).payload()->intField("viewportId");
+    };
+    EXPECT_EQ(viewport(0), -1);
+    EXPECT_EQ(viewport(2), -1);
+    undoRedo.undo();
+    EXPECT_EQ(viewport(0), 3);
+    EXPECT_EQ(viewport(2), 3);
+}
+
+// A placed instance's command copy and a camera use project switch 2000.
+TEST_F(ReferrerListModelTest, AnIdThatMovesTakesTheScenesAlongAndMovesBack)
+{
+    auto *scene = new SceneData();
+    scene->setId(1);
+    project.collection<SceneData>().appendData(scene);
+    auto *instance = new ScenePartData();
+    instance->setId(1);
+    instance->partType = Gui::PartTypeObject;
+    instance->sceneObject.setField("objectId", object->getId());
+    ObjCommand change;
+    change.setField("id", 1);
+    change.setField("commandType", 31);
+    change.assignValue("switchObjectId", 0);
+    change.assignValue("switchId", 2000);
+    instance->sceneObject.actionCommandListObject[1] = { change };
+    scene->scenePartList.items.append(instance);
+    auto *camera = new ScenePartData();
+    camera->setId(2);
+    camera->partType = Gui::PartTypeOthers;
+    camera->others.othersType = Gui::OthersTypeCamera;
+    camera->others.assignValue("switchObjectId", 0);
+    camera->others.assignValue("switchId", 2000);
+    scene->scenePartList.items.append(camera);
+    const auto ids = [&] {
+        return QList<int> { instance->sceneObject.actionCommandListObject[1][0].getValue("switchId").toInt(),
+                            camera->others.getValue("switchId").toInt() };
+    };
+
+    project.switchSupport().reassignId(0, 2000, 2005);
+    EXPECT_EQ(ids(), QList<int>({ 2005, 2005 }));
+    project.switchSupport().reassignId(0, 2005, 2000);
+    EXPECT_EQ(ids(), QList<int>({ 2000, 2000 }));
+}
+
+} // namespace referrerlisting
