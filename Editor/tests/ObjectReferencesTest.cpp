@@ -1,4 +1,5 @@
 #include "ActionGraphFixture.h"
+#include "CommandFixture.h"
 
 #include "ProjectData/ObjCommandPayload.h"
 #include "ProjectData/ObjActionLinkConditionPayload.h"
@@ -11,16 +12,6 @@ namespace {
 using namespace actiongraph;
 
 const int kDeleted = 7;
-
-ObjCommand command(int id, int type, const QVariantMap &values)
-{
-    ObjCommand result;
-    result.setField("id", id);
-    result.setField("commandType", type);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        result.assignValue(it.key(), it.value());
-    return result;
-}
 
 ObjActionLinkCondition condition(int id, int type, const QVariantMap &values)
 {
@@ -41,13 +32,13 @@ protected:
     {
         load(objectJson({ action(1, 0, 0, 64, 32), action(2, 100, 0, 64, 32) }, { link(1, end(A, 1), end(A, 2), 0) },
                         {}));
-        ObjCommand reset = command(4, 32, {});
+        ObjCommand reset = commandWith(4, 32, {});
         reset.payload()->resetList = { { true, kDeleted, 1 }, { false, 5, 2 }, { true, kDeleted, 3 } };
         object->actionList[0].objCommandList = {
-            command(1, 40, { { "objectId", kDeleted }, { "actionId", 3 } }),
-            command(2, 31, { { "switchObjectId", kDeleted }, { "switchId", 2 }, { "assignVariableObjectId", kDeleted },
+            commandWith(1, 40, { { "objectId", kDeleted }, { "actionId", 3 } }),
+            commandWith(2, 31, { { "switchObjectId", kDeleted }, { "switchId", 2 }, { "assignVariableObjectId", kDeleted },
                              { "assignVariableId", 4 }, { "variableObjectId", 5 }, { "variableId", 6 } }),
-            command(3, 40, { { "objectId", 5 }, { "actionId", 3 } }),
+            commandWith(3, 40, { { "objectId", 5 }, { "actionId", 3 } }),
             reset,
         };
         object->actionLinkList[0].linkConditionList = {

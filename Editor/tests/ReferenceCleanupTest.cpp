@@ -1,7 +1,9 @@
+#include "CommandFixture.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/FontData.h"
+#include "ProjectData/LayerData.h"
 #include "ProjectData/MovieData.h"
 #include "ProjectData/ObjCommandPayload.h"
 #include "ProjectData/ObjectData.h"
@@ -28,16 +30,6 @@ const QString kSample = QString(EDITOR_SOURCE_DIR) + "/../samples/Starter";
 
 // Reads the value of one planted reference; -1 also when its referrer is gone.
 using Probe = std::function<int()>;
-
-ObjCommand command(int id, int type, const QVariantMap &values)
-{
-    ObjCommand result;
-    result.setField("id", id);
-    result.setField("commandType", type);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        result.assignValue(it.key(), it.value());
-    return result;
-}
 
 int commandValue(const QList<ObjCommand> &commands, int id, const QString &key)
 {
@@ -78,8 +70,8 @@ public:
     void plantCommands(QList<Probe> *probes, int type, const QVariantMap &values, const QString &key)
     {
         const int id = 900 + objectCommands().size();
-        objectCommands().append(command(id, type, values));
-        instanceCommands().append(command(id, type, values));
+        objectCommands().append(commandWith(id, type, values));
+        instanceCommands().append(commandWith(id, type, values));
         probes->append([this, id, key] { return commandValue(objectCommands(), id, key); });
         probes->append([this, id, key] { return commandValue(instanceCommands(), id, key); });
     }
@@ -248,6 +240,15 @@ const QList<Case> &cases()
               probes->append([&t] { return resourceInfoValue(*t.project.collection<AnimationData>().getData(1), 9); });
               // The image entry with the same number shows image 1.
               kept->append([&t] { return resourceInfoValue(*t.project.collection<AnimationData>().getData(1), 1); });
+          } },
+        { "tileset", ProjectData::DataTypeTileset, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
+              SceneData *scene = t.scene(1);
+              scene->setTilesetIdList({ 1 });
+              probes->append([scene] { return scene->tilesetIdList().contains(1) ? 1 : -1; });
+              // A painted cell keeps nothing of the tileset.
+              LayerData *layer = scene->layerList.at(0);
+              layer->grid()[3].tilesetId = 1;
+              probes->append([layer] { return layer->grid()[3].tilesetId; });
           } },
         { "scene", ProjectData::DataTypeScene, 0, 2, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *kept) {
               probes->append([&t] { return flowScreenValue(t.project, 3); });

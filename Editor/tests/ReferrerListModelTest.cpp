@@ -1,4 +1,5 @@
 #include "ActionGraphFixture.h"
+#include "CommandFixture.h"
 
 #include "ProjectData/ObjActionLinkConditionPayload.h"
 #include "ProjectData/ObjCommandPayload.h"
@@ -14,15 +15,6 @@
 namespace referrerlisting {
 
 using namespace actiongraph;
-
-ObjCommand imageCommand(int id, int imageId)
-{
-    ObjCommand command;
-    command.setField("id", id);
-    command.setField("commandType", 30);
-    command.assignValue("imageId", imageId);
-    return command;
-}
 
 QStringList shownNames(const ReferrerListModel &model)
 {
@@ -40,11 +32,12 @@ protected:
     {
         load(objectJson({ action(1, 0, 0, 64, 32) }, {}, {}));
         object->setName("Hero");
-        object->actionList[0].objCommandList = { imageCommand(1, 5), imageCommand(2, 5) };
+        const ObjCommand image = commandWith(1, 30, { { "imageId", 5 } });
+        object->actionList[0].objCommandList = { image, commandWith(2, 30, { { "imageId", 5 } }) };
         ObjectData *second = ObjectData::fromJson(JsonWrapper(objectJson({ action(1, 0, 0, 64, 32) }, {}, {})));
         second->setId(object->getId() + 1);
         second->setName("Hero");
-        second->actionList[0].objCommandList = { imageCommand(1, 5) };
+        second->actionList[0].objCommandList = { image };
         project.collection<ObjectData>().appendData(second);
     }
 };

@@ -9,6 +9,7 @@
 #include "ProjectData/OperationKeyReferences.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/ReferenceResetCommand.h"
+#include "ProjectData/LayerData.h"
 #include "ProjectData/TilesetData.h"
 #include "ProjectData/TransitionFlowData.h"
 #include "ProjectData/TransitionPortalData.h"
@@ -307,8 +308,31 @@ void ReferrerListModel::removeSceneReference(int sceneId)
     resetEverywhere(ProjectData::DataTypeScene, 0, sceneId, SceneIdParameter);
 }
 
+namespace {
+
+// The cells of the scenes' layers painted from the tileset show nothing, so that a tileset
+// taking its id later does not appear in them.
+void clearTilesetCells(int tilesetId)
+{
+    ProjectData *project = ProjectData::instance();
+    for (SceneData *scene : qAsConst(project->collection<SceneData>().items)) {
+        for (LayerData *layer : qAsConst(scene->layerList)) {
+            const int width = layer->horzLayoutTileCount();
+            for (int index = 0; index < layer->grid().size(); index++) {
+                if (layer->grid()[index].tilesetId == tilesetId)
+                    layer->grid()[index].setTilesetId(scene->getId(), layer->id, index % width, index / width, -1);
+            }
+        }
+    }
+}
+
+} // namespace
+
 void ReferrerListModel::removeTilesetReference(int tilesetId)
 {
+    if (!ProjectData::instance() || tilesetId < 0)
+        return;
+    clearTilesetCells(tilesetId);
     resetEverywhere(ProjectData::DataTypeTileset, 0, tilesetId, TilesetIdParameter);
 }
 

@@ -391,6 +391,88 @@ TestCase {
         verify(!ProjectData.modified, "the sample opens modified")
     }
 
+    // The pane of that tab, once it shows.
+    function referencesPane(region, name) {
+        shell.setRegion(region)
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, name); return pane !== null }, jobTimeout,
+                  "the tab shows no " + name)
+        waitForJobEnd()
+        return pane
+    }
+
+    // On the sample game: deleting an animation, a switch and a scene leaves nothing naming them,
+    // a new item that takes a freed id is named by nothing, and undo brings every reference back.
+    function test_8b_references_deletingLeavesNothingNamingTheItem() {
+        verify(ProjectData.projectLoaded)
+        var objectId = 2
+        var animations = referencesPane(Gui.RegionAnimation, "animationList")
+        var animationId = animations.addItem()
+        verify(animationId >= 0)
+        tryCompare(animations.treeListView, "focusId", animationId)
+        UndoRedo.beginSequence("chooseAnimation")
+        ProjectData.setObjectDataValue(objectId, "animationId", animationId)
+        UndoRedo.endSequence()
+        compare(ProjectData.getObjectDataValue(objectId, "animationId"), animationId)
+        animations.setSelectedIdList([animationId])
+        verify(animations.deleteSelected())
+        tryVerify(function() { return !animations.treeListModel.exists(animationId) }, jobTimeout)
+        compare(ProjectData.getObjectDataValue(objectId, "animationId"), -1, "the object kept the deleted animation")
+        compare(animations.addItem(), animationId, "the new animation does not take the freed id")
+        compare(ProjectData.getObjectDataValue(objectId, "animationId"), -1, "the object took the new animation")
+
+        var sceneId = 1
+        var cameraId = 5
+        var switches = referencesPane(Gui.RegionMaterial, "switchList")
+        var usedBy = testFiles.visibleObject(shell, "switchReferrers")
+        verify(usedBy !== null, "the switch list shows no used-by list")
+        switches.setSelectedIdList([2000])
+        tryCompare(usedBy, "itemId", 2000)
+        var uses = usedBy.model.rowCount()
+        UndoRedo.beginSequence("cameraSwitch")
+        ProjectData.setScenePartDataValue(true, sceneId, cameraId, "switchObjectId", 0)
+        ProjectData.setScenePartDataValue(true, sceneId, cameraId, "switchId", 2000)
+        UndoRedo.endSequence()
+        compare(ProjectData.getScenePartDataValue(true, sceneId, cameraId, "switchId"), 2000)
+        usedBy.refresh()
+        compare(usedBy.model.rowCount(), uses + 1, "the camera is not listed")
+        verify(switches.deleteSelected())
+        tryVerify(function() { return !switches.treeListModel.exists(2000) }, jobTimeout)
+        compare(ProjectData.getScenePartDataValue(true, sceneId, cameraId, "switchId"), -1)
+        compare(switches.addItem(), 2000, "the new switch does not take the freed id")
+        switches.setSelectedIdList([2000])
+        usedBy.refresh()
+        compare(usedBy.model.rowCount(), 0, "the new switch is used by the camera")
+        UndoRedo.undo()
+        UndoRedo.undo()
+        compare(ProjectData.getSwitchDataValue(0, 2000, "name"), "Goal reached")
+        compare(ProjectData.getScenePartDataValue(true, sceneId, cameraId, "switchId"), 2000)
+        switches.setSelectedIdList([2000])
+        tryCompare(usedBy, "itemId", 2000)
+        usedBy.refresh()
+        compare(usedBy.model.rowCount(), uses + 1, "the old switch does not list the camera again")
+
+        var scenes = referencesPane(Gui.RegionScene, "sceneList")
+        var goalScreen = 3
+        compare(ProjectData.getTransitionFlowScreenValue(goalScreen, "sceneMenuId"), 2)
+        scenes.setSelectedIdList([2])
+        verify(scenes.deleteSelected())
+        tryVerify(function() { return !scenes.treeListModel.exists(2) }, jobTimeout)
+        verify(ProjectData.getTransitionFlowScreenValue(goalScreen, "sceneMenuId") !== 2, "the scene's screen stayed")
+        UndoRedo.undo()
+        tryVerify(function() { return scenes.treeListModel.exists(2) }, jobTimeout)
+        compare(ProjectData.getTransitionFlowScreenValue(goalScreen, "sceneMenuId"), 2)
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var path = ProjectData.getProjectPath()
+        var data = readJson(path + "/data/project.json")
+        var walker = data.objectList.filter(function(o) { return o.id === objectId })[0]
+        compare(walker.animationId, -1, "the saved object names the new animation")
+        compare(data.animationList.filter(function(a) { return a.id === animationId }).length, 1)
+    }
+
     // "Create an empty project" makes a project without a template, through the same job and
     // progress dialog, and opens it.
     function test_9_anEmptyProjectIsCreatedAndOpens() {
