@@ -300,3 +300,42 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, ReferenceCleanupTest, ::testing::ValuesIn(ca
                          });
 
 } // namespace referencecleanup
+
+namespace referencecleanup {
+
+// Plug-in 1 owns the kinds 1100 to 1199.
+TEST_F(ReferenceCleanupTest, APluginTakesItsCommandsAndConditionsAlongAndItsTilesetsBecomeNormal)
+{
+    objectCommands() = { commandWith(1, 1100, {}), commandWith(2, 30, {}), commandWith(3, 1199, {}),
+                         commandWith(4, 1200, {}) };
+    ObjActionLinkCondition condition;
+    condition.setField("id", 1);
+    condition.setField("type", 1150);
+    ObjActionLink &link = object(2)->actionLinkList[0];
+    const int conditions = link.linkConditionList.size();
+    link.linkConditionList.append(condition);
+    TilesetData *tileset = project.collection<TilesetData>().getData(1);
+    tileset->assignProperty("tilesetType", ProjectData::AutoTile);
+    tileset->assignProperty("pluginId", 1);
+    const QByteArray before = savedJson();
+    const auto kinds = [this] {
+        QList<int> found;
+        for (const ObjCommand &command : objectCommands())
+            found.append(command.commandType());
+        return found;
+    };
+
+    undoRedo.beginSequence("deletePlugin");
+    ReferrerListModel::removePluginReference(1);
+    undoRedo.endSequence();
+    EXPECT_EQ(kinds(), QList<int>({ 30, 1200 }));
+    EXPECT_EQ(object(2)->actionLinkList[0].linkConditionList.size(), conditions);
+    EXPECT_EQ(tileset->tilesetType(), ProjectData::NormalTile);
+    EXPECT_EQ(tileset->pluginId(), -1);
+
+    undoRedo.undo();
+    EXPECT_EQ(kinds(), QList<int>({ 1100, 30, 1199, 1200 }));
+    EXPECT_EQ(savedJson(), before);
+}
+
+} // namespace referencecleanup
