@@ -7,6 +7,7 @@
 #include "ProjectData/MovieData.h"
 #include "ProjectData/ObjCommandPayload.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/PlayerCharacterData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/TextData.h"
@@ -241,6 +242,11 @@ const QList<Case> &cases()
               // The image entry with the same number shows image 1.
               kept->append([&t] { return resourceInfoValue(*t.project.collection<AnimationData>().getData(1), 1); });
           } },
+        { "object", ProjectData::DataTypeObject, 0, 3, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
+              t.plantCommands(probes, 40, { { "objectId", 3 }, { "actionId", 1 } }, "objectId");
+              t.project.playerCharacterData().addObjectId(1, 3);
+              probes->append([&t] { return t.project.playerCharacterData().objectIdList(1).contains(3) ? 3 : -1; });
+          } },
         { "tileset", ProjectData::DataTypeTileset, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
               SceneData *scene = t.scene(1);
               scene->setTilesetIdList({ 1 });
@@ -262,6 +268,8 @@ const QList<Case> &cases()
                   t.portal->areaSettingList[area].setField("sceneId", 2);
                   probes->append([&t, area] { return t.portal->areaSettingList[area].intField("sceneId"); });
               }
+              t.project.setLoadingSceneId(2);
+              probes->append([&t] { return t.project.getLoadingSceneId(); });
           } },
     };
     return list;

@@ -91,7 +91,8 @@ void forEachReference(int dataType, int owner, int id, const ReferenceVisit &vis
         int ordinal = 0;
         walkRecord(recordType, recordId, [&](int kind, const IdFieldRef &field) {
             const int at = ordinal++;
-            if (kind == dataType && field.value().toInt() == id && (!owned || field.owner() == owner))
+            if (kind == dataType && field.isValid() && field.value().toInt() == id
+                && (!owned || field.owner() == owner))
                 visit(recordType, recordId, at, field);
         });
     });

@@ -7,6 +7,7 @@
 #include "ProjectData/ObjectReferences.h"
 #include "ProjectData/ObjectUpkeep.h"
 #include "ProjectData/OperationKeyReferences.h"
+#include "ProjectData/PlayerCharacterData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/ReferenceResetCommand.h"
 #include "ProjectData/LayerData.h"
@@ -147,6 +148,14 @@ void ReferrerListModel::removeKeyReference(int keyId)
 
 void ReferrerListModel::removeObjectReference(int objectId)
 {
+    // The players' characters let go of it first: a new object taking its id is nobody's character.
+    if (ProjectData *project = ProjectData::instance(); project && objectId >= 0) {
+        PlayerCharacterData &players = project->playerCharacterData();
+        for (int player = 0; player < PlayerCharacterData::MaxPlayers; player++) {
+            while (players.objectIdList(player).contains(objectId))
+                players.removeObjectId(player, objectId);
+        }
+    }
     ObjectReferences::clearScenes(objectId);
     ObjectReferences::clearObjects(objectId);
     ObjectReferences::clearTilesets(objectId);
@@ -305,6 +314,8 @@ void ReferrerListModel::removeSceneReference(int sceneId)
     }
     for (int screenId : qAsConst(screens))
         project->removeTransitionFlowScreen(screenId);
+    if (project->getLoadingSceneId() == sceneId)
+        project->setLoadingSceneId(-1);
     resetEverywhere(ProjectData::DataTypeScene, 0, sceneId, SceneIdParameter);
 }
 
