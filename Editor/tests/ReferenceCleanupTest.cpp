@@ -298,6 +298,12 @@ TEST_P(ReferenceCleanupTest, DeletingLeavesNothingNamingTheItemAndOneUndoBringsA
     undoRedo.undo();
     for (int i = 0; i < probes.size(); i++)
         EXPECT_EQ(probes[i](), c.id) << "place " << i;
+    // The step redoes and undoes again as a whole.
+    ASSERT_TRUE(undoRedo.canRedo());
+    undoRedo.redo();
+    for (int i = 0; i < probes.size(); i++)
+        EXPECT_EQ(probes[i](), -1) << "place " << i << " after redo";
+    undoRedo.undo();
     EXPECT_EQ(savedJson(), before);
 }
 

@@ -301,14 +301,16 @@ void walkScene(SceneData &scene, const Visit &visit)
             continue;
         visit(ProjectData::DataTypeTileset, IdFieldRef([&scene, i] { return scene.tilesetIdList().value(i); },
                                                        [&scene, i](const QVariant &value) {
-                                                           QList<int> ids = scene.tilesetIdList();
+                                                           QVariantList ids;
+                                                           for (int id : scene.tilesetIdList())
+                                                               ids.append(id);
                                                            ids[i] = value.toInt();
-                                                           scene.setTilesetIdList(ids);
-                                                           return true;
+                                                           return scene.assignValue("tilesetIdList", ids);
                                                        }));
     }
+    // The walks write in place: an undoable change is the caller's edit command.
     const auto assign = [](const char *key) {
-        return [key](SceneData &record, int id) { record.setValue(key, id); };
+        return [key](SceneData &record, int id) { record.assignValue(key, id); };
     };
     if (visit.everyStored() || scene.getValue("playBgmType").toInt() == 1)
         valueField(scene, "bgmId", ProjectData::DataTypeBgm, assign("bgmId"), visit);
@@ -589,14 +591,14 @@ void walkAnimation(AnimationData &animation, const Visit &visit)
 
 void walkText(TextData &text, const Visit &visit)
 {
-    valueField(text, "fontId", ProjectData::DataTypeFont, [](TextData &record, int id) { record.setFontId(id); },
+    valueField(text, "fontId", ProjectData::DataTypeFont, [](TextData &record, int id) { record.assignValue(TextData::indexOf("fontId"), id); },
                visit);
 }
 
 void walkFont(FontData &font, const Visit &visit)
 {
     if (visit.everyStored() || font.getValue("imageFontFlag").toBool())
-        valueField(font, "imageId", ProjectData::DataTypeImage, [](FontData &record, int id) { record.setImageId(id); },
+        valueField(font, "imageId", ProjectData::DataTypeImage, [](FontData &record, int id) { record.assignValue(FontData::indexOf("imageId"), id); },
                    visit);
 }
 
