@@ -471,6 +471,16 @@ TestCase {
         var walker = data.objectList.filter(function(o) { return o.id === objectId })[0]
         compare(walker.animationId, -1, "the saved object names the new animation")
         compare(data.animationList.filter(function(a) { return a.id === animationId }).length, 1)
+
+        var projectFile = path + "/Game.tslproject"
+        shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
+        verify(!ProjectData.projectLoaded)
+        shell.loadProject(SystemService.getUrlFromLocalFile(projectFile))
+        tryVerify(function() { return ProjectData.projectLoaded }, jobTimeout, "the project did not open again")
+        waitForJobEnd()
+        compare(ProjectData.getObjectDataValue(objectId, "animationId"), -1, "the reopened object names an animation")
+        compare(ProjectData.getScenePartDataValue(true, sceneId, cameraId, "switchId"), 2000)
+        compare(ProjectData.getTransitionFlowScreenValue(goalScreen, "sceneMenuId"), 2)
     }
 
     // "Create an empty project" makes a project without a template, through the same job and
