@@ -104,7 +104,7 @@ TEST_F(ReferrerListModelTest, AViewportLightLeavesTheLinkConditionsOfCommonActio
     EXPECT_EQ(viewport(2), 3);
 }
 
-// A placed instance's command copy and a camera use project switch 2000.
+// A placed instance's command copy, a camera and an axis use project switch 2000.
 TEST_F(ReferrerListModelTest, AnIdThatMovesTakesTheScenesAlongAndMovesBack)
 {
     auto *scene = new SceneData();
@@ -128,15 +128,24 @@ TEST_F(ReferrerListModelTest, AnIdThatMovesTakesTheScenesAlongAndMovesBack)
     camera->others.assignValue("switchObjectId", 0);
     camera->others.assignValue("switchId", 2000);
     scene->scenePartList.items.append(camera);
+    // An axis of the object's physics layout turns by the switch too.
+    auto *axis = new ScenePartData();
+    axis->setId(3);
+    axis->partType = Gui::PartTypePhysics;
+    axis->physics.type = Gui::PhysicsTypeAxis;
+    axis->physics.axis.setField("rightRotationSwitchObjectId", 0);
+    axis->physics.axis.setField("rightRotationSwitchId", 2000);
+    object->physicsPartList.items.append(axis);
     const auto ids = [&] {
         return QList<int> { instance->sceneObject.actionCommandListObject[1][0].getValue("switchId").toInt(),
-                            camera->others.getValue("switchId").toInt() };
+                            camera->others.getValue("switchId").toInt(),
+                            axis->physics.axis.intField("rightRotationSwitchId") };
     };
 
     project.switchSupport().reassignId(0, 2000, 2005);
-    EXPECT_EQ(ids(), QList<int>({ 2005, 2005 }));
+    EXPECT_EQ(ids(), QList<int>({ 2005, 2005, 2005 }));
     project.switchSupport().reassignId(0, 2005, 2000);
-    EXPECT_EQ(ids(), QList<int>({ 2000, 2000 }));
+    EXPECT_EQ(ids(), QList<int>({ 2000, 2000, 2000 }));
 }
 
 } // namespace referrerlisting

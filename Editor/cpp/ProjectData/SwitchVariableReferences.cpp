@@ -74,6 +74,10 @@ void walkProject(ProjectData *project, const Visitor &visit)
         walkObjectCommands(object, visit);
     for (SceneData *scene : project->collection<SceneData>().items)
         walkScene(scene, visit);
+    for (ObjectData *object : project->collection<ObjectData>().items) {
+        for (ScenePartData *part : object->physicsPartList.items)
+            walkScenePart(part, visit);
+    }
 }
 
 void walkObjectCommands(ObjectData *object, const Visitor &visit)
@@ -208,34 +212,38 @@ void physicsSwitches(R *record, int type, const Visitor &visit)
 
 void walkScene(SceneData *scene, const Visitor &visit)
 {
-    for (ScenePartData *part : scene->scenePartList.items) {
-        if (part->partType == 0) {
-            SceneObjectData &instance = part->sceneObject;
-            const int selfId = instance.objectId();
-            auto walkList = [&](QList<ObjCommand> &commands) {
-                for (ObjCommand &command : commands)
-                    walkCommand(&command, selfId, visit);
-            };
-            for (QList<ObjCommand> &commands : instance.commonActionCommandListObject)
-                walkList(commands);
-            for (QList<ObjCommand> &commands : instance.actionCommandListObject)
-                walkList(commands);
-            walkList(instance.disappearActionCommandList);
-        } else if (part->partType == 1) {
-            PhysicsData &physics = part->physics;
-            if (physics.type == 5)
-                physicsSwitches(&physics.axis, physics.type, visit);
-            else if (physics.type == 6)
-                physicsSwitches(&physics.explosion, physics.type, visit);
-            else if (physics.type == 7)
-                physicsSwitches(&physics.force, physics.type, visit);
-        } else if (part->partType == 2 && part->others.othersType == 0) {
-            visitPair(&part->others.camera, Switch, "switchObjectId", "switchId", visit);
-        } else if (part->partType == 2 && part->others.othersType >= 1 && part->others.othersType <= 3) {
-            for (SceneCourseData::CoursePointData &point : part->others.course.pointList) {
-                for (SwitchVariableAssign &assign : point.switchVariableAssignList)
-                    walkAssign(&assign, visit);
-            }
+    for (ScenePartData *part : scene->scenePartList.items)
+        walkScenePart(part, visit);
+}
+
+void walkScenePart(ScenePartData *part, const Visitor &visit)
+{
+    if (part->partType == 0) {
+        SceneObjectData &instance = part->sceneObject;
+        const int selfId = instance.objectId();
+        auto walkList = [&](QList<ObjCommand> &commands) {
+            for (ObjCommand &command : commands)
+                walkCommand(&command, selfId, visit);
+        };
+        for (QList<ObjCommand> &commands : instance.commonActionCommandListObject)
+            walkList(commands);
+        for (QList<ObjCommand> &commands : instance.actionCommandListObject)
+            walkList(commands);
+        walkList(instance.disappearActionCommandList);
+    } else if (part->partType == 1) {
+        PhysicsData &physics = part->physics;
+        if (physics.type == 5)
+            physicsSwitches(&physics.axis, physics.type, visit);
+        else if (physics.type == 6)
+            physicsSwitches(&physics.explosion, physics.type, visit);
+        else if (physics.type == 7)
+            physicsSwitches(&physics.force, physics.type, visit);
+    } else if (part->partType == 2 && part->others.othersType == 0) {
+        visitPair(&part->others.camera, Switch, "switchObjectId", "switchId", visit);
+    } else if (part->partType == 2 && part->others.othersType >= 1 && part->others.othersType <= 3) {
+        for (SceneCourseData::CoursePointData &point : part->others.course.pointList) {
+            for (SwitchVariableAssign &assign : point.switchVariableAssignList)
+                walkAssign(&assign, visit);
         }
     }
 }
