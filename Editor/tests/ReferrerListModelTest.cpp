@@ -5,7 +5,15 @@
 #include "ProjectData/ObjCommandPayload.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
+#include "ProjectData/FontData.h"
+#include "ProjectData/TextData.h"
+#include "ProjectData/TilesetData.h"
+#include "TreeRecordFixture.h"
+#include "quick/FontReferrerListModel.h"
+#include "quick/ImageReferrerListModel.h"
 #include "quick/ReferrerListModel.h"
+#include "quick/SoundReferrerListModel.h"
+#include "quick/TextReferrerListModel.h"
 #include "tool/SwitchVariableSupport.h"
 
 #include <QJsonDocument>
@@ -146,6 +154,50 @@ TEST_F(ReferrerListModelTest, AnIdThatMovesTakesTheScenesAlongAndMovesBack)
     EXPECT_EQ(ids(), QList<int>({ 2005, 2005, 2005 }));
     project.switchSupport().reassignId(0, 2005, 2000);
     EXPECT_EQ(ids(), QList<int>({ 2000, 2000, 2000 }));
+}
+
+// Tileset 1 and the image font 2 are drawn from image 5; font 3 names it but draws text.
+TEST(ResourceReferrerListModelTest, TheImageAndFontModelsListTheirUsersWithTheirJumpRoles)
+{
+    UndoRedo undoRedo;
+    ProjectData project;
+    addTreeRecord(project.collection<TilesetData>(), 1, "Ground")->assignProperty("imageId", 5);
+    FontData *imageFont = addTreeRecord(project.collection<FontData>(), 2, "Pixel");
+    imageFont->assignValue(FontData::indexOf("imageFontFlag"), true);
+    imageFont->assignValue(FontData::indexOf("imageId"), 5);
+    FontData *plain = addTreeRecord(project.collection<FontData>(), 3, "Plain");
+    plain->assignValue(FontData::indexOf("imageFontFlag"), false);
+    plain->assignValue(FontData::indexOf("imageId"), 5);
+    addTreeRecord(project.collection<TextData>(), 4, "Title")->assignValue(TextData::indexOf("fontId"), 2);
+
+    ImageReferrerListModel images;
+    EXPECT_EQ(images.rowCount(), 0);
+    QSignalSpy changed(&images, &ImageReferrerListModel::imageIdChanged);
+    images.setImageId(5);
+    EXPECT_EQ(changed.count(), 1);
+    ASSERT_EQ(images.rowCount(), 2);
+    EXPECT_EQ(images.getIdByIndex(images.index(0, 0)), 1);
+    EXPECT_EQ(images.data(images.index(0, 0), ImageReferrerListModel::RoleRegion).toInt(), Gui::RegionTileset);
+    EXPECT_EQ(images.getIdByIndex(images.index(1, 0)), 2);
+    EXPECT_EQ(images.data(images.index(1, 0), ImageReferrerListModel::RoleSubRegion).toInt(), Gui::SubRegionFont);
+    EXPECT_EQ(images.getIdByIndex(QModelIndex()), -1);
+    EXPECT_EQ(images.roleNames().value(258), "id");
+    EXPECT_EQ(images.roleNames().value(259), "subRegion");
+
+    FontReferrerListModel fonts;
+    fonts.setFontId(2);
+    ASSERT_EQ(fonts.rowCount(), 1);
+    EXPECT_EQ(fonts.data(fonts.index(0, 0)).toString(),
+              FontReferrerListModel::tr("Text") + ProjectData::getReferrerSeparator() + "Title");
+
+    TextReferrerListModel texts;
+    texts.setTextId(4);
+    EXPECT_EQ(texts.rowCount(), 0);
+    SoundReferrerListModel sounds;
+    QSignalSpy typed(&sounds, &SoundReferrerListModel::typeChanged);
+    sounds.setType(5);
+    EXPECT_EQ(sounds.type(), 5) << "a type out of range is kept";
+    EXPECT_EQ(typed.count(), 1);
 }
 
 } // namespace referrerlisting

@@ -24,6 +24,12 @@
 #include "quick/PlayerIf.h"
 #include "quick/PlayerImageItem.h"
 #include "quick/ReferrerListModel.h"
+#include "quick/AnimOnlyReferrerListModel.h"
+#include "quick/FontReferrerListModel.h"
+#include "quick/ImageReferrerListModel.h"
+#include "quick/MovieReferrerListModel.h"
+#include "quick/SoundReferrerListModel.h"
+#include "quick/TextReferrerListModel.h"
 #include "quick/SceneCoursePointAssignListModel.h"
 #include "quick/ObjectActionCommandListModel.h"
 #include "quick/ObjectCommonActionListModel.h"
@@ -93,6 +99,12 @@ void QmlModule::registerTypes()
     qmlRegisterType<JoystickItem>(kUri, 1, 0, "JoystickItem");
     qmlRegisterType<PlayerImageItem>(kUri, 1, 0, "PlayerImageItem");
     qmlRegisterType<ReferrerListModel>(kUri, 1, 0, "ReferrerListModel");
+    qmlRegisterType<ImageReferrerListModel>(kUri, 1, 0, "ImageReferrerListModel");
+    qmlRegisterType<FontReferrerListModel>(kUri, 1, 0, "FontReferrerListModel");
+    qmlRegisterType<TextReferrerListModel>(kUri, 1, 0, "TextReferrerListModel");
+    qmlRegisterType<MovieReferrerListModel>(kUri, 1, 0, "MovieReferrerListModel");
+    qmlRegisterType<SoundReferrerListModel>(kUri, 1, 0, "SoundReferrerListModel");
+    qmlRegisterType<AnimOnlyReferrerListModel>(kUri, 1, 0, "AnimOnlyReferrerListModel");
     qmlRegisterType<ScenePartPhysics>(kUri, 1, 0, "ScenePartPhysics");
     qmlRegisterType<SceneCoursePointAssignListModel>(kUri, 1, 0, "SceneCoursePointAssignListModel");
     qmlRegisterType<SceneObjectActionCommandListModel>(kUri, 1, 0, "SceneObjectActionCommandListModel");
