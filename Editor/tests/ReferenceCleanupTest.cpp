@@ -14,6 +14,7 @@
 #include "ProjectData/TilesetData.h"
 #include "ProjectData/TransitionFlowData.h"
 #include "ProjectData/TransitionPortalData.h"
+#include "ProjectData/VariableData.h"
 #include "ProjectData/VoiceData.h"
 #include "ProjectFolder.h"
 #include "TreeRecordFixture.h"
@@ -350,6 +351,44 @@ TEST_F(ReferenceCleanupTest, APluginTakesItsCommandsAndConditionsAlongAndItsTile
     undoRedo.undo();
     EXPECT_EQ(kinds(), QList<int>({ 1100, 30, 1199, 1200 }));
     EXPECT_EQ(savedJson(), before);
+}
+
+} // namespace referencecleanup
+
+namespace referencecleanup {
+
+// Opening a project older than 0.5.3 takes the obsolete project variable 4 out of every place a
+// deleted variable leaves.
+TEST_F(ReferenceCleanupTest, TheObsoleteVariableLeavesEveryPlaceADeletedVariableLeaves)
+{
+    const int obsolete = 4;
+    addTreeRecord(project.collection<VariableData>(), obsolete, "Obsolete");
+    QList<Probe> probes;
+    plantCommands(&probes, 42, { { "timerVariableObjectId", 0 }, { "timerVariableId", obsolete } }, "timerVariableId");
+    plantCommands(&probes, 31, { { "swtch", false }, { "variableObjectId", 0 }, { "variableId", obsolete } },
+                  "variableId");
+    ObjCommand reset = commandWith(990, 32, {});
+    reset.payload()->resetList = { { false, 0, obsolete } };
+    objectCommands().append(reset);
+    SwitchVariableCondition condition;
+    condition.setField("swtch", false);
+    condition.setField("variableObjectId", 0);
+    condition.setField("variableId", obsolete);
+    flowLink(0).switchVariableConditionList.append(condition);
+    tile(*this, 0).switchVariableConditionList.append(
+            QJsonObject { { "swtch", false }, { "variableObjectId", 0 }, { "variableId", obsolete } });
+    const int places = ReferrerListModel::entriesOf(ProjectData::DataTypeVariable, 0, obsolete).size();
+    ASSERT_EQ(places, 7);
+    savedJson();
+
+    QJsonObject json = folder.readJson();
+    json.insert("version", "0.5.2");
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    EXPECT_FALSE(project.collection<VariableData>().getData(obsolete));
+    const QList<ReferrerEntry> left = ReferrerListModel::entriesOf(ProjectData::DataTypeVariable, 0, obsolete);
+    EXPECT_TRUE(left.isEmpty()) << left.size() << " places still name it, first " << (left.isEmpty() ? std::string()
+                                                                                         : left[0].name.toStdString());
 }
 
 } // namespace referencecleanup
