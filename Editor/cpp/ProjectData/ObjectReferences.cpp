@@ -310,7 +310,7 @@ void ObjectReferences::clearScenes(int objectId)
 
 namespace {
 
-// The common actions' links and commands, the actions' commands and the links between actions.
+// The common actions' links and commands, the actions' commands and the links.
 void resetActionProgram(ObjectData &object, const PropertyHash &base, int objectId)
 {
     for (const ObjCommonActionSetting &setting : QList<ObjCommonActionSetting>(object.commonActionSettingList)) {
@@ -331,9 +331,8 @@ void resetActionProgram(ObjectData &object, const PropertyHash &base, int object
         resetObjectCommands(object, stored ? &stored->objCommandList : nullptr, Gui::CommandContainerAction,
                             action.id(), objectId);
     }
+    // Links to and from groups too: their conditions come back when the group opens again.
     for (const ObjActionLink &link : QList<ObjActionLink>(object.actionLinkList)) {
-        if (link.ends[0].type != Gui::TypeAction || link.ends[1].type != Gui::TypeAction)
-            continue;
         PropertyHash place = base;
         place.insert("subRegion", Gui::SubRegionActionProgram);
         place.insert("linkId", link.id());

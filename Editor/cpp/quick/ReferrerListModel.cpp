@@ -90,8 +90,6 @@ void clearConditionActions(ObjectData &object, int objectId, int actionId)
         }
     }
     for (const ObjActionLink &link : qAsConst(object.actionLinkList)) {
-        if (link.ends[0].type != Gui::TypeAction || link.ends[1].type != Gui::TypeAction)
-            continue;
         for (int conditionId : conditionsNamingAction(link, ownerId, objectId, actionId))
             found.append({ -1, link.id(), conditionId });
     }
