@@ -144,16 +144,20 @@ TEST_F(ReferrerListModelTest, AnIdThatMovesTakesTheScenesAlongAndMovesBack)
     axis->physics.axis.setField("rightRotationSwitchObjectId", 0);
     axis->physics.axis.setField("rightRotationSwitchId", 2000);
     object->physicsPartList.items.append(axis);
+    // The object's own switch 2000 is another switch and stays.
+    axis->physics.axis.setField("brakeSwitchObjectId", object->getId());
+    axis->physics.axis.setField("brakeSwitchId", 2000);
     const auto ids = [&] {
         return QList<int> { instance->sceneObject.actionCommandListObject[1][0].getValue("switchId").toInt(),
                             camera->others.getValue("switchId").toInt(),
-                            axis->physics.axis.intField("rightRotationSwitchId") };
+                            axis->physics.axis.intField("rightRotationSwitchId"),
+                            axis->physics.axis.intField("brakeSwitchId") };
     };
 
     project.switchSupport().reassignId(0, 2000, 2005);
-    EXPECT_EQ(ids(), QList<int>({ 2005, 2005, 2005 }));
+    EXPECT_EQ(ids(), QList<int>({ 2005, 2005, 2005, 2000 }));
     project.switchSupport().reassignId(0, 2005, 2000);
-    EXPECT_EQ(ids(), QList<int>({ 2000, 2000, 2000 }));
+    EXPECT_EQ(ids(), QList<int>({ 2000, 2000, 2000, 2000 }));
 }
 
 // Tileset 1 and the image font 2 are drawn from image 5; font 3 names it but draws text.
