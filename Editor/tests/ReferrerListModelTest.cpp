@@ -58,7 +58,8 @@ TEST_F(ReferrerListModelTest, RowsNamePlacesAndCarryJumpTargetsWhileTheFilterKee
     EXPECT_EQ(model.roleNames().value(257), "reference");
     model.setDataType(ProjectData::DataTypeImage);
     model.setItemId(5);
-    const QString hero = ReferrerListModel::tr("Object") + ProjectData::getReferrerSeparator() + "Hero";
+    const QString separator = ProjectData::getReferrerSeparator();
+    const QString hero = ReferrerListModel::tr("Object") + separator + "Hero" + separator + "action 1";
     ASSERT_EQ(shownNames(model), QStringList({ hero, hero, hero }));
     const QJsonObject target
             = QJsonDocument::fromJson(model.data(model.index(2, 0), ReferrerListModel::RoleReference).toByteArray()).object();
@@ -71,7 +72,7 @@ TEST_F(ReferrerListModelTest, RowsNamePlacesAndCarryJumpTargetsWhileTheFilterKee
     }
     model.setFilterText("hero");
     EXPECT_EQ(model.rowCount(), 0) << "the filter is case-sensitive";
-    model.setFilterText(ProjectData::getReferrerSeparator());
+    model.setFilterText(separator);
     EXPECT_EQ(model.rowCount(), 3);
     for (int row = 0; row < 3; row++) {
         EXPECT_EQ(model.data(model.index(row, 0), ReferrerListModel::RoleReference).toString(),

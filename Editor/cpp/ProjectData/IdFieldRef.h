@@ -2,6 +2,7 @@
 #define IDFIELDREF_H
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -47,6 +48,14 @@ public:
         return result;
     }
     int owner() const { return mOwner; }
+    // Where in its record the member sits, as the user names it ("" for the record itself).
+    IdFieldRef placedAt(const QStringList &place) const
+    {
+        IdFieldRef result = *this;
+        result.mPlace = place;
+        return result;
+    }
+    QStringList place() const { return mPlace; }
 
     bool isValid() const { return bool(mGet); }
     QVariant value() const { return mGet ? mGet() : QVariant(); }
@@ -56,6 +65,7 @@ private:
     std::function<QVariant()> mGet;
     std::function<bool(const QVariant &)> mSet;
     int mOwner = 0;
+    QStringList mPlace;
 };
 
 #endif // IDFIELDREF_H

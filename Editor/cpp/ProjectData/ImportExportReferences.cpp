@@ -14,6 +14,7 @@
 #include "TransitionPortalData.h"
 #include "quick/Gui.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace ImportExportReferences {
@@ -23,6 +24,12 @@ namespace {
 const int kFirstUserId = ObjectSwitchRule::kFirstUserSwitchId;
 
 // A field of a FieldRecord that names an item of dataType; met when it names one.
+// A word of the places the "used by" lists show.
+QString placeWord(const char *text)
+{
+    return QCoreApplication::translate("ReferrerListModel", text);
+}
+
 // The owner an owner field holds, the acting object resolved.
 int ownerOf(int stored, const Visit &visit)
 {
@@ -319,7 +326,7 @@ void walkScene(SceneData &scene, const Visit &visit)
     for (SceneFilterEffect &effect : scene.sceneFilterEffectList)
         filterEffect(effect.filterEffect, visit);
     for (ScenePartData *part : qAsConst(scene.scenePartList.items))
-        walkScenePart(*part, visit);
+        walkScenePart(*part, visit.in(part->name));
 }
 
 void walkScenePart(ScenePartData &part, const Visit &visit)
@@ -368,19 +375,20 @@ void walkTileset(TilesetData &tileset, const Visit &visit)
                [](TilesetData &record, int id) { record.assignProperty("imageId", id); }, visit);
     valueField(tileset, "pluginId", ProjectData::DataTypePlugin,
                [](TilesetData &record, int id) { record.assignProperty("pluginId", id); }, visit);
+    const Visit tiles = visit.in(placeWord("Tile"));
     for (TileData &tile : tileset.tileTable()) {
-        if (visit.everyStored() || tile.boolField("switchVariableCondition")) {
+        if (tiles.everyStored() || tile.boolField("switchVariableCondition")) {
             for (QJsonObject &condition : tile.switchVariableConditionList)
-                switchOrVariableJson(condition, "compareValueType", "comparedVariable", visit);
+                switchOrVariableJson(condition, "compareValueType", "comparedVariable", tiles);
         }
-        if (visit.everyStored() || tile.boolField("switchVariableAssign")) {
+        if (tiles.everyStored() || tile.boolField("switchVariableAssign")) {
             for (QJsonObject &assign : tile.switchVariableAssignList)
-                switchOrVariableJson(assign, "variableAssignValueType", "assignVariable", visit);
+                switchOrVariableJson(assign, "variableAssignValueType", "assignVariable", tiles);
         }
-        idFieldIf(tile, "playSe", "playSeId", ProjectData::DataTypeSe, visit);
-        idFieldIf(tile, "appearObject", "appearObjectId", ProjectData::DataTypeObject, visit);
-        idFieldIf(tile, "showEffect", "showEffectId", ProjectData::DataTypeAnimation, visit);
-        idFieldIf(tile, "showParticle", "showParticleId", ProjectData::DataTypeAnimation, visit);
+        idFieldIf(tile, "playSe", "playSeId", ProjectData::DataTypeSe, tiles);
+        idFieldIf(tile, "appearObject", "appearObjectId", ProjectData::DataTypeObject, tiles);
+        idFieldIf(tile, "showEffect", "showEffectId", ProjectData::DataTypeAnimation, tiles);
+        idFieldIf(tile, "showParticle", "showParticleId", ProjectData::DataTypeAnimation, tiles);
     }
 }
 
@@ -398,73 +406,84 @@ void walkObject(ObjectData &object, const Visit &outer)
     if (visit.everyStored() || object.field("useAnimationAfterimage").toBool())
         objectField(object, "afterimageAnimationId", ProjectData::DataTypeAnimation, visit);
     for (ObjAction &action : object.actionList)
-        commands(action.objCommandList, visit);
+        commands(action.objCommandList, visit.in(action.textField("name")));
+    const Visit links = visit.in(placeWord("Link"));
     for (ObjActionLink &link : object.actionLinkList)
-        linkConditions(link, visit);
+        linkConditions(link, links);
+    const Visit displays = visit.in(placeWord("Display"));
     for (ObjAdditionalDisplay &display : object.additionalDisplayList) {
         if (visit.everyStored() || display.field("showText").toBool())
-            idField(display, "textId", ProjectData::DataTypeText, visit);
-        if (visit.everyStored() || (!display.field("showText").toBool() && display.field("paramDisplayType").toInt() == 0)) {
-            ownedReference(display, "variableObjectId", "variableId", ProjectData::DataTypeVariable, visit);
-            idField(display, "paramTextFontId", ProjectData::DataTypeFont, visit);
+            idField(display, "textId", ProjectData::DataTypeText, displays);
+        const bool parameter = !display.field("showText").toBool() && display.field("paramDisplayType").toInt() == 0;
+        if (visit.everyStored() || parameter) {
+            ownedReference(display, "variableObjectId", "variableId", ProjectData::DataTypeVariable, displays);
+            idField(display, "paramTextFontId", ProjectData::DataTypeFont, displays);
         }
     }
     const auto flag = [&object, &visit](const char *key) { return visit.everyStored() || object.field(key).toBool(); };
     if (flag("disappearSettingFlag")) {
+        const Visit area = visit.in(placeWord("Disappear"));
         ObjDisappearSetting &disappear = object.disappearSetting;
         if (visit.everyStored() || disappear.field("otherObjectDecrementHp").toBool())
-            objectChoice(disappear, "targetObjectType", "targetObjectId", visit);
-        commands(disappear.objCommandList, visit);
+            objectChoice(disappear, "targetObjectType", "targetObjectId", area);
+        commands(disappear.objCommandList, area);
     }
     if (flag("fireBulletSettingFlag")) {
+        const Visit area = visit.in(placeWord("Fire bullet"));
         for (ObjFireBulletSetting &bullet : object.fireBulletSettingList)
-            idField(bullet, "bulletObjectId", ProjectData::DataTypeObject, visit);
+            idField(bullet, "bulletObjectId", ProjectData::DataTypeObject, area);
     }
     if (flag("effectSettingFlag")) {
+        const Visit area = visit.in(placeWord("Effect"));
         for (ObjEffectSetting &effect : object.effectSettingList) {
             const int type = effect.field("animationType").toInt();
             if (visit.everyStored()) {
-                idField(effect, "effectId", ProjectData::DataTypeAnimation, visit);
-                idField(effect, "particleId", ProjectData::DataTypeAnimation, visit);
+                idField(effect, "effectId", ProjectData::DataTypeAnimation, area);
+                idField(effect, "particleId", ProjectData::DataTypeAnimation, area);
             } else if (type == 0 || type == 1) {
-                idField(effect, type == 0 ? "effectId" : "particleId", ProjectData::DataTypeAnimation, visit);
+                idField(effect, type == 0 ? "effectId" : "particleId", ProjectData::DataTypeAnimation, area);
             }
-            systemSwitch(effect, visit);
+            systemSwitch(effect, area);
         }
     }
     if (flag("connectSettingFlag")) {
+        const Visit area = visit.in(placeWord("Connection"));
         for (ObjConnectSetting &connect : object.connectSettingList) {
-            idField(connect, "objectId", ProjectData::DataTypeObject, visit);
-            systemSwitch(connect, visit);
+            idField(connect, "objectId", ProjectData::DataTypeObject, area);
+            systemSwitch(connect, area);
         }
     }
     for (ScenePartData *part : qAsConst(object.physicsPartList.items))
-        physicsPart(part->physics, visit);
+        physicsPart(part->physics, visit.in(part->name));
     if (flag("viewportLightSettingFlag")) {
+        const Visit area = visit.in(placeWord("Viewport light"));
         for (ObjViewportLightSetting &light : object.viewportLightSettingList)
-            systemSwitch(light, visit);
+            systemSwitch(light, area);
     }
     if (flag("commonActionSettingFlag")) {
+        const Visit area = visit.in(placeWord("Common action"));
         for (ObjCommonActionSetting &common : object.commonActionSettingList) {
-            linkConditions(common.objActionLink, visit);
-            commands(common.objAction.objCommandList, visit);
-            linkConditions(common.objActionLink2, visit);
+            linkConditions(common.objActionLink, area);
+            commands(common.objAction.objCommandList, area);
+            linkConditions(common.objActionLink2, area);
         }
     }
     if (flag("invincibleSettingFlag")) {
+        const Visit area = visit.in(placeWord("Invincible"));
         for (ObjInvincibleSetting &invincible : object.invincibleSettingList) {
-            idFieldIf(invincible, "playBgm", "bgmId", ProjectData::DataTypeBgm, visit);
+            idFieldIf(invincible, "playBgm", "bgmId", ProjectData::DataTypeBgm, area);
             if (visit.everyStored() || invincible.field("filterEffectFlag").toBool())
-                filterEffect(invincible.filterEffect, visit);
-            systemSwitch(invincible, visit);
+                filterEffect(invincible.filterEffect, area);
+            systemSwitch(invincible, area);
         }
     }
     if (flag("damagedSettingFlag")) {
+        const Visit area = visit.in(placeWord("Damage"));
         for (ObjDamagedSetting &damaged : object.damagedSettingList) {
             if (visit.everyStored() || damaged.field("filterEffectFlag").toBool())
-                filterEffect(damaged.filterEffect, visit);
-            idFieldIf(damaged, "playSe", "seId", ProjectData::DataTypeSe, visit);
-            systemSwitch(damaged, visit);
+                filterEffect(damaged.filterEffect, area);
+            idFieldIf(damaged, "playSe", "seId", ProjectData::DataTypeSe, area);
+            systemSwitch(damaged, area);
         }
     }
 }
@@ -602,8 +621,9 @@ void walkFont(FontData &font, const Visit &visit)
                    visit);
 }
 
-void walkTransitionFlow(TransitionFlowData &flow, const Visit &visit)
+void walkTransitionFlow(TransitionFlowData &flow, const Visit &outer)
 {
+    const Visit visit = outer.in(placeWord("Link"));
     for (TransitionFlowLink &link : flow.flowLinkList) {
         for (LinkInputCondition &input : link.inputConditionList)
             idFieldIf(input, "useKey", "operationKeyId", kOperationKey, visit);

@@ -3,6 +3,8 @@
 
 #include "IdFieldRef.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <type_traits>
 
@@ -54,7 +56,10 @@ public:
         return visit;
     }
 
-    void operator()(int dataType, const IdFieldRef &id) const { mFunction(dataType, id); }
+    void operator()(int dataType, const IdFieldRef &id) const
+    {
+        mFunction(dataType, mPlace.isEmpty() ? id : id.placedAt(mPlace));
+    }
     bool everyStored() const { return mStored; }
     // The object whose records the walk is in, for the acting object (-2) of its records.
     int self() const { return mSelf; }
@@ -64,11 +69,19 @@ public:
         visit.mSelf = objectId;
         return visit;
     }
+    // The same walk one place deeper in the record (an action, a link, a part).
+    Visit in(const QString &place) const
+    {
+        Visit visit = *this;
+        visit.mPlace.append(place);
+        return visit;
+    }
 
 private:
     Function mFunction;
     bool mStored = false;
     int mSelf = -1;
+    QStringList mPlace;
 };
 
 // The record of a data type (a scene, tileset, object, animation, text or font); other

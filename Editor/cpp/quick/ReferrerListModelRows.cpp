@@ -84,11 +84,15 @@ QList<ReferrerEntry> ReferrerListModel::entriesOf(int dataType, int owner, int i
         return entries;
     const QString separator = ProjectData::getReferrerSeparator();
     ProjectReferenceWalk::forEachReference(dataType, owner, id,
-                                           [&](int recordType, int recordId, int, const IdFieldRef &) {
+                                           [&](int recordType, int recordId, int, const IdFieldRef &field) {
         const RecordPlace place = placeOf(recordType);
         QStringList path { place.word };
         if (place.idKey)
             path.append(recordName(recordType, recordId));
+        for (const QString &component : field.place()) {
+            if (!component.isEmpty())
+                path.append(component);
+        }
         QVariantMap target { { "region", place.region } };
         if (place.subRegion >= 0)
             target.insert("subRegion", place.subRegion);
