@@ -27,6 +27,13 @@
 
 namespace {
 
+// Plug-in parameter kinds, as the plug-in parameter types number them.
+enum ParameterKind {
+    SceneIdParameter = 5, TilesetIdParameter, ImageIdParameter, FontIdParameter, TextIdParameter,
+    MovieIdParameter, BgmIdParameter, SeIdParameter, VoiceIdParameter, VariableIdParameter, SwitchIdParameter,
+    AnimOnlyIdParameter, ObjectIdParameter, AnimationIdParameter, PortalIdParameter
+};
+
 const int kActionRunCommand = 40;
 const int kBulletFireCommand = 9;
 const int kObjectFoundCondition = 10;
@@ -156,6 +163,7 @@ void ReferrerListModel::removeObjectReference(int objectId)
     ObjectReferences::clearObjects(objectId);
     ObjectReferences::clearTilesets(objectId);
     TransitionActionReferences::removeObject(objectId);
+    removePluginParameterReference(ObjectIdParameter, objectId);
 }
 
 void ReferrerListModel::removeObjectBulletReference(int objectId, int fireBulletId)
@@ -264,20 +272,13 @@ void ReferrerListModel::removeScenePartReference(int scenePartId, const QVariant
 
 namespace {
 
-// Plug-in parameter kinds, as the plug-in parameter types number them.
-enum ParameterKind {
-    SceneIdParameter = 5, TilesetIdParameter, ImageIdParameter, FontIdParameter, TextIdParameter,
-    MovieIdParameter, BgmIdParameter, SeIdParameter, VoiceIdParameter, VariableIdParameter, SwitchIdParameter,
-    AnimOnlyIdParameter, ObjectIdParameter, AnimationIdParameter, PortalIdParameter
-};
-
 // Every field of the kind that names the item is reset, then the plug-in parameters.
 void resetEverywhere(int dataType, int owner, int id, int parameterKind)
 {
     if (id < 0)
         return;
     ReferenceResetCommand::Register(dataType, owner, id);
-    ReferrerListModel::removePluginParameterReference(parameterKind, id);
+    ReferrerListModel::removePluginParameterReference(parameterKind, id, owner);
 }
 
 // The resource entries of every animation that show the item (an image, or an
@@ -497,6 +498,6 @@ void ReferrerListModel::removePluginReference(int pluginId)
     ReferenceResetCommand::Register(ProjectData::DataTypePlugin, 0, pluginId);
 }
 
-void ReferrerListModel::removePluginParameterReference(int, int)
+void ReferrerListModel::removePluginParameterReference(int, int, int)
 {
 }

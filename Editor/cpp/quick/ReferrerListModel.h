@@ -83,9 +83,9 @@ public:
     static void removePortalReference(int portalId);
     // The plug-in's commands and link conditions go; its tilesets become normal ones.
     static void removePluginReference(int pluginId);
-    // The plug-ins' parameter values of that kind that hold the id; the parameter types are
-    // not read yet, so nothing is visited.
-    static void removePluginParameterReference(int kind, int id);
+    // The plug-ins' parameter values of that kind that hold the id (for a switch or variable,
+    // of that owner); the parameter types are not read yet, so nothing is visited.
+    static void removePluginParameterReference(int kind, int id, int owner = 0);
     // Moves the references to an object's connection points from each old id to the mapped one.
     static void removeObjectConnectionPointReference(int objectId, const QHash<int, int> &mapping)
     {
