@@ -30,6 +30,20 @@ QString placeWord(const char *text)
     return QCoreApplication::translate("ReferrerListModel", text);
 }
 
+// A walk over every stored field writes the list alone; an exchange lets the scene clear the
+// cells of a tileset that leaves it, as its setter does.
+bool setTilesetIds(SceneData &scene, const QList<int> &ids, const Visit &visit)
+{
+    if (!visit.everyStored()) {
+        scene.setTilesetIdList(ids);
+        return true;
+    }
+    QVariantList values;
+    for (int id : ids)
+        values.append(id);
+    return scene.assignValue("tilesetIdList", values);
+}
+
 // The owner an owner field holds, the acting object resolved.
 int ownerOf(int stored, const Visit &visit)
 {
@@ -307,12 +321,10 @@ void walkScene(SceneData &scene, const Visit &visit)
         if (!visit.everyStored() && tilesets[i] < 0)
             continue;
         visit(ProjectData::DataTypeTileset, IdFieldRef([&scene, i] { return scene.tilesetIdList().value(i); },
-                                                       [&scene, i](const QVariant &value) {
-                                                           QVariantList ids;
-                                                           for (int id : scene.tilesetIdList())
-                                                               ids.append(id);
+                                                       [&scene, i, &visit](const QVariant &value) {
+                                                           QList<int> ids = scene.tilesetIdList();
                                                            ids[i] = value.toInt();
-                                                           return scene.assignValue("tilesetIdList", ids);
+                                                           return setTilesetIds(scene, ids, visit);
                                                        }));
     }
     // The walks write in place: an undoable change is the caller's edit command.
