@@ -63,7 +63,8 @@ TEST_F(ReferrerListModelTest, RowsNamePlacesAndCarryJumpTargetsWhileTheFilterKee
     ASSERT_EQ(shownNames(model), QStringList({ hero, hero, hero }));
     const QJsonObject target
             = QJsonDocument::fromJson(model.data(model.index(2, 0), ReferrerListModel::RoleReference).toByteArray()).object();
-    EXPECT_EQ(target, (QJsonObject { { "region", Gui::RegionObject }, { "objectId", object->getId() + 1 } }));
+    EXPECT_EQ(target, (QJsonObject { { "region", Gui::RegionObject }, { "objectId", object->getId() + 1 },
+                                     { "subRegion", Gui::SubRegionActionProgram }, { "actionId", 1 } }));
 
     // Typing and deleting characters that keep every row never shows more rows than entries.
     for (const char *text : { "H", "He", "Hero", "He", "" }) {

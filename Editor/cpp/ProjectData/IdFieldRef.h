@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -49,13 +50,16 @@ public:
     }
     int owner() const { return mOwner; }
     // Where in its record the member sits, as the user names it ("" for the record itself).
-    IdFieldRef placedAt(const QStringList &place) const
+    // with the keys that lead a jump there.
+    IdFieldRef placedAt(const QStringList &place, const QVariantMap &jump) const
     {
         IdFieldRef result = *this;
         result.mPlace = place;
+        result.mJump = jump;
         return result;
     }
     QStringList place() const { return mPlace; }
+    QVariantMap jump() const { return mJump; }
 
     bool isValid() const { return bool(mGet); }
     QVariant value() const { return mGet ? mGet() : QVariant(); }
@@ -66,6 +70,7 @@ private:
     std::function<bool(const QVariant &)> mSet;
     int mOwner = 0;
     QStringList mPlace;
+    QVariantMap mJump;
 };
 
 #endif // IDFIELDREF_H

@@ -337,8 +337,12 @@ void walkScene(SceneData &scene, const Visit &visit)
         valueField(scene, "bgImageId", ProjectData::DataTypeImage, assign("bgImageId"), visit);
     for (SceneFilterEffect &effect : scene.sceneFilterEffectList)
         filterEffect(effect.filterEffect, visit);
-    for (ScenePartData *part : qAsConst(scene.scenePartList.items))
-        walkScenePart(*part, visit.in(part->name));
+    for (ScenePartData *part : qAsConst(scene.scenePartList.items)) {
+        const int subRegion = part->partType == Gui::PartTypeObject    ? Gui::SubRegionObject
+                              : part->partType == Gui::PartTypePhysics ? Gui::SubRegionPhysics
+                                                                       : Gui::SubRegionOthers;
+        walkScenePart(*part, visit.in(part->name, { { "subRegion", subRegion }, { "scenePartId", part->getId() } }));
+    }
 }
 
 void walkScenePart(ScenePartData &part, const Visit &visit)
@@ -417,11 +421,13 @@ void walkObject(ObjectData &object, const Visit &outer)
     }
     if (visit.everyStored() || object.field("useAnimationAfterimage").toBool())
         objectField(object, "afterimageAnimationId", ProjectData::DataTypeAnimation, visit);
-    for (ObjAction &action : object.actionList)
-        commands(action.objCommandList, visit.in(action.textField("name")));
-    const Visit links = visit.in(placeWord("Link"));
+    for (ObjAction &action : object.actionList) {
+        const QVariantMap jump { { "subRegion", Gui::SubRegionActionProgram }, { "actionId", action.id() } };
+        commands(action.objCommandList, visit.in(action.textField("name"), jump));
+    }
     for (ObjActionLink &link : object.actionLinkList)
-        linkConditions(link, links);
+        linkConditions(link, visit.in(placeWord("Link"), { { "subRegion", Gui::SubRegionActionProgram },
+                                                           { "linkId", link.id() } }));
     const Visit displays = visit.in(placeWord("Display"));
     for (ObjAdditionalDisplay &display : object.additionalDisplayList) {
         if (visit.everyStored() || display.field("showText").toBool())
@@ -473,8 +479,9 @@ void walkObject(ObjectData &object, const Visit &outer)
             systemSwitch(light, area);
     }
     if (flag("commonActionSettingFlag")) {
-        const Visit area = visit.in(placeWord("Common action"));
         for (ObjCommonActionSetting &common : object.commonActionSettingList) {
+            const Visit area = visit.in(placeWord("Common action"), { { "subRegion", Gui::SubRegionCommonAction },
+                                                                     { "commonActionId", common.intField("id") } });
             linkConditions(common.objActionLink, area);
             commands(common.objAction.objCommandList, area);
             linkConditions(common.objActionLink2, area);

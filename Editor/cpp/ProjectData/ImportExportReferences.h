@@ -4,6 +4,7 @@
 #include "IdFieldRef.h"
 
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 #include <type_traits>
@@ -58,7 +59,7 @@ public:
 
     void operator()(int dataType, const IdFieldRef &id) const
     {
-        mFunction(dataType, mPlace.isEmpty() ? id : id.placedAt(mPlace));
+        mFunction(dataType, mPlace.isEmpty() ? id : id.placedAt(mPlace, mJump));
     }
     bool everyStored() const { return mStored; }
     // The object whose records the walk is in, for the acting object (-2) of its records.
@@ -69,11 +70,14 @@ public:
         visit.mSelf = objectId;
         return visit;
     }
-    // The same walk one place deeper in the record (an action, a link, a part).
-    Visit in(const QString &place) const
+    // The same walk one place deeper in the record (an action, a link, a part), with the keys
+    // that lead a jump there.
+    Visit in(const QString &place, const QVariantMap &jump = QVariantMap()) const
     {
         Visit visit = *this;
         visit.mPlace.append(place);
+        for (auto it = jump.cbegin(); it != jump.cend(); ++it)
+            visit.mJump.insert(it.key(), it.value());
         return visit;
     }
 
@@ -82,6 +86,7 @@ private:
     bool mStored = false;
     int mSelf = -1;
     QStringList mPlace;
+    QVariantMap mJump;
 };
 
 // The record of a data type (a scene, tileset, object, animation, text or font); other

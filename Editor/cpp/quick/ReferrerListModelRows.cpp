@@ -98,6 +98,9 @@ QList<ReferrerEntry> ReferrerListModel::entriesOf(int dataType, int owner, int i
             target.insert("subRegion", place.subRegion);
         if (place.idKey)
             target.insert(place.idKey, recordId);
+        const QVariantMap jump = field.jump();
+        for (auto it = jump.cbegin(); it != jump.cend(); ++it)
+            target.insert(it.key(), it.value());
         entries.append({ path.join(separator), JsonWrapper::getJsonString(target) });
     });
     return entries;
