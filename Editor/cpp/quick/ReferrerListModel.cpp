@@ -3,6 +3,7 @@
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/LayerData.h"
+#include "ProjectData/ObjCommandPayload.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ObjectReferences.h"
 #include "ProjectData/ObjectUpkeep.h"
@@ -425,12 +426,11 @@ void ReferrerListModel::removePortalReference(int portalId)
 
 namespace {
 
-const int kFirstPluginKind = 1000;
-const int kKindsPerPlugin = 100;
-
+// Command and link condition kinds number the plug-ins alike.
 bool isPluginKind(int kind, int pluginId)
 {
-    return kind >= kFirstPluginKind && (kind - kFirstPluginKind) / kKindsPerPlugin == pluginId;
+    return kind >= ObjCommandPayload::kFirstPluginType
+           && (kind - ObjCommandPayload::kFirstPluginType) / ObjCommandPayload::kPluginCommandRange == pluginId;
 }
 
 // The plug-in's commands of every list of the object, each list from its last to its first.
