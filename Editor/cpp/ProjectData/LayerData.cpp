@@ -6,6 +6,7 @@
 #include "RecordEdit.h"
 #include "SceneData.h"
 #include "TileData.h"
+#include "TileGrid.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
 
@@ -139,12 +140,8 @@ bool LayerData::isRecording(int sceneId)
 
 void LayerData::updateLayoutTileCount()
 {
-    const auto cells = [](int screens, int screenSize, int tileSize) {
-        const qint64 pixels = qint64(qMax(0, screens)) * qMax(0, screenSize);
-        return int(qMin<qint64>((pixels + tileSize - 1) / qMax(1, tileSize), kMaxLayoutTileCount));
-    };
-    const int horz = cells(mHorzScreenCount, mFlipScreenWidth, mTileWidth);
-    const int vert = cells(mVertScreenCount, mFlipScreenHeight, mTileHeight);
+    const int horz = TileGrid::cellCount(mHorzScreenCount, mFlipScreenWidth, mTileWidth);
+    const int vert = TileGrid::cellCount(mVertScreenCount, mFlipScreenHeight, mTileHeight);
     qDebug() << kSource << "LayerData::updateLayoutTileCount" << __LINE__ << horz << vert << mHorzLayoutTileCount
              << mVertLayoutTileCount;
     QVector<TileData> grid(horz * vert);

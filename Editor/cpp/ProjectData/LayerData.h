@@ -16,9 +16,6 @@ class LayerData : public QObject
 {
     Q_OBJECT
 public:
-    // Grids beyond this many cells a side come only from damaged data.
-    static constexpr int kMaxLayoutTileCount = 8192;
-
     class TileData
     {
     public:

@@ -136,7 +136,6 @@ int *ModifyLayerDataCommand::cellMember(LayerData::TileData *cell, const QString
 bool ModifyLayerDataCommand::cellValue(LayerData *layer, int layerIndex, const QString &target, const QVariant &value,
                                        bool redo, const ModifyLayerDataCommand *source)
 {
-    Q_UNUSED(layerIndex)
     if (mTarget.getInt("screenTileX", -1) < 0)
         return false;
     if (source) {
@@ -157,6 +156,7 @@ bool ModifyLayerDataCommand::cellValue(LayerData *layer, int layerIndex, const Q
             return false;
         mSwapped.insert(key, *member);
         *member = value.toInt();
+        notifyTileChanged(layerIndex);
         return false;
     }
     for (auto it = mSwapped.begin(); it != mSwapped.end(); ++it) {
@@ -186,7 +186,6 @@ bool ModifyLayerDataCommand::gridSize(LayerData *layer, const QString &target, c
 
 bool ModifyLayerDataCommand::quarters(LayerData *layer, int layerIndex, const QVariant &value, bool redo, bool merging)
 {
-    Q_UNUSED(layerIndex)
     if (merging)
         return false;
     mAcceptsMerge = false;
@@ -210,5 +209,18 @@ bool ModifyLayerDataCommand::quarters(LayerData *layer, int layerIndex, const QV
         cell->subTileX[k % 2][k / 2] = numbers[2 * k].toInt();
         cell->subTileY[k % 2][k / 2] = numbers[2 * k + 1].toInt();
     }
+    if (mFirstApply) {
+        mFirstApply = false;
+        notifyTileChanged(layerIndex);
+    }
     return false;
+}
+
+// Only the first doing tells the canvas; undo and redo refresh the layer through the stroke's
+// refresh requests.
+void ModifyLayerDataCommand::notifyTileChanged(int layerIndex) const
+{
+    if (ProjectData *project = ProjectData::instance())
+        emit project->sceneLayerTileChanged(mSceneId, layerIndex, mTarget.getInt("screenTileX", -1),
+                                            mTarget.getInt("screenTileY", -1));
 }

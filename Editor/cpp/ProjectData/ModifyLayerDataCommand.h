@@ -49,6 +49,7 @@ private:
     bool quarters(LayerData *layer, int layerIndex, const QVariant &value, bool redo, bool merging);
     static int *cellMember(LayerData::TileData *cell, const QString &target, const CellKey &key);
     static CellKey keyOf(const PropertyHash &target);
+    void notifyTileChanged(int layerIndex) const;
 
     int mSceneId;
     int mLayerId;

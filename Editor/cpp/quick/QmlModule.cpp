@@ -32,6 +32,8 @@
 #include "quick/TileAnimationItem.h"
 #include "quick/TilesetAnimationModel.h"
 #include "quick/TilesetImageItem.h"
+#include "quick/LayoutImageItem.h"
+#include "quick/SceneTilesetListModel.h"
 #include "quick/TilesetGimmickAssignListModel.h"
 #include "quick/TilesetGimmickConditionListModel.h"
 #include "quick/TransitionConditionListModel.h"
@@ -100,6 +102,8 @@ void QmlModule::registerTypes()
     qmlRegisterType<TileAnimationItem>(kUri, 1, 0, "TileAnimationItem");
     qmlRegisterType<TilesetAnimationModel>(kUri, 1, 0, "TilesetAnimationModel");
     qmlRegisterType<TilesetImageItem>(kUri, 1, 0, "TilesetImageItem");
+    qmlRegisterType<LayoutImageItem>(kUri, 1, 0, "LayoutImageItem");
+    qmlRegisterType<SceneTilesetListModel>(kUri, 1, 0, "SceneTilesetListModel");
     qmlRegisterType<TilesetGimmickConditionListModel>(kUri, 1, 0, "TilesetGimmickConditionListModel");
     qmlRegisterType<TilesetGimmickAssignListModel>(kUri, 1, 0, "TilesetGimmickAssignListModel");
     qmlRegisterType<TreeListModel>(kUri, 1, 0, "TreeListModel");

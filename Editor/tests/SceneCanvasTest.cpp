@@ -1,0 +1,238 @@
+#include "FakeNodeFactory.h"
+#include "SceneCanvasFixture.h"
+#include "SignalCounter.h"
+#include "WaitFor.h"
+#include "ProjectData/TileGrid.h"
+#include "quick/LayerTileEditor.h"
+#include "quick/LayoutImageItem.h"
+
+#include <QSGOpacityNode>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+class PaintedLayoutImageItem : public LayoutImageItem
+{
+public:
+    using LayoutImageItem::updatePaintNode;
+};
+
+// One layer's tile item over the fixture scene, painted through plain nodes.
+class SceneCanvasTest : public SceneCanvasFixture
+{
+protected:
+    void SetUp() override
+    {
+        SceneCanvasFixture::SetUp();
+        item = std::make_unique<PaintedLayoutImageItem>();
+        item->setNodeFactory(factory);
+        item->setSceneId(kScene);
+        item->setLayerIndex(0);
+    }
+
+    void TearDown() override
+    {
+        delete root;
+        item.reset();
+        SceneCanvasFixture::TearDown();
+    }
+
+    QSGNode *paint()
+    {
+        root = item->updatePaintNode(root, nullptr);
+        return root;
+    }
+
+    // A stroke as the page makes it: one undo step bracketed by the layer's refresh requests.
+    void stroke(const std::function<void()> &edit)
+    {
+        undoRedo.beginSequence("DrawTile");
+        undoRedo.requestRefreshScene(kScene, 0, false);
+        edit();
+        undoRedo.requestRefreshScene(kScene, 0, true);
+        undoRedo.endSequence();
+    }
+
+    QString row(int y) const
+    {
+        QString text;
+        for (int x = 0; x < 8; x++) {
+            const int t = tileAt(0, x, y);
+            text += t < 0 ? QChar('.') : QChar('0' + t);
+        }
+        return text;
+    }
+
+    std::shared_ptr<FakeNodeFactory> factory = std::make_shared<FakeNodeFactory>();
+    std::unique_ptr<PaintedLayoutImageItem> item;
+    QSGNode *root = nullptr;
+    const QRect one = QRect(1, 0, 1, 1);
+};
+
+} // namespace
+
+TEST(TileGridTest, CellsCoverTheScreensAndDotsFloorIntoCells)
+{
+    const struct {
+        int screens, screenSize, tileSize, cells;
+    } counts[] = { { 2, 640, 48, 27 }, { 1, 640, 32, 20 }, { 1, 1000, 32, 32 }, { 1, 15, 16, 1 },
+                   { 0, 640, 32, 0 }, { 1, 640, 0, 0 }, { 100000, 100000, 1, TileGrid::kMaxCellCount } };
+    for (const auto &c : counts)
+        EXPECT_EQ(TileGrid::cellCount(c.screens, c.screenSize, c.tileSize), c.cells) << c.screens << " " << c.screenSize;
+    const struct {
+        double dot;
+        int cell;
+    } cells[] = { { 0, 0 }, { 15.9, 0 }, { 16, 1 }, { -0.5, -1 }, { -16, -1 }, { -17, -2 } };
+    for (const auto &c : cells)
+        EXPECT_EQ(TileGrid::cellOf(c.dot, 16), c.cell) << c.dot;
+    EXPECT_EQ(TileGrid::wrap(-1, 3), 2);
+    EXPECT_EQ(TileGrid::wrap(4, 3), 1);
+}
+
+TEST(TileGridTest, AStrokeListsEveryCellOnce)
+{
+    const struct {
+        QPoint from, to;
+        QList<QPoint> cells;
+    } cases[] = {
+        { { 0, 0 }, { 5, -2 }, { { 0, 0 }, { 1, -1 }, { 2, -1 }, { 3, -2 }, { 4, -2 }, { 5, -2 } } },
+        { { 2, 2 }, { 2, 2 }, { { 2, 2 } } },
+        { { 0, 0 }, { 0, 3 }, { { 0, 0 }, { 0, 1 }, { 0, 2 }, { 0, 3 } } },
+        { { 3, 0 }, { 0, 1 }, { { 3, 0 }, { 2, 0 }, { 1, 0 }, { 0, 1 } } },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TileGrid::lineCells(c.from, c.to), c.cells) << c.from.x() << "," << c.from.y();
+}
+
+TEST_F(SceneCanvasTest, StampsAnchorOnTheStrokesBaseCell)
+{
+    const struct {
+        QPoint base;
+        QRect written;
+    } cases[] = { { { 0, 0 }, QRect(4, 2, 2, 2) }, { { 1, 1 }, QRect(5, 3, 2, 2) } };
+    for (const auto &c : cases) {
+        item->clearArea(0, 0, 7, 7);
+        item->drawTile(5, 3, kTileset, QRect(0, 0, 2, 2), c.base.x(), c.base.y());
+        for (int y = 0; y < 8; y++) {
+            for (int x = 0; x < 8; x++)
+                EXPECT_EQ(tileAt(0, x, y) >= 0, c.written.contains(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(SceneCanvasTest, ARectangleDraggedLeftStartsWithTheLastSelectionColumn)
+{
+    item->drawSelection(kTileset, 7, 0, 3, 0, QRect(0, 0, 2, 1));
+    EXPECT_EQ(row(0), "...10101");
+    item->drawSelection(kTileset, 0, 1, 2, 1, QRect(1, 0, 2, 1));
+    EXPECT_EQ(row(1), "121.....");
+}
+
+TEST_F(SceneCanvasTest, TheBucketFillsTheFourConnectedRegionOnce)
+{
+    // A wall of red tiles closes the top-left corner; a diagonal gap does not leak.
+    for (const QPoint &p : { QPoint(2, 0), QPoint(2, 1), QPoint(0, 2), QPoint(1, 2) })
+        item->drawTile(p.x(), p.y(), kTileset, one, p.x(), p.y());
+    SignalCounter changed(&project, &ProjectData::sceneLayerTileChanged);
+    stroke([&] { item->floodFillTile(0, 0, kTileset, QRect(2, 0, 1, 1)); });
+    EXPECT_EQ(row(0), "221.....");
+    EXPECT_EQ(row(1), "221.....");
+    EXPECT_EQ(row(2), "11......");
+    EXPECT_EQ(changed.count(), 4 * 2) << "four cells, tileset and column each (the row stays 0)";
+    // Filling a region with what it holds writes each cell once and ends.
+    stroke([&] { item->floodFillTile(0, 0, kTileset, QRect(2, 0, 1, 1)); });
+    EXPECT_EQ(row(0), "221.....");
+}
+
+TEST_F(SceneCanvasTest, AStrokeUndoesInOneStepAndTheEraserWritesTheEmptyTile)
+{
+    stroke([&] {
+        for (const QVariant &cell : item->lineTiles(0, 0, 4, 0)) {
+            const QVariantList xy = cell.toList();
+            item->drawTile(xy[0].toInt(), xy[1].toInt(), kTileset, one, 0, 0);
+        }
+    });
+    EXPECT_EQ(row(0), "11111...");
+    SignalCounter refreshed(&project, &ProjectData::sceneLayerRefreshRequested);
+    undoRedo.undo();
+    EXPECT_EQ(row(0), "........");
+    EXPECT_EQ(refreshed.count(), 1) << "undo ends with one refresh of the layer";
+    undoRedo.redo();
+    EXPECT_EQ(row(0), "11111...");
+    stroke([&] { item->drawTile(2, 0, LayerTileEditor::kNoTileset, QRect(0, 0, 1, 1), 2, 0); });
+    const LayerData::TileData *erased = layer0()->tileData(2, 0);
+    EXPECT_EQ(erased->tilesetId, -1);
+    EXPECT_EQ(QPoint(erased->tileX, erased->tileY), QPoint(0, 0));
+    EXPECT_EQ(item->getTileInfo(1, 0), (QVariantList { kTileset, 1, 0 }));
+    EXPECT_EQ(item->getTileInfo(2, 0), (QVariantList { -1, 0, 0 }));
+}
+
+TEST_F(SceneCanvasTest, TilesAreTintedImageNodesWithWallsAndQuarters)
+{
+    tileset->setTileValue(0, 0, "b", 0);
+    tileset->setWallSetting(1, 0, 1, false);
+    item->drawTile(0, 0, kTileset, QRect(0, 0, 1, 1), 0, 0);
+    item->drawTile(1, 0, kTileset, one, 0, 0);
+    paint();
+    QList<FakeImageNode *> tiles = nodesOf<FakeImageNode>(root);
+    ASSERT_EQ(tiles.size(), 2);
+    EXPECT_EQ(tiles[0]->rect(), QRectF(0, 0, 16, 16));
+    EXPECT_EQ(tiles[0]->pixelAt(QPointF(8, 8)), QColor(Qt::yellow)) << "white tinted without blue";
+    EXPECT_EQ(tiles[1]->pixelAt(QPointF(24, 8)), QColor(Qt::red));
+    const QList<FakeRectangleNode *> walls = nodesOf<FakeRectangleNode>(root);
+    ASSERT_EQ(walls.size(), 1);
+    EXPECT_EQ(walls[0]->rect(), QRectF(16, 2, 16, 1)) << "the top wall lies an eighth down";
+
+    // Subtiles draw four quarters; a cell change repaints only that cell.
+    layer0()->tileData(1, 0)->subTileX[1][0] = 4;
+    layer0()->tileData(1, 0)->subTileY[1][0] = 0;
+    item->updateTile(1, 0);
+    paint();
+    tiles = nodesOf<FakeImageNode>(root);
+    ASSERT_EQ(tiles.size(), 1 + 4);
+    EXPECT_EQ(tiles[0]->rect(), QRectF(0, 0, 16, 16)) << "the untouched cell keeps its node";
+    EXPECT_EQ(tiles[2]->rect(), QRectF(24, 0, 8, 8));
+    EXPECT_EQ(tiles[2]->sourceRect(), QRectF(32, 0, 8, 8)) << "subtiles count half tiles";
+
+    item->setWallVisible(false);
+    paint();
+    EXPECT_EQ(nodesOf<QSGOpacityNode>(root)[0]->opacity(), 0.0) << "hidden walls keep their nodes";
+    EXPECT_EQ(nodesOf<FakeRectangleNode>(root).size(), 1);
+}
+
+TEST_F(SceneCanvasTest, TheBrushPreviewRepeatsTheSelection)
+{
+    paint();
+    item->onHoverPositionChanged(-1, 16, 40, 31, kTileset, QRect(1, 0, 2, 1));
+    paint();
+    const QList<FakeImageNode *> preview = nodesOf<FakeImageNode>(root);
+    ASSERT_EQ(preview.size(), 4 * 1) << "cells -1 to 2 of row 1";
+    EXPECT_EQ(preview[0]->rect(), QRectF(-16, 16, 16, 16));
+    QList<double> sources;
+    for (FakeImageNode *node : preview)
+        sources.append(node->sourceRect().x());
+    EXPECT_EQ(sources, (QList<double> { 16, 32, 16, 32 }));
+    item->onHoverPositionChanged(0, 0, 0, 0, -1, QRect(-1, -1, 0, 0));
+    paint();
+    EXPECT_TRUE(nodesOf<FakeImageNode>(root).isEmpty());
+}
+
+TEST_F(SceneCanvasTest, PaintNodeUpdatedArrivesOnTheInterfaceThreadAfterAChange)
+{
+    QThread *interfaceThread = QThread::currentThread();
+    bool elsewhere = false;
+    int updates = 0;
+    QObject::connect(item.get(), &LayoutImageItem::paintNodeUpdated, item.get(), [&] {
+        elsewhere = elsewhere || QThread::currentThread() != interfaceThread;
+        updates++;
+    }, Qt::DirectConnection);
+    paint();
+    ASSERT_TRUE(waitFor([&] { return updates == 1; }));
+    item->drawTile(0, 0, kTileset, one, 0, 0);
+    item->updateTile(0, 0);
+    paint();
+    ASSERT_TRUE(waitFor([&] { return updates == 2; }));
+    EXPECT_FALSE(elsewhere);
+}
