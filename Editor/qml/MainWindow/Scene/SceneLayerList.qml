@@ -9,12 +9,16 @@ Column {
     property int sceneId: -1
     property int layerIndex: -1
     property int layerCount: 0
+    // The canvas that draws the layers: it shows, hides and repaints them.
+    property var canvas: null
     spacing: 6
 
     function reload() {
         layerCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "layerCount") || 0 : 0
-        if (layerIndex >= layerCount)
-            layerIndex = layerCount - 1
+        if (layerIndex >= layerCount || layerIndex < 0)
+            layerIndex = layerCount > 0 ? Math.max(0, Math.min(layerIndex, layerCount - 1)) : -1
+        if (canvas)
+            canvas.reload()
         horzCount.value = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "horzScreenCount") || 1 : 1
         vertCount.value = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "vertScreenCount") || 1 : 1
     }
@@ -58,6 +62,7 @@ Column {
     Row {
         spacing: 4
         Q.Button {
+            objectName: "addLayerButton"
             text: "+"
             enabled: root.sceneId >= 0 && root.sceneId !== Gui.MenuSceneId
             onClicked: {
@@ -89,15 +94,25 @@ Column {
             width: layers.width
             height: 24
             color: index === root.layerIndex ? "#3d6a99" : "transparent"
-            Text {
-                x: 6
-                anchors.verticalCenter: parent.verticalCenter
-                text: ProjectData.getSceneLayerName(root.sceneId, index)
-                color: "#e0e0e0"
-            }
             MouseArea {
                 anchors.fill: parent
                 onClicked: root.layerIndex = index
+            }
+            // The eye: a hidden layer is not drawn, and edits to it are refused.
+            Q.CheckBox {
+                id: eye
+                objectName: "layerEyeButton"
+                x: 4
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.sceneId !== Gui.MenuSceneId
+                checked: !root.canvas || root.canvas.hiddenLayers.indexOf(index) < 0
+                onClicked: if (root.canvas) root.canvas.setLayerShown(index, checked)
+            }
+            Text {
+                x: eye.x + eye.width + 4
+                anchors.verticalCenter: parent.verticalCenter
+                text: ProjectData.getSceneLayerName(root.sceneId, index)
+                color: "#e0e0e0"
             }
         }
     }
