@@ -236,3 +236,80 @@ TEST_F(SceneCanvasTest, PaintNodeUpdatedArrivesOnTheInterfaceThreadAfterAChange)
     ASSERT_TRUE(waitFor([&] { return updates == 2; }));
     EXPECT_FALSE(elsewhere);
 }
+
+TEST(TileGridTest, FloatingIndexesReachOneSceneAroundTheScene)
+{
+    const struct {
+        QPoint cell;
+        bool indexed;
+    } cases[] = { { { 0, 0 }, true }, { { -8, -8 }, true }, { { 15, 15 }, true }, { { -9, 0 }, false }, { { 0, 16 }, false } };
+    for (const auto &c : cases) {
+        const int index = TileGrid::floatingIndex(c.cell, 8, 8);
+        EXPECT_EQ(index >= 0, c.indexed) << c.cell.x() << "," << c.cell.y();
+        if (index >= 0)
+            EXPECT_EQ(TileGrid::floatingCell(index, 8, 8), c.cell);
+    }
+    EXPECT_EQ(TileGrid::floatingIndex(QPoint(0, 0), 0, 8), -1);
+}
+
+TEST(TileListTextTest, TheClipboardTextIsExactAndReadsBack)
+{
+    LayerData::TileData a, b;
+    a.tilesetId = 2;
+    a.tileY = 1;
+    b.tilesetId = 2;
+    b.tileX = 1;
+    b.tileY = 1;
+    QPoint topLeft;
+    const QByteArray text = LayoutImageItem::tileListText({ { QPoint(-2, 5), a }, { QPoint(1, 7), b } }, &topLeft);
+    EXPECT_EQ(text, QByteArray("{ \"width\": 4, \"height\": 3, \"tileList\": [ "
+                               "{\"x\": 0, \"y\": 0, \"tilesetId\": 2, \"tileX\": 0, \"tileY\": 1}, "
+                               "{\"x\": 3, \"y\": 2, \"tilesetId\": 2, \"tileX\": 1, \"tileY\": 1} ] }"));
+    EXPECT_EQ(topLeft, QPoint(-2, 5));
+    QList<QPair<QPoint, LayerData::TileData>> read;
+    ASSERT_TRUE(LayoutImageItem::readTileList(text, &read));
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read[1].first, QPoint(3, 2));
+    EXPECT_EQ(read[1].second, b);
+    for (const char *bad : { "", "[1]", "{\"tileList\": 3}", "not json" })
+        EXPECT_FALSE(LayoutImageItem::readTileList(bad, &read)) << bad;
+}
+
+TEST_F(SceneCanvasTest, LiftedTilesFloatCopyAndPasteAsOneUndoStepEach)
+{
+    item->drawTile(0, 0, kTileset, QRect(1, 0, 2, 1), 0, 0);
+    paint();
+    stroke([&] { item->moveToHoverTileList(0, 0, 2, 0); });
+    EXPECT_EQ(row(0), "........") << "the lifted cells leave the grid";
+    EXPECT_EQ(layer0()->hoverTiles().size(), 3);
+    paint();
+    EXPECT_EQ(nodesOf<FakeImageNode>(root).size(), 2) << "the floating tiles draw in place; the empty one draws nothing";
+    EXPECT_EQ(item->copyHoverTileList(), (QVariantList { 0, 0 }));
+    EXPECT_EQ(project.getMimeType(), "Tile/ItemList");
+
+    stroke([&] {
+        item->moveHoverTileList(1, 1);
+        item->restoreHoverTileList(0, 0, 7, 7);
+    });
+    EXPECT_EQ(row(1), ".12.....");
+    EXPECT_FALSE(item->hasHoverTiles());
+    undoRedo.undo();
+    EXPECT_EQ(row(1), "........");
+    EXPECT_EQ(layer0()->hoverTiles().size(), 3) << "undo puts the tiles back afloat";
+    undoRedo.undo();
+    EXPECT_EQ(row(0), "12......");
+    EXPECT_TRUE(layer0()->hoverTiles().isEmpty());
+
+    // Pasted at (32, 16) dots with one tile's offset: from cell (3, 2) on.
+    stroke([&] {
+        const QVariantList cells = item->pasteHoverTileList(32, 16, 16);
+        ASSERT_EQ(cells.size(), 3);
+        EXPECT_EQ(cells[0], QVariant(QVariantList { 3, 2, 3, 2 }));
+        item->restoreHoverTileList(0, 0, 7, 7);
+    });
+    EXPECT_EQ(row(2), "...12...");
+    EXPECT_EQ(item->pasteHoverTileList(0, 0, 0).size(), 3);
+    project.clearMimeData();
+    EXPECT_TRUE(item->pasteHoverTileList(0, 0, 0).isEmpty()) << "an empty clipboard pastes nothing";
+    EXPECT_TRUE(item->hasHoverTiles()) << "and leaves the floating tiles alone";
+}

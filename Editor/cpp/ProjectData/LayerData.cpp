@@ -12,6 +12,7 @@
 
 #include <QDebug>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <memory>
@@ -46,6 +47,49 @@ bool LayerData::TileData::operator==(const TileData &other) const
                 return false;
         }
     }
+    return true;
+}
+
+bool LayerData::TileData::hasSubtiles() const
+{
+    for (int sx = 0; sx < 2; sx++) {
+        for (int sy = 0; sy < 2; sy++) {
+            if (subTileX[sx][sy] >= 0 || subTileY[sx][sy] >= 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+QString LayerData::TileData::toJson() const
+{
+    QStringList quarters;
+    for (int k = 0; k < 4; k++)
+        quarters << QString::number(subTileX[k % 2][k / 2]) << QString::number(subTileY[k % 2][k / 2]);
+    return QString("{\"tilesetId\": %1, \"x\": %2, \"y\": %3, \"subTile\": [%4]}")
+            .arg(tilesetId).arg(tileX).arg(tileY).arg(quarters.join(", "));
+}
+
+bool LayerData::TileData::fromJson(const QString &text, TileData *cell)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    const QJsonObject object = document.object();
+    const QJsonArray quarters = object.value("subTile").toArray();
+    const auto isInt = [](const QJsonValue &value) { return value.isDouble() && value.toDouble() == int(value.toDouble()); };
+    if (!document.isObject() || !isInt(object.value("tilesetId")) || !isInt(object.value("x")) || !isInt(object.value("y"))
+        || quarters.size() != 8)
+        return false;
+    TileData read;
+    read.tilesetId = object.value("tilesetId").toInt();
+    read.tileX = object.value("x").toInt();
+    read.tileY = object.value("y").toInt();
+    for (int k = 0; k < 4; k++) {
+        if (!isInt(quarters.at(2 * k)) || !isInt(quarters.at(2 * k + 1)))
+            return false;
+        read.subTileX[k % 2][k / 2] = quarters.at(2 * k).toInt();
+        read.subTileY[k % 2][k / 2] = quarters.at(2 * k + 1).toInt();
+    }
+    *cell = read;
     return true;
 }
 
@@ -239,6 +283,79 @@ void LayerData::setLayerValue(const QString &target, const QVariant &newValue)
         assignValue(target, newValue);
 }
 
+int LayerData::hoverTileIndex(int x, int y) const
+{
+    return TileGrid::floatingIndex(QPoint(x, y), mHorzLayoutTileCount, mVertLayoutTileCount);
+}
+
+void LayerData::hoverTileCell(int tileIndex, int *x, int *y) const
+{
+    const QPoint cell = TileGrid::floatingCell(tileIndex, mHorzLayoutTileCount, mVertLayoutTileCount);
+    *x = cell.x();
+    *y = cell.y();
+}
+
+void LayerData::changeHoverTiles(PropertyHash target, const QVariant &value)
+{
+    target.insert("target", "updateHoverTile");
+    if (isRecording(sceneId))
+        ModifyLayerDataCommand::Register(sceneId, id, target, value, getLayerLinkJson());
+    else
+        applyHoverTileOperation(target, value);
+}
+
+void LayerData::insertHoverTile(int tileIndex, const TileData &tile)
+{
+    PropertyHash target("operation", "insert");
+    target.insert("tileIndex", tileIndex);
+    changeHoverTiles(target, tile.toJson());
+}
+
+void LayerData::deleteHoverTile(int tileIndex)
+{
+    PropertyHash target("operation", "delete");
+    target.insert("tileIndex", tileIndex);
+    changeHoverTiles(target, 0);
+}
+
+void LayerData::moveHoverTile(int srcTileIndex, int dstTileIndex)
+{
+    PropertyHash target("operation", "move");
+    target.insert("srcTileIndex", srcTileIndex);
+    target.insert("dstTileIndex", dstTileIndex);
+    changeHoverTiles(target, 0);
+}
+
+void LayerData::clearHoverTile()
+{
+    if (!mHoverTiles.isEmpty())
+        changeHoverTiles(PropertyHash("operation", "clear"), 0);
+}
+
+bool LayerData::applyHoverTileOperation(const PropertyHash &target, const QVariant &value)
+{
+    const QString operation = target.getString("operation", QString());
+    if (operation == "insert") {
+        TileData tile;
+        // A value that reads as no cell stores nothing.
+        if (!TileData::fromJson(value.toString(), &tile)) {
+            qWarning() << kSource << "LayerData::applyHoverTileOperation" << __LINE__ << "bad cell" << value.toString();
+            return false;
+        }
+        mHoverTiles.insert(target.getInt("tileIndex", -1), tile);
+    } else if (operation == "delete") {
+        mHoverTiles.remove(target.getInt("tileIndex", -1));
+    } else if (operation == "move") {
+        const TileData moved = mHoverTiles.take(target.getInt("srcTileIndex", -1));
+        mHoverTiles.insert(target.getInt("dstTileIndex", -1), moved);
+    } else if (operation == "clear") {
+        mHoverTiles.clear();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void LayerData::setName(const QString &name) { setLayerValue("name", name); }
 void LayerData::setLayerMoveSpeed(double speed) { setLayerValue("layerMoveSpeed", speed); }
 
@@ -333,7 +450,9 @@ QString LayerData::toJson(const QString &indent) const
     QStringList entries;
     for (int x = 0; x < mHorzLayoutTileCount; x++) {
         for (int y = 0; y < mVertLayoutTileCount; y++) {
-            const TileData &cell = mGrid[x + y * mHorzLayoutTileCount];
+            // Tiles lifted off the grid are saved where they float: the file holds what is shown.
+            const auto floating = mHoverTiles.constFind(hoverTileIndex(x, y));
+            const TileData &cell = floating != mHoverTiles.constEnd() ? floating.value() : mGrid[x + y * mHorzLayoutTileCount];
             if (cell.tilesetId < 0)
                 continue;
             QString quarters;

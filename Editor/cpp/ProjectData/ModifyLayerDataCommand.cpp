@@ -72,7 +72,7 @@ bool ModifyLayerDataCommand::mergeWith(const UndoMergeableCommand *command)
         return false;
     }
     const QString target = mTarget.getString("target", QString());
-    if (isCellTarget(target)) {
+    if (isCellTarget(target) || target == "updateHoverTile") {
         if (other->mTarget.getString("target", QString()) != target)
             return false;
     } else if (!(other->mTarget == mTarget)) {
@@ -100,6 +100,8 @@ bool ModifyLayerDataCommand::apply(const QVariant &value, bool redo, const UndoM
         return gridSize(target, name, value, redo, merging);
     if (name == "subTile")
         return quarters(target, index, value, redo, merging);
+    if (name == "updateHoverTile")
+        return hoverTiles(target, value, merging);
     if (name == "name" || name == "layerMoveSpeed" || name == "sceneId") {
         if (redo)
             mOldValue = target->value(name);
@@ -213,6 +215,22 @@ bool ModifyLayerDataCommand::quarters(LayerData *layer, int layerIndex, const QV
         mFirstApply = false;
         notifyTileChanged(layerIndex);
     }
+    return false;
+}
+
+// A folded command has already changed the table in its own first doing; this command keeps the
+// table from before the first of them, so one undo takes the whole run back.
+bool ModifyLayerDataCommand::hoverTiles(LayerData *layer, const QVariant &value, bool merging)
+{
+    if (merging)
+        return true;
+    if (mFirstApply) {
+        mFirstApply = false;
+        mHoverBackup = layer->hoverTiles();
+        layer->applyHoverTileOperation(mTarget, value);
+        return false;
+    }
+    std::swap(layer->hoverTileTable(), mHoverBackup);
     return false;
 }
 

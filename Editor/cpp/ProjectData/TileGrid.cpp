@@ -41,3 +41,17 @@ QList<QPoint> TileGrid::lineCells(const QPoint &from, const QPoint &to)
     }
     return cells;
 }
+
+int TileGrid::floatingIndex(const QPoint &cell, int columns, int rows)
+{
+    if (columns < 1 || rows < 1 || !QRect(-columns, -rows, 3 * columns, 3 * rows).contains(cell))
+        return -1;
+    return (cell.x() + columns) + (cell.y() + rows) * 3 * columns;
+}
+
+QPoint TileGrid::floatingCell(int index, int columns, int rows)
+{
+    if (columns < 1 || rows < 1)
+        return QPoint();
+    return QPoint(index % (3 * columns) - columns, index / (3 * columns) - rows);
+}

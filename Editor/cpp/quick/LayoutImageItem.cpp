@@ -10,6 +10,9 @@
 #include "ProjectData/TilesetData.h"
 
 #include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -333,6 +336,196 @@ QVariantList LayoutImageItem::lineTiles(int x0, int y0, int x1, int y1) const
     for (const QPoint &cell : TileGrid::lineCells(QPoint(x0, y0), QPoint(x1, y1)))
         cells.append(QVariant(QVariantList { cell.x(), cell.y() }));
     return cells;
+}
+
+// --- floating tiles
+
+int LayoutImageItem::floatingIndex(const QPoint &cell) const
+{
+    const LayerData *data = layer();
+    return data ? data->hoverTileIndex(cell.x(), cell.y()) : -1;
+}
+
+QPoint LayoutImageItem::floatingCell(int index) const
+{
+    QPoint cell;
+    if (const LayerData *data = layer())
+        data->hoverTileCell(index, &cell.rx(), &cell.ry());
+    return cell;
+}
+
+const LayerData::TileData *LayoutImageItem::shownTile(const LayerData &layer, int x, int y) const
+{
+    const auto floating = layer.hoverTiles().constFind(layer.hoverTileIndex(x, y));
+    if (floating != layer.hoverTiles().constEnd())
+        return &floating.value();
+    return layer.tileData(x, y);
+}
+
+void LayoutImageItem::markCell(const QPoint &cell)
+{
+    if (cell.x() < 0 || cell.x() >= mDirtyColumns || cell.y() < 0)
+        return;
+    const size_t index = size_t(cell.x()) + size_t(cell.y()) * size_t(mDirtyColumns);
+    if (index < mDirtyCells.size())
+        mDirtyCells[index] = true;
+    mTilesChanged = true;
+}
+
+void LayoutImageItem::moveToHoverTileList(int x0, int y0, int x1, int y1)
+{
+    LayerData *data = layer();
+    if (!data)
+        return;
+    const QRect area = QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized() & QRect(0, 0, data->horzLayoutTileCount(), data->vertLayoutTileCount());
+    for (int y = area.top(); y <= area.bottom(); y++) {
+        for (int x = area.left(); x <= area.right(); x++) {
+            const int index = floatingIndex(QPoint(x, y));
+            // Cells already floating stay as they are.
+            if (index < 0 || data->hoverTiles().contains(index))
+                continue;
+            data->insertHoverTile(index, *data->tileData(x, y));
+            data->setTileData(mSceneId, data->id, x, y, LayerTileEditor::kNoTileset, 0, 0);
+            markCell(QPoint(x, y));
+        }
+    }
+    update();
+}
+
+void LayoutImageItem::moveHoverTileList(int dx, int dy)
+{
+    LayerData *data = layer();
+    if (!data)
+        return;
+    const QMap<int, LayerData::TileData> moving = data->hoverTiles();
+    data->clearHoverTile();
+    for (auto it = moving.cbegin(); it != moving.cend(); ++it) {
+        const QPoint from = floatingCell(it.key()), to = from + QPoint(dx, dy);
+        markCell(from);
+        markCell(to);
+        const int index = floatingIndex(to);
+        if (index >= 0)
+            data->insertHoverTile(index, it.value());
+    }
+    update();
+}
+
+void LayoutImageItem::clearHoverTileList()
+{
+    LayerData *data = layer();
+    if (!data)
+        return;
+    for (int index : data->hoverTiles().keys())
+        markCell(floatingCell(index));
+    data->clearHoverTile();
+    update();
+}
+
+void LayoutImageItem::restoreHoverTileList(int x0, int y0, int x1, int y1)
+{
+    LayerData *data = layer();
+    if (!data)
+        return;
+    const QRect area = QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized() & QRect(0, 0, data->horzLayoutTileCount(), data->vertLayoutTileCount());
+    for (int index : data->hoverTiles().keys()) {
+        const QPoint cell = floatingCell(index);
+        if (!area.contains(cell))
+            continue;
+        const LayerData::TileData tile = data->hoverTiles().value(index);
+        data->setTileData(mSceneId, data->id, cell.x(), cell.y(), tile.tilesetId, tile.tileX, tile.tileY);
+        data->deleteHoverTile(index);
+        markCell(cell);
+    }
+    update();
+}
+
+QByteArray LayoutImageItem::tileListText(const QList<QPair<QPoint, LayerData::TileData>> &tiles, QPoint *topLeft)
+{
+    QRect box;
+    for (const auto &tile : tiles)
+        box |= QRect(tile.first, QSize(1, 1));
+    QStringList elements;
+    for (const auto &tile : tiles) {
+        const QPoint at = tile.first - box.topLeft();
+        elements << QString("{\"x\": %1, \"y\": %2, \"tilesetId\": %3, \"tileX\": %4, \"tileY\": %5}")
+                            .arg(at.x()).arg(at.y()).arg(tile.second.tilesetId).arg(tile.second.tileX).arg(tile.second.tileY);
+    }
+    if (topLeft)
+        *topLeft = box.topLeft();
+    return QString("{ \"width\": %1, \"height\": %2, \"tileList\": [ %3 ] }")
+            .arg(box.width()).arg(box.height()).arg(elements.join(", ")).toUtf8();
+}
+
+bool LayoutImageItem::readTileList(const QByteArray &text, QList<QPair<QPoint, LayerData::TileData>> *tiles)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    if (!document.isObject() || !document.object().value("tileList").isArray())
+        return false;
+    tiles->clear();
+    for (const QJsonValue &element : document.object().value("tileList").toArray()) {
+        const QJsonObject object = element.toObject();
+        LayerData::TileData tile;
+        tile.tilesetId = object.value("tilesetId").toInt(-1);
+        tile.tileX = object.value("tileX").toInt();
+        tile.tileY = object.value("tileY").toInt();
+        tiles->append({ QPoint(object.value("x").toInt(), object.value("y").toInt()), tile });
+    }
+    return true;
+}
+
+QVariantList LayoutImageItem::copyHoverTileList()
+{
+    const LayerData *data = layer();
+    ProjectData *project = ProjectData::instance();
+    if (!data || !project || data->hoverTiles().isEmpty())
+        return { 0, 0 };
+    QList<QPair<QPoint, LayerData::TileData>> tiles;
+    for (auto it = data->hoverTiles().cbegin(); it != data->hoverTiles().cend(); ++it)
+        tiles.append({ floatingCell(it.key()), it.value() });
+    QPoint topLeft;
+    project->setMimeData("Tile/ItemList", tileListText(tiles, &topLeft));
+    return { topLeft.x(), topLeft.y() };
+}
+
+QVariantList LayoutImageItem::pasteHoverTileList(int pasteX, int pasteY, int pasteOffset)
+{
+    LayerData *data = layer();
+    ProjectData *project = ProjectData::instance();
+    const QSize tile = projectTileSize();
+    QList<QPair<QPoint, LayerData::TileData>> tiles;
+    if (!data || !project || tile.isEmpty() || !readTileList(project->getMimeData("Tile/ItemList"), &tiles))
+        return {};
+    const int offset = pasteOffset / tile.width();
+    const QPoint shift(pasteX / tile.width() + offset, pasteY / tile.height() + offset);
+    clearHoverTileList();
+    QVariantList cells;
+    for (const auto &pasted : tiles) {
+        const QPoint cell = pasted.first + shift;
+        const int index = floatingIndex(cell);
+        // Only cells within one scene's size of the scene can float.
+        if (index < 0)
+            continue;
+        data->insertHoverTile(index, pasted.second);
+        markCell(cell);
+        cells.append(QVariant(QVariantList { cell.x(), cell.y(), cell.x(), cell.y() }));
+    }
+    update();
+    return cells;
+}
+
+QVariantList LayoutImageItem::getHoverTileInfo() const
+{
+    const LayerData *data = layer();
+    if (!data || data->hoverTiles().isEmpty())
+        return { -1, 0, 0 };
+    const LayerData::TileData &first = data->hoverTiles().first();
+    return { first.tilesetId, first.tileX, first.tileY };
+}
+
+bool LayoutImageItem::hasHoverTiles() const
+{
+    const LayerData *data = layer();
+    return data && !data->hoverTiles().isEmpty();
 }
 
 // --- drawing

@@ -2,6 +2,7 @@
 #define LAYOUTIMAGEITEM_H
 
 #include "ProjectData/AutoTileLayout.h"
+#include "ProjectData/LayerData.h"
 #include "QuickItem.h"
 
 #include <QHash>
@@ -14,7 +15,6 @@
 #include <functional>
 #include <vector>
 
-class LayerData;
 class LayerTileEditor;
 class LayoutImageNode;
 class SceneData;
@@ -76,6 +76,28 @@ public:
     // The cells of a pen stroke from one cell to another: [[x, y], ...].
     Q_INVOKABLE QVariantList lineTiles(int x0, int y0, int x1, int y1) const;
 
+    // Floating tiles: a rectangle of the layer lifted out of its grid, moved, dropped back,
+    // copied and pasted; drawn in place of the grid's tiles. Corners are inclusive cells.
+    Q_INVOKABLE void moveToHoverTileList(int x0, int y0, int x1, int y1);
+    Q_INVOKABLE void moveHoverTileList(int dx, int dy);
+    Q_INVOKABLE void clearHoverTileList();
+    Q_INVOKABLE void restoreHoverTileList(int x0, int y0, int x1, int y1);
+    // Puts the floating tiles on the clipboard as "Tile/ItemList"; [left, top] of their box.
+    Q_INVOKABLE QVariantList copyHoverTileList();
+    // The clipboard's tiles float from (pasteX, pasteY) + pasteOffset (dots); their cells as
+    // [x, y, x, y] rectangles, none when the clipboard holds no tiles.
+    Q_INVOKABLE QVariantList pasteHoverTileList(int pasteX, int pasteY, int pasteOffset);
+    Q_INVOKABLE QVariantList getHoverTileInfo() const;
+    Q_INVOKABLE bool hasHoverTiles() const;
+    Q_INVOKABLE void clearHoverTileset() { onHoverPositionChanged(0, 0, 0, 0, -1, QRect(-1, -1, 0, 0)); }
+
+    // The "Tile/ItemList" text of tiles at cells: the box's width and height and each tile
+    // relative to its top-left cell, in the given order.
+    static QByteArray tileListText(const QList<QPair<QPoint, LayerData::TileData>> &tiles, QPoint *topLeft);
+    // The tiles of a "Tile/ItemList" text, each at its cell relative to the box; false for a
+    // text that is no such list.
+    static bool readTileList(const QByteArray &text, QList<QPair<QPoint, LayerData::TileData>> *tiles);
+
     // The emphasis blink: alpha 0 to 255 and back over a counter of 0 to 99.
     static int blinkAlpha(int counter);
 
@@ -114,6 +136,11 @@ private:
     bool edit(const std::function<void(LayerTileEditor &)> &operation);
     void areaDrawn(int tilesetId, const QRect &area);
     void markAllDirty();
+    void markCell(const QPoint &cell);
+    int floatingIndex(const QPoint &cell) const;
+    QPoint floatingCell(int index) const;
+    // The tile a cell shows: its floating tile, else the grid's. Null outside the grid.
+    const LayerData::TileData *shownTile(const LayerData &layer, int x, int y) const;
 
     double mScaling = 1.0;
     int mSceneId = -1;

@@ -19,17 +19,6 @@ const QColor kWallColor(255, 0, 0, 255);
 const QColor kEmphasisColor(255, 255, 0, 255);
 const qreal kPreviewOpacity = 0.5;
 
-bool hasSubtiles(const LayerData::TileData &tile)
-{
-    for (int i = 0; i < 2; i++) {
-        for (int j = 0; j < 2; j++) {
-            if (tile.subTileX[i][j] >= 0 || tile.subTileY[i][j] >= 0)
-                return true;
-        }
-    }
-    return false;
-}
-
 // The wall lines run one eighth of a tile inside the tile's edges: top, left, right, bottom.
 QRectF wallRect(int bit, const QRectF &cell)
 {
@@ -97,6 +86,7 @@ void LayoutImageNode::update(const LayoutImageItem &item, const QuickNodeFactory
                              const QSize &tile, bool all)
 {
     mFactory = &factory;
+    mItem = &item;
     mTilesets.clear();
     const int columns = qMin(mColumns, layer.horzLayoutTileCount()), rows = qMin(mRows, layer.vertLayoutTileCount());
     for (int y = 0; y < rows; y++) {
@@ -114,12 +104,13 @@ void LayoutImageNode::update(const LayoutImageItem &item, const QuickNodeFactory
         updatePreview(item, tile);
     mTilesets.clear();
     mFactory = nullptr;
+    mItem = nullptr;
 }
 
 void LayoutImageNode::updateCell(int x, int y, const LayerData &layer, const QSize &size)
 {
     Cell &cell = mCells[size_t(x) + size_t(y) * size_t(mColumns)];
-    const LayerData::TileData *tile = layer.tileData(x, y);
+    const LayerData::TileData *tile = mItem->shownTile(layer, x, y);
     if (!tile || tile->tilesetId < 0) {
         clearCell(cell);
         return;
@@ -136,7 +127,7 @@ void LayoutImageNode::updateCell(int x, int y, const LayerData &layer, const QSi
     QuickItem::removeNodeList(cell.tiles);
     const int w = size.width(), h = size.height();
     const QRectF target(x * w, y * h, w, h);
-    if (!hasSubtiles(*tile)) {
+    if (!tile->hasSubtiles()) {
         cell.tiles.append(imageNode(mTiles, texture, target, QRectF(tile->tileX * w, tile->tileY * h, w, h)));
     } else {
         // Quarters top-left, top-right, bottom-left, bottom-right; subtiles count half tiles.

@@ -58,6 +58,7 @@ private:
 
     // Set for the length of one update.
     const QuickNodeFactory *mFactory = nullptr;
+    const LayoutImageItem *mItem = nullptr;
     int mColumns;
     int mRows;
     std::vector<Cell> mCells;

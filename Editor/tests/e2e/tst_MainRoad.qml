@@ -240,6 +240,46 @@ TestCase {
         var ground = readJson(projectFolder + "/data/project.json").sceneList[0].layer1.tile
         compare(ground["4,2"].x, 3, "the painted cell is not on disk")
         verify(ground["10,10"] === undefined, "the erased cell is on disk")
+
+        // The whole ground copied into the second scene, one tile further right and down.
+        findChild(shell.mainWindow, "sceneLayerList").layerIndex = 0
+        canvas.forceActiveFocus()
+        verify(testFiles.keyClick(shell, Qt.Key_A, Qt.ControlModifier))
+        compare(canvas.boundingRects.length, 1, "Ctrl+A selected nothing")
+        compare(canvas.boundingRects[0], [0, 0, canvas.layerItem(0).horzTileCount - 1, canvas.layerItem(0).vertTileCount - 1])
+        // The Edit menu's Copy and Paste reach the canvas while it has the keyboard.
+        tryCompare(shell.activeMenu, "objectName", "sceneTileMenu")
+        verify(shell.activeMenuItemEnabled("copyMi"), "Copy is not offered for the selection")
+        shell.triggerActiveMenuItem("copyMi")
+        compare(ProjectData.mimeType, "Tile/ItemList", "Copy copied no tiles")
+        var second = -1
+        for (var id = 1; id < 100 && second < 0; id++) {
+            if (ProjectData.getSceneDataValue(id, "name") === "Road stage")
+                second = id
+        }
+        verify(second > 1, "the scene tree step left no second scene")
+        pane.treeListView.focusOn(second)
+        tryCompare(canvas, "sceneId", second)
+        waitForJobEnd()
+        tryVerify(function() { return canvas.layerItem(0) !== null })
+        canvas.forceActiveFocus()
+        tryCompare(shell.activeMenu, "objectName", "sceneTileMenu")
+        verify(shell.activeMenuItemEnabled("pasteMi"), "Paste is not offered in the second scene")
+        shell.triggerActiveMenuItem("pasteMi")
+        verify(canvas.boundingRects.length > 0, "Paste pasted nothing")
+        palette.setMode(Gui.DrawModePen)
+        compare(canvas.boundingRects.length, 0)
+        compare(canvasTile(canvas, 5, 3), [1, 3, 0], "the pasted stroke is not one tile right and down")
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var scenes = readJson(projectFolder + "/data/project.json").sceneList
+        var pasted = scenes.filter(function(scene) { return scene.id === second })[0].layer1.tile
+        compare(pasted["5,3"].x, 3, "the pasted cell is not on disk")
+        compare(scenes[0].layer1.tile["4,2"].x, 3, "the copied scene lost its tiles")
+        pane.treeListView.focusOn(1)
+        tryCompare(canvas, "sceneId", 1)
         shell.width = shellWidth
     }
 

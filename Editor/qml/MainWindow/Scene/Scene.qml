@@ -275,7 +275,7 @@ Item {
             SceneLayoutCanvas {
                 id: layoutCanvas
                 Layout.fillHeight: true
-                sceneId: page.sceneId
+                requestedSceneId: page.sceneId
                 layerIndex: layerList.layerIndex
                 palette: tilesetPalette
             }
@@ -289,6 +289,7 @@ Item {
             visible: page.sceneId >= 0
             SceneLayerList {
                 id: layerList
+                objectName: "sceneLayerList"
                 height: 220
                 Layout.minimumHeight: 80
                 sceneId: page.sceneId

@@ -11,6 +11,8 @@ import "../../Singletons"
 Item {
     id: root
     objectName: "sceneLayoutCanvas"
+    // The scene asked for; tiles still afloat in the scene shown are put back before it changes.
+    property int requestedSceneId: -1
     property int sceneId: -1
     // The layer edits go to.
     property int layerIndex: 0
@@ -46,7 +48,7 @@ Item {
 
     // The tile item of a layer, null when it has none.
     function layerItem(index) {
-        var item = layers.itemAt(layerCount - 1 - index)
+        var item = index >= 0 && index < layerCount ? layers.itemAt(layerCount - 1 - index) : null
         return item && item.layerIndex === index ? item : null
     }
     function editItem() { return editProhibited ? null : layerItem(layerIndex) }
@@ -58,16 +60,36 @@ Item {
         hiddenLayers = hidden
     }
 
-    onSceneIdChanged: { hiddenLayers = []; reload() }
+    onRequestedSceneIdChanged: {
+        placeBack()
+        sceneId = requestedSceneId
+    }
+    onSceneIdChanged: { hiddenLayers = []; boundingRects = []; reload() }
+    onDrawModeChanged: if (drawMode !== Gui.DrawModeBounding) placeBack()
     // The palette's tool letters, while the canvas has the keyboard.
     Keys.onPressed: {
         var modes = { "D": Gui.DrawModePen, "S": Gui.DrawModeRectangle, "R": Gui.DrawModeBounding,
                       "E": Gui.DrawModeEraser, "F": Gui.DrawModeBucket }
+        if (event.key === Qt.Key_A && (event.modifiers & Qt.ControlModifier)) {
+            selectAll()
+            event.accepted = true
+            return
+        }
         var mode = modes[event.text.toUpperCase()]
         if (palette && mode !== undefined && !(event.modifiers & Qt.ControlModifier)) {
             palette.setMode(mode)
             event.accepted = true
         }
+    }
+    // The Edit menu's Copy, Cut, Paste and Delete act on the floating tiles while the canvas
+    // has the keyboard.
+    onActiveFocusChanged: {
+        if (typeof applicationWindow === "undefined")
+            return
+        if (activeFocus)
+            applicationWindow.activeMenu = tileMenu
+        else if (applicationWindow.activeMenu === tileMenu)
+            applicationWindow.activeMenu = null
     }
     Component.onCompleted: reload()
 
@@ -82,6 +104,133 @@ Item {
             if (changedSceneId === root.sceneId)
                 root.reload()
         }
+    }
+
+    // --- floating tiles: the selected area lifted out of the edit layer
+
+    // [x0, y0, x1, y1] cell rectangles of the selection, inclusive.
+    property var boundingRects: []
+    property var pastePosition: [0, 0]
+    property int pasteOffset: 0
+    property var movingLast: null
+    property var addingStart: null
+    property bool inTransaction: false
+
+    function gridRect() {
+        var item = editItem()
+        return item ? [0, 0, item.horzTileCount - 1, item.vertTileCount - 1] : null
+    }
+    function inBounding(tile) {
+        return boundingRects.some(function(r) {
+            return tile[0] >= Math.min(r[0], r[2]) && tile[0] <= Math.max(r[0], r[2])
+                    && tile[1] >= Math.min(r[1], r[3]) && tile[1] <= Math.max(r[1], r[3])
+        })
+    }
+    function hasFloatingTiles() {
+        for (var i = 0; i < layers.count; i++) {
+            if (layers.itemAt(i) && layers.itemAt(i).hasHoverTiles())
+                return true
+        }
+        return false
+    }
+    function floatingEdit(name, edit) {
+        var opened = !inTransaction
+        if (opened) {
+            beginEdit(name)
+            inTransaction = true
+        }
+        edit()
+        if (opened) {
+            inTransaction = false
+            endEdit()
+        }
+    }
+
+    // Drops every floating tile back into its layer's grid; tiles off the scene are gone.
+    function placeBack() {
+        if (boundingRects.length === 0 && !hasFloatingTiles())
+            return
+        floatingEdit("PlaceBoundingTile", function() {
+            for (var i = 0; i < layers.count; i++) {
+                var item = layers.itemAt(i)
+                if (item && item.hasHoverTiles()) {
+                    item.restoreHoverTileList(0, 0, item.horzTileCount - 1, item.vertTileCount - 1)
+                    item.clearHoverTileList()
+                }
+            }
+            boundingRects = []
+        })
+    }
+
+    function selectAll() {
+        var item = editItem(), all = gridRect()
+        if (!item || !all)
+            return
+        if (palette)
+            palette.setMode(Gui.DrawModeBounding)
+        floatingEdit("Bounding whole", function() {
+            placeBack()
+            item.moveToHoverTileList(all[0], all[1], all[2], all[3])
+            boundingRects = [all]
+        })
+    }
+
+    function canCopy() { var item = editItem(); return item ? item.hasHoverTiles() : false }
+    function canPaste() { return editItem() !== null && ProjectData.mimeType === "Tile/ItemList" }
+
+    function copyTiles() {
+        if (!canCopy())
+            return
+        var topLeft = editItem().copyHoverTileList()
+        pastePosition = [topLeft[0] * tileWidth, topLeft[1] * tileHeight]
+        pasteOffset = tileWidth
+    }
+
+    function deleteTiles() {
+        if (!canCopy())
+            return
+        floatingEdit("DeleteTile", function() {
+            editItem().clearHoverTileList()
+            boundingRects = []
+        })
+    }
+
+    function cutTiles() {
+        copyTiles()
+        deleteTiles()
+    }
+
+    // The copied tiles float one tile further right and down with every paste.
+    function pasteTiles() {
+        if (!canPaste())
+            return
+        var item = editItem()
+        if (palette)
+            palette.setMode(Gui.DrawModeBounding)
+        floatingEdit("pasteTile", function() {
+            placeBack()
+            boundingRects = item.pasteHoverTileList(pastePosition[0], pastePosition[1], pasteOffset)
+        })
+        pasteOffset += tileWidth
+    }
+
+    function shiftBounding(dx, dy) {
+        boundingRects = boundingRects.map(function(r) { return [r[0] + dx, r[1] + dy, r[2] + dx, r[3] + dy] })
+    }
+
+    Q.Menu {
+        id: tileMenu
+        objectName: "sceneTileMenu"
+        readonly property alias copyMi: copyMi
+        readonly property alias cutMi: cutMi
+        readonly property alias pasteMi: pasteMi
+        readonly property alias deleteMi: deleteMi
+        // The selection's frames change with every lift, move and drop: the entries ask again.
+        readonly property bool floating: root.boundingRects.length >= 0 && root.canCopy()
+        Q.MenuItem { id: copyMi; text: qsTr("Copy"); enabled: tileMenu.floating; onTriggered: root.copyTiles() }
+        Q.MenuItem { id: cutMi; text: qsTr("Cut"); enabled: tileMenu.floating; onTriggered: root.cutTiles() }
+        Q.MenuItem { id: pasteMi; text: qsTr("Paste"); enabled: root.canPaste(); onTriggered: root.pasteTiles() }
+        Q.MenuItem { id: deleteMi; text: qsTr("Delete"); enabled: tileMenu.floating; onTriggered: root.deleteTiles() }
     }
 
     // --- pointer operations
@@ -148,6 +297,15 @@ Item {
         } else if (drawMode === Gui.DrawModeRectangle) {
             rectangling = true
             strokeStart = tile
+        } else if (drawMode === Gui.DrawModeBounding) {
+            if (inBounding(tile)) {
+                beginEdit("MovingTile")
+                inTransaction = true
+                movingLast = tile
+            } else {
+                placeBack()
+                addingStart = tile
+            }
         } else if (drawMode === Gui.DrawModeBucket && brushTileset() >= 0) {
             beginEdit("FloodFillTile")
             item.floodFillTile(tile[0], tile[1], brushTileset(), brushRect())
@@ -162,6 +320,13 @@ Item {
         var tile = item.tileAt(mouseX, mouseY)
         if (stroking)
             strokeTo(tile)
+        if (movingLast && (tile[0] !== movingLast[0] || tile[1] !== movingLast[1])) {
+            item.moveHoverTileList(tile[0] - movingLast[0], tile[1] - movingLast[1])
+            shiftBounding(tile[0] - movingLast[0], tile[1] - movingLast[1])
+            movingLast = tile
+        }
+        if (addingStart)
+            boundingRects = [[addingStart[0], addingStart[1], tile[0], tile[1]]]
         if (rectangling)
             item.onHoverPositionChanged(strokeStart[0] * tileWidth, strokeStart[1] * tileHeight, tile[0] * tileWidth,
                                         tile[1] * tileHeight, brushTileset(), brushRect())
@@ -176,6 +341,20 @@ Item {
             if (item)
                 strokeTo(item.tileAt(mouseX, mouseY))
             endEdit()
+        }
+        if (movingLast) {
+            movingLast = null
+            inTransaction = false
+            endEdit()
+        }
+        if (addingStart && item) {
+            var end = item.tileAt(mouseX, mouseY)
+            var picked = [addingStart[0], addingStart[1], end[0], end[1]]
+            addingStart = null
+            floatingEdit("AddTile", function() {
+                item.moveToHoverTileList(picked[0], picked[1], picked[2], picked[3])
+                boundingRects = [picked]
+            })
         }
         if (rectangling) {
             rectangling = false
@@ -218,6 +397,20 @@ Item {
                     scaling: root.scaling
                     wallVisible: root.palette ? root.palette.wallVisible : true
                     visible: root.hiddenLayers.indexOf(layerIndex) < 0
+                }
+            }
+            // The selected area's frames.
+            Repeater {
+                model: root.boundingRects
+                Rectangle {
+                    objectName: "boundingFrame"
+                    x: Math.min(modelData[0], modelData[2]) * root.tileWidth * root.scaling
+                    y: Math.min(modelData[1], modelData[3]) * root.tileHeight * root.scaling
+                    width: (Math.abs(modelData[2] - modelData[0]) + 1) * root.tileWidth * root.scaling
+                    height: (Math.abs(modelData[3] - modelData[1]) + 1) * root.tileHeight * root.scaling
+                    color: "transparent"
+                    border.color: "white"
+                    border.width: 1
                 }
             }
             MouseArea {
