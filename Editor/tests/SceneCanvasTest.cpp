@@ -313,3 +313,36 @@ TEST_F(SceneCanvasTest, LiftedTilesFloatCopyAndPasteAsOneUndoStepEach)
     EXPECT_TRUE(item->pasteHoverTileList(0, 0, 0).isEmpty()) << "an empty clipboard pastes nothing";
     EXPECT_TRUE(item->hasHoverTiles()) << "and leaves the floating tiles alone";
 }
+
+TEST_F(SceneCanvasTest, QuartersCountHalfCellsAndResetInOneStep)
+{
+    item->drawTile(1, 2, kTileset, one, 1, 2);
+    layer0()->setSubtileData(kScene, layer0()->id, 3, 5, 4, 2);
+    EXPECT_EQ(layer0()->tileData(1, 2)->subTileX[1][1], 4) << "(3, 5) is quarter (1, 1) of cell (1, 2)";
+    EXPECT_EQ(layer0()->tileData(1, 2)->subTileY[1][1], 2);
+    layer0()->setSubtileData(kScene, layer0()->id, 16, 0, 1, 1);
+    stroke([&] { layer0()->clearSubtileInfo(kTileset); });
+    EXPECT_FALSE(layer0()->tileData(1, 2)->hasSubtiles());
+    undoRedo.undo();
+    EXPECT_EQ(layer0()->tileData(1, 2)->subTileX[1][1], 4) << "undo brings the quarters back";
+
+    LayerData::TileData read;
+    ASSERT_TRUE(LayerData::TileData::fromJson(layer0()->tileData(1, 2)->toJson(), &read));
+    EXPECT_EQ(read, *layer0()->tileData(1, 2));
+    EXPECT_EQ(LayerData::TileData().toJson(),
+              "{\"tilesetId\":-1,\"tileX\":0,\"tileY\":0,\"subtileList\":[[[-1,-1],[-1,-1]],[[-1,-1],[-1,-1]]]}");
+    EXPECT_FALSE(LayerData::TileData::fromJson("{\"tilesetId\":1}", &read)) << "a cell needs its quarters";
+}
+
+TEST_F(SceneCanvasTest, FloatingTilesAreSavedWhereTheyFloatAndStayWithinReach)
+{
+    item->drawTile(0, 0, kTileset, QRect(1, 0, 2, 1), 0, 0);
+    item->moveToHoverTileList(0, 0, 0, 0);
+    item->moveHoverTileList(2, 1);
+    const QString saved = layer0()->toJson(QString());
+    EXPECT_TRUE(saved.contains("\"2,1\": { \"tilesetId\": 4, \"x\": 1")) << saved.toStdString();
+    EXPECT_FALSE(saved.contains("\"0,0\"")) << "the lifted cell is empty";
+    item->moveHoverTileList(-11, 0);
+    EXPECT_EQ(layer0()->hoverTiles().keys(), (QList<int> { layer0()->hoverTileIndex(2, 1) }))
+            << "a move beyond one scene's size around the scene is refused";
+}

@@ -63,32 +63,35 @@ bool LayerData::TileData::hasSubtiles() const
 
 QString LayerData::TileData::toJson() const
 {
-    QStringList quarters;
-    for (int k = 0; k < 4; k++)
-        quarters << QString::number(subTileX[k % 2][k / 2]) << QString::number(subTileY[k % 2][k / 2]);
-    return QString("{\"tilesetId\": %1, \"x\": %2, \"y\": %3, \"subTile\": [%4]}")
-            .arg(tilesetId).arg(tileX).arg(tileY).arg(quarters.join(", "));
+    QStringList rows;
+    for (int sy = 0; sy < 2; sy++)
+        rows << QString("[[%1,%2],[%3,%4]]").arg(subTileX[0][sy]).arg(subTileY[0][sy]).arg(subTileX[1][sy]).arg(subTileY[1][sy]);
+    return QString("{\"tilesetId\":%1,\"tileX\":%2,\"tileY\":%3,\"subtileList\":[%4]}")
+            .arg(tilesetId).arg(tileX).arg(tileY).arg(rows.join(","));
 }
 
 bool LayerData::TileData::fromJson(const QString &text, TileData *cell)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
-    const QJsonObject object = document.object();
-    const QJsonArray quarters = object.value("subTile").toArray();
-    const auto isInt = [](const QJsonValue &value) { return value.isDouble() && value.toDouble() == int(value.toDouble()); };
-    if (!document.isObject() || !isInt(object.value("tilesetId")) || !isInt(object.value("x")) || !isInt(object.value("y"))
-        || quarters.size() != 8)
+    const QJsonObject object = QJsonDocument::fromJson(text.toUtf8()).object();
+    const QJsonArray rows = object.value("subtileList").toArray();
+    if (rows.size() != 2)
         return false;
     TileData read;
-    read.tilesetId = object.value("tilesetId").toInt();
-    read.tileX = object.value("x").toInt();
-    read.tileY = object.value("y").toInt();
-    for (int k = 0; k < 4; k++) {
-        if (!isInt(quarters.at(2 * k)) || !isInt(quarters.at(2 * k + 1)))
+    for (int sy = 0; sy < 2; sy++) {
+        const QJsonArray row = rows.at(sy).toArray();
+        if (row.size() != 2)
             return false;
-        read.subTileX[k % 2][k / 2] = quarters.at(2 * k).toInt();
-        read.subTileY[k % 2][k / 2] = quarters.at(2 * k + 1).toInt();
+        for (int sx = 0; sx < 2; sx++) {
+            const QJsonArray pair = row.at(sx).toArray();
+            if (pair.size() != 2 || !pair.at(0).isDouble() || !pair.at(1).isDouble())
+                return false;
+            read.subTileX[sx][sy] = pair.at(0).toInt();
+            read.subTileY[sx][sy] = pair.at(1).toInt();
+        }
     }
+    read.tilesetId = object.value("tilesetId").toInt();
+    read.tileX = object.value("tileX").toInt();
+    read.tileY = object.value("tileY").toInt();
     *cell = read;
     return true;
 }
@@ -402,6 +405,45 @@ void LayerData::setTileData(int sceneIdValue, int layerId, int x, int y, int til
     cell.setTilesetId(sceneIdValue, layerId, x, y, tilesetIdValue);
     // A pushed command may have redone into this cell: look it up again.
     mGrid[x + y * mHorzLayoutTileCount].setTilePosition(sceneIdValue, layerId, x, y, tileXValue, tileYValue);
+}
+
+// Half cells across the whole layer: (3, 5) is quarter (1, 1) of cell (1, 2).
+void LayerData::setSubtileData(int sceneIdValue, int layerId, int subX, int subY, int subTileXValue, int subTileYValue)
+{
+    if (subX < 0 || subX / 2 >= mHorzLayoutTileCount) {
+        qWarning() << kSource << "LayerData::setSubtileData" << __LINE__ << subX << mHorzLayoutTileCount;
+        return;
+    }
+    if (subY < 0 || subY / 2 >= mVertLayoutTileCount) {
+        qWarning() << kSource << "LayerData::setSubtileData" << __LINE__ << subY << mVertLayoutTileCount;
+        return;
+    }
+    const int x = subX / 2, y = subY / 2, sx = subX % 2, sy = subY % 2;
+    TileData &cell = mGrid[x + y * mHorzLayoutTileCount];
+    if (cell.subTileX[sx][sy] == subTileXValue && cell.subTileY[sx][sy] == subTileYValue)
+        return;
+    cell.setSubtile(sceneIdValue, layerId, x, y, sx, sy, subTileXValue, subTileYValue);
+}
+
+void LayerData::clearSubtileInfo(int tilesetIdValue)
+{
+    const bool recording = isRecording(sceneId);
+    for (int x = 0; x < mHorzLayoutTileCount; x++) {
+        for (int y = 0; y < mVertLayoutTileCount; y++) {
+            TileData &cell = mGrid[x + y * mHorzLayoutTileCount];
+            if (cell.tilesetId != tilesetIdValue || !cell.hasSubtiles())
+                continue;
+            if (recording) {
+                ModifyLayerDataCommand::Register(sceneId, id, cellTarget("subTile", x, y), "-1,-1,-1,-1,-1,-1,-1,-1",
+                                                 getLayerLinkJson());
+                continue;
+            }
+            for (int sy = 0; sy < 2; sy++) {
+                for (int sx = 0; sx < 2; sx++)
+                    cell.setSubtile(sceneId, id, x, y, sx, sy, -1, -1);
+            }
+        }
+    }
 }
 
 LayerData *LayerData::fromJson(const JsonWrapper &json, int sceneId, int horzScreenCount, int vertScreenCount)

@@ -76,6 +76,10 @@ public:
     void setTileWidth(int width);
     void setTileHeight(int height);
     void setTileData(int sceneId, int layerId, int x, int y, int tilesetId, int tileX, int tileY);
+    // One quarter of a cell, both counted in half cells across the layer.
+    void setSubtileData(int sceneId, int layerId, int subX, int subY, int subTileX, int subTileY);
+    // Resets the quarter pieces of every cell of the tileset (its plug-in is gone).
+    void clearSubtileInfo(int tilesetId);
 
     // Cells the canvas holds apart from the grid (floating tiles), by an index it chooses; never
     // saved. Each change is an undoable step while recording.

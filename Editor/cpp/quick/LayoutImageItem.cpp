@@ -398,14 +398,17 @@ void LayoutImageItem::moveHoverTileList(int dx, int dy)
     if (!data)
         return;
     const QMap<int, LayerData::TileData> moving = data->hoverTiles();
+    // A move that would carry a tile beyond one scene's size around the scene is refused whole.
+    for (int index : moving.keys()) {
+        if (floatingIndex(floatingCell(index) + QPoint(dx, dy)) < 0)
+            return;
+    }
     data->clearHoverTile();
     for (auto it = moving.cbegin(); it != moving.cend(); ++it) {
         const QPoint from = floatingCell(it.key()), to = from + QPoint(dx, dy);
         markCell(from);
         markCell(to);
-        const int index = floatingIndex(to);
-        if (index >= 0)
-            data->insertHoverTile(index, it.value());
+        data->insertHoverTile(floatingIndex(to), it.value());
     }
     update();
 }
