@@ -33,6 +33,7 @@
 #include "quick/TilesetAnimationModel.h"
 #include "quick/TilesetImageItem.h"
 #include "quick/LayoutImageItem.h"
+#include "quick/SceneLayerListModel.h"
 #include "quick/SceneTilesetListModel.h"
 #include "quick/TilesetGimmickAssignListModel.h"
 #include "quick/TilesetGimmickConditionListModel.h"
@@ -104,6 +105,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<TilesetImageItem>(kUri, 1, 0, "TilesetImageItem");
     qmlRegisterType<LayoutImageItem>(kUri, 1, 0, "LayoutImageItem");
     qmlRegisterType<SceneTilesetListModel>(kUri, 1, 0, "SceneTilesetListModel");
+    qmlRegisterType<SceneLayerListModel>(kUri, 1, 0, "SceneLayerListModel");
     qmlRegisterType<TilesetGimmickConditionListModel>(kUri, 1, 0, "TilesetGimmickConditionListModel");
     qmlRegisterType<TilesetGimmickAssignListModel>(kUri, 1, 0, "TilesetGimmickAssignListModel");
     qmlRegisterType<TreeListModel>(kUri, 1, 0, "TreeListModel");

@@ -225,14 +225,28 @@ TestCase {
         tryCompare(canvas, "layerCount", layers + 1)
         verify(ProjectData.modified, "a new layer leaves the project unmodified")
         compare(canvas.layerIndex, layers, "the new layer is not the edit layer")
-        var eyes = namedChildren(shell.mainWindow, "layerEyeButton").filter(function(eye) { return eye.visible })
-        compare(eyes.length, layers + 1)
+        var eyes = []
+        tryVerify(function() {
+            eyes = namedChildren(shell.mainWindow, "layerEyeButton").filter(function(eye) { return eye.visible })
+            return eyes.length === layers + 1
+        }, jobTimeout, "the layer bar shows no eye for the new layer")
         verify(!canvas.editProhibited)
         mouseClick(eyes[layers])
         verify(canvas.editProhibited, "a hidden edit layer still takes edits")
         verify(!canvas.layerItem(layers).visible, "the hidden layer is still drawn")
         mouseClick(eyes[layers])
         verify(!canvas.editProhibited)
+        // The new layer is named anew, moved in front of the ground and moved back by undo.
+        var field = namedChildren(shell.mainWindow, "layerRenameField")[layers]
+        field.start()
+        field.text = "Front"
+        field.editingFinished()
+        compare(ProjectData.getSceneLayerName(1, layers), "Front")
+        mouseClick(findChild(shell.mainWindow, "layerLeftButton"))
+        compare(ProjectData.getSceneLayerName(1, layers - 1), "Front", "the layer did not move forward")
+        compare(canvas.layerIndex, layers - 1, "the moved layer is no longer the edit layer")
+        UndoRedo.undo()
+        compare(ProjectData.getSceneLayerName(1, layers), "Front", "undo did not move the layer back")
 
         shell.saveProject()
         tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")

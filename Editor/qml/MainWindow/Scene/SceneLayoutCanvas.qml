@@ -60,6 +60,13 @@ Item {
         hiddenLayers = hidden
     }
 
+    // A moved layer keeps whether it is shown; the one it passed takes its place.
+    function moveLayerShown(from, to) {
+        var fromHidden = hiddenLayers.indexOf(from) >= 0, toHidden = hiddenLayers.indexOf(to) >= 0
+        setLayerShown(to, !fromHidden)
+        setLayerShown(from, !toHidden)
+    }
+
     onRequestedSceneIdChanged: {
         placeBack()
         sceneId = requestedSceneId
