@@ -33,6 +33,8 @@
 #include "quick/TilesetAnimationModel.h"
 #include "quick/TilesetImageItem.h"
 #include "quick/LayoutImageItem.h"
+#include "quick/LayoutBgItem.h"
+#include "quick/GridItem.h"
 #include "quick/SceneLayerListModel.h"
 #include "quick/SceneTilesetListModel.h"
 #include "quick/TilesetGimmickAssignListModel.h"
@@ -104,6 +106,8 @@ void QmlModule::registerTypes()
     qmlRegisterType<TilesetAnimationModel>(kUri, 1, 0, "TilesetAnimationModel");
     qmlRegisterType<TilesetImageItem>(kUri, 1, 0, "TilesetImageItem");
     qmlRegisterType<LayoutImageItem>(kUri, 1, 0, "LayoutImageItem");
+    qmlRegisterType<LayoutBgItem>(kUri, 1, 0, "LayoutBgItem");
+    qmlRegisterType<GridItem>(kUri, 1, 0, "GridItem");
     qmlRegisterType<SceneTilesetListModel>(kUri, 1, 0, "SceneTilesetListModel");
     qmlRegisterType<SceneLayerListModel>(kUri, 1, 0, "SceneLayerListModel");
     qmlRegisterType<TilesetGimmickConditionListModel>(kUri, 1, 0, "TilesetGimmickConditionListModel");

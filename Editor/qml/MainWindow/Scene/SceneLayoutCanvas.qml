@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import Qt.labs.settings 1.0
 import Brask.qel 1.0
 import "../../Singletons"
 
@@ -29,17 +30,13 @@ Item {
     readonly property int sceneHeight: sceneId >= 0 ? ProjectData.screenHeight * vertScreenCount : 0
     property int horzScreenCount: 1
     property int vertScreenCount: 1
-    property color backgroundColor: "black"
     readonly property int drawMode: palette ? palette.drawMode : Gui.DrawModePen
 
     function reload() {
         layerCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "layerCount") || 0 : 0
         horzScreenCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "horzScreenCount") || 1 : 1
         vertScreenCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "vertScreenCount") || 1 : 1
-        backgroundColor = sceneId >= 0 ? Qt.rgba((ProjectData.getSceneDataValue(sceneId, "bgColorR") || 0) / 255,
-                                                 (ProjectData.getSceneDataValue(sceneId, "bgColorG") || 0) / 255,
-                                                 (ProjectData.getSceneDataValue(sceneId, "bgColorB") || 0) / 255, 1)
-                                       : "black"
+        background.refresh()
         for (var i = 0; i < layers.count; i++) {
             if (layers.itemAt(i))
                 layers.itemAt(i).refresh()
@@ -380,18 +377,69 @@ Item {
         color: Theme.outsideArea
     }
 
+
+    // The zoom steps and the grid toggle, kept for the next session.
+    readonly property var zoomSteps: [0.25, 0.5, 1, 2, 4]
+    function zoom(step) {
+        var at = zoomSteps.indexOf(scaling)
+        scaling = zoomSteps[Math.max(0, Math.min(zoomSteps.length - 1, (at < 0 ? 2 : at) + step))]
+    }
+    Settings {
+        category: "LayoutScreen"
+        property alias gridButton: gridToggle.checked
+        property alias scaling: root.scaling
+    }
+    Rectangle {
+        id: toolBar
+        width: root.width
+        height: 30
+        color: Theme.tabBack
+        Row {
+            x: 4
+            spacing: 4
+            anchors.verticalCenter: parent.verticalCenter
+            Q.Button {
+                objectName: "zoomOutButton"
+                text: "-"
+                tooltip: qsTr("Zoom out")
+                enabled: root.scaling > root.zoomSteps[0]
+                onClicked: root.zoom(-1)
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Math.round(root.scaling * 100) + "%"
+                color: Theme.normalText
+            }
+            Q.Button {
+                objectName: "zoomInButton"
+                text: "+"
+                tooltip: qsTr("Zoom in")
+                enabled: root.scaling < root.zoomSteps[root.zoomSteps.length - 1]
+                onClicked: root.zoom(1)
+            }
+            Q.CheckBox {
+                id: gridToggle
+                objectName: "gridButton"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Grid")
+                checked: true
+            }
+        }
+    }
+
     Q.ScrollView {
         id: view
         objectName: "sceneLayoutView"
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: toolBar.bottom; bottom: parent.bottom }
         Item {
             width: root.sceneWidth * root.scaling
             height: root.sceneHeight * root.scaling
 
-            Rectangle {
+            LayoutBgItem {
+                id: background
                 objectName: "sceneBackground"
-                anchors.fill: parent
-                color: root.backgroundColor
+                sceneId: root.sceneId
+                scaling: root.scaling
             }
             // Back to front: the highest layer index first, layer 0 last.
             Repeater {
@@ -405,6 +453,14 @@ Item {
                     wallVisible: root.palette ? root.palette.wallVisible : true
                     visible: root.hiddenLayers.indexOf(layerIndex) < 0
                 }
+            }
+            GridItem {
+                objectName: "sceneGrid"
+                anchors.fill: parent
+                visible: gridToggle.checked
+                gridWidth: root.tileWidth
+                gridHeight: root.tileHeight
+                scaling: root.scaling
             }
             // The selected area's frames.
             Repeater {
