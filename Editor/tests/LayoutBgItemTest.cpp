@@ -1,7 +1,12 @@
 #include "FakeNodeFactory.h"
 #include "SceneCanvasFixture.h"
 #include "quick/GridItem.h"
+#include "ProjectData/ScenePartData.h"
+#include "quick/Gui.h"
 #include "quick/LayoutBgItem.h"
+#include "quick/ScenePartItem.h"
+
+#include <QSGTransformNode>
 
 #include <memory>
 
@@ -11,6 +16,12 @@ class PaintedLayoutBgItem : public LayoutBgItem
 {
 public:
     using LayoutBgItem::updatePaintNode;
+};
+
+class PaintedScenePartItem : public ScenePartItem
+{
+public:
+    using ScenePartItem::updatePaintNode;
 };
 
 } // namespace
@@ -95,4 +106,41 @@ TEST(GridItemTest, LinesRepeatFromTheOriginAtEveryZoom)
     grid.setGridWidth(0);
     EXPECT_TRUE(grid.lines(QSizeF(48, 0)).isEmpty()) << "no spacing, no lines";
     EXPECT_EQ(grid.lines(QSizeF(0, 10)).size(), 1) << "one horizontal line across";
+}
+
+TEST(ScenePartItemTest, AStartPointStandsItsMarkerOnTheCharacterAndItsLetterAtTheMarkersCorner)
+{
+    const QImage character(40, 60, QImage::Format_ARGB32), marker(16, 24, QImage::Format_ARGB32), letter(8, 10, QImage::Format_ARGB32);
+    const QVector<ScenePartItem::Picture> pictures =
+            ScenePartItem::startPointPictures(QPointF(100, 200), character, QPointF(20, 60), marker, letter);
+    ASSERT_EQ(pictures.size(), 3);
+    EXPECT_EQ(pictures[0].transform.map(QPointF(0, 0)), QPointF(80, 140)) << "the character's origin at the point";
+    EXPECT_EQ(pictures[1].transform.map(QPointF(0, 0)), QPointF(92, 116)) << "the marker centred on its top edge";
+    EXPECT_EQ(pictures[2].transform.map(QPointF(0, 0)), QPointF(100, 130)) << "the letter at the marker's bottom-right";
+}
+
+TEST_F(LayoutBgNodeTest, PlacedStartPointsOfTheLayerDrawTheirLetter)
+{
+    auto *part = new ScenePartData();
+    part->setId(40);
+    part->partType = Gui::PartTypeObject;
+    part->layerIndex = 1;
+    part->sceneObject.setField("objectId", Gui::StartPointObjectId);
+    part->sceneObject.setField("x", 30);
+    part->sceneObject.setField("y", 40);
+    part->sceneObject.setField("startPointGroupIndex", 2);
+    scene->scenePartList.items.append(part);
+    auto factory = std::make_shared<FakeNodeFactory>();
+    PaintedScenePartItem item;
+    item.setNodeFactory(factory);
+    item.setSceneId(kScene);
+    EXPECT_TRUE(item.pictures().isEmpty()) << "layer 0 holds no part";
+    item.setLayerIndex(1);
+    ASSERT_EQ(item.pictures().size(), 3);
+    EXPECT_FALSE(item.pictures()[2].image.isNull()) << "the group letter is drawn in an installed font";
+    QSGNode *root = item.updatePaintNode(nullptr, nullptr);
+    const QList<FakeImageNode *> images = nodesOf<FakeImageNode>(root);
+    ASSERT_FALSE(images.isEmpty());
+    EXPECT_EQ(nodesOf<QSGTransformNode>(root).size(), images.size()) << "each picture under its own placement";
+    delete root;
 }

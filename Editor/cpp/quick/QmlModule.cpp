@@ -35,6 +35,7 @@
 #include "quick/LayoutImageItem.h"
 #include "quick/LayoutBgItem.h"
 #include "quick/GridItem.h"
+#include "quick/ScenePartItem.h"
 #include "quick/SceneLayerListModel.h"
 #include "quick/SceneTilesetListModel.h"
 #include "quick/TilesetGimmickAssignListModel.h"
@@ -108,6 +109,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<LayoutImageItem>(kUri, 1, 0, "LayoutImageItem");
     qmlRegisterType<LayoutBgItem>(kUri, 1, 0, "LayoutBgItem");
     qmlRegisterType<GridItem>(kUri, 1, 0, "GridItem");
+    qmlRegisterType<ScenePartItem>(kUri, 1, 0, "ScenePartItem");
     qmlRegisterType<SceneTilesetListModel>(kUri, 1, 0, "SceneTilesetListModel");
     qmlRegisterType<SceneLayerListModel>(kUri, 1, 0, "SceneLayerListModel");
     qmlRegisterType<TilesetGimmickConditionListModel>(kUri, 1, 0, "TilesetGimmickConditionListModel");

@@ -38,15 +38,18 @@ Item {
         vertScreenCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "vertScreenCount") || 1 : 1
         background.refresh()
         for (var i = 0; i < layers.count; i++) {
-            if (layers.itemAt(i))
-                layers.itemAt(i).refresh()
+            var layer = layers.itemAt(i)
+            if (layer) {
+                layer.tiles.refresh()
+                layer.parts.refresh()
+            }
         }
     }
 
     // The tile item of a layer, null when it has none.
     function layerItem(index) {
-        var item = index >= 0 && index < layerCount ? layers.itemAt(layerCount - 1 - index) : null
-        return item && item.layerIndex === index ? item : null
+        var layer = index >= 0 && index < layerCount ? layers.itemAt(layerCount - 1 - index) : null
+        return layer && layer.layerIndex === index ? layer.tiles : null
     }
     function editItem() { return editProhibited ? null : layerItem(layerIndex) }
 
@@ -69,6 +72,8 @@ Item {
         sceneId = requestedSceneId
     }
     onSceneIdChanged: { hiddenLayers = []; boundingRects = []; reload() }
+    // Parts edited on the lists show when the canvas is seen again.
+    onVisibleChanged: if (visible) reload()
     onDrawModeChanged: if (drawMode !== Gui.DrawModeBounding) placeBack()
     // The palette's tool letters, while the canvas has the keyboard.
     Keys.onPressed: {
@@ -132,7 +137,7 @@ Item {
     }
     function hasFloatingTiles() {
         for (var i = 0; i < layers.count; i++) {
-            if (layers.itemAt(i) && layers.itemAt(i).hasHoverTiles())
+            if (layers.itemAt(i) && layers.itemAt(i).tiles.hasHoverTiles())
                 return true
         }
         return false
@@ -156,7 +161,7 @@ Item {
             return
         floatingEdit("PlaceBoundingTile", function() {
             for (var i = 0; i < layers.count; i++) {
-                var item = layers.itemAt(i)
+                var item = layers.itemAt(i) ? layers.itemAt(i).tiles : null
                 if (item && item.hasHoverTiles()) {
                     item.restoreHoverTileList(0, 0, item.horzTileCount - 1, item.vertTileCount - 1)
                     item.clearHoverTileList()
@@ -441,17 +446,32 @@ Item {
                 sceneId: root.sceneId
                 scaling: root.scaling
             }
-            // Back to front: the highest layer index first, layer 0 last.
+            // Back to front: the highest layer index first, layer 0 last; each layer's parts
+            // over its tiles.
             Repeater {
                 id: layers
                 model: root.layerCount
-                LayoutImageItem {
-                    objectName: "layoutImageItem"
-                    sceneId: root.sceneId
-                    layerIndex: root.layerCount - 1 - index
-                    scaling: root.scaling
-                    wallVisible: root.palette ? root.palette.wallVisible : true
+                Item {
+                    readonly property int layerIndex: root.layerCount - 1 - index
+                    readonly property alias tiles: tileItem
+                    readonly property alias parts: partItem
+                    anchors.fill: parent
                     visible: root.hiddenLayers.indexOf(layerIndex) < 0
+                    LayoutImageItem {
+                        id: tileItem
+                        objectName: "layoutImageItem"
+                        sceneId: root.sceneId
+                        layerIndex: parent.layerIndex
+                        scaling: root.scaling
+                        wallVisible: root.palette ? root.palette.wallVisible : true
+                    }
+                    ScenePartItem {
+                        id: partItem
+                        objectName: "scenePartItem"
+                        sceneId: root.sceneId
+                        layerIndex: parent.layerIndex
+                        scaling: root.scaling
+                    }
                 }
             }
             GridItem {
