@@ -1006,6 +1006,8 @@ signals:
     void playerStartFailed(const QString &reason);
     void cancelOperationRequested();
     void sceneLayerRefreshRequested(int sceneId, int layerId);
+    // A cell of a layer was first written by its edit command: the canvas redraws it.
+    void sceneLayerTileChanged(int sceneId, int layerIndex, int screenTileX, int screenTileY);
     void setLayoutDrawModeRequested(int drawMode);
     void tilesetDataDeleted(int id);
     void gameIconChanged(const QString &gameIcon);

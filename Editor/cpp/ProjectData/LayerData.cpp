@@ -6,11 +6,13 @@
 #include "RecordEdit.h"
 #include "SceneData.h"
 #include "TileData.h"
+#include "TileGrid.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
 
 #include <QDebug>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <memory>
@@ -45,6 +47,52 @@ bool LayerData::TileData::operator==(const TileData &other) const
                 return false;
         }
     }
+    return true;
+}
+
+bool LayerData::TileData::hasSubtiles() const
+{
+    for (int sx = 0; sx < 2; sx++) {
+        for (int sy = 0; sy < 2; sy++) {
+            if (subTileX[sx][sy] >= 0 || subTileY[sx][sy] >= 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+QString LayerData::TileData::toJson() const
+{
+    QStringList rows;
+    for (int sy = 0; sy < 2; sy++)
+        rows << QString("[[%1,%2],[%3,%4]]").arg(subTileX[0][sy]).arg(subTileY[0][sy]).arg(subTileX[1][sy]).arg(subTileY[1][sy]);
+    return QString("{\"tilesetId\":%1,\"tileX\":%2,\"tileY\":%3,\"subtileList\":[%4]}")
+            .arg(tilesetId).arg(tileX).arg(tileY).arg(rows.join(","));
+}
+
+bool LayerData::TileData::fromJson(const QString &text, TileData *cell)
+{
+    const QJsonObject object = QJsonDocument::fromJson(text.toUtf8()).object();
+    const QJsonArray rows = object.value("subtileList").toArray();
+    if (rows.size() != 2)
+        return false;
+    TileData read;
+    for (int sy = 0; sy < 2; sy++) {
+        const QJsonArray row = rows.at(sy).toArray();
+        if (row.size() != 2)
+            return false;
+        for (int sx = 0; sx < 2; sx++) {
+            const QJsonArray pair = row.at(sx).toArray();
+            if (pair.size() != 2 || !pair.at(0).isDouble() || !pair.at(1).isDouble())
+                return false;
+            read.subTileX[sx][sy] = pair.at(0).toInt();
+            read.subTileY[sx][sy] = pair.at(1).toInt();
+        }
+    }
+    read.tilesetId = object.value("tilesetId").toInt();
+    read.tileX = object.value("tileX").toInt();
+    read.tileY = object.value("tileY").toInt();
+    *cell = read;
     return true;
 }
 
@@ -139,12 +187,8 @@ bool LayerData::isRecording(int sceneId)
 
 void LayerData::updateLayoutTileCount()
 {
-    const auto cells = [](int screens, int screenSize, int tileSize) {
-        const qint64 pixels = qint64(qMax(0, screens)) * qMax(0, screenSize);
-        return int(qMin<qint64>((pixels + tileSize - 1) / qMax(1, tileSize), kMaxLayoutTileCount));
-    };
-    const int horz = cells(mHorzScreenCount, mFlipScreenWidth, mTileWidth);
-    const int vert = cells(mVertScreenCount, mFlipScreenHeight, mTileHeight);
+    const int horz = TileGrid::cellCount(mHorzScreenCount, mFlipScreenWidth, mTileWidth);
+    const int vert = TileGrid::cellCount(mVertScreenCount, mFlipScreenHeight, mTileHeight);
     qDebug() << kSource << "LayerData::updateLayoutTileCount" << __LINE__ << horz << vert << mHorzLayoutTileCount
              << mVertLayoutTileCount;
     QVector<TileData> grid(horz * vert);
@@ -242,6 +286,79 @@ void LayerData::setLayerValue(const QString &target, const QVariant &newValue)
         assignValue(target, newValue);
 }
 
+int LayerData::hoverTileIndex(int x, int y) const
+{
+    return TileGrid::floatingIndex(QPoint(x, y), mHorzLayoutTileCount, mVertLayoutTileCount);
+}
+
+void LayerData::hoverTileCell(int tileIndex, int *x, int *y) const
+{
+    const QPoint cell = TileGrid::floatingCell(tileIndex, mHorzLayoutTileCount, mVertLayoutTileCount);
+    *x = cell.x();
+    *y = cell.y();
+}
+
+void LayerData::changeHoverTiles(PropertyHash target, const QVariant &value)
+{
+    target.insert("target", "updateHoverTile");
+    if (isRecording(sceneId))
+        ModifyLayerDataCommand::Register(sceneId, id, target, value, getLayerLinkJson());
+    else
+        applyHoverTileOperation(target, value);
+}
+
+void LayerData::insertHoverTile(int tileIndex, const TileData &tile)
+{
+    PropertyHash target("operation", "insert");
+    target.insert("tileIndex", tileIndex);
+    changeHoverTiles(target, tile.toJson());
+}
+
+void LayerData::deleteHoverTile(int tileIndex)
+{
+    PropertyHash target("operation", "delete");
+    target.insert("tileIndex", tileIndex);
+    changeHoverTiles(target, 0);
+}
+
+void LayerData::moveHoverTile(int srcTileIndex, int dstTileIndex)
+{
+    PropertyHash target("operation", "move");
+    target.insert("srcTileIndex", srcTileIndex);
+    target.insert("dstTileIndex", dstTileIndex);
+    changeHoverTiles(target, 0);
+}
+
+void LayerData::clearHoverTile()
+{
+    if (!mHoverTiles.isEmpty())
+        changeHoverTiles(PropertyHash("operation", "clear"), 0);
+}
+
+bool LayerData::applyHoverTileOperation(const PropertyHash &target, const QVariant &value)
+{
+    const QString operation = target.getString("operation", QString());
+    if (operation == "insert") {
+        TileData tile;
+        // A value that reads as no cell stores nothing.
+        if (!TileData::fromJson(value.toString(), &tile)) {
+            qWarning() << kSource << "LayerData::applyHoverTileOperation" << __LINE__ << "bad cell" << value.toString();
+            return false;
+        }
+        mHoverTiles.insert(target.getInt("tileIndex", -1), tile);
+    } else if (operation == "delete") {
+        mHoverTiles.remove(target.getInt("tileIndex", -1));
+    } else if (operation == "move") {
+        const TileData moved = mHoverTiles.take(target.getInt("srcTileIndex", -1));
+        mHoverTiles.insert(target.getInt("dstTileIndex", -1), moved);
+    } else if (operation == "clear") {
+        mHoverTiles.clear();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void LayerData::setName(const QString &name) { setLayerValue("name", name); }
 void LayerData::setLayerMoveSpeed(double speed) { setLayerValue("layerMoveSpeed", speed); }
 
@@ -290,6 +407,45 @@ void LayerData::setTileData(int sceneIdValue, int layerId, int x, int y, int til
     mGrid[x + y * mHorzLayoutTileCount].setTilePosition(sceneIdValue, layerId, x, y, tileXValue, tileYValue);
 }
 
+// Half cells across the whole layer: (3, 5) is quarter (1, 1) of cell (1, 2).
+void LayerData::setSubtileData(int sceneIdValue, int layerId, int subX, int subY, int subTileXValue, int subTileYValue)
+{
+    if (subX < 0 || subX / 2 >= mHorzLayoutTileCount) {
+        qWarning() << kSource << "LayerData::setSubtileData" << __LINE__ << subX << mHorzLayoutTileCount;
+        return;
+    }
+    if (subY < 0 || subY / 2 >= mVertLayoutTileCount) {
+        qWarning() << kSource << "LayerData::setSubtileData" << __LINE__ << subY << mVertLayoutTileCount;
+        return;
+    }
+    const int x = subX / 2, y = subY / 2, sx = subX % 2, sy = subY % 2;
+    TileData &cell = mGrid[x + y * mHorzLayoutTileCount];
+    if (cell.subTileX[sx][sy] == subTileXValue && cell.subTileY[sx][sy] == subTileYValue)
+        return;
+    cell.setSubtile(sceneIdValue, layerId, x, y, sx, sy, subTileXValue, subTileYValue);
+}
+
+void LayerData::clearSubtileInfo(int tilesetIdValue)
+{
+    const bool recording = isRecording(sceneId);
+    for (int x = 0; x < mHorzLayoutTileCount; x++) {
+        for (int y = 0; y < mVertLayoutTileCount; y++) {
+            TileData &cell = mGrid[x + y * mHorzLayoutTileCount];
+            if (cell.tilesetId != tilesetIdValue || !cell.hasSubtiles())
+                continue;
+            if (recording) {
+                ModifyLayerDataCommand::Register(sceneId, id, cellTarget("subTile", x, y), "-1,-1,-1,-1,-1,-1,-1,-1",
+                                                 getLayerLinkJson());
+                continue;
+            }
+            for (int sy = 0; sy < 2; sy++) {
+                for (int sx = 0; sx < 2; sx++)
+                    cell.setSubtile(sceneId, id, x, y, sx, sy, -1, -1);
+            }
+        }
+    }
+}
+
 LayerData *LayerData::fromJson(const JsonWrapper &json, int sceneId, int horzScreenCount, int vertScreenCount)
 {
     auto layer = std::make_unique<LayerData>(sceneId, horzScreenCount, vertScreenCount);
@@ -336,7 +492,9 @@ QString LayerData::toJson(const QString &indent) const
     QStringList entries;
     for (int x = 0; x < mHorzLayoutTileCount; x++) {
         for (int y = 0; y < mVertLayoutTileCount; y++) {
-            const TileData &cell = mGrid[x + y * mHorzLayoutTileCount];
+            // Tiles lifted off the grid are saved where they float: the file holds what is shown.
+            const auto floating = mHoverTiles.constFind(hoverTileIndex(x, y));
+            const TileData &cell = floating != mHoverTiles.constEnd() ? floating.value() : mGrid[x + y * mHorzLayoutTileCount];
             if (cell.tilesetId < 0)
                 continue;
             QString quarters;

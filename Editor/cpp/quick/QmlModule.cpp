@@ -39,6 +39,12 @@
 #include "quick/TileAnimationItem.h"
 #include "quick/TilesetAnimationModel.h"
 #include "quick/TilesetImageItem.h"
+#include "quick/LayoutImageItem.h"
+#include "quick/LayoutBgItem.h"
+#include "quick/GridItem.h"
+#include "quick/ScenePartItem.h"
+#include "quick/SceneLayerListModel.h"
+#include "quick/SceneTilesetListModel.h"
 #include "quick/TilesetGimmickAssignListModel.h"
 #include "quick/TilesetGimmickConditionListModel.h"
 #include "quick/TransitionConditionListModel.h"
@@ -114,6 +120,12 @@ void QmlModule::registerTypes()
     qmlRegisterType<TileAnimationItem>(kUri, 1, 0, "TileAnimationItem");
     qmlRegisterType<TilesetAnimationModel>(kUri, 1, 0, "TilesetAnimationModel");
     qmlRegisterType<TilesetImageItem>(kUri, 1, 0, "TilesetImageItem");
+    qmlRegisterType<LayoutImageItem>(kUri, 1, 0, "LayoutImageItem");
+    qmlRegisterType<LayoutBgItem>(kUri, 1, 0, "LayoutBgItem");
+    qmlRegisterType<GridItem>(kUri, 1, 0, "GridItem");
+    qmlRegisterType<ScenePartItem>(kUri, 1, 0, "ScenePartItem");
+    qmlRegisterType<SceneTilesetListModel>(kUri, 1, 0, "SceneTilesetListModel");
+    qmlRegisterType<SceneLayerListModel>(kUri, 1, 0, "SceneLayerListModel");
     qmlRegisterType<TilesetGimmickConditionListModel>(kUri, 1, 0, "TilesetGimmickConditionListModel");
     qmlRegisterType<TilesetGimmickAssignListModel>(kUri, 1, 0, "TilesetGimmickAssignListModel");
     qmlRegisterType<TreeListModel>(kUri, 1, 0, "TreeListModel");

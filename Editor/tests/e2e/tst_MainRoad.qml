@@ -148,6 +148,165 @@ TestCase {
         pane.simpleDisplay = display
     }
 
+    // The scene page's canvas: a user picks a tile in the palette, paints a stroke, takes it back
+    // and paints it again, fills the open ground with the bucket, erases a cell, adds a layer
+    // and hides it; the painted cells reach the saved project.
+    function canvasTile(canvas, x, y) {
+        return canvas.layerItem(0).getTileInfo(x, y)
+    }
+
+    function canvasCellCentre(canvas, x, y) {
+        return [(x + 0.5) * canvas.tileWidth * canvas.scaling, (y + 0.5) * canvas.tileHeight * canvas.scaling]
+    }
+
+    function test_2aa_canvas_paintTheSceneWithUndo() {
+        // Room for the canvas beside the scene list and the settings.
+        var shellWidth = shell.width
+        shell.width = 1600
+        var mainWindow = testFiles.visibleObject(shell, "MainWindow")
+        tryVerify(function() { return mainWindow.width > 1200 }, jobTimeout, "the window did not widen")
+        mainWindow.currentIndex = Gui.RegionScene
+        var pane = testFiles.visibleObject(shell, "sceneList")
+        verify(pane !== null)
+        pane.treeListView.focusOn(1)
+        var canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas")
+        tryVerify(function() { return canvas !== null && canvas.sceneId === 1 && canvas.layerCount > 0 },
+                  jobTimeout, "the scene page shows no canvas for the scene")
+        tryVerify(function() { return canvas.layerItem(0) !== null })
+        waitForJobEnd()
+        verify(!canvas.editProhibited)
+        var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+        var tiles = findChild(palette, "sceneTilesetImageItem")
+        verify(tiles !== null, "the palette shows no tileset")
+        tryVerify(function() { return tiles.horzTileCount > 3 })
+        // The fourth tile of the tileset.
+        mouseClick(tiles, (3 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
+        compare(palette.brushTilesetId(), 1)
+        compare(palette.brushSelection().x, 3)
+
+        // The scene's sky (tile 6) inside a border of tile 2.
+        var area = findChild(canvas, "sceneLayoutMouseArea")
+        compare(canvasTile(canvas, 4, 2), [1, 6, 0])
+        var from = canvasCellCentre(canvas, 2, 2), to = canvasCellCentre(canvas, 6, 2)
+        mousePress(area, from[0], from[1])
+        mouseMove(area, to[0], to[1])
+        mouseRelease(area, to[0], to[1])
+        for (var x = 2; x <= 6; x++)
+            compare(canvasTile(canvas, x, 2), [1, 3, 0], "the stroke left cell " + x + " unpainted")
+        compare(canvasTile(canvas, 7, 2), [1, 6, 0], "the stroke went past its end")
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
+        for (x = 2; x <= 6; x++)
+            compare(canvasTile(canvas, x, 2), [1, 6, 0], "one undo leaves cell " + x + " painted")
+        UndoRedo.redo()
+        compare(canvasTile(canvas, 4, 2), [1, 3, 0], "redo does not paint the stroke again")
+
+        // The bucket fills the sky the border encloses, around the stroke.
+        mouseClick(tiles, (1 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
+        mouseClick(findChild(palette, "drawModeBucket"))
+        compare(palette.drawMode, Gui.DrawModeBucket)
+        var inside = canvasCellCentre(canvas, 10, 10)
+        mouseClick(area, inside[0], inside[1])
+        compare(canvasTile(canvas, 10, 10), [1, 1, 0])
+        compare(canvasTile(canvas, 1, 1), [1, 1, 0])
+        compare(canvasTile(canvas, 4, 2), [1, 3, 0], "the fill went over the stroke")
+        compare(canvasTile(canvas, 0, 1), [1, 2, 0], "the fill went over the border")
+        compare(canvasTile(canvas, 30, 5)[0], -1, "the fill leaked past the border")
+        mouseClick(findChild(palette, "drawModeEraser"))
+        mouseClick(area, inside[0], inside[1])
+        compare(canvasTile(canvas, 10, 10)[0], -1, "the eraser left the cell")
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var layers = canvas.layerCount
+        mouseClick(findChild(shell, "addLayerButton"))
+        tryCompare(canvas, "layerCount", layers + 1)
+        verify(ProjectData.modified, "a new layer leaves the project unmodified")
+        compare(canvas.layerIndex, layers, "the new layer is not the edit layer")
+        var eyes = []
+        tryVerify(function() {
+            eyes = namedChildren(shell.mainWindow, "layerEyeButton").filter(function(eye) { return eye.visible })
+            return eyes.length === layers + 1
+        }, jobTimeout, "the layer bar shows no eye for the new layer")
+        verify(!canvas.editProhibited)
+        mouseClick(eyes[layers])
+        verify(canvas.editProhibited, "a hidden edit layer still takes edits")
+        verify(!canvas.layerItem(layers).visible, "the hidden layer is still drawn")
+        mouseClick(eyes[layers])
+        verify(!canvas.editProhibited)
+        // The new layer is named anew, moved in front of the ground and moved back by undo.
+        var field = namedChildren(shell.mainWindow, "layerRenameField")[layers]
+        field.start()
+        field.text = "Front"
+        field.editingFinished()
+        compare(ProjectData.getSceneLayerName(1, layers), "Front")
+        mouseClick(findChild(shell.mainWindow, "layerLeftButton"))
+        compare(ProjectData.getSceneLayerName(1, layers - 1), "Front", "the layer did not move forward")
+        compare(canvas.layerIndex, layers - 1, "the moved layer is no longer the edit layer")
+        UndoRedo.undo()
+        compare(ProjectData.getSceneLayerName(1, layers), "Front", "undo did not move the layer back")
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var ground = readJson(projectFolder + "/data/project.json").sceneList[0].layer1.tile
+        compare(ground["4,2"].x, 3, "the painted cell is not on disk")
+        verify(ground["10,10"] === undefined, "the erased cell is on disk")
+
+        // The whole ground copied into the second scene, one tile further right and down.
+        findChild(shell.mainWindow, "sceneLayerList").layerIndex = 0
+        canvas.forceActiveFocus()
+        verify(testFiles.keyClick(shell, Qt.Key_A, Qt.ControlModifier))
+        compare(canvas.boundingRects.length, 1, "Ctrl+A selected nothing")
+        compare(canvas.boundingRects[0], [0, 0, canvas.layerItem(0).horzTileCount - 1, canvas.layerItem(0).vertTileCount - 1])
+        // The Edit menu's Copy and Paste reach the canvas while it has the keyboard.
+        tryCompare(shell.activeMenu, "objectName", "sceneTileMenu")
+        verify(shell.activeMenuItemEnabled("copyMi"), "Copy is not offered for the selection")
+        shell.triggerActiveMenuItem("copyMi")
+        compare(ProjectData.mimeType, "Tile/ItemList", "Copy copied no tiles")
+        var second = -1
+        for (var id = 1; id < 100 && second < 0; id++) {
+            if (ProjectData.getSceneDataValue(id, "name") === "Road stage")
+                second = id
+        }
+        verify(second > 1, "the scene tree step left no second scene")
+        pane.treeListView.focusOn(second)
+        tryCompare(canvas, "sceneId", second)
+        waitForJobEnd()
+        tryVerify(function() { return canvas.layerItem(0) !== null })
+        canvas.forceActiveFocus()
+        tryCompare(shell.activeMenu, "objectName", "sceneTileMenu")
+        verify(shell.activeMenuItemEnabled("pasteMi"), "Paste is not offered in the second scene")
+        shell.triggerActiveMenuItem("pasteMi")
+        verify(canvas.boundingRects.length > 0, "Paste pasted nothing")
+        palette.setMode(Gui.DrawModePen)
+        compare(canvas.boundingRects.length, 0)
+        compare(canvasTile(canvas, 5, 3), [1, 3, 0], "the pasted stroke is not one tile right and down")
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var scenes = readJson(projectFolder + "/data/project.json").sceneList
+        var pasted = scenes.filter(function(scene) { return scene.id === second })[0].layer1.tile
+        compare(pasted["5,3"].x, 3, "the pasted cell is not on disk")
+        compare(scenes[0].layer1.tile["4,2"].x, 3, "the copied scene lost its tiles")
+        pane.treeListView.focusOn(1)
+        tryCompare(canvas, "sceneId", 1)
+        shell.width = shellWidth
+    }
+
+    function namedChildren(item, name, found) {
+        found = found || []
+        for (var i = 0; i < item.children.length; i++) {
+            if (item.children[i].objectName === name)
+                found.push(item.children[i])
+            namedChildren(item.children[i], name, found)
+        }
+        return found
+    }
+
     function rowPictures(item, address, found) {
         found = found || []
         for (var i = 0; i < item.children.length; i++) {
