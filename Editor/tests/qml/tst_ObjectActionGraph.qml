@@ -137,6 +137,27 @@ Item {
             tryVerify(function() { return view.actions.length === 2 && view.links.length === 1 })
         }
 
+        // The mouse on the canvas: a press, drags and a release move a box by the grid as one step.
+        function test_draggingABoxWithTheMouseIsOneStep() {
+            var id = view.addAction(0, 0)
+            tryVerify(function() { return actionBox(id) !== undefined })
+            UndoRedo.clear()
+            var area = findChild(view, "objectActionGraphMouseArea")
+            var box = actionBox(id)
+            var x = box.x - view.originX + 10, y = box.y - view.originY + 10
+            mousePress(area, x, y)
+            mouseMove(area, x + 20, y + 5)
+            mouseMove(area, x + 50, y + 30)
+            mouseRelease(area, x + 50, y + 30)
+            tryVerify(function() { return actionBox(id).x === 48 && actionBox(id).y === 24 }, 5000,
+                      "the box lands on the grid")
+            compare(view.actionId, id, "the pressed box is the chosen one")
+            verify(!UndoRedo.inTransaction())
+            UndoRedo.undo()
+            tryVerify(function() { return actionBox(id).x === 0 && actionBox(id).y === 0 })
+            verify(!UndoRedo.canUndo, "the whole drag was one step")
+        }
+
         function test_noObjectShowsNothing() {
             view.addAction(0, 0)
             tryVerify(function() { return view.actions.length === 1 })

@@ -36,12 +36,50 @@ Item {
         visible: !physicsButton.checked
     }
 
+    // The settings of the chosen action, link or group above the action's commands.
+    Q.ScrollView {
+        id: actionSettingPane
+        width: 240
+        height: visible ? parent.height * 0.45 : 0
+        anchors.right: parent.right
+        anchors.top: physicsButton.bottom
+        anchors.margins: 4
+        visible: !physicsButton.checked && (actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0)
+        Column {
+            width: actionSettingPane.viewport.width
+            ObjectActionSetting {
+                id: actionSetting
+                width: parent.width
+                visible: actionGraph.actionId >= 0
+                objectId: actionGraph.objectId
+                actionId: actionGraph.actionId
+                objectActionGraphItem: actionGraph.graph
+            }
+            ObjectActionLinkSetting {
+                id: linkSetting
+                width: parent.width
+                visible: actionGraph.linkId >= 0
+                objectId: actionGraph.objectId
+                linkId: actionGraph.linkId
+                objectActionGraphItem: actionGraph.graph
+            }
+            ObjectActionGroupSetting {
+                id: groupSetting
+                width: parent.width
+                visible: actionGraph.groupId >= 0
+                objectId: actionGraph.objectId
+                groupId: actionGraph.groupId
+                objectActionGraphItem: actionGraph.graph
+            }
+        }
+    }
+
     ObjectActionLists {
         id: actionLists
         objectName: "objectActionLists"
         width: 240
         anchors.right: parent.right
-        anchors.top: physicsButton.bottom
+        anchors.top: actionSettingPane.bottom
         anchors.bottom: parent.bottom
         anchors.margins: 4
         visible: !physicsButton.checked
@@ -50,7 +88,12 @@ Item {
     }
     Connections {
         target: actionGraph.graph
-        function onGraphChanged() { actionLists.refresh() }
+        function onGraphChanged() {
+            actionLists.refresh()
+            actionSetting.load()
+            linkSetting.load()
+            groupSetting.load()
+        }
     }
 
     // The object's physics page in place of the action program; a link into the object's

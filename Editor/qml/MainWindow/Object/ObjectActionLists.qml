@@ -5,8 +5,9 @@ import "../../Controls"
 
 // Beside the action program: the commands of the chosen action (or of the common action
 // chosen last in its list) and the object's common actions. Both lists copy, cut, paste and delete their selected rows from their context menu
-// and, while they have the keyboard focus, from the Edit menu and its shortcuts; each cut,
-// paste, deletion or new common action is one undo step.
+// and, while they have the keyboard focus, from the Edit menu and its shortcuts; new commands
+// come from the command picker, and the chosen command is edited there, switched off or made
+// configurable per placed object; each of these is one undo step.
 Item {
     id: lists
     property int objectId: -1
@@ -65,6 +66,70 @@ Item {
         select(commandModel, ids)
     }
 
+    // The picker's result, kind -> payload text; settings the new commands use are switched on.
+    function appendCommands(picked) {
+        var flags = []
+        if (picked[ProjectData.ActionCommandBulletFire] !== undefined
+                && !ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"))
+            flags.push("fireBulletSettingFlag")
+        var lock = picked[ProjectData.ActionCommandObjectLock]
+        if (lock !== undefined && JSON.parse(lock).lockViewportLightObject === true
+                && !ProjectData.getObjectDataValue(objectId, "viewportLightSettingFlag"))
+            flags.push("viewportLightSettingFlag")
+        UndoRedo.beginSequence("objectActionCommandListModel.appendNew")
+        commandModel.appendNew(JSON.stringify(picked))
+        flags.forEach(function(flag) { ProjectData.setObjectDataValue(objectId, flag, true) })
+        UndoRedo.endSequence()
+        commandPicker.close()
+    }
+
+    function openPicker(types, json, callback) {
+        commandPicker.checkedTypeList = types
+        commandPicker.checkChangable = json === null
+        commandPicker.jsonObj = json
+        commandPicker.callback = callback
+        commandPicker.animationId = ProjectData.getObjectDataValue(objectId, "animationId")
+        commandPicker.open()
+    }
+
+    function addCommands() {
+        openPicker([], null, appendCommands)
+    }
+
+    // The command in the picker with only its own kind checked; OK writes it back.
+    function editCommand(id) {
+        var row = commandModel.getIndexById(id)
+        if (row < 0 || commandModel.data(commandModel.index(row, 0), ObjectActionCommandListModel.RoleLost))
+            return
+        var type = commandModel.data(commandModel.index(row, 0), ObjectActionCommandListModel.RoleType)
+        var json = {}
+        json[type] = commandModel.getJson(id)
+        openPicker([type], json, function(picked) {
+            UndoRedo.beginSequence("objectActionCommandListModel.applyTo")
+            commandModel.applyTo(id, picked[type])
+            UndoRedo.endSequence()
+            commandPicker.close()
+        })
+    }
+
+    // Switches "ignored" or "instanceConfigurable" of the chosen commands.
+    function toggleCommands(key) {
+        var ids = Array.from(commandModel.selectedIdList)
+        if (ids.length === 0)
+            return
+        var role = key === "ignored" ? ObjectActionCommandListModel.RoleIgnored
+                                     : ObjectActionCommandListModel.RoleInstanceConfigurable
+        var on = !commandModel.data(commandModel.index(commandModel.getIndexById(ids[0]), 0), role)
+        UndoRedo.beginSequence("objectActionCommandListModel." + (key === "ignored" ? "setIgnored" : "setInstanceConfigurable"))
+        ids.forEach(function(id) {
+            if (key === "ignored")
+                commandModel.setIgnored(id, on)
+            else
+                commandModel.setInstanceConfigurable(id, on)
+        })
+        UndoRedo.endSequence()
+    }
+
     function copyCommonActions() {
         ProjectData.copyObjectCommonAction(objectId, commonActionModel.selectedIdList)
     }
@@ -98,6 +163,13 @@ Item {
         itemId: lists.objectId
     }
 
+    ObjectActionOtherExecutionCommandDialog {
+        id: commandPicker
+        objectId: lists.objectId
+        containerType: commandModel.containerType
+        actionId: commandModel.actionId
+    }
+
     Column {
         anchors.fill: parent
         spacing: 4
@@ -111,7 +183,7 @@ Item {
             id: commandList
             objectName: "objectActionCommandList"
             width: parent.width
-            height: (parent.height - 3 * 24) / 2
+            height: (parent.height - 4 * 24) / 2
             clip: true
             draggable: false
             appendable: false
@@ -126,6 +198,34 @@ Item {
             onPasteRequested: lists.pasteCommands()
             onDeleteSelectedRequested: lists.deleteSelected(commandModel, "objectActionCommandList.deleteIdList")
         }
+        Row {
+            spacing: 2
+            enabled: commandList.enabled
+            Q.Button {
+                objectName: "appendCommandButton"
+                width: 32
+                text: "+"
+                onClicked: lists.addCommands()
+            }
+            Q.Button {
+                objectName: "editCommandButton"
+                text: qsTr("Edit")
+                enabled: commandModel.selectedIdList.length === 1
+                onClicked: lists.editCommand(commandModel.selectedIdList[0])
+            }
+            Q.Button {
+                objectName: "ignoreCommandButton"
+                text: qsTr("On/off")
+                enabled: commandModel.selectedIdList.length > 0
+                onClicked: lists.toggleCommands("ignored")
+            }
+            Q.Button {
+                objectName: "configurableCommandButton"
+                text: qsTr("Per instance")
+                enabled: commandModel.selectedIdList.length > 0
+                onClicked: lists.toggleCommands("instanceConfigurable")
+            }
+        }
 
         Text {
             text: qsTr("Common actions")
@@ -135,7 +235,7 @@ Item {
             id: commonActionList
             objectName: "objectCommonActionList"
             width: parent.width
-            height: (parent.height - 3 * 24) / 2
+            height: (parent.height - 4 * 24) / 2
             clip: true
             draggable: false
             enabled: lists.objectId >= 0

@@ -1,0 +1,137 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/MainWindow/Object"
+import "../../qml/MainWindow/Object/Command"
+
+// The chosen action's settings and its commands: loading writes nothing, every edit is one
+// named step, new commands come from the picker's result (switching on the settings they use)
+// and the "Wait" page keeps its time in 1/300 s.
+Item {
+    id: area
+    width: 300
+    height: 800
+
+    TestCase {
+        id: testCase
+        name: "ObjectActionSetting"
+        when: windowShown
+
+        Component { id: settingComponent; ObjectActionSetting { width: 300 } }
+        Component { id: listsComponent; ObjectActionLists { width: 300; height: 400 } }
+        Component { id: waitComponent; ObjectActionCommandWaitSetting {} }
+        Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
+
+        property int objectId: -1
+        property int actionId: -1
+
+        function init() {
+            UndoRedo.clear()
+            var model = createTemporaryObject(objectModelComponent, area)
+            UndoRedo.beginSequence("addObject")
+            objectId = model.addItem(model.getRootIndex(), ProjectData.getVacantObjectName("setting", 3))
+            UndoRedo.endSequence()
+            actionId = ProjectData.appendNewObjAction(objectId, 0, 0, -1)
+            verify(objectId >= 0 && actionId >= 0)
+            UndoRedo.clear()
+        }
+
+        function cleanup() {
+            UndoRedo.clear()
+        }
+
+        function test_loadingWritesNothingAndEachEditIsOneNamedStep() {
+            var page = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })
+            compare(page.values.name, ProjectData.getObjectActionValue(objectId, actionId, "name"))
+            verify(!UndoRedo.canUndo, "loading pushed an edit")
+
+            page.edit("name", "Run", false)
+            compare(UndoRedo.lastTransactionName(), "setObjectActionName")
+            page.edit("jumpable", !page.values.jumpable, false)
+            compare(UndoRedo.lastTransactionName(), "setObjectAction jumpable")
+            page.edit("moveSpeed", 150, true)
+            compare(UndoRedo.lastTransactionName(), "setObjectAction moveSpeed")
+            page.editColor(255, 10, 20, 30)
+            compare(UndoRedo.lastTransactionName(), "setObjectAction color")
+            compare(ProjectData.getObjectActionValue(objectId, actionId, "g"), 20)
+            compare(ProjectData.getObjectActionValue(objectId, actionId, "name"), "Run")
+
+            UndoRedo.undo()
+            compare(ProjectData.getObjectActionValue(objectId, actionId, "g") !== 20, true, "the colour is one step")
+            compare(ProjectData.getObjectActionValue(objectId, actionId, "moveSpeed"), 150)
+            UndoRedo.undo()
+            UndoRedo.undo()
+            UndoRedo.undo()
+            verify(ProjectData.getObjectActionValue(objectId, actionId, "name") !== "Run")
+            verify(!UndoRedo.canUndo, "four edits, four steps")
+        }
+
+        function test_theWaitPageKeepsItsTimeIn300thsOfASecond() {
+            var page = createTemporaryObject(waitComponent, area)
+            page.json = "{ \"duration300\": 450, \"stopGame\": true }"
+            page.updateSettings()
+            var seconds = findChild(page, "waitSeconds")
+            compare(seconds.value, 1.5)
+            verify(page.stopGame)
+            seconds.value = 0.29
+            seconds.editingFinished()
+            page.updateJson()
+            compare(JSON.parse(page.json).duration300, 87)
+            page.reset()
+            compare(page.duration300, 300)
+            verify(!page.stopGame)
+        }
+
+        function test_pickedCommandsAreAppendedWithTheSettingsTheyUseInOneStep() {
+            var lists = createTemporaryObject(listsComponent, area, { "objectId": objectId, "actionId": actionId })
+            ProjectData.setObjectDataValue(objectId, "fireBulletSettingFlag", false)
+            UndoRedo.clear()
+            var wait = createTemporaryObject(waitComponent, area)
+            wait.reset()
+            wait.updateJson()
+            var picked = {}
+            picked[ProjectData.ActionCommandBulletFire] = "{}"
+            picked[ProjectData.ActionCommandWait] = wait.json
+            lists.appendCommands(picked)
+            compare(lists.commandModel.rowCount(), 2)
+            compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), true)
+            compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.appendNew")
+            UndoRedo.undo()
+            compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), false,
+                    "the flag goes with the commands")
+            lists.commandModel.refresh()
+            compare(lists.commandModel.rowCount(), 0)
+            verify(!UndoRedo.canUndo)
+        }
+
+        function test_anEmptyPickIsRefusedAndAnEditAppliesToTheSameCommand() {
+            var lists = createTemporaryObject(listsComponent, area, { "objectId": objectId, "actionId": actionId })
+            var wait = createTemporaryObject(waitComponent, area)
+            wait.reset()
+            wait.updateJson()
+            var picked = {}
+            picked[ProjectData.ActionCommandWait] = wait.json
+            lists.appendCommands(picked)
+            var id = lists.commandModel.getIdByIndex(0)
+
+            lists.editCommand(id)
+            var picker = findChild(lists, "ObjectActionOtherExecutionCommandDialog")
+            tryVerify(function() { return picker.visible })
+            verify(!picker.checkChangable, "an edit keeps to the command's kind")
+            compare(picker.checkedTypeList, [ProjectData.ActionCommandWait])
+            picker.pages[ProjectData.ActionCommandWait].duration300 = 600
+            picker.accept()
+            tryVerify(function() { return !picker.visible })
+            compare(lists.commandModel.rowCount(), 1)
+            verify(lists.commandModel.getJson(id).indexOf("600") >= 0)
+            compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.applyTo")
+
+            lists.addCommands()
+            tryVerify(function() { return picker.visible })
+            picker.accept()
+            verify(picker.visible, "nothing checked keeps the picker open")
+            picker.close()
+            compare(lists.commandModel.rowCount(), 1)
+        }
+    }
+}
