@@ -16,6 +16,7 @@ Item {
         when: windowShown
 
         Component { id: viewComponent; ObjectActionGraph { width: 600; height: 400 } }
+        Component { id: listComponent; ObjectGraphItemList { width: 180; height: 400 } }
         Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
 
         property var view
@@ -156,6 +157,26 @@ Item {
             UndoRedo.undo()
             tryVerify(function() { return actionBox(id).x === 0 && actionBox(id).y === 0 })
             verify(!UndoRedo.canUndo, "the whole drag was one step")
+        }
+
+        // The side list follows what the graph chooses and keeps only the rows its filter names.
+        function test_theSideListFollowsTheGraphAndFilters() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            tryVerify(function() { return view.actions.length === 2 })
+            var list = createTemporaryObject(listComponent, area, { "objectId": objectId, "graphView": view })
+            var model = list.model
+            compare(model.rowCount(), 3, "three categories")
+            compare(model.rowCount(model.index(0, 0)), 2)
+            view.graph.setFocusGraphItem(Gui.TypeAction, first, -1)
+            view.graph.setFocusGraphItem(Gui.TypeAction, second, -1)
+            var selection = findChild(list, "graphItemTree").selection
+            tryVerify(function() { return selection.currentIndex.valid })
+            compare(model.getTypeIdByModelIndex(selection.currentIndex), [Gui.TypeAction, second])
+            var name = ProjectData.getObjectActionValue(objectId, second, "name")
+            findChild(list, "graphItemFilter").text = name
+            compare(model.rowCount(model.index(0, 0)), 1)
+            compare(model.rowCount(), 3, "the categories stay")
         }
 
         function test_noObjectShowsNothing() {

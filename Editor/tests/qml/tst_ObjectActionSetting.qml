@@ -19,6 +19,7 @@ Item {
 
         Component { id: settingComponent; ObjectActionSetting { width: 300 } }
         Component { id: listsComponent; ObjectActionLists { width: 300; height: 400 } }
+        Component { id: disappearComponent; ObjectDisappearSetting { width: 300; height: 600 } }
         Component { id: waitComponent; ObjectActionCommandWaitSetting {} }
         Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
 
@@ -92,7 +93,7 @@ Item {
             var picked = {}
             picked[ProjectData.ActionCommandBulletFire] = "{}"
             picked[ProjectData.ActionCommandWait] = wait.json
-            lists.appendCommands(picked)
+            lists.commands.appendCommands(picked)
             compare(lists.commandModel.rowCount(), 2)
             compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), true)
             compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.appendNew")
@@ -111,10 +112,10 @@ Item {
             wait.updateJson()
             var picked = {}
             picked[ProjectData.ActionCommandWait] = wait.json
-            lists.appendCommands(picked)
+            lists.commands.appendCommands(picked)
             var id = lists.commandModel.getIdByIndex(0)
 
-            lists.editCommand(id)
+            lists.commands.editCommand(id)
             var picker = findChild(lists, "ObjectActionOtherExecutionCommandDialog")
             tryVerify(function() { return picker.visible })
             verify(!picker.checkChangable, "an edit keeps to the command's kind")
@@ -126,12 +127,34 @@ Item {
             verify(lists.commandModel.getJson(id).indexOf("600") >= 0)
             compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.applyTo")
 
-            lists.addCommands()
+            lists.commands.addCommands()
             tryVerify(function() { return picker.visible })
             picker.accept()
             verify(picker.visible, "nothing checked keeps the picker open")
             picker.close()
             compare(lists.commandModel.rowCount(), 1)
+        }
+    
+        // The disappear page edits its values as one named step each and runs its own commands.
+        function test_theDisappearPageEditsItsValuesAndCommands() {
+            var page = createTemporaryObject(disappearComponent, area, { "objectId": objectId })
+            verify(!UndoRedo.canUndo, "loading pushed an edit")
+            page.edit("damageRange", page.values.damageRange === 0 ? 1 : 0)
+            compare(UndoRedo.lastTransactionName(), "setObject damageRange")
+            var commands = findChild(page, "objectActionCommandList")
+            verify(commands.enabled, "the disappear list needs no action")
+            var wait = createTemporaryObject(waitComponent, area)
+            wait.reset()
+            wait.updateJson()
+            var picked = {}
+            picked[ProjectData.ActionCommandWait] = wait.json
+            var list = commands.parent
+            list.appendCommands(picked)
+            compare(list.model.containerType, Gui.CommandContainerDisappearAction)
+            compare(list.model.rowCount(), 1)
+            UndoRedo.undo()
+            list.model.refresh()
+            compare(list.model.rowCount(), 0)
         }
     }
 }

@@ -29,11 +29,48 @@ Item {
         id: actionGraph
         objectName: "objectActionGraph"
         anchors.left: objectList.right
-        anchors.right: actionLists.visible ? actionLists.left : parent.right
+        anchors.right: graphItemList.visible ? graphItemList.left : actionLists.visible ? actionLists.left : parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         objectId: objectList.selectedIdList.length === 1 && objectList.isObject(objectList.itemId) ? objectList.itemId : -1
-        visible: !physicsButton.checked
+        visible: !physicsButton.checked && !disappearButton.checked
+    }
+
+    // The graph's items in a filtered list, shown with the list button.
+    ObjectGraphItemList {
+        id: graphItemList
+        objectName: "objectGraphItemList"
+        width: 180
+        anchors.right: actionLists.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        visible: !physicsButton.checked && !disappearButton.checked && listButton.checked
+        objectId: actionGraph.objectId
+        graphView: actionGraph
+    }
+
+    Row {
+        anchors.left: actionGraph.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 4
+        spacing: 2
+        visible: actionGraph.visible
+        z: 1
+        Q.Button {
+            id: magnetButton
+            objectName: "magnetButton"
+            checkable: true
+            checked: true
+            text: qsTr("Snap to grid")
+            onCheckedChanged: actionGraph.graph.gridSnapped = checked
+        }
+        Q.Button {
+            id: listButton
+            objectName: "graphItemListButton"
+            checkable: true
+            checked: false
+            text: qsTr("List")
+        }
     }
 
     // The settings of the chosen action, link or group above the action's commands.
@@ -44,7 +81,7 @@ Item {
         anchors.right: parent.right
         anchors.top: physicsButton.bottom
         anchors.margins: 4
-        visible: !physicsButton.checked && (actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0)
+        visible: !physicsButton.checked && !disappearButton.checked && (actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0)
         Column {
             width: actionSettingPane.viewport.width
             ObjectActionSetting {
@@ -82,7 +119,7 @@ Item {
         anchors.top: actionSettingPane.bottom
         anchors.bottom: parent.bottom
         anchors.margins: 4
-        visible: !physicsButton.checked
+        visible: !physicsButton.checked && !disappearButton.checked
         objectId: actionGraph.objectId
         actionId: actionGraph.actionId
     }
@@ -93,7 +130,27 @@ Item {
             actionSetting.load()
             linkSetting.load()
             groupSetting.load()
+            graphItemList.refresh()
         }
+    }
+
+    // What the object does when it disappears, in place of the action program.
+    Q.Button {
+        id: disappearButton
+        objectName: "objectDisappearButton"
+        anchors.right: physicsButton.left
+        anchors.top: parent.top
+        z: 1
+        checkable: true
+        text: qsTr("Disappear")
+        onCheckedChanged: if (checked) physicsButton.checked = false
+    }
+    ObjectDisappearSetting {
+        anchors.fill: actionGraph
+        anchors.topMargin: physicsButton.height
+        anchors.margins: 4
+        visible: disappearButton.checked && !physicsButton.checked
+        objectId: actionGraph.objectId
     }
 
     // The object's physics page in place of the action program; a link into the object's
@@ -106,6 +163,7 @@ Item {
         z: 1
         checkable: true
         text: qsTr("Physics")
+        onCheckedChanged: if (checked) disappearButton.checked = false
     }
     ObjectPhysicsSetting {
         id: physicsSetting

@@ -64,6 +64,22 @@ Q.ScrollView {
             graph.setFocusGraphItem(type, id, -1)
     }
 
+    // Scrolls the chosen element into sight.
+    function scrollToFocus() {
+        var focus = graph.focusGraphItem()
+        if (focus[1] < 0)
+            return
+        var rect = graph.getRect(focus[0], focus[1], focus[3])
+        if (rect[0] === -1 && rect[2] === -1)
+            return
+        var flick = flickableItem
+        var left = rect[0] - originX, top = rect[1] - originY, right = rect[2] - originX, bottom = rect[3] - originY
+        if (left < flick.contentX || right > flick.contentX + viewport.width)
+            flick.contentX = Math.max(0, Math.min(left - 40, flick.contentWidth - viewport.width))
+        if (top < flick.contentY || bottom > flick.contentY + viewport.height)
+            flick.contentY = Math.max(0, Math.min(top - 40, flick.contentHeight - viewport.height))
+    }
+
     function graphX(mouseX) { return mouseX + originX }
     function graphY(mouseY) { return mouseY + originY }
 
