@@ -199,3 +199,24 @@ TEST_F(ObjectActionGraphGestureTest, HitTestsPreferLinksToBoxesAndBoxesToGroups)
     EXPECT_EQ(item.getGraphItemAt(10, 10), QVariantList({ -1, -1, -1 }));
     EXPECT_EQ(item.focusGraphItem().at(0).toInt(), -1) << "another object clears the focus";
 }
+
+TEST_F(ObjectActionGraphGestureTest, ALitBoxHoldsItsLightAndFadesOnceAnotherIsLit)
+{
+    item.lightupAction(6);
+    EXPECT_DOUBLE_EQ(item.outlineWidth(A, 6), 4.0);
+    for (int i = 0; i < 40; i++)
+        item.advanceFades();
+    EXPECT_DOUBLE_EQ(item.outlineWidth(A, 6), 4.0) << "the action lit last holds";
+    item.lightupAction(4);
+    item.advanceFades();
+    EXPECT_DOUBLE_EQ(item.outlineWidth(A, 6), 3.9);
+    for (int i = 1; i < 30; i++)
+        item.advanceFades();
+    EXPECT_EQ(item.outlineWidth(A, 6), 0.0) << "after 30 frames the light is gone";
+    EXPECT_DOUBLE_EQ(item.outlineWidth(A, 4), 4.0);
+
+    object->getActionGroup(7)->setField("collapsed", true);
+    item.lightupAction(2);
+    EXPECT_DOUBLE_EQ(item.outlineWidth(G, 7), 4.0) << "an action in a collapsed group lights the group";
+    EXPECT_EQ(item.outlineWidth(A, 2), 0.0);
+}

@@ -67,6 +67,9 @@ ObjectActionGraphItem::ObjectActionGraphItem(QQuickItem *parent)
     : QuickItem(parent)
 {
     ActionGraphChanges::addObserver(this);
+    mFadeTimer = new QTimer(this);
+    mFadeTimer->setInterval(10);
+    connect(mFadeTimer, &QTimer::timeout, this, &ObjectActionGraphItem::advanceFades);
     if (ProjectData *project = ProjectData::instance())
         connect(project, &ProjectData::projectLoadedChanged, this, &ObjectActionGraphItem::scheduleRefresh);
 }
@@ -85,9 +88,72 @@ void ObjectActionGraphItem::setObjectId(int objectId)
     mObjectId = objectId;
     setMode(Idle);
     setFocus({}, true);
+    // Another object's lights mean nothing here.
+    mBoxFade.clear();
+    mGroupFade.clear();
+    mLinkFade.clear();
+    mLitBoxId = mLitGroupId = -1;
     watch();
     emit objectIdChanged();
     scheduleRefresh();
+}
+
+void ObjectActionGraphItem::lightupAction(int actionId)
+{
+    mLitBoxId = -1;
+    mLitGroupId = -1;
+    ObjectData *data = object();
+    if (data && data->getAction(actionId)) {
+        const int groupId = ActionGraphUpkeep(*data).getGroupIdByActionId(actionId);
+        const ObjActionGroup *group = groupId >= 0 ? data->getActionGroup(groupId) : nullptr;
+        if (group && group->boolField("collapsed")) {
+            mLitGroupId = groupId;
+            mGroupFade.insert(groupId, 0);
+        } else {
+            mLitBoxId = actionId;
+            mBoxFade.insert(actionId, 0);
+        }
+    }
+    mFadeTimer->start();
+    emit lightChanged();
+}
+
+void ObjectActionGraphItem::lightupLink(int linkId)
+{
+    ObjectData *data = object();
+    if (!data || !data->getActionLink(linkId))
+        return;
+    // A link hidden in a collapsed group lights the link drawn for it.
+    const int shown = data->getVisibleLinkId(linkId);
+    mLinkFade.insert(shown >= 0 ? shown : linkId, 0);
+    mFadeTimer->start();
+    emit lightChanged();
+}
+
+double ObjectActionGraphItem::outlineWidth(int type, int id) const
+{
+    const QHash<int, int> &fades = type == Gui::TypeAction ? mBoxFade : type == Gui::TypeActionGroup ? mGroupFade : mLinkFade;
+    const auto found = fades.constFind(id);
+    return found == fades.constEnd() ? 0 : geometry::fadeWidth(found.value());
+}
+
+void ObjectActionGraphItem::advanceFades()
+{
+    const auto advance = [](QHash<int, int> &fades, int lit) {
+        for (auto it = fades.begin(); it != fades.end();) {
+            if (it.key() != lit)
+                it.value()++;
+            it = it.value() >= geometry::kFadeFrames ? fades.erase(it) : std::next(it);
+        }
+    };
+    advance(mBoxFade, mLitBoxId);
+    advance(mGroupFade, mLitGroupId);
+    // Links never hold their light.
+    advance(mLinkFade, -1);
+    if (mBoxFade.isEmpty() && mGroupFade.isEmpty() && mLinkFade.isEmpty())
+        mFadeTimer->stop();
+    mLightRevision++;
+    emit lightChanged();
 }
 
 void ObjectActionGraphItem::setGridSnapped(bool snapped)

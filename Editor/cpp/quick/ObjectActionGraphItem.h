@@ -4,12 +4,14 @@
 #include "ActionGraphChanges.h"
 #include "QuickItem.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QPointF>
 #include <QPointer>
 #include <QVariantList>
 
 class ObjectData;
+class QTimer;
 
 // The canvas of one object's action program. It keeps no graph data: it reads the boxes,
 // groups and links of the object each time the page asks, edits them from the mouse through
@@ -27,6 +29,8 @@ class ObjectActionGraphItem : public QuickItem, public ActionGraphChanges::Obser
     Q_PROPERTY(bool actionSelecting READ actionSelecting NOTIFY actionSelectingChanged)
     // Where the link being drawn ends, while linking.
     Q_PROPERTY(QPointF linkMouse READ linkMouse NOTIFY linkMouseChanged)
+    // Counts the steps of the light-up fades, so that outlines bound to outlineWidth follow them.
+    Q_PROPERTY(int lightRevision READ lightRevision NOTIFY lightChanged)
 public:
     enum Mode { Idle = -1, Dragging = 0, Linking = 1, GroupSelecting = 2, ActionSelecting = 3, PasteLinking = 4 };
 
@@ -42,6 +46,7 @@ public:
     bool groupSelecting() const { return mMode == GroupSelecting; }
     bool actionSelecting() const { return mMode == ActionSelecting; }
     QPointF linkMouse() const { return mLinkMouse; }
+    int lightRevision() const { return mLightRevision; }
 
     // Action boxes shown (not those inside a collapsed group):
     // {id, name, x, y, width, height, color, initial, groupId, title: {x, y, width, height},
@@ -105,6 +110,15 @@ public:
     // The end of the focused link chosen by the press goes back to where its box meets the link.
     Q_INVOKABLE void resetLinkPointFactor();
 
+    // The running game's current action and link light up; the one lit last holds its light,
+    // the others fade out. An action inside a collapsed group lights the group. -1 lets all fade.
+    Q_INVOKABLE void lightupAction(int actionId);
+    Q_INVOKABLE void lightupLink(int linkId);
+    // The outline width a lit element has now; 0 for one that is not lit.
+    Q_INVOKABLE double outlineWidth(int type, int id) const;
+    // One step of every fade; the item's timer runs it while anything is lit.
+    void advanceFades();
+
     void graphItemChanged(const ActionGraphChanges::Item &item) override;
 
 signals:
@@ -119,6 +133,7 @@ signals:
     void linkMouseChanged();
     void pasteLinkingFinished(int actionId, int shortcutIndex);
     void linkChanged();
+    void lightChanged();
 
 private:
     struct Element {
@@ -172,6 +187,15 @@ private:
     QPointF mLinkMouse;
     int mGroupSelectingActionId = -1;
     int mActionSelectingGroupId = -1;
+
+    // Fade counters by id: 0 just lit, ActionGraphGeometry::kFadeFrames gone.
+    QHash<int, int> mBoxFade;
+    QHash<int, int> mGroupFade;
+    QHash<int, int> mLinkFade;
+    int mLitBoxId = -1;
+    int mLitGroupId = -1;
+    int mLightRevision = 0;
+    QTimer *mFadeTimer = nullptr;
 
     // Filled by data edits on whichever thread made them, taken by refresh.
     QMutex mChangeMutex;

@@ -179,6 +179,39 @@ Item {
             compare(model.rowCount(), 3, "the categories stay")
         }
 
+        // The action the running game reports is drawn with a wide outline that fades once another runs.
+        function test_theRunningActionLightsUp() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            tryVerify(function() { return findChild(view, "action" + second) !== null })
+            var box = findChild(view, "action" + first)
+            view.graph.lightupAction(first)
+            compare(box.border.width, 4)
+            view.graph.lightupAction(second)
+            tryVerify(function() { return box.border.width < 4 }, 5000, "the earlier light did not fade")
+            tryCompare(findChild(view, "action" + second).border, "width", 4)
+        }
+
+        // The toolbar's buttons add an action and a group in the middle of the view and delete
+        // the chosen element, each one step.
+        function test_theToolbarAddsAndDeletesInOneStepEach() {
+            var id = view.addActionInView()
+            verify(id >= 0)
+            tryVerify(function() { return view.actions.length === 1 })
+            compare(view.actionId, id, "the new action is the chosen one")
+            var group = view.addGroupInView()
+            verify(group >= 0)
+            tryVerify(function() { return view.groups.length === 1 && view.groupId === group })
+            view.deleteFocused()
+            tryVerify(function() { return view.groups.length === 0 })
+            UndoRedo.undo()
+            tryVerify(function() { return view.groups.length === 1 })
+            UndoRedo.undo()
+            UndoRedo.undo()
+            tryVerify(function() { return view.actions.length === 0 && view.groups.length === 0 })
+            verify(!UndoRedo.canUndo)
+        }
+
         function test_noObjectShowsNothing() {
             view.addAction(0, 0)
             tryVerify(function() { return view.actions.length === 1 })

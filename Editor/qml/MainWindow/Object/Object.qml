@@ -65,6 +65,24 @@ Item {
             onCheckedChanged: actionGraph.graph.gridSnapped = checked
         }
         Q.Button {
+            objectName: "addGroupButton"
+            text: qsTr("Add group")
+            enabled: actionGraph.objectId >= 0
+            onClicked: actionGraph.addGroupInView()
+        }
+        Q.Button {
+            objectName: "addActionButton"
+            text: qsTr("Add action")
+            enabled: actionGraph.objectId >= 0
+            onClicked: actionGraph.addActionInView()
+        }
+        Q.Button {
+            objectName: "deleteGraphItemButton"
+            text: qsTr("Delete")
+            enabled: actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0
+            onClicked: actionGraph.deleteFocused()
+        }
+        Q.Button {
             id: listButton
             objectName: "graphItemListButton"
             checkable: true

@@ -80,6 +80,54 @@ Q.ScrollView {
             flick.contentY = Math.max(0, Math.min(top - 40, flick.contentHeight - viewport.height))
     }
 
+    // The graph point in the middle of the visible part of the canvas.
+    function viewCentre() {
+        return Qt.point(Math.round(flickableItem.contentX + viewport.width / 2 + originX),
+                        Math.round(flickableItem.contentY + viewport.height / 2 + originY))
+    }
+
+    // Adds an action in the middle of the view, into the chosen group if one is chosen.
+    function addActionInView() {
+        var at = viewCentre()
+        UndoRedo.beginSequence("appendNewObjAction")
+        var id = ProjectData.appendNewObjAction(objectId, at.x, at.y, groupId)
+        UndoRedo.endSequence()
+        if (id >= 0)
+            graph.setFocusGraphItem(Gui.TypeAction, id, -1)
+        return id
+    }
+
+    function addGroupInView() {
+        var at = viewCentre()
+        UndoRedo.beginSequence("appendNewObjGroup")
+        var id = ProjectData.appendNewObjGroup(objectId, at.x, at.y)
+        UndoRedo.endSequence()
+        if (id >= 0)
+            graph.setFocusGraphItem(Gui.TypeActionGroup, id, -1)
+        return id
+    }
+
+    // Deletes the chosen action (or shortcut box), link or group in one step.
+    function deleteFocused() {
+        var focus = graph.focusGraphItem()
+        if (focus[1] < 0)
+            return
+        UndoRedo.beginSequence("removeObjectAction/Link/Group")
+        if (focus[0] === Gui.TypeAction)
+            ProjectData.removeObjAction(objectId, focus[1], focus[3])
+        else if (focus[0] === Gui.TypeActionLink)
+            ProjectData.removeObjLink(objectId, focus[1])
+        else if (focus[0] === Gui.TypeActionGroup)
+            ProjectData.removeObjGroup(objectId, focus[1])
+        UndoRedo.endSequence()
+        graph.refresh()
+    }
+
+    // The outline of an element, wider while the running game lights it.
+    function outline(type, id, base) {
+        return graph.lightRevision >= 0 ? Math.max(base, graph.outlineWidth(type, id)) : base
+    }
+
     function graphX(mouseX) { return mouseX + originX }
     function graphY(mouseY) { return mouseY + originY }
 
@@ -192,6 +240,7 @@ Q.ScrollView {
         linkSource = -1
     }
     onActionIdChanged: focusOn(Gui.TypeAction, actionId)
+
     onLinkIdChanged: {
         focusOn(Gui.TypeActionLink, linkId)
         linkCanvas.requestPaint()
@@ -209,12 +258,27 @@ Q.ScrollView {
             onGraphChanged: view.refresh()
             onFocusGraphItemChanged: view.readFocus()
             onLinkMouseChanged: linkCanvas.requestPaint()
+            onLightChanged: linkCanvas.requestPaint()
             onLinkingChanged: {
                 if (!linking)
                     view.linkSource = -1
                 linkCanvas.requestPaint()
             }
             onPasteLinkingFinished: view.pasteLink(view.pasteLinkSource, actionId)
+        }
+
+        // The running game tells which action and link of its object run now.
+        Connections {
+            target: ProjectData
+            function onPlayerActionIdChanged() {
+                if (ProjectData.playerObjectId === view.objectId)
+                    graph.lightupAction(ProjectData.playerActionId)
+            }
+            function onPlayerLinkIdChanged() {
+                if (ProjectData.playerObjectId === view.objectId)
+                    graph.lightupLink(ProjectData.playerLinkId)
+            }
+            function onPlayerInstanceIdChanged() { graph.lightupAction(-1) }
         }
 
         Rectangle {
@@ -350,7 +414,7 @@ Q.ScrollView {
                 height: modelData.height
                 color: modelData.collapsed ? modelData.color : "transparent"
                 border.color: view.groupId === modelData.id ? "orange" : modelData.color
-                border.width: 2
+                border.width: view.outline(Gui.TypeActionGroup, modelData.id, 2)
                 // The square that collapses and expands the group.
                 Rectangle {
                     x: 4
@@ -389,7 +453,7 @@ Q.ScrollView {
                     var selected = link.id === view.linkId
                     ctx.strokeStyle = selected ? "orange" : link.color
                     ctx.fillStyle = ctx.strokeStyle
-                    ctx.lineWidth = selected ? 3 : 2
+                    ctx.lineWidth = view.outline(Gui.TypeActionLink, link.id, selected ? 3 : 2)
                     // A link that asks for nothing is drawn dashed.
                     ctx.setLineDash(link.dashed ? [8, 6] : [])
                     ctx.beginPath()
@@ -479,7 +543,8 @@ Q.ScrollView {
                 radius: 6
                 color: modelData.color
                 border.color: view.actionId === modelData.id ? "orange" : (modelData.initial ? "#60ff60" : "#202020")
-                border.width: view.actionId === modelData.id || modelData.initial ? 3 : 1
+                border.width: view.outline(Gui.TypeAction, modelData.id,
+                                           view.actionId === modelData.id || modelData.initial ? 3 : 1)
                 Text {
                     anchors.centerIn: parent
                     width: parent.width - 8

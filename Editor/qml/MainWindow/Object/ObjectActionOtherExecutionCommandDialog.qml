@@ -280,6 +280,14 @@ Window {
         anchors.margins: 4
         height: 32
         spacing: 4
+        // Commands are previewed once the test play can run an object with a command it is
+        // handed; until then the button only says so.
+        Q.Button {
+            objectName: "commandPickerPreview"
+            text: qsTr("Preview")
+            enabled: false
+            tooltip: qsTr("Previewing a command needs the test play of the object")
+        }
         Button {
             objectName: "commandPickerOk"
             text: qsTr("OK")
