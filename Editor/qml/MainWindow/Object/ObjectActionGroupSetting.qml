@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import Brask.qel 1.0
 import "../../QtControls"
-import "../../Dialog"
 
 // The settings of one group box: its name, its colour and the actions it holds. Actions join
 // and leave the group on the graph ("Move into this group", "Move out of group"); here a member
@@ -67,15 +66,6 @@ Column {
     onVisibleChanged: if (visible) load()
     Component.onCompleted: load()
 
-    ColorDialog {
-        id: colorDialog
-        callback: function(ok) {
-            if (ok)
-                page.editColor(colorDialog.a, colorDialog.r, colorDialog.g, colorDialog.b)
-            colorDialog.close()
-        }
-    }
-
     TextInput {
         objectName: "groupName"
         width: Math.max(200, page.width)
@@ -83,29 +73,9 @@ Column {
         text: page.values.name || ""
         onEditingFinished: page.editName(text)
     }
-    Row {
-        spacing: 4
-        Label {
-            height: 32
-            text: qsTr("Color:")
-        }
-        Rectangle {
-            width: 200
-            height: 32
-            color: Qt.rgba((page.values.r || 0) / 255, (page.values.g || 0) / 255, (page.values.b || 0) / 255,
-                           (page.values.a === undefined ? 255 : page.values.a) / 255)
-            border.color: "black"
-            MouseArea {
-                anchors.fill: parent
-                onDoubleClicked: {
-                    colorDialog.r = page.values.r
-                    colorDialog.g = page.values.g
-                    colorDialog.b = page.values.b
-                    colorDialog.a = page.values.a
-                    colorDialog.show()
-                }
-            }
-        }
+    ObjectColorRow {
+        values: page.values
+        onPicked: page.editColor(a, r, g, b)
     }
     Label { text: qsTr("Actions in the group") }
     Repeater {

@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import Brask.qel 1.0
 import "../../QtControls"
-import "../../Dialog"
 import "../../Singletons"
 
 // The settings of one link of the action program: its priority, colour, when it changes the
@@ -74,15 +73,6 @@ Column {
     onVisibleChanged: if (visible) load()
     Component.onCompleted: load()
 
-    ColorDialog {
-        id: colorDialog
-        callback: function(ok) {
-            if (ok)
-                page.editColor(colorDialog.a, colorDialog.r, colorDialog.g, colorDialog.b)
-            colorDialog.close()
-        }
-    }
-
     Row {
         spacing: 4
         visible: !page.groupLink
@@ -103,29 +93,9 @@ Column {
             onEditingFinished: page.edit("priority", value, true)
         }
     }
-    Row {
-        spacing: 4
-        Label {
-            height: 32
-            text: qsTr("Color:")
-        }
-        Rectangle {
-            width: 200
-            height: 32
-            color: Qt.rgba((page.values.r || 0) / 255, (page.values.g || 0) / 255, (page.values.b || 0) / 255,
-                           (page.values.a === undefined ? 255 : page.values.a) / 255)
-            border.color: "black"
-            MouseArea {
-                anchors.fill: parent
-                onDoubleClicked: {
-                    colorDialog.r = page.values.r
-                    colorDialog.g = page.values.g
-                    colorDialog.b = page.values.b
-                    colorDialog.a = page.values.a
-                    colorDialog.show()
-                }
-            }
-        }
+    ObjectColorRow {
+        values: page.values
+        onPicked: page.editColor(a, r, g, b)
     }
 
     Label {

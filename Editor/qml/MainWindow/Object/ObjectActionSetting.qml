@@ -2,7 +2,6 @@ import QtQuick 2.15
 import Brask.qel 1.0
 import "../../QtControls"
 import "../../Controls"
-import "../../Dialog"
 import "../../Singletons"
 
 // The settings of one action (or of the action of a common action setting): its name, colour,
@@ -96,15 +95,6 @@ Column {
     onVisibleChanged: if (visible) load()
     Component.onCompleted: load()
 
-    ColorDialog {
-        id: colorDialog
-        callback: function(ok) {
-            if (ok)
-                page.editColor(colorDialog.a, colorDialog.r, colorDialog.g, colorDialog.b)
-            colorDialog.close()
-        }
-    }
-
     TextInput {
         objectName: "actionName"
         width: Math.max(200, page.width)
@@ -112,30 +102,9 @@ Column {
         text: page.values.name || ""
         onEditingFinished: page.edit("name", text, false)
     }
-    Row {
-        spacing: 4
-        Label {
-            height: 32
-            text: qsTr("Color:")
-        }
-        Rectangle {
-            objectName: "actionColor"
-            width: 200
-            height: 32
-            color: Qt.rgba((page.values.r || 0) / 255, (page.values.g || 0) / 255, (page.values.b || 0) / 255,
-                           (page.values.a === undefined ? 255 : page.values.a) / 255)
-            border.color: Theme.controlFrame
-            MouseArea {
-                anchors.fill: parent
-                onDoubleClicked: {
-                    colorDialog.r = page.values.r
-                    colorDialog.g = page.values.g
-                    colorDialog.b = page.values.b
-                    colorDialog.a = page.values.a
-                    colorDialog.show()
-                }
-            }
-        }
+    ObjectColorRow {
+        values: page.values
+        onPicked: page.editColor(a, r, g, b)
     }
 
     Label { text: qsTr("Select a motion") }
