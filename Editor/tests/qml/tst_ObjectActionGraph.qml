@@ -159,6 +159,23 @@ Item {
             verify(!UndoRedo.canUndo, "the whole drag was one step")
         }
 
+        // Zoomed in, the canvas grows and a drag still moves the box by graph units on the grid.
+        function test_aZoomedCanvasKeepsDragsInGraphUnits() {
+            var id = view.addAction(0, 0)
+            tryVerify(function() { return actionBox(id) !== undefined })
+            view.scaling = 2
+            var area = findChild(view, "objectActionGraphMouseArea")
+            compare(area.parent.parent.width, view.areaWidth * 2)
+            var box = actionBox(id)
+            var x = box.x - view.originX + 10, y = box.y - view.originY + 10
+            mousePress(area, x, y)
+            mouseMove(area, x + 20, y)
+            mouseMove(area, x + 30, y)
+            mouseRelease(area, x + 30, y)
+            tryVerify(function() { return actionBox(id).x === 24 }, 5000, "30 graph units land on the next grid line")
+            view.scaling = 1
+        }
+
         // The side list follows what the graph chooses and keeps only the rows its filter names.
         function test_theSideListFollowsTheGraphAndFilters() {
             var first = view.addAction(0, 0)

@@ -49,10 +49,12 @@ Item {
         graphView: actionGraph
     }
 
-    Row {
+    // The canvas toolbar wraps within the canvas's width.
+    Flow {
         anchors.left: actionGraph.left
         anchors.bottom: parent.bottom
         anchors.margins: 4
+        width: actionGraph.width - 8
         spacing: 2
         visible: actionGraph.visible
         z: 1
@@ -63,6 +65,22 @@ Item {
             checked: true
             text: qsTr("Snap to grid")
             onCheckedChanged: actionGraph.graph.gridSnapped = checked
+        }
+        Q.Button {
+            objectName: "gridButton"
+            checkable: true
+            checked: true
+            text: qsTr("Grid")
+            onCheckedChanged: actionGraph.gridShown = checked
+        }
+        Q.Slider {
+            objectName: "graphZoomSlider"
+            width: 100
+            minimumValue: 0.25
+            maximumValue: 2
+            stepSize: 0.25
+            value: 1
+            onValueChanged: actionGraph.scaling = value
         }
         Q.Button {
             objectName: "addGroupButton"

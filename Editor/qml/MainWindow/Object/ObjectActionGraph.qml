@@ -14,6 +14,9 @@ import Brask.qel 1.0
 Q.ScrollView {
     id: view
     property int objectId: -1
+    // Zoom of the canvas, and whether the snapping grid is drawn.
+    property real scaling: 1
+    property bool gridShown: true
     property int actionId: -1
     property int linkId: -1
     property int groupId: -1
@@ -32,8 +35,8 @@ Q.ScrollView {
     property real originY: -100
     property real extentRight: 0
     property real extentBottom: 0
-    readonly property real areaWidth: Math.max(viewport.width, extentRight - originX + 200)
-    readonly property real areaHeight: Math.max(viewport.height, extentBottom - originY + 200)
+    readonly property real areaWidth: Math.max(viewport.width / scaling, extentRight - originX + 200)
+    readonly property real areaHeight: Math.max(viewport.height / scaling, extentBottom - originY + 200)
 
     function refresh() {
         actions = graph.actions()
@@ -73,7 +76,8 @@ Q.ScrollView {
         if (rect[0] === -1 && rect[2] === -1)
             return
         var flick = flickableItem
-        var left = rect[0] - originX, top = rect[1] - originY, right = rect[2] - originX, bottom = rect[3] - originY
+        var left = (rect[0] - originX) * scaling, top = (rect[1] - originY) * scaling
+        var right = (rect[2] - originX) * scaling, bottom = (rect[3] - originY) * scaling
         if (left < flick.contentX || right > flick.contentX + viewport.width)
             flick.contentX = Math.max(0, Math.min(left - 40, flick.contentWidth - viewport.width))
         if (top < flick.contentY || bottom > flick.contentY + viewport.height)
@@ -82,8 +86,8 @@ Q.ScrollView {
 
     // The graph point in the middle of the visible part of the canvas.
     function viewCentre() {
-        return Qt.point(Math.round(flickableItem.contentX + viewport.width / 2 + originX),
-                        Math.round(flickableItem.contentY + viewport.height / 2 + originY))
+        return Qt.point(Math.round((flickableItem.contentX + viewport.width / 2) / scaling + originX),
+                        Math.round((flickableItem.contentY + viewport.height / 2) / scaling + originY))
     }
 
     // Adds an action in the middle of the view, into the chosen group if one is chosen.
@@ -241,383 +245,415 @@ Q.ScrollView {
     }
     onActionIdChanged: focusOn(Gui.TypeAction, actionId)
 
+    onGridShownChanged: linkCanvas.requestPaint()
     onLinkIdChanged: {
         focusOn(Gui.TypeActionLink, linkId)
         linkCanvas.requestPaint()
     }
 
+    // The canvas is drawn in graph units and scaled as a whole, so that mouse positions on it
+    // stay graph units.
     Item {
-        width: view.areaWidth
-        height: view.areaHeight
-
-        ObjectActionGraphItem {
-            id: graph
-            objectId: view.objectId
+        width: view.areaWidth * view.scaling
+        height: view.areaHeight * view.scaling
+        Item {
             width: view.areaWidth
             height: view.areaHeight
-            onGraphChanged: view.refresh()
-            onFocusGraphItemChanged: view.readFocus()
-            onLinkMouseChanged: linkCanvas.requestPaint()
-            onLightChanged: linkCanvas.requestPaint()
-            onLinkingChanged: {
-                if (!linking)
-                    view.linkSource = -1
-                linkCanvas.requestPaint()
-            }
-            onPasteLinkingFinished: view.pasteLink(view.pasteLinkSource, actionId)
-        }
+            scale: view.scaling
+            transformOrigin: Item.TopLeft
 
-        // The running game tells which action and link of its object run now.
-        Connections {
-            target: ProjectData
-            function onPlayerActionIdChanged() {
-                if (ProjectData.playerObjectId === view.objectId)
-                    graph.lightupAction(ProjectData.playerActionId)
+            ObjectActionGraphItem {
+                id: graph
+                objectId: view.objectId
+                width: view.areaWidth
+                height: view.areaHeight
+                onGraphChanged: view.refresh()
+                onFocusGraphItemChanged: view.readFocus()
+                onLinkMouseChanged: linkCanvas.requestPaint()
+                onLightChanged: linkCanvas.requestPaint()
+                onLinkingChanged: {
+                    if (!linking)
+                        view.linkSource = -1
+                    linkCanvas.requestPaint()
+                }
+                onPasteLinkingFinished: view.pasteLink(view.pasteLinkSource, actionId)
             }
-            function onPlayerLinkIdChanged() {
-                if (ProjectData.playerObjectId === view.objectId)
-                    graph.lightupLink(ProjectData.playerLinkId)
-            }
-            function onPlayerInstanceIdChanged() { graph.lightupAction(-1) }
-        }
 
-        Rectangle {
-            width: view.areaWidth
-            height: view.areaHeight
-            color: "#404040"
-        }
+            // The running game tells which action and link of its object run now.
+            Connections {
+                target: ProjectData
+                function onPlayerActionIdChanged() {
+                    if (ProjectData.playerObjectId === view.objectId)
+                        graph.lightupAction(ProjectData.playerActionId)
+                }
+                function onPlayerLinkIdChanged() {
+                    if (ProjectData.playerObjectId === view.objectId)
+                        graph.lightupLink(ProjectData.playerLinkId)
+                }
+                function onPlayerInstanceIdChanged() { graph.lightupAction(-1) }
+            }
 
-        Q.Menu {
-            id: contextMenu
-            property point at
-            property int actionId: -1
-            property int linkId: -1
-            property int groupId: -1
-            Q.MenuItem {
-                text: qsTr("Add action")
-                onTriggered: view.addAction(contextMenu.at.x, contextMenu.at.y)
-            }
-            Q.MenuItem {
-                text: qsTr("Add link")
-                visible: contextMenu.actionId >= 0
-                onTriggered: {
-                    view.linkSource = contextMenu.actionId
-                    graph.startLinking(Gui.TypeAction, contextMenu.actionId, -1, contextMenu.at.x, contextMenu.at.y)
-                }
-            }
-            Q.MenuItem {
-                text: qsTr("Add group box")
-                onTriggered: ProjectData.appendNewObjGroup(view.objectId, Math.round(contextMenu.at.x),
-                                                           Math.round(contextMenu.at.y))
-            }
-            Q.MenuItem {
-                text: qsTr("Remove action")
-                visible: contextMenu.actionId >= 0
-                onTriggered: ProjectData.removeObjAction(view.objectId, contextMenu.actionId, -1)
-            }
-            Q.MenuItem {
-                text: qsTr("Move into group")
-                visible: contextMenu.actionId >= 0 && view.groupOf(contextMenu.actionId) < 0 && view.groups.length > 0
-                onTriggered: graph.startGroupSelecting(contextMenu.actionId)
-            }
-            Q.MenuItem {
-                text: qsTr("Move into this group")
-                visible: contextMenu.groupId >= 0
-                onTriggered: graph.startActionSelecting(contextMenu.groupId)
-            }
-            Q.MenuItem {
-                text: qsTr("Move out of group")
-                visible: contextMenu.actionId >= 0 && view.groupOf(contextMenu.actionId) >= 0
-                onTriggered: graph.moveOutOfGroup(contextMenu.actionId)
-            }
-            Q.MenuItem {
-                text: qsTr("Make a shortcut")
-                visible: contextMenu.actionId >= 0
-                onTriggered: {
-                    UndoRedo.beginSequence("make shortcut")
-                    var index = graph.makeShortcut(contextMenu.actionId)
-                    UndoRedo.endSequence()
-                    if (index >= 0)
-                        graph.setFocusGraphItem(Gui.TypeAction, contextMenu.actionId, index)
-                }
-            }
-            Q.MenuItem {
-                text: qsTr("Initial action")
-                visible: contextMenu.actionId >= 0
-                onTriggered: {
-                    UndoRedo.beginSequence("set initialActionId")
-                    ProjectData.setObjectDataValue(view.objectId, "initialActionId", contextMenu.actionId)
-                    UndoRedo.endSequence()
-                }
-            }
-            Q.MenuItem {
-                text: qsTr("Reverse link")
-                visible: contextMenu.linkId >= 0
-                onTriggered: graph.reverseLink(contextMenu.linkId)
-            }
-            Q.MenuItem {
-                text: qsTr("Remove link")
-                visible: contextMenu.linkId >= 0
-                onTriggered: ProjectData.removeObjLink(view.objectId, contextMenu.linkId)
-            }
-            Q.MenuItem {
-                text: view.isCollapsed(contextMenu.groupId) ? qsTr("Expand group box") : qsTr("Collapse group box")
-                visible: contextMenu.groupId >= 0
-                onTriggered: ProjectData.setObjectActionGroupCollapsed(view.objectId, contextMenu.groupId,
-                                                                       !view.isCollapsed(contextMenu.groupId))
-            }
-            Q.MenuItem {
-                text: qsTr("Remove group box")
-                visible: contextMenu.groupId >= 0
-                onTriggered: ProjectData.removeObjGroup(view.objectId, contextMenu.groupId)
-            }
-            Q.MenuSeparator {}
-            Q.MenuItem {
-                text: qsTr("Copy")
-                visible: contextMenu.actionId >= 0 || contextMenu.linkId >= 0
-                onTriggered: view.copySelected(contextMenu.actionId, contextMenu.linkId)
-            }
-            Q.MenuItem {
-                text: qsTr("Cut")
-                visible: contextMenu.actionId >= 0 || contextMenu.linkId >= 0
-                onTriggered: view.cutSelected(contextMenu.actionId, contextMenu.linkId)
-            }
-            Q.MenuItem {
-                text: qsTr("Paste action")
-                visible: ProjectData.mimeType === "ObjectActionBox/Item" && contextMenu.actionId < 0
-                         && contextMenu.linkId < 0
-                onTriggered: view.pasteAction(contextMenu.at.x, contextMenu.at.y, contextMenu.groupId)
-            }
-            Q.MenuItem {
-                text: qsTr("Paste link")
-                visible: ProjectData.mimeType === "ObjectActionLink/Item" && contextMenu.actionId >= 0
-                onTriggered: {
-                    view.pasteLinkSource = contextMenu.actionId
-                    graph.startPasteLinking(Gui.TypeAction, contextMenu.actionId, -1, contextMenu.at.x, contextMenu.at.y)
-                }
-            }
-            Q.MenuSeparator {}
-            Q.MenuItem {
-                text: qsTr("Lay boxes apart")
-                enabled: view.actions.length > 1
-                onTriggered: view.layApart(60)
-            }
-        }
-
-        Repeater {
-            model: view.groups
             Rectangle {
-                objectName: "group" + modelData.id
-                x: modelData.x - view.originX
-                y: modelData.y - view.originY
-                width: modelData.width
-                height: modelData.height
-                color: modelData.collapsed ? modelData.color : "transparent"
-                border.color: view.groupId === modelData.id ? "orange" : modelData.color
-                border.width: view.outline(Gui.TypeActionGroup, modelData.id, 2)
-                // The square that collapses and expands the group.
+                width: view.areaWidth
+                height: view.areaHeight
+                color: "#404040"
+            }
+
+            Q.Menu {
+                id: contextMenu
+                property point at
+                property int actionId: -1
+                property int linkId: -1
+                property int groupId: -1
+                Q.MenuItem {
+                    text: qsTr("Add action")
+                    onTriggered: view.addAction(contextMenu.at.x, contextMenu.at.y)
+                }
+                Q.MenuItem {
+                    text: qsTr("Add link")
+                    visible: contextMenu.actionId >= 0
+                    onTriggered: {
+                        view.linkSource = contextMenu.actionId
+                        graph.startLinking(Gui.TypeAction, contextMenu.actionId, -1, contextMenu.at.x, contextMenu.at.y)
+                    }
+                }
+                Q.MenuItem {
+                    text: qsTr("Add group box")
+                    onTriggered: ProjectData.appendNewObjGroup(view.objectId, Math.round(contextMenu.at.x),
+                                                               Math.round(contextMenu.at.y))
+                }
+                Q.MenuItem {
+                    text: qsTr("Remove action")
+                    visible: contextMenu.actionId >= 0
+                    onTriggered: ProjectData.removeObjAction(view.objectId, contextMenu.actionId, -1)
+                }
+                Q.MenuItem {
+                    text: qsTr("Move into group")
+                    visible: contextMenu.actionId >= 0 && view.groupOf(contextMenu.actionId) < 0 && view.groups.length > 0
+                    onTriggered: graph.startGroupSelecting(contextMenu.actionId)
+                }
+                Q.MenuItem {
+                    text: qsTr("Move into this group")
+                    visible: contextMenu.groupId >= 0
+                    onTriggered: graph.startActionSelecting(contextMenu.groupId)
+                }
+                Q.MenuItem {
+                    text: qsTr("Move out of group")
+                    visible: contextMenu.actionId >= 0 && view.groupOf(contextMenu.actionId) >= 0
+                    onTriggered: graph.moveOutOfGroup(contextMenu.actionId)
+                }
+                Q.MenuItem {
+                    text: qsTr("Make a shortcut")
+                    visible: contextMenu.actionId >= 0
+                    onTriggered: {
+                        UndoRedo.beginSequence("make shortcut")
+                        var index = graph.makeShortcut(contextMenu.actionId)
+                        UndoRedo.endSequence()
+                        if (index >= 0)
+                            graph.setFocusGraphItem(Gui.TypeAction, contextMenu.actionId, index)
+                    }
+                }
+                Q.MenuItem {
+                    text: qsTr("Initial action")
+                    visible: contextMenu.actionId >= 0
+                    onTriggered: {
+                        UndoRedo.beginSequence("set initialActionId")
+                        ProjectData.setObjectDataValue(view.objectId, "initialActionId", contextMenu.actionId)
+                        UndoRedo.endSequence()
+                    }
+                }
+                Q.MenuItem {
+                    text: qsTr("Reverse link")
+                    visible: contextMenu.linkId >= 0
+                    onTriggered: graph.reverseLink(contextMenu.linkId)
+                }
+                Q.MenuItem {
+                    text: qsTr("Remove link")
+                    visible: contextMenu.linkId >= 0
+                    onTriggered: ProjectData.removeObjLink(view.objectId, contextMenu.linkId)
+                }
+                Q.MenuItem {
+                    text: view.isCollapsed(contextMenu.groupId) ? qsTr("Expand group box") : qsTr("Collapse group box")
+                    visible: contextMenu.groupId >= 0
+                    onTriggered: ProjectData.setObjectActionGroupCollapsed(view.objectId, contextMenu.groupId,
+                                                                           !view.isCollapsed(contextMenu.groupId))
+                }
+                Q.MenuItem {
+                    text: qsTr("Remove group box")
+                    visible: contextMenu.groupId >= 0
+                    onTriggered: ProjectData.removeObjGroup(view.objectId, contextMenu.groupId)
+                }
+                Q.MenuSeparator {}
+                Q.MenuItem {
+                    text: qsTr("Copy")
+                    visible: contextMenu.actionId >= 0 || contextMenu.linkId >= 0
+                    onTriggered: view.copySelected(contextMenu.actionId, contextMenu.linkId)
+                }
+                Q.MenuItem {
+                    text: qsTr("Cut")
+                    visible: contextMenu.actionId >= 0 || contextMenu.linkId >= 0
+                    onTriggered: view.cutSelected(contextMenu.actionId, contextMenu.linkId)
+                }
+                Q.MenuItem {
+                    text: qsTr("Paste action")
+                    visible: ProjectData.mimeType === "ObjectActionBox/Item" && contextMenu.actionId < 0
+                             && contextMenu.linkId < 0
+                    onTriggered: view.pasteAction(contextMenu.at.x, contextMenu.at.y, contextMenu.groupId)
+                }
+                Q.MenuItem {
+                    text: qsTr("Paste link")
+                    visible: ProjectData.mimeType === "ObjectActionLink/Item" && contextMenu.actionId >= 0
+                    onTriggered: {
+                        view.pasteLinkSource = contextMenu.actionId
+                        graph.startPasteLinking(Gui.TypeAction, contextMenu.actionId, -1, contextMenu.at.x, contextMenu.at.y)
+                    }
+                }
+                Q.MenuSeparator {}
+                Q.MenuItem {
+                    text: qsTr("Lay boxes apart")
+                    enabled: view.actions.length > 1
+                    onTriggered: view.layApart(60)
+                }
+            }
+
+            Repeater {
+                model: view.groups
                 Rectangle {
-                    x: 4
-                    y: 4
-                    width: 16
-                    height: 16
-                    color: "#202020"
+                    objectName: "group" + modelData.id
+                    x: modelData.x - view.originX
+                    y: modelData.y - view.originY
+                    width: modelData.width
+                    height: modelData.height
+                    color: modelData.collapsed ? modelData.color : "transparent"
+                    border.color: view.groupId === modelData.id ? "orange" : modelData.color
+                    border.width: view.outline(Gui.TypeActionGroup, modelData.id, 2)
+                    // The square that collapses and expands the group.
+                    Rectangle {
+                        x: 4
+                        y: 4
+                        width: 16
+                        height: 16
+                        color: "#202020"
+                        Text {
+                            anchors.centerIn: parent
+                            text: modelData.collapsed ? "\u25b8" : "\u25be"
+                            color: "white"
+                        }
+                    }
                     Text {
-                        anchors.centerIn: parent
-                        text: modelData.collapsed ? "\u25b8" : "\u25be"
+                        x: 24
+                        y: 4
+                        text: modelData.name
                         color: "white"
                     }
                 }
-                Text {
-                    x: 24
-                    y: 4
-                    text: modelData.name
-                    color: "white"
-                }
             }
-        }
 
-        Canvas {
-            id: linkCanvas
-            width: view.areaWidth
-            height: view.areaHeight
-            onPaint: {
-                var ctx = getContext("2d")
-                ctx.clearRect(0, 0, width, height)
-                ctx.save()
-                ctx.translate(-view.originX, -view.originY)
-                view.links.forEach(function(link) {
-                    var p = link.curve
-                    if (p.length < 4)
-                        return
-                    var selected = link.id === view.linkId
-                    ctx.strokeStyle = selected ? "orange" : link.color
-                    ctx.fillStyle = ctx.strokeStyle
-                    ctx.lineWidth = view.outline(Gui.TypeActionLink, link.id, selected ? 3 : 2)
-                    // A link that asks for nothing is drawn dashed.
-                    ctx.setLineDash(link.dashed ? [8, 6] : [])
-                    ctx.beginPath()
-                    ctx.moveTo(p[0], p[1])
-                    for (var i = 2; i + 1 < p.length; i += 2)
-                        ctx.lineTo(p[i], p[i + 1])
-                    ctx.stroke()
-                    ctx.setLineDash([])
-                    // The arrow in the middle of the curve: (-8, -9), (8, -9), (0, 7) turned along it.
-                    var a = link.arrow
+            Canvas {
+                id: linkCanvas
+                width: view.areaWidth
+                height: view.areaHeight
+                onPaint: {
+                    var ctx = getContext("2d")
+                    ctx.clearRect(0, 0, width, height)
                     ctx.save()
-                    ctx.translate(a[0], a[1])
-                    ctx.rotate(-a[2])
+                    ctx.translate(-view.originX, -view.originY)
+                    if (view.gridShown) {
+                        // The grid boxes snap to, and the axes through graph point (0, 0).
+                        ctx.strokeStyle = "#505050"
+                        ctx.lineWidth = 1
+                        ctx.beginPath()
+                        var left = Math.floor(view.originX / 24) * 24, top = Math.floor(view.originY / 24) * 24
+                        for (var gx = left; gx < view.originX + width; gx += 24) {
+                            ctx.moveTo(gx, view.originY)
+                            ctx.lineTo(gx, view.originY + height)
+                        }
+                        for (var gy = top; gy < view.originY + height; gy += 24) {
+                            ctx.moveTo(view.originX, gy)
+                            ctx.lineTo(view.originX + width, gy)
+                        }
+                        ctx.stroke()
+                    }
+                    ctx.strokeStyle = "#4169E1"
                     ctx.beginPath()
-                    ctx.moveTo(-8, -9)
-                    ctx.lineTo(8, -9)
-                    ctx.lineTo(0, 7)
-                    ctx.closePath()
-                    ctx.fill()
-                    if (link.count > 0) {
-                        ctx.fillStyle = "white"
-                        ctx.strokeStyle = "black"
-                        ctx.font = "bold 12px sans-serif"
-                        ctx.textAlign = "center"
-                        ctx.rotate(a[2])
-                        ctx.strokeText(String(link.count), 0, 4)
-                        ctx.fillText(String(link.count), 0, 4)
+                    ctx.moveTo(0, view.originY)
+                    ctx.lineTo(0, view.originY + height)
+                    ctx.moveTo(view.originX, 0)
+                    ctx.lineTo(view.originX + width, 0)
+                    ctx.stroke()
+                    view.links.forEach(function(link) {
+                        var p = link.curve
+                        if (p.length < 4)
+                            return
+                        var selected = link.id === view.linkId
+                        ctx.strokeStyle = selected ? "orange" : link.color
+                        ctx.fillStyle = ctx.strokeStyle
+                        ctx.lineWidth = view.outline(Gui.TypeActionLink, link.id, selected ? 3 : 2)
+                        // A link that asks for nothing is drawn dashed.
+                        ctx.setLineDash(link.dashed ? [8, 6] : [])
+                        ctx.beginPath()
+                        ctx.moveTo(p[0], p[1])
+                        for (var i = 2; i + 1 < p.length; i += 2)
+                            ctx.lineTo(p[i], p[i + 1])
+                        ctx.stroke()
+                        ctx.setLineDash([])
+                        // The arrow in the middle of the curve: (-8, -9), (8, -9), (0, 7) turned along it.
+                        var a = link.arrow
+                        ctx.save()
+                        ctx.translate(a[0], a[1])
+                        ctx.rotate(-a[2])
+                        ctx.beginPath()
+                        ctx.moveTo(-8, -9)
+                        ctx.lineTo(8, -9)
+                        ctx.lineTo(0, 7)
+                        ctx.closePath()
+                        ctx.fill()
+                        if (link.count > 0) {
+                            ctx.fillStyle = "white"
+                            ctx.strokeStyle = "black"
+                            ctx.font = "bold 12px sans-serif"
+                            ctx.textAlign = "center"
+                            ctx.rotate(a[2])
+                            ctx.strokeText(String(link.count), 0, 4)
+                            ctx.fillText(String(link.count), 0, 4)
+                        }
+                        ctx.restore()
+                        if (selected) {
+                            ctx.fillStyle = "white"
+                            var q = link.points
+                            ctx.fillRect(q[0] - 4, q[1] - 4, 8, 8)
+                            ctx.fillRect(q[q.length - 2] - 4, q[q.length - 1] - 4, 8, 8)
+                        }
+                    })
+                    var from = view.actions.filter(function(a) { return a.id === view.linkSource })[0]
+                    if (from && graph.linking) {
+                        ctx.strokeStyle = "yellow"
+                        ctx.lineWidth = 2
+                        ctx.beginPath()
+                        ctx.moveTo(from.x + from.width / 2, from.y + from.height / 2)
+                        ctx.lineTo(graph.linkMouse.x, graph.linkMouse.y)
+                        ctx.stroke()
                     }
                     ctx.restore()
-                    if (selected) {
-                        ctx.fillStyle = "white"
-                        var q = link.points
-                        ctx.fillRect(q[0] - 4, q[1] - 4, 8, 8)
-                        ctx.fillRect(q[q.length - 2] - 4, q[q.length - 1] - 4, 8, 8)
-                    }
-                })
-                var from = view.actions.filter(function(a) { return a.id === view.linkSource })[0]
-                if (from && graph.linking) {
-                    ctx.strokeStyle = "yellow"
-                    ctx.lineWidth = 2
-                    ctx.beginPath()
-                    ctx.moveTo(from.x + from.width / 2, from.y + from.height / 2)
-                    ctx.lineTo(graph.linkMouse.x, graph.linkMouse.y)
-                    ctx.stroke()
                 }
-                ctx.restore()
             }
-        }
 
-        // Shortcut boxes: drawn like their action, fainter.
-        Repeater {
-            model: view.actions
-            Item {
-                readonly property var action: modelData
-                Repeater {
-                    model: action.shortcuts
-                    Rectangle {
-                        objectName: "shortcut" + action.id + "_" + index
-                        x: modelData.x - view.originX
-                        y: modelData.y - view.originY
-                        width: modelData.width
-                        height: modelData.height
-                        radius: 6
-                        color: action.color
-                        opacity: 0.6
-                        border.color: view.actionId === action.id ? "orange" : "#202020"
-                        Text {
-                            anchors.centerIn: parent
-                            width: parent.width - 8
-                            horizontalAlignment: Text.AlignHCenter
-                            elide: Text.ElideRight
-                            text: modelData.name
+            // Shortcut boxes: drawn like their action, fainter.
+            Repeater {
+                model: view.actions
+                Item {
+                    readonly property var action: modelData
+                    Repeater {
+                        model: action.shortcuts
+                        Rectangle {
+                            objectName: "shortcut" + action.id + "_" + index
+                            x: modelData.x - view.originX
+                            y: modelData.y - view.originY
+                            width: modelData.width
+                            height: modelData.height
+                            radius: 6
+                            color: action.color
+                            opacity: 0.6
+                            border.color: view.actionId === action.id ? "orange" : "#202020"
+                            Text {
+                                anchors.centerIn: parent
+                                width: parent.width - 8
+                                horizontalAlignment: Text.AlignHCenter
+                                elide: Text.ElideRight
+                                text: modelData.name
+                            }
                         }
                     }
                 }
             }
-        }
 
-        Repeater {
-            model: view.actions
-            Rectangle {
-                objectName: "action" + modelData.id
-                x: modelData.x - view.originX
-                y: modelData.y - view.originY
-                width: modelData.width
-                height: modelData.height
-                radius: 6
-                color: modelData.color
-                border.color: view.actionId === modelData.id ? "orange" : (modelData.initial ? "#60ff60" : "#202020")
-                border.width: view.outline(Gui.TypeAction, modelData.id,
-                                           view.actionId === modelData.id || modelData.initial ? 3 : 1)
-                Text {
-                    anchors.centerIn: parent
-                    width: parent.width - 8
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
-                    text: modelData.name
-                }
-                // The handles that resize the chosen box.
-                Repeater {
-                    model: view.actionId === modelData.id ? [[0, 1], [0.5, 1], [1, 1], [0, 0.5], [1, 0.5], [0, 0], [0.5, 0], [1, 0]] : []
-                    Rectangle {
-                        x: modelData[0] * parent.width - 4
-                        y: modelData[1] * parent.height - 4
-                        width: 8
-                        height: 8
-                        color: "white"
-                        border.color: "black"
+            Repeater {
+                model: view.actions
+                Rectangle {
+                    objectName: "action" + modelData.id
+                    x: modelData.x - view.originX
+                    y: modelData.y - view.originY
+                    width: modelData.width
+                    height: modelData.height
+                    radius: 6
+                    color: modelData.color
+                    border.color: view.actionId === modelData.id ? "orange" : (modelData.initial ? "#60ff60" : "#202020")
+                    border.width: view.outline(Gui.TypeAction, modelData.id,
+                                               view.actionId === modelData.id || modelData.initial ? 3 : 1)
+                    Text {
+                        anchors.centerIn: parent
+                        width: parent.width - 8
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        text: modelData.name
+                    }
+                    // The handles that resize the chosen box.
+                    Repeater {
+                        model: view.actionId === modelData.id ? [[0, 1], [0.5, 1], [1, 1], [0, 0.5], [1, 0.5], [0, 0], [0.5, 0], [1, 0]] : []
+                        Rectangle {
+                            x: modelData[0] * parent.width - 4
+                            y: modelData[1] * parent.height - 4
+                            width: 8
+                            height: 8
+                            color: "white"
+                            border.color: "black"
+                        }
                     }
                 }
             }
-        }
 
-        // Every gesture goes to the graph item, in graph units.
-        MouseArea {
-            id: mouseArea
-            objectName: "objectActionGraphMouseArea"
-            anchors.fill: parent
-            acceptedButtons: Qt.LeftButton | Qt.RightButton
-            enabled: view.objectId >= 0
-            hoverEnabled: graph.linking || graph.pasteLinking
-            // A Shift-drag from an action draws a link to the action it is released on.
-            property bool shiftLinking: false
-            onPressed: {
-                var x = view.graphX(mouse.x), y = view.graphY(mouse.y)
-                if (mouse.button === Qt.RightButton) {
-                    if (!graph.onRightPressed())
-                        view.openMenuAt(x, y)
-                    return
-                }
-                var hit = graph.getGraphItemAt(x, y)
-                if ((mouse.modifiers & Qt.ShiftModifier) && hit[0] === Gui.TypeAction && !graph.linking) {
-                    shiftLinking = true
-                    view.linkSource = hit[1]
-                    graph.startLinking(hit[0], hit[1], hit[2], x, y)
-                    return
-                }
-                graph.beginGesture(x, y, mouse.modifiers)
-                view.readFocus()
-            }
-            onPositionChanged: graph.onPositionChanged(view.graphX(mouse.x), view.graphY(mouse.y), mouse.modifiers)
-            onReleased: {
-                var x = view.graphX(mouse.x), y = view.graphY(mouse.y)
-                if (shiftLinking) {
-                    shiftLinking = false
+            // Every gesture goes to the graph item, in graph units.
+            MouseArea {
+                id: mouseArea
+                objectName: "objectActionGraphMouseArea"
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                enabled: view.objectId >= 0
+                hoverEnabled: graph.linking || graph.pasteLinking
+                // A Shift-drag from an action draws a link to the action it is released on.
+                property bool shiftLinking: false
+                onPressed: {
+                    var x = view.graphX(mouse.x), y = view.graphY(mouse.y)
+                    if (mouse.button === Qt.RightButton) {
+                        if (!graph.onRightPressed())
+                            view.openMenuAt(x, y)
+                        return
+                    }
+                    var hit = graph.getGraphItemAt(x, y)
+                    if ((mouse.modifiers & Qt.ShiftModifier) && hit[0] === Gui.TypeAction && !graph.linking) {
+                        shiftLinking = true
+                        view.linkSource = hit[1]
+                        graph.startLinking(hit[0], hit[1], hit[2], x, y)
+                        return
+                    }
                     graph.beginGesture(x, y, mouse.modifiers)
-                } else {
-                    graph.endGesture(x, y, mouse.modifiers)
+                    view.readFocus()
                 }
-                view.updateExtent()
-                view.readFocus()
-            }
-            onCanceled: {
-                shiftLinking = false
-                graph.stopLinking()
-                graph.cancelGesture()
-                view.updateExtent()
-            }
-            onDoubleClicked: {
-                if (view.linkId < 0)
-                    return
-                UndoRedo.beginSequence("objectActionGraphItem.resetLinkPointFactor")
-                graph.resetLinkPointFactor()
-                UndoRedo.endSequence()
+                onPositionChanged: graph.onPositionChanged(view.graphX(mouse.x), view.graphY(mouse.y), mouse.modifiers)
+                onReleased: {
+                    var x = view.graphX(mouse.x), y = view.graphY(mouse.y)
+                    if (shiftLinking) {
+                        shiftLinking = false
+                        graph.beginGesture(x, y, mouse.modifiers)
+                    } else {
+                        graph.endGesture(x, y, mouse.modifiers)
+                    }
+                    view.updateExtent()
+                    view.readFocus()
+                }
+                onCanceled: {
+                    shiftLinking = false
+                    graph.stopLinking()
+                    graph.cancelGesture()
+                    view.updateExtent()
+                }
+                onDoubleClicked: {
+                    if (view.linkId < 0)
+                        return
+                    UndoRedo.beginSequence("objectActionGraphItem.resetLinkPointFactor")
+                    graph.resetLinkPointFactor()
+                    UndoRedo.endSequence()
+                }
             }
         }
     }
