@@ -312,20 +312,6 @@ QVariantList ObjectActionGraphItem::links() const
     return result;
 }
 
-QVariantList ObjectActionGraphItem::groupMembers(int groupId) const
-{
-    QVariantList result;
-    ObjectData *data = object();
-    const ObjActionGroup *group = data ? data->getActionGroup(groupId) : nullptr;
-    if (!group)
-        return result;
-    for (int actionId : group->actionIdList) {
-        if (const ObjAction *action = data->getAction(actionId))
-            result.append(QVariantMap { { "id", actionId }, { "name", action->textField("name") } });
-    }
-    return result;
-}
-
 void ObjectActionGraphItem::moveAction(int actionId, int x, int y)
 {
     ObjectData *data = object();

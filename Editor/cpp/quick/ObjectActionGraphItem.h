@@ -58,9 +58,6 @@ public:
     // count (links a bunch stands for, 0 for a plain link), from: actionId, to: actionId}.
     Q_INVOKABLE QVariantList links() const;
 
-    // The actions a group holds, collapsed or not: [{id, name}].
-    Q_INVOKABLE QVariantList groupMembers(int groupId) const;
-
     // Moves an action box with its link ends and its group's outline; one undo step.
     Q_INVOKABLE void moveAction(int actionId, int x, int y);
     // One step of the automatic layout, inside the page's "applyApart" transaction.

@@ -19,6 +19,7 @@ Item {
 
         Component { id: settingComponent; ObjectActionSetting { width: 300 } }
         Component { id: listsComponent; ObjectActionLists { width: 300; height: 400 } }
+        Component { id: groupComponent; ObjectActionGroupSetting { width: 300 } }
         Component { id: disappearComponent; ObjectDisappearSetting { width: 300; height: 600 } }
         Component { id: waitComponent; ObjectActionCommandWaitSetting {} }
         Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
@@ -135,6 +136,41 @@ Item {
             compare(lists.commandModel.rowCount(), 1)
         }
     
+        // The group page takes a member out with "-", and its dialog chooses the members on OK;
+        // a cancelled choice is forgotten when the dialog opens again.
+        function test_theGroupPageChoosesItsMembers() {
+            var other = ProjectData.appendNewObjAction(objectId, 300, 0, -1)
+            UndoRedo.beginSequence("appendNewObjGroup")
+            var group = ProjectData.appendNewObjGroup(objectId, 0, 200)
+            ProjectData.moveObjActionToGroup(objectId, actionId, group)
+            UndoRedo.endSequence()
+            UndoRedo.clear()
+            var page = createTemporaryObject(groupComponent, area, { "objectId": objectId, "groupId": group })
+            var members = findChild(page, "ObjectGroupActionSettingDialog")
+            var model = findChild(members, "groupActionList").model
+            members.open()
+            tryVerify(function() { return members.visible })
+            compare(model.rowCount(), 2)
+            model.setNewState(other, Qt.Checked)
+            members.close()
+            members.open()
+            compare(model.getCheckedActionIdList(), [actionId], "the cancelled check is gone")
+            model.setNewState(other, Qt.Checked)
+            members.accept()
+            compare(UndoRedo.lastTransactionName(), "objectActionGroupActionListModel.setActionIdList")
+            compare(ProjectData.getObjectActionGroupValue(objectId, group, "name") !== undefined, true)
+            page.removeMember(actionId)
+            compare(UndoRedo.lastTransactionName(), "objectActionGroupActionListModel.deleteById")
+            members.open()
+            compare(model.getCheckedActionIdList(), [other], "only the action chosen in the dialog stays")
+            members.close()
+            UndoRedo.undo()
+            UndoRedo.undo()
+            members.open()
+            compare(model.getCheckedActionIdList(), [actionId], "both steps are undone")
+            members.close()
+        }
+
         // The disappear page edits its values as one named step each and runs its own commands.
         function test_theDisappearPageEditsItsValuesAndCommands() {
             var page = createTemporaryObject(disappearComponent, area, { "objectId": objectId })

@@ -2,9 +2,9 @@ import QtQuick 2.15
 import Brask.qel 1.0
 import "../../QtControls"
 
-// The settings of one group box: its name, its colour and the actions it holds. Actions join
-// and leave the group on the graph ("Move into this group", "Move out of group"); here a member
-// is taken out with its "-". Every change is one undo step.
+// The settings of one group box: its name, its colour and the actions it holds. A member is
+// taken out with its "-", and "+" chooses the members in the group edit dialog; actions also
+// join and leave the group on the graph. Every change is one undo step.
 Column {
     id: page
     property int objectId: -1
@@ -12,7 +12,6 @@ Column {
     property var objectActionGraphItem: null
     property bool updating: false
     property var values: ({})
-    property var members: []
 
     objectName: "objectActionGroupSetting"
     spacing: 4
@@ -27,7 +26,7 @@ Column {
             loaded[key] = ProjectData.getObjectActionGroupValue(objectId, groupId, key)
         })
         values = loaded
-        members = objectActionGraphItem ? objectActionGraphItem.groupMembers(groupId) : []
+        memberModel.refresh()
         updating = false
     }
 
@@ -56,9 +55,28 @@ Column {
     }
 
     function removeMember(actionId) {
+        UndoRedo.beginSequence("objectActionGroupActionListModel.deleteById")
+        memberModel.deleteById(actionId)
+        UndoRedo.endSequence()
         if (objectActionGraphItem)
-            objectActionGraphItem.moveOutOfGroup(actionId)
-        load()
+            objectActionGraphItem.refresh()
+    }
+
+    ObjectActionGroupActionListModel {
+        id: memberModel
+        itemId: page.objectId
+        groupId: page.groupId
+    }
+
+    ObjectGroupActionSettingDialog {
+        id: memberDialog
+        objectId: page.objectId
+        groupId: page.groupId
+        callback: function() {
+            page.load()
+            if (page.objectActionGraphItem)
+                page.objectActionGraphItem.refresh()
+        }
     }
 
     onObjectIdChanged: load()
@@ -79,18 +97,24 @@ Column {
     }
     Label { text: qsTr("Actions in the group") }
     Repeater {
-        model: page.members
+        model: memberModel
         Row {
             spacing: 4
             Button {
                 width: 24
                 text: "-"
-                onClicked: page.removeMember(modelData.id)
+                onClicked: page.removeMember(model.id)
             }
             Label {
                 height: 24
-                text: modelData.name
+                text: model.name
             }
         }
+    }
+    Button {
+        objectName: "groupMembersButton"
+        width: 32
+        text: "+"
+        onClicked: memberDialog.open()
     }
 }
