@@ -19,6 +19,7 @@ Item {
 
         Component { id: settingComponent; ObjectActionSetting { width: 300 } }
         Component { id: listsComponent; ObjectActionLists { width: 300; height: 400 } }
+        Component { id: linkComponent; ObjectActionLinkSetting { width: 300 } }
         Component { id: groupComponent; ObjectActionGroupSetting { width: 300 } }
         Component { id: disappearComponent; ObjectDisappearSetting { width: 300; height: 600 } }
         Component { id: waitComponent; ObjectActionCommandWaitSetting {} }
@@ -136,6 +137,41 @@ Item {
             compare(lists.commandModel.rowCount(), 1)
         }
     
+        // The link page shows its id's last four digits, and its input conditions are added and
+        // edited through the input editor, each one step.
+        function test_theLinkPageEditsItsInputConditions() {
+            var other = ProjectData.appendNewObjAction(objectId, 300, 0, -1)
+            UndoRedo.beginSequence("appendNewObjLink")
+            var linkId = ProjectData.appendNewObjLink(objectId, actionId, other)
+            UndoRedo.endSequence()
+            UndoRedo.clear()
+            var page = createTemporaryObject(linkComponent, area, { "objectId": objectId, "linkId": linkId })
+            compare(page.linkIdText(12345), "2345")
+            compare(page.linkIdText(7), "0007")
+            verify(!UndoRedo.canUndo, "loading pushed an edit")
+            page.edit("changeConditionType", 3, false)
+            compare(UndoRedo.lastTransactionName(), "setObjectLink changeConditionType")
+
+            var editor = findChild(page, "LinkInputConditionDialog")
+            page.openInputEditor(-1, true, 1, 0, 0, 0)
+            tryVerify(function() { return editor.visible })
+            editor.triggerType = 3
+            verify(editor.acceptable)
+            editor.accept()
+            tryVerify(function() { return !editor.visible })
+            compare(UndoRedo.lastTransactionName(), "objectActionLinkInputConditionListModel.appendNew")
+            var label = findChild(page, "inputCondition1")
+            verify(label !== null, "no row for the new input condition")
+            page.openInputEditor(1, true, 1, 3, 0, 0)
+            editor.triggerType = 1
+            editor.accept()
+            compare(UndoRedo.lastTransactionName(), "objectActionLinkInputConditionListModel.applyTo")
+            UndoRedo.undo()
+            UndoRedo.undo()
+            page.load()
+            compare(findChild(page, "inputCondition1"), null, "both steps are undone")
+        }
+
         // The group page takes a member out with "-", and its dialog chooses the members on OK;
         // a cancelled choice is forgotten when the dialog opens again.
         function test_theGroupPageChoosesItsMembers() {

@@ -35,6 +35,7 @@ Column {
         var loaded = {}
         keys.forEach(function(key) { loaded[key] = ProjectData.getObjectActionLinkValue(objectId, linkId, key) })
         values = loaded
+        inputModel.refresh()
         updating = false
     }
 
@@ -66,6 +67,48 @@ Column {
         load()
         if (objectActionGraphItem)
             objectActionGraphItem.refresh()
+    }
+
+    // One edit of the input conditions, as one step named after it.
+    function inputEdit(name, edit) {
+        UndoRedo.beginSequence("objectActionLinkInputConditionListModel." + name)
+        edit()
+        UndoRedo.endSequence()
+        inputModel.refresh()
+        if (objectActionGraphItem)
+            objectActionGraphItem.refresh()
+    }
+
+    // The editor for a new input condition (id -1) or for one of the list.
+    function openInputEditor(id, useKey, operationKeyId, triggerType, directionInputType, directionBit) {
+        inputEditor.useKey = useKey
+        inputEditor.operationKeyId = operationKeyId
+        inputEditor.triggerType = triggerType
+        inputEditor.directionInputType = directionInputType
+        inputEditor.directionBit = directionBit
+        inputEditor.callback = function() {
+            var e = inputEditor
+            if (id < 0)
+                inputEdit("appendNew", function() {
+                    inputModel.appendNew(e.useKey, e.operationKeyId, e.triggerType, e.directionInputType, e.directionBit, true)
+                })
+            else
+                inputEdit("applyTo", function() {
+                    inputModel.applyTo(id, e.useKey, e.operationKeyId, e.triggerType, e.directionInputType, e.directionBit)
+                })
+            inputEditor.close()
+        }
+        inputEditor.open()
+    }
+
+    ObjectActionLinkInputConditionListModel {
+        id: inputModel
+        itemId: page.objectId
+        linkId: page.linkId
+    }
+
+    LinkInputConditionDialog {
+        id: inputEditor
     }
 
     onObjectIdChanged: load()
@@ -131,6 +174,55 @@ Column {
             text: qsTr("Use the following input conditions")
             checked: page.values.useInput === true
             onClicked: page.edit("useInput", checked, false)
+        }
+        // The input conditions, each with its minus, joined by AND or OR; a double click edits one.
+        Column {
+            enabled: page.values.useInput === true
+            Repeater {
+                model: inputModel
+                Column {
+                    id: inputRow
+                    readonly property int conditionId: model.id
+                    readonly property bool joinedByAnd: model.condAnd
+                    readonly property int rowIndex: index
+                    Row {
+                        spacing: 4
+                        Button {
+                            width: 24
+                            text: "-"
+                            onClicked: page.inputEdit("deleteById", function() { inputModel.deleteById(model.id) })
+                        }
+                        Label {
+                            objectName: "inputCondition" + model.id
+                            height: 24
+                            text: model.name
+                            MouseArea {
+                                anchors.fill: parent
+                                onDoubleClicked: page.openInputEditor(model.id, model.useKey, model.operationKeyId,
+                                                                      model.triggerType, model.directionInputType,
+                                                                      model.directionBit)
+                            }
+                        }
+                    }
+                    ComboBox {
+                        objectName: "inputCondAnd" + inputRow.conditionId
+                        width: 80
+                        visible: inputRow.rowIndex < inputModel.rowCount() - 1
+                        model: ["AND", "OR"]
+                        currentIndex: inputRow.joinedByAnd ? 0 : 1
+                        onActivated: {
+                            var and = index === 0
+                            page.inputEdit("applyCondAndTo", function() { inputModel.applyCondAndTo(inputRow.conditionId, and) })
+                        }
+                    }
+                }
+            }
+            Button {
+                objectName: "addInputConditionButton"
+                width: 32
+                text: "+"
+                onClicked: page.openInputEditor(-1, true, 1, 0, 0, 0)
+            }
         }
     }
 
