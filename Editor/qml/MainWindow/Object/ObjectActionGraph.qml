@@ -219,8 +219,9 @@ Q.ScrollView {
         UndoRedo.endSequence()
     }
 
-    function openMenu(x, y, actionId, linkId, groupId) {
+    function openMenu(x, y, actionId, linkId, groupId, shortcutIndex) {
         contextMenu.at = Qt.point(x, y)
+        contextMenu.shortcutIndex = shortcutIndex === undefined ? -1 : shortcutIndex
         contextMenu.actionId = actionId
         contextMenu.linkId = linkId
         contextMenu.groupId = groupId
@@ -233,7 +234,7 @@ Q.ScrollView {
         graph.setFocusGraphItem(hit[0], hit[1], hit[2])
         readFocus()
         openMenu(x, y, hit[0] === Gui.TypeAction ? hit[1] : -1, hit[0] === Gui.TypeActionLink ? hit[1] : -1,
-                 hit[0] === Gui.TypeActionGroup ? hit[1] : -1)
+                 hit[0] === Gui.TypeActionGroup ? hit[1] : -1, hit[0] === Gui.TypeAction ? hit[2] : -1)
     }
 
     onObjectIdChanged: {
@@ -305,6 +306,8 @@ Q.ScrollView {
                 property int actionId: -1
                 property int linkId: -1
                 property int groupId: -1
+                // A shortcut box clicked: its index, else -1.
+                property int shortcutIndex: -1
                 Q.MenuItem {
                     text: qsTr("Add action")
                     onTriggered: view.addAction(contextMenu.at.x, contextMenu.at.y)
@@ -323,9 +326,9 @@ Q.ScrollView {
                                                                Math.round(contextMenu.at.y))
                 }
                 Q.MenuItem {
-                    text: qsTr("Remove action")
+                    text: contextMenu.shortcutIndex >= 0 ? qsTr("Remove shortcut") : qsTr("Remove action")
                     visible: contextMenu.actionId >= 0
-                    onTriggered: ProjectData.removeObjAction(view.objectId, contextMenu.actionId, -1)
+                    onTriggered: ProjectData.removeObjAction(view.objectId, contextMenu.actionId, contextMenu.shortcutIndex)
                 }
                 Q.MenuItem {
                     text: qsTr("Move into group")
@@ -344,7 +347,7 @@ Q.ScrollView {
                 }
                 Q.MenuItem {
                     text: qsTr("Make a shortcut")
-                    visible: contextMenu.actionId >= 0
+                    visible: contextMenu.actionId >= 0 && contextMenu.shortcutIndex < 0
                     onTriggered: {
                         UndoRedo.beginSequence("make shortcut")
                         var index = graph.makeShortcut(contextMenu.actionId)
