@@ -32,6 +32,9 @@
 #include "quick/TextReferrerListModel.h"
 #include "quick/SceneCoursePointAssignListModel.h"
 #include "quick/ObjectActionCommandListModel.h"
+#include "quick/ObjectActionGroupActionListModel.h"
+#include "quick/ObjectActionLinkInputConditionListModel.h"
+#include "quick/ObjectGraphItemListModel.h"
 #include "quick/ObjectCommonActionListModel.h"
 #include "quick/SceneObjectActionCommandListModel.h"
 #include "quick/SceneObjectActionIdListModel.h"
@@ -115,6 +118,9 @@ void QmlModule::registerTypes()
     qmlRegisterType<SceneCoursePointAssignListModel>(kUri, 1, 0, "SceneCoursePointAssignListModel");
     qmlRegisterType<SceneObjectActionCommandListModel>(kUri, 1, 0, "SceneObjectActionCommandListModel");
     qmlRegisterType<ObjectActionCommandListModel>(kUri, 1, 0, "ObjectActionCommandListModel");
+    qmlRegisterType<ObjectGraphItemListModel>(kUri, 1, 0, "ObjectGraphItemListModel");
+    qmlRegisterType<ObjectActionGroupActionListModel>(kUri, 1, 0, "ObjectActionGroupActionListModel");
+    qmlRegisterType<ObjectActionLinkInputConditionListModel>(kUri, 1, 0, "ObjectActionLinkInputConditionListModel");
     qmlRegisterType<ObjectCommonActionListModel>(kUri, 1, 0, "ObjectCommonActionListModel");
     qmlRegisterType<SceneObjectActionIdListModel>(kUri, 1, 0, "SceneObjectActionIdListModel");
     qmlRegisterType<TileAnimationItem>(kUri, 1, 0, "TileAnimationItem");

@@ -460,6 +460,105 @@ TestCase {
         verify(info.key !== "")
     }
 
+    // An item of the visual tree under item by its object name (delegates included), or null.
+    function visualChild(item, name) {
+        for (var i = 0; i < item.children.length; i++) {
+            var child = item.children[i]
+            if (child.objectName === name && child.visible)
+                return child
+            var found = visualChild(child, name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function objectPage() {
+        shell.setRegion(Gui.RegionObject)
+        var graph = null
+        tryVerify(function() { graph = testFiles.visibleObject(shell, "objectActionGraph"); return graph !== null },
+                  jobTimeout, "the object tab shows no action program")
+        var list = testFiles.visibleObject(shell, "objectList")
+        var operable = ProjectData.getObjectIdList().filter(function(id) {
+            return ProjectData.getObjectDataValue(id, "operatable") === true })
+        verify(operable.length > 0, "the template has no operable object")
+        list.setSelectedIdList([operable[0]])
+        tryCompare(graph, "objectId", operable[0], jobTimeout)
+        tryVerify(function() { return graph.actions.length >= 2 }, jobTimeout, "the operable object shows no actions")
+        return graph
+    }
+
+    // The object tab: a box dragged with the mouse moves on the grid and comes back with one
+    // undo; a Shift-drag links two actions; a "Wait" command comes from the picker and is saved.
+    function test_2f_objedit_editTheActionProgram() {
+        var graph = objectPage()
+        var area = findChild(graph, "objectActionGraphMouseArea")
+        verify(area !== null)
+        var box = graph.actions[0]
+        var startX = box.x
+        var x = box.x - graph.originX + 10, y = box.y - graph.originY + 10
+        mousePress(area, x, y)
+        mouseMove(area, x + 30, y)
+        mouseMove(area, x + 60, y)
+        mouseRelease(area, x + 60, y)
+        tryVerify(function() { return graph.actions[0].x !== startX }, jobTimeout, "the dragged box did not move")
+        UndoRedo.undo()
+        tryVerify(function() { return graph.actions[0].x === startX }, jobTimeout, "undo did not bring the box back")
+
+        var from = graph.actions[0], to = graph.actions[graph.actions.length - 1]
+        var links = graph.links.length
+        mousePress(area, from.x - graph.originX + 5, from.y - graph.originY + 5, Qt.LeftButton, Qt.ShiftModifier)
+        mouseMove(area, to.x - graph.originX + 5, to.y - graph.originY + 5, -1, Qt.LeftButton)
+        mouseRelease(area, to.x - graph.originX + 5, to.y - graph.originY + 5, Qt.LeftButton, Qt.ShiftModifier)
+        tryVerify(function() { return graph.links.length > links }, jobTimeout, "the Shift-drag made no link")
+        // The new link is the chosen one; its page makes it change the action always.
+        tryVerify(function() { return graph.linkId >= 0 }, jobTimeout, "the new link is not chosen")
+        var linkId = graph.linkId
+        var linkPage = null
+        tryVerify(function() { linkPage = testFiles.visibleObject(shell, "objectActionLinkSetting"); return linkPage !== null },
+                  jobTimeout, "no link settings are shown")
+        var always = null
+        tryVerify(function() { always = visualChild(linkPage, "changeConditionType3"); return always !== null })
+        mouseClick(always)
+        tryCompare(linkPage.values, "changeConditionType", 3, jobTimeout, "\"Always\" was not taken")
+        compare(ProjectData.getObjectActionLinkValue(graph.objectId, linkId, "changeConditionType"), 3)
+
+        // The first action's commands: "+" opens the picker, "Wait" is checked and OK adds it.
+        graph.actionId = from.id
+        var lists = testFiles.visibleObject(shell, "objectActionLists")
+        tryCompare(lists.commandModel, "actionId", from.id)
+        var rows = lists.commandModel.rowCount()
+        var plus = findChild(lists, "appendCommandButton")
+        mouseClick(plus)
+        var picker = null
+        tryVerify(function() {
+            picker = testFiles.visibleObject(lists, "ObjectActionOtherExecutionCommandDialog"); return picker !== null
+        }, jobTimeout, "the command picker did not open")
+        var kinds = [0, 1, 2].map(function(tab) { return picker.typesOfTab(tab) })
+        var tab = kinds.findIndex(function(list) { return list.indexOf(ProjectData.ActionCommandWait) >= 0 })
+        verify(tab >= 0, "no kind has a settings page")
+        picker.tabIndex = tab
+        waitForRendering(picker.contentItem)
+        var check = null
+        tryVerify(function() { check = visualChild(picker.contentItem, "kind" + ProjectData.ActionCommandWait); return check !== null },
+                  jobTimeout, "the picker lists no Wait")
+        mouseClick(check)
+        tryVerify(function() { return picker.checked[ProjectData.ActionCommandWait] === true })
+        mouseClick(visualChild(picker.contentItem, "commandPickerOk"))
+        tryVerify(function() { return !picker.visible }, jobTimeout, "the picker stayed open")
+        tryVerify(function() { return lists.commandModel.rowCount() === rows + 1 }, jobTimeout, "no row for the new command")
+        compare(lists.commandModel.data(lists.commandModel.index(rows, 0), ObjectActionCommandListModel.RoleType),
+                ProjectData.ActionCommandWait)
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var data = readJson(projectFolder + "/data/project.json")
+        var saved = JSON.stringify(data.objectList)
+        verify(saved.indexOf("\"wait\"") >= 0, "the Wait command is not on disk")
+        shell.setRegion(Gui.RegionScene)
+    }
+
     function test_3_closeAndReopenFromTheRecentList() {
         shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
         verify(!ProjectData.projectLoaded)
@@ -480,6 +579,19 @@ TestCase {
         compare(ProjectData.screenWidth, 800)
         compare(testFiles.variableValue("RoadScore", "initialValue"), 42, "the variable was not read back")
         verify(!ProjectData.modified)
+    }
+
+    // After the reopening the Wait command added on the object tab is still the action's.
+    function test_3a_objedit_theCommandIsReadBack() {
+        var graph = objectPage()
+        var lists = testFiles.visibleObject(shell, "objectActionLists")
+        graph.actionId = graph.actions[0].id
+        tryCompare(lists.commandModel, "actionId", graph.actionId)
+        var types = []
+        for (var row = 0; row < lists.commandModel.rowCount(); row++)
+            types.push(lists.commandModel.data(lists.commandModel.index(row, 0), ObjectActionCommandListModel.RoleType))
+        verify(types.indexOf(ProjectData.ActionCommandWait) >= 0, "the Wait command was not read back: " + types)
+        shell.setRegion(Gui.RegionScene)
     }
 
     function test_4_saveAsCopiesAndOpensTheCopy() {
