@@ -1,5 +1,7 @@
 #include "object/Object.h"
 
+#include "bullet/Bullet.h"
+
 #include "GameManager.h"
 #include "GeometryUtils.h"
 #include "Prefetch.h"
@@ -322,6 +324,10 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int directionId, 
         (definition->getMovableWhenJumping() || definition->getMovableWhenFalling()))
         _fixJumpDirectionPending = true;
     next->setup(changed);
+    // A bullet steers by its locus only in the action it was fired with.
+    if (current)
+        if (auto* bullet = dynamic_cast<Bullet*>(this))
+            bullet->setBulletIgnored(true);
     setCurrentObjectAction(next);
     const bool common = next->getIsCommon() || (current && current->getIsCommon());
     if (!common)

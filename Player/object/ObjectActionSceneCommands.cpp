@@ -3,6 +3,7 @@
 #include "object/ObjectAction.h"
 
 #include "GameManager.h"
+#include "collision/ObjectCollision.h"
 #include "data/FilterEffect.h"
 #include "data/ObjectCommandCameraAreaChangeData.h"
 #include "data/ObjectCommandGameSpeedChangeData.h"
@@ -225,8 +226,9 @@ void ObjectAction::execActionGameSpeedChange(data::ObjectCommandData* command)
     if (c->getTargetObject()) {
         cocos2d::__Array* targets = speed->getTargetObjectList();
         targets->removeAllObjects();
-        // Touched objects come from the collision's hit records, which do not name the toucher yet.
-        if (c->getTargettingType() != 2)
+        if (c->getTargettingType() == 2)
+            appendObjectsTouching(targets, c->getExcludePlayerObject(), c->getExcludeEnemyObject());
+        else
             targets->addObjectsFromArray(getTargetObjectByTargetting(c->getTargettingType(), c->getTargetObjectType(),
                                                                      c->getTargetObjectId(), c->getTargetQualifierId(),
                                                                      false, false, SceneLayer::kTypeScene));
@@ -236,6 +238,25 @@ void ObjectAction::execActionGameSpeedChange(data::ObjectCommandData* command)
                            c->getTargetObjectId());
     speed->set(objectPercent, c->getTargetEffect() ? percent : 100.0f, c->getTargetTile() ? percent : 100.0f,
                c->getTargetMenu() ? percent : 100.0f, c->getDuration300(), c->getDurationUnlimited());
+}
+
+void ObjectAction::appendObjectsTouching(cocos2d::__Array* targets, bool excludePlayers, bool excludeEnemies) const
+{
+    Scene* scene = getScene();
+    cocos2d::__Array* objects = scene ? scene->getObjectAll(SceneLayer::kTypeScene) : nullptr;
+    for (ssize_t i = 0; objects && i < objects->count(); ++i) {
+        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        const int type = object->getObjectData() ? object->getObjectData()->getType() : -1;
+        if (object->getId() == _object->getId() || (excludePlayers && type == 0) || (excludeEnemies && type == 1))
+            continue;
+        cocos2d::__Array* hits = object->getCollisionHitHitList();
+        // Once for each hit record that names the acting object.
+        for (ssize_t h = 0; hits && h < hits->count(); ++h) {
+            auto* hit = dynamic_cast<ObjectCollision::ObjectWallIntersectTemp*>(hits->getObjectAtIndex(h));
+            if (hit && hit->getObject() == _object)
+                targets->addObject(object);
+        }
+    }
 }
 
 void ObjectAction::execActionSceneTerminate(data::ObjectCommandData* /*command*/)

@@ -1,6 +1,10 @@
 // Damage and the removal of an object.
 #include "object/Object.h"
 
+#include "bullet/Bullet.h"
+#include "bullet/BulletManager.h"
+#include "object/EffectManager.h"
+
 #include "GameManager.h"
 #include "Random.h"
 #include "collision/ObjectCollision.h"
@@ -216,6 +220,7 @@ void Object::removeSelf(bool destroyed, bool keepNothing)
 void Object::finalize()
 {
     GuiManager::getInstance()->removeGui(this);
+    EffectManager::getInstance()->removeEffectAll(this, true);
     forgetViewportLights();
     for (cocos2d::__Array* list : {getCollisionAttackHitList(), getCollisionHitAttackList(), getCollisionHitHitList(),
                                    getCollisionPortalHitList(), getUpWallObjectList(), getLeftWallObjectList(),
@@ -227,6 +232,10 @@ void Object::finalize()
     for (ssize_t i = 0; i < others->count(); ++i)
         static_cast<Object*>(others->getObjectAtIndex(i))->forget(this);
     leaveFamily();
+    if (auto* bullet = dynamic_cast<Bullet*>(this))
+        BulletManager::getInstance()->removeBullet(bullet);
+    else
+        BulletManager::getInstance()->removeParentObject(this);
     if (getParent())
         removeFromParentAndCleanup(true);
 }
