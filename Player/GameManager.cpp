@@ -15,6 +15,7 @@
 #include "scene/PrimitiveManager.h"
 #include "bullet/BulletManager.h"
 #include "object/EffectManager.h"
+#include "particle/ParticleManager.h"
 
 #include "GameScene.h"
 #include "LoadingScene.h"
@@ -131,6 +132,7 @@ void GameManager::purge()
     PrimitiveManager::purge();
     vexa::BulletManager::purge();
     vexa::EffectManager::purge();
+    vexa::ParticleManager::purge();
     GuiManager::purge();
     vexa::ScriptCoreSetup::stop();
     s_sharedGameManager->release();

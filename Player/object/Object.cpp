@@ -1,6 +1,7 @@
 #include "object/Object.h"
 
 #include "bullet/Bullet.h"
+#include "particle/ParticleManager.h"
 
 #include "GameManager.h"
 #include "GeometryUtils.h"
@@ -851,8 +852,9 @@ void Object::pauseAnimation(float seconds)
     _pauseTimerRunning = true;
 }
 
-void Object::removeParticles(int /*particleId*/)
+void Object::removeParticles(int particleId)
 {
+    ParticleManager::getInstance()->removeParticlesOfFollowed(this, particleId);
 }
 
 } // namespace vexa

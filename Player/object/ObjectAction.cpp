@@ -329,6 +329,12 @@ void ObjectAction::execCommand(data::ObjectCommandData* command, bool& keep, boo
     case data::ObjectCommandData::EffectRemove:
         execActionEffectRemove(command);
         break;
+    case data::ObjectCommandData::ParticleShow:
+        execActionParticleShow(command);
+        break;
+    case data::ObjectCommandData::ParticleRemove:
+        execActionParticleRemove(command);
+        break;
     case data::ObjectCommandData::MenuShow:
         execActionMenuShow(command);
         break;

@@ -120,6 +120,8 @@ public:
     void execActionSoundStop(data::ObjectCommandData* command);
     void execActionEffectShow(data::ObjectCommandData* command);
     void execActionEffectRemove(data::ObjectCommandData* command);
+    void execActionParticleShow(data::ObjectCommandData* command);
+    void execActionParticleRemove(data::ObjectCommandData* command);
     void execActionMenuShow(data::ObjectCommandData* command);
     void execActionMenuHide(data::ObjectCommandData* command);
     // The objects of the actor's layer type that a hide command names: by object type (0),

@@ -1,6 +1,6 @@
-// The action commands that play and stop sounds, show and hide effects, and slide or fade the
-// menu screens in and out. None of them waits: a sound or a slide still running does not hold
-// the next command.
+// The action commands that play and stop sounds, show and hide effects and particles, and slide
+// or fade the menu screens in and out. None of them waits: a sound or a slide still running does
+// not hold the next command.
 #include "object/ObjectAction.h"
 
 #include "GameManager.h"
@@ -10,12 +10,16 @@
 #include "data/ObjectCommandEffectShowData.h"
 #include "data/ObjectCommandMenuHideData.h"
 #include "data/ObjectCommandMenuShowData.h"
+#include "data/ObjectCommandParticleRemoveData.h"
+#include "data/ObjectCommandParticleShowData.h"
 #include "data/ObjectCommandSoundPlayData.h"
 #include "data/ObjectCommandSoundStopData.h"
 #include "data/ProjectData.h"
 #include "data/SceneData.h"
 #include "object/Object.h"
 #include "object/EffectManager.h"
+#include "particle/ParticleGroup.h"
+#include "particle/ParticleManager.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 #include "TimerFloat.h"
@@ -134,6 +138,51 @@ void ObjectAction::execActionEffectRemove(data::ObjectCommandData* command)
         else
             effects->removeEffect(target, c->getEffectId(), true);
     }
+}
+
+void ObjectAction::execActionParticleShow(data::ObjectCommandData* command)
+{
+    auto* c = dynamic_cast<data::ObjectCommandParticleShowData*>(command);
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    if (!c || c->getParticleId() < 0 || !project)
+        return;
+    data::AnimationData* animation = project->getAnimationData(c->getParticleId());
+    if (!animation)
+        return;
+    std::vector<Object*> bases;
+    if (c->getPositionType() == 0) {
+        bases.push_back(_object);
+    } else if (c->getPositionType() == 1) {
+        cocos2d::__Array* locked = getTargetObjectLocked(-1);
+        for (ssize_t i = 0; i < locked->count(); ++i)
+            bases.push_back(static_cast<Object*>(locked->getObjectAtIndex(i)));
+    }
+    const cocos2d::Vec2 adjust(static_cast<float>(c->getAdjustX()), static_cast<float>(c->getAdjustY()));
+    for (Object* base : bases) {
+        cocos2d::Vec2 point = base->getCenterPosition();
+        if (c->getUseConnect() && c->getConnectId() >= 0) {
+            cocos2d::Vec2 connection;
+            if (!base->getConnectionPoint(c->getConnectId(), connection))
+                continue;
+            point = Scene::getPositionSceneFromCocos2d(connection, base->getSceneLayer()->getScene());
+        }
+        const cocos2d::Vec2 offset = point + adjust - base->getPosition();
+        ParticleGroup* group = ParticleManager::getInstance()->addParticle(
+            base, base->getSceneIdOfFirstCreated(), base->getLayerId(), c->getParticleId(), offset,
+            c->getUseConnect() ? c->getConnectId() : -1, static_cast<float>(c->getDuration300()),
+            c->getDurationUnlimited(), animation->getParticleList());
+        if (group)
+            group->setPositionOffset(adjust);
+    }
+}
+
+void ObjectAction::execActionParticleRemove(data::ObjectCommandData* command)
+{
+    auto* c = dynamic_cast<data::ObjectCommandParticleRemoveData*>(command);
+    if (!c || c->getParticleId() == -1)
+        return;
+    for (Object* target : removalTargets(c->getTargettingType(), c->getTargetObjectType(), c->getTargetObjectId()))
+        ParticleManager::getInstance()->stopEmitteParticlesOfFollowed(target, c->getParticleId(), true);
 }
 
 std::vector<Object*> ObjectAction::removalTargets(int targettingType, int objectType, int objectId) const

@@ -17,7 +17,10 @@
 #include "data/PlayData.h"
 #include "data/PlayObjectData.h"
 #include "data/PlayVariableData.h"
+#include "base/CCInteger.h"
+#include "object/EffectManager.h"
 #include "object/Object.h"
+#include "particle/ParticleManager.h"
 #include "scene/Camera.h"
 #include "scene/CameraRotation.h"
 #include "scene/Scene.h"
@@ -338,6 +341,17 @@ void ObjectAction::setLayerActive(int layerIndex, bool exceptFlag, bool active)
     for (int id : sceneLayerIds(scene)) {
         if (exceptFlag != (id == layerIndex + 1))
             scene->getSceneLayer(id)->setActiveFlg(active ? 1 : 0);
+    }
+    // Effects and particles of the layers at rest stand still with them.
+    cocos2d::__Array* effects = EffectManager::getInstance()->getDisabledLayerIdList();
+    cocos2d::__Array* particles = ParticleManager::getInstance()->getDisabledLayerIdList();
+    effects->removeAllObjects();
+    particles->removeAllObjects();
+    for (int id : sceneLayerIds(scene)) {
+        if (scene->getSceneLayer(id)->getActiveFlg() == 0) {
+            effects->addObject(cocos2d::__Integer::create(id));
+            particles->addObject(cocos2d::__Integer::create(id));
+        }
     }
 }
 

@@ -23,6 +23,7 @@
 #include "scene/PrimitiveManager.h"
 #include "bullet/BulletManager.h"
 #include "object/EffectManager.h"
+#include "particle/ParticleManager.h"
 #include "scene/RenderTextureCtrl.h"
 #include "scene/SceneBackground.h"
 #include "scene/SceneGravity.h"
@@ -316,6 +317,7 @@ void Scene::end()
 {
     _instanceIdCounter = 0;
     setScenePhase(kPhaseEnded);
+    ParticleManager::getInstance()->removeAllParticles();
     EffectManager::getInstance()->clearEffect();
     cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
     recordTakeoverStates();
@@ -415,6 +417,7 @@ void Scene::fullUpdate(float t, float rawSeconds)
         getSceneBackground()->update(t);
     // A menu layer that has faded out leaves the list during its update: walk copies.
     forEachLayerCopy(SceneLayer::kTypeBoth, [t](SceneLayer* layer) { layer->update(t); });
+    ParticleManager::getInstance()->update(t);
     EffectManager::getInstance()->update(t);
     BulletManager::getInstance()->update(t);
     getViewportLight()->update(t);
