@@ -1,6 +1,7 @@
 #include "object/Object.h"
 
 #include "bullet/Bullet.h"
+#include "object/ObjectEffect.h"
 #include "particle/ParticleManager.h"
 
 #include "GameManager.h"
@@ -644,6 +645,9 @@ void Object::lateUpdate(float /*seconds*/)
         setNeedAbsorbToTileCorners(false);
         absorbToTileCorners();
     }
+    cocos2d::__Array* effects = getObjectEffectList();
+    for (ssize_t i = 0; effects && i < effects->count(); ++i)
+        static_cast<ObjectEffect*>(effects->getObjectAtIndex(i))->update(this);
 }
 
 void Object::writeBackSystemVariables(const cocos2d::Vec2& startPosition)

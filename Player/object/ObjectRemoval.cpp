@@ -14,6 +14,7 @@
 #include "debug/DebugManager.h"
 #include "gui/GuiManager.h"
 #include "object/ObjectDamaged.h"
+#include "object/ObjectEffect.h"
 #include "scene/Camera.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
@@ -99,6 +100,17 @@ bool Object::initStateComponents(data::ObjectData* definition)
         }
     }
     setDamagedList(reactions);
+    auto* effects = cocos2d::__Array::create();
+    if (definition->getEffectSettingFlag()) {
+        cocos2d::DictElement* element = nullptr;
+        CCDICT_FOREACH(definition->getEffectSettingList(), element)
+        {
+            auto* setting = dynamic_cast<data::ObjectEffectSettingData*>(element->getObject());
+            if (ObjectEffect* effect = setting ? ObjectEffect::create(setting) : nullptr)
+                effects->addObject(effect);
+        }
+    }
+    setObjectEffectList(effects);
     return true;
 }
 

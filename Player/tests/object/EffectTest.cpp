@@ -5,6 +5,8 @@
 
 #include "GameManager.h"
 #include "data/ObjectCommandData.h"
+#include "data/PlayObjectData.h"
+#include "data/PlaySwitchData.h"
 #include "data/ProjectData.h"
 #include "object/EffectAnimation.h"
 #include "object/EffectManager.h"
@@ -25,7 +27,12 @@ class EffectTest : public SceneTest {
 protected:
     void SetUp() override
     {
-        GameParts game = runnerGame("[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 1, 300, 100) + "]", "");
+        // The runner shows effect animation 1 while its switch 1001 is on.
+        GameParts game = runnerGame("[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 1, 300, 100) + "]", "",
+                                    R"("switchList": [{"id": 1001, "name": "Glow", "initialValue": false}],
+                                       "effectSettingFlag": true, "effectSettingList": [{"id": 1, "animationType": 0,
+                                       "effectId": 1, "objectSwitch": true, "objectSwitchId": 1001,
+                                       "positionType": 0, "dispDurationUnlimited": true}])");
         const std::string effect = game.animations.substr(1, game.animations.size() - 2);
         std::string plain = effect;
         plain.replace(plain.find("\"id\": 1"), 7, "\"id\": 2");
@@ -117,6 +124,19 @@ TEST_F(EffectTest, TheHideCommandTakesTheEffectsOfTheObjectsItNames)
     EXPECT_EQ(static_cast<vexa::EffectAnimation*>(effects()->getObjectAtIndex(0))->getTargetObject(), actor);
     run(R"({"id": 3, "commandType": 44, "effectRemove": {"effectId": -2, "targettingType": 5}})");
     EXPECT_EQ(effects()->count(), 0);
+}
+
+TEST_F(EffectTest, AnEffectSettingShowsWhileItsSwitchIsOn)
+{
+    tick(_scene, 1);
+    EXPECT_EQ(effects()->count(), 0);
+    actor->getPlayObjectData()->getSwitchData(1001)->setValue(true);
+    tick(_scene, 1);
+    ASSERT_EQ(effects()->count(), 1) << "the rising edge shows the effect";
+    auto* effect = static_cast<vexa::EffectAnimation*>(effects()->getObjectAtIndex(0));
+    EXPECT_EQ(effect->getTargetObject(), actor);
+    tick(_scene, 5);
+    EXPECT_EQ(effects()->count(), 1) << "shown once, not again while the switch stays on";
 }
 
 } // namespace
