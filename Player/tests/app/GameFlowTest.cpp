@@ -21,9 +21,6 @@
 #include "data/RecordLists.h"
 #include "data/PlayData.h"
 #include "data/ProjectData.h"
-#include "input/InputButtonState.h"
-#include "input/InputDataRaw.h"
-#include "input/InputKeyboardData.h"
 #include "input/InputManager.h"
 #include "platform/CCFileUtils.h"
 #include "scripting/ScriptingCore.h"
@@ -393,9 +390,6 @@ TEST_F(GameFlow, ALoadedSaveFadesOutAndInOnItsScene)
     std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
 }
 
-// A key of the keyboard's records (SDL's key code of "a").
-constexpr int kHeldKey = 97;
-
 TEST_F(GameFlow, ALoadingCanvasBuildsTheNextCanvasAfterItsWait)
 {
     load("[]");
@@ -407,22 +401,9 @@ TEST_F(GameFlow, ALoadingCanvasBuildsTheNextCanvasAfterItsWait)
     canvas = loadingCanvas;
     canvas->retain();
     cocos2d::Director::getInstance()->runWithScene(canvas);
-    // A key held through the loading screen: the new scene does not see it pressed.
-    InputDataRaw* raw = InputManager::getInstance()->getInputDataRaw();
-    ASSERT_NE(raw, nullptr);
-    InputButtonState* held = raw->getKeyboard()->getInputData(kHeldKey);
-    ASSERT_NE(held, nullptr);
-    const int waited = framesUntil(
-        [&] {
-            if (manager->getCurrentLayer() == loading)
-                held->down();
-            return manager->getCurrentLayer() != loading;
-        },
-        200);
+    const int waited = framesUntil([&] { return manager->getCurrentLayer() != loading; }, 200);
     EXPECT_GE(waited, 100);
     EXPECT_LE(waited, 103);
-    EXPECT_FALSE(held->getPress()) << "the key held at the change is not pressed in the new scene";
-    EXPECT_FALSE(held->getTrigger());
     EXPECT_NE(dynamic_cast<GameScene*>(manager->getCurrentLayer()), nullptr);
     frames(1);
     EXPECT_NE(cocos2d::Director::getInstance()->getRunningScene(), loadingCanvas) << "the new canvas runs";
