@@ -279,6 +279,11 @@ void remapObjectDefinitions(int layerCount, int menuLayerId)
 } // namespace
 
 SceneData::SceneData(QObject *parent)
+    : SceneData(parent, true)
+{
+}
+
+SceneData::SceneData(QObject *parent, bool withDefaultLayers)
     : QObject(parent)
 {
     dataType = 0;
@@ -291,7 +296,7 @@ SceneData::SceneData(QObject *parent)
         mSettings.insert("gravityAccel", 0.0);
     if (project)
         connect(this, &SceneData::shrinkIconChanged, project, &ProjectData::onSceneIconChanged);
-    for (int i = 1; i <= 4; i++) {
+    for (int i = 1; withDefaultLayers && i <= 4; i++) {
         auto *layer = new LayerData(id, 1, 1);
         layer->id = i;
         layer->assignValue("name", tr("Layer%1").arg(i));
@@ -306,11 +311,11 @@ SceneData::~SceneData()
 
 SceneData *SceneData::fromJson(const JsonWrapper &json)
 {
-    return RecordJson::readRecord<SceneData>(json, "SceneData::fromJson", [&json](SceneData &scene) {
+    // A read scene has the layers it stores and no others.
+    std::unique_ptr<SceneData> record(new SceneData(nullptr, false));
+    return RecordJson::readRecord(std::move(record), "SceneData::fromJson", [&json](SceneData &scene) {
         const QJsonObject item = FieldValue::object(json);
         scene.readIdName(json);
-        qDeleteAll(scene.layerList);
-        scene.layerList.clear();
         QStringList modelled = { "id", "name" };
         if (RecordJson::readFolder(json)) {
             scene.keptJson.read(json, modelled);

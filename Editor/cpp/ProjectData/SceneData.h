@@ -172,6 +172,7 @@ public slots:
     void onFlipScreenHeightChanged();
 
 private:
+    SceneData(QObject *parent, bool withDefaultLayers);
     bool isRecorded() const;
     // Whether the project's scene collection holds this record, which alone speaks up.
     bool isInProject() const;
