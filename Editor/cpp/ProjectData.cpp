@@ -1483,10 +1483,10 @@ bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const 
     if (QThread::currentThread() == thread())
         updatePluginInternalJson();
 
-    const QString text = ProjectJsonWriter(this, options).write();
+    const QByteArray text = ProjectJsonWriter(this, options).writeUtf8();
     // The text is checked before anything is replaced: a bad document never reaches the disk.
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         qWarning() << kSource << "ProjectData::saveProjectWithProjectJsonFilePath" << __LINE__ << "Bad json"
                    << parseError.errorString() << parseError.offset;
@@ -1494,7 +1494,7 @@ bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const 
         return false;
     }
     const bool indented = DataSupport::getBool(options, "indented", true);
-    const QByteArray bytes = indented ? document.toJson(QJsonDocument::Indented) : text.toUtf8();
+    const QByteArray bytes = indented ? document.toJson(QJsonDocument::Indented) : text;
     addProcessFileCount();
     if (!writeFile(path, bytes)) {
         qWarning() << kSource << "ProjectData::saveProjectWithProjectJsonFilePath" << __LINE__ << "Failed to write" << path;
