@@ -315,8 +315,10 @@ void ObjectAction::setLayerActive(int layerIndex, bool exceptFlag, bool active)
     if (!scene)
         return;
     for (int id : sceneLayerIds(scene)) {
-        if (exceptFlag != (id == layerIndex + 1))
+        if (exceptFlag != (id == layerIndex + 1)) {
             scene->getSceneLayer(id)->setActiveFlg(active ? 1 : 0);
+            scene->getSceneLayer(id)->setPhysicsPartsEnabled(active);
+        }
     }
 }
 
