@@ -188,19 +188,8 @@ void ViewportLightSprite::update(float /*dt*/)
 bool ViewportLightSprite::checkSwitch() const
 {
     data::ObjectViewportLightSettingData* setting = getObjectViewportLightSettingData();
-    data::PlaySwitchData* entry = nullptr;
-    if (setting->getObjectSwitch()) {
-        if (setting->getObjectSwitchId() == -1)
-            return true;
-        entry = _object->getPlayObjectData() ? _object->getPlayObjectData()->getSwitchData(setting->getObjectSwitchId())
-                                             : nullptr;
-    } else {
-        if (setting->getSystemSwitchId() == -1)
-            return true;
-        data::PlayData* play = GameManager::getInstance()->getPlayData();
-        entry = play ? play->getCommonSwitchData(setting->getSystemSwitchId()) : nullptr;
-    }
-    return entry && entry->getValue();
+    return _object->isSettingSwitchOn(setting->getObjectSwitch(), setting->getObjectSwitchId(),
+                                      setting->getSystemSwitchId());
 }
 
 bool ViewportLightSprite::intersects(Object* other) const

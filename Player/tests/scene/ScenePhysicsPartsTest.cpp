@@ -11,6 +11,7 @@
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 
+#include "2d/CCScene.h" // before CCDirector.h, whose Vector<Scene*> needs the class
 #include "base/CCDirector.h"
 #include "physics/CCPhysicsBody.h"
 #include "physics/CCPhysicsJointPin.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace scenetest;
 using test_support::physicsPartJson;
 using test_support::physicsVisualJson;
 
