@@ -33,7 +33,8 @@ class ProjectDataPluginTest : public ::testing::Test
 protected:
     void SetUp() override { project.pluginScriptEngine().setTimeout(300); }
 
-    // A project with one plug-in record per script, each enabled, stored as plugins/00<id>.js.
+    // A project with one plug-in record per script, each enabled, stored as plugins/00<id>.js,
+    // whose plug-ins the user lets run.
     void loadWithPlugins(const QStringList &scripts, const QJsonValue &internal = QJsonValue())
     {
         QJsonObject json = ProjectFolder::minimalJson();
@@ -47,6 +48,7 @@ protected:
         json.insert("pluginList", plugins);
         folder.writeJson(json);
         ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+        project.runPlugins();
     }
 
     QJSValue global(const char *name) { return project.lockAndGetScriptEngine()->globalObject().property(name); }
