@@ -249,4 +249,21 @@ TEST_F(ProjectDataPluginTest, UndoingADeletionReloadsOnlyThePluginsOwnScript)
     EXPECT_EQ(engine->evaluate("Vexa.plugins.length").toInt(), 1);
 }
 
+// "Open folder" opens only a folder that exists inside the project, whatever a record names.
+TEST_F(ProjectDataPluginTest, OnlyAFolderInsideTheProjectIsOffered)
+{
+    loadWithPlugins({ kCounterPlugin });
+    PluginData *plugin = project.collection<PluginData>().getData(1);
+    EXPECT_EQ(project.getPluginFolder(1), QFileInfo(folder.file("plugins")).canonicalFilePath());
+    const struct {
+        QString filename;
+    } cases[] = { { folder.file("plugins/../../001.js") }, { folder.base() + "/elsewhere/001.js" },
+                  { folder.file("missing/001.js") }, { QString() } };
+    for (const auto &c : cases) {
+        plugin->filename = c.filename;
+        EXPECT_EQ(project.getPluginFolder(1), QString()) << c.filename.toStdString();
+    }
+    EXPECT_EQ(project.getPluginFolder(9), QString());
+}
+
 #include "ProjectDataPluginTest.moc"

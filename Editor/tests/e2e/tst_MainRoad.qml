@@ -679,6 +679,7 @@ TestCase {
         tryVerify(function() { return page.visible })
         findChild(page, "pluginList").treeListView.focusOn(1)
         tryCompare(page, "pluginId", 1)
+        waitForJobEnd()
         return page
     }
 
@@ -707,7 +708,10 @@ TestCase {
         var preview = findChild(page, "pluginPreview")
         tryCompare(preview.actionCommandList, "length", 1)
         compare(preview.actionCommandList[0].type, ProjectData.ActionCommandCustomHead + 100)
-        findChild(setting, "pluginShowLogButton").clicked()
+        var commandPanel = null
+        tryVerify(function() { commandPanel = findChild(preview, "pluginCommandPreview"); return commandPanel.count === 1 })
+        compare(commandPanel.itemAt(0).title, "Wave")
+        mouseClick(findChild(setting, "pluginShowLogButton"))
         tryVerify(function() { return page.logDialog.visible })
         page.logDialog.hide()
 
@@ -723,7 +727,8 @@ TestCase {
         // Load through the file dialog, then undo.
         var source = testFiles.makeFolder("pluginSources") + "/goodbye.js"
         verify(testFiles.writeFile(source, pluginScript("Says goodbye", numberParameterLine)))
-        findChild(setting, "pluginLoadButton").clicked()
+        waitForJobEnd()
+        mouseClick(findChild(setting, "pluginLoadButton"))
         var picker = findChild(setting, "pluginFileSelect")
         var fileDialog = findChild(picker, "FileDialog")
         tryVerify(function() { return fileDialog.visible })
@@ -796,7 +801,7 @@ TestCase {
         var block = findChild(dialog, "tilesetAutoTileSetting")
         tryVerify(function() { return block.visible })
         var typeParam = null
-        tryVerify(function() { typeParam = findChild(block, "autoTileParam_1"); return typeParam !== null })
+        tryVerify(function() { typeParam = findChild(block, "customParam_1"); return typeParam !== null })
         tryVerify(function() { return typeParam.control !== null })
         typeParam.control.itemId = 2
         tryVerify(function() { return block.valueString.indexOf("2") >= 0 })

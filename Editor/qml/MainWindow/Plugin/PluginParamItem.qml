@@ -61,6 +61,12 @@ Item {
         if (type === listModel.TypeNumber) return numberComponent
         if (type === listModel.TypeJson) return jsonComponent
         if (type >= listModel.TypeCustomId && type <= listModel.TypePortalId) return menuComponent
+        if (type === listModel.TypeEmbedded)
+            return mEmbed.sourceType === listModel.TypeImageId ? embeddedImageComponent : embeddedComponent
+        if (type === listModel.TypeEmbeddedEditable && mEmbed.sourceType === listModel.TypeTextId) {
+            if (mEmbed.reference === "text") return embeddedTextComponent
+            if (mEmbed.reference === "fontId") return embeddedFontComponent
+        }
         if (type === listModel.TypeEmbedded || type === listModel.TypeEmbeddedEditable) return embeddedComponent
         console.log("Unknown type: " + type)
         return null
@@ -186,7 +192,60 @@ Item {
             onItemIdChanged: if (shown) paramItem.valueChanged(itemId)
         }
     }
-    // The plug-in page shows embedded views as a red square; the custom panels bring their own.
+    // The image an ImageId parameter names, fitted into the box over a checkerboard.
+    Component {
+        id: embeddedImageComponent
+        Rectangle {
+            objectName: "pluginParamImage"
+            anchors.fill: parent
+            border.color: "black"
+            color: "transparent"
+            property int imageId: parseInt(paramItem.mValue)
+            function setShown(value) { imageId = parseInt(value) }
+            TransparentChecker { anchors.fill: parent; anchors.margins: 1 }
+            Image {
+                anchors.fill: parent
+                anchors.margins: 1
+                fillMode: Image.PreserveAspectFit
+                source: {
+                    var file = parent.imageId >= 0 ? ProjectData.getImageDataValue(parent.imageId, "filename") : ""
+                    return file ? SystemService.getUrlFromLocalFile(String(file)) : ""
+                }
+            }
+        }
+    }
+    // The text of the text resource the source parameter names, reported as JSON text.
+    Component {
+        id: embeddedTextComponent
+        Q.TextArea {
+            objectName: "pluginParamEmbeddedText"
+            anchors.fill: parent
+            text: String(paramItem.mValue)
+            function setShown(value) { text = String(value) }
+            onEditingFinished: paramItem.valueChanged(JSON.stringify(text))
+        }
+    }
+    Component {
+        id: embeddedFontComponent
+        PopupMenuButton {
+            objectName: "pluginParamEmbeddedFont"
+            anchors.fill: parent
+            buttonEnabled: true
+            itemTreeJson: paramItem.idTreeJson(paramItem.listModel.TypeFontId)
+            property bool shown: false
+            Component.onCompleted: {
+                itemId = parseInt(paramItem.mValue)
+                shown = true
+            }
+            function setShown(value) {
+                shown = false
+                itemId = parseInt(value)
+                shown = true
+            }
+            onItemIdChanged: if (shown) paramItem.valueChanged(JSON.stringify(itemId))
+        }
+    }
+    // Where no view fits (and on the plug-in page, which shows no embedded views): a red square.
     Component {
         id: embeddedComponent
         Rectangle {

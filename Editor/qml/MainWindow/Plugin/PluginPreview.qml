@@ -2,6 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../QtControls"
+import "../Object"
+import "../Tileset"
 
 // What the chosen plug-in adds to the editor: its action commands and link conditions with
 // their kind codes, and its auto-tile settings, shown with their default values.
@@ -55,7 +57,13 @@ Item {
             Repeater {
                 objectName: "pluginCommandPreview"
                 model: preview.actionCommandList
-                Text { text: "%1 (%2)".arg(modelData.info.name).arg(modelData.type) }
+                ObjectActionCommandCustomSetting {
+                    width: Math.max(implicitWidth, preview.width - 16)
+                    type: modelData.type
+                    info: modelData.info
+                    // Not tied to any object: the parameters show their defaults.
+                    Component.onCompleted: reset()
+                }
             }
             Text {
                 text: qsTr("LinkCondition List")
@@ -65,16 +73,23 @@ Item {
             Repeater {
                 objectName: "pluginConditionPreview"
                 model: preview.linkConditionList
-                Text { text: "%1 (%2)".arg(modelData.info.name).arg(modelData.type) }
+                ObjectActionLinkConditionCustomSetting {
+                    width: Math.max(implicitWidth, preview.width - 16)
+                    type: modelData.type
+                    info: modelData.info
+                    Component.onCompleted: reset()
+                }
             }
             Text {
                 text: qsTr("AutoTile")
                 font.bold: true
                 visible: preview.autoTile.valid
             }
-            Repeater {
-                model: preview.autoTile.valid ? preview.autoTile.parameter : []
-                Text { text: modelData.name }
+            TilesetAutoTileCustomSetting {
+                objectName: "pluginAutoTilePreview"
+                visible: preview.autoTile.valid
+                parameter: preview.autoTile.valid ? preview.autoTile.parameter : []
+                onParameterChanged: reset()
             }
         }
     }
