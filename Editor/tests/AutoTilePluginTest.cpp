@@ -149,6 +149,8 @@ TEST_F(AutoTilePluginTest, ScriptObjectsAnswerFromTheProject)
         { "Vexa.scenes.getIdByName('Stage')", "1" },
         { "Vexa.scenes.getById(1) === Vexa.scenes.getById(1)", "true" },
         { "Vexa.scenes.getById(7)", "null" },
+        { "Vexa.scenes.getById(1).name + Vexa.scenes.getById(1).id", "Stage1" },
+        { "Vexa.tilesets.getById(1).id + ',' + Vexa.tilesets.getById(1).imageId", "1,-1" },
         { "Vexa.scenes.getById(1).layers === Vexa.scenes.getById(1).layers", "true" },
         { "Vexa.scenes.getById(1).layers.getCount()", "1" },
         { "var l = Vexa.scenes.getById(1).layers; l.getById(l.getIdByIndex(0)) === l.getById(l.getIdByIndex(0))", "true" },

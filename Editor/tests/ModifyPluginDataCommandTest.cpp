@@ -179,6 +179,7 @@ TEST_F(ModifyPluginDataCommandTest, EntriesKeepAnAbsoluteScriptPathAndTheSourceP
     EXPECT_EQ(read->srcFilename, "/src/x.js");
     EXPECT_EQ(read->paramValueJson, "[1,2]");
     EXPECT_EQ(read->internalJson, "null");
-    const QString written = read->toJson("", "", false, { { "excludeUnused", true } });
+    const QString written = read->toJson("", "", false, { { "excludeUnused", true }, { "useRegularFilename", true } });
     EXPECT_TRUE(written.contains("\"srcFilename\": \"\"")) << written.toStdString();
+    EXPECT_TRUE(written.contains("\"filename\": \"plugins/007.js\"")) << written.toStdString();
 }

@@ -85,7 +85,11 @@ QString PluginData::toJson(const QString &indent, const QString &extra, bool fol
 {
     QStringList members = idNameMembers();
     if (!folder) {
-        members.append(jsonMember("filename", ProjectData::instance()->projectRelativePath(filename)));
+        // A built game and an asset archive carry the script under its name inside the project.
+        const QString written = options.value("useRegularFilename").toBool()
+                ? regularName(getId(), DataSupport::getSuffix(filename))
+                : ProjectData::instance()->projectRelativePath(filename);
+        members.append(jsonMember("filename", written));
         members.append(jsonMember("srcFilename", options.value("excludeUnused").toBool() ? QString() : srcFilename));
         members.append(jsonMember("enabled", enabled));
         members.append("\"internalJson\": " + checkedValueText(internalJson));
@@ -95,9 +99,14 @@ QString PluginData::toJson(const QString &indent, const QString &extra, bool fol
     return jsonObject(indent, 3, 2, members, extra);
 }
 
+QString PluginData::regularName(int id, const QString &suffix)
+{
+    return QString("plugins/%1.%2").arg(id, 3, 10, QChar('0')).arg(suffix);
+}
+
 QString PluginData::regularFilename(const QString &projectPath, int id, const QString &suffix)
 {
-    return QString("%1/plugins/%2.%3").arg(projectPath).arg(id, 3, 10, QChar('0')).arg(suffix);
+    return projectPath + '/' + regularName(id, suffix);
 }
 
 bool PluginData::save()

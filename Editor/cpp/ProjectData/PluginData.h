@@ -37,6 +37,8 @@ public:
     QVariant updatePlugin(const QString &srcPath, const QString &javaScript);
     // Where a saved plug-in's script lies: "plugins/<id, three digits>.<suffix>" of the project.
     static QString regularFilename(const QString &projectPath, int id, const QString &suffix);
+    // The same inside the project: "plugins/<id, three digits>.<suffix>".
+    static QString regularName(int id, const QString &suffix);
     // Writes the edited embedded parameters of a plug-in parameter text ("embeddedSetting") back
     // into the text resources they come from: the text in the main language or its font.
     // Undoable inside a transaction; other sources change nothing.

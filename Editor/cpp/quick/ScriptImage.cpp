@@ -4,41 +4,27 @@
 #include "ProjectData/ImageData.h"
 #include "ProjectData/TreeItem.h"
 
-namespace {
-
-const ImageData *image(int id)
-{
-    return ProjectData::instance()->collection<ImageData>().getData(id);
-}
-
-} // namespace
-
 ScriptImage::ScriptImage(int imageId, QObject *parent)
-    : QObject(parent)
-    , mImageId(imageId)
+    : ScriptRecord(imageId, "Vexa.image", parent)
 {
-    setObjectName("Vexa.image");
 }
 
-int ScriptImage::id() const
+const ImageData *ScriptImage::image() const
 {
-    return image(mImageId) ? mImageId : -1;
+    return ProjectData::instance()->collection<ImageData>().getData(mRecordId);
 }
 
-QVariant ScriptImage::name() const
+const NameData *ScriptImage::nameRecord() const
 {
-    const ImageData *record = image(mImageId);
-    return record ? QVariant(record->getName()) : QVariant::fromValue(nullptr);
+    return image();
 }
 
 int ScriptImage::width() const
 {
-    const ImageData *record = image(mImageId);
-    return record ? record->width() : -1;
+    return image() ? image()->width() : -1;
 }
 
 int ScriptImage::height() const
 {
-    const ImageData *record = image(mImageId);
-    return record ? record->height() : -1;
+    return image() ? image()->height() : -1;
 }

@@ -7,41 +7,24 @@
 
 #include <QJSEngine>
 
-namespace {
-
-const SceneData *scene(int id)
-{
-    return ProjectData::instance()->collection<SceneData>().getData(id);
-}
-
-} // namespace
-
 ScriptScene::ScriptScene(int sceneId, QObject *parent)
-    : QObject(parent)
-    , mSceneId(sceneId)
+    : ScriptRecord(sceneId, "Vexa.scene", parent)
 {
-    setObjectName("Vexa.scene");
 }
 
-int ScriptScene::id() const
+const NameData *ScriptScene::nameRecord() const
 {
-    return scene(mSceneId) ? mSceneId : -1;
-}
-
-QVariant ScriptScene::name() const
-{
-    const SceneData *record = scene(mSceneId);
-    return record ? QVariant(record->getName()) : QVariant::fromValue(nullptr);
+    return ProjectData::instance()->collection<SceneData>().getData(mRecordId);
 }
 
 QJSValue ScriptScene::layers()
 {
     if (!mLayers.isUndefined())
         return mLayers;
-    if (!scene(mSceneId))
+    if (!nameRecord())
         return QJSValue(QJSValue::NullValue);
     ProjectData *project = ProjectData::instance();
-    mLayers = project->lockAndGetScriptEngine()->newQObject(new ScriptLayers(mSceneId, this));
+    mLayers = project->lockAndGetScriptEngine()->newQObject(new ScriptLayers(mRecordId, this));
     project->unlockScriptEngine();
     return mLayers;
 }

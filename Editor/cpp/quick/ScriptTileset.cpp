@@ -10,11 +10,6 @@
 
 namespace {
 
-TilesetData *tileset(int id)
-{
-    return ProjectData::instance()->collection<TilesetData>().getData(id);
-}
-
 bool inGrid(const TilesetData *record, int x, int y)
 {
     return x >= 0 && x < record->horzTileCount() && y >= 0 && y < record->vertTileCount();
@@ -23,44 +18,41 @@ bool inGrid(const TilesetData *record, int x, int y)
 } // namespace
 
 ScriptTileset::ScriptTileset(int tilesetId, QObject *parent)
-    : QObject(parent)
-    , mTilesetId(tilesetId)
+    : ScriptRecord(tilesetId, "Vexa.tileset", parent)
 {
-    setObjectName("Vexa.tileset");
 }
 
-int ScriptTileset::id() const
+TilesetData *ScriptTileset::tileset() const
 {
-    return tileset(mTilesetId) ? mTilesetId : -1;
+    return ProjectData::instance()->collection<TilesetData>().getData(mRecordId);
 }
 
-QVariant ScriptTileset::name() const
+const NameData *ScriptTileset::nameRecord() const
 {
-    const TilesetData *record = tileset(mTilesetId);
-    return record ? QVariant(record->getName()) : QVariant::fromValue(nullptr);
+    return tileset();
 }
 
 int ScriptTileset::imageId() const
 {
-    const TilesetData *record = tileset(mTilesetId);
+    const TilesetData *record = tileset();
     return record ? record->imageId() : -1;
 }
 
 int ScriptTileset::getPluginId() const
 {
-    const TilesetData *record = tileset(mTilesetId);
+    const TilesetData *record = tileset();
     return record ? record->pluginId() : -1;
 }
 
 QJSValue ScriptTileset::getPluginParam() const
 {
-    const TilesetData *record = tileset(mTilesetId);
+    const TilesetData *record = tileset();
     if (!record)
         return QJSValue(QJSValue::NullValue);
-    QJsonDocument param = QJsonDocument::fromJson(AutoTileLayout::pluginParam(mTilesetId, record->pluginParam()).toUtf8());
+    QJsonDocument param = QJsonDocument::fromJson(AutoTileLayout::pluginParam(mRecordId, record->pluginParam()).toUtf8());
     // A stored value list that is no JSON array leaves the plug-in an empty one.
     if (!param.isObject())
-        param = QJsonDocument::fromJson(AutoTileLayout::pluginParam(mTilesetId, QString()).toUtf8());
+        param = QJsonDocument::fromJson(AutoTileLayout::pluginParam(mRecordId, QString()).toUtf8());
     ProjectData *project = ProjectData::instance();
     const QJSValue value = project->lockAndGetScriptEngine()->toScriptValue(param.object().toVariantMap());
     project->unlockScriptEngine();
@@ -69,7 +61,7 @@ QJSValue ScriptTileset::getPluginParam() const
 
 void ScriptTileset::clearAnimation(int x, int y, int width, int height)
 {
-    TilesetData *record = tileset(mTilesetId);
+    TilesetData *record = tileset();
     if (!record)
         return;
     for (int j = 0; j < height; j++) {
@@ -82,7 +74,7 @@ void ScriptTileset::clearAnimation(int x, int y, int width, int height)
 
 void ScriptTileset::appendAnimation(int x, int y, int width, int height, int ax, int ay, int duration300)
 {
-    TilesetData *record = tileset(mTilesetId);
+    TilesetData *record = tileset();
     if (!record)
         return;
     for (int j = 0; j < height; j++) {
