@@ -59,6 +59,7 @@ ProjectJsonWriter::ProjectJsonWriter(ProjectData *project, const QVariantMap &op
     , mScreenSettings(DataSupport::getBool(options, "screenSettings", project->getScreenSettings() != 0))
     , mExcludeUnused(DataSupport::getBool(options, "excludeUnused", false))
     , mUseRegularFilename(DataSupport::getBool(options, "useRegularFilename", false))
+    , mPluginsDisabled(DataSupport::getBool(options, "pluginsDisabled", false))
 {
 }
 
@@ -157,5 +158,7 @@ void ProjectJsonWriter::writeLists(QString *text) const
     writeList<ObjectData>("objectList", objects, text);
     writeList<AnimationData>("animationList", plain, text);
     writeList<TransitionPortalData>("transitionPortalList", QVariantMap(), text);
-    writeList<PluginData>("pluginList", plain, text);
+    QVariantMap plugins = plain;
+    plugins.insert("pluginsDisabled", mPluginsDisabled);
+    writeList<PluginData>("pluginList", plugins, text);
 }

@@ -4,6 +4,7 @@
 #include "ProjectData/PluginData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectFolder.h"
+#include "ProjectJsonWriter.h"
 #include "UndoRedo.h"
 #include "quick/TreeListModel.h"
 #include "tool/DataSupport.h"
@@ -131,6 +132,10 @@ TEST_F(PluginTrustTest, WithoutAWindowNobodyIsAskedAndNothingRuns)
     EXPECT_EQ(asked.count(), 0);
     EXPECT_EQ(evaluations(), 0);
     EXPECT_TRUE(project.pluginsIdle());
+    const QJsonObject testPlay = QJsonDocument::fromJson(
+            ProjectJsonWriter(&project, { { "pluginsDisabled", true } }).write().toUtf8()).object();
+    EXPECT_FALSE(testPlay.value("pluginList").toArray().at(0).toObject().value("enabled").toBool(true))
+            << "a test play of an idle project runs none of its plug-ins";
     project.unloadProject();
     EXPECT_FALSE(project.pluginsIdle());
 }

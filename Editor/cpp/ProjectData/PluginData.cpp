@@ -91,7 +91,7 @@ QString PluginData::toJson(const QString &indent, const QString &extra, bool fol
                 : ProjectData::instance()->projectRelativePath(filename);
         members.append(jsonMember("filename", written));
         members.append(jsonMember("srcFilename", options.value("excludeUnused").toBool() ? QString() : srcFilename));
-        members.append(jsonMember("enabled", enabled));
+        members.append(jsonMember("enabled", enabled && !options.value("pluginsDisabled").toBool()));
         members.append("\"internalJson\": " + checkedValueText(internalJson));
         members.append("\"paramValueJson\": " + checkedValueText(paramValueJson));
     }
