@@ -59,6 +59,7 @@ ProjectJsonWriter::ProjectJsonWriter(ProjectData *project, const QVariantMap &op
     , mScreenSettings(DataSupport::getBool(options, "screenSettings", project->getScreenSettings() != 0))
     , mExcludeUnused(DataSupport::getBool(options, "excludeUnused", false))
     , mUseRegularFilename(DataSupport::getBool(options, "useRegularFilename", false))
+    , mPluginsDisabled(DataSupport::getBool(options, "pluginsDisabled", false))
 {
 }
 
@@ -161,5 +162,7 @@ void ProjectJsonWriter::writeLists(QByteArray *bytes) const
     writeList<ObjectData>("objectList", objects, bytes);
     writeList<AnimationData>("animationList", plain, bytes);
     writeList<TransitionPortalData>("transitionPortalList", QVariantMap(), bytes);
-    writeList<PluginData>("pluginList", plain, bytes);
+    QVariantMap plugins = plain;
+    plugins.insert("pluginsDisabled", mPluginsDisabled);
+    writeList<PluginData>("pluginList", plugins, bytes);
 }

@@ -33,6 +33,8 @@ private:
     bool mScreenSettings;
     bool mExcludeUnused;
     bool mUseRegularFilename;
+    // Plug-ins the user has not let run are written disabled (test play).
+    bool mPluginsDisabled;
 };
 
 #endif // PROJECTJSONWRITER_H

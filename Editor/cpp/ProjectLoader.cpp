@@ -40,7 +40,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -651,22 +650,10 @@ void ProjectLoader::keepUnknownMembers(const QJsonObject &document)
 
 QString ProjectLoader::loadPlugins()
 {
-    auto &plugins = mProject->collection<PluginData>();
-    // Only the interface thread may ask the window system; a job reads the held state.
-    const int modifiers = mPluginCheckDeferred ? mProject->getKeyboardModifiers()
-                                               : int(QGuiApplication::queryKeyboardModifiers());
-    if (modifiers & Qt::ShiftModifier) {
-        bool switchedOff = false;
-        for (PluginData *plugin : qAsConst(plugins.items)) {
-            switchedOff = switchedOff || plugin->enabled;
-            plugin->enabled = false;
-            mProject->addProcessFileCount();
-        }
-        return switchedOff ? tr("All plugins are disabled.") : QString();
-    }
+    // A background load asks on the interface thread, where the script engine lives.
     if (mPluginCheckDeferred)
         return QString();
-    const QStringList disabled = mProject->checkPlugins();
+    const QStringList disabled = mProject->startPlugins();
     return disabled.isEmpty() ? QString() : tr("Plugin(s) disabled: %1").arg(disabled.join(", "));
 }
 

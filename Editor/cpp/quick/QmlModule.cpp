@@ -16,6 +16,7 @@
 #include "quick/BuildGameItem.h"
 #include "quick/Gui.h"
 #include "quick/ImageListModel.h"
+#include "quick/PluginParameterListModel.h"
 #include "quick/ImportExportTreeListModel.h"
 #include "quick/InputMappingListModel.h"
 #include "quick/JoystickItem.h"
@@ -103,6 +104,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<AnimationFrameDataService>(kUri, 1, 0, "AnimationFrameDataService");
     qmlRegisterType<AnimationMotionDataService>(kUri, 1, 0, "AnimationMotionDataService");
     qmlRegisterType<ImageListModel>(kUri, 1, 0, "ImageListModel");
+    qmlRegisterType<PluginParameterListModel>(kUri, 1, 0, "PluginParameterListModel");
     qmlRegisterType<ImportExportTreeListModel>(kUri, 1, 0, "ImportExportTreeListModel");
     qmlRegisterType<InputMappingListModel>(kUri, 1, 0, "InputMappingListModel");
     qmlRegisterType<JoystickItem>(kUri, 1, 0, "JoystickItem");

@@ -988,4 +988,193 @@ TestCase {
         tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
         waitForJobEnd()
     }
+
+    // ---- Plug-ins: the trust question, the plug-in page, loading with undo, script errors
+
+    function pluginScript(description, parameterLine) {
+        return "(function () {\n"
+             + "    return {\n"
+             + "        getInfo: function (name) {\n"
+             + "            if (name === 'parameter')\n"
+             + "                " + parameterLine + "\n"
+             + "            if (name === 'actionCommand') return [{ id: 4, name: 'Wave', parameter: [] }];\n"
+             + "            var texts = { name: 'Greeter', description: '" + description + "', author: 'Road tester', help: 'Greeter help' };\n"
+             + "            return name in texts ? texts[name] : null;\n"
+             + "        },\n"
+             + "        initialize: function () { console.log('Greeter ready'); },\n"
+             + "        finalize: function () {}, setLocale: function () {}, call: function () { return null; }\n"
+             + "    };\n"
+             + "})()\n"
+    }
+    readonly property string numberParameterLine:
+        "return [{ id: 1, name: 'Times', type: 'Number', defaultValue: 2, minimumValue: 0, maximumValue: 10 }];"
+
+    // A project of its own whose one plug-in is enabled.
+    function pluginProjectFile() {
+        var file = testFiles.makeProject("PluginGame")
+        verify(file !== "")
+        var folder = SystemService.getPath(file)
+        verify(testFiles.writeFile(folder + "/plugins/001.js", pluginScript("Says hello", numberParameterLine)))
+        var data = readJson(folder + "/data/project.json")
+        data.pluginList = [{ "id": 1, "name": "Greeter", "filename": "plugins/001.js", "enabled": true }]
+        verify(testFiles.writeFile(folder + "/data/project.json", JSON.stringify(data)))
+        return file
+    }
+
+    // Opens the project and answers the plug-in question with the named button.
+    function openAnswering(file, buttonName) {
+        shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
+        shell.loadProject(SystemService.getUrlFromLocalFile(file))
+        var question = null
+        tryVerify(function() {
+            question = testFiles.visibleObject(shell, "PluginTrustDialog")
+            return question !== null
+        }, jobTimeout, "no question whether the plug-ins may run")
+        mouseClick(findChild(question, buttonName))
+        tryVerify(function() { return !question.visible })
+        waitForJobEnd()
+        verify(ProjectData.projectLoaded)
+    }
+
+    function pluginPage() {
+        shell.setRegion(Gui.RegionPlugin)
+        var page = shell.mainWindow.plugin
+        tryVerify(function() { return page.visible })
+        findChild(page, "pluginList").treeListView.focusOn(1)
+        tryCompare(page, "pluginId", 1)
+        waitForJobEnd()
+        return page
+    }
+
+    property string pluginGameFile: ""
+
+    function test_9zx_plugins_declinedPluginsStayIdleAndEnabled() {
+        pluginGameFile = pluginProjectFile()
+        openAnswering(pluginGameFile, "openWithoutPluginsButton")
+        verify(ProjectData.pluginsIdle)
+        verify(!ProjectData.isPluginLoaded(1))
+        compare(ProjectData.getPluginDataValue(1, "enabled"), true)
+        var setting = findChild(pluginPage(), "pluginSetting")
+        tryCompare(setting, "pluginName", "(Unloaded)")
+        verify(findChild(setting, "pluginRunButton").visible)
+    }
+
+    function test_9zy_plugins_trustedPluginsRunAndAreEditedWithUndo() {
+        openAnswering(pluginGameFile, "runPluginsButton")
+        verify(ProjectData.isPluginLoaded(1))
+        verify(!ProjectData.pluginsIdle)
+        var page = pluginPage()
+        var setting = findChild(page, "pluginSetting")
+        tryCompare(setting, "description", "Says hello")
+        compare(setting.author, "Road tester")
+        compare(setting.help, "Greeter help")
+        var preview = findChild(page, "pluginPreview")
+        tryCompare(preview.actionCommandList, "length", 1)
+        compare(preview.actionCommandList[0].type, ProjectData.ActionCommandCustomHead + 100)
+        var commandPanel = null
+        tryVerify(function() { commandPanel = findChild(preview, "pluginCommandPreview"); return commandPanel.count === 1 })
+        compare(commandPanel.itemAt(0).title, "Wave")
+        mouseClick(findChild(setting, "pluginShowLogButton"))
+        tryVerify(function() { return page.logDialog.visible })
+        page.logDialog.hide()
+
+        // A Number parameter in its row.
+        var number = null
+        tryVerify(function() { number = findChild(page, "pluginParamNumber"); return number !== null })
+        compare(number.value, 2)
+        number.value = 7
+        number.editingFinished()
+        tryVerify(function() { return JSON.parse(ProjectData.getPluginDataValue(1, "paramValueJson"))[0].value === 7 })
+        compare(UndoRedo.lastTransactionName(), "setPlugin paramValueJson")
+
+        // Load through the file dialog, then undo.
+        var source = testFiles.makeFolder("pluginSources") + "/goodbye.js"
+        verify(testFiles.writeFile(source, pluginScript("Says goodbye", numberParameterLine)))
+        waitForJobEnd()
+        mouseClick(findChild(setting, "pluginLoadButton"))
+        var picker = findChild(setting, "pluginFileSelect")
+        var fileDialog = findChild(picker, "FileDialog")
+        tryVerify(function() { return fileDialog.visible })
+        compare(fileDialog.title, "Load plugin")
+        fileDialog.close()
+        picker.callback(source)
+        tryCompare(setting, "description", "Says goodbye")
+        compare(ProjectData.getPluginDataValue(1, "srcFilename"), source)
+        compare(UndoRedo.lastTransactionName(), "setPlugin updatePlugin")
+        UndoRedo.undo()
+        tryCompare(setting, "description", "Says hello")
+        compare(ProjectData.getPluginDataValue(1, "srcFilename"), "")
+
+        // A plug-in whose getInfo throws: the error dialog names its line.
+        var broken = SystemService.getPath(source) + "/broken.js"
+        verify(testFiles.writeFile(broken, pluginScript("Broken", "throw new Error('no parameters here');")))
+        setting.checkAndSetSrcFilename(broken)
+        var errorDialog = null
+        tryVerify(function() {
+            errorDialog = testFiles.visibleObject(shell, "PluginScriptErrorDialog")
+            return errorDialog !== null
+        }, jobTimeout, "no script error dialog")
+        compare(errorDialog.errorLine, 5)
+        verify(errorDialog.errorText.indexOf("no parameters here") >= 0, errorDialog.errorText)
+        verify(errorDialog.errorText.indexOf("Greeter") >= 0, errorDialog.errorText)
+        mouseClick(findChild(errorDialog, "scriptErrorCloseButton"))
+        tryVerify(function() { return !errorDialog.visible })
+        UndoRedo.undo()
+        tryCompare(setting, "description", "Says hello")
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        compare(JSON.parse(SystemService.loadFile(SystemService.getPath(pluginGameFile) + "/data/project.json"))
+                .pluginList[0].enabled, true)
+    }
+
+    // A project made on the start screen carries the editor's auto-tile plug-in; an auto
+    // tileset picks its layout from the plug-in's list.
+    function test_9zz_plugins_aNewProjectsAutoTileLayoutIsChosenFromAList() {
+        shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
+        findChild(shell.projectSelect, "ProjectSelect").currentIndex = 1
+        tryVerify(function() { return shell.projectSelect.createProject !== null })
+        var create = shell.projectSelect.createProject
+        tryVerify(function() { return create.visible })
+        findChild(create, "projectBasePathField").text = baseFolder
+        findChild(create, "projectNameField").text = "AutoTileGame"
+        findChild(create, "gameTitleField").text = "Auto tiles"
+        findChild(create, "gameTypeComboBox").currentIndex = 0
+        mouseClick(findChild(create, "createProjectButton"))
+        tryCompare(shell, "lastRegion", Gui.RegionScene, jobTimeout)
+        waitForJobEnd()
+        verify(testFiles.visibleObject(shell, "PluginTrustDialog") === null, "the built-in plug-in asked to run")
+        verify(ProjectData.isPluginLoaded(1))
+        compare(ProjectData.getPluginDataValue(1, "name"), "AutoTile")
+        var setting = findChild(pluginPage(), "pluginSetting")
+        tryVerify(function() { return setting.pluginName === String(ProjectData.getPluginInfo(1, "name")) })
+        verify(setting.pluginName !== "(Unloaded)")
+
+        shell.setRegion(Gui.RegionTileset)
+        var tilesetPage = shell.mainWindow.tileset
+        tryVerify(function() { return tilesetPage.visible })
+        var tilesetList = findChild(tilesetPage, "tilesetList")
+        var tilesetId = ProjectData.getTilesetIdList()[0]
+        tilesetList.treeListView.focusOn(tilesetId)
+        tryCompare(tilesetPage, "tilesetId", tilesetId)
+        var dialog = findChild(tilesetPage, "tilesetSettingsDialog")
+        dialog.open(tilesetId)
+        findChild(dialog, "tilesetTypeBox").currentIndex = 2
+        findChild(dialog, "tilesetPluginField").value = 1
+        var block = findChild(dialog, "tilesetAutoTileSetting")
+        tryVerify(function() { return block.visible })
+        var typeParam = null
+        tryVerify(function() { typeParam = findChild(block, "customParam_1"); return typeParam !== null })
+        tryVerify(function() { return typeParam.control !== null })
+        typeParam.control.itemId = 2
+        tryVerify(function() { return block.valueString.indexOf("2") >= 0 })
+        dialog.accept()
+        var image = findChild(tilesetPage, "tilesetImageItem")
+        tryCompare(image, "horzTileCount", 8, jobTimeout)
+        tryCompare(image, "vertTileCount", 4, jobTimeout)
+        compare(image.backTileList.length, 32)
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+    }
 }
