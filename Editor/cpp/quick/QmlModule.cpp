@@ -19,7 +19,10 @@
 #include "quick/PluginParameterListModel.h"
 #include "quick/ImportExportTreeListModel.h"
 #include "quick/InputMappingListModel.h"
+#include "quick/FontFamilyListModel.h"
+#include "quick/FontImageItem.h"
 #include "quick/JoystickItem.h"
+#include "quick/MediaPlayerItem.h"
 #include "quick/TreeListItemSelectionModel.h"
 #include "quick/TreeListModel.h"
 #include "quick/PlayerIf.h"
@@ -107,7 +110,10 @@ void QmlModule::registerTypes()
     qmlRegisterType<PluginParameterListModel>(kUri, 1, 0, "PluginParameterListModel");
     qmlRegisterType<ImportExportTreeListModel>(kUri, 1, 0, "ImportExportTreeListModel");
     qmlRegisterType<InputMappingListModel>(kUri, 1, 0, "InputMappingListModel");
+    qmlRegisterType<FontFamilyListModel>(kUri, 1, 0, "FontFamilyListModel");
+    qmlRegisterType<FontImageItem>(kUri, 1, 0, "FontImageItem");
     qmlRegisterType<JoystickItem>(kUri, 1, 0, "JoystickItem");
+    qmlRegisterType<MediaPlayerItem>(kUri, 1, 0, "MediaPlayerItem");
     qmlRegisterType<PlayerImageItem>(kUri, 1, 0, "PlayerImageItem");
     qmlRegisterType<ReferrerListModel>(kUri, 1, 0, "ReferrerListModel");
     qmlRegisterType<ImageReferrerListModel>(kUri, 1, 0, "ImageReferrerListModel");

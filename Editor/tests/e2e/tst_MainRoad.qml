@@ -559,6 +559,126 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // The material tab's road: a sound from a file shows its format and plays, a variable and a
+    // text get their values, and everything is saved.
+    property int materialSoundId: -1
+    property int materialVariableId: -1
+    property int materialTextId: -1
+
+    // The first item of a stored tree (items with "children") that the test accepts, or null.
+    function treeItem(items, test) {
+        for (var i = 0; items && i < items.length; i++) {
+            if (test(items[i]))
+                return items[i]
+            var found = treeItem(items[i].children, test)
+            if (found !== null)
+                return found
+        }
+        return null
+    }
+
+    function materialPage(subRegion, name) {
+        shell.setRegion(Gui.RegionMaterial)
+        var kinds = null
+        tryVerify(function() { kinds = testFiles.visibleObject(shell, "materialKindList"); return kinds !== null },
+                  jobTimeout, "the material tab shows no kinds")
+        kinds.currentIndex = subRegion
+        var page = null
+        tryVerify(function() { page = testFiles.visibleObject(shell, name); return page !== null }, jobTimeout,
+                  "the material tab shows no " + name)
+        return page
+    }
+
+    function test_2f_material_anOggSoundShowsItsFormatAndPlays() {
+        var page = materialPage(Gui.SubRegionBgm, "materialBgm")
+        var list = testFiles.visibleObject(shell, "bgmList")
+        var source = SystemService.getLocalFileFromUrl(Qt.resolvedUrl("../media/stereo44100.ogg"))
+        materialSoundId = list.addFromFile(source)
+        verify(materialSoundId >= 0, "the sound was not added")
+        tryCompare(page, "itemId", materialSoundId)
+        compare(ProjectData.getBgmDataValue(materialSoundId, "name"), "stereo44100")
+        var format = findChild(page, "soundFormat")
+        tryVerify(function() { return format.text.indexOf("Ogg") >= 0 && format.text.indexOf("44100") >= 0 },
+                  jobTimeout, "the sound's format does not show: " + format.text)
+
+        var preview = findChild(page, "projectPreview")
+        mouseClick(findChild(preview, "playButton"))
+        var player = findChild(preview, "mediaPlayer")
+        tryCompare(player, "state", player.Playing, jobTimeout)
+        page.setValue("volume", 50)
+        compare(ProjectData.getBgmDataValue(materialSoundId, "volume"), 50)
+        compare(player.volume, 50, "the preview does not play at the page's volume")
+        preview.stop()
+        tryVerify(function() { return !preview.playing }, jobTimeout)
+    }
+
+    function test_2g_material_aVariableGetsItsInitialValueInsideItsRange() {
+        var page = materialPage(Gui.SubRegionVariable, "materialVariable")
+        compare(page.ownerId, 0, "the project owns the variables at first")
+        materialVariableId = page.addVariable()
+        verify(materialVariableId >= 0)
+        tryCompare(page, "variableId", materialVariableId)
+        compare(page.values.decimals, 2)
+        var input = findChild(page, "initialValueInput")
+        verify(input.minimumValue < -1e30 && input.maximumValue > 1e30, "the field does not take the variable's range")
+        compare(input.decimals, 2)
+        page.setValue("initialValue", 7.25, "variableInitialValue")
+        compare(UndoRedo.lastTransactionName(), "variableInitialValue")
+        compare(ProjectData.getVariableDataValue(0, materialVariableId, "initialValue"), 7.25)
+        compare(input.value, 7.25)
+        materialVariableId = page.setName("RoadLives")
+        verify(materialVariableId >= 0, "the name was refused")
+        tryCompare(page, "variableId", materialVariableId)
+        compare(ProjectData.getVariableDataValue(0, materialVariableId, "name"), "RoadLives")
+        compare(ProjectData.getVariableDataValue(0, materialVariableId, "initialValue"), 7.25)
+    }
+
+    function test_2h_material_aTextIsTypedInTheMainLanguage() {
+        var page = materialPage(Gui.SubRegionText, "materialText")
+        var list = testFiles.visibleObject(shell, "textList")
+        materialTextId = list.addItem()
+        verify(materialTextId >= 0)
+        tryCompare(page, "itemId", materialTextId)
+        var main = String(ProjectData.getGameInformationDataValue("mainLanguage"))
+        compare(page.languages[0], main)
+        var input = findChild(page, "textInput_" + main)
+        verify(input !== null, "no text field for the main language")
+        input.forceActiveFocus()
+        input.text = "Hello road"
+        list.treeListView.forceActiveFocus()
+        compare(UndoRedo.lastTransactionName(), "textText")
+        compare(ProjectData.getTextDataValue2(materialTextId, "text", main), "Hello road")
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // Settings > Project settings > General: a new screen size on OK, taken back by undo.
+    function test_2i_material_theGeneralPageSetsTheScreenSizeAndUndoTakesItBack() {
+        var oldWidth = ProjectData.screenWidth
+        shell.showProjectSettings(0)
+        var dialog = shell.projectSettingsDialog
+        tryCompare(dialog, "visible", true)
+        var page = dialog.pages[dialog.currentPage]
+        compare(page.objectName, "generalSettingsPage")
+        compare(page.values.screenWidth, oldWidth)
+        page.setValue("screenWidth", 960)
+        dialog.accept()
+        tryCompare(dialog, "visible", false)
+        compare(ProjectData.screenWidth, 960)
+        compare(UndoRedo.lastTransactionName(), "changeProjectSetting")
+
+        UndoRedo.undo()
+        tryCompare(ProjectData, "screenWidth", oldWidth)
+        shell.showProjectSettings(0)
+        tryCompare(dialog, "visible", true)
+        tryCompare(page.values, "screenWidth", oldWidth)
+        compare(findChild(page, "screenWidthInput").value, oldWidth)
+        dialog.close()
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+    }
+
     function test_3_closeAndReopenFromTheRecentList() {
         shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
         verify(!ProjectData.projectLoaded)
@@ -591,6 +711,31 @@ TestCase {
         for (var row = 0; row < lists.commandModel.rowCount(); row++)
             types.push(lists.commandModel.data(lists.commandModel.index(row, 0), ObjectActionCommandListModel.RoleType))
         verify(types.indexOf(ProjectData.ActionCommandWait) >= 0, "the Wait command was not read back: " + types)
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // After the reopen the material pages show what was saved, and the project data holds it.
+    function test_3a_material_theValuesCameBackFromTheDisk() {
+        var data = readJson(projectFolder + "/data/project.json")
+        var sound = treeItem(data.bgmList, function(item) { return item.name === "stereo44100" })
+        verify(sound !== null && sound.volume === 50, "the sound is not on disk: " + JSON.stringify(data.bgmList))
+        verify(SystemService.fileExists(projectFolder + "/" + sound.filename), "the sound's file is not in the project")
+        var variable = treeItem(data.variableList, function(item) { return item.name === "RoadLives" })
+        verify(variable !== null && variable.initialValue === 7.25, "the variable is not on disk: " + JSON.stringify(variable))
+        verify(JSON.stringify(data.textList).indexOf("Hello road") >= 0, "the text is not on disk")
+
+        var soundPage = materialPage(Gui.SubRegionBgm, "materialBgm")
+        testFiles.visibleObject(shell, "bgmList").setSelectedIdList([materialSoundId])
+        tryCompare(soundPage, "itemId", materialSoundId)
+        compare(soundPage.values.volume, 50)
+        var variablePage = materialPage(Gui.SubRegionVariable, "materialVariable")
+        variablePage.variableList.setSelectedIdList([materialVariableId])
+        tryCompare(variablePage, "variableId", materialVariableId)
+        compare(variablePage.values.initialValue, 7.25)
+        var textPage = materialPage(Gui.SubRegionText, "materialText")
+        testFiles.visibleObject(shell, "textList").setSelectedIdList([materialTextId])
+        tryCompare(textPage, "itemId", materialTextId)
+        compare(textPage.texts[textPage.languages[0]], "Hello road")
         shell.setRegion(Gui.RegionScene)
     }
 
