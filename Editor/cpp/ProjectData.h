@@ -1045,7 +1045,7 @@ signals:
     void playerStartFailed(const QString &reason);
     void cancelOperationRequested();
     void sceneLayerRefreshRequested(int sceneId, int layerId);
-    // A cell of a layer was first written by its edit command: the canvas redraws it.
+    // A cell of a layer was first written by its edit command, or by a plug-in: the canvas redraws it.
     void sceneLayerTileChanged(int sceneId, int layerIndex, int screenTileX, int screenTileY);
     void setLayoutDrawModeRequested(int drawMode);
     void tilesetDataDeleted(int id);
@@ -1067,8 +1067,6 @@ signals:
     void invokeAlertRequested(const QString &message);
     void pluginCheckRequested(QObject *requester);
     void pluginsIdleChanged();
-    // A plug-in set the quarters of a tile (column x, row y) of a scene layer.
-    void sceneLayerTileChanged(int sceneId, int layerIndex, int x, int y);
     // Asks the user whether the named plug-ins may run; the answer is runPlugins or nothing.
     void pluginTrustRequested(const QStringList &pluginNames);
     void audioInfoObtained(int soundId, const QString &mediaType, const QString &audioFormat, int audioRate,

@@ -839,7 +839,7 @@ TestCase {
 
         var sceneId = 1
         var cameraId = 5
-        var switches = referencesPane(Gui.RegionMaterial, "switchList")
+        var switches = materialPage(Gui.SubRegionSwitch, "switchList")
         var usedBy = testFiles.visibleObject(shell, "switchReferrers")
         verify(usedBy !== null, "the switch list shows no used-by list")
         switches.setSelectedIdList([2000])
