@@ -170,6 +170,21 @@ Item {
             UndoRedo.undo()
             page.load()
             compare(findChild(page, "inputCondition1"), null, "both steps are undone")
+
+            // Other conditions count while the link asks for its conditions: "not" is one step.
+            page.edit("changeConditionType", 0, false)
+            var conditions = findChild(page, "linkConditionModel")
+            conditions.appendNew(JSON.stringify({ "18": "{}" }), [18], true)
+            page.load()
+            var not = null
+            tryVerify(function() { not = findChild(page, "conditionNot1"); return not !== null })
+            UndoRedo.clear()
+            mouseClick(not)
+            compare(UndoRedo.lastTransactionName(), "objectActionLinkConditionListModel.setNotFlag")
+            compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleNotFlag), true)
+            UndoRedo.undo()
+            page.load()
+            compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleNotFlag), false)
         }
 
         // The group page takes a member out with "-", and its dialog chooses the members on OK;

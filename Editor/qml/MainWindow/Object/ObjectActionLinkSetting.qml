@@ -36,6 +36,7 @@ Column {
         keys.forEach(function(key) { loaded[key] = ProjectData.getObjectActionLinkValue(objectId, linkId, key) })
         values = loaded
         inputModel.refresh()
+        conditionModel.refresh()
         updating = false
     }
 
@@ -99,6 +100,22 @@ Column {
             inputEditor.close()
         }
         inputEditor.open()
+    }
+
+    function conditionEdit(name, edit) {
+        UndoRedo.beginSequence("objectActionLinkConditionListModel." + name)
+        edit()
+        UndoRedo.endSequence()
+        conditionModel.refresh()
+        if (objectActionGraphItem)
+            objectActionGraphItem.refresh()
+    }
+
+    ObjectActionLinkConditionListModel {
+        id: conditionModel
+        objectName: "linkConditionModel"
+        itemId: page.objectId
+        linkId: page.linkId
     }
 
     ObjectActionLinkInputConditionListModel {
@@ -222,6 +239,69 @@ Column {
                 width: 32
                 text: "+"
                 onClicked: page.openInputEditor(-1, true, 1, 0, 0, 0)
+            }
+        }
+    }
+
+    Label {
+        visible: !page.groupLink
+        text: qsTr("Other conditions")
+    }
+    // The other conditions, each with its minus, "not" and switch-off toggles, joined by AND or OR.
+    Column {
+        visible: !page.groupLink
+        enabled: page.values.changeConditionType === 0 || page.values.changeConditionType === 1
+        Repeater {
+            model: conditionModel
+            Column {
+                id: conditionRow
+                readonly property int conditionId: model.id
+                readonly property bool negated: model.notFlag
+                readonly property bool switchedOff: model.ignored
+                readonly property bool joinedByAnd: model.condAnd
+                readonly property int rowIndex: index
+                Row {
+                    spacing: 4
+                    Button {
+                        width: 24
+                        text: "-"
+                        onClicked: page.conditionEdit("deleteById", function() { conditionModel.deleteById(conditionRow.conditionId) })
+                    }
+                    Label {
+                        height: 24
+                        width: 120
+                        elide: Text.ElideRight
+                        text: model.name
+                    }
+                    Button {
+                        objectName: "conditionNot" + conditionRow.conditionId
+                        width: 40
+                        text: qsTr("not")
+                        opacity: conditionRow.negated ? 1 : 0.5
+                        onClicked: page.conditionEdit("setNotFlag", function() {
+                            conditionModel.setNotFlag(conditionRow.conditionId, !conditionRow.negated)
+                        })
+                    }
+                    Button {
+                        objectName: "conditionIgnored" + conditionRow.conditionId
+                        width: 40
+                        text: qsTr("off")
+                        opacity: conditionRow.switchedOff ? 1 : 0.5
+                        onClicked: page.conditionEdit("setIgnored", function() {
+                            conditionModel.setIgnored(conditionRow.conditionId, !conditionRow.switchedOff)
+                        })
+                    }
+                }
+                ComboBox {
+                    width: 80
+                    visible: conditionRow.rowIndex < conditionModel.rowCount() - 1
+                    model: ["AND", "OR"]
+                    currentIndex: conditionRow.joinedByAnd ? 0 : 1
+                    onActivated: {
+                        var and = index === 0
+                        page.conditionEdit("applyCondAndTo", function() { conditionModel.applyCondAndTo(conditionRow.conditionId, and) })
+                    }
+                }
             }
         }
     }
