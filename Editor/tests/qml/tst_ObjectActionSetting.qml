@@ -171,15 +171,32 @@ Item {
             page.load()
             compare(findChild(page, "inputCondition1"), null, "both steps are undone")
 
-            // Other conditions count while the link asks for its conditions: "not" is one step.
+            // Other conditions count while the link asks for its conditions: the picker adds the
+            // checked kinds in one step, then "not" is one step.
             page.edit("changeConditionType", 0, false)
             var conditions = findChild(page, "linkConditionModel")
-            conditions.appendNew(JSON.stringify({ "18": "{}" }), [18], true)
-            page.load()
+            var conditionPicker = findChild(page, "ObjectActionLinkOtherConditionDialog")
+            compare(conditionPicker.typesOfTab(0).length + conditionPicker.typesOfTab(1).length, 3,
+                    "the kinds with pages are offered")
+            page.addConditions()
+            tryVerify(function() { return conditionPicker.visible })
+            conditionPicker.accept()
+            verify(conditionPicker.visible, "nothing checked keeps the picker open")
+            var message = findChild(conditionPicker, "MessageDialog")
+            tryVerify(function() { return message.visible })
+            message.answerOk()
+            conditionPicker.setChecked(ProjectData.LinkConditionAnimationFinished, true)
+            conditionPicker.setChecked(ProjectData.LinkConditionProbability, true)
+            conditionPicker.accept()
+            tryVerify(function() { return !conditionPicker.visible })
+            compare(UndoRedo.lastTransactionName(), "objectActionLinkConditionListModel.appendNew")
+            compare(conditions.rowCount(), 2)
+            compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleType),
+                    ProjectData.LinkConditionProbability, "the picker's order: tab 2 lists Probability first")
             var not = null
             tryVerify(function() { not = findChild(page, "conditionNot1"); return not !== null })
             UndoRedo.clear()
-            mouseClick(not)
+            not.clicked()
             compare(UndoRedo.lastTransactionName(), "objectActionLinkConditionListModel.setNotFlag")
             compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleNotFlag), true)
             UndoRedo.undo()

@@ -111,6 +111,38 @@ Column {
             objectActionGraphItem.refresh()
     }
 
+    function openConditionPicker(types, json, callback) {
+        conditionPicker.checkedTypeList = types
+        conditionPicker.checkChangable = json === null
+        conditionPicker.jsonObj = json
+        conditionPicker.callback = callback
+        conditionPicker.animationId = ProjectData.getObjectDataValue(objectId, "animationId")
+        conditionPicker.open()
+    }
+
+    // New conditions in the order the picker's tabs list them.
+    function addConditions() {
+        openConditionPicker([], null, function(picked) {
+            var order = [].concat.apply([], conditionPicker.tabTypes)
+            conditionEdit("appendNew", function() { conditionModel.appendNew(JSON.stringify(picked), order, true) })
+            conditionPicker.close()
+        })
+    }
+
+    function editCondition(id, type) {
+        var json = {}
+        json[type] = conditionModel.getJson(id)
+        openConditionPicker([type], json, function(picked) {
+            conditionEdit("applyTo", function() { conditionModel.applyTo(id, picked[type]) })
+            conditionPicker.close()
+        })
+    }
+
+    ObjectActionLinkOtherConditionDialog {
+        id: conditionPicker
+        objectId: page.objectId
+    }
+
     ObjectActionLinkConditionListModel {
         id: conditionModel
         objectName: "linkConditionModel"
@@ -196,6 +228,7 @@ Column {
         Column {
             enabled: page.values.useInput === true
             Repeater {
+                id: inputRepeater
                 model: inputModel
                 Column {
                     id: inputRow
@@ -224,7 +257,7 @@ Column {
                     ComboBox {
                         objectName: "inputCondAnd" + inputRow.conditionId
                         width: 80
-                        visible: inputRow.rowIndex < inputModel.rowCount() - 1
+                        visible: inputRow.rowIndex < inputRepeater.count - 1
                         model: ["AND", "OR"]
                         currentIndex: inputRow.joinedByAnd ? 0 : 1
                         onActivated: {
@@ -252,6 +285,7 @@ Column {
         visible: !page.groupLink
         enabled: page.values.changeConditionType === 0 || page.values.changeConditionType === 1
         Repeater {
+            id: conditionRepeater
             model: conditionModel
             Column {
                 id: conditionRow
@@ -268,10 +302,15 @@ Column {
                         onClicked: page.conditionEdit("deleteById", function() { conditionModel.deleteById(conditionRow.conditionId) })
                     }
                     Label {
+                        objectName: "linkCondition" + conditionRow.conditionId
                         height: 24
                         width: 120
                         elide: Text.ElideRight
                         text: model.name
+                        MouseArea {
+                            anchors.fill: parent
+                            onDoubleClicked: page.editCondition(conditionRow.conditionId, model.type)
+                        }
                     }
                     Button {
                         objectName: "conditionNot" + conditionRow.conditionId
@@ -294,7 +333,7 @@ Column {
                 }
                 ComboBox {
                     width: 80
-                    visible: conditionRow.rowIndex < conditionModel.rowCount() - 1
+                    visible: conditionRow.rowIndex < conditionRepeater.count - 1
                     model: ["AND", "OR"]
                     currentIndex: conditionRow.joinedByAnd ? 0 : 1
                     onActivated: {
@@ -303,6 +342,12 @@ Column {
                     }
                 }
             }
+        }
+        Button {
+            objectName: "addLinkConditionButton"
+            width: 32
+            text: "+"
+            onClicked: page.addConditions()
         }
     }
 
