@@ -27,76 +27,14 @@ int indexOf(const ObjActionLink &link, int id)
 } // namespace
 
 ObjectActionLinkConditionListModel::ObjectActionLinkConditionListModel(QObject *parent)
-    : QStandardItemModel(parent)
+    : ObjectActionLinkListModel(parent)
 {
-    setColumnCount(1);
 }
 
 QHash<int, QByteArray> ObjectActionLinkConditionListModel::roleNames() const
 {
     return { { RoleName, "name" }, { RoleId, "id" }, { RoleIgnored, "ignored" }, { RoleType, "type" },
              { RoleCondAnd, "condAnd" }, { RoleNotFlag, "notFlag" } };
-}
-
-void ObjectActionLinkConditionListModel::setItemId(int id)
-{
-    if (mItemId == id)
-        return;
-    mItemId = id;
-    emit itemIdChanged();
-    refresh();
-}
-
-void ObjectActionLinkConditionListModel::setCommonAction(bool commonAction)
-{
-    if (mCommonAction == commonAction)
-        return;
-    mCommonAction = commonAction;
-    emit commonActionChanged();
-    refresh();
-}
-
-void ObjectActionLinkConditionListModel::setLinkId(int id)
-{
-    if (mLinkId == id)
-        return;
-    mLinkId = id;
-    emit linkIdChanged();
-    refresh();
-}
-
-void ObjectActionLinkConditionListModel::setItemIndex(int index)
-{
-    if (mItemIndex == index)
-        return;
-    mItemIndex = index;
-    emit itemIndexChanged();
-    refresh();
-}
-
-QList<ObjActionLink *> ObjectActionLinkConditionListModel::links() const
-{
-    ProjectData *project = ProjectData::instance();
-    ObjectData *object = project && mItemId >= 0 ? project->collection<ObjectData>().getData(mItemId) : nullptr;
-    ObjActionLink *link = nullptr;
-    if (object && mCommonAction) {
-        if (ObjCommonActionSetting *setting = object->getCommonActionSetting(mLinkId))
-            link = setting->link(mItemIndex == 0 ? 0 : 2);
-    } else if (object) {
-        link = object->getActionLink(mLinkId);
-    }
-    if (!link) {
-        if (mItemId >= 0 && mLinkId >= 0)
-            qWarning() << kSource << (mCommonAction ? "commonActionSetting not found" : "linkData not found") << mItemId
-                       << mLinkId;
-        return {};
-    }
-    QList<ObjActionLink *> result { link };
-    for (int member : link->actionLinkIdList) {
-        if (ObjActionLink *memberLink = object->getActionLink(member))
-            result.append(memberLink);
-    }
-    return result;
 }
 
 QStandardItem *ObjectActionLinkConditionListModel::makeRow(const ObjActionLinkCondition &condition) const
@@ -145,10 +83,10 @@ void ObjectActionLinkConditionListModel::setCommonField(int id, const char *key,
     for (int i = 0; i < found.size(); i++) {
         const int index = indexOf(*found.at(i), id);
         if (index < 0) {
-            qWarning() << kSource << "linkCondition not found" << mItemId << mLinkId << id;
+            qWarning() << kSource << "linkCondition not found" << itemId() << linkId() << id;
             continue;
         }
-        found.at(i)->setItemArrayItemValue(mItemId, settingIdOf(i), "linkConditionList", index, key, value);
+        found.at(i)->setItemArrayItemValue(itemId(), settingIdOf(i), "linkConditionList", index, key, value);
     }
 }
 
@@ -171,7 +109,7 @@ void ObjectActionLinkConditionListModel::applySettings(ObjActionLink &link, int 
 {
     UndoRedo *undoRedo = UndoRedo::instance();
     if (undoRedo && undoRedo->inTransaction()) {
-        link.applyLinkConditionJson(mItemId, settingIdOf(position), id, jsonStr);
+        link.applyLinkConditionJson(itemId(), settingIdOf(position), id, jsonStr);
         return;
     }
     // Outside an edit step the settings are read in place.
@@ -192,7 +130,7 @@ void ObjectActionLinkConditionListModel::applyTo(int id, const QString &jsonStr)
     const QList<ObjActionLink *> found = links();
     for (int i = 0; i < found.size(); i++) {
         if (indexOf(*found.at(i), id) < 0) {
-            qWarning() << kSource << "linkCondition not found" << mItemId << mLinkId << id;
+            qWarning() << kSource << "linkCondition not found" << itemId() << linkId() << id;
             continue;
         }
         applySettings(*found.at(i), i, id, jsonStr);
@@ -223,7 +161,7 @@ void ObjectActionLinkConditionListModel::appendNew(const QString &jsonStr, const
             condition.setField("condAnd", condAnd);
             const QString settings = entries[key].toString();
             for (int i = 0; i < found.size(); i++) {
-                addLinkCondition(*found.at(i), mItemId, settingIdOf(i), condition);
+                addLinkCondition(*found.at(i), itemId(), settingIdOf(i), condition);
                 applySettings(*found.at(i), i, condition.intField("id"), settings);
             }
             appendRow(makeRow(*found.first()->getLinkCondition(condition.intField("id"))));
@@ -245,7 +183,7 @@ void ObjectActionLinkConditionListModel::deleteById(int id)
     for (int i = 0; i < found.size(); i++) {
         const int index = indexOf(*found.at(i), id);
         if (index >= 0)
-            found.at(i)->deleteLinkCondition(mItemId, settingIdOf(i), index);
+            found.at(i)->deleteLinkCondition(itemId(), settingIdOf(i), index);
     }
 }
 

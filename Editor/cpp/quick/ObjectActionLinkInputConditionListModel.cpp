@@ -23,9 +23,8 @@ int indexOf(const ObjActionLink &link, int id)
 } // namespace
 
 ObjectActionLinkInputConditionListModel::ObjectActionLinkInputConditionListModel(QObject *parent)
-    : QStandardItemModel(parent)
+    : ObjectActionLinkListModel(parent)
 {
-    setColumnCount(1);
 }
 
 QHash<int, QByteArray> ObjectActionLinkInputConditionListModel::roleNames() const
@@ -33,67 +32,6 @@ QHash<int, QByteArray> ObjectActionLinkInputConditionListModel::roleNames() cons
     return { { RoleName, "name" }, { RoleId, "id" }, { RoleUseKey, "useKey" }, { RoleOperationKeyId, "operationKeyId" },
              { RoleTriggerType, "triggerType" }, { RoleDirectionInputType, "directionInputType" },
              { RoleDirectionBit, "directionBit" }, { RoleCondAnd, "condAnd" } };
-}
-
-void ObjectActionLinkInputConditionListModel::setItemId(int id)
-{
-    if (mItemId == id)
-        return;
-    mItemId = id;
-    emit itemIdChanged();
-    refresh();
-}
-
-void ObjectActionLinkInputConditionListModel::setCommonAction(bool commonAction)
-{
-    if (mCommonAction == commonAction)
-        return;
-    mCommonAction = commonAction;
-    emit commonActionChanged();
-    refresh();
-}
-
-void ObjectActionLinkInputConditionListModel::setLinkId(int id)
-{
-    if (mLinkId == id)
-        return;
-    mLinkId = id;
-    emit linkIdChanged();
-    refresh();
-}
-
-void ObjectActionLinkInputConditionListModel::setItemIndex(int index)
-{
-    if (mItemIndex == index)
-        return;
-    mItemIndex = index;
-    emit itemIndexChanged();
-    refresh();
-}
-
-QList<ObjActionLink *> ObjectActionLinkInputConditionListModel::links() const
-{
-    ProjectData *project = ProjectData::instance();
-    ObjectData *object = project && mItemId >= 0 ? project->collection<ObjectData>().getData(mItemId) : nullptr;
-    ObjActionLink *link = nullptr;
-    if (object && mCommonAction) {
-        if (ObjCommonActionSetting *setting = object->getCommonActionSetting(mLinkId))
-            link = setting->link(mItemIndex == 0 ? 0 : 2);
-    } else if (object) {
-        link = object->getActionLink(mLinkId);
-    }
-    if (!link) {
-        if (mItemId >= 0 && mLinkId >= 0)
-            qWarning() << kSource << (mCommonAction ? "commonActionSetting not found" : "linkData not found") << mItemId
-                       << mLinkId;
-        return {};
-    }
-    QList<ObjActionLink *> result { link };
-    for (int member : link->actionLinkIdList) {
-        if (ObjActionLink *memberLink = object->getActionLink(member))
-            result.append(memberLink);
-    }
-    return result;
 }
 
 QStandardItem *ObjectActionLinkInputConditionListModel::makeRow(const LinkInputCondition &condition) const
@@ -125,13 +63,12 @@ void ObjectActionLinkInputConditionListModel::setValues(int id, const QList<QPai
     for (int i = 0; i < found.size(); i++) {
         const int index = indexOf(*found.at(i), id);
         if (index < 0) {
-            qWarning() << kSource << "inputCondition not found" << mItemId << mLinkId << id;
+            qWarning() << kSource << "inputCondition not found" << itemId() << linkId() << id;
             continue;
         }
-        // Member links are links of the action program, whatever the edited link is.
-        const int settingId = i == 0 ? commonActionSettingId() : -1;
         for (const auto &value : values)
-            found.at(i)->setItemArrayItemValue(mItemId, settingId, "inputConditionList", index, value.first, value.second);
+            found.at(i)->setItemArrayItemValue(itemId(), settingIdOf(i), "inputConditionList", index, value.first,
+                                               value.second);
     }
     for (int row = 0; row < rowCount(); row++) {
         if (item(row)->data(RoleId).toInt() != id || found.isEmpty())
@@ -180,7 +117,7 @@ void ObjectActionLinkInputConditionListModel::appendNew(bool useKey, int operati
     condition.setField("directionBit", directionBit);
     condition.setField("condAnd", condAnd);
     for (int i = 0; i < found.size(); i++)
-        found.at(i)->addInputCondition(mItemId, i == 0 ? commonActionSettingId() : -1, condition);
+        found.at(i)->addInputCondition(itemId(), settingIdOf(i), condition);
     appendRow(makeRow(condition));
 }
 
@@ -196,6 +133,6 @@ void ObjectActionLinkInputConditionListModel::deleteById(int id)
     for (int i = 0; i < found.size(); i++) {
         const int index = indexOf(*found.at(i), id);
         if (index >= 0)
-            found.at(i)->deleteInputCondition(mItemId, i == 0 ? commonActionSettingId() : -1, index);
+            found.at(i)->deleteInputCondition(itemId(), settingIdOf(i), index);
     }
 }
