@@ -15,15 +15,6 @@ namespace {
 
 const char *const kSource = "cpp/quick/ObjectActionLinkConditionListModel";
 
-int indexOf(const ObjActionLink &link, int id)
-{
-    for (int index = 0; index < link.linkConditionList.size(); index++) {
-        if (link.linkConditionList.at(index).intField("id") == id)
-            return index;
-    }
-    return -1;
-}
-
 } // namespace
 
 ObjectActionLinkConditionListModel::ObjectActionLinkConditionListModel(QObject *parent)
@@ -61,7 +52,7 @@ void ObjectActionLinkConditionListModel::refresh()
 void ObjectActionLinkConditionListModel::updateRow(int id)
 {
     const QList<ObjActionLink *> found = links();
-    const int index = found.isEmpty() ? -1 : indexOf(*found.first(), id);
+    const int index = found.isEmpty() ? -1 : indexOfId(found.first()->linkConditionList, id);
     if (index < 0)
         return;
     std::unique_ptr<QStandardItem> fresh(makeRow(found.first()->linkConditionList.at(index)));
@@ -81,7 +72,7 @@ void ObjectActionLinkConditionListModel::setCommonField(int id, const char *key,
     }
     const QList<ObjActionLink *> found = links();
     for (int i = 0; i < found.size(); i++) {
-        const int index = indexOf(*found.at(i), id);
+        const int index = indexOfId(found.at(i)->linkConditionList, id);
         if (index < 0) {
             qWarning() << kSource << "linkCondition not found" << itemId() << linkId() << id;
             continue;
@@ -129,7 +120,7 @@ void ObjectActionLinkConditionListModel::applyTo(int id, const QString &jsonStr)
 {
     const QList<ObjActionLink *> found = links();
     for (int i = 0; i < found.size(); i++) {
-        if (indexOf(*found.at(i), id) < 0) {
+        if (indexOfId(found.at(i)->linkConditionList, id) < 0) {
             qWarning() << kSource << "linkCondition not found" << itemId() << linkId() << id;
             continue;
         }
@@ -173,15 +164,10 @@ void ObjectActionLinkConditionListModel::appendNew(const QString &jsonStr, const
 
 void ObjectActionLinkConditionListModel::deleteById(int id)
 {
-    for (int row = 0; row < rowCount(); row++) {
-        if (item(row)->data(RoleId).toInt() == id) {
-            removeRow(row);
-            break;
-        }
-    }
+    removeFirstRowOf(id);
     const QList<ObjActionLink *> found = links();
     for (int i = 0; i < found.size(); i++) {
-        const int index = indexOf(*found.at(i), id);
+        const int index = indexOfId(found.at(i)->linkConditionList, id);
         if (index >= 0)
             found.at(i)->deleteLinkCondition(itemId(), settingIdOf(i), index);
     }

@@ -11,15 +11,6 @@ namespace {
 
 const char *const kSource = "cpp/quick/ObjectActionLinkInputConditionListModel";
 
-int indexOf(const ObjActionLink &link, int id)
-{
-    for (int index = 0; index < link.inputConditionList.size(); index++) {
-        if (link.inputConditionList.at(index).intField("id") == id)
-            return index;
-    }
-    return -1;
-}
-
 } // namespace
 
 ObjectActionLinkInputConditionListModel::ObjectActionLinkInputConditionListModel(QObject *parent)
@@ -61,7 +52,7 @@ void ObjectActionLinkInputConditionListModel::setValues(int id, const QList<QPai
 {
     const QList<ObjActionLink *> found = links();
     for (int i = 0; i < found.size(); i++) {
-        const int index = indexOf(*found.at(i), id);
+        const int index = indexOfId(found.at(i)->inputConditionList, id);
         if (index < 0) {
             qWarning() << kSource << "inputCondition not found" << itemId() << linkId() << id;
             continue;
@@ -73,7 +64,7 @@ void ObjectActionLinkInputConditionListModel::setValues(int id, const QList<QPai
     for (int row = 0; row < rowCount(); row++) {
         if (item(row)->data(RoleId).toInt() != id || found.isEmpty())
             continue;
-        const int index = indexOf(*found.first(), id);
+        const int index = indexOfId(found.first()->inputConditionList, id);
         if (index >= 0) {
             QStandardItem *fresh = makeRow(found.first()->inputConditionList.at(index));
             for (int role : roleNames().keys())
@@ -123,15 +114,10 @@ void ObjectActionLinkInputConditionListModel::appendNew(bool useKey, int operati
 
 void ObjectActionLinkInputConditionListModel::deleteById(int id)
 {
-    for (int row = 0; row < rowCount(); row++) {
-        if (item(row)->data(RoleId).toInt() == id) {
-            removeRow(row);
-            break;
-        }
-    }
+    removeFirstRowOf(id);
     const QList<ObjActionLink *> found = links();
     for (int i = 0; i < found.size(); i++) {
-        const int index = indexOf(*found.at(i), id);
+        const int index = indexOfId(found.at(i)->inputConditionList, id);
         if (index >= 0)
             found.at(i)->deleteInputCondition(itemId(), settingIdOf(i), index);
     }

@@ -53,6 +53,16 @@ void ObjectActionLinkListModel::setItemIndex(int index)
     refresh();
 }
 
+void ObjectActionLinkListModel::removeFirstRowOf(int id)
+{
+    for (int row = 0; row < rowCount(); row++) {
+        if (item(row)->data(kIdRole).toInt() == id) {
+            removeRow(row);
+            return;
+        }
+    }
+}
+
 QList<ObjActionLink *> ObjectActionLinkListModel::links() const
 {
     ProjectData *project = ProjectData::instance();

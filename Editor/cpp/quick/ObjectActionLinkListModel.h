@@ -41,6 +41,19 @@ protected:
     // The common action setting that owns the link at this place of links(); -1 for a link of
     // the action program.
     int settingIdOf(int position) const { return mCommonAction && position == 0 ? mLinkId : -1; }
+    // Rows keep their condition's id in this role.
+    static constexpr int kIdRole = 257;
+    void removeFirstRowOf(int id);
+    // The place of the condition with the id in a link's list; -1 for none.
+    template<class List>
+    static int indexOfId(const List &list, int id)
+    {
+        for (int index = 0; index < list.size(); index++) {
+            if (list.at(index).intField("id") == id)
+                return index;
+        }
+        return -1;
+    }
 
 private:
     int mItemId = -1;
