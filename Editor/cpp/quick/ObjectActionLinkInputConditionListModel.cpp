@@ -11,21 +11,11 @@ namespace {
 
 const char *const kSource = "cpp/quick/ObjectActionLinkInputConditionListModel";
 
-int indexOf(const ObjActionLink &link, int id)
-{
-    for (int index = 0; index < link.inputConditionList.size(); index++) {
-        if (link.inputConditionList.at(index).intField("id") == id)
-            return index;
-    }
-    return -1;
-}
-
 } // namespace
 
 ObjectActionLinkInputConditionListModel::ObjectActionLinkInputConditionListModel(QObject *parent)
-    : QStandardItemModel(parent)
+    : ObjectActionLinkListModel(parent)
 {
-    setColumnCount(1);
 }
 
 QHash<int, QByteArray> ObjectActionLinkInputConditionListModel::roleNames() const
@@ -33,67 +23,6 @@ QHash<int, QByteArray> ObjectActionLinkInputConditionListModel::roleNames() cons
     return { { RoleName, "name" }, { RoleId, "id" }, { RoleUseKey, "useKey" }, { RoleOperationKeyId, "operationKeyId" },
              { RoleTriggerType, "triggerType" }, { RoleDirectionInputType, "directionInputType" },
              { RoleDirectionBit, "directionBit" }, { RoleCondAnd, "condAnd" } };
-}
-
-void ObjectActionLinkInputConditionListModel::setItemId(int id)
-{
-    if (mItemId == id)
-        return;
-    mItemId = id;
-    emit itemIdChanged();
-    refresh();
-}
-
-void ObjectActionLinkInputConditionListModel::setCommonAction(bool commonAction)
-{
-    if (mCommonAction == commonAction)
-        return;
-    mCommonAction = commonAction;
-    emit commonActionChanged();
-    refresh();
-}
-
-void ObjectActionLinkInputConditionListModel::setLinkId(int id)
-{
-    if (mLinkId == id)
-        return;
-    mLinkId = id;
-    emit linkIdChanged();
-    refresh();
-}
-
-void ObjectActionLinkInputConditionListModel::setItemIndex(int index)
-{
-    if (mItemIndex == index)
-        return;
-    mItemIndex = index;
-    emit itemIndexChanged();
-    refresh();
-}
-
-QList<ObjActionLink *> ObjectActionLinkInputConditionListModel::links() const
-{
-    ProjectData *project = ProjectData::instance();
-    ObjectData *object = project && mItemId >= 0 ? project->collection<ObjectData>().getData(mItemId) : nullptr;
-    ObjActionLink *link = nullptr;
-    if (object && mCommonAction) {
-        if (ObjCommonActionSetting *setting = object->getCommonActionSetting(mLinkId))
-            link = setting->link(mItemIndex == 0 ? 0 : 2);
-    } else if (object) {
-        link = object->getActionLink(mLinkId);
-    }
-    if (!link) {
-        if (mItemId >= 0 && mLinkId >= 0)
-            qWarning() << kSource << (mCommonAction ? "commonActionSetting not found" : "linkData not found") << mItemId
-                       << mLinkId;
-        return {};
-    }
-    QList<ObjActionLink *> result { link };
-    for (int member : link->actionLinkIdList) {
-        if (ObjActionLink *memberLink = object->getActionLink(member))
-            result.append(memberLink);
-    }
-    return result;
 }
 
 QStandardItem *ObjectActionLinkInputConditionListModel::makeRow(const LinkInputCondition &condition) const
@@ -123,20 +52,19 @@ void ObjectActionLinkInputConditionListModel::setValues(int id, const QList<QPai
 {
     const QList<ObjActionLink *> found = links();
     for (int i = 0; i < found.size(); i++) {
-        const int index = indexOf(*found.at(i), id);
+        const int index = indexOfId(found.at(i)->inputConditionList, id);
         if (index < 0) {
-            qWarning() << kSource << "inputCondition not found" << mItemId << mLinkId << id;
+            qWarning() << kSource << "inputCondition not found" << itemId() << linkId() << id;
             continue;
         }
-        // Member links are links of the action program, whatever the edited link is.
-        const int settingId = i == 0 ? commonActionSettingId() : -1;
         for (const auto &value : values)
-            found.at(i)->setItemArrayItemValue(mItemId, settingId, "inputConditionList", index, value.first, value.second);
+            found.at(i)->setItemArrayItemValue(itemId(), settingIdOf(i), "inputConditionList", index, value.first,
+                                               value.second);
     }
     for (int row = 0; row < rowCount(); row++) {
         if (item(row)->data(RoleId).toInt() != id || found.isEmpty())
             continue;
-        const int index = indexOf(*found.first(), id);
+        const int index = indexOfId(found.first()->inputConditionList, id);
         if (index >= 0) {
             QStandardItem *fresh = makeRow(found.first()->inputConditionList.at(index));
             for (int role : roleNames().keys())
@@ -180,22 +108,17 @@ void ObjectActionLinkInputConditionListModel::appendNew(bool useKey, int operati
     condition.setField("directionBit", directionBit);
     condition.setField("condAnd", condAnd);
     for (int i = 0; i < found.size(); i++)
-        found.at(i)->addInputCondition(mItemId, i == 0 ? commonActionSettingId() : -1, condition);
+        found.at(i)->addInputCondition(itemId(), settingIdOf(i), condition);
     appendRow(makeRow(condition));
 }
 
 void ObjectActionLinkInputConditionListModel::deleteById(int id)
 {
-    for (int row = 0; row < rowCount(); row++) {
-        if (item(row)->data(RoleId).toInt() == id) {
-            removeRow(row);
-            break;
-        }
-    }
+    removeFirstRowOf(id);
     const QList<ObjActionLink *> found = links();
     for (int i = 0; i < found.size(); i++) {
-        const int index = indexOf(*found.at(i), id);
+        const int index = indexOfId(found.at(i)->inputConditionList, id);
         if (index >= 0)
-            found.at(i)->deleteInputCondition(mItemId, i == 0 ? commonActionSettingId() : -1, index);
+            found.at(i)->deleteInputCondition(itemId(), settingIdOf(i), index);
     }
 }

@@ -37,6 +37,7 @@
 #include "quick/SceneCoursePointAssignListModel.h"
 #include "quick/ObjectActionCommandListModel.h"
 #include "quick/ObjectActionGroupActionListModel.h"
+#include "quick/ObjectActionLinkConditionListModel.h"
 #include "quick/ObjectActionLinkInputConditionListModel.h"
 #include "quick/ObjectGraphItemListModel.h"
 #include "quick/ObjectCommonActionListModel.h"
@@ -128,6 +129,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<ObjectActionCommandListModel>(kUri, 1, 0, "ObjectActionCommandListModel");
     qmlRegisterType<ObjectGraphItemListModel>(kUri, 1, 0, "ObjectGraphItemListModel");
     qmlRegisterType<ObjectActionGroupActionListModel>(kUri, 1, 0, "ObjectActionGroupActionListModel");
+    qmlRegisterType<ObjectActionLinkConditionListModel>(kUri, 1, 0, "ObjectActionLinkConditionListModel");
     qmlRegisterType<ObjectActionLinkInputConditionListModel>(kUri, 1, 0, "ObjectActionLinkInputConditionListModel");
     qmlRegisterType<ObjectCommonActionListModel>(kUri, 1, 0, "ObjectCommonActionListModel");
     qmlRegisterType<SceneObjectActionIdListModel>(kUri, 1, 0, "SceneObjectActionIdListModel");

@@ -170,6 +170,38 @@ Item {
             UndoRedo.undo()
             page.load()
             compare(findChild(page, "inputCondition1"), null, "both steps are undone")
+
+            // Other conditions count while the link asks for its conditions: the picker adds the
+            // checked kinds in one step, then "not" is one step.
+            page.edit("changeConditionType", 0, false)
+            var conditions = findChild(page, "linkConditionModel")
+            var conditionPicker = findChild(page, "ObjectActionLinkOtherConditionDialog")
+            compare(conditionPicker.typesOfTab(0).length + conditionPicker.typesOfTab(1).length, 3,
+                    "the kinds with pages are offered")
+            page.addConditions()
+            tryVerify(function() { return conditionPicker.visible })
+            conditionPicker.accept()
+            verify(conditionPicker.visible, "nothing checked keeps the picker open")
+            var message = findChild(conditionPicker, "MessageDialog")
+            tryVerify(function() { return message.visible })
+            message.answerOk()
+            conditionPicker.setChecked(ProjectData.LinkConditionAnimationFinished, true)
+            conditionPicker.setChecked(ProjectData.LinkConditionProbability, true)
+            conditionPicker.accept()
+            tryVerify(function() { return !conditionPicker.visible })
+            compare(UndoRedo.lastTransactionName(), "objectActionLinkConditionListModel.appendNew")
+            compare(conditions.rowCount(), 2)
+            compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleType),
+                    ProjectData.LinkConditionProbability, "the picker's order: tab 2 lists Probability first")
+            var not = null
+            tryVerify(function() { not = findChild(page, "conditionNot1"); return not !== null })
+            UndoRedo.clear()
+            not.clicked()
+            compare(UndoRedo.lastTransactionName(), "objectActionLinkConditionListModel.setNotFlag")
+            compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleNotFlag), true)
+            UndoRedo.undo()
+            page.load()
+            compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleNotFlag), false)
         }
 
         // The group page takes a member out with "-", and its dialog chooses the members on OK;

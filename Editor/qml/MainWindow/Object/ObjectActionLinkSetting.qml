@@ -36,6 +36,7 @@ Column {
         keys.forEach(function(key) { loaded[key] = ProjectData.getObjectActionLinkValue(objectId, linkId, key) })
         values = loaded
         inputModel.refresh()
+        conditionModel.refresh()
         updating = false
     }
 
@@ -99,6 +100,54 @@ Column {
             inputEditor.close()
         }
         inputEditor.open()
+    }
+
+    function conditionEdit(name, edit) {
+        UndoRedo.beginSequence("objectActionLinkConditionListModel." + name)
+        edit()
+        UndoRedo.endSequence()
+        conditionModel.refresh()
+        if (objectActionGraphItem)
+            objectActionGraphItem.refresh()
+    }
+
+    function openConditionPicker(types, json, callback) {
+        conditionPicker.checkedTypeList = types
+        conditionPicker.checkChangable = json === null
+        conditionPicker.jsonObj = json
+        conditionPicker.callback = callback
+        conditionPicker.animationId = ProjectData.getObjectDataValue(objectId, "animationId")
+        conditionPicker.open()
+    }
+
+    // New conditions in the order the picker's tabs list them.
+    function addConditions() {
+        openConditionPicker([], null, function(picked) {
+            var order = [].concat.apply([], conditionPicker.tabTypes)
+            conditionEdit("appendNew", function() { conditionModel.appendNew(JSON.stringify(picked), order, true) })
+            conditionPicker.close()
+        })
+    }
+
+    function editCondition(id, type) {
+        var json = {}
+        json[type] = conditionModel.getJson(id)
+        openConditionPicker([type], json, function(picked) {
+            conditionEdit("applyTo", function() { conditionModel.applyTo(id, picked[type]) })
+            conditionPicker.close()
+        })
+    }
+
+    ObjectActionLinkOtherConditionDialog {
+        id: conditionPicker
+        objectId: page.objectId
+    }
+
+    ObjectActionLinkConditionListModel {
+        id: conditionModel
+        objectName: "linkConditionModel"
+        itemId: page.objectId
+        linkId: page.linkId
     }
 
     ObjectActionLinkInputConditionListModel {
@@ -179,6 +228,7 @@ Column {
         Column {
             enabled: page.values.useInput === true
             Repeater {
+                id: inputRepeater
                 model: inputModel
                 Column {
                     id: inputRow
@@ -207,7 +257,7 @@ Column {
                     ComboBox {
                         objectName: "inputCondAnd" + inputRow.conditionId
                         width: 80
-                        visible: inputRow.rowIndex < inputModel.rowCount() - 1
+                        visible: inputRow.rowIndex < inputRepeater.count - 1
                         model: ["AND", "OR"]
                         currentIndex: inputRow.joinedByAnd ? 0 : 1
                         onActivated: {
@@ -223,6 +273,81 @@ Column {
                 text: "+"
                 onClicked: page.openInputEditor(-1, true, 1, 0, 0, 0)
             }
+        }
+    }
+
+    Label {
+        visible: !page.groupLink
+        text: qsTr("Other conditions")
+    }
+    // The other conditions, each with its minus, "not" and switch-off toggles, joined by AND or OR.
+    Column {
+        visible: !page.groupLink
+        enabled: page.values.changeConditionType === 0 || page.values.changeConditionType === 1
+        Repeater {
+            id: conditionRepeater
+            model: conditionModel
+            Column {
+                id: conditionRow
+                readonly property int conditionId: model.id
+                readonly property bool negated: model.notFlag
+                readonly property bool switchedOff: model.ignored
+                readonly property bool joinedByAnd: model.condAnd
+                readonly property int rowIndex: index
+                Row {
+                    spacing: 4
+                    Button {
+                        width: 24
+                        text: "-"
+                        onClicked: page.conditionEdit("deleteById", function() { conditionModel.deleteById(conditionRow.conditionId) })
+                    }
+                    Label {
+                        objectName: "linkCondition" + conditionRow.conditionId
+                        height: 24
+                        width: 120
+                        elide: Text.ElideRight
+                        text: model.name
+                        MouseArea {
+                            anchors.fill: parent
+                            onDoubleClicked: page.editCondition(conditionRow.conditionId, model.type)
+                        }
+                    }
+                    Button {
+                        objectName: "conditionNot" + conditionRow.conditionId
+                        width: 40
+                        text: qsTr("not")
+                        opacity: conditionRow.negated ? 1 : 0.5
+                        onClicked: page.conditionEdit("setNotFlag", function() {
+                            conditionModel.setNotFlag(conditionRow.conditionId, !conditionRow.negated)
+                        })
+                    }
+                    Button {
+                        objectName: "conditionIgnored" + conditionRow.conditionId
+                        width: 40
+                        text: qsTr("off")
+                        opacity: conditionRow.switchedOff ? 1 : 0.5
+                        onClicked: page.conditionEdit("setIgnored", function() {
+                            conditionModel.setIgnored(conditionRow.conditionId, !conditionRow.switchedOff)
+                        })
+                    }
+                }
+                ComboBox {
+                    width: 80
+                    visible: conditionRow.rowIndex < conditionRepeater.count - 1
+                    model: ["AND", "OR"]
+                    currentIndex: conditionRow.joinedByAnd ? 0 : 1
+                    onActivated: {
+                        var and = index === 0
+                        page.conditionEdit("applyCondAndTo", function() { conditionModel.applyCondAndTo(conditionRow.conditionId, and) })
+                    }
+                }
+            }
+        }
+        Button {
+            objectName: "addLinkConditionButton"
+            width: 32
+            text: "+"
+            onClicked: page.addConditions()
         }
     }
 
