@@ -227,10 +227,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s failed: %s\n", what, qPrintable(project.getError()));
         return 1;
     };
-    Phase parse, load, save, parseBack, indent, saveFile;
+    Phase parse, load, save, writer, parseBack, indent, saveFile;
     QByteArray savedBytes;
     const QString referencePath = projectPath + "/data/reference.json";
-    Phase *const phases[] = { &parse, &load, &save, &parseBack, &indent, &saveFile };
+    Phase *const phases[] = { &parse, &load, &save, &writer, &parseBack, &indent, &saveFile };
     for (int round = -1; round < rounds; round++) {
         // The first round warms up and is not counted.
         if (round == 0) {
@@ -251,8 +251,10 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "the saved bytes differ from the known output: %s\n", digest.constData());
             return 1;
         }
-        // What the save's format needs at the least, on the text the save writes.
-        const QByteArray text = ProjectJsonWriter(&project, QVariantMap()).writeUtf8();
+        // What the save's format needs at the least, on the text the save writes; the writing
+        // of that text, the save's own share, is timed beside it.
+        QByteArray text;
+        writer.time([&] { text = ProjectJsonWriter(&project, QVariantMap()).writeUtf8(); });
         QJsonDocument written;
         QByteArray indented;
         parseBack.time([&] { written = QJsonDocument::fromJson(text); });
@@ -280,6 +282,7 @@ int main(int argc, char **argv)
     printPhase("QSaveFile write:", saveFile.times);
     printPhase("least for a save:", least);
     printPhase("save:", save.times);
+    printPhase("  of it the writer:", writer.times);
     printRatio("load / parse:", load.times, parse.times);
     printRatio("save / least:", save.times, least);
     return 0;

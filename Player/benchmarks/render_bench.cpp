@@ -47,10 +47,11 @@ constexpr float kHeight = 640;
 
 constexpr float kSide = 32;
 
-// Pixels may differ at the sprites' edges, where the two sides round corners apart; a quarter of
-// one sprite's pixels is well below a sprite left out or drawn in another order.
+// Pixels may differ at the sprites' edges, where the two sides round corners apart (a pixel or
+// two has been seen); a sixteenth of one sprite's pixels is well below a sprite left out, moved
+// or drawn in another order, even one that others mostly cover.
 constexpr int kChannelTolerance = 16;
-constexpr size_t kDifferingPixelsAllowed = 256;
+constexpr size_t kDifferingPixelsAllowed = 64;
 
 using Pixels = std::vector<unsigned char>;
 
