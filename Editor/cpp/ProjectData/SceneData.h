@@ -171,6 +171,10 @@ public slots:
     void onFlipScreenWidthChanged();
     void onFlipScreenHeightChanged();
 
+    // Writes a drawn picture of the scene (layer -1) or of a layer to its cache file; false
+    // when the file could not be written.
+    bool storeCachedImage(int layer, const QImage &image) { return setCachedImage(layer, image); }
+
 private:
     bool isRecorded() const;
     // Whether the project's scene collection holds this record, which alone speaks up.
@@ -199,7 +203,7 @@ private:
     // shrink icon.
     static int cachedImageLayer(const QString &property);
     QVariant getCachedImage(int layer) const;
-    void setCachedImage(int layer, const QVariant &value);
+    bool setCachedImage(int layer, const QVariant &value);
 
     QImage mShrinkIcon;
     // The icon the icon file holds, so that an unchanged icon is not written again.
