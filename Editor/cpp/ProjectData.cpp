@@ -3,6 +3,7 @@
 #include "EditorLog.h"
 #include "ModifyProjectDataCommand.h"
 #include "PluginScriptEngine.h"
+#include "PluginTrust.h"
 #include "ProjectData/ProjectCollections.h"
 #include "ProjectJsonWriter.h"
 #include "ProjectData/AutoTileLayout.h"
@@ -159,6 +160,9 @@ ProjectData::ProjectData(QQuickItem *parent)
 
 ProjectData::~ProjectData()
 {
+    // The script objects hold values of the engine: they go while it is still there.
+    qDeleteAll(mScriptObjects);
+    mScriptObjects.clear();
     if (sInstance == this)
         sInstance = nullptr;
 }
@@ -1311,6 +1315,7 @@ void ProjectData::unloadProject()
         emit tilesetDataDeleted(tileset->getId());
     for (const PluginData *plugin : qAsConst(mCollections->pluginList.items))
         unloadPlugin(plugin->getId());
+    setPluginsIdle(false);
     // Trees are emptied too: nodes whose records are gone would name nothing.
     mCollections->forEachCollection([](auto &collection) {
         collection.clear();
@@ -1497,10 +1502,10 @@ bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const 
     if (QThread::currentThread() == thread())
         updatePluginInternalJson();
 
-    const QString text = ProjectJsonWriter(this, options).write();
+    const QByteArray text = ProjectJsonWriter(this, options).writeUtf8();
     // The text is checked before anything is replaced: a bad document never reaches the disk.
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         qWarning() << kSource << "ProjectData::saveProjectWithProjectJsonFilePath" << __LINE__ << "Bad json"
                    << parseError.errorString() << parseError.offset;
@@ -1508,7 +1513,7 @@ bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const 
         return false;
     }
     const bool indented = DataSupport::getBool(options, "indented", true);
-    const QByteArray bytes = indented ? document.toJson(QJsonDocument::Indented) : text.toUtf8();
+    const QByteArray bytes = indented ? document.toJson(QJsonDocument::Indented) : text;
     addProcessFileCount();
     if (!writeFile(path, bytes)) {
         qWarning() << kSource << "ProjectData::saveProjectWithProjectJsonFilePath" << __LINE__ << "Failed to write" << path;
@@ -2432,9 +2437,29 @@ PluginScriptEngine &ProjectData::pluginScriptEngine()
 {
     if (!mScriptEngine) {
         mScriptEngine = std::make_unique<PluginScriptEngine>();
-        mScriptEngine->initScript(scriptVersion());
+        mScriptEngine->setErrorReporter(
+                [this](int pluginId, const QJSValue &error) { reportPluginScriptError(pluginId, error); });
+        if (mScriptEngine->initScript(scriptVersion()))
+            installScriptObjects();
     }
     return *mScriptEngine;
+}
+
+void ProjectData::reportPluginScriptError(int pluginId, const QJSValue &error)
+{
+    const int line = error.property("lineNumber").toInt();
+    QString message = QString("Error at line %1\n%2: %3")
+                              .arg(line)
+                              .arg(error.property("name").toString(), error.property("message").toString());
+    QString script;
+    if (const PluginData *plugin = mCollections->pluginList.getData(pluginId)) {
+        message += QString("\n%1\n(%2)").arg(plugin->getName(), projectRelativePath(plugin->filename));
+        QByteArray bytes;
+        if (DataSupport::readFile(plugin->filename, bytes))
+            script = QString::fromUtf8(bytes);
+    }
+    qWarning() << kSource << "ProjectData::reportPluginScriptError" << __LINE__ << pluginId << message;
+    callApplicationMain("showPluginScriptError", { message, script, line });
 }
 
 QJSEngine *ProjectData::lockAndGetScriptEngine()
@@ -2455,10 +2480,10 @@ QString ProjectData::scriptVersion()
 
 void ProjectData::initScript()
 {
-    if (mScriptEngine)
-        mScriptEngine->initScript(scriptVersion());
-    else
+    if (!mScriptEngine)
         pluginScriptEngine();
+    else if (mScriptEngine->initScript(scriptVersion()))
+        installScriptObjects();
 }
 
 QVariantMap ProjectData::isValidPlugin(const QString &script, int pluginId)
@@ -2478,7 +2503,8 @@ QVariantMap ProjectData::loadPlugin(const QString &script, int pluginId)
                                                                plugin->internalJson);
     QString info;
     if (result.value("success").toBool() && pluginScriptEngine().pluginInfo(pluginId, &info)) {
-        plugin->setPluginInfo(info);
+        // The load's own refresh: an edit that loads records its own "pluginInfo" step.
+        plugin->restorePluginInfo(PluginData::parsePluginInfo(info));
         adjustPluginReference(pluginId);
     }
     return result;
@@ -2496,7 +2522,7 @@ void ProjectData::unloadPlugin(int pluginId)
 {
     pluginScriptEngine().unloadPlugin(pluginId);
     if (PluginData *plugin = mCollections->pluginList.getData(pluginId))
-        plugin->setPluginInfo(QString());
+        plugin->restorePluginInfo(PluginData::PluginInfo());
 }
 
 QVariant ProjectData::getPluginData(int pluginId, const QString &propertyName, const QVariant &extra)
@@ -2543,10 +2569,7 @@ QStringList ProjectData::checkPlugins()
         qDebug() << kSource << "ProjectData::checkPlugins" << __LINE__ << plugin->getId() << plugin->enabled << plugin->getName();
         if (!plugin->enabled)
             continue;
-        // A CoffeeScript plug-in runs as the JavaScript compiled beside it.
-        QString filename = plugin->filename;
-        if (filename.endsWith(".coffee"))
-            filename = filename.left(filename.size() - 7) + ".js";
+        const QString filename = plugin->scriptFilename();
         QByteArray bytes;
         bool loaded = false;
         if (!DataSupport::readFile(filename, bytes)) {
@@ -2573,10 +2596,62 @@ QStringList ProjectData::checkPlugins()
     return disabled;
 }
 
+QStringList ProjectData::enabledPluginScripts() const
+{
+    QStringList scripts;
+    for (const PluginData *plugin : qAsConst(mCollections->pluginList.items)) {
+        if (plugin->enabled)
+            scripts.append(plugin->scriptFilename());
+    }
+    return scripts;
+}
+
+void ProjectData::setPluginsIdle(bool idle)
+{
+    if (idle == mPluginsIdle)
+        return;
+    mPluginsIdle = idle;
+    emit pluginsIdleChanged();
+}
+
+QStringList ProjectData::startPlugins()
+{
+    const QStringList scripts = enabledPluginScripts();
+    setPluginsIdle(!scripts.isEmpty());
+    const int modifiers = mKeyboardModifiers | int(QGuiApplication::queryKeyboardModifiers());
+    if (scripts.isEmpty() || (modifiers & Qt::ShiftModifier))
+        return {};
+    if (PluginTrust::isTrusted(getProjectPath(), PluginTrust::digestsOf(scripts))) {
+        setPluginsIdle(false);
+        return checkPlugins();
+    }
+    // Without a window nobody can answer: the plug-ins stay idle.
+    if (sApplicationMain) {
+        QStringList names;
+        for (const PluginData *plugin : qAsConst(mCollections->pluginList.items)) {
+            if (plugin->enabled)
+                names.append(plugin->getName());
+        }
+        emit pluginTrustRequested(names);
+    }
+    return {};
+}
+
+void ProjectData::runPlugins()
+{
+    if (!mPluginsIdle)
+        return;
+    PluginTrust::trust(getProjectPath(), PluginTrust::digestsOf(enabledPluginScripts()));
+    setPluginsIdle(false);
+    const QStringList disabled = checkPlugins();
+    if (!disabled.isEmpty())
+        emit invokeAlertRequested(tr("Plugin(s) disabled: %1").arg(disabled.join(", ")));
+}
+
 void ProjectData::onPluginCheckRequested(QObject *requester)
 {
     qDebug() << kSource << "ProjectData::onPluginCheckRequested" << __LINE__ << requester;
-    const QStringList disabled = checkPlugins();
+    const QStringList disabled = startPlugins();
     if (requester)
         QMetaObject::invokeMethod(requester, "pluginCheckFinished", Qt::AutoConnection, Q_ARG(QStringList, disabled));
 }
@@ -2636,8 +2711,13 @@ void ProjectData::updateTilesetPluginSetting(int tilesetId, const QString &previ
     const TilesetData *tileset = tilesetOrWarn(mCollections->tilesetList, tilesetId, "ProjectData::updateTilesetPluginSetting");
     if (!tileset || tileset->pluginId() < 0)
         return;
+    // The plug-in gets the parameters held before in the form of the current ones; a text that
+    // does not read as such gives an empty value list.
+    QString previous = AutoTileLayout::pluginParam(tilesetId, previousParam);
+    if (!QJsonDocument::fromJson(previous.toUtf8()).isObject())
+        previous = AutoTileLayout::pluginParam(tilesetId, QString());
     const QString error = pluginScriptEngine().tilesetParamChanged(
-            tileset->pluginId(), AutoTileLayout::pluginParam(tilesetId, tileset->pluginParam()), previousParam);
+            tileset->pluginId(), AutoTileLayout::pluginParam(tilesetId, tileset->pluginParam()), previous);
     if (!error.isEmpty())
         qWarning() << kSource << "ProjectData::updateTilesetPluginSetting" << tilesetId << error;
 }

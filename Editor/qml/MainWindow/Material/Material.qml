@@ -179,14 +179,32 @@ Item {
             id: variablePage
             objectName: "materialVariable"
         }
-        TreeListPane {
-            id: switchList
-            objectName: "switchList"
-            treeListModel.objectId: 0
-            treeListModel.selfObjectId: 0
-            dataType: ProjectData.DataTypeSwitch
-            title: qsTr("Switch list")
-            newItemName: function() { return ProjectData.getVacantSwitchName(0, qsTr("switch"), 3) }
+        Item {
+            TreeListPane {
+                id: switchList
+                objectName: "switchList"
+                width: 240
+                anchors.top: parent.top
+                anchors.bottom: switchReferrers.top
+                treeListModel.objectId: 0
+                treeListModel.selfObjectId: 0
+                dataType: ProjectData.DataTypeSwitch
+                title: qsTr("Switch list")
+                newItemName: function() { return ProjectData.getVacantSwitchName(0, qsTr("switch"), 3) }
+            }
+            // Where the chosen switch is used; read again whenever a switch is chosen or the page is shown.
+            ReferrerPane {
+                id: switchReferrers
+                objectName: "switchReferrers"
+                width: switchList.width
+                height: 160
+                anchors.left: parent.left
+                anchors.bottom: parent.bottom
+                objectId: 0
+                dataType: ProjectData.DataTypeSwitch
+                itemId: switchList.selectedIdList.length === 1 ? switchList.selectedIdList[0] : -1
+                onVisibleChanged: if (visible) refresh()
+            }
         }
         Item {
             AnimOnlyList {
