@@ -1077,7 +1077,7 @@ QVariant SceneData::getCachedImage(int layer) const
     return SceneImageCache::readImage(getImageCachePath(layer));
 }
 
-void SceneData::setCachedImage(int layer, const QVariant &value)
+bool SceneData::setCachedImage(int layer, const QVariant &value)
 {
     const QImage image = value.value<QImage>();
     const QString path = getImageCachePath(layer);
@@ -1085,4 +1085,5 @@ void SceneData::setCachedImage(int layer, const QVariant &value)
     qDebug() << kSource << "SceneData::setValue" << image << path << written;
     if (layer < 0)
         setShrinkIcon(SceneImageCache::iconOf(image));
+    return written;
 }

@@ -171,6 +171,10 @@ public slots:
     void onFlipScreenWidthChanged();
     void onFlipScreenHeightChanged();
 
+    // Writes a drawn picture of the scene (layer -1) or of a layer to its cache file; false
+    // when the file could not be written.
+    bool storeCachedImage(int layer, const QImage &image) { return setCachedImage(layer, image); }
+
 private:
     SceneData(QObject *parent, bool withDefaultLayers);
     bool isRecorded() const;
@@ -200,7 +204,7 @@ private:
     // shrink icon.
     static int cachedImageLayer(const QString &property);
     QVariant getCachedImage(int layer) const;
-    void setCachedImage(int layer, const QVariant &value);
+    bool setCachedImage(int layer, const QVariant &value);
 
     // Whether the icon on file is written again with the record.
     bool iconNeedsSaving() const;

@@ -25,6 +25,10 @@ Item {
         names.forEach(function(name) {
             read[name] = ok ? ProjectData.getVariableDataValue(page.ownerId, page.variableId, name) : undefined
         })
+        // Bindings read the values only while the flag is set: the flag goes first when it
+        // clears and last when it sets.
+        if (!ok)
+            valid = false
         values = read
         valid = ok
     }
