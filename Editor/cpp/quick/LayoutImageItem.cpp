@@ -10,6 +10,9 @@
 #include "ProjectData/TilesetData.h"
 
 #include <QDebug>
+#include <QSet>
+
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -529,6 +532,75 @@ bool LayoutImageItem::hasHoverTiles() const
 {
     const LayerData *data = layer();
     return data && !data->hoverTiles().isEmpty();
+}
+
+void LayoutImageItem::setBoundingRects(const QVariantList &rects)
+{
+    SceneData *data = scene();
+    if (!data || !layer())
+        return;
+    QSet<int> keys;
+    for (const QVariant &value : rects) {
+        const QVariantList corners = value.toList();
+        if (corners.size() != 4)
+            continue;
+        const QRect area = QRect(QPoint(corners[0].toInt(), corners[1].toInt()), QPoint(corners[2].toInt(), corners[3].toInt())).normalized();
+        for (int y = area.top(); y <= area.bottom(); y++) {
+            for (int x = area.left(); x <= area.right(); x++) {
+                // Cells beyond one scene's size around the scene have no code: never wrapped.
+                const int key = floatingIndex(QPoint(x, y));
+                if (key >= 0)
+                    keys.insert(key);
+            }
+        }
+    }
+    if (keys == data->boundingSet())
+        return;
+    QList<int> sorted = keys.values();
+    std::sort(sorted.begin(), sorted.end());
+    data->setBoundingList(sorted);
+}
+
+QVariantList LayoutImageItem::boundingRects() const
+{
+    const SceneData *data = scene();
+    QList<QPoint> cells;
+    if (data && layer()) {
+        for (int key : data->boundingSet())
+            cells.append(floatingCell(key));
+    }
+    QVariantList rects;
+    for (const QRect &r : cellRects(cells))
+        rects.append(QVariant(QVariantList { r.left(), r.top(), r.right(), r.bottom() }));
+    return rects;
+}
+
+QList<QRect> LayoutImageItem::cellRects(const QList<QPoint> &cells)
+{
+    QList<QPoint> sorted = cells;
+    std::sort(sorted.begin(), sorted.end(), [](const QPoint &a, const QPoint &b) {
+        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    });
+    // Runs of neighbouring cells in each row.
+    QList<QRect> runs;
+    for (const QPoint &cell : sorted) {
+        if (!runs.isEmpty() && runs.last().top() == cell.y() && runs.last().right() + 1 == cell.x())
+            runs.last().setRight(cell.x());
+        else
+            runs.append(QRect(cell, cell));
+    }
+    // A run joins the rectangle ending just above it with the same columns.
+    QList<QRect> rects;
+    for (const QRect &run : qAsConst(runs)) {
+        auto above = std::find_if(rects.begin(), rects.end(), [&run](const QRect &r) {
+            return r.bottom() + 1 == run.top() && r.left() == run.left() && r.right() == run.right();
+        });
+        if (above != rects.end())
+            above->setBottom(run.bottom());
+        else
+            rects.append(run);
+    }
+    return rects;
 }
 
 // --- drawing

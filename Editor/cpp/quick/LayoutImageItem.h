@@ -89,6 +89,12 @@ public:
     Q_INVOKABLE QVariantList pasteHoverTileList(int pasteX, int pasteY, int pasteOffset);
     Q_INVOKABLE QVariantList getHoverTileInfo() const;
     Q_INVOKABLE bool hasHoverTiles() const;
+    // The selected area, kept in the scene's bounding set so that undo brings it back:
+    // [x0, y0, x1, y1] cell rectangles in, the same out (cells joined into rectangles).
+    Q_INVOKABLE void setBoundingRects(const QVariantList &rects);
+    Q_INVOKABLE QVariantList boundingRects() const;
+    // The rectangles covering the cells: runs of each row, joined with equal runs below them.
+    static QList<QRect> cellRects(const QList<QPoint> &cells);
     Q_INVOKABLE void clearHoverTileset() { onHoverPositionChanged(0, 0, 0, 0, -1, QRect(-1, -1, 0, 0)); }
 
     // The "Tile/ItemList" text of tiles at cells: the box's width and height and each tile

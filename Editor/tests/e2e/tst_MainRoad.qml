@@ -266,6 +266,11 @@ TestCase {
         verify(shell.activeMenuItemEnabled("copyMi"), "Copy is not offered for the selection")
         shell.triggerActiveMenuItem("copyMi")
         compare(ProjectData.mimeType, "Tile/ItemList", "Copy copied no tiles")
+        UndoRedo.undo()
+        compare(canvas.boundingRects.length, 0, "undo left the area selected")
+        verify(!canvas.layerItem(0).hasHoverTiles(), "undo left the tiles afloat")
+        UndoRedo.redo()
+        compare(canvas.boundingRects.length, 1, "redo did not select the area again")
         var second = -1
         for (var id = 1; id < 100 && second < 0; id++) {
             if (ProjectData.getSceneDataValue(id, "name") === "Road stage")
