@@ -28,12 +28,8 @@ public:
 } // namespace
 
 LayoutBgItem::LayoutBgItem(QQuickItem *parent)
-    : QuickItem(parent)
+    : ScaledQuickItem(parent)
 {
-    setFlag(ItemHasContents);
-    setImplicitSize(16, 16);
-    setScale(mScaling);
-    setTransformOrigin(TopLeft);
     if (ProjectData *project = ProjectData::instance()) {
         connect(project, &ProjectData::flipScreenWidthChanged, this, &LayoutBgItem::onBackgroundChanged);
         connect(project, &ProjectData::flipScreenHeightChanged, this, &LayoutBgItem::onBackgroundChanged);
@@ -48,16 +44,6 @@ LayoutBgItem::~LayoutBgItem()
     qDebug() << kSource << "LayoutBgItem::~LayoutBgItem" << __LINE__;
     for (const QMetaObject::Connection &connection : qAsConst(mSceneConnections))
         disconnect(connection);
-}
-
-void LayoutBgItem::setScaling(double scaling)
-{
-    if (qFuzzyCompare(scaling, mScaling) || !(scaling > 0))
-        return;
-    mScaling = scaling;
-    emit scalingChanged();
-    setScale(scaling);
-    updateImplicitSize();
 }
 
 void LayoutBgItem::setSceneId(int id)
@@ -115,7 +101,7 @@ void LayoutBgItem::updateImplicitSize()
 {
     const QSizeF size = area();
     if (!size.isEmpty())
-        setImplicitSize(size.width() * mScaling, size.height() * mScaling);
+        setImplicitSize(size.width() * scaling(), size.height() * scaling());
 }
 
 QList<QPair<QRectF, QRectF>> LayoutBgItem::pieces(int placement, const QSizeF &area, const QSize &image)

@@ -32,12 +32,8 @@ QSize projectTileSize()
 } // namespace
 
 LayoutImageItem::LayoutImageItem(QQuickItem *parent)
-    : QuickItem(parent)
+    : ScaledQuickItem(parent)
 {
-    setFlag(ItemHasContents);
-    setImplicitSize(16, 16);
-    setScale(mScaling);
-    setTransformOrigin(TopLeft);
     if (ProjectData *project = ProjectData::instance()) {
         connect(project, &ProjectData::tileWidthChanged, this, &LayoutImageItem::rebuild);
         connect(project, &ProjectData::tileHeightChanged, this, &LayoutImageItem::rebuild);
@@ -58,13 +54,8 @@ LayoutImageItem::~LayoutImageItem()
 
 // --- properties
 
-void LayoutImageItem::setScaling(double scaling)
+void LayoutImageItem::scalingUpdated()
 {
-    if (qFuzzyCompare(scaling, mScaling) || !(scaling > 0))
-        return;
-    mScaling = scaling;
-    emit scalingChanged();
-    setScale(scaling);
     updateImplicitSize();
     update();
 }
@@ -156,8 +147,8 @@ void LayoutImageItem::updateImplicitSize()
     const SceneData *data = scene();
     if (!project || !data)
         return;
-    setImplicitSize(project->getScreenWidth() * data->horzScreenCount() * mScaling,
-                    project->getScreenHeight() * data->vertScreenCount() * mScaling);
+    setImplicitSize(project->getScreenWidth() * data->horzScreenCount() * scaling(),
+                    project->getScreenHeight() * data->vertScreenCount() * scaling());
 }
 
 // Asked on the user interface thread, where the script engine lives; drawing reads the answers.
@@ -329,8 +320,7 @@ void LayoutImageItem::onHoverPositionChanged(int mouseX, int mouseY, int mouseX2
 QVariantList LayoutImageItem::tileAt(double x, double y) const
 {
     const QSize tile = projectTileSize();
-    const double scaling = mScaling > 0 ? mScaling : 1.0;
-    return { TileGrid::cellOf(x / scaling, tile.width()), TileGrid::cellOf(y / scaling, tile.height()) };
+    return { TileGrid::cellOf(x / scaling(), tile.width()), TileGrid::cellOf(y / scaling(), tile.height()) };
 }
 
 QVariantList LayoutImageItem::lineTiles(int x0, int y0, int x1, int y1) const

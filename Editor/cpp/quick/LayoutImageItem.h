@@ -3,7 +3,7 @@
 
 #include "ProjectData/AutoTileLayout.h"
 #include "ProjectData/LayerData.h"
-#include "QuickItem.h"
+#include "ScaledQuickItem.h"
 
 #include <QHash>
 #include <QMetaObject>
@@ -26,10 +26,9 @@ class SceneData;
 // front end of tile editing on its layer. Data changes only mark cells and flags here; the next
 // paint brings the nodes up to date. Everything is drawn with image and rectangle nodes, so every
 // scene-graph backend shows it.
-class LayoutImageItem : public QuickItem
+class LayoutImageItem : public ScaledQuickItem
 {
     Q_OBJECT
-    Q_PROPERTY(double scaling READ scaling WRITE setScaling NOTIFY scalingChanged)
     Q_PROPERTY(int sceneId READ sceneId WRITE setSceneId NOTIFY sceneIdChanged)
     Q_PROPERTY(int layerIndex READ layerIndex WRITE setLayerIndex NOTIFY layerIndexChanged)
     Q_PROPERTY(bool wallVisible READ wallVisible WRITE setWallVisible NOTIFY wallVisibleChanged)
@@ -42,8 +41,6 @@ public:
     explicit LayoutImageItem(QQuickItem *parent = nullptr);
     ~LayoutImageItem() override;
 
-    double scaling() const { return mScaling; }
-    void setScaling(double scaling);
     int sceneId() const { return mSceneId; }
     void setSceneId(int id);
     int layerIndex() const { return mLayerIndex; }
@@ -108,7 +105,6 @@ public:
     static int blinkAlpha(int counter);
 
 signals:
-    void scalingChanged();
     void sceneIdChanged();
     void layerIndexChanged();
     void wallVisibleChanged();
@@ -127,6 +123,7 @@ public slots:
     void onTimerTimeout();
 
 protected:
+    void scalingUpdated() override;
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
@@ -148,7 +145,6 @@ private:
     // The tile a cell shows: its floating tile, else the grid's. Null outside the grid.
     const LayerData::TileData *shownTile(const LayerData &layer, int x, int y) const;
 
-    double mScaling = 1.0;
     int mSceneId = -1;
     int mLayerIndex = 0;
     bool mWallVisible = true;
