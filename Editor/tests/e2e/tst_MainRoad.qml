@@ -487,6 +487,22 @@ TestCase {
         verify(!ProjectData.modified)
     }
 
+    // The reopened project shows the tiles painted and pasted on its canvas.
+    function test_3a_canvas_theReopenedScenesKeepTheirTiles() {
+        var mainWindow = testFiles.visibleObject(shell, "MainWindow")
+        mainWindow.currentIndex = Gui.RegionScene
+        var pane = testFiles.visibleObject(shell, "sceneList")
+        verify(pane !== null)
+        pane.treeListView.focusOn(1)
+        var canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas")
+        tryVerify(function() { return canvas !== null && canvas.sceneId === 1 && canvas.layerItem(0) !== null },
+                  jobTimeout, "the reopened project shows no canvas")
+        compare(canvasTile(canvas, 4, 2), [1, 3, 0], "the painted stroke is gone after reopening")
+        compare(canvasTile(canvas, 10, 10)[0], -1, "the erased cell came back")
+        compare(canvas.boundingRects.length, 0, "a selection survived the reopening")
+        waitForJobEnd()
+    }
+
     function test_4_saveAsCopiesAndOpensTheCopy() {
         var copyFolder = testFiles.makeFolder("RoadCopy")
         shell.copyProjectTo(SystemService.getUrlFromLocalFile(copyFolder))
