@@ -299,6 +299,18 @@ TestCase {
         compare(scenes[0].layer1.tile["4,2"].x, 3, "the copied scene lost its tiles")
         pane.treeListView.focusOn(1)
         tryCompare(canvas, "sceneId", 1)
+        // The palette's menu marks the picked tiles blinking on the canvas, and takes it back.
+        tryVerify(function() { return canvas.layerItem(0) !== null })
+        waitForJobEnd()
+        tiles = findChild(palette, "sceneTilesetImageItem")
+        mouseClick(tiles, (3 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
+        compare(tiles.selectionList.length, 1, "the palette took no pick")
+        palette.toggleEmphasis(1, tiles.selectionList)
+        compare(canvas.layerItem(0).emphasisTilesetId, 1)
+        compare(canvas.layerItem(0).emphasisRect, Qt.rect(3, 0, 1, 1))
+        verify(palette.touchesEmphasis(1, tiles.selectionList))
+        palette.toggleEmphasis(1, tiles.selectionList)
+        compare(canvas.layerItem(0).emphasisTilesetId, -1)
         shell.width = shellWidth
     }
 

@@ -80,6 +80,15 @@ Item {
     Keys.onPressed: {
         var modes = { "D": Gui.DrawModePen, "S": Gui.DrawModeRectangle, "R": Gui.DrawModeBounding,
                       "E": Gui.DrawModeEraser, "F": Gui.DrawModeBucket }
+        // Escape ends what the pointer began; what it did so far stays one undo step.
+        if (event.key === Qt.Key_Escape && (stroking || movingLast)) {
+            stroking = false
+            movingLast = null
+            inTransaction = false
+            endEdit()
+            event.accepted = true
+            return
+        }
         if (event.key === Qt.Key_A && (event.modifiers & Qt.ControlModifier)) {
             selectAll()
             event.accepted = true
@@ -477,6 +486,8 @@ Item {
                         layerIndex: parent.layerIndex
                         scaling: root.scaling
                         wallVisible: root.palette ? root.palette.wallVisible : true
+                        emphasisTilesetId: root.palette ? root.palette.emphasisTilesetId : -1
+                        emphasisRect: root.palette ? root.palette.emphasisRect : Qt.rect(-1, -1, 0, 0)
                     }
                     ScenePartItem {
                         id: partItem
