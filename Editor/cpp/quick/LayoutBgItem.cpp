@@ -36,7 +36,6 @@ LayoutBgItem::LayoutBgItem(QQuickItem *parent)
     }
     mTimer.setInterval(kTimerInterval);
     connect(&mTimer, &QTimer::timeout, this, &LayoutBgItem::onTimerTimeout);
-    mTimer.start();
 }
 
 LayoutBgItem::~LayoutBgItem()
@@ -67,6 +66,9 @@ void LayoutBgItem::refresh()
     mRebuild = true;
     updateImplicitSize();
     update();
+    // Runs until the repaint that follows is reported; an idle background wakes nothing.
+    if (!mTimer.isActive())
+        mTimer.start();
 }
 
 void LayoutBgItem::onBackgroundChanged()
@@ -79,6 +81,8 @@ void LayoutBgItem::onTimerTimeout()
 {
     if (mPaintNodeUpdatePending.exchange(false))
         emit paintNodeUpdated();
+    else if (!mBackgroundChanged)
+        mTimer.stop();
 }
 
 SceneData *LayoutBgItem::scene() const

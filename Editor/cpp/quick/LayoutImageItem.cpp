@@ -42,7 +42,6 @@ LayoutImageItem::LayoutImageItem(QQuickItem *parent)
     }
     mTimer.setInterval(kTimerInterval);
     connect(&mTimer, &QTimer::timeout, this, &LayoutImageItem::onTimerTimeout);
-    mTimer.start();
 }
 
 LayoutImageItem::~LayoutImageItem()
@@ -57,7 +56,7 @@ LayoutImageItem::~LayoutImageItem()
 void LayoutImageItem::scalingUpdated()
 {
     updateImplicitSize();
-    update();
+    requestPaint();
 }
 
 void LayoutImageItem::setSceneId(int id)
@@ -84,7 +83,7 @@ void LayoutImageItem::setWallVisible(bool visible)
         return;
     mWallVisible = visible;
     emit wallVisibleChanged();
-    update();
+    requestPaint();
 }
 
 void LayoutImageItem::setEmphasisTilesetId(int id)
@@ -95,7 +94,7 @@ void LayoutImageItem::setEmphasisTilesetId(int id)
     emit emphasisTilesetIdChanged();
     mEmphasisDirty = true;
     mBlinkCounter = 0;
-    update();
+    requestPaint();
 }
 
 void LayoutImageItem::setEmphasisRect(const QRect &rect)
@@ -106,7 +105,7 @@ void LayoutImageItem::setEmphasisRect(const QRect &rect)
     emit emphasisRectChanged();
     mEmphasisDirty = true;
     mBlinkCounter = 0;
-    update();
+    requestPaint();
 }
 
 int LayoutImageItem::horzTileCount() const
@@ -198,7 +197,7 @@ void LayoutImageItem::markAllDirty()
     mFullRebuild = true;
     mTilesChanged = true;
     mEmphasisDirty = true;
-    update();
+    requestPaint();
 }
 
 void LayoutImageItem::rebuild()
@@ -226,7 +225,16 @@ void LayoutImageItem::updateTile(int tileX, int tileY)
     }
     mTilesChanged = true;
     mEmphasisDirty = true;
+    requestPaint();
+}
+
+// The timer runs only while a repaint is to be reported or the emphasis blinks: an idle
+// canvas wakes nothing.
+void LayoutImageItem::requestPaint()
+{
     update();
+    if (!mTimer.isActive())
+        mTimer.start();
 }
 
 void LayoutImageItem::onTimerTimeout()
@@ -236,6 +244,8 @@ void LayoutImageItem::onTimerTimeout()
     mBlinkCounter = (mBlinkCounter + 1) % kBlinkSteps;
     if (!mEmphasisRect.isEmpty() && mEmphasisTilesetId >= 0)
         update();
+    else if (!mTilesChanged || !isVisible())
+        mTimer.stop();
 }
 
 // --- tile edits
@@ -247,7 +257,7 @@ bool LayoutImageItem::edit(const std::function<void(LayerTileEditor &)> &operati
         return false;
     LayerTileEditor editor(mSceneId, *data, [this](int tilesetId, const QPoint &cell) { return frontTile(tilesetId, cell); });
     operation(editor);
-    update();
+    requestPaint();
     return true;
 }
 
@@ -314,7 +324,7 @@ void LayoutImageItem::onHoverPositionChanged(int mouseX, int mouseY, int mouseX2
     mHoverTilesetId = tilesetId;
     mHoverSelection = selection;
     mHoverDirty = true;
-    update();
+    requestPaint();
 }
 
 QVariantList LayoutImageItem::tileAt(double x, double y) const
@@ -382,7 +392,7 @@ void LayoutImageItem::moveToHoverTileList(int x0, int y0, int x1, int y1)
             markCell(QPoint(x, y));
         }
     }
-    update();
+    requestPaint();
 }
 
 void LayoutImageItem::moveHoverTileList(int dx, int dy)
@@ -403,7 +413,7 @@ void LayoutImageItem::moveHoverTileList(int dx, int dy)
         markCell(to);
         data->insertHoverTile(floatingIndex(to), it.value());
     }
-    update();
+    requestPaint();
 }
 
 void LayoutImageItem::clearHoverTileList()
@@ -414,7 +424,7 @@ void LayoutImageItem::clearHoverTileList()
     for (int index : data->hoverTiles().keys())
         markCell(floatingCell(index));
     data->clearHoverTile();
-    update();
+    requestPaint();
 }
 
 void LayoutImageItem::restoreHoverTileList(int x0, int y0, int x1, int y1)
@@ -432,7 +442,7 @@ void LayoutImageItem::restoreHoverTileList(int x0, int y0, int x1, int y1)
         data->deleteHoverTile(index);
         markCell(cell);
     }
-    update();
+    requestPaint();
 }
 
 QByteArray LayoutImageItem::tileListText(const QList<QPair<QPoint, LayerData::TileData>> &tiles, QPoint *topLeft)
@@ -505,7 +515,7 @@ QVariantList LayoutImageItem::pasteHoverTileList(int pasteX, int pasteY, int pas
         markCell(cell);
         cells.append(QVariant(QVariantList { cell.x(), cell.y(), cell.x(), cell.y() }));
     }
-    update();
+    requestPaint();
     return cells;
 }
 

@@ -139,6 +139,7 @@ private:
     bool edit(const std::function<void(LayerTileEditor &)> &operation);
     void areaDrawn(int tilesetId, const QRect &area);
     void markAllDirty();
+    void requestPaint();
     void markCell(const QPoint &cell);
     int floatingIndex(const QPoint &cell) const;
     QPoint floatingCell(int index) const;
