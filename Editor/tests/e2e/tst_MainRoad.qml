@@ -227,7 +227,7 @@ TestCase {
         compare(canvas.layerIndex, layers, "the new layer is not the edit layer")
         var eyes = []
         tryVerify(function() {
-            eyes = namedChildren(shell.mainWindow, "layerEyeButton").filter(function(eye) { return eye.visible })
+            eyes = canvasNamedChildren(shell.mainWindow, "layerEyeButton").filter(function(eye) { return eye.visible })
             return eyes.length === layers + 1
         }, jobTimeout, "the layer bar shows no eye for the new layer")
         verify(!canvas.editProhibited)
@@ -237,7 +237,7 @@ TestCase {
         mouseClick(eyes[layers])
         verify(!canvas.editProhibited)
         // The new layer is named anew, moved in front of the ground and moved back by undo.
-        var field = namedChildren(shell.mainWindow, "layerRenameField")[layers]
+        var field = canvasNamedChildren(shell.mainWindow, "layerRenameField")[layers]
         field.start()
         field.text = "Front"
         field.editingFinished()
@@ -314,12 +314,12 @@ TestCase {
         shell.width = shellWidth
     }
 
-    function namedChildren(item, name, found) {
+    function canvasNamedChildren(item, name, found) {
         found = found || []
         for (var i = 0; i < item.children.length; i++) {
             if (item.children[i].objectName === name)
                 found.push(item.children[i])
-            namedChildren(item.children[i], name, found)
+            canvasNamedChildren(item.children[i], name, found)
         }
         return found
     }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import Qt.labs.settings 1.0
 import Brask.qel 1.0
 import "../../Singletons"
 
@@ -95,6 +96,12 @@ Item {
         emphasisRect = Qt.rect(-1, -1, 0, 0)
     }
     onVisibleChanged: if (visible) tilesetModel.refresh()
+
+    // The wall toggle is kept for the next session with the layout page's other toggles.
+    Settings {
+        category: "LayoutScreen"
+        property alias wallButton: root.wallVisible
+    }
 
     SceneTilesetListModel {
         id: tilesetModel
