@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <charconv>
 #include <memory>
 
 namespace {
@@ -196,7 +197,7 @@ void LayerData::updateLayoutTileCount()
         for (int x = 0; x < qMin(horz, mHorzLayoutTileCount); x++)
             grid[x + y * horz] = mGrid[x + y * mHorzLayoutTileCount];
     }
-    mGrid = grid;
+    mGrid = std::move(grid);
     mHorzLayoutTileCount = horz;
     mVertLayoutTileCount = vert;
 }
@@ -446,29 +447,62 @@ void LayerData::clearSubtileInfo(int tilesetIdValue)
     }
 }
 
+namespace {
+
+// Stored cell numbers are plain digits, read here by hand; any other form takes the general
+// conversion.
+int cellNumber(const QStringRef &text, bool *ok)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return text.toInt(ok);
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return text.toInt(ok);
+        value = value * 10 + (c.unicode() - '0');
+    }
+    *ok = true;
+    return value;
+}
+
+} // namespace
+
+bool LayerData::readCellKey(const QString &key, int *x, int *y)
+{
+    const int comma = key.indexOf(QLatin1Char(','));
+    bool okX = false, okY = false;
+    *x = cellNumber(key.leftRef(comma), &okX);
+    *y = cellNumber(key.midRef(comma + 1), &okY);
+    return comma >= 0 && okX && okY;
+}
+
 LayerData *LayerData::fromJson(const JsonWrapper &json, int sceneId, int horzScreenCount, int vertScreenCount)
 {
     auto layer = std::make_unique<LayerData>(sceneId, horzScreenCount, vertScreenCount);
     try {
         const QJsonObject item = FieldValue::object(json);
         if (item.contains("tile")) {
+            // Tiles come by the thousand: their member names are made once.
+            static const QString kEntry = QStringLiteral("[tile] entry");
+            static const QString kTilesetId = QStringLiteral("tilesetId");
+            static const QString kX = QStringLiteral("x");
+            static const QString kY = QStringLiteral("y");
+            static const QString kSubtileInfo = QStringLiteral("subtileInfo");
             const QJsonObject tiles = FieldValue::object(item.value("tile"), "[tile]");
-            for (auto it = tiles.begin(); it != tiles.end(); ++it) {
-                const QJsonObject entry = FieldValue::object(it.value(), "[tile] entry");
-                const QStringList xy = it.key().split(',');
-                bool okX = false, okY = false;
-                const int x = xy.value(0).toInt(&okX);
-                const int y = xy.value(1).toInt(&okY);
+            QVector<TileData> &grid = layer->mGrid;
+            for (auto it = tiles.constBegin(); it != tiles.constEnd(); ++it) {
+                const QJsonObject entry = FieldValue::object(it.value(), kEntry);
+                int x = 0, y = 0;
                 // A key that names no cell of the grid is damage: never stored outside it.
-                if (xy.size() != 2 || !okX || !okY || !layer->isInGrid(x, y))
+                if (!readCellKey(it.key(), &x, &y) || !layer->isInGrid(x, y))
                     continue;
-                TileData &cell = layer->mGrid[x + y * layer->mHorzLayoutTileCount];
-                cell.tilesetId = FieldValue::fromJson(entry.value("tilesetId"), FieldType::Int).toInt();
-                cell.tileX = FieldValue::fromJson(entry.value("x"), FieldType::Int).toInt();
-                cell.tileY = FieldValue::fromJson(entry.value("y"), FieldType::Int).toInt();
-                if (!entry.contains("subtileInfo"))
+                TileData &cell = grid[x + y * layer->mHorzLayoutTileCount];
+                cell.tilesetId = FieldValue::fromJson(entry.value(kTilesetId), FieldType::Int).toInt();
+                cell.tileX = FieldValue::fromJson(entry.value(kX), FieldType::Int).toInt();
+                cell.tileY = FieldValue::fromJson(entry.value(kY), FieldType::Int).toInt();
+                if (!entry.contains(kSubtileInfo))
                     continue;
-                const QJsonArray quarters = FieldValue::array(entry, "subtileInfo");
+                const QJsonArray quarters = FieldValue::array(entry, kSubtileInfo);
                 for (int k = 0; k < qMin(4, quarters.size()); k++) {
                     const QJsonArray pair = quarters.at(k).toArray();
                     if (!quarters.at(k).isArray() || pair.size() != 2)
@@ -487,9 +521,57 @@ LayerData *LayerData::fromJson(const JsonWrapper &json, int sceneId, int horzScr
     return layer.release();
 }
 
+namespace {
+
+// Layers hold thousands of tiles: their numbers go into the text without a string each.
+void appendNumber(QString *text, int value)
+{
+    char digits[12];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    text->append(QLatin1String(digits, int(end.ptr - digits)));
+}
+
+// "\"x,y\": { \"tilesetId\": t, \"x\": x, \"y\": y  }", the quarters before the brace when
+// all four are set.
+void appendTile(QString *text, int x, int y, const LayerData::TileData &cell)
+{
+    text->append(QLatin1Char('"'));
+    appendNumber(text, x);
+    text->append(QLatin1Char(','));
+    appendNumber(text, y);
+    text->append(QLatin1String("\": { \"tilesetId\": "));
+    appendNumber(text, cell.tilesetId);
+    text->append(QLatin1String(", \"x\": "));
+    appendNumber(text, cell.tileX);
+    text->append(QLatin1String(", \"y\": "));
+    appendNumber(text, cell.tileY);
+    text->append(QLatin1Char(' '));
+    const int quarters[4][2] = { { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } };
+    bool complete = true;
+    for (const auto &q : quarters)
+        complete = complete && cell.subTileX[q[0]][q[1]] >= 0 && cell.subTileY[q[0]][q[1]] >= 0;
+    if (complete) {
+        text->append(QLatin1String(", \"subtileInfo\": [ "));
+        for (int k = 0; k < 4; k++) {
+            text->append(QLatin1String(k ? ", [" : "["));
+            appendNumber(text, cell.subTileX[quarters[k][0]][quarters[k][1]]);
+            text->append(QLatin1Char(','));
+            appendNumber(text, cell.subTileY[quarters[k][0]][quarters[k][1]]);
+            text->append(QLatin1Char(']'));
+        }
+        text->append(QLatin1String(" ]"));
+    }
+    text->append(QLatin1String(" }"));
+}
+
+} // namespace
+
 QString LayerData::toJson(const QString &indent) const
 {
-    QStringList entries;
+    const QString t = indent + '\t';
+    const QString separator = ",\n" + t;
+    QString text = "{\n" + t + "\"tile\": {" + t;
+    bool first = true;
     for (int x = 0; x < mHorzLayoutTileCount; x++) {
         for (int y = 0; y < mVertLayoutTileCount; y++) {
             // Tiles lifted off the grid are saved where they float: the file holds what is shown.
@@ -497,21 +579,12 @@ QString LayerData::toJson(const QString &indent) const
             const TileData &cell = floating != mHoverTiles.constEnd() ? floating.value() : mGrid[x + y * mHorzLayoutTileCount];
             if (cell.tilesetId < 0)
                 continue;
-            QString quarters;
-            bool complete = true;
-            QStringList pairs;
-            for (const auto &q : { std::make_pair(0, 0), std::make_pair(1, 0), std::make_pair(0, 1), std::make_pair(1, 1) }) {
-                const int sx = q.first, sy = q.second;
-                complete = complete && cell.subTileX[sx][sy] >= 0 && cell.subTileY[sx][sy] >= 0;
-                pairs.append(QString("[%1,%2]").arg(cell.subTileX[sx][sy]).arg(cell.subTileY[sx][sy]));
-            }
-            if (complete)
-                quarters = QString(", \"subtileInfo\": [ %1 ]").arg(pairs.join(", "));
-            entries.append(QString("\"%1,%2\": { \"tilesetId\": %3, \"x\": %4, \"y\": %5 %6 }")
-                                   .arg(x).arg(y).arg(cell.tilesetId).arg(cell.tileX).arg(cell.tileY).arg(quarters));
+            if (!first)
+                text.append(separator);
+            first = false;
+            appendTile(&text, x, y, cell);
         }
     }
-    const QString t = indent + '\t';
-    return "{\n" + t + "\"tile\": {" + t + entries.join(",\n" + t) + t + "},\n" + t + "\"name\": \""
-           + JsonWrapper::escapeString(mName) + "\"\n" + indent + "}";
+    text.append(t + "},\n" + t + "\"name\": \"" + JsonWrapper::escapeString(mName) + "\"\n" + indent + "}");
+    return text;
 }

@@ -115,6 +115,8 @@ private:
     void init(int horzScreenCount, int vertScreenCount);
     void setLayerValue(const QString &target, const QVariant &value);
     void changeHoverTiles(PropertyHash target, const QVariant &value);
+    // The cell a stored tile's key "x,y" names; false for a key of another form.
+    static bool readCellKey(const QString &key, int *x, int *y);
 
     QString mName;
     int mTileWidth = 1;

@@ -30,6 +30,13 @@ QString TestFiles::makeFolder(const QString &name)
     return QDir().mkpath(path) ? path : QString();
 }
 
+bool TestFiles::writeFile(const QString &path, const QString &text)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
+            && file.write(text.toUtf8()) >= 0;
+}
+
 bool TestFiles::truncateFile(const QString &path, int count)
 {
     QFile file(path);
