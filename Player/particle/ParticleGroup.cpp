@@ -109,7 +109,7 @@ void ParticleGroup::update(float seconds)
         else
             particle->pauseEmissions();
         particle->setPosition(position);
-        particle->ParticleSystemQuad::update(seconds);
+        particle->update(seconds);
         if (runOut || (!particle->isActive() && !particle->getStopped() && particle->isFinish()))
             particle->setStopped(true);
     }

@@ -1,6 +1,6 @@
 // Particle groups of an animation's emitters in the running scene: bursts and rates, the time a
 // group emits, the objects they follow, and the commands that show and stop them.
-#include "../scene/SceneTestSupport.h"
+#include "../scene/FixtureGame.h"
 
 #include "GameManager.h"
 #include "data/ObjectCommandData.h"
@@ -15,6 +15,7 @@
 #include <rapidjson/document.h>
 
 #include <string>
+#include <vector>
 
 using namespace scenetest;
 
@@ -136,6 +137,86 @@ TEST_F(ParticleTest, TheShowCommandPutsParticlesAtTheActorAndTheHideCommandStops
     action->execActionParticleRemove(command(R"({"id": 2, "commandType": 45, "particleRemove": {"particleId": 1,
         "targettingType": 5}})"));
     EXPECT_TRUE(group->isStopped());
+}
+
+} // namespace
+
+namespace {
+
+// A runner (a 16 x 32 wall area) stands under an emitter of one particle that checks for walls.
+class ParticleHitTest : public SceneTest {
+protected:
+    void build(const std::string& emitter)
+    {
+        // The runner stands on a floor of tiles.
+        GameParts game = runnerGame("[" + placedJson(5, 1, 200, 160) + "]",
+                                    tileJson(5, 7) + "," + tileJson(6, 7) + "," + tileJson(7, 7) + "," + tileJson(8, 7));
+        game.animations.pop_back();
+        game.animations += R"(, {"id": 2, "name": "Drop", "type": 2, "particleList": [{"id": 1, "emitVolume": 1,
+            "lifetime300": 3000, "startSize": 2, "endSize": 2, "startAlpha": 255, "endAlpha": 255, "instantEmit": true,
+            "loop": false, "duration300": 3000, "check": true, )" + emitter + "}]}]";
+        loadGame(game);
+        sizeRunnerImage();
+        ASSERT_NE(buildScene(1), nullptr);
+        GameManager::getInstance()->setCurrentScene(_scene);
+        runner = static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+        tick(_scene, 60);
+        cocos2d::Vec2 origin;
+        cocos2d::Size size;
+        ASSERT_TRUE(runner->getAreaTotalRect(0, origin, size));
+        top = origin.y + size.height;
+        // 20 pixels above the middle of the wall area's top side.
+        const cocos2d::Vec2 above(origin.x + size.width / 2, top + 20);
+        auto* data = GameManager::getInstance()->getProjectData()->getAnimationData(2);
+        group = vexa::ParticleManager::getInstance()->addParticle(
+            nullptr, 1, 1, 2, vexa::Scene::getPositionSceneFromCocos2d(above, _scene), -1, 3000, false,
+            data->getParticleList());
+        ASSERT_NE(group, nullptr);
+        drop = static_cast<vexa::Particle*>(group->getLayerList()->getObjectAtIndex(0));
+    }
+    void TearDown() override
+    {
+        GameManager::getInstance()->setCurrentScene(nullptr);
+        SceneTest::TearDown();
+    }
+    float y() { return drop->getParticleData().startPosY[0] + drop->getParticleData().posy[0]; }
+
+    vexa::Object* runner = nullptr;
+    vexa::ParticleGroup* group = nullptr;
+    vexa::Particle* drop = nullptr;
+    float top = 0.0f;
+};
+
+TEST_F(ParticleHitTest, WithoutRepulsionAParticleSlidesAlongTheWallItMeets)
+{
+    build(R"("speed": 600, "direction": 170, "touchBound": true, "repulsion": 0)");
+    ASSERT_EQ(drop->getParticleCount(), 1);
+    const float falling = drop->getParticleData().modeA.dirY[0];
+    for (int frame = 0; frame < 30 && drop->getParticleData().modeA.dirY[0] == falling; ++frame)
+        tick(_scene, 1);
+    ASSERT_EQ(drop->getParticleCount(), 1);
+    EXPECT_FLOAT_EQ(drop->getParticleData().modeA.dirY[0], 0.0f) << "the downward part is gone";
+    EXPECT_GT(drop->getParticleData().modeA.dirX[0], 0.0f) << "it goes on to the right";
+    cocos2d::Vec2 origin;
+    cocos2d::Size size;
+    ASSERT_TRUE(runner->getAreaTotalRect(0, origin, size));
+    EXPECT_GE(y(), origin.y + size.height - 3.0f) << "stopped at the wall, not through it";
+}
+
+TEST_F(ParticleHitTest, AParticleVanishesOnItsLastAllowedTouch)
+{
+    build(R"("speed": 300, "direction": 180, "gravity": 400, "gravityDirection": 180, "touchBound": true,
+             "repulsion": 1, "touchDisappear": true, "disappearCount": 2)");
+    ASSERT_EQ(drop->getParticleCount(), 1);
+    // Each touch takes one of the two; the second leaves no life, and the next step removes it.
+    std::vector<int> left;
+    for (int frame = 0; frame < 240 && drop->getParticleCount() == 1; ++frame) {
+        tick(_scene, 1);
+        if (drop->getParticleCount() == 1 && (left.empty() || left.back() != drop->getParticleData().counter[0]))
+            left.push_back(drop->getParticleData().counter[0]);
+    }
+    EXPECT_EQ(left, (std::vector<int>{2, 1, 0})) << "bounced after the first touch";
+    EXPECT_EQ(drop->getParticleCount(), 0) << "the second touch ends it";
 }
 
 } // namespace
