@@ -117,6 +117,21 @@ TEST_F(ParticleTest, GroupsFollowTheirObjectAndRemovingOnesParticlesLeavesTheOth
     EXPECT_EQ(groups()->getObjectAtIndex(0), other);
 }
 
+TEST_F(ParticleTest, AnAfterImageGroupDrawsItsEmittersThroughOneProgram)
+{
+    build(R"("loop": true)");
+    vexa::ParticleGroup* group = show(first, 0, true);
+    ASSERT_NE(group, nullptr);
+    group->setAfterimageAlpha(0.5f); // nothing yet
+    EXPECT_EQ(group->getShaderStateAfterimage(), nullptr);
+    group->setShaderAfterimage();
+    cocos2d::GLProgramState* state = group->getShaderStateAfterimage();
+    ASSERT_NE(state, nullptr);
+    group->setShaderAfterimage();
+    EXPECT_EQ(group->getShaderStateAfterimage(), state) << "made once";
+    EXPECT_EQ(emitter(group)->getGLProgram(), state->getGLProgram());
+}
+
 TEST_F(ParticleTest, TheShowCommandPutsParticlesAtTheActorAndTheHideCommandStopsThem)
 {
     build(R"("loop": true)");
