@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "audio/AudioManager.h"
 #include "collision/NodeEdges.h"
+#include "collision/Slope.h"
 #include "data/ProjectData.h"
 #include "data/Tile.h"
 #include "data/TilesetData.h"
@@ -226,6 +227,7 @@ bool Particle::calcCollision(const cocos2d::Vec2& prev, const cocos2d::Vec2& cur
     const cocos2d::Vec2 low(std::min(prev.x, cur.x) - size, std::min(prev.y, cur.y) - size);
     const cocos2d::Vec2 high(std::max(prev.x, cur.x) + size, std::max(prev.y, cur.y) + size);
     std::vector<data::Tile*> tiles = layer->getCollisionTileList(low, high, movement);
+    cocos2d::__Array* slopes = layer->getCollisionSlopeList(low, high, movement);
     const float tileWidth = static_cast<float>(project->getTileWidth());
     const float tileHeight = static_cast<float>(project->getTileHeight());
     const float sceneHeight = scene->getSceneSize().y;
@@ -240,6 +242,10 @@ bool Particle::calcCollision(const cocos2d::Vec2& prev, const cocos2d::Vec2& cur
             const NodeCorners corners = getNodeCorners(walls);
             if (hitCircleEdges(getCornerEdges(corners), step, size, 15, getRepulsion(), velocity, contact, newVelocity,
                                true))
+                return true;
+        }
+        for (ssize_t n = 0; n < slopes->count(); ++n) {
+            if (hitSlope(static_cast<Slope*>(slopes->getObjectAtIndex(n)), step, size, velocity, contact, newVelocity))
                 return true;
         }
         for (data::Tile* tile : tiles) {
@@ -259,6 +265,22 @@ bool Particle::calcCollision(const cocos2d::Vec2& prev, const cocos2d::Vec2& cur
         }
     }
     return false;
+}
+
+bool Particle::hitSlope(Slope* slope, const Segment& step, float size, const cocos2d::Vec2& velocity,
+                        cocos2d::Vec2& contact, cocos2d::Vec2& newVelocity) const
+{
+    Scene* scene = GameManager::getInstance()->getCurrentScene();
+    const cocos2d::Vec2 left = Scene::getPositionCocos2dFromScene(slope->getStartPoint(), scene);
+    const cocos2d::Vec2 right = Scene::getPositionCocos2dFromScene(slope->getEndPoint(), scene);
+    // From above the left-to-right side meets a falling particle, from below the other side; a
+    // side the slope may be passed through from is left out.
+    std::vector<CornerEdge> sides;
+    if (!slope->getPassableFromUpper())
+        sides.push_back(CornerEdge{left, right, 1});
+    if (!slope->getPassableFromLower())
+        sides.push_back(CornerEdge{right, left, 1});
+    return hitCircleEdges(sides, step, size, 1, getRepulsion(), velocity, contact, newVelocity, true);
 }
 
 void Particle::updateParticleData(int index, const cocos2d::Vec2& contact, const cocos2d::Vec2& newVelocity)

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "2d/CCParticleSystemQuad.h"
+#include "collision/NodeEdges.h"
 #include "data/AnimeParticleData.h"
 #include "data/RecordMacros.h"
 
 namespace vexa {
+
+class Slope;
 
 class Particle : public cocos2d::ParticleSystemQuad {
 public:
@@ -35,7 +38,7 @@ public:
     VEXA_VALUE(bool, IsPlayVoice, false)
     VEXA_VALUE(int, PlayVoiceId, -1)
     VEXA_VALUE(int, SceneLayerId, 0)
-    // Hit checks against the walls of objects and tiles: bounce by the repulsion (or slide at 0),
+    // Hit checks against the walls of objects, slopes and tiles: bounce by the repulsion (or slide at 0),
     // and vanish after the given number of touches.
     VEXA_VALUE(bool, IsCheck, false)
     VEXA_VALUE(float, Repulsion, 0.0f)
@@ -64,6 +67,8 @@ private:
     // The first wall the particle meets marching from prev to cur, in 1-pixel steps; false without.
     bool calcCollision(const cocos2d::Vec2& prev, const cocos2d::Vec2& cur, float size,
                        const cocos2d::Vec2& velocity, cocos2d::Vec2& contact, cocos2d::Vec2& newVelocity) const;
+    bool hitSlope(Slope* slope, const Segment& step, float size, const cocos2d::Vec2& velocity, cocos2d::Vec2& contact,
+                  cocos2d::Vec2& newVelocity) const;
     void updateParticleData(int index, const cocos2d::Vec2& contact, const cocos2d::Vec2& newVelocity);
 };
 

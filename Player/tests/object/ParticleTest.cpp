@@ -161,10 +161,11 @@ namespace {
 // A runner (a 16 x 32 wall area) stands under an emitter of one particle that checks for walls.
 class ParticleHitTest : public SceneTest {
 protected:
-    void build(const std::string& emitter)
+    // dropX moves the drop sideways from above the runner.
+    void build(const std::string& emitter, const std::string& moreParts = "", float dropX = 0.0f)
     {
         // The runner stands on a floor of tiles.
-        GameParts game = runnerGame("[" + placedJson(5, 1, 200, 160) + "]",
+        GameParts game = runnerGame("[" + placedJson(5, 1, 200, 160) + moreParts + "]",
                                     tileJson(5, 7) + "," + tileJson(6, 7) + "," + tileJson(7, 7) + "," + tileJson(8, 7));
         game.animations.pop_back();
         game.animations += R"(, {"id": 2, "name": "Drop", "type": 2, "particleList": [{"id": 1, "emitVolume": 1,
@@ -181,7 +182,7 @@ protected:
         ASSERT_TRUE(runner->getAreaTotalRect(0, origin, size));
         top = origin.y + size.height;
         // 20 pixels above the middle of the wall area's top side.
-        const cocos2d::Vec2 above(origin.x + size.width / 2, top + 20);
+        const cocos2d::Vec2 above(origin.x + size.width / 2 + dropX, top + 20);
         auto* data = GameManager::getInstance()->getProjectData()->getAnimationData(2);
         group = vexa::ParticleManager::getInstance()->addParticle(
             nullptr, 1, 1, 2, vexa::Scene::getPositionSceneFromCocos2d(above, _scene), -1, 3000, false,
@@ -232,6 +233,29 @@ TEST_F(ParticleHitTest, AParticleVanishesOnItsLastAllowedTouch)
     }
     EXPECT_EQ(left, (std::vector<int>{2, 1, 0})) << "bounced after the first touch";
     EXPECT_EQ(drop->getParticleCount(), 0) << "the second touch ends it";
+}
+
+TEST_F(ParticleHitTest, ASlopeStopsAFallingParticleUnlessItMayBePassedFromAbove)
+{
+    for (bool passable : {false, true}) {
+        // A flat slope across the drop's path, away from the runner, 10 pixels under the drop
+        // (scene y grows downwards).
+        const std::string emitter = R"("speed": 300, "direction": 180, "touchBound": true, "repulsion": 0)";
+        build(emitter, "", 200.0f);
+        const cocos2d::Vec2 at = vexa::Scene::getPositionSceneFromCocos2d(
+            cocos2d::Vec2(drop->getParticleData().startPosX[0], drop->getParticleData().startPosY[0]), _scene);
+        TearDown();
+        build(emitter, "," + slopeJson(70, at.x - 40, at.y + 10, at.x + 40, at.y + 10, passable, false), 200.0f);
+        tick(_scene, 8);
+        ASSERT_EQ(drop->getParticleCount(), 1);
+        const float y = drop->getParticleData().startPosY[0] + drop->getParticleData().posy[0];
+        const float slopeY = vexa::Scene::getPositionCocos2dFromScene(cocos2d::Vec2(0, at.y + 10), _scene).y;
+        if (passable)
+            EXPECT_LT(y, slopeY - 5.0f) << "passed through from above";
+        else
+            EXPECT_NEAR(y, slopeY + 1.0f, 1.5f) << "resting on the slope";
+        TearDown();
+    }
 }
 
 } // namespace
