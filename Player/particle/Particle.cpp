@@ -61,18 +61,6 @@ cocos2d::Texture2D* particleTexture(int imageId)
 
 } // namespace
 
-Particle* Particle::create(uint32_t seed)
-{
-    auto* particle = new (std::nothrow) Particle();
-    if (particle && particle->initWithTotalParticles(128)) {
-        particle->setRandomSeed(seed);
-        particle->autorelease();
-        return particle;
-    }
-    delete particle;
-    return nullptr;
-}
-
 Particle* Particle::create(uint32_t seed, data::AnimeParticleData* setting)
 {
     auto* particle = new (std::nothrow) Particle();

@@ -13,8 +13,6 @@ class Slope;
 
 class Particle : public cocos2d::ParticleSystemQuad {
 public:
-    // An emitter of 128 particles, not set up.
-    static Particle* create(uint32_t seed);
     // An emitter set up from the setting; none when the engine system cannot be made.
     static Particle* create(uint32_t seed, data::AnimeParticleData* setting);
 
