@@ -366,6 +366,9 @@ void Object::update(float seconds)
         _lateInit = nullptr;
         lateInit();
     }
+    // The connected objects come with the first tick.
+    if (!getConnectObjectList())
+        checkCreateConnectObject();
     if (getDisabled())
         return;
     // The wait command holds the whole tick, links included, until its time has passed; a

@@ -379,9 +379,11 @@ void ObjectAction::execCommand(data::ObjectCommandData* command, bool& keep, boo
         break;
     case data::ObjectCommandData::SwitchVariableChange:
         execActionSwitchVariableChange(command);
+        _object->checkCreateConnectObject();
         break;
     case data::ObjectCommandData::SwitchVariableReset:
         execActionSwitchVariableReset(command);
+        _object->checkCreateConnectObject();
         break;
     case data::ObjectCommandData::ScriptEvaluate:
         steer(execActionScriptEvaluate(command));

@@ -339,8 +339,10 @@ void ObjectAction::setLayerActive(int layerIndex, bool exceptFlag, bool active)
     if (!scene)
         return;
     for (int id : sceneLayerIds(scene)) {
-        if (exceptFlag != (id == layerIndex + 1))
+        if (exceptFlag != (id == layerIndex + 1)) {
             scene->getSceneLayer(id)->setActiveFlg(active ? 1 : 0);
+            scene->getSceneLayer(id)->setPhysicsPartsEnabled(active);
+        }
     }
     // Effects and particles of the layers at rest stand still with them.
     cocos2d::__Array* effects = EffectManager::getInstance()->getDisabledLayerIdList();

@@ -139,7 +139,9 @@ TEST_F(SceneRenderTest, FilterEffectsReachTheLayersTheyNameAfterTheScreenEffects
     ASSERT_NE(front->getShader(Shader::kColorGray), nullptr) << "layer index -1 reaches every layer";
     ASSERT_NE(back->getShader(Shader::kColorGray), nullptr);
     EXPECT_NE(back->getShader(Shader::kColorDarkMask), nullptr) << "layer index 1 is the layer with id 2";
-    EXPECT_EQ(front->getShader(Shader::kColorDarkMask), nullptr);
+    ASSERT_NE(front->getShader(Shader::kColorDarkMask), nullptr) << "every layer has the darkness its lights lift";
+    EXPECT_FLOAT_EQ(front->getShader(Shader::kColorDarkMask)->getIntensity(), 0.0f)
+        << "at nothing where the scene sets no darkness";
     EXPECT_EQ(front->getShader(Shader::kNoisy), nullptr) << "a disabled effect does nothing";
     ASSERT_NE(front->getShader(Shader::kColorRgba), nullptr);
     EXPECT_EQ(front->getShader(Shader::kColorRgba)->getShaderRgbaColor(), cocos2d::Color4B(0, 0, 0, 0))
