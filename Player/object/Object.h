@@ -16,6 +16,7 @@
 #include "data/SceneData.h"
 #include "data/ScenePartObjectData.h"
 #include "object/ObjectAction.h"
+#include "object/ObjectAfterImage.h"
 #include "object/ObjectCourseMove.h"
 #include "object/ObjectLoopMove.h"
 #include "object/ObjectSceneLoop.h"
@@ -31,6 +32,7 @@
 
 namespace cocos2d {
 class PhysicsBody;
+class Renderer;
 }
 
 namespace vexa {
@@ -520,6 +522,10 @@ public:
     // and lets go of the first one of every setting whose switch is off.
     void checkCreateConnectObject();
     void unconnectAllConnectObject();
+    // The after-images (made on the first tick when the definition asks for them), drawn by the
+    // layer behind the object.
+    ObjectAfterImage* getObjectAfterImage() const { return _objectAfterImage.get(); }
+    void drawAfterimage(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform);
     // A setting's switch: the object's own one or a common one; id -1 is always on, and a switch
     // that does not exist reads as off.
     bool isSettingSwitchOn(bool objectSwitch, int objectSwitchId, int systemSwitchId) const;
@@ -537,6 +543,8 @@ private:
     // A tank or car with an auto-generated direction turns its drawing with its heading.
     void updateCenterRotation();
     data::Retained<ObjectSceneLoop> _objectSceneLoop;
+    data::Retained<ObjectAfterImage> _objectAfterImage;
+    void updateAfterImage(float seconds);
     int _aroundViewMask = 0;
     data::Retained<cocos2d::DrawNode> _transparentMaskNode;
     bool initObjectActionList(data::ObjectData* definition);

@@ -378,6 +378,7 @@ void RenderTextureCtrl::drawObjects(cocos2d::__Array* objects, const cocos2d::Ma
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
         if (!object->getPlayer())
             continue;
+        object->drawAfterimage(renderer, parentMatrix(matrix, object));
         drawParts(object->getDrawBackPhysicsPartsList());
         if (object->isVisible())
             object->visit(renderer, parentMatrix(matrix, object), cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
