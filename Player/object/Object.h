@@ -17,6 +17,7 @@
 #include "data/ScenePartObjectData.h"
 #include "object/ObjectAction.h"
 #include "object/ObjectAfterImage.h"
+#include "object/ObjectSilhouetteImage.h"
 #include "object/ObjectCourseMove.h"
 #include "object/ObjectLoopMove.h"
 #include "object/ObjectSceneLoop.h"
@@ -159,6 +160,9 @@ public:
     // Draws the mask over the object when flags share a bit with the view mask; the layer's
     // render chain calls it for the passes behind tiles and behind objects.
     void drawTransparentMaskNode(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags);
+    // The silhouette of view type 0, drawn for the same passes as the mask.
+    ObjectSilhouetteImage* getSilhouetteNode() const { return _silhouetteNode.get(); }
+    void drawSilhouette(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags);
     // The animation shows an auto-generated direction now.
     bool isAutoGeneration() const;
     // Tells each portal touched this tick that the object touches it.
@@ -544,7 +548,11 @@ private:
     void updateCenterRotation();
     data::Retained<ObjectSceneLoop> _objectSceneLoop;
     data::Retained<ObjectAfterImage> _objectAfterImage;
+    data::Retained<ObjectSilhouetteImage> _silhouetteNode;
+    // Whether the object shows where it is hidden now: it has a player, is seen and is drawn for the pass.
+    bool showsAroundView(uint32_t flags) const;
     void updateAfterImage(float seconds);
+    void updateSilhouette(float seconds);
     int _aroundViewMask = 0;
     data::Retained<cocos2d::DrawNode> _transparentMaskNode;
     bool initObjectActionList(data::ObjectData* definition);

@@ -63,11 +63,10 @@ bool ObjectAfterImage::AfterImage::init(Object* object)
     return true;
 }
 
-void ObjectAfterImage::AfterImage::copyLook(Player* from)
+void ObjectAfterImage::copyLook(Player* player, Player* from, int moveType)
 {
-    Player* player = _player.get();
     player->setRotation(from->getRotation());
-    const int moveType = _object->getObjectData()->getMoveType();
+    // Tanks and cars turn their drawing about its centre.
     if (moveType == 1 || moveType == 2)
         player->setCenterRotation(from->getCenterRotation());
     player->setPosition(from->getPosition());
@@ -79,8 +78,6 @@ void ObjectAfterImage::AfterImage::copyLook(Player* from)
             copy->setFrameNo(source->getFrameNo());
     }
     player->update(0.0f);
-    // Shown only by the layer's drawing, behind the object.
-    player->setVisible(false);
 }
 
 void ObjectAfterImage::AfterImage::start()
@@ -91,7 +88,9 @@ void ObjectAfterImage::AfterImage::start()
     Player* player = _player.get();
     if (!player || !_object->getPlayer())
         return;
-    copyLook(_object->getPlayer());
+    copyLook(player, _object->getPlayer(), definition->getMoveType());
+    // Shown only by the layer's drawing, behind the object.
+    player->setVisible(false);
     _shown = true;
     if (definition->getFillAfterimage()) {
         if (Shader* fill = player->setShader(Shader::kParticleAfterimage, 1.0f, 0.0f))

@@ -40,7 +40,6 @@ public:
         AfterImage() = default;
 
     private:
-        void copyLook(Player* from);
         void fade();
 
         // The owner holds this: it is not counted.
@@ -49,6 +48,9 @@ public:
         int _remaining = 0;
         bool _shown = false;
     };
+
+    // Gives the copy the look of the player: its turn, place, scale, and motion held at its frame.
+    static void copyLook(Player* to, Player* from, int moveType);
 
     static ObjectAfterImage* create(Object* object);
     ~ObjectAfterImage() override;

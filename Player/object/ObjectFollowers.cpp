@@ -1,5 +1,5 @@
 // What follows the object: its connected objects, made and let go as their settings' switches
-// change, and its after-images.
+// change, its after-images and its silhouette.
 #include "object/Object.h"
 
 #include "GameManager.h"
@@ -82,6 +82,12 @@ void Object::updateAfterImage(float seconds)
     }
     if (ObjectAfterImage* images = _objectAfterImage.get())
         images->update(seconds);
+}
+
+void Object::updateSilhouette(float seconds)
+{
+    if (ObjectSilhouetteImage* silhouette = _silhouetteNode.get())
+        silhouette->update(seconds);
 }
 
 void Object::drawAfterimage(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform)

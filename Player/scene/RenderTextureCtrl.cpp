@@ -393,8 +393,10 @@ void RenderTextureCtrl::drawMasks(cocos2d::__Array* lowerObjects, const cocos2d:
     cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
     for (ssize_t i = 0; lowerObjects && i < lowerObjects->count(); ++i) {
         auto* object = dynamic_cast<Object*>(lowerObjects->getObjectAtIndex(i));
-        if (object && object->getPlayer() && object->isVisible())
-            object->drawTransparentMaskNode(renderer, parentMatrix(matrix, object), pass);
+        if (!object || !object->getPlayer() || !object->isVisible())
+            continue;
+        object->drawTransparentMaskNode(renderer, parentMatrix(matrix, object), pass);
+        object->drawSilhouette(renderer, parentMatrix(matrix, object), pass);
     }
 }
 

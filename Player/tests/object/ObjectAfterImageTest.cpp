@@ -1,9 +1,11 @@
-// After-images: snapshots of an object taken at an interval, the oldest reused, fading out.
+// After-images and silhouettes: snapshots of an object taken at an interval, the oldest reused,
+// fading out; and the flat-coloured copy shown where the object is hidden.
 #include "../scene/FixtureGame.h"
 
 #include "animation/Player.h"
 #include "object/Object.h"
 #include "object/ObjectAfterImage.h"
+#include "object/ObjectSilhouetteImage.h"
 #include "scene/SceneLayer.h"
 #include "scene/Shader.h"
 
@@ -92,4 +94,22 @@ TEST(ObjectAfterImageFade, TheAlphaFallsFromTheFadeStartToTheEnd)
     }
     float alpha = 1.0f;
     EXPECT_FALSE(vexa::ObjectAfterImage::fadeAlpha(75, 75, 80, alpha)) << "no span to fade over";
+}
+
+TEST_F(ObjectAfterImageTest, ASilhouetteCopiesTheObjectInItsFlatColourForThePassesItIsAskedFor)
+{
+    vexa::Object* runner = build(R"("aroundCharacterViewSettingFlag": true, "aroundCharacterViewSetting": {
+        "tileOn": true, "objectOn": false, "viewType": 0, "multiplyFill": false, "fillA": 255, "fillR": 0,
+        "fillG": 0, "fillB": 255, "transparency": 0, "width": 0, "height": 0})");
+    ASSERT_NE(runner, nullptr);
+    vexa::ObjectSilhouetteImage* silhouette = runner->getSilhouetteNode();
+    ASSERT_NE(silhouette, nullptr) << "view type 0 is a silhouette";
+    ASSERT_NE(silhouette->getPlayer(), nullptr);
+    EXPECT_NE(silhouette->getPlayer()->getShader(vexa::Shader::kColorShilhouetteimage), nullptr)
+        << "its flat colour is shader kind 14";
+    EXPECT_FALSE(runner->getTransparentMaskNode()) << "a silhouette, not a see-through mask";
+    runner->setPosition(runner->getPosition() + cocos2d::Vec2(30, 0));
+    tick(_scene, 1);
+    EXPECT_EQ(silhouette->getPlayer()->getPosition(), runner->getPlayer()->getPosition()) << "it follows the object";
+    EXPECT_FALSE(silhouette->getPlayer()->isVisible()) << "shown only while it is drawn";
 }
