@@ -220,3 +220,43 @@ TEST_F(ScenePhysicsParts, DisablingALayerTakesItsPartsOutOfTheSimulation)
     frames(30);
     EXPECT_LT(boxes[0]->getPosition().y, held.y) << "enabled again, it falls";
 }
+
+namespace {
+
+// An explosion or force at the scene point, its rays around the direction (degrees clockwise
+// from up) across a fan of 90 degrees, 200 long.
+std::string forceJson(int x, int y, double direction, double strength, const std::string& kind)
+{
+    return R"("rotateAccordingToConnectedObject": false, "limitDirectionRange": true, "enableBySwitch": false,
+        "strength": )" + std::to_string(strength) + R"(, "direction": )" + std::to_string(direction) +
+           R"(, "rangeType": 0, "fanAngle": 90, "bandWidth": 0, "connectId": 0, "connectX": )" + std::to_string(x) +
+           R"(, "connectY": )" + std::to_string(y) + R"(, "useVerificationKey": false, )" + kind;
+}
+
+const char* kExplosion = R"("duration300": 0, "effectiveDistance": 200, "effectiveInfinite": false, "switchId": 0,
+    "switchObjectId": 0, "switchQualifierId": 0, "keyId": 0)";
+const char* kMagnet = R"("attractiveForce": true, "constantForce": true, "distance": 200, "infinite": false,
+    "attractiveForceSwitchId": 0, "attractiveForceSwitchObjectId": 0, "attractiveForceSwitchQualifierId": 0,
+    "repulsiveForceSwitchId": 0, "repulsiveForceSwitchObjectId": 0, "repulsiveForceSwitchQualifierId": 0,
+    "attractiveForceKeyId": 0, "repulsiveForceKeyId": 0)";
+
+} // namespace
+
+TEST_F(ScenePhysicsParts, AnExplosionThrowsTheBoxAwayAndAMagnetPullsIt)
+{
+    // Boxes resting on the floor; the explosion left of the first fires right, the magnet right
+    // of the second looks left at it.
+    play({physicsPartJson(10, 1, test_support::physicsBodyJson(200, 300, 20, 20, 1)),
+          physicsPartJson(11, 6, forceJson(150, 300, 90, 20000, kExplosion)),
+          physicsPartJson(12, 1, test_support::physicsBodyJson(450, 300, 20, 20, 1)),
+          physicsPartJson(13, 7, forceJson(550, 300, 270, 20000, kMagnet))});
+    const auto thrown = partsOf(1, 10);
+    const auto pulled = partsOf(1, 12);
+    ASSERT_EQ(thrown.size(), 1u);
+    ASSERT_EQ(pulled.size(), 1u);
+    const float thrownStart = thrown[0]->getPosition().x;
+    const float pulledStart = pulled[0]->getPosition().x;
+    frames(30);
+    EXPECT_GT(thrown[0]->getPosition().x, thrownStart + 5.0f) << "the explosion pushes the box away from it";
+    EXPECT_GT(pulled[0]->getPosition().x, pulledStart + 5.0f) << "the magnet pulls the box toward it";
+}
