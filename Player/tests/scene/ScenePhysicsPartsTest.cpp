@@ -84,25 +84,7 @@ protected:
                       "]";
         loadGame(game);
         manager = GameManager::getInstance();
-        cocos2d::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
-        canvas = manager->createCanvas(0, false);
-        ASSERT_NE(canvas, nullptr);
-        canvas->retain();
-        cocos2d::Director::getInstance()->runWithScene(canvas);
-        manager->setNextSceneId(1);
-        manager->setNeedTerminateScene(true);
-        for (int i = 0; i < 300 && !layer(1); ++i)
-            cocos2d::Director::getInstance()->mainLoop(kFrame);
-        ASSERT_NE(layer(1), nullptr) << "the scene starts";
-    }
-    void TearDown() override
-    {
-        GameManager::purge();
-        cocos2d::Director::getInstance()->reset();
-        if (canvas)
-            canvas->release();
-        canvas = nullptr;
-        SceneTest::TearDown();
+        ASSERT_TRUE(startOnCanvas(1)) << "the scene starts";
     }
     vexa::SceneLayer* layer(int id) const
     {
@@ -132,7 +114,6 @@ protected:
     }
 
     GameManager* manager = nullptr;
-    cocos2d::Scene* canvas = nullptr;
 };
 
 } // namespace
