@@ -5,6 +5,7 @@
 
 #include "GameManager.h"
 #include "GameScene.h"
+#include "object/Object.h"
 #include "physics/PhysicsBase.h"
 #include "physics/PhysicsRopeParts.h"
 #include "physics/PhysicsSpring.h"
@@ -66,10 +67,12 @@ std::string ropeFrom(double width, double length, int points)
 
 class ScenePhysicsParts : public SceneTest {
 protected:
-    // Plays a scene of the parts (JSON texts) over a tile floor, on a running canvas.
-    void play(const std::vector<std::string>& parts)
+    // Plays a scene of the parts (JSON texts) over a tile floor, on a running canvas, with the
+    // project's objects when given.
+    void play(const std::vector<std::string>& parts, const std::string& objects = "[]")
     {
         GameParts game;
+        game.objects = objects;
         game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": 1,
                             "horzTileCount": 1, "vertTileCount": 1, "wallSetting": [15], "tileData": {}}])";
         game.images = R"([{"id": 1, "name": "Tiles", "filename": ")" + writeImage("tiles.bmp", 32, 32) +
@@ -240,4 +243,39 @@ TEST_F(ScenePhysicsParts, AnExplosionThrowsTheBoxAwayAndAMagnetPullsIt)
     frames(30);
     EXPECT_GT(thrown[0]->getPosition().x, thrownStart + 5.0f) << "the explosion pushes the box away from it";
     EXPECT_GT(pulled[0]->getPosition().x, pulledStart + 5.0f) << "the magnet pulls the box toward it";
+}
+
+TEST_F(ScenePhysicsParts, AnObjectsPartsAreMadeBesideItAndDrawnByItsPriority)
+{
+    // Object 1 carries a disk behind it (priority 0 below 2) and a rectangle in front (priority 3).
+    const std::string parts = "[" + physicsPartJson(1, 0, test_support::physicsBodyJson(20, -10, 10, 10, 1), 0, 0) +
+                              "," + physicsPartJson(2, 1, test_support::physicsBodyJson(0, 0, 8, 8, 1), 0, 3) + "]";
+    const std::string objects = "[" +
+                                objectJson(1, "[" + actionJson(1) + "]", "[]",
+                                           R"("type": 1, "physicsSettingFlag": true, "priorityInPhysics": 2,
+                                              "physicsSetting": {"physicsAffected": false, "affectPhysics": false,
+                                              "followConnectedPhysics": false, "density": 1, "mass": 1,
+                                              "friction": 0.5, "repulsion": 0, "nonCollisionGroup": []},
+                                              "physicsPartList": )" + parts) +
+                                "]";
+    play({placedJson(5, 1, 300, 100)}, objects);
+    auto* object = static_cast<vexa::Object*>(layer(1)->getObjectList()->getObjectAtIndex(0));
+    ASSERT_EQ(object->getPhysicsPartsList()->count(), 2);
+    ASSERT_EQ(object->getDrawBackPhysicsPartsList()->count(), 1);
+    ASSERT_EQ(object->getDrawFrontPhysicsPartsList()->count(), 1);
+    auto* behind = static_cast<vexa::PhysicsBase*>(object->getDrawBackPhysicsPartsList()->getObjectAtIndex(0));
+    EXPECT_EQ(behind->getName(), "Disk");
+    EXPECT_EQ(behind->getRootObject(), object);
+    EXPECT_FALSE(behind->isVisible()) << "the object draws its parts";
+    const cocos2d::Vec2 at = vexa::Scene::getPositionCocos2dFromScene(object->getPosition(), manager->getCurrentScene());
+    EXPECT_NEAR(behind->getPosition().x, at.x + 20, 1.0f);
+    EXPECT_NEAR(behind->getPosition().y, at.y + 10, 1.0f) << "placed from the object, y up";
+    EXPECT_TRUE(layer(1)->getPhysicsObjectList()->containsObject(behind));
+
+    behind->retain();
+    object->removeAllPhysicsParts();
+    EXPECT_FALSE(layer(1)->getPhysicsObjectList()->containsObject(behind)) << "removed parts leave the layer";
+    EXPECT_EQ(behind->getParent(), nullptr);
+    EXPECT_EQ(behind->getRootObject(), nullptr) << "and hold nothing";
+    behind->release();
 }
