@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
@@ -32,6 +34,13 @@ const char *const kInfoQuery = R"JS(
 })
 )JS";
 
+const char *const kInfoAnswer = R"JS(
+(function (pluginId, category) {
+    var p = Vexa.plugins.getById(pluginId);
+    return p === null ? undefined : JSON.stringify(p.getInfo(category));
+})
+)JS";
+
 const char *const kParamValueCall = R"JS(
 (function (pluginId, param) {
     var p = Vexa.plugins.getById(pluginId);
@@ -45,6 +54,14 @@ const char *const kParamChangedCall = R"JS(
     var p = Vexa.plugins.getById(pluginId);
     if (p !== null && p.call)
         p.call(param, 'onParamChanged', previous);
+})
+)JS";
+
+const char *const kUpdateAreaCall = R"JS(
+(function (pluginId, param, x, y, width, height) {
+    var p = Vexa.plugins.getById(pluginId);
+    if (p !== null)
+        p.call(param, 'updateArea', [x, y, width, height]);
 })
 )JS";
 
@@ -108,6 +125,13 @@ QString PluginScriptEngine::errorDetails(const QJSValue &error)
                          error.toString(), error.property("name").toString(), error.property("message").toString(),
                          error.property("fileName").toString(), error.property("stack").toString() }
             .join('\n');
+}
+
+QJSValue PluginScriptEngine::reported(int pluginId, const QJSValue &value)
+{
+    if (value.isError() && mErrorReporter)
+        mErrorReporter(pluginId, value);
+    return value;
 }
 
 bool PluginScriptEngine::initScript(const QString &version)
@@ -218,7 +242,7 @@ bool PluginScriptEngine::internalJson(int pluginId, QString *json)
 bool PluginScriptEngine::pluginInfo(int pluginId, QString *json)
 {
     const QJSValue query = fixedFunction(kInfoQuery);
-    const QJSValue text = query.isCallable() ? call(query, { pluginId }) : query;
+    const QJSValue text = reported(pluginId, query.isCallable() ? call(query, { pluginId }) : query);
     if (text.isError()) {
         qWarning() << kSource << "PluginScriptEngine::pluginInfo" << __LINE__ << errorDetails(text);
         return false;
@@ -229,6 +253,23 @@ bool PluginScriptEngine::pluginInfo(int pluginId, QString *json)
     return true;
 }
 
+bool PluginScriptEngine::isLoaded(int pluginId)
+{
+    QJSValue getIndexById = mEngine.globalObject().property("Vexa").property("plugins").property("getIndexById");
+    return getIndexById.isCallable() && call(getIndexById, { pluginId }).toInt() >= 0;
+}
+
+QVariant PluginScriptEngine::infoAnswer(int pluginId, const QString &category)
+{
+    const QJSValue function = fixedFunction(kInfoAnswer);
+    const QJSValue text = reported(pluginId, function.isCallable() ? call(function, { pluginId, category }) : function);
+    if (!text.isString())
+        return QVariant();
+    // A JSON text of one value, never script source.
+    const QJsonDocument document = QJsonDocument::fromJson("[" + text.toString().toUtf8() + "]");
+    return document.isArray() ? document.array().at(0).toVariant() : QVariant();
+}
+
 QVariant PluginScriptEngine::get(int pluginId, const QString &propertyName, const QVariant &extra)
 {
     const QJSValue get = evaluate("Vexa.plugins.get", "System.getPluginData");
@@ -236,7 +277,7 @@ QVariant PluginScriptEngine::get(int pluginId, const QString &propertyName, cons
         qWarning() << kSource << "PluginScriptEngine::get" << __LINE__ << "Error" << errorDetails(get);
         return QVariant();
     }
-    const QJSValue answer = call(get, { pluginId, propertyName, mEngine.toScriptValue(extra) });
+    const QJSValue answer = reported(pluginId, call(get, { pluginId, propertyName, mEngine.toScriptValue(extra) }));
     if (answer.isError()) {
         qWarning() << kSource << "PluginScriptEngine::get" << __LINE__ << "Error" << errorDetails(answer);
         return QVariant();
@@ -251,18 +292,30 @@ QString PluginScriptEngine::setParamValue(int pluginId, const QString &paramValu
     if (param.isError())
         return errorDetails(param);
     const QJSValue function = fixedFunction(kParamValueCall);
-    const QJSValue result = function.isCallable() ? call(function, { pluginId, param }) : function;
+    const QJSValue result = reported(pluginId, function.isCallable() ? call(function, { pluginId, param }) : function);
     return result.isError() ? errorDetails(result) : QString();
 }
 
-QString PluginScriptEngine::tilesetParamChanged(int pluginId, const QString &paramJson, const QString &previousParam)
+QString PluginScriptEngine::tilesetParamChanged(int pluginId, const QString &paramJson, const QString &previousJson)
+{
+    const QJSValue param = parseJson(paramJson);
+    const QJSValue previous = parseJson(previousJson);
+    if (param.isError() || previous.isError())
+        return errorDetails(param.isError() ? param : previous);
+    const QJSValue function = fixedFunction(kParamChangedCall);
+    const QJSValue result =
+            reported(pluginId, function.isCallable() ? call(function, { pluginId, param, previous }) : function);
+    return result.isError() ? errorDetails(result) : QString();
+}
+
+QString PluginScriptEngine::updateArea(int pluginId, const QString &paramJson, int x, int y, int width, int height)
 {
     const QJSValue param = parseJson(paramJson);
     if (param.isError())
         return errorDetails(param);
-    // The previous text goes in as a value, never as script source.
-    const QJSValue function = fixedFunction(kParamChangedCall);
-    const QJSValue result = function.isCallable() ? call(function, { pluginId, param, previousParam }) : function;
+    const QJSValue function = fixedFunction(kUpdateAreaCall);
+    const QJSValue result = reported(
+            pluginId, function.isCallable() ? call(function, { pluginId, param, x, y, width, height }) : function);
     return result.isError() ? errorDetails(result) : QString();
 }
 
@@ -274,7 +327,7 @@ bool PluginScriptEngine::autoTileLayout(int pluginId, const QString &paramJson, 
         return false;
     }
     const QJSValue function = fixedFunction(kAutoTileQuery);
-    const QJSValue result = function.isCallable() ? call(function, { pluginId, param }) : function;
+    const QJSValue result = reported(pluginId, function.isCallable() ? call(function, { pluginId, param }) : function);
     if (result.isError()) {
         qWarning() << kSource << "PluginScriptEngine::autoTileLayout" << __LINE__ << pluginId << errorDetails(result);
         return false;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+
 // The editor's engine for plug-in scripts, apart from the user interface's engine so that
 // interrupting a plug-in never touches the interface. It holds the global object "Vexa" with
 // the plug-in registry of the bootstrap script. Project data never becomes script source:
@@ -20,6 +22,9 @@ public:
     PluginScriptEngine();
 
     QJSEngine *engine() { return &mEngine; }
+    // Who hears of an error a plug-in's script raised while the editor asked it something.
+    using ErrorReporter = std::function<void(int pluginId, const QJSValue &error)>;
+    void setErrorReporter(ErrorReporter reporter) { mErrorReporter = std::move(reporter); }
     // Milliseconds one evaluation may run before it is interrupted.
     void setTimeout(int milliseconds) { mTimeout = milliseconds; }
 
@@ -36,6 +41,10 @@ public:
     // The loaded plug-in's self-description ("name", "parameter", "actionCommand",
     // "linkCondition", "autoTile") as one JSON object text; false when it is not loaded or failed.
     bool pluginInfo(int pluginId, QString *json);
+    bool isLoaded(int pluginId);
+    // The loaded plug-in's getInfo answer for one category, through JSON (so a plain value);
+    // invalid when it is not loaded, answers undefined or fails.
+    QVariant infoAnswer(int pluginId, const QString &category);
     // Vexa.plugins.get (pluginId, propertyName, extra): the plug-ins' answer to a query the
     // editor does not answer from its own tables; invalid on an error.
     QVariant get(int pluginId, const QString &propertyName, const QVariant &extra);
@@ -45,9 +54,12 @@ public:
     // the JSON text of [horzCount, vertCount, frontTileList, backTileList]; false when the
     // plug-in is not loaded, the argument does not parse or the plug-in failed.
     bool autoTileLayout(int pluginId, const QString &paramJson, QString *answer);
+    // Lets the loaded auto-tile plug-in lay out the tiles of an area ([x, y, width, height] in
+    // tiles) of the edited layer; the error text, or empty.
+    QString updateArea(int pluginId, const QString &paramJson, int x, int y, int width, int height);
     // Tells the loaded auto-tile plug-in that a tileset's parameters changed: its argument
-    // object (a JSON text) and the parameter text held before; the error text, or empty.
-    QString tilesetParamChanged(int pluginId, const QString &paramJson, const QString &previousParam);
+    // object and the one before, both JSON texts; the error text, or empty.
+    QString tilesetParamChanged(int pluginId, const QString &paramJson, const QString &previousJson);
 
 private:
     QJSValue evaluate(const QString &program, const QString &fileName);
@@ -56,10 +68,13 @@ private:
     QJSValue parseJson(const QString &json);
     QJSValue fixedFunction(const char *source);
     static QString errorDetails(const QJSValue &error);
+    // The value, after telling the reporter when it is an error of the plug-in.
+    QJSValue reported(int pluginId, const QJSValue &value);
 
     QJSEngine mEngine;
     ScriptWatchdog mWatchdog;
     int mTimeout = kDefaultTimeout;
+    ErrorReporter mErrorReporter;
 };
 
 #endif // PLUGINSCRIPTENGINE_H

@@ -3,6 +3,7 @@
 #include "EditorLog.h"
 #include "ModifyProjectDataCommand.h"
 #include "PluginScriptEngine.h"
+#include "PluginTrust.h"
 #include "ProjectData/ProjectCollections.h"
 #include "ProjectJsonWriter.h"
 #include "ProjectData/AutoTileLayout.h"
@@ -159,6 +160,9 @@ ProjectData::ProjectData(QQuickItem *parent)
 
 ProjectData::~ProjectData()
 {
+    // The script objects hold values of the engine: they go while it is still there.
+    qDeleteAll(mScriptObjects);
+    mScriptObjects.clear();
     if (sInstance == this)
         sInstance = nullptr;
 }
@@ -731,6 +735,16 @@ QVariantList ProjectData::getInputMappingIdList() const
     return ids;
 }
 
+QVariantList ProjectData::getInputMappingNameIdList() const
+{
+    QVariantList pairs;
+    for (const InputMapping &mapping : mCollections->inputMappingData.inputMappingList) {
+        const OperationKey *key = mCollections->inputMappingData.getOperationKey(mapping.keyId);
+        pairs.append(QVariant(QVariantList { key ? key->name : QString(), mapping.id }));
+    }
+    return pairs;
+}
+
 QVariant ProjectData::getInputMappingDataValue(int mappingId, const QString &propertyName) const
 {
     return mCollections->inputMappingData.getValue(mappingId, propertyName);
@@ -1115,6 +1129,10 @@ QVariant ProjectData::getProjectSettingValue(const QString &propertyName) const
         return mGameType;
     if (propertyName == QLatin1String("playerCount"))
         return mPlayerCount;
+    // The settings without a property of their own ("loadingSceneId", "magnifyWindow", ...).
+    const QVariant setting = getProjectSetting(propertyName);
+    if (setting.isValid())
+        return setting;
     qWarning() << kSource << "ProjectData::getProjectSettingValue" << "Unknown property name: " + propertyName;
     return QVariant();
 }
@@ -1297,6 +1315,7 @@ void ProjectData::unloadProject()
         emit tilesetDataDeleted(tileset->getId());
     for (const PluginData *plugin : qAsConst(mCollections->pluginList.items))
         unloadPlugin(plugin->getId());
+    setPluginsIdle(false);
     // Trees are emptied too: nodes whose records are gone would name nothing.
     mCollections->forEachCollection([](auto &collection) {
         collection.clear();
@@ -1483,10 +1502,10 @@ bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const 
     if (QThread::currentThread() == thread())
         updatePluginInternalJson();
 
-    const QString text = ProjectJsonWriter(this, options).write();
+    const QByteArray text = ProjectJsonWriter(this, options).writeUtf8();
     // The text is checked before anything is replaced: a bad document never reaches the disk.
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         qWarning() << kSource << "ProjectData::saveProjectWithProjectJsonFilePath" << __LINE__ << "Bad json"
                    << parseError.errorString() << parseError.offset;
@@ -1494,7 +1513,7 @@ bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const 
         return false;
     }
     const bool indented = DataSupport::getBool(options, "indented", true);
-    const QByteArray bytes = indented ? document.toJson(QJsonDocument::Indented) : text.toUtf8();
+    const QByteArray bytes = indented ? document.toJson(QJsonDocument::Indented) : text;
     addProcessFileCount();
     if (!writeFile(path, bytes)) {
         qWarning() << kSource << "ProjectData::saveProjectWithProjectJsonFilePath" << __LINE__ << "Failed to write" << path;
@@ -2186,10 +2205,47 @@ bool ProjectData::changeProjectSetting(const QString &name, const QVariant &valu
     return true;
 }
 
+void ProjectData::projectSettingApplied(const QString &name, int index, bool follow)
+{
+    if (name == QLatin1String("gameIcon")) {
+        emit gameIconChanged(mGameIcon);
+    } else if (name == QLatin1String("gameType")) {
+        emit gameTypeChanged();
+    } else if (name == QLatin1String("tileWidth") || name == QLatin1String("tileHeight")) {
+        const bool width = name == QLatin1String("tileWidth");
+        if (width)
+            emit tileWidthChanged();
+        else
+            emit tileHeightChanged();
+        if (follow)
+            followTileSize(width);
+    } else if (name == QLatin1String("screenWidth")) {
+        emit screenWidthChanged();
+        emit flipScreenWidthChanged();
+        if (follow)
+            followScreenSize(true);
+    } else if (name == QLatin1String("screenHeight")) {
+        emit screenHeightChanged();
+        emit flipScreenHeightChanged();
+        if (follow)
+            followScreenSize(false);
+    } else if (name == QLatin1String("screenSettings")) {
+        emit screenSettingsChanged();
+    } else if (name == QLatin1String("displayMenuBar")) {
+        emit displayMenuBarChanged();
+    } else if (name == QLatin1String("displayMousePointer")) {
+        emit displayMousePointerChanged();
+    } else if (name == QLatin1String("screenEffectFlag")) {
+        emit screenEffectFlagChanged(index);
+    } else if (name == QLatin1String("screenEffectValue")) {
+        emitScreenEffectValueChanged(index);
+    }
+}
+
 void ProjectData::setGameIcon(const QString &gameIcon)
 {
     if (changeProjectSetting("gameIcon", gameIcon))
-        emit gameIconChanged(mGameIcon);
+        projectSettingApplied("gameIcon");
 }
 
 void ProjectData::setGameIconSrcFilename(const QString &gameIconSrcFilename)
@@ -2210,6 +2266,9 @@ void ProjectData::updateGameIcon(const QString &gameIconFilename)
     const QString iconFilename = getProjectPath() + "/img/gameIcon." + DataSupport::getSuffix(gameIconFilename);
     if (!makeProjectFolders() || !DataSupport::copyFile(gameIconFilename, iconFilename))
         return;
+    if (!mGameIcon.isEmpty() && mGameIcon != iconFilename
+        && mGameIcon == getProjectPath() + "/img/gameIcon." + DataSupport::getSuffix(mGameIcon))
+        UndoRedo::addRemoveFilename(mGameIcon);
     updateDigest(iconFilename, QByteArray());
     setGameIcon(iconFilename);
 }
@@ -2217,7 +2276,7 @@ void ProjectData::updateGameIcon(const QString &gameIconFilename)
 void ProjectData::setGameType(int gameType)
 {
     if (changeProjectSetting("gameType", gameType))
-        emit gameTypeChanged();
+        projectSettingApplied("gameType");
 }
 
 void ProjectData::setPlayerCount(int playerCount)
@@ -2248,18 +2307,14 @@ void ProjectData::setPlayerCount(int playerCount)
 
 void ProjectData::setTileWidth(int tileWidth)
 {
-    if (!changeProjectSetting("tileWidth", tileWidth))
-        return;
-    emit tileWidthChanged();
-    followTileSize(true);
+    if (changeProjectSetting("tileWidth", tileWidth))
+        projectSettingApplied("tileWidth");
 }
 
 void ProjectData::setTileHeight(int tileHeight)
 {
-    if (!changeProjectSetting("tileHeight", tileHeight))
-        return;
-    emit tileHeightChanged();
-    followTileSize(false);
+    if (changeProjectSetting("tileHeight", tileHeight))
+        projectSettingApplied("tileHeight");
 }
 
 void ProjectData::followTileSize(bool width)
@@ -2286,20 +2341,14 @@ void ProjectData::followScreenSize(bool width)
 
 void ProjectData::setScreenWidth(int screenWidth)
 {
-    if (changeProjectSetting("screenWidth", screenWidth)) {
-        emit screenWidthChanged();
-        emit flipScreenWidthChanged();
-        followScreenSize(true);
-    }
+    if (changeProjectSetting("screenWidth", screenWidth))
+        projectSettingApplied("screenWidth");
 }
 
 void ProjectData::setScreenHeight(int screenHeight)
 {
-    if (changeProjectSetting("screenHeight", screenHeight)) {
-        emit screenHeightChanged();
-        emit flipScreenHeightChanged();
-        followScreenSize(false);
-    }
+    if (changeProjectSetting("screenHeight", screenHeight))
+        projectSettingApplied("screenHeight");
 }
 
 void ProjectData::setScreenWidthHeight(int screenWidth, int screenHeight)
@@ -2328,7 +2377,7 @@ void ProjectData::setLoadingSceneId(int sceneId)
 void ProjectData::setScreenSettings(int screenSettings)
 {
     if (changeProjectSetting("screenSettings", screenSettings))
-        emit screenSettingsChanged();
+        projectSettingApplied("screenSettings");
 }
 
 void ProjectData::setWindowMagnification(int value)
@@ -2344,13 +2393,13 @@ void ProjectData::setMagnifyWindow(bool value)
 void ProjectData::setDisplayMenuBar(bool display)
 {
     if (changeProjectSetting("displayMenuBar", display))
-        emit displayMenuBarChanged();
+        projectSettingApplied("displayMenuBar");
 }
 
 void ProjectData::setDisplayMousePointer(bool display)
 {
     if (changeProjectSetting("displayMousePointer", display))
-        emit displayMousePointerChanged();
+        projectSettingApplied("displayMousePointer");
 }
 
 bool ProjectData::getScreenEffectFlag(int index) const
@@ -2361,7 +2410,7 @@ bool ProjectData::getScreenEffectFlag(int index) const
 void ProjectData::setScreenEffectFlag(int index, bool flag)
 {
     if (changeProjectSetting("screenEffectFlag", flag, index))
-        emit screenEffectFlagChanged(index);
+        projectSettingApplied("screenEffectFlag", index);
 }
 
 double ProjectData::getScreenEffectValue(int index) const
@@ -2372,7 +2421,7 @@ double ProjectData::getScreenEffectValue(int index) const
 void ProjectData::setScreenEffectValue(int index, double value)
 {
     if (changeProjectSetting("screenEffectValue", value, index))
-        emitScreenEffectValueChanged(index);
+        projectSettingApplied("screenEffectValue", index);
 }
 
 void ProjectData::emitScreenEffectValueChanged(int index)
@@ -2388,9 +2437,29 @@ PluginScriptEngine &ProjectData::pluginScriptEngine()
 {
     if (!mScriptEngine) {
         mScriptEngine = std::make_unique<PluginScriptEngine>();
-        mScriptEngine->initScript(scriptVersion());
+        mScriptEngine->setErrorReporter(
+                [this](int pluginId, const QJSValue &error) { reportPluginScriptError(pluginId, error); });
+        if (mScriptEngine->initScript(scriptVersion()))
+            installScriptObjects();
     }
     return *mScriptEngine;
+}
+
+void ProjectData::reportPluginScriptError(int pluginId, const QJSValue &error)
+{
+    const int line = error.property("lineNumber").toInt();
+    QString message = QString("Error at line %1\n%2: %3")
+                              .arg(line)
+                              .arg(error.property("name").toString(), error.property("message").toString());
+    QString script;
+    if (const PluginData *plugin = mCollections->pluginList.getData(pluginId)) {
+        message += QString("\n%1\n(%2)").arg(plugin->getName(), projectRelativePath(plugin->filename));
+        QByteArray bytes;
+        if (DataSupport::readFile(plugin->filename, bytes))
+            script = QString::fromUtf8(bytes);
+    }
+    qWarning() << kSource << "ProjectData::reportPluginScriptError" << __LINE__ << pluginId << message;
+    callApplicationMain("showPluginScriptError", { message, script, line });
 }
 
 QJSEngine *ProjectData::lockAndGetScriptEngine()
@@ -2411,10 +2480,10 @@ QString ProjectData::scriptVersion()
 
 void ProjectData::initScript()
 {
-    if (mScriptEngine)
-        mScriptEngine->initScript(scriptVersion());
-    else
+    if (!mScriptEngine)
         pluginScriptEngine();
+    else if (mScriptEngine->initScript(scriptVersion()))
+        installScriptObjects();
 }
 
 QVariantMap ProjectData::isValidPlugin(const QString &script, int pluginId)
@@ -2434,7 +2503,8 @@ QVariantMap ProjectData::loadPlugin(const QString &script, int pluginId)
                                                                plugin->internalJson);
     QString info;
     if (result.value("success").toBool() && pluginScriptEngine().pluginInfo(pluginId, &info)) {
-        plugin->setPluginInfo(info);
+        // The load's own refresh: an edit that loads records its own "pluginInfo" step.
+        plugin->restorePluginInfo(PluginData::parsePluginInfo(info));
         adjustPluginReference(pluginId);
     }
     return result;
@@ -2452,7 +2522,7 @@ void ProjectData::unloadPlugin(int pluginId)
 {
     pluginScriptEngine().unloadPlugin(pluginId);
     if (PluginData *plugin = mCollections->pluginList.getData(pluginId))
-        plugin->setPluginInfo(QString());
+        plugin->restorePluginInfo(PluginData::PluginInfo());
 }
 
 QVariant ProjectData::getPluginData(int pluginId, const QString &propertyName, const QVariant &extra)
@@ -2499,10 +2569,7 @@ QStringList ProjectData::checkPlugins()
         qDebug() << kSource << "ProjectData::checkPlugins" << __LINE__ << plugin->getId() << plugin->enabled << plugin->getName();
         if (!plugin->enabled)
             continue;
-        // A CoffeeScript plug-in runs as the JavaScript compiled beside it.
-        QString filename = plugin->filename;
-        if (filename.endsWith(".coffee"))
-            filename = filename.left(filename.size() - 7) + ".js";
+        const QString filename = plugin->scriptFilename();
         QByteArray bytes;
         bool loaded = false;
         if (!DataSupport::readFile(filename, bytes)) {
@@ -2529,10 +2596,62 @@ QStringList ProjectData::checkPlugins()
     return disabled;
 }
 
+QStringList ProjectData::enabledPluginScripts() const
+{
+    QStringList scripts;
+    for (const PluginData *plugin : qAsConst(mCollections->pluginList.items)) {
+        if (plugin->enabled)
+            scripts.append(plugin->scriptFilename());
+    }
+    return scripts;
+}
+
+void ProjectData::setPluginsIdle(bool idle)
+{
+    if (idle == mPluginsIdle)
+        return;
+    mPluginsIdle = idle;
+    emit pluginsIdleChanged();
+}
+
+QStringList ProjectData::startPlugins()
+{
+    const QStringList scripts = enabledPluginScripts();
+    setPluginsIdle(!scripts.isEmpty());
+    const int modifiers = mKeyboardModifiers | int(QGuiApplication::queryKeyboardModifiers());
+    if (scripts.isEmpty() || (modifiers & Qt::ShiftModifier))
+        return {};
+    if (PluginTrust::isTrusted(getProjectPath(), PluginTrust::digestsOf(scripts))) {
+        setPluginsIdle(false);
+        return checkPlugins();
+    }
+    // Without a window nobody can answer: the plug-ins stay idle.
+    if (sApplicationMain) {
+        QStringList names;
+        for (const PluginData *plugin : qAsConst(mCollections->pluginList.items)) {
+            if (plugin->enabled)
+                names.append(plugin->getName());
+        }
+        emit pluginTrustRequested(names);
+    }
+    return {};
+}
+
+void ProjectData::runPlugins()
+{
+    if (!mPluginsIdle)
+        return;
+    PluginTrust::trust(getProjectPath(), PluginTrust::digestsOf(enabledPluginScripts()));
+    setPluginsIdle(false);
+    const QStringList disabled = checkPlugins();
+    if (!disabled.isEmpty())
+        emit invokeAlertRequested(tr("Plugin(s) disabled: %1").arg(disabled.join(", ")));
+}
+
 void ProjectData::onPluginCheckRequested(QObject *requester)
 {
     qDebug() << kSource << "ProjectData::onPluginCheckRequested" << __LINE__ << requester;
-    const QStringList disabled = checkPlugins();
+    const QStringList disabled = startPlugins();
     if (requester)
         QMetaObject::invokeMethod(requester, "pluginCheckFinished", Qt::AutoConnection, Q_ARG(QStringList, disabled));
 }
@@ -2592,8 +2711,13 @@ void ProjectData::updateTilesetPluginSetting(int tilesetId, const QString &previ
     const TilesetData *tileset = tilesetOrWarn(mCollections->tilesetList, tilesetId, "ProjectData::updateTilesetPluginSetting");
     if (!tileset || tileset->pluginId() < 0)
         return;
+    // The plug-in gets the parameters held before in the form of the current ones; a text that
+    // does not read as such gives an empty value list.
+    QString previous = AutoTileLayout::pluginParam(tilesetId, previousParam);
+    if (!QJsonDocument::fromJson(previous.toUtf8()).isObject())
+        previous = AutoTileLayout::pluginParam(tilesetId, QString());
     const QString error = pluginScriptEngine().tilesetParamChanged(
-            tileset->pluginId(), AutoTileLayout::pluginParam(tilesetId, tileset->pluginParam()), previousParam);
+            tileset->pluginId(), AutoTileLayout::pluginParam(tilesetId, tileset->pluginParam()), previous);
     if (!error.isEmpty())
         qWarning() << kSource << "ProjectData::updateTilesetPluginSetting" << tilesetId << error;
 }

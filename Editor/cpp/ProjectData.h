@@ -15,6 +15,7 @@
 #include <memory>
 
 class QJSEngine;
+class QJSValue;
 class QQmlEngine;
 class AnimOnlyData;
 class AnimParticleImageListData;
@@ -59,6 +60,8 @@ class ProjectData : public QQuickItem
     // The settings dialog rewrites the player lists through the record itself.
     Q_PROPERTY(PlayerCharacterData *playerCharacterData READ playerCharacterDataObject CONSTANT)
     Q_PROPERTY(bool projectLoaded READ isProjectLoaded NOTIFY projectLoadedChanged)
+    // The open project's enabled plug-ins wait for the user's word: none of them runs.
+    Q_PROPERTY(bool pluginsIdle READ pluginsIdle NOTIFY pluginsIdleChanged)
     Q_PROPERTY(QString gameIcon READ getGameIcon WRITE setGameIcon NOTIFY gameIconChanged)
     Q_PROPERTY(int gameType READ getGameType WRITE setGameType NOTIFY gameTypeChanged)
     Q_PROPERTY(int tileWidth READ getTileWidth WRITE setTileWidth NOTIFY tileWidthChanged)
@@ -208,6 +211,8 @@ public:
     QString getMimeType() const { return mMimeType; }
     void setMimeType(const QString &mimeType);
     int getKeyboardModifiers() const { return mKeyboardModifiers; }
+    // The input events keep it current.
+    void setKeyboardModifiers(int modifiers);
     Q_INVOKABLE int getMouseButtons() const;
 
     // Progress of a long job; 0 before any job has set a maximum.
@@ -724,8 +729,6 @@ public:
     Q_INVOKABLE QString getAnimOnlyFilename(int id) const;
     // The names of the animations inside an animation-only resource; empty for an absent id.
     Q_INVOKABLE QStringList getAnimOnlyAnimationNameList(int id) const;
-    // The animations that draw frames from the animation-only resource, as referrer texts.
-    Q_INVOKABLE QStringList getAnimOnlyReferrerList(int id) const;
     // An absent id changes nothing; inside a transaction the record records an undoable edit.
     Q_INVOKABLE void setImageDataValue(int id, const QString &propertyName, const QVariant &value);
     Q_INVOKABLE void setFontDataValue(int id, const QString &propertyName, const QVariant &value);
@@ -743,6 +746,8 @@ public:
     // "id" or "name" of an operation key; an absent key reads id -1 and an empty name.
     Q_INVOKABLE QVariant getOperationKeyValue(int id, const QString &propertyName) const;
     Q_INVOKABLE QVariantList getInputMappingIdList() const;
+    // [operation key name, mapping id] of each input mapping in list order; an empty name for a lost key.
+    Q_INVOKABLE QVariantList getInputMappingNameIdList() const;
     Q_INVOKABLE QVariant getInputMappingDataValue(int mappingId, const QString &propertyName) const;
     Q_INVOKABLE void setInputMappingDataValue(int mappingId, const QString &propertyName, const QVariant &value);
     Q_INVOKABLE static QString getInputMappingInputName(int controller, int inputId);
@@ -770,6 +775,11 @@ public:
     Q_INVOKABLE QVariant updateAnimOnly(int itemId, const QString &filename);
     Q_INVOKABLE QVariant updateMovie(int itemId, const QString &filename);
     Q_INVOKABLE QVariant updateSound(int soundType, int itemId, const QString &filename);
+    // Probes of a file on a thread of their own (ProjectDataMediaRequests.cpp); every request is
+    // answered once with its number, a failure with no format or a size of 0 × 0. A movie id of
+    // 0 or more has the movie record take the size, on this thread, before the answer.
+    Q_INVOKABLE void requestAudioInfo(int soundId, const QString &filename);
+    Q_INVOKABLE void requestMovieSize(int movieId, const QString &filename, int movieRecordId = -1);
 
     // Switches and variables of an owner (SwitchVariableAccess): 0 the project, else an object.
     static QVariantList getSystemSwitchList();
@@ -947,6 +957,10 @@ public:
     // Direct access for the project settings command, which must not notify.
     QVariant getProjectSetting(const QString &name, int index = -1) const;
     bool setProjectSetting(const QString &name, const QVariant &value, int index = -1);
+    // What a setter does after it changed a setting: its signals and, with follow, what follows
+    // the setting (scenes and tilesets the tile and screen sizes). Undo and redo of a setting
+    // emit the signals only: what followed was recorded in the same step and is undone with it.
+    void projectSettingApplied(const QString &name, int index = -1, bool follow = true);
 
     // Plug-in scripts
     QJSEngine *lockAndGetScriptEngine();
@@ -967,6 +981,29 @@ public:
     Q_INVOKABLE void updatePluginSetting(int pluginId);
     // Validates and loads every enabled plug-in; those that fail are disabled and their names returned.
     QStringList checkPlugins();
+    // Runs the enabled plug-ins of a freshly opened project when the user trusts them as they
+    // are; otherwise they stay idle with their records unchanged and the window is asked
+    // (pluginTrustRequested). Shift held means "without". Gives the names of those that failed.
+    QStringList startPlugins();
+    // The user's "Run plug-ins": trusts the project's plug-ins as they are now and runs them.
+    Q_INVOKABLE void runPlugins();
+    // Asks the loaded plug-in for its self-description again (clear: forgets it); undoable
+    // inside a transaction.
+    void updatePluginInfo(int pluginId, bool clear);
+    // Runs the plug-in from the picked script (JavaScript text; compiled for a CoffeeScript
+    // source): true, or the error text. Undoable inside a transaction.
+    Q_INVOKABLE QVariant updatePlugin(int pluginId, const QString &srcFilename, const QString &script);
+    Q_INVOKABLE void setPluginDataValue(int pluginId, const QString &propertyName, const QVariant &value);
+    // The loaded plug-in's getInfo answer for the category, as a plain value; undefined
+    // (invalid) when it is not loaded or fails.
+    Q_INVOKABLE QVariant getPluginInfo(int pluginId, const QString &category);
+    Q_INVOKABLE bool isPluginLoaded(int pluginId);
+    // The scene canvas after drawing tiles: the auto-tile plug-in of each tileset drawn into the
+    // area (in tiles) of the layer lays out the quarters of its tiles, inside the open transaction.
+    Q_INVOKABLE void updateAutoTileArea(int sceneId, int layerIndex, int x, int y, int width, int height);
+    // The folder of the plug-in's script when it is an existing folder inside the project; empty otherwise.
+    Q_INVOKABLE QString getPluginFolder(int pluginId) const;
+    bool pluginsIdle() const { return mPluginsIdle; }
 
 public slots:
     void onConnectionCountChanged();
@@ -1008,6 +1045,8 @@ signals:
     void playerStartFailed(const QString &reason);
     void cancelOperationRequested();
     void sceneLayerRefreshRequested(int sceneId, int layerId);
+    // A cell of a layer was first written by its edit command, or by a plug-in: the canvas redraws it.
+    void sceneLayerTileChanged(int sceneId, int layerIndex, int screenTileX, int screenTileY);
     void setLayoutDrawModeRequested(int drawMode);
     void tilesetDataDeleted(int id);
     void gameIconChanged(const QString &gameIcon);
@@ -1027,6 +1066,12 @@ signals:
     void screenEffectRetroGameMachineChanged();
     void invokeAlertRequested(const QString &message);
     void pluginCheckRequested(QObject *requester);
+    void pluginsIdleChanged();
+    // Asks the user whether the named plug-ins may run; the answer is runPlugins or nothing.
+    void pluginTrustRequested(const QStringList &pluginNames);
+    void audioInfoObtained(int soundId, const QString &mediaType, const QString &audioFormat, int audioRate,
+                           int audioChannels);
+    void movieSizeObtained(int movieId, int width, int height);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -1040,12 +1085,12 @@ private:
     void failPlayerStart(const QString &reason);
 
     void onTimerTimeout();
+    void onMovieSizeProbed(int requestId, int movieRecordId, int width, int height);
     // The scenes and tilesets follow a new tile size or screen size.
     void followTileSize(bool width);
     void followScreenSize(bool width);
     // Hands pending jump links and captures to the shell on the next tick; from any thread.
     void scheduleTick();
-    void setKeyboardModifiers(int modifiers);
     void deliverCaptureRequests();
     template<class T> TreeDataTemplate<T> *objectCollection(int objectId, TreeDataTemplate<T> ObjectData::*list);
     // Assigns a setting, or records the change as an undoable command inside a transaction.
@@ -1128,6 +1173,14 @@ private:
     // The save's copies so far: source file to the first regular name it was copied to.
     QHash<QString, QString> mSavedResourceCopies;
     std::unique_ptr<PluginScriptEngine> mScriptEngine;
+    bool mPluginsIdle = false;
+    // Opens the window's script error dialog for an error of the plug-in's script.
+    void reportPluginScriptError(int pluginId, const QJSValue &error);
+    // Vexa.ui, Vexa.scenes, Vexa.tilesets, Vexa.images and Vexa.settings, made anew on every set-up.
+    void installScriptObjects();
+    QList<QObject *> mScriptObjects;
+    void setPluginsIdle(bool idle);
+    QStringList enabledPluginScripts() const;
 
     // The collections and records, owned by value out of this header.
     std::unique_ptr<ProjectCollections> mCollections;

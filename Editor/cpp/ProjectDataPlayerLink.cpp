@@ -120,6 +120,9 @@ void ProjectData::startPlayer(const QVariantMap &options)
     QVariantMap saveOptions = { { "indented", false }, { "withPreviewData", true } };
     if (options.contains("screenSettings"))
         saveOptions.insert("screenSettings", options.value("screenSettings"));
+    // The game runs no plug-in that the user has not let run in the editor.
+    if (mPluginsIdle)
+        saveOptions.insert("pluginsDisabled", true);
     if (!saveProjectWithProjectJsonFilePath(testFilename, saveOptions)) {
         qWarning() << kSource << "ProjectData::startPlayer" << __LINE__ << "failed to save" << testFilename;
         failPlayerStart(tr("The test play data could not be written: %1").arg(testFilename));

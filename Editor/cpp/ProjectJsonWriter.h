@@ -1,6 +1,7 @@
 #ifndef PROJECTJSONWRITER_H
 #define PROJECTJSONWRITER_H
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -18,19 +19,22 @@ public:
 
     ProjectJsonWriter(ProjectData *project, const QVariantMap &options);
 
-    QString write() const;
+    // The text in UTF-8, as it is parsed and stored.
+    QByteArray writeUtf8() const;
 
 private:
     QStringList settingsMembers() const;
-    void writeLists(QString *text) const;
+    void writeLists(QByteArray *bytes) const;
     QStringList closingMembers() const;
-    template<class T> void writeList(const char *name, const QVariantMap &options, QString *text) const;
+    template<class T> void writeList(const char *name, const QVariantMap &options, QByteArray *bytes) const;
 
     ProjectData *mProject;
     bool mWithPreviewData;
     bool mScreenSettings;
     bool mExcludeUnused;
     bool mUseRegularFilename;
+    // Plug-ins the user has not let run are written disabled (test play).
+    bool mPluginsDisabled;
 };
 
 #endif // PROJECTJSONWRITER_H

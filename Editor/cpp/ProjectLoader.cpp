@@ -40,7 +40,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -318,8 +317,9 @@ bool ProjectLoader::load(const QString &filename)
     settleFolderIds(&document);
     mProject->setProcessFileMax(maximum);
     mProject->setProcessFileCount(0);
-    // Layers take the tile size when they are read; set later, it would reach them as edits.
-    readTileSize(document);
+    // Layers take the tile and screen sizes when they are read; set later, the sizes would
+    // reach them as edits, after tiles outside the old size were left out.
+    readLayoutSize(document);
     if (!readRecords(document))
         return false;
     ProjectMigration(version).runOnRecords(mProject);
@@ -553,7 +553,7 @@ bool ProjectLoader::readRecords(const QJsonObject &document)
     return true;
 }
 
-void ProjectLoader::readTileSize(const QJsonObject &document)
+void ProjectLoader::readLayoutSize(const QJsonObject &document)
 {
     // Sizes that cannot tile a layer would divide by zero wherever tiles are counted.
     auto tileSize = [&](const char *member) {
@@ -562,6 +562,13 @@ void ProjectLoader::readTileSize(const QJsonObject &document)
     };
     mProject->setTileWidth(tileSize("tileWidth"));
     mProject->setTileHeight(tileSize("tileHeight"));
+    // A screen size the file does not hold is settled with the other settings, after the records.
+    const QJsonValue screenWidth = document.value("screenWidth");
+    const QJsonValue screenHeight = document.value("screenHeight");
+    if (screenWidth.isDouble())
+        mProject->setScreenWidth(screenWidth.toInt());
+    if (screenHeight.isDouble())
+        mProject->setScreenHeight(screenHeight.toInt());
 }
 
 void ProjectLoader::readSettings(const QJsonObject &document)
@@ -643,22 +650,10 @@ void ProjectLoader::keepUnknownMembers(const QJsonObject &document)
 
 QString ProjectLoader::loadPlugins()
 {
-    auto &plugins = mProject->collection<PluginData>();
-    // Only the interface thread may ask the window system; a job reads the held state.
-    const int modifiers = mPluginCheckDeferred ? mProject->getKeyboardModifiers()
-                                               : int(QGuiApplication::queryKeyboardModifiers());
-    if (modifiers & Qt::ShiftModifier) {
-        bool switchedOff = false;
-        for (PluginData *plugin : qAsConst(plugins.items)) {
-            switchedOff = switchedOff || plugin->enabled;
-            plugin->enabled = false;
-            mProject->addProcessFileCount();
-        }
-        return switchedOff ? tr("All plugins are disabled.") : QString();
-    }
+    // A background load asks on the interface thread, where the script engine lives.
     if (mPluginCheckDeferred)
         return QString();
-    const QStringList disabled = mProject->checkPlugins();
+    const QStringList disabled = mProject->startPlugins();
     return disabled.isEmpty() ? QString() : tr("Plugin(s) disabled: %1").arg(disabled.join(", "));
 }
 

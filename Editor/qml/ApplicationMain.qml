@@ -524,7 +524,15 @@ Q.ApplicationWindow {
     Loader { id: projectSettingsLoader; source: "Settings/ProjectSettingsDialog.qml" }
     Loader { id: gameBuildLoader; source: "Dialog/BuildGameDialog.qml" }
     Loader { id: switchSelectLoader }
-    Loader { id: pluginScriptErrorLoader }
+    Loader { id: pluginScriptErrorLoader; source: "MainWindow/Plugin/PluginScriptErrorDialog.qml" }
+    PluginTrustDialog { id: pluginTrustDialog }
+    Connections {
+        target: ProjectData
+        // Asked once the load's progress is gone, so that the question is the only thing shown.
+        function onPluginTrustRequested(pluginNames) {
+            addInputEnabledCallback(function() { pluginTrustDialog.ask(pluginNames) })
+        }
+    }
 
     Component { id: optionDialogComponent; OptionDialog {} }
 
@@ -703,9 +711,9 @@ Q.ApplicationWindow {
 
     function showPluginScriptError(error, script, line) {
         var dialog = pluginScriptErrorLoader.item
-        dialog.error = error
-        dialog.script = script
-        dialog.line = line
+        dialog.errorText = error
+        dialog.scriptText = script
+        dialog.errorLine = line
         dialog.show()
     }
 

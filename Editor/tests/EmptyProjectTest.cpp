@@ -190,7 +190,7 @@ TEST_F(EmptyProjectTest, theNewProjectOpensWithItsMenuSceneCameraMappingsAndFont
     EXPECT_TRUE(mProject.saveProject()) << mProject.getError().toStdString();
 }
 
-TEST_F(EmptyProjectTest, theAutoTilePlugInKeepsThePlugInContractAndLaysOutItsBlocks)
+TEST_F(EmptyProjectTest, theAutoTilePlugInKeepsThePlugInContractAndLaysOutEachType)
 {
     QFile file(EmptyProjectWriter::autoTilePluginResource());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -200,14 +200,41 @@ TEST_F(EmptyProjectTest, theAutoTilePlugInKeepsThePlugInContractAndLaysOutItsBlo
     const QVariantMap valid = engine.isValidPlugin(script, 1, "en");
     EXPECT_TRUE(valid.value("success").toBool()) << valid.value("error").toString().toStdString();
     ASSERT_TRUE(engine.loadPlugin(script, 1, "en", "null").value("success").toBool());
-    QString answer;
-    ASSERT_TRUE(engine.autoTileLayout(1, R"({"tilesetId":1,"valueList":[{"id":1,"value":2},{"id":2,"value":1}]})", &answer));
-    const QJsonArray layout = QJsonDocument::fromJson(answer.toUtf8()).array();
-    ASSERT_EQ(layout.size(), 4) << answer.toStdString();
-    EXPECT_EQ(layout[0].toInt(), 2);
-    EXPECT_EQ(layout[1].toInt(), 1);
-    EXPECT_EQ(layout[2].toArray(), (QJsonArray { QJsonArray { 0, 0 }, QJsonArray { 2, 0 } }));
-    EXPECT_EQ(layout[3].toArray(), (QJsonArray { QJsonArray { 0, 0, 2, 3 }, QJsonArray { 2, 0, 2, 3 } }));
+    const struct {
+        int type;
+        int horz;
+        int vert;
+        int tiles;
+        QJsonArray lastFront;
+        QJsonArray lastBack;
+    } cases[] = {
+        { 1, 8, 2, 16, { 14, 9 }, { 14, 9, 2, 3 } },
+        { 2, 8, 4, 32, { 14, 9 }, { 14, 9, 2, 3 } },
+        { 3, 0, 0, 0, {}, {} },
+        { 4, 0, 0, 0, {}, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        QString answer;
+        ASSERT_TRUE(engine.autoTileLayout(
+                1, QString(R"({"tilesetId":1,"valueList":[{"id":1,"value":%1}]})").arg(c.type), &answer));
+        const QJsonArray layout = QJsonDocument::fromJson(answer.toUtf8()).array();
+        ASSERT_EQ(layout.size(), 4) << answer.toStdString();
+        EXPECT_EQ(layout[0].toInt(), c.horz);
+        EXPECT_EQ(layout[1].toInt(), c.vert);
+        EXPECT_EQ(layout[2].toArray().size(), c.tiles);
+        EXPECT_EQ(layout[3].toArray().size(), c.tiles);
+        if (c.tiles > 0) {
+            EXPECT_EQ(layout[2].toArray().last().toArray(), c.lastFront);
+            EXPECT_EQ(layout[3].toArray().last().toArray(), c.lastBack);
+        }
+    }
+    QString info;
+    ASSERT_TRUE(engine.pluginInfo(1, &info));
+    const QJsonObject declared = QJsonDocument::fromJson(info.toUtf8()).object();
+    EXPECT_EQ(declared.value("name").toString(), "AutoTile");
+    EXPECT_EQ(declared.value("parameter").toArray().size(), 0);
+    EXPECT_EQ(declared.value("autoTile").toArray().at(0).toObject().value("customParam").toArray().size(), 4);
 }
 
 TEST_F(EmptyProjectTest, theBackgroundJobCreatesTheProjectAndRefusesNamesThatAreNoFolder)

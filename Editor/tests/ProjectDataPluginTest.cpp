@@ -33,7 +33,8 @@ class ProjectDataPluginTest : public ::testing::Test
 protected:
     void SetUp() override { project.pluginScriptEngine().setTimeout(300); }
 
-    // A project with one plug-in record per script, each enabled, stored as plugins/00<id>.js.
+    // A project with one plug-in record per script, each enabled, stored as plugins/00<id>.js,
+    // whose plug-ins the user lets run.
     void loadWithPlugins(const QStringList &scripts, const QJsonValue &internal = QJsonValue())
     {
         QJsonObject json = ProjectFolder::minimalJson();
@@ -47,6 +48,7 @@ protected:
         json.insert("pluginList", plugins);
         folder.writeJson(json);
         ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+        project.runPlugins();
     }
 
     QJSValue global(const char *name) { return project.lockAndGetScriptEngine()->globalObject().property(name); }
@@ -245,6 +247,23 @@ TEST_F(ProjectDataPluginTest, UndoingADeletionReloadsOnlyThePluginsOwnScript)
     EXPECT_EQ(engine->evaluate("Vexa.plugins.getIndexById(1)").toInt(), 0) << "its own script is loaded again";
     EXPECT_TRUE(engine->evaluate("Vexa.plugins.getById(2)").isNull()) << "a script of another place is not";
     EXPECT_EQ(engine->evaluate("Vexa.plugins.length").toInt(), 1);
+}
+
+// "Open folder" opens only a folder that exists inside the project, whatever a record names.
+TEST_F(ProjectDataPluginTest, OnlyAFolderInsideTheProjectIsOffered)
+{
+    loadWithPlugins({ kCounterPlugin });
+    PluginData *plugin = project.collection<PluginData>().getData(1);
+    EXPECT_EQ(project.getPluginFolder(1), QFileInfo(folder.file("plugins")).canonicalFilePath());
+    const struct {
+        QString filename;
+    } cases[] = { { folder.file("plugins/../../001.js") }, { folder.base() + "/elsewhere/001.js" },
+                  { folder.file("missing/001.js") }, { QString() } };
+    for (const auto &c : cases) {
+        plugin->filename = c.filename;
+        EXPECT_EQ(project.getPluginFolder(1), QString()) << c.filename.toStdString();
+    }
+    EXPECT_EQ(project.getPluginFolder(9), QString());
 }
 
 #include "ProjectDataPluginTest.moc"

@@ -174,7 +174,7 @@ TEST_F(ProjectDataValuesTest, AMissingTimelineAnswersADefaultAreaValueWithAWarni
 
 TEST_F(ProjectDataValuesTest, ThePlugInTreeForAutoTilesListsThoseThatDeclareOne)
 {
-    project.collection<PluginData>().getData(2)->setPluginInfo(R"({"autoTile": {"blockWidth": 2}})");
+    project.collection<PluginData>().getData(2)->setPluginInfo(R"({"autoTile": [{"id": 1, "name": "Type", "type": "CustomId"}]})");
     const auto names = [](const QString &text) {
         QStringList found;
         const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());

@@ -176,17 +176,23 @@ TEST_F(TilesetAutoTileTest, AParameterTextThatIsNoJsonStillGivesAReadableProject
     }
 }
 
-TEST_F(TilesetAutoTileTest, ParameterChangesReachThePluginWithTheOldTextAsAValue)
+TEST_F(TilesetAutoTileTest, ParameterChangesReachThePluginWithTheOldParametersAsAValue)
 {
+    QJSValue global = project.lockAndGetScriptEngine()->globalObject();
+    project.updateTilesetPluginSetting(5, layoutParam(3));
+    EXPECT_EQ(global.property("lastPrevious").property("valueList").property(0).property("value").toInt(), 3);
+    EXPECT_EQ(global.property("lastPrevious").property("tilesetId").toInt(), 5);
+
     const QString previous = "\"); lastPrevious = 'spliced'; (\"";
     project.updateTilesetPluginSetting(5, previous);
-    QJSValue global = project.lockAndGetScriptEngine()->globalObject();
-    EXPECT_EQ(global.property("lastPrevious").toString(), previous);
+    EXPECT_EQ(global.property("lastPrevious").property("valueList").property("length").toInt(), 0)
+            << "a text that is no parameter object gives an empty value list";
     EXPECT_EQ(global.property("lastLayout").toInt(), 1) << "the tileset's current parameters";
 
     tileset->setPluginId(-1);
-    project.updateTilesetPluginSetting(5, "other");
-    EXPECT_EQ(global.property("lastPrevious").toString(), previous) << "a tileset without plug-in calls nothing";
+    project.updateTilesetPluginSetting(5, layoutParam(3));
+    EXPECT_EQ(global.property("lastPrevious").property("valueList").property("length").toInt(), 0)
+            << "a tileset without plug-in calls nothing";
 
     MessageCapture capture;
     project.updateTilesetPluginSetting(9, "x");

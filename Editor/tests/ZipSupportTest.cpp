@@ -369,4 +369,23 @@ TEST_F(ZipSupportTest, UnfinishedArchiveNeverReplacesTheOldOne)
     EXPECT_EQ(tree(), (QStringList{ "old.zip", "src/", "src/a.txt" }));
 }
 
+TEST_F(ZipSupportTest, AFolderIsListedFoldersFirstAndArchivedWhole)
+{
+    write("pack/a.txt", "alpha");
+    write("pack/sub/b.png", "beta");
+    QStringList names = ZipSupport::getFileList(path("pack"));
+    EXPECT_TRUE(names.indexOf("sub/") >= 0 && names.indexOf("sub/") < names.indexOf("sub/b.png"))
+            << names.join(' ').toStdString();
+    names.sort();
+    EXPECT_EQ(names, (QStringList { "a.txt", "sub/", "sub/b.png" }));
+    EXPECT_TRUE(ZipSupport::getFileList(path("missing")).isEmpty());
+
+    ASSERT_TRUE(ZipSupport::archiveFileList(path("out/pack.zip"), path("pack"), ZipSupport::getFileList(path("pack"))));
+    ZipSupport zip;
+    EXPECT_EQ(zip.unarchiveFile(path("out/pack.zip"), "sub/b.png").toByteArray(), "beta");
+
+    EXPECT_FALSE(ZipSupport::archiveFileList(path("out/broken.zip"), path("pack"), { "a.txt", "gone.txt" }));
+    EXPECT_FALSE(QFileInfo::exists(path("out/broken.zip")));
+}
+
 } // namespace

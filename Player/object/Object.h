@@ -402,6 +402,8 @@ private:
     data::Retained<ObjectVisible> mObjectVisible;
     // The object's damage reactions (ObjectDamaged), in the order of its settings.
     VEXA_RETAIN(cocos2d::__Array, DamagedList)
+    // The switch-driven effects and particles of its effect settings (ObjectEffect).
+    VEXA_RETAIN(cocos2d::__Array, ObjectEffectList)
     // The built-in move pattern of the template-move command.
     VEXA_RETAIN(ObjectTemplateMove, ObjectTemplateMove)
     // The run round a loop; idle until the loop check starts it.

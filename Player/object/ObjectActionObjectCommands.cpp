@@ -11,6 +11,8 @@
 #include "data/ObjectCommandLayerMoveData.h"
 #include "data/ObjectCommandObjectChangeData.h"
 #include "data/ObjectCommandObjectCreateData.h"
+#include "bullet/BulletManager.h"
+#include "data/ObjectCommandBulletFireData.h"
 #include "data/ObjectCommandObjectFilterEffectData.h"
 #include "data/ObjectCommandObjectFilterEffectRemoveData.h"
 #include "data/ObjectCommandObjectLockData.h"
@@ -440,6 +442,13 @@ void ObjectAction::execActionDisable(data::ObjectCommandData* /*command*/)
     _object->setDisabled(true);
     _object->setVisible(false);
     _object->removeParticles(-2);
+}
+
+void ObjectAction::execActionBulletFire(data::ObjectCommandData* command)
+{
+    auto* c = dynamic_cast<data::ObjectCommandBulletFireData*>(command);
+    if (c && c->getBulletId() >= 0)
+        BulletManager::getInstance()->createBullet(_object, c->getBulletId(), c->getConnectId());
 }
 
 void ObjectAction::execActionObjectFilterEffect(data::ObjectCommandData* command)

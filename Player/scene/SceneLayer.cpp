@@ -8,6 +8,7 @@
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
+#include "particle/ParticleManager.h"
 #include "Random.h"
 #include "collision/CollisionDetaction.h"
 #include "scene/RenderTextureCtrl.h"
@@ -857,6 +858,7 @@ void SceneLayer::setIsVisible(bool visible)
     _isVisible = visible;
     if (getSubSceneLayer())
         getSubSceneLayer()->setIsVisible(visible);
+    ParticleManager::getInstance()->setVisible(getLayerId(), visible);
 }
 
 } // namespace vexa

@@ -1,11 +1,14 @@
 #include "PluginData.h"
 
 #include "GameInformationData.h"
+#include "ModifyPluginDataCommand.h"
+#include "RecordEdit.h"
 #include "ProjectData.h"
 #include "TextData.h"
 #include "TreeItem.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+#include "UndoRedo.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -69,8 +72,9 @@ PluginData *PluginData::fromJson(const JsonWrapper &json)
 {
     auto data = std::make_unique<PluginData>();
     data->readIdName(json);
-    data->keptJson.read(json, { "id", "name", "filename", "enabled", "internalJson", "paramValueJson" });
+    data->keptJson.read(json, { "id", "name", "filename", "srcFilename", "enabled", "internalJson", "paramValueJson" });
     data->filename = ProjectData::instance()->projectFilePath(json["filename"].toString());
+    data->srcFilename = json["srcFilename"].toString();
     data->enabled = json["enabled"].toBool();
     data->internalJson = valueText(json, "internalJson", "null");
     data->paramValueJson = valueText(json, "paramValueJson", "[]");
@@ -79,11 +83,15 @@ PluginData *PluginData::fromJson(const JsonWrapper &json)
 
 QString PluginData::toJson(const QString &indent, const QString &extra, bool folder, const QVariantMap &options) const
 {
-    Q_UNUSED(options)
     QStringList members = idNameMembers();
     if (!folder) {
-        members.append(jsonMember("filename", ProjectData::instance()->projectRelativePath(filename)));
-        members.append(jsonMember("enabled", enabled));
+        // A built game and an asset archive carry the script under its name inside the project.
+        const QString written = options.value("useRegularFilename").toBool()
+                ? regularName(getId(), DataSupport::getSuffix(filename))
+                : ProjectData::instance()->projectRelativePath(filename);
+        members.append(jsonMember("filename", written));
+        members.append(jsonMember("srcFilename", options.value("excludeUnused").toBool() ? QString() : srcFilename));
+        members.append(jsonMember("enabled", enabled && !options.value("pluginsDisabled").toBool()));
         members.append("\"internalJson\": " + checkedValueText(internalJson));
         members.append("\"paramValueJson\": " + checkedValueText(paramValueJson));
     }
@@ -91,9 +99,14 @@ QString PluginData::toJson(const QString &indent, const QString &extra, bool fol
     return jsonObject(indent, 3, 2, members, extra);
 }
 
+QString PluginData::regularName(int id, const QString &suffix)
+{
+    return QString("plugins/%1.%2").arg(id, 3, 10, QChar('0')).arg(suffix);
+}
+
 QString PluginData::regularFilename(const QString &projectPath, int id, const QString &suffix)
 {
-    return QString("%1/plugins/%2.%3").arg(projectPath).arg(id, 3, 10, QChar('0')).arg(suffix);
+    return projectPath + '/' + regularName(id, suffix);
 }
 
 bool PluginData::save()
@@ -129,10 +142,35 @@ bool PluginData::save()
     return true;
 }
 
+QVariant PluginData::updatePlugin(const QString &srcPath, const QString &javaScript)
+{
+    ProjectData *project = ProjectData::instance();
+    if (UndoRedo::instance() && UndoRedo::instance()->inTransaction()) {
+        const QVariant result = ModifyPluginDataCommand::RegisterUpdatePlugins(getId(), srcPath, javaScript,
+                                                                               getPluginLinkJson());
+        if (result.type() != QVariant::Bool)
+            return result;
+    } else {
+        project->loadPlugin(javaScript, getId());
+        project->updatePluginInfo(getId(), false);
+        filename = srcPath;
+        srcFilename = srcPath;
+    }
+    project->adjustPluginReference(getId());
+    return true;
+}
+
+QString PluginData::scriptFilename() const
+{
+    return DataSupport::getSuffix(filename) == "coffee" ? DataSupport::changeSuffix(filename, "js") : filename;
+}
+
 QVariant PluginData::getValue(const QString &property) const
 {
     if (property == "filename")
         return filename;
+    if (property == "srcFilename")
+        return srcFilename;
     if (property == "enabled")
         return enabled;
     if (property == "internalJson")
@@ -142,44 +180,107 @@ QVariant PluginData::getValue(const QString &property) const
     return getIdNameValue(property);
 }
 
+bool PluginData::assignValue(const QString &property, const QVariant &value)
+{
+    if (property == "filename")
+        filename = value.toString();
+    else if (property == "srcFilename")
+        srcFilename = value.toString();
+    else if (property == "enabled")
+        enabled = value.toBool();
+    else if (property == "internalJson")
+        internalJson = value.toString();
+    else if (property == "paramValueJson")
+        paramValueJson = value.toString();
+    else if (property == "id")
+        setId(value.toInt());
+    else if (property == "name")
+        setName(value.toString());
+    else
+        return false;
+    return true;
+}
+
+void PluginData::setValue(const QString &property, const QVariant &value)
+{
+    if (property != "id" && RecordEdit::isRecorded(this)) {
+        const QVariant current = getValue(property);
+        if (!current.isValid()) {
+            qWarning() << "cpp/ProjectData/PluginData" << "PluginData::setValue" << __LINE__ << "invalid propertyName"
+                       << property;
+            return;
+        }
+        if (current != value)
+            ModifyPluginDataCommand::Register(getId(), PropertyHash("target", property), value,
+                                              getPluginLinkJson());
+        return;
+    }
+    if (!assignValue(property, value))
+        qWarning() << "cpp/ProjectData/PluginData" << "PluginData::setValue" << __LINE__ << "invalid propertyName"
+                   << property;
+}
+
+QString PluginData::getPluginLinkJson() const
+{
+    const int kRegionPlugin = 6;
+    return QString("{\"region\": %1, \"pluginId\": %2, \"refresh\": true}").arg(kRegionPlugin).arg(getId());
+}
+
+PluginData::PluginInfo PluginData::parsePluginInfo(const QString &json)
+{
+    PluginInfo info;
+    if (json.isEmpty())
+        return info;
+    const QJsonObject object = QJsonDocument::fromJson(json.toUtf8()).object();
+    info.name = object.value("name").toString();
+    if (object.contains("parameter"))
+        info.parameter = KeptJson::jsonText(object.value("parameter"));
+    info.actionCommand = entryTable(object.value("actionCommand"));
+    info.linkCondition = entryTable(object.value("linkCondition"));
+    if (object.value("autoTile").isArray())
+        info.autoTile = KeptJson::jsonText(object.value("autoTile"));
+    return info;
+}
+
 void PluginData::setPluginInfo(const QString &json)
 {
-    const QJsonObject info = QJsonDocument::fromJson(json.toUtf8()).object();
-    mActionCommands = entryTable(info.value("actionCommand"));
-    mLinkConditions = entryTable(info.value("linkCondition"));
-    const QJsonValue autoTile = info.value("autoTile");
-    mAutoTile = !autoTile.isNull() && !autoTile.isUndefined() && autoTile != QJsonValue(false);
+    if (RecordEdit::isRecorded(this) && UndoRedo::instance() && UndoRedo::instance()->inTransaction()) {
+        ModifyPluginDataCommand::Register(getId(), PropertyHash("target", "pluginInfo"), json,
+                                          getPluginLinkJson());
+        return;
+    }
+    mInfo = parsePluginInfo(json);
 }
 
 const PluginData::Entry *PluginData::findPluginActionCommandById(int id) const
 {
-    return findEntry(mActionCommands, id);
+    return findEntry(mInfo.actionCommand, id);
 }
 
 const PluginData::Entry *PluginData::findPluginLinkConditionById(int id) const
 {
-    return findEntry(mLinkConditions, id);
+    return findEntry(mInfo.linkCondition, id);
 }
 
 const PluginData::Entry *PluginData::findPluginActionCommandByIndex(int index) const
 {
-    return findEntryByIndex(mActionCommands, index);
+    return findEntryByIndex(mInfo.actionCommand, index);
 }
 
 const PluginData::Entry *PluginData::findPluginLinkConditionByIndex(int index) const
 {
-    return findEntryByIndex(mLinkConditions, index);
+    return findEntryByIndex(mInfo.linkCondition, index);
 }
 
 int PluginData::getPluginActionCommandIndex(int id) const
 {
-    const Entry *entry = findEntry(mActionCommands, id);
+    const Entry *entry = findEntry(mInfo.actionCommand, id);
     return entry ? entry->index : -1;
 }
 
 int PluginData::getPluginLinkConditionIndex(int id) const
 {
-    const Entry *entry = findEntry(mLinkConditions, id);
+    const Entry *entry = findEntry(mInfo.linkCondition, id);
     return entry ? entry->index : -1;
 }
 

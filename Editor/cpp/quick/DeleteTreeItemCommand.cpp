@@ -374,7 +374,8 @@ void DeleteTreeItemCommand::reloadPlugin(int id) const
     const QString suffix = DataSupport::getSuffix(filename);
     const QString expected = resolvedPath(PluginData::regularFilename(project->getProjectPath(), id, suffix));
     QByteArray bytes;
-    if (filename.isEmpty() || resolvedPath(project->projectFilePath(filename)) != expected
+    // The plug-ins of a project the user has not trusted stay idle.
+    if (project->pluginsIdle() || filename.isEmpty() || resolvedPath(project->projectFilePath(filename)) != expected
         || !DataSupport::readFile(expected, bytes)) {
         project->unloadPlugin(id);
         return;

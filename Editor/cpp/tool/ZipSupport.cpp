@@ -439,6 +439,44 @@ bool ZipSupport::close()
 }
 
 // Drops an unfinished archive; the file at its path stays as it was.
+bool ZipSupport::archiveFileList(const QString &zipPath, const QString &baseFolder, const QStringList &names)
+{
+    ZipSupport zip;
+    if (!zip.create(zipPath))
+        return false;
+    for (const QString &name : names) {
+        const bool added = name.endsWith('/') ? zip.archiveFolder(name) : zip.archive(name, baseFolder + '/' + name);
+        if (!added) {
+            zip.discardArchive();
+            return false;
+        }
+    }
+    return zip.close();
+}
+
+QStringList ZipSupport::getFileList(const QString &folder, const QString &base)
+{
+    const QString root = base.isEmpty() ? folder : base;
+    QStringList list;
+    if (!QFileInfo(folder).isDir())
+        return list;
+    QString prefix = folder.mid(root.size());
+    while (prefix.startsWith('/'))
+        prefix.remove(0, 1);
+    const QString lead = prefix.isEmpty() ? QString() : prefix + '/';
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                                             QDir::Unsorted);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir()) {
+            list.append(lead + entry.fileName() + '/');
+            list += getFileList(entry.filePath(), root);
+        } else {
+            list.append(lead + entry.fileName());
+        }
+    }
+    return list;
+}
+
 void ZipSupport::discardArchive()
 {
     if (!mZip)

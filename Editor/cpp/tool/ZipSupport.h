@@ -60,6 +60,13 @@ public:
     bool archiveFolder(const QString &name);
     bool close();
 
+    // Writes a whole archive of the named files and folders (names ending with "/") below the
+    // base folder; false, and no archive, on the first failure.
+    static bool archiveFileList(const QString &zipPath, const QString &baseFolder, const QStringList &names);
+    // Every folder ("name/") and file below the folder, relative to base (the folder itself
+    // by default), each folder before its content; empty for a missing folder.
+    static QStringList getFileList(const QString &folder, const QString &base = QString());
+
 private:
     void discardArchive();
     bool writeEntry(const QString &name, const QByteArray &bytes, bool deflated);

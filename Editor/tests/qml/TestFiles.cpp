@@ -30,6 +30,13 @@ QString TestFiles::makeFolder(const QString &name)
     return QDir().mkpath(path) ? path : QString();
 }
 
+bool TestFiles::writeFile(const QString &path, const QString &text)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
+            && file.write(text.toUtf8()) >= 0;
+}
+
 bool TestFiles::truncateFile(const QString &path, int count)
 {
     QFile file(path);
@@ -217,12 +224,12 @@ void TestFiles::installEditorTranslation() const
     SystemService::installTranslator(QCoreApplication::instance());
 }
 
-bool TestFiles::keyClick(QObject *window, int key)
+bool TestFiles::keyClick(QObject *window, int key, int modifiers)
 {
     auto *target = qobject_cast<QWindow *>(window);
     if (!target)
         return false;
-    QTest::keyClick(target, Qt::Key(key));
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     return true;
 }
 

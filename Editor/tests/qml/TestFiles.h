@@ -21,6 +21,8 @@ class TestFiles : public QObject
 public:
     // A new empty folder of that name in the private folder; empty on failure.
     Q_INVOKABLE QString makeFolder(const QString &name);
+    // Writes the text as UTF-8, making the folders above the file.
+    Q_INVOKABLE bool writeFile(const QString &path, const QString &text);
     // Keeps the first count bytes of the file.
     Q_INVOKABLE bool truncateFile(const QString &path, int count);
     Q_INVOKABLE bool copyFolder(const QString &source, const QString &destination);
@@ -49,7 +51,7 @@ public:
     // The interface translation, chosen as the editor's start chooses it.
     Q_INVOKABLE void installEditorTranslation() const;
     // Presses and releases the key in the window as the user would, shortcuts included.
-    Q_INVOKABLE bool keyClick(QObject *window, int key);
+    Q_INVOKABLE bool keyClick(QObject *window, int key, int modifiers = 0);
 
 private:
     VariableData *findVariable(const QString &name) const;

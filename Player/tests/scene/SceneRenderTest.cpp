@@ -351,3 +351,31 @@ TEST_F(SceneRenderTest, TheGameSceneLayerShowsTheSceneThroughItsChainsOnTheDevic
     view->end();
     view->release();
 }
+
+TEST_F(SceneRenderTest, ARemovedBackgroundFilterFadesOutOverItsTimeBeforeItGoes)
+{
+    ASSERT_NE(build(""), nullptr);
+    vexa::BaseLayer* base = vexa::BaseLayer::create();
+    base->retain();
+    base->addChild(_scene, 1000, 1);
+    vexa::SceneBackground* background = _scene->getSceneBackground();
+    ASSERT_NE(background->setShader(Shader::kColorGray, 1.0f, 0.0f), nullptr);
+    tick(_scene, 1, 0.1f);
+    Shader* gray = background->getShader(Shader::kColorGray);
+    ASSERT_NE(gray, nullptr);
+    ASSERT_FLOAT_EQ(gray->getIntensity(), 1.0f);
+
+    background->removeShader(Shader::kColorGray, 1.0f);
+    tick(_scene, 1, 0.5f);
+    EXPECT_GT(gray->getIntensity(), 0.2f) << "half way through its second the filter still shows";
+    EXPECT_LT(gray->getIntensity(), 0.8f);
+    tick(_scene, 1, 0.5f);
+    EXPECT_FLOAT_EQ(gray->getIntensity(), 0.0f);
+    tick(_scene, 2, 0.1f);
+    EXPECT_EQ(background->getShader(Shader::kColorGray), nullptr) << "a faded-out filter leaves the chain";
+
+    _scene->retain();
+    base->removeChild(_scene, true);
+    _scene->release();
+    base->release();
+}

@@ -38,6 +38,11 @@ Flickable {
     interactive: false
 
     function reload() {
+        // An auto tileset shows the front cells of its plug-in's layout.
+        var auto = tilesetId >= 0 && ProjectData.getTilesetDataValue(tilesetId, "tilesetType") === 2
+        image.pluginId = auto ? ProjectData.getTilesetDataValue(tilesetId, "pluginId") : -1
+        if (auto)
+            image.pluginParam = ProjectData.getTilesetDataValue(tilesetId, "pluginParam")
         image.refresh()
         sendSelection()
     }

@@ -3,15 +3,17 @@ import QtQuick.Controls 1.4 as Q
 import QtQuick.Window 2.15
 import Brask.qel 1.0
 import "../../Controls"
+import "../../Singletons"
 import "TilesetPageLogic.js" as Logic
 
 // The settings of one tileset: name, type, image, memo and auto-tile plug-in, applied together as
 // one undo step when the user confirms.
 Window {
     id: dialog
+    objectName: "tilesetSettingsDialog"
     title: qsTr("Tileset settings")
     width: 420
-    height: 360
+    height: 440
     modality: Qt.ApplicationModal
     color: "#303030"
     property int tilesetId: -1
@@ -35,7 +37,9 @@ Window {
         imageBox.itemId = -1
         memoField.text = ""
         pluginField.value = -1
-        paramField.text = ""
+        autoTileSetting.json = ""
+        storedParam = ""
+        refreshAutoTile()
         show()
     }
 
@@ -48,14 +52,33 @@ Window {
         imageBox.itemId = value("imageId")
         memoField.text = value("memo")
         pluginField.value = value("pluginId")
-        paramField.text = value("pluginParam")
+        autoTileSetting.json = value("pluginParam")
+        storedParam = autoTileSetting.json
+        refreshAutoTile()
         show()
+    }
+
+    // The plug-in parameter text as it was; kept when the plug-in describes no parameters.
+    property string storedParam: ""
+
+    // The auto-tile parameters the chosen plug-in describes; none while it is not loaded.
+    function refreshAutoTile() {
+        var parameter = pluginField.value >= 0 ? ProjectData.getPluginInfo(pluginField.value, "autoTile") : []
+        autoTileSetting.parameter = Array.isArray(parameter) ? parameter : []
+        autoTileSetting.updateSettings()
+    }
+
+    function pluginParamText() {
+        if (autoTileSetting.parameter.length === 0)
+            return storedParam
+        autoTileSetting.updateJson()
+        return autoTileSetting.json
     }
 
     // The dialog's values, in the order they are applied.
     function values() {
         return [["name", nameField.text], ["tilesetType", typeBox.currentIndex], ["imageId", imageBox.itemId],
-                ["memo", memoField.text], ["pluginId", pluginField.value], ["pluginParam", paramField.text]]
+                ["memo", memoField.text], ["pluginId", pluginField.value], ["pluginParam", pluginParamText()]]
     }
 
     function accept() {
@@ -80,7 +103,7 @@ Window {
         Text { text: qsTr("Name"); color: "#e0e0e0" }
         Q.TextField { id: nameField; width: 260 }
         Text { text: qsTr("Type"); color: "#e0e0e0" }
-        Q.ComboBox { id: typeBox; width: 260; model: [qsTr("Normal tileset"), qsTr("Gimmick tileset"), qsTr("Auto tileset")] }
+        Q.ComboBox { id: typeBox; objectName: "tilesetTypeBox"; width: 260; model: [qsTr("Normal tileset"), qsTr("Gimmick tileset"), qsTr("Auto tileset")] }
         Text { text: qsTr("Image"); color: "#e0e0e0" }
         NameIdComboBox {
             id: imageBox
@@ -97,15 +120,26 @@ Window {
         Row {
             visible: typeBox.currentIndex === 2
             spacing: 6
-            Q.SpinBox { id: pluginField; minimumValue: -1; maximumValue: 99999 }
+            Q.SpinBox {
+                id: pluginField
+                objectName: "tilesetPluginField"
+                minimumValue: -1
+                maximumValue: 99999
+                onValueChanged: dialog.refreshAutoTile()
+            }
             Text {
                 color: "#e0e0e0"
                 anchors.verticalCenter: parent.verticalCenter
                 text: pluginField.value >= 0 ? String(ProjectData.getPluginDataValue(pluginField.value, "name") || "") : ""
             }
         }
-        Text { text: qsTr("Parameter"); color: "#e0e0e0"; visible: typeBox.currentIndex === 2 }
-        Q.TextField { id: paramField; width: 260; visible: typeBox.currentIndex === 2 }
+    }
+    TilesetAutoTileCustomSetting {
+        id: autoTileSetting
+        objectName: "tilesetAutoTileSetting"
+        anchors { left: parent.left; top: grid.bottom; margins: 8 }
+        width: Math.min(Theme.autoTileSettingWidth, parent.width - 16)
+        visible: typeBox.currentIndex === 2 && parameter.length > 0
     }
     Row {
         anchors { right: parent.right; bottom: parent.bottom; margins: 8 }

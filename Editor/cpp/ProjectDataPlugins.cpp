@@ -1,0 +1,128 @@
+#include "ProjectData.h"
+
+#include "PluginScriptEngine.h"
+#include "ProjectData/AutoTileLayout.h"
+#include "ProjectData/LayerData.h"
+#include "ProjectData/PluginData.h"
+#include "ProjectData/ProjectCollections.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/TilesetData.h"
+#include "ProjectData/TreeItem.h"
+#include "ProjectData/ImageData.h"
+#include "quick/ScriptImage.h"
+#include "quick/ScriptRecordCollection.h"
+#include "quick/ScriptScene.h"
+#include "quick/ScriptSettings.h"
+#include "quick/ScriptTileset.h"
+#include "quick/ScriptUi.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QJSEngine>
+#include <QRect>
+#include <QSet>
+
+namespace {
+
+const char *const kSource = "cpp/ProjectDataPlugins";
+
+} // namespace
+
+void ProjectData::updatePluginInfo(int pluginId, bool clear)
+{
+    qDebug() << kSource << "ProjectData::updatePluginInfo" << __LINE__ << pluginId << clear;
+    PluginData *plugin = mCollections->pluginList.getData(pluginId);
+    if (!plugin)
+        return;
+    if (clear) {
+        plugin->setPluginInfo(QString());
+        return;
+    }
+    QString info;
+    if (pluginScriptEngine().pluginInfo(pluginId, &info))
+        plugin->setPluginInfo(info);
+}
+
+QVariant ProjectData::updatePlugin(int pluginId, const QString &srcFilename, const QString &script)
+{
+    PluginData *plugin = mCollections->pluginList.getData(pluginId);
+    if (!plugin) {
+        qWarning() << kSource << "ProjectData::updatePlugin" << __LINE__ << "pluginData not found" << pluginId;
+        return tr("Plugin data not found.");
+    }
+    return plugin->updatePlugin(srcFilename, script);
+}
+
+void ProjectData::setPluginDataValue(int pluginId, const QString &propertyName, const QVariant &value)
+{
+    if (PluginData *plugin = mCollections->pluginList.getData(pluginId))
+        plugin->setValue(propertyName, value);
+    else
+        qWarning() << kSource << "ProjectData::setPluginDataValue" << __LINE__ << "pluginData not found" << pluginId;
+}
+
+QVariant ProjectData::getPluginInfo(int pluginId, const QString &category)
+{
+    return pluginScriptEngine().infoAnswer(pluginId, category);
+}
+
+bool ProjectData::isPluginLoaded(int pluginId)
+{
+    return pluginScriptEngine().isLoaded(pluginId);
+}
+
+QString ProjectData::getPluginFolder(int pluginId) const
+{
+    const PluginData *plugin = mCollections->pluginList.getData(pluginId);
+    if (!plugin || plugin->filename.isEmpty())
+        return QString();
+    // Resolved first: a name from the project file may lead out of the project with "..".
+    const QString folder = QFileInfo(QFileInfo(plugin->filename).absolutePath()).canonicalFilePath();
+    const QString project = QFileInfo(getProjectPath()).canonicalFilePath();
+    if (folder.isEmpty() || project.isEmpty() || !QFileInfo(folder).isDir())
+        return QString();
+    return folder == project || folder.startsWith(project + '/') ? folder : QString();
+}
+
+void ProjectData::installScriptObjects()
+{
+    qDeleteAll(mScriptObjects);
+    mScriptObjects = { new ScriptUi(this), new ScriptRecordCollection<SceneData, ScriptScene>(this),
+                       new ScriptRecordCollection<TilesetData, ScriptTileset>(this),
+                       new ScriptRecordCollection<ImageData, ScriptImage>(this), new ScriptSettings(this) };
+    const char *const names[] = { "ui", "scenes", "tilesets", "images", "settings" };
+    QJSEngine *engine = mScriptEngine->engine();
+    QJSValue vexa = engine->globalObject().property("Vexa");
+    for (int i = 0; i < mScriptObjects.size(); i++) {
+        mScriptObjects[i]->setObjectName(QString("Vexa.%1").arg(names[i]));
+        vexa.setProperty(names[i], engine->newQObject(mScriptObjects[i]));
+    }
+}
+
+void ProjectData::updateAutoTileArea(int sceneId, int layerIndex, int x, int y, int width, int height)
+{
+    const SceneData *scene = mCollections->sceneList.getData(sceneId);
+    const LayerData *layer = scene ? scene->layerData(layerIndex) : nullptr;
+    if (!layer || width <= 0 || height <= 0)
+        return;
+    // The quarters of the tiles around the area follow the drawn tiles too.
+    const QRect area(x - 1, y - 1, width + 2, height + 2);
+    QSet<int> tilesetIds;
+    for (int j = area.top(); j <= area.bottom(); j++) {
+        for (int i = area.left(); i <= area.right(); i++) {
+            if (layer->isInGrid(i, j))
+                tilesetIds.insert(layer->tileData(i, j)->tilesetId);
+        }
+    }
+    const ScriptUi::CallerPlace place(sceneId, layerIndex);
+    for (const int tilesetId : qAsConst(tilesetIds)) {
+        const TilesetData *tileset = mCollections->tilesetList.getData(tilesetId);
+        if (!tileset || tileset->pluginId() < 0 || !pluginScriptEngine().isLoaded(tileset->pluginId()))
+            continue;
+        const QString error = pluginScriptEngine().updateArea(
+                tileset->pluginId(), AutoTileLayout::pluginParam(tilesetId, tileset->pluginParam()), area.x(), area.y(),
+                area.width(), area.height());
+        if (!error.isEmpty())
+            qWarning() << kSource << "ProjectData::updateAutoTileArea" << __LINE__ << tilesetId << error;
+    }
+}

@@ -1,0 +1,96 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
+import "../../QtControls"
+import "../Object"
+import "../Tileset"
+
+// What the chosen plug-in adds to the editor: its action commands and link conditions with
+// their kind codes, and its auto-tile settings, shown with their default values.
+Item {
+    id: preview
+    property int pluginId: -1
+    property var actionCommandList: []
+    property var linkConditionList: []
+    property var autoTile: ({ "parameter": [], "valid": false })
+
+    function entries(category, head, max) {
+        var list = ProjectData.getPluginInfo(pluginId, category)
+        if (!Array.isArray(list))
+            return []
+        return list.map(function(info, j) {
+            return { "type": head + pluginId * max + j, "info": info, "width": 0 }
+        })
+    }
+
+    function updateSettings() {
+        actionCommandList = []
+        linkConditionList = []
+        autoTile = { "parameter": [], "valid": false }
+        if (pluginId < 0 || !ProjectData.isPluginLoaded(pluginId))
+            return
+        try {
+            actionCommandList = entries("actionCommand", ProjectData.ActionCommandCustomHead,
+                                        ProjectData.ActionCommandPluginCustomMax)
+            linkConditionList = entries("linkCondition", ProjectData.LinkConditionCustomHead,
+                                        ProjectData.LinkConditionPluginCustomMax)
+            var parameter = ProjectData.getPluginInfo(pluginId, "autoTile")
+            if (Array.isArray(parameter))
+                autoTile = { "parameter": parameter, "width": 0, "valid": true }
+        } catch (e) {
+            console.log("PluginPreview.updateSettings: error: " + e)
+        }
+    }
+
+    onPluginIdChanged: updateSettings()
+    onVisibleChanged: if (visible) updateSettings()
+
+    Q.ScrollView {
+        anchors.fill: parent
+        Column {
+            spacing: 4
+            Text {
+                text: qsTr("ActionCommand List")
+                font.bold: true
+                visible: preview.actionCommandList.length > 0
+            }
+            Repeater {
+                objectName: "pluginCommandPreview"
+                model: preview.actionCommandList
+                ObjectActionCommandCustomSetting {
+                    width: Math.max(implicitWidth, preview.width - 16)
+                    type: modelData.type
+                    info: modelData.info
+                    // Not tied to any object: the parameters show their defaults.
+                    Component.onCompleted: reset()
+                }
+            }
+            Text {
+                text: qsTr("LinkCondition List")
+                font.bold: true
+                visible: preview.linkConditionList.length > 0
+            }
+            Repeater {
+                objectName: "pluginConditionPreview"
+                model: preview.linkConditionList
+                ObjectActionLinkConditionCustomSetting {
+                    width: Math.max(implicitWidth, preview.width - 16)
+                    type: modelData.type
+                    info: modelData.info
+                    Component.onCompleted: reset()
+                }
+            }
+            Text {
+                text: qsTr("AutoTile")
+                font.bold: true
+                visible: preview.autoTile.valid
+            }
+            TilesetAutoTileCustomSetting {
+                objectName: "pluginAutoTilePreview"
+                visible: preview.autoTile.valid
+                parameter: preview.autoTile.valid ? preview.autoTile.parameter : []
+                onParameterChanged: reset()
+            }
+        }
+    }
+}

@@ -1,0 +1,170 @@
+#include "EmptyProjectWriter.h"
+#include "PluginScriptEngine.h"
+#include "ProjectData.h"
+#include "ProjectData/PluginData.h"
+#include "ProjectData/TreeItem.h"
+#include "ProjectFolder.h"
+#include "ProjectJsonWriter.h"
+#include "UndoRedo.h"
+#include "quick/TreeListModel.h"
+#include "tool/DataSupport.h"
+
+#include <QCoreApplication>
+#include <QJSEngine>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts its own evaluations in a global, so a test sees whether the engine ran it at all.
+const char *const kCountingPlugin = R"JS(
+(function () {
+    evaluations = (typeof evaluations === "number" ? evaluations : 0) + 1;
+    return {
+        getInfo: function (name) { return name === "name" ? "Counting" : null; },
+        initialize: function () {}, finalize: function () {}, setLocale: function () {}, call: function () {}
+    };
+})()
+)JS";
+
+// Stands in for the shell's window.
+class Window : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE QVariant alert(const QVariant &, const QVariant &, const QVariant &) { return QVariant(); }
+};
+
+class PluginTrustTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        project.pluginScriptEngine().setTimeout(300);
+        writeProject(kCountingPlugin);
+    }
+    void TearDown() override
+    {
+        project.setApplicationMain(nullptr);
+        holdShift(false);
+    }
+
+    void writeProject(const QByteArray &script)
+    {
+        QJsonObject json = ProjectFolder::minimalJson();
+        folder.write("plugins/001.js", script);
+        json.insert("pluginList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Counting" },
+                                                             { "filename", "plugins/001.js" }, { "enabled", true } } });
+        folder.writeJson(json);
+    }
+
+    void open()
+    {
+        project.unloadProject();
+        ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    }
+
+    int evaluations()
+    {
+        const QJSValue count = project.lockAndGetScriptEngine()->globalObject().property("evaluations");
+        return count.isUndefined() ? 0 : count.toInt();
+    }
+
+    bool loaded() { return project.isPluginLoaded(1); }
+
+    void holdShift(bool held) { project.setKeyboardModifiers(held ? Qt::ShiftModifier : Qt::NoModifier); }
+
+    ProjectFolder folder;
+    UndoRedo undoRedo;
+    ProjectData project;
+    Window window;
+};
+
+} // namespace
+
+// Nothing of an unknown project's plug-ins runs until the user says so; the word holds for
+// the scripts as they were, and Shift always opens without them.
+TEST_F(PluginTrustTest, PluginsRunOnlyWhenTheUserTrustsTheirScripts)
+{
+    project.setApplicationMain(&window);
+    QSignalSpy asked(&project, &ProjectData::pluginTrustRequested);
+
+    open();
+    EXPECT_EQ(evaluations(), 0) << "first open";
+    EXPECT_TRUE(project.pluginsIdle());
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.takeFirst().at(0).toStringList(), QStringList("Counting"));
+    EXPECT_TRUE(project.collection<PluginData>().getData(1)->enabled) << "declining keeps the record enabled";
+    ASSERT_TRUE(project.saveProject());
+    EXPECT_TRUE(folder.readJson().value("pluginList").toArray().at(0).toObject().value("enabled").toBool())
+            << "and the save writes it so";
+
+    project.runPlugins();
+    EXPECT_FALSE(project.pluginsIdle());
+    EXPECT_TRUE(loaded()) << "accepted";
+    const int afterAccept = evaluations();
+    EXPECT_GT(afterAccept, 0);
+
+    open();
+    EXPECT_TRUE(loaded()) << "trusted and unchanged";
+    EXPECT_EQ(asked.count(), 0);
+
+    holdShift(true);
+    open();
+    EXPECT_FALSE(loaded()) << "Shift opens without";
+    EXPECT_TRUE(project.pluginsIdle());
+    EXPECT_EQ(asked.count(), 0);
+    EXPECT_TRUE(project.collection<PluginData>().getData(1)->enabled) << "Shift keeps the record enabled";
+    holdShift(false);
+
+    const int beforeChange = evaluations();
+    writeProject(QByteArray(kCountingPlugin) + "\n// changed");
+    open();
+    EXPECT_FALSE(loaded()) << "a changed script";
+    EXPECT_EQ(evaluations(), beforeChange);
+    EXPECT_EQ(asked.count(), 1);
+}
+
+TEST_F(PluginTrustTest, WithoutAWindowNobodyIsAskedAndNothingRuns)
+{
+    QSignalSpy asked(&project, &ProjectData::pluginTrustRequested);
+    open();
+    EXPECT_EQ(asked.count(), 0);
+    EXPECT_EQ(evaluations(), 0);
+    EXPECT_TRUE(project.pluginsIdle());
+    const QJsonObject testPlay = QJsonDocument::fromJson(
+            ProjectJsonWriter(&project, { { "pluginsDisabled", true } }).writeUtf8()).object();
+    EXPECT_FALSE(testPlay.value("pluginList").toArray().at(0).toObject().value("enabled").toBool(true))
+            << "a test play of an idle project runs none of its plug-ins";
+    project.unloadProject();
+    EXPECT_FALSE(project.pluginsIdle());
+}
+
+TEST_F(PluginTrustTest, TheEditorsOwnAutoTilePluginRunsWithoutAsking)
+{
+    QByteArray builtIn;
+    ASSERT_TRUE(DataSupport::readFile(EmptyProjectWriter::autoTilePluginResource(), builtIn));
+    writeProject(builtIn);
+    project.setApplicationMain(&window);
+    QSignalSpy asked(&project, &ProjectData::pluginTrustRequested);
+    open();
+    EXPECT_TRUE(loaded());
+    EXPECT_EQ(asked.count(), 0);
+}
+
+TEST_F(PluginTrustTest, UndoingADeletionInAnIdleProjectRunsNothing)
+{
+    open();
+    ASSERT_TRUE(project.pluginsIdle());
+    TreeListModel model;
+    model.setDataType(ProjectData::DataTypePlugin);
+    undoRedo.beginSequence("deletePlugin");
+    model.deleteIdList({ 1 });
+    undoRedo.endSequence();
+    undoRedo.undo();
+    ASSERT_TRUE(project.collection<PluginData>().getData(1));
+    EXPECT_FALSE(loaded());
+    EXPECT_EQ(evaluations(), 0);
+}
+
+#include "PluginTrustTest.moc"

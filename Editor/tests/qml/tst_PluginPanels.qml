@@ -1,0 +1,76 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/MainWindow/Object"
+import "../../qml/MainWindow/Plugin"
+
+// The plug-in pages build; the custom setting panels hand back what their parameters hold.
+TestCase {
+    id: testCase
+    name: "PluginPanels"
+    when: windowShown
+
+    function test_builds_data() {
+        return ["MainWindow/Plugin/Plugin", "MainWindow/Plugin/PluginSetting", "MainWindow/Plugin/PluginPreview",
+                "MainWindow/Plugin/PluginParamItem", "MainWindow/Plugin/PluginLogDialog",
+                "MainWindow/Plugin/PluginScriptErrorDialog", "MainWindow/Tileset/TilesetAutoTileCustomSetting",
+                "MainWindow/Object/ObjectActionCommandCustomSetting",
+                "MainWindow/Object/ObjectActionLinkConditionCustomSetting", "Dialog/PluginTrustDialog"].map(function(file) {
+            return { tag: file, file: file }
+        })
+    }
+
+    function test_builds(data) {
+        var component = Qt.createComponent("../../qml/" + data.file + ".qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var object = component.createObject(testCase, { "width": 400, "height": 300 })
+        verify(object !== null, data.file)
+        object.destroy()
+    }
+
+    Component {
+        id: commandPanel
+        ObjectActionCommandCustomSetting {}
+    }
+    Component {
+        id: errorDialog
+        PluginScriptErrorDialog {}
+    }
+
+    function test_a_command_panel_resets_to_the_defaults_and_hands_back_its_values() {
+        var panel = createTemporaryObject(commandPanel, testCase)
+        panel.info = { "id": 7, "name": "Jump", "description": "Jumps",
+                       "parameter": [{ "id": 1, "name": "Height", "type": "Number", "defaultValue": 3 },
+                                     { "id": 2, "name": "Sound", "type": "String", "defaultValue": "abc" }] }
+        panel.reset()
+        compare(JSON.parse(JSON.parse(panel.json).valueJson), [{ "id": 1, "value": 3 }, { "id": 2, "value": "abc" }])
+        compare(panel.model.rowCount(), 2)
+        var changes = 0
+        panel.changed.connect(function() { changes++ })
+        panel.model.updateValue(1, 5)
+        compare(changes, 1)
+        panel.updateJson()
+        var setting = JSON.parse(panel.json)
+        compare(setting.customId, 7)
+        compare(JSON.parse(setting.valueJson)[0].value, 5)
+        compare(setting.embeddedSetting, [])
+        panel.info = null
+        compare(panel.resetJson, "{\"customId\": -1, \"valueJson\": \"[]\"}")
+    }
+
+    function test_b_the_error_dialog_selects_the_failing_line_data() {
+        return [{ tag: "line 2", line: 2, selected: "2: b\n" }, { tag: "line 0", line: 0, selected: "" },
+                { tag: "beyond", line: 9, selected: "" }]
+    }
+
+    function test_b_the_error_dialog_selects_the_failing_line(data) {
+        var dialog = createTemporaryObject(errorDialog, testCase)
+        dialog.scriptText = "a\nb\nc"
+        dialog.errorLine = data.line
+        dialog.show()
+        var script = findChild(dialog, "scriptErrorScript")
+        compare(script.text, "1: a\n2: b\n3: c")
+        compare(script.selectedText.replace("\u2029", "\n"), data.selected)
+        dialog.close()
+    }
+}
