@@ -1,4 +1,6 @@
 #include "ProjectData.h"
+#include "ProjectData/ObjCommand.h"
+#include "ProjectData/ObjectData.h"
 #include "ProjectData/PluginData.h"
 #include "ProjectData/PluginParameterReferences.h"
 #include "ProjectData/TreeItem.h"
@@ -60,4 +62,39 @@ TEST(PluginParameterReferencesTest, EnabledPluginsFollowInOneUndoStep)
             << "a disabled plug-in's values stay";
     undoRedo.undo();
     EXPECT_EQ(project.collection<PluginData>().getData(1)->paramValueJson, R"([{"id":1,"value":5}])");
+}
+
+// A plug-in command of an object follows through the definitions of its plug-in's command.
+TEST(PluginParameterReferencesTest, ObjectCommandsOfEnabledPluginsFollow)
+{
+    UndoRedo undoRedo;
+    ProjectData project;
+    auto *plugin = new PluginData();
+    plugin->setId(2);
+    plugin->enabled = true;
+    plugin->setPluginInfo(QString("{\"actionCommand\": [{\"id\": 8, \"name\": \"Toggle\", \"parameter\": %1}]}")
+                                  .arg(kDefinitions));
+    project.collection<PluginData>().appendData(plugin);
+    auto *object = new ObjectData();
+    object->setId(4);
+    project.collection<ObjectData>().appendData(object);
+    ObjCommand command;
+    command.setField("id", 1);
+    command.setField("commandType", 1200);
+    command.payload()->setField("customId", 8);
+    command.payload()->setField("valueJson", "[{\"id\":1,\"value\":5}]");
+    ObjCommand builtIn;
+    builtIn.setField("id", 2);
+    builtIn.setField("commandType", 25);
+    ObjAction action;
+    action.objCommandList = { command, builtIn };
+    object->actionList.append(action);
+
+    undoRedo.beginSequence("deleteSwitch");
+    PluginParameterReferences::rewriteObjectCommands(15, 5, -1);
+    undoRedo.endSequence();
+    const auto value = [object] { return object->actionList[0].objCommandList[0].getValue("valueJson").toString(); };
+    EXPECT_EQ(value(), "[{\"id\":1,\"value\":-1}]");
+    undoRedo.undo();
+    EXPECT_EQ(value(), "[{\"id\":1,\"value\":5}]");
 }

@@ -1,5 +1,8 @@
 #include "PluginParameterReferences.h"
 
+#include "ObjCommand.h"
+#include "ObjCommandPayload.h"
+#include "ObjectData.h"
 #include "PluginData.h"
 #include "ProjectData.h"
 #include "TreeItem.h"
@@ -62,5 +65,48 @@ void PluginParameterReferences::rewritePlugins(int parameterType, int oldId, int
                 rewriteValueJson(parameterType, oldId, newId, plugin->getPluginParameter(), plugin->paramValueJson);
         if (!rewritten.isEmpty())
             plugin->setValue("paramValueJson", rewritten);
+    }
+}
+
+void PluginParameterReferences::rewriteCommand(ObjCommand &command, int objectId, int container, int actionId,
+                                               int parameterType, int oldId, int newId)
+{
+    const int kind = command.commandType() - ObjCommandPayload::kFirstPluginType;
+    if (kind < 0)
+        return;
+    const PluginData *plugin =
+            ProjectData::instance()->collection<PluginData>().getData(kind / ObjCommandPayload::kPluginCommandRange);
+    if (!plugin || !plugin->enabled)
+        return;
+    const PluginData::Entry *entry =
+            plugin->findPluginActionCommandByIndex(kind % ObjCommandPayload::kPluginCommandRange);
+    const QJsonObject declared = entry ? QJsonDocument::fromJson(entry->json.toUtf8()).object() : QJsonObject();
+    if (!declared.contains("parameter"))
+        return;
+    const QString definitions =
+            QString::fromUtf8(QJsonDocument(declared.value("parameter").toArray()).toJson(QJsonDocument::Compact));
+    const QString rewritten = rewriteValueJson(parameterType, oldId, newId, definitions,
+                                               command.getValue("valueJson").toString());
+    if (!rewritten.isEmpty())
+        command.modify(false, objectId, container, actionId, "valueJson", rewritten);
+}
+
+void PluginParameterReferences::rewriteObjectCommands(int parameterType, int oldId, int newId)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project || !isIdType(parameterType))
+        return;
+    for (ObjectData *object : project->collection<ObjectData>().items) {
+        for (ObjAction &action : object->actionList) {
+            for (ObjCommand &command : action.objCommandList)
+                rewriteCommand(command, object->id, ObjCommand::Action, action.id(), parameterType, oldId, newId);
+        }
+        for (ObjCommonActionSetting &setting : object->commonActionSettingList) {
+            for (ObjCommand &command : setting.objAction.objCommandList)
+                rewriteCommand(command, object->id, ObjCommand::CommonAction, setting.id(), parameterType, oldId,
+                               newId);
+        }
+        for (ObjCommand &command : object->disappearSetting.objCommandList)
+            rewriteCommand(command, object->id, ObjCommand::Disappear, -1, parameterType, oldId, newId);
     }
 }
