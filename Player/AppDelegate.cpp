@@ -225,8 +225,11 @@ void AppDelegate::scheduleFrameLimit()
         return;
     Director::getInstance()->getScheduler()->schedule(
         [this](float) {
-            if (--_frameLimit == 0)
-                Director::getInstance()->end();
+            if (--_frameLimit != 0)
+                return;
+            if (_headlessRun)
+                _headlessRun->finish();
+            Director::getInstance()->end();
         },
         this, 0.0f, false, "frameLimit");
 }

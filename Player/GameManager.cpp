@@ -13,6 +13,9 @@
 #include "debug/DebugManager.h"
 #include "gui/GuiManager.h"
 #include "scene/PrimitiveManager.h"
+#include "bullet/BulletManager.h"
+#include "object/EffectManager.h"
+#include "particle/ParticleManager.h"
 
 #include "GameScene.h"
 #include "LoadingScene.h"
@@ -127,6 +130,9 @@ void GameManager::purge()
     AudioManager::purge();
     InputManager::purge();
     PrimitiveManager::purge();
+    vexa::BulletManager::purge();
+    vexa::EffectManager::purge();
+    vexa::ParticleManager::purge();
     GuiManager::purge();
     vexa::ScriptCoreSetup::stop();
     s_sharedGameManager->release();

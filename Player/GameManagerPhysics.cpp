@@ -14,11 +14,11 @@
 
 namespace {
 
-constexpr int kObjectGroup = 1;
-constexpr int kPartGroup = 2;
-constexpr int kRopeGroup = 3;
-constexpr int kTileGroup = -2;
-constexpr int kSlopeGroup = -3;
+constexpr int kObjectGroup = vexa::PhysicsBase::kObjectGroup;
+constexpr int kPartGroup = vexa::PhysicsBase::kPartGroup;
+constexpr int kRopeGroup = vexa::PhysicsBase::kRopeGroup;
+constexpr int kTileGroup = vexa::PhysicsBase::kTileGroup;
+constexpr int kSlopeGroup = vexa::PhysicsBase::kSlopeGroup;
 
 cocos2d::Node* ownerOf(const cocos2d::PhysicsShape* shape)
 {
@@ -35,12 +35,8 @@ vexa::Object* objectOf(const cocos2d::PhysicsShape* shape)
 /** The scene layer of an object's body or a physics part's; 0 when the owner is unknown. */
 int layerOf(const cocos2d::PhysicsShape* shape)
 {
-    if (shape->getGroup() == kObjectGroup) {
-        vexa::Object* object = objectOf(shape);
-        return object ? object->getLayerId() : 0;
-    }
-    auto* part = dynamic_cast<vexa::PhysicsBase*>(ownerOf(shape));
-    return part ? part->getLayerId() : 0;
+    cocos2d::Node* owner = nullptr;
+    return vexa::PhysicsBase::layerOfShape(shape, owner);
 }
 
 /**

@@ -1,6 +1,8 @@
 #include "HeadlessRun.h"
 
 #include "FramePixels.h"
+#include "GameManager.h"
+#include "testplay/PhysicsFeedback.h"
 
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
@@ -10,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -91,7 +94,23 @@ bool HeadlessRun::readEnvironment()
         std::fprintf(stderr, "player: TESSAL_PLAYER_CAPTURE is not \"FRAME:FILE,...\": %s\n", captures);
         return false;
     }
+    const char* state = std::getenv("TESSAL_PLAYER_STATE_OUT");
+    _stateFile = state ? state : "";
     return true;
+}
+
+void HeadlessRun::finish() const
+{
+    if (_stateFile.empty())
+        return;
+    const std::string text = vexa::PhysicsFeedback::reportAll(GameManager::getInstance()->getCurrentScene());
+    // Written beside the file first, so that a reader never sees half of it.
+    const std::string temporary = _stateFile + ".tmp";
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out || std::rename(temporary.c_str(), _stateFile.c_str()) != 0)
+        std::fprintf(stderr, "player: the state could not be written to \"%s\"\n", _stateFile.c_str());
 }
 
 void HeadlessRun::start()

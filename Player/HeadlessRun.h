@@ -7,8 +7,10 @@
 
 /**
  * What a headless run does besides counting frames, for tests of the program itself: keys held
- * over ranges of frames ("TESSAL_PLAYER_KEYS") and frames written as PNG files
- * ("TESSAL_PLAYER_CAPTURE"). Frames count from 0, the first frame the director draws.
+ * over ranges of frames ("TESSAL_PLAYER_KEYS"), frames written as PNG files
+ * ("TESSAL_PLAYER_CAPTURE") and, at the end, the running scene's objects and physics parts
+ * written as JSON to the file "TESSAL_PLAYER_STATE_OUT" names. Frames count from 0, the first
+ * frame the director draws.
  */
 class HeadlessRun {
 public:
@@ -33,6 +35,8 @@ public:
     bool capturesFrames() const { return !_captures.empty(); }
     /** Starts on the running director: key events each frame, captures before each swap. */
     void start();
+    /** At the last frame: writes the state file when one is named. */
+    void finish() const;
 
 private:
     void pressKeys(int frame) const;
@@ -40,4 +44,5 @@ private:
 
     std::vector<KeyHold> _holds;
     std::vector<Capture> _captures;
+    std::string _stateFile;
 };

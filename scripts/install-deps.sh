@@ -29,6 +29,8 @@ PACKAGES=(
   libgl1-mesa-dri libegl-mesa0 libegl-dev libgles-dev fonts-dejavu-core
   # the editor's user-interface fonts (M+ fixed, regular, medium and heavy)
   fonts-mplus
+  # Hangul and simplified Chinese, for the names of the project's languages
+  fonts-wqy-microhei
 )
 
 missing=()

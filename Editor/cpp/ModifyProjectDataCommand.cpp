@@ -92,22 +92,54 @@ QVariant ModifyProjectDataCommand::RegisterChangeGameIconImage(const QString &sr
     return true;
 }
 
+// The views and what follows the setting hear of every undo and redo; the first redo's
+// signals come from the setter that pushed the command.
 void ModifyProjectDataCommand::undo()
 {
     if (isGameIconChange())
         setGameIconPath(mLastIconCopy);
     else
         apply(mOldValue, false);
+    notifyApplied();
     UndoRedo::showJumpLink(mJumpLink);
 }
 
 void ModifyProjectDataCommand::redo()
 {
-    if (isGameIconChange())
+    if (isGameIconChange()) {
+        queueReplacedIcon();
         setGameIconPath(mNewIconCopy);
-    else
+    } else {
         apply(mValue, true);
+    }
+    if (!mFirstRedo)
+        notifyApplied();
     UndoRedo::showRedoJumpLink(&mFirstRedo, mJumpLink);
+}
+
+void ModifyProjectDataCommand::notifyApplied() const
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return;
+    if (isGameIconChange())
+        project->projectSettingApplied("gameIcon", -1, false);
+    else
+        project->projectSettingApplied(mTarget.getString("target", QString()), mTarget.getInt("index", -1), false);
+}
+
+// The project's icon file of another suffix would stay behind: the next save deletes it, unless
+// an undo makes it the icon again.
+void ModifyProjectDataCommand::queueReplacedIcon() const
+{
+    const ProjectData *project = ProjectData::instance();
+    if (!project)
+        return;
+    const QString current = project->getGameIcon();
+    const QString regular = project->getProjectPath() + "/img/gameIcon." + DataSupport::getSuffix(current);
+    if (!current.isEmpty() && current == regular
+        && DataSupport::getSuffix(current) != DataSupport::getSuffix(mNewIconCopy))
+        UndoRedo::addRemoveFilename(current);
 }
 
 bool ModifyProjectDataCommand::isGameIconChange() const

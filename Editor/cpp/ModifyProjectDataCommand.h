@@ -10,7 +10,7 @@
 // An undoable change of one project setting, named by the target's "target" entry
 // ("index" selects a screen effect). The game icon is a file: its change keeps copies
 // of the old and the new icon in an undo temporary folder so both can be restored.
-// Never merges; apply changes the setting without its change signal.
+// Never merges; undo and redo tell the project, which emits the setting's signals.
 class ModifyProjectDataCommand : public QUndoCommand
 {
 public:
@@ -28,6 +28,8 @@ private:
     bool isGameIconChange() const;
     void apply(const QVariant &value, bool recordOld);
     void setGameIconPath(const QString &path) const;
+    void notifyApplied() const;
+    void queueReplacedIcon() const;
     // Copies an icon file into the command's folder, with its digest entry.
     bool copyIcon(const QString &srcFilename, const QString &copyFilename) const;
     void removeIconCopy(const QString &copyFilename) const;

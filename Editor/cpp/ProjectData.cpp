@@ -735,6 +735,16 @@ QVariantList ProjectData::getInputMappingIdList() const
     return ids;
 }
 
+QVariantList ProjectData::getInputMappingNameIdList() const
+{
+    QVariantList pairs;
+    for (const InputMapping &mapping : mCollections->inputMappingData.inputMappingList) {
+        const OperationKey *key = mCollections->inputMappingData.getOperationKey(mapping.keyId);
+        pairs.append(QVariant(QVariantList { key ? key->name : QString(), mapping.id }));
+    }
+    return pairs;
+}
+
 QVariant ProjectData::getInputMappingDataValue(int mappingId, const QString &propertyName) const
 {
     return mCollections->inputMappingData.getValue(mappingId, propertyName);
@@ -1119,6 +1129,10 @@ QVariant ProjectData::getProjectSettingValue(const QString &propertyName) const
         return mGameType;
     if (propertyName == QLatin1String("playerCount"))
         return mPlayerCount;
+    // The settings without a property of their own ("loadingSceneId", "magnifyWindow", ...).
+    const QVariant setting = getProjectSetting(propertyName);
+    if (setting.isValid())
+        return setting;
     qWarning() << kSource << "ProjectData::getProjectSettingValue" << "Unknown property name: " + propertyName;
     return QVariant();
 }
@@ -1488,10 +1502,10 @@ bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const 
     if (QThread::currentThread() == thread())
         updatePluginInternalJson();
 
-    const QString text = ProjectJsonWriter(this, options).write();
+    const QByteArray text = ProjectJsonWriter(this, options).writeUtf8();
     // The text is checked before anything is replaced: a bad document never reaches the disk.
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         qWarning() << kSource << "ProjectData::saveProjectWithProjectJsonFilePath" << __LINE__ << "Bad json"
                    << parseError.errorString() << parseError.offset;
@@ -1499,7 +1513,7 @@ bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const 
         return false;
     }
     const bool indented = DataSupport::getBool(options, "indented", true);
-    const QByteArray bytes = indented ? document.toJson(QJsonDocument::Indented) : text.toUtf8();
+    const QByteArray bytes = indented ? document.toJson(QJsonDocument::Indented) : text;
     addProcessFileCount();
     if (!writeFile(path, bytes)) {
         qWarning() << kSource << "ProjectData::saveProjectWithProjectJsonFilePath" << __LINE__ << "Failed to write" << path;
@@ -2191,10 +2205,47 @@ bool ProjectData::changeProjectSetting(const QString &name, const QVariant &valu
     return true;
 }
 
+void ProjectData::projectSettingApplied(const QString &name, int index, bool follow)
+{
+    if (name == QLatin1String("gameIcon")) {
+        emit gameIconChanged(mGameIcon);
+    } else if (name == QLatin1String("gameType")) {
+        emit gameTypeChanged();
+    } else if (name == QLatin1String("tileWidth") || name == QLatin1String("tileHeight")) {
+        const bool width = name == QLatin1String("tileWidth");
+        if (width)
+            emit tileWidthChanged();
+        else
+            emit tileHeightChanged();
+        if (follow)
+            followTileSize(width);
+    } else if (name == QLatin1String("screenWidth")) {
+        emit screenWidthChanged();
+        emit flipScreenWidthChanged();
+        if (follow)
+            followScreenSize(true);
+    } else if (name == QLatin1String("screenHeight")) {
+        emit screenHeightChanged();
+        emit flipScreenHeightChanged();
+        if (follow)
+            followScreenSize(false);
+    } else if (name == QLatin1String("screenSettings")) {
+        emit screenSettingsChanged();
+    } else if (name == QLatin1String("displayMenuBar")) {
+        emit displayMenuBarChanged();
+    } else if (name == QLatin1String("displayMousePointer")) {
+        emit displayMousePointerChanged();
+    } else if (name == QLatin1String("screenEffectFlag")) {
+        emit screenEffectFlagChanged(index);
+    } else if (name == QLatin1String("screenEffectValue")) {
+        emitScreenEffectValueChanged(index);
+    }
+}
+
 void ProjectData::setGameIcon(const QString &gameIcon)
 {
     if (changeProjectSetting("gameIcon", gameIcon))
-        emit gameIconChanged(mGameIcon);
+        projectSettingApplied("gameIcon");
 }
 
 void ProjectData::setGameIconSrcFilename(const QString &gameIconSrcFilename)
@@ -2215,6 +2266,9 @@ void ProjectData::updateGameIcon(const QString &gameIconFilename)
     const QString iconFilename = getProjectPath() + "/img/gameIcon." + DataSupport::getSuffix(gameIconFilename);
     if (!makeProjectFolders() || !DataSupport::copyFile(gameIconFilename, iconFilename))
         return;
+    if (!mGameIcon.isEmpty() && mGameIcon != iconFilename
+        && mGameIcon == getProjectPath() + "/img/gameIcon." + DataSupport::getSuffix(mGameIcon))
+        UndoRedo::addRemoveFilename(mGameIcon);
     updateDigest(iconFilename, QByteArray());
     setGameIcon(iconFilename);
 }
@@ -2222,7 +2276,7 @@ void ProjectData::updateGameIcon(const QString &gameIconFilename)
 void ProjectData::setGameType(int gameType)
 {
     if (changeProjectSetting("gameType", gameType))
-        emit gameTypeChanged();
+        projectSettingApplied("gameType");
 }
 
 void ProjectData::setPlayerCount(int playerCount)
@@ -2253,18 +2307,14 @@ void ProjectData::setPlayerCount(int playerCount)
 
 void ProjectData::setTileWidth(int tileWidth)
 {
-    if (!changeProjectSetting("tileWidth", tileWidth))
-        return;
-    emit tileWidthChanged();
-    followTileSize(true);
+    if (changeProjectSetting("tileWidth", tileWidth))
+        projectSettingApplied("tileWidth");
 }
 
 void ProjectData::setTileHeight(int tileHeight)
 {
-    if (!changeProjectSetting("tileHeight", tileHeight))
-        return;
-    emit tileHeightChanged();
-    followTileSize(false);
+    if (changeProjectSetting("tileHeight", tileHeight))
+        projectSettingApplied("tileHeight");
 }
 
 void ProjectData::followTileSize(bool width)
@@ -2291,20 +2341,14 @@ void ProjectData::followScreenSize(bool width)
 
 void ProjectData::setScreenWidth(int screenWidth)
 {
-    if (changeProjectSetting("screenWidth", screenWidth)) {
-        emit screenWidthChanged();
-        emit flipScreenWidthChanged();
-        followScreenSize(true);
-    }
+    if (changeProjectSetting("screenWidth", screenWidth))
+        projectSettingApplied("screenWidth");
 }
 
 void ProjectData::setScreenHeight(int screenHeight)
 {
-    if (changeProjectSetting("screenHeight", screenHeight)) {
-        emit screenHeightChanged();
-        emit flipScreenHeightChanged();
-        followScreenSize(false);
-    }
+    if (changeProjectSetting("screenHeight", screenHeight))
+        projectSettingApplied("screenHeight");
 }
 
 void ProjectData::setScreenWidthHeight(int screenWidth, int screenHeight)
@@ -2333,7 +2377,7 @@ void ProjectData::setLoadingSceneId(int sceneId)
 void ProjectData::setScreenSettings(int screenSettings)
 {
     if (changeProjectSetting("screenSettings", screenSettings))
-        emit screenSettingsChanged();
+        projectSettingApplied("screenSettings");
 }
 
 void ProjectData::setWindowMagnification(int value)
@@ -2349,13 +2393,13 @@ void ProjectData::setMagnifyWindow(bool value)
 void ProjectData::setDisplayMenuBar(bool display)
 {
     if (changeProjectSetting("displayMenuBar", display))
-        emit displayMenuBarChanged();
+        projectSettingApplied("displayMenuBar");
 }
 
 void ProjectData::setDisplayMousePointer(bool display)
 {
     if (changeProjectSetting("displayMousePointer", display))
-        emit displayMousePointerChanged();
+        projectSettingApplied("displayMousePointer");
 }
 
 bool ProjectData::getScreenEffectFlag(int index) const
@@ -2366,7 +2410,7 @@ bool ProjectData::getScreenEffectFlag(int index) const
 void ProjectData::setScreenEffectFlag(int index, bool flag)
 {
     if (changeProjectSetting("screenEffectFlag", flag, index))
-        emit screenEffectFlagChanged(index);
+        projectSettingApplied("screenEffectFlag", index);
 }
 
 double ProjectData::getScreenEffectValue(int index) const
@@ -2377,7 +2421,7 @@ double ProjectData::getScreenEffectValue(int index) const
 void ProjectData::setScreenEffectValue(int index, double value)
 {
     if (changeProjectSetting("screenEffectValue", value, index))
-        emitScreenEffectValueChanged(index);
+        projectSettingApplied("screenEffectValue", index);
 }
 
 void ProjectData::emitScreenEffectValueChanged(int index)

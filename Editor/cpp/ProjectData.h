@@ -729,8 +729,6 @@ public:
     Q_INVOKABLE QString getAnimOnlyFilename(int id) const;
     // The names of the animations inside an animation-only resource; empty for an absent id.
     Q_INVOKABLE QStringList getAnimOnlyAnimationNameList(int id) const;
-    // The animations that draw frames from the animation-only resource, as referrer texts.
-    Q_INVOKABLE QStringList getAnimOnlyReferrerList(int id) const;
     // An absent id changes nothing; inside a transaction the record records an undoable edit.
     Q_INVOKABLE void setImageDataValue(int id, const QString &propertyName, const QVariant &value);
     Q_INVOKABLE void setFontDataValue(int id, const QString &propertyName, const QVariant &value);
@@ -748,6 +746,8 @@ public:
     // "id" or "name" of an operation key; an absent key reads id -1 and an empty name.
     Q_INVOKABLE QVariant getOperationKeyValue(int id, const QString &propertyName) const;
     Q_INVOKABLE QVariantList getInputMappingIdList() const;
+    // [operation key name, mapping id] of each input mapping in list order; an empty name for a lost key.
+    Q_INVOKABLE QVariantList getInputMappingNameIdList() const;
     Q_INVOKABLE QVariant getInputMappingDataValue(int mappingId, const QString &propertyName) const;
     Q_INVOKABLE void setInputMappingDataValue(int mappingId, const QString &propertyName, const QVariant &value);
     Q_INVOKABLE static QString getInputMappingInputName(int controller, int inputId);
@@ -775,6 +775,11 @@ public:
     Q_INVOKABLE QVariant updateAnimOnly(int itemId, const QString &filename);
     Q_INVOKABLE QVariant updateMovie(int itemId, const QString &filename);
     Q_INVOKABLE QVariant updateSound(int soundType, int itemId, const QString &filename);
+    // Probes of a file on a thread of their own (ProjectDataMediaRequests.cpp); every request is
+    // answered once with its number, a failure with no format or a size of 0 × 0. A movie id of
+    // 0 or more has the movie record take the size, on this thread, before the answer.
+    Q_INVOKABLE void requestAudioInfo(int soundId, const QString &filename);
+    Q_INVOKABLE void requestMovieSize(int movieId, const QString &filename, int movieRecordId = -1);
 
     // Switches and variables of an owner (SwitchVariableAccess): 0 the project, else an object.
     static QVariantList getSystemSwitchList();
@@ -952,6 +957,10 @@ public:
     // Direct access for the project settings command, which must not notify.
     QVariant getProjectSetting(const QString &name, int index = -1) const;
     bool setProjectSetting(const QString &name, const QVariant &value, int index = -1);
+    // What a setter does after it changed a setting: its signals and, with follow, what follows
+    // the setting (scenes and tilesets the tile and screen sizes). Undo and redo of a setting
+    // emit the signals only: what followed was recorded in the same step and is undone with it.
+    void projectSettingApplied(const QString &name, int index = -1, bool follow = true);
 
     // Plug-in scripts
     QJSEngine *lockAndGetScriptEngine();
@@ -1036,6 +1045,8 @@ signals:
     void playerStartFailed(const QString &reason);
     void cancelOperationRequested();
     void sceneLayerRefreshRequested(int sceneId, int layerId);
+    // A cell of a layer was first written by its edit command, or by a plug-in: the canvas redraws it.
+    void sceneLayerTileChanged(int sceneId, int layerIndex, int screenTileX, int screenTileY);
     void setLayoutDrawModeRequested(int drawMode);
     void tilesetDataDeleted(int id);
     void gameIconChanged(const QString &gameIcon);
@@ -1056,10 +1067,11 @@ signals:
     void invokeAlertRequested(const QString &message);
     void pluginCheckRequested(QObject *requester);
     void pluginsIdleChanged();
-    // A plug-in set the quarters of a tile (column x, row y) of a scene layer.
-    void sceneLayerTileChanged(int sceneId, int layerIndex, int x, int y);
     // Asks the user whether the named plug-ins may run; the answer is runPlugins or nothing.
     void pluginTrustRequested(const QStringList &pluginNames);
+    void audioInfoObtained(int soundId, const QString &mediaType, const QString &audioFormat, int audioRate,
+                           int audioChannels);
+    void movieSizeObtained(int movieId, int width, int height);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -1073,6 +1085,7 @@ private:
     void failPlayerStart(const QString &reason);
 
     void onTimerTimeout();
+    void onMovieSizeProbed(int requestId, int movieRecordId, int width, int height);
     // The scenes and tilesets follow a new tile size or screen size.
     void followTileSize(bool width);
     void followScreenSize(bool width);

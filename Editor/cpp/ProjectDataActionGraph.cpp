@@ -219,6 +219,7 @@ void ProjectData::moveObjActionToGroup(int objectId, int actionId, int groupId)
         edit.removeActionFromGroup(oldGroup, actionId);
         if (ObjActionGroup *group = object->getActionGroup(oldGroup))
             upkeep.updateGroupSize(*group, -1, -1);
+        upkeep.updateLinkEndPointsOfGroup(oldGroup);
     }
     if (groupId >= 0) {
         edit.addActionToGroup(groupId, actionId);

@@ -584,19 +584,3 @@ QStringList ProjectData::getAnimOnlyAnimationNameList(int id) const
     return names;
 }
 
-QStringList ProjectData::getAnimOnlyReferrerList(int id) const
-{
-    QStringList referrers;
-    if (id < 0)
-        return referrers;
-    // A folder's record draws from nothing.
-    for (const int animationId : collection<AnimationData>().getIdList()) {
-        const AnimationData *animation = collection<AnimationData>().getData(animationId);
-        const auto uses = [id](const AnimResourceInfo &info) {
-            return !info.boolField("image") && info.intField("imageId") == id;
-        };
-        if (std::any_of(animation->resourceInfoList.cbegin(), animation->resourceInfoList.cend(), uses))
-            referrers.append(tr("Animation") + getReferrerSeparator() + animation->getName());
-    }
-    return referrers;
-}

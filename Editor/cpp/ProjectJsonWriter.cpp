@@ -63,21 +63,24 @@ ProjectJsonWriter::ProjectJsonWriter(ProjectData *project, const QVariantMap &op
 {
 }
 
-QString ProjectJsonWriter::write() const
+QByteArray ProjectJsonWriter::writeUtf8() const
 {
-    // One text that grows in place: the records are the bulk, written straight into it.
-    QString text;
-    text.append("{\n");
-    text.append(settingsMembers().join(",\n"));
+    // One UTF-8 buffer that grows in place; each list goes into it as soon as it is written,
+    // so the text of the whole project never exists twice.
+    QByteArray bytes;
+    bytes.append("{\n");
+    bytes.append(settingsMembers().join(",\n").toUtf8());
     mProject->addProcessFileCount();
-    writeLists(&text);
+    writeLists(&bytes);
+    QString closing;
     for (const QString &kept : mProject->keptMembers().memberTexts())
-        text.append(",\n\t").append(kept);
-    for (const QString &closing : closingMembers())
-        text.append(",\n").append(closing);
+        closing.append(",\n\t").append(kept);
+    for (const QString &member : closingMembers())
+        closing.append(",\n").append(member);
     mProject->addProcessFileCount();
-    text.append("\n}\n");
-    return text;
+    closing.append("\n}\n");
+    bytes.append(closing.toUtf8());
+    return bytes;
 }
 
 QStringList ProjectJsonWriter::settingsMembers() const
@@ -130,35 +133,36 @@ QStringList ProjectJsonWriter::closingMembers() const
 }
 
 template<class T>
-void ProjectJsonWriter::writeList(const char *name, const QVariantMap &options, QString *text) const
+void ProjectJsonWriter::writeList(const char *name, const QVariantMap &options, QByteArray *bytes) const
 {
-    text->append(",\n").append(member(name, "[\n\t\t"));
-    TreeItem<T>::appendJson(mProject->collection<T>().root.children, options, QStringLiteral(",\n\t\t"), text);
-    text->append("\n\t]");
+    QString text = ",\n" + member(name, "[\n\t\t");
+    TreeItem<T>::appendJson(mProject->collection<T>().root.children, options, QStringLiteral(",\n\t\t"), &text);
+    text.append("\n\t]");
+    bytes->append(text.toUtf8());
     mProject->addProcessFileCount();
 }
 
-void ProjectJsonWriter::writeLists(QString *text) const
+void ProjectJsonWriter::writeLists(QByteArray *bytes) const
 {
     const QVariantMap plain = { { "excludeUnused", mExcludeUnused }, { "useRegularFilename", mUseRegularFilename } };
     const QVariantMap owned = { { "objectId", 0 }, { "excludeUnused", mExcludeUnused } };
     const QVariantMap objects = { { "withPreviewData", mWithPreviewData }, { "excludeUnused", mExcludeUnused } };
-    writeList<SceneData>("sceneList", plain, text);
-    writeList<TilesetData>("tilesetList", plain, text);
-    writeList<ImageData>("imageList", plain, text);
-    writeList<FontData>("fontList", plain, text);
-    writeList<TextData>("textList", plain, text);
-    writeList<MovieData>("movieList", plain, text);
-    writeList<BgmData>("bgmList", plain, text);
-    writeList<SeData>("seList", plain, text);
-    writeList<VoiceData>("voiceList", plain, text);
-    writeList<VariableData>("variableList", owned, text);
-    writeList<SwitchData>("switchList", owned, text);
-    writeList<AnimOnlyData>("animationOnlyList", plain, text);
-    writeList<ObjectData>("objectList", objects, text);
-    writeList<AnimationData>("animationList", plain, text);
-    writeList<TransitionPortalData>("transitionPortalList", QVariantMap(), text);
+    writeList<SceneData>("sceneList", plain, bytes);
+    writeList<TilesetData>("tilesetList", plain, bytes);
+    writeList<ImageData>("imageList", plain, bytes);
+    writeList<FontData>("fontList", plain, bytes);
+    writeList<TextData>("textList", plain, bytes);
+    writeList<MovieData>("movieList", plain, bytes);
+    writeList<BgmData>("bgmList", plain, bytes);
+    writeList<SeData>("seList", plain, bytes);
+    writeList<VoiceData>("voiceList", plain, bytes);
+    writeList<VariableData>("variableList", owned, bytes);
+    writeList<SwitchData>("switchList", owned, bytes);
+    writeList<AnimOnlyData>("animationOnlyList", plain, bytes);
+    writeList<ObjectData>("objectList", objects, bytes);
+    writeList<AnimationData>("animationList", plain, bytes);
+    writeList<TransitionPortalData>("transitionPortalList", QVariantMap(), bytes);
     QVariantMap plugins = plain;
     plugins.insert("pluginsDisabled", mPluginsDisabled);
-    writeList<PluginData>("pluginList", plugins, text);
+    writeList<PluginData>("pluginList", plugins, bytes);
 }

@@ -1,6 +1,7 @@
 #ifndef PROJECTJSONWRITER_H
 #define PROJECTJSONWRITER_H
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -18,13 +19,14 @@ public:
 
     ProjectJsonWriter(ProjectData *project, const QVariantMap &options);
 
-    QString write() const;
+    // The text in UTF-8, as it is parsed and stored.
+    QByteArray writeUtf8() const;
 
 private:
     QStringList settingsMembers() const;
-    void writeLists(QString *text) const;
+    void writeLists(QByteArray *bytes) const;
     QStringList closingMembers() const;
-    template<class T> void writeList(const char *name, const QVariantMap &options, QString *text) const;
+    template<class T> void writeList(const char *name, const QVariantMap &options, QByteArray *bytes) const;
 
     ProjectData *mProject;
     bool mWithPreviewData;

@@ -317,8 +317,9 @@ bool ProjectLoader::load(const QString &filename)
     settleFolderIds(&document);
     mProject->setProcessFileMax(maximum);
     mProject->setProcessFileCount(0);
-    // Layers take the tile size when they are read; set later, it would reach them as edits.
-    readTileSize(document);
+    // Layers take the tile and screen sizes when they are read; set later, the sizes would
+    // reach them as edits, after tiles outside the old size were left out.
+    readLayoutSize(document);
     if (!readRecords(document))
         return false;
     ProjectMigration(version).runOnRecords(mProject);
@@ -552,7 +553,7 @@ bool ProjectLoader::readRecords(const QJsonObject &document)
     return true;
 }
 
-void ProjectLoader::readTileSize(const QJsonObject &document)
+void ProjectLoader::readLayoutSize(const QJsonObject &document)
 {
     // Sizes that cannot tile a layer would divide by zero wherever tiles are counted.
     auto tileSize = [&](const char *member) {
@@ -561,6 +562,13 @@ void ProjectLoader::readTileSize(const QJsonObject &document)
     };
     mProject->setTileWidth(tileSize("tileWidth"));
     mProject->setTileHeight(tileSize("tileHeight"));
+    // A screen size the file does not hold is settled with the other settings, after the records.
+    const QJsonValue screenWidth = document.value("screenWidth");
+    const QJsonValue screenHeight = document.value("screenHeight");
+    if (screenWidth.isDouble())
+        mProject->setScreenWidth(screenWidth.toInt());
+    if (screenHeight.isDouble())
+        mProject->setScreenHeight(screenHeight.toInt());
 }
 
 void ProjectLoader::readSettings(const QJsonObject &document)

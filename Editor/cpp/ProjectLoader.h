@@ -36,7 +36,7 @@ private:
     void confineResourcePaths(QJsonObject *document) const;
     static void settleFolderIds(QJsonObject *document);
     int progressMaximum(const QJsonObject &document) const;
-    void readTileSize(const QJsonObject &document);
+    void readLayoutSize(const QJsonObject &document);
     void readSettings(const QJsonObject &document);
     bool readRecords(const QJsonObject &document);
     void keepUnknownMembers(const QJsonObject &document);

@@ -861,6 +861,10 @@ void clearProjectVariableReferences(QJsonObject *document, int variableId)
         if (it.key() == "variableList")
             continue;
         it.value() = editObjects(it.value(), [variableId](QJsonObject *record) {
+            // An entry of a switch/variable reset command names its variable by "itemId".
+            if (record->contains("swtch") && !record->value("swtch").toBool() && record->contains("itemId")
+                    && intValue(*record, "objectId", -1) == 0 && intValue(*record, "itemId", -1) == variableId)
+                record->insert("itemId", -1);
             for (const QString &key : record->keys()) {
                 if (!key.endsWith("VariableId") && key != "variableId")
                     continue;

@@ -3,6 +3,7 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ObjectUpkeep.h"
 #include "UndoRedo.h"
+#include "GraphChangeRecorder.h"
 #include "quick/ActionGraphChanges.h"
 #include "quick/Gui.h"
 #include "tool/JsonWrapper.h"
@@ -12,6 +13,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QUndoStack>
+
+#include <optional>
 
 #include <cmath>
 #include <memory>
@@ -224,19 +227,19 @@ TEST_F(ActionGraphTest, ShortcutEditsAreCheckedAndLinkRecordsDeleteWithUndo)
     object->getActionLink(2)->setShortcutIndex(5, true, 1);
     EXPECT_EQ(object->getActionLink(2)->ends[1].shortcutIndex, 1);
 
-    ActionGraphChanges::setLive(true);
+    std::optional<GraphChangeRecorder> recorder(std::in_place);
     object->getActionLink(1)->setVisible(5, -1, true);
-    EXPECT_TRUE(ActionGraphChanges::takeChanged().isEmpty()) << "the same value reports nothing";
+    EXPECT_TRUE(recorder->take().isEmpty()) << "the same value reports nothing";
     const int before = undoRedo.undoStack()->index();
     object->getActionLink(1)->setVisible(5, -1, false);
     EXPECT_EQ(undoRedo.undoStack()->index(), before + 1);
-    EXPECT_EQ(ActionGraphChanges::takeChanged(), QList<ActionGraphChanges::Item>({ { Gui::TypeActionLink, 1, -1 } }));
+    EXPECT_EQ(recorder->take(), QList<ActionGraphChanges::Item>({ { Gui::TypeActionLink, 1, -1 } }));
 
     undoRedo.beginSequence("delete");
     object->removeLinkSub(1);
     object->removeLinkSub(42);
     undoRedo.endSequence();
-    ActionGraphChanges::setLive(false);
+    recorder.reset();
     EXPECT_EQ(pushedIn(undoRedo.undoStack()->index() - 1), 1);
     EXPECT_FALSE(object->getActionLink(1));
     undoRedo.undo();

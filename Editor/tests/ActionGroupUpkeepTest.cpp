@@ -2,7 +2,10 @@
 #include "MessageCapture.h"
 #include "ProjectData/ActionGraphEdit.h"
 #include "ProjectData/ActionGroupUpkeep.h"
+#include "GraphChangeRecorder.h"
 #include "quick/ActionGraphChanges.h"
+
+#include <optional>
 
 namespace {
 
@@ -45,12 +48,12 @@ TEST_F(ActionGroupUpkeepTest, CollapsingShowsTheBunchLinksAndExpandingTheLinksAg
     for (int id : { 3, 5, 6, 7 })
         hide(id);
     ActionGroupUpkeep groups(*object);
-    ActionGraphChanges::setLive(true);
+    std::optional<GraphChangeRecorder> recorder(std::in_place);
     undoRedo.beginSequence("collapse");
     groups.setGroupCollapsed(7, true);
     undoRedo.endSequence();
-    const QList<ActionGraphChanges::Item> reported = ActionGraphChanges::takeChanged();
-    ActionGraphChanges::setLive(false);
+    const QList<ActionGraphChanges::Item> reported = recorder->take();
+    recorder.reset();
     EXPECT_TRUE(object->getActionGroup(7)->boolField("collapsed"));
     EXPECT_FALSE(visible(1));
     EXPECT_FALSE(visible(2));

@@ -8,12 +8,16 @@
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+#include "quick/Gui.h"
+#include "quick/ReferrerListModel.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -214,6 +218,10 @@ TEST_F(AnimOnlyDataTest, ThePageListsTheAnimationsInsideAndTheAnimationsDrawingF
     };
     addAnimation(1, "hero", false);
     addAnimation(2, "sheet", true);
-    EXPECT_EQ(project.getAnimOnlyReferrerList(3), QStringList { "Animation" + ProjectData::getReferrerSeparator() + "hero" });
-    EXPECT_TRUE(project.getAnimOnlyReferrerList(4).isEmpty());
+    const QList<ReferrerEntry> entries = ReferrerListModel::entriesOf(ProjectData::DataTypeAnimOnly, 0, 3);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].name, "Animation" + ProjectData::getReferrerSeparator() + "hero");
+    EXPECT_EQ(QJsonDocument::fromJson(entries[0].reference.toUtf8()).object(),
+              (QJsonObject { { "region", Gui::RegionAnimation }, { "animationId", 1 } }));
+    EXPECT_TRUE(ReferrerListModel::entriesOf(ProjectData::DataTypeAnimOnly, 0, 4).isEmpty());
 }

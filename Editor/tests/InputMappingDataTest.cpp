@@ -181,3 +181,18 @@ TEST(InputMappingDataTest, ListEditsUndoInOrder)
     EXPECT_TRUE(data.operationKeyList.isEmpty());
     EXPECT_EQ(data.inputMappingList, before);
 }
+
+TEST(InputMappingDataTest, NameIdPairsNameTheOperationKeyOrNothing)
+{
+    ProjectData project;
+    InputMappingData &data = project.inputMappingData();
+    data.appendDefaultOperationKeys();
+    for (int keyId : { 2, 999 }) {
+        InputMapping mapping;
+        mapping.id = keyId == 2 ? 4 : 5;
+        mapping.keyId = keyId;
+        data.inputMappingList.append(mapping);
+    }
+    EXPECT_EQ(project.getInputMappingNameIdList(),
+              (QVariantList { QVariant(QVariantList { "B", 4 }), QVariant(QVariantList { QString(), 5 }) }));
+}

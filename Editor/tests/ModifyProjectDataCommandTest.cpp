@@ -51,7 +51,8 @@ protected:
     UndoRedo undoRedo;
 };
 
-TEST_F(ModifyProjectDataCommandTest, WidthIsUndoneAndRedoneWithoutSignalsButWithTheJumpLink)
+// Views bound to the setting hear of every undo and redo, not only of the first change.
+TEST_F(ModifyProjectDataCommandTest, WidthIsUndoneAndRedoneWithItsSignalsAndTheJumpLink)
 {
     int notifications = 0;
     QObject::connect(&project, &ProjectData::screenWidthChanged, [&] { notifications++; });
@@ -68,7 +69,7 @@ TEST_F(ModifyProjectDataCommandTest, WidthIsUndoneAndRedoneWithoutSignalsButWith
     undoRedo.redo();
     EXPECT_EQ(project.getScreenWidth(), 1920);
     EXPECT_EQ(project.getPendingJumpLink(), kSettingsLink);
-    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(notifications, 3);
 }
 
 TEST_F(ModifyProjectDataCommandTest, ScreenSizeIsOneStepInASequenceAndTwoInASingle)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUndoStack>
 
 #include <functional>
@@ -179,3 +181,89 @@ TEST_F(ObjectListModelsTest, NewCommonActionsJoinTheGroupAndDeletingOneTakesItsE
 }
 
 } // namespace
+
+namespace {
+
+// The payload text a kind's page hands back, with its defaults.
+QString payloadText(int type)
+{
+    ObjCommand command;
+    command.setField("commandType", type);
+    return command.payload()->toJson(QString());
+}
+
+} // namespace
+
+TEST_F(ObjectListModelsTest, NewCommandsTakeFreeIdsOfTheListInKeyTextOrderAndReachThePlacedInstances)
+{
+    ObjectActionCommandListModel model;
+    model.setItemId(kListObjectId);
+    model.setActionId(2);
+    const QJsonObject picked { { "9", payloadText(9) }, { "10", payloadText(10) } };
+    const QString json = QString::fromUtf8(QJsonDocument(picked).toJson());
+    const int steps = undoRedo.undoStack()->count();
+    inSequence("objectActionCommandListModel.appendNew", [&] { model.appendNew(json); });
+    const QList<ObjCommand> &commands = object->actionList.at(0).objCommandList;
+    EXPECT_EQ(commandIds(commands), QList<int>({ 1, 3, 4, 2, 5 }));
+    EXPECT_EQ(commands.at(3).commandType(), 10) << "\"10\" comes before \"9\"";
+    EXPECT_EQ(commands.at(4).commandType(), 9);
+    EXPECT_FALSE(commands.at(3).boolField("ignored") || commands.at(3).boolField("instanceConfigurable"));
+    EXPECT_EQ(rowIds(model), commandIds(commands));
+    EXPECT_EQ(commandIds(part->sceneObject.actionCommandListObject.value(2)), commandIds(commands));
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps + 1);
+
+    // The rows still show the undone commands; the next ids come from the list all the same.
+    undoRedo.undo();
+    inSequence("objectActionCommandListModel.appendNew",
+               [&] { model.appendNew(QString::fromUtf8(QJsonDocument(QJsonObject { { "34", payloadText(34) } }).toJson())); });
+    EXPECT_EQ(commandIds(object->actionList.at(0).objCommandList), QList<int>({ 1, 3, 4, 2 }));
+}
+
+TEST_F(ObjectListModelsTest, PayloadsGoInAndOutWithoutTheCommonFields)
+{
+    ObjectActionCommandListModel model;
+    model.setItemId(kListObjectId);
+    model.setActionId(2);
+    const QString json = model.getJson(4);
+    EXPECT_TRUE(json.contains("\"duration300\"")) << json.toStdString();
+    EXPECT_FALSE(json.contains("\"id\"") || json.contains("commandType"));
+    inSequence("objectActionCommandListModel.applyTo",
+               [&] { model.applyTo(4, "{ \"duration300\": 87, \"stopGame\": false }"); });
+    const ObjCommand &wait = object->actionList.at(0).objCommandList.at(2);
+    EXPECT_EQ(wait.id(), 4);
+    EXPECT_EQ(wait.payload()->intField("duration300"), 87);
+    EXPECT_TRUE(model.getJson(4).contains("87"));
+    EXPECT_TRUE(model.isAvailable(4));
+    EXPECT_TRUE(model.getJson(99).isEmpty());
+
+    inSequence("objectActionCommandListModel.setIgnored", [&] { model.setIgnored(3, true); });
+    inSequence("objectActionCommandListModel.setInstanceConfigurable", [&] { model.setInstanceConfigurable(3, true); });
+    EXPECT_TRUE(object->actionList.at(0).objCommandList.at(1).boolField("ignored"));
+    EXPECT_TRUE(object->actionList.at(0).objCommandList.at(1).boolField("instanceConfigurable"));
+    EXPECT_TRUE(model.index(1, 0).data(ObjectActionCommandListModel::RoleIgnored).toBool());
+    undoRedo.undo();
+    EXPECT_FALSE(object->actionList.at(0).objCommandList.at(1).boolField("instanceConfigurable"));
+}
+
+TEST_F(ObjectListModelsTest, AMoveIsOneStepPerPlaceAndTheInstancesFollow)
+{
+    ObjectActionCommandListModel model;
+    model.setItemId(kListObjectId);
+    model.setActionId(2);
+    const int steps = undoRedo.undoStack()->count();
+    int index = -1;
+    inSequence("objectActionCommandListModel.applyMove",
+               [&] { index = model.applyMove(QVariantList { QVariantList { 2, 1 }, QVariantList { 1, 0 } }, 4); });
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(rowIds(model), QList<int>({ 4, 1, 3 }));
+    EXPECT_EQ(commandIds(object->actionList.at(0).objCommandList), QList<int>({ 4, 1, 3 }));
+    EXPECT_EQ(commandIds(part->sceneObject.actionCommandListObject.value(2)), QList<int>({ 4, 1, 3 }));
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps + 1);
+    undoRedo.undo();
+    EXPECT_EQ(commandIds(object->actionList.at(0).objCommandList), QList<int>({ 1, 3, 4 }));
+
+    model.refresh();
+    EXPECT_EQ(model.applyMove(QVariantList { QVariantList { 0, 3 } }, 3), 1) << "out of range moves nothing";
+    EXPECT_EQ(model.applyMove(QVariantList(), 4), 2);
+    EXPECT_EQ(commandIds(object->actionList.at(0).objCommandList), QList<int>({ 1, 3, 4 }));
+}

@@ -1,4 +1,5 @@
 #include "ActionGraphFixture.h"
+#include "CommandFixture.h"
 
 #include "ProjectData/ObjCommandPayload.h"
 #include "ProjectData/ObjActionLinkConditionPayload.h"
@@ -12,16 +13,6 @@ using namespace actiongraph;
 
 const int kDeleted = 7;
 
-ObjCommand command(int id, int type, const QVariantMap &values)
-{
-    ObjCommand result;
-    result.setField("id", id);
-    result.setField("commandType", type);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        result.assignValue(it.key(), it.value());
-    return result;
-}
-
 ObjActionLinkCondition condition(int id, int type, const QVariantMap &values)
 {
     ObjActionLinkCondition result;
@@ -33,7 +24,7 @@ ObjActionLinkCondition condition(int id, int type, const QVariantMap &values)
 }
 
 // Object 5 names object 7 in its commands, link conditions and settings; a scene holds an
-// instance of each and a camera following object 7.
+// instance of each and a camera following object 7 and using its switch.
 class ObjectReferencesTest : public ActionGraphTestBase
 {
 protected:
@@ -41,13 +32,13 @@ protected:
     {
         load(objectJson({ action(1, 0, 0, 64, 32), action(2, 100, 0, 64, 32) }, { link(1, end(A, 1), end(A, 2), 0) },
                         {}));
-        ObjCommand reset = command(4, 32, {});
+        ObjCommand reset = commandWith(4, 32, {});
         reset.payload()->resetList = { { true, kDeleted, 1 }, { false, 5, 2 }, { true, kDeleted, 3 } };
         object->actionList[0].objCommandList = {
-            command(1, 40, { { "objectId", kDeleted }, { "actionId", 3 } }),
-            command(2, 31, { { "switchObjectId", kDeleted }, { "switchId", 2 }, { "assignVariableObjectId", kDeleted },
+            commandWith(1, 40, { { "objectId", kDeleted }, { "actionId", 3 } }),
+            commandWith(2, 31, { { "switchObjectId", kDeleted }, { "switchId", 2 }, { "assignVariableObjectId", kDeleted },
                              { "assignVariableId", 4 }, { "variableObjectId", 5 }, { "variableId", 6 } }),
-            command(3, 40, { { "objectId", 5 }, { "actionId", 3 } }),
+            commandWith(3, 40, { { "objectId", 5 }, { "actionId", 3 } }),
             reset,
         };
         object->actionLinkList[0].linkConditionList = {
@@ -84,6 +75,8 @@ protected:
         camera->partType = Gui::PartTypeOthers;
         camera->others.othersType = Gui::OthersTypeCamera;
         camera->others.assignValue("objectId", kDeleted);
+        camera->others.assignValue("switchObjectId", kDeleted);
+        camera->others.assignValue("switchId", 2);
         scene->scenePartList.items.append(camera);
         TreeItem<ScenePartData> node;
         node.id = 12;
@@ -153,7 +146,8 @@ TEST_F(ObjectReferencesTest, DeletingAnObjectClearsWhatNamesItAndRemovesItsInsta
     const ScenePartData *kept = scene->scenePartList.getData(11);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->sceneObject.actionCommandListObject.value(1).at(0).getValue("objectId").toInt(), -1);
-    EXPECT_EQ(scene->scenePartList.getData(12)->others.getValue("objectId").toInt(), -1);
+    for (const char *field : { "objectId", "switchObjectId", "switchId" })
+        EXPECT_EQ(scene->scenePartList.getData(12)->others.getValue(field).toInt(), -1) << field;
 
     undoRedo.undo();
     EXPECT_EQ(object->toJson(QString(), QString(), false, false, false), before);
@@ -162,6 +156,7 @@ TEST_F(ObjectReferencesTest, DeletingAnObjectClearsWhatNamesItAndRemovesItsInsta
     EXPECT_EQ(scene->scenePartList.getData(11)->sceneObject.actionCommandListObject.value(1).at(0)
                       .getValue("objectId").toInt(), kDeleted);
     EXPECT_EQ(scene->scenePartList.getData(12)->others.getValue("objectId").toInt(), kDeleted);
+    EXPECT_EQ(scene->scenePartList.getData(12)->others.getValue("switchId").toInt(), 2);
 }
 
 TEST_F(ObjectReferencesTest, TileGimmicksLoseTheObjectTheyMakeAppearOrNameSwitchesOf)

@@ -99,17 +99,25 @@ TEST_F(ObjectSettersTest, LinksAreReplacedWholeAndTheirElementsOneByOne)
     undoRedo.undo();
     EXPECT_NE(link->inputConditionList.at(0).intField("operationKeyId"), 12);
 
+    // A condition's own switches are set for every kind; only the wall-touched kind's settings are.
     const struct {
         const char *list;
         int index;
+        const char *key;
         const char *warning;
-    } refused[] = { { "linkConditionList", 1, "Unimplemented type" }, { "inputConditionList", 1, "out of index" },
-                    { "linkConditionList", -1, "out of index" }, { "coordList", 0, "unknown propertyName" } };
+    } refused[] = { { "linkConditionList", 1, "wallBit", "Unimplemented type" },
+                    { "inputConditionList", 1, "condAnd", "out of index" },
+                    { "linkConditionList", -1, "condAnd", "out of index" },
+                    { "coordList", 0, "condAnd", "unknown propertyName" } };
     for (const auto &r : refused) {
         MessageCapture capture;
-        project.setObjectActionLinkItemArrayItemValue(5, 1, r.list, r.index, "condAnd", false);
+        project.setObjectActionLinkItemArrayItemValue(5, 1, r.list, r.index, r.key, false);
         EXPECT_TRUE(capture.hasWarning(r.warning)) << r.list << r.index;
     }
+    undoRedo.beginSequence("setObjectLink notFlag");
+    project.setObjectActionLinkItemArrayItemValue(5, 1, "linkConditionList", 1, "notFlag", true);
+    undoRedo.endSequence();
+    EXPECT_TRUE(link->linkConditionList.at(1).boolField("notFlag"));
 }
 
 TEST_F(ObjectSettersTest, TheInitialActionJumpsToTheAction)

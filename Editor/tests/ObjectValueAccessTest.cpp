@@ -193,7 +193,7 @@ TEST_F(ObjectValueAccessTest, RemovingAnActionClearsConditionsCommonActionLinksA
     EXPECT_EQ(conditionTarget(between, 0), -1);
     EXPECT_EQ(conditionTarget(between, 1), 3) << "another action of the object stays";
     EXPECT_EQ(conditionTarget(between, 2), 2) << "self names object 6 here";
-    EXPECT_EQ(conditionTarget(*referrer->getActionLink(2), 0), 2) << "a link to a group is not looked at";
+    EXPECT_EQ(conditionTarget(*referrer->getActionLink(2), 0), -1) << "a link to a group is cleared too";
     EXPECT_EQ(conditionTarget(referrer->commonActionSettingList.at(0).objActionLink, 0), -1);
     EXPECT_EQ(conditionTarget(referrer->commonActionSettingList.at(0).objActionLink2, 0), -1);
     EXPECT_EQ(instanceTarget(5), -1) << "the copy in an instance of the object itself";

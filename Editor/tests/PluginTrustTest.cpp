@@ -133,7 +133,7 @@ TEST_F(PluginTrustTest, WithoutAWindowNobodyIsAskedAndNothingRuns)
     EXPECT_EQ(evaluations(), 0);
     EXPECT_TRUE(project.pluginsIdle());
     const QJsonObject testPlay = QJsonDocument::fromJson(
-            ProjectJsonWriter(&project, { { "pluginsDisabled", true } }).write().toUtf8()).object();
+            ProjectJsonWriter(&project, { { "pluginsDisabled", true } }).writeUtf8()).object();
     EXPECT_FALSE(testPlay.value("pluginList").toArray().at(0).toObject().value("enabled").toBool(true))
             << "a test play of an idle project runs none of its plug-ins";
     project.unloadProject();

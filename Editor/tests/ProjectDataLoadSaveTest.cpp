@@ -3,8 +3,10 @@
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/GameInformationData.h"
 #include "ProjectData/ImageData.h"
+#include "ProjectData/LayerData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PluginData.h"
+#include "ProjectData/SceneData.h"
 #include "ProjectData/SwitchData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectData/VariableData.h"
@@ -532,4 +534,31 @@ TEST_F(ProjectDataLoadSaveTest, LoadingRecordsNoUndoStep)
     ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
     EXPECT_EQ(steps.count(), 0) << "the load pushed an edit";
     EXPECT_EQ(project.getTileWidth(), 24);
+}
+
+// Layers are read at the project's own screen size, whatever size the editor had before: a
+// tile beyond the last project's screen is kept, and the load still pushes no edit.
+TEST_F(ProjectDataLoadSaveTest, TilesBeyondThePreviousScreenSizeAreKept)
+{
+    ProjectFolder folder;
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("screenWidth", 1280);
+    json.insert("screenHeight", 720);
+    const QJsonObject tile { { "tilesetId", 1 }, { "x", 2 }, { "y", 0 } };
+    json.insert("sceneList", QJsonArray { QJsonObject {
+            { "id", 1 }, { "name", "Wide" }, { "folder", false }, { "horzScreenCount", 1 }, { "vertScreenCount", 1 },
+            { "layer1", QJsonObject { { "name", "Ground" }, { "tile", QJsonObject { { "79,44", tile }, { "3,1", tile } } } } } } });
+    folder.writeJson(json);
+    project.setScreenWidth(320);
+    project.setScreenHeight(240);
+    SignalCounter steps(undoRedo.undoStack(), &QUndoStack::indexChanged);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    EXPECT_EQ(steps.count(), 0) << "the load pushed an edit";
+    const SceneData *scene = project.collection<SceneData>().getData(1);
+    ASSERT_TRUE(scene && scene->layerList.size() == 1);
+    const LayerData *layer = scene->layerList.first();
+    ASSERT_TRUE(layer->tileData(79, 44)) << "the layer covers the project's screen";
+    EXPECT_EQ(layer->tileData(79, 44)->tilesetId, 1) << "the far corner's tile was dropped";
+    EXPECT_EQ(layer->tileData(79, 44)->tileX, 2);
+    EXPECT_EQ(layer->tileData(3, 1)->tilesetId, 1);
 }

@@ -175,6 +175,19 @@ TEST_F(SceneImageTest, CapturesAreWrittenToTheCacheAndReadBack)
     ASSERT_TRUE(project.loadProject(folder.projectFile()));
     SceneData *loaded = project.collection<SceneData>().getData(7);
     ASSERT_TRUE(loaded);
+    // The icon is read when first shown, not with the scene; a save before that keeps its file.
+    const QByteArray redIcon = folder.read("cache/scene007-icon.png");
+    QImage blueIcon(160, 160, QImage::Format_ARGB32);
+    blueIcon.fill(kBlue);
+    ASSERT_TRUE(blueIcon.save(folder.file("cache/scene007-icon.png")));
+    const QByteArray blueBytes = folder.read("cache/scene007-icon.png");
+    ASSERT_TRUE(project.saveProject());
+    EXPECT_EQ(folder.read("cache/scene007-icon.png"), blueBytes) << "an icon nobody asked for was written";
+    EXPECT_EQ(loaded->shrinkIcon().pixelColor(10, 10), kBlue) << "the icon was read before it was asked for";
+    folder.write("cache/scene007-icon.png", redIcon);
+    ASSERT_TRUE(project.loadProject(folder.projectFile()));
+    loaded = project.collection<SceneData>().getData(7);
+    ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->shrinkIcon().size(), QSize(160, 160));
     EXPECT_EQ(loaded->shrinkIcon().pixelColor(10, 10), kRed);
 

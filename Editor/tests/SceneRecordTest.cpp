@@ -274,7 +274,11 @@ TEST_F(SceneRecordTest, EveryStoredMemberSurvivesAReadAndAWrite)
         { "limitCameraWidth", 310 }, { "limitCameraHeight", 110 }, { "initialMenuLayerId", 2 },
         { "preloadMenuLayerIdList", QJsonArray { 3, 12 } },
         { "layer1", QJsonObject { { "name", "Ground" },
-                                  { "tile", QJsonObject { { "1,2", QJsonObject { { "tilesetId", 2 }, { "x", 3 }, { "y", 4 } } } } } } },
+                                  { "tile", QJsonObject { { "1,2", QJsonObject { { "tilesetId", 2 }, { "x", 3 }, { "y", 4 } } },
+                                                          { "4,3", QJsonObject { { "tilesetId", 1 }, { "x", 0 }, { "y", 1 },
+                                                                                 { "subtileInfo", QJsonArray {
+                                                                                       QJsonArray { 0, 1 }, QJsonArray { 2, 3 },
+                                                                                       QJsonArray { 4, 5 }, QJsonArray { 6, 7 } } } } } } } } },
         { "layer2", QJsonObject { { "name", "Sky" }, { "tile", QJsonObject() } } },
         { "scenePartList", QJsonArray { writtenPart(1, 1, 1) } },
         { "objectSingleIdHash", QJsonObject { { "7", 1 } } },
@@ -287,6 +291,11 @@ TEST_F(SceneRecordTest, EveryStoredMemberSurvivesAReadAndAWrite)
         if (it.key() != "scenePartList")
             EXPECT_EQ(once.value(it.key()), it.value()) << it.key().toStdString();
     }
+    // The raw text of the tiles keeps its form, blanks and all: a game build stores it as it is.
+    const QString layerText = read->layerList.at(0)->toJson(QString());
+    EXPECT_TRUE(layerText.contains("\"1,2\": { \"tilesetId\": 2, \"x\": 3, \"y\": 4  }")) << layerText.toStdString();
+    EXPECT_TRUE(layerText.contains("\"4,3\": { \"tilesetId\": 1, \"x\": 0, \"y\": 1 , "
+                                   "\"subtileInfo\": [ [0,1], [2,3], [4,5], [6,7] ] }")) << layerText.toStdString();
     std::unique_ptr<SceneData> again(SceneData::fromJson(JsonWrapper(once)));
     ASSERT_TRUE(again);
     EXPECT_EQ(written(*again, false), once) << "a second read and write changes nothing";

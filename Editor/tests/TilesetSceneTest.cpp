@@ -1,5 +1,6 @@
 #include "ProjectData.h"
 #include "ProjectData/GameInformationData.h"
+#include "ImageFileFixture.h"
 #include "ProjectData/LayerData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
@@ -18,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QUndoStack>
 
 #include <memory>
@@ -666,4 +668,28 @@ TEST_F(TilesetSceneTest, APluginParameterWritesItsEmbeddedTextsInTheSameStep)
     EXPECT_EQ(tileset->pluginParam(), "null");
     step([&] { tileset->setValue("pluginParam", "not json"); });
     EXPECT_EQ(tileset->pluginParam(), "not json") << "the text is kept as it stands";
+}
+
+// The tile size is edited in the project settings; its undo and redo must reach what follows it.
+TEST_F(TilesetSceneTest, ATileSizeChangeAndItsUndoRefreshTheLayersAndTheTileCounts)
+{
+    QTemporaryDir folder;
+    QImage picture(256, 96, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(addImageFile(project, 3, folder.filePath("tiles.png"), picture));
+    tileset->setImageId(3);
+    LayerData *layer = scene->layerData(0);
+    ASSERT_EQ(layer->horzLayoutTileCount(), 10);
+    ASSERT_EQ(tileset->horzTileCount(), 8);
+
+    step([&] { project.setTileWidth(16); });
+    EXPECT_EQ(layer->horzLayoutTileCount(), 20);
+    EXPECT_EQ(tileset->horzTileCount(), 16);
+    undoRedo.undo();
+    EXPECT_EQ(project.getTileWidth(), 32);
+    EXPECT_EQ(layer->horzLayoutTileCount(), 10);
+    EXPECT_EQ(tileset->horzTileCount(), 8);
+    undoRedo.redo();
+    EXPECT_EQ(layer->horzLayoutTileCount(), 20);
+    EXPECT_EQ(tileset->horzTileCount(), 16);
 }

@@ -87,7 +87,7 @@ TEST_F(TransitionActionReferencesTest, RemovingAnActionClearsTheFlowAndPortalEnt
     // Each field that names the action is cleared by itself; another object's entry stays.
     const QList<QList<int>> cleared = { { 5, -1, -1 }, { 6, 2, 2 }, { 5, 1, -1 }, { 5, -1, 7 } };
     EXPECT_EQ(triples(flowLinkAt(0).postMoveObjectActionList), cleared);
-    EXPECT_EQ(triples(flowLinkAt(1).postMoveObjectActionList), triples(before)) << "a link from a group is left alone";
+    EXPECT_EQ(triples(flowLinkAt(1).postMoveObjectActionList), cleared) << "a link from a group keeps its entries too";
     EXPECT_EQ(triples(portal->moveSettingList[0].postMoveObjectActionList), cleared);
     EXPECT_EQ(triples(portal->moveSettingList[1].postMoveObjectActionList), cleared);
 
@@ -99,7 +99,8 @@ TEST_F(TransitionActionReferencesTest, RemovingAnActionClearsTheFlowAndPortalEnt
     EXPECT_EQ(triples(portal->moveSettingList[1].postMoveObjectActionList), cleared);
 }
 
-TEST_F(TransitionActionReferencesTest, APortalWhoseReverseFollowsTheFirstMoveIsVisitedOnceAndCommonActionsClearByTheirAction)
+// The second move setting, unused while the reverse follows the first, comes back when it stops.
+TEST_F(TransitionActionReferencesTest, APortalWhoseReverseFollowsTheFirstMoveLosesTheActionInBothAndCommonActionsClearByTheirAction)
 {
     portal->reverseMoveSettingSame = true;
     const QList<TransitionObjectAction> before = portal->moveSettingList[1].postMoveObjectActionList;
@@ -113,10 +114,11 @@ TEST_F(TransitionActionReferencesTest, APortalWhoseReverseFollowsTheFirstMoveIsV
     undoRedo.endSequence();
 
     EXPECT_TRUE(object->commonActionSettingList.isEmpty());
-    EXPECT_EQ(triples(portal->moveSettingList[0].postMoveObjectActionList),
-              QList<QList<int>>({ { 5, 2, 2 }, { 6, 2, 2 }, { 5, 1, 2 }, { 5, 2, -1 } }));
-    EXPECT_EQ(triples(portal->moveSettingList[1].postMoveObjectActionList), triples(before));
+    const QList<QList<int>> cleared = { { 5, 2, 2 }, { 6, 2, 2 }, { 5, 1, 2 }, { 5, 2, -1 } };
+    EXPECT_EQ(triples(portal->moveSettingList[0].postMoveObjectActionList), cleared);
+    EXPECT_EQ(triples(portal->moveSettingList[1].postMoveObjectActionList), cleared);
     undoRedo.undo();
+    EXPECT_EQ(triples(portal->moveSettingList[1].postMoveObjectActionList), triples(before));
     EXPECT_EQ(object->commonActionSettingList.size(), 1);
     EXPECT_EQ(triples(portal->moveSettingList[0].postMoveObjectActionList), triples(before));
 }
@@ -130,7 +132,7 @@ TEST_F(TransitionActionReferencesTest, RemovingAnObjectDropsItsEntriesAndTheOwne
 
     const QList<QList<int>> remaining = { { 6, 2, 2 } };
     EXPECT_EQ(triples(flowLinkAt(0).postMoveObjectActionList), remaining);
-    EXPECT_EQ(triples(flowLinkAt(1).postMoveObjectActionList), triples(before)) << "a link from a group is left alone";
+    EXPECT_EQ(triples(flowLinkAt(1).postMoveObjectActionList), remaining) << "a link from a group loses them too";
     EXPECT_EQ(triples(portal->moveSettingList[0].postMoveObjectActionList), remaining);
     EXPECT_EQ(triples(portal->moveSettingList[1].postMoveObjectActionList), remaining);
     // The owner fields lose the object; the switch and variable ids keep their values.
@@ -141,7 +143,7 @@ TEST_F(TransitionActionReferencesTest, RemovingAnObjectDropsItsEntriesAndTheOwne
     EXPECT_EQ(assigns[1].intField("assignVariableObjectId"), -1);
     EXPECT_EQ(assigns[1].intField("assignVariableId"), 4);
     EXPECT_EQ(flowLinkAt(0).switchVariableConditionList[0].intField("comparedVariableObjectId"), -1);
-    EXPECT_EQ(flowLinkAt(1).postMoveSwitchVariableAssignList[0].intField("switchObjectId"), 5);
+    EXPECT_EQ(flowLinkAt(1).postMoveSwitchVariableAssignList[0].intField("switchObjectId"), -1);
 
     undoRedo.undo();
     EXPECT_EQ(triples(flowLinkAt(0).postMoveObjectActionList), triples(before));

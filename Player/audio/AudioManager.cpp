@@ -2,12 +2,11 @@
 
 #include "GameManager.h"
 
-#include "2d/CCActionInstant.h"
-#include "2d/CCLayer.h"
 #include "audio/AudioEngine.h"
-#include "base/ccMacros.h"
 #include "base/CCDirector.h"
+#include "base/CCInteger.h"
 #include "base/CCScheduler.h"
+#include "base/ccMacros.h"
 #include "data/BgmData.h"
 #include "data/ProjectData.h"
 #include "data/SeData.h"
@@ -20,21 +19,45 @@ using cocos2d::experimental::AudioEngine;
 
 namespace {
 AudioManager* s_sharedAudioManager = nullptr;
-constexpr int kFadeTag = 0x5a0d;
-
-float percent(int value) { return std::clamp(value, 0, 100) / 100.0f; }
-
-template <class Record>
-const char* fileOf(Record* record)
-{
-    return record && record->getFilename() && *record->getFilename() ? record->getFilename() : nullptr;
-}
 } // namespace
+
+// --- AudioInfo ---------------------------------------------------------------------------------
+
+AudioManager::AudioInfo* AudioManager::AudioInfo::create(int id, int audioId, float volume, bool loop)
+{
+    auto* info = new (std::nothrow) AudioInfo();
+    if (info && info->init(id, audioId, volume, loop)) {
+        info->autorelease();
+        return info;
+    }
+    delete info;
+    return nullptr;
+}
+
+bool AudioManager::AudioInfo::init(int id, int audioId, float volume, bool loop)
+{
+    setId(id);
+    setAudioId(audioId);
+    setVolumeTimer(vexa::VolumeTimer::create(volume));
+    setLoop(loop);
+    return getVolumeTimer() != nullptr;
+}
+
+void AudioManager::AudioInfo::update(float seconds)
+{
+    getVolumeTimer()->update(seconds);
+}
+
+// --- AudioManager ------------------------------------------------------------------------------
 
 AudioManager* AudioManager::getInstance()
 {
     if (!s_sharedAudioManager) {
         s_sharedAudioManager = new AudioManager();
+        // Empty lists until init: a sound played before it plays at master volume 0.
+        s_sharedAudioManager->setBgmList(cocos2d::__Dictionary::create());
+        s_sharedAudioManager->setSeList(cocos2d::__Dictionary::create());
+        s_sharedAudioManager->setVoiceList(cocos2d::__Dictionary::create());
         // After the game's updates of the frame.
         cocos2d::Director::getInstance()->getScheduler()->scheduleUpdate(s_sharedAudioManager, 4, false);
     }
@@ -46,195 +69,391 @@ void AudioManager::purge()
     if (!s_sharedAudioManager)
         return;
     cocos2d::Director::getInstance()->getScheduler()->unscheduleAllForTarget(s_sharedAudioManager);
-    s_sharedAudioManager->release();
+    AudioManager* manager = s_sharedAudioManager;
     s_sharedAudioManager = nullptr;
+    manager->release();
 }
-
-AudioManager::AudioManager() = default;
 
 AudioManager::~AudioManager()
 {
-    stopEntries(_bgm);
-    stopEntries(_se);
-    stopEntries(_voice);
+    for (Channel channel : {kBgm, kSe, kVoice})
+        forEachInstance(channel, -1, [](AudioInfo* info) { AudioEngine::stop(info->getAudioId()); });
 }
 
 bool AudioManager::init(vexa::data::SoundSettingData* settings)
 {
-    if (settings) {
-        _bgmVolume = percent(settings->getBgmVolume());
-        _seVolume = percent(settings->getSeVolume());
-        _voiceVolume = percent(settings->getVoiceVolume());
-    }
-    applyBgmVolume();
+    setBgmList(cocos2d::__Dictionary::create());
+    setSeList(cocos2d::__Dictionary::create());
+    setVoiceList(cocos2d::__Dictionary::create());
+    if (!settings || !AudioEngine::lazyInit())
+        return false;
+    const int percents[] = {settings->getBgmVolume(), settings->getSeVolume(), settings->getVoiceVolume()};
+    for (int channel = kBgm; channel <= kVoice; ++channel)
+        _masters[channel].reset(vexa::VolumeTimer::create(static_cast<float>(percents[channel]) * 0.01f));
     return true;
 }
 
-void AudioManager::update(float /*seconds*/)
+cocos2d::__Dictionary* AudioManager::listOf(Channel channel) const
 {
-    for (auto* entries : {&_bgm, &_se, &_voice}) {
-        for (auto it = entries->begin(); it != entries->end();) {
-            auto& list = it->second;
-            list.erase(std::remove_if(list.begin(), list.end(),
-                                      [](const Entry& entry) {
-                                          return AudioEngine::getState(entry.audioId) == AudioEngine::AudioState::ERROR;
-                                      }),
-                       list.end());
-            it = list.empty() ? entries->erase(it) : std::next(it);
-        }
+    switch (channel) {
+    case kBgm:
+        return getBgmList();
+    case kSe:
+        return getSeList();
+    default:
+        return getVoiceList();
     }
+}
+
+namespace {
+template <class Data>
+bool readRecord(const Data* data, const char*& file, int& volume, int& pan, int& pitch, bool& loop)
+{
+    if (!data || !data->getFilename() || !*data->getFilename())
+        return false;
+    file = data->getFilename();
+    volume = data->getVolume();
+    pan = data->getPan();
+    pitch = data->getPitch();
+    loop = data->getLoop();
+    return true;
+}
+} // namespace
+
+bool AudioManager::recordOf(Channel channel, int id, Record& r)
+{
+    GameManager* game = GameManager::getExistingInstance();
+    vexa::data::ProjectData* project = game ? game->getProjectData() : nullptr;
+    if (!project || id < 0)
+        return false;
+    switch (channel) {
+    case kBgm:
+        return readRecord(project->getBgmData(id), r.file, r.volume, r.pan, r.pitch, r.loop);
+    case kSe:
+        return readRecord(project->getSeData(id), r.file, r.volume, r.pan, r.pitch, r.loop);
+    default:
+        return readRecord(project->getVoiceData(id), r.file, r.volume, r.pan, r.pitch, r.loop);
+    }
+}
+
+float AudioManager::pitchFactor(int pitch)
+{
+    const float q = static_cast<float>(pitch);
+    return q >= 0.0f ? (50.0f + 3.0f * q) / 50.0f : (50.0f + 0.75f * q) / 50.0f;
+}
+
+bool AudioManager::play(Channel channel, int id, bool loop, int volume, int pan, int pitch, float fadeSeconds)
+{
+    Record record;
+    if (!recordOf(channel, id, record))
+        return false;
+    // A 0 takes the record's own value: a play never goes silent by leaving the volume out.
+    if (volume == 0)
+        volume = record.volume;
+    if (pan == 0)
+        pan = record.pan;
+    if (pitch == 0)
+        pitch = record.pitch;
+    const float target = static_cast<float>(volume) / 100.0f;
+    const float start = fadeSeconds > 0.0f ? 0.0f : target;
+    const int audioId = AudioEngine::play2d(record.file, loop, start * masterVolume(channel), pitchFactor(pitch),
+                                            cocos2d::Vec3(panPosition(pan), 0.0f, 0.0f));
+    if (audioId < 0)
+        return false;
+    if (channel != kBgm) {
+        // Looked up when it comes: the manager may have been made again since.
+        AudioEngine::setFinishCallback(audioId, [channel](int finished, const std::string&) {
+            if (s_sharedAudioManager)
+                s_sharedAudioManager->removeFinished(channel, finished);
+        });
+    }
+    AudioInfo* info = AudioInfo::create(id, audioId, start, loop);
+    info->getVolumeTimer()->setValue(target, fadeSeconds);
+    auto* instances = static_cast<cocos2d::__Dictionary*>(listOf(channel)->objectForKey(id));
+    if (!instances) {
+        instances = cocos2d::__Dictionary::create();
+        listOf(channel)->setObject(instances, id);
+    }
+    instances->setObject(info, audioId);
+    return true;
 }
 
 bool AudioManager::playBgm(int bgmId, bool loop)
 {
-    auto* project = GameManager::getInstance()->getProjectData();
-    vexa::data::BgmData* record = project && bgmId >= 0 ? project->getBgmData(bgmId) : nullptr;
-    const char* file = fileOf(record);
-    if (!file)
-        return false;
-    stopEntries(_bgm);
-    const float own = record->getVolumeNormalize();
-    const int audioId = AudioEngine::play2d(file, loop, own * _bgmVolume);
-    if (audioId == AudioEngine::INVALID_AUDIO_ID)
-        return false;
-    _bgm[bgmId].push_back({audioId, own, loop});
-    return true;
+    return playBgm(bgmId, loop, 0, 0, 0, 0.0f);
 }
 
-bool AudioManager::playOnce(const char* file, float own, float channel, int id,
-                            std::map<int, std::vector<Entry>>& entries)
+bool AudioManager::playBgm(int bgmId, bool loop, int volume, int pan, int pitch, float fadeSeconds)
 {
-    if (!file)
-        return false;
-    const int audioId = AudioEngine::play2d(file, false, own * channel);
-    if (audioId == AudioEngine::INVALID_AUDIO_ID)
-        return false;
-    entries[id].push_back({audioId, own, false});
-    return true;
+    return play(kBgm, bgmId, loop, volume, pan, pitch, fadeSeconds);
 }
 
 bool AudioManager::playSe(int seId)
 {
-    auto* project = GameManager::getInstance()->getProjectData();
-    vexa::data::SeData* record = project && seId >= 0 ? project->getSeData(seId) : nullptr;
-    return playOnce(fileOf(record), record ? record->getVolumeNormalize() : 0.0f, _seVolume, seId, _se);
+    Record record;
+    return recordOf(kSe, seId, record) && playSe(seId, record.loop, 0, 0, 0, 0.0f);
+}
+
+bool AudioManager::playSe(int seId, bool loop, int volume, int pan, int pitch, float fadeSeconds)
+{
+    return play(kSe, seId, loop, volume, pan, pitch, fadeSeconds);
 }
 
 bool AudioManager::playVoice(int voiceId)
 {
-    auto* project = GameManager::getInstance()->getProjectData();
-    vexa::data::VoiceData* record = project && voiceId >= 0 ? project->getVoiceData(voiceId) : nullptr;
-    return playOnce(fileOf(record), record ? record->getVolumeNormalize() : 0.0f, _voiceVolume, voiceId, _voice);
+    Record record;
+    return recordOf(kVoice, voiceId, record) && playVoice(voiceId, record.loop, 0, 0, 0, 0.0f);
 }
 
-void AudioManager::stopEntries(std::map<int, std::vector<Entry>>& entries)
+bool AudioManager::playVoice(int voiceId, bool loop, int volume, int pan, int pitch, float fadeSeconds)
 {
-    for (const auto& [id, list] : entries)
-        for (const Entry& entry : list)
-            AudioEngine::stop(entry.audioId);
-    entries.clear();
+    return play(kVoice, voiceId, loop, volume, pan, pitch, fadeSeconds);
 }
 
-void AudioManager::stopAllBgm(float seconds)
+template <class Visit>
+void AudioManager::forEachInstance(Channel channel, int id, Visit visit) const
 {
-    if (seconds <= 0.0f || _bgm.empty()) {
-        stopEntries(_bgm);
-        return;
-    }
-    // Fade the entries that play now, then stop them and put the channel volume back.
-    auto* scheduler = cocos2d::Director::getInstance()->getScheduler();
-    auto fading = std::make_shared<std::map<int, std::vector<Entry>>>();
-    fading->swap(_bgm);
-    auto elapsed = std::make_shared<float>(0.0f);
-    scheduler->schedule(
-        [fading, elapsed, seconds, this](float dt) {
-            *elapsed += dt;
-            const float left = std::max(0.0f, 1.0f - *elapsed / seconds);
-            for (const auto& [id, list] : *fading)
-                for (const Entry& entry : list)
-                    AudioEngine::setVolume(entry.audioId, entry.volume * _bgmVolume * left);
-            if (left <= 0.0f) {
-                stopEntries(*fading);
-                cocos2d::Director::getInstance()->getScheduler()->unschedule("stopAllBgm", this);
-            }
-        },
-        this, 0.0f, false, "stopAllBgm");
-}
-
-void AudioManager::stopAllSe(float /*seconds*/) { stopEntries(_se); }
-
-cocos2d::ActionInterval* AudioManager::fadeOutBgmVolume(float seconds, float volume)
-{
-    return FadeToBgmVolume::create(seconds, volume);
-}
-
-void AudioManager::setBgmVolume(float volume, float seconds)
-{
-    volume = std::clamp(volume, 0.0f, 1.0f);
-    if (seconds > 0.0f) {
-        if (cocos2d::Node* layer = GameManager::getInstance()->getCurrentLayer()) {
-            layer->stopActionByTag(kFadeTag);
-            cocos2d::Action* fade = FadeToBgmVolume::create(seconds, volume);
-            fade->setTag(kFadeTag);
-            layer->runAction(fade);
-            return;
+    cocos2d::__Dictionary* list = listOf(channel);
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(list, element)
+    {
+        if (id >= 0 && element->getIntKey() != id)
+            continue;
+        cocos2d::DictElement* instance = nullptr;
+        CCDICT_FOREACH(static_cast<cocos2d::__Dictionary*>(element->getObject()), instance)
+        {
+            visit(static_cast<AudioInfo*>(instance->getObject()));
         }
     }
-    _bgmVolume = volume;
-    applyBgmVolume();
 }
 
-void AudioManager::setSeVolume(float volume, float /*seconds*/) { _seVolume = std::clamp(volume, 0.0f, 1.0f); }
-
-void AudioManager::setVoiceVolume(float volume, float /*seconds*/) { _voiceVolume = std::clamp(volume, 0.0f, 1.0f); }
-
-void AudioManager::applyBgmVolume()
+void AudioManager::stop(Channel channel, int id, float fadeSeconds)
 {
-    for (const auto& [id, list] : _bgm)
-        for (const Entry& entry : list)
-            AudioEngine::setVolume(entry.audioId, entry.volume * _bgmVolume);
+    forEachInstance(channel, id, [fadeSeconds](AudioInfo* info) {
+        info->getVolumeTimer()->setValue(0.0f, fadeSeconds);
+        info->setStopping(true);
+    });
+}
+
+void AudioManager::stopBgm(int bgmId, float fadeSeconds)
+{
+    if (bgmId >= 0)
+        stop(kBgm, bgmId, fadeSeconds);
+}
+
+void AudioManager::stopSe(int seId, float fadeSeconds)
+{
+    if (seId >= 0)
+        stop(kSe, seId, fadeSeconds);
+}
+
+void AudioManager::stopVoice(int voiceId, float fadeSeconds)
+{
+    if (voiceId >= 0)
+        stop(kVoice, voiceId, fadeSeconds);
+}
+
+void AudioManager::stopAllBgm(float fadeSeconds) { stop(kBgm, -1, fadeSeconds); }
+
+void AudioManager::stopAllSe(float fadeSeconds) { stop(kSe, -1, fadeSeconds); }
+
+void AudioManager::stopAllVoice(float fadeSeconds) { stop(kVoice, -1, fadeSeconds); }
+
+void AudioManager::stopAll(float fadeSeconds)
+{
+    stopAllBgm(fadeSeconds);
+    stopAllSe(fadeSeconds);
+    stopAllVoice(fadeSeconds);
+}
+
+void AudioManager::pause(Channel channel, int id, bool paused)
+{
+    forEachInstance(channel, id, [paused](AudioInfo* info) {
+        info->getVolumeTimer()->setPaused(paused);
+        if (paused)
+            AudioEngine::pause(info->getAudioId());
+        else
+            AudioEngine::resume(info->getAudioId());
+    });
+}
+
+void AudioManager::pauseBgm(int bgmId) { pause(kBgm, bgmId, true); }
+void AudioManager::resumeBgm(int bgmId) { pause(kBgm, bgmId, false); }
+void AudioManager::pauseSe(int seId) { pause(kSe, seId, true); }
+void AudioManager::resumeSe(int seId) { pause(kSe, seId, false); }
+void AudioManager::pauseVoice(int voiceId) { pause(kVoice, voiceId, true); }
+void AudioManager::resumeVoice(int voiceId) { pause(kVoice, voiceId, false); }
+
+void AudioManager::pauseAll()
+{
+    AudioEngine::pauseAll();
+    for (Channel channel : {kBgm, kSe, kVoice})
+        forEachInstance(channel, -1, [](AudioInfo* info) { info->getVolumeTimer()->setPaused(true); });
+}
+
+void AudioManager::resumeAll()
+{
+    AudioEngine::resumeAll();
+    for (Channel channel : {kBgm, kSe, kVoice})
+        forEachInstance(channel, -1, [](AudioInfo* info) { info->getVolumeTimer()->setPaused(false); });
+}
+
+bool AudioManager::isPlaying(Channel channel, int id) const
+{
+    cocos2d::__Dictionary* list = listOf(channel);
+    auto* instances = list ? static_cast<cocos2d::__Dictionary*>(list->objectForKey(id)) : nullptr;
+    return instances && instances->count() > 0;
+}
+
+bool AudioManager::isPlayingBgm(int bgmId) const { return isPlaying(kBgm, bgmId); }
+bool AudioManager::isPlayingSe(int seId) const { return isPlaying(kSe, seId); }
+bool AudioManager::isPlayingVoice(int voiceId) const { return isPlaying(kVoice, voiceId); }
+
+bool AudioManager::isBgmLooping(int bgmId) const
+{
+    cocos2d::__Dictionary* list = getBgmList();
+    auto* instances = list ? static_cast<cocos2d::__Dictionary*>(list->objectForKey(bgmId)) : nullptr;
+    cocos2d::DictElement* first = instances ? instances->firstElement() : nullptr;
+    return first && static_cast<AudioInfo*>(first->getObject())->getLoop();
 }
 
 cocos2d::__Array* AudioManager::getBgmIdList() const
 {
     auto* ids = cocos2d::__Array::create();
-    for (const auto& [id, list] : _bgm)
-        if (!list.empty())
-            ids->addObject(cocos2d::__Integer::create(id));
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(getBgmList(), element)
+    {
+        if (static_cast<cocos2d::__Dictionary*>(element->getObject())->count() > 0)
+            ids->addObject(cocos2d::__Integer::create(static_cast<int>(element->getIntKey())));
+    }
     return ids;
 }
 
-bool AudioManager::isBgmLooping(int bgmId) const
+namespace {
+cocos2d::__Array* idsOf(cocos2d::__Dictionary* list)
 {
-    auto found = _bgm.find(bgmId);
-    return found != _bgm.end() && !found->second.empty() && found->second.front().loop;
+    auto* ids = cocos2d::__Array::create();
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(list, element)
+    {
+        ids->addObject(cocos2d::__Integer::create(static_cast<int>(element->getIntKey())));
+    }
+    return ids;
+}
+} // namespace
+
+cocos2d::__Array* AudioManager::getSeIdList() const { return idsOf(getSeList()); }
+cocos2d::__Array* AudioManager::getVoiceIdList() const { return idsOf(getVoiceList()); }
+
+void AudioManager::preloadSe(int seId, int* result)
+{
+    Record record;
+    if (!recordOf(kSe, seId, record))
+        return;
+    if (!result) {
+        AudioEngine::preload(record.file);
+        return;
+    }
+    AudioEngine::preload(record.file, [result](bool loaded) { *result = loaded ? 1 : 0; });
 }
 
-// --- FadeToBgmVolume -------------------------------------------------------------------------
+cocos2d::ActionInterval* AudioManager::fadeOutBgmVolume(float seconds, float volume)
+{
+    return FadeToBgmVolume::create(seconds, getBgmVolume(), volume);
+}
 
-FadeToBgmVolume* FadeToBgmVolume::create(float duration, float volume)
+float AudioManager::masterVolume(Channel channel) const
+{
+    const vexa::VolumeTimer* master = _masters[channel].get();
+    return getMute() || !master ? 0.0f : master->getValue();
+}
+
+void AudioManager::setMasterVolume(Channel channel, float volume, float seconds)
+{
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    if (seconds > 0.0f && _masters[channel].get()) {
+        _masters[channel].get()->setValue(volume, seconds);
+        return;
+    }
+    // A slider or a fade step takes effect at once.
+    _masters[channel].reset(vexa::VolumeTimer::create(volume));
+}
+
+void AudioManager::setVolume(float volume, float seconds)
+{
+    for (Channel channel : {kBgm, kSe, kVoice})
+        setMasterVolume(channel, volume, seconds);
+}
+
+void AudioManager::update(float seconds)
+{
+    for (auto& master : _masters)
+        if (master.get())
+            master.get()->update(seconds);
+    for (Channel channel : {kBgm, kSe, kVoice}) {
+        const float master = masterVolume(channel);
+        forEachInstance(channel, -1, [seconds, master](AudioInfo* info) {
+            info->update(seconds);
+            AudioEngine::setVolume(info->getAudioId(), info->getVolumeTimer()->getValue() * master);
+        });
+        updateStop(channel);
+    }
+}
+
+void AudioManager::updateStop(Channel channel)
+{
+    for (bool found = true; found;) {
+        found = false;
+        cocos2d::DictElement* element = nullptr;
+        CCDICT_FOREACH(listOf(channel), element)
+        {
+            auto* instances = static_cast<cocos2d::__Dictionary*>(element->getObject());
+            cocos2d::DictElement* instance = nullptr;
+            CCDICT_FOREACH(instances, instance)
+            {
+                auto* info = static_cast<AudioInfo*>(instance->getObject());
+                if (info->getStopping() && info->getVolumeTimer()->getValue() == 0.0f) {
+                    AudioEngine::stop(info->getAudioId());
+                    instances->removeObjectForKey(info->getAudioId());
+                    found = true;
+                    break;
+                }
+            }
+            if (found)
+                break;
+        }
+    }
+}
+
+void AudioManager::removeFinished(Channel channel, int audioId)
+{
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(listOf(channel), element)
+    {
+        static_cast<cocos2d::__Dictionary*>(element->getObject())->removeObjectForKey(audioId);
+    }
+}
+
+// --- FadeToBgmVolume ---------------------------------------------------------------------------
+
+FadeToBgmVolume* FadeToBgmVolume::create(float duration, float startVolume, float targetVolume)
 {
     return cocos2d::createAutoreleased<FadeToBgmVolume>(
-        [&](FadeToBgmVolume* action) { return action->initWithDuration(duration, volume); });
+        [&](FadeToBgmVolume* action) { return action->initWithDurationVolume(duration, startVolume, targetVolume); });
 }
 
-bool FadeToBgmVolume::initWithDuration(float duration, float volume)
+bool FadeToBgmVolume::initWithDurationVolume(float duration, float startVolume, float targetVolume)
 {
-    _to = std::clamp(volume, 0.0f, 1.0f);
+    _startVolume = std::clamp(startVolume, 0.0f, 1.0f);
+    _targetVolume = std::clamp(targetVolume, 0.0f, 1.0f);
     return cocos2d::ActionInterval::initWithDuration(duration);
 }
 
-FadeToBgmVolume* FadeToBgmVolume::clone() const { return create(_duration, _to); }
+FadeToBgmVolume* FadeToBgmVolume::clone() const { return create(_duration, _startVolume, _targetVolume); }
 
-FadeToBgmVolume* FadeToBgmVolume::reverse() const { return create(_duration, _from); }
-
-void FadeToBgmVolume::startWithTarget(cocos2d::Node* target)
-{
-    cocos2d::ActionInterval::startWithTarget(target);
-    _from = AudioManager::getInstance()->getBgmVolume();
-}
+FadeToBgmVolume* FadeToBgmVolume::reverse() const { return create(_duration, _targetVolume, _startVolume); }
 
 void FadeToBgmVolume::update(float time)
 {
-    AudioManager::getInstance()->setBgmVolume(_from + (_to - _from) * time, 0.0f);
+    AudioManager::getInstance()->setBgmVolume(_startVolume + (_targetVolume - _startVolume) * time, 0.0f);
 }

@@ -1,9 +1,16 @@
 // Reading a large project into the data model, timed against RapidJSON's parse of the same text
 // alone. Generates a project JSON of about 10 MB (objects with actions, commands and links; scenes
 // with tiles and parts), then reports the median of several runs of each, and the heap the
-// finished model holds against the size of the JSON text.
+// finished model holds against the size of the JSON text. Every read model is counted through
+// against what was generated (objects, actions, commands, links, conditions, scenes, layers,
+// tiles, placed objects); a model that differs ends the run with exit code 1.
 //   data_bench [megabytes] [runs]
+// Not a test, though the test suite runs it once small to see that it still runs and checks.
+#include "data/ObjectActionData.h"
+#include "data/ObjectActionLinkData.h"
+#include "data/ObjectData.h"
 #include "data/ProjectData.h"
+#include "data/SceneData.h"
 
 #include "base/CCAutoreleasePool.h"
 
@@ -177,7 +184,81 @@ void writeScene(Writer& out, int id)
     out.EndObject();
 }
 
-std::string generateProject(size_t targetBytes)
+// What the generator wrote, to count the read model against.
+struct ModelCounts {
+    size_t objects = 0, actions = 0, commands = 0, links = 0, conditions = 0;
+    size_t scenes = 0, layers = 0, tiles = 0, placedObjects = 0;
+
+    bool operator==(const ModelCounts& other) const
+    {
+        return objects == other.objects && actions == other.actions && commands == other.commands &&
+               links == other.links && conditions == other.conditions && scenes == other.scenes &&
+               layers == other.layers && tiles == other.tiles && placedObjects == other.placedObjects;
+    }
+    bool operator!=(const ModelCounts& other) const { return !(*this == other); }
+
+    void print(const char* title) const
+    {
+        std::printf("%s: %zu objects (%zu actions, %zu commands, %zu links, %zu conditions), %zu scenes (%zu layers, "
+                    "%zu tiles, %zu placed objects)\n",
+                    title, objects, actions, commands, links, conditions, scenes, layers, tiles, placedObjects);
+    }
+};
+
+ModelCounts generatedCounts(int objects, int scenes)
+{
+    ModelCounts counts;
+    counts.objects = objects;
+    counts.actions = objects * 8u;
+    counts.commands = objects * 8u * 6u;
+    counts.links = objects * 8u;
+    counts.conditions = objects * 8u * 3u;
+    counts.scenes = scenes;
+    counts.layers = scenes * 2u;
+    counts.tiles = scenes * 2u * 40u * 10u;
+    counts.placedObjects = scenes * 20u;
+    return counts;
+}
+
+size_t entries(const cocos2d::__Dictionary* list)
+{
+    return list ? list->count() : 0;
+}
+
+ModelCounts countModel(const vexa::data::ProjectData& project)
+{
+    using namespace vexa::data;
+    ModelCounts counts;
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(project.getObjectList(), element) {
+        const auto* object = static_cast<ObjectData*>(element->getObject());
+        ++counts.objects;
+        cocos2d::DictElement* action = nullptr;
+        CCDICT_FOREACH(object->getActionList(), action) {
+            ++counts.actions;
+            counts.commands += entries(static_cast<ObjectActionData*>(action->getObject())->getObjCommandList());
+        }
+        cocos2d::DictElement* link = nullptr;
+        CCDICT_FOREACH(object->getActionLinkList(), link) {
+            ++counts.links;
+            counts.conditions += entries(static_cast<ObjectActionLinkData*>(link->getObject())->getLinkConditionList());
+        }
+    }
+    CCDICT_FOREACH(project.getSceneList(), element) {
+        const auto* scene = static_cast<SceneData*>(element->getObject());
+        ++counts.scenes;
+        cocos2d::DictElement* layer = nullptr;
+        CCDICT_FOREACH(scene->getLayerList(), layer) {
+            ++counts.layers;
+            const TileList* tiles = static_cast<LayerData*>(layer->getObject())->getTileList();
+            counts.tiles += tiles ? static_cast<size_t>(tiles->count()) : 0;
+        }
+        counts.placedObjects += entries(scene->getScenePartObjectList());
+    }
+    return counts;
+}
+
+std::string generateProject(size_t targetBytes, ModelCounts* counts)
 {
     rapidjson::StringBuffer buffer;
     Writer out(buffer);
@@ -211,13 +292,21 @@ std::string generateProject(size_t targetBytes)
     out.EndArray();
     out.EndObject();
     std::printf("generated %d objects and %d scenes, %.1f MB\n", objects, scenes, buffer.GetSize() / 1048576.0);
+    *counts = generatedCounts(objects, scenes);
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
 double median(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    const size_t n = times.size();
+    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+}
+
+void printTimes(const char* name, const std::vector<double>& times)
+{
+    std::printf("%-27s%8.1f ms processor time, median of %zu (%.1f - %.1f)\n", name, median(times), times.size(),
+                *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()));
 }
 
 // Processor time of this process in milliseconds: other work on a shared machine does not count.
@@ -253,50 +342,63 @@ int main(int argc, char** argv)
 {
     const size_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 10;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    const std::string text = generateProject(megabytes * 1024 * 1024);
+    ModelCounts expected;
+    const std::string text = generateProject(megabytes * 1024 * 1024, &expected);
 
     // Only the parse and the read are timed: the document's and the model's teardown come after.
-    bool complete = true;
+    ModelCounts read;
     auto parseOnly = [&text] {
         auto* document = new rapidjson::Document();
         const double ms = cpuMilliseconds([&] { document->Parse(text.c_str(), text.size()); });
         delete document;
         return ms;
     };
-    auto parseAndRead = [&text, &complete] {
+    auto parseAndRead = [&text, &read] {
         auto* document = new rapidjson::Document();
         vexa::data::ProjectData* project = nullptr;
         const double ms = cpuMilliseconds([&] {
             document->Parse(text.c_str(), text.size());
             project = vexa::data::ProjectData::create(*document, "bench/");
         });
-        complete = complete && project && project->getObjectList()->count() > 0;
+        read = project ? countModel(*project) : ModelCounts();
         delete document;
         cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
         return ms;
+    };
+    auto readMatches = [&read, &expected] {
+        if (read == expected)
+            return true;
+        expected.print("generated");
+        read.print("read");
+        return false;
     };
     // One untimed run of each first; then they run in the order parse, read, read, parse, so that
     // each kind is timed as often after the other's teardown as after its own, on the same machine.
     parseOnly();
     parseAndRead();
+    if (!readMatches())
+        return 1;
     std::vector<double> parseTimes;
     std::vector<double> readTimes;
+    std::vector<double> ratios;
     for (int i = 0; i < runs; ++i) {
-        parseTimes.push_back(parseOnly());
-        readTimes.push_back(parseAndRead());
-        readTimes.push_back(parseAndRead());
-        parseTimes.push_back(parseOnly());
+        const double parseBefore = parseOnly();
+        const double first = parseAndRead();
+        if (!readMatches())
+            return 1;
+        const double second = parseAndRead();
+        if (!readMatches())
+            return 1;
+        const double parseAfter = parseOnly();
+        parseTimes.insert(parseTimes.end(), {parseBefore, parseAfter});
+        readTimes.insert(readTimes.end(), {first, second});
+        ratios.insert(ratios.end(), {first / parseBefore, second / parseAfter});
     }
-    if (!complete) {
-        std::printf("the generated project was not read\n");
-        return 1;
-    }
-    const double parse = median(parseTimes);
-    const double total = median(readTimes);
-    std::printf("RapidJSON parse alone:     %8.1f ms processor time (median of %d)\n", parse, 2 * runs);
-    std::printf("parse and read into model: %8.1f ms processor time (median of %d)\n", total, 2 * runs);
-    std::printf("reading the model adds:    %8.1f ms, %.2f x the parse\n", total - parse, (total - parse) / parse);
-    std::printf("parse and read together:   %.2f x the parse\n", total / parse);
+    expected.print("read in full");
+    printTimes("RapidJSON parse alone:", parseTimes);
+    printTimes("parse and read into model:", readTimes);
+    std::printf("parse and read together:   %.2f x the parse (turn by turn %.2f - %.2f)\n", median(ratios),
+                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
     const size_t model = modelBytes(text);
     std::printf("the model holds:           %8.1f MB, %.2f x the JSON\n", model / 1048576.0,
         static_cast<double>(model) / static_cast<double>(text.size()));

@@ -1,10 +1,14 @@
 // 1,000 moving sprites stepped and drawn through the director, first with the null backend,
 // then with OpenGL on an offscreen window (SDL_VIDEODRIVER=offscreen needs no display); each
 // once moved by hand and once as physics bodies bouncing inside walls.
-// Then the engine against plain GL that draws the same quads with one buffer upload and one draw
-// per texture: 1,000 and 10,000 sprites of 32 x 32 over one texture and over two interleaved
-// ones, engine and reference in turns, with the median frame times and their ratio.
-// Prints frames per second and frame times; not a test.
+// Then the engine against plain GL that draws the same quads in the same painter's order with one
+// buffer upload and one draw per run of sprites of one texture: 1,000 and 10,000 sprites of
+// 32 x 32 over one texture and over two interleaved ones, engine and reference in turns, with the
+// median frame times and their ratio. Before any time counts, a frame of each is read back and
+// compared pixel by pixel: a picture that differs ends the run with exit code 1.
+//   render_bench [ratios | small]
+// "ratios" runs only the comparison with plain GL; "small" runs it with few sprites and frames
+// (the tests run it so). Prints frames per second and frame times; not a test.
 
 #include "2d/CCScene.h"
 #include "2d/CCSprite.h"
@@ -42,6 +46,49 @@ constexpr float kWidth = 960;
 constexpr float kHeight = 640;
 
 constexpr float kSide = 32;
+
+// Pixels may differ at the sprites' edges, where the two sides round corners apart (a pixel or
+// two has been seen); a sixteenth of one sprite's pixels is well below a sprite left out, moved
+// or drawn in another order, even one that others mostly cover.
+constexpr int kChannelTolerance = 16;
+constexpr size_t kDifferingPixelsAllowed = 64;
+
+using Pixels = std::vector<unsigned char>;
+
+// The frame drawn so far, before it is shown.
+Pixels readFrame()
+{
+    Pixels pixels(static_cast<size_t>(kWidth * kHeight * 4));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, static_cast<GLsizei>(kWidth), static_cast<GLsizei>(kHeight), GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    return pixels;
+}
+
+// Counts the pixels that differ by more than the tolerance in any channel.
+size_t differingPixels(const Pixels& a, const Pixels& b)
+{
+    size_t differing = 0;
+    for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
+        for (size_t c = 0; c < 3; ++c) {
+            if (std::abs(int(a[i + c]) - int(b[i + c])) > kChannelTolerance) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return differing;
+}
+
+// Whether any pixel is not the clear colour: a frame of nothing compares equal to nothing.
+bool drawsAnything(const Pixels& pixels)
+{
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        if (pixels[i] || pixels[i + 1] || pixels[i + 2])
+            return true;
+    }
+    return false;
+}
 
 // 32 x 32 opaque checks, bluish for the first texture, reddish for the second.
 std::vector<unsigned char> checkerPixels(int kind)
@@ -248,15 +295,11 @@ public:
         glDeleteProgram(_program);
     }
 
-    void drawFrame(SDL_Window* window)
+    // Draws the frame and leaves it unshown.
+    void draw()
     {
-        size_t quad = 0, counts[2] = {0, 0};
-        for (int kind = 0; kind < _textures; ++kind) {
-            for (size_t i = static_cast<size_t>(kind); i < _field.positions.size(); i += static_cast<size_t>(_textures)) {
-                writeQuad(i, &_vertices[4 * quad++]);
-                ++counts[kind];
-            }
-        }
+        for (size_t i = 0; i < _field.positions.size(); ++i)
+            writeQuad(i, &_vertices[4 * i]);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, static_cast<GLsizei>(kWidth), static_cast<GLsizei>(kHeight));
         glClearColor(0, 0, 0, 1);
@@ -276,13 +319,23 @@ public:
                               reinterpret_cast<void*>(offsetof(backend::Vertex, r)));
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(backend::Vertex, u)));
         glActiveTexture(GL_TEXTURE0);
-        size_t first = 0;
-        for (int kind = 0; kind < _textures; ++kind) {
-            glBindTexture(GL_TEXTURE_2D, _names[kind]);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * counts[kind]), GL_UNSIGNED_SHORT,
+        // Painter's order: sprite i has texture i % textures, so a run of one texture ends
+        // wherever the next sprite takes the other.
+        const size_t count = _field.positions.size();
+        for (size_t first = 0; first < count;) {
+            size_t end = first + 1;
+            while (end < count && textureOf(end) == textureOf(first))
+                ++end;
+            glBindTexture(GL_TEXTURE_2D, _names[textureOf(first)]);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * (end - first)), GL_UNSIGNED_SHORT,
                            reinterpret_cast<void*>(first * 6 * sizeof(unsigned short)));
-            first += counts[kind];
+            first = end;
         }
+    }
+
+    void drawFrame(SDL_Window* window)
+    {
+        draw();
         SDL_GL_SwapWindow(window);
     }
 
@@ -299,6 +352,8 @@ private:
             out[k] = {p.x + c * x - s * y, p.y + s * x + c * y, 0, 255, 255, 255, 255, corners[k][2], corners[k][3]};
         }
     }
+
+    size_t textureOf(size_t sprite) const { return sprite % static_cast<size_t>(_textures); }
 
     const Field& _field;
     int _textures;
@@ -327,9 +382,26 @@ double frameMilliseconds(int frames, Frame frame)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
 }
 
+// One engine frame, read back before it is shown.
+Pixels engineFrame(Director* director, float dt)
+{
+    const Director::RenderHooks hooks = director->getRenderHooks();
+    Director::RenderHooks reading = hooks;
+    Pixels pixels;
+    reading.endFrame = [&pixels, show = hooks.endFrame] {
+        pixels = readFrame();
+        if (show)
+            show();
+    };
+    director->setRenderHooks(reading);
+    director->mainLoop(dt);
+    director->setRenderHooks(hooks);
+    return pixels;
+}
+
 // The engine and the reference in turns over the same moving field; prints median frame times
-// and the median of the turn-by-turn ratios.
-void compareWithPlainGL(GLViewImpl* view, int sprites, int textures, int rounds)
+// and the median of the turn-by-turn ratios. False when their pictures differ.
+bool compareWithPlainGL(GLViewImpl* view, int sprites, int textures, int rounds, int frames)
 {
     Director* director = Director::getInstance();
     view->attachToDirector();
@@ -358,14 +430,26 @@ void compareWithPlainGL(GLViewImpl* view, int sprites, int textures, int rounds)
 
     PlainSprites plain(plainField, textures);
     backend::Device::get()->resetState();
-    const int frames = std::max(10, 60000 / sprites);
+    // The same step of the same field on both sides, compared before anything is timed.
+    const Pixels enginePixels = engineFrame(director, 1.0f / 60.0f);
+    backend::Device::get()->resetState();
+    plainField.step(1.0f / 60.0f);
+    plain.draw();
+    const Pixels plainPixels = readFrame();
+    SDL_GL_SwapWindow(view->getWindow());
+    backend::Device::get()->resetState();
+    const size_t differing = differingPixels(enginePixels, plainPixels);
+    const bool same = drawsAnything(plainPixels) && differing <= kDifferingPixelsAllowed;
+    std::printf("%6d sprites, %d texture%s: %zu of %zu pixels differ by more than %d levels (at most %zu allowed)%s\n",
+                sprites, textures, textures > 1 ? "s" : " ", differing, plainPixels.size() / 4, kChannelTolerance,
+                kDifferingPixelsAllowed, same ? "" : ": NOT THE SAME PICTURE");
     auto engineFrame = [director] { director->mainLoop(1.0f / 60.0f); };
     auto plainFrame = [&plainField, &plain, view] {
         plainField.step(1.0f / 60.0f);
         plain.drawFrame(view->getWindow());
     };
     std::vector<double> engineTimes, plainTimes, ratios;
-    for (int round = -1; round < rounds; ++round) { // the first turn warms up
+    for (int round = -1; same && round < rounds; ++round) { // the first turn warms up
         const double engine = frameMilliseconds(frames, engineFrame);
         backend::Device::get()->resetState(); // the reference leaves its own GL state behind
         const double reference = frameMilliseconds(frames, plainFrame);
@@ -376,7 +460,8 @@ void compareWithPlainGL(GLViewImpl* view, int sprites, int textures, int rounds)
         plainTimes.push_back(reference);
         ratios.push_back(engine / reference);
     }
-    std::printf("%6d sprites, %d texture%s: engine %.3f ms, plain GL %.3f ms, ratio %.2f (min %.2f, max %.2f); "
+    if (same)
+        std::printf("%6d sprites, %d texture%s: engine %.3f ms, plain GL %.3f ms, ratio %.2f (min %.2f, max %.2f); "
                 "engine batches per frame %zu\n",
                 sprites, textures, textures > 1 ? "s" : " ", median(engineTimes), median(plainTimes), median(ratios),
                 *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
@@ -386,14 +471,16 @@ void compareWithPlainGL(GLViewImpl* view, int sprites, int textures, int rounds)
     PoolManager::getInstance()->getCurrentPool()->clear();
     TextureCache::destroyInstance();
     GLProgramCache::destroyInstance();
+    return same;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // "ratios" runs only the comparison with plain GL.
-    const bool ratiosOnly = argc > 1 && std::string(argv[1]) == "ratios";
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const bool small = mode == "small";
+    const bool ratiosOnly = mode == "ratios" || small;
     Director::getInstance()->setProjection(Director::Projection::_2D);
 
     GLViewNull* nullView = GLViewNull::create(Size(kWidth, kHeight));
@@ -409,8 +496,9 @@ int main(int argc, char** argv)
 
     GLViewImpl* glView = GLViewImpl::createWithRect("render bench", Rect(0, 0, kWidth, kHeight));
     if (!glView) {
+        // Nothing was compared: not a pass (77 is the tests' code for a skipped run).
         std::printf("opengl backend: no context (try SDL_VIDEODRIVER=offscreen)\n");
-        return 0;
+        return 77;
     }
     glView->retain();
     SDL_GL_SetSwapInterval(0);
@@ -423,10 +511,15 @@ int main(int argc, char** argv)
     }
     std::printf("opengl backend (%s) against plain GL, sprites of 32 x 32, frame times are medians:\n",
                 SDL_GetCurrentVideoDriver());
-    for (int sprites : {1000, 10000})
-        for (int textures : {1, 2})
-            compareWithPlainGL(glView, sprites, textures, 7);
+    bool same = true;
+    for (int sprites : {1000, 10000}) {
+        for (int textures : {1, 2}) {
+            const int count = small ? sprites / 10 : sprites;
+            const int frames = small ? 2 : std::max(10, 60000 / count);
+            same = compareWithPlainGL(glView, count, textures, small ? 1 : 7, frames) && same;
+        }
+    }
     glView->end();
     glView->release();
-    return 0;
+    return same ? 0 : 1;
 }

@@ -1,7 +1,11 @@
 // Frame time of the running scene, headless: 1,000 objects running action programs with link
 // conditions, then 1,000 player characters that take keyboard input, accelerate, jump, fall and
-// collide with tiles, and the same characters on a scene with slopes as well.
-// Not a test: run it by hand (cmake --build build --target runtime_bench).
+// collide with tiles, and the same characters on a scene with slopes as well. At the end every
+// object's exact position and velocity go into a state digest that must match the known one: a
+// change that makes frames quicker must leave the game alone. A different digest exits with 1.
+//   runtime_bench [small | train]
+// "small" runs 50 objects for 60 frames (the tests run it so); "train" runs other sizes than the
+// measured ones, unchecked, for the runtime's profile-guided build.
 #include "../tests/scene/FixtureGame.h"
 
 #include "base/CCAutoreleasePool.h"
@@ -22,10 +26,27 @@
 
 namespace {
 
-constexpr int kObjects = 1000;
 constexpr int kWarmup = 30;
-constexpr int kFrames = 600;
 constexpr int kLeft = 11, kRight = 12;
+
+const char* const kActionPrograms = "action programs";
+const char* const kTiles = "moving, jumping, falling, colliding with tiles";
+const char* const kSlopes = "moving, jumping, falling, colliding with tiles and slopes";
+
+// The state digests of the scenes at the end of a run, by size; none for a run that is not checked.
+struct Size {
+    const char* name;
+    int objects;
+    int frames;
+    std::uint64_t digests[3];
+    bool checked;
+};
+
+const Size kSizes[] = {
+    {"", 1000, 600, {0x6b49e7e90fadcfc5ull, 0x2135277c1851bb7dull, 0x50aef8f20792e414ull}, true},
+    {"small", 50, 60, {0xf98fdf987a46b84dull, 0x3495a388454a984dull, 0x00a6438d637bc695ull}, true},
+    {"train", 400, 300, {0, 0, 0}, false},
+};
 
 // The fixture's loader lives in a test fixture; this drives it outside a test.
 class Bench : public scenetest::SceneTest {
@@ -65,7 +86,7 @@ double threadCpuMs()
 }
 
 // Runs the frames (input step first, as the scheduler orders it) and gives the mean frame time.
-FrameTime measure(vexa::Scene* scene, const std::function<void(int)>& beforeFrame)
+FrameTime measure(vexa::Scene* scene, int frames, const std::function<void(int)>& beforeFrame)
 {
     const float dt = 1.0f / 60.0f;
     auto frame = [&](int i) {
@@ -79,13 +100,14 @@ FrameTime measure(vexa::Scene* scene, const std::function<void(int)>& beforeFram
         frame(i);
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = threadCpuMs();
-    for (int i = 0; i < kFrames; ++i)
+    for (int i = 0; i < frames; ++i)
         frame(kWarmup + i);
     const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return {wall / kFrames, (threadCpuMs() - cpuStart) / kFrames};
+    return {wall / frames, (threadCpuMs() - cpuStart) / frames};
 }
 
-bool run(const char* name, const scenetest::GameParts& game, const std::function<void(int)>& beforeFrame)
+bool run(const char* name, const scenetest::GameParts& game, const Size& size, std::uint64_t knownDigest,
+         const std::function<void(int)>& beforeFrame)
 {
     Bench bench;
     vexa::Scene* scene = bench.build(game);
@@ -93,7 +115,7 @@ bool run(const char* name, const scenetest::GameParts& game, const std::function
         std::fprintf(stderr, "the %s scene does not build\n", name);
         return false;
     }
-    const FrameTime time = measure(scene, beforeFrame);
+    const FrameTime time = measure(scene, size.frames, beforeFrame);
     cocos2d::__Array* objects = scene->getObjectAll(vexa::SceneLayer::kTypeScene);
     int falling = 0;
     int jumping = 0;
@@ -116,20 +138,30 @@ bool run(const char* name, const scenetest::GameParts& game, const std::function
     }
     std::printf("%s: objects: %zd, frames: %d, mean frame time: %.3f ms (processor %.3f ms; goal <= 4 ms); "
                 "at the end %d falling, %d jumping, %d on a tile, %d on a slope, state digest %016llx\n",
-                name, objects->count(), kFrames, time.wallMs, time.cpuMs, falling, jumping, onFloor, onSlope,
+                name, objects->count(), size.frames, time.wallMs, time.cpuMs, falling, jumping, onFloor, onSlope,
                 static_cast<unsigned long long>(digest));
     bench.finish();
+    if (size.checked && digest != knownDigest) {
+        std::fprintf(stderr, "%s: the state digest differs from the known %016llx\n", name,
+                     static_cast<unsigned long long>(knownDigest));
+        return false;
+    }
     return true;
 }
 
 } // namespace
 
-// With an argument, only the scene of that name runs.
 int main(int argc, char** argv)
 {
-    const std::string only = argc > 1 ? argv[1] : "";
-    auto wanted = [&only](const char* name) { return only.empty() || only == name; };
-    if (wanted("action programs") && !run("action programs", scenetest::fixtureGame(kObjects), [](int) {}))
+    const std::string sizeName = argc > 1 ? argv[1] : "";
+    const Size* size = nullptr;
+    for (const Size& known : kSizes)
+        size = known.name == sizeName ? &known : size;
+    if (!size) {
+        std::fprintf(stderr, "usage: runtime_bench [small | train]\n");
+        return 2;
+    }
+    if (!run(kActionPrograms, scenetest::fixtureGame(size->objects), *size, size->digests[0], [](int) {}))
         return 1;
     // Right for a second, then left for a second, and so on.
     auto steer = [](int frame) {
@@ -139,12 +171,9 @@ int main(int argc, char** argv)
             scenetest::pressOperationKey(right ? kRight : kLeft, true);
         }
     };
-    if (wanted("moving, jumping, falling, colliding with tiles") &&
-        !run("moving, jumping, falling, colliding with tiles", scenetest::movingFixtureGame(kObjects), steer))
+    if (!run(kTiles, scenetest::movingFixtureGame(size->objects), *size, size->digests[1], steer))
         return 1;
-    if (wanted("moving, jumping, falling, colliding with tiles and slopes") &&
-        !run("moving, jumping, falling, colliding with tiles and slopes", scenetest::movingFixtureGame(kObjects, true),
-             steer))
+    if (!run(kSlopes, scenetest::movingFixtureGame(size->objects, true), *size, size->digests[2], steer))
         return 1;
     return 0;
 }

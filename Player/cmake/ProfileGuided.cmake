@@ -1,7 +1,8 @@
 # Optimised GCC builds of the runtime can be guided by a profile (off by default: it compiles the
-# runtime twice and plays the benchmark scenes in between). A second build tree builds the
-# runtime with counters and plays the benchmark scenes (objects running action programs, moving,
-# colliding with walls, tiles and slopes, and animating: the frame loop of every game); this
+# runtime twice and plays scenes in between). A second build tree builds the runtime with
+# counters and plays the benchmark's kinds of scene at other sizes than the benchmark measures
+# (objects running action programs, moving, colliding with walls, tiles and slopes, and
+# animating: the frame loop of every game) and the Starter sample game itself; this
 # build then lays out, inlines and unrolls the runtime's code by what the counters saw. Code the
 # scenes never ran is compiled as it would be without a profile.
 #
@@ -27,9 +28,12 @@ if(TESSAL_PLAYER_PROFILE_COUNTING)
   # Counts add up over runs, so each run starts from none.
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${profile_dir}
-    COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $<TARGET_FILE:runtime_bench>
+    COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $<TARGET_FILE:runtime_bench> train
+    COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TESSAL_PLAYER_FRAMES=600
+            XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg-data-profile
+            $<TARGET_FILE:player> 0 ${CMAKE_SOURCE_DIR}/samples/Starter/data/project.json en_US
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS runtime_bench
+    DEPENDS runtime_bench player
     COMMENT "Playing the benchmark scenes for the runtime's profile"
     VERBATIM)
   add_custom_target(player_profile DEPENDS ${stamp})

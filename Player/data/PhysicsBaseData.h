@@ -13,6 +13,8 @@ class PhysicsBaseData : public cocos2d::Ref {
 public:
 
     enum EnumPlacement { OwnSize = 0, Fitted = 1, Tiled = 2, Scaled = 3 };
+    // The sub id of a connection that names a placed object itself, not one of its parts.
+    static constexpr int NO_CONNECT_SUB_ID = -1;
 
     VEXA_VALUE(bool, Coloring, false)
     VEXA_VALUE(int, ColorA, 0)

@@ -1,5 +1,9 @@
 #include "object/Object.h"
 
+#include "bullet/Bullet.h"
+#include "object/ObjectEffect.h"
+#include "particle/ParticleManager.h"
+
 #include "GameManager.h"
 #include "GeometryUtils.h"
 #include "Prefetch.h"
@@ -322,6 +326,10 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int directionId, 
         (definition->getMovableWhenJumping() || definition->getMovableWhenFalling()))
         _fixJumpDirectionPending = true;
     next->setup(changed);
+    // A bullet steers by its locus only in the action it was fired with.
+    if (current)
+        if (auto* bullet = dynamic_cast<Bullet*>(this))
+            bullet->setBulletIgnored(true);
     setCurrentObjectAction(next);
     const bool common = next->getIsCommon() || (current && current->getIsCommon());
     if (!common)
@@ -358,6 +366,9 @@ void Object::update(float seconds)
         _lateInit = nullptr;
         lateInit();
     }
+    // The connected objects come with the first tick.
+    if (!getConnectObjectList())
+        checkCreateConnectObject();
     if (getDisabled())
         return;
     // The wait command holds the whole tick, links included, until its time has passed; a
@@ -637,6 +648,9 @@ void Object::lateUpdate(float /*seconds*/)
         setNeedAbsorbToTileCorners(false);
         absorbToTileCorners();
     }
+    cocos2d::__Array* effects = getObjectEffectList();
+    for (ssize_t i = 0; effects && i < effects->count(); ++i)
+        static_cast<ObjectEffect*>(effects->getObjectAtIndex(i))->update(this);
 }
 
 void Object::writeBackSystemVariables(const cocos2d::Vec2& startPosition)
@@ -845,8 +859,9 @@ void Object::pauseAnimation(float seconds)
     _pauseTimerRunning = true;
 }
 
-void Object::removeParticles(int /*particleId*/)
+void Object::removeParticles(int particleId)
 {
+    ParticleManager::getInstance()->removeParticlesOfFollowed(this, particleId);
 }
 
 } // namespace vexa

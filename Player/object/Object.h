@@ -396,6 +396,8 @@ private:
     data::Retained<ObjectVisible> mObjectVisible;
     // The object's damage reactions (ObjectDamaged), in the order of its settings.
     VEXA_RETAIN(cocos2d::__Array, DamagedList)
+    // The switch-driven effects and particles of its effect settings (ObjectEffect).
+    VEXA_RETAIN(cocos2d::__Array, ObjectEffectList)
     // The built-in move pattern of the template-move command.
     VEXA_RETAIN(ObjectTemplateMove, ObjectTemplateMove)
     // The run round a loop; idle until the loop check starts it.
@@ -512,6 +514,17 @@ private:
     VEXA_RETAIN(cocos2d::__Array, PhysicsPartsList)
     VEXA_RETAIN(cocos2d::__Array, DrawBackPhysicsPartsList)
     VEXA_RETAIN(cocos2d::__Array, DrawFrontPhysicsPartsList)
+    // The connected objects made from the connect settings (ConnectObject), in making order.
+    VEXA_RETAIN(cocos2d::__Array, ConnectObjectList)
+
+public:
+    // Makes the connected object of every connect setting whose switch is on and that has none,
+    // and lets go of the first one of every setting whose switch is off.
+    void checkCreateConnectObject();
+    void unconnectAllConnectObject();
+    // A setting's switch: the object's own one or a common one; id -1 is always on, and a switch
+    // that does not exist reads as off.
+    bool isSettingSwitchOn(bool objectSwitch, int objectSwitchId, int systemSwitchId) const;
 
 protected:
     Object();

@@ -314,6 +314,33 @@ void ObjectAction::execCommand(data::ObjectCommandData* command, bool& keep, boo
     case data::ObjectCommandData::AttackSetting:
         execActionAttackSetting(command);
         break;
+    case data::ObjectCommandData::BulletFire:
+        execActionBulletFire(command);
+        break;
+    case data::ObjectCommandData::SoundPlay:
+        execActionSoundPlay(command);
+        break;
+    case data::ObjectCommandData::SoundStop:
+        execActionSoundStop(command);
+        break;
+    case data::ObjectCommandData::EffectShow:
+        execActionEffectShow(command);
+        break;
+    case data::ObjectCommandData::EffectRemove:
+        execActionEffectRemove(command);
+        break;
+    case data::ObjectCommandData::ParticleShow:
+        execActionParticleShow(command);
+        break;
+    case data::ObjectCommandData::ParticleRemove:
+        execActionParticleRemove(command);
+        break;
+    case data::ObjectCommandData::MenuShow:
+        execActionMenuShow(command);
+        break;
+    case data::ObjectCommandData::MenuHide:
+        execActionMenuHide(command);
+        break;
     case data::ObjectCommandData::Disappear:
         _object->setLateRemove(true);
         break;
@@ -352,9 +379,11 @@ void ObjectAction::execCommand(data::ObjectCommandData* command, bool& keep, boo
         break;
     case data::ObjectCommandData::SwitchVariableChange:
         execActionSwitchVariableChange(command);
+        _object->checkCreateConnectObject();
         break;
     case data::ObjectCommandData::SwitchVariableReset:
         execActionSwitchVariableReset(command);
+        _object->checkCreateConnectObject();
         break;
     case data::ObjectCommandData::ScriptEvaluate:
         steer(execActionScriptEvaluate(command));

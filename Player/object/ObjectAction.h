@@ -115,6 +115,18 @@ public:
     void execActionDisappearObjectRecover(data::ObjectCommandData* command);
     void execActionDisable(data::ObjectCommandData* command);
     void execActionDisableObjectEnable(data::ObjectCommandData* command);
+    void execActionBulletFire(data::ObjectCommandData* command);
+    void execActionSoundPlay(data::ObjectCommandData* command);
+    void execActionSoundStop(data::ObjectCommandData* command);
+    void execActionEffectShow(data::ObjectCommandData* command);
+    void execActionEffectRemove(data::ObjectCommandData* command);
+    void execActionParticleShow(data::ObjectCommandData* command);
+    void execActionParticleRemove(data::ObjectCommandData* command);
+    void execActionMenuShow(data::ObjectCommandData* command);
+    void execActionMenuHide(data::ObjectCommandData* command);
+    // The objects of the actor's layer type that a hide command names: by object type (0),
+    // by object id (1: -2 the actor, -3 all others, above 0 that definition) or all (5).
+    std::vector<Object*> removalTargets(int targettingType, int objectType, int objectId) const;
     void execActionObjectFilterEffect(data::ObjectCommandData* command);
     void execActionObjectFilterEffectRemove(data::ObjectCommandData* command);
     int execActionCustom(data::ObjectCommandData* command);
@@ -143,6 +155,8 @@ public:
     cocos2d::__Array* getTargetObjectById(int objectId, int layerType) const;
     // The common targetting of the commands: 0 by group, 1 by object id and qualifier, 2 touched,
     // 3 locked by the acting object.
+    // The scene-layer objects whose hit records name the acting object, once per record.
+    void appendObjectsTouching(cocos2d::__Array* targets, bool excludePlayers, bool excludeEnemies) const;
     cocos2d::__Array* getTargetObjectByTargetting(int targettingType, int objectType, int objectId, int qualifier,
                                                   bool players, bool enemies, int layerType) const;
     cocos2d::__Array* getTargetObjectLocked(int layerType) const;

@@ -18,7 +18,7 @@
 #include "debug/DebugManager.h"
 #include "object/Object.h"
 #include "object/ObjectMovement.h"
-#include "object/RangeShape.h"
+#include "collision/PolygonShape.h"
 #include "scene/PrimitiveManager.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
@@ -272,12 +272,14 @@ bool ObjectAction::execActionObjectPushPull(data::ObjectCommandData* command)
     }
     const bool rectangle = c->getRectangle();
     const float range = static_cast<float>(rectangle ? c->getRectangleDistance() : c->getCircleDistance());
+    // A rectangle anchored at the middle of its near short side, or a fan of 32 arc points.
     auto rangeAt = [c, rectangle, range, rot](const cocos2d::Vec2& at) {
-        return rectangle ? RangeShape::createRectangle(at,
-                                                       cocos2d::Size(static_cast<float>(c->getRectangleDistance()),
-                                                                     static_cast<float>(c->getRectangleHeight())),
-                                                       cocos2d::Vec2(0.0f, c->getRectangleHeight() * 0.5f), rot)
-                         : RangeShape::createFan(at, range, rot, static_cast<float>(c->getArcAngle()));
+        return rectangle ? PolygonShape::createRectangleCenterPoint(
+                               at,
+                               cocos2d::Size(static_cast<float>(c->getRectangleDistance()),
+                                             static_cast<float>(c->getRectangleHeight())),
+                               cocos2d::Vec2(0.0f, c->getRectangleHeight() * 0.5f), rot)
+                         : PolygonShape::createFan(at, range, rot, static_cast<float>(c->getArcAngle()), 32);
     };
     const bool debug = debugDisplayOn();
     for (ssize_t i = 0; i < targets.get()->count(); ++i) {
@@ -305,15 +307,17 @@ bool ObjectAction::execActionObjectPushPull(data::ObjectCommandData* command)
         default:
             break;
         }
-        const RangeShape area = rangeAt(origin);
-        const bool inRange = area.touches(engineRect(target, scene));
+        PolygonShape* area = rangeAt(origin);
+        PolygonShape* box = PolygonShape::createRectangle(engineRect(target, scene), 0.0f);
+        const bool inRange = rectangle ? PolygonShape::intersectsPolygonShape(area, box)
+                                       : PolygonShape::intersectsFunPolygonShape(area, box);
         if (!inRange)
             continue;
         if (debug) {
             const cocos2d::Color4F purple(0.7f, 0.0f, 0.7f, 1.0f);
             const cocos2d::Color4F yellow(1.0f, 1.0f, 0.0f, 1.0f);
             PrimitiveManager* shapes = PrimitiveManager::getInstance();
-            shapes->showOnTop(_object, polygonShape(area.getPoints(), purple, cocos2d::Color4F(0.0f, 0.0f, 0.0f, 0.0f)),
+            shapes->showOnTop(_object, polygonShape(area->getPoints(), purple, cocos2d::Color4F(0.0f, 0.0f, 0.0f, 0.0f)),
                               kRangeDebugSeconds);
             shapes->showOnTop(_object, lineShape(origin, origin + effect * static_cast<float>(c->getEffectValue()), yellow),
                               kRangeDebugSeconds);
@@ -334,7 +338,7 @@ bool ObjectAction::execActionObjectPushPull(data::ObjectCommandData* command)
     if (debug) {
         PrimitiveManager::getInstance()->showOnTop(
             _object,
-            polygonShape(rangeAt(origin).getPoints(), cocos2d::Color4F(1.0f, 1.0f, 0.0f, 1.0f),
+            polygonShape(rangeAt(origin)->getPoints(), cocos2d::Color4F(1.0f, 1.0f, 0.0f, 1.0f),
                          cocos2d::Color4F(1.0f, 1.0f, 0.0f, 0.3f)),
             kRangeDebugSeconds);
     }

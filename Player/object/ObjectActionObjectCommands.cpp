@@ -11,6 +11,8 @@
 #include "data/ObjectCommandLayerMoveData.h"
 #include "data/ObjectCommandObjectChangeData.h"
 #include "data/ObjectCommandObjectCreateData.h"
+#include "bullet/BulletManager.h"
+#include "data/ObjectCommandBulletFireData.h"
 #include "data/ObjectCommandObjectFilterEffectData.h"
 #include "data/ObjectCommandObjectFilterEffectRemoveData.h"
 #include "data/ObjectCommandObjectLockData.h"
@@ -20,9 +22,9 @@
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "debug/DebugManager.h"
+#include "collision/PolygonShape.h"
 #include "object/Object.h"
 #include "object/ObjectFilterEffect.h"
-#include "object/RangeShape.h"
 #include "object/ValueComparison.h"
 #include "scene/Camera.h"
 #include "scene/PrimitiveManager.h"
@@ -64,14 +66,17 @@ bool rollPasses(double probability)
     return Random::random01() * 100.0 <= probability;
 }
 
+// The points along the arc of a lock's fan.
+constexpr unsigned int kFanPoints = 32;
+
 // The object's box in engine coordinates, turned by its rotation about its position.
-std::vector<cocos2d::Vec2> engineCorners(Object* object, const Scene* scene)
+PolygonShape* engineBox(Object* object, const Scene* scene)
 {
     const cocos2d::Rect rect = object->getRect();
     const cocos2d::Vec2 bottomLeft =
         Scene::getPositionCocos2dFromScene(cocos2d::Vec2(rect.getMinX(), rect.getMaxY()), scene);
     const cocos2d::Vec2 pivot = Scene::getPositionCocos2dFromScene(object->getPosition(), scene);
-    return RangeShape::createRectangle(pivot, rect.size, pivot - bottomLeft, -object->getRotation()).getPoints();
+    return PolygonShape::createRectangleCenterPoint(pivot, rect.size, pivot - bottomLeft, -object->getRotation());
 }
 
 } // namespace
@@ -225,15 +230,15 @@ void ObjectAction::appendLitObjects(std::vector<Object*>& locked, cocos2d::__Arr
         origin += cocos2d::Vec2(static_cast<float>(light->getAdjustX()), static_cast<float>(light->getAdjustY()));
         const bool facingLeft = getDirectionVectorFromDirectionNo(_object->getDispDirection()).x < 0.0f;
         const cocos2d::Vec2 scale(light->getScaleX() * 0.01f * (facingLeft ? -1.0f : 1.0f), light->getScaleY() * 0.01f);
-        const RangeShape fan =
-            RangeShape::createFan(Scene::getPositionCocos2dFromScene(origin, scene), static_cast<float>(light->getRadius()),
-                                  90.0f - static_cast<float>(light->getRotation()),
-                                  static_cast<float>(light->getAngleRange()), scale);
+        PolygonShape* fan = PolygonShape::createFan(
+            Scene::getPositionCocos2dFromScene(origin, scene), static_cast<float>(light->getRadius()),
+            90.0f - static_cast<float>(light->getRotation()), static_cast<float>(light->getAngleRange()), scale.x,
+            scale.y, kFanPoints);
         for (ssize_t i = 0; i < candidates->count(); ++i) {
             auto* other = static_cast<Object*>(candidates->getObjectAtIndex(i));
             if (other->getId() == _object->getId() || contains(locked, other))
                 continue;
-            if (fan.touches(engineCorners(other, scene)))
+            if (PolygonShape::intersectsFunPolygonShape(fan, engineBox(other, scene)))
                 locked.push_back(other);
         }
     }
@@ -437,6 +442,13 @@ void ObjectAction::execActionDisable(data::ObjectCommandData* /*command*/)
     _object->setDisabled(true);
     _object->setVisible(false);
     _object->removeParticles(-2);
+}
+
+void ObjectAction::execActionBulletFire(data::ObjectCommandData* command)
+{
+    auto* c = dynamic_cast<data::ObjectCommandBulletFireData*>(command);
+    if (c && c->getBulletId() >= 0)
+        BulletManager::getInstance()->createBullet(_object, c->getBulletId(), c->getConnectId());
 }
 
 void ObjectAction::execActionObjectFilterEffect(data::ObjectCommandData* command)

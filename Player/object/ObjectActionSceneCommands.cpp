@@ -3,6 +3,7 @@
 #include "object/ObjectAction.h"
 
 #include "GameManager.h"
+#include "collision/ObjectCollision.h"
 #include "data/FilterEffect.h"
 #include "data/ObjectCommandCameraAreaChangeData.h"
 #include "data/ObjectCommandGameSpeedChangeData.h"
@@ -16,7 +17,10 @@
 #include "data/PlayData.h"
 #include "data/PlayObjectData.h"
 #include "data/PlayVariableData.h"
+#include "base/CCInteger.h"
+#include "object/EffectManager.h"
 #include "object/Object.h"
+#include "particle/ParticleManager.h"
 #include "scene/Camera.h"
 #include "scene/CameraRotation.h"
 #include "scene/Scene.h"
@@ -225,8 +229,9 @@ void ObjectAction::execActionGameSpeedChange(data::ObjectCommandData* command)
     if (c->getTargetObject()) {
         cocos2d::__Array* targets = speed->getTargetObjectList();
         targets->removeAllObjects();
-        // Touched objects come from the collision's hit records, which do not name the toucher yet.
-        if (c->getTargettingType() != 2)
+        if (c->getTargettingType() == 2)
+            appendObjectsTouching(targets, c->getExcludePlayerObject(), c->getExcludeEnemyObject());
+        else
             targets->addObjectsFromArray(getTargetObjectByTargetting(c->getTargettingType(), c->getTargetObjectType(),
                                                                      c->getTargetObjectId(), c->getTargetQualifierId(),
                                                                      false, false, SceneLayer::kTypeScene));
@@ -236,6 +241,25 @@ void ObjectAction::execActionGameSpeedChange(data::ObjectCommandData* command)
                            c->getTargetObjectId());
     speed->set(objectPercent, c->getTargetEffect() ? percent : 100.0f, c->getTargetTile() ? percent : 100.0f,
                c->getTargetMenu() ? percent : 100.0f, c->getDuration300(), c->getDurationUnlimited());
+}
+
+void ObjectAction::appendObjectsTouching(cocos2d::__Array* targets, bool excludePlayers, bool excludeEnemies) const
+{
+    Scene* scene = getScene();
+    cocos2d::__Array* objects = scene ? scene->getObjectAll(SceneLayer::kTypeScene) : nullptr;
+    for (ssize_t i = 0; objects && i < objects->count(); ++i) {
+        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+        const int type = object->getObjectData() ? object->getObjectData()->getType() : -1;
+        if (object->getId() == _object->getId() || (excludePlayers && type == 0) || (excludeEnemies && type == 1))
+            continue;
+        cocos2d::__Array* hits = object->getCollisionHitHitList();
+        // Once for each hit record that names the acting object.
+        for (ssize_t h = 0; hits && h < hits->count(); ++h) {
+            auto* hit = dynamic_cast<ObjectCollision::ObjectWallIntersectTemp*>(hits->getObjectAtIndex(h));
+            if (hit && hit->getObject() == _object)
+                targets->addObject(object);
+        }
+    }
 }
 
 void ObjectAction::execActionSceneTerminate(data::ObjectCommandData* /*command*/)
@@ -315,8 +339,21 @@ void ObjectAction::setLayerActive(int layerIndex, bool exceptFlag, bool active)
     if (!scene)
         return;
     for (int id : sceneLayerIds(scene)) {
-        if (exceptFlag != (id == layerIndex + 1))
+        if (exceptFlag != (id == layerIndex + 1)) {
             scene->getSceneLayer(id)->setActiveFlg(active ? 1 : 0);
+            scene->getSceneLayer(id)->setPhysicsPartsEnabled(active);
+        }
+    }
+    // Effects and particles of the layers at rest stand still with them.
+    cocos2d::__Array* effects = EffectManager::getInstance()->getDisabledLayerIdList();
+    cocos2d::__Array* particles = ParticleManager::getInstance()->getDisabledLayerIdList();
+    effects->removeAllObjects();
+    particles->removeAllObjects();
+    for (int id : sceneLayerIds(scene)) {
+        if (scene->getSceneLayer(id)->getActiveFlg() == 0) {
+            effects->addObject(cocos2d::__Integer::create(id));
+            particles->addObject(cocos2d::__Integer::create(id));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "Random.h"
+#include "audio/AudioManager.h"
 #include "data/PlayData.h"
 #include "data/PlaySwitchData.h"
 #include "object/Object.h"
@@ -98,6 +99,8 @@ void ObjectDamaged::start(Object* attacker)
     _object->wakeVisibility();
     data::ObjectDamagedSettingData* s = getDamagedSettingData();
     ObjectFilterEffect::startState(_object->getFilterEffectTarget(), s->getFilterEffectFlag(), s->getFilterEffect());
+    if (s->getPlaySe())
+        AudioManager::getInstance()->playSe(s->getSeId());
 }
 
 void ObjectDamaged::end()

@@ -1,6 +1,8 @@
 #include "object/ObjectInvincible.h"
 
 #include "GameManager.h"
+#include "audio/AudioManager.h"
+#include "base/CCInteger.h"
 #include "data/PlayData.h"
 #include "data/PlaySwitchData.h"
 #include "object/Object.h"
@@ -89,6 +91,14 @@ void ObjectInvincible::start()
     _elapsed = 0.0f;
     data::ObjectInvincibleSettingData* s = getInvincibleSettingData();
     ObjectFilterEffect::startState(_object->getFilterEffectTarget(), s->getFilterEffectFlag(), s->getFilterEffect());
+    if (s->getPlayBgm() && s->getBgmId() >= 0) {
+        // The stage music waits while the invincibility plays its own.
+        AudioManager* audio = AudioManager::getInstance();
+        setBgmIdList(audio->getBgmIdList());
+        for (ssize_t i = 0; i < getBgmIdList()->count(); ++i)
+            audio->pauseBgm(static_cast<cocos2d::__Integer*>(getBgmIdList()->getObjectAtIndex(i))->getValue());
+        audio->playBgm(s->getBgmId(), true);
+    }
 }
 
 void ObjectInvincible::end()
@@ -99,12 +109,26 @@ void ObjectInvincible::end()
     setVisible(true);
     ObjectFilterEffect::endState(_object->getFilterEffectTarget(), getInvincibleSettingData()->getFilterEffectFlag(),
                                  getInvincibleSettingData()->getFilterEffect());
+    endMusic();
     const int switchId = getInvincibleSettingData()->getObjectSwitch() ? getInvincibleSettingData()->getObjectSwitchId()
                                                                        : getInvincibleSettingData()->getSystemSwitchId();
     if (switchId != -1) {
         if (data::PlaySwitchData* entry = drivingSwitch())
             entry->setValue(false);
     }
+}
+
+void ObjectInvincible::endMusic()
+{
+    data::ObjectInvincibleSettingData* s = getInvincibleSettingData();
+    if (!s->getPlayBgm() || s->getBgmId() < 0)
+        return;
+    AudioManager* audio = AudioManager::getInstance();
+    if (audio->isPlayingBgm(s->getBgmId()))
+        audio->stopBgm(s->getBgmId(), 0.0f);
+    for (ssize_t i = 0; getBgmIdList() && i < getBgmIdList()->count(); ++i)
+        audio->resumeBgm(static_cast<cocos2d::__Integer*>(getBgmIdList()->getObjectAtIndex(i))->getValue());
+    setBgmIdList(nullptr);
 }
 
 } // namespace vexa

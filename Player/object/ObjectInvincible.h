@@ -1,6 +1,7 @@
 // Invincibility driven by a switch, with flashing and a time limit.
 #pragma once
 
+#include "base/CCArray.h"
 #include "base/CCRef.h"
 #include "data/ObjectInvincibleSettingData.h"
 #include "data/PlaySwitchData.h"
@@ -22,6 +23,8 @@ public:
 
     VEXA_RETAIN(data::ObjectInvincibleSettingData, InvincibleSettingData)
     VEXA_VALUE(bool, Visible, true)
+    // The music paused while the invincibility plays its own.
+    VEXA_RETAIN(cocos2d::__Array, BgmIdList)
 
 protected:
     ObjectInvincible() = default;
@@ -30,6 +33,8 @@ protected:
 private:
     // The switch that drives the invincibility; none for an id of -1 or a missing switch.
     data::PlaySwitchData* drivingSwitch() const;
+    // Stops the invincibility's music and resumes what it paused.
+    void endMusic();
 
     Object* _object = nullptr;
     bool _running = false;

@@ -1,6 +1,8 @@
 // The vertical part of a frame: the jump impulse, the gravity increment and water damping.
 #include "object/ObjectMovement.h"
 
+#include "bullet/Bullet.h"
+
 #include "GameManager.h"
 #include "data/ObjectActionData.h"
 #include "data/ObjectData.h"
@@ -92,6 +94,10 @@ cocos2d::Vec2 ObjectMovement::gravity(float /*dt*/)
     const data::ObjectActionData* actionData = action ? action->getObjectActionData() : nullptr;
     if (actionData && actionData->getIgnoreGravity())
         g = reduced(g, actionData->getGravity());
+    const auto* bullet = dynamic_cast<const Bullet*>(_object);
+    const data::ObjectFireBulletSettingData* fire = bullet ? bullet->getObjectFireBulletSettingData() : nullptr;
+    if (fire && fire->getFreeBulletGravityFlag())
+        g = reduced(g, fire->getFreeBulletGravity());
     const float ts = _object->getTimeScale();
     return g * ts * ts;
 }

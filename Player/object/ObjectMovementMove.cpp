@@ -2,6 +2,8 @@
 // slippery walls, physics friction, wall displacement and the distance move.
 #include "object/ObjectMovement.h"
 
+#include "bullet/Bullet.h"
+
 #include "data/ObjectData.h"
 #include "data/ObjectPhysicsSettingData.h"
 #include "object/Object.h"
@@ -38,7 +40,8 @@ float clampMagnitude(float value, float limit)
 cocos2d::Vec2 ObjectMovement::move(float /*dt*/)
 {
     const float c = _object->getTimeScale();
-    const float d = 1.0f;
+    const auto* bullet = dynamic_cast<const Bullet*>(_object);
+    const float d = bullet && bullet->getBulletLocus() ? bullet->getBulletLocus()->getMoveSpeed() : 1.0f;
     const bool free = isFreeMovingEnabled();
     cocos2d::Vec2 result;
     const data::ObjectData* definition = _object->getObjectData();

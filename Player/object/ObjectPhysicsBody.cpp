@@ -5,6 +5,7 @@
 #include "data/ObjectPhysicsSettingData.h"
 #include "physics/CCPhysicsBody.h"
 #include "physics/CCPhysicsShapeBox.h"
+#include "physics/PhysicsBase.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 
@@ -133,6 +134,16 @@ void Object::setupPhysicsBody(bool create)
 
 void Object::removeAllPhysicsParts()
 {
+    cocos2d::__Array* parts = getPhysicsPartsList();
+    cocos2d::__Array* layerParts = _sceneLayer ? _sceneLayer->getPhysicsObjectList() : nullptr;
+    for (ssize_t i = 0; parts && i < parts->count(); ++i) {
+        auto* part = static_cast<cocos2d::Node*>(parts->getObjectAtIndex(i));
+        if (auto* physicsPart = dynamic_cast<PhysicsBase*>(part))
+            physicsPart->clear();
+        part->removeFromParentAndCleanup(true);
+        if (layerParts)
+            layerParts->removeObject(part);
+    }
     for (cocos2d::__Array* list : {getPhysicsPartsList(), getDrawBackPhysicsPartsList(), getDrawFrontPhysicsPartsList()}) {
         if (list)
             list->removeAllObjects();

@@ -1,6 +1,10 @@
 // Damage and the removal of an object.
 #include "object/Object.h"
 
+#include "bullet/Bullet.h"
+#include "bullet/BulletManager.h"
+#include "object/EffectManager.h"
+
 #include "GameManager.h"
 #include "Random.h"
 #include "collision/ObjectCollision.h"
@@ -10,6 +14,7 @@
 #include "debug/DebugManager.h"
 #include "gui/GuiManager.h"
 #include "object/ObjectDamaged.h"
+#include "object/ObjectEffect.h"
 #include "scene/Camera.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
@@ -95,6 +100,17 @@ bool Object::initStateComponents(data::ObjectData* definition)
         }
     }
     setDamagedList(reactions);
+    auto* effects = cocos2d::__Array::create();
+    if (definition->getEffectSettingFlag()) {
+        cocos2d::DictElement* element = nullptr;
+        CCDICT_FOREACH(definition->getEffectSettingList(), element)
+        {
+            auto* setting = dynamic_cast<data::ObjectEffectSettingData*>(element->getObject());
+            if (ObjectEffect* effect = setting ? ObjectEffect::create(setting) : nullptr)
+                effects->addObject(effect);
+        }
+    }
+    setObjectEffectList(effects);
     return true;
 }
 
@@ -216,6 +232,7 @@ void Object::removeSelf(bool destroyed, bool keepNothing)
 void Object::finalize()
 {
     GuiManager::getInstance()->removeGui(this);
+    EffectManager::getInstance()->removeEffectAll(this, true);
     forgetViewportLights();
     for (cocos2d::__Array* list : {getCollisionAttackHitList(), getCollisionHitAttackList(), getCollisionHitHitList(),
                                    getCollisionPortalHitList(), getUpWallObjectList(), getLeftWallObjectList(),
@@ -227,6 +244,10 @@ void Object::finalize()
     for (ssize_t i = 0; i < others->count(); ++i)
         static_cast<Object*>(others->getObjectAtIndex(i))->forget(this);
     leaveFamily();
+    if (auto* bullet = dynamic_cast<Bullet*>(this))
+        BulletManager::getInstance()->removeBullet(bullet);
+    else
+        BulletManager::getInstance()->removeParentObject(this);
     if (getParent())
         removeFromParentAndCleanup(true);
 }

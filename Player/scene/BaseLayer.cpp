@@ -187,8 +187,10 @@ void BaseLayer::attachScene(Scene* scene)
         if (list == scene->getSceneLayerList())
             step = static_cast<int>(list ? list->count() : 0) + 1;
     }
-    if (ViewportLight* lights = scene->getViewportLight())
+    if (ViewportLight* lights = scene->getViewportLight()) {
         lights->createViewportLight();
+        lights->createShader(this);
+    }
 }
 
 void BaseLayer::removeChild(cocos2d::Node* child, bool cleanup)

@@ -87,12 +87,36 @@ PrimitiveNode* PrimitiveManager::createLine(float x1, float y1, float x2, float 
 
 PrimitiveNode* PrimitiveManager::createCircle(float x, float y, float radius, const cocos2d::Color4F& color)
 {
-    PrimitiveNode* node = PrimitiveNode::createWithType(PrimitiveNode::kCircle);
+    return createRound(PrimitiveNode::kCircle, x, y, radius, color);
+}
+
+PrimitiveNode* PrimitiveManager::createRound(PrimitiveNode::Type type, float x, float y, float radius,
+                                             const cocos2d::Color4F& color)
+{
+    PrimitiveNode* node = PrimitiveNode::createWithType(type);
     if (!node)
         return nullptr;
     node->setCircle(x, y, radius);
     node->setRGBA(color.r, color.g, color.b, color.a);
     node->setContentSize(cocos2d::Size(radius, radius));
+    node->setAnchorPoint(cocos2d::Vec2::ZERO);
+    return add(node);
+}
+
+PrimitiveNode* PrimitiveManager::createDisk(float x, float y, float radius, const cocos2d::Color4F& color)
+{
+    return createRound(PrimitiveNode::kDisk, x, y, radius, color);
+}
+
+PrimitiveNode* PrimitiveManager::createEllipse(float x, float y, float radiusX, float radiusY, float fifth,
+                                               const cocos2d::Color4F& color)
+{
+    PrimitiveNode* node = PrimitiveNode::createWithType(PrimitiveNode::kEllipse);
+    if (!node)
+        return nullptr;
+    node->setEllipse(x, y, radiusX, radiusY, fifth);
+    node->setRGBA(color.r, color.g, color.b, color.a);
+    node->setContentSize(cocos2d::Size(2.0f * radiusX, 2.0f * radiusY));
     node->setAnchorPoint(cocos2d::Vec2::ZERO);
     return add(node);
 }

@@ -21,6 +21,11 @@ public:
                                  const cocos2d::Color4F& border, const cocos2d::Color4F& fill);
     // A line from (x1, y1) to (x2, y2).
     PrimitiveNode* createLine(float x1, float y1, float x2, float y2, const cocos2d::Color4F& color);
+    // A filled dot centred on (x, y).
+    PrimitiveNode* createDisk(float x, float y, float radius, const cocos2d::Color4F& color);
+    // An ellipse outline centred on (x, y); the fifth value is kept, not drawn.
+    PrimitiveNode* createEllipse(float x, float y, float radiusX, float radiusY, float fifth,
+                                 const cocos2d::Color4F& color);
     // A circle outline centred on (x, y).
     PrimitiveNode* createCircle(float x, float y, float radius, const cocos2d::Color4F& color);
     // A rectangle outline centred on (x, y).
@@ -49,6 +54,8 @@ protected:
 
 private:
     PrimitiveNode* add(PrimitiveNode* node);
+    // A disk or circle: content (radius, radius), anchored at (0, 0).
+    PrimitiveNode* createRound(PrimitiveNode::Type type, float x, float y, float radius, const cocos2d::Color4F& color);
 
     cocos2d::__Array* _primList = nullptr;
 };

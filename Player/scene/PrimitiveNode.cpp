@@ -44,6 +44,19 @@ void PrimitiveNode::setRectangle(float x, float y, float width, float height)
     place(x, y);
 }
 
+void PrimitiveNode::setEllipse(float x, float y, float radiusX, float radiusY, float fifth)
+{
+    _fifth = fifth;
+    setRectangle(x, y, radiusX, radiusY);
+}
+
+void PrimitiveNode::getEllipse(float* x, float* y, float* radiusX, float* radiusY, float* fifth) const
+{
+    getRectangle(x, y, radiusX, radiusY);
+    if (fifth)
+        *fifth = _fifth;
+}
+
 void PrimitiveNode::getRectangle(float* x, float* y, float* width, float* height) const
 {
     if (x)

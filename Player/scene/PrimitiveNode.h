@@ -18,6 +18,12 @@ public:
 
     Type getType() const { return _type; }
     void setCircle(float x, float y, float radius);
+    void setDisk(float x, float y, float radius) { setCircle(x, y, radius); }
+    // The fifth value is kept, not drawn.
+    void setEllipse(float x, float y, float radiusX, float radiusY, float fifth);
+    void getCircle(float* x, float* y, float* radius) const { getRectangle(x, y, radius, nullptr); }
+    void getDisk(float* x, float* y, float* radius) const { getCircle(x, y, radius); }
+    void getEllipse(float* x, float* y, float* radiusX, float* radiusY, float* fifth) const;
     void setRectangle(float x, float y, float width, float height);
     void setPlate(float x, float y, float width, float height) { setRectangle(x, y, width, height); }
     // A line from (x1, y1) to (x2, y2).
@@ -50,6 +56,7 @@ private:
     float _y = 0.0f;
     float _a = 0.0f;
     float _b = 0.0f;
+    float _fifth = 0.0f;
     std::vector<cocos2d::Vec2> _points;
     cocos2d::Color4F _rgba = cocos2d::Color4F(1.0f, 1.0f, 1.0f, 1.0f);
     cocos2d::Color4F _fillRgba = cocos2d::Color4F(0.0f, 0.0f, 0.0f, 0.0f);

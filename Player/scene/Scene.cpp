@@ -6,6 +6,7 @@
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "base/CCAutoreleasePool.h"
+#include "2d/CCCamera.h"
 #include "base/CCDirector.h"
 #include "base/CCConsole.h"
 #include "platform/CCLargePages.h"
@@ -13,12 +14,16 @@
 #include "2d/CCRenderTexture.h"
 #include "data/ObjectTakeoverStatesData.h"
 #include "debug/DebugManager.h"
+#include "platform/CCGLView.h"
 #include "gui/GuiManager.h"
 #include "object/Object.h"
 #include "object/ObjectTakeoverSource.h"
 #include "scene/BaseLayer.h"
 #include "scene/Camera.h"
 #include "scene/PrimitiveManager.h"
+#include "bullet/BulletManager.h"
+#include "object/EffectManager.h"
+#include "particle/ParticleManager.h"
 #include "scene/RenderTextureCtrl.h"
 #include "scene/SceneBackground.h"
 #include "scene/SceneGravity.h"
@@ -26,6 +31,7 @@
 #include "scene/ViewportLight.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace vexa {
@@ -154,6 +160,28 @@ SceneLayer* Scene::createSceneLayer(data::SceneData* sceneData, int layerId, int
     return layer;
 }
 
+SceneLayer* Scene::addMenuLayer(int layerId)
+{
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    data::SceneData* menuScene = project ? project->getMenuSceneData() : nullptr;
+    if (!menuScene || !menuScene->getLayer(layerId))
+        return nullptr;
+    const cocos2d::Size screen = project->getScreenSize();
+    const cocos2d::Size size(screen.width * menuScene->getHorzScreenCount(), screen.height * menuScene->getVertScreenCount());
+    SceneLayer* layer = createMenuLayer(menuScene, layerId, size);
+    if (!layer)
+        return nullptr;
+    getMenuLayerList()->setObject(layer, layerId);
+    layer->setLocalZOrder(getTopPrioritySceneLayer() + 1);
+    const cocos2d::Size scene = project->getSceneSize(menuScene);
+    const int tileWidth = std::max(1, project->getTileWidth());
+    const int tileHeight = std::max(1, project->getTileHeight());
+    layer->addCollisionDetaction(nullptr, getWallCollisionDetectionMenu(),
+                                 static_cast<int>(std::ceil(scene.width / static_cast<float>(tileWidth))),
+                                 static_cast<int>(std::ceil(scene.height / static_cast<float>(tileHeight))));
+    return layer;
+}
+
 SceneLayer* Scene::createMenuLayer(data::SceneData* sceneData, int layerId, const cocos2d::Size& size)
 {
     SceneLayer* layer = SceneLayer::createMenu(this, sceneData, layerId, size, false);
@@ -223,15 +251,57 @@ void Scene::setupInstanceCounts()
         _instanceIdCounter = std::max(_instanceIdCounter, static_cast<Object*>(all->getObjectAtIndex(i))->getInstanceId());
 }
 
-void Scene::start(cocos2d::Layer* layer, bool /*applyWindowSettings*/)
+void Scene::start(cocos2d::Layer* layer, bool applyWindowSettings)
 {
     setScenePhase(kPhaseStarting);
     getCamera()->setUpdateCount(0);
     getCamera()->update(Camera::defaultMoveDuration);
     GameManager::getInstance()->setCurrentScene(this);
     setLayer(layer);
+    if (applyWindowSettings)
+        applyWindowSettingsOfProject();
+    selectInDebugManager();
     cocos2d::Director::getInstance()->setNextDeltaTimeZero(true);
     setScenePhase(kPhaseRunning);
+}
+
+void Scene::applyWindowSettingsOfProject()
+{
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView();
+    if (!project || !view)
+        return;
+    const cocos2d::Size screen = project->getScreenSize();
+    const bool fullScreen = project->getScreenSettings() != 0;
+    if (view->isFullScreen() != fullScreen)
+        view->setFullScreen(fullScreen, static_cast<int>(screen.width), static_cast<int>(screen.height));
+    if (!view->isFullScreen()) {
+        const float m = project->getMagnifyWindow() ? static_cast<float>(project->getWindowMagnification()) : 1.0f;
+        const cocos2d::Size frame(screen.width * m, screen.height * m);
+        if (!view->getDesignResolutionSize().equals(screen) || !view->getFrameSize().equals(frame)) {
+            view->setFrameSize(frame.width, frame.height);
+            view->setDesignResolutionSize(screen.width, screen.height, cocos2d::ResolutionPolicy::SHOW_ALL);
+            cocos2d::Director::getInstance()->setContentScaleFactor(1.0f);
+        }
+    }
+    if (getCamera()->getMenuCamera())
+        getCamera()->getMenuCamera()->initDefault();
+}
+
+void Scene::selectInDebugManager()
+{
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    int index = 0;
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(project ? project->getSceneList() : nullptr, element)
+    {
+        if (element->getObject() == getSceneData()) {
+            DebugManager::getInstance()->setSelectSceneIndex(index);
+            break;
+        }
+        ++index;
+    }
+    DebugManager::getInstance()->resetSceneState();
 }
 
 void Scene::stop()
@@ -247,6 +317,8 @@ void Scene::end()
 {
     _instanceIdCounter = 0;
     setScenePhase(kPhaseEnded);
+    ParticleManager::getInstance()->removeAllParticles();
+    EffectManager::getInstance()->clearEffect();
     cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
     recordTakeoverStates();
     if (SceneBackground* background = getSceneBackground()) {
@@ -345,6 +417,9 @@ void Scene::fullUpdate(float t, float rawSeconds)
         getSceneBackground()->update(t);
     // A menu layer that has faded out leaves the list during its update: walk copies.
     forEachLayerCopy(SceneLayer::kTypeBoth, [t](SceneLayer* layer) { layer->update(t); });
+    ParticleManager::getInstance()->update(t);
+    EffectManager::getInstance()->update(t);
+    BulletManager::getInstance()->update(t);
     getViewportLight()->update(t);
     updateCamera(t);
     forEachLayerCopy(SceneLayer::kTypeBoth, [t](SceneLayer* layer) { layer->lateUpdate(t); });

@@ -70,6 +70,9 @@ public:
     // The largest z order of the first render texture of the scene layers' and the menu layers'
     // chains, the HUD layer's left out; -1 without any.
     int getTopPrioritySceneLayer() const;
+    // Makes the menu layer of the menu scene's layer id and lists it with the menu layers, its
+    // walls in the menu wall detection; none without such a layer.
+    SceneLayer* addMenuLayer(int layerId);
     RenderTextureCtrl* getRenderTextureCtrl(int layerIndex) const;
     BaseLayer* getBaseLayer() const;
     cocos2d::__Dictionary* getRenderTextureCtrlList() const { return getRenderTextureCtrlListHolder(); }
@@ -178,6 +181,9 @@ private:
     void fullUpdate(float seconds, float rawSeconds);
     void frozenUpdate(float seconds, float rawSeconds);
     void setupInstanceCounts();
+    // The project's full-screen state, or a window of the screen size times the magnification.
+    void applyWindowSettingsOfProject();
+    void selectInDebugManager();
     void createCameraObjects();
     void createOthersCourses();
     // Every other-kind part of the scene's layers, layer by layer in list order.

@@ -118,6 +118,7 @@ bool SceneBackground::init(Scene* scene)
     setRenderTexture(chain);
     addChild(chain);
     setRemoveShaderList(cocos2d::__Array::create());
+    _fadingShaders.reset(cocos2d::__Array::create());
     return true;
 }
 
@@ -283,6 +284,8 @@ void SceneBackground::createShader(cocos2d::Layer* layer)
 Shader* SceneBackground::setShader(int kind, float value, float seconds)
 {
     if (Shader* shader = getShader(kind)) {
+        // A shader set again while it fades out stays.
+        _fadingShaders.get()->removeObject(shader);
         shader->setIntensity(value, seconds);
         if (shader->getIgnored()) {
             shader->getValue()->setIgnored(false);
@@ -303,8 +306,13 @@ void SceneBackground::removeShader(int kind, float seconds)
     Shader* shader = getShader(kind);
     if (!shader)
         return;
-    shader->getValue()->setIgnored(true);
-    shader->getValue()->setValue(0.0f, seconds);
+    // The shader fades out first and leaves the chain once its fade has ended: an ignored value
+    // reads as intensity 0 at once.
+    shader->setIntensity(0.0f, seconds);
+    if (seconds <= 0.0f)
+        getRemoveShaderList()->addObject(shader);
+    else if (!_fadingShaders.get()->containsObject(shader))
+        _fadingShaders.get()->addObject(shader);
 }
 
 void SceneBackground::removeRenderTexture()
@@ -317,6 +325,7 @@ void SceneBackground::removeRenderTexture()
     setRenderTexture(nullptr);
     if (getRemoveShaderList())
         getRemoveShaderList()->removeAllObjects();
+    _fadingShaders.get()->removeAllObjects();
 }
 
 void SceneBackground::update(float seconds)
@@ -332,13 +341,13 @@ void SceneBackground::update(float seconds)
     updateGif(seconds);
     scroll();
     SceneSpriteList::update(getSceneSpriteList(), seconds);
-    if (!getRenderTexture())
-        return;
-    auto* shaders = getRenderTexture()->getShaderList();
-    for (ssize_t i = 0; i < shaders->count(); ++i) {
-        auto* shader = static_cast<Shader*>(shaders->getObjectAtIndex(i));
-        if (shader->getValue()->getIgnored() && !shader->getValue()->isRunning() && shader->getValue()->getValue() == 0.0f)
+    cocos2d::__Array* fading = _fadingShaders.get();
+    for (ssize_t i = fading->count() - 1; i >= 0; --i) {
+        auto* shader = static_cast<Shader*>(fading->getObjectAtIndex(i));
+        if (!shader->getValue()->isRunning()) {
             pending->addObject(shader);
+            fading->removeObjectAtIndex(i);
+        }
     }
 }
 

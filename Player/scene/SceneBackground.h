@@ -74,6 +74,8 @@ private:
 
     Scene* _scene = nullptr;
     cocos2d::Node* _plate = nullptr;
+    // Shaders fading out on their way to the remove list.
+    data::Retained<cocos2d::__Array> _fadingShaders;
 };
 
 } // namespace vexa

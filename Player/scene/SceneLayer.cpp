@@ -8,6 +8,7 @@
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
+#include "particle/ParticleManager.h"
 #include "Random.h"
 #include "collision/CollisionDetaction.h"
 #include "scene/RenderTextureCtrl.h"
@@ -84,6 +85,7 @@ SceneLayer::~SceneLayer()
         object->removeComponent("CollisionComponent1");
     }
     releaseObjectFamilies();
+    clearPhysicsParts();
 }
 
 void SceneLayer::releaseObjectFamilies()
@@ -148,6 +150,7 @@ bool SceneLayer::init(Scene* scene, data::SceneData* sceneData, int layerId, boo
     createCollisionDetaction(false);
     populate(false, skipIgnored, startPointGroupIndex);
     addCollisionDetaction(getCollisionDetaction(), nullptr, 0, 0);
+    createPhysicsObject(sceneData);
     if (!finishLayer(sceneData, layerId, blendAdditive, false))
         return false;
     _firstUpdate = true;
@@ -176,6 +179,7 @@ bool SceneLayer::initMenu(Scene* scene, data::SceneData* sceneData, int layerId,
         return false;
     createPartLists();
     createTileMaps(false);
+    createPhysicsObject(sceneData);
     createCollisionDetaction(true);
     populate(true, false, -1);
     addCollisionDetaction(getCollisionDetaction(), nullptr, 0, 0);
@@ -266,6 +270,7 @@ void SceneLayer::update(float seconds)
         removeDisappeared();
     }
     updatePortals(seconds);
+    updatePhysicsParts(seconds);
     cocos2d::__Array* maps = getTileMapList();
     for (ssize_t i = 0; maps && i < maps->count(); ++i)
         static_cast<TileMap*>(maps->getObjectAtIndex(i))->update(seconds);
@@ -609,6 +614,7 @@ void SceneLayer::end()
                 list->removeAllObjects();
     }
     releaseObjectFamilies();
+    clearPhysicsParts();
     while (getObjectList() && getObjectList()->count() > 0)
         removeObject(static_cast<Object*>(getObjectList()->getObjectAtIndex(0)), false);
     // The detection's nodes hold their objects until the objects leave a running scene.
@@ -623,10 +629,6 @@ void SceneLayer::addObject(Object* object)
     addChild(object, object->getLocalZOrder(), object->getName());
     getObjectList()->addObject(object);
     getCreateObjectList()->addObject(object);
-}
-
-void SceneLayer::createPhysicsObjectWithObject(Object* /*object*/)
-{
 }
 
 Shader* SceneLayer::setShader(int kind, float value, float seconds)
@@ -854,6 +856,7 @@ void SceneLayer::setIsVisible(bool visible)
     _isVisible = visible;
     if (getSubSceneLayer())
         getSubSceneLayer()->setIsVisible(visible);
+    ParticleManager::getInstance()->setVisible(getLayerId(), visible);
 }
 
 } // namespace vexa

@@ -8,6 +8,8 @@
 #include "base/CCArray.h"
 #include "data/LayerData.h"
 #include "data/ObjectTakeoverStatesData.h"
+#include "data/PhysicsPartData.h"
+#include "data/PhysicsRopeData.h"
 #include "data/RecordMacros.h"
 #include "data/SceneData.h"
 #include "data/ScenePartObjectData.h"
@@ -23,11 +25,14 @@ class CollisionNode;
 
 namespace cocos2d {
 class Layer;
+class PhysicsBody;
 } // namespace cocos2d
 
 namespace vexa {
 
 class Object;
+class PhysicsBase;
+class PhysicsRopeParts;
 class RenderTextureCtrl;
 class Scene;
 class Shader;
@@ -68,7 +73,11 @@ public:
     int getObjectId() const { return _objectId; }
     void addCollisionDetaction(Object* object);
     void addCollisionDetaction(CollisionDetaction* first, CollisionDetaction* wallDetection, int tilesX, int tilesY);
+    // The scene's physics parts on this layer, and those an object carries, with their joints.
+    void createPhysicsObject(data::SceneData* sceneData);
     void createPhysicsObjectWithObject(Object* object);
+    // Layer disable and enable: the parts' bodies leave and rejoin the simulation.
+    void setPhysicsPartsEnabled(bool enabled);
     // Lights and viewports of an object that appears after the scene was set up (scene layers).
     void addViewportLightObject(Object* object);
     void removeViewportLightObject(Object* object);
@@ -194,6 +203,48 @@ protected:
                           bool blendAdditive);
 
 private:
+    // One end of a joint: the node whose body it acts on, the point relative to the node's
+    // position (turned with the node) and the node's position.
+    struct ConnectTarget {
+        cocos2d::Node* node = nullptr;
+        cocos2d::Vec2 anchor;
+        cocos2d::Vec2 position;
+        bool isObject = false;
+    };
+    void createPhysicsParts(cocos2d::__Array* parts, Object* owner);
+    // A part of an object records it as its root and joins its parts list and, drawn, its draw lists.
+    void fileWithOwner(Object* owner, PhysicsBase* part, bool drawn);
+    void registDrawListForPhysicsPartsWithObjectByDrawPriority(Object* object, PhysicsBase* part);
+    // Where a part's offset lies: from the owning object's position, else the scene point.
+    cocos2d::Vec2 partPlace(Object* owner, int x, int y) const;
+    static cocos2d::Vec2 rotateAnchor(const cocos2d::Vec2& anchor, float degrees);
+    static PhysicsBase* getConnectedPhysicsPartsFromList(cocos2d::__Array* parts, int scenePartsId);
+    cocos2d::Node* getConnectedTarget(int id, int subId, cocos2d::__Array* made, Object* owner, bool& isObject) const;
+    ConnectTarget resolveConnectTarget(int id, int subId, int x, int y, int pointIndex, cocos2d::__Array* made,
+                                       Object* owner) const;
+    // An end that names a rope holds on to the segment at the point index.
+    static cocos2d::Node* checkConnectToRope(PhysicsRopeParts* named, int pointIndex, cocos2d::__Array* made,
+                                             cocos2d::Vec2& anchor, cocos2d::Vec2& position);
+    // The end, or a new static node at its point when it is connected to nothing.
+    ConnectTarget resolveOrFix(int id, int subId, int x, int y, cocos2d::__Array* made, Object* owner);
+    cocos2d::Node* createStaticPhysicNode(const cocos2d::Vec2& position, bool convert);
+    void followEnds(PhysicsBase* part, const ConnectTarget& lower, const ConnectTarget& upper, Object* owner);
+    void jointTwoConnectTarget(const ConnectTarget& a, const ConnectTarget& b);
+    // A rope's listed points, and one of its ends (a static node where it is connected to nothing).
+    std::vector<cocos2d::Vec2> ropePoints(data::PhysicsRopeData* record, Object* owner) const;
+    ConnectTarget ropeEnd(int id, int subId, int x, int y, cocos2d::__Array* made, Object* owner);
+    void createPinJoint(data::PhysicsPartData* part, cocos2d::__Array* made, Object* owner);
+    void createRopeJoint(data::PhysicsPartData* part, cocos2d::__Array* made, Object* owner);
+    void createSpringJoint(data::PhysicsPartData* part, cocos2d::__Array* made, Object* owner);
+    void createAxisJoint(data::PhysicsPartData* part, cocos2d::__Array* made, Object* owner);
+    // Explosions and forces.
+    void createForcePart(data::PhysicsPartData* part, cocos2d::__Array* made, Object* owner);
+    // A segment that starts out overlapping an end's body or a tile ignores that body.
+    void checkIgnoreRopeCollision(const std::vector<PhysicsRopeParts*>& segments, const std::vector<cocos2d::Node*>& ends);
+    cocos2d::PhysicsBody* overlappedTileBody(const cocos2d::Rect& box) const;
+    void updatePhysicsParts(float seconds);
+    void clearPhysicsParts();
+
     bool createRenderTexture(bool blendAdditive, int priority);
     // The additive companion's picture keeps adding to what is below it.
     void setBlendAdditiveRenderTextureSprite();

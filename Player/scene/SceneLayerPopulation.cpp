@@ -509,6 +509,7 @@ void SceneLayer::removeObject(Object* object, bool keepNothing)
     if (!object)
         return;
     object->retain();
+    object->unconnectAllConnectObject();
     if (!keepNothing)
         keepReappearRecord(object);
     if (getObjectList())

@@ -9,6 +9,7 @@
 #include "physics/CCPhysicsBody.h"
 #include "physics/CCPhysicsShapeBox.h"
 #include "physics/CCPhysicsShapeEdgeSegment.h"
+#include "physics/PhysicsBase.h"
 #include "scene/SceneLayer.h"
 #include "scene/Subtile.h"
 
@@ -22,12 +23,6 @@ namespace {
 data::TilesetData* tilesetOf(int tilesetId)
 {
     return currentProjectData() ? currentProjectData()->getTilesetData(tilesetId) : nullptr;
-}
-
-// Wall bodies of every layer meet the objects of that layer only.
-int layerMask(int layerId)
-{
-    return 1 << (((layerId - 1) % 32 + 32) % 32);
 }
 
 } // namespace
@@ -223,8 +218,9 @@ void Tile::attachStaticBody(cocos2d::PhysicsBody* body)
     body->setDynamic(false);
     body->setGroup(-2);
     body->setContactTestBitmask(0x7fffffff);
-    body->setCategoryBitmask(layerMask(getLayerId()));
-    body->setCollisionBitmask(layerMask(getLayerId()));
+    // Wall bodies of every layer meet the bodies of that layer only.
+    body->setCategoryBitmask(PhysicsBase::layerMask(getLayerId()));
+    body->setCollisionBitmask(PhysicsBase::layerMask(getLayerId()));
     setPhysicsBody(body);
     unscheduleUpdate();
 }

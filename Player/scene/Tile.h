@@ -10,6 +10,7 @@
 
 namespace vexa {
 
+class Scene;
 class SceneLayer;
 
 class Tile : public cocos2d::Sprite {
@@ -90,6 +91,8 @@ private:
     // The gimmick step of update.
     void updateGimmick(data::TileData* d);
     void runGimmickActions(data::TileData* d);
+    // The gimmick's effect animation and particles, at the tile's centre.
+    void showGimmickEffects(data::TileData* d, Scene* scene);
     // The tile becomes the tileset's cell (x, y), or leaves its map; the layer's grids follow.
     void changeToCell(int x, int y);
     void disappear();

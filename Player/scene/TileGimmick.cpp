@@ -16,9 +16,13 @@
 #include "data/TileSwitchVariableAssignData.h"
 #include "data/TileSwitchVariableConditionData.h"
 #include "data/TilesetData.h"
+#include "object/EffectAnimation.h"
+#include "object/EffectManager.h"
 #include "object/Object.h"
 #include "object/ScriptRunner.h"
 #include "object/ValueComparison.h"
+#include "particle/ParticleGroup.h"
+#include "particle/ParticleManager.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 #include "scene/TileMap.h"
@@ -150,12 +154,36 @@ void Tile::runGimmickActions(data::TileData* d)
             }
         }
     }
+    if (_sceneLayer && scene)
+        showGimmickEffects(d, scene);
     if (d->getSwitchVariableAssign() != 0)
         changeSwitchVariableAssign(d->getSwitchVariableAssignList());
     switch (d->getChangeTileType()) {
     case data::TileData::ChangeTile: changeToCell(d->getChangeTileX(), d->getChangeTileY()); break;
     case data::TileData::Disappear: disappear(); break;
     default: break;
+    }
+}
+
+void Tile::showGimmickEffects(data::TileData* d, Scene* scene)
+{
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    if (!project)
+        return;
+    const cocos2d::Vec2 centre = getAnchoredPosition();
+    if (d->getShowEffect()) {
+        if (EffectAnimation* effect = EffectManager::getInstance()->addEffectAnimation(
+                _sceneLayer->getLayerId(), -1, project->getAnimationData(d->getShowEffectId()), 0))
+            effect->getPlayer()->setPosition(centre, false);
+    }
+    data::AnimationData* particles = d->getShowParticle() ? project->getAnimationData(d->getShowParticleId()) : nullptr;
+    if (particles) {
+        const int sceneId = scene->getSceneData() ? static_cast<int>(scene->getSceneData()->getId()) : -1;
+        if (ParticleGroup* group = ParticleGroup::create(nullptr, sceneId, _sceneLayer->getLayerId(),
+                                                         d->getShowParticleId(),
+                                                         Scene::getPositionSceneFromCocos2d(centre, scene), 0, 0.0f,
+                                                         true, particles->getParticleList()))
+            ParticleManager::getInstance()->getParticleGroupList()->addObject(group);
     }
 }
 

@@ -44,6 +44,24 @@ void ViewportLight::removeViewportLight()
     getViewportLightSceneLayerList()->removeAllObjects();
 }
 
+void ViewportLight::createShader(cocos2d::Layer* layer)
+{
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(getViewportLightSceneLayerList(), element)
+    {
+        static_cast<ViewportLightSceneLayer*>(element->getObject())->createShader(layer);
+    }
+}
+
+void ViewportLight::removeShader()
+{
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(getViewportLightSceneLayerList(), element)
+    {
+        static_cast<ViewportLightSceneLayer*>(element->getObject())->removeShader();
+    }
+}
+
 void ViewportLight::update(float dt)
 {
     cocos2d::DictElement* element = nullptr;

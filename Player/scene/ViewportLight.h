@@ -5,6 +5,10 @@
 #include "base/CCRef.h"
 #include "data/RecordMacros.h"
 
+namespace cocos2d {
+class Layer;
+} // namespace cocos2d
+
 namespace vexa {
 
 class Scene;
@@ -17,6 +21,9 @@ public:
     // An entry for every scene layer with an id above 0, holding the objects it has now.
     void createViewportLight();
     void removeViewportLight();
+    // Every scene layer's darkness shader reads its light mask; the chains draw into the layer.
+    void createShader(cocos2d::Layer* layer);
+    void removeShader();
     virtual void update(float dt);
     ViewportLightSceneLayer* getViewportLightSceneLayer(int layerId) const;
 

@@ -1,5 +1,7 @@
 #include "scene/ViewportLightObject.h"
 
+#include "scene/SceneLayer.h"
+
 #include "data/ObjectViewportLightSettingData.h"
 #include "object/Object.h"
 #include "scene/ViewportLightSprite.h"
@@ -25,20 +27,24 @@ ViewportLightObject::~ViewportLightObject()
         _object->release();
 }
 
-bool ViewportLightObject::init(Object* object, cocos2d::__Dictionary* settings, SceneLayer* /*layer*/)
+bool ViewportLightObject::init(Object* object, cocos2d::__Dictionary* settings, SceneLayer* layer)
 {
     if (!object)
         return false;
     object->retain();
     _object = object;
     setViewportLightSpriteList(cocos2d::__Dictionary::create());
-    // The sprites draw nothing yet, so they are not put on the layer.
+    // The lights show on the object's layer, in their colour.
     cocos2d::DictElement* element = nullptr;
     CCDICT_FOREACH(settings, element)
     {
         auto* setting = dynamic_cast<data::ObjectViewportLightSettingData*>(element->getObject());
-        if (ViewportLightSprite* sprite = setting ? ViewportLightSprite::create(object, setting) : nullptr)
-            getViewportLightSpriteList()->setObject(sprite, element->getIntKey());
+        ViewportLightSprite* sprite = setting ? ViewportLightSprite::create(object, setting) : nullptr;
+        if (!sprite)
+            continue;
+        getViewportLightSpriteList()->setObject(sprite, element->getIntKey());
+        if (layer)
+            layer->addChild(sprite);
     }
     return true;
 }
@@ -57,6 +63,17 @@ ViewportLightSprite* ViewportLightObject::getViewportLightSprite(int settingId) 
     return getViewportLightSpriteList()
                ? dynamic_cast<ViewportLightSprite*>(getViewportLightSpriteList()->objectForKey(settingId))
                : nullptr;
+}
+
+void ViewportLightObject::visit(cocos2d::Renderer* renderer, const cocos2d::Mat4& layerTransform)
+{
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(getViewportLightSpriteList(), element)
+    {
+        auto* sprite = static_cast<ViewportLightSprite*>(element->getObject());
+        if (sprite->isVisible() && sprite->getTexture())
+            sprite->visit(renderer, layerTransform, cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
+    }
 }
 
 void ViewportLightObject::removeSprite(SceneLayer* /*layer*/)

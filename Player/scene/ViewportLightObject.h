@@ -3,7 +3,12 @@
 
 #include "base/CCDictionary.h"
 #include "base/CCRef.h"
+#include "math/Mat4.h"
 #include "data/RecordMacros.h"
+
+namespace cocos2d {
+class Renderer;
+} // namespace cocos2d
 
 namespace vexa {
 
@@ -20,6 +25,8 @@ public:
     ViewportLightSprite* getViewportLightSprite(int settingId) const;
     // Takes every sprite off the layer.
     void removeSprite(SceneLayer* layer);
+    // Draws every shown sprite with the transform of their layer (into the layer's light mask).
+    void visit(cocos2d::Renderer* renderer, const cocos2d::Mat4& layerTransform);
     Object* getObject() const { return _object; }
 
     VEXA_RETAIN(cocos2d::__Dictionary, ViewportLightSpriteList)

@@ -3,7 +3,16 @@
 #include "data/ObjectData.h"
 #include "object/Object.h"
 #include "scene/SceneLayer.h"
+#include "scene/Camera.h"
+#include "scene/RenderTextureCtrl.h"
+#include "scene/Scene.h"
+#include "scene/Shader.h"
 #include "scene/ViewportLightObject.h"
+
+#include "2d/CCCamera.h"
+#include "base/CCDirector.h"
+
+#include <algorithm>
 
 #include <new>
 
@@ -29,7 +38,51 @@ bool ViewportLightSceneLayer::init(SceneLayer* layer)
     cocos2d::__Array* objects = layer->getObjectList();
     for (ssize_t i = 0; objects && i < objects->count(); ++i)
         addObject(static_cast<Object*>(objects->getObjectAtIndex(i)));
+    const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
+    auto* mask = cocos2d::RenderTexture::create(std::max(1, static_cast<int>(visible.width)),
+                                                std::max(1, static_cast<int>(visible.height)));
+    if (!mask)
+        return false;
+    mask->setAnchorPoint(cocos2d::Vec2::ZERO);
+    mask->setPosition(visible.width * 0.5f, visible.height * 0.5f);
+    mask->getSprite()->getTexture()->setAliasTexParameters();
+    setRenderTexture(mask);
     return true;
+}
+
+void ViewportLightSceneLayer::createShader(cocos2d::Layer* layer)
+{
+    SceneLayer* sceneLayer = getSceneLayer();
+    if (RenderTextureCtrl* chain = sceneLayer->getRenderTexture())
+        chain->setLayer(layer);
+    if (!sceneLayer->getShader(Shader::kColorDarkMask))
+        sceneLayer->setShader(Shader::kColorDarkMask, 0.0f, 0.0f);
+    cocos2d::Texture2D* texture = getRenderTexture()->getSprite()->getTexture();
+    for (SceneLayer* part : {sceneLayer, sceneLayer->getSubSceneLayer()}) {
+        if (Shader* shader = part ? part->getShader(Shader::kColorDarkMask) : nullptr)
+            shader->setMaskTexture(texture);
+    }
+}
+
+void ViewportLightSceneLayer::removeShader()
+{
+    getSceneLayer()->removeShader(Shader::kColorDarkMask, 0.0f);
+}
+
+void ViewportLightSceneLayer::drawMask()
+{
+    SceneLayer* sceneLayer = getSceneLayer();
+    Scene* scene = sceneLayer->getScene();
+    cocos2d::Mat4 view;
+    if (scene && scene->getCamera() && scene->getCamera()->getCamera())
+        view = scene->getCamera()->getCamera()->getViewMatrix();
+    const cocos2d::Mat4 layerTransform = view * sceneLayer->getNodeToParentTransform();
+    cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
+    getRenderTexture()->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
+    cocos2d::__Array* entries = getViewportLightObjectList();
+    for (ssize_t i = 0; i < entries->count(); ++i)
+        static_cast<ViewportLightObject*>(entries->getObjectAtIndex(i))->visit(renderer, layerTransform);
+    getRenderTexture()->end();
 }
 
 ViewportLightObject* ViewportLightSceneLayer::addObject(Object* object)
@@ -51,6 +104,7 @@ void ViewportLightSceneLayer::update(float dt)
     cocos2d::__Array* entries = cocos2d::__Array::createWithArray(getViewportLightObjectList());
     for (ssize_t i = 0; i < entries->count(); ++i)
         static_cast<ViewportLightObject*>(entries->getObjectAtIndex(i))->update(dt);
+    drawMask();
 }
 
 void ViewportLightSceneLayer::removeObject(Object* object)

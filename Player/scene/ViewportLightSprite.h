@@ -1,12 +1,16 @@
 // One viewport or light setting of an object: the fan it covers, placed at the object every
-// frame and switched by the setting's switch. Its picture is not drawn yet: the sprite has no
-// texture.
+// frame and switched by the setting's switch. A light shows as a picture of its fan (computed
+// once, with a soft rim when asked) and lifts its layer's darkness there; a viewport has none.
 #pragma once
 
 #include "2d/CCSprite.h"
 #include "data/ObjectViewportLightSettingData.h"
 #include "data/RecordMacros.h"
-#include "object/RangeShape.h"
+#include "collision/PolygonShape.h"
+#include "data/Retained.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace vexa {
 
@@ -25,7 +29,14 @@ public:
     bool checkSwitch() const;
     Object* getObject() const { return _object; }
     // The fan in layer coordinates.
-    const RangeShape& getLightShape() const { return _lightShape; }
+    PolygonShape* getLightShape() const { return _lightShape.get(); }
+
+    // The light's picture, RGBA rows from the top edge down, and its size; empty without colouring
+    // and for sizes no texture can take.
+    static std::vector<uint8_t> createPixels(const data::ObjectViewportLightSettingData* setting, int& width,
+                                             int& height);
+    // The points of a light's fan: the rim's point count.
+    static constexpr unsigned int kRimPoints = 128;
 
     VEXA_RETAIN(data::ObjectViewportLightSettingData, ObjectViewportLightSettingData)
 
@@ -34,12 +45,19 @@ protected:
     bool init(Object* object, data::ObjectViewportLightSettingData* setting);
 
 private:
-    // The fan centred on the point.
-    RangeShape fanAt(const cocos2d::Vec2& centre) const;
+    // The fan of the setting centred on the point, of the radius.
+    static PolygonShape* fanAt(const data::ObjectViewportLightSettingData* setting, const cocos2d::Vec2& centre,
+                               float radius);
     cocos2d::Vec2 placement() const;
+    // A light's sprite takes its picture; a viewport's stays empty.
+    bool initPicture(data::ObjectViewportLightSettingData* setting);
+    // The rim between the plain and the blurred radius: each alpha the average of a box that
+    // grows toward the outside.
+    static void softenRim(const data::ObjectViewportLightSettingData* setting, const cocos2d::Vec2& centre, float radius,
+                          const std::vector<bool>& lit, int width, int height, std::vector<uint8_t>& pixels);
 
     Object* _object = nullptr;
-    RangeShape _lightShape = RangeShape::createFan(cocos2d::Vec2::ZERO, 0.0f, 0.0f, 0.0f);
+    data::Retained<PolygonShape> _lightShape;
 };
 
 } // namespace vexa

@@ -9,7 +9,9 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <functional>
 #include <map>
+#include <set>
 
 namespace vexa {
 
@@ -17,17 +19,17 @@ namespace {
 
 using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
 
-// The physics parts below node; any: whatever their scene part. Objects below node are passed by:
-// the parts they carry are theirs, numbered by the object's own parts.
-void collectParts(cocos2d::Node* node, int scenePartId, bool any, std::vector<PhysicsBase*>& out)
+// The scene's own physics parts below node of that scene part. Objects below node, and the
+// parts objects carry, are passed by: those are numbered by the object's own parts.
+void collectParts(cocos2d::Node* node, int scenePartId, std::vector<PhysicsBase*>& out)
 {
     for (cocos2d::Node* child : node->getChildren()) {
         if (dynamic_cast<Object*>(child))
             continue;
         auto* part = dynamic_cast<PhysicsBase*>(child);
-        if (part && (any || part->getScenePartsId() == scenePartId))
+        if (part && !part->getRootObject() && part->getScenePartsId() == scenePartId)
             out.push_back(part);
-        collectParts(child, scenePartId, any, out);
+        collectParts(child, scenePartId, out);
     }
 }
 
@@ -101,11 +103,12 @@ void writeObject(JsonWriter& out, int scenePartId, Object* object, const Scene* 
     out.StartObject();
     // An object keeps its place in scene coordinates itself.
     writePose(out, scenePartId, object->getPosition(), object->getRotation());
-    std::vector<PhysicsBase*> carried;
-    collectParts(object, -1, true, carried);
     std::map<int, std::vector<PhysicsBase*>> byPart;
-    for (PhysicsBase* part : carried)
+    cocos2d::__Array* carried = object->getPhysicsPartsList();
+    for (ssize_t i = 0; carried && i < carried->count(); ++i) {
+        auto* part = static_cast<PhysicsBase*>(carried->getObjectAtIndex(i));
         byPart[part->getScenePartsId()].push_back(part);
+    }
     out.Key("physicsPartList");
     out.StartArray();
     for (const auto& entry : byPart)
@@ -116,11 +119,33 @@ void writeObject(JsonWriter& out, int scenePartId, Object* object, const Scene* 
 
 } // namespace
 
+std::string PhysicsFeedback::reportAll(const Scene* scene)
+{
+    std::set<int> ids;
+    if (scene) {
+        cocos2d::__Array* objects = scene->getObjectAll(0);
+        for (ssize_t i = 0; i < objects->count(); ++i)
+            ids.insert(static_cast<int>(static_cast<Object*>(objects->getObjectAtIndex(i))->getScenePartsId()));
+        std::function<void(cocos2d::Node*)> walk = [&](cocos2d::Node* node) {
+            for (cocos2d::Node* child : node->getChildren()) {
+                if (dynamic_cast<Object*>(child))
+                    continue;
+                auto* part = dynamic_cast<PhysicsBase*>(child);
+                if (part && !part->getRootObject())
+                    ids.insert(part->getScenePartsId());
+                walk(child);
+            }
+        };
+        walk(const_cast<Scene*>(scene));
+    }
+    return report(scene, std::vector<int>(ids.begin(), ids.end()));
+}
+
 std::vector<PhysicsBase*> PhysicsFeedback::partsOf(cocos2d::Node* root, int scenePartId)
 {
     std::vector<PhysicsBase*> parts;
     if (root)
-        collectParts(root, scenePartId, false, parts);
+        collectParts(root, scenePartId, parts);
     return parts;
 }
 

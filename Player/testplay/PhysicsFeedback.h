@@ -21,6 +21,8 @@ class Scene;
 class PhysicsFeedback {
 public:
     static std::string report(const Scene* scene, const std::vector<int>& scenePartIds);
+    /** The report of every placed object and every physics part of the scene. */
+    static std::string reportAll(const Scene* scene);
     /** The physics parts made from that scene part below root, in tree order (a rope's segments). */
     static std::vector<PhysicsBase*> partsOf(cocos2d::Node* root, int scenePartId);
 };

@@ -124,12 +124,12 @@ public:
             }
             if (!field.dependsOn.isEmpty() && !item.contains(field.dependsOn))
                 continue;
-            QString key = field.key;
-            if (!item.contains(key) && !field.olderKey.isEmpty() && item.contains(field.olderKey))
-                key = field.olderKey;
-            else if (field.optional && !item.contains(key))
+            // One look-up for a member that is there, as most are.
+            QJsonValue member = item.value(field.key);
+            if (member.isUndefined() && !field.olderKey.isEmpty() && item.contains(field.olderKey))
+                member = item.value(field.olderKey);
+            else if (member.isUndefined() && field.optional)
                 continue;
-            const QJsonValue member = item.value(key);
             (*values)[i] = field.truncated ? QVariant(FieldValue::truncatedInt(member))
                                            : FieldValue::fromJson(member, field.type);
         }

@@ -39,6 +39,15 @@ public:
                           });
     }
 
+    // The owner of a switch or variable id (0 the project, else the object); 0 for other kinds.
+    IdFieldRef ownedBy(int owner) const
+    {
+        IdFieldRef result = *this;
+        result.mOwner = owner;
+        return result;
+    }
+    int owner() const { return mOwner; }
+
     bool isValid() const { return bool(mGet); }
     QVariant value() const { return mGet ? mGet() : QVariant(); }
     bool set(const QVariant &value) const { return mSet && mSet(value.toInt()); }
@@ -46,6 +55,7 @@ public:
 private:
     std::function<QVariant()> mGet;
     std::function<bool(const QVariant &)> mSet;
+    int mOwner = 0;
 };
 
 #endif // IDFIELDREF_H

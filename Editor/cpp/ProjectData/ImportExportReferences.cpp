@@ -10,6 +10,8 @@
 #include "ScenePartData.h"
 #include "TextData.h"
 #include "TilesetData.h"
+#include "TransitionFlowData.h"
+#include "TransitionPortalData.h"
 #include "quick/Gui.h"
 
 #include <QJsonObject>
@@ -21,18 +23,24 @@ namespace {
 const int kFirstUserId = ObjectSwitchRule::kFirstUserSwitchId;
 
 // A field of a FieldRecord that names an item of dataType; met when it names one.
+// The owner an owner field holds, the acting object resolved.
+int ownerOf(int stored, const Visit &visit)
+{
+    return stored == Gui::SelfObject && visit.self() >= 0 ? visit.self() : stored;
+}
+
 template<class R>
 void idField(R &record, const QString &key, int dataType, const Visit &visit)
 {
     const QVariant value = record.field(key);
-    if (value.isValid() && value.toInt() >= 0)
+    if (value.isValid() && (visit.everyStored() || value.toInt() >= 0))
         visit(dataType, IdFieldRef::member(&record, key));
 }
 
 template<class R>
-void idFieldIf(R &record, const char *flag, const char *key, int dataType, const Visit &visit)
+void idFieldIf(R &record, const QString &flag, const QString &key, int dataType, const Visit &visit)
 {
-    if (record.field(flag).toBool())
+    if (visit.everyStored() || record.field(flag).toBool())
         idField(record, key, dataType, visit);
 }
 
@@ -40,7 +48,7 @@ void idFieldIf(R &record, const char *flag, const char *key, int dataType, const
 template<class R>
 void objectChoice(R &record, const char *typeKey, const char *idKey, const Visit &visit)
 {
-    if (record.field(typeKey).toInt() == 1)
+    if (visit.everyStored() || record.field(typeKey).toInt() == 1)
         idField(record, idKey, ProjectData::DataTypeObject, visit);
 }
 
@@ -50,32 +58,44 @@ template<class R>
 void ownedReference(R &record, const QString &ownerKey, const QString &idKey, int dataType, const Visit &visit)
 {
     const int owner = record.field(ownerKey).toInt();
-    if (owner == 0 && record.field(idKey).toInt() >= kFirstUserId)
+    if (visit.everyStored()) {
+        idField(record, ownerKey, ProjectData::DataTypeObject, visit);
+        if (record.field(idKey).isValid())
+            visit(dataType, IdFieldRef::member(&record, idKey).ownedBy(ownerOf(owner, visit)));
+    } else if (owner == 0 && record.field(idKey).toInt() >= kFirstUserId) {
         visit(dataType, IdFieldRef::member(&record, idKey));
-    else if (owner > 0)
+    } else if (owner > 0) {
         visit(ProjectData::DataTypeObject, IdFieldRef::member(&record, ownerKey));
+    }
 }
 
 template<class R>
 void switchOrVariable(R &record, const Visit &visit)
 {
-    if (record.field("swtch").toBool())
+    const bool swtch = record.field("swtch").toBool();
+    if (visit.everyStored() || swtch)
         ownedReference(record, "switchObjectId", "switchId", ProjectData::DataTypeSwitch, visit);
-    else
+    if (visit.everyStored() || !swtch)
         ownedReference(record, "variableObjectId", "variableId", ProjectData::DataTypeVariable, visit);
 }
 
-// A project switch that a setting uses when it does not use the object's own.
+// A project switch that a setting uses when it does not use the object's own; every stored
+// field also meets the object's own switch.
 template<class R>
 void systemSwitch(R &record, const Visit &visit)
 {
-    if (!record.field("objectSwitch").toBool() && record.field("systemSwitchId").toInt() >= kFirstUserId)
+    if (visit.everyStored()) {
         visit(ProjectData::DataTypeSwitch, IdFieldRef::member(&record, "systemSwitchId"));
+        if (record.field("objectSwitchId").isValid())
+            visit(ProjectData::DataTypeSwitch, IdFieldRef::member(&record, "objectSwitchId").ownedBy(visit.self()));
+    } else if (!record.field("objectSwitch").toBool() && record.field("systemSwitchId").toInt() >= kFirstUserId) {
+        visit(ProjectData::DataTypeSwitch, IdFieldRef::member(&record, "systemSwitchId"));
+    }
 }
 
 void filterEffect(FilterEffect &effect, const Visit &visit)
 {
-    if (effect.field("effectType").toInt() == 8)
+    if (visit.everyStored() || effect.field("effectType").toInt() == 8)
         idField(effect, "imageId", ProjectData::DataTypeImage, visit);
 }
 
@@ -88,9 +108,9 @@ void commands(QList<ObjCommand> &list, const Visit &visit)
 void linkConditions(ObjActionLink &link, const Visit &visit)
 {
     const int change = link.field("changeConditionType").toInt();
-    if (change != 0 && change != 1)
+    if (!visit.everyStored() && change != 0 && change != 1)
         return;
-    if (link.field("useInput").toBool()) {
+    if (visit.everyStored() || link.field("useInput").toBool()) {
         for (LinkInputCondition &input : link.inputConditionList)
             idFieldIf(input, "useKey", "operationKeyId", kOperationKey, visit);
     }
@@ -108,7 +128,8 @@ void linkConditions(ObjActionLink &link, const Visit &visit)
             objectChoice(*payload, "lockedObjectType", "lockedObjectId", visit);
         } else if (type == 17) {
             switchOrVariable(*payload, visit);
-            if (!payload->field("swtch").toBool() && payload->field("compareValueType").toInt() == 1)
+            if (visit.everyStored()
+                || (!payload->field("swtch").toBool() && payload->field("compareValueType").toInt() == 1))
                 ownedReference(*payload, "comparedVariableObjectId", "comparedVariableId",
                                ProjectData::DataTypeVariable, visit);
         }
@@ -119,7 +140,7 @@ void linkConditions(ObjActionLink &link, const Visit &visit)
 template<class R, class Set>
 void valueField(R &record, const char *key, int dataType, Set set, const Visit &visit)
 {
-    if (record.getValue(key).toInt() < 0)
+    if (!visit.everyStored() && record.getValue(key).toInt() < 0)
         return;
     visit(dataType, IdFieldRef([&record, key] { return record.getValue(key); },
                                [&record, set](const QVariant &value) {
@@ -130,7 +151,7 @@ void valueField(R &record, const char *key, int dataType, Set set, const Visit &
 
 void objectField(ObjectData &object, const char *key, int dataType, const Visit &visit)
 {
-    if (object.field(key).toInt() < 0)
+    if (!visit.everyStored() && object.field(key).toInt() < 0)
         return;
     visit(dataType, IdFieldRef([&object, key] { return object.field(key); },
                                [&object, key](const QVariant &value) { return object.assignField(key, value); }));
@@ -148,7 +169,7 @@ void animationFrames(QList<AnimFrame> &frames, const Visit &visit)
 template<class R>
 void switchesAndKeys(R &record, const QStringList &prefixes, const QStringList &keys, const Visit &visit)
 {
-    if (record.field("enableBySwitch").toBool()) {
+    if (visit.everyStored() || record.field("enableBySwitch").toBool()) {
         for (const QString &prefix : prefixes) {
             // A part with one switch names it plainly, "switchObjectId" and "switchId".
             const QString owner = prefix.isEmpty() ? QStringLiteral("switchObjectId") : prefix + "SwitchObjectId";
@@ -156,7 +177,7 @@ void switchesAndKeys(R &record, const QStringList &prefixes, const QStringList &
             ownedReference(record, owner, id, ProjectData::DataTypeSwitch, visit);
         }
     }
-    if (record.field("useVerificationKey").toBool()) {
+    if (visit.everyStored() || record.field("useVerificationKey").toBool()) {
         for (const QString &key : keys)
             idField(record, key, kOperationKey, visit);
     }
@@ -164,8 +185,8 @@ void switchesAndKeys(R &record, const QStringList &prefixes, const QStringList &
 
 void physicsPart(PhysicsData &physics, const Visit &visit)
 {
-    if (physics.type >= 0 && physics.type <= 5 && !physics.fieldValue("coloring").toBool()
-        && physics.fieldValue("imageId").toInt() >= 0)
+    const bool shown = !physics.fieldValue("coloring").toBool() && physics.fieldValue("imageId").toInt() >= 0;
+    if (physics.type >= 0 && physics.type <= 5 && (visit.everyStored() || shown))
         visit(ProjectData::DataTypeImage,
               IdFieldRef([&physics] { return physics.fieldValue("imageId"); },
                          [&physics](const QVariant &value) { return physics.assignField("imageId", value); }));
@@ -197,7 +218,13 @@ void ownedReferenceJson(QJsonObject &record, const QString &ownerKey, const QStr
                         const Visit &visit)
 {
     const int owner = record.value(ownerKey).toInt(-1);
-    if (owner == 0 && record.value(idKey).toInt(-1) >= kFirstUserId)
+    if (visit.everyStored()) {
+        // Only the keys the record holds, so that a reset never adds one.
+        if (record.contains(ownerKey))
+            visit(ProjectData::DataTypeObject, jsonField(record, ownerKey));
+        if (record.contains(idKey))
+            visit(dataType, jsonField(record, idKey).ownedBy(ownerOf(owner, visit)));
+    } else if (owner == 0 && record.value(idKey).toInt(-1) >= kFirstUserId)
         visit(dataType, jsonField(record, idKey));
     else if (owner > 0)
         visit(ProjectData::DataTypeObject, jsonField(record, ownerKey));
@@ -207,14 +234,48 @@ void ownedReferenceJson(QJsonObject &record, const QString &ownerKey, const QStr
 void switchOrVariableJson(QJsonObject &record, const char *valueTypeKey, const QString &secondPrefix,
                           const Visit &visit)
 {
-    if (record.value("swtch").toBool()) {
+    const bool swtch = record.value("swtch").toBool();
+    if (visit.everyStored() || swtch)
         ownedReferenceJson(record, "switchObjectId", "switchId", ProjectData::DataTypeSwitch, visit);
+    if (!visit.everyStored() && swtch)
         return;
-    }
     ownedReferenceJson(record, "variableObjectId", "variableId", ProjectData::DataTypeVariable, visit);
-    if (record.value(valueTypeKey).toInt() == 1)
+    if (visit.everyStored() || record.value(valueTypeKey).toInt() == 1)
         ownedReferenceJson(record, secondPrefix + "ObjectId", secondPrefix + "Id", ProjectData::DataTypeVariable,
                            visit);
+}
+
+// A condition or assignment of the flow or a portal, with its second variable.
+template<class R>
+void switchVariableRecord(R &record, const char *valueTypeKey, const QString &secondPrefix, const Visit &visit)
+{
+    switchOrVariable(record, visit);
+    if (visit.everyStored() || (!record.field("swtch").toBool() && record.field(valueTypeKey).toInt() == 1))
+        ownedReference(record, secondPrefix + "ObjectId", secondPrefix + "Id", ProjectData::DataTypeVariable, visit);
+}
+
+template<class R>
+void sceneChange(R &record, const Visit &visit)
+{
+    for (const char *prefix : { "preMove", "postMove" }) {
+        idField(record, QString(prefix) + "BgmId", ProjectData::DataTypeBgm, visit);
+        idFieldIf(record, QString(prefix) + "PlaySe", QString(prefix) + "SeId", ProjectData::DataTypeSe, visit);
+    }
+}
+
+template<class Conditions, class Assigns>
+void switchVariableLists(Conditions &conditions, Assigns &assigns, const Visit &visit)
+{
+    for (auto &condition : conditions)
+        switchVariableRecord(condition, "compareValueType", "comparedVariable", visit);
+    for (auto &assign : assigns)
+        switchVariableRecord(assign, "variableAssignValueType", "assignVariable", visit);
+}
+
+void objectActions(QList<TransitionObjectAction> &actions, const Visit &visit)
+{
+    for (TransitionObjectAction &action : actions)
+        idField(action, "objectId", ProjectData::DataTypeObject, visit);
 }
 
 } // namespace
@@ -236,22 +297,24 @@ void walkScene(SceneData &scene, const Visit &visit)
 {
     const QList<int> tilesets = scene.tilesetIdList();
     for (int i = 0; i < tilesets.size(); i++) {
-        if (tilesets[i] < 0)
+        if (!visit.everyStored() && tilesets[i] < 0)
             continue;
         visit(ProjectData::DataTypeTileset, IdFieldRef([&scene, i] { return scene.tilesetIdList().value(i); },
                                                        [&scene, i](const QVariant &value) {
-                                                           QList<int> ids = scene.tilesetIdList();
+                                                           QVariantList ids;
+                                                           for (int id : scene.tilesetIdList())
+                                                               ids.append(id);
                                                            ids[i] = value.toInt();
-                                                           scene.setTilesetIdList(ids);
-                                                           return true;
+                                                           return scene.assignValue("tilesetIdList", ids);
                                                        }));
     }
+    // The walks write in place: an undoable change is the caller's edit command.
     const auto assign = [](const char *key) {
-        return [key](SceneData &record, int id) { record.setValue(key, id); };
+        return [key](SceneData &record, int id) { record.assignValue(key, id); };
     };
-    if (scene.getValue("playBgmType").toInt() == 1)
+    if (visit.everyStored() || scene.getValue("playBgmType").toInt() == 1)
         valueField(scene, "bgmId", ProjectData::DataTypeBgm, assign("bgmId"), visit);
-    if (scene.getValue("setBgImageFlag").toBool())
+    if (visit.everyStored() || scene.getValue("setBgImageFlag").toBool())
         valueField(scene, "bgImageId", ProjectData::DataTypeImage, assign("bgImageId"), visit);
     for (SceneFilterEffect &effect : scene.sceneFilterEffectList)
         filterEffect(effect.filterEffect, visit);
@@ -264,13 +327,14 @@ void walkScenePart(ScenePartData &part, const Visit &visit)
     switch (part.partType) {
     case Gui::PartTypeObject: {
         SceneObjectData &instance = part.sceneObject;
-        if (instance.objectId() >= 0)
+        if (visit.everyStored() || instance.objectId() >= 0)
             visit(ProjectData::DataTypeObject, IdFieldRef::member(&instance, "objectId"));
+        const Visit copies = visit.inObject(instance.objectId());
         for (QList<ObjCommand> &list : instance.commonActionCommandListObject)
-            commands(list, visit);
+            commands(list, copies);
         for (QList<ObjCommand> &list : instance.actionCommandListObject)
-            commands(list, visit);
-        commands(instance.disappearActionCommandList, visit);
+            commands(list, copies);
+        commands(instance.disappearActionCommandList, copies);
         break;
     }
     case Gui::PartTypePhysics:
@@ -279,14 +343,15 @@ void walkScenePart(ScenePartData &part, const Visit &visit)
     case Gui::PartTypeOthers:
         if (part.others.othersType == 0) {
             SceneCameraData &camera = part.others.camera;
-            if (camera.field("followTargetType").toInt() == 1)
+            if (visit.everyStored() || camera.field("followTargetType").toInt() == 1)
                 idField(camera, "objectId", ProjectData::DataTypeObject, visit);
             ownedReference(camera, "switchObjectId", "switchId", ProjectData::DataTypeSwitch, visit);
         } else if (part.others.othersType >= 1 && part.others.othersType <= 3) {
             for (SceneCourseData::CoursePointData &point : part.others.course.pointList) {
                 for (SwitchVariableAssign &assign : point.switchVariableAssignList) {
                     switchOrVariable(assign, visit);
-                    if (!assign.field("swtch").toBool() && assign.field("variableAssignValueType").toInt() == 1)
+                    if (visit.everyStored()
+                        || (!assign.field("swtch").toBool() && assign.field("variableAssignValueType").toInt() == 1))
                         ownedReference(assign, "assignVariableObjectId", "assignVariableId",
                                        ProjectData::DataTypeVariable, visit);
                 }
@@ -304,11 +369,11 @@ void walkTileset(TilesetData &tileset, const Visit &visit)
     valueField(tileset, "pluginId", ProjectData::DataTypePlugin,
                [](TilesetData &record, int id) { record.assignProperty("pluginId", id); }, visit);
     for (TileData &tile : tileset.tileTable()) {
-        if (tile.boolField("switchVariableCondition")) {
+        if (visit.everyStored() || tile.boolField("switchVariableCondition")) {
             for (QJsonObject &condition : tile.switchVariableConditionList)
                 switchOrVariableJson(condition, "compareValueType", "comparedVariable", visit);
         }
-        if (tile.boolField("switchVariableAssign")) {
+        if (visit.everyStored() || tile.boolField("switchVariableAssign")) {
             for (QJsonObject &assign : tile.switchVariableAssignList)
                 switchOrVariableJson(assign, "variableAssignValueType", "assignVariable", visit);
         }
@@ -319,34 +384,35 @@ void walkTileset(TilesetData &tileset, const Visit &visit)
     }
 }
 
-void walkObject(ObjectData &object, const Visit &visit)
+void walkObject(ObjectData &object, const Visit &outer)
 {
+    const Visit visit = outer.inObject(object.getId());
     objectField(object, "animationId", ProjectData::DataTypeAnimation, visit);
     for (const char *key : { "forwardMoveKeyId", "backwardMoveKeyId", "leftTurnKeyId", "rightTurnKeyId",
                              "jumpInputOperationKeyId" })
         objectField(object, key, kOperationKey, visit);
-    if (object.field("moveDispDirectionSettingFlag").toBool()) {
+    if (visit.everyStored() || object.field("moveDispDirectionSettingFlag").toBool()) {
         for (const char *key : { "upOperationKeyId", "downOperationKeyId", "leftOperationKeyId", "rightOperationKeyId" })
             idField(object.moveDispDirectionSetting, key, kOperationKey, visit);
     }
-    if (object.field("useAnimationAfterimage").toBool())
+    if (visit.everyStored() || object.field("useAnimationAfterimage").toBool())
         objectField(object, "afterimageAnimationId", ProjectData::DataTypeAnimation, visit);
     for (ObjAction &action : object.actionList)
         commands(action.objCommandList, visit);
     for (ObjActionLink &link : object.actionLinkList)
         linkConditions(link, visit);
     for (ObjAdditionalDisplay &display : object.additionalDisplayList) {
-        if (display.field("showText").toBool()) {
+        if (visit.everyStored() || display.field("showText").toBool())
             idField(display, "textId", ProjectData::DataTypeText, visit);
-        } else if (display.field("paramDisplayType").toInt() == 0) {
+        if (visit.everyStored() || (!display.field("showText").toBool() && display.field("paramDisplayType").toInt() == 0)) {
             ownedReference(display, "variableObjectId", "variableId", ProjectData::DataTypeVariable, visit);
             idField(display, "paramTextFontId", ProjectData::DataTypeFont, visit);
         }
     }
-    const auto flag = [&object](const char *key) { return object.field(key).toBool(); };
+    const auto flag = [&object, &visit](const char *key) { return visit.everyStored() || object.field(key).toBool(); };
     if (flag("disappearSettingFlag")) {
         ObjDisappearSetting &disappear = object.disappearSetting;
-        if (disappear.field("otherObjectDecrementHp").toBool())
+        if (visit.everyStored() || disappear.field("otherObjectDecrementHp").toBool())
             objectChoice(disappear, "targetObjectType", "targetObjectId", visit);
         commands(disappear.objCommandList, visit);
     }
@@ -357,8 +423,12 @@ void walkObject(ObjectData &object, const Visit &visit)
     if (flag("effectSettingFlag")) {
         for (ObjEffectSetting &effect : object.effectSettingList) {
             const int type = effect.field("animationType").toInt();
-            if (type == 0 || type == 1)
+            if (visit.everyStored()) {
+                idField(effect, "effectId", ProjectData::DataTypeAnimation, visit);
+                idField(effect, "particleId", ProjectData::DataTypeAnimation, visit);
+            } else if (type == 0 || type == 1) {
                 idField(effect, type == 0 ? "effectId" : "particleId", ProjectData::DataTypeAnimation, visit);
+            }
             systemSwitch(effect, visit);
         }
     }
@@ -384,14 +454,14 @@ void walkObject(ObjectData &object, const Visit &visit)
     if (flag("invincibleSettingFlag")) {
         for (ObjInvincibleSetting &invincible : object.invincibleSettingList) {
             idFieldIf(invincible, "playBgm", "bgmId", ProjectData::DataTypeBgm, visit);
-            if (invincible.field("filterEffectFlag").toBool())
+            if (visit.everyStored() || invincible.field("filterEffectFlag").toBool())
                 filterEffect(invincible.filterEffect, visit);
             systemSwitch(invincible, visit);
         }
     }
     if (flag("damagedSettingFlag")) {
         for (ObjDamagedSetting &damaged : object.damagedSettingList) {
-            if (damaged.field("filterEffectFlag").toBool())
+            if (visit.everyStored() || damaged.field("filterEffectFlag").toBool())
                 filterEffect(damaged.filterEffect, visit);
             idFieldIf(damaged, "playSe", "seId", ProjectData::DataTypeSe, visit);
             systemSwitch(damaged, visit);
@@ -405,7 +475,8 @@ void walkCommand(ObjCommand &command, const Visit &visit)
     if (!payload)
         return;
     ObjCommandPayload &p = *payload;
-    const auto is = [&p](const char *key, int value) { return p.field(key).toInt() == value; };
+    const bool all = visit.everyStored();
+    const auto is = [&p, all](const char *key, int value) { return all || p.field(key).toInt() == value; };
     const auto targetObject = [&] {
         if (is("targettingType", 1))
             idField(p, "targetObjectId", ProjectData::DataTypeObject, visit);
@@ -431,19 +502,18 @@ void walkCommand(ObjCommand &command, const Visit &visit)
         filterEffect(p.filterEffect, visit);
         break;
     case 25: {
-        const int sound = p.field("soundType").toInt();
-        if (sound == 0)
+        if (is("soundType", 0))
             idField(p, "seId", ProjectData::DataTypeSe, visit);
-        else if (sound == 1)
+        if (is("soundType", 1))
             idField(p, "voiceId", ProjectData::DataTypeVoice, visit);
-        else if (sound == 2)
+        if (is("soundType", 2))
             idField(p, "bgmId", ProjectData::DataTypeBgm, visit);
         break;
     }
     case 26:
-        if (p.field("textFlag").toBool()) {
+        if (all || p.field("textFlag").toBool())
             idField(p, "textId", ProjectData::DataTypeText, visit);
-        } else {
+        if (all || !p.field("textFlag").toBool()) {
             ownedReference(p, "variableObjectId", "variableId", ProjectData::DataTypeVariable, visit);
             idField(p, "fontId", ProjectData::DataTypeFont, visit);
         }
@@ -462,12 +532,16 @@ void walkCommand(ObjCommand &command, const Visit &visit)
     case 30: idField(p, "imageId", ProjectData::DataTypeImage, visit); break;
     case 31:
         switchOrVariable(p, visit);
-        if (!p.field("swtch").toBool() && is("variableAssignValueType", 1))
+        if (all || (!p.field("swtch").toBool() && is("variableAssignValueType", 1)))
             ownedReference(p, "assignVariableObjectId", "assignVariableId", ProjectData::DataTypeVariable, visit);
         break;
     case 32:
         for (ObjCommandPayload::ResetEntry &entry : p.resetList) {
-            if (entry.objectId == 0 && entry.itemId >= kFirstUserId)
+            if (all) {
+                visit(ProjectData::DataTypeObject, IdFieldRef::of(&entry.objectId));
+                visit(entry.swtch ? ProjectData::DataTypeSwitch : ProjectData::DataTypeVariable,
+                      IdFieldRef::of(&entry.itemId).ownedBy(ownerOf(entry.objectId, visit)));
+            } else if (entry.objectId == 0 && entry.itemId >= kFirstUserId)
                 visit(entry.swtch ? ProjectData::DataTypeSwitch : ProjectData::DataTypeVariable,
                       IdFieldRef::of(&entry.itemId));
             else if (entry.objectId > 0)
@@ -497,14 +571,16 @@ void walkAnimation(AnimationData &animation, const Visit &visit)
     for (AnimResourceInfo &info : animation.resourceInfoList)
         idField(info, "imageId", info.field("image").toBool() ? ProjectData::DataTypeImage : ProjectData::DataTypeAnimOnly,
                 visit);
-    if (animation.type == 0) {
+    const bool all = visit.everyStored();
+    if (all || animation.type == 0) {
         for (AnimMotion &motion : animation.motionList) {
             for (AnimDirection &direction : motion.directionList)
                 animationFrames(direction.frameList, visit);
         }
-    } else if (animation.type == 1) {
+    }
+    if (all || animation.type == 1)
         animationFrames(animation.frameList, visit);
-    } else if (animation.type == 2) {
+    if (all || animation.type == 2) {
         for (AnimParticle &particle : animation.particleList) {
             idFieldIf(particle, "playSe", "playSeId", ProjectData::DataTypeSe, visit);
             idFieldIf(particle, "playVoice", "playVoiceId", ProjectData::DataTypeVoice, visit);
@@ -515,15 +591,40 @@ void walkAnimation(AnimationData &animation, const Visit &visit)
 
 void walkText(TextData &text, const Visit &visit)
 {
-    valueField(text, "fontId", ProjectData::DataTypeFont, [](TextData &record, int id) { record.setFontId(id); },
+    valueField(text, "fontId", ProjectData::DataTypeFont, [](TextData &record, int id) { record.assignValue(TextData::indexOf("fontId"), id); },
                visit);
 }
 
 void walkFont(FontData &font, const Visit &visit)
 {
-    if (font.getValue("imageFontFlag").toBool())
-        valueField(font, "imageId", ProjectData::DataTypeImage, [](FontData &record, int id) { record.setImageId(id); },
+    if (visit.everyStored() || font.getValue("imageFontFlag").toBool())
+        valueField(font, "imageId", ProjectData::DataTypeImage, [](FontData &record, int id) { record.assignValue(FontData::indexOf("imageId"), id); },
                    visit);
+}
+
+void walkTransitionFlow(TransitionFlowData &flow, const Visit &visit)
+{
+    for (TransitionFlowLink &link : flow.flowLinkList) {
+        for (LinkInputCondition &input : link.inputConditionList)
+            idFieldIf(input, "useKey", "operationKeyId", kOperationKey, visit);
+        sceneChange(link, visit);
+        switchVariableLists(link.switchVariableConditionList, link.postMoveSwitchVariableAssignList, visit);
+        objectActions(link.postMoveObjectActionList, visit);
+    }
+}
+
+void walkPortal(TransitionPortalData &portal, const Visit &visit)
+{
+    for (TransitionPortalAreaSetting &area : portal.areaSettingList)
+        idField(area, "sceneId", ProjectData::DataTypeScene, visit);
+    for (TransitionPortalMoveSetting &move : portal.moveSettingList) {
+        sceneChange(move, visit);
+        idFieldIf(move, "preMoveKeyInput", "preMoveOperationKeyId", kOperationKey, visit);
+        switchVariableLists(move.preMoveSwitchVariableConditionList, move.preMoveSwitchVariableAssignList, visit);
+        switchVariableLists(move.preMoveTouchedSwitchVariableConditionList, move.postMoveSwitchVariableAssignList,
+                            visit);
+        objectActions(move.postMoveObjectActionList, visit);
+    }
 }
 
 } // namespace ImportExportReferences

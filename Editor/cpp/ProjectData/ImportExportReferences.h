@@ -4,6 +4,7 @@
 #include "IdFieldRef.h"
 
 #include <functional>
+#include <type_traits>
 
 class AnimationData;
 class FontData;
@@ -14,6 +15,8 @@ class SceneData;
 class ScenePartData;
 class TextData;
 class TilesetData;
+class TransitionFlowData;
+class TransitionPortalData;
 
 // The references of an exchanged record to the items it uses, each met as (data type, id
 // field) in one fixed order. An export follows them to gather what an archive must carry, an
@@ -29,7 +32,44 @@ const int kOperationKey = 17;
 // The kind met for the project's own particle images (the built-in ones are negative).
 const int kParticleImage = 19;
 
-using Visit = std::function<void(int dataType, const IdFieldRef &id)>;
+// What a walk calls for each field. By default it meets the fields in use, as an exchange
+// follows them; a walk over every stored field meets each id field the record holds, in use
+// or not and whatever its value, in an order that depends only on the record's shape, and
+// names the owner of each switch and variable id (the acting object resolved).
+class Visit
+{
+public:
+    using Function = std::function<void(int dataType, const IdFieldRef &id)>;
+
+    template<class F, std::enable_if_t<std::is_invocable_v<F, int, const IdFieldRef &>, int> = 0>
+    Visit(F function)
+        : mFunction(std::move(function))
+    {
+    }
+
+    static Visit everyStoredField(Function function)
+    {
+        Visit visit(std::move(function));
+        visit.mStored = true;
+        return visit;
+    }
+
+    void operator()(int dataType, const IdFieldRef &id) const { mFunction(dataType, id); }
+    bool everyStored() const { return mStored; }
+    // The object whose records the walk is in, for the acting object (-2) of its records.
+    int self() const { return mSelf; }
+    Visit inObject(int objectId) const
+    {
+        Visit visit = *this;
+        visit.mSelf = objectId;
+        return visit;
+    }
+
+private:
+    Function mFunction;
+    bool mStored = false;
+    int mSelf = -1;
+};
 
 // The record of a data type (a scene, tileset, object, animation, text or font); other
 // kinds refer to nothing.
@@ -43,6 +83,9 @@ void walkText(TextData &text, const Visit &visit);
 void walkFont(FontData &font, const Visit &visit);
 void walkCommand(ObjCommand &command, const Visit &visit);
 void walkScenePart(ScenePartData &part, const Visit &visit);
+// The screen flow's links and the portals, which an exchange never carries.
+void walkTransitionFlow(TransitionFlowData &flow, const Visit &visit);
+void walkPortal(TransitionPortalData &portal, const Visit &visit);
 
 } // namespace ImportExportReferences
 

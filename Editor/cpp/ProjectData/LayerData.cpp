@@ -6,13 +6,16 @@
 #include "RecordEdit.h"
 #include "SceneData.h"
 #include "TileData.h"
+#include "TileGrid.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
 
 #include <QDebug>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
+#include <charconv>
 #include <memory>
 
 namespace {
@@ -45,6 +48,52 @@ bool LayerData::TileData::operator==(const TileData &other) const
                 return false;
         }
     }
+    return true;
+}
+
+bool LayerData::TileData::hasSubtiles() const
+{
+    for (int sx = 0; sx < 2; sx++) {
+        for (int sy = 0; sy < 2; sy++) {
+            if (subTileX[sx][sy] >= 0 || subTileY[sx][sy] >= 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+QString LayerData::TileData::toJson() const
+{
+    QStringList rows;
+    for (int sy = 0; sy < 2; sy++)
+        rows << QString("[[%1,%2],[%3,%4]]").arg(subTileX[0][sy]).arg(subTileY[0][sy]).arg(subTileX[1][sy]).arg(subTileY[1][sy]);
+    return QString("{\"tilesetId\":%1,\"tileX\":%2,\"tileY\":%3,\"subtileList\":[%4]}")
+            .arg(tilesetId).arg(tileX).arg(tileY).arg(rows.join(","));
+}
+
+bool LayerData::TileData::fromJson(const QString &text, TileData *cell)
+{
+    const QJsonObject object = QJsonDocument::fromJson(text.toUtf8()).object();
+    const QJsonArray rows = object.value("subtileList").toArray();
+    if (rows.size() != 2)
+        return false;
+    TileData read;
+    for (int sy = 0; sy < 2; sy++) {
+        const QJsonArray row = rows.at(sy).toArray();
+        if (row.size() != 2)
+            return false;
+        for (int sx = 0; sx < 2; sx++) {
+            const QJsonArray pair = row.at(sx).toArray();
+            if (pair.size() != 2 || !pair.at(0).isDouble() || !pair.at(1).isDouble())
+                return false;
+            read.subTileX[sx][sy] = pair.at(0).toInt();
+            read.subTileY[sx][sy] = pair.at(1).toInt();
+        }
+    }
+    read.tilesetId = object.value("tilesetId").toInt();
+    read.tileX = object.value("tileX").toInt();
+    read.tileY = object.value("tileY").toInt();
+    *cell = read;
     return true;
 }
 
@@ -139,12 +188,8 @@ bool LayerData::isRecording(int sceneId)
 
 void LayerData::updateLayoutTileCount()
 {
-    const auto cells = [](int screens, int screenSize, int tileSize) {
-        const qint64 pixels = qint64(qMax(0, screens)) * qMax(0, screenSize);
-        return int(qMin<qint64>((pixels + tileSize - 1) / qMax(1, tileSize), kMaxLayoutTileCount));
-    };
-    const int horz = cells(mHorzScreenCount, mFlipScreenWidth, mTileWidth);
-    const int vert = cells(mVertScreenCount, mFlipScreenHeight, mTileHeight);
+    const int horz = TileGrid::cellCount(mHorzScreenCount, mFlipScreenWidth, mTileWidth);
+    const int vert = TileGrid::cellCount(mVertScreenCount, mFlipScreenHeight, mTileHeight);
     qDebug() << kSource << "LayerData::updateLayoutTileCount" << __LINE__ << horz << vert << mHorzLayoutTileCount
              << mVertLayoutTileCount;
     QVector<TileData> grid(horz * vert);
@@ -152,7 +197,7 @@ void LayerData::updateLayoutTileCount()
         for (int x = 0; x < qMin(horz, mHorzLayoutTileCount); x++)
             grid[x + y * horz] = mGrid[x + y * mHorzLayoutTileCount];
     }
-    mGrid = grid;
+    mGrid = std::move(grid);
     mHorzLayoutTileCount = horz;
     mVertLayoutTileCount = vert;
 }
@@ -242,6 +287,79 @@ void LayerData::setLayerValue(const QString &target, const QVariant &newValue)
         assignValue(target, newValue);
 }
 
+int LayerData::hoverTileIndex(int x, int y) const
+{
+    return TileGrid::floatingIndex(QPoint(x, y), mHorzLayoutTileCount, mVertLayoutTileCount);
+}
+
+void LayerData::hoverTileCell(int tileIndex, int *x, int *y) const
+{
+    const QPoint cell = TileGrid::floatingCell(tileIndex, mHorzLayoutTileCount, mVertLayoutTileCount);
+    *x = cell.x();
+    *y = cell.y();
+}
+
+void LayerData::changeHoverTiles(PropertyHash target, const QVariant &value)
+{
+    target.insert("target", "updateHoverTile");
+    if (isRecording(sceneId))
+        ModifyLayerDataCommand::Register(sceneId, id, target, value, getLayerLinkJson());
+    else
+        applyHoverTileOperation(target, value);
+}
+
+void LayerData::insertHoverTile(int tileIndex, const TileData &tile)
+{
+    PropertyHash target("operation", "insert");
+    target.insert("tileIndex", tileIndex);
+    changeHoverTiles(target, tile.toJson());
+}
+
+void LayerData::deleteHoverTile(int tileIndex)
+{
+    PropertyHash target("operation", "delete");
+    target.insert("tileIndex", tileIndex);
+    changeHoverTiles(target, 0);
+}
+
+void LayerData::moveHoverTile(int srcTileIndex, int dstTileIndex)
+{
+    PropertyHash target("operation", "move");
+    target.insert("srcTileIndex", srcTileIndex);
+    target.insert("dstTileIndex", dstTileIndex);
+    changeHoverTiles(target, 0);
+}
+
+void LayerData::clearHoverTile()
+{
+    if (!mHoverTiles.isEmpty())
+        changeHoverTiles(PropertyHash("operation", "clear"), 0);
+}
+
+bool LayerData::applyHoverTileOperation(const PropertyHash &target, const QVariant &value)
+{
+    const QString operation = target.getString("operation", QString());
+    if (operation == "insert") {
+        TileData tile;
+        // A value that reads as no cell stores nothing.
+        if (!TileData::fromJson(value.toString(), &tile)) {
+            qWarning() << kSource << "LayerData::applyHoverTileOperation" << __LINE__ << "bad cell" << value.toString();
+            return false;
+        }
+        mHoverTiles.insert(target.getInt("tileIndex", -1), tile);
+    } else if (operation == "delete") {
+        mHoverTiles.remove(target.getInt("tileIndex", -1));
+    } else if (operation == "move") {
+        const TileData moved = mHoverTiles.take(target.getInt("srcTileIndex", -1));
+        mHoverTiles.insert(target.getInt("dstTileIndex", -1), moved);
+    } else if (operation == "clear") {
+        mHoverTiles.clear();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void LayerData::setName(const QString &name) { setLayerValue("name", name); }
 void LayerData::setLayerMoveSpeed(double speed) { setLayerValue("layerMoveSpeed", speed); }
 
@@ -290,29 +408,101 @@ void LayerData::setTileData(int sceneIdValue, int layerId, int x, int y, int til
     mGrid[x + y * mHorzLayoutTileCount].setTilePosition(sceneIdValue, layerId, x, y, tileXValue, tileYValue);
 }
 
+// Half cells across the whole layer: (3, 5) is quarter (1, 1) of cell (1, 2).
+void LayerData::setSubtileData(int sceneIdValue, int layerId, int subX, int subY, int subTileXValue, int subTileYValue)
+{
+    if (subX < 0 || subX / 2 >= mHorzLayoutTileCount) {
+        qWarning() << kSource << "LayerData::setSubtileData" << __LINE__ << subX << mHorzLayoutTileCount;
+        return;
+    }
+    if (subY < 0 || subY / 2 >= mVertLayoutTileCount) {
+        qWarning() << kSource << "LayerData::setSubtileData" << __LINE__ << subY << mVertLayoutTileCount;
+        return;
+    }
+    const int x = subX / 2, y = subY / 2, sx = subX % 2, sy = subY % 2;
+    TileData &cell = mGrid[x + y * mHorzLayoutTileCount];
+    if (cell.subTileX[sx][sy] == subTileXValue && cell.subTileY[sx][sy] == subTileYValue)
+        return;
+    cell.setSubtile(sceneIdValue, layerId, x, y, sx, sy, subTileXValue, subTileYValue);
+}
+
+void LayerData::clearSubtileInfo(int tilesetIdValue)
+{
+    const bool recording = isRecording(sceneId);
+    for (int x = 0; x < mHorzLayoutTileCount; x++) {
+        for (int y = 0; y < mVertLayoutTileCount; y++) {
+            TileData &cell = mGrid[x + y * mHorzLayoutTileCount];
+            if (cell.tilesetId != tilesetIdValue || !cell.hasSubtiles())
+                continue;
+            if (recording) {
+                ModifyLayerDataCommand::Register(sceneId, id, cellTarget("subTile", x, y), "-1,-1,-1,-1,-1,-1,-1,-1",
+                                                 getLayerLinkJson());
+                continue;
+            }
+            for (int sy = 0; sy < 2; sy++) {
+                for (int sx = 0; sx < 2; sx++)
+                    cell.setSubtile(sceneId, id, x, y, sx, sy, -1, -1);
+            }
+        }
+    }
+}
+
+namespace {
+
+// Stored cell numbers are plain digits, read here by hand; any other form takes the general
+// conversion.
+int cellNumber(const QStringRef &text, bool *ok)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return text.toInt(ok);
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return text.toInt(ok);
+        value = value * 10 + (c.unicode() - '0');
+    }
+    *ok = true;
+    return value;
+}
+
+} // namespace
+
+bool LayerData::readCellKey(const QString &key, int *x, int *y)
+{
+    const int comma = key.indexOf(QLatin1Char(','));
+    bool okX = false, okY = false;
+    *x = cellNumber(key.leftRef(comma), &okX);
+    *y = cellNumber(key.midRef(comma + 1), &okY);
+    return comma >= 0 && okX && okY;
+}
+
 LayerData *LayerData::fromJson(const JsonWrapper &json, int sceneId, int horzScreenCount, int vertScreenCount)
 {
     auto layer = std::make_unique<LayerData>(sceneId, horzScreenCount, vertScreenCount);
     try {
         const QJsonObject item = FieldValue::object(json);
         if (item.contains("tile")) {
+            // Tiles come by the thousand: their member names are made once.
+            static const QString kEntry = QStringLiteral("[tile] entry");
+            static const QString kTilesetId = QStringLiteral("tilesetId");
+            static const QString kX = QStringLiteral("x");
+            static const QString kY = QStringLiteral("y");
+            static const QString kSubtileInfo = QStringLiteral("subtileInfo");
             const QJsonObject tiles = FieldValue::object(item.value("tile"), "[tile]");
-            for (auto it = tiles.begin(); it != tiles.end(); ++it) {
-                const QJsonObject entry = FieldValue::object(it.value(), "[tile] entry");
-                const QStringList xy = it.key().split(',');
-                bool okX = false, okY = false;
-                const int x = xy.value(0).toInt(&okX);
-                const int y = xy.value(1).toInt(&okY);
+            QVector<TileData> &grid = layer->mGrid;
+            for (auto it = tiles.constBegin(); it != tiles.constEnd(); ++it) {
+                const QJsonObject entry = FieldValue::object(it.value(), kEntry);
+                int x = 0, y = 0;
                 // A key that names no cell of the grid is damage: never stored outside it.
-                if (xy.size() != 2 || !okX || !okY || !layer->isInGrid(x, y))
+                if (!readCellKey(it.key(), &x, &y) || !layer->isInGrid(x, y))
                     continue;
-                TileData &cell = layer->mGrid[x + y * layer->mHorzLayoutTileCount];
-                cell.tilesetId = FieldValue::fromJson(entry.value("tilesetId"), FieldType::Int).toInt();
-                cell.tileX = FieldValue::fromJson(entry.value("x"), FieldType::Int).toInt();
-                cell.tileY = FieldValue::fromJson(entry.value("y"), FieldType::Int).toInt();
-                if (!entry.contains("subtileInfo"))
+                TileData &cell = grid[x + y * layer->mHorzLayoutTileCount];
+                cell.tilesetId = FieldValue::fromJson(entry.value(kTilesetId), FieldType::Int).toInt();
+                cell.tileX = FieldValue::fromJson(entry.value(kX), FieldType::Int).toInt();
+                cell.tileY = FieldValue::fromJson(entry.value(kY), FieldType::Int).toInt();
+                if (!entry.contains(kSubtileInfo))
                     continue;
-                const QJsonArray quarters = FieldValue::array(entry, "subtileInfo");
+                const QJsonArray quarters = FieldValue::array(entry, kSubtileInfo);
                 for (int k = 0; k < qMin(4, quarters.size()); k++) {
                     const QJsonArray pair = quarters.at(k).toArray();
                     if (!quarters.at(k).isArray() || pair.size() != 2)
@@ -331,29 +521,70 @@ LayerData *LayerData::fromJson(const JsonWrapper &json, int sceneId, int horzScr
     return layer.release();
 }
 
+namespace {
+
+// Layers hold thousands of tiles: their numbers go into the text without a string each.
+void appendNumber(QString *text, int value)
+{
+    char digits[12];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    text->append(QLatin1String(digits, int(end.ptr - digits)));
+}
+
+// "\"x,y\": { \"tilesetId\": t, \"x\": x, \"y\": y  }", the quarters before the brace when
+// all four are set.
+void appendTile(QString *text, int x, int y, const LayerData::TileData &cell)
+{
+    text->append(QLatin1Char('"'));
+    appendNumber(text, x);
+    text->append(QLatin1Char(','));
+    appendNumber(text, y);
+    text->append(QLatin1String("\": { \"tilesetId\": "));
+    appendNumber(text, cell.tilesetId);
+    text->append(QLatin1String(", \"x\": "));
+    appendNumber(text, cell.tileX);
+    text->append(QLatin1String(", \"y\": "));
+    appendNumber(text, cell.tileY);
+    text->append(QLatin1Char(' '));
+    const int quarters[4][2] = { { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } };
+    bool complete = true;
+    for (const auto &q : quarters)
+        complete = complete && cell.subTileX[q[0]][q[1]] >= 0 && cell.subTileY[q[0]][q[1]] >= 0;
+    if (complete) {
+        text->append(QLatin1String(", \"subtileInfo\": [ "));
+        for (int k = 0; k < 4; k++) {
+            text->append(QLatin1String(k ? ", [" : "["));
+            appendNumber(text, cell.subTileX[quarters[k][0]][quarters[k][1]]);
+            text->append(QLatin1Char(','));
+            appendNumber(text, cell.subTileY[quarters[k][0]][quarters[k][1]]);
+            text->append(QLatin1Char(']'));
+        }
+        text->append(QLatin1String(" ]"));
+    }
+    text->append(QLatin1String(" }"));
+}
+
+} // namespace
+
 QString LayerData::toJson(const QString &indent) const
 {
-    QStringList entries;
+    const QString t = indent + '\t';
+    const QString separator = ",\n" + t;
+    QString text = "{\n" + t + "\"tile\": {" + t;
+    bool first = true;
     for (int x = 0; x < mHorzLayoutTileCount; x++) {
         for (int y = 0; y < mVertLayoutTileCount; y++) {
-            const TileData &cell = mGrid[x + y * mHorzLayoutTileCount];
+            // Tiles lifted off the grid are saved where they float: the file holds what is shown.
+            const auto floating = mHoverTiles.constFind(hoverTileIndex(x, y));
+            const TileData &cell = floating != mHoverTiles.constEnd() ? floating.value() : mGrid[x + y * mHorzLayoutTileCount];
             if (cell.tilesetId < 0)
                 continue;
-            QString quarters;
-            bool complete = true;
-            QStringList pairs;
-            for (const auto &q : { std::make_pair(0, 0), std::make_pair(1, 0), std::make_pair(0, 1), std::make_pair(1, 1) }) {
-                const int sx = q.first, sy = q.second;
-                complete = complete && cell.subTileX[sx][sy] >= 0 && cell.subTileY[sx][sy] >= 0;
-                pairs.append(QString("[%1,%2]").arg(cell.subTileX[sx][sy]).arg(cell.subTileY[sx][sy]));
-            }
-            if (complete)
-                quarters = QString(", \"subtileInfo\": [ %1 ]").arg(pairs.join(", "));
-            entries.append(QString("\"%1,%2\": { \"tilesetId\": %3, \"x\": %4, \"y\": %5 %6 }")
-                                   .arg(x).arg(y).arg(cell.tilesetId).arg(cell.tileX).arg(cell.tileY).arg(quarters));
+            if (!first)
+                text.append(separator);
+            first = false;
+            appendTile(&text, x, y, cell);
         }
     }
-    const QString t = indent + '\t';
-    return "{\n" + t + "\"tile\": {" + t + entries.join(",\n" + t) + t + "},\n" + t + "\"name\": \""
-           + JsonWrapper::escapeString(mName) + "\"\n" + indent + "}";
+    text.append(t + "},\n" + t + "\"name\": \"" + JsonWrapper::escapeString(mName) + "\"\n" + indent + "}");
+    return text;
 }

@@ -2,11 +2,13 @@
 #define LAYERDATA_H
 
 #include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QVector>
 
 class JsonWrapper;
+class PropertyHash;
 
 // One tile layer of a scene: a grid of cells covering all screens of the scene, each naming a
 // tile of a tileset and optionally one piece of the tileset image per quarter; its name and
@@ -16,9 +18,6 @@ class LayerData : public QObject
 {
     Q_OBJECT
 public:
-    // Grids beyond this many cells a side come only from damaged data.
-    static constexpr int kMaxLayoutTileCount = 8192;
-
     class TileData
     {
     public:
@@ -35,6 +34,10 @@ public:
         int getSubTileX(int sx, int sy) const { return isQuarter(sx, sy) ? subTileX[sx][sy] : -1; }
         int getSubTileY(int sx, int sy) const { return isQuarter(sx, sy) ? subTileY[sx][sy] : -1; }
         static bool isQuarter(int sx, int sy) { return sx >= 0 && sx < 2 && sy >= 0 && sy < 2; }
+        bool hasSubtiles() const;
+        // One cell as the text of a hover-tile insert; false from fromJson for a text that is none.
+        QString toJson() const;
+        static bool fromJson(const QString &text, TileData *cell);
 
         void setTilesetId(int sceneId, int layerId, int x, int y, int tilesetId);
         void setTilePosition(int sceneId, int layerId, int x, int y, int tileX, int tileY);
@@ -73,6 +76,25 @@ public:
     void setTileWidth(int width);
     void setTileHeight(int height);
     void setTileData(int sceneId, int layerId, int x, int y, int tilesetId, int tileX, int tileY);
+    // One quarter of a cell, both counted in half cells across the layer.
+    void setSubtileData(int sceneId, int layerId, int subX, int subY, int subTileX, int subTileY);
+    // Resets the quarter pieces of every cell of the tileset (its plug-in is gone).
+    void clearSubtileInfo(int tilesetId);
+
+    // Cells the canvas holds apart from the grid (floating tiles), by an index it chooses; never
+    // saved. Each change is an undoable step while recording.
+    const QMap<int, TileData> &hoverTiles() const { return mHoverTiles; }
+    // A floating tile's index for a cell of the grid three layers wide and tall around this
+    // one (-1 beyond it), and back.
+    int hoverTileIndex(int x, int y) const;
+    void hoverTileCell(int tileIndex, int *x, int *y) const;
+    void insertHoverTile(int tileIndex, const TileData &tile);
+    void deleteHoverTile(int tileIndex);
+    void moveHoverTile(int srcTileIndex, int dstTileIndex);
+    void clearHoverTile();
+    // Edit command access: performs one hover-tile operation as its target names it.
+    bool applyHoverTileOperation(const PropertyHash &target, const QVariant &value);
+    QMap<int, TileData> &hoverTileTable() { return mHoverTiles; }
 
     // Edit command access: one layer value by its target name; false for an unknown one.
     QVariant value(const QString &target) const;
@@ -92,6 +114,9 @@ public slots:
 private:
     void init(int horzScreenCount, int vertScreenCount);
     void setLayerValue(const QString &target, const QVariant &value);
+    void changeHoverTiles(PropertyHash target, const QVariant &value);
+    // The cell a stored tile's key "x,y" names; false for a key of another form.
+    static bool readCellKey(const QString &key, int *x, int *y);
 
     QString mName;
     int mTileWidth = 1;
@@ -103,6 +128,7 @@ private:
     int mHorzLayoutTileCount = 0;
     int mVertLayoutTileCount = 0;
     QVector<TileData> mGrid;
+    QMap<int, TileData> mHoverTiles;
     double mLayerMoveSpeed = 100.0;
 };
 

@@ -72,7 +72,7 @@ bool ModifyLayerDataCommand::mergeWith(const UndoMergeableCommand *command)
         return false;
     }
     const QString target = mTarget.getString("target", QString());
-    if (isCellTarget(target)) {
+    if (isCellTarget(target) || target == "updateHoverTile") {
         if (other->mTarget.getString("target", QString()) != target)
             return false;
     } else if (!(other->mTarget == mTarget)) {
@@ -100,6 +100,8 @@ bool ModifyLayerDataCommand::apply(const QVariant &value, bool redo, const UndoM
         return gridSize(target, name, value, redo, merging);
     if (name == "subTile")
         return quarters(target, index, value, redo, merging);
+    if (name == "updateHoverTile")
+        return hoverTiles(target, value, merging);
     if (name == "name" || name == "layerMoveSpeed" || name == "sceneId") {
         if (redo)
             mOldValue = target->value(name);
@@ -136,7 +138,6 @@ int *ModifyLayerDataCommand::cellMember(LayerData::TileData *cell, const QString
 bool ModifyLayerDataCommand::cellValue(LayerData *layer, int layerIndex, const QString &target, const QVariant &value,
                                        bool redo, const ModifyLayerDataCommand *source)
 {
-    Q_UNUSED(layerIndex)
     if (mTarget.getInt("screenTileX", -1) < 0)
         return false;
     if (source) {
@@ -157,6 +158,7 @@ bool ModifyLayerDataCommand::cellValue(LayerData *layer, int layerIndex, const Q
             return false;
         mSwapped.insert(key, *member);
         *member = value.toInt();
+        notifyTileChanged(layerIndex);
         return false;
     }
     for (auto it = mSwapped.begin(); it != mSwapped.end(); ++it) {
@@ -186,7 +188,6 @@ bool ModifyLayerDataCommand::gridSize(LayerData *layer, const QString &target, c
 
 bool ModifyLayerDataCommand::quarters(LayerData *layer, int layerIndex, const QVariant &value, bool redo, bool merging)
 {
-    Q_UNUSED(layerIndex)
     if (merging)
         return false;
     mAcceptsMerge = false;
@@ -210,5 +211,34 @@ bool ModifyLayerDataCommand::quarters(LayerData *layer, int layerIndex, const QV
         cell->subTileX[k % 2][k / 2] = numbers[2 * k].toInt();
         cell->subTileY[k % 2][k / 2] = numbers[2 * k + 1].toInt();
     }
+    if (mFirstApply) {
+        mFirstApply = false;
+        notifyTileChanged(layerIndex);
+    }
     return false;
+}
+
+// A folded command has already changed the table in its own first doing; this command keeps the
+// table from before the first of them, so one undo takes the whole run back.
+bool ModifyLayerDataCommand::hoverTiles(LayerData *layer, const QVariant &value, bool merging)
+{
+    if (merging)
+        return true;
+    if (mFirstApply) {
+        mFirstApply = false;
+        mHoverBackup = layer->hoverTiles();
+        layer->applyHoverTileOperation(mTarget, value);
+        return false;
+    }
+    std::swap(layer->hoverTileTable(), mHoverBackup);
+    return false;
+}
+
+// Only the first doing tells the canvas; undo and redo refresh the layer through the stroke's
+// refresh requests.
+void ModifyLayerDataCommand::notifyTileChanged(int layerIndex) const
+{
+    if (ProjectData *project = ProjectData::instance())
+        emit project->sceneLayerTileChanged(mSceneId, layerIndex, mTarget.getInt("screenTileX", -1),
+                                            mTarget.getInt("screenTileY", -1));
 }

@@ -47,8 +47,10 @@ private:
                    const ModifyLayerDataCommand *source);
     bool gridSize(LayerData *layer, const QString &target, const QVariant &value, bool redo, bool merging);
     bool quarters(LayerData *layer, int layerIndex, const QVariant &value, bool redo, bool merging);
+    bool hoverTiles(LayerData *layer, const QVariant &value, bool merging);
     static int *cellMember(LayerData::TileData *cell, const QString &target, const CellKey &key);
     static CellKey keyOf(const PropertyHash &target);
+    void notifyTileChanged(int layerIndex) const;
 
     int mSceneId;
     int mLayerId;
@@ -56,6 +58,7 @@ private:
     QVector<LayerData::TileData> mGridBackup;
     int mGridBackupWidth = 0;
     LayerData::TileData mQuarterBackup;
+    QMap<int, LayerData::TileData> mHoverBackup;
     // Per touched cell value, what it held before the stroke (or after, once undone).
     QMap<CellKey, int> mSwapped;
 };

@@ -29,8 +29,9 @@ void NameData::setName(const QString &name)
 
 void NameData::readIdName(const JsonWrapper &json)
 {
-    id = json["id"].toInt();
-    name = json["name"].toString();
+    // Every record starts here: its member names are made when compiling, not per record.
+    id = json[QStringLiteral("id")].toInt();
+    name = json[QStringLiteral("name")].toString();
 }
 
 QStringList NameData::idNameMembers() const

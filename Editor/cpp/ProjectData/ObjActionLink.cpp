@@ -1,4 +1,5 @@
 #include "ObjActionLink.h"
+#include "ObjActionLinkConditionAdd.h"
 
 #include "ObjectData.h"
 #include "ObjectUpkeep.h"
@@ -344,7 +345,9 @@ void ObjActionLink::setItemArrayItemValue(int objectId, int commonActionSettingI
         return;
     }
     const int wallTouched = 0;
-    if (!inputs && linkConditionList.at(index).intField("type") != wallTouched) {
+    // A condition's own switches (ignored, negated, AND/OR) are set for every kind alike.
+    if (!inputs && linkConditionList.at(index).intField("type") != wallTouched
+        && !linkConditionList.at(index).hasField(propertyName)) {
         qWarning() << kSource << "ObjActionLink::setItemArrayItemValue" << "Unimplemented type"
                    << linkConditionList.at(index).intField("type");
         return;
@@ -427,14 +430,20 @@ int ObjActionLink::appendNewLinkCondition(int objectId, int commonActionSettingI
     ObjActionLinkCondition condition;
     condition.setField("id", DataSupport::allocateNewId(ids, 1));
     condition.setField("type", kind);
+    addLinkCondition(*this, objectId, commonActionSettingId, condition);
+    return condition.intField("id");
+}
+
+void addLinkCondition(ObjActionLink &link, int objectId, int commonActionSettingId,
+                      const ObjActionLinkCondition &condition)
+{
     int place = -1;
-    ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
+    ObjectData *owner = recordedOwner(objectId, commonActionSettingId, &link, &place);
     if (!owner)
-        linkConditionList.append(condition);
+        link.linkConditionList.append(condition);
     else
         owner->modify(linkTarget("addLinkCondition", place, commonActionSettingId), condition.toJson(),
-                      { { "objectActionProgram", true }, { "linkId", id() } });
-    return condition.intField("id");
+                      { { "objectActionProgram", true }, { "linkId", link.id() } });
 }
 
 void ObjActionLink::deleteLinkCondition(int objectId, int commonActionSettingId, int index)

@@ -689,21 +689,31 @@ QString ObjectData::additionalDisplayText(bool withPreviewData, bool excludeUnus
     return ObjectJsonText::list(items);
 }
 
+namespace {
+
+const QString kListItemIndent = QStringLiteral("\t\t\t\t\t");
+
+} // namespace
+
 template<class T>
 QString ObjectData::treeLine(const QString &indent, const QString &key, const TreeDataTemplate<T> &tree) const
 {
     QVariantMap options { { "objectId", id }, { "objectData", QVariant::fromValue(const_cast<ObjectData *>(this)) } };
-    QStringList items;
-    for (const TreeItem<T> &node : tree.root.children)
-        items.append(node.toJson(options));
-    return listLine(indent, key, items);
+    // One writer for the whole tree: it looks each record up once.
+    QString items;
+    TreeItem<T>::appendJson(tree.root.children, options, ",\n" + kListItemIndent, &items);
+    return listText(indent, key, items);
 }
 
 QString ObjectData::listLine(const QString &indent, const QString &key, const QStringList &items)
 {
-    const QString itemIndent("\t\t\t\t\t");
-    return indent + "\t\t\t" + ObjectJsonText::keyLine(key, "[\n") + itemIndent + items.join(",\n" + itemIndent) + '\n'
-            + indent + "\t\t\t]";
+    return listText(indent, key, items.join(",\n" + kListItemIndent));
+}
+
+QString ObjectData::listText(const QString &indent, const QString &key, const QString &joinedItems)
+{
+    return indent + "\t\t\t" + ObjectJsonText::keyLine(key, "[\n") + kListItemIndent + joinedItems + '\n' + indent
+            + "\t\t\t]";
 }
 
 QVariant ObjectData::getSwitchDataValue(int switchId, const QString &key) const
@@ -923,15 +933,30 @@ SystemVariableSetup systemVariableSetup(int id)
     return { id, readOnly.contains(id), initialValue };
 }
 
+struct SystemRecordName {
+    QString name;
+    int id;
+};
+
+// The built-in records' table in the names of the program's language, made once for every
+// object of a kind (its translator is installed before any project is read).
+QVector<SystemRecordName> systemRecordNames(const QVariantList &table)
+{
+    QVector<SystemRecordName> names;
+    names.reserve(table.size());
+    for (const QVariant &entry : table)
+        names.append({ entry.toList().value(0).toString(), entry.toList().value(1).toInt() });
+    return names;
+}
+
 // A built-in record that exists keeps its values and place and takes the current name; a
 // missing one is made and put at its table position at the top of the tree.
 template<class T, class Make>
-void setupSystemRecords(TreeDataTemplate<T> *list, const QVariantList &table, Make make)
+void setupSystemRecords(TreeDataTemplate<T> *list, const QVector<SystemRecordName> &table, Make make)
 {
     for (int position = 0; position < table.size(); position++) {
-        const QVariantList entry = table[position].toList();
-        const QString name = entry.value(0).toString();
-        const int id = entry.value(1).toInt();
+        const QString &name = table[position].name;
+        const int id = table[position].id;
         T *record = list->getData(id);
         if (!record) {
             record = make(id);
@@ -949,7 +974,8 @@ void setupSystemRecords(TreeDataTemplate<T> *list, const QVariantList &table, Ma
 
 void ObjectData::setupSystemVariableList()
 {
-    setupSystemRecords(&variableList, VariableData::getObjectSystemVariableList(), [](int id) {
+    static const QVector<SystemRecordName> table = systemRecordNames(VariableData::getObjectSystemVariableList());
+    setupSystemRecords(&variableList, table, [](int id) {
         auto *record = new VariableData();
         record->id = id;
         record->assignValue(VariableData::indexOf("initialValue"), systemVariableSetup(id).initialValue);
@@ -963,7 +989,8 @@ void ObjectData::setupSystemVariableList()
 
 void ObjectData::setupSystemSwitchList()
 {
-    setupSystemRecords(&switchList, SwitchData::getObjectSystemSwitchList(), [](int id) {
+    static const QVector<SystemRecordName> table = systemRecordNames(SwitchData::getObjectSystemSwitchList());
+    setupSystemRecords(&switchList, table, [](int id) {
         auto *record = new SwitchData();
         record->id = id;
         return record;

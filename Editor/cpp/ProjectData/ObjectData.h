@@ -241,6 +241,8 @@ private:
     void markForPlayer() const;
     void setPreviewAdditionalDisplay(const QString &text);
     static QString listLine(const QString &indent, const QString &key, const QStringList &items);
+    // The list member "key": [ ... ] around items already joined.
+    static QString listText(const QString &indent, const QString &key, const QString &joinedItems);
     int priorityInPhysics() const;
     void sortPhysicsParts();
     template<class Visit>

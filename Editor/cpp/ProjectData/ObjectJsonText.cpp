@@ -3,6 +3,7 @@
 #include "tool/JsonWrapper.h"
 
 #include <QDebug>
+#include <QStringBuilder>
 
 #include <cmath>
 
@@ -31,19 +32,24 @@ bool isWritable(double value)
 
 } // namespace
 
+// Object records are written by the ten thousand lines: each line and block is built in one
+// allocation (QStringBuilder's %) instead of one per piece.
 QString ObjectJsonText::keyLine(const QString &key, const QString &value)
 {
-    return '"' + key + "\": " + value;
+    return QLatin1Char('"') % key % QLatin1String("\": ") % value;
 }
 
 QString ObjectJsonText::block(const QString &indent, const QStringList &keyLines)
 {
-    const QString lineIndent = indent + '\t';
-    QStringList lines;
-    lines.reserve(keyLines.size());
-    for (const QString &line : keyLines)
-        lines.append(lineIndent + line);
-    return indent + "{\n" + lines.join(",\n") + '\n' + indent + '}';
+    const QString lineIndent = indent % QLatin1Char('\t');
+    QString text = indent % QLatin1String("{\n");
+    for (int i = 0; i < keyLines.size(); i++) {
+        if (i > 0)
+            text.append(QLatin1String(",\n"));
+        text.append(lineIndent).append(keyLines[i]);
+    }
+    text.append(QLatin1Char('\n')).append(indent).append(QLatin1Char('}'));
+    return text;
 }
 
 QString ObjectJsonText::compact(const QStringList &pairs)

@@ -225,10 +225,10 @@ void resetOthers(ScenePartData &part, int sceneId, int objectId)
 {
     SceneOthersData &others = part.others;
     if (others.othersType == Gui::OthersTypeCamera) {
-        // The followed object first; only a camera that follows another may lose its switch owner.
-        if (others.getValue("objectId").toInt() == objectId) {
+        // The followed object first, then the owner of the camera's switch with the switch.
+        if (others.getValue("objectId").toInt() == objectId)
             others.setValue(sceneId, part.getId(), "objectId", -1);
-        } else if (others.getValue("switchObjectId").toInt() == objectId) {
+        if (others.getValue("switchObjectId").toInt() == objectId) {
             others.setValue(sceneId, part.getId(), "switchObjectId", -1);
             if (others.getValue("switchId").toInt() >= 0)
                 others.setValue(sceneId, part.getId(), "switchId", -1);
@@ -310,7 +310,7 @@ void ObjectReferences::clearScenes(int objectId)
 
 namespace {
 
-// The common actions' links and commands, the actions' commands and the links between actions.
+// The common actions' links and commands, the actions' commands and the links.
 void resetActionProgram(ObjectData &object, const PropertyHash &base, int objectId)
 {
     for (const ObjCommonActionSetting &setting : QList<ObjCommonActionSetting>(object.commonActionSettingList)) {
@@ -331,9 +331,8 @@ void resetActionProgram(ObjectData &object, const PropertyHash &base, int object
         resetObjectCommands(object, stored ? &stored->objCommandList : nullptr, Gui::CommandContainerAction,
                             action.id(), objectId);
     }
+    // Links to and from groups too: their conditions come back when the group opens again.
     for (const ObjActionLink &link : QList<ObjActionLink>(object.actionLinkList)) {
-        if (link.ends[0].type != Gui::TypeAction || link.ends[1].type != Gui::TypeAction)
-            continue;
         PropertyHash place = base;
         place.insert("subRegion", Gui::SubRegionActionProgram);
         place.insert("linkId", link.id());

@@ -96,9 +96,8 @@ void clearObject(ObjectData &object, int keyId)
         if (namesKey(command, keyId))
             command.setValue(objectId, containerType, containerId, "keyId", -1);
     });
+    // Links to and from groups too: their conditions come back when the group opens again.
     for (const ObjActionLink &link : QList<ObjActionLink>(object.actionLinkList)) {
-        if (link.ends[0].type != Gui::TypeAction || link.ends[1].type != Gui::TypeAction)
-            continue;
         PropertyHash place("target", "keyId");
         place.insert("subRegion", Gui::SubRegionActionProgram);
         place.insert("linkId", link.id());
@@ -113,7 +112,8 @@ void clearObject(ObjectData &object, int keyId)
 void clearPortals(ProjectData &project, int keyId)
 {
     for (TransitionPortalData *portal : QList<TransitionPortalData *>(project.collection<TransitionPortalData>().items)) {
-        for (int side = 0; side < (portal->reverseMoveSettingSame ? 1 : 2); side++) {
+        // The second move setting too, kept while the portal uses the first one's for both directions.
+        for (int side = 0; side < 2; side++) {
             if (portal->moveSettingList[side].intField("preMoveOperationKeyId") == keyId)
                 portal->setMoveSettingValue(side, "preMoveOperationKeyId", -1);
         }

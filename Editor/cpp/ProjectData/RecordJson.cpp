@@ -100,7 +100,7 @@ QString RecordJson::readString(const JsonWrapper &item, const QString &key, cons
 
 bool RecordJson::readFolder(const JsonWrapper &item)
 {
-    return readBool(item, "folder", false);
+    return readBool(item, QStringLiteral("folder"), false);
 }
 
 QString RecordJson::readResourcePath(const JsonWrapper &item, const QString &key, const QString &reader)

@@ -38,13 +38,12 @@ QString linkJson(int region, int subRegion, const QVariantMap &ids);
 
 void warnUnreadable(const QString &reader, const JsonWrapperException &exception);
 
-// A new record filled by read from one item; none, with a warning naming reader, when the
-// item is no JSON object. Callers outside the loader (undo of a deletion, asset import)
+// A new record (or the one given) filled by read from one item; none, with a warning naming
+// reader, when the item is no JSON object. Callers outside the loader (undo of a deletion, asset import)
 // thus never meet the wrapper's exception.
 template<class T, class Read>
-T *readRecord(const JsonWrapper &item, const QString &reader, Read read)
+T *readRecord(std::unique_ptr<T> record, const QString &reader, Read read)
 {
-    auto record = std::make_unique<T>();
     try {
         read(*record);
     } catch (const JsonWrapperException &exception) {
@@ -52,6 +51,12 @@ T *readRecord(const JsonWrapper &item, const QString &reader, Read read)
         return nullptr;
     }
     return record.release();
+}
+
+template<class T, class Read>
+T *readRecord(const JsonWrapper &, const QString &reader, Read read)
+{
+    return readRecord(std::make_unique<T>(), reader, read);
 }
 
 } // namespace RecordJson

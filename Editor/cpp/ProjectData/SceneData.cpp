@@ -279,6 +279,11 @@ void remapObjectDefinitions(int layerCount, int menuLayerId)
 } // namespace
 
 SceneData::SceneData(QObject *parent)
+    : SceneData(parent, true)
+{
+}
+
+SceneData::SceneData(QObject *parent, bool withDefaultLayers)
     : QObject(parent)
 {
     dataType = 0;
@@ -291,7 +296,7 @@ SceneData::SceneData(QObject *parent)
         mSettings.insert("gravityAccel", 0.0);
     if (project)
         connect(this, &SceneData::shrinkIconChanged, project, &ProjectData::onSceneIconChanged);
-    for (int i = 1; i <= 4; i++) {
+    for (int i = 1; withDefaultLayers && i <= 4; i++) {
         auto *layer = new LayerData(id, 1, 1);
         layer->id = i;
         layer->assignValue("name", tr("Layer%1").arg(i));
@@ -306,11 +311,11 @@ SceneData::~SceneData()
 
 SceneData *SceneData::fromJson(const JsonWrapper &json)
 {
-    return RecordJson::readRecord<SceneData>(json, "SceneData::fromJson", [&json](SceneData &scene) {
+    // A read scene has the layers it stores and no others.
+    std::unique_ptr<SceneData> record(new SceneData(nullptr, false));
+    return RecordJson::readRecord(std::move(record), "SceneData::fromJson", [&json](SceneData &scene) {
         const QJsonObject item = FieldValue::object(json);
         scene.readIdName(json);
-        qDeleteAll(scene.layerList);
-        scene.layerList.clear();
         QStringList modelled = { "id", "name" };
         if (RecordJson::readFolder(json)) {
             scene.keptJson.read(json, modelled);
@@ -383,9 +388,8 @@ QString SceneData::toJson(const QString &indent, const QString &extra, bool fold
         members << "\"objectSingleIdHash\": " + objectSingleIdText();
         // Only the project's own record speaks for its icon file: copies (clipboard, archives)
         // may carry the id of another scene.
-        if (isInProject() && (mShrinkIcon.isNull() || mShrinkIcon.cacheKey() != mSavedIconKey
-                              || !QFileInfo::exists(SceneImageCache::iconPath(id)))) {
-            SceneImageCache::saveIcon(id, mShrinkIcon);
+        if (isInProject() && iconNeedsSaving()) {
+            SceneImageCache::saveIcon(id, shrinkIcon());
             mSavedIconKey = mShrinkIcon.cacheKey();
         }
     }
@@ -440,7 +444,7 @@ QStringList SceneData::settingMembers(const QString &layerMoveSpeedMember, bool 
 QVariant SceneData::getValue(const QString &property) const
 {
     if (property == "shrinkIcon")
-        return mShrinkIcon;
+        return shrinkIcon();
     const int cachedLayer = cachedImageLayer(property);
     if (cachedLayer != -2)
         return getCachedImage(cachedLayer);
@@ -1015,19 +1019,40 @@ void SceneData::remapKeptLayerIndices(const QList<int> &map)
     remapFilterEffects(map);
 }
 
+QImage SceneData::shrinkIcon() const
+{
+    if (!mShrinkIconRead) {
+        mShrinkIcon = SceneImageCache::loadIcon(id);
+        mShrinkIconRead = true;
+        // An icon read from its own file need not be written back.
+        if (QFileInfo::exists(SceneImageCache::iconPath(id)))
+            mSavedIconKey = mShrinkIcon.cacheKey();
+    }
+    return mShrinkIcon;
+}
+
 void SceneData::setShrinkIcon(const QImage &icon)
 {
     mShrinkIcon = icon;
+    mShrinkIconRead = true;
     if (isInProject())
         emit shrinkIconChanged(id);
 }
 
 void SceneData::loadShrinkIcon()
 {
-    mShrinkIcon = SceneImageCache::loadIcon(id);
-    // An icon read from its own file need not be written back.
-    if (QFileInfo::exists(SceneImageCache::iconPath(id)))
-        mSavedIconKey = mShrinkIcon.cacheKey();
+    mShrinkIcon = QImage();
+    mShrinkIconRead = false;
+}
+
+bool SceneData::iconNeedsSaving() const
+{
+    const bool onFile = QFileInfo::exists(SceneImageCache::iconPath(id));
+    // An icon nobody has asked for since loading is still the one on file.
+    if (!mShrinkIconRead && onFile)
+        return false;
+    const QImage icon = shrinkIcon();
+    return icon.isNull() || icon.cacheKey() != mSavedIconKey || !onFile;
 }
 
 QString SceneData::getImageCachePath(int layerIndex) const

@@ -144,9 +144,9 @@ public:
     static QString getSceneLinkJson(int sceneId, const QVariantMap &extra = QVariantMap());
 
     // The small picture the lists show, kept in the project's cache folder between sessions.
-    QImage shrinkIcon() const { return mShrinkIcon; }
+    QImage shrinkIcon() const;
     void setShrinkIcon(const QImage &icon);
-    // Takes the icon from the cache folder without telling anyone (while loading).
+    // Takes the icon from the cache folder on first use, without telling anyone (while loading).
     void loadShrinkIcon();
     // The cache file of the whole scene's picture (layer index -1) or of one layer's.
     QString getImageCachePath(int layerIndex) const;
@@ -172,6 +172,7 @@ public slots:
     void onFlipScreenHeightChanged();
 
 private:
+    SceneData(QObject *parent, bool withDefaultLayers);
     bool isRecorded() const;
     // Whether the project's scene collection holds this record, which alone speaks up.
     bool isInProject() const;
@@ -201,7 +202,12 @@ private:
     QVariant getCachedImage(int layer) const;
     void setCachedImage(int layer, const QVariant &value);
 
-    QImage mShrinkIcon;
+    // Whether the icon on file is written again with the record.
+    bool iconNeedsSaving() const;
+
+    mutable QImage mShrinkIcon;
+    // False from loading until the icon is first asked for and read from the cache folder.
+    mutable bool mShrinkIconRead = true;
     // The icon the icon file holds, so that an unchanged icon is not written again.
     mutable qint64 mSavedIconKey = 0;
     // The plain settings (memo, music, background, gravity, scrolling, limits, menu layers)

@@ -76,7 +76,8 @@ bool writeImage(const QString &path, const QImage &image)
 
 QImage readImage(const QString &path)
 {
-    return path.isEmpty() ? QImage() : QImage(path);
+    // Most scenes have no cached picture: one look instead of a try of every image suffix.
+    return path.isEmpty() || !QFileInfo::exists(path) ? QImage() : QImage(path);
 }
 
 QImage iconOf(const QImage &picture)

@@ -142,6 +142,35 @@ void paintTiles(QPainter &painter, ProjectData &project, const LayerData &layer,
     }
 }
 
+// Objects of the layer in the scene's drawing order: scaled about and turned around their
+// origin, which stands at their place.
+void paintParts(QPainter &painter, ProjectData &project, const SceneData &scene, int layerIndex)
+{
+    for (const ScenePartData *part : scene.scenePartList.items) {
+        if (!part || !part->visible || part->layerIndex != layerIndex || part->partType != Gui::PartTypeObject
+            || part->sceneObject.isStartPoint())
+            continue;
+        double ox = 0;
+        double oy = 0;
+        const QImage image = SceneImagePainter::instanceImage(project, *part, &ox, &oy);
+        if (image.isNull())
+            continue;
+        const double sx = part->sceneObject.field("scalingX").toDouble() / 100;
+        const double sy = part->sceneObject.field("scalingY").toDouble() / 100;
+        painter.save();
+        painter.translate(part->sceneObject.field("x").toDouble(), part->sceneObject.field("y").toDouble());
+        painter.rotate(part->sceneObject.field("rotation").toDouble());
+        painter.translate(-ox * sx, -oy * sy);
+        painter.scale(sx, sy);
+        painter.drawImage(QPointF(0, 0), image);
+        painter.restore();
+    }
+}
+
+} // namespace
+
+namespace SceneImagePainter {
+
 // A placed object's picture: the captured image of its starting action, or else the first
 // cell of that action's motion; with its origin.
 QImage instanceImage(ProjectData &project, const ScenePartData &part, double *originX, double *originY)
@@ -160,34 +189,6 @@ QImage instanceImage(ProjectData &project, const ScenePartData &part, double *or
     return MotionIcon::firstCell(project, object->field("animationId").toInt(), action->intField("animMotionId"));
 }
 
-// Objects of the layer in the scene's drawing order: scaled about and turned around their
-// origin, which stands at their place.
-void paintParts(QPainter &painter, ProjectData &project, const SceneData &scene, int layerIndex)
-{
-    for (const ScenePartData *part : scene.scenePartList.items) {
-        if (!part || !part->visible || part->layerIndex != layerIndex || part->partType != Gui::PartTypeObject
-            || part->sceneObject.isStartPoint())
-            continue;
-        double ox = 0;
-        double oy = 0;
-        const QImage image = instanceImage(project, *part, &ox, &oy);
-        if (image.isNull())
-            continue;
-        const double sx = part->sceneObject.field("scalingX").toDouble() / 100;
-        const double sy = part->sceneObject.field("scalingY").toDouble() / 100;
-        painter.save();
-        painter.translate(part->sceneObject.field("x").toDouble(), part->sceneObject.field("y").toDouble());
-        painter.rotate(part->sceneObject.field("rotation").toDouble());
-        painter.translate(-ox * sx, -oy * sy);
-        painter.scale(sx, sy);
-        painter.drawImage(QPointF(0, 0), image);
-        painter.restore();
-    }
-}
-
-} // namespace
-
-namespace SceneImagePainter {
 
 QSize sceneSize(const ProjectData &project, const SceneData &scene)
 {

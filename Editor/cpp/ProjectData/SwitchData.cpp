@@ -122,7 +122,7 @@ QString SwitchData::getObjectSystemSwitchDescription(int id)
 
 void SwitchData::readInitialValue(const JsonWrapper &json)
 {
-    mInitialValue = RecordJson::readBool(json, "initialValue", false);
+    mInitialValue = RecordJson::readBool(json, QStringLiteral("initialValue"), false);
 }
 
 SwitchData *SwitchData::fromJson(const JsonWrapper &json)

@@ -130,8 +130,8 @@ void SwitchVariableRecord::readFields(const JsonWrapper &json)
     readInitialValue(json);
     // Only a stored true puts the value into the save data, as older files mean a missing
     // key: a damaged item must not make a game save what its author left out.
-    mToBeSaved = RecordJson::readBool(json, "toBeSaved", false);
-    mMemo = RecordJson::readString(json, "memo", mMemo);
+    mToBeSaved = RecordJson::readBool(json, QStringLiteral("toBeSaved"), false);
+    mMemo = RecordJson::readString(json, QStringLiteral("memo"), mMemo);
 }
 
 QString SwitchVariableRecord::toJson(const QString &indent, const QString &extra, bool folder,

@@ -3,6 +3,8 @@
 #include "ObjCommand.h"
 #include "ObjectData.h"
 #include "ProjectData.h"
+#include "SceneData.h"
+#include "ScenePartData.h"
 #include "SwitchVariableAssign.h"
 #include "SwitchVariableCondition.h"
 #include "TilesetData.h"
@@ -70,6 +72,12 @@ void walkProject(ProjectData *project, const Visitor &visit)
         walkTileset(tileset, visit);
     for (ObjectData *object : project->collection<ObjectData>().items)
         walkObjectCommands(object, visit);
+    for (SceneData *scene : project->collection<SceneData>().items)
+        walkScene(scene, visit);
+    for (ObjectData *object : project->collection<ObjectData>().items) {
+        for (ScenePartData *part : object->physicsPartList.items)
+            walkScenePart(part, visit);
+    }
 }
 
 void walkObjectCommands(ObjectData *object, const Visitor &visit)
@@ -179,7 +187,66 @@ void visitPair(R *record, Kind kind, const char *objectIdKey, const char *idKey,
         record->setField(idKey, id);
 }
 
+// The switch pairs of a physics part's kind (axis, explosion, force), by their prefixes.
+QStringList physicsSwitchPrefixes(int type)
+{
+    switch (type) {
+    case 5: return { "rightRotationSwitch", "leftRotationSwitch", "brakeSwitch" };
+    case 6: return { "switch" };
+    case 7: return { "attractiveForceSwitch", "repulsiveForceSwitch" };
+    default: return {};
+    }
+}
+
+template<class R>
+void physicsSwitches(R *record, int type, const Visitor &visit)
+{
+    for (const QString &prefix : physicsSwitchPrefixes(type)) {
+        const QByteArray owner = (prefix + "ObjectId").toLatin1();
+        const QByteArray id = (prefix + "Id").toLatin1();
+        visitPair(record, Switch, owner.constData(), id.constData(), visit);
+    }
+}
+
 } // namespace
+
+void walkScene(SceneData *scene, const Visitor &visit)
+{
+    for (ScenePartData *part : scene->scenePartList.items)
+        walkScenePart(part, visit);
+}
+
+void walkScenePart(ScenePartData *part, const Visitor &visit)
+{
+    if (part->partType == 0) {
+        SceneObjectData &instance = part->sceneObject;
+        const int selfId = instance.objectId();
+        auto walkList = [&](QList<ObjCommand> &commands) {
+            for (ObjCommand &command : commands)
+                walkCommand(&command, selfId, visit);
+        };
+        for (QList<ObjCommand> &commands : instance.commonActionCommandListObject)
+            walkList(commands);
+        for (QList<ObjCommand> &commands : instance.actionCommandListObject)
+            walkList(commands);
+        walkList(instance.disappearActionCommandList);
+    } else if (part->partType == 1) {
+        PhysicsData &physics = part->physics;
+        if (physics.type == 5)
+            physicsSwitches(&physics.axis, physics.type, visit);
+        else if (physics.type == 6)
+            physicsSwitches(&physics.explosion, physics.type, visit);
+        else if (physics.type == 7)
+            physicsSwitches(&physics.force, physics.type, visit);
+    } else if (part->partType == 2 && part->others.othersType == 0) {
+        visitPair(&part->others.camera, Switch, "switchObjectId", "switchId", visit);
+    } else if (part->partType == 2 && part->others.othersType >= 1 && part->others.othersType <= 3) {
+        for (SceneCourseData::CoursePointData &point : part->others.course.pointList) {
+            for (SwitchVariableAssign &assign : point.switchVariableAssignList)
+                walkAssign(&assign, visit);
+        }
+    }
+}
 
 void walkCondition(SwitchVariableCondition *condition, const Visitor &visit)
 {

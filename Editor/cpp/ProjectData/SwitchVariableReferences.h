@@ -8,6 +8,8 @@
 class ObjCommand;
 class ObjectData;
 class ProjectData;
+class SceneData;
+class ScenePartData;
 class SwitchVariableAssign;
 class SwitchVariableCondition;
 class TransitionFlowData;
@@ -25,13 +27,18 @@ enum Kind { Switch, Variable };
 // Called once per reference; may change the id.
 using Visitor = std::function<void(Kind kind, int objectId, int *id)>;
 
-// Transition portals, then the flow, the tilesets and the objects' commands, each in
-// collection order.
+// Transition portals, then the flow, the tilesets, the objects' commands, the scenes and the
+// objects' physics layouts, each in collection order.
 void walkProject(ProjectData *project, const Visitor &visit);
 
 void walkPortal(TransitionPortalData *portal, const Visitor &visit);
 void walkTransitionFlow(TransitionFlowData *flow, const Visitor &visit);
 void walkTileset(TilesetData *tileset, const Visitor &visit);
+// The placed instances' command copies, the cameras' switches, the switches of axis,
+// explosion and force parts and the course points' assignments.
+void walkScene(SceneData *scene, const Visitor &visit);
+// One part of a scene or of an object's physics layout.
+void walkScenePart(ScenePartData *part, const Visitor &visit);
 // The commands of the object's actions, common actions and disappear setting.
 void walkObjectCommands(ObjectData *object, const Visitor &visit);
 // Every payload of the command that names a switch or variable; an owner of SelfObject is

@@ -261,15 +261,29 @@ bool TileData::compare(const TileData &other) const
     return !boolField("switchVariableAssign") || switchVariableAssignList == other.switchVariableAssignList;
 }
 
+int TileData::groupAt(int index)
+{
+    // Defaults are checked for every tile of every tileset read: the groups are looked up once.
+    static const QVector<int> groups = [] {
+        QVector<int> byIndex;
+        for (const Table::Field &field : fieldTable().fields())
+            byIndex.append(field.type == FieldType::Custom ? -1 : groupOf(field.key));
+        return byIndex;
+    }();
+    return groups.value(index, -1);
+}
+
 bool TileData::valuesDefault(int group) const
 {
     const QVector<Table::Field> &fields = table().fields();
+    static const QString kChangeTileX = QStringLiteral("changeTileX");
+    static const QString kChangeTileY = QStringLiteral("changeTileY");
     for (int i = 0; i < fields.size(); i++) {
         const Table::Field &f = fields[i];
-        if (f.type == FieldType::Custom || groupOf(f.key) != group)
+        if (groupAt(i) != group)
             continue;
-        const QVariant initial = f.key == "changeTileX" ? QVariant(mTileX)
-                                 : f.key == "changeTileY" ? QVariant(mTileY) : f.initial;
+        const QVariant initial = f.key == kChangeTileX ? QVariant(mTileX)
+                                 : f.key == kChangeTileY ? QVariant(mTileY) : f.initial;
         if (mValues[i] != initial)
             return false;
     }
@@ -321,7 +335,7 @@ void TileData::copy(const TileData &other, int group)
     }
     const QVector<Table::Field> &fields = table().fields();
     for (int i = 0; i < fields.size(); i++) {
-        if (fields[i].type != FieldType::Custom && groupOf(fields[i].key) == group)
+        if (groupAt(i) == group)
             mValues[i] = other.mValues[i];
     }
 }

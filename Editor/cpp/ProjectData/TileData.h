@@ -90,6 +90,8 @@ private:
     static QList<QJsonObject> objectsFromArray(const QJsonArray &array);
 
     bool valuesDefault(int group) const;
+    // The group of the field at the index of the table; -1 for a custom field.
+    static int groupAt(int index);
     bool sameFlagged(const TileData &other, const char *flag, const char *value) const;
 
     int mTileX = -1;

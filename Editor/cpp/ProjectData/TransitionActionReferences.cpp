@@ -66,16 +66,9 @@ QList<int> objectEntriesFromLast(const QList<TransitionObjectAction> &entries, i
     return positions;
 }
 
-bool joinsScreens(const TransitionFlowLink &link)
-{
-    return link.endType[0] == TransitionFlowLink::kScreen && link.endType[1] == TransitionFlowLink::kScreen;
-}
-
-// The move settings a portal uses: the second only while it has settings of its own.
-QList<int> usedMoveSettings(const TransitionPortalData &portal)
-{
-    return portal.reverseMoveSettingSame ? QList<int> { 0 } : QList<int> { 0, 1 };
-}
+// Both move settings of a portal: the second keeps its entries while the portal uses the
+// first one's for both directions, and they come back when it stops doing so.
+const QList<int> kMoveSettings = { 0, 1 };
 
 } // namespace
 
@@ -87,14 +80,12 @@ void TransitionActionReferences::clearAction(int objectId, int actionId)
     TransitionFlowData &flow = project->transitionFlowData();
     // The setters change the entries, so each walk reads a copy.
     for (const TransitionFlowLink &link : QList<TransitionFlowLink>(flow.flowLinkList)) {
-        if (!joinsScreens(link))
-            continue;
         clearActionEntries(link.postMoveObjectActionList, objectId, actionId, [&](int index, const char *field) {
             flow.setLinkItemValue(link.id(), kObjectActions, index, field, -1);
         });
     }
     for (TransitionPortalData *portal : QList<TransitionPortalData *>(project->collection<TransitionPortalData>().items)) {
-        for (int side : usedMoveSettings(*portal)) {
+        for (int side : kMoveSettings) {
             const QList<TransitionObjectAction> entries = portal->moveSettingList[side].postMoveObjectActionList;
             clearActionEntries(entries, objectId, actionId, [&](int index, const char *field) {
                 portal->setMoveItemValue(side, kObjectActions, index, field, -1);
@@ -110,8 +101,6 @@ void TransitionActionReferences::removeObject(int objectId)
         return;
     TransitionFlowData &flow = project->transitionFlowData();
     for (const TransitionFlowLink &link : QList<TransitionFlowLink>(flow.flowLinkList)) {
-        if (!joinsScreens(link))
-            continue;
         PropertyHash target("target", "objectId");
         target.insert("region", Gui::RegionTransition);
         target.insert("subRegion", Gui::SubRegionFlow);
@@ -126,7 +115,7 @@ void TransitionActionReferences::removeObject(int objectId)
             flow.deleteLinkItem(link.id(), kObjectActions, index);
     }
     for (TransitionPortalData *portal : QList<TransitionPortalData *>(project->collection<TransitionPortalData>().items)) {
-        for (int side : usedMoveSettings(*portal)) {
+        for (int side : kMoveSettings) {
             const TransitionPortalMoveSetting setting = portal->moveSettingList[side];
             PropertyHash target("target", "objectId");
             target.insert("region", Gui::RegionTransition);

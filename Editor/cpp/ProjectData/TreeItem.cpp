@@ -258,8 +258,8 @@ TreeItem<T> readNode(const JsonWrapper &json, QList<T *> *list)
     list->append(record);
     TreeItem<T> node;
     node.id = record->getId();
-    node.folder = json.member("folder").toBool(false);
-    const QJsonValue children = json.member("children");
+    node.folder = json.member(QStringLiteral("folder")).toBool(false);
+    const QJsonValue children = json.member(QStringLiteral("children"));
     if (children.isUndefined())
         return node;
     if (!children.isArray())

@@ -215,7 +215,7 @@ QString VariableData::getObjectSystemVariableDescription(int id)
 
 void VariableData::readInitialValue(const JsonWrapper &json)
 {
-    mInitialValue = RecordJson::readDouble(json, "initialValue", mInitialValue);
+    mInitialValue = RecordJson::readDouble(json, QStringLiteral("initialValue"), mInitialValue);
 }
 
 VariableData *VariableData::fromJson(const JsonWrapper &json)

@@ -5,16 +5,14 @@
 
 namespace {
 
-// The view draws on the render thread: the queue is shared under a lock.
-struct Queue {
+struct Observers {
     QMutex mutex;
-    bool live = false;
-    QList<ActionGraphChanges::Item> items;
+    QList<ActionGraphChanges::Observer *> list;
 };
 
-Queue &queue()
+Observers &observers()
 {
-    static Queue instance;
+    static Observers instance;
     return instance;
 }
 
@@ -22,27 +20,23 @@ Queue &queue()
 
 void ActionGraphChanges::notifyGraphItemChanged(int type, int id, int shortcutIndex)
 {
-    Queue &q = queue();
-    QMutexLocker lock(&q.mutex);
-    const Item item { type, id, shortcutIndex };
-    if (q.live && !q.items.contains(item))
-        q.items.append(item);
+    Observers &all = observers();
+    QMutexLocker lock(&all.mutex);
+    for (Observer *observer : qAsConst(all.list))
+        observer->graphItemChanged({ type, id, shortcutIndex });
 }
 
-void ActionGraphChanges::setLive(bool live)
+void ActionGraphChanges::addObserver(Observer *observer)
 {
-    Queue &q = queue();
-    QMutexLocker lock(&q.mutex);
-    q.live = live;
-    if (!live)
-        q.items.clear();
+    Observers &all = observers();
+    QMutexLocker lock(&all.mutex);
+    if (!all.list.contains(observer))
+        all.list.append(observer);
 }
 
-QList<ActionGraphChanges::Item> ActionGraphChanges::takeChanged()
+void ActionGraphChanges::removeObserver(Observer *observer)
 {
-    Queue &q = queue();
-    QMutexLocker lock(&q.mutex);
-    QList<Item> items;
-    items.swap(q.items);
-    return items;
+    Observers &all = observers();
+    QMutexLocker lock(&all.mutex);
+    all.list.removeAll(observer);
 }

@@ -3,8 +3,9 @@
 
 #include <QList>
 
-// The items of an object's action graph changed since the live graph view last drew:
-// edits queue them, the view takes them. Nothing is queued while no view is live.
+// The elements of an object's action graph whose drawing changed: edits (undo and redo
+// included) report them here, and every graph view that watches gets each report. Nothing
+// is kept while no view watches.
 class ActionGraphChanges
 {
 public:
@@ -18,9 +19,18 @@ public:
         }
     };
 
+    // A view that wants the reports; it must stop watching before it goes.
+    class Observer
+    {
+    public:
+        virtual ~Observer() = default;
+        // May come from any thread that edits data.
+        virtual void graphItemChanged(const Item &item) = 0;
+    };
+
     static void notifyGraphItemChanged(int type, int id, int shortcutIndex);
-    static void setLive(bool live);
-    static QList<Item> takeChanged();
+    static void addObserver(Observer *observer);
+    static void removeObserver(Observer *observer);
 };
 
 #endif // ACTIONGRAPHCHANGES_H

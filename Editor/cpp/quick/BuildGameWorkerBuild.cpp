@@ -367,7 +367,7 @@ bool BuildGameWorker::writeProjectData()
 {
     // The project as it is in memory, not as last saved; names as they are in the game folder.
     const QVariantMap options = { { "excludeUnused", true }, { "useRegularFilename", true } };
-    const QByteArray text = ProjectJsonWriter(ProjectData::instance(), options).write().toUtf8();
+    const QByteArray text = ProjectJsonWriter(ProjectData::instance(), options).writeUtf8();
     QJsonParseError parseError;
     if (!QJsonDocument::fromJson(text, &parseError).isObject())
         return failBuild("BuildGameWorker::writeProjectData", "Bad json", parseError.errorString());

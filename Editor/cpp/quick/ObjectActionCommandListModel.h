@@ -19,7 +19,7 @@ class ObjectActionCommandListModel : public SelectableIdListModel
     Q_PROPERTY(int containerType READ containerType NOTIFY containerTypeChanged)
 public:
     enum Role { RoleName = Qt::DisplayRole, RoleId = 257, RoleIgnored = 258, RoleType = 259,
-                RoleInstanceConfigurable = 260, RoleSelected = 262 };
+                RoleInstanceConfigurable = 260, RoleLost = 261, RoleSelected = 262 };
     Q_ENUM(Role)
 
     explicit ObjectActionCommandListModel(QObject *parent = nullptr);
@@ -33,10 +33,27 @@ public:
     void setActionId(int id);
     int containerType() const;
 
+    // The file name of the settings page of a command kind; empty for a kind without one.
+    Q_INVOKABLE static QString getQmlName(int commandType);
+
     // Rebuilds the rows, none selected.
     Q_INVOKABLE void refresh();
     // Removes the command, its row and the placed instances' copies.
     Q_INVOKABLE void deleteById(int id);
+    // Appends one new command per entry of a JSON object from kind (as decimal text) to the
+    // payload's JSON text, in the order of the keys' texts; the placed instances get their copies.
+    Q_INVOKABLE void appendNew(const QString &jsonStr);
+    // Replaces the payload of the command from its JSON text; the common fields stay.
+    Q_INVOKABLE void applyTo(int id, const QString &jsonStr);
+    // The payload's JSON text only; empty for a kind without a payload or a missing command.
+    Q_INVOKABLE QString getJson(int id) const;
+    // Whether the command can be edited: a plug-in command only while its plug-in declares it.
+    Q_INVOKABLE bool isAvailable(int id) const;
+    Q_INVOKABLE void setIgnored(int id, bool ignored);
+    Q_INVOKABLE void setInstanceConfigurable(int id, bool instanceConfigurable);
+    // Moves the row as a drag recorded it, [[from, to], ...] from the first from to the last to,
+    // one place at a time; answers the command's index afterwards, -1 when it is missing.
+    Q_INVOKABLE int applyMove(const QVariant &moves, int id);
 
 signals:
     void itemIdChanged();
@@ -45,6 +62,11 @@ signals:
     void containerTypeChanged();
 
 private:
+    QStandardItem *makeRow(const ObjCommand &command, const ObjectData &object) const;
+    int motionId(ObjectData &object) const;
+    ObjCommand *findCommand(int id, bool withDataTexts, const char *notFound) const;
+    void setState(int id, const char *name, bool flag);
+
     // The object and its list; null, with a warning in the texts of the caller, when missing.
     QList<ObjCommand> *commandList(ObjectData **object, bool withDataTexts) const;
 

@@ -1,17 +1,25 @@
 #include "ObjectActionGraphItem.h"
 
-#include "ActionGraphChanges.h"
+#include "ActionGraphGeometry.h"
 #include "ProjectData/ActionGraphEdit.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/RecordEdit.h"
 #include "UndoRedo.h"
+#include "quick/Gui.h"
 
 #include <QColor>
+#include <QDebug>
+#include <QMutexLocker>
 #include <QTimer>
+
+namespace geometry = ActionGraphGeometry;
 
 namespace {
 
-ObjectActionGraphItem *liveGraphItem = nullptr;
+const char *const kSource = "cpp/quick/ObjectActionGraphItem";
+const char *const kGestureStep = "objectActionGraphItem.onPressed(2)";
+const char *const kPickStep = "objectActionGraphItem.onPressed";
+const int kCollapseSquare = 16;
 
 template<class Record>
 QString colorName(const Record &record)
@@ -26,33 +34,134 @@ QVariantMap boxOf(const QString &name, const QRectF &rect)
              { "height", rect.height() } };
 }
 
+QVariantMap rectOf(const QRect &rect)
+{
+    return { { "x", rect.x() }, { "y", rect.y() }, { "width", rect.width() }, { "height", rect.height() } };
+}
+
+QRectF groupRect(const ObjActionGroup &group)
+{
+    return QRectF(group.doubleField("x"), group.doubleField("y"), group.doubleField("width"),
+                  group.doubleField("height"));
+}
+
+// The link as it is drawn: a curve between its first and last point leaving both boxes.
+QVector<QPointF> curveOf(ObjectData &object, const ObjActionLink &link)
+{
+    if (link.coordList.size() < 2)
+        return {};
+    const QVector2D fromNormal = object.getEndPointNormal(link.id(), false);
+    const QVector2D toNormal = object.getEndPointNormal(link.id(), true);
+    return geometry::linkCurve(link.coordList.first(), fromNormal.toPointF(), link.coordList.last(),
+                               toNormal.toPointF());
+}
+
+bool ctrlOrAlt(int modifiers)
+{
+    return modifiers & (Qt::ControlModifier | Qt::AltModifier);
+}
+
 } // namespace
 
 ObjectActionGraphItem::ObjectActionGraphItem(QQuickItem *parent)
     : QuickItem(parent)
 {
-    liveGraphItem = this;
-    ActionGraphChanges::setLive(true);
+    ActionGraphChanges::addObserver(this);
+    mFadeTimer = new QTimer(this);
+    mFadeTimer->setInterval(10);
+    connect(mFadeTimer, &QTimer::timeout, this, &ObjectActionGraphItem::advanceFades);
     if (ProjectData *project = ProjectData::instance())
         connect(project, &ProjectData::projectLoadedChanged, this, &ObjectActionGraphItem::scheduleRefresh);
 }
 
 ObjectActionGraphItem::~ObjectActionGraphItem()
 {
-    if (liveGraphItem == this) {
-        liveGraphItem = nullptr;
-        ActionGraphChanges::setLive(false);
-    }
+    ActionGraphChanges::removeObserver(this);
+    cancelGesture();
 }
 
 void ObjectActionGraphItem::setObjectId(int objectId)
 {
     if (mObjectId == objectId)
         return;
+    cancelGesture();
     mObjectId = objectId;
+    setMode(Idle);
+    setFocus({}, true);
+    // Another object's lights mean nothing here.
+    mBoxFade.clear();
+    mGroupFade.clear();
+    mLinkFade.clear();
+    mLitBoxId = mLitGroupId = -1;
     watch();
     emit objectIdChanged();
     scheduleRefresh();
+}
+
+void ObjectActionGraphItem::lightupAction(int actionId)
+{
+    mLitBoxId = -1;
+    mLitGroupId = -1;
+    ObjectData *data = object();
+    if (data && data->getAction(actionId)) {
+        const int groupId = ActionGraphUpkeep(*data).getGroupIdByActionId(actionId);
+        const ObjActionGroup *group = groupId >= 0 ? data->getActionGroup(groupId) : nullptr;
+        if (group && group->boolField("collapsed")) {
+            mLitGroupId = groupId;
+            mGroupFade.insert(groupId, 0);
+        } else {
+            mLitBoxId = actionId;
+            mBoxFade.insert(actionId, 0);
+        }
+    }
+    mFadeTimer->start();
+    emit lightChanged();
+}
+
+void ObjectActionGraphItem::lightupLink(int linkId)
+{
+    ObjectData *data = object();
+    if (!data || !data->getActionLink(linkId))
+        return;
+    // A link hidden in a collapsed group lights the link drawn for it.
+    const int shown = data->getVisibleLinkId(linkId);
+    mLinkFade.insert(shown >= 0 ? shown : linkId, 0);
+    mFadeTimer->start();
+    emit lightChanged();
+}
+
+double ObjectActionGraphItem::outlineWidth(int type, int id) const
+{
+    const QHash<int, int> &fades = type == Gui::TypeAction ? mBoxFade : type == Gui::TypeActionGroup ? mGroupFade : mLinkFade;
+    const auto found = fades.constFind(id);
+    return found == fades.constEnd() ? 0 : geometry::fadeWidth(found.value());
+}
+
+void ObjectActionGraphItem::advanceFades()
+{
+    const auto advance = [](QHash<int, int> &fades, int lit) {
+        for (auto it = fades.begin(); it != fades.end();) {
+            if (it.key() != lit)
+                it.value()++;
+            it = it.value() >= geometry::kFadeFrames ? fades.erase(it) : std::next(it);
+        }
+    };
+    advance(mBoxFade, mLitBoxId);
+    advance(mGroupFade, mLitGroupId);
+    // Links never hold their light.
+    advance(mLinkFade, -1);
+    if (mBoxFade.isEmpty() && mGroupFade.isEmpty() && mLinkFade.isEmpty())
+        mFadeTimer->stop();
+    mLightRevision++;
+    emit lightChanged();
+}
+
+void ObjectActionGraphItem::setGridSnapped(bool snapped)
+{
+    if (mGridSnapped == snapped)
+        return;
+    mGridSnapped = snapped;
+    emit gridSnappedChanged();
 }
 
 void ObjectActionGraphItem::watch()
@@ -74,6 +183,17 @@ ObjectData *ObjectActionGraphItem::object() const
     return project && mObjectId >= 0 ? project->collection<ObjectData>().getData(mObjectId) : nullptr;
 }
 
+void ObjectActionGraphItem::graphItemChanged(const ActionGraphChanges::Item &item)
+{
+    {
+        QMutexLocker lock(&mChangeMutex);
+        if (!mPendingChanges.contains(item))
+            mPendingChanges.append(item);
+    }
+    // Edits may run off the interface thread; the redraw is asked for on the item's own.
+    QMetaObject::invokeMethod(this, &ObjectActionGraphItem::scheduleRefresh, Qt::QueuedConnection);
+}
+
 void ObjectActionGraphItem::scheduleRefresh()
 {
     if (mRefreshPending)
@@ -89,9 +209,34 @@ void ObjectActionGraphItem::refresh()
     // A loaded project or an undone deletion brings a new record under the same id.
     watch();
     // The page redraws the whole graph, so the queued elements only tell that something changed.
-    if (liveGraphItem == this)
-        ActionGraphChanges::takeChanged();
+    {
+        QMutexLocker lock(&mChangeMutex);
+        mPendingChanges.clear();
+    }
+    if (mFocus.isSet() && !exists(mFocus)) {
+        mFocus = {};
+        mPressedHandle = -1;
+    }
     emit graphChanged();
+}
+
+bool ObjectActionGraphItem::exists(const Element &element) const
+{
+    ObjectData *data = object();
+    if (!data)
+        return false;
+    switch (element.type) {
+    case Gui::TypeAction: {
+        const ObjAction *action = data->getAction(element.id);
+        return action && element.shortcutIndex < action->shortcutList.size();
+    }
+    case Gui::TypeActionLink:
+        return data->getActionLink(element.id);
+    case Gui::TypeActionGroup:
+        return data->getActionGroup(element.id);
+    default:
+        return true;
+    }
 }
 
 QVariantList ObjectActionGraphItem::actions() const
@@ -105,15 +250,20 @@ QVariantList ObjectActionGraphItem::actions() const
     for (const ObjAction &action : qAsConst(data->actionList)) {
         if (upkeep.isInCollapsedGroup(action.id()))
             continue;
-        QVariantMap box = boxOf(action.textField("name"), action.getCoord(-1));
+        const QString name = action.textField("name");
+        const QRectF rect = action.getCoord(-1);
+        QVariantMap box = boxOf(name, rect);
         box.insert("id", action.id());
         box.insert("color", colorName(action));
         box.insert("initial", action.id() == initial);
         box.insert("groupId", upkeep.getGroupIdByActionId(action.id()));
-        // Further boxes of the action that link ends may attach to.
+        // The title takes the room beside the motion's icon.
+        const QSize titleSize(std::max(1, 8 * name.size()), 16);
+        const QSize iconSize(64, 64);
+        box.insert("title", rectOf(geometry::layoutBox(rect, iconSize, titleSize, false).title));
         QVariantList shortcuts;
         for (int i = 0; i < action.shortcutList.size(); i++)
-            shortcuts.append(boxOf(action.textField("name"), action.getCoord(i)));
+            shortcuts.append(boxOf(name, action.getCoord(i)));
         box.insert("shortcuts", shortcuts);
         result.append(box);
     }
@@ -127,9 +277,7 @@ QVariantList ObjectActionGraphItem::groups() const
     if (!data)
         return result;
     for (const ObjActionGroup &group : qAsConst(data->actionGroupList)) {
-        QVariantMap box = boxOf(group.textField("name"),
-                                QRectF(group.doubleField("x"), group.doubleField("y"), group.doubleField("width"),
-                                       group.doubleField("height")));
+        QVariantMap box = boxOf(group.textField("name"), groupRect(group));
         box.insert("id", group.id());
         box.insert("color", colorName(group));
         box.insert("collapsed", group.boolField("collapsed"));
@@ -150,8 +298,15 @@ QVariantList ObjectActionGraphItem::links() const
         QVariantList points;
         for (const QPoint &point : link.coordList)
             points << point.x() << point.y();
+        const QVector<QPointF> curve = curveOf(*data, link);
+        QVariantList curvePoints;
+        for (const QPointF &point : curve)
+            curvePoints << point.x() << point.y();
+        const geometry::Arrow arrow = geometry::arrowOf(curve);
         result.append(QVariantMap { { "id", link.id() }, { "linkType", link.intField("linkType") },
-                                    { "color", colorName(link) }, { "points", points },
+                                    { "color", colorName(link) }, { "points", points }, { "curve", curvePoints },
+                                    { "arrow", QVariantList { arrow.position.x(), arrow.position.y(), arrow.angle } },
+                                    { "count", link.actionLinkIdList.size() }, { "dashed", !link.isConfigured() },
                                     { "from", link.ends[0].id }, { "to", link.ends[1].id } });
     }
     return result;
@@ -163,17 +318,9 @@ void ObjectActionGraphItem::moveAction(int actionId, int x, int y)
     const ObjAction *action = data ? data->getAction(actionId) : nullptr;
     if (!action || (action->doubleField("x") == x && action->doubleField("y") == y))
         return;
-    ProjectData *project = ProjectData::instance();
     const RecordEdit step("moveObjAction");
-    project->setObjectActionValue(mObjectId, actionId, "x", static_cast<double>(x));
-    project->setObjectActionValue(mObjectId, actionId, "y", static_cast<double>(y));
-    ActionGraphUpkeep upkeep(*data);
-    upkeep.updateLinkEndPointsOfBox(actionId, -1);
-    const int groupId = upkeep.getGroupIdByActionId(actionId);
-    if (ObjActionGroup *group = groupId >= 0 ? data->getActionGroup(groupId) : nullptr) {
-        upkeep.updateGroupSize(*group, -1, -1);
-        upkeep.updateLinkEndPointsOfGroup(groupId);
-    }
+    const QRectF from = action->getCoord(-1);
+    applyBoxRect({ Gui::TypeAction, actionId, -1 }, from, QRectF(x, y, from.width(), from.height()));
 }
 
 void ObjectActionGraphItem::applyApart()
@@ -186,4 +333,636 @@ void ObjectActionGraphItem::applyApart()
     data->applyingApart = inLayout;
     ActionGraphEdit(*data).applyApart();
     data->applyingApart = false;
+}
+
+QVariantList ObjectActionGraphItem::focusGraphItem() const
+{
+    ObjectData *data = object();
+    bool isCommon = false;
+    if (data && mFocus.type == Gui::TypeAction)
+        isCommon = ActionGraphUpkeep(*data).getGroupIdByActionId(mFocus.id) == ObjectData::kCommonActionGroupId;
+    else if (mFocus.type == Gui::TypeActionGroup)
+        isCommon = mFocus.id == ObjectData::kCommonActionGroupId;
+    return { mFocus.type, mFocus.id, isCommon, mFocus.shortcutIndex };
+}
+
+void ObjectActionGraphItem::setFocusGraphItem(int type, int id, int shortcutIndex)
+{
+    setFocus({ type, id, shortcutIndex }, true);
+}
+
+void ObjectActionGraphItem::setFocus(const Element &element, bool notify)
+{
+    if (mFocus == element)
+        return;
+    mFocus = element;
+    if (notify)
+        emit focusGraphItemChanged();
+}
+
+QVariantList ObjectActionGraphItem::getRect(int type, int id, int shortcutIndex) const
+{
+    const QVariantList none { -1, -1, -1, -1 };
+    ObjectData *data = object();
+    if (!data) {
+        qWarning() << kSource << "ObjectActionGraphItem::getRect" << "objectData not found" << mObjectId;
+        return none;
+    }
+    QRectF rect;
+    if (type == Gui::TypeAction) {
+        const ObjAction *action = data->getAction(id);
+        if (!action || shortcutIndex >= action->shortcutList.size()) {
+            qWarning() << kSource << "ObjectActionGraphItem::getRect" << "actionData not found" << id;
+            return none;
+        }
+        rect = action->getCoord(shortcutIndex);
+    } else if (type == Gui::TypeActionGroup) {
+        const ObjActionGroup *group = data->getActionGroup(id);
+        if (!group) {
+            qWarning() << kSource << "ObjectActionGraphItem::getRect" << "groupData not found" << id;
+            return none;
+        }
+        rect = groupRect(*group);
+    } else if (type == Gui::TypeActionLink) {
+        const ObjActionLink *link = data->getActionLink(id);
+        if (!link || link->coordList.isEmpty()) {
+            qWarning() << kSource << "ObjectActionGraphItem::getRect" << "linkData not found" << id;
+            return none;
+        }
+        const QPoint a = link->coordList.first(), b = link->coordList.last();
+        return { std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y()) };
+    } else {
+        return none;
+    }
+    return { rect.x(), rect.y(), rect.x() + rect.width() - 1, rect.y() + rect.height() - 1 };
+}
+
+QVariantList ObjectActionGraphItem::getGraphItemAt(double x, double y) const
+{
+    return elementAt(x, y).toList();
+}
+
+QVariantList ObjectActionGraphItem::getBoxAt(double x, double y) const
+{
+    return boxAt(x, y).toList();
+}
+
+ObjectActionGraphItem::Element ObjectActionGraphItem::elementAt(double x, double y) const
+{
+    ObjectData *data = object();
+    if (!data)
+        return {};
+    const QPointF point(x, y);
+    for (const ObjActionLink &link : qAsConst(data->actionLinkList)) {
+        if (!link.boolField("visible"))
+            continue;
+        const QVector<QPointF> curve = curveOf(*data, link);
+        if (curve.isEmpty())
+            continue;
+        if (geometry::isNearCurve(curve, point) || geometry::hitsArrow(geometry::arrowOf(curve), point))
+            return { Gui::TypeActionLink, link.id(), -1 };
+    }
+    ActionGraphUpkeep upkeep(*data);
+    for (const ObjAction &action : qAsConst(data->actionList)) {
+        if (upkeep.isInCollapsedGroup(action.id()))
+            continue;
+        for (int i = -1; i < action.shortcutList.size(); i++) {
+            if (geometry::hitsBox(action.getCoord(i), x, y))
+                return { Gui::TypeAction, action.id(), i };
+        }
+    }
+    for (const ObjActionGroup &group : qAsConst(data->actionGroupList)) {
+        if (geometry::hitsBox(groupRect(group), x, y))
+            return { Gui::TypeActionGroup, group.id(), -1 };
+    }
+    return {};
+}
+
+ObjectActionGraphItem::Element ObjectActionGraphItem::boxAt(double x, double y) const
+{
+    ObjectData *data = object();
+    if (!data)
+        return {};
+    ActionGraphUpkeep upkeep(*data);
+    for (const ObjAction &action : qAsConst(data->actionList)) {
+        if (upkeep.isInCollapsedGroup(action.id()))
+            continue;
+        for (int i = -1; i < action.shortcutList.size(); i++) {
+            if (action.getCoord(i).contains(QPointF(x, y)))
+                return { Gui::TypeAction, action.id(), i };
+        }
+    }
+    return {};
+}
+
+int ObjectActionGraphItem::getHandleAt(double x, double y) const
+{
+    ObjectData *data = object();
+    if (!data || !mFocus.isSet())
+        return -1;
+    switch (mFocus.type) {
+    case Gui::TypeAction: {
+        const ObjAction *action = data->getAction(mFocus.id);
+        if (!action || mFocus.shortcutIndex >= action->shortcutList.size())
+            return -1;
+        return geometry::handleAt(action->getCoord(mFocus.shortcutIndex), x, y);
+    }
+    case Gui::TypeActionGroup: {
+        const ObjActionGroup *group = data->getActionGroup(mFocus.id);
+        return group ? geometry::handleAt(groupRect(*group), x, y) : -1;
+    }
+    case Gui::TypeActionLink: {
+        const ObjActionLink *link = data->getActionLink(mFocus.id);
+        if (!link || !link->boolField("visible") || link->coordList.size() < 2)
+            return -1;
+        return geometry::linkHandleAt(link->coordList.first(), link->coordList.last(), x, y);
+    }
+    default:
+        return -1;
+    }
+}
+
+int ObjectActionGraphItem::snapX(double value) const
+{
+    return geometry::snap(value);
+}
+
+int ObjectActionGraphItem::snapY(double value) const
+{
+    return geometry::snap(value);
+}
+
+void ObjectActionGraphItem::setMode(Mode mode)
+{
+    if (mMode == mode)
+        return;
+    const Mode old = mMode;
+    mMode = mode;
+    for (Mode changed : { old, mode }) {
+        if (changed == Linking)
+            emit linkingChanged();
+        else if (changed == PasteLinking)
+            emit pasteLinkingChanged();
+        else if (changed == GroupSelecting)
+            emit groupSelectingChanged();
+        else if (changed == ActionSelecting)
+            emit actionSelectingChanged();
+    }
+}
+
+bool ObjectActionGraphItem::onPressed(double x, double y, int modifiers)
+{
+    Q_UNUSED(modifiers)
+    switch (mMode) {
+    case Linking:
+        return pressLinking(x, y);
+    case PasteLinking:
+        return pressPasteLinking(x, y);
+    case GroupSelecting:
+        return pressGroupSelecting(x, y);
+    case ActionSelecting:
+        return pressActionSelecting(x, y);
+    default:
+        return pressIdle(x, y);
+    }
+}
+
+bool ObjectActionGraphItem::pressIdle(double x, double y)
+{
+    setMode(Idle);
+    if (!object())
+        return false;
+    if (toggleCollapseAt(x, y))
+        return false;
+    const Element before = mFocus;
+    mPressedHandle = -1;
+    int handle = getHandleAt(x, y);
+    if (handle >= 0 && mFocus.type == Gui::TypeAction && elementAt(x, y).type == Gui::TypeActionLink)
+        handle = -1; // a link over a box's handle is what the user reaches for
+    if (handle >= 0 && mFocus.type == Gui::TypeActionGroup && elementAt(x, y).type != Gui::TypeActionGroup)
+        handle = -1;
+    if (handle < 0) {
+        const Element hit = elementAt(x, y);
+        if (!hit.isSet()) {
+            setFocus({}, true);
+            return before != mFocus;
+        }
+        setFocus(hit, true);
+        handle = getHandleAt(x, y);
+        const ObjActionGroup *group = hit.type == Gui::TypeActionGroup ? object()->getActionGroup(hit.id) : nullptr;
+        // An expanded group is picked up by its title bar and its inside alike.
+        if (group && !group->boolField("collapsed"))
+            handle = 5;
+    }
+    mPress = QPointF(x, y);
+    mPressedHandle = handle;
+    if (mFocus.isSet())
+        setMode(Dragging);
+    return before != mFocus;
+}
+
+bool ObjectActionGraphItem::toggleCollapseAt(double x, double y)
+{
+    ObjectData *data = object();
+    for (const ObjActionGroup &group : qAsConst(data->actionGroupList)) {
+        const QRectF square(group.doubleField("x") + 4, group.doubleField("y") + 4, kCollapseSquare, kCollapseSquare);
+        if (!square.contains(x, y))
+            continue;
+        const int groupId = group.id();
+        ProjectData::instance()->setObjectActionGroupCollapsed(mObjectId, groupId, !group.boolField("collapsed"));
+        if (mFocus.type == Gui::TypeAction && ActionGraphUpkeep(*data).getGroupIdByActionId(mFocus.id) == groupId) {
+            mFocus = {};
+            mPressedHandle = -1;
+        }
+        scheduleRefresh();
+        return true;
+    }
+    return false;
+}
+
+bool ObjectActionGraphItem::pressLinking(double x, double y)
+{
+    setMode(Idle);
+    ObjectData *data = object();
+    const Element target = elementAt(x, y);
+    if (!data || !target.isSet() || target == mLinkStart || target.type == Gui::TypeActionLink)
+        return false;
+    ActionGraphUpkeep upkeep(*data);
+    const auto contains = [&upkeep](const Element &group, const Element &action) {
+        return group.type == Gui::TypeActionGroup && action.type == Gui::TypeAction
+                && upkeep.getGroupIdByActionId(action.id) == group.id;
+    };
+    // A box and its own shortcut boxes, or a group and its members, are never linked.
+    if (target.type == mLinkStart.type && target.id == mLinkStart.id)
+        return false;
+    if (contains(mLinkStart, target) || contains(target, mLinkStart))
+        return false;
+    if (target.id == ObjectData::kCommonActionGroupId
+        || (target.type == Gui::TypeAction && upkeep.getGroupIdByActionId(target.id) == ObjectData::kCommonActionGroupId))
+        return false;
+    linkBoxes(mLinkStart, target);
+    scheduleRefresh();
+    return true;
+}
+
+QList<ObjectActionGraphItem::Element> ObjectActionGraphItem::boxesOf(const Element &element) const
+{
+    if (element.type == Gui::TypeAction)
+        return { element };
+    QList<Element> members;
+    ObjectData *data = object();
+    if (const ObjActionGroup *group = data ? data->getActionGroup(element.id) : nullptr) {
+        for (int actionId : group->actionIdList)
+            members.append({ Gui::TypeAction, actionId, -1 });
+    }
+    return members;
+}
+
+void ObjectActionGraphItem::linkBoxes(const Element &start, const Element &target)
+{
+    ObjectData *data = object();
+    ActionGraphEdit edit(*data);
+    int last = -1;
+    for (const Element &from : boxesOf(start)) {
+        for (const Element &to : boxesOf(target)) {
+            if (from.id != to.id)
+                last = edit.appendNewLink({ from.type, from.id, from.shortcutIndex }, { to.type, to.id, to.shortcutIndex });
+        }
+    }
+    if (start.type == Gui::TypeAction && target.type == Gui::TypeAction && last >= 0) {
+        mFocus = { Gui::TypeActionLink, data->getVisibleLinkId(last), -1 };
+        mPressedHandle = -1;
+        emit focusGraphItemChanged();
+    }
+}
+
+bool ObjectActionGraphItem::pressPasteLinking(double x, double y)
+{
+    setMode(Idle);
+    ObjectData *data = object();
+    const Element target = elementAt(x, y);
+    if (!data || target.type != Gui::TypeAction || target.id == mLinkStart.id || !data->getAction(mLinkStart.id)
+        || ActionGraphUpkeep(*data).getGroupIdByActionId(target.id) == ObjectData::kCommonActionGroupId)
+        return false;
+    emit pasteLinkingFinished(target.id, target.shortcutIndex);
+    return true;
+}
+
+void ObjectActionGraphItem::moveIntoGroup(int actionId, int groupId)
+{
+    ObjectData *data = object();
+    if (!data || !data->getAction(actionId) || ActionGraphUpkeep(*data).getGroupIdByActionId(actionId) == groupId)
+        return;
+    // Membership, the group outlines and the link ends change in one step.
+    const RecordEdit step(groupId >= 0 ? "moveIntoGroup" : "moveOutOfGroup");
+    ProjectData::instance()->moveObjActionToGroup(mObjectId, actionId, groupId);
+    scheduleRefresh();
+}
+
+bool ObjectActionGraphItem::pressGroupSelecting(double x, double y)
+{
+    setMode(Idle);
+    const int actionId = mGroupSelectingActionId;
+    mGroupSelectingActionId = -1;
+    ObjectData *data = object();
+    const Element target = elementAt(x, y);
+    if (!data || target.type != Gui::TypeActionGroup || target.id == ObjectData::kCommonActionGroupId)
+        return true;
+    const bool moves = ActionGraphUpkeep(*data).getGroupIdByActionId(actionId) != target.id;
+    if (moves)
+        moveIntoGroup(actionId, target.id);
+    setFocus({ Gui::TypeActionGroup, target.id, -1 }, false);
+    mPressedHandle = -1;
+    return moves;
+}
+
+bool ObjectActionGraphItem::pressActionSelecting(double x, double y)
+{
+    ObjectData *data = object();
+    const Element target = elementAt(x, y);
+    const int groupId = mActionSelectingGroupId;
+    if (!data || target.type != Gui::TypeAction || !data->getActionGroup(groupId)
+        || ActionGraphUpkeep(*data).getGroupIdByActionId(target.id) == groupId
+        || ActionGraphUpkeep(*data).getGroupIdByActionId(target.id) == ObjectData::kCommonActionGroupId) {
+        mActionSelectingGroupId = -1;
+        setMode(Idle);
+        scheduleRefresh();
+        return false;
+    }
+    // The mode stays on: each further click picks one more action.
+    moveIntoGroup(target.id, groupId);
+    return true;
+}
+
+bool ObjectActionGraphItem::onPositionChanged(double x, double y, int modifiers)
+{
+    if (mMode == Linking || mMode == PasteLinking) {
+        mLinkMouse = QPointF(x, y);
+        emit linkMouseChanged();
+        return false;
+    }
+    if (mMode != Dragging || !mFocus.isSet() || mPressedHandle < 0 || !object())
+        return false;
+    if (mFocus.type == Gui::TypeActionLink)
+        return dragLinkEnd(x, y);
+    return dragBox(x, y, modifiers);
+}
+
+bool ObjectActionGraphItem::dragBox(double x, double y, int modifiers)
+{
+    ObjectData *data = object();
+    QRectF rect;
+    if (mFocus.type == Gui::TypeAction) {
+        const ObjAction *action = data->getAction(mFocus.id);
+        if (!action || mFocus.shortcutIndex >= action->shortcutList.size())
+            return false;
+        rect = action->getCoord(mFocus.shortcutIndex);
+    } else if (const ObjActionGroup *group = data->getActionGroup(mFocus.id)) {
+        rect = groupRect(*group);
+    } else {
+        return false;
+    }
+    const bool snapped = mGridSnapped && !ctrlOrAlt(modifiers);
+    const geometry::DragStep step = geometry::dragBox(rect, mPressedHandle, mPress, QPointF(x, y), snapped);
+    mPressedHandle = step.handle;
+    mPress = step.anchor;
+    if (step.rect == rect)
+        return false;
+    applyBoxRect(mFocus, rect, step.rect);
+    return true;
+}
+
+void ObjectActionGraphItem::applyBoxRect(const Element &box, const QRectF &from, const QRectF &to)
+{
+    ObjectData *data = object();
+    ProjectData *project = ProjectData::instance();
+    const QList<QPair<QString, double>> values { { "x", to.x() }, { "y", to.y() }, { "width", to.width() },
+                                                 { "height", to.height() } };
+    ActionGraphUpkeep upkeep(*data);
+    if (box.type == Gui::TypeAction) {
+        ObjAction *action = data->getAction(box.id);
+        for (const auto &value : values) {
+            if (box.shortcutIndex >= 0)
+                action->setShortcutValue(mObjectId, box.shortcutIndex, value.first, value.second);
+            else
+                project->setObjectActionValue(mObjectId, box.id, value.first, value.second);
+        }
+        upkeep.updateLinkEndPointsOfBox(box.id, box.shortcutIndex);
+        const int groupId = upkeep.getGroupIdByActionId(box.id);
+        if (ObjActionGroup *group = groupId >= 0 ? data->getActionGroup(groupId) : nullptr) {
+            upkeep.updateGroupSize(*group, -1, -1);
+            upkeep.updateLinkEndPointsOfGroup(groupId);
+        }
+        return;
+    }
+    for (const auto &value : values)
+        project->setObjectActionGroupValue(mObjectId, box.id, value.first, value.second);
+    upkeep.updateLinkEndPointsOfGroup(box.id);
+    // The members travel with their group, a resize from the left or top edge included.
+    const QPointF delta = to.topLeft() - from.topLeft();
+    if (delta.isNull())
+        return;
+    const ObjActionGroup *group = data->getActionGroup(box.id);
+    for (int actionId : group->actionIdList) {
+        const ObjAction *action = data->getAction(actionId);
+        if (!action)
+            continue;
+        project->setObjectActionValue(mObjectId, actionId, "x", action->doubleField("x") + delta.x());
+        project->setObjectActionValue(mObjectId, actionId, "y", action->doubleField("y") + delta.y());
+        upkeep.updateLinkEndPointsOfBox(actionId, -1);
+    }
+}
+
+bool ObjectActionGraphItem::dragLinkEnd(double x, double y)
+{
+    ObjectData *data = object();
+    ObjActionLink *link = data->getActionLink(mFocus.id);
+    if (!link || link->coordList.isEmpty() || mPressedHandle > 1)
+        return false;
+    const bool second = mPressedHandle == 1;
+    const ObjActionLink::End other = link->ends[second ? 0 : 1];
+    ActionGraphEdit edit(*data);
+    // A plain link's end moves onto the box it is dropped on; a bunch's ends stay with their groups.
+    const Element target = boxAt(x, y);
+    if (link->ends[0].type == Gui::TypeAction && link->ends[1].type == Gui::TypeAction && target.isSet()
+        && target.id != other.id && ActionGraphUpkeep(*data).getGroupIdByActionId(target.id) != ObjectData::kCommonActionGroupId) {
+        const ObjActionLink::End current = link->ends[second ? 1 : 0];
+        if (current.id != target.id || current.shortcutIndex != target.shortcutIndex) {
+            edit.changeLink(link->id(), second, Gui::TypeAction, target.id, target.shortcutIndex);
+            emit linkChanged();
+            mPress = QPointF(x, y);
+            return true;
+        }
+    }
+    // Otherwise the end slides along its box's outline towards the mouse.
+    link = data->getActionLink(mFocus.id);
+    const int count = link->coordList.size();
+    const QPoint neighbour = link->coordList.at(second ? std::max(0, count - 2) : std::min(1, count - 1));
+    const int factor = edit.calcEndPointFactor(link->id(), second, QVector3D(neighbour.x(), neighbour.y(), 0),
+                                               QVector3D(static_cast<float>(x), static_cast<float>(y), 0));
+    if (factor < 0)
+        return false;
+    link->setEndPointFactor(mObjectId, second ? link->endPointFactor[0] : factor,
+                            second ? factor : link->endPointFactor[1]);
+    const QVector3D cross = data->getCrossPoint(link->id(), second, factor);
+    link->setCoord(mObjectId, second ? count - 1 : 0, QPoint(static_cast<int>(cross.x()), static_cast<int>(cross.y())));
+    mPress = QPointF(x, y);
+    return true;
+}
+
+bool ObjectActionGraphItem::onReleased(double x, double y, int modifiers)
+{
+    const bool changed = onPositionChanged(x, y, modifiers);
+    if (mMode == Dragging)
+        setMode(Idle);
+    return changed;
+}
+
+bool ObjectActionGraphItem::onRightPressed()
+{
+    if (mMode == Idle || mMode == Dragging)
+        return false;
+    mGroupSelectingActionId = -1;
+    mActionSelectingGroupId = -1;
+    setMode(Idle);
+    scheduleRefresh();
+    return true;
+}
+
+bool ObjectActionGraphItem::beginGesture(double x, double y, int modifiers)
+{
+    UndoRedo *undoRedo = UndoRedo::instance();
+    cancelGesture();
+    if (!undoRedo)
+        return onPressed(x, y, modifiers);
+    const bool picking = mMode != Idle && mMode != Dragging;
+    if (picking) {
+        // The pasted link is made by the page when the pick ends, in a step of its own.
+        if (mMode == PasteLinking)
+            return onPressed(x, y, modifiers);
+        undoRedo->beginSequence(kPickStep);
+        const bool changed = onPressed(x, y, modifiers);
+        undoRedo->endSequence();
+        return changed;
+    }
+    undoRedo->setUnmergeable();
+    undoRedo->beginSequence(kGestureStep);
+    mGestureOpen = true;
+    return onPressed(x, y, modifiers);
+}
+
+bool ObjectActionGraphItem::endGesture(double x, double y, int modifiers)
+{
+    if (!mGestureOpen)
+        return false;
+    const bool changed = onReleased(x, y, modifiers);
+    cancelGesture();
+    return changed;
+}
+
+void ObjectActionGraphItem::cancelGesture()
+{
+    if (mMode == Dragging)
+        setMode(Idle);
+    if (!mGestureOpen)
+        return;
+    mGestureOpen = false;
+    if (UndoRedo *undoRedo = UndoRedo::instance())
+        undoRedo->endSequence();
+}
+
+void ObjectActionGraphItem::startLinking(int type, int id, int shortcutIndex, double x, double y)
+{
+    setFocus({}, true);
+    setMode(Idle);
+    const Element start { type, id, shortcutIndex };
+    ObjectData *data = object();
+    const bool valid = data && start.isSet()
+            && ((type == Gui::TypeAction && data->getAction(id))
+                || (type == Gui::TypeActionGroup && data->getActionGroup(id)));
+    mLinkStart = valid ? start : Element();
+    if (!valid)
+        return;
+    mLinkMouse = QPointF(x, y);
+    emit linkMouseChanged();
+    setMode(Linking);
+}
+
+void ObjectActionGraphItem::startPasteLinking(int type, int id, int shortcutIndex, double x, double y)
+{
+    setFocus({}, true);
+    setMode(Idle);
+    ObjectData *data = object();
+    const bool valid = data && type == Gui::TypeAction && data->getAction(id);
+    mLinkStart = valid ? Element { type, id, shortcutIndex } : Element();
+    if (!valid)
+        return;
+    mLinkMouse = QPointF(x, y);
+    emit linkMouseChanged();
+    setMode(PasteLinking);
+}
+
+void ObjectActionGraphItem::stopLinking()
+{
+    if (mMode == Linking || mMode == PasteLinking)
+        setMode(Idle);
+}
+
+void ObjectActionGraphItem::startGroupSelecting(int actionId)
+{
+    ObjectData *data = object();
+    if (!data || !data->getAction(actionId))
+        return;
+    mGroupSelectingActionId = actionId;
+    setMode(GroupSelecting);
+}
+
+void ObjectActionGraphItem::startActionSelecting(int groupId)
+{
+    ObjectData *data = object();
+    if (!data || !data->getActionGroup(groupId) || groupId == ObjectData::kCommonActionGroupId)
+        return;
+    mActionSelectingGroupId = groupId;
+    setMode(ActionSelecting);
+}
+
+void ObjectActionGraphItem::moveOutOfGroup(int actionId)
+{
+    moveIntoGroup(actionId, -1);
+}
+
+int ObjectActionGraphItem::makeShortcut(int actionId)
+{
+    ObjectData *data = object();
+    if (!data || !data->getAction(actionId))
+        return -1;
+    const auto step = ActionGraphUpkeep::oneStep(*data, "makeShortcut");
+    return ActionGraphEdit(*data).insertShortcut(actionId);
+}
+
+void ObjectActionGraphItem::reverseLink(int linkId)
+{
+    if (object())
+        ProjectData::instance()->reverseObjLink(mObjectId, linkId);
+}
+
+void ObjectActionGraphItem::resetLinkPointFactor()
+{
+    ObjectData *data = object();
+    ObjActionLink *link = data && mFocus.type == Gui::TypeActionLink ? data->getActionLink(mFocus.id) : nullptr;
+    if (!link || link->coordList.isEmpty())
+        return;
+    // Recorded like every other change of the link, so that an undo brings the bend back.
+    const auto step = ActionGraphUpkeep::oneStep(*data, "resetLinkPointFactor");
+    const bool second = mPressedHandle != 0;
+    const int otherFactor = link->endPointFactor[second ? 0 : 1];
+    link->setEndPointFactor(mObjectId, second ? otherFactor : -1, second ? -1 : otherFactor);
+    const int count = link->coordList.size();
+    for (const bool end : { second, !second }) {
+        if (end != second && otherFactor != -1)
+            continue;
+        const QVector3D cross = data->getCrossPoint(link->id(), end, -1);
+        link = data->getActionLink(mFocus.id);
+        link->setCoord(mObjectId, end ? count - 1 : 0, QPoint(static_cast<int>(cross.x()), static_cast<int>(cross.y())));
+    }
 }

@@ -1,54 +1,202 @@
 #ifndef OBJECTACTIONGRAPHITEM_H
 #define OBJECTACTIONGRAPHITEM_H
 
+#include "ActionGraphChanges.h"
 #include "QuickItem.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QPointF>
 #include <QPointer>
 #include <QVariantList>
 
 class ObjectData;
+class QTimer;
 
 // The canvas of one object's action program. It keeps no graph data: it reads the boxes,
-// groups and links of the object each time the page asks, and reports when they changed.
-// The one constructed last is the live one that graph edits report to.
-class ObjectActionGraphItem : public QuickItem
+// groups and links of the object each time the page asks, edits them from the mouse through
+// the object's undoable setters, and reports when they changed. Elements are addressed as
+// (type, id, shortcutIndex): type 0 an action box (shortcutIndex -1 the action itself, i its
+// i-th shortcut box), 1 a link, 2 a group; -1 anywhere means none. Coordinates are graph units.
+class ObjectActionGraphItem : public QuickItem, public ActionGraphChanges::Observer
 {
     Q_OBJECT
     Q_PROPERTY(int objectId READ objectId WRITE setObjectId NOTIFY objectIdChanged)
+    Q_PROPERTY(bool gridSnapped READ gridSnapped WRITE setGridSnapped NOTIFY gridSnappedChanged)
+    Q_PROPERTY(bool linking READ linking NOTIFY linkingChanged)
+    Q_PROPERTY(bool pasteLinking READ pasteLinking NOTIFY pasteLinkingChanged)
+    Q_PROPERTY(bool groupSelecting READ groupSelecting NOTIFY groupSelectingChanged)
+    Q_PROPERTY(bool actionSelecting READ actionSelecting NOTIFY actionSelectingChanged)
+    // Where the link being drawn ends, while linking.
+    Q_PROPERTY(QPointF linkMouse READ linkMouse NOTIFY linkMouseChanged)
+    // Counts the steps of the light-up fades, so that outlines bound to outlineWidth follow them.
+    Q_PROPERTY(int lightRevision READ lightRevision NOTIFY lightChanged)
 public:
+    enum Mode { Idle = -1, Dragging = 0, Linking = 1, GroupSelecting = 2, ActionSelecting = 3, PasteLinking = 4 };
+
     explicit ObjectActionGraphItem(QQuickItem *parent = nullptr);
     ~ObjectActionGraphItem() override;
 
     int objectId() const { return mObjectId; }
     void setObjectId(int objectId);
+    bool gridSnapped() const { return mGridSnapped; }
+    void setGridSnapped(bool snapped);
+    bool linking() const { return mMode == Linking; }
+    bool pasteLinking() const { return mMode == PasteLinking; }
+    bool groupSelecting() const { return mMode == GroupSelecting; }
+    bool actionSelecting() const { return mMode == ActionSelecting; }
+    QPointF linkMouse() const { return mLinkMouse; }
+    int lightRevision() const { return mLightRevision; }
 
     // Action boxes shown (not those inside a collapsed group):
-    // {id, name, x, y, width, height, color, initial, groupId, shortcuts: [{name, x, y, width, height}]}.
+    // {id, name, x, y, width, height, color, initial, groupId, title: {x, y, width, height},
+    //  shortcuts: [{name, x, y, width, height}]}.
     Q_INVOKABLE QVariantList actions() const;
     // Group boxes: {id, name, x, y, width, height, color, collapsed}.
     Q_INVOKABLE QVariantList groups() const;
-    // Links shown: {id, linkType, color, points: [x0, y0, x1, y1, ...], from: actionId, to: actionId}.
+    // Links shown: {id, linkType, color, points: [x0, y0, ...], curve: [x0, y0, ...], arrow: [x, y, angle],
+    // count (links a bunch stands for, 0 for a plain link), from: actionId, to: actionId}.
     Q_INVOKABLE QVariantList links() const;
 
     // Moves an action box with its link ends and its group's outline; one undo step.
     Q_INVOKABLE void moveAction(int actionId, int x, int y);
     // One step of the automatic layout, inside the page's "applyApart" transaction.
     Q_INVOKABLE void applyApart();
-    // Takes the queued changes and asks the page to redraw.
+    // Takes the queued changes, drops a focus whose element is gone, and asks the page to redraw.
     Q_INVOKABLE void refresh();
+
+    // Focus: [type, id, isCommon, shortcutIndex].
+    Q_INVOKABLE QVariantList focusGraphItem() const;
+    Q_INVOKABLE void setFocusGraphItem(int type, int id, int shortcutIndex);
+    // [left, top, right, bottom], inclusive; all -1 for a missing element.
+    Q_INVOKABLE QVariantList getRect(int type, int id, int shortcutIndex) const;
+    // What a click at the point picks: a link before an action box before a group.
+    Q_INVOKABLE QVariantList getGraphItemAt(double x, double y) const;
+    // The action or shortcut box under the point, exactly.
+    Q_INVOKABLE QVariantList getBoxAt(double x, double y) const;
+    // The handle of the focused element under the point (see ActionGraphGeometry::handleAt).
+    Q_INVOKABLE int getHandleAt(double x, double y) const;
+    Q_INVOKABLE int snapX(double value) const;
+    Q_INVOKABLE int snapY(double value) const;
+
+    // The mouse; modifiers are Qt's bits. Each answers whether the page must re-read the graph.
+    Q_INVOKABLE bool onPressed(double x, double y, int modifiers);
+    Q_INVOKABLE bool onPositionChanged(double x, double y, int modifiers);
+    Q_INVOKABLE bool onReleased(double x, double y, int modifiers);
+    // Ends a mode; false when none was on.
+    Q_INVOKABLE bool onRightPressed();
+
+    // A press, its drags and its release made one undo step: the press opens the step
+    // "objectActionGraphItem.onPressed(2)", the release or a cancel closes it. While a mode
+    // picks (linking, groups, actions) the press is one picking step of its own.
+    Q_INVOKABLE bool beginGesture(double x, double y, int modifiers);
+    Q_INVOKABLE bool endGesture(double x, double y, int modifiers);
+    // The press was taken away (a popup, the window losing focus): the step ends with what was done.
+    Q_INVOKABLE void cancelGesture();
+    Q_INVOKABLE bool gestureOpen() const { return mGestureOpen; }
+
+    Q_INVOKABLE void startLinking(int type, int id, int shortcutIndex, double x, double y);
+    Q_INVOKABLE void startPasteLinking(int type, int id, int shortcutIndex, double x, double y);
+    Q_INVOKABLE void stopLinking();
+    Q_INVOKABLE void startGroupSelecting(int actionId);
+    Q_INVOKABLE void startActionSelecting(int groupId);
+    Q_INVOKABLE void moveOutOfGroup(int actionId);
+    // A shortcut box of the action; answers its index, -1 for no action.
+    Q_INVOKABLE int makeShortcut(int actionId);
+    Q_INVOKABLE void reverseLink(int linkId);
+    // The end of the focused link chosen by the press goes back to where its box meets the link.
+    Q_INVOKABLE void resetLinkPointFactor();
+
+    // The running game's current action and link light up; the one lit last holds its light,
+    // the others fade out. An action inside a collapsed group lights the group. -1 lets all fade.
+    Q_INVOKABLE void lightupAction(int actionId);
+    Q_INVOKABLE void lightupLink(int linkId);
+    // The outline width a lit element has now; 0 for one that is not lit.
+    Q_INVOKABLE double outlineWidth(int type, int id) const;
+    // One step of every fade; the item's timer runs it while anything is lit.
+    void advanceFades();
+
+    void graphItemChanged(const ActionGraphChanges::Item &item) override;
 
 signals:
     void objectIdChanged();
+    void gridSnappedChanged();
     void graphChanged();
+    void focusGraphItemChanged();
+    void linkingChanged();
+    void pasteLinkingChanged();
+    void groupSelectingChanged();
+    void actionSelectingChanged();
+    void linkMouseChanged();
+    void pasteLinkingFinished(int actionId, int shortcutIndex);
+    void linkChanged();
+    void lightChanged();
 
 private:
+    struct Element {
+        int type = -1;
+        int id = -1;
+        int shortcutIndex = -1;
+        bool isSet() const { return type >= 0 && id >= 0; }
+        bool operator==(const Element &other) const
+        {
+            return type == other.type && id == other.id && shortcutIndex == other.shortcutIndex;
+        }
+        bool operator!=(const Element &other) const { return !(*this == other); }
+        QVariantList toList() const { return { type, id, shortcutIndex }; }
+    };
+
     ObjectData *object() const;
     void scheduleRefresh();
     void watch();
+    Element elementAt(double x, double y) const;
+    Element boxAt(double x, double y) const;
+    bool exists(const Element &element) const;
+    void setFocus(const Element &element, bool notify);
+    void setMode(Mode mode);
+
+    bool pressIdle(double x, double y);
+    bool toggleCollapseAt(double x, double y);
+    bool pressLinking(double x, double y);
+    bool pressPasteLinking(double x, double y);
+    bool pressGroupSelecting(double x, double y);
+    bool pressActionSelecting(double x, double y);
+    // Links every box that start stands for with every box that target stands for.
+    void linkBoxes(const Element &start, const Element &target);
+    QList<Element> boxesOf(const Element &element) const;
+    void moveIntoGroup(int actionId, int groupId);
+
+    bool dragBox(double x, double y, int modifiers);
+    bool dragLinkEnd(double x, double y);
+    void applyBoxRect(const Element &box, const QRectF &from, const QRectF &to);
 
     int mObjectId = -1;
     QPointer<ObjectData> mWatched;
     bool mRefreshPending = false;
+    bool mGridSnapped = true;
+    bool mGestureOpen = false;
+
+    Element mFocus;
+    int mPressedHandle = -1;
+    QPointF mPress;
+    Mode mMode = Idle;
+    Element mLinkStart;
+    QPointF mLinkMouse;
+    int mGroupSelectingActionId = -1;
+    int mActionSelectingGroupId = -1;
+
+    // Fade counters by id: 0 just lit, ActionGraphGeometry::kFadeFrames gone.
+    QHash<int, int> mBoxFade;
+    QHash<int, int> mGroupFade;
+    QHash<int, int> mLinkFade;
+    int mLitBoxId = -1;
+    int mLitGroupId = -1;
+    int mLightRevision = 0;
+    QTimer *mFadeTimer = nullptr;
+
+    // Filled by data edits on whichever thread made them, taken by refresh.
+    QMutex mChangeMutex;
+    QList<ActionGraphChanges::Item> mPendingChanges;
 };
 
 #endif // OBJECTACTIONGRAPHITEM_H

@@ -19,13 +19,27 @@
 #include "quick/PluginParameterListModel.h"
 #include "quick/ImportExportTreeListModel.h"
 #include "quick/InputMappingListModel.h"
+#include "quick/FontFamilyListModel.h"
+#include "quick/FontImageItem.h"
 #include "quick/JoystickItem.h"
+#include "quick/MediaPlayerItem.h"
 #include "quick/TreeListItemSelectionModel.h"
 #include "quick/TreeListModel.h"
 #include "quick/PlayerIf.h"
 #include "quick/PlayerImageItem.h"
+#include "quick/ReferrerListModel.h"
+#include "quick/AnimOnlyReferrerListModel.h"
+#include "quick/FontReferrerListModel.h"
+#include "quick/ImageReferrerListModel.h"
+#include "quick/MovieReferrerListModel.h"
+#include "quick/SoundReferrerListModel.h"
+#include "quick/TextReferrerListModel.h"
 #include "quick/SceneCoursePointAssignListModel.h"
 #include "quick/ObjectActionCommandListModel.h"
+#include "quick/ObjectActionGroupActionListModel.h"
+#include "quick/ObjectActionLinkConditionListModel.h"
+#include "quick/ObjectActionLinkInputConditionListModel.h"
+#include "quick/ObjectGraphItemListModel.h"
 #include "quick/ObjectCommonActionListModel.h"
 #include "quick/SceneObjectActionCommandListModel.h"
 #include "quick/SceneObjectActionIdListModel.h"
@@ -33,6 +47,12 @@
 #include "quick/TileAnimationItem.h"
 #include "quick/TilesetAnimationModel.h"
 #include "quick/TilesetImageItem.h"
+#include "quick/LayoutImageItem.h"
+#include "quick/LayoutBgItem.h"
+#include "quick/GridItem.h"
+#include "quick/ScenePartItem.h"
+#include "quick/SceneLayerListModel.h"
+#include "quick/SceneTilesetListModel.h"
 #include "quick/TilesetGimmickAssignListModel.h"
 #include "quick/TilesetGimmickConditionListModel.h"
 #include "quick/TransitionConditionListModel.h"
@@ -91,17 +111,37 @@ void QmlModule::registerTypes()
     qmlRegisterType<PluginParameterListModel>(kUri, 1, 0, "PluginParameterListModel");
     qmlRegisterType<ImportExportTreeListModel>(kUri, 1, 0, "ImportExportTreeListModel");
     qmlRegisterType<InputMappingListModel>(kUri, 1, 0, "InputMappingListModel");
+    qmlRegisterType<FontFamilyListModel>(kUri, 1, 0, "FontFamilyListModel");
+    qmlRegisterType<FontImageItem>(kUri, 1, 0, "FontImageItem");
     qmlRegisterType<JoystickItem>(kUri, 1, 0, "JoystickItem");
+    qmlRegisterType<MediaPlayerItem>(kUri, 1, 0, "MediaPlayerItem");
     qmlRegisterType<PlayerImageItem>(kUri, 1, 0, "PlayerImageItem");
+    qmlRegisterType<ReferrerListModel>(kUri, 1, 0, "ReferrerListModel");
+    qmlRegisterType<ImageReferrerListModel>(kUri, 1, 0, "ImageReferrerListModel");
+    qmlRegisterType<FontReferrerListModel>(kUri, 1, 0, "FontReferrerListModel");
+    qmlRegisterType<TextReferrerListModel>(kUri, 1, 0, "TextReferrerListModel");
+    qmlRegisterType<MovieReferrerListModel>(kUri, 1, 0, "MovieReferrerListModel");
+    qmlRegisterType<SoundReferrerListModel>(kUri, 1, 0, "SoundReferrerListModel");
+    qmlRegisterType<AnimOnlyReferrerListModel>(kUri, 1, 0, "AnimOnlyReferrerListModel");
     qmlRegisterType<ScenePartPhysics>(kUri, 1, 0, "ScenePartPhysics");
     qmlRegisterType<SceneCoursePointAssignListModel>(kUri, 1, 0, "SceneCoursePointAssignListModel");
     qmlRegisterType<SceneObjectActionCommandListModel>(kUri, 1, 0, "SceneObjectActionCommandListModel");
     qmlRegisterType<ObjectActionCommandListModel>(kUri, 1, 0, "ObjectActionCommandListModel");
+    qmlRegisterType<ObjectGraphItemListModel>(kUri, 1, 0, "ObjectGraphItemListModel");
+    qmlRegisterType<ObjectActionGroupActionListModel>(kUri, 1, 0, "ObjectActionGroupActionListModel");
+    qmlRegisterType<ObjectActionLinkConditionListModel>(kUri, 1, 0, "ObjectActionLinkConditionListModel");
+    qmlRegisterType<ObjectActionLinkInputConditionListModel>(kUri, 1, 0, "ObjectActionLinkInputConditionListModel");
     qmlRegisterType<ObjectCommonActionListModel>(kUri, 1, 0, "ObjectCommonActionListModel");
     qmlRegisterType<SceneObjectActionIdListModel>(kUri, 1, 0, "SceneObjectActionIdListModel");
     qmlRegisterType<TileAnimationItem>(kUri, 1, 0, "TileAnimationItem");
     qmlRegisterType<TilesetAnimationModel>(kUri, 1, 0, "TilesetAnimationModel");
     qmlRegisterType<TilesetImageItem>(kUri, 1, 0, "TilesetImageItem");
+    qmlRegisterType<LayoutImageItem>(kUri, 1, 0, "LayoutImageItem");
+    qmlRegisterType<LayoutBgItem>(kUri, 1, 0, "LayoutBgItem");
+    qmlRegisterType<GridItem>(kUri, 1, 0, "GridItem");
+    qmlRegisterType<ScenePartItem>(kUri, 1, 0, "ScenePartItem");
+    qmlRegisterType<SceneTilesetListModel>(kUri, 1, 0, "SceneTilesetListModel");
+    qmlRegisterType<SceneLayerListModel>(kUri, 1, 0, "SceneLayerListModel");
     qmlRegisterType<TilesetGimmickConditionListModel>(kUri, 1, 0, "TilesetGimmickConditionListModel");
     qmlRegisterType<TilesetGimmickAssignListModel>(kUri, 1, 0, "TilesetGimmickAssignListModel");
     qmlRegisterType<TreeListModel>(kUri, 1, 0, "TreeListModel");

@@ -52,6 +52,14 @@ void QuickItem::disposeResources(std::unique_ptr<DeleteResourceRunnable> job)
     job->run();
 }
 
+const QuickNodeFactory &QuickItem::nodeFactory()
+{
+    if (mNodeFactory)
+        return *mNodeFactory;
+    mWindowNodeFactory.setWindow(window());
+    return mWindowNodeFactory;
+}
+
 void QuickItem::removeAllChildNodes(QSGNode *parent)
 {
     while (QSGNode *child = parent->lastChild()) {

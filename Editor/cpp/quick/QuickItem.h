@@ -1,6 +1,8 @@
 #ifndef QUICKITEM_H
 #define QUICKITEM_H
 
+#include "QuickNodeFactory.h"
+
 #include <QList>
 #include <QPointer>
 #include <QQuickItem>
@@ -29,6 +31,10 @@ public:
     // can be using the objects and they are deleted at once on the calling thread.
     void disposeResources(std::unique_ptr<DeleteResourceRunnable> job);
 
+    // What paint-node updates build with: the window's factory, unless one was set (tests).
+    const QuickNodeFactory &nodeFactory();
+    void setNodeFactory(std::shared_ptr<const QuickNodeFactory> factory) { mNodeFactory = std::move(factory); }
+
     // For paint-node updates on the render thread.
     // Removes and deletes the children from the last to the first.
     static void removeAllChildNodes(QSGNode *parent);
@@ -42,6 +48,8 @@ public slots:
 
 private:
     QPointer<QQuickWindow> mTrackedWindow;
+    std::shared_ptr<const QuickNodeFactory> mNodeFactory;
+    WindowNodeFactory mWindowNodeFactory;
 };
 
 template<class T>

@@ -7,12 +7,25 @@
 #include "ProjectData/ObjectReferences.h"
 #include "ProjectData/ObjectUpkeep.h"
 #include "ProjectData/OperationKeyReferences.h"
+#include "ProjectData/PlayerCharacterData.h"
+#include "ProjectData/AnimationData.h"
+#include "ProjectData/ReferenceResetCommand.h"
+#include "ProjectData/LayerData.h"
+#include "ProjectData/TilesetData.h"
+#include "ProjectData/TransitionFlowData.h"
+#include "ProjectData/TransitionPortalData.h"
+#include "quick/DeleteTreeItemCommand.h"
+#include "tool/JsonWrapper.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/ScenePhysicsDetach.h"
 #include "ProjectData/TransitionActionReferences.h"
 #include "quick/Gui.h"
 #include "tool/PropertyHash.h"
+
+#include <QDebug>
+
+#include <functional>
 
 namespace {
 
@@ -77,8 +90,6 @@ void clearConditionActions(ObjectData &object, int objectId, int actionId)
         }
     }
     for (const ObjActionLink &link : qAsConst(object.actionLinkList)) {
-        if (link.ends[0].type != Gui::TypeAction || link.ends[1].type != Gui::TypeAction)
-            continue;
         for (int conditionId : conditionsNamingAction(link, ownerId, objectId, actionId))
             found.append({ -1, link.id(), conditionId });
     }
@@ -135,6 +146,14 @@ void ReferrerListModel::removeKeyReference(int keyId)
 
 void ReferrerListModel::removeObjectReference(int objectId)
 {
+    // The players' characters let go of it first: a new object taking its id is nobody's character.
+    if (ProjectData *project = ProjectData::instance(); project && objectId >= 0) {
+        PlayerCharacterData &players = project->playerCharacterData();
+        for (int player = 0; player < PlayerCharacterData::MaxPlayers; player++) {
+            while (players.objectIdList(player).contains(objectId))
+                players.removeObjectId(player, objectId);
+        }
+    }
     ObjectReferences::clearScenes(objectId);
     ObjectReferences::clearObjects(objectId);
     ObjectReferences::clearTilesets(objectId);
@@ -157,14 +176,33 @@ void ReferrerListModel::removeObjectViewportLightReference(int objectId, int vie
     ObjectData *object = objectOf(objectId);
     if (!object || viewportLightId < 0)
         return;
-    QList<QPair<int, int>> found;
-    for (const ObjActionLink &link : qAsConst(object->actionLinkList)) {
+    const auto namingLight = [viewportLightId](const ObjActionLink &link) {
+        QList<int> ids;
         for (const ObjActionLinkCondition &condition : link.linkConditionList) {
             const ObjActionLinkConditionPayload *payload = condition.payload();
             if (condition.intField("type") == kObjectFoundCondition && payload
                     && payload->intField("viewportId") == viewportLightId)
-                found.append({ link.id(), condition.intField("id") });
+                ids.append(condition.intField("id"));
         }
+        return ids;
+    };
+    // The links of common actions are named by their place in the setting: 0 the first, 2 the second.
+    for (ObjCommonActionSetting &setting : object->commonActionSettingList) {
+        for (int linkIndex : { 0, 2 }) {
+            for (int conditionId : namingLight(*setting.link(linkIndex))) {
+                PropertyHash target("target", "viewportLightId");
+                target.insert("subRegion", Gui::SubRegionCommonAction);
+                target.insert("commonActionId", setting.intField("id"));
+                target.insert("index", linkIndex);
+                target.insert("linkConditionId", conditionId);
+                object->modify(target, -1, { { "CommonAction", true } });
+            }
+        }
+    }
+    QList<QPair<int, int>> found;
+    for (const ObjActionLink &link : qAsConst(object->actionLinkList)) {
+        for (int conditionId : namingLight(link))
+            found.append({ link.id(), conditionId });
     }
     for (const auto &place : found) {
         PropertyHash target("target", "viewportLightId");
@@ -224,4 +262,243 @@ void ReferrerListModel::removeScenePartReference(int scenePartId, const QVariant
     ScenePhysicsDetach::detachFromPart(owner[0].toBool(), owner[1].toInt(), scenePartId);
     if (!owner[0].toBool())
         ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(owner[1].toInt());
+}
+
+namespace {
+
+// Plug-in parameter kinds, as the plug-in parameter types number them.
+enum ParameterKind {
+    SceneIdParameter = 5, TilesetIdParameter, ImageIdParameter, FontIdParameter, TextIdParameter,
+    MovieIdParameter, BgmIdParameter, SeIdParameter, VoiceIdParameter, VariableIdParameter, SwitchIdParameter,
+    AnimOnlyIdParameter, ObjectIdParameter, AnimationIdParameter, PortalIdParameter
+};
+
+// Every field of the kind that names the item is reset, then the plug-in parameters.
+void resetEverywhere(int dataType, int owner, int id, int parameterKind)
+{
+    if (id < 0)
+        return;
+    ReferenceResetCommand::Register(dataType, owner, id);
+    ReferrerListModel::removePluginParameterReference(parameterKind, id);
+}
+
+// The resource entries of every animation that show the item (an image, or an
+// animation-only resource), each deleted with the directions' use of it.
+void deleteResourceInfos(bool image, int id)
+{
+    ProjectData *project = ProjectData::instance();
+    for (AnimationData *animation : QList<AnimationData *>(project->collection<AnimationData>().items)) {
+        QList<int> found;
+        for (const AnimResourceInfo &info : qAsConst(animation->resourceInfoList)) {
+            if (info.boolField("image") == image && info.intField("imageId") == id)
+                found.append(info.intField("id"));
+        }
+        for (int infoId : qAsConst(found))
+            animation->deleteResourceInfo(infoId);
+    }
+}
+
+} // namespace
+
+void ReferrerListModel::removeSceneReference(int sceneId)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project || sceneId < 0)
+        return;
+    QList<int> screens;
+    for (const TransitionFlowScreen &screen : qAsConst(project->transitionFlowData().flowScreenList)) {
+        if (screen.boolField("scene") && screen.intField("sceneMenuId") == sceneId)
+            screens.append(screen.intField("id"));
+    }
+    for (int screenId : qAsConst(screens))
+        project->removeTransitionFlowScreen(screenId);
+    if (project->getLoadingSceneId() == sceneId)
+        project->setLoadingSceneId(-1);
+    resetEverywhere(ProjectData::DataTypeScene, 0, sceneId, SceneIdParameter);
+}
+
+namespace {
+
+// The cells of the scenes' layers painted from the tileset show nothing, so that a tileset
+// taking its id later does not appear in them.
+void clearTilesetCells(int tilesetId)
+{
+    ProjectData *project = ProjectData::instance();
+    for (SceneData *scene : qAsConst(project->collection<SceneData>().items)) {
+        for (LayerData *layer : qAsConst(scene->layerList)) {
+            const int width = layer->horzLayoutTileCount();
+            for (int index = 0; index < layer->grid().size(); index++) {
+                if (layer->grid()[index].tilesetId == tilesetId)
+                    layer->grid()[index].setTilesetId(scene->getId(), layer->id, index % width, index / width, -1);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void ReferrerListModel::removeTilesetReference(int tilesetId)
+{
+    if (!ProjectData::instance() || tilesetId < 0)
+        return;
+    clearTilesetCells(tilesetId);
+    resetEverywhere(ProjectData::DataTypeTileset, 0, tilesetId, TilesetIdParameter);
+}
+
+void ReferrerListModel::removeImageReference(int imageId)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project || imageId < 0)
+        return;
+    QList<int> tilesets;
+    for (const TilesetData *tileset : qAsConst(project->collection<TilesetData>().items)) {
+        if (tileset->imageId() == imageId)
+            tilesets.append(tileset->getId());
+    }
+    if (!tilesets.isEmpty()) {
+        const QString link = ProjectData::getLinkJson(QVariantHash { { "region", Gui::RegionTileset } });
+        const QVariant result = DeleteTreeItemCommand::Register(ProjectData::DataTypeTileset, tilesets, link, {});
+        if (result.type() != QVariant::Bool)
+            qWarning() << "cpp/quick/ReferrerListModel.cpp" << "ReferrerListModel::removeImageReference" << __LINE__
+                       << "tilesets not deleted" << result << tilesets;
+    }
+    deleteResourceInfos(true, imageId);
+    resetEverywhere(ProjectData::DataTypeImage, 0, imageId, ImageIdParameter);
+}
+
+void ReferrerListModel::removeFontReference(int fontId)
+{
+    resetEverywhere(ProjectData::DataTypeFont, 0, fontId, FontIdParameter);
+}
+
+void ReferrerListModel::removeTextReference(int textId)
+{
+    resetEverywhere(ProjectData::DataTypeText, 0, textId, TextIdParameter);
+}
+
+void ReferrerListModel::removeMovieReference(int movieId)
+{
+    resetEverywhere(ProjectData::DataTypeMovie, 0, movieId, MovieIdParameter);
+}
+
+void ReferrerListModel::removeBgmReference(int bgmId)
+{
+    resetEverywhere(ProjectData::DataTypeBgm, 0, bgmId, BgmIdParameter);
+}
+
+void ReferrerListModel::removeSeReference(int seId)
+{
+    resetEverywhere(ProjectData::DataTypeSe, 0, seId, SeIdParameter);
+}
+
+void ReferrerListModel::removeVoiceReference(int voiceId)
+{
+    resetEverywhere(ProjectData::DataTypeVoice, 0, voiceId, VoiceIdParameter);
+}
+
+void ReferrerListModel::removeVariableReference(int owner, int variableId)
+{
+    resetEverywhere(ProjectData::DataTypeVariable, owner, variableId, VariableIdParameter);
+}
+
+void ReferrerListModel::removeSwitchReference(int owner, int switchId)
+{
+    resetEverywhere(ProjectData::DataTypeSwitch, owner, switchId, SwitchIdParameter);
+}
+
+void ReferrerListModel::removeAnimOnlyReference(int animOnlyId)
+{
+    if (!ProjectData::instance() || animOnlyId < 0)
+        return;
+    deleteResourceInfos(false, animOnlyId);
+    resetEverywhere(ProjectData::DataTypeAnimOnly, 0, animOnlyId, AnimOnlyIdParameter);
+}
+
+void ReferrerListModel::removeAnimationReference(int animationId)
+{
+    resetEverywhere(ProjectData::DataTypeAnimation, 0, animationId, AnimationIdParameter);
+}
+
+void ReferrerListModel::removePortalReference(int portalId)
+{
+    removePluginParameterReference(PortalIdParameter, portalId);
+}
+
+namespace {
+
+const int kFirstPluginKind = 1000;
+const int kKindsPerPlugin = 100;
+
+bool isPluginKind(int kind, int pluginId)
+{
+    return kind >= kFirstPluginKind && (kind - kFirstPluginKind) / kKindsPerPlugin == pluginId;
+}
+
+// The plug-in's commands of every list of the object, each list from its last to its first.
+void deletePluginCommands(ObjectData &object, int pluginId)
+{
+    struct Found {
+        int containerType;
+        int containerId;
+        int index;
+    };
+    QList<Found> found;
+    QHash<QPair<int, int>, int> next;
+    ObjectUpkeep::forEachCommand(object, [&](ObjCommand &command, int containerType, int containerId) {
+        const int index = next[{ containerType, containerId }]++;
+        if (isPluginKind(command.commandType(), pluginId))
+            found.append({ containerType, containerId, index });
+    });
+    for (int i = found.size() - 1; i >= 0; i--)
+        object.deleteCommand(found[i].containerType, found[i].containerId, found[i].index);
+}
+
+// The plug-in's link conditions of a link, last to first.
+void deletePluginConditions(ObjectData &object, const std::function<ObjActionLink *()> &link, int settingId,
+                            int pluginId)
+{
+    const ObjActionLink *current = link();
+    for (int index = current ? current->linkConditionList.size() - 1 : -1; index >= 0; index--) {
+        ObjActionLink *stored = link();
+        if (stored && index < stored->linkConditionList.size()
+            && isPluginKind(stored->linkConditionList.at(index).intField("type"), pluginId))
+            stored->deleteLinkCondition(object.getId(), settingId, index);
+    }
+}
+
+} // namespace
+
+void ReferrerListModel::removePluginReference(int pluginId)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project || pluginId < 0)
+        return;
+    for (ObjectData *object : QList<ObjectData *>(project->collection<ObjectData>().items)) {
+        deletePluginCommands(*object, pluginId);
+        for (const ObjCommonActionSetting &setting : QList<ObjCommonActionSetting>(object->commonActionSettingList)) {
+            const int settingId = setting.intField("id");
+            for (int linkIndex : { 0, 2 }) {
+                deletePluginConditions(*object, [=] {
+                    ObjCommonActionSetting *stored = object->getCommonActionSetting(settingId);
+                    return stored ? stored->link(linkIndex) : nullptr;
+                }, settingId, pluginId);
+            }
+        }
+        for (const ObjActionLink &link : QList<ObjActionLink>(object->actionLinkList)) {
+            const int linkId = link.id();
+            deletePluginConditions(*object, [=] { return object->getActionLink(linkId); }, -1, pluginId);
+        }
+    }
+    for (TilesetData *tileset : QList<TilesetData *>(project->collection<TilesetData>().items)) {
+        if (tileset->pluginId() != pluginId)
+            continue;
+        if (tileset->tilesetType() == ProjectData::AutoTile)
+            tileset->setTilesetType(ProjectData::NormalTile);
+        tileset->setPluginId(-1);
+    }
+    ReferenceResetCommand::Register(ProjectData::DataTypePlugin, 0, pluginId);
+}
+
+void ReferrerListModel::removePluginParameterReference(int, int)
+{
 }

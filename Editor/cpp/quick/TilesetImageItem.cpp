@@ -2,7 +2,6 @@
 
 #include "ProjectData/TreeItem.h"
 #include "TileSelection.h"
-#include "DeleteResourceRunnable.h"
 #include "ProjectData.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/TilesetData.h"
@@ -12,7 +11,6 @@
 #include "UndoRedo.h"
 
 #include <QDebug>
-#include <QSGTexture>
 
 #include <algorithm>
 
@@ -51,7 +49,6 @@ TilesetImageItem::~TilesetImageItem()
 {
     qDebug() << kSource << "TilesetImageItem::~TilesetImageItem" << __LINE__;
     mTimer.stop();
-    releaseResources();
 }
 
 // --- properties
@@ -556,29 +553,12 @@ QSGNode *TilesetImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData
 {
     auto *root = static_cast<TilesetImageNode *>(oldNode);
     const QSize tile = projectTileSize();
-    if (mTexture && (mTextureImageGeneration != mImageGeneration || mImage.isNull())) {
-        // Nodes built on the old texture go with it.
-        delete root;
-        root = nullptr;
-        delete mTexture;
-        mTexture = nullptr;
-    }
-    if (!mTexture && !mImage.isNull() && window()) {
-        mTexture = window()->createTextureFromImage(mImage);
-        mTextureImageGeneration = mImageGeneration;
-    }
-    if (!root || root->builtGeneration() != mRebuildGeneration || root->texture() != mTexture) {
+    // A new layout or image starts a new tree; the old one takes its textures with it.
+    if (!root || root->builtGeneration() != mRebuildGeneration || root->imageGeneration() != mImageGeneration) {
         delete root;
         root = new TilesetImageNode;
-        root->build(*this, mTexture, tile);
+        root->build(*this, nodeFactory(), tile);
     }
-    root->update(*this, tile);
+    root->update(*this, nodeFactory(), tile);
     return root;
-}
-
-void TilesetImageItem::releaseResources()
-{
-    if (mTexture)
-        disposeResources(std::make_unique<DeleteResourceRunnable>(mTexture));
-    mTexture = nullptr;
 }

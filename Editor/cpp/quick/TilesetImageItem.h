@@ -140,7 +140,6 @@ public slots:
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
-    void releaseResources() override;
 
 private:
     friend class TilesetImageNode;
@@ -165,7 +164,6 @@ private:
     void setCounts(int horz, int vert);
 
     QImage mImage;
-    QSGTexture *mTexture = nullptr;
     double mScaling = 1.0;
     bool mGridding = false;
     int mTilesetId = -1;
@@ -191,8 +189,6 @@ private:
     int mGridGeneration = 0;
     int mWallThicknessGeneration = 0;
     int mEmphasisGeneration = 0;
-    // Render thread: the image generation the texture was made from.
-    int mTextureImageGeneration = -1;
 };
 
 #endif // TILESETIMAGEITEM_H

@@ -5,9 +5,8 @@
 #include "QuickItem.h"
 #include "TilesetImageItem.h"
 
-#include <QSGFlatColorMaterial>
-#include <QSGGeometryNode>
-#include <QSGSimpleRectNode>
+#include <QSGImageNode>
+#include <QSGRectangleNode>
 #include <QSGTexture>
 
 namespace {
@@ -15,6 +14,8 @@ namespace {
 const QColor kGridColor(65, 105, 225, 128);
 const QColor kWallColor(255, 0, 0, 255);
 const QColor kSelectionColor(255, 0, 0, 255);
+// The selection outline in screen pixels, whatever the zoom.
+const double kSelectionWidth = 3.0;
 
 double lineThickness(bool visible, double scaling)
 {
@@ -36,23 +37,8 @@ QRectF wallRect(int wall, int x, int y, const QSize &tile, double t)
 
 TilesetImageNode::~TilesetImageNode()
 {
-    // The tile quads use the materials: they go first.
+    // The tile images show the textures: they go first.
     QuickItem::removeAllChildNodes(this);
-    qDeleteAll(mMaterials);
-}
-
-TilesetImageNode::Material *TilesetImageNode::material(const QColor &color)
-{
-    const QString key = QString("%1,%2,%3,%4").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
-    Material *found = mMaterials.value(key);
-    if (!found) {
-        found = TextureColorShader::createMaterial();
-        found->setFlag(QSGMaterial::Blending);
-        found->state()->texture = mTexture;
-        found->state()->color = color;
-        mMaterials.insert(key, found);
-    }
-    return found;
 }
 
 QList<QPair<QPoint, QPoint>> TilesetImageNode::cells(const TilesetImageItem &item) const
@@ -73,69 +59,64 @@ QList<QPair<QPoint, QPoint>> TilesetImageNode::cells(const TilesetImageItem &ite
     return list;
 }
 
-void TilesetImageNode::build(const TilesetImageItem &item, QSGTexture *texture, const QSize &tile)
+void TilesetImageNode::build(const TilesetImageItem &item, const QuickNodeFactory &factory, const QSize &tile)
 {
-    mTexture = texture;
     mBuiltGeneration = item.mRebuildGeneration;
+    mImageGeneration = item.mImageGeneration;
     mHorz = qMax(0, item.mHorzTileCount);
     mVert = qMax(0, item.mVertTileCount);
     mWalls.assign(size_t(mHorz) * size_t(mVert) * 4, nullptr);
-    if (!texture || tile.isEmpty())
+    if (item.mImage.isNull() || tile.isEmpty())
         return;
     const TilesetData *tileset = item.tileset();
-    const QSize textureSize = texture->textureSize();
     for (const auto &cell : cells(item)) {
         const QPoint &shown = cell.second;
         const TileData *data = tileset ? tileset->findTileData(shown.x(), shown.y()) : nullptr;
         const QColor color = data ? QColor(data->intField("r"), data->intField("g"), data->intField("b"), data->intField("a"))
                                   : QColor(255, 255, 255, 255);
-        auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4);
+        QSGTexture *texture = mTextures.texture(factory, 0, item.mImage, color);
+        if (!texture)
+            continue;
         const QRectF rect(cell.first.x() * tile.width(), cell.first.y() * tile.height(), tile.width(), tile.height());
-        const QRectF source(double(shown.x() * tile.width()) / textureSize.width(),
-                            double(shown.y() * tile.height()) / textureSize.height(),
-                            double(tile.width()) / textureSize.width(), double(tile.height()) / textureSize.height());
-        QSGGeometry::updateTexturedRectGeometry(geometry, rect, source);
-        auto *node = new QSGGeometryNode;
-        node->setGeometry(geometry);
-        node->setFlag(QSGNode::OwnsGeometry);
-        node->setMaterial(material(color));
+        const QRectF source(shown.x() * tile.width(), shown.y() * tile.height(), tile.width(), tile.height());
+        QSGImageNode *node = factory.imageNode(texture, rect, source);
         appendChildNode(node);
         mTileNodes.append(node);
     }
     const double t = lineThickness(item.mGridding, item.mScaling);
     const int width = tile.width() * mHorz, height = tile.height() * mVert;
     for (int y = 0; y < height; y += tile.height()) {
-        auto *line = new QSGSimpleRectNode(QRectF(0, y, width, t), kGridColor);
+        QSGRectangleNode *line = factory.rectangleNode(QRectF(0, y, width, t), kGridColor);
         appendChildNode(line);
         mGridRows.append(line);
     }
     for (int x = 0; x < width; x += tile.width()) {
-        auto *line = new QSGSimpleRectNode(QRectF(x, 0, t, height), kGridColor);
+        QSGRectangleNode *line = factory.rectangleNode(QRectF(x, 0, t, height), kGridColor);
         appendChildNode(line);
         mGridColumns.append(line);
     }
     mGridGeneration = item.mGridGeneration;
 }
 
-void TilesetImageNode::update(const TilesetImageItem &item, const QSize &tile)
+void TilesetImageNode::update(const TilesetImageItem &item, const QuickNodeFactory &factory, const QSize &tile)
 {
     if (mWallGeneration != item.mWallGeneration)
-        updateWalls(item, tile);
+        updateWalls(item, factory, tile);
     if (mSelectionGeneration != item.mSelectionGeneration)
-        updateSelection(item, tile);
+        updateSelection(item, factory, tile);
     if (mGridGeneration != item.mGridGeneration)
         updateGridThickness(item);
     if (mWallThicknessGeneration != item.mWallThicknessGeneration)
         updateWallThickness(item);
     if (mEmphasisGeneration != item.mEmphasisGeneration)
-        updateEmphasis(item, tile);
+        updateEmphasis(item, factory, tile);
 }
 
-void TilesetImageNode::updateWalls(const TilesetImageItem &item, const QSize &tile)
+void TilesetImageNode::updateWalls(const TilesetImageItem &item, const QuickNodeFactory &factory, const QSize &tile)
 {
     mWallGeneration = item.mWallGeneration;
     mWallThicknessGeneration = item.mWallThicknessGeneration;
-    for (QSGSimpleRectNode *&slot : mWalls) {
+    for (QSGRectangleNode *&slot : mWalls) {
         if (slot)
             QuickItem::removeNode(slot);
         slot = nullptr;
@@ -152,7 +133,7 @@ void TilesetImageNode::updateWalls(const TilesetImageItem &item, const QSize &ti
         for (int wall = 0; wall < 4 && base + 3 < mWalls.size(); wall++) {
             if (!(walls & (1 << wall)))
                 continue;
-            auto *mark = new QSGSimpleRectNode(
+            QSGRectangleNode *mark = factory.rectangleNode(
                     wallRect(wall, cell.first.x() * tile.width(), cell.first.y() * tile.height(), tile, t), kWallColor);
             appendChildNode(mark);
             mWalls[base + wall] = mark;
@@ -160,29 +141,23 @@ void TilesetImageNode::updateWalls(const TilesetImageItem &item, const QSize &ti
     }
 }
 
-void TilesetImageNode::updateSelection(const TilesetImageItem &item, const QSize &tile)
+// Four bars along the inside of each selected rectangle.
+void TilesetImageNode::updateSelection(const TilesetImageItem &item, const QuickNodeFactory &factory, const QSize &tile)
 {
     mSelectionGeneration = item.mSelectionGeneration;
     QuickItem::removeNodeList(mSelectionNodes);
+    const double t = item.mScaling > 0 ? kSelectionWidth / item.mScaling : kSelectionWidth;
     for (const QRect &r : item.mSelection) {
-        const float x0 = r.x() * tile.width(), y0 = r.y() * tile.height();
-        const float x1 = x0 + r.width() * tile.width(), y1 = y0 + r.height() * tile.height();
-        auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 8);
-        geometry->setDrawingMode(QSGGeometry::DrawLines);
-        geometry->setLineWidth(3);
-        QSGGeometry::Point2D *p = geometry->vertexDataAsPoint2D();
-        const float points[8][2] = { { x0, y0 }, { x1, y0 }, { x1, y0 }, { x1, y1 },
-                                     { x1, y1 }, { x0, y1 }, { x0, y1 }, { x0, y0 } };
-        for (int i = 0; i < 8; i++)
-            p[i].set(points[i][0], points[i][1]);
-        auto *colour = new QSGFlatColorMaterial;
-        colour->setColor(kSelectionColor);
-        auto *node = new QSGGeometryNode;
-        node->setGeometry(geometry);
-        node->setMaterial(colour);
-        node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
-        appendChildNode(node);
-        mSelectionNodes.append(node);
+        const QRectF area(r.x() * tile.width(), r.y() * tile.height(), r.width() * tile.width(), r.height() * tile.height());
+        const QRectF bars[4] = { QRectF(area.left(), area.top(), area.width(), t),
+                                 QRectF(area.left(), area.bottom() - t, area.width(), t),
+                                 QRectF(area.left(), area.top(), t, area.height()),
+                                 QRectF(area.right() - t, area.top(), t, area.height()) };
+        for (const QRectF &bar : bars) {
+            QSGRectangleNode *node = factory.rectangleNode(bar, kSelectionColor);
+            appendChildNode(node);
+            mSelectionNodes.append(node);
+        }
     }
 }
 
@@ -190,12 +165,12 @@ void TilesetImageNode::updateGridThickness(const TilesetImageItem &item)
 {
     mGridGeneration = item.mGridGeneration;
     const double t = lineThickness(item.mGridding, item.mScaling);
-    for (QSGSimpleRectNode *line : qAsConst(mGridRows)) {
+    for (QSGRectangleNode *line : qAsConst(mGridRows)) {
         QRectF r = line->rect();
         r.setHeight(t);
         line->setRect(r);
     }
-    for (QSGSimpleRectNode *line : qAsConst(mGridColumns)) {
+    for (QSGRectangleNode *line : qAsConst(mGridColumns)) {
         QRectF r = line->rect();
         r.setWidth(t);
         line->setRect(r);
@@ -207,7 +182,7 @@ void TilesetImageNode::updateWallThickness(const TilesetImageItem &item)
     mWallThicknessGeneration = item.mWallThicknessGeneration;
     const double t = lineThickness(item.mWallVisible, item.mScaling);
     for (size_t slot = 0; slot < mWalls.size(); slot++) {
-        if (QSGSimpleRectNode *mark = mWalls[slot]) {
+        if (QSGRectangleNode *mark = mWalls[slot]) {
             QRectF r = mark->rect();
             if (slot % 4 == 0 || slot % 4 == 3)
                 r.setHeight(t);
@@ -218,7 +193,7 @@ void TilesetImageNode::updateWallThickness(const TilesetImageItem &item)
     }
 }
 
-void TilesetImageNode::updateEmphasis(const TilesetImageItem &item, const QSize &tile)
+void TilesetImageNode::updateEmphasis(const TilesetImageItem &item, const QuickNodeFactory &factory, const QSize &tile)
 {
     mEmphasisGeneration = item.mEmphasisGeneration;
     const QRect &r = item.mEmphasisRect;
@@ -229,9 +204,9 @@ void TilesetImageNode::updateEmphasis(const TilesetImageItem &item, const QSize 
         return;
     }
     if (!mEmphasis) {
-        mEmphasis = new QSGSimpleRectNode;
+        mEmphasis = factory.createRectangleNode();
         appendChildNode(mEmphasis);
     }
     mEmphasis->setColor(QColor(255, 255, 0, TilesetImageItem::emphasisAlpha(item.mEmphasisPhase)));
-    mEmphasis->setRect(r.x() * tile.width(), r.y() * tile.height(), r.width() * tile.width(), r.height() * tile.height());
+    mEmphasis->setRect(QRectF(r.x() * tile.width(), r.y() * tile.height(), r.width() * tile.width(), r.height() * tile.height()));
 }

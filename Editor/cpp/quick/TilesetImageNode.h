@@ -1,68 +1,64 @@
 #ifndef TILESETIMAGENODE_H
 #define TILESETIMAGENODE_H
 
-#include "TextureColorShader.h"
+#include "TintedTextureCache.h"
 
-#include <QHash>
 #include <QList>
 #include <QSGNode>
-#include <QSGSimpleMaterial>
 #include <QSize>
 
 #include <vector>
 
-class QSGGeometryNode;
-class QSGSimpleRectNode;
-class QSGTexture;
+class QSGImageNode;
+class QSGRectangleNode;
+class QuickNodeFactory;
 class TilesetImageItem;
 
-// The root of a tileset image's drawing, made and changed on the render thread only: tile
-// quads sharing one tinted material per colour, grid lines, wall marks, selection outlines
-// and the emphasis. It owns the materials and frees them after its children.
+// The root of a tileset image's drawing, made and changed on the render thread only: one image
+// node per tile (its tint baked into a texture shared by every tile of that tint), grid lines,
+// wall marks, selection outlines and the emphasis, all image and rectangle nodes so that every
+// scene-graph backend draws them. It owns the tinted textures and frees them after its children.
 class TilesetImageNode : public QSGNode
 {
 public:
-    using Material = QSGSimpleMaterial<TextureColorMaterial>;
-
     TilesetImageNode() = default;
     ~TilesetImageNode() override;
 
-    // Tile quads and grid for the item's current layout.
-    void build(const TilesetImageItem &item, QSGTexture *texture, const QSize &tile);
+    // Tile images and grid for the item's current layout and image.
+    void build(const TilesetImageItem &item, const QuickNodeFactory &factory, const QSize &tile);
     // Brings walls, selection, thicknesses and emphasis up to the item's state.
-    void update(const TilesetImageItem &item, const QSize &tile);
+    void update(const TilesetImageItem &item, const QuickNodeFactory &factory, const QSize &tile);
 
     int builtGeneration() const { return mBuiltGeneration; }
-    QSGTexture *texture() const { return mTexture; }
-    int materialCount() const { return mMaterials.size(); }
+    int imageGeneration() const { return mImageGeneration; }
+    int textureCount() const { return mTextures.size(); }
 
 private:
-    Material *material(const QColor &color);
-    void updateWalls(const TilesetImageItem &item, const QSize &tile);
-    void updateSelection(const TilesetImageItem &item, const QSize &tile);
+    void updateWalls(const TilesetImageItem &item, const QuickNodeFactory &factory, const QSize &tile);
+    void updateSelection(const TilesetImageItem &item, const QuickNodeFactory &factory, const QSize &tile);
     void updateGridThickness(const TilesetImageItem &item);
     void updateWallThickness(const TilesetImageItem &item);
-    void updateEmphasis(const TilesetImageItem &item, const QSize &tile);
+    void updateEmphasis(const TilesetImageItem &item, const QuickNodeFactory &factory, const QSize &tile);
     // The cells shown and the image tile each shows.
     QList<QPair<QPoint, QPoint>> cells(const TilesetImageItem &item) const;
 
-    QSGTexture *mTexture = nullptr;
+    TintedTextureCache mTextures;
     int mHorz = 0;
     int mVert = 0;
     int mBuiltGeneration = -1;
+    int mImageGeneration = -1;
     int mWallGeneration = -1;
     int mSelectionGeneration = -1;
     int mGridGeneration = -1;
     int mWallThicknessGeneration = -1;
     int mEmphasisGeneration = -1;
-    QList<QSGSimpleRectNode *> mGridRows;
-    QList<QSGSimpleRectNode *> mGridColumns;
+    QList<QSGRectangleNode *> mGridRows;
+    QList<QSGRectangleNode *> mGridColumns;
     // Slot (row × columns + column) × 4 + wall index.
-    std::vector<QSGSimpleRectNode *> mWalls;
-    QList<QSGGeometryNode *> mSelectionNodes;
-    QList<QSGGeometryNode *> mTileNodes;
-    QSGSimpleRectNode *mEmphasis = nullptr;
-    QHash<QString, Material *> mMaterials;
+    std::vector<QSGRectangleNode *> mWalls;
+    QList<QSGRectangleNode *> mSelectionNodes;
+    QList<QSGImageNode *> mTileNodes;
+    QSGRectangleNode *mEmphasis = nullptr;
 };
 
 #endif // TILESETIMAGENODE_H

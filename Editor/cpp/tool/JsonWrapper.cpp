@@ -42,9 +42,14 @@ QString doubleText(double value)
 }
 
 // Qt reports a missing member as undefined; readers see it as null.
+QJsonValue orNull(const QJsonValue &member)
+{
+    return member.isUndefined() ? QJsonValue(QJsonValue::Null) : member;
+}
+
 QJsonValue memberOrNull(const QJsonObject &object, const QString &key)
 {
-    return object.contains(key) ? object.value(key) : QJsonValue(QJsonValue::Null);
+    return orNull(object.value(key));
 }
 
 // The function name for the trace line: "set()" gives "set".
@@ -157,11 +162,13 @@ JsonWrapper JsonWrapper::operator[](int index) const
 
 JsonWrapper JsonWrapper::operator[](const QString &key) const
 {
-    if (mType == kObject && !mObject.contains(key))
-        errorHandler(QString("mObject doesn't have key: %1").arg(key));
     if (!isObject())
         fail(QString("[%1] is applied for ").arg(key), QString("[%1] is applied for mDoc which is not Object.").arg(key));
-    return JsonWrapper(memberOrNull(heldObject(), key));
+    // One look-up: records read every member through here.
+    const QJsonValue member = heldObject().value(key);
+    if (mType == kObject && member.isUndefined())
+        errorHandler(QString("mObject doesn't have key: %1").arg(key));
+    return JsonWrapper(orNull(member));
 }
 
 bool JsonWrapper::containsKey(const QString &key) const

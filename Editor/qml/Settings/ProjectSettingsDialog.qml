@@ -16,24 +16,30 @@ Window {
     width: 760
     height: 560
 
-    // The page the settings menu asks for: 1 operation keys, 2 sound, 3 game information,
-    // 4 player characters.
+    // The page the settings menu asks for: 0 general, 1 operation keys, 2 sound, 3 game
+    // information, 4 player characters.
     property int focusId: 1
-    readonly property var pages: [operationKeysPage, soundSettingPage, gameInformationPage, playerCharactersPage]
+    readonly property var pages: [generalSettingsPage, operationKeysPage, soundSettingPage, gameInformationPage,
+                                  playerCharactersPage]
     readonly property alias currentPage: tabs.currentIndex
 
-    function pageIndex(id) { return id >= 1 && id <= pages.length ? id - 1 : 0 }
+    function pageIndex(id) { return id >= 0 && id < pages.length ? id : 0 }
 
     function load() {
         pages.forEach(function(page) { page.load() })
         tabs.currentIndex = pageIndex(focusId)
     }
 
+    // The general page may ask first; a "no" keeps the dialog open and writes nothing.
     function accept() {
-        UndoRedo.beginSequence("changeProjectSetting")
-        pages.forEach(function(page) { page.apply() })
-        UndoRedo.endSequence()
-        close()
+        generalSettingsPage.confirmApply(function(proceed) {
+            if (!proceed)
+                return
+            UndoRedo.beginSequence("changeProjectSetting")
+            pages.forEach(function(page) { page.apply() })
+            UndoRedo.endSequence()
+            close()
+        })
     }
 
     onVisibleChanged: {
@@ -58,7 +64,7 @@ Window {
         spacing: 2
         property int currentIndex: 0
         Repeater {
-            model: [qsTr("Operation keys management"), qsTr("Sound"), qsTr("Game information"),
+            model: [qsTr("General"), qsTr("Operation keys management"), qsTr("Sound"), qsTr("Game information"),
                     qsTr("Player characters")]
             delegate: Button {
                 text: modelData
@@ -74,10 +80,11 @@ Window {
         anchors.topMargin: Theme.margin
         anchors.bottom: buttonBar.top
         width: parent.width
-        OperationKeysPage { id: operationKeysPage; anchors.fill: parent; visible: tabs.currentIndex === 0 }
-        SoundSettingPage { id: soundSettingPage; anchors.fill: parent; visible: tabs.currentIndex === 1 }
-        GameInformationPage { id: gameInformationPage; anchors.fill: parent; visible: tabs.currentIndex === 2 }
-        PlayerCharactersPage { id: playerCharactersPage; anchors.fill: parent; visible: tabs.currentIndex === 3 }
+        GeneralSettingsPage { id: generalSettingsPage; anchors.fill: parent; visible: tabs.currentIndex === 0 }
+        OperationKeysPage { id: operationKeysPage; anchors.fill: parent; visible: tabs.currentIndex === 1 }
+        SoundSettingPage { id: soundSettingPage; anchors.fill: parent; visible: tabs.currentIndex === 2 }
+        GameInformationPage { id: gameInformationPage; anchors.fill: parent; visible: tabs.currentIndex === 3 }
+        PlayerCharactersPage { id: playerCharactersPage; anchors.fill: parent; visible: tabs.currentIndex === 4 }
     }
 
     Rectangle {

@@ -148,6 +148,165 @@ TestCase {
         pane.simpleDisplay = display
     }
 
+    // The scene page's canvas: a user picks a tile in the palette, paints a stroke, takes it back
+    // and paints it again, fills the open ground with the bucket, erases a cell, adds a layer
+    // and hides it; the painted cells reach the saved project.
+    function canvasTile(canvas, x, y) {
+        return canvas.layerItem(0).getTileInfo(x, y)
+    }
+
+    function canvasCellCentre(canvas, x, y) {
+        return [(x + 0.5) * canvas.tileWidth * canvas.scaling, (y + 0.5) * canvas.tileHeight * canvas.scaling]
+    }
+
+    function test_2aa_canvas_paintTheSceneWithUndo() {
+        // Room for the canvas beside the scene list and the settings.
+        var shellWidth = shell.width
+        shell.width = 1600
+        var mainWindow = testFiles.visibleObject(shell, "MainWindow")
+        tryVerify(function() { return mainWindow.width > 1200 }, jobTimeout, "the window did not widen")
+        mainWindow.currentIndex = Gui.RegionScene
+        var pane = testFiles.visibleObject(shell, "sceneList")
+        verify(pane !== null)
+        pane.treeListView.focusOn(1)
+        var canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas")
+        tryVerify(function() { return canvas !== null && canvas.sceneId === 1 && canvas.layerCount > 0 },
+                  jobTimeout, "the scene page shows no canvas for the scene")
+        tryVerify(function() { return canvas.layerItem(0) !== null })
+        waitForJobEnd()
+        verify(!canvas.editProhibited)
+        var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+        var tiles = findChild(palette, "sceneTilesetImageItem")
+        verify(tiles !== null, "the palette shows no tileset")
+        tryVerify(function() { return tiles.horzTileCount > 3 })
+        // The fourth tile of the tileset.
+        mouseClick(tiles, (3 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
+        compare(palette.brushTilesetId(), 1)
+        compare(palette.brushSelection().x, 3)
+
+        // The scene's sky (tile 6) inside a border of tile 2.
+        var area = findChild(canvas, "sceneLayoutMouseArea")
+        compare(canvasTile(canvas, 4, 2), [1, 6, 0])
+        var from = canvasCellCentre(canvas, 2, 2), to = canvasCellCentre(canvas, 6, 2)
+        mousePress(area, from[0], from[1])
+        mouseMove(area, to[0], to[1])
+        mouseRelease(area, to[0], to[1])
+        for (var x = 2; x <= 6; x++)
+            compare(canvasTile(canvas, x, 2), [1, 3, 0], "the stroke left cell " + x + " unpainted")
+        compare(canvasTile(canvas, 7, 2), [1, 6, 0], "the stroke went past its end")
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
+        for (x = 2; x <= 6; x++)
+            compare(canvasTile(canvas, x, 2), [1, 6, 0], "one undo leaves cell " + x + " painted")
+        UndoRedo.redo()
+        compare(canvasTile(canvas, 4, 2), [1, 3, 0], "redo does not paint the stroke again")
+
+        // The bucket fills the sky the border encloses, around the stroke.
+        mouseClick(tiles, (1 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
+        mouseClick(findChild(palette, "drawModeBucket"))
+        compare(palette.drawMode, Gui.DrawModeBucket)
+        var inside = canvasCellCentre(canvas, 10, 10)
+        mouseClick(area, inside[0], inside[1])
+        compare(canvasTile(canvas, 10, 10), [1, 1, 0])
+        compare(canvasTile(canvas, 1, 1), [1, 1, 0])
+        compare(canvasTile(canvas, 4, 2), [1, 3, 0], "the fill went over the stroke")
+        compare(canvasTile(canvas, 0, 1), [1, 2, 0], "the fill went over the border")
+        compare(canvasTile(canvas, 30, 5)[0], -1, "the fill leaked past the border")
+        mouseClick(findChild(palette, "drawModeEraser"))
+        mouseClick(area, inside[0], inside[1])
+        compare(canvasTile(canvas, 10, 10)[0], -1, "the eraser left the cell")
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var layers = canvas.layerCount
+        mouseClick(findChild(shell, "addLayerButton"))
+        tryCompare(canvas, "layerCount", layers + 1)
+        verify(ProjectData.modified, "a new layer leaves the project unmodified")
+        compare(canvas.layerIndex, layers, "the new layer is not the edit layer")
+        var eyes = []
+        tryVerify(function() {
+            eyes = namedChildren(shell.mainWindow, "layerEyeButton").filter(function(eye) { return eye.visible })
+            return eyes.length === layers + 1
+        }, jobTimeout, "the layer bar shows no eye for the new layer")
+        verify(!canvas.editProhibited)
+        mouseClick(eyes[layers])
+        verify(canvas.editProhibited, "a hidden edit layer still takes edits")
+        verify(!canvas.layerItem(layers).visible, "the hidden layer is still drawn")
+        mouseClick(eyes[layers])
+        verify(!canvas.editProhibited)
+        // The new layer is named anew, moved in front of the ground and moved back by undo.
+        var field = namedChildren(shell.mainWindow, "layerRenameField")[layers]
+        field.start()
+        field.text = "Front"
+        field.editingFinished()
+        compare(ProjectData.getSceneLayerName(1, layers), "Front")
+        mouseClick(findChild(shell.mainWindow, "layerLeftButton"))
+        compare(ProjectData.getSceneLayerName(1, layers - 1), "Front", "the layer did not move forward")
+        compare(canvas.layerIndex, layers - 1, "the moved layer is no longer the edit layer")
+        UndoRedo.undo()
+        compare(ProjectData.getSceneLayerName(1, layers), "Front", "undo did not move the layer back")
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var ground = readJson(projectFolder + "/data/project.json").sceneList[0].layer1.tile
+        compare(ground["4,2"].x, 3, "the painted cell is not on disk")
+        verify(ground["10,10"] === undefined, "the erased cell is on disk")
+
+        // The whole ground copied into the second scene, one tile further right and down.
+        findChild(shell.mainWindow, "sceneLayerList").layerIndex = 0
+        canvas.forceActiveFocus()
+        verify(testFiles.keyClick(shell, Qt.Key_A, Qt.ControlModifier))
+        compare(canvas.boundingRects.length, 1, "Ctrl+A selected nothing")
+        compare(canvas.boundingRects[0], [0, 0, canvas.layerItem(0).horzTileCount - 1, canvas.layerItem(0).vertTileCount - 1])
+        // The Edit menu's Copy and Paste reach the canvas while it has the keyboard.
+        tryCompare(shell.activeMenu, "objectName", "sceneTileMenu")
+        verify(shell.activeMenuItemEnabled("copyMi"), "Copy is not offered for the selection")
+        shell.triggerActiveMenuItem("copyMi")
+        compare(ProjectData.mimeType, "Tile/ItemList", "Copy copied no tiles")
+        var second = -1
+        for (var id = 1; id < 100 && second < 0; id++) {
+            if (ProjectData.getSceneDataValue(id, "name") === "Road stage")
+                second = id
+        }
+        verify(second > 1, "the scene tree step left no second scene")
+        pane.treeListView.focusOn(second)
+        tryCompare(canvas, "sceneId", second)
+        waitForJobEnd()
+        tryVerify(function() { return canvas.layerItem(0) !== null })
+        canvas.forceActiveFocus()
+        tryCompare(shell.activeMenu, "objectName", "sceneTileMenu")
+        verify(shell.activeMenuItemEnabled("pasteMi"), "Paste is not offered in the second scene")
+        shell.triggerActiveMenuItem("pasteMi")
+        verify(canvas.boundingRects.length > 0, "Paste pasted nothing")
+        palette.setMode(Gui.DrawModePen)
+        compare(canvas.boundingRects.length, 0)
+        compare(canvasTile(canvas, 5, 3), [1, 3, 0], "the pasted stroke is not one tile right and down")
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var scenes = readJson(projectFolder + "/data/project.json").sceneList
+        var pasted = scenes.filter(function(scene) { return scene.id === second })[0].layer1.tile
+        compare(pasted["5,3"].x, 3, "the pasted cell is not on disk")
+        compare(scenes[0].layer1.tile["4,2"].x, 3, "the copied scene lost its tiles")
+        pane.treeListView.focusOn(1)
+        tryCompare(canvas, "sceneId", 1)
+        shell.width = shellWidth
+    }
+
+    function namedChildren(item, name, found) {
+        found = found || []
+        for (var i = 0; i < item.children.length; i++) {
+            if (item.children[i].objectName === name)
+                found.push(item.children[i])
+            namedChildren(item.children[i], name, found)
+        }
+        return found
+    }
+
     function rowPictures(item, address, found) {
         found = found || []
         for (var i = 0; i < item.children.length; i++) {
@@ -301,6 +460,225 @@ TestCase {
         verify(info.key !== "")
     }
 
+    // An item of the visual tree under item by its object name (delegates included), or null.
+    function visualChild(item, name) {
+        for (var i = 0; i < item.children.length; i++) {
+            var child = item.children[i]
+            if (child.objectName === name && child.visible)
+                return child
+            var found = visualChild(child, name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function objectPage() {
+        shell.setRegion(Gui.RegionObject)
+        var graph = null
+        tryVerify(function() { graph = testFiles.visibleObject(shell, "objectActionGraph"); return graph !== null },
+                  jobTimeout, "the object tab shows no action program")
+        var list = testFiles.visibleObject(shell, "objectList")
+        var operable = ProjectData.getObjectIdList().filter(function(id) {
+            return ProjectData.getObjectDataValue(id, "operatable") === true })
+        verify(operable.length > 0, "the template has no operable object")
+        list.setSelectedIdList([operable[0]])
+        tryCompare(graph, "objectId", operable[0], jobTimeout)
+        tryVerify(function() { return graph.actions.length >= 2 }, jobTimeout, "the operable object shows no actions")
+        return graph
+    }
+
+    // The object tab: a box dragged with the mouse moves on the grid and comes back with one
+    // undo; a Shift-drag links two actions; a "Wait" command comes from the picker and is saved.
+    function test_2f_objedit_editTheActionProgram() {
+        var graph = objectPage()
+        var area = findChild(graph, "objectActionGraphMouseArea")
+        verify(area !== null)
+        var box = graph.actions[0]
+        var startX = box.x
+        var x = box.x - graph.originX + 10, y = box.y - graph.originY + 10
+        mousePress(area, x, y)
+        mouseMove(area, x + 30, y)
+        mouseMove(area, x + 60, y)
+        mouseRelease(area, x + 60, y)
+        tryVerify(function() { return graph.actions[0].x !== startX }, jobTimeout, "the dragged box did not move")
+        UndoRedo.undo()
+        tryVerify(function() { return graph.actions[0].x === startX }, jobTimeout, "undo did not bring the box back")
+
+        var from = graph.actions[0], to = graph.actions[graph.actions.length - 1]
+        var links = graph.links.length
+        mousePress(area, from.x - graph.originX + 5, from.y - graph.originY + 5, Qt.LeftButton, Qt.ShiftModifier)
+        mouseMove(area, to.x - graph.originX + 5, to.y - graph.originY + 5, -1, Qt.LeftButton)
+        mouseRelease(area, to.x - graph.originX + 5, to.y - graph.originY + 5, Qt.LeftButton, Qt.ShiftModifier)
+        tryVerify(function() { return graph.links.length > links }, jobTimeout, "the Shift-drag made no link")
+        // The new link is the chosen one; its page makes it change the action always.
+        tryVerify(function() { return graph.linkId >= 0 }, jobTimeout, "the new link is not chosen")
+        var linkId = graph.linkId
+        var linkPage = null
+        tryVerify(function() { linkPage = testFiles.visibleObject(shell, "objectActionLinkSetting"); return linkPage !== null },
+                  jobTimeout, "no link settings are shown")
+        var always = null
+        tryVerify(function() { always = visualChild(linkPage, "changeConditionType3"); return always !== null })
+        mouseClick(always)
+        tryCompare(linkPage.values, "changeConditionType", 3, jobTimeout, "\"Always\" was not taken")
+        compare(ProjectData.getObjectActionLinkValue(graph.objectId, linkId, "changeConditionType"), 3)
+
+        // The first action's commands: "+" opens the picker, "Wait" is checked and OK adds it.
+        graph.actionId = from.id
+        var lists = testFiles.visibleObject(shell, "objectActionLists")
+        tryCompare(lists.commandModel, "actionId", from.id)
+        var rows = lists.commandModel.rowCount()
+        var plus = findChild(lists, "appendCommandButton")
+        mouseClick(plus)
+        var picker = null
+        tryVerify(function() {
+            picker = testFiles.visibleObject(lists, "ObjectActionOtherExecutionCommandDialog"); return picker !== null
+        }, jobTimeout, "the command picker did not open")
+        var kinds = [0, 1, 2].map(function(tab) { return picker.typesOfTab(tab) })
+        var tab = kinds.findIndex(function(list) { return list.indexOf(ProjectData.ActionCommandWait) >= 0 })
+        verify(tab >= 0, "no kind has a settings page")
+        picker.tabIndex = tab
+        waitForRendering(picker.contentItem)
+        var check = null
+        tryVerify(function() { check = visualChild(picker.contentItem, "kind" + ProjectData.ActionCommandWait); return check !== null },
+                  jobTimeout, "the picker lists no Wait")
+        mouseClick(check)
+        tryVerify(function() { return picker.checked[ProjectData.ActionCommandWait] === true })
+        mouseClick(visualChild(picker.contentItem, "commandPickerOk"))
+        tryVerify(function() { return !picker.visible }, jobTimeout, "the picker stayed open")
+        tryVerify(function() { return lists.commandModel.rowCount() === rows + 1 }, jobTimeout, "no row for the new command")
+        compare(lists.commandModel.data(lists.commandModel.index(rows, 0), ObjectActionCommandListModel.RoleType),
+                ProjectData.ActionCommandWait)
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var data = readJson(projectFolder + "/data/project.json")
+        var saved = JSON.stringify(data.objectList)
+        verify(saved.indexOf("\"wait\"") >= 0, "the Wait command is not on disk")
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // The material tab's road: a sound from a file shows its format and plays, a variable and a
+    // text get their values, and everything is saved.
+    property int materialSoundId: -1
+    property int materialVariableId: -1
+    property int materialTextId: -1
+
+    // The first item of a stored tree (items with "children") that the test accepts, or null.
+    function treeItem(items, test) {
+        for (var i = 0; items && i < items.length; i++) {
+            if (test(items[i]))
+                return items[i]
+            var found = treeItem(items[i].children, test)
+            if (found !== null)
+                return found
+        }
+        return null
+    }
+
+    function materialPage(subRegion, name) {
+        shell.setRegion(Gui.RegionMaterial)
+        var kinds = null
+        tryVerify(function() { kinds = testFiles.visibleObject(shell, "materialKindList"); return kinds !== null },
+                  jobTimeout, "the material tab shows no kinds")
+        kinds.currentIndex = subRegion
+        var page = null
+        tryVerify(function() { page = testFiles.visibleObject(shell, name); return page !== null }, jobTimeout,
+                  "the material tab shows no " + name)
+        return page
+    }
+
+    function test_2f_material_anOggSoundShowsItsFormatAndPlays() {
+        var page = materialPage(Gui.SubRegionBgm, "materialBgm")
+        var list = testFiles.visibleObject(shell, "bgmList")
+        var source = SystemService.getLocalFileFromUrl(Qt.resolvedUrl("../media/stereo44100.ogg"))
+        materialSoundId = list.addFromFile(source)
+        verify(materialSoundId >= 0, "the sound was not added")
+        tryCompare(page, "itemId", materialSoundId)
+        compare(ProjectData.getBgmDataValue(materialSoundId, "name"), "stereo44100")
+        var format = findChild(page, "soundFormat")
+        tryVerify(function() { return format.text.indexOf("Ogg") >= 0 && format.text.indexOf("44100") >= 0 },
+                  jobTimeout, "the sound's format does not show: " + format.text)
+
+        var preview = findChild(page, "projectPreview")
+        mouseClick(findChild(preview, "playButton"))
+        var player = findChild(preview, "mediaPlayer")
+        tryCompare(player, "state", player.Playing, jobTimeout)
+        page.setValue("volume", 50)
+        compare(ProjectData.getBgmDataValue(materialSoundId, "volume"), 50)
+        compare(player.volume, 50, "the preview does not play at the page's volume")
+        preview.stop()
+        tryVerify(function() { return !preview.playing }, jobTimeout)
+    }
+
+    function test_2g_material_aVariableGetsItsInitialValueInsideItsRange() {
+        var page = materialPage(Gui.SubRegionVariable, "materialVariable")
+        compare(page.ownerId, 0, "the project owns the variables at first")
+        materialVariableId = page.addVariable()
+        verify(materialVariableId >= 0)
+        tryCompare(page, "variableId", materialVariableId)
+        compare(page.values.decimals, 2)
+        var input = findChild(page, "initialValueInput")
+        verify(input.minimumValue < -1e30 && input.maximumValue > 1e30, "the field does not take the variable's range")
+        compare(input.decimals, 2)
+        page.setValue("initialValue", 7.25, "variableInitialValue")
+        compare(UndoRedo.lastTransactionName(), "variableInitialValue")
+        compare(ProjectData.getVariableDataValue(0, materialVariableId, "initialValue"), 7.25)
+        compare(input.value, 7.25)
+        materialVariableId = page.setName("RoadLives")
+        verify(materialVariableId >= 0, "the name was refused")
+        tryCompare(page, "variableId", materialVariableId)
+        compare(ProjectData.getVariableDataValue(0, materialVariableId, "name"), "RoadLives")
+        compare(ProjectData.getVariableDataValue(0, materialVariableId, "initialValue"), 7.25)
+    }
+
+    function test_2h_material_aTextIsTypedInTheMainLanguage() {
+        var page = materialPage(Gui.SubRegionText, "materialText")
+        var list = testFiles.visibleObject(shell, "textList")
+        materialTextId = list.addItem()
+        verify(materialTextId >= 0)
+        tryCompare(page, "itemId", materialTextId)
+        var main = String(ProjectData.getGameInformationDataValue("mainLanguage"))
+        compare(page.languages[0], main)
+        var input = findChild(page, "textInput_" + main)
+        verify(input !== null, "no text field for the main language")
+        input.forceActiveFocus()
+        input.text = "Hello road"
+        list.treeListView.forceActiveFocus()
+        compare(UndoRedo.lastTransactionName(), "textText")
+        compare(ProjectData.getTextDataValue2(materialTextId, "text", main), "Hello road")
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // Settings > Project settings > General: a new screen size on OK, taken back by undo.
+    function test_2i_material_theGeneralPageSetsTheScreenSizeAndUndoTakesItBack() {
+        var oldWidth = ProjectData.screenWidth
+        shell.showProjectSettings(0)
+        var dialog = shell.projectSettingsDialog
+        tryCompare(dialog, "visible", true)
+        var page = dialog.pages[dialog.currentPage]
+        compare(page.objectName, "generalSettingsPage")
+        compare(page.values.screenWidth, oldWidth)
+        page.setValue("screenWidth", 960)
+        dialog.accept()
+        tryCompare(dialog, "visible", false)
+        compare(ProjectData.screenWidth, 960)
+        compare(UndoRedo.lastTransactionName(), "changeProjectSetting")
+
+        UndoRedo.undo()
+        tryCompare(ProjectData, "screenWidth", oldWidth)
+        shell.showProjectSettings(0)
+        tryCompare(dialog, "visible", true)
+        tryCompare(page.values, "screenWidth", oldWidth)
+        compare(findChild(page, "screenWidthInput").value, oldWidth)
+        dialog.close()
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+    }
+
     function test_3_closeAndReopenFromTheRecentList() {
         shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
         verify(!ProjectData.projectLoaded)
@@ -321,6 +699,44 @@ TestCase {
         compare(ProjectData.screenWidth, 800)
         compare(testFiles.variableValue("RoadScore", "initialValue"), 42, "the variable was not read back")
         verify(!ProjectData.modified)
+    }
+
+    // After the reopening the Wait command added on the object tab is still the action's.
+    function test_3a_objedit_theCommandIsReadBack() {
+        var graph = objectPage()
+        var lists = testFiles.visibleObject(shell, "objectActionLists")
+        graph.actionId = graph.actions[0].id
+        tryCompare(lists.commandModel, "actionId", graph.actionId)
+        var types = []
+        for (var row = 0; row < lists.commandModel.rowCount(); row++)
+            types.push(lists.commandModel.data(lists.commandModel.index(row, 0), ObjectActionCommandListModel.RoleType))
+        verify(types.indexOf(ProjectData.ActionCommandWait) >= 0, "the Wait command was not read back: " + types)
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // After the reopen the material pages show what was saved, and the project data holds it.
+    function test_3a_material_theValuesCameBackFromTheDisk() {
+        var data = readJson(projectFolder + "/data/project.json")
+        var sound = treeItem(data.bgmList, function(item) { return item.name === "stereo44100" })
+        verify(sound !== null && sound.volume === 50, "the sound is not on disk: " + JSON.stringify(data.bgmList))
+        verify(SystemService.fileExists(projectFolder + "/" + sound.filename), "the sound's file is not in the project")
+        var variable = treeItem(data.variableList, function(item) { return item.name === "RoadLives" })
+        verify(variable !== null && variable.initialValue === 7.25, "the variable is not on disk: " + JSON.stringify(variable))
+        verify(JSON.stringify(data.textList).indexOf("Hello road") >= 0, "the text is not on disk")
+
+        var soundPage = materialPage(Gui.SubRegionBgm, "materialBgm")
+        testFiles.visibleObject(shell, "bgmList").setSelectedIdList([materialSoundId])
+        tryCompare(soundPage, "itemId", materialSoundId)
+        compare(soundPage.values.volume, 50)
+        var variablePage = materialPage(Gui.SubRegionVariable, "materialVariable")
+        variablePage.variableList.setSelectedIdList([materialVariableId])
+        tryCompare(variablePage, "variableId", materialVariableId)
+        compare(variablePage.values.initialValue, 7.25)
+        var textPage = materialPage(Gui.SubRegionText, "materialText")
+        testFiles.visibleObject(shell, "textList").setSelectedIdList([materialTextId])
+        tryCompare(textPage, "itemId", materialTextId)
+        compare(textPage.texts[textPage.languages[0]], "Hello road")
+        shell.setRegion(Gui.RegionScene)
     }
 
     function test_4_saveAsCopiesAndOpensTheCopy() {
@@ -389,6 +805,98 @@ TestCase {
         // Fixed at load without a step of the user's, and nothing to save.
         verify(!UndoRedo.canUndo, "opening the sample left an undo step: " + UndoRedo.lastTransactionName())
         verify(!ProjectData.modified, "the sample opens modified")
+    }
+
+    // The pane of that tab, once it shows.
+    function referencesPane(region, name) {
+        shell.setRegion(region)
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, name); return pane !== null }, jobTimeout,
+                  "the tab shows no " + name)
+        waitForJobEnd()
+        return pane
+    }
+
+    // On the sample game: deleting an animation, a switch and a scene leaves nothing naming them,
+    // a new item that takes a freed id is named by nothing, and undo brings every reference back.
+    function test_8b_references_deletingLeavesNothingNamingTheItem() {
+        verify(ProjectData.projectLoaded)
+        var objectId = 2
+        var animations = referencesPane(Gui.RegionAnimation, "animationList")
+        var animationId = animations.addItem()
+        verify(animationId >= 0)
+        tryCompare(animations.treeListView, "focusId", animationId)
+        UndoRedo.beginSequence("chooseAnimation")
+        ProjectData.setObjectDataValue(objectId, "animationId", animationId)
+        UndoRedo.endSequence()
+        compare(ProjectData.getObjectDataValue(objectId, "animationId"), animationId)
+        animations.setSelectedIdList([animationId])
+        verify(animations.deleteSelected())
+        tryVerify(function() { return !animations.treeListModel.exists(animationId) }, jobTimeout)
+        compare(ProjectData.getObjectDataValue(objectId, "animationId"), -1, "the object kept the deleted animation")
+        compare(animations.addItem(), animationId, "the new animation does not take the freed id")
+        compare(ProjectData.getObjectDataValue(objectId, "animationId"), -1, "the object took the new animation")
+
+        var sceneId = 1
+        var cameraId = 5
+        var switches = materialPage(Gui.SubRegionSwitch, "switchList")
+        var usedBy = testFiles.visibleObject(shell, "switchReferrers")
+        verify(usedBy !== null, "the switch list shows no used-by list")
+        switches.setSelectedIdList([2000])
+        tryCompare(usedBy, "itemId", 2000)
+        var uses = usedBy.model.rowCount()
+        UndoRedo.beginSequence("cameraSwitch")
+        ProjectData.setScenePartDataValue(true, sceneId, cameraId, "switchObjectId", 0)
+        ProjectData.setScenePartDataValue(true, sceneId, cameraId, "switchId", 2000)
+        UndoRedo.endSequence()
+        compare(ProjectData.getScenePartDataValue(true, sceneId, cameraId, "switchId"), 2000)
+        usedBy.refresh()
+        compare(usedBy.model.rowCount(), uses + 1, "the camera is not listed")
+        verify(switches.deleteSelected())
+        tryVerify(function() { return !switches.treeListModel.exists(2000) }, jobTimeout)
+        compare(ProjectData.getScenePartDataValue(true, sceneId, cameraId, "switchId"), -1)
+        compare(switches.addItem(), 2000, "the new switch does not take the freed id")
+        switches.setSelectedIdList([2000])
+        usedBy.refresh()
+        compare(usedBy.model.rowCount(), 0, "the new switch is used by the camera")
+        UndoRedo.undo()
+        UndoRedo.undo()
+        compare(ProjectData.getSwitchDataValue(0, 2000, "name"), "Goal reached")
+        compare(ProjectData.getScenePartDataValue(true, sceneId, cameraId, "switchId"), 2000)
+        switches.setSelectedIdList([2000])
+        tryCompare(usedBy, "itemId", 2000)
+        usedBy.refresh()
+        compare(usedBy.model.rowCount(), uses + 1, "the old switch does not list the camera again")
+
+        var scenes = referencesPane(Gui.RegionScene, "sceneList")
+        var goalScreen = 3
+        compare(ProjectData.getTransitionFlowScreenValue(goalScreen, "sceneMenuId"), 2)
+        scenes.setSelectedIdList([2])
+        verify(scenes.deleteSelected())
+        tryVerify(function() { return !scenes.treeListModel.exists(2) }, jobTimeout)
+        verify(ProjectData.getTransitionFlowScreenValue(goalScreen, "sceneMenuId") !== 2, "the scene's screen stayed")
+        UndoRedo.undo()
+        tryVerify(function() { return scenes.treeListModel.exists(2) }, jobTimeout)
+        compare(ProjectData.getTransitionFlowScreenValue(goalScreen, "sceneMenuId"), 2)
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var path = ProjectData.getProjectPath()
+        var data = readJson(path + "/data/project.json")
+        var walker = data.objectList.filter(function(o) { return o.id === objectId })[0]
+        compare(walker.animationId, -1, "the saved object names the new animation")
+        compare(data.animationList.filter(function(a) { return a.id === animationId }).length, 1)
+
+        var projectFile = path + "/Game.tslproject"
+        shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
+        verify(!ProjectData.projectLoaded)
+        shell.loadProject(SystemService.getUrlFromLocalFile(projectFile))
+        tryVerify(function() { return ProjectData.projectLoaded }, jobTimeout, "the project did not open again")
+        waitForJobEnd()
+        compare(ProjectData.getObjectDataValue(objectId, "animationId"), -1, "the reopened object names an animation")
+        compare(ProjectData.getScenePartDataValue(true, sceneId, cameraId, "switchId"), 2000)
+        compare(ProjectData.getTransitionFlowScreenValue(goalScreen, "sceneMenuId"), 2)
     }
 
     // "Create an empty project" makes a project without a template, through the same job and

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -39,7 +40,9 @@ protected:
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         }
         EXPECT_TRUE(waitFor([&] { return swapped.count() > 0; })) << "no frame was drawn";
-        return window.grabWindow();
+        const QImage grabbed = window.grabWindow();
+        // The offscreen platform's software windows grab empty: what the screen shows of them.
+        return grabbed.isNull() ? window.screen()->grabWindow(window.winId()).toImage() : grabbed;
     }
 
     QTemporaryDir folder;
@@ -54,8 +57,6 @@ protected:
 
 TEST_F(TilesetImageDrawingTest, TilesAreTintedByTheirColourAndWallsMarked)
 {
-    if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
-        GTEST_SKIP() << "no OpenGL scene graph";
     tileset->setTileValue(1, 0, "g", 0);
     tileset->setTileValue(1, 0, "b", 0);
     tileset->setWallSetting(0, 0, 1, false);
@@ -71,8 +72,6 @@ TEST_F(TilesetImageDrawingTest, TilesAreTintedByTheirColourAndWallsMarked)
 
 TEST_F(TilesetImageDrawingTest, AHalfTransparentTintDoesNotBrightenTheTile)
 {
-    if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
-        GTEST_SKIP() << "no OpenGL scene graph";
     tileset->setTileValue(0, 0, "a", 128);
     item->setWallVisible(false);
     item->setTilesetId(1);
@@ -83,8 +82,6 @@ TEST_F(TilesetImageDrawingTest, AHalfTransparentTintDoesNotBrightenTheTile)
 
 TEST_F(TilesetImageDrawingTest, SelectionOutlineAndEmphasisAreDrawnOverTheTiles)
 {
-    if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
-        GTEST_SKIP() << "no OpenGL scene graph";
     item->setTilesetId(1);
     frame();
     item->setSelection("1,0,1,0");

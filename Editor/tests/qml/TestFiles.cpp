@@ -224,12 +224,12 @@ void TestFiles::installEditorTranslation() const
     SystemService::installTranslator(QCoreApplication::instance());
 }
 
-bool TestFiles::keyClick(QObject *window, int key)
+bool TestFiles::keyClick(QObject *window, int key, int modifiers)
 {
     auto *target = qobject_cast<QWindow *>(window);
     if (!target)
         return false;
-    QTest::keyClick(target, Qt::Key(key));
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     return true;
 }
 

@@ -51,7 +51,7 @@ public:
     // The interface translation, chosen as the editor's start chooses it.
     Q_INVOKABLE void installEditorTranslation() const;
     // Presses and releases the key in the window as the user would, shortcuts included.
-    Q_INVOKABLE bool keyClick(QObject *window, int key);
+    Q_INVOKABLE bool keyClick(QObject *window, int key, int modifiers = 0);
 
 private:
     VariableData *findVariable(const QString &name) const;

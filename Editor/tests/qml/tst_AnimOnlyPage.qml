@@ -41,6 +41,7 @@ Item {
             UndoRedo.clear()
             applicationWindow.alerts = []
             var material = createTemporaryObject(materialComponent, area)
+            material.subRegion = Gui.SubRegionAnimOnly
             list = findChild(material, "animOnlyList")
             page = findChild(material, "materialAnimOnly")
             verify(list !== null && page !== null)

@@ -16,6 +16,7 @@ Item {
         when: windowShown
 
         Component { id: viewComponent; ObjectActionGraph { width: 600; height: 400 } }
+        Component { id: listComponent; ObjectGraphItemList { width: 180; height: 400 } }
         Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
 
         property var view
@@ -135,6 +136,97 @@ Item {
             compare(ProjectData.mimeType, "ObjectActionBox/Item")
             UndoRedo.undo()
             tryVerify(function() { return view.actions.length === 2 && view.links.length === 1 })
+        }
+
+        // The mouse on the canvas: a press, drags and a release move a box by the grid as one step.
+        function test_draggingABoxWithTheMouseIsOneStep() {
+            var id = view.addAction(0, 0)
+            tryVerify(function() { return actionBox(id) !== undefined })
+            UndoRedo.clear()
+            var area = findChild(view, "objectActionGraphMouseArea")
+            var box = actionBox(id)
+            var x = box.x - view.originX + 10, y = box.y - view.originY + 10
+            mousePress(area, x, y)
+            mouseMove(area, x + 20, y + 5)
+            mouseMove(area, x + 50, y + 30)
+            mouseRelease(area, x + 50, y + 30)
+            tryVerify(function() { return actionBox(id).x === 48 && actionBox(id).y === 24 }, 5000,
+                      "the box lands on the grid")
+            compare(view.actionId, id, "the pressed box is the chosen one")
+            verify(!UndoRedo.inTransaction())
+            UndoRedo.undo()
+            tryVerify(function() { return actionBox(id).x === 0 && actionBox(id).y === 0 })
+            verify(!UndoRedo.canUndo, "the whole drag was one step")
+        }
+
+        // Zoomed in, the canvas grows and a drag still moves the box by graph units on the grid.
+        function test_aZoomedCanvasKeepsDragsInGraphUnits() {
+            var id = view.addAction(0, 0)
+            tryVerify(function() { return actionBox(id) !== undefined })
+            view.scaling = 2
+            var area = findChild(view, "objectActionGraphMouseArea")
+            compare(area.parent.parent.width, view.areaWidth * 2)
+            var box = actionBox(id)
+            var x = box.x - view.originX + 10, y = box.y - view.originY + 10
+            mousePress(area, x, y)
+            mouseMove(area, x + 20, y)
+            mouseMove(area, x + 30, y)
+            mouseRelease(area, x + 30, y)
+            tryVerify(function() { return actionBox(id).x === 24 }, 5000, "30 graph units land on the next grid line")
+            view.scaling = 1
+        }
+
+        // The side list follows what the graph chooses and keeps only the rows its filter names.
+        function test_theSideListFollowsTheGraphAndFilters() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            tryVerify(function() { return view.actions.length === 2 })
+            var list = createTemporaryObject(listComponent, area, { "objectId": objectId, "graphView": view })
+            var model = list.model
+            compare(model.rowCount(), 3, "three categories")
+            compare(model.rowCount(model.index(0, 0)), 2)
+            view.graph.setFocusGraphItem(Gui.TypeAction, first, -1)
+            view.graph.setFocusGraphItem(Gui.TypeAction, second, -1)
+            var selection = findChild(list, "graphItemTree").selection
+            tryVerify(function() { return selection.currentIndex.valid })
+            compare(model.getTypeIdByModelIndex(selection.currentIndex), [Gui.TypeAction, second])
+            var name = ProjectData.getObjectActionValue(objectId, second, "name")
+            findChild(list, "graphItemFilter").text = name
+            compare(model.rowCount(model.index(0, 0)), 1)
+            compare(model.rowCount(), 3, "the categories stay")
+        }
+
+        // The action the running game reports is drawn with a wide outline that fades once another runs.
+        function test_theRunningActionLightsUp() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            tryVerify(function() { return findChild(view, "action" + second) !== null })
+            var box = findChild(view, "action" + first)
+            view.graph.lightupAction(first)
+            compare(box.border.width, 4)
+            view.graph.lightupAction(second)
+            tryVerify(function() { return box.border.width < 4 }, 5000, "the earlier light did not fade")
+            tryCompare(findChild(view, "action" + second).border, "width", 4)
+        }
+
+        // The toolbar's buttons add an action and a group in the middle of the view and delete
+        // the chosen element, each one step.
+        function test_theToolbarAddsAndDeletesInOneStepEach() {
+            var id = view.addActionInView()
+            verify(id >= 0)
+            tryVerify(function() { return view.actions.length === 1 })
+            compare(view.actionId, id, "the new action is the chosen one")
+            var group = view.addGroupInView()
+            verify(group >= 0)
+            tryVerify(function() { return view.groups.length === 1 && view.groupId === group })
+            view.deleteFocused()
+            tryVerify(function() { return view.groups.length === 0 })
+            UndoRedo.undo()
+            tryVerify(function() { return view.groups.length === 1 })
+            UndoRedo.undo()
+            UndoRedo.undo()
+            tryVerify(function() { return view.actions.length === 0 && view.groups.length === 0 })
+            verify(!UndoRedo.canUndo)
         }
 
         function test_noObjectShowsNothing() {

@@ -48,7 +48,9 @@ Item {
             dialog.close()
             compare(open(4).objectName, "playerCharactersPage")
             dialog.close()
-            compare(open(5).objectName, "operationKeysPage", "a page the dialog lacks opens the first")
+            compare(open(0).objectName, "generalSettingsPage")
+            dialog.close()
+            compare(open(5).objectName, "generalSettingsPage", "a page the dialog lacks opens the first")
         }
 
         function test_volumesAreWrittenOnOkAsOneStepAndNotOnCancel() {

@@ -102,6 +102,7 @@ public:
     virtual float getEmissionRate() const { return _emissionRate; }
     // Seconds since emission started.
     float getElapsed() const { return _elapsed; }
+    void setElapsed(float elapsed) { _elapsed = elapsed; }
 
     virtual void setSourcePosition(const Vec2& position) { _sourcePosition = position; }
     virtual const Vec2& getSourcePosition() const { return _sourcePosition; }

@@ -9,10 +9,26 @@
 #include "physics/CCPhysicsWorld.h"
 #include "physics/PhysicsBase.h"
 #include "physics/PhysicsRopeParts.h"
+#include "../PhysicsPartJson.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+template <class Part>
+Part* makePart()
+{
+    return Part::create();
+}
+
+// A segment of no length: the tests give it the body they drop.
+template <>
+vexa::PhysicsRopeParts* makePart<vexa::PhysicsRopeParts>()
+{
+    return vexa::PhysicsRopeParts::create(
+        test_support::physicsPart(test_support::physicsPartJson(1, 3, test_support::physicsRopeJson(4, 2, 1))),
+        nullptr, 1, 0);
+}
 
 class PhysicsContactRules : public ::testing::Test {
 protected:
@@ -69,7 +85,7 @@ protected:
     template <class Part>
     Part* part(int layerId, int scenePartsId)
     {
-        Part* made = Part::create();
+        Part* made = makePart<Part>();
         made->setLayerId(layerId);
         made->setScenePartsId(scenePartsId);
         return made;

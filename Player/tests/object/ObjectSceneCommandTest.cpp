@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "2d/CCCamera.h"
 #include "2d/CCLayer.h"
+#include "collision/ObjectCollision.h"
 #include "data/ObjectCommandData.h"
 #include "data/PlayObjectData.h"
 #include "data/PlayVariableData.h"
@@ -110,6 +111,28 @@ TEST_F(ObjectSceneCommandTest, GameSpeedSlowsTheChosenObjectsAndTheFlaggedParts)
         EXPECT_EQ(speed->getDuration300(), -1) << c.name;
         TearDown();
     }
+}
+
+TEST_F(ObjectSceneCommandTest, GameSpeedByTouchTakesTheObjectsWhoseHitsNameTheActor)
+{
+    vexa::Scene* scene = play(gameSpeed(50, true, 2, 0, -1, -1));
+    ASSERT_NE(scene, nullptr);
+    vexa::Object* actor = instance(5);
+    auto hitBy = [](vexa::Object* touched, vexa::Object* other) {
+        touched->getCollisionHitHitList()->addObject(
+            vexa::ObjectCollision::ObjectWallIntersectTemp::create(other, cocos2d::__Array::create()));
+    };
+    hitBy(instance(6), actor);
+    hitBy(instance(6), actor);
+    hitBy(instance(7), instance(6));
+    tick(scene, 1);
+    vexa::SceneGameSpeed* speed = scene->getGameSpeed();
+    cocos2d::__Array* targets = speed->getTargetObjectList();
+    ASSERT_EQ(targets->count(), 2) << "once for each record that names the actor";
+    EXPECT_EQ(targets->getObjectAtIndex(0), instance(6));
+    EXPECT_FLOAT_EQ(speed->getObjectTimeScale(instance(6)), 0.5f);
+    EXPECT_FLOAT_EQ(speed->getObjectTimeScale(instance(7)), 1.0f) << "touched by another object only";
+    EXPECT_FLOAT_EQ(speed->getObjectTimeScale(actor), 1.0f);
 }
 
 TEST_F(ObjectSceneCommandTest, TimerCountsTheActorsVariableDownFromItsStart)

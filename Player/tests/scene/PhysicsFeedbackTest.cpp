@@ -3,6 +3,7 @@
 #include "object/Object.h"
 #include "physics/PhysicsBase.h"
 #include "physics/PhysicsRopeParts.h"
+#include "../PhysicsPartJson.h"
 #include "scene/SceneLayer.h"
 #include "testplay/PhysicsFeedback.h"
 
@@ -22,10 +23,16 @@ const rapidjson::Value* reportedPart(const rapidjson::Value& entries, int sceneP
 }
 
 // A physics part of a scene part, placed where the scene's coordinates say.
-template <class Part>
-Part* physicsPartAt(cocos2d::Node* parent, int scenePartId, const cocos2d::Vec2& position, float rotation = 0.0f)
+vexa::PhysicsBase* ropeSegment()
 {
-    Part* part = Part::create();
+    return vexa::PhysicsRopeParts::create(test_support::physicsPart(test_support::physicsPartJson(
+                                              30, 3, test_support::physicsRopeJson(4, 2, 1))),
+                                          nullptr, 1, 0);
+}
+
+vexa::PhysicsBase* physicsPartAt(cocos2d::Node* parent, vexa::PhysicsBase* part, int scenePartId,
+                                 const cocos2d::Vec2& position, float rotation = 0.0f)
+{
     part->setScenePartsId(scenePartId);
     part->setPosition(position);
     part->setRotation(rotation);
@@ -47,15 +54,17 @@ TEST_F(SceneTest, APhysicsReportGivesTheWatchedPartsWhereTheyStandInTheScene)
     const auto sceneToLayer = [scene](float x, float y) {
         return vexa::Scene::getPositionCocos2dFromScene(cocos2d::Vec2(x, y), scene);
     };
-    physicsPartAt<vexa::PhysicsBase>(layer, 20, sceneToLayer(300, 40), 30.0f);
-    physicsPartAt<vexa::PhysicsRopeParts>(layer, 30, sceneToLayer(10, 20));
-    physicsPartAt<vexa::PhysicsRopeParts>(layer, 30, sceneToLayer(10, 44));
+    physicsPartAt(layer, vexa::PhysicsBase::create(), 20, sceneToLayer(300, 40), 30.0f);
+    physicsPartAt(layer, ropeSegment(), 30, sceneToLayer(10, 20));
+    physicsPartAt(layer, ropeSegment(), 30, sceneToLayer(10, 44));
     cocos2d::__Array* placedObjects = scene->getObjectAll(2, vexa::SceneLayer::kTypeScene);
     ASSERT_EQ(placedObjects->count(), 1);
     auto* object = static_cast<vexa::Object*>(placedObjects->getObjectAtIndex(0));
-    // A part the object carries, 10 to the right of it and 20 above it: the object's node stays
-    // at the layer's origin while the object keeps its place itself.
-    physicsPartAt<vexa::PhysicsBase>(object, 2, sceneToLayer(110, 30));
+    // A part the object carries, 10 to the right of it and 20 above it, on the layer as the
+    // object's parts are; its id is one of the object's own and also names no scene part.
+    vexa::PhysicsBase* carriedPart = physicsPartAt(layer, vexa::PhysicsBase::create(), 2, sceneToLayer(110, 30));
+    carriedPart->setRootObject(object);
+    object->getPhysicsPartsList()->addObject(carriedPart);
 
     rapidjson::Document report;
     report.Parse(vexa::PhysicsFeedback::report(scene, {11, 20, 30, 2, 99}).c_str());

@@ -10,6 +10,7 @@
 #include "data/TransitionPortalData.h"
 #include "object/Object.h"
 #include "object/PortalTouchedData.h"
+#include "physics/PhysicsBase.h"
 #include "scene/SceneLayer.h"
 #include "scene/ViewportLight.h"
 #include "scene/ViewportLightSceneLayer.h"
@@ -231,7 +232,7 @@ TEST_F(PortalCarryPhysicsTest, ThePhysicsPartsMoveWithTheBody)
     ASSERT_NE(body, nullptr);
     cocos2d::__Array* parts = carried->getPhysicsPartsList();
     ASSERT_NE(parts, nullptr);
-    auto* part = cocos2d::Node::create();
+    auto* part = vexa::PhysicsBase::create();
     part->setPosition(body->getPosition() + cocos2d::Vec2(12, -7));
     parts->addObject(part);
     const cocos2d::Vec2 apart = part->getPosition() - body->getPosition();

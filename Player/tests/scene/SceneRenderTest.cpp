@@ -139,7 +139,9 @@ TEST_F(SceneRenderTest, FilterEffectsReachTheLayersTheyNameAfterTheScreenEffects
     ASSERT_NE(front->getShader(Shader::kColorGray), nullptr) << "layer index -1 reaches every layer";
     ASSERT_NE(back->getShader(Shader::kColorGray), nullptr);
     EXPECT_NE(back->getShader(Shader::kColorDarkMask), nullptr) << "layer index 1 is the layer with id 2";
-    EXPECT_EQ(front->getShader(Shader::kColorDarkMask), nullptr);
+    ASSERT_NE(front->getShader(Shader::kColorDarkMask), nullptr) << "every layer has the darkness its lights lift";
+    EXPECT_FLOAT_EQ(front->getShader(Shader::kColorDarkMask)->getIntensity(), 0.0f)
+        << "at nothing where the scene sets no darkness";
     EXPECT_EQ(front->getShader(Shader::kNoisy), nullptr) << "a disabled effect does nothing";
     ASSERT_NE(front->getShader(Shader::kColorRgba), nullptr);
     EXPECT_EQ(front->getShader(Shader::kColorRgba)->getShaderRgbaColor(), cocos2d::Color4B(0, 0, 0, 0))
@@ -348,4 +350,32 @@ TEST_F(SceneRenderTest, TheGameSceneLayerShowsTheSceneThroughItsChainsOnTheDevic
     cocos2d::GLProgramCache::destroyInstance();
     view->end();
     view->release();
+}
+
+TEST_F(SceneRenderTest, ARemovedBackgroundFilterFadesOutOverItsTimeBeforeItGoes)
+{
+    ASSERT_NE(build(""), nullptr);
+    vexa::BaseLayer* base = vexa::BaseLayer::create();
+    base->retain();
+    base->addChild(_scene, 1000, 1);
+    vexa::SceneBackground* background = _scene->getSceneBackground();
+    ASSERT_NE(background->setShader(Shader::kColorGray, 1.0f, 0.0f), nullptr);
+    tick(_scene, 1, 0.1f);
+    Shader* gray = background->getShader(Shader::kColorGray);
+    ASSERT_NE(gray, nullptr);
+    ASSERT_FLOAT_EQ(gray->getIntensity(), 1.0f);
+
+    background->removeShader(Shader::kColorGray, 1.0f);
+    tick(_scene, 1, 0.5f);
+    EXPECT_GT(gray->getIntensity(), 0.2f) << "half way through its second the filter still shows";
+    EXPECT_LT(gray->getIntensity(), 0.8f);
+    tick(_scene, 1, 0.5f);
+    EXPECT_FLOAT_EQ(gray->getIntensity(), 0.0f);
+    tick(_scene, 2, 0.1f);
+    EXPECT_EQ(background->getShader(Shader::kColorGray), nullptr) << "a faded-out filter leaves the chain";
+
+    _scene->retain();
+    base->removeChild(_scene, true);
+    _scene->release();
+    base->release();
 }

@@ -49,7 +49,7 @@ const char* PROJECT_TEMPLATE = R"({
   "sceneList": [@SCENES@
     {"id": 99999999, "name": "Menu", "folder": false, "horzScreenCount": 1, "vertScreenCount": 1,
      "tileset": [], "layerMoveSpeed": [], "scenePartList": [] @MENULAYERS@}],
-  "tilesetList": @TILESETS@, "imageList": @IMAGES@, "fontList": [], "textList": [], "movieList": [], "bgmList": [],
+  "tilesetList": @TILESETS@, "imageList": @IMAGES@, "fontList": [], "textList": [], "movieList": [], "bgmList": @BGMS@,
   "seList": @SES@, "voiceList": @VOICES@, "variableList": [], "switchList": @SWITCHES@, "animationOnlyList": [],
   "objectList": @OBJECTS@, "animationList": @ANIMATIONS@, "transitionPortalList": [], "pluginList": []
 })";
@@ -190,6 +190,7 @@ void SceneTest::loadGame(const GameParts& game)
     text = replaceAll(text, "@ANIMATIONS@", game.animations);
     text = replaceAll(text, "@SES@", game.ses);
     text = replaceAll(text, "@VOICES@", game.voices);
+    text = replaceAll(text, "@BGMS@", game.bgms);
     rapidjson::Document json;
     json.Parse(text.c_str());
     ASSERT_FALSE(json.HasParseError()) << "test project JSON does not parse at " << json.GetErrorOffset();

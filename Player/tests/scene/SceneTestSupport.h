@@ -25,6 +25,7 @@ struct GameParts {
     std::string animations = "[]"; // the project's animationList
     std::string ses = "[]";        // the project's seList (file names relative to /tmp/)
     std::string voices = "[]";     // the project's voiceList
+    std::string bgms = "[]";       // the project's bgmList
     int tileWidth = 32;
     int tileHeight = 32;
     int screenWidth = 640;

@@ -1,59 +1,225 @@
 import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
 
-// The material page. It offers the frame what the frame calls; its content comes with its own work.
+// The material page: the kinds of material in a column, and for the chosen kind its list and
+// the page of the chosen item. Jump links choose the kind by their sub-region and select the
+// item they name.
 Item {
     id: page
     readonly property int region: Gui.RegionMaterial
     property var focusOption: ({ "id": -1 })
     property var linkInfo: JsTool.gLinkInfo
+    // The kind shown, numbered as the sub-regions.
+    property alias subRegion: kindList.currentIndex
+
+    readonly property var kinds: [
+        { "name": qsTr("Image"), "idKey": "imageId" }, { "name": qsTr("Font"), "idKey": "fontId" },
+        { "name": qsTr("Text"), "idKey": "textId" }, { "name": qsTr("Movie"), "idKey": "movieId" },
+        { "name": qsTr("BGM"), "idKey": "bgmId" }, { "name": qsTr("SE"), "idKey": "seId" },
+        { "name": qsTr("Voice"), "idKey": "voiceId" }, { "name": qsTr("Variable"), "idKey": "variableId" },
+        { "name": qsTr("Switch"), "idKey": "switchId" }, { "name": qsTr("Animation only"), "idKey": "animOnlyId" }
+    ]
+    readonly property var lists: [imageList, fontList, textList, movieList, bgmPane.list, sePane.list, voicePane.list,
+                                  variablePage.variableList, switchList, animOnlyList]
 
     function unload() {
     }
 
-    // A link to an animation-only resource selects it in its list.
-    function focusTab(option) {
-        if (option && option.subRegion === Gui.SubRegionAnimOnly && option.animOnlyId >= 0)
-            animOnlyList.setSelectedIdList([option.animOnlyId])
-    }
-
-    onLinkInfoChanged: focusTab(linkInfo)
-
     function updateSettings() {
     }
 
-    // The project's own switches.
-    TreeListPane {
-        id: switchList
-        objectName: "switchList"
-        width: 240
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        treeListModel.objectId: 0
-        treeListModel.selfObjectId: 0
-        dataType: ProjectData.DataTypeSwitch
-        title: qsTr("Switch list")
-        newItemName: function() { return ProjectData.getVacantSwitchName(0, qsTr("switch"), 3) }
+    // A link names a kind and maybe one of its items.
+    function focusTab(option) {
+        if (!option || option.subRegion === undefined || option.subRegion < 0 || option.subRegion >= kinds.length)
+            return
+        subRegion = option.subRegion
+        var list = lists[option.subRegion]
+        if (option.subRegion === Gui.SubRegionVariable && option.objectId !== undefined)
+            variablePage.ownerId = option.objectId
+        if (option.refresh)
+            list.refreshPartial()
+        var id = option[kinds[option.subRegion].idKey]
+        if (id !== undefined && id >= 0)
+            list.setSelectedIdList([id])
     }
 
-    AnimOnlyList {
-        id: animOnlyList
-        width: 240
-        anchors.left: switchList.right
+    onLinkInfoChanged: focusTab(linkInfo)
+    onVisibleChanged: if (visible) focusTab(linkInfo)
+
+    ListView {
+        id: kindList
+        objectName: "materialKindList"
+        width: 120
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        model: page.kinds
+        currentIndex: Gui.SubRegionImage
+        onCurrentIndexChanged: {
+            if (typeof applicationWindow !== "undefined" && applicationWindow && applicationWindow.setLastSubRegion)
+                applicationWindow.setLastSubRegion(currentIndex)
+        }
+        delegate: Rectangle {
+            width: kindList.width
+            height: 24
+            color: ListView.isCurrentItem ? "#3060a0" : "transparent"
+            Q.Label {
+                anchors.verticalCenter: parent.verticalCenter
+                x: 6
+                text: modelData.name
+                color: parent.ListView.isCurrentItem ? "white" : "black"
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: kindList.currentIndex = index
+            }
+        }
+    }
+
+    StackLayout {
+        anchors.left: kindList.right
         anchors.leftMargin: 4
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-    }
-
-    MaterialAnimOnly {
-        id: animOnlyPage
-        objectName: "materialAnimOnly"
-        anchors.left: animOnlyList.right
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        animOnlyId: animOnlyList.itemId
+        currentIndex: kindList.currentIndex
+
+        Item {
+            FileResourceList {
+                id: imageList
+                objectName: "imageList"
+                width: 240
+                height: parent.height
+                dataType: ProjectData.DataTypeImage
+                title: qsTr("Image list")
+                newItemName: function() { return ProjectData.getVacantImageName("image", 3) }
+                pickFile: imagePage.pickFile
+                nameFromFile: function(base) { return ProjectData.getVacantImageName(base, -1) }
+                takeFile: function(id, path) { return ProjectData.changeImage(id, path) }
+                addSequence: "addImage"
+            }
+            MaterialImage {
+                id: imagePage
+                objectName: "materialImage"
+                anchors.left: imageList.right
+                anchors.right: parent.right
+                height: parent.height
+                itemId: imageList.itemId
+            }
+        }
+        Item {
+            TreeListPane {
+                id: fontList
+                objectName: "fontList"
+                width: 240
+                height: parent.height
+                dataType: ProjectData.DataTypeFont
+                title: qsTr("Font list")
+                newItemName: function() { return ProjectData.getVacantFontName("font", 3) }
+                readonly property int itemId: selectedIdList.length === 1 && !treeListView.selectedIsFolder ? selectedIdList[0] : -1
+            }
+            MaterialFont {
+                objectName: "materialFont"
+                anchors.left: fontList.right
+                anchors.right: parent.right
+                height: parent.height
+                itemId: fontList.itemId
+            }
+        }
+        Item {
+            TreeListPane {
+                id: textList
+                objectName: "textList"
+                width: 240
+                height: parent.height
+                dataType: ProjectData.DataTypeText
+                title: qsTr("Text list")
+                newItemName: function() { return ProjectData.getVacantTextName("text", 3) }
+                readonly property int itemId: selectedIdList.length === 1 && !treeListView.selectedIsFolder ? selectedIdList[0] : -1
+            }
+            MaterialText {
+                objectName: "materialText"
+                anchors.left: textList.right
+                anchors.right: parent.right
+                height: parent.height
+                itemId: textList.itemId
+            }
+        }
+        Item {
+            FileResourceList {
+                id: movieList
+                objectName: "movieList"
+                width: 240
+                height: parent.height
+                dataType: ProjectData.DataTypeMovie
+                title: qsTr("Movie list")
+                newItemName: function() { return ProjectData.getVacantMovieName("movie", 3) }
+                pickFile: moviePage.pickFile
+                nameFromFile: function(base) { return ProjectData.getVacantMovieName(base, -1) }
+                takeFile: function(id, path) { return ProjectData.updateMovie(id, path) }
+                addSequence: "addMovie"
+                onAdded: moviePage.measureItem(id)
+            }
+            MaterialMovie {
+                id: moviePage
+                objectName: "materialMovie"
+                anchors.left: movieList.right
+                anchors.right: parent.right
+                height: parent.height
+                itemId: movieList.itemId
+            }
+        }
+        SoundMaterialPane { id: bgmPane; objectName: "bgmPane"; soundType: ProjectData.SoundBgm }
+        SoundMaterialPane { id: sePane; objectName: "sePane"; soundType: ProjectData.SoundSe }
+        SoundMaterialPane { id: voicePane; objectName: "voicePane"; soundType: ProjectData.SoundVoice }
+        MaterialVariable {
+            id: variablePage
+            objectName: "materialVariable"
+        }
+        Item {
+            TreeListPane {
+                id: switchList
+                objectName: "switchList"
+                width: 240
+                anchors.top: parent.top
+                anchors.bottom: switchReferrers.top
+                treeListModel.objectId: 0
+                treeListModel.selfObjectId: 0
+                dataType: ProjectData.DataTypeSwitch
+                title: qsTr("Switch list")
+                newItemName: function() { return ProjectData.getVacantSwitchName(0, qsTr("switch"), 3) }
+            }
+            // Where the chosen switch is used; read again whenever a switch is chosen or the page is shown.
+            ReferrerPane {
+                id: switchReferrers
+                objectName: "switchReferrers"
+                width: switchList.width
+                height: 160
+                anchors.left: parent.left
+                anchors.bottom: parent.bottom
+                objectId: 0
+                dataType: ProjectData.DataTypeSwitch
+                itemId: switchList.selectedIdList.length === 1 ? switchList.selectedIdList[0] : -1
+                onVisibleChanged: if (visible) refresh()
+            }
+        }
+        Item {
+            AnimOnlyList {
+                id: animOnlyList
+                width: 240
+                height: parent.height
+            }
+            MaterialAnimOnly {
+                id: animOnlyPage
+                objectName: "materialAnimOnly"
+                anchors.left: animOnlyList.right
+                anchors.right: parent.right
+                height: parent.height
+                animOnlyId: animOnlyList.itemId
+            }
+        }
     }
 }

@@ -14,7 +14,6 @@ Item {
     property string srcFilename: ""
     property string filename: ""
     property var animationNameList: []
-    property var referrerList: []
 
     function hasWindow() { return typeof applicationWindow !== "undefined" && applicationWindow !== null }
 
@@ -28,7 +27,7 @@ Item {
         srcFilename = valid ? ProjectData.getAnimOnlyDataValue(animOnlyId, "srcFilename") : ""
         filename = valid ? ProjectData.getAnimOnlyFilename(animOnlyId) : ""
         animationNameList = valid ? ProjectData.getAnimOnlyAnimationNameList(animOnlyId) : []
-        referrerList = valid ? ProjectData.getAnimOnlyReferrerList(animOnlyId) : []
+        referrerPane.refresh()
         srcInput.text = srcFilename
     }
 
@@ -142,14 +141,14 @@ Item {
             }
         }
 
-        Q.Label { text: qsTr("Referrer:") }
-        ListView {
-            objectName: "referrerList"
+        ReferrerPane {
+            id: referrerPane
+            objectName: "animOnlyReferrers"
             Layout.fillWidth: true
-            Layout.preferredHeight: 80
-            clip: true
-            model: page.referrerList
-            delegate: Q.Label { text: modelData }
+            Layout.preferredHeight: 120
+            objectId: 0
+            dataType: ProjectData.DataTypeAnimOnly
+            itemId: page.valid ? page.animOnlyId : -1
         }
     }
 }

@@ -2,42 +2,144 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 
-// The action program of one object: action boxes and group boxes joined by links. Boxes are
-// dragged to move them; dragging from one action to another with Shift held joins them by a
-// new link; clicking an action or a link selects it; the context menu adds and removes
-// actions, groups and links, turns links round, collapses groups and puts actions into them,
-// and copies, cuts and pastes action boxes and links (a pasted link joins the action chosen
-// with the next click on another action). Every edit is one undo step.
+// The action program of one object: action boxes and group boxes joined by curved links with
+// their arrows and bunch counts. The graph item under the mouse does the editing: a press
+// focuses what it hits, dragging the body moves a box or group on the grid (Control or Alt
+// moves freely), its handles resize it and a link's ends are re-attached or slid along their
+// box; the square at a group's corner collapses it. Dragging from one action to another with
+// Shift held joins them by a new link; the context menu adds and removes actions, groups and
+// links, starts a link, picks actions into or out of a group, makes shortcut boxes, turns
+// links round and copies, cuts and pastes action boxes and links (a pasted link joins the
+// action chosen with the next click). Every gesture is one undo step.
 Q.ScrollView {
     id: view
     property int objectId: -1
+    // Zoom of the canvas, and whether the snapping grid is drawn.
+    property real scaling: 1
+    property bool gridShown: true
     property int actionId: -1
     property int linkId: -1
+    property int groupId: -1
     property var actions: []
     property var links: []
     property var groups: []
-    // The action a new link starts from while Shift is held, and where the pointer is.
+    // The action a new link is drawn from, while the graph links.
     property int linkSource: -1
-    property point linkPointer: Qt.point(0, 0)
     // The action a pasted link starts from until the click on the action it goes to.
     property int pasteLinkSource: -1
     property alias graph: graph
 
     // Graph units may be negative: the drawing starts a margin before the leftmost, topmost box.
-    readonly property real originX: Math.min(0, extent("x", "x", Math.min, 0)) - 100
-    readonly property real originY: Math.min(0, extent("y", "y", Math.min, 0)) - 100
-    readonly property real areaWidth: Math.max(viewport.width, extent("x", "width", Math.max, 0) - originX + 200)
-    readonly property real areaHeight: Math.max(viewport.height, extent("y", "height", Math.max, 0) - originY + 200)
+    // The extent stays as it is while a gesture runs, so that the canvas holds still under the mouse.
+    property real originX: -100
+    property real originY: -100
+    property real extentRight: 0
+    property real extentBottom: 0
+    readonly property real areaWidth: Math.max(viewport.width / scaling, extentRight - originX + 200)
+    readonly property real areaHeight: Math.max(viewport.height / scaling, extentBottom - originY + 200)
 
     function refresh() {
         actions = graph.actions()
         links = graph.links()
         groups = graph.groups()
+        if (!graph.gestureOpen())
+            updateExtent()
         if (!actions.some(function(a) { return a.id === actionId }))
             actionId = -1
         if (!links.some(function(l) { return l.id === linkId }))
             linkId = -1
+        if (!groups.some(function(g) { return g.id === groupId }))
+            groupId = -1
         linkCanvas.requestPaint()
+    }
+
+    // The page's choice follows the graph's focus, and the other way round.
+    function readFocus() {
+        var focus = graph.focusGraphItem()
+        actionId = focus[0] === Gui.TypeAction ? focus[1] : -1
+        linkId = focus[0] === Gui.TypeActionLink ? focus[1] : -1
+        groupId = focus[0] === Gui.TypeActionGroup ? focus[1] : -1
+        linkCanvas.requestPaint()
+    }
+
+    function focusOn(type, id) {
+        if (id >= 0)
+            graph.setFocusGraphItem(type, id, -1)
+    }
+
+    // Scrolls the chosen element into sight.
+    function scrollToFocus() {
+        var focus = graph.focusGraphItem()
+        if (focus[1] < 0)
+            return
+        var rect = graph.getRect(focus[0], focus[1], focus[3])
+        if (rect[0] === -1 && rect[2] === -1)
+            return
+        var flick = flickableItem
+        var left = (rect[0] - originX) * scaling, top = (rect[1] - originY) * scaling
+        var right = (rect[2] - originX) * scaling, bottom = (rect[3] - originY) * scaling
+        if (left < flick.contentX || right > flick.contentX + viewport.width)
+            flick.contentX = Math.max(0, Math.min(left - 40, flick.contentWidth - viewport.width))
+        if (top < flick.contentY || bottom > flick.contentY + viewport.height)
+            flick.contentY = Math.max(0, Math.min(top - 40, flick.contentHeight - viewport.height))
+    }
+
+    // The graph point in the middle of the visible part of the canvas.
+    function viewCentre() {
+        return Qt.point(Math.round((flickableItem.contentX + viewport.width / 2) / scaling + originX),
+                        Math.round((flickableItem.contentY + viewport.height / 2) / scaling + originY))
+    }
+
+    // Adds an action in the middle of the view, into the chosen group if one is chosen.
+    function addActionInView() {
+        var at = viewCentre()
+        UndoRedo.beginSequence("appendNewObjAction")
+        var id = ProjectData.appendNewObjAction(objectId, at.x, at.y, groupId)
+        UndoRedo.endSequence()
+        if (id >= 0)
+            graph.setFocusGraphItem(Gui.TypeAction, id, -1)
+        return id
+    }
+
+    function addGroupInView() {
+        var at = viewCentre()
+        UndoRedo.beginSequence("appendNewObjGroup")
+        var id = ProjectData.appendNewObjGroup(objectId, at.x, at.y)
+        UndoRedo.endSequence()
+        if (id >= 0)
+            graph.setFocusGraphItem(Gui.TypeActionGroup, id, -1)
+        return id
+    }
+
+    // Deletes the chosen action (or shortcut box), link or group in one step.
+    function deleteFocused() {
+        var focus = graph.focusGraphItem()
+        if (focus[1] < 0)
+            return
+        UndoRedo.beginSequence("removeObjectAction/Link/Group")
+        if (focus[0] === Gui.TypeAction)
+            ProjectData.removeObjAction(objectId, focus[1], focus[3])
+        else if (focus[0] === Gui.TypeActionLink)
+            ProjectData.removeObjLink(objectId, focus[1])
+        else if (focus[0] === Gui.TypeActionGroup)
+            ProjectData.removeObjGroup(objectId, focus[1])
+        UndoRedo.endSequence()
+        graph.refresh()
+    }
+
+    // The outline of an element, wider while the running game lights it.
+    function outline(type, id, base) {
+        return graph.lightRevision >= 0 ? Math.max(base, graph.outlineWidth(type, id)) : base
+    }
+
+    function graphX(mouseX) { return mouseX + originX }
+    function graphY(mouseY) { return mouseY + originY }
+
+    function updateExtent() {
+        originX = Math.min(0, extent("x", "x", Math.min, 0)) - 100
+        originY = Math.min(0, extent("y", "y", Math.min, 0)) - 100
+        extentRight = extent("x", "width", Math.max, 0)
+        extentBottom = extent("y", "height", Math.max, 0)
     }
 
     // The far edge of the boxes along an axis (start + size), or their near edge when size is the start.
@@ -47,39 +149,6 @@ Q.ScrollView {
             result = pick(result, box[position] + (size === position ? 0 : box[size]))
         })
         return result
-    }
-
-    function actionAt(x, y) {
-        for (var i = actions.length - 1; i >= 0; i--) {
-            var a = actions[i]
-            if (x >= a.x && x < a.x + a.width && y >= a.y && y < a.y + a.height)
-                return a.id
-        }
-        return -1
-    }
-
-    // The link whose line passes within a few units of the point, -1 for none.
-    function linkAt(x, y) {
-        var best = -1, bestDistance = 6
-        links.forEach(function(link) {
-            var p = link.points
-            for (var i = 0; i + 3 < p.length; i += 2) {
-                var d = segmentDistance(x, y, p[i], p[i + 1], p[i + 2], p[i + 3])
-                if (d < bestDistance) {
-                    bestDistance = d
-                    best = link.id
-                }
-            }
-        })
-        return best
-    }
-
-    function segmentDistance(x, y, x1, y1, x2, y2) {
-        var dx = x2 - x1, dy = y2 - y1
-        var length2 = dx * dx + dy * dy
-        var t = length2 > 0 ? Math.max(0, Math.min(1, ((x - x1) * dx + (y - y1) * dy) / length2)) : 0
-        var px = x1 + t * dx - x, py = y1 + t * dy - y
-        return Math.sqrt(px * px + py * py)
     }
 
     function isCollapsed(groupId) {
@@ -116,6 +185,7 @@ Q.ScrollView {
 
     function pasteLink(fromId, toId) {
         pasteLinkSource = -1
+        graph.stopLinking()
         var id = ProjectData.pasteObjectAction(objectId, Gui.TypeActionLink, fromId, toId, -1, -1)
         if (id >= 0) {
             actionId = -1
@@ -149,312 +219,443 @@ Q.ScrollView {
         UndoRedo.endSequence()
     }
 
-    function openMenu(x, y, actionId, linkId, groupId) {
+    function openMenu(x, y, actionId, linkId, groupId, shortcutIndex) {
         contextMenu.at = Qt.point(x, y)
+        contextMenu.shortcutIndex = shortcutIndex === undefined ? -1 : shortcutIndex
         contextMenu.actionId = actionId
         contextMenu.linkId = linkId
         contextMenu.groupId = groupId
         contextMenu.popup()
     }
 
+    // A click on the canvas: the press already did the work, the click only reads the focus.
+    function openMenuAt(x, y) {
+        var hit = graph.getGraphItemAt(x, y)
+        graph.setFocusGraphItem(hit[0], hit[1], hit[2])
+        readFocus()
+        openMenu(x, y, hit[0] === Gui.TypeAction ? hit[1] : -1, hit[0] === Gui.TypeActionLink ? hit[1] : -1,
+                 hit[0] === Gui.TypeActionGroup ? hit[1] : -1, hit[0] === Gui.TypeAction ? hit[2] : -1)
+    }
+
     onObjectIdChanged: {
         actionId = -1
         linkId = -1
+        groupId = -1
         pasteLinkSource = -1
+        linkSource = -1
     }
-    onLinkIdChanged: linkCanvas.requestPaint()
+    onActionIdChanged: focusOn(Gui.TypeAction, actionId)
 
+    onGridShownChanged: linkCanvas.requestPaint()
+    onLinkIdChanged: {
+        focusOn(Gui.TypeActionLink, linkId)
+        linkCanvas.requestPaint()
+    }
+
+    // The canvas is drawn in graph units and scaled as a whole, so that mouse positions on it
+    // stay graph units.
     Item {
-        width: view.areaWidth
-        height: view.areaHeight
-
-        ObjectActionGraphItem {
-            id: graph
-            objectId: view.objectId
+        width: view.areaWidth * view.scaling
+        height: view.areaHeight * view.scaling
+        Item {
             width: view.areaWidth
             height: view.areaHeight
-            onGraphChanged: view.refresh()
-        }
+            scale: view.scaling
+            transformOrigin: Item.TopLeft
 
-        Rectangle {
-            width: view.areaWidth
-            height: view.areaHeight
-            color: "#404040"
-            MouseArea {
-                anchors.fill: parent
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                enabled: view.objectId >= 0
-                onClicked: {
-                    var id = view.linkAt(mouse.x + view.originX, mouse.y + view.originY)
-                    view.pasteLinkSource = -1
-                    view.actionId = -1
-                    view.linkId = id
-                    if (mouse.button === Qt.RightButton)
-                        view.openMenu(mouse.x + view.originX, mouse.y + view.originY, -1, id, -1)
+            ObjectActionGraphItem {
+                id: graph
+                objectId: view.objectId
+                width: view.areaWidth
+                height: view.areaHeight
+                onGraphChanged: view.refresh()
+                onFocusGraphItemChanged: view.readFocus()
+                onLinkMouseChanged: linkCanvas.requestPaint()
+                onLightChanged: linkCanvas.requestPaint()
+                onLinkingChanged: {
+                    if (!linking)
+                        view.linkSource = -1
+                    linkCanvas.requestPaint()
                 }
+                onPasteLinkingFinished: view.pasteLink(view.pasteLinkSource, actionId)
             }
-        }
 
-        Q.Menu {
-            id: contextMenu
-            property point at
-            property int actionId: -1
-            property int linkId: -1
-            property int groupId: -1
-            Q.MenuItem {
-                text: qsTr("Add action")
-                onTriggered: view.addAction(contextMenu.at.x, contextMenu.at.y)
-            }
-            Q.MenuItem {
-                text: qsTr("Add group box")
-                onTriggered: ProjectData.appendNewObjGroup(view.objectId, Math.round(contextMenu.at.x),
-                                                           Math.round(contextMenu.at.y))
-            }
-            Q.MenuItem {
-                text: qsTr("Remove action")
-                visible: contextMenu.actionId >= 0
-                onTriggered: ProjectData.removeObjAction(view.objectId, contextMenu.actionId, -1)
-            }
-            Q.Menu {
-                id: groupMenu
-                title: qsTr("Put into group")
-                visible: contextMenu.actionId >= 0 && view.groups.length > 0
-                Instantiator {
-                    model: view.groups
-                    Q.MenuItem {
-                        text: modelData.name
-                        enabled: view.groupOf(contextMenu.actionId) !== modelData.id
-                        onTriggered: ProjectData.moveObjActionToGroup(view.objectId, contextMenu.actionId, modelData.id)
-                    }
-                    onObjectAdded: groupMenu.insertItem(index, object)
-                    onObjectRemoved: groupMenu.removeItem(object)
+            // The running game tells which action and link of its object run now.
+            Connections {
+                target: ProjectData
+                function onPlayerActionIdChanged() {
+                    if (ProjectData.playerObjectId === view.objectId)
+                        graph.lightupAction(ProjectData.playerActionId)
                 }
+                function onPlayerLinkIdChanged() {
+                    if (ProjectData.playerObjectId === view.objectId)
+                        graph.lightupLink(ProjectData.playerLinkId)
+                }
+                function onPlayerInstanceIdChanged() { graph.lightupAction(-1) }
             }
-            Q.MenuItem {
-                text: qsTr("Take out of group")
-                visible: contextMenu.actionId >= 0 && view.groupOf(contextMenu.actionId) >= 0
-                onTriggered: ProjectData.moveObjActionToGroup(view.objectId, contextMenu.actionId, -1)
-            }
-            Q.MenuItem {
-                text: qsTr("Reverse link")
-                visible: contextMenu.linkId >= 0
-                onTriggered: ProjectData.reverseObjLink(view.objectId, contextMenu.linkId)
-            }
-            Q.MenuItem {
-                text: qsTr("Remove link")
-                visible: contextMenu.linkId >= 0
-                onTriggered: ProjectData.removeObjLink(view.objectId, contextMenu.linkId)
-            }
-            Q.MenuItem {
-                text: view.isCollapsed(contextMenu.groupId) ? qsTr("Expand group box") : qsTr("Collapse group box")
-                visible: contextMenu.groupId >= 0
-                onTriggered: ProjectData.setObjectActionGroupCollapsed(view.objectId, contextMenu.groupId,
-                                                                       !view.isCollapsed(contextMenu.groupId))
-            }
-            Q.MenuItem {
-                text: qsTr("Remove group box")
-                visible: contextMenu.groupId >= 0
-                onTriggered: ProjectData.removeObjGroup(view.objectId, contextMenu.groupId)
-            }
-            Q.MenuSeparator {}
-            Q.MenuItem {
-                text: qsTr("Copy")
-                visible: contextMenu.actionId >= 0 || contextMenu.linkId >= 0
-                onTriggered: view.copySelected(contextMenu.actionId, contextMenu.linkId)
-            }
-            Q.MenuItem {
-                text: qsTr("Cut")
-                visible: contextMenu.actionId >= 0 || contextMenu.linkId >= 0
-                onTriggered: view.cutSelected(contextMenu.actionId, contextMenu.linkId)
-            }
-            Q.MenuItem {
-                text: qsTr("Paste action")
-                visible: ProjectData.mimeType === "ObjectActionBox/Item" && contextMenu.actionId < 0
-                         && contextMenu.linkId < 0
-                onTriggered: view.pasteAction(contextMenu.at.x, contextMenu.at.y, contextMenu.groupId)
-            }
-            Q.MenuItem {
-                text: qsTr("Paste link")
-                visible: ProjectData.mimeType === "ObjectActionLink/Item" && contextMenu.actionId >= 0
-                onTriggered: view.pasteLinkSource = contextMenu.actionId
-            }
-            Q.MenuSeparator {}
-            Q.MenuItem {
-                text: qsTr("Lay boxes apart")
-                enabled: view.actions.length > 1
-                onTriggered: view.layApart(60)
-            }
-        }
 
-        Repeater {
-            model: view.groups
             Rectangle {
-                objectName: "group" + modelData.id
-                x: modelData.x - view.originX
-                y: modelData.y - view.originY
-                width: modelData.width
-                height: modelData.height
-                color: modelData.collapsed ? modelData.color : "transparent"
-                border.color: modelData.color
-                border.width: 2
-                Text {
-                    x: 4
-                    y: 2
-                    text: modelData.name
-                    color: "white"
+                width: view.areaWidth
+                height: view.areaHeight
+                color: "#404040"
+            }
+
+            Q.Menu {
+                id: contextMenu
+                property point at
+                property int actionId: -1
+                property int linkId: -1
+                property int groupId: -1
+                // A shortcut box clicked: its index, else -1.
+                property int shortcutIndex: -1
+                Q.MenuItem {
+                    text: qsTr("Add action")
+                    onTriggered: view.addAction(contextMenu.at.x, contextMenu.at.y)
                 }
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.RightButton
-                    onClicked: {
-                        var at = mapToItem(linkCanvas, mouse.x, mouse.y)
-                        view.openMenu(at.x + view.originX, at.y + view.originY, -1, -1, modelData.id)
+                Q.MenuItem {
+                    text: qsTr("Add link")
+                    visible: contextMenu.actionId >= 0
+                    onTriggered: {
+                        view.linkSource = contextMenu.actionId
+                        graph.startLinking(Gui.TypeAction, contextMenu.actionId, -1, contextMenu.at.x, contextMenu.at.y)
                     }
                 }
-            }
-        }
-
-        Canvas {
-            id: linkCanvas
-            width: view.areaWidth
-            height: view.areaHeight
-            onPaint: {
-                var ctx = getContext("2d")
-                ctx.clearRect(0, 0, width, height)
-                ctx.save()
-                ctx.translate(-view.originX, -view.originY)
-                view.links.forEach(function(link) {
-                    var p = link.points
-                    if (p.length < 4)
-                        return
-                    var selected = link.id === view.linkId
-                    ctx.strokeStyle = selected ? "orange" : (link.linkType === 0 ? "white" : "#80c0ff")
-                    ctx.fillStyle = ctx.strokeStyle
-                    ctx.lineWidth = selected ? 3 : 2
-                    ctx.beginPath()
-                    ctx.moveTo(p[0], p[1])
-                    for (var i = 2; i + 1 < p.length; i += 2)
-                        ctx.lineTo(p[i], p[i + 1])
-                    ctx.stroke()
-                    var n = p.length
-                    var angle = Math.atan2(p[n - 1] - p[n - 3], p[n - 2] - p[n - 4])
-                    ctx.beginPath()
-                    ctx.moveTo(p[n - 2], p[n - 1])
-                    ctx.lineTo(p[n - 2] - 10 * Math.cos(angle - 0.4), p[n - 1] - 10 * Math.sin(angle - 0.4))
-                    ctx.lineTo(p[n - 2] - 10 * Math.cos(angle + 0.4), p[n - 1] - 10 * Math.sin(angle + 0.4))
-                    ctx.closePath()
-                    ctx.fill()
-                })
-                var from = view.actions.filter(function(a) { return a.id === view.linkSource })[0]
-                if (from) {
-                    ctx.strokeStyle = "yellow"
-                    ctx.lineWidth = 2
-                    ctx.beginPath()
-                    ctx.moveTo(from.x + from.width / 2, from.y + from.height / 2)
-                    ctx.lineTo(view.linkPointer.x, view.linkPointer.y)
-                    ctx.stroke()
+                Q.MenuItem {
+                    text: qsTr("Add group box")
+                    onTriggered: ProjectData.appendNewObjGroup(view.objectId, Math.round(contextMenu.at.x),
+                                                               Math.round(contextMenu.at.y))
                 }
-                ctx.restore()
+                Q.MenuItem {
+                    text: contextMenu.shortcutIndex >= 0 ? qsTr("Remove shortcut") : qsTr("Remove action")
+                    visible: contextMenu.actionId >= 0
+                    onTriggered: ProjectData.removeObjAction(view.objectId, contextMenu.actionId, contextMenu.shortcutIndex)
+                }
+                Q.MenuItem {
+                    text: qsTr("Move into group")
+                    visible: contextMenu.actionId >= 0 && view.groupOf(contextMenu.actionId) < 0 && view.groups.length > 0
+                    onTriggered: graph.startGroupSelecting(contextMenu.actionId)
+                }
+                Q.MenuItem {
+                    text: qsTr("Move into this group")
+                    visible: contextMenu.groupId >= 0
+                    onTriggered: graph.startActionSelecting(contextMenu.groupId)
+                }
+                Q.MenuItem {
+                    text: qsTr("Move out of group")
+                    visible: contextMenu.actionId >= 0 && view.groupOf(contextMenu.actionId) >= 0
+                    onTriggered: graph.moveOutOfGroup(contextMenu.actionId)
+                }
+                Q.MenuItem {
+                    text: qsTr("Make a shortcut")
+                    visible: contextMenu.actionId >= 0 && contextMenu.shortcutIndex < 0
+                    onTriggered: {
+                        UndoRedo.beginSequence("make shortcut")
+                        var index = graph.makeShortcut(contextMenu.actionId)
+                        UndoRedo.endSequence()
+                        if (index >= 0)
+                            graph.setFocusGraphItem(Gui.TypeAction, contextMenu.actionId, index)
+                    }
+                }
+                Q.MenuItem {
+                    text: qsTr("Initial action")
+                    visible: contextMenu.actionId >= 0
+                    onTriggered: {
+                        UndoRedo.beginSequence("set initialActionId")
+                        ProjectData.setObjectDataValue(view.objectId, "initialActionId", contextMenu.actionId)
+                        UndoRedo.endSequence()
+                    }
+                }
+                Q.MenuItem {
+                    text: qsTr("Reverse link")
+                    visible: contextMenu.linkId >= 0
+                    onTriggered: graph.reverseLink(contextMenu.linkId)
+                }
+                Q.MenuItem {
+                    text: qsTr("Remove link")
+                    visible: contextMenu.linkId >= 0
+                    onTriggered: ProjectData.removeObjLink(view.objectId, contextMenu.linkId)
+                }
+                Q.MenuItem {
+                    text: view.isCollapsed(contextMenu.groupId) ? qsTr("Expand group box") : qsTr("Collapse group box")
+                    visible: contextMenu.groupId >= 0
+                    onTriggered: ProjectData.setObjectActionGroupCollapsed(view.objectId, contextMenu.groupId,
+                                                                           !view.isCollapsed(contextMenu.groupId))
+                }
+                Q.MenuItem {
+                    text: qsTr("Remove group box")
+                    visible: contextMenu.groupId >= 0
+                    onTriggered: ProjectData.removeObjGroup(view.objectId, contextMenu.groupId)
+                }
+                Q.MenuSeparator {}
+                Q.MenuItem {
+                    text: qsTr("Copy")
+                    visible: contextMenu.actionId >= 0 || contextMenu.linkId >= 0
+                    onTriggered: view.copySelected(contextMenu.actionId, contextMenu.linkId)
+                }
+                Q.MenuItem {
+                    text: qsTr("Cut")
+                    visible: contextMenu.actionId >= 0 || contextMenu.linkId >= 0
+                    onTriggered: view.cutSelected(contextMenu.actionId, contextMenu.linkId)
+                }
+                Q.MenuItem {
+                    text: qsTr("Paste action")
+                    visible: ProjectData.mimeType === "ObjectActionBox/Item" && contextMenu.actionId < 0
+                             && contextMenu.linkId < 0
+                    onTriggered: view.pasteAction(contextMenu.at.x, contextMenu.at.y, contextMenu.groupId)
+                }
+                Q.MenuItem {
+                    text: qsTr("Paste link")
+                    visible: ProjectData.mimeType === "ObjectActionLink/Item" && contextMenu.actionId >= 0
+                    onTriggered: {
+                        view.pasteLinkSource = contextMenu.actionId
+                        graph.startPasteLinking(Gui.TypeAction, contextMenu.actionId, -1, contextMenu.at.x, contextMenu.at.y)
+                    }
+                }
+                Q.MenuSeparator {}
+                Q.MenuItem {
+                    text: qsTr("Lay boxes apart")
+                    enabled: view.actions.length > 1
+                    onTriggered: view.layApart(60)
+                }
             }
-        }
 
-        // Shortcut boxes: drawn like their action, fainter, and picked as the action.
-        Repeater {
-            model: view.actions
-            Item {
-                readonly property var action: modelData
-                Repeater {
-                    model: action.shortcuts
+            Repeater {
+                model: view.groups
+                Rectangle {
+                    objectName: "group" + modelData.id
+                    x: modelData.x - view.originX
+                    y: modelData.y - view.originY
+                    width: modelData.width
+                    height: modelData.height
+                    color: modelData.collapsed ? modelData.color : "transparent"
+                    border.color: view.groupId === modelData.id ? "orange" : modelData.color
+                    border.width: view.outline(Gui.TypeActionGroup, modelData.id, 2)
+                    // The square that collapses and expands the group.
                     Rectangle {
-                        objectName: "shortcut" + action.id + "_" + index
-                        x: modelData.x - view.originX
-                        y: modelData.y - view.originY
-                        width: modelData.width
-                        height: modelData.height
-                        radius: 6
-                        color: action.color
-                        opacity: 0.6
-                        border.color: view.actionId === action.id ? "orange" : "#202020"
+                        x: 4
+                        y: 4
+                        width: 16
+                        height: 16
+                        color: "#202020"
                         Text {
                             anchors.centerIn: parent
-                            width: parent.width - 8
-                            horizontalAlignment: Text.AlignHCenter
-                            elide: Text.ElideRight
-                            text: modelData.name
+                            text: modelData.collapsed ? "\u25b8" : "\u25be"
+                            color: "white"
                         }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: {
-                                view.actionId = action.id
-                                view.linkId = -1
+                    }
+                    Text {
+                        x: 24
+                        y: 4
+                        text: modelData.name
+                        color: "white"
+                    }
+                }
+            }
+
+            Canvas {
+                id: linkCanvas
+                width: view.areaWidth
+                height: view.areaHeight
+                onPaint: {
+                    var ctx = getContext("2d")
+                    ctx.clearRect(0, 0, width, height)
+                    ctx.save()
+                    ctx.translate(-view.originX, -view.originY)
+                    if (view.gridShown) {
+                        // The grid boxes snap to, and the axes through graph point (0, 0).
+                        ctx.strokeStyle = "#505050"
+                        ctx.lineWidth = 1
+                        ctx.beginPath()
+                        var left = Math.floor(view.originX / 24) * 24, top = Math.floor(view.originY / 24) * 24
+                        for (var gx = left; gx < view.originX + width; gx += 24) {
+                            ctx.moveTo(gx, view.originY)
+                            ctx.lineTo(gx, view.originY + height)
+                        }
+                        for (var gy = top; gy < view.originY + height; gy += 24) {
+                            ctx.moveTo(view.originX, gy)
+                            ctx.lineTo(view.originX + width, gy)
+                        }
+                        ctx.stroke()
+                    }
+                    ctx.strokeStyle = "#4169E1"
+                    ctx.beginPath()
+                    ctx.moveTo(0, view.originY)
+                    ctx.lineTo(0, view.originY + height)
+                    ctx.moveTo(view.originX, 0)
+                    ctx.lineTo(view.originX + width, 0)
+                    ctx.stroke()
+                    view.links.forEach(function(link) {
+                        var p = link.curve
+                        if (p.length < 4)
+                            return
+                        var selected = link.id === view.linkId
+                        ctx.strokeStyle = selected ? "orange" : link.color
+                        ctx.fillStyle = ctx.strokeStyle
+                        ctx.lineWidth = view.outline(Gui.TypeActionLink, link.id, selected ? 3 : 2)
+                        // A link that asks for nothing is drawn dashed.
+                        ctx.setLineDash(link.dashed ? [8, 6] : [])
+                        ctx.beginPath()
+                        ctx.moveTo(p[0], p[1])
+                        for (var i = 2; i + 1 < p.length; i += 2)
+                            ctx.lineTo(p[i], p[i + 1])
+                        ctx.stroke()
+                        ctx.setLineDash([])
+                        // The arrow in the middle of the curve: (-8, -9), (8, -9), (0, 7) turned along it.
+                        var a = link.arrow
+                        ctx.save()
+                        ctx.translate(a[0], a[1])
+                        ctx.rotate(-a[2])
+                        ctx.beginPath()
+                        ctx.moveTo(-8, -9)
+                        ctx.lineTo(8, -9)
+                        ctx.lineTo(0, 7)
+                        ctx.closePath()
+                        ctx.fill()
+                        if (link.count > 0) {
+                            ctx.fillStyle = "white"
+                            ctx.strokeStyle = "black"
+                            ctx.font = "bold 12px sans-serif"
+                            ctx.textAlign = "center"
+                            ctx.rotate(a[2])
+                            ctx.strokeText(String(link.count), 0, 4)
+                            ctx.fillText(String(link.count), 0, 4)
+                        }
+                        ctx.restore()
+                        if (selected) {
+                            ctx.fillStyle = "white"
+                            var q = link.points
+                            ctx.fillRect(q[0] - 4, q[1] - 4, 8, 8)
+                            ctx.fillRect(q[q.length - 2] - 4, q[q.length - 1] - 4, 8, 8)
+                        }
+                    })
+                    var from = view.actions.filter(function(a) { return a.id === view.linkSource })[0]
+                    if (from && graph.linking) {
+                        ctx.strokeStyle = "yellow"
+                        ctx.lineWidth = 2
+                        ctx.beginPath()
+                        ctx.moveTo(from.x + from.width / 2, from.y + from.height / 2)
+                        ctx.lineTo(graph.linkMouse.x, graph.linkMouse.y)
+                        ctx.stroke()
+                    }
+                    ctx.restore()
+                }
+            }
+
+            // Shortcut boxes: drawn like their action, fainter.
+            Repeater {
+                model: view.actions
+                Item {
+                    readonly property var action: modelData
+                    Repeater {
+                        model: action.shortcuts
+                        Rectangle {
+                            objectName: "shortcut" + action.id + "_" + index
+                            x: modelData.x - view.originX
+                            y: modelData.y - view.originY
+                            width: modelData.width
+                            height: modelData.height
+                            radius: 6
+                            color: action.color
+                            opacity: 0.6
+                            border.color: view.actionId === action.id ? "orange" : "#202020"
+                            Text {
+                                anchors.centerIn: parent
+                                width: parent.width - 8
+                                horizontalAlignment: Text.AlignHCenter
+                                elide: Text.ElideRight
+                                text: modelData.name
                             }
                         }
                     }
                 }
             }
-        }
 
-        Repeater {
-            model: view.actions
-            Rectangle {
-                id: actionBox
-                objectName: "action" + modelData.id
-                x: modelData.x - view.originX
-                y: modelData.y - view.originY
-                width: modelData.width
-                height: modelData.height
-                radius: 6
-                color: modelData.color
-                border.color: view.actionId === modelData.id ? "orange" : (modelData.initial ? "#60ff60" : "#202020")
-                border.width: view.actionId === modelData.id || modelData.initial ? 3 : 1
-                Text {
-                    anchors.centerIn: parent
-                    width: parent.width - 8
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
-                    text: modelData.name
+            Repeater {
+                model: view.actions
+                Rectangle {
+                    objectName: "action" + modelData.id
+                    x: modelData.x - view.originX
+                    y: modelData.y - view.originY
+                    width: modelData.width
+                    height: modelData.height
+                    radius: 6
+                    color: modelData.color
+                    border.color: view.actionId === modelData.id ? "orange" : (modelData.initial ? "#60ff60" : "#202020")
+                    border.width: view.outline(Gui.TypeAction, modelData.id,
+                                               view.actionId === modelData.id || modelData.initial ? 3 : 1)
+                    Text {
+                        anchors.centerIn: parent
+                        width: parent.width - 8
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        text: modelData.name
+                    }
+                    // The handles that resize the chosen box.
+                    Repeater {
+                        model: view.actionId === modelData.id ? [[0, 1], [0.5, 1], [1, 1], [0, 0.5], [1, 0.5], [0, 0], [0.5, 0], [1, 0]] : []
+                        Rectangle {
+                            x: modelData[0] * parent.width - 4
+                            y: modelData[1] * parent.height - 4
+                            width: 8
+                            height: 8
+                            color: "white"
+                            border.color: "black"
+                        }
+                    }
                 }
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton | Qt.RightButton
-                    drag.target: view.linkSource >= 0 ? null : actionBox
-                    drag.threshold: 4
-                    onClicked: {
-                        if (mouse.button === Qt.LeftButton && view.pasteLinkSource >= 0) {
-                            view.pasteLink(view.pasteLinkSource, modelData.id)
-                            return
-                        }
-                        view.actionId = modelData.id
-                        view.linkId = -1
-                        if (mouse.button !== Qt.RightButton)
-                            return
-                        var at = mapToItem(linkCanvas, mouse.x, mouse.y)
-                        view.openMenu(at.x + view.originX, at.y + view.originY, modelData.id, -1, -1)
+            }
+
+            // Every gesture goes to the graph item, in graph units.
+            MouseArea {
+                id: mouseArea
+                objectName: "objectActionGraphMouseArea"
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                enabled: view.objectId >= 0
+                hoverEnabled: graph.linking || graph.pasteLinking
+                // A Shift-drag from an action draws a link to the action it is released on.
+                property bool shiftLinking: false
+                onPressed: {
+                    var x = view.graphX(mouse.x), y = view.graphY(mouse.y)
+                    if (mouse.button === Qt.RightButton) {
+                        if (!graph.onRightPressed())
+                            view.openMenuAt(x, y)
+                        return
                     }
-                    onPressed: {
-                        if (mouse.modifiers & Qt.ShiftModifier)
-                            view.linkSource = modelData.id
+                    var hit = graph.getGraphItemAt(x, y)
+                    if ((mouse.modifiers & Qt.ShiftModifier) && hit[0] === Gui.TypeAction && !graph.linking) {
+                        shiftLinking = true
+                        view.linkSource = hit[1]
+                        graph.startLinking(hit[0], hit[1], hit[2], x, y)
+                        return
                     }
-                    onPositionChanged: {
-                        if (view.linkSource < 0)
-                            return
-                        var at = mapToItem(linkCanvas, mouse.x, mouse.y)
-                        view.linkPointer = Qt.point(at.x + view.originX, at.y + view.originY)
-                        linkCanvas.requestPaint()
+                    graph.beginGesture(x, y, mouse.modifiers)
+                    view.readFocus()
+                }
+                onPositionChanged: graph.onPositionChanged(view.graphX(mouse.x), view.graphY(mouse.y), mouse.modifiers)
+                onReleased: {
+                    var x = view.graphX(mouse.x), y = view.graphY(mouse.y)
+                    if (shiftLinking) {
+                        shiftLinking = false
+                        graph.beginGesture(x, y, mouse.modifiers)
+                    } else {
+                        graph.endGesture(x, y, mouse.modifiers)
                     }
-                    onReleased: {
-                        if (view.linkSource >= 0) {
-                            var at = mapToItem(linkCanvas, mouse.x, mouse.y)
-                            var source = view.linkSource
-                            view.linkSource = -1
-                            linkCanvas.requestPaint()
-                            view.addLink(source, view.actionAt(at.x + view.originX, at.y + view.originY))
-                            return
-                        }
-                        var x = Math.round(actionBox.x + view.originX), y = Math.round(actionBox.y + view.originY)
-                        if (x !== modelData.x || y !== modelData.y)
-                            graph.moveAction(modelData.id, x, y)
-                    }
+                    view.updateExtent()
+                    view.readFocus()
+                }
+                onCanceled: {
+                    shiftLinking = false
+                    graph.stopLinking()
+                    graph.cancelGesture()
+                    view.updateExtent()
+                }
+                onDoubleClicked: {
+                    if (view.linkId < 0)
+                        return
+                    UndoRedo.beginSequence("objectActionGraphItem.resetLinkPointFactor")
+                    graph.resetLinkPointFactor()
+                    UndoRedo.endSequence()
                 }
             }
         }

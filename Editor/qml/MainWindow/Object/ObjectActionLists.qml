@@ -2,20 +2,23 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Controls"
+import "SelectedRows.js" as Rows
 
 // Beside the action program: the commands of the chosen action (or of the common action
 // chosen last in its list) and the object's common actions. Both lists copy, cut, paste and delete their selected rows from their context menu
-// and, while they have the keyboard focus, from the Edit menu and its shortcuts; each cut,
-// paste, deletion or new common action is one undo step.
+// and, while they have the keyboard focus, from the Edit menu and its shortcuts; new commands
+// come from the command picker, and the chosen command is edited there, switched off or made
+// configurable per placed object; each of these is one undo step.
 Item {
     id: lists
     property int objectId: -1
     property int actionId: -1
     // A common action chosen in its list shows its commands until another action is chosen.
     property int commonActionId: -1
-    readonly property alias commandModel: commandModel
+    readonly property alias commandModel: commands.model
     readonly property alias commonActionModel: commonActionModel
-    readonly property alias commandList: commandList
+    readonly property alias commandList: commands.list
+    readonly property alias commands: commands
     readonly property alias commonActionList: commonActionList
 
     onActionIdChanged: commonActionId = -1
@@ -25,44 +28,8 @@ Item {
     function refresh() {
         if (commonActionId >= 0 && commonActionModel.getExistId(objectId, commonActionId) !== commonActionId)
             commonActionId = -1
-        reload(commandModel)
-        reload(commonActionModel)
-    }
-
-    function reload(model) {
-        var kept = Array.from(model.selectedIdList)
-        model.refresh()
-        select(model, kept)
-    }
-
-    // The ids alone, in their order: the first alone, the others added.
-    function select(model, ids) {
-        model.setSelected(-1, false, true)
-        ids.forEach(function(id) { model.setSelected(id, true, false) })
-    }
-
-    // Rows are deleted last selected first, all in one step.
-    function deleteSelected(model, sequence) {
-        var ids = Array.from(model.selectedIdList)
-        if (ids.length === 0)
-            return
-        UndoRedo.beginSequence(sequence)
-        for (var i = ids.length - 1; i >= 0; i--)
-            model.deleteById(ids[i])
-        UndoRedo.endSequence()
-    }
-
-    function copyCommands() {
-        ProjectData.copyObjectActionCommand(objectId, commandModel.containerType, commandModel.actionId,
-                                            commandModel.selectedIdList)
-    }
-
-    function pasteCommands() {
-        UndoRedo.beginSequence("objectActionCommandList.pasteObjectActionCommand")
-        var ids = ProjectData.pasteObjectActionCommand(objectId, commandModel.containerType, commandModel.actionId)
-        UndoRedo.endSequence()
-        commandModel.refresh()
-        select(commandModel, ids)
+        Rows.reload(commands.model)
+        Rows.reload(commonActionModel)
     }
 
     function copyCommonActions() {
@@ -74,7 +41,7 @@ Item {
         var ids = ProjectData.pasteObjectCommonAction(objectId)
         UndoRedo.endSequence()
         commonActionModel.refresh()
-        select(commonActionModel, ids)
+        Rows.select(commonActionModel, ids)
     }
 
     function appendCommonAction() {
@@ -82,15 +49,8 @@ Item {
         var id = commonActionModel.appendNew()
         UndoRedo.endSequence()
         if (id >= 0)
-            select(commonActionModel, [id])
+            Rows.select(commonActionModel, [id])
         return id
-    }
-
-    ObjectActionCommandListModel {
-        id: commandModel
-        itemId: lists.objectId
-        commonAction: lists.commonActionId >= 0
-        actionId: lists.commonActionId >= 0 ? lists.commonActionId : lists.actionId
     }
 
     ObjectCommonActionListModel {
@@ -107,26 +67,14 @@ Item {
                   : lists.actionId >= 0 ? qsTr("Commands of the action") : qsTr("Choose an action to see its commands")
             color: "white"
         }
-        DraggableListView {
-            id: commandList
-            objectName: "objectActionCommandList"
+        ObjectCommandList {
+            id: commands
             width: parent.width
-            height: (parent.height - 3 * 24) / 2
-            clip: true
-            draggable: false
-            appendable: false
-            enabled: lists.objectId >= 0 && commandModel.actionId >= 0
-            mimeType: "ObjectActionCommand/ItemList"
-            listViewModel: commandModel
-            onCopyRequested: lists.copyCommands()
-            onCutRequested: {
-                lists.copyCommands()
-                lists.deleteSelected(commandModel, "objectActionCommandList.cutIdList")
-            }
-            onPasteRequested: lists.pasteCommands()
-            onDeleteSelectedRequested: lists.deleteSelected(commandModel, "objectActionCommandList.deleteIdList")
+            height: (parent.height - 4 * 24) / 2 + 28
+            objectId: lists.objectId
+            commonAction: lists.commonActionId >= 0
+            actionId: lists.commonActionId >= 0 ? lists.commonActionId : lists.actionId
         }
-
         Text {
             text: qsTr("Common actions")
             color: "white"
@@ -135,7 +83,7 @@ Item {
             id: commonActionList
             objectName: "objectCommonActionList"
             width: parent.width
-            height: (parent.height - 3 * 24) / 2
+            height: (parent.height - 4 * 24) / 2
             clip: true
             draggable: false
             enabled: lists.objectId >= 0
@@ -149,10 +97,10 @@ Item {
             onCopyRequested: lists.copyCommonActions()
             onCutRequested: {
                 lists.copyCommonActions()
-                lists.deleteSelected(commonActionModel, "objectCommonActionList.cutIdList")
+                Rows.deleteSelected(commonActionModel, "objectCommonActionList.cutIdList")
             }
             onPasteRequested: lists.pasteCommonActions()
-            onDeleteSelectedRequested: lists.deleteSelected(commonActionModel, "objectCommonActionList.deleteIdList")
+            onDeleteSelectedRequested: Rows.deleteSelected(commonActionModel, "objectCommonActionList.deleteIdList")
         }
         Q.Button {
             objectName: "appendCommonActionButton"

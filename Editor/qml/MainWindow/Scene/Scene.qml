@@ -195,7 +195,7 @@ Item {
     }
     Settings {
         category: "Scene.settingItem"
-        property alias width: settingPane.width
+        property alias width: rightColumn.width
     }
 
     Q.SplitView {
@@ -259,70 +259,97 @@ Item {
                 }
             }
         }
-        SceneLayerList {
-            id: layerList
+        // The scene's canvas under its tileset palette; a folder shows neither.
+        Q.SplitView {
+            id: canvasPane
+            orientation: Qt.Vertical
             Layout.minimumWidth: 100
             Layout.fillWidth: true
             visible: page.sceneId >= 0
-            sceneId: page.sceneId
-        }
-        // The settings of the part or portal chosen in the tab shown.
-        Item {
-            id: settingPane
-            width: 506
-            Layout.minimumWidth: 300
-            visible: page.sceneId >= 0
-            Q.ScrollView {
-                anchors.fill: parent
-                // One of the two shows: the tab shown decides which part is chosen.
-                Column {
-                    Loader {
-                        id: objectSetting
-                        objectName: "objectSetting"
-                        readonly property int partId: page.currentTab === 1 && page.objectList ? page.objectList.focusId : -1
-                        source: page.objectSettingSource(partId)
-                        onLoaded: {
-                            item.sceneId = Qt.binding(function() { return page.sceneId })
-                            item.scenePartId = Qt.binding(function() { return objectSetting.partId })
-                        }
-                    }
-                    Loader {
-                        id: othersSetting
-                        objectName: "othersSetting"
-                        readonly property int partId: page.currentTab === 3 && page.othersList ? page.othersList.focusId : -1
-                        source: page.othersSettingSource(partId)
-                        onLoaded: {
-                            item.sceneId = Qt.binding(function() { return page.sceneId })
-                            item.scenePartId = Qt.binding(function() { return othersSetting.partId })
-                            // A link that chose this part reaches its view once the view is made.
-                            if (item.linkInfo !== undefined)
-                                item.linkInfo = page.linkInfo
-                        }
-                    }
-                }
-            }
-            Q.ScrollView {
-                anchors.fill: parent
-                visible: physicsSetting.partId >= 0
-                Loader {
-                    id: physicsSetting
-                    objectName: "physicsSetting"
-                    readonly property int partId: page.currentTab === 2 && page.physicsList ? page.physicsList.focusId : -1
-                    source: page.physicsSettingSource(partId)
-                    onLoaded: {
-                        item.sceneId = Qt.binding(function() { return page.sceneId })
-                        item.scenePartId = Qt.binding(function() { return physicsSetting.partId })
-                    }
-                }
-            }
-            ScenePortalSetting {
-                objectName: "portalSetting"
-                anchors.fill: parent
-                visible: portalId >= 0
-                portalId: page.currentTab === 4 && page.portalList && page.portalList.portalIdList.length === 1
-                          ? page.portalList.portalIdList[0] : -1
+            SceneTilesetList {
+                id: tilesetPalette
+                height: 220
+                Layout.minimumHeight: 80
                 sceneId: page.sceneId
-                scenePortalList: page.portalList
+            }
+            SceneLayoutCanvas {
+                id: layoutCanvas
+                Layout.fillHeight: true
+                requestedSceneId: page.sceneId
+                layerIndex: layerList.layerIndex
+                palette: tilesetPalette
+            }
+        }
+        // The layers above the settings of the part or portal chosen in the tab shown.
+        Q.SplitView {
+            id: rightColumn
+            orientation: Qt.Vertical
+            width: 320
+            Layout.minimumWidth: 240
+            visible: page.sceneId >= 0
+            SceneLayerList {
+                id: layerList
+                objectName: "sceneLayerList"
+                height: 220
+                Layout.minimumHeight: 80
+                sceneId: page.sceneId
+                canvas: layoutCanvas
+            }
+            Item {
+                id: settingPane
+                Layout.fillHeight: true
+                Q.ScrollView {
+                    anchors.fill: parent
+                    // One of the two shows: the tab shown decides which part is chosen.
+                    Column {
+                        Loader {
+                            id: objectSetting
+                            objectName: "objectSetting"
+                            readonly property int partId: page.currentTab === 1 && page.objectList ? page.objectList.focusId : -1
+                            source: page.objectSettingSource(partId)
+                            onLoaded: {
+                                item.sceneId = Qt.binding(function() { return page.sceneId })
+                                item.scenePartId = Qt.binding(function() { return objectSetting.partId })
+                            }
+                        }
+                        Loader {
+                            id: othersSetting
+                            objectName: "othersSetting"
+                            readonly property int partId: page.currentTab === 3 && page.othersList ? page.othersList.focusId : -1
+                            source: page.othersSettingSource(partId)
+                            onLoaded: {
+                                item.sceneId = Qt.binding(function() { return page.sceneId })
+                                item.scenePartId = Qt.binding(function() { return othersSetting.partId })
+                                // A link that chose this part reaches its view once the view is made.
+                                if (item.linkInfo !== undefined)
+                                    item.linkInfo = page.linkInfo
+                            }
+                        }
+                    }
+                }
+                Q.ScrollView {
+                    anchors.fill: parent
+                    visible: physicsSetting.partId >= 0
+                    Loader {
+                        id: physicsSetting
+                        objectName: "physicsSetting"
+                        readonly property int partId: page.currentTab === 2 && page.physicsList ? page.physicsList.focusId : -1
+                        source: page.physicsSettingSource(partId)
+                        onLoaded: {
+                            item.sceneId = Qt.binding(function() { return page.sceneId })
+                            item.scenePartId = Qt.binding(function() { return physicsSetting.partId })
+                        }
+                    }
+                }
+                ScenePortalSetting {
+                    objectName: "portalSetting"
+                    anchors.fill: parent
+                    visible: portalId >= 0
+                    portalId: page.currentTab === 4 && page.portalList && page.portalList.portalIdList.length === 1
+                              ? page.portalList.portalIdList[0] : -1
+                    sceneId: page.sceneId
+                    scenePortalList: page.portalList
+                }
             }
         }
     }

@@ -9,12 +9,16 @@ Column {
     property int sceneId: -1
     property int layerIndex: -1
     property int layerCount: 0
+    // The canvas that draws the layers: it shows, hides and repaints them.
+    property var canvas: null
     spacing: 6
 
     function reload() {
         layerCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "layerCount") || 0 : 0
-        if (layerIndex >= layerCount)
-            layerIndex = layerCount - 1
+        if (layerIndex >= layerCount || layerIndex < 0)
+            layerIndex = layerCount > 0 ? Math.max(0, Math.min(layerIndex, layerCount - 1)) : -1
+        if (canvas)
+            canvas.reload()
         horzCount.value = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "horzScreenCount") || 1 : 1
         vertCount.value = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "vertScreenCount") || 1 : 1
     }
@@ -58,6 +62,7 @@ Column {
     Row {
         spacing: 4
         Q.Button {
+            objectName: "addLayerButton"
             text: "+"
             enabled: root.sceneId >= 0 && root.sceneId !== Gui.MenuSceneId
             onClicked: {
@@ -70,35 +75,128 @@ Column {
             text: qsTr("Delete")
             enabled: root.sceneId >= 0 && root.layerIndex >= 0
             onClicked: {
-                var layerId = root.layerIndex + 1
                 UndoRedo.beginSequence("Delete sceneLayer")
-                UndoRedo.requestRefreshScene(root.sceneId, layerId, false)
+                UndoRedo.requestRefreshScene(root.sceneId, -1, false)
                 ProjectData.removeSceneLayer(root.sceneId, ProjectData.getSceneLayerId(root.sceneId, root.layerIndex))
-                UndoRedo.requestRefreshScene(root.sceneId, layerId, true)
+                UndoRedo.requestRefreshScene(root.sceneId, -1, true)
                 UndoRedo.endSequence()
                 root.reload()
             }
         }
     }
+    // Moves the chosen layer one place; every index the scene holds follows it.
+    function moveLayer(step) {
+        var to = layerIndex + step
+        if (sceneId < 0 || layerIndex < 0 || to < 0 || to >= layerCount)
+            return
+        UndoRedo.beginSequence("Arrange sceneLayer order")
+        UndoRedo.requestRefreshScene(sceneId, -1, false)
+        layerModel.applyMove([[layerIndex, to]])
+        UndoRedo.requestRefreshScene(sceneId, -1, true)
+        UndoRedo.endSequence()
+        if (canvas)
+            canvas.moveLayerShown(layerIndex, to)
+        layerIndex = to
+        reload()
+    }
+
+    // A rename to the same name opens no undo step.
+    function rename(index, name) {
+        var layerId = layerModel.getIdByIndex(index)
+        if (layerId < 0 || name === "" || name === ProjectData.getSceneLayerName(sceneId, index))
+            return
+        UndoRedo.beginSequence("change sceneLayerName")
+        UndoRedo.requestRefreshScene(sceneId, -1, false)
+        layerModel.updateName(layerId, name)
+        UndoRedo.requestRefreshScene(sceneId, -1, true)
+        UndoRedo.endSequence()
+        reload()
+    }
+
+    SceneLayerListModel {
+        id: layerModel
+        itemId: root.sceneId
+    }
+    Connections {
+        target: ProjectData
+        function onSceneLayerRefreshRequested(changedSceneId, layerId) {
+            if (changedSceneId === root.sceneId)
+                layerModel.refresh()
+        }
+    }
+    onLayerCountChanged: layerModel.refresh()
+
+    Row {
+        spacing: 4
+        Q.Button {
+            objectName: "layerLeftButton"
+            text: "<"
+            tooltip: qsTr("Move the layer forward")
+            enabled: root.layerIndex > 0
+            onClicked: root.moveLayer(-1)
+        }
+        Q.Button {
+            objectName: "layerRightButton"
+            text: ">"
+            tooltip: qsTr("Move the layer back")
+            enabled: root.layerIndex >= 0 && root.layerIndex < root.layerCount - 1
+            onClicked: root.moveLayer(1)
+        }
+    }
     ListView {
         id: layers
+        objectName: "sceneLayerListView"
         width: root.width
-        height: Math.min(240, root.layerCount * 24)
-        model: root.layerCount
+        height: Math.min(240, count * 24)
+        model: layerModel
         delegate: Rectangle {
             width: layers.width
             height: 24
             color: index === root.layerIndex ? "#3d6a99" : "transparent"
-            Text {
-                x: 6
-                anchors.verticalCenter: parent.verticalCenter
-                text: ProjectData.getSceneLayerName(root.sceneId, index)
-                color: "#e0e0e0"
-            }
             MouseArea {
                 anchors.fill: parent
                 onClicked: root.layerIndex = index
+                // A second click on the chosen layer names it anew.
+                onDoubleClicked: renameField.start()
             }
+            // The eye: a hidden layer is not drawn, and edits to it are refused.
+            Q.CheckBox {
+                id: eye
+                objectName: "layerEyeButton"
+                x: 4
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.sceneId !== Gui.MenuSceneId
+                checked: !root.canvas || root.canvas.hiddenLayers.indexOf(index) < 0
+                onClicked: if (root.canvas) root.canvas.setLayerShown(index, checked)
+            }
+            Text {
+                x: eye.x + eye.width + 4
+                anchors.verticalCenter: parent.verticalCenter
+                text: model.name
+                color: "#e0e0e0"
+                visible: !renameField.visible
+            }
+            Q.TextField {
+                id: renameField
+                objectName: "layerRenameField"
+                x: eye.x + eye.width + 4
+                width: parent.width - x - 4
+                anchors.verticalCenter: parent.verticalCenter
+                visible: false
+                function start() {
+                    text = model.name
+                    visible = true
+                    selectAll()
+                    forceActiveFocus()
+                }
+                onEditingFinished: {
+                    if (!visible)
+                        return
+                    visible = false
+                    root.rename(index, text)
+                }
+            }
+            Keys.onPressed: if (event.key === Qt.Key_F2) renameField.start()
         }
     }
 }

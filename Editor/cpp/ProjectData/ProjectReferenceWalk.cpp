@@ -1,0 +1,127 @@
+#include "ProjectReferenceWalk.h"
+
+#include "AnimationData.h"
+#include "FontData.h"
+#include "ObjectData.h"
+#include "ProjectData.h"
+#include "SceneData.h"
+#include "TextData.h"
+#include "TilesetData.h"
+#include "TransitionFlowData.h"
+#include "TransitionPortalData.h"
+
+#include <type_traits>
+
+namespace ProjectReferenceWalk {
+
+namespace {
+
+// The record kinds that hold references, each with its record type, in walking order.
+template<class F>
+void forEachKind(F f)
+{
+    f(static_cast<SceneData *>(nullptr), ProjectData::DataTypeScene);
+    f(static_cast<TilesetData *>(nullptr), ProjectData::DataTypeTileset);
+    f(static_cast<ObjectData *>(nullptr), ProjectData::DataTypeObject);
+    f(static_cast<AnimationData *>(nullptr), ProjectData::DataTypeAnimation);
+    f(static_cast<TextData *>(nullptr), ProjectData::DataTypeText);
+    f(static_cast<FontData *>(nullptr), ProjectData::DataTypeFont);
+    f(static_cast<TransitionPortalData *>(nullptr), ProjectData::DataTypeTransitionPortal);
+}
+
+template<class T>
+T *recordOf(int id)
+{
+    ProjectData *project = ProjectData::instance();
+    return project ? project->collection<T>().getData(id) : nullptr;
+}
+
+template<class T>
+void forEach(int recordType, const RecordVisit &visit)
+{
+    ProjectData *project = ProjectData::instance();
+    QList<int> ids;
+    for (const T *record : qAsConst(project->collection<T>().items))
+        ids.append(record->getId());
+    for (int id : qAsConst(ids))
+        visit(recordType, id);
+}
+
+} // namespace
+
+void forEachRecord(const RecordVisit &visit)
+{
+    if (!ProjectData::instance())
+        return;
+    forEachKind([&](auto *kind, int type) { forEach<std::remove_pointer_t<decltype(kind)>>(type, visit); });
+    visit(kTransitionFlow, 0);
+}
+
+bool walkRecord(int recordType, int recordId, const ImportExportReferences::Visit::Function &function)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return false;
+    const ImportExportReferences::Visit visit = ImportExportReferences::Visit::everyStoredField(function);
+    if (recordType == kTransitionFlow) {
+        ImportExportReferences::walkTransitionFlow(project->transitionFlowData(), visit);
+        return true;
+    }
+    bool found = false;
+    forEachKind([&](auto *kind, int type) {
+        using T = std::remove_pointer_t<decltype(kind)>;
+        T *record = type == recordType ? recordOf<T>(recordId) : nullptr;
+        if (!record)
+            return;
+        found = true;
+        if constexpr (std::is_same_v<T, TransitionPortalData>)
+            ImportExportReferences::walkPortal(*record, visit);
+        else
+            ImportExportReferences::walkRecord(type, record, visit);
+    });
+    return found;
+}
+
+void forEachReference(int dataType, int owner, int id, const ReferenceVisit &visit)
+{
+    if (id < 0)
+        return;
+    const bool owned = dataType == ProjectData::DataTypeSwitch || dataType == ProjectData::DataTypeVariable;
+    forEachRecord([&](int recordType, int recordId) {
+        int ordinal = 0;
+        walkRecord(recordType, recordId, [&](int kind, const IdFieldRef &field) {
+            const int at = ordinal++;
+            if (kind == dataType && field.isValid() && field.value().toInt() == id
+                && (!owned || field.owner() == owner))
+                visit(recordType, recordId, at, field);
+        });
+    });
+}
+
+void recordChanged(int recordType, int recordId)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return;
+    switch (recordType) {
+    case kTransitionFlow:
+        emit project->transitionFlowData().changed(recordId);
+        break;
+    case ProjectData::DataTypeObject:
+        project->setPlayerObjectDataDirty(recordId);
+        if (ObjectData *object = recordOf<ObjectData>(recordId))
+            emit object->changed(recordId);
+        break;
+    case ProjectData::DataTypeAnimation:
+        if (AnimationData *animation = recordOf<AnimationData>(recordId))
+            emit animation->changed(recordId);
+        break;
+    case ProjectData::DataTypeScene:
+        project->setPlayerSceneDataDirty(recordId);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace ProjectReferenceWalk

@@ -1,0 +1,31 @@
+#ifndef PROJECTREFERENCEWALK_H
+#define PROJECTREFERENCEWALK_H
+
+#include "ImportExportReferences.h"
+
+#include <functional>
+
+// Every record of the open project that can name another item, walked over every id field
+// it stores (see ImportExportReferences::Visit::everyStoredField). A record is named by its
+// kind (a ProjectData data type, or kTransitionFlow for the screen flow) and its id.
+namespace ProjectReferenceWalk {
+
+const int kTransitionFlow = -1;
+
+using RecordVisit = std::function<void(int recordType, int recordId)>;
+
+// Scenes, tilesets, objects, animations, texts, fonts and portals in collection order, then the
+// screen flow.
+void forEachRecord(const RecordVisit &visit);
+// False when the open project holds no such record.
+bool walkRecord(int recordType, int recordId, const ImportExportReferences::Visit::Function &visit);
+// Every field of the project of dataType that holds id (for a switch or variable, of that
+// owner: 0 the project, else the object), with its record and its place in the record's walk.
+using ReferenceVisit = std::function<void(int recordType, int recordId, int ordinal, const IdFieldRef &field)>;
+void forEachReference(int dataType, int owner, int id, const ReferenceVisit &visit);
+// Tells the views and a running test play that the record changed.
+void recordChanged(int recordType, int recordId);
+
+} // namespace ProjectReferenceWalk
+
+#endif // PROJECTREFERENCEWALK_H

@@ -1,0 +1,82 @@
+#include "ReferenceResetCommand.h"
+
+#include "ProjectData.h"
+#include "ProjectReferenceWalk.h"
+#include "UndoRedo.h"
+
+#include <QDebug>
+
+namespace {
+
+const char kSource[] = "cpp/ProjectData/ReferenceResetCommand.cpp";
+
+} // namespace
+
+ReferenceResetCommand::ReferenceResetCommand(const QList<Place> &places, int newValue)
+    : mPlaces(places)
+    , mNewValue(newValue)
+{
+    setText(QString("ReferenceResetCommand(%1 fields to %2)").arg(places.size()).arg(newValue));
+}
+
+QList<ReferenceResetCommand::Place> ReferenceResetCommand::find(int dataType, int owner, int id)
+{
+    QList<Place> places;
+    ProjectReferenceWalk::forEachReference(dataType, owner, id,
+                                           [&](int recordType, int recordId, int ordinal, const IdFieldRef &) {
+        places.append({ recordType, recordId, ordinal, id });
+    });
+    return places;
+}
+
+int ReferenceResetCommand::Register(int dataType, int owner, int id, int newValue)
+{
+    const QList<Place> places = find(dataType, owner, id);
+    UndoRedo *undoRedo = UndoRedo::instance();
+    if (places.isEmpty() || !undoRedo)
+        return 0;
+    undoRedo->addCommand(new ReferenceResetCommand(places, newValue));
+    return places.size();
+}
+
+void ReferenceResetCommand::redo()
+{
+    apply(true);
+}
+
+void ReferenceResetCommand::undo()
+{
+    apply(false);
+}
+
+void ReferenceResetCommand::apply(bool forward)
+{
+    int first = 0;
+    while (first < mPlaces.size()) {
+        const int recordType = mPlaces[first].recordType;
+        const int recordId = mPlaces[first].recordId;
+        int last = first;
+        while (last + 1 < mPlaces.size() && mPlaces[last + 1].recordType == recordType
+               && mPlaces[last + 1].recordId == recordId)
+            last++;
+        int ordinal = 0;
+        int next = first;
+        const bool found = ProjectReferenceWalk::walkRecord(recordType, recordId, [&](int, const IdFieldRef &field) {
+            if (next > last || mPlaces[next].ordinal != ordinal++)
+                return;
+            const Place &place = mPlaces[next++];
+            const int expected = forward ? place.oldValue : mNewValue;
+            if (field.value().toInt() != expected) {
+                qWarning() << kSource << "ReferenceResetCommand::apply" << __LINE__ << "field changed" << recordType
+                           << recordId << place.ordinal << field.value();
+                return;
+            }
+            field.set(forward ? mNewValue : place.oldValue);
+        });
+        if (!found || next <= last)
+            qWarning() << kSource << "ReferenceResetCommand::apply" << __LINE__ << "record not found" << recordType
+                       << recordId;
+        ProjectReferenceWalk::recordChanged(recordType, recordId);
+        first = last + 1;
+    }
+}

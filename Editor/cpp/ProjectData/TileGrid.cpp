@@ -1,0 +1,57 @@
+#include "TileGrid.h"
+
+#include <QtGlobal>
+
+#include <cmath>
+#include <cstdlib>
+
+int TileGrid::cellCount(int screens, int screenSize, int tileSize)
+{
+    if (screens < 1 || screenSize < 1 || tileSize < 1)
+        return 0;
+    const qint64 dots = qint64(screens) * screenSize;
+    return int(qMin<qint64>((dots + tileSize - 1) / tileSize, kMaxCellCount));
+}
+
+int TileGrid::cellOf(double dot, int tileSize)
+{
+    return tileSize > 0 ? int(std::floor(dot / tileSize)) : 0;
+}
+
+int TileGrid::wrap(int value, int count)
+{
+    if (count < 1)
+        return 0;
+    const int rest = value % count;
+    return rest < 0 ? rest + count : rest;
+}
+
+QList<QPoint> TileGrid::lineCells(const QPoint &from, const QPoint &to)
+{
+    QList<QPoint> cells { from };
+    const int difX = to.x() - from.x(), difY = to.y() - from.y();
+    const bool alongX = std::abs(difX) >= std::abs(difY);
+    const int steps = alongX ? difX : difY;
+    const int step = steps < 0 ? -1 : 1;
+    for (int d = step; steps != 0 && d != steps + step; d += step) {
+        const int across = int(std::floor(double(alongX ? difY : difX) * d / steps));
+        const QPoint cell = alongX ? QPoint(from.x() + d, from.y() + across) : QPoint(from.x() + across, from.y() + d);
+        if (cell != cells.last())
+            cells.append(cell);
+    }
+    return cells;
+}
+
+int TileGrid::floatingIndex(const QPoint &cell, int columns, int rows)
+{
+    if (columns < 1 || rows < 1 || !QRect(-columns, -rows, 3 * columns, 3 * rows).contains(cell))
+        return -1;
+    return (cell.x() + columns) + (cell.y() + rows) * 3 * columns;
+}
+
+QPoint TileGrid::floatingCell(int index, int columns, int rows)
+{
+    if (columns < 1 || rows < 1)
+        return QPoint();
+    return QPoint(index % (3 * columns) - columns, index / (3 * columns) - rows);
+}

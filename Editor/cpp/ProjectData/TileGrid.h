@@ -1,0 +1,34 @@
+#ifndef TILEGRID_H
+#define TILEGRID_H
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+
+// The one cell grid of a scene's layers, in whole tiles: how many cells cover the screens, which
+// cell holds a dot (also left of or above the scene), and the cells of a stroke from one cell to
+// another. The layers, the canvas items and the page all count with these.
+class TileGrid
+{
+public:
+    // Grids beyond this many cells a side come only from damaged data.
+    static constexpr int kMaxCellCount = 8192;
+
+    // Cells covering screens × screenSize dots; a partial cell at the end counts whole
+    // (640-dot screens, 48-dot tiles, two screens: 27). 0 for sizes below 1.
+    static int cellCount(int screens, int screenSize, int tileSize);
+    // The cell that holds the dot: the floor of dot ÷ tileSize, also for negative dots.
+    static int cellOf(double dot, int tileSize);
+    // The non-negative remainder of value ÷ count (count ≥ 1).
+    static int wrap(int value, int count);
+    // Every cell of the straight stroke from one cell to the other, each once, both ends
+    // included: (0, 0) → (5, −2) gives (0, 0), (1, −1), (2, −1), (3, −2), (4, −2), (5, −2).
+    static QList<QPoint> lineCells(const QPoint &from, const QPoint &to);
+    // A floating tile's index: the cell's place in a grid three scenes wide and tall whose middle
+    // is the scene of columns × rows cells, so cells up to one scene off every side have one.
+    // -1 for a cell beyond that, or an empty scene.
+    static int floatingIndex(const QPoint &cell, int columns, int rows);
+    static QPoint floatingCell(int index, int columns, int rows);
+};
+
+#endif // TILEGRID_H

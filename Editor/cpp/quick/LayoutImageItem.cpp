@@ -1,0 +1,562 @@
+#include "LayoutImageItem.h"
+
+#include "LayerTileEditor.h"
+#include "LayoutImageNode.h"
+#include "ProjectData.h"
+#include "ProjectData/TreeItem.h"
+#include "ProjectData/LayerData.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/TileGrid.h"
+#include "ProjectData/TilesetData.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const char *const kSource = "cpp/quick/LayoutImageItem";
+const int kTimerInterval = 10;
+const int kBlinkSteps = 100;
+
+QSize projectTileSize()
+{
+    ProjectData *project = ProjectData::instance();
+    return project ? QSize(project->getTileWidth(), project->getTileHeight()) : QSize();
+}
+
+} // namespace
+
+LayoutImageItem::LayoutImageItem(QQuickItem *parent)
+    : QuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    setImplicitSize(16, 16);
+    setScale(mScaling);
+    setTransformOrigin(TopLeft);
+    if (ProjectData *project = ProjectData::instance()) {
+        connect(project, &ProjectData::tileWidthChanged, this, &LayoutImageItem::rebuild);
+        connect(project, &ProjectData::tileHeightChanged, this, &LayoutImageItem::rebuild);
+        connect(project, &ProjectData::flipScreenWidthChanged, this, &LayoutImageItem::rebuild);
+        connect(project, &ProjectData::flipScreenHeightChanged, this, &LayoutImageItem::rebuild);
+    }
+    mTimer.setInterval(kTimerInterval);
+    connect(&mTimer, &QTimer::timeout, this, &LayoutImageItem::onTimerTimeout);
+    mTimer.start();
+}
+
+LayoutImageItem::~LayoutImageItem()
+{
+    qDebug() << kSource << "LayoutImageItem::~LayoutImageItem" << __LINE__;
+    mTimer.stop();
+    disconnect(mSceneConnection);
+}
+
+// --- properties
+
+void LayoutImageItem::setScaling(double scaling)
+{
+    if (qFuzzyCompare(scaling, mScaling) || !(scaling > 0))
+        return;
+    mScaling = scaling;
+    emit scalingChanged();
+    setScale(scaling);
+    updateImplicitSize();
+    update();
+}
+
+void LayoutImageItem::setSceneId(int id)
+{
+    if (id == mSceneId)
+        return;
+    mSceneId = id;
+    emit sceneIdChanged();
+    refresh();
+}
+
+void LayoutImageItem::setLayerIndex(int index)
+{
+    if (index == mLayerIndex)
+        return;
+    mLayerIndex = index;
+    emit layerIndexChanged();
+    refresh();
+}
+
+void LayoutImageItem::setWallVisible(bool visible)
+{
+    if (visible == mWallVisible)
+        return;
+    mWallVisible = visible;
+    emit wallVisibleChanged();
+    update();
+}
+
+void LayoutImageItem::setEmphasisTilesetId(int id)
+{
+    if (id == mEmphasisTilesetId)
+        return;
+    mEmphasisTilesetId = id;
+    emit emphasisTilesetIdChanged();
+    mEmphasisDirty = true;
+    mBlinkCounter = 0;
+    update();
+}
+
+void LayoutImageItem::setEmphasisRect(const QRect &rect)
+{
+    if (rect == mEmphasisRect)
+        return;
+    mEmphasisRect = rect;
+    emit emphasisRectChanged();
+    mEmphasisDirty = true;
+    mBlinkCounter = 0;
+    update();
+}
+
+int LayoutImageItem::horzTileCount() const
+{
+    const LayerData *data = layer();
+    return data ? data->horzLayoutTileCount() : 0;
+}
+
+int LayoutImageItem::vertTileCount() const
+{
+    const LayerData *data = layer();
+    return data ? data->vertLayoutTileCount() : 0;
+}
+
+int LayoutImageItem::blinkAlpha(int counter)
+{
+    const int half = kBlinkSteps / 2;
+    return counter <= half ? counter * 255 / half : (kBlinkSteps - counter) * 255 / half;
+}
+
+// --- lookups
+
+SceneData *LayoutImageItem::scene() const
+{
+    ProjectData *project = ProjectData::instance();
+    return project && mSceneId >= 0 ? project->collection<SceneData>().getData(mSceneId) : nullptr;
+}
+
+LayerData *LayoutImageItem::layer() const
+{
+    const SceneData *data = scene();
+    return data && mLayerIndex >= 0 && mLayerIndex < data->layerList.size() ? data->layerList[mLayerIndex] : nullptr;
+}
+
+void LayoutImageItem::updateImplicitSize()
+{
+    ProjectData *project = ProjectData::instance();
+    const SceneData *data = scene();
+    if (!project || !data)
+        return;
+    setImplicitSize(project->getScreenWidth() * data->horzScreenCount() * mScaling,
+                    project->getScreenHeight() * data->vertScreenCount() * mScaling);
+}
+
+// Asked on the user interface thread, where the script engine lives; drawing reads the answers.
+void LayoutImageItem::reloadAutoTileLayouts()
+{
+    mAutoTileLayouts.clear();
+    ProjectData *project = ProjectData::instance();
+    const SceneData *data = scene();
+    if (!project || !data)
+        return;
+    for (int id : data->tilesetIdList()) {
+        const TilesetData *tileset = project->collection<TilesetData>().getData(id);
+        if (!tileset || tileset->pluginId() < 0)
+            continue;
+        const AutoTileLayout layout = AutoTileLayout::query(tileset->pluginId(), id, tileset->pluginParam(),
+                                                            "LayoutImageItem::reloadAutoTileLayouts");
+        if (layout.isUsable())
+            mAutoTileLayouts.insert(id, layout);
+    }
+}
+
+QPoint LayoutImageItem::frontTile(int tilesetId, const QPoint &paletteCell) const
+{
+    const auto found = mAutoTileLayouts.constFind(tilesetId);
+    if (found == mAutoTileLayouts.constEnd() || paletteCell.x() < 0 || paletteCell.x() >= found->horzCount)
+        return paletteCell;
+    const int index = paletteCell.x() + paletteCell.y() * found->horzCount;
+    return index >= 0 && index < found->frontTiles.size() ? found->frontTiles[index] : paletteCell;
+}
+
+QPoint LayoutImageItem::paletteCell(int tilesetId, const QPoint &tile) const
+{
+    const auto found = mAutoTileLayouts.constFind(tilesetId);
+    if (found == mAutoTileLayouts.constEnd() || found->horzCount < 1)
+        return tile;
+    for (int i = 0; i < found->backTiles.size(); i++) {
+        if (found->backTiles[i].contains(tile))
+            return QPoint(i % found->horzCount, i / found->horzCount);
+    }
+    return tile;
+}
+
+// --- repaint requests
+
+void LayoutImageItem::markAllDirty()
+{
+    mFullRebuild = true;
+    mTilesChanged = true;
+    mEmphasisDirty = true;
+    update();
+}
+
+void LayoutImageItem::rebuild()
+{
+    updateImplicitSize();
+    markAllDirty();
+    emit gridChanged();
+}
+
+void LayoutImageItem::refresh()
+{
+    disconnect(mSceneConnection);
+    if (SceneData *data = scene())
+        mSceneConnection = connect(data, &SceneData::tilesetIdListChanged, this, &LayoutImageItem::rebuild);
+    reloadAutoTileLayouts();
+    rebuild();
+}
+
+void LayoutImageItem::updateTile(int tileX, int tileY)
+{
+    if (tileX >= 0 && tileX < mDirtyColumns && tileY >= 0) {
+        const size_t index = size_t(tileX) + size_t(tileY) * size_t(mDirtyColumns);
+        if (index < mDirtyCells.size())
+            mDirtyCells[index] = true;
+    }
+    mTilesChanged = true;
+    mEmphasisDirty = true;
+    update();
+}
+
+void LayoutImageItem::onTimerTimeout()
+{
+    if (mPaintNodeUpdatePending.exchange(false))
+        emit paintNodeUpdated();
+    mBlinkCounter = (mBlinkCounter + 1) % kBlinkSteps;
+    if (!mEmphasisRect.isEmpty() && mEmphasisTilesetId >= 0)
+        update();
+}
+
+// --- tile edits
+
+bool LayoutImageItem::edit(const std::function<void(LayerTileEditor &)> &operation)
+{
+    LayerData *data = layer();
+    if (!data)
+        return false;
+    LayerTileEditor editor(mSceneId, *data, [this](int tilesetId, const QPoint &cell) { return frontTile(tilesetId, cell); });
+    operation(editor);
+    update();
+    return true;
+}
+
+void LayoutImageItem::areaDrawn(int tilesetId, const QRect &area)
+{
+    if (tilesetId >= 0 && !area.isEmpty())
+        emit tileAreaDrawn(tilesetId, area.x(), area.y(), area.width(), area.height());
+}
+
+void LayoutImageItem::drawTile(int tileX, int tileY, int tilesetId, const QRect &selection, int baseTileX, int baseTileY)
+{
+    edit([&](LayerTileEditor &editor) {
+        areaDrawn(tilesetId, editor.drawTile(QPoint(tileX, tileY), tilesetId, selection, QPoint(baseTileX, baseTileY)));
+    });
+}
+
+void LayoutImageItem::drawSelection(int tilesetId, int startTileX, int startTileY, int endTileX, int endTileY,
+                                    const QRect &selection)
+{
+    edit([&](LayerTileEditor &editor) {
+        areaDrawn(tilesetId, editor.drawSelection(tilesetId, QPoint(startTileX, startTileY), QPoint(endTileX, endTileY),
+                                                  selection));
+    });
+}
+
+void LayoutImageItem::floodFillTile(int tileX, int tileY, int tilesetId, const QRect &selection)
+{
+    edit([&](LayerTileEditor &editor) {
+        areaDrawn(tilesetId, editor.floodFill(QPoint(tileX, tileY), tilesetId, selection));
+    });
+}
+
+void LayoutImageItem::deleteTile(int tileX, int tileY)
+{
+    edit([&](LayerTileEditor &editor) { editor.deleteTile(QPoint(tileX, tileY)); });
+}
+
+void LayoutImageItem::clearArea(int x0, int y0, int x1, int y1)
+{
+    edit([&](LayerTileEditor &editor) { editor.clearArea(QPoint(x0, y0), QPoint(x1, y1)); });
+}
+
+QVariantList LayoutImageItem::getTileInfo(int tileX, int tileY) const
+{
+    const LayerData *data = layer();
+    const LayerData::TileData *cell = data && data->isInGrid(tileX, tileY) ? data->tileData(tileX, tileY) : nullptr;
+    if (!cell || cell->tilesetId < 0)
+        return { -1, 0, 0 };
+    const QPoint palette = paletteCell(cell->tilesetId, QPoint(cell->tileX, cell->tileY));
+    return { cell->tilesetId, palette.x(), palette.y() };
+}
+
+void LayoutImageItem::onHoverPositionChanged(int mouseX, int mouseY, int mouseX2, int mouseY2, int tilesetId,
+                                             const QRect &selection)
+{
+    const QSize tile = projectTileSize();
+    const QRect cells(QPoint(TileGrid::cellOf(qMin(mouseX, mouseX2), tile.width()),
+                             TileGrid::cellOf(qMin(mouseY, mouseY2), tile.height())),
+                      QPoint(TileGrid::cellOf(qMax(mouseX, mouseX2), tile.width()),
+                             TileGrid::cellOf(qMax(mouseY, mouseY2), tile.height())));
+    if (cells == mHoverCells && tilesetId == mHoverTilesetId && selection == mHoverSelection)
+        return;
+    mHoverCells = cells;
+    mHoverTilesetId = tilesetId;
+    mHoverSelection = selection;
+    mHoverDirty = true;
+    update();
+}
+
+QVariantList LayoutImageItem::tileAt(double x, double y) const
+{
+    const QSize tile = projectTileSize();
+    const double scaling = mScaling > 0 ? mScaling : 1.0;
+    return { TileGrid::cellOf(x / scaling, tile.width()), TileGrid::cellOf(y / scaling, tile.height()) };
+}
+
+QVariantList LayoutImageItem::lineTiles(int x0, int y0, int x1, int y1) const
+{
+    QVariantList cells;
+    for (const QPoint &cell : TileGrid::lineCells(QPoint(x0, y0), QPoint(x1, y1)))
+        cells.append(QVariant(QVariantList { cell.x(), cell.y() }));
+    return cells;
+}
+
+// --- floating tiles
+
+int LayoutImageItem::floatingIndex(const QPoint &cell) const
+{
+    const LayerData *data = layer();
+    return data ? data->hoverTileIndex(cell.x(), cell.y()) : -1;
+}
+
+QPoint LayoutImageItem::floatingCell(int index) const
+{
+    QPoint cell;
+    if (const LayerData *data = layer())
+        data->hoverTileCell(index, &cell.rx(), &cell.ry());
+    return cell;
+}
+
+const LayerData::TileData *LayoutImageItem::shownTile(const LayerData &layer, int x, int y) const
+{
+    const auto floating = layer.hoverTiles().constFind(layer.hoverTileIndex(x, y));
+    if (floating != layer.hoverTiles().constEnd())
+        return &floating.value();
+    return layer.tileData(x, y);
+}
+
+void LayoutImageItem::markCell(const QPoint &cell)
+{
+    if (cell.x() < 0 || cell.x() >= mDirtyColumns || cell.y() < 0)
+        return;
+    const size_t index = size_t(cell.x()) + size_t(cell.y()) * size_t(mDirtyColumns);
+    if (index < mDirtyCells.size())
+        mDirtyCells[index] = true;
+    mTilesChanged = true;
+}
+
+void LayoutImageItem::moveToHoverTileList(int x0, int y0, int x1, int y1)
+{
+    LayerData *data = layer();
+    if (!data)
+        return;
+    const QRect area = QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized() & QRect(0, 0, data->horzLayoutTileCount(), data->vertLayoutTileCount());
+    for (int y = area.top(); y <= area.bottom(); y++) {
+        for (int x = area.left(); x <= area.right(); x++) {
+            const int index = floatingIndex(QPoint(x, y));
+            // Cells already floating stay as they are.
+            if (index < 0 || data->hoverTiles().contains(index))
+                continue;
+            data->insertHoverTile(index, *data->tileData(x, y));
+            data->setTileData(mSceneId, data->id, x, y, LayerTileEditor::kNoTileset, 0, 0);
+            markCell(QPoint(x, y));
+        }
+    }
+    update();
+}
+
+void LayoutImageItem::moveHoverTileList(int dx, int dy)
+{
+    LayerData *data = layer();
+    if (!data)
+        return;
+    const QMap<int, LayerData::TileData> moving = data->hoverTiles();
+    // A move that would carry a tile beyond one scene's size around the scene is refused whole.
+    for (int index : moving.keys()) {
+        if (floatingIndex(floatingCell(index) + QPoint(dx, dy)) < 0)
+            return;
+    }
+    data->clearHoverTile();
+    for (auto it = moving.cbegin(); it != moving.cend(); ++it) {
+        const QPoint from = floatingCell(it.key()), to = from + QPoint(dx, dy);
+        markCell(from);
+        markCell(to);
+        data->insertHoverTile(floatingIndex(to), it.value());
+    }
+    update();
+}
+
+void LayoutImageItem::clearHoverTileList()
+{
+    LayerData *data = layer();
+    if (!data)
+        return;
+    for (int index : data->hoverTiles().keys())
+        markCell(floatingCell(index));
+    data->clearHoverTile();
+    update();
+}
+
+void LayoutImageItem::restoreHoverTileList(int x0, int y0, int x1, int y1)
+{
+    LayerData *data = layer();
+    if (!data)
+        return;
+    const QRect area = QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized() & QRect(0, 0, data->horzLayoutTileCount(), data->vertLayoutTileCount());
+    for (int index : data->hoverTiles().keys()) {
+        const QPoint cell = floatingCell(index);
+        if (!area.contains(cell))
+            continue;
+        const LayerData::TileData tile = data->hoverTiles().value(index);
+        data->setTileData(mSceneId, data->id, cell.x(), cell.y(), tile.tilesetId, tile.tileX, tile.tileY);
+        data->deleteHoverTile(index);
+        markCell(cell);
+    }
+    update();
+}
+
+QByteArray LayoutImageItem::tileListText(const QList<QPair<QPoint, LayerData::TileData>> &tiles, QPoint *topLeft)
+{
+    QRect box;
+    for (const auto &tile : tiles)
+        box |= QRect(tile.first, QSize(1, 1));
+    QStringList elements;
+    for (const auto &tile : tiles) {
+        const QPoint at = tile.first - box.topLeft();
+        elements << QString("{\"x\": %1, \"y\": %2, \"tilesetId\": %3, \"tileX\": %4, \"tileY\": %5}")
+                            .arg(at.x()).arg(at.y()).arg(tile.second.tilesetId).arg(tile.second.tileX).arg(tile.second.tileY);
+    }
+    if (topLeft)
+        *topLeft = box.topLeft();
+    return QString("{ \"width\": %1, \"height\": %2, \"tileList\": [ %3 ] }")
+            .arg(box.width()).arg(box.height()).arg(elements.join(", ")).toUtf8();
+}
+
+bool LayoutImageItem::readTileList(const QByteArray &text, QList<QPair<QPoint, LayerData::TileData>> *tiles)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    if (!document.isObject() || !document.object().value("tileList").isArray())
+        return false;
+    tiles->clear();
+    for (const QJsonValue &element : document.object().value("tileList").toArray()) {
+        const QJsonObject object = element.toObject();
+        LayerData::TileData tile;
+        tile.tilesetId = object.value("tilesetId").toInt(-1);
+        tile.tileX = object.value("tileX").toInt();
+        tile.tileY = object.value("tileY").toInt();
+        tiles->append({ QPoint(object.value("x").toInt(), object.value("y").toInt()), tile });
+    }
+    return true;
+}
+
+QVariantList LayoutImageItem::copyHoverTileList()
+{
+    const LayerData *data = layer();
+    ProjectData *project = ProjectData::instance();
+    if (!data || !project || data->hoverTiles().isEmpty())
+        return { 0, 0 };
+    QList<QPair<QPoint, LayerData::TileData>> tiles;
+    for (auto it = data->hoverTiles().cbegin(); it != data->hoverTiles().cend(); ++it)
+        tiles.append({ floatingCell(it.key()), it.value() });
+    QPoint topLeft;
+    project->setMimeData("Tile/ItemList", tileListText(tiles, &topLeft));
+    return { topLeft.x(), topLeft.y() };
+}
+
+QVariantList LayoutImageItem::pasteHoverTileList(int pasteX, int pasteY, int pasteOffset)
+{
+    LayerData *data = layer();
+    ProjectData *project = ProjectData::instance();
+    const QSize tile = projectTileSize();
+    QList<QPair<QPoint, LayerData::TileData>> tiles;
+    if (!data || !project || tile.isEmpty() || !readTileList(project->getMimeData("Tile/ItemList"), &tiles))
+        return {};
+    const int offset = pasteOffset / tile.width();
+    const QPoint shift(pasteX / tile.width() + offset, pasteY / tile.height() + offset);
+    clearHoverTileList();
+    QVariantList cells;
+    for (const auto &pasted : tiles) {
+        const QPoint cell = pasted.first + shift;
+        const int index = floatingIndex(cell);
+        // Only cells within one scene's size of the scene can float.
+        if (index < 0)
+            continue;
+        data->insertHoverTile(index, pasted.second);
+        markCell(cell);
+        cells.append(QVariant(QVariantList { cell.x(), cell.y(), cell.x(), cell.y() }));
+    }
+    update();
+    return cells;
+}
+
+QVariantList LayoutImageItem::getHoverTileInfo() const
+{
+    const LayerData *data = layer();
+    if (!data || data->hoverTiles().isEmpty())
+        return { -1, 0, 0 };
+    const LayerData::TileData &first = data->hoverTiles().first();
+    return { first.tilesetId, first.tileX, first.tileY };
+}
+
+bool LayoutImageItem::hasHoverTiles() const
+{
+    const LayerData *data = layer();
+    return data && !data->hoverTiles().isEmpty();
+}
+
+// --- drawing
+
+QSGNode *LayoutImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    auto *root = static_cast<LayoutImageNode *>(oldNode);
+    const LayerData *data = layer();
+    const QSize tile = projectTileSize();
+    const int columns = data ? data->horzLayoutTileCount() : 0, rows = data ? data->vertLayoutTileCount() : 0;
+    bool all = false;
+    if (!root || mFullRebuild || root->columns() != columns || root->rows() != rows) {
+        // The old tree takes its textures with it.
+        delete root;
+        root = new LayoutImageNode(columns, rows);
+        mDirtyCells.assign(size_t(columns) * size_t(rows), false);
+        mDirtyColumns = columns;
+        mFullRebuild = false;
+        all = true;
+    }
+    if (data && !tile.isEmpty())
+        root->update(*this, nodeFactory(), *data, tile, all);
+    std::fill(mDirtyCells.begin(), mDirtyCells.end(), false);
+    mEmphasisDirty = false;
+    mHoverDirty = false;
+    if (mTilesChanged) {
+        mTilesChanged = false;
+        mPaintNodeUpdatePending = true;
+    }
+    return root;
+}

@@ -1,0 +1,44 @@
+#ifndef OBJECTACTIONLINKCONDITIONLISTMODEL_H
+#define OBJECTACTIONLINKCONDITIONLISTMODEL_H
+
+#include "ObjectActionLinkListModel.h"
+
+#include <QVariant>
+
+class ObjActionLink;
+class ObjActionLinkCondition;
+
+// The other conditions of one link, matched by condition id on the links a bunch link stands
+// for; new conditions take an id that is free in the link and in each of them.
+class ObjectActionLinkConditionListModel : public ObjectActionLinkListModel
+{
+    Q_OBJECT
+public:
+    enum Role { RoleName = Qt::DisplayRole, RoleId = 257, RoleIgnored = 258, RoleType = 259, RoleCondAnd = 260,
+                RoleNotFlag = 261 };
+    Q_ENUM(Role)
+
+    explicit ObjectActionLinkConditionListModel(QObject *parent = nullptr);
+    QHash<int, QByteArray> roleNames() const override;
+
+    void refresh() override;
+    Q_INVOKABLE void setIgnored(int id, bool ignored);
+    Q_INVOKABLE void setNotFlag(int id, bool notFlag);
+    Q_INVOKABLE void applyCondAndTo(int id, bool condAnd);
+    // Replaces the settings of the condition from the JSON text of its kind.
+    Q_INVOKABLE void applyTo(int id, const QString &jsonStr);
+    // One new condition per kind of order that the JSON object (kind as decimal text -> settings
+    // text) holds, in the order of order.
+    Q_INVOKABLE void appendNew(const QString &jsonStr, const QVariant &order, bool condAnd);
+    Q_INVOKABLE void deleteById(int id);
+    // The settings JSON text of the condition's kind; empty for a missing condition.
+    Q_INVOKABLE QString getJson(int id) const;
+
+private:
+    QStandardItem *makeRow(const ObjActionLinkCondition &condition) const;
+    void setCommonField(int id, const char *key, int role, const QVariant &value);
+    void applySettings(ObjActionLink &link, int position, int id, const QString &jsonStr);
+    void updateRow(int id);
+};
+
+#endif // OBJECTACTIONLINKCONDITIONLISTMODEL_H

@@ -1,0 +1,124 @@
+#include "ObjectActionLinkInputConditionListModel.h"
+
+#include "ProjectData.h"
+#include "ProjectData/LinkInputCondition.h"
+#include "ProjectData/ObjectData.h"
+#include "tool/DataSupport.h"
+
+#include <QDebug>
+
+namespace {
+
+const char *const kSource = "cpp/quick/ObjectActionLinkInputConditionListModel";
+
+} // namespace
+
+ObjectActionLinkInputConditionListModel::ObjectActionLinkInputConditionListModel(QObject *parent)
+    : ObjectActionLinkListModel(parent)
+{
+}
+
+QHash<int, QByteArray> ObjectActionLinkInputConditionListModel::roleNames() const
+{
+    return { { RoleName, "name" }, { RoleId, "id" }, { RoleUseKey, "useKey" }, { RoleOperationKeyId, "operationKeyId" },
+             { RoleTriggerType, "triggerType" }, { RoleDirectionInputType, "directionInputType" },
+             { RoleDirectionBit, "directionBit" }, { RoleCondAnd, "condAnd" } };
+}
+
+QStandardItem *ObjectActionLinkInputConditionListModel::makeRow(const LinkInputCondition &condition) const
+{
+    auto *row = new QStandardItem(condition.getLabel());
+    row->setData(condition.intField("id"), RoleId);
+    row->setData(condition.boolField("useKey"), RoleUseKey);
+    row->setData(condition.intField("operationKeyId"), RoleOperationKeyId);
+    row->setData(condition.intField("triggerType"), RoleTriggerType);
+    row->setData(condition.intField("directionInputType"), RoleDirectionInputType);
+    row->setData(condition.intField("directionBit"), RoleDirectionBit);
+    row->setData(condition.boolField("condAnd"), RoleCondAnd);
+    return row;
+}
+
+void ObjectActionLinkInputConditionListModel::refresh()
+{
+    removeRows(0, rowCount());
+    const QList<ObjActionLink *> found = links();
+    if (found.isEmpty())
+        return;
+    for (const LinkInputCondition &condition : qAsConst(found.first()->inputConditionList))
+        appendRow(makeRow(condition));
+}
+
+void ObjectActionLinkInputConditionListModel::setValues(int id, const QList<QPair<QString, QVariant>> &values)
+{
+    const QList<ObjActionLink *> found = links();
+    for (int i = 0; i < found.size(); i++) {
+        const int index = indexOfId(found.at(i)->inputConditionList, id);
+        if (index < 0) {
+            qWarning() << kSource << "inputCondition not found" << itemId() << linkId() << id;
+            continue;
+        }
+        for (const auto &value : values)
+            found.at(i)->setItemArrayItemValue(itemId(), settingIdOf(i), "inputConditionList", index, value.first,
+                                               value.second);
+    }
+    for (int row = 0; row < rowCount(); row++) {
+        if (item(row)->data(RoleId).toInt() != id || found.isEmpty())
+            continue;
+        const int index = indexOfId(found.first()->inputConditionList, id);
+        if (index >= 0) {
+            QStandardItem *fresh = makeRow(found.first()->inputConditionList.at(index));
+            for (int role : roleNames().keys())
+                item(row)->setData(fresh->data(role), role);
+            delete fresh;
+        }
+    }
+}
+
+void ObjectActionLinkInputConditionListModel::applyTo(int id, bool useKey, int operationKeyId, int triggerType,
+                                                      int directionInputType, int directionBit)
+{
+    setValues(id, { { "useKey", useKey }, { "operationKeyId", operationKeyId }, { "triggerType", triggerType },
+                    { "directionInputType", directionInputType }, { "directionBit", directionBit } });
+}
+
+void ObjectActionLinkInputConditionListModel::applyCondAndTo(int id, bool condAnd)
+{
+    setValues(id, { { "condAnd", condAnd } });
+}
+
+void ObjectActionLinkInputConditionListModel::appendNew(bool useKey, int operationKeyId, int triggerType,
+                                                        int directionInputType, int directionBit, bool condAnd)
+{
+    const QList<ObjActionLink *> found = links();
+    if (found.isEmpty())
+        return;
+    // One id free in the link and in every link it stands for, so that later edits by id hit
+    // the same condition everywhere and nothing else.
+    QList<int> ids;
+    for (const ObjActionLink *link : found) {
+        for (const LinkInputCondition &condition : link->inputConditionList)
+            ids.append(condition.intField("id"));
+    }
+    LinkInputCondition condition;
+    condition.setField("id", DataSupport::allocateNewId(ids, 1));
+    condition.setField("useKey", useKey);
+    condition.setField("operationKeyId", operationKeyId);
+    condition.setField("triggerType", triggerType);
+    condition.setField("directionInputType", directionInputType);
+    condition.setField("directionBit", directionBit);
+    condition.setField("condAnd", condAnd);
+    for (int i = 0; i < found.size(); i++)
+        found.at(i)->addInputCondition(itemId(), settingIdOf(i), condition);
+    appendRow(makeRow(condition));
+}
+
+void ObjectActionLinkInputConditionListModel::deleteById(int id)
+{
+    removeFirstRowOf(id);
+    const QList<ObjActionLink *> found = links();
+    for (int i = 0; i < found.size(); i++) {
+        const int index = indexOfId(found.at(i)->inputConditionList, id);
+        if (index >= 0)
+            found.at(i)->deleteInputCondition(itemId(), settingIdOf(i), index);
+    }
+}

@@ -1,0 +1,187 @@
+// The "used by" rows of ReferrerListModel; its clean-ups are in ReferrerListModel.cpp.
+
+#include "ReferrerListModel.h"
+
+#include "ProjectData.h"
+#include "ProjectData/AnimationData.h"
+#include "ProjectData/FontData.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/ProjectReferenceWalk.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/TextData.h"
+#include "ProjectData/TilesetData.h"
+#include "ProjectData/TransitionPortalData.h"
+#include "quick/Gui.h"
+#include "tool/JsonWrapper.h"
+
+namespace {
+
+// The word that names a record's kind, its region and sub-region (-1 none) and its id key.
+struct RecordPlace {
+    QString word;
+    int region;
+    int subRegion;
+    const char *idKey;
+};
+
+RecordPlace placeOf(int recordType)
+{
+    switch (recordType) {
+    case ProjectData::DataTypeScene: return { ReferrerListModel::tr("Scene"), Gui::RegionScene, -1, "sceneId" };
+    case ProjectData::DataTypeTileset:
+        return { ReferrerListModel::tr("Tileset"), Gui::RegionTileset, -1, "tilesetId" };
+    case ProjectData::DataTypeObject: return { ReferrerListModel::tr("Object"), Gui::RegionObject, -1, "objectId" };
+    case ProjectData::DataTypeAnimation:
+        return { ReferrerListModel::tr("Animation"), Gui::RegionAnimation, -1, "animationId" };
+    case ProjectData::DataTypeText:
+        return { ReferrerListModel::tr("Text"), Gui::RegionMaterial, Gui::SubRegionText, "textId" };
+    case ProjectData::DataTypeFont:
+        return { ReferrerListModel::tr("Font"), Gui::RegionMaterial, Gui::SubRegionFont, "fontId" };
+    case ProjectData::DataTypeTransitionPortal:
+        return { ReferrerListModel::tr("Portal"), Gui::RegionTransition, Gui::SubRegionPortal, "portalId" };
+    default: return { ReferrerListModel::tr("Flow"), Gui::RegionTransition, Gui::SubRegionFlow, nullptr };
+    }
+}
+
+template<class T>
+QString nameOf(int id)
+{
+    const T *record = ProjectData::instance()->collection<T>().getData(id);
+    return record ? record->getName() : QString();
+}
+
+QString recordName(int recordType, int recordId)
+{
+    switch (recordType) {
+    case ProjectData::DataTypeScene: return nameOf<SceneData>(recordId);
+    case ProjectData::DataTypeTileset: return nameOf<TilesetData>(recordId);
+    case ProjectData::DataTypeObject: return nameOf<ObjectData>(recordId);
+    case ProjectData::DataTypeAnimation: return nameOf<AnimationData>(recordId);
+    case ProjectData::DataTypeText: return nameOf<TextData>(recordId);
+    case ProjectData::DataTypeFont: return nameOf<FontData>(recordId);
+    case ProjectData::DataTypeTransitionPortal: return nameOf<TransitionPortalData>(recordId);
+    default: return QString();
+    }
+}
+
+} // namespace
+
+ReferrerListModel::ReferrerListModel(QObject *parent)
+    : QStandardItemModel(parent)
+{
+    setColumnCount(1);
+}
+
+QHash<int, QByteArray> ReferrerListModel::roleNames() const
+{
+    return { { RoleName, "name" }, { RoleReference, "reference" } };
+}
+
+QList<ReferrerEntry> ReferrerListModel::entriesOf(int dataType, int owner, int id)
+{
+    QList<ReferrerEntry> entries;
+    if (!ProjectData::instance())
+        return entries;
+    const QString separator = ProjectData::getReferrerSeparator();
+    ProjectReferenceWalk::forEachReference(dataType, owner, id,
+                                           [&](int recordType, int recordId, int, const IdFieldRef &) {
+        const RecordPlace place = placeOf(recordType);
+        QStringList path { place.word };
+        if (place.idKey)
+            path.append(recordName(recordType, recordId));
+        QVariantMap target { { "region", place.region } };
+        if (place.subRegion >= 0)
+            target.insert("subRegion", place.subRegion);
+        if (place.idKey)
+            target.insert(place.idKey, recordId);
+        entries.append({ path.join(separator), JsonWrapper::getJsonString(target) });
+    });
+    return entries;
+}
+
+void ReferrerListModel::setObjectId(int objectId)
+{
+    if (objectId == mObjectId)
+        return;
+    mObjectId = objectId;
+    emit objectIdChanged();
+    refresh();
+}
+
+void ReferrerListModel::setItemId(int itemId)
+{
+    if (itemId == mItemId)
+        return;
+    mItemId = itemId;
+    emit itemIdChanged();
+    refresh();
+}
+
+void ReferrerListModel::setDataType(int dataType)
+{
+    if (dataType == mDataType)
+        return;
+    mDataType = dataType;
+    emit dataTypeChanged();
+    refresh();
+}
+
+void ReferrerListModel::setFilterText(const QString &filterText)
+{
+    if (filterText == mFilterText)
+        return;
+    mFilterText = filterText;
+    emit filterTextChanged();
+    applyFilter();
+}
+
+void ReferrerListModel::refresh()
+{
+    removeRows(0, rowCount());
+    rebuild();
+    applyFilter();
+}
+
+void ReferrerListModel::rebuild()
+{
+    const bool owned = mDataType == ProjectData::DataTypeSwitch || mDataType == ProjectData::DataTypeVariable;
+    mEntryList = entriesOf(mDataType, owned ? mObjectId : 0, mItemId);
+}
+
+ReferrerEntry ReferrerListModel::shownEntry(int row) const
+{
+    const QModelIndex at = index(row, 0);
+    return { data(at, RoleName).toString(), data(at, RoleReference).toString() };
+}
+
+void ReferrerListModel::insertEntry(int row, const ReferrerEntry &entry)
+{
+    auto *item = new QStandardItem(entry.name);
+    item->setData(entry.reference, RoleReference);
+    item->setEditable(false);
+    insertRow(row, item);
+}
+
+// The shown rows become the entries whose location holds the filter text, keeping the rows
+// that stay so that a view keeps its items while the user types.
+void ReferrerListModel::applyFilter()
+{
+    QList<ReferrerEntry> wanted;
+    for (const ReferrerEntry &entry : qAsConst(mEntryList)) {
+        if (entry.name.contains(mFilterText))
+            wanted.append(entry);
+    }
+    int bound = wanted.size();
+    for (int row = rowCount() - 1; row >= 0; row--) {
+        const int match = wanted.mid(0, bound).lastIndexOf(shownEntry(row));
+        if (match < 0) {
+            removeRow(row);
+            continue;
+        }
+        for (int i = match + 1; i < bound; i++)
+            insertEntry(row + i - match, wanted[i]);
+        bound = match;
+    }
+    for (int i = 0; i < bound; i++)
+        insertEntry(i, wanted[i]);
+}

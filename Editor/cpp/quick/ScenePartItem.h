@@ -1,0 +1,69 @@
+#ifndef SCENEPARTITEM_H
+#define SCENEPARTITEM_H
+
+#include "QuickItem.h"
+
+#include <QImage>
+#include <QList>
+#include <QTransform>
+#include <QVector>
+
+class SceneData;
+
+// The parts placed on one layer of a scene, drawn in scene dots and scaled by `scaling`: every
+// object instance with the image of its initial action, scaled and turned about its origin, and
+// every start point with its player character, its marker and its group letter. What to draw is
+// gathered on the user interface thread by refresh; the paint only turns it into nodes.
+class ScenePartItem : public QuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(double scaling READ scaling WRITE setScaling NOTIFY scalingChanged)
+    Q_PROPERTY(int sceneId READ sceneId WRITE setSceneId NOTIFY sceneIdChanged)
+    Q_PROPERTY(int layerIndex READ layerIndex WRITE setLayerIndex NOTIFY layerIndexChanged)
+
+public:
+    // One picture to draw: the image, where its pixels go in scene dots.
+    struct Picture {
+        QImage image;
+        QTransform transform;
+    };
+
+    explicit ScenePartItem(QQuickItem *parent = nullptr);
+    ~ScenePartItem() override;
+
+    double scaling() const { return mScaling; }
+    void setScaling(double scaling);
+    int sceneId() const { return mSceneId; }
+    void setSceneId(int id);
+    int layerIndex() const { return mLayerIndex; }
+    void setLayerIndex(int index);
+
+    // Gathers the layer's pictures again.
+    Q_INVOKABLE void refresh();
+    const QVector<Picture> &pictures() const { return mPictures; }
+
+    // A start point's pictures: the character with its origin at (x, y), the marker standing on
+    // the character's top edge and the group letter at the marker's bottom-right corner.
+    static QVector<Picture> startPointPictures(const QPointF &at, const QImage &character, const QPointF &origin,
+                                               const QImage &marker, const QImage &letter);
+
+signals:
+    void scalingChanged();
+    void sceneIdChanged();
+    void layerIndexChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+
+private:
+    SceneData *scene() const;
+
+    double mScaling = 1.0;
+    int mSceneId = -1;
+    int mLayerIndex = 0;
+    QVector<Picture> mPictures;
+    // Read by the render thread while the user interface thread waits.
+    bool mRebuild = true;
+};
+
+#endif // SCENEPARTITEM_H

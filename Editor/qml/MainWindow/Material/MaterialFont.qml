@@ -1,0 +1,145 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import QtQuick.Layouts 1.15
+import Brask.qel 1.0
+
+// One font: a TrueType file of the project (or the built-in one) with its size, or an image
+// font cut from a picture by its letter layout, with its letter widths; a sample shows it.
+ResourcePage {
+    id: page
+    getter: "getFontDataValue"
+    setter: "setFontDataValue"
+    names: ["name", "imageFontFlag", "imageId", "fontName", "fontSize", "fixedWidth", "hankakuWidth",
+            "zenkakuWidth", "letterLayout"]
+    property var images: []
+    property alias sampleText: sampleInput.text
+
+    refreshExtra: function() {
+        fontNames.refresh()
+        images = [[qsTr("(none)"), -1]].concat(ProjectData.getImageIdList().filter(function(id) {
+            return ProjectData.getImageDataValue(id, "folder") !== true
+        }).map(function(id) { return [String(ProjectData.getImageDataValue(id, "name")), id] }))
+    }
+
+    FontFamilyListModel { id: fontNames }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 4
+        enabled: page.valid
+
+        RowLayout {
+            Q.ExclusiveGroup { id: fontKind }
+            Q.RadioButton {
+                objectName: "trueTypeFontButton"
+                text: qsTr("TrueType font")
+                exclusiveGroup: fontKind
+                checked: page.valid && page.values.imageFontFlag !== true
+                onClicked: page.setValue("imageFontFlag", false, "fontImageFontFlag")
+            }
+            Q.RadioButton {
+                objectName: "imageFontButton"
+                text: qsTr("Image font")
+                exclusiveGroup: fontKind
+                checked: page.valid && page.values.imageFontFlag === true
+                onClicked: page.setValue("imageFontFlag", true, "fontImageFontFlag")
+            }
+        }
+
+        GridLayout {
+            columns: 2
+            visible: page.valid && page.values.imageFontFlag !== true
+            Q.Label { text: qsTr("Font file:") }
+            Q.ComboBox {
+                objectName: "fontNameInput"
+                Layout.preferredWidth: 240
+                model: fontNames
+                textRole: "name"
+                currentIndex: page.valid ? Math.max(0, fontNames.getIndexByName(page.values.fontName)) : 0
+                onActivated: page.setValue("fontName", textAt(index), "fontFontName")
+            }
+            Q.Label { text: qsTr("Font size:") }
+            Q.SpinBox {
+                objectName: "fontSizeInput"
+                minimumValue: 1
+                maximumValue: 256
+                value: page.valid ? page.values.fontSize : 12
+                onEditingFinished: page.setValue("fontSize", value, "fontFontSize")
+            }
+        }
+
+        GridLayout {
+            columns: 2
+            visible: page.valid && page.values.imageFontFlag === true
+            Q.Label { text: qsTr("Image:") }
+            Q.ComboBox {
+                objectName: "fontImageInput"
+                Layout.preferredWidth: 240
+                model: page.images.map(function(image) { return image[0] })
+                currentIndex: Math.max(0, page.images.findIndex(function(image) { return image[1] === page.values.imageId }))
+                onActivated: page.setValue("imageId", page.images[index][1], "fontImageId")
+            }
+            Q.Label { text: qsTr("Fixed width:") }
+            Q.CheckBox {
+                objectName: "fixedWidthInput"
+                checked: page.valid && page.values.fixedWidth === true
+                onClicked: {
+                    page.setValue("fixedWidth", checked, "fontFixedWidth")
+                    checked = Qt.binding(function() { return page.valid && page.values.fixedWidth === true })
+                }
+            }
+            Q.Label { text: qsTr("Half-width letter width:") }
+            Q.SpinBox {
+                objectName: "hankakuWidthInput"
+                maximumValue: 512
+                value: page.valid ? page.values.hankakuWidth : 0
+                onEditingFinished: page.setValue("hankakuWidth", value, "fontHankakuWidth")
+            }
+            Q.Label { text: qsTr("Full-width letter width:") }
+            Q.SpinBox {
+                objectName: "zenkakuWidthInput"
+                maximumValue: 512
+                value: page.valid ? page.values.zenkakuWidth : 0
+                onEditingFinished: page.setValue("zenkakuWidth", value, "fontZenkakuWidth")
+            }
+            Q.Label { text: qsTr("Letter layout:"); Layout.alignment: Qt.AlignTop }
+            Q.TextArea {
+                objectName: "letterLayoutInput"
+                Layout.preferredWidth: 320
+                Layout.preferredHeight: 100
+                text: page.valid ? page.values.letterLayout : ""
+                onActiveFocusChanged: if (!activeFocus) page.setValue("letterLayout", text, "fontLetterLayout")
+            }
+        }
+
+        RowLayout {
+            Q.Label { text: qsTr("Sample:") }
+            Q.TextField {
+                id: sampleInput
+                objectName: "fontSampleInput"
+                Layout.preferredWidth: 320
+                text: "ABC abc 123"
+            }
+            Q.Label { text: qsTr("Letter spacing:") }
+            Q.SpinBox { id: sampleSpacing; objectName: "sampleLetterSpacing"; minimumValue: -64; maximumValue: 64 }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            color: "black"
+            clip: true
+            FontImageItem {
+                id: sample
+                objectName: "fontSample"
+                x: 4
+                y: 4
+                fontId: page.valid ? page.itemId : -1
+                text: sampleInput.text
+                letterSpacing: sampleSpacing.value
+                property var edits: page.values
+                onEditsChanged: refresh()
+            }
+        }
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import QtQuick.Layouts 1.15
+import Brask.qel 1.0
+import "../../Controls"
+import "../../Dialog"
+
+// One image: its file and size, its division into cells, shown over the picture as a grid.
+ResourcePage {
+    id: page
+    getter: "getImageDataValue"
+    setter: "setImageDataValue"
+    names: ["name", "filename", "srcFilename", "horzDivCount", "vertDivCount", "width", "height"]
+    // Changes with every refresh, so that the picture is read again after a replacement.
+    property int reload: 0
+    refreshExtra: function() { reload++ }
+
+    function pickFile(start, callback) { imageFiles.selectImage(start, callback) }
+
+    function replace(path) {
+        return replaceFile("changeImage", function() { return ProjectData.changeImage(page.itemId, path) })
+    }
+
+    FileSelectDialog { id: imageFiles }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 4
+        enabled: page.valid
+
+        GridLayout {
+            columns: 3
+            Layout.fillWidth: true
+            Q.Label { text: qsTr("File:") }
+            Q.Label {
+                objectName: "imageFilename"
+                Layout.fillWidth: true
+                elide: Text.ElideMiddle
+                text: page.valid ? page.values.filename : ""
+            }
+            Q.Button {
+                objectName: "replaceButton"
+                text: qsTr("Replace")
+                onClicked: page.pickFile(page.values.srcFilename, page.replace)
+            }
+            Q.Label { text: qsTr("Size:") }
+            Q.Label {
+                objectName: "imageSize"
+                Layout.columnSpan: 2
+                text: page.valid ? "%1 × %2".arg(page.values.width).arg(page.values.height) : ""
+            }
+            Q.Label { text: qsTr("Division:") }
+            RowLayout {
+                Layout.columnSpan: 2
+                Q.SpinBox {
+                    objectName: "horzDivCountInput"
+                    minimumValue: 1
+                    maximumValue: 256
+                    value: page.valid ? page.values.horzDivCount : 1
+                    onEditingFinished: page.setValue("horzDivCount", value)
+                }
+                Q.Label { text: "×" }
+                Q.SpinBox {
+                    objectName: "vertDivCountInput"
+                    minimumValue: 1
+                    maximumValue: 256
+                    value: page.valid ? page.values.vertDivCount : 1
+                    onEditingFinished: page.setValue("vertDivCount", value)
+                }
+            }
+        }
+
+        Q.ScrollView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Item {
+                width: picture.width
+                height: picture.height
+                TransparentChecker { anchors.fill: parent }
+                Image {
+                    id: picture
+                    objectName: "imagePicture"
+                    cache: false
+                    source: page.valid && page.values.filename !== ""
+                            ? SystemService.getUrlFromLocalFile(page.values.filename) + "?" + page.reload : ""
+                }
+                // The cell borders of the division.
+                Repeater {
+                    model: page.valid ? Math.max(0, page.values.horzDivCount - 1) : 0
+                    delegate: Rectangle {
+                        x: Math.floor(picture.width * (index + 1) / page.values.horzDivCount)
+                        width: 1
+                        height: picture.height
+                        color: "red"
+                    }
+                }
+                Repeater {
+                    model: page.valid ? Math.max(0, page.values.vertDivCount - 1) : 0
+                    delegate: Rectangle {
+                        y: Math.floor(picture.height * (index + 1) / page.values.vertDivCount)
+                        height: 1
+                        width: picture.width
+                        color: "red"
+                    }
+                }
+            }
+        }
+    }
+}

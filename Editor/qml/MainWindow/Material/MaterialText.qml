@@ -1,0 +1,89 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import QtQuick.Layouts 1.15
+import Brask.qel 1.0
+
+// One text resource: its font and spacings, and its text in each of the game's languages,
+// the main language first. Each language's text is one undo step.
+ResourcePage {
+    id: page
+    getter: "getTextDataValue"
+    setter: "setTextDataValue"
+    names: ["name", "fontId", "letterSpacing", "lineSpacing"]
+    property var languages: []
+    property var texts: ({})
+    property var fonts: []
+
+    refreshExtra: function() {
+        var codes = ProjectData.getGameInformationDataValue("language") || []
+        var main = String(ProjectData.getGameInformationDataValue("mainLanguage"))
+        codes = codes.map(String).filter(function(code) { return code !== main })
+        if (main !== "")
+            codes.unshift(main)
+        languages = codes
+        var read = {}
+        codes.forEach(function(code) { read[code] = valid ? String(ProjectData.getTextDataValue2(itemId, "text", code)) : "" })
+        texts = read
+        fonts = [[qsTr("(none)"), -1]].concat(ProjectData.getFontIdList().map(function(id) {
+            return [String(ProjectData.getFontDataValue(id, "name")), id]
+        }).filter(function(font) { return ProjectData.getFontDataValue(font[1], "folder") !== true }))
+    }
+
+    function setText(code, text) {
+        if (!valid || texts[code] === text)
+            return
+        UndoRedo.beginSequence("textText")
+        ProjectData.setTextDataValue2(itemId, "text", code, text)
+        UndoRedo.endSequence()
+        refresh()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 4
+        enabled: page.valid
+
+        RowLayout {
+            Q.Label { text: qsTr("Font:") }
+            Q.ComboBox {
+                objectName: "textFontInput"
+                Layout.preferredWidth: 200
+                model: page.fonts.map(function(font) { return font[0] })
+                currentIndex: Math.max(0, page.fonts.findIndex(function(font) { return font[1] === page.values.fontId }))
+                onActivated: page.setValue("fontId", page.fonts[index][1], "textFontId")
+            }
+            Q.Label { text: qsTr("Letter spacing:") }
+            Q.SpinBox {
+                objectName: "letterSpacingInput"
+                minimumValue: -100
+                maximumValue: 100
+                value: page.valid ? page.values.letterSpacing : 0
+                onEditingFinished: page.setValue("letterSpacing", value, "textLetterSpacing")
+            }
+            Q.Label { text: qsTr("Line spacing:") }
+            Q.SpinBox {
+                objectName: "lineSpacingInput"
+                minimumValue: -100
+                maximumValue: 100
+                value: page.valid ? page.values.lineSpacing : 0
+                onEditingFinished: page.setValue("lineSpacing", value, "textLineSpacing")
+            }
+        }
+
+        Repeater {
+            model: page.languages
+            delegate: ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Q.Label { text: qsTr("Text (%1):").arg(modelData) }
+                Q.TextArea {
+                    objectName: "textInput_" + modelData
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    text: page.texts[modelData] || ""
+                    onActiveFocusChanged: if (!activeFocus) page.setText(modelData, text)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,273 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import QtQuick.Layouts 1.15
+import Qt.labs.settings 1.0 as L
+import Brask.qel 1.0
+import "../../QtControls"
+import "../../Singletons"
+import "../../Js/Tutorial.js" as Tutorial
+
+// A picker of kinds (of commands, of link conditions): every kind that has a settings page, on
+// tabs. Checked kinds are handed back on OK as one object from kind to the settings' JSON text.
+// Opened to add (kinds can be checked freely) or to edit one (only that kind, tabs locked).
+Window {
+    id: root
+    property var checkedTypeList: []
+    property bool checkChangable: true
+    property var jsonObj: null
+    property var callback: null
+    property int animationId: -1
+    property int motionId: -1
+    property int objectId: -1
+    property int containerType: -1
+    property int actionId: -1
+    // The kind whose settings page is shown.
+    property int commandType: -1
+    property int tabIndex: 0
+    // kind -> whether its box is checked, kind -> its page (made when first shown).
+    property var checked: ({})
+    property var pages: ({})
+
+    // The tabs' titles and, per tab, the kinds in their order.
+    property var tabTitles: []
+    property var tabTypes: []
+    // The file name of a kind's page in pageFolder, and the kind's name in the list.
+    property var pageName: function(type) { return "" }
+    property var labelOf: function(type) { return String(type) }
+    property string pageFolder: ""
+    property string emptyMessage: ""
+    property alias settingsCategory: placement.category
+    // Buttons the picker's own kind adds before OK.
+    default property alias extraButtons: buttonRow.data
+
+    modality: Qt.WindowModal
+    width: 320
+    height: 240
+
+    L.Settings {
+        id: placement
+        property alias x: root.x
+        property alias y: root.y
+        property alias width: root.width
+        property alias height: root.height
+    }
+
+    // The settings page of a kind, next to this file; empty when the kind has none yet.
+    function pageUrl(type) {
+        var name = pageName(type)
+        if (name === "")
+            return ""
+        var url = String(Qt.resolvedUrl(pageFolder + name))
+        var path = url.indexOf("qrc:") === 0 ? url.substring(3) : decodeURIComponent(url.replace(/^file:\/\//, ""))
+        return SystemService.fileExists(path) ? url : ""
+    }
+
+    function typesOfTab(index) {
+        return tabTypes[index].filter(function(type) { return pageUrl(type) !== "" })
+    }
+
+    function tabOf(type) {
+        for (var i = 0; i < tabTypes.length; i++) {
+            if (tabTypes[i].indexOf(type) >= 0)
+                return i
+        }
+        return 0
+    }
+
+    function page(type) {
+        if (pages[type])
+            return pages[type]
+        var component = Qt.createComponent(pageUrl(type))
+        if (component.status !== Component.Ready) {
+            console.warn("ObjectActionOtherExecutionCommandDialog", component.errorString())
+            return null
+        }
+        var created = component.createObject(pageArea, { "visible": false })
+        if (!created)
+            return null
+        pageProperties(created)
+        created.reset()
+        created.changed.connect(function() { setChecked(type, true) })
+        pages[type] = created
+        return created
+    }
+
+    // The pages take what they need of the owner; pages without such properties ignore them.
+    function pageProperties(created) {
+        var values = { "animationId": animationId, "motionId": motionId, "containerType": containerType,
+                       "selfObjectId": objectId, "objectId": objectId }
+        for (var key in values) {
+            if (created.hasOwnProperty(key))
+                created[key] = values[key]
+        }
+    }
+
+    function show(type) {
+        commandType = type
+        for (var key in pages)
+            pages[key].visible = Number(key) === type
+        var shown = page(type)
+        if (shown)
+            shown.visible = true
+    }
+
+    function setChecked(type, on) {
+        var next = {}
+        for (var key in checked)
+            next[key] = checked[key]
+        next[type] = on
+        checked = next
+    }
+
+    function open() {
+        var next = {}
+        checkedTypeList.forEach(function(type) { next[type] = true })
+        checked = next
+        commandType = -1
+        for (var key in pages)
+            pages[key].visible = false
+        if (jsonObj) {
+            for (var type in jsonObj) {
+                var shown = page(Number(type))
+                if (!shown)
+                    continue
+                pageProperties(shown)
+                shown.json = jsonObj[type]
+                shown.updateSettings()
+            }
+        } else {
+            for (var k in pages) {
+                pageProperties(pages[k])
+                pages[k].reset()
+            }
+        }
+        if (checkedTypeList.length > 0) {
+            tabIndex = tabOf(checkedTypeList[0])
+            show(checkedTypeList[0])
+        }
+        visible = true
+    }
+
+    // The checked kinds in tab order, each with the JSON text of its page.
+    function result() {
+        var picked = {}
+        var any = false
+        tabTypes.forEach(function(types) {
+            types.forEach(function(type) {
+                if (!checked[type])
+                    return
+                var shown = page(type)
+                if (!shown)
+                    return
+                shown.updateJson()
+                picked[type] = shown.json
+                any = true
+            })
+        })
+        return any ? picked : null
+    }
+
+    function accept() {
+        Tutorial.report("onButtonClicked", "OK")
+        var picked = result()
+        if (!picked) {
+            message.open()
+            return
+        }
+        if (callback)
+            callback(picked)
+        else
+            close()
+    }
+
+    MessageDialog {
+        id: message
+        text: root.emptyMessage
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.window1
+    }
+
+    Q.SplitView {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: buttonRow.top
+        orientation: Qt.Horizontal
+
+        Column {
+            width: 200
+            Layout.minimumWidth: 200
+            enabled: root.checkChangable
+            Row {
+                Repeater {
+                    model: root.tabTitles
+                    Button {
+                        objectName: "ObjectActionOtherExecutionCommand123"
+                        width: 50
+                        text: modelData
+                        checkable: true
+                        checked: root.tabIndex === index
+                        onClicked: root.tabIndex = index
+                    }
+                }
+            }
+            ListView {
+                objectName: "actionCommandKindList"
+                width: parent.width
+                height: root.height - buttonRow.height - 40
+                clip: true
+                model: root.typesOfTab(root.tabIndex)
+                delegate: Rectangle {
+                    width: ListView.view.width
+                    height: 32
+                    color: root.commandType === modelData ? Theme.selectedBack : "transparent"
+                    CheckBox {
+                        objectName: "kind" + modelData
+                        x: 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.labelOf(modelData)
+                        checked: root.checked[modelData] === true
+                        onClicked: {
+                            root.setChecked(modelData, checked)
+                            root.show(modelData)
+                        }
+                    }
+                }
+            }
+        }
+
+        Q.ScrollView {
+            Layout.minimumWidth: 200
+            Item {
+                id: pageArea
+                width: childrenRect.width + 8
+                height: childrenRect.height + 8
+            }
+        }
+    }
+
+    Row {
+        id: buttonRow
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 4
+        height: 32
+        spacing: 4
+        Button {
+            objectName: "commandPickerOk"
+            text: qsTr("OK")
+            onClicked: root.accept()
+        }
+        Button {
+            objectName: "commandPickerCancel"
+            text: qsTr("Cancel")
+            onClicked: {
+                Tutorial.report("onButtonClicked", "Cancel")
+                root.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,120 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "../../QtControls"
+
+// The settings of one group box: its name, its colour and the actions it holds. A member is
+// taken out with its "-", and "+" chooses the members in the group edit dialog; actions also
+// join and leave the group on the graph. Every change is one undo step.
+Column {
+    id: page
+    property int objectId: -1
+    property int groupId: -1
+    property var objectActionGraphItem: null
+    property bool updating: false
+    property var values: ({})
+
+    objectName: "objectActionGroupSetting"
+    spacing: 4
+    enabled: objectId >= 0 && groupId >= 0
+
+    function load() {
+        if (objectId < 0 || groupId < 0)
+            return
+        updating = true
+        var loaded = {}
+        ;["name", "a", "r", "g", "b"].forEach(function(key) {
+            loaded[key] = ProjectData.getObjectActionGroupValue(objectId, groupId, key)
+        })
+        values = loaded
+        memberModel.refresh()
+        updating = false
+    }
+
+    function editName(name) {
+        if (updating || values.name === name)
+            return
+        UndoRedo.beginSequence("setObjectGroup name")
+        ProjectData.setObjectActionGroupValue(objectId, groupId, "name", name)
+        UndoRedo.endSequence()
+        load()
+        if (objectActionGraphItem)
+            objectActionGraphItem.refresh()
+    }
+
+    function editColor(a, r, g, b) {
+        UndoRedo.beginSequence("setObjectGroup color")
+        ProjectData.setObjectActionGroupValue(objectId, groupId, "a", a)
+        ProjectData.setObjectActionGroupValue(objectId, groupId, "r", r)
+        ProjectData.setObjectActionGroupValue(objectId, groupId, "g", g)
+        ProjectData.setObjectActionGroupValue(objectId, groupId, "b", b)
+        UndoRedo.endSequence()
+        ProjectData.setObjGroupLastColor(a, r, g, b)
+        load()
+        if (objectActionGraphItem)
+            objectActionGraphItem.refresh()
+    }
+
+    function removeMember(actionId) {
+        UndoRedo.beginSequence("objectActionGroupActionListModel.deleteById")
+        memberModel.deleteById(actionId)
+        UndoRedo.endSequence()
+        if (objectActionGraphItem)
+            objectActionGraphItem.refresh()
+    }
+
+    ObjectActionGroupActionListModel {
+        id: memberModel
+        itemId: page.objectId
+        groupId: page.groupId
+    }
+
+    ObjectGroupActionSettingDialog {
+        id: memberDialog
+        objectId: page.objectId
+        groupId: page.groupId
+        callback: function() {
+            page.load()
+            if (page.objectActionGraphItem)
+                page.objectActionGraphItem.refresh()
+        }
+    }
+
+    onObjectIdChanged: load()
+    onGroupIdChanged: load()
+    onVisibleChanged: if (visible) load()
+    Component.onCompleted: load()
+
+    TextInput {
+        objectName: "groupName"
+        width: Math.max(200, page.width)
+        height: 32
+        text: page.values.name || ""
+        onEditingFinished: page.editName(text)
+    }
+    ObjectColorRow {
+        values: page.values
+        onPicked: page.editColor(a, r, g, b)
+    }
+    Label { text: qsTr("Actions in the group") }
+    Repeater {
+        model: memberModel
+        Row {
+            spacing: 4
+            Button {
+                width: 24
+                text: "-"
+                onClicked: page.removeMember(model.id)
+            }
+            Label {
+                height: 24
+                text: model.name
+            }
+        }
+    }
+    Button {
+        objectName: "groupMembersButton"
+        width: 32
+        text: "+"
+        onClicked: memberDialog.open()
+    }
+}

@@ -1,0 +1,365 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "../../QtControls"
+import "../../Singletons"
+
+// The settings of one link of the action program: its priority, colour, when it changes the
+// action, whether it asks for input, and its memo. Every change is written at once as one
+// undo step; loading writes nothing.
+Column {
+    id: page
+    property int objectId: -1
+    property int linkId: -1
+    property var objectActionGraphItem: null
+    property bool updating: false
+    property var values: ({})
+    readonly property var keys: ["priority", "a", "r", "g", "b", "changeConditionType", "noInput", "useInput",
+        "memo", "linkType"]
+    // A link that stands for a bunch of links shows only its colour.
+    readonly property bool groupLink: values.linkType !== undefined && values.linkType !== Gui.LinkTypeNormal
+                                      && values.linkType !== Gui.LinkTypeOpenBunch
+
+    objectName: "objectActionLinkSetting"
+    spacing: 4
+    enabled: objectId >= 0 && linkId >= 0
+
+    // The last four digits, zero-padded: 12345 shows 2345, 7 shows 0007.
+    function linkIdText(id) {
+        return ("0000" + (id % 10000)).slice(-4)
+    }
+
+    function load() {
+        if (objectId < 0 || linkId < 0)
+            return
+        updating = true
+        var loaded = {}
+        keys.forEach(function(key) { loaded[key] = ProjectData.getObjectActionLinkValue(objectId, linkId, key) })
+        values = loaded
+        inputModel.refresh()
+        conditionModel.refresh()
+        updating = false
+    }
+
+    function edit(key, newValue, single) {
+        if (updating || values[key] === newValue)
+            return
+        if (single)
+            UndoRedo.beginSingle("setObjectLink " + key)
+        else
+            UndoRedo.beginSequence("setObjectLink " + key)
+        ProjectData.setObjectActionLinkValue(objectId, linkId, key, newValue)
+        if (single)
+            UndoRedo.endSingle()
+        else
+            UndoRedo.endSequence()
+        load()
+        if (objectActionGraphItem)
+            objectActionGraphItem.refresh()
+    }
+
+    function editColor(a, r, g, b) {
+        UndoRedo.beginSequence("setObjectLink color")
+        ProjectData.setObjectActionLinkValue(objectId, linkId, "a", a)
+        ProjectData.setObjectActionLinkValue(objectId, linkId, "r", r)
+        ProjectData.setObjectActionLinkValue(objectId, linkId, "g", g)
+        ProjectData.setObjectActionLinkValue(objectId, linkId, "b", b)
+        UndoRedo.endSequence()
+        ProjectData.setObjLinkLastColor(a, r, g, b)
+        load()
+        if (objectActionGraphItem)
+            objectActionGraphItem.refresh()
+    }
+
+    // One edit of the input conditions, as one step named after it.
+    function inputEdit(name, edit) {
+        UndoRedo.beginSequence("objectActionLinkInputConditionListModel." + name)
+        edit()
+        UndoRedo.endSequence()
+        inputModel.refresh()
+        if (objectActionGraphItem)
+            objectActionGraphItem.refresh()
+    }
+
+    // The editor for a new input condition (id -1) or for one of the list.
+    function openInputEditor(id, useKey, operationKeyId, triggerType, directionInputType, directionBit) {
+        inputEditor.useKey = useKey
+        inputEditor.operationKeyId = operationKeyId
+        inputEditor.triggerType = triggerType
+        inputEditor.directionInputType = directionInputType
+        inputEditor.directionBit = directionBit
+        inputEditor.callback = function() {
+            var e = inputEditor
+            if (id < 0)
+                inputEdit("appendNew", function() {
+                    inputModel.appendNew(e.useKey, e.operationKeyId, e.triggerType, e.directionInputType, e.directionBit, true)
+                })
+            else
+                inputEdit("applyTo", function() {
+                    inputModel.applyTo(id, e.useKey, e.operationKeyId, e.triggerType, e.directionInputType, e.directionBit)
+                })
+            inputEditor.close()
+        }
+        inputEditor.open()
+    }
+
+    function conditionEdit(name, edit) {
+        UndoRedo.beginSequence("objectActionLinkConditionListModel." + name)
+        edit()
+        UndoRedo.endSequence()
+        conditionModel.refresh()
+        if (objectActionGraphItem)
+            objectActionGraphItem.refresh()
+    }
+
+    function openConditionPicker(types, json, callback) {
+        conditionPicker.checkedTypeList = types
+        conditionPicker.checkChangable = json === null
+        conditionPicker.jsonObj = json
+        conditionPicker.callback = callback
+        conditionPicker.animationId = ProjectData.getObjectDataValue(objectId, "animationId")
+        conditionPicker.open()
+    }
+
+    // New conditions in the order the picker's tabs list them.
+    function addConditions() {
+        openConditionPicker([], null, function(picked) {
+            var order = [].concat.apply([], conditionPicker.tabTypes)
+            conditionEdit("appendNew", function() { conditionModel.appendNew(JSON.stringify(picked), order, true) })
+            conditionPicker.close()
+        })
+    }
+
+    function editCondition(id, type) {
+        var json = {}
+        json[type] = conditionModel.getJson(id)
+        openConditionPicker([type], json, function(picked) {
+            conditionEdit("applyTo", function() { conditionModel.applyTo(id, picked[type]) })
+            conditionPicker.close()
+        })
+    }
+
+    ObjectActionLinkOtherConditionDialog {
+        id: conditionPicker
+        objectId: page.objectId
+    }
+
+    ObjectActionLinkConditionListModel {
+        id: conditionModel
+        objectName: "linkConditionModel"
+        itemId: page.objectId
+        linkId: page.linkId
+    }
+
+    ObjectActionLinkInputConditionListModel {
+        id: inputModel
+        itemId: page.objectId
+        linkId: page.linkId
+    }
+
+    LinkInputConditionDialog {
+        id: inputEditor
+    }
+
+    onObjectIdChanged: load()
+    onLinkIdChanged: load()
+    onVisibleChanged: if (visible) load()
+    Component.onCompleted: load()
+
+    Row {
+        spacing: 4
+        visible: !page.groupLink
+        Label {
+            objectName: "linkIdLabel"
+            height: 24
+            text: qsTr("Link ID:") + page.linkIdText(page.linkId)
+        }
+        Label {
+            height: 24
+            text: qsTr("* Processing priority:")
+        }
+        SpinBox {
+            objectName: "linkPriority"
+            minimumValue: 0
+            maximumValue: 99999
+            value: page.values.priority || 0
+            onEditingFinished: page.edit("priority", value, true)
+        }
+    }
+    ObjectColorRow {
+        values: page.values
+        onPicked: page.editColor(a, r, g, b)
+    }
+
+    Label {
+        visible: !page.groupLink
+        text: qsTr("Condition type to change actions")
+    }
+    Repeater {
+        model: page.groupLink ? [] : [qsTr("All conditions satisfied"), qsTr("Any condition satisfied"),
+                                      qsTr("Motion finished"), qsTr("Always")]
+        RadioButton {
+            objectName: "changeConditionType" + index
+            text: modelData
+            checked: page.values.changeConditionType === index
+            onClicked: page.edit("changeConditionType", index, false)
+        }
+    }
+
+    Label {
+        visible: !page.groupLink
+        text: qsTr("Input conditions")
+    }
+    Column {
+        visible: !page.groupLink
+        enabled: page.values.changeConditionType === 0 || page.values.changeConditionType === 1
+        CheckBox {
+            objectName: "noInput"
+            text: qsTr("No input conditions")
+            checked: page.values.noInput === true
+            onClicked: page.edit("noInput", checked, false)
+        }
+        CheckBox {
+            objectName: "useInput"
+            text: qsTr("Use the following input conditions")
+            checked: page.values.useInput === true
+            onClicked: page.edit("useInput", checked, false)
+        }
+        // The input conditions, each with its minus, joined by AND or OR; a double click edits one.
+        Column {
+            enabled: page.values.useInput === true
+            Repeater {
+                id: inputRepeater
+                model: inputModel
+                Column {
+                    id: inputRow
+                    readonly property int conditionId: model.id
+                    readonly property bool joinedByAnd: model.condAnd
+                    readonly property int rowIndex: index
+                    Row {
+                        spacing: 4
+                        Button {
+                            width: 24
+                            text: "-"
+                            onClicked: page.inputEdit("deleteById", function() { inputModel.deleteById(model.id) })
+                        }
+                        Label {
+                            objectName: "inputCondition" + model.id
+                            height: 24
+                            text: model.name
+                            MouseArea {
+                                anchors.fill: parent
+                                onDoubleClicked: page.openInputEditor(model.id, model.useKey, model.operationKeyId,
+                                                                      model.triggerType, model.directionInputType,
+                                                                      model.directionBit)
+                            }
+                        }
+                    }
+                    ComboBox {
+                        objectName: "inputCondAnd" + inputRow.conditionId
+                        width: 80
+                        visible: inputRow.rowIndex < inputRepeater.count - 1
+                        model: ["AND", "OR"]
+                        currentIndex: inputRow.joinedByAnd ? 0 : 1
+                        onActivated: {
+                            var and = index === 0
+                            page.inputEdit("applyCondAndTo", function() { inputModel.applyCondAndTo(inputRow.conditionId, and) })
+                        }
+                    }
+                }
+            }
+            Button {
+                objectName: "addInputConditionButton"
+                width: 32
+                text: "+"
+                onClicked: page.openInputEditor(-1, true, 1, 0, 0, 0)
+            }
+        }
+    }
+
+    Label {
+        visible: !page.groupLink
+        text: qsTr("Other conditions")
+    }
+    // The other conditions, each with its minus, "not" and switch-off toggles, joined by AND or OR.
+    Column {
+        visible: !page.groupLink
+        enabled: page.values.changeConditionType === 0 || page.values.changeConditionType === 1
+        Repeater {
+            id: conditionRepeater
+            model: conditionModel
+            Column {
+                id: conditionRow
+                readonly property int conditionId: model.id
+                readonly property bool negated: model.notFlag
+                readonly property bool switchedOff: model.ignored
+                readonly property bool joinedByAnd: model.condAnd
+                readonly property int rowIndex: index
+                Row {
+                    spacing: 4
+                    Button {
+                        width: 24
+                        text: "-"
+                        onClicked: page.conditionEdit("deleteById", function() { conditionModel.deleteById(conditionRow.conditionId) })
+                    }
+                    Label {
+                        objectName: "linkCondition" + conditionRow.conditionId
+                        height: 24
+                        width: 120
+                        elide: Text.ElideRight
+                        text: model.name
+                        MouseArea {
+                            anchors.fill: parent
+                            onDoubleClicked: page.editCondition(conditionRow.conditionId, model.type)
+                        }
+                    }
+                    Button {
+                        objectName: "conditionNot" + conditionRow.conditionId
+                        width: 40
+                        text: qsTr("not")
+                        opacity: conditionRow.negated ? 1 : 0.5
+                        onClicked: page.conditionEdit("setNotFlag", function() {
+                            conditionModel.setNotFlag(conditionRow.conditionId, !conditionRow.negated)
+                        })
+                    }
+                    Button {
+                        objectName: "conditionIgnored" + conditionRow.conditionId
+                        width: 40
+                        text: qsTr("off")
+                        opacity: conditionRow.switchedOff ? 1 : 0.5
+                        onClicked: page.conditionEdit("setIgnored", function() {
+                            conditionModel.setIgnored(conditionRow.conditionId, !conditionRow.switchedOff)
+                        })
+                    }
+                }
+                ComboBox {
+                    width: 80
+                    visible: conditionRow.rowIndex < conditionRepeater.count - 1
+                    model: ["AND", "OR"]
+                    currentIndex: conditionRow.joinedByAnd ? 0 : 1
+                    onActivated: {
+                        var and = index === 0
+                        page.conditionEdit("applyCondAndTo", function() { conditionModel.applyCondAndTo(conditionRow.conditionId, and) })
+                    }
+                }
+            }
+        }
+        Button {
+            objectName: "addLinkConditionButton"
+            width: 32
+            text: "+"
+            onClicked: page.addConditions()
+        }
+    }
+
+    Label {
+        visible: !page.groupLink
+        text: qsTr("Memo")
+    }
+    TextEdit {
+        visible: !page.groupLink
+        width: Math.max(200, page.width)
+        height: 120
+        text: page.values.memo || ""
+        onActiveFocusChanged: if (!activeFocus) page.edit("memo", text, false)
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
+
+// The command picker: every command kind that has a settings page, on the tabs "1", "2", "3"
+// and "Plugin1". Checked kinds are handed back on OK as one object from kind to the payload's
+// JSON text.
+KindPickerDialog {
+    objectName: "ObjectActionOtherExecutionCommandDialog"
+    title: qsTr("Other execution command settings")
+    settingsCategory: "ObjectActionOtherExecutionCommandDialog.root"
+    emptyMessage: qsTr("No checked commands")
+    pageFolder: "Command/"
+    pageName: function(type) { return kinds.getQmlName(type) }
+    labelOf: function(type) { return ProjectData.getObjectActionCommandLabel(type) }
+    tabTitles: ["1", "2", "3", "Plugin1"]
+    tabTypes: [
+        [ProjectData.ActionCommandDirectionMove, ProjectData.ActionCommandDisplayDirectionMove,
+         ProjectData.ActionCommandForthBackMoveTurn, ProjectData.ActionCommandTemplateMove,
+         ProjectData.ActionCommandObjectLock, ProjectData.ActionCommandObjectCreate,
+         ProjectData.ActionCommandObjectChange, ProjectData.ActionCommandObjectMove,
+         ProjectData.ActionCommandObjectPushPull, ProjectData.ActionCommandActionExec,
+         ProjectData.ActionCommandLayerMove, ProjectData.ActionCommandAttackSetting,
+         ProjectData.ActionCommandBulletFire, ProjectData.ActionCommandDisappear,
+         ProjectData.ActionCommandDisappearObjectRecover, ProjectData.ActionCommandDisable,
+         ProjectData.ActionCommandDisableObjectEnable],
+        [ProjectData.ActionCommandSwitchVariableChange, ProjectData.ActionCommandSwitchVariableReset,
+         ProjectData.ActionCommandObjectFilterEffect, ProjectData.ActionCommandObjectFilterEffectRemove,
+         ProjectData.ActionCommandSceneEffect, ProjectData.ActionCommandSceneEffectRemove,
+         ProjectData.ActionCommandSceneGravityChange, ProjectData.ActionCommandSceneRotateFlip,
+         ProjectData.ActionCommandSceneShake, ProjectData.ActionCommandEffectShow,
+         ProjectData.ActionCommandEffectRemove, ProjectData.ActionCommandParticleShow,
+         ProjectData.ActionCommandParticleRemove, ProjectData.ActionCommandLayerHide,
+         ProjectData.ActionCommandLayerShow, ProjectData.ActionCommandLayerDisable,
+         ProjectData.ActionCommandLayerEnable],
+        [ProjectData.ActionCommandCameraAreaChange, ProjectData.ActionCommandSoundPlay,
+         ProjectData.ActionCommandSoundStop, ProjectData.ActionCommandMovieShow,
+         ProjectData.ActionCommandImageShow, ProjectData.ActionCommandMessageShow,
+         ProjectData.ActionCommandScrollMessageShow, ProjectData.ActionCommandGameSpeedChange,
+         ProjectData.ActionCommandWait, ProjectData.ActionCommandTimer,
+         ProjectData.ActionCommandSceneTerminate, ProjectData.ActionCommandScriptEvaluate,
+         ProjectData.ActionCommandMenuShow, ProjectData.ActionCommandMenuHide],
+        // Plug-in commands are listed once their settings page can be shown.
+        []
+    ]
+
+    // Answers which page belongs to a kind.
+    ObjectActionCommandListModel { id: kinds }
+
+    // Commands are previewed once the test play can run an object with a command it is
+    // handed; until then the button only says so.
+    Q.Button {
+        objectName: "commandPickerPreview"
+        text: qsTr("Preview")
+        enabled: false
+        tooltip: qsTr("Previewing a command needs the test play of the object")
+    }
+}

@@ -1,0 +1,176 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "../../QtControls"
+import "../../Controls"
+import "../../Singletons"
+
+// The settings of one action (or of the action of a common action setting): its name, colour,
+// motion, movement options and memo. Every change is written at once as one undo step; loading
+// writes nothing.
+Column {
+    id: page
+    property int objectId: -1
+    property bool commonAction: false
+    property int actionId: -1
+    property var objectActionGraphItem: null
+    property bool updating: false
+    property var values: ({})
+    property var motionIds: [-1]
+    property var motionNames: [qsTr("Unspecified")]
+    readonly property var keys: ["name", "a", "r", "g", "b", "takeOverMotion", "animMotionId", "jumpable",
+        "enableCustomizedJump", "ignoreMoveInput", "keepDirection", "ignoreGravity", "gravity", "moveSpeed",
+        "upDownMoveSpeed", "jumpSpeed", "turnSpeed", "memo"]
+
+    signal actionNameChanged()
+
+    objectName: "objectActionSetting"
+    spacing: 4
+    enabled: objectId >= 0 && actionId >= 0
+
+    function value(key) {
+        return commonAction ? ProjectData.getObjectCommonActionValue2(objectId, actionId, 1, key)
+                            : ProjectData.getObjectActionValue(objectId, actionId, key)
+    }
+
+    function write(key, newValue) {
+        if (commonAction)
+            ProjectData.setObjectCommonActionValue2(objectId, actionId, 1, key, newValue)
+        else
+            ProjectData.setObjectActionValue(objectId, actionId, key, newValue)
+    }
+
+    function load() {
+        if (objectId < 0 || actionId < 0)
+            return
+        updating = true
+        var loaded = {}
+        keys.forEach(function(key) { loaded[key] = value(key) })
+        values = loaded
+        var animationId = ProjectData.getObjectDataValue(objectId, "animationId")
+        motionIds = [-1].concat(animationId >= 0 ? ProjectData.getAnimationMotionIdList(animationId) || [] : [])
+        motionNames = [qsTr("Unspecified")].concat(animationId >= 0 ? ProjectData.getAnimationMotionNameList(animationId) || [] : [])
+        updating = false
+    }
+
+    // One user edit: the sequence is named after the key, numbers merge as a single edit.
+    function edit(key, newValue, single) {
+        if (updating || values[key] === newValue)
+            return
+        if (single)
+            UndoRedo.beginSingle("setObjectAction " + key)
+        else
+            UndoRedo.beginSequence(key === "name" ? "setObjectActionName" : "setObjectAction " + key)
+        write(key, newValue)
+        if (single)
+            UndoRedo.endSingle()
+        else
+            UndoRedo.endSequence()
+        var next = {}
+        for (var name in values)
+            next[name] = values[name]
+        next[key] = newValue
+        values = next
+        if (key === "name")
+            actionNameChanged()
+        if ((key === "name" || key === "animMotionId") && objectActionGraphItem)
+            objectActionGraphItem.refresh()
+    }
+
+    function editColor(a, r, g, b) {
+        UndoRedo.beginSequence("setObjectAction color")
+        write("a", a)
+        write("r", r)
+        write("g", g)
+        write("b", b)
+        UndoRedo.endSequence()
+        ProjectData.setObjActionLastColor(a, r, g, b)
+        load()
+        if (objectActionGraphItem)
+            objectActionGraphItem.refresh()
+    }
+
+    onObjectIdChanged: load()
+    onActionIdChanged: load()
+    onCommonActionChanged: load()
+    onVisibleChanged: if (visible) load()
+    Component.onCompleted: load()
+
+    TextInput {
+        objectName: "actionName"
+        width: Math.max(200, page.width)
+        height: 32
+        text: page.values.name || ""
+        onEditingFinished: page.edit("name", text, false)
+    }
+    ObjectColorRow {
+        values: page.values
+        onPicked: page.editColor(a, r, g, b)
+    }
+
+    Label { text: qsTr("Select a motion") }
+    CheckBox {
+        text: qsTr("Take over the previous motion")
+        checked: page.values.takeOverMotion === true
+        onClicked: page.edit("takeOverMotion", checked, false)
+    }
+    Row {
+        spacing: 4
+        Label {
+            height: 24
+            text: qsTr("Motion:")
+        }
+        ComboBox {
+            objectName: "animMotionId"
+            width: 160
+            enabled: page.values.takeOverMotion !== true
+            model: page.motionNames
+            currentIndex: Math.max(0, page.motionIds.indexOf(page.values.animMotionId))
+            onActivated: page.edit("animMotionId", page.motionIds[index], false)
+        }
+    }
+
+    Label { text: qsTr("Execution action") }
+    Repeater {
+        model: [["jumpable", qsTr("Jumpable")], ["enableCustomizedJump", qsTr("Enable customized jumping")],
+                ["ignoreMoveInput", qsTr("Ignore move input")], ["keepDirection", qsTr("Ignore move direction change")],
+                ["ignoreGravity", qsTr("Ignore gravity")]]
+        CheckBox {
+            objectName: modelData[0]
+            x: modelData[0] === "enableCustomizedJump" ? 16 : 0
+            text: modelData[1]
+            checked: page.values[modelData[0]] === true
+            onClicked: page.edit(modelData[0], checked, false)
+        }
+    }
+    Repeater {
+        model: [["gravity", qsTr("Gravity(%):"), 0, 100], ["moveSpeed", qsTr("Change left/right move speed(%):"), -99999, 99999],
+                ["upDownMoveSpeed", qsTr("Change up/down(forth/back) move speed(%):"), -99999, 99999],
+                ["jumpSpeed", qsTr("Change jump speed(%):"), -99999, 99999],
+                ["turnSpeed", qsTr("Change turn speed(%):"), -99999, 99999]]
+        Row {
+            spacing: 4
+            Label {
+                height: 24
+                text: modelData[1]
+            }
+            SpinBox {
+                objectName: modelData[0]
+                decimals: 2
+                minimumValue: modelData[2]
+                maximumValue: modelData[3]
+                enabled: modelData[0] !== "gravity" || page.values.ignoreGravity === true
+                value: page.values[modelData[0]] || 0
+                onEditingFinished: page.edit(modelData[0], value, true)
+            }
+        }
+    }
+
+    Label { text: qsTr("Memo") }
+    TextEdit {
+        objectName: "actionMemo"
+        width: Math.max(200, page.width)
+        height: 120
+        text: page.values.memo || ""
+        onActiveFocusChanged: if (!activeFocus) page.edit("memo", text, false)
+    }
+}

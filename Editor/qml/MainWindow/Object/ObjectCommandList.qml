@@ -1,0 +1,164 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
+import "../../Controls"
+import "SelectedRows.js" as Rows
+
+// One command list of an object: an action's, a common action's or, with actionId -1, the
+// disappear setting's. Rows are copied, cut, pasted and deleted from the list's menu; "+"
+// adds commands through the command picker, and the chosen command is edited there, switched
+// off or made configurable per placed object; each of these is one undo step.
+Column {
+    id: commands
+    property int objectId: -1
+    property bool commonAction: false
+    property int actionId: -1
+    // The action page's list needs an action; the disappear page's list has none.
+    property bool actionRequired: true
+    // New commands switch on the object's settings they use (the action page's list).
+    property bool switchesSettings: true
+    readonly property alias model: commandModel
+    readonly property alias list: commandList
+
+    spacing: 4
+
+    function copyCommands() {
+        ProjectData.copyObjectActionCommand(commands.objectId, commandModel.containerType, commandModel.actionId,
+                                            commandModel.selectedIdList)
+    }
+
+    function pasteCommands() {
+        UndoRedo.beginSequence("objectActionCommandList.pasteObjectActionCommand")
+        var ids = ProjectData.pasteObjectActionCommand(commands.objectId, commandModel.containerType, commandModel.actionId)
+        UndoRedo.endSequence()
+        commandModel.refresh()
+        Rows.select(commandModel, ids)
+    }
+
+    // The picker's result, kind -> payload text; settings the new commands use are switched on.
+    function appendCommands(picked) {
+        var flags = []
+        if (switchesSettings && picked[ProjectData.ActionCommandBulletFire] !== undefined
+                && !ProjectData.getObjectDataValue(commands.objectId, "fireBulletSettingFlag"))
+            flags.push("fireBulletSettingFlag")
+        var lock = picked[ProjectData.ActionCommandObjectLock]
+        if (switchesSettings && lock !== undefined && JSON.parse(lock).lockViewportLightObject === true
+                && !ProjectData.getObjectDataValue(commands.objectId, "viewportLightSettingFlag"))
+            flags.push("viewportLightSettingFlag")
+        UndoRedo.beginSequence("objectActionCommandListModel.appendNew")
+        commandModel.appendNew(JSON.stringify(picked))
+        flags.forEach(function(flag) { ProjectData.setObjectDataValue(commands.objectId, flag, true) })
+        UndoRedo.endSequence()
+        commandPicker.close()
+    }
+
+    function openPicker(types, json, callback) {
+        commandPicker.checkedTypeList = types
+        commandPicker.checkChangable = json === null
+        commandPicker.jsonObj = json
+        commandPicker.callback = callback
+        commandPicker.animationId = ProjectData.getObjectDataValue(commands.objectId, "animationId")
+        commandPicker.open()
+    }
+
+    function addCommands() {
+        openPicker([], null, appendCommands)
+    }
+
+    // The command in the picker with only its own kind checked; OK writes it back.
+    function editCommand(id) {
+        var row = commandModel.getIndexById(id)
+        if (row < 0 || commandModel.data(commandModel.index(row, 0), ObjectActionCommandListModel.RoleLost))
+            return
+        var type = commandModel.data(commandModel.index(row, 0), ObjectActionCommandListModel.RoleType)
+        var json = {}
+        json[type] = commandModel.getJson(id)
+        openPicker([type], json, function(picked) {
+            UndoRedo.beginSequence("objectActionCommandListModel.applyTo")
+            commandModel.applyTo(id, picked[type])
+            UndoRedo.endSequence()
+            commandPicker.close()
+        })
+    }
+
+    // Switches "ignored" or "instanceConfigurable" of the chosen commands.
+    function toggleCommands(key) {
+        var ids = Array.from(commandModel.selectedIdList)
+        if (ids.length === 0)
+            return
+        var role = key === "ignored" ? ObjectActionCommandListModel.RoleIgnored
+                                     : ObjectActionCommandListModel.RoleInstanceConfigurable
+        var on = !commandModel.data(commandModel.index(commandModel.getIndexById(ids[0]), 0), role)
+        UndoRedo.beginSequence("objectActionCommandListModel." + (key === "ignored" ? "setIgnored" : "setInstanceConfigurable"))
+        ids.forEach(function(id) {
+            if (key === "ignored")
+                commandModel.setIgnored(id, on)
+            else
+                commandModel.setInstanceConfigurable(id, on)
+        })
+        UndoRedo.endSequence()
+    }
+
+    ObjectActionCommandListModel {
+        id: commandModel
+        itemId: commands.objectId
+        commonAction: commands.commonAction
+        actionId: commands.actionId
+    }
+
+    ObjectActionOtherExecutionCommandDialog {
+        id: commandPicker
+        objectId: commands.objectId
+        containerType: commandModel.containerType
+        actionId: commandModel.actionId
+    }
+
+    DraggableListView {
+        id: commandList
+        objectName: "objectActionCommandList"
+        width: parent.width
+        height: commands.height - buttonRow.height - commands.spacing
+        clip: true
+        draggable: false
+        appendable: false
+        enabled: commands.objectId >= 0 && (commandModel.actionId >= 0 || !commands.actionRequired)
+        mimeType: "ObjectActionCommand/ItemList"
+        listViewModel: commandModel
+        onCopyRequested: commands.copyCommands()
+        onCutRequested: {
+            commands.copyCommands()
+            Rows.deleteSelected(commandModel, "objectActionCommandList.cutIdList")
+        }
+        onPasteRequested: commands.pasteCommands()
+        onDeleteSelectedRequested: Rows.deleteSelected(commandModel, "objectActionCommandList.deleteIdList")
+    }
+    Row {
+        id: buttonRow
+        spacing: 2
+        enabled: commandList.enabled
+        Q.Button {
+            objectName: "appendCommandButton"
+            width: 32
+            text: "+"
+            onClicked: commands.addCommands()
+        }
+        Q.Button {
+            objectName: "editCommandButton"
+            text: qsTr("Edit")
+            enabled: commandModel.selectedIdList.length === 1
+            onClicked: commands.editCommand(commandModel.selectedIdList[0])
+        }
+        Q.Button {
+            objectName: "ignoreCommandButton"
+            text: qsTr("On/off")
+            enabled: commandModel.selectedIdList.length > 0
+            onClicked: commands.toggleCommands("ignored")
+        }
+        Q.Button {
+            objectName: "configurableCommandButton"
+            text: qsTr("Per instance")
+            enabled: commandModel.selectedIdList.length > 0
+            onClicked: commands.toggleCommands("instanceConfigurable")
+        }
+    }
+}

@@ -1,0 +1,149 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
+import "../../QtControls"
+
+// What happens when the object disappears: whose HP it takes, how far the damage reaches, and
+// the commands run at disappear time. Every change is written at once as one undo step.
+Flickable {
+    id: page
+    property int objectId: -1
+    property bool updating: false
+    property var values: ({})
+    readonly property var keys: ["otherObjectDecrementHp", "decrement", "targetObjectType", "targetObjectTypeByType",
+        "targetObjectId", "damageRange", "cameraRangeAdjust"]
+    // The object menu: the object itself, any other, then every object of the project.
+    property var targetIds: []
+    property var targetNames: []
+
+    objectName: "objectDisappearSetting"
+    enabled: objectId >= 0
+    contentHeight: content.height
+    clip: true
+
+    function load() {
+        if (objectId < 0)
+            return
+        updating = true
+        var loaded = {}
+        keys.forEach(function(key) { loaded[key] = ProjectData.getObjectDisappearValue(objectId, key) })
+        values = loaded
+        var ids = [Gui.SelfObject, Gui.OtherThanSelfObject].concat(ProjectData.getObjectIdList())
+        targetIds = ids
+        targetNames = ids.map(function(id) { return ProjectData.getObjectDataValue(id, "name") })
+        commands.model.refresh()
+        updating = false
+    }
+
+    function edit(key, newValue) {
+        if (updating || values[key] === newValue)
+            return
+        UndoRedo.beginSequence("setObject " + key)
+        ProjectData.setObjectDisappearValue(objectId, key, newValue)
+        UndoRedo.endSequence()
+        load()
+    }
+
+    onObjectIdChanged: load()
+    onVisibleChanged: if (visible) load()
+    Component.onCompleted: load()
+
+    Column {
+        id: content
+        width: page.width
+        spacing: 4
+
+        Row {
+            spacing: 4
+            CheckBox {
+                objectName: "otherObjectDecrementHp"
+                text: qsTr("Decrement another object's HP")
+                checked: page.values.otherObjectDecrementHp === true
+                onClicked: page.edit("otherObjectDecrementHp", checked)
+            }
+            Label {
+                height: 24
+                text: qsTr("* amount")
+            }
+            SpinBox {
+                objectName: "decrement"
+                minimumValue: 0
+                maximumValue: 99999
+                enabled: page.values.otherObjectDecrementHp === true
+                value: page.values.decrement || 0
+                onEditingFinished: page.edit("decrement", value)
+            }
+        }
+        Row {
+            spacing: 4
+            RadioButton {
+                text: qsTr("Object type")
+                checked: page.values.targetObjectType === 0
+                onClicked: page.edit("targetObjectType", 0)
+            }
+            ComboBox {
+                objectName: "objectTypeByType"
+                width: 160
+                model: ProjectData.getObjectActionLinkConditionParameterObjectTypeByTypeNameList()
+                currentIndex: Math.max(0, page.values.targetObjectTypeByType || 0)
+                onActivated: page.edit("targetObjectTypeByType", index)
+            }
+        }
+        Row {
+            spacing: 4
+            RadioButton {
+                text: qsTr("Object")
+                checked: page.values.targetObjectType === 1
+                onClicked: page.edit("targetObjectType", 1)
+            }
+            ComboBox {
+                width: 160
+                model: page.targetNames
+                currentIndex: Math.max(0, page.targetIds.indexOf(page.values.targetObjectId))
+                onActivated: page.edit("targetObjectId", page.targetIds[index])
+            }
+        }
+        Label { text: qsTr("Damage range") }
+        Row {
+            spacing: 8
+            RadioButton {
+                text: qsTr("Inside camera view")
+                checked: page.values.damageRange === 0
+                onClicked: page.edit("damageRange", 0)
+            }
+            RadioButton {
+                text: qsTr("Whole scene")
+                checked: page.values.damageRange === 1
+                onClicked: page.edit("damageRange", 1)
+            }
+        }
+        Row {
+            spacing: 4
+            Label {
+                height: 24
+                text: qsTr("* adjust camera range")
+            }
+            SpinBox {
+                minimumValue: -99999
+                maximumValue: 99999
+                enabled: page.values.damageRange === 0
+                value: page.values.cameraRangeAdjust || 0
+                onEditingFinished: page.edit("cameraRangeAdjust", value)
+            }
+            Label {
+                height: 24
+                text: qsTr("dots")
+            }
+        }
+        Label { text: qsTr("Other execution actions executed at disappear time") }
+        ObjectCommandList {
+            id: commands
+            width: parent.width
+            height: 240
+            objectId: page.objectId
+            actionId: -1
+            actionRequired: false
+            switchesSettings: false
+        }
+    }
+}

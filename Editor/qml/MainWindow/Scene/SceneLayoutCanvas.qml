@@ -1,0 +1,519 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Qt.labs.settings 1.0
+import Brask.qel 1.0
+import "../../Singletons"
+
+// The scene as the game draws it, layer by layer (layer 0 in front), on which the tiles of the
+// edit layer are painted with the tileset palette's tools: the pen and the eraser draw strokes,
+// the rectangle pen fills the dragged rectangle, the bucket fills a region, a right press takes
+// the tile under the pointer into the palette. Every stroke is one undo step, bracketed by the
+// layer's refresh requests so that undo and redo repaint it.
+Item {
+    id: root
+    objectName: "sceneLayoutCanvas"
+    // The scene asked for; tiles still afloat in the scene shown are put back before it changes.
+    property int requestedSceneId: -1
+    property int sceneId: -1
+    // The layer edits go to.
+    property int layerIndex: 0
+    property int layerCount: 0
+    // Indexes of the layers the user hid; a hidden edit layer takes no edits.
+    property var hiddenLayers: []
+    property var palette: null
+    property double scaling: 1.0
+    readonly property bool editProhibited: sceneId < 0 || layerIndex < 0 || layerIndex >= layerCount
+                                           || hiddenLayers.indexOf(layerIndex) >= 0
+    readonly property int tileWidth: Math.max(1, ProjectData.tileWidth)
+    readonly property int tileHeight: Math.max(1, ProjectData.tileHeight)
+    readonly property int sceneWidth: sceneId >= 0 ? ProjectData.screenWidth * horzScreenCount : 0
+    readonly property int sceneHeight: sceneId >= 0 ? ProjectData.screenHeight * vertScreenCount : 0
+    property int horzScreenCount: 1
+    property int vertScreenCount: 1
+    readonly property int drawMode: palette ? palette.drawMode : Gui.DrawModePen
+
+    function reload() {
+        layerCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "layerCount") || 0 : 0
+        horzScreenCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "horzScreenCount") || 1 : 1
+        vertScreenCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "vertScreenCount") || 1 : 1
+        background.refresh()
+        for (var i = 0; i < layers.count; i++) {
+            var layer = layers.itemAt(i)
+            if (layer) {
+                layer.tiles.refresh()
+                layer.parts.refresh()
+            }
+        }
+    }
+
+    // The tile item of a layer, null when it has none.
+    function layerItem(index) {
+        var layer = index >= 0 && index < layerCount ? layers.itemAt(layerCount - 1 - index) : null
+        return layer && layer.layerIndex === index ? layer.tiles : null
+    }
+    function editItem() { return editProhibited ? null : layerItem(layerIndex) }
+
+    function setLayerShown(index, shown) {
+        var hidden = hiddenLayers.filter(function(i) { return i !== index })
+        if (!shown)
+            hidden.push(index)
+        hiddenLayers = hidden
+    }
+
+    // A moved layer keeps whether it is shown; the one it passed takes its place.
+    function moveLayerShown(from, to) {
+        var fromHidden = hiddenLayers.indexOf(from) >= 0, toHidden = hiddenLayers.indexOf(to) >= 0
+        setLayerShown(to, !fromHidden)
+        setLayerShown(from, !toHidden)
+    }
+
+    onRequestedSceneIdChanged: {
+        placeBack()
+        sceneId = requestedSceneId
+    }
+    onSceneIdChanged: { hiddenLayers = []; boundingRects = []; reload() }
+    // Parts edited on the lists show when the canvas is seen again.
+    onVisibleChanged: if (visible) reload()
+    onDrawModeChanged: if (drawMode !== Gui.DrawModeBounding) placeBack()
+    // The palette's tool letters, while the canvas has the keyboard.
+    Keys.onPressed: {
+        var modes = { "D": Gui.DrawModePen, "S": Gui.DrawModeRectangle, "R": Gui.DrawModeBounding,
+                      "E": Gui.DrawModeEraser, "F": Gui.DrawModeBucket }
+        if (event.key === Qt.Key_A && (event.modifiers & Qt.ControlModifier)) {
+            selectAll()
+            event.accepted = true
+            return
+        }
+        var mode = modes[event.text.toUpperCase()]
+        if (palette && mode !== undefined && !(event.modifiers & Qt.ControlModifier)) {
+            palette.setMode(mode)
+            event.accepted = true
+        }
+    }
+    // The Edit menu's Copy, Cut, Paste and Delete act on the floating tiles while the canvas
+    // has the keyboard.
+    onActiveFocusChanged: {
+        if (typeof applicationWindow === "undefined")
+            return
+        if (activeFocus)
+            applicationWindow.activeMenu = tileMenu
+        else if (applicationWindow.activeMenu === tileMenu)
+            applicationWindow.activeMenu = null
+    }
+    Component.onCompleted: reload()
+
+    Connections {
+        target: ProjectData
+        function onSceneLayerTileChanged(changedSceneId, changedLayerIndex, tileX, tileY) {
+            var item = changedSceneId === root.sceneId ? root.layerItem(changedLayerIndex) : null
+            if (item)
+                item.updateTile(tileX, tileY)
+        }
+        function onSceneLayerRefreshRequested(changedSceneId, layerId) {
+            if (changedSceneId === root.sceneId)
+                root.reload()
+        }
+    }
+
+    // --- floating tiles: the selected area lifted out of the edit layer
+
+    // [x0, y0, x1, y1] cell rectangles of the selection, inclusive.
+    property var boundingRects: []
+    property var pastePosition: [0, 0]
+    property int pasteOffset: 0
+    property var movingLast: null
+    property var addingStart: null
+    property bool inTransaction: false
+
+    function gridRect() {
+        var item = editItem()
+        return item ? [0, 0, item.horzTileCount - 1, item.vertTileCount - 1] : null
+    }
+    function inBounding(tile) {
+        return boundingRects.some(function(r) {
+            return tile[0] >= Math.min(r[0], r[2]) && tile[0] <= Math.max(r[0], r[2])
+                    && tile[1] >= Math.min(r[1], r[3]) && tile[1] <= Math.max(r[1], r[3])
+        })
+    }
+    function hasFloatingTiles() {
+        for (var i = 0; i < layers.count; i++) {
+            if (layers.itemAt(i) && layers.itemAt(i).tiles.hasHoverTiles())
+                return true
+        }
+        return false
+    }
+    function floatingEdit(name, edit) {
+        var opened = !inTransaction
+        if (opened) {
+            beginEdit(name)
+            inTransaction = true
+        }
+        edit()
+        if (opened) {
+            inTransaction = false
+            endEdit()
+        }
+    }
+
+    // Drops every floating tile back into its layer's grid; tiles off the scene are gone.
+    function placeBack() {
+        if (boundingRects.length === 0 && !hasFloatingTiles())
+            return
+        floatingEdit("PlaceBoundingTile", function() {
+            for (var i = 0; i < layers.count; i++) {
+                var item = layers.itemAt(i) ? layers.itemAt(i).tiles : null
+                if (item && item.hasHoverTiles()) {
+                    item.restoreHoverTileList(0, 0, item.horzTileCount - 1, item.vertTileCount - 1)
+                    item.clearHoverTileList()
+                }
+            }
+            boundingRects = []
+        })
+    }
+
+    function selectAll() {
+        var item = editItem(), all = gridRect()
+        if (!item || !all)
+            return
+        if (palette)
+            palette.setMode(Gui.DrawModeBounding)
+        floatingEdit("Bounding whole", function() {
+            placeBack()
+            item.moveToHoverTileList(all[0], all[1], all[2], all[3])
+            boundingRects = [all]
+        })
+    }
+
+    function canCopy() { var item = editItem(); return item ? item.hasHoverTiles() : false }
+    function canPaste() { return editItem() !== null && ProjectData.mimeType === "Tile/ItemList" }
+
+    function copyTiles() {
+        if (!canCopy())
+            return
+        var topLeft = editItem().copyHoverTileList()
+        pastePosition = [topLeft[0] * tileWidth, topLeft[1] * tileHeight]
+        pasteOffset = tileWidth
+    }
+
+    function deleteTiles() {
+        if (!canCopy())
+            return
+        floatingEdit("DeleteTile", function() {
+            editItem().clearHoverTileList()
+            boundingRects = []
+        })
+    }
+
+    function cutTiles() {
+        copyTiles()
+        deleteTiles()
+    }
+
+    // The copied tiles float one tile further right and down with every paste.
+    function pasteTiles() {
+        if (!canPaste())
+            return
+        var item = editItem()
+        if (palette)
+            palette.setMode(Gui.DrawModeBounding)
+        floatingEdit("pasteTile", function() {
+            placeBack()
+            boundingRects = item.pasteHoverTileList(pastePosition[0], pastePosition[1], pasteOffset)
+        })
+        pasteOffset += tileWidth
+    }
+
+    function shiftBounding(dx, dy) {
+        boundingRects = boundingRects.map(function(r) { return [r[0] + dx, r[1] + dy, r[2] + dx, r[3] + dy] })
+    }
+
+    Q.Menu {
+        id: tileMenu
+        objectName: "sceneTileMenu"
+        readonly property alias copyMi: copyMi
+        readonly property alias cutMi: cutMi
+        readonly property alias pasteMi: pasteMi
+        readonly property alias deleteMi: deleteMi
+        // The selection's frames change with every lift, move and drop: the entries ask again.
+        readonly property bool floating: root.boundingRects.length >= 0 && root.canCopy()
+        Q.MenuItem { id: copyMi; text: qsTr("Copy"); enabled: tileMenu.floating; onTriggered: root.copyTiles() }
+        Q.MenuItem { id: cutMi; text: qsTr("Cut"); enabled: tileMenu.floating; onTriggered: root.cutTiles() }
+        Q.MenuItem { id: pasteMi; text: qsTr("Paste"); enabled: root.canPaste(); onTriggered: root.pasteTiles() }
+        Q.MenuItem { id: deleteMi; text: qsTr("Delete"); enabled: tileMenu.floating; onTriggered: root.deleteTiles() }
+    }
+
+    // --- pointer operations
+
+    property var strokeStart: [0, 0]
+    property var strokeLast: [0, 0]
+    property bool stroking: false
+    property bool rectangling: false
+
+    function brushTileset() { return drawMode === Gui.DrawModeEraser || !palette ? -1 : palette.brushTilesetId() }
+    function brushRect() { return drawMode === Gui.DrawModeEraser || !palette ? Qt.rect(0, 0, 1, 1) : palette.brushSelection() }
+
+    function beginEdit(name) {
+        UndoRedo.beginSequence(name)
+        UndoRedo.requestRefreshScene(sceneId, ProjectData.getSceneLayerId(sceneId, layerIndex), false)
+    }
+    function endEdit() {
+        UndoRedo.requestRefreshScene(sceneId, ProjectData.getSceneLayerId(sceneId, layerIndex), true)
+        UndoRedo.endSequence()
+    }
+
+    // The pen and the eraser: every cell from the last one on to this one, stamped on the
+    // pattern grid through the stroke's first cell.
+    function strokeTo(tile) {
+        var item = editItem()
+        var tileset = brushTileset()
+        if (!item || (tileset < 0 && drawMode !== Gui.DrawModeEraser))
+            return
+        var cells = item.lineTiles(strokeLast[0], strokeLast[1], tile[0], tile[1])
+        for (var i = 0; i < cells.length; i++)
+            item.drawTile(cells[i][0], cells[i][1], tileset, brushRect(), strokeStart[0], strokeStart[1])
+        strokeLast = tile
+    }
+
+    function hover(mouseX, mouseY) {
+        var item = editItem()
+        if (!item)
+            return
+        var dots = [mouseX / scaling, mouseY / scaling]
+        var brush = brushRect()
+        var shown = drawMode === Gui.DrawModePen || drawMode === Gui.DrawModeRectangle || drawMode === Gui.DrawModeBucket
+        item.onHoverPositionChanged(dots[0], dots[1], dots[0] + (brush.width - 1) * tileWidth,
+                                    dots[1] + (brush.height - 1) * tileHeight, shown ? brushTileset() : -1,
+                                    shown ? brush : Qt.rect(-1, -1, 0, 0))
+    }
+
+    function press(mouseX, mouseY, button) {
+        var item = editItem()
+        if (!item)
+            return
+        var tile = item.tileAt(mouseX, mouseY)
+        if (button === Qt.RightButton) {
+            var info = item.getTileInfo(tile[0], tile[1])
+            if (palette)
+                palette.selectTile(info[0], info[1], info[2])
+            return
+        }
+        if (drawMode === Gui.DrawModePen || drawMode === Gui.DrawModeEraser) {
+            beginEdit("DrawTile")
+            stroking = true
+            strokeStart = tile
+            strokeLast = tile
+            strokeTo(tile)
+        } else if (drawMode === Gui.DrawModeRectangle) {
+            rectangling = true
+            strokeStart = tile
+        } else if (drawMode === Gui.DrawModeBounding) {
+            if (inBounding(tile)) {
+                beginEdit("MovingTile")
+                inTransaction = true
+                movingLast = tile
+            } else {
+                placeBack()
+                addingStart = tile
+            }
+        } else if (drawMode === Gui.DrawModeBucket && brushTileset() >= 0) {
+            beginEdit("FloodFillTile")
+            item.floodFillTile(tile[0], tile[1], brushTileset(), brushRect())
+            endEdit()
+        }
+    }
+
+    function move(mouseX, mouseY) {
+        var item = editItem()
+        if (!item)
+            return
+        var tile = item.tileAt(mouseX, mouseY)
+        if (stroking)
+            strokeTo(tile)
+        if (movingLast && (tile[0] !== movingLast[0] || tile[1] !== movingLast[1])) {
+            item.moveHoverTileList(tile[0] - movingLast[0], tile[1] - movingLast[1])
+            shiftBounding(tile[0] - movingLast[0], tile[1] - movingLast[1])
+            movingLast = tile
+        }
+        if (addingStart)
+            boundingRects = [[addingStart[0], addingStart[1], tile[0], tile[1]]]
+        if (rectangling)
+            item.onHoverPositionChanged(strokeStart[0] * tileWidth, strokeStart[1] * tileHeight, tile[0] * tileWidth,
+                                        tile[1] * tileHeight, brushTileset(), brushRect())
+        else
+            hover(mouseX, mouseY)
+    }
+
+    function release(mouseX, mouseY) {
+        var item = editItem()
+        if (stroking) {
+            stroking = false
+            if (item)
+                strokeTo(item.tileAt(mouseX, mouseY))
+            endEdit()
+        }
+        if (movingLast) {
+            movingLast = null
+            inTransaction = false
+            endEdit()
+        }
+        if (addingStart && item) {
+            var end = item.tileAt(mouseX, mouseY)
+            var picked = [addingStart[0], addingStart[1], end[0], end[1]]
+            addingStart = null
+            floatingEdit("AddTile", function() {
+                item.moveToHoverTileList(picked[0], picked[1], picked[2], picked[3])
+                boundingRects = [picked]
+            })
+        }
+        if (rectangling) {
+            rectangling = false
+            if (item && brushTileset() >= 0) {
+                var tile = item.tileAt(mouseX, mouseY)
+                beginEdit("FillRectangleTile")
+                item.drawSelection(brushTileset(), strokeStart[0], strokeStart[1], tile[0], tile[1], brushRect())
+                endEdit()
+            }
+        }
+        hover(mouseX, mouseY)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.outsideArea
+    }
+
+
+    // The zoom steps and the grid toggle, kept for the next session.
+    readonly property var zoomSteps: [0.25, 0.5, 1, 2, 4]
+    function zoom(step) {
+        var at = zoomSteps.indexOf(scaling)
+        scaling = zoomSteps[Math.max(0, Math.min(zoomSteps.length - 1, (at < 0 ? 2 : at) + step))]
+    }
+    Settings {
+        category: "LayoutScreen"
+        property alias gridButton: gridToggle.checked
+        property alias scaling: root.scaling
+    }
+    Rectangle {
+        id: toolBar
+        width: root.width
+        height: 30
+        color: Theme.tabBack
+        Row {
+            x: 4
+            spacing: 4
+            anchors.verticalCenter: parent.verticalCenter
+            Q.Button {
+                objectName: "zoomOutButton"
+                text: "-"
+                tooltip: qsTr("Zoom out")
+                enabled: root.scaling > root.zoomSteps[0]
+                onClicked: root.zoom(-1)
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Math.round(root.scaling * 100) + "%"
+                color: Theme.normalText
+            }
+            Q.Button {
+                objectName: "zoomInButton"
+                text: "+"
+                tooltip: qsTr("Zoom in")
+                enabled: root.scaling < root.zoomSteps[root.zoomSteps.length - 1]
+                onClicked: root.zoom(1)
+            }
+            Q.CheckBox {
+                id: gridToggle
+                objectName: "gridButton"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Grid")
+                checked: true
+            }
+        }
+    }
+
+    Q.ScrollView {
+        id: view
+        objectName: "sceneLayoutView"
+        anchors { left: parent.left; right: parent.right; top: toolBar.bottom; bottom: parent.bottom }
+        Item {
+            width: root.sceneWidth * root.scaling
+            height: root.sceneHeight * root.scaling
+
+            LayoutBgItem {
+                id: background
+                objectName: "sceneBackground"
+                sceneId: root.sceneId
+                scaling: root.scaling
+            }
+            // Back to front: the highest layer index first, layer 0 last; each layer's parts
+            // over its tiles.
+            Repeater {
+                id: layers
+                model: root.layerCount
+                Item {
+                    readonly property int layerIndex: root.layerCount - 1 - index
+                    readonly property alias tiles: tileItem
+                    readonly property alias parts: partItem
+                    anchors.fill: parent
+                    visible: root.hiddenLayers.indexOf(layerIndex) < 0
+                    LayoutImageItem {
+                        id: tileItem
+                        objectName: "layoutImageItem"
+                        sceneId: root.sceneId
+                        layerIndex: parent.layerIndex
+                        scaling: root.scaling
+                        wallVisible: root.palette ? root.palette.wallVisible : true
+                    }
+                    ScenePartItem {
+                        id: partItem
+                        objectName: "scenePartItem"
+                        sceneId: root.sceneId
+                        layerIndex: parent.layerIndex
+                        scaling: root.scaling
+                    }
+                }
+            }
+            GridItem {
+                objectName: "sceneGrid"
+                anchors.fill: parent
+                visible: gridToggle.checked
+                gridWidth: root.tileWidth
+                gridHeight: root.tileHeight
+                scaling: root.scaling
+            }
+            // The selected area's frames.
+            Repeater {
+                model: root.boundingRects
+                Rectangle {
+                    objectName: "boundingFrame"
+                    x: Math.min(modelData[0], modelData[2]) * root.tileWidth * root.scaling
+                    y: Math.min(modelData[1], modelData[3]) * root.tileHeight * root.scaling
+                    width: (Math.abs(modelData[2] - modelData[0]) + 1) * root.tileWidth * root.scaling
+                    height: (Math.abs(modelData[3] - modelData[1]) + 1) * root.tileHeight * root.scaling
+                    color: "transparent"
+                    border.color: "white"
+                    border.width: 1
+                }
+            }
+            MouseArea {
+                id: pointer
+                objectName: "sceneLayoutMouseArea"
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onPressed: {
+                    root.forceActiveFocus()
+                    root.press(mouse.x, mouse.y, mouse.button)
+                }
+                onPositionChanged: root.move(mouse.x, mouse.y)
+                onReleased: if (mouse.button === Qt.LeftButton) root.release(mouse.x, mouse.y)
+                onExited: {
+                    var item = root.editItem()
+                    if (item)
+                        item.onHoverPositionChanged(0, 0, 0, 0, -1, Qt.rect(-1, -1, 0, 0))
+                }
+            }
+        }
+    }
+}

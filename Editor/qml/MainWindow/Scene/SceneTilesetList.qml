@@ -1,0 +1,163 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
+import "../../Singletons"
+
+// The tileset palette of the scene page: the five tile drawing modes and the wall toggle above
+// the tilesets the scene draws with, one image each, in which the user picks the tiles to draw.
+// A press picks a new selection (with Ctrl it adds to it), a drag widens it. The canvas reads
+// the draw mode and the picked tiles and, for the dropper, asks for a tile to be shown.
+Item {
+    id: root
+    objectName: "sceneTilesetList"
+    property int sceneId: -1
+    property int drawMode: Gui.DrawModePen
+    property bool wallVisible: true
+    property double scaling: 1.0
+    // The tileset image in which the current selection lies, null for none.
+    property var focusTilesetImageItem: null
+    // [tilesetId, tileX, tileY] of the tile last shown on request.
+    property var focusTileInfo: []
+    readonly property int tileWidth: Math.max(1, ProjectData.tileWidth)
+    readonly property int tileHeight: Math.max(1, ProjectData.tileHeight)
+    readonly property var modes: [Gui.DrawModePen, Gui.DrawModeRectangle, Gui.DrawModeEraser, Gui.DrawModeBounding,
+                                  Gui.DrawModeBucket]
+
+    function setMode(mode) {
+        if (modes.indexOf(mode) >= 0)
+            drawMode = mode
+    }
+
+    // The tileset and the first picked rectangle (palette cells) the canvas draws with.
+    function brushTilesetId() {
+        return focusTilesetImageItem && focusTilesetImageItem.selectionList.length > 0
+                ? focusTilesetImageItem.tilesetId : -1
+    }
+    function brushSelection() {
+        if (brushTilesetId() < 0)
+            return Qt.rect(0, 0, 1, 1)
+        var r = focusTilesetImageItem.selectionList[0]
+        return Qt.rect(r.x, r.y, r.width, r.height)
+    }
+
+    function imageItemOf(tilesetId) {
+        for (var i = 0; i < sections.count; i++) {
+            var section = sections.itemAt(i)
+            if (section && section.tilesetId === tilesetId)
+                return section.imageItem
+        }
+        return null
+    }
+
+    function focusImage(item) {
+        if (focusTilesetImageItem !== item) {
+            for (var i = 0; i < sections.count; i++) {
+                var other = sections.itemAt(i)
+                if (other && other.imageItem !== item)
+                    other.imageItem.setSelection("")
+            }
+        }
+        focusTilesetImageItem = item
+    }
+
+    // The dropper's pick: that tile alone becomes the selection; -1 forgets it.
+    function selectTile(tilesetId, tileX, tileY) {
+        focusTileInfo = [tilesetId, tileX, tileY]
+        var item = tilesetId >= 0 ? imageItemOf(tilesetId) : null
+        if (item)
+            item.setSelection([tileX, tileY, tileX, tileY].join(","))
+        focusImage(item)
+    }
+
+    onSceneIdChanged: focusTilesetImageItem = null
+    onVisibleChanged: if (visible) tilesetModel.refresh()
+
+    SceneTilesetListModel {
+        id: tilesetModel
+        sceneId: root.sceneId
+    }
+
+    Rectangle {
+        id: toolBar
+        width: root.width
+        height: tools.height + 8
+        color: Theme.tabBack
+        Flow {
+            id: tools
+            x: 4
+            y: 4
+            width: parent.width - 8
+            spacing: 2
+            Repeater {
+                model: [[Gui.DrawModePen, qsTr("Pen(D)"), "drawModePen"],
+                        [Gui.DrawModeRectangle, qsTr("Rectangle pen(S)"), "drawModeRectangle"],
+                        [Gui.DrawModeEraser, qsTr("Eraser(E)"), "drawModeEraser"],
+                        [Gui.DrawModeBounding, qsTr("Select area(R)"), "drawModeBounding"],
+                        [Gui.DrawModeBucket, qsTr("Flood fill(F)"), "drawModeBucket"]]
+                Q.Button {
+                    objectName: modelData[2]
+                    text: modelData[1]
+                    checkable: true
+                    checked: root.drawMode === modelData[0]
+                    onClicked: { root.setMode(modelData[0]); checked = Qt.binding(function() { return root.drawMode === modelData[0] }) }
+                }
+            }
+            Q.Button {
+                objectName: "wallButton"
+                text: qsTr("Walls")
+                tooltip: qsTr("Show/hide wall setting")
+                checkable: true
+                checked: root.wallVisible
+                onClicked: root.wallVisible = checked
+            }
+        }
+    }
+
+    Q.ScrollView {
+        anchors { top: toolBar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        Column {
+            spacing: 4
+            Repeater {
+                id: sections
+                model: tilesetModel
+                Column {
+                    objectName: "tilesetItem"
+                    readonly property int tilesetId: model.id
+                    readonly property alias imageItem: image
+                    spacing: 2
+                    Text {
+                        text: model.name
+                        color: Theme.normalText
+                    }
+                    Item {
+                        width: Math.max(1, image.horzTileCount * root.tileWidth * root.scaling)
+                        height: Math.max(1, image.vertTileCount * root.tileHeight * root.scaling)
+                        TilesetImageItem {
+                            id: image
+                            objectName: "sceneTilesetImageItem"
+                            tilesetId: model.id
+                            scaling: root.scaling
+                            wallVisible: root.wallVisible
+                            gridding: true
+                        }
+                        MouseArea {
+                            objectName: "tilesetPaletteMouseArea"
+                            anchors.fill: parent
+                            property var start: [0, 0]
+                            function tileAt(mouse) {
+                                return [Math.max(0, Math.min(image.horzTileCount - 1, Math.floor(mouse.x / (root.tileWidth * root.scaling)))),
+                                        Math.max(0, Math.min(image.vertTileCount - 1, Math.floor(mouse.y / (root.tileHeight * root.scaling))))]
+                            }
+                            function pick(end) {
+                                image.setSelection([start[0], start[1], end[0], end[1]].join(","))
+                                root.focusImage(image)
+                            }
+                            onPressed: { start = tileAt(mouse); pick(start) }
+                            onPositionChanged: if (pressed) pick(tileAt(mouse))
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

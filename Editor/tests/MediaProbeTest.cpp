@@ -1,0 +1,72 @@
+#include "MediaFixture.h"
+#include "ProjectData.h"
+#include "ProjectData/MovieData.h"
+#include "ProjectData/TreeItem.h"
+#include "ProjectFolder.h"
+#include "WaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QThread>
+
+namespace {
+
+TEST(MediaProbeTest, ASoundThatIsNotOggIsAnsweredAtOnce)
+{
+    ProjectData project;
+    QSignalSpy answers(&project, &ProjectData::audioInfoObtained);
+    project.requestAudioInfo(3, mediaFixture("tone.wav"));
+    ASSERT_EQ(answers.count(), 1) << "not answered before the call returned";
+    EXPECT_EQ(answers.at(0), (QVariantList { 3, "Unknown", "", 0, 0 }));
+}
+
+TEST(MediaProbeTest, OggSoundsTellFormatRateAndChannelsEachUnderItsOwnNumber)
+{
+    ProjectData project;
+    QSignalSpy answers(&project, &ProjectData::audioInfoObtained);
+    project.requestAudioInfo(1, mediaFixture("stereo44100.ogg"));
+    project.requestAudioInfo(2, mediaFixture("mono44100.ogg"));
+    ASSERT_TRUE(waitFor([&] { return answers.count() == 2; }));
+    QMap<int, QVariantList> byId;
+    for (const QVariantList &answer : answers)
+        byId.insert(answer.at(0).toInt(), answer);
+    EXPECT_EQ(byId.value(1), (QVariantList { 1, "Ogg", "S16N", 44100, 2 }));
+    EXPECT_EQ(byId.value(2), (QVariantList { 2, "Ogg", "S16N", 44100, 1 }));
+}
+
+// A probe that cannot learn anything still answers, so that the waiting dialog closes.
+TEST(MediaProbeTest, AnOggFileLibvlcCannotReadGetsAFailureAnswer)
+{
+    ProjectFolder folder;
+    const QString broken = folder.path() + "/broken.ogg";
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("OggS but nothing else");
+    file.close();
+    ProjectData project;
+    QSignalSpy answers(&project, &ProjectData::audioInfoObtained);
+    project.requestAudioInfo(7, broken);
+    ASSERT_TRUE(waitFor([&] { return answers.count() == 1; }));
+    EXPECT_EQ(answers.at(0), (QVariantList { 7, "Ogg", "", 0, 0 }));
+}
+
+// A file without pictures never tells a size: the answer still comes, and the record keeps its own.
+TEST(MediaProbeTest, AMovieProbeWithoutPicturesAnswersWithNoSizeOnTheInterfaceThread)
+{
+    ProjectData project;
+    auto *movie = new MovieData;
+    movie->setId(5);
+    project.collection<MovieData>().items.append(movie);
+    const QVariant width = project.getMovieDataValue(5, "width");
+    QThread *answerThread = nullptr;
+    QObject::connect(&project, &ProjectData::movieSizeObtained, [&] { answerThread = QThread::currentThread(); });
+    QSignalSpy answers(&project, &ProjectData::movieSizeObtained);
+    project.requestMovieSize(1001, mediaFixture("stereo44100.ogg"), 5);
+    ASSERT_TRUE(waitFor([&] { return answers.count() == 1; }));
+    EXPECT_EQ(answers.at(0), (QVariantList { 1001, 0, 0 }));
+    EXPECT_EQ(answerThread, QThread::currentThread());
+    EXPECT_EQ(project.getMovieDataValue(5, "width"), width);
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#include "ActionGraphFixture.h"
+#include "quick/ObjectActionGroupActionListModel.h"
+
+namespace {
+
+using namespace actiongraph;
+
+class ObjectActionGroupActionListModelTest : public ActionGraphTestBase
+{
+protected:
+    void SetUp() override
+    {
+        QJsonArray actions;
+        for (int id = 1; id <= 4; id++) {
+            QJsonObject entry = action(id, id * 200, 0, 96, 48);
+            entry.insert("name", QStringList({ "Walk", "Run", "Jump", "Fall" }).at(id - 1));
+            actions.append(entry);
+        }
+        load(objectJson(actions, {}, { group(7, { 1, 2 }), group(8, { 3 }) }));
+        model.setItemId(5);
+        model.setGroupId(7);
+        undoRedo.clear();
+    }
+
+    QList<int> ids() const
+    {
+        QList<int> result;
+        for (int row = 0; row < model.rowCount(); row++)
+            result.append(model.index(row, 0).data(ObjectActionGroupActionListModel::RoleId).toInt());
+        return result;
+    }
+
+    int state(int row) const { return model.index(row, 0).data(ObjectActionGroupActionListModel::RoleNewState).toInt(); }
+
+    ObjectActionGroupActionListModel model;
+};
+
+} // namespace
+
+TEST_F(ObjectActionGroupActionListModelTest, TheGroupsMembersLeaveOneByOneInOneStepEach)
+{
+    EXPECT_EQ(ids(), QList<int>({ 1, 2 }));
+    undoRedo.beginSequence("objectActionGroupActionListModel.deleteById");
+    model.deleteById(1);
+    undoRedo.endSequence();
+    EXPECT_EQ(ids(), QList<int>({ 2 }));
+    EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 2 }));
+    undoRedo.undo();
+    EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 1, 2 }));
+}
+
+TEST_F(ObjectActionGroupActionListModelTest, ChoicesOnHiddenRowsCountUntilTheDialogIsOpenedAgain)
+{
+    model.setAll(true);
+    EXPECT_EQ(ids(), QList<int>({ 1, 2, 3, 4 }));
+    EXPECT_EQ(state(0), Qt::Checked);
+    EXPECT_EQ(state(2), Qt::PartiallyChecked) << "a member of another group";
+    EXPECT_EQ(state(3), Qt::Unchecked);
+    model.setNewState(4, Qt::Checked);
+    model.setSearchText("u");
+    EXPECT_EQ(ids(), QList<int>({ 2, 3 })) << "Run and Jump";
+    const QVariantList checked = model.getCheckedActionIdList();
+    EXPECT_EQ(checked.first().toInt(), 2) << "the shown rows come first";
+    EXPECT_TRUE(checked.contains(4) && checked.contains(1) && checked.size() == 3) << "hidden rows keep their check";
+    model.setSearchText("");
+    EXPECT_EQ(ids(), QList<int>({ 1, 2, 3, 4 }));
+    EXPECT_EQ(state(3), Qt::Checked);
+
+    // Cancel, then the dialog opens again: what was chosen and not applied is gone.
+    model.setSearchText("u");
+    model.refresh();
+    model.setSearchText("");
+    EXPECT_EQ(state(3), Qt::Unchecked);
+    EXPECT_EQ(model.getCheckedActionIdList(), QVariantList({ 1, 2 }));
+}
+
+TEST_F(ObjectActionGroupActionListModelTest, OkMovesTheChosenActionsInAndTheUncheckedOnesOutInOneUndoStep)
+{
+    model.setAll(true);
+    model.setNewState(1, Qt::Unchecked);
+    model.setNewState(3, Qt::Unchecked);
+    model.setNewState(4, Qt::Checked);
+    undoRedo.beginSequence("objectActionGroupActionListModel.setActionIdList");
+    model.applyMoveOutOfGroup();
+    model.setActionIdList(model.getCheckedActionIdList());
+    undoRedo.endSequence();
+    EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 2, 4 }));
+    EXPECT_TRUE(object->getActionGroup(8)->actionIdList.isEmpty()) << "Jump left its group";
+    undoRedo.undo();
+    EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 1, 2 }));
+    EXPECT_EQ(object->getActionGroup(8)->actionIdList, QList<int>({ 3 })) << "leaving the other group is undone too";
+}

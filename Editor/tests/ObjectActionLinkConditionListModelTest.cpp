@@ -1,0 +1,96 @@
+#include "ActionGraphFixture.h"
+#include "quick/ObjectActionLinkConditionListModel.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+using namespace actiongraph;
+
+const int kMotionFinished = 18;
+const int kProbability = 15;
+
+QJsonObject condition(int id, int type)
+{
+    return { { "id", id }, { "type", type }, { "ignored", false }, { "condAnd", true }, { "notFlag", false } };
+}
+
+QJsonObject withConditions(QJsonObject link, const QJsonArray &conditions)
+{
+    link.insert("linkConditionList", conditions);
+    return link;
+}
+
+// A bunch link 1 that stands for links 2 and 3; link 2 has a condition of its own with id 2.
+class ObjectActionLinkConditionListModelTest : public ActionGraphTestBase
+{
+protected:
+    void SetUp() override
+    {
+        load(objectJson({ action(1, 0, 0, 96, 48), action(2, 200, 0, 96, 48), action(3, 200, 200, 96, 48) },
+                        { withConditions(link(1, end(G, 7), end(A, 2), 0, { 2, 3 }), { condition(1, kMotionFinished) }),
+                          withConditions(link(2, end(A, 1), end(A, 2), 0),
+                                         { condition(1, kMotionFinished), condition(2, kProbability) }),
+                          link(3, end(A, 3), end(A, 2), 0) },
+                        { group(7, { 1, 3 }) }));
+        model.setItemId(5);
+        model.setLinkId(1);
+        undoRedo.clear();
+    }
+
+    QList<int> ids(int linkId) const
+    {
+        QList<int> result;
+        for (const ObjActionLinkCondition &entry : object->getActionLink(linkId)->linkConditionList)
+            result.append(entry.intField("id"));
+        return result;
+    }
+
+    ObjectActionLinkConditionListModel model;
+};
+
+} // namespace
+
+TEST_F(ObjectActionLinkConditionListModelTest, EditsReachEveryMemberAndNewConditionsShareOneFreeId)
+{
+    ASSERT_EQ(model.rowCount(), 1);
+    const QString settings = model.getJson(1);
+    const QJsonObject picked { { QString::number(kProbability), QString("{ \"probability\": 30 }") } };
+    undoRedo.beginSequence("objectActionLinkConditionListModel.appendNew");
+    model.appendNew(QString::fromUtf8(QJsonDocument(picked).toJson()), QVariantList { kProbability }, true);
+    undoRedo.endSequence();
+    EXPECT_EQ(ids(1), QList<int>({ 1, 3 })) << "2 is taken in a member";
+    EXPECT_EQ(ids(2), QList<int>({ 1, 2, 3 }));
+    EXPECT_EQ(ids(3), QList<int>({ 3 }));
+    EXPECT_EQ(object->getActionLink(3)->getLinkCondition(3)->payload()->intField("probability"), 30);
+    EXPECT_EQ(model.rowCount(), 2);
+
+    undoRedo.beginSequence("objectActionLinkConditionListModel.setNotFlag");
+    model.setNotFlag(3, true);
+    undoRedo.endSequence();
+    undoRedo.beginSequence("objectActionLinkConditionListModel.setIgnored");
+    model.setIgnored(1, true);
+    undoRedo.endSequence();
+    for (int linkId : { 1, 2, 3 })
+        EXPECT_TRUE(object->getActionLink(linkId)->getLinkCondition(3)->boolField("notFlag")) << linkId;
+    EXPECT_TRUE(object->getActionLink(2)->getLinkCondition(1)->boolField("ignored")) << "any kind is switched off";
+    EXPECT_FALSE(object->getActionLink(2)->getLinkCondition(2)->boolField("notFlag")) << "the member's own is left alone";
+    EXPECT_TRUE(model.index(1, 0).data(ObjectActionLinkConditionListModel::RoleNotFlag).toBool());
+
+    undoRedo.beginSequence("objectActionLinkConditionListModel.applyTo");
+    model.applyTo(3, "{ \"probability\": 70 }");
+    undoRedo.endSequence();
+    EXPECT_EQ(object->getActionLink(2)->getLinkCondition(3)->payload()->intField("probability"), 70);
+
+    undoRedo.beginSequence("objectActionLinkConditionListModel.deleteById");
+    model.deleteById(3);
+    undoRedo.endSequence();
+    EXPECT_EQ(ids(2), QList<int>({ 1, 2 }));
+    for (int step = 0; step < 5; step++)
+        undoRedo.undo();
+    EXPECT_EQ(ids(1), QList<int>({ 1 }));
+    EXPECT_EQ(ids(2), QList<int>({ 1, 2 }));
+    EXPECT_TRUE(ids(3).isEmpty());
+    EXPECT_FALSE(object->getActionLink(2)->getLinkCondition(1)->boolField("ignored"));
+    EXPECT_FALSE(settings.isNull());
+}

@@ -1,0 +1,84 @@
+#include "ActionGraphFixture.h"
+#include "quick/ObjectActionLinkInputConditionListModel.h"
+
+namespace {
+
+using namespace actiongraph;
+
+QJsonObject inputCondition(int id, int operationKeyId)
+{
+    return { { "id", id }, { "useKey", true }, { "operationKeyId", operationKeyId }, { "triggerType", 0 },
+             { "condAnd", true } };
+}
+
+QJsonObject withInputs(QJsonObject link, const QJsonArray &inputs)
+{
+    link.insert("inputConditionList", inputs);
+    return link;
+}
+
+// A bunch link 1 that stands for links 2 and 3; link 2 has a condition of its own with id 2.
+class ObjectActionLinkInputConditionListModelTest : public ActionGraphTestBase
+{
+protected:
+    void SetUp() override
+    {
+        load(objectJson({ action(1, 0, 0, 96, 48), action(2, 200, 0, 96, 48), action(3, 200, 200, 96, 48) },
+                        { withInputs(link(1, end(G, 7), end(A, 2), 0, { 2, 3 }), { inputCondition(1, 5) }),
+                          withInputs(link(2, end(A, 1), end(A, 2), 0), { inputCondition(1, 5), inputCondition(2, 9) }),
+                          link(3, end(A, 3), end(A, 2), 0) },
+                        { group(7, { 1, 3 }) }));
+        model.setItemId(5);
+        model.setLinkId(1);
+        undoRedo.clear();
+    }
+
+    QList<int> ids(int linkId) const
+    {
+        QList<int> result;
+        for (const LinkInputCondition &condition : object->getActionLink(linkId)->inputConditionList)
+            result.append(condition.intField("id"));
+        return result;
+    }
+
+    ObjectActionLinkInputConditionListModel model;
+};
+
+} // namespace
+
+TEST_F(ObjectActionLinkInputConditionListModelTest, ANewConditionTakesOneIdFreeInTheBunchAndEveryMember)
+{
+    ASSERT_EQ(model.rowCount(), 1);
+    undoRedo.beginSequence("objectActionLinkInputConditionListModel.appendNew");
+    model.appendNew(true, 4, 3, -1, 0, true);
+    undoRedo.endSequence();
+    EXPECT_EQ(ids(1), QList<int>({ 1, 3 })) << "2 is taken in a member";
+    EXPECT_EQ(ids(2), QList<int>({ 1, 2, 3 }));
+    EXPECT_EQ(ids(3), QList<int>({ 3 }));
+    EXPECT_EQ(model.rowCount(), 2);
+
+    undoRedo.beginSequence("objectActionLinkInputConditionListModel.applyTo");
+    model.applyTo(3, true, 6, 2, -1, 0);
+    undoRedo.endSequence();
+    for (int linkId : { 1, 2, 3 })
+        EXPECT_EQ(object->getActionLink(linkId)->getInputCondition(3)->intField("operationKeyId"), 6) << linkId;
+    EXPECT_EQ(object->getActionLink(2)->getInputCondition(2)->intField("operationKeyId"), 9)
+            << "the member's own condition is left alone";
+    EXPECT_EQ(model.index(1, 0).data(ObjectActionLinkInputConditionListModel::RoleTriggerType).toInt(), 2);
+
+    undoRedo.beginSequence("objectActionLinkInputConditionListModel.applyCondAndTo");
+    model.applyCondAndTo(3, false);
+    undoRedo.endSequence();
+    EXPECT_FALSE(object->getActionLink(3)->getInputCondition(3)->boolField("condAnd"));
+
+    undoRedo.beginSequence("objectActionLinkInputConditionListModel.deleteById");
+    model.deleteById(3);
+    undoRedo.endSequence();
+    EXPECT_EQ(ids(2), QList<int>({ 1, 2 }));
+    EXPECT_TRUE(ids(3).isEmpty());
+    for (int step = 0; step < 4; step++)
+        undoRedo.undo();
+    EXPECT_EQ(ids(1), QList<int>({ 1 }));
+    EXPECT_EQ(ids(2), QList<int>({ 1, 2 }));
+    EXPECT_TRUE(ids(3).isEmpty());
+}

@@ -1,0 +1,81 @@
+#include "ActionGraphFixture.h"
+#include "quick/ObjectGraphItemListModel.h"
+
+namespace {
+
+using namespace actiongraph;
+
+class ObjectGraphItemListModelTest : public ActionGraphTestBase
+{
+protected:
+    void SetUp() override
+    {
+        QJsonObject walk = action(1, 0, 0, 96, 48);
+        walk.insert("name", "Walk");
+        QJsonObject jump = action(2, 200, 0, 96, 48);
+        jump.insert("name", "Jump");
+        load(objectJson({ walk, jump, action(3, 400, 0, 96, 48) },
+                        { link(1, end(A, 1), end(A, 2), 0), link(2, end(A, 3), end(G, 7), 0) }, { group(7, { 3 }) }));
+        model.setItemId(5);
+    }
+
+    QStringList texts(int category) const
+    {
+        QStringList result;
+        const QStandardItem *parent = model.invisibleRootItem()->child(category);
+        for (int row = 0; parent && row < parent->rowCount(); row++)
+            result.append(parent->child(row)->text());
+        return result;
+    }
+
+    ObjectGraphItemListModel model;
+};
+
+} // namespace
+
+TEST_F(ObjectGraphItemListModelTest, ListsActionsLinksBetweenActionsAndGroupsUnderTheirCategories)
+{
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(texts(0), QStringList({ "Walk", "Jump", "action 3" }));
+    EXPECT_EQ(texts(1), QStringList({ "Walk -> Jump" })) << "a link to a group has no row";
+    EXPECT_EQ(texts(2), QStringList({ "group" }));
+    const QModelIndex link = model.getModelIndexByTypeId(Gui::TypeActionLink, 1);
+    EXPECT_EQ(link.data(ObjectGraphItemListModel::RoleActionId1).toInt(), 1);
+    EXPECT_EQ(link.data(ObjectGraphItemListModel::RoleActionId2).toInt(), 2);
+    EXPECT_EQ(model.getModelIndexByTypeId(A, 3).data(ObjectGraphItemListModel::RoleGroupId).toInt(), 7);
+    EXPECT_EQ(model.getTypeIdByModelIndex(model.getModelIndexByTypeId(A, 2)), QVariantList({ A, 2 }));
+    EXPECT_EQ(model.getTypeIdByModelIndex(model.getModelIndexByTypeId(G, -1)), QVariantList({ G, -1 }));
+    EXPECT_EQ(model.getTypeIdByModelIndex(QModelIndex()), QVariantList({ -1, -1 }));
+
+    ObjectGraphItemListModel none;
+    none.setItemId(99);
+    EXPECT_EQ(none.rowCount(), 0);
+}
+
+TEST_F(ObjectGraphItemListModelTest, TheFilterKeepsTheCategoriesAndTheRowsThatStay)
+{
+    QStandardItem *jump = model.itemFromIndex(model.getModelIndexByTypeId(A, 2));
+    model.setFilterText("walk");
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_TRUE(texts(0).isEmpty()) << "the filter tells case";
+    model.setFilterText("J");
+    EXPECT_EQ(texts(0), QStringList({ "Jump" }));
+    EXPECT_EQ(model.itemFromIndex(model.getModelIndexByTypeId(A, 2)), jump) << "a row that stays is the same row";
+    model.setFilterText("");
+    EXPECT_EQ(texts(0), QStringList({ "Walk", "Jump", "action 3" }));
+    EXPECT_EQ(model.itemFromIndex(model.getModelIndexByTypeId(A, 2)), jump);
+}
+
+TEST_F(ObjectGraphItemListModelTest, RenamesAndReordersShowEveryItemOnce)
+{
+    object->getAction(1)->setField("name", "Run");
+    model.updateName(A, 1);
+    EXPECT_EQ(texts(0).first(), "Run");
+    EXPECT_EQ(texts(1), QStringList({ "Run -> Jump" })) << "the links of a renamed action follow";
+    model.updateName(Gui::TypeActionLink, 1);
+    EXPECT_EQ(texts(1), QStringList({ "Run -> Jump" })) << "links are not renamed on their own";
+
+    object->actionList.move(2, 0);
+    model.refreshPartial();
+    EXPECT_EQ(texts(0), QStringList({ "action 3", "Run", "Jump" }));
+}

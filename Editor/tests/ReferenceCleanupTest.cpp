@@ -1,0 +1,394 @@
+#include "CommandFixture.h"
+#include "ProjectData.h"
+#include "ProjectData/AnimationData.h"
+#include "ProjectData/AnimOnlyData.h"
+#include "ProjectData/FontData.h"
+#include "ProjectData/LayerData.h"
+#include "ProjectData/MovieData.h"
+#include "ProjectData/ObjCommandPayload.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/PlayerCharacterData.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/ScenePartData.h"
+#include "ProjectData/TextData.h"
+#include "ProjectData/TilesetData.h"
+#include "ProjectData/TransitionFlowData.h"
+#include "ProjectData/TransitionPortalData.h"
+#include "ProjectData/VariableData.h"
+#include "ProjectData/VoiceData.h"
+#include "ProjectFolder.h"
+#include "TreeRecordFixture.h"
+#include "UndoRedo.h"
+#include "quick/DeleteTreeItemCommand.h"
+#include "quick/ReferrerListModel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace referencecleanup {
+
+const QString kSample = QString(EDITOR_SOURCE_DIR) + "/../samples/Starter";
+
+// Reads the value of one planted reference; -1 also when its referrer is gone.
+using Probe = std::function<int()>;
+
+int commandValue(const QList<ObjCommand> &commands, int id, const QString &key)
+{
+    for (const ObjCommand &command : commands) {
+        if (command.id() == id)
+            return command.getValue(key).toInt();
+    }
+    return -1;
+}
+
+// The Starter sample with one item of a kind planted in several places, dormant ones
+// included (a feature switched off still keeps its id).
+struct Case;
+
+class ReferenceCleanupTest : public ::testing::TestWithParam<Case>
+{
+public:
+    void SetUp() override
+    {
+        folder.copyFrom(kSample);
+        ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+        addTreeRecord(project.collection<FontData>(), 1, "Pixel");
+        addTreeRecord(project.collection<MovieData>(), 1, "Intro");
+        addTreeRecord(project.collection<VoiceData>(), 1, "Hello");
+        addTreeRecord(project.collection<AnimOnlyData>(), 1, "Spark");
+        portal = addTreeRecord(project.collection<TransitionPortalData>(), 1, "Door");
+        portal->reverseMoveSettingSame = true;
+    }
+
+    ObjectData *object(int id) { return project.collection<ObjectData>().getData(id); }
+    SceneData *scene(int id) { return project.collection<SceneData>().getData(id); }
+    ScenePartData *part(int sceneId, int partId) { return scene(sceneId)->scenePartList.getData(partId); }
+    QList<ObjCommand> &objectCommands() { return object(1)->actionList[0].objCommandList; }
+    QList<ObjCommand> &instanceCommands() { return part(1, 1)->sceneObject.actionCommandListObject[1]; }
+    TransitionFlowLink &flowLink(int index) { return project.transitionFlowData().flowLinkList[index]; }
+
+    // The command in the object's first action and in the placed instance's copy of it.
+    void plantCommands(QList<Probe> *probes, int type, const QVariantMap &values, const QString &key)
+    {
+        const int id = 900 + objectCommands().size();
+        objectCommands().append(commandWith(id, type, values));
+        instanceCommands().append(commandWith(id, type, values));
+        probes->append([this, id, key] { return commandValue(objectCommands(), id, key); });
+        probes->append([this, id, key] { return commandValue(instanceCommands(), id, key); });
+    }
+
+    QByteArray savedJson()
+    {
+        EXPECT_TRUE(project.saveProject()) << project.getError().toStdString();
+        return folder.read("data/project.json");
+    }
+
+    void deleteItem(int dataType, int id, const QVariantMap &params = {})
+    {
+        undoRedo.beginSequence("deleteItem");
+        EXPECT_EQ(DeleteTreeItemCommand::Register(dataType, { id }, QString(), params), QVariant(true));
+        undoRedo.endSequence();
+    }
+
+    ProjectFolder folder;
+    UndoRedo undoRedo;
+    ProjectData project;
+    TransitionPortalData *portal = nullptr;
+};
+
+// One kind: the item deleted, and where it is planted. Probes must read -1 after the
+// deletion; kept ones name another item with the same number and must not change.
+struct Case {
+    const char *name;
+    int dataType;
+    int owner;
+    int id;
+    std::function<void(ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *kept)> plant;
+};
+
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+SwitchVariableCondition switchCondition(int owner, int id)
+{
+    SwitchVariableCondition condition;
+    condition.setField("swtch", true);
+    condition.setField("switchObjectId", owner);
+    condition.setField("switchId", id);
+    return condition;
+}
+
+AnimResourceInfo resourceInfo(int id, bool image, int imageId)
+{
+    AnimResourceInfo info;
+    info.setField("id", id);
+    info.setField("image", image);
+    info.setField("imageId", imageId);
+    return info;
+}
+
+int resourceInfoValue(const AnimationData &animation, int id)
+{
+    for (const AnimResourceInfo &info : animation.resourceInfoList) {
+        if (info.intField("id") == id)
+            return info.intField("imageId");
+    }
+    return -1;
+}
+
+int flowScreenValue(ProjectData &project, int id)
+{
+    const TransitionFlowScreen *screen = project.transitionFlowData().findScreenById(id);
+    return screen ? screen->intField("sceneMenuId") : -1;
+}
+
+TileData &tile(ReferenceCleanupTest &t, int x)
+{
+    return t.project.collection<TilesetData>().getData(1)->tileTable()[qMakePair(x, 0)];
+}
+
+Probe tileProbe(ReferenceCleanupTest &t, int x, const char *key)
+{
+    return [&t, x, key] {
+        const TilesetData *tileset = t.project.collection<TilesetData>().getData(1);
+        const TileData *found = tileset ? tileset->findTileData(x, 0) : nullptr;
+        return found ? found->intField(key) : -1;
+    };
+}
+
+const QList<Case> &cases()
+{
+    static const QList<Case> list = {
+        { "image", ProjectData::DataTypeImage, 0, 5, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
+              t.scene(1)->assignValue("bgImageId", 5);
+              probes->append([&t] { return t.scene(1)->getValue("bgImageId").toInt(); });
+              t.plantCommands(probes, 30, { { "imageId", 5 } }, "imageId");
+              t.plantCommands(probes, 26, { { "imageId", 5 }, { "windowType", 0 } }, "imageId");
+              // The tileset on the image and the sheet entry showing it go with it.
+              t.project.collection<TilesetData>().getData(1)->assignProperty("imageId", 5);
+              probes->append([&t] {
+                  const TilesetData *tileset = t.project.collection<TilesetData>().getData(1);
+                  return tileset ? tileset->imageId() : -1;
+              });
+              t.project.collection<AnimationData>().getData(1)->resourceInfoList.append(resourceInfo(7, true, 5));
+              probes->append([&t] { return resourceInfoValue(*t.project.collection<AnimationData>().getData(1), 7); });
+          } },
+        { "font", ProjectData::DataTypeFont, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
+              t.project.collection<TextData>().getData(1)->setFontId(1);
+              probes->append([&t] { return t.project.collection<TextData>().getData(1)->getValue("fontId").toInt(); });
+              t.plantCommands(probes, 26, { { "fontId", 1 }, { "textFlag", true } }, "fontId");
+          } },
+        { "text", ProjectData::DataTypeText, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
+              t.plantCommands(probes, 26, { { "textId", 1 }, { "textFlag", false } }, "textId");
+              t.plantCommands(probes, 27, { { "textId", 1 } }, "textId");
+          } },
+        { "movie", ProjectData::DataTypeMovie, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
+              t.plantCommands(probes, 29, { { "movieId", 1 } }, "movieId");
+          } },
+        { "bgm", ProjectData::DataTypeBgm, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
+              // A sound command set to play a sound effect still holds its music.
+              t.plantCommands(probes, 25, { { "soundType", 0 }, { "bgmId", 1 } }, "bgmId");
+              t.scene(2)->assignValue("bgmId", 1);
+              probes->append([&t] { return t.scene(2)->getValue("bgmId").toInt(); });
+              t.flowLink(0).setField("preMoveBgmId", 1);
+              probes->append([&t] { return t.flowLink(0).intField("preMoveBgmId"); });
+              // The second direction keeps its settings while the portal uses the first one's.
+              t.portal->moveSettingList[1].setField("postMoveBgmId", 1);
+              probes->append([&t] { return t.portal->moveSettingList[1].intField("postMoveBgmId"); });
+          } },
+        { "sound effect", ProjectData::DataTypeSe, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
+              t.plantCommands(probes, 25, { { "soundType", 0 }, { "seId", 1 } }, "seId");
+              tile(t, 0).setField("playSeId", 1);
+              probes->append(tileProbe(t, 0, "playSeId"));
+              t.flowLink(0).setField("postMoveSeId", 1);
+              probes->append([&t] { return t.flowLink(0).intField("postMoveSeId"); });
+          } },
+        { "voice", ProjectData::DataTypeVoice, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
+              t.plantCommands(probes, 25, { { "soundType", 1 }, { "voiceId", 1 } }, "voiceId");
+          } },
+        { "switch", ProjectData::DataTypeSwitch, 0, 2000, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *kept) {
+              t.plantCommands(probes, 31, { { "swtch", false }, { "switchObjectId", 0 }, { "switchId", 2000 } }, "switchId");
+              // Object 2's own switch 2000 is another switch.
+              t.plantCommands(kept, 31, { { "swtch", true }, { "switchObjectId", 2 }, { "switchId", 2000 } }, "switchId");
+              SceneCameraData &camera = t.part(1, 5)->others.camera;
+              camera.setField("switchObjectId", 0);
+              camera.setField("switchId", 2000);
+              probes->append([&t] { return t.part(1, 5)->others.camera.intField("switchId"); });
+              t.flowLink(0).switchVariableConditionList.append(switchCondition(0, 2000));
+              probes->append([&t] { return t.flowLink(0).switchVariableConditionList.last().intField("switchId"); });
+          } },
+        { "variable", ProjectData::DataTypeVariable, 0, 2001, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
+              t.plantCommands(probes, 42, { { "timerVariableObjectId", 0 }, { "timerVariableId", 2001 } },
+                              "timerVariableId");
+              t.plantCommands(probes, 31, { { "swtch", true }, { "variableObjectId", 0 }, { "variableId", 2001 } },
+                              "variableId");
+          } },
+        { "animation", ProjectData::DataTypeAnimation, 0, 2, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
+              probes->append([&t] { return t.object(2)->field("animationId").toInt(); });
+              t.plantCommands(probes, 28, { { "effectId", 2 } }, "effectId");
+              t.plantCommands(probes, 41, { { "particleId", 2 } }, "particleId");
+              // A tile that shows the animation both as effect and as particle loses both.
+              tile(t, 1).setField("showEffectId", 2);
+              tile(t, 1).setField("showParticleId", 2);
+              probes->append(tileProbe(t, 1, "showEffectId"));
+              probes->append(tileProbe(t, 1, "showParticleId"));
+          } },
+        { "animation-only resource", ProjectData::DataTypeAnimOnly, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *kept) {
+              AnimationData &animation = *t.project.collection<AnimationData>().getData(1);
+              animation.resourceInfoList.append(resourceInfo(9, false, 1));
+              probes->append([&t] { return resourceInfoValue(*t.project.collection<AnimationData>().getData(1), 9); });
+              // The image entry with the same number shows image 1.
+              kept->append([&t] { return resourceInfoValue(*t.project.collection<AnimationData>().getData(1), 1); });
+          } },
+        { "object", ProjectData::DataTypeObject, 0, 3, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
+              t.plantCommands(probes, 40, { { "objectId", 3 }, { "actionId", 1 } }, "objectId");
+              t.project.playerCharacterData().addObjectId(1, 3);
+              probes->append([&t] { return t.project.playerCharacterData().objectIdList(1).contains(3) ? 3 : -1; });
+          } },
+        { "tileset", ProjectData::DataTypeTileset, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
+              SceneData *scene = t.scene(1);
+              scene->setTilesetIdList({ 1 });
+              probes->append([scene] { return scene->tilesetIdList().contains(1) ? 1 : -1; });
+              // A painted cell keeps nothing of the tileset.
+              LayerData *layer = scene->layerList.at(0);
+              layer->grid()[3].tilesetId = 1;
+              probes->append([layer] { return layer->grid()[3].tilesetId; });
+          } },
+        { "scene", ProjectData::DataTypeScene, 0, 2, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *kept) {
+              probes->append([&t] { return flowScreenValue(t.project, 3); });
+              TransitionFlowScreen menu;
+              menu.setField("id", 9);
+              menu.setField("scene", false);
+              menu.setField("sceneMenuId", 2);
+              t.project.transitionFlowData().flowScreenList.append(menu);
+              kept->append([&t] { return flowScreenValue(t.project, 9); });
+              for (int area : { 0, 1 }) {
+                  t.portal->areaSettingList[area].setField("sceneId", 2);
+                  probes->append([&t, area] { return t.portal->areaSettingList[area].intField("sceneId"); });
+              }
+              t.project.setLoadingSceneId(2);
+              probes->append([&t] { return t.project.getLoadingSceneId(); });
+          } },
+    };
+    return list;
+}
+
+TEST_P(ReferenceCleanupTest, DeletingLeavesNothingNamingTheItemAndOneUndoBringsAllBack)
+{
+    const Case &c = GetParam();
+    QList<Probe> probes;
+    QList<Probe> kept;
+    c.plant(*this, &probes, &kept);
+    const QByteArray before = savedJson();
+    QList<int> keptValues;
+    for (const Probe &probe : qAsConst(kept))
+        keptValues.append(probe());
+    ASSERT_FALSE(ReferrerListModel::entriesOf(c.dataType, c.owner, c.id).isEmpty());
+
+    deleteItem(c.dataType, c.id, { { "objectId", c.owner } });
+    for (int i = 0; i < probes.size(); i++)
+        EXPECT_EQ(probes[i](), -1) << "place " << i;
+    for (int i = 0; i < kept.size(); i++)
+        EXPECT_EQ(kept[i](), keptValues[i]) << "kept place " << i;
+    // A new item taking the freed id is named by nothing.
+    EXPECT_TRUE(ReferrerListModel::entriesOf(c.dataType, c.owner, c.id).isEmpty());
+
+    undoRedo.undo();
+    for (int i = 0; i < probes.size(); i++)
+        EXPECT_EQ(probes[i](), c.id) << "place " << i;
+    // The step redoes and undoes again as a whole.
+    ASSERT_TRUE(undoRedo.canRedo());
+    undoRedo.redo();
+    for (int i = 0; i < probes.size(); i++)
+        EXPECT_EQ(probes[i](), -1) << "place " << i << " after redo";
+    undoRedo.undo();
+    EXPECT_EQ(savedJson(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ReferenceCleanupTest, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case> &info) {
+                             QString name = info.param.name;
+                             return name.remove(' ').remove('-').toStdString();
+                         });
+
+} // namespace referencecleanup
+
+namespace referencecleanup {
+
+// Plug-in 1 owns the kinds 1100 to 1199.
+TEST_F(ReferenceCleanupTest, APluginTakesItsCommandsAndConditionsAlongAndItsTilesetsBecomeNormal)
+{
+    objectCommands() = { commandWith(1, 1100, {}), commandWith(2, 30, {}), commandWith(3, 1199, {}),
+                         commandWith(4, 1200, {}) };
+    ObjActionLinkCondition condition;
+    condition.setField("id", 1);
+    condition.setField("type", 1150);
+    ObjActionLink &link = object(2)->actionLinkList[0];
+    const int conditions = link.linkConditionList.size();
+    link.linkConditionList.append(condition);
+    TilesetData *tileset = project.collection<TilesetData>().getData(1);
+    tileset->assignProperty("tilesetType", ProjectData::AutoTile);
+    tileset->assignProperty("pluginId", 1);
+    const QByteArray before = savedJson();
+    const auto kinds = [this] {
+        QList<int> found;
+        for (const ObjCommand &command : objectCommands())
+            found.append(command.commandType());
+        return found;
+    };
+
+    undoRedo.beginSequence("deletePlugin");
+    ReferrerListModel::removePluginReference(1);
+    undoRedo.endSequence();
+    EXPECT_EQ(kinds(), QList<int>({ 30, 1200 }));
+    EXPECT_EQ(object(2)->actionLinkList[0].linkConditionList.size(), conditions);
+    EXPECT_EQ(tileset->tilesetType(), ProjectData::NormalTile);
+    EXPECT_EQ(tileset->pluginId(), -1);
+
+    undoRedo.undo();
+    EXPECT_EQ(kinds(), QList<int>({ 1100, 30, 1199, 1200 }));
+    EXPECT_EQ(savedJson(), before);
+}
+
+} // namespace referencecleanup
+
+namespace referencecleanup {
+
+// Opening a project older than 0.5.3 takes the obsolete project variable 4 out of every place a
+// deleted variable leaves.
+TEST_F(ReferenceCleanupTest, TheObsoleteVariableLeavesEveryPlaceADeletedVariableLeaves)
+{
+    const int obsolete = 4;
+    addTreeRecord(project.collection<VariableData>(), obsolete, "Obsolete");
+    QList<Probe> probes;
+    plantCommands(&probes, 42, { { "timerVariableObjectId", 0 }, { "timerVariableId", obsolete } }, "timerVariableId");
+    plantCommands(&probes, 31, { { "swtch", false }, { "variableObjectId", 0 }, { "variableId", obsolete } },
+                  "variableId");
+    ObjCommand reset = commandWith(990, 32, {});
+    reset.payload()->resetList = { { false, 0, obsolete } };
+    objectCommands().append(reset);
+    SwitchVariableCondition condition;
+    condition.setField("swtch", false);
+    condition.setField("variableObjectId", 0);
+    condition.setField("variableId", obsolete);
+    flowLink(0).switchVariableConditionList.append(condition);
+    tile(*this, 0).switchVariableConditionList.append(
+            QJsonObject { { "swtch", false }, { "variableObjectId", 0 }, { "variableId", obsolete } });
+    const int places = ReferrerListModel::entriesOf(ProjectData::DataTypeVariable, 0, obsolete).size();
+    ASSERT_EQ(places, 7);
+    savedJson();
+
+    QJsonObject json = folder.readJson();
+    json.insert("version", "0.5.2");
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    EXPECT_FALSE(project.collection<VariableData>().getData(obsolete));
+    const QList<ReferrerEntry> left = ReferrerListModel::entriesOf(ProjectData::DataTypeVariable, 0, obsolete);
+    EXPECT_TRUE(left.isEmpty()) << left.size() << " places still name it, first " << (left.isEmpty() ? std::string()
+                                                                                         : left[0].name.toStdString());
+}
+
+} // namespace referencecleanup

@@ -1,0 +1,207 @@
+#include "ActionGraphFixture.h"
+#include "CommandFixture.h"
+
+#include "ProjectData/ObjActionLinkConditionPayload.h"
+#include "ProjectData/ObjCommandPayload.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/ScenePartData.h"
+#include "ProjectData/FontData.h"
+#include "ProjectData/TextData.h"
+#include "ProjectData/TilesetData.h"
+#include "TreeRecordFixture.h"
+#include "quick/FontReferrerListModel.h"
+#include "quick/ImageReferrerListModel.h"
+#include "quick/ReferrerListModel.h"
+#include "quick/SoundReferrerListModel.h"
+#include "quick/TextReferrerListModel.h"
+#include "tool/SwitchVariableSupport.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+namespace referrerlisting {
+
+using namespace actiongraph;
+
+QStringList shownNames(const ReferrerListModel &model)
+{
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); row++)
+        names.append(model.data(model.index(row, 0), ReferrerListModel::RoleName).toString());
+    return names;
+}
+
+// Two objects both named "Hero" show image 5, one of them twice.
+class ReferrerListModelTest : public ActionGraphTestBase
+{
+protected:
+    void SetUp() override
+    {
+        load(objectJson({ action(1, 0, 0, 64, 32) }, {}, {}));
+        object->setName("Hero");
+        const ObjCommand image = commandWith(1, 30, { { "imageId", 5 } });
+        object->actionList[0].objCommandList = { image, commandWith(2, 30, { { "imageId", 5 } }) };
+        ObjectData *second = ObjectData::fromJson(JsonWrapper(objectJson({ action(1, 0, 0, 64, 32) }, {}, {})));
+        second->setId(object->getId() + 1);
+        second->setName("Hero");
+        second->actionList[0].objCommandList = { image };
+        project.collection<ObjectData>().appendData(second);
+    }
+};
+
+TEST_F(ReferrerListModelTest, RowsNamePlacesAndCarryJumpTargetsWhileTheFilterKeepsEqualNames)
+{
+    ReferrerListModel model;
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.roleNames().value(0), "name");
+    EXPECT_EQ(model.roleNames().value(257), "reference");
+    model.setDataType(ProjectData::DataTypeImage);
+    model.setItemId(5);
+    const QString hero = ReferrerListModel::tr("Object") + ProjectData::getReferrerSeparator() + "Hero";
+    ASSERT_EQ(shownNames(model), QStringList({ hero, hero, hero }));
+    const QJsonObject target
+            = QJsonDocument::fromJson(model.data(model.index(2, 0), ReferrerListModel::RoleReference).toByteArray()).object();
+    EXPECT_EQ(target, (QJsonObject { { "region", Gui::RegionObject }, { "objectId", object->getId() + 1 } }));
+
+    // Typing and deleting characters that keep every row never shows more rows than entries.
+    for (const char *text : { "H", "He", "Hero", "He", "" }) {
+        model.setFilterText(text);
+        EXPECT_EQ(model.rowCount(), 3) << text;
+    }
+    model.setFilterText("hero");
+    EXPECT_EQ(model.rowCount(), 0) << "the filter is case-sensitive";
+    model.setFilterText(ProjectData::getReferrerSeparator());
+    EXPECT_EQ(model.rowCount(), 3);
+    for (int row = 0; row < 3; row++) {
+        EXPECT_EQ(model.data(model.index(row, 0), ReferrerListModel::RoleReference).toString(),
+                  model.entryList().at(row).reference);
+    }
+
+    QSignalSpy changed(&model, &ReferrerListModel::itemIdChanged);
+    model.setItemId(5);
+    EXPECT_EQ(changed.count(), 0);
+    model.setItemId(-1);
+    EXPECT_EQ(model.rowCount(), 0) << "no item is named by the fields that hold none";
+}
+
+TEST_F(ReferrerListModelTest, AViewportLightLeavesTheLinkConditionsOfCommonActionsToo)
+{
+    ObjActionLinkCondition found;
+    found.setField("id", 1);
+    found.setField("type", 10);
+    found.payload()->setField("viewportId", 3);
+    ObjCommonActionSetting setting;
+    setting.setField("id", 4);
+    setting.objActionLink.linkConditionList = { found };
+    setting.objActionLink2.linkConditionList = { found };
+    object->commonActionSettingList = { setting };
+
+    undoRedo.beginSequence("deleteViewportLight");
+    ReferrerListModel::removeObjectViewportLightReference(object->getId(), 3);
+    undoRedo.endSequence();
+    const auto viewport = [this](int link) {
+        const ObjActionLink &owner = link == 0 ? object->commonActionSettingList[0].objActionLink
+                                               : object->commonActionSettingList[0].objActionLink2;
+        return owner.linkConditionList.at(0).payload()->intField("viewportId");
+    };
+    EXPECT_EQ(viewport(0), -1);
+    EXPECT_EQ(viewport(2), -1);
+    undoRedo.undo();
+    EXPECT_EQ(viewport(0), 3);
+    EXPECT_EQ(viewport(2), 3);
+}
+
+// A placed instance's command copy, a camera and an axis use project switch 2000.
+TEST_F(ReferrerListModelTest, AnIdThatMovesTakesTheScenesAlongAndMovesBack)
+{
+    auto *scene = new SceneData();
+    scene->setId(1);
+    project.collection<SceneData>().appendData(scene);
+    auto *instance = new ScenePartData();
+    instance->setId(1);
+    instance->partType = Gui::PartTypeObject;
+    instance->sceneObject.setField("objectId", object->getId());
+    ObjCommand change;
+    change.setField("id", 1);
+    change.setField("commandType", 31);
+    change.assignValue("switchObjectId", 0);
+    change.assignValue("switchId", 2000);
+    instance->sceneObject.actionCommandListObject[1] = { change };
+    scene->scenePartList.items.append(instance);
+    auto *camera = new ScenePartData();
+    camera->setId(2);
+    camera->partType = Gui::PartTypeOthers;
+    camera->others.othersType = Gui::OthersTypeCamera;
+    camera->others.assignValue("switchObjectId", 0);
+    camera->others.assignValue("switchId", 2000);
+    scene->scenePartList.items.append(camera);
+    // An axis of the object's physics layout turns by the switch too.
+    auto *axis = new ScenePartData();
+    axis->setId(3);
+    axis->partType = Gui::PartTypePhysics;
+    axis->physics.type = Gui::PhysicsTypeAxis;
+    axis->physics.axis.setField("rightRotationSwitchObjectId", 0);
+    axis->physics.axis.setField("rightRotationSwitchId", 2000);
+    object->physicsPartList.items.append(axis);
+    // The object's own switch 2000 is another switch and stays.
+    axis->physics.axis.setField("brakeSwitchObjectId", object->getId());
+    axis->physics.axis.setField("brakeSwitchId", 2000);
+    const auto ids = [&] {
+        return QList<int> { instance->sceneObject.actionCommandListObject[1][0].getValue("switchId").toInt(),
+                            camera->others.getValue("switchId").toInt(),
+                            axis->physics.axis.intField("rightRotationSwitchId"),
+                            axis->physics.axis.intField("brakeSwitchId") };
+    };
+
+    project.switchSupport().reassignId(0, 2000, 2005);
+    EXPECT_EQ(ids(), QList<int>({ 2005, 2005, 2005, 2000 }));
+    project.switchSupport().reassignId(0, 2005, 2000);
+    EXPECT_EQ(ids(), QList<int>({ 2000, 2000, 2000, 2000 }));
+}
+
+// Tileset 1 and the image font 2 are drawn from image 5; font 3 names it but draws text.
+TEST(ResourceReferrerListModelTest, TheImageAndFontModelsListTheirUsersWithTheirJumpRoles)
+{
+    UndoRedo undoRedo;
+    ProjectData project;
+    addTreeRecord(project.collection<TilesetData>(), 1, "Ground")->assignProperty("imageId", 5);
+    FontData *imageFont = addTreeRecord(project.collection<FontData>(), 2, "Pixel");
+    imageFont->assignValue(FontData::indexOf("imageFontFlag"), true);
+    imageFont->assignValue(FontData::indexOf("imageId"), 5);
+    FontData *plain = addTreeRecord(project.collection<FontData>(), 3, "Plain");
+    plain->assignValue(FontData::indexOf("imageFontFlag"), false);
+    plain->assignValue(FontData::indexOf("imageId"), 5);
+    addTreeRecord(project.collection<TextData>(), 4, "Title")->assignValue(TextData::indexOf("fontId"), 2);
+
+    ImageReferrerListModel images;
+    EXPECT_EQ(images.rowCount(), 0);
+    QSignalSpy changed(&images, &ImageReferrerListModel::imageIdChanged);
+    images.setImageId(5);
+    EXPECT_EQ(changed.count(), 1);
+    ASSERT_EQ(images.rowCount(), 2);
+    EXPECT_EQ(images.getIdByIndex(images.index(0, 0)), 1);
+    EXPECT_EQ(images.data(images.index(0, 0), ImageReferrerListModel::RoleRegion).toInt(), Gui::RegionTileset);
+    EXPECT_EQ(images.getIdByIndex(images.index(1, 0)), 2);
+    EXPECT_EQ(images.data(images.index(1, 0), ImageReferrerListModel::RoleSubRegion).toInt(), Gui::SubRegionFont);
+    EXPECT_EQ(images.getIdByIndex(QModelIndex()), -1);
+    EXPECT_EQ(images.roleNames().value(258), "id");
+    EXPECT_EQ(images.roleNames().value(259), "subRegion");
+
+    FontReferrerListModel fonts;
+    fonts.setFontId(2);
+    ASSERT_EQ(fonts.rowCount(), 1);
+    EXPECT_EQ(fonts.data(fonts.index(0, 0)).toString(),
+              FontReferrerListModel::tr("Text") + ProjectData::getReferrerSeparator() + "Title");
+
+    TextReferrerListModel texts;
+    texts.setTextId(4);
+    EXPECT_EQ(texts.rowCount(), 0);
+    SoundReferrerListModel sounds;
+    QSignalSpy typed(&sounds, &SoundReferrerListModel::typeChanged);
+    sounds.setType(5);
+    EXPECT_EQ(sounds.type(), 5) << "a type out of range is kept";
+    EXPECT_EQ(typed.count(), 1);
+}
+
+} // namespace referrerlisting

@@ -1,0 +1,348 @@
+#include "FakeNodeFactory.h"
+#include "SceneCanvasFixture.h"
+#include "SignalCounter.h"
+#include "WaitFor.h"
+#include "ProjectData/TileGrid.h"
+#include "quick/LayerTileEditor.h"
+#include "quick/LayoutImageItem.h"
+
+#include <QSGOpacityNode>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+class PaintedLayoutImageItem : public LayoutImageItem
+{
+public:
+    using LayoutImageItem::updatePaintNode;
+};
+
+// One layer's tile item over the fixture scene, painted through plain nodes.
+class SceneCanvasTest : public SceneCanvasFixture
+{
+protected:
+    void SetUp() override
+    {
+        SceneCanvasFixture::SetUp();
+        item = std::make_unique<PaintedLayoutImageItem>();
+        item->setNodeFactory(factory);
+        item->setSceneId(kScene);
+        item->setLayerIndex(0);
+    }
+
+    void TearDown() override
+    {
+        delete root;
+        item.reset();
+        SceneCanvasFixture::TearDown();
+    }
+
+    QSGNode *paint()
+    {
+        root = item->updatePaintNode(root, nullptr);
+        return root;
+    }
+
+    // A stroke as the page makes it: one undo step bracketed by the layer's refresh requests.
+    void stroke(const std::function<void()> &edit)
+    {
+        undoRedo.beginSequence("DrawTile");
+        undoRedo.requestRefreshScene(kScene, 0, false);
+        edit();
+        undoRedo.requestRefreshScene(kScene, 0, true);
+        undoRedo.endSequence();
+    }
+
+    QString row(int y) const
+    {
+        QString text;
+        for (int x = 0; x < 8; x++) {
+            const int t = tileAt(0, x, y);
+            text += t < 0 ? QChar('.') : QChar('0' + t);
+        }
+        return text;
+    }
+
+    std::shared_ptr<FakeNodeFactory> factory = std::make_shared<FakeNodeFactory>();
+    std::unique_ptr<PaintedLayoutImageItem> item;
+    QSGNode *root = nullptr;
+    const QRect one = QRect(1, 0, 1, 1);
+};
+
+} // namespace
+
+TEST(TileGridTest, CellsCoverTheScreensAndDotsFloorIntoCells)
+{
+    const struct {
+        int screens, screenSize, tileSize, cells;
+    } counts[] = { { 2, 640, 48, 27 }, { 1, 640, 32, 20 }, { 1, 1000, 32, 32 }, { 1, 15, 16, 1 },
+                   { 0, 640, 32, 0 }, { 1, 640, 0, 0 }, { 100000, 100000, 1, TileGrid::kMaxCellCount } };
+    for (const auto &c : counts)
+        EXPECT_EQ(TileGrid::cellCount(c.screens, c.screenSize, c.tileSize), c.cells) << c.screens << " " << c.screenSize;
+    const struct {
+        double dot;
+        int cell;
+    } cells[] = { { 0, 0 }, { 15.9, 0 }, { 16, 1 }, { -0.5, -1 }, { -16, -1 }, { -17, -2 } };
+    for (const auto &c : cells)
+        EXPECT_EQ(TileGrid::cellOf(c.dot, 16), c.cell) << c.dot;
+    EXPECT_EQ(TileGrid::wrap(-1, 3), 2);
+    EXPECT_EQ(TileGrid::wrap(4, 3), 1);
+}
+
+TEST(TileGridTest, AStrokeListsEveryCellOnce)
+{
+    const struct {
+        QPoint from, to;
+        QList<QPoint> cells;
+    } cases[] = {
+        { { 0, 0 }, { 5, -2 }, { { 0, 0 }, { 1, -1 }, { 2, -1 }, { 3, -2 }, { 4, -2 }, { 5, -2 } } },
+        { { 2, 2 }, { 2, 2 }, { { 2, 2 } } },
+        { { 0, 0 }, { 0, 3 }, { { 0, 0 }, { 0, 1 }, { 0, 2 }, { 0, 3 } } },
+        { { 3, 0 }, { 0, 1 }, { { 3, 0 }, { 2, 0 }, { 1, 0 }, { 0, 1 } } },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TileGrid::lineCells(c.from, c.to), c.cells) << c.from.x() << "," << c.from.y();
+}
+
+TEST_F(SceneCanvasTest, StampsAnchorOnTheStrokesBaseCell)
+{
+    const struct {
+        QPoint base;
+        QRect written;
+    } cases[] = { { { 0, 0 }, QRect(4, 2, 2, 2) }, { { 1, 1 }, QRect(5, 3, 2, 2) } };
+    for (const auto &c : cases) {
+        item->clearArea(0, 0, 7, 7);
+        item->drawTile(5, 3, kTileset, QRect(0, 0, 2, 2), c.base.x(), c.base.y());
+        for (int y = 0; y < 8; y++) {
+            for (int x = 0; x < 8; x++)
+                EXPECT_EQ(tileAt(0, x, y) >= 0, c.written.contains(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(SceneCanvasTest, ARectangleDraggedLeftStartsWithTheLastSelectionColumn)
+{
+    item->drawSelection(kTileset, 7, 0, 3, 0, QRect(0, 0, 2, 1));
+    EXPECT_EQ(row(0), "...10101");
+    item->drawSelection(kTileset, 0, 1, 2, 1, QRect(1, 0, 2, 1));
+    EXPECT_EQ(row(1), "121.....");
+}
+
+TEST_F(SceneCanvasTest, TheBucketFillsTheFourConnectedRegionOnce)
+{
+    // A wall of red tiles closes the top-left corner; a diagonal gap does not leak.
+    for (const QPoint &p : { QPoint(2, 0), QPoint(2, 1), QPoint(0, 2), QPoint(1, 2) })
+        item->drawTile(p.x(), p.y(), kTileset, one, p.x(), p.y());
+    SignalCounter changed(&project, &ProjectData::sceneLayerTileChanged);
+    stroke([&] { item->floodFillTile(0, 0, kTileset, QRect(2, 0, 1, 1)); });
+    EXPECT_EQ(row(0), "221.....");
+    EXPECT_EQ(row(1), "221.....");
+    EXPECT_EQ(row(2), "11......");
+    EXPECT_EQ(changed.count(), 4 * 2) << "four cells, tileset and column each (the row stays 0)";
+    // Filling a region with what it holds writes each cell once and ends.
+    stroke([&] { item->floodFillTile(0, 0, kTileset, QRect(2, 0, 1, 1)); });
+    EXPECT_EQ(row(0), "221.....");
+}
+
+TEST_F(SceneCanvasTest, AStrokeUndoesInOneStepAndTheEraserWritesTheEmptyTile)
+{
+    stroke([&] {
+        for (const QVariant &cell : item->lineTiles(0, 0, 4, 0)) {
+            const QVariantList xy = cell.toList();
+            item->drawTile(xy[0].toInt(), xy[1].toInt(), kTileset, one, 0, 0);
+        }
+    });
+    EXPECT_EQ(row(0), "11111...");
+    SignalCounter refreshed(&project, &ProjectData::sceneLayerRefreshRequested);
+    undoRedo.undo();
+    EXPECT_EQ(row(0), "........");
+    EXPECT_EQ(refreshed.count(), 1) << "undo ends with one refresh of the layer";
+    undoRedo.redo();
+    EXPECT_EQ(row(0), "11111...");
+    stroke([&] { item->drawTile(2, 0, LayerTileEditor::kNoTileset, QRect(0, 0, 1, 1), 2, 0); });
+    const LayerData::TileData *erased = layer0()->tileData(2, 0);
+    EXPECT_EQ(erased->tilesetId, -1);
+    EXPECT_EQ(QPoint(erased->tileX, erased->tileY), QPoint(0, 0));
+    EXPECT_EQ(item->getTileInfo(1, 0), (QVariantList { kTileset, 1, 0 }));
+    EXPECT_EQ(item->getTileInfo(2, 0), (QVariantList { -1, 0, 0 }));
+}
+
+TEST_F(SceneCanvasTest, TilesAreTintedImageNodesWithWallsAndQuarters)
+{
+    tileset->setTileValue(0, 0, "b", 0);
+    tileset->setWallSetting(1, 0, 1, false);
+    item->drawTile(0, 0, kTileset, QRect(0, 0, 1, 1), 0, 0);
+    item->drawTile(1, 0, kTileset, one, 0, 0);
+    paint();
+    QList<FakeImageNode *> tiles = nodesOf<FakeImageNode>(root);
+    ASSERT_EQ(tiles.size(), 2);
+    EXPECT_EQ(tiles[0]->rect(), QRectF(0, 0, 16, 16));
+    EXPECT_EQ(tiles[0]->pixelAt(QPointF(8, 8)), QColor(Qt::yellow)) << "white tinted without blue";
+    EXPECT_EQ(tiles[1]->pixelAt(QPointF(24, 8)), QColor(Qt::red));
+    const QList<FakeRectangleNode *> walls = nodesOf<FakeRectangleNode>(root);
+    ASSERT_EQ(walls.size(), 1);
+    EXPECT_EQ(walls[0]->rect(), QRectF(16, 2, 16, 1)) << "the top wall lies an eighth down";
+
+    // Subtiles draw four quarters; a cell change repaints only that cell.
+    layer0()->tileData(1, 0)->subTileX[1][0] = 4;
+    layer0()->tileData(1, 0)->subTileY[1][0] = 0;
+    item->updateTile(1, 0);
+    paint();
+    tiles = nodesOf<FakeImageNode>(root);
+    ASSERT_EQ(tiles.size(), 1 + 4);
+    EXPECT_EQ(tiles[0]->rect(), QRectF(0, 0, 16, 16)) << "the untouched cell keeps its node";
+    EXPECT_EQ(tiles[2]->rect(), QRectF(24, 0, 8, 8));
+    EXPECT_EQ(tiles[2]->sourceRect(), QRectF(32, 0, 8, 8)) << "subtiles count half tiles";
+
+    item->setWallVisible(false);
+    paint();
+    EXPECT_EQ(nodesOf<QSGOpacityNode>(root)[0]->opacity(), 0.0) << "hidden walls keep their nodes";
+    EXPECT_EQ(nodesOf<FakeRectangleNode>(root).size(), 1);
+}
+
+TEST_F(SceneCanvasTest, TheBrushPreviewRepeatsTheSelection)
+{
+    paint();
+    item->onHoverPositionChanged(-1, 16, 40, 31, kTileset, QRect(1, 0, 2, 1));
+    paint();
+    const QList<FakeImageNode *> preview = nodesOf<FakeImageNode>(root);
+    ASSERT_EQ(preview.size(), 4 * 1) << "cells -1 to 2 of row 1";
+    EXPECT_EQ(preview[0]->rect(), QRectF(-16, 16, 16, 16));
+    QList<double> sources;
+    for (FakeImageNode *node : preview)
+        sources.append(node->sourceRect().x());
+    EXPECT_EQ(sources, (QList<double> { 16, 32, 16, 32 }));
+    item->onHoverPositionChanged(0, 0, 0, 0, -1, QRect(-1, -1, 0, 0));
+    paint();
+    EXPECT_TRUE(nodesOf<FakeImageNode>(root).isEmpty());
+}
+
+TEST_F(SceneCanvasTest, PaintNodeUpdatedArrivesOnTheInterfaceThreadAfterAChange)
+{
+    QThread *interfaceThread = QThread::currentThread();
+    bool elsewhere = false;
+    int updates = 0;
+    QObject::connect(item.get(), &LayoutImageItem::paintNodeUpdated, item.get(), [&] {
+        elsewhere = elsewhere || QThread::currentThread() != interfaceThread;
+        updates++;
+    }, Qt::DirectConnection);
+    paint();
+    ASSERT_TRUE(waitFor([&] { return updates == 1; }));
+    item->drawTile(0, 0, kTileset, one, 0, 0);
+    item->updateTile(0, 0);
+    paint();
+    ASSERT_TRUE(waitFor([&] { return updates == 2; }));
+    EXPECT_FALSE(elsewhere);
+}
+
+TEST(TileGridTest, FloatingIndexesReachOneSceneAroundTheScene)
+{
+    const struct {
+        QPoint cell;
+        bool indexed;
+    } cases[] = { { { 0, 0 }, true }, { { -8, -8 }, true }, { { 15, 15 }, true }, { { -9, 0 }, false }, { { 0, 16 }, false } };
+    for (const auto &c : cases) {
+        const int index = TileGrid::floatingIndex(c.cell, 8, 8);
+        EXPECT_EQ(index >= 0, c.indexed) << c.cell.x() << "," << c.cell.y();
+        if (index >= 0)
+            EXPECT_EQ(TileGrid::floatingCell(index, 8, 8), c.cell);
+    }
+    EXPECT_EQ(TileGrid::floatingIndex(QPoint(0, 0), 0, 8), -1);
+}
+
+TEST(TileListTextTest, TheClipboardTextIsExactAndReadsBack)
+{
+    LayerData::TileData a, b;
+    a.tilesetId = 2;
+    a.tileY = 1;
+    b.tilesetId = 2;
+    b.tileX = 1;
+    b.tileY = 1;
+    QPoint topLeft;
+    const QByteArray text = LayoutImageItem::tileListText({ { QPoint(-2, 5), a }, { QPoint(1, 7), b } }, &topLeft);
+    EXPECT_EQ(text, QByteArray("{ \"width\": 4, \"height\": 3, \"tileList\": [ "
+                               "{\"x\": 0, \"y\": 0, \"tilesetId\": 2, \"tileX\": 0, \"tileY\": 1}, "
+                               "{\"x\": 3, \"y\": 2, \"tilesetId\": 2, \"tileX\": 1, \"tileY\": 1} ] }"));
+    EXPECT_EQ(topLeft, QPoint(-2, 5));
+    QList<QPair<QPoint, LayerData::TileData>> read;
+    ASSERT_TRUE(LayoutImageItem::readTileList(text, &read));
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read[1].first, QPoint(3, 2));
+    EXPECT_EQ(read[1].second, b);
+    for (const char *bad : { "", "[1]", "{\"tileList\": 3}", "not json" })
+        EXPECT_FALSE(LayoutImageItem::readTileList(bad, &read)) << bad;
+}
+
+TEST_F(SceneCanvasTest, LiftedTilesFloatCopyAndPasteAsOneUndoStepEach)
+{
+    item->drawTile(0, 0, kTileset, QRect(1, 0, 2, 1), 0, 0);
+    paint();
+    stroke([&] { item->moveToHoverTileList(0, 0, 2, 0); });
+    EXPECT_EQ(row(0), "........") << "the lifted cells leave the grid";
+    EXPECT_EQ(layer0()->hoverTiles().size(), 3);
+    paint();
+    EXPECT_EQ(nodesOf<FakeImageNode>(root).size(), 2) << "the floating tiles draw in place; the empty one draws nothing";
+    EXPECT_EQ(item->copyHoverTileList(), (QVariantList { 0, 0 }));
+    EXPECT_EQ(project.getMimeType(), "Tile/ItemList");
+
+    stroke([&] {
+        item->moveHoverTileList(1, 1);
+        item->restoreHoverTileList(0, 0, 7, 7);
+    });
+    EXPECT_EQ(row(1), ".12.....");
+    EXPECT_FALSE(item->hasHoverTiles());
+    undoRedo.undo();
+    EXPECT_EQ(row(1), "........");
+    EXPECT_EQ(layer0()->hoverTiles().size(), 3) << "undo puts the tiles back afloat";
+    undoRedo.undo();
+    EXPECT_EQ(row(0), "12......");
+    EXPECT_TRUE(layer0()->hoverTiles().isEmpty());
+
+    // Pasted at (32, 16) dots with one tile's offset: from cell (3, 2) on.
+    stroke([&] {
+        const QVariantList cells = item->pasteHoverTileList(32, 16, 16);
+        ASSERT_EQ(cells.size(), 3);
+        EXPECT_EQ(cells[0], QVariant(QVariantList { 3, 2, 3, 2 }));
+        item->restoreHoverTileList(0, 0, 7, 7);
+    });
+    EXPECT_EQ(row(2), "...12...");
+    EXPECT_EQ(item->pasteHoverTileList(0, 0, 0).size(), 3);
+    project.clearMimeData();
+    EXPECT_TRUE(item->pasteHoverTileList(0, 0, 0).isEmpty()) << "an empty clipboard pastes nothing";
+    EXPECT_TRUE(item->hasHoverTiles()) << "and leaves the floating tiles alone";
+}
+
+TEST_F(SceneCanvasTest, QuartersCountHalfCellsAndResetInOneStep)
+{
+    item->drawTile(1, 2, kTileset, one, 1, 2);
+    layer0()->setSubtileData(kScene, layer0()->id, 3, 5, 4, 2);
+    EXPECT_EQ(layer0()->tileData(1, 2)->subTileX[1][1], 4) << "(3, 5) is quarter (1, 1) of cell (1, 2)";
+    EXPECT_EQ(layer0()->tileData(1, 2)->subTileY[1][1], 2);
+    layer0()->setSubtileData(kScene, layer0()->id, 16, 0, 1, 1);
+    stroke([&] { layer0()->clearSubtileInfo(kTileset); });
+    EXPECT_FALSE(layer0()->tileData(1, 2)->hasSubtiles());
+    undoRedo.undo();
+    EXPECT_EQ(layer0()->tileData(1, 2)->subTileX[1][1], 4) << "undo brings the quarters back";
+
+    LayerData::TileData read;
+    ASSERT_TRUE(LayerData::TileData::fromJson(layer0()->tileData(1, 2)->toJson(), &read));
+    EXPECT_EQ(read, *layer0()->tileData(1, 2));
+    EXPECT_EQ(LayerData::TileData().toJson(),
+              "{\"tilesetId\":-1,\"tileX\":0,\"tileY\":0,\"subtileList\":[[[-1,-1],[-1,-1]],[[-1,-1],[-1,-1]]]}");
+    EXPECT_FALSE(LayerData::TileData::fromJson("{\"tilesetId\":1}", &read)) << "a cell needs its quarters";
+}
+
+TEST_F(SceneCanvasTest, FloatingTilesAreSavedWhereTheyFloatAndStayWithinReach)
+{
+    item->drawTile(0, 0, kTileset, QRect(1, 0, 2, 1), 0, 0);
+    item->moveToHoverTileList(0, 0, 0, 0);
+    item->moveHoverTileList(2, 1);
+    const QString saved = layer0()->toJson(QString());
+    EXPECT_TRUE(saved.contains("\"2,1\": { \"tilesetId\": 4, \"x\": 1")) << saved.toStdString();
+    EXPECT_FALSE(saved.contains("\"0,0\"")) << "the lifted cell is empty";
+    item->moveHoverTileList(-11, 0);
+    EXPECT_EQ(layer0()->hoverTiles().keys(), (QList<int> { layer0()->hoverTileIndex(2, 1) }))
+            << "a move beyond one scene's size around the scene is refused";
+}

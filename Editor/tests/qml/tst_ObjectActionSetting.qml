@@ -1,0 +1,264 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/MainWindow/Object"
+import "../../qml/MainWindow/Object/Command"
+
+// The chosen action's settings and its commands: loading writes nothing, every edit is one
+// named step, new commands come from the picker's result (switching on the settings they use)
+// and the "Wait" page keeps its time in 1/300 s.
+Item {
+    id: area
+    width: 300
+    height: 800
+
+    TestCase {
+        id: testCase
+        name: "ObjectActionSetting"
+        when: windowShown
+
+        Component { id: settingComponent; ObjectActionSetting { width: 300 } }
+        Component { id: listsComponent; ObjectActionLists { width: 300; height: 400 } }
+        Component { id: linkComponent; ObjectActionLinkSetting { width: 300 } }
+        Component { id: groupComponent; ObjectActionGroupSetting { width: 300 } }
+        Component { id: disappearComponent; ObjectDisappearSetting { width: 300; height: 600 } }
+        Component { id: waitComponent; ObjectActionCommandWaitSetting {} }
+        Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
+
+        property int objectId: -1
+        property int actionId: -1
+
+        function init() {
+            UndoRedo.clear()
+            var model = createTemporaryObject(objectModelComponent, area)
+            UndoRedo.beginSequence("addObject")
+            objectId = model.addItem(model.getRootIndex(), ProjectData.getVacantObjectName("setting", 3))
+            UndoRedo.endSequence()
+            actionId = ProjectData.appendNewObjAction(objectId, 0, 0, -1)
+            verify(objectId >= 0 && actionId >= 0)
+            UndoRedo.clear()
+        }
+
+        function cleanup() {
+            UndoRedo.clear()
+        }
+
+        function test_loadingWritesNothingAndEachEditIsOneNamedStep() {
+            var page = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })
+            compare(page.values.name, ProjectData.getObjectActionValue(objectId, actionId, "name"))
+            verify(!UndoRedo.canUndo, "loading pushed an edit")
+
+            page.edit("name", "Run", false)
+            compare(UndoRedo.lastTransactionName(), "setObjectActionName")
+            page.edit("jumpable", !page.values.jumpable, false)
+            compare(UndoRedo.lastTransactionName(), "setObjectAction jumpable")
+            page.edit("moveSpeed", 150, true)
+            compare(UndoRedo.lastTransactionName(), "setObjectAction moveSpeed")
+            page.editColor(255, 10, 20, 30)
+            compare(UndoRedo.lastTransactionName(), "setObjectAction color")
+            compare(ProjectData.getObjectActionValue(objectId, actionId, "g"), 20)
+            compare(ProjectData.getObjectActionValue(objectId, actionId, "name"), "Run")
+
+            UndoRedo.undo()
+            compare(ProjectData.getObjectActionValue(objectId, actionId, "g") !== 20, true, "the colour is one step")
+            compare(ProjectData.getObjectActionValue(objectId, actionId, "moveSpeed"), 150)
+            UndoRedo.undo()
+            UndoRedo.undo()
+            UndoRedo.undo()
+            verify(ProjectData.getObjectActionValue(objectId, actionId, "name") !== "Run")
+            verify(!UndoRedo.canUndo, "four edits, four steps")
+        }
+
+        function test_theWaitPageKeepsItsTimeIn300thsOfASecond() {
+            var page = createTemporaryObject(waitComponent, area)
+            page.json = "{ \"duration300\": 450, \"stopGame\": true }"
+            page.updateSettings()
+            var seconds = findChild(page, "waitSeconds")
+            compare(seconds.value, 1.5)
+            verify(page.stopGame)
+            seconds.value = 0.29
+            seconds.editingFinished()
+            page.updateJson()
+            compare(JSON.parse(page.json).duration300, 87)
+            page.reset()
+            compare(page.duration300, 300)
+            verify(!page.stopGame)
+        }
+
+        function test_pickedCommandsAreAppendedWithTheSettingsTheyUseInOneStep() {
+            var lists = createTemporaryObject(listsComponent, area, { "objectId": objectId, "actionId": actionId })
+            ProjectData.setObjectDataValue(objectId, "fireBulletSettingFlag", false)
+            UndoRedo.clear()
+            var wait = createTemporaryObject(waitComponent, area)
+            wait.reset()
+            wait.updateJson()
+            var picked = {}
+            picked[ProjectData.ActionCommandBulletFire] = "{}"
+            picked[ProjectData.ActionCommandWait] = wait.json
+            lists.commands.appendCommands(picked)
+            compare(lists.commandModel.rowCount(), 2)
+            compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), true)
+            compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.appendNew")
+            UndoRedo.undo()
+            compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), false,
+                    "the flag goes with the commands")
+            lists.commandModel.refresh()
+            compare(lists.commandModel.rowCount(), 0)
+            verify(!UndoRedo.canUndo)
+        }
+
+        function test_anEmptyPickIsRefusedAndAnEditAppliesToTheSameCommand() {
+            var lists = createTemporaryObject(listsComponent, area, { "objectId": objectId, "actionId": actionId })
+            var wait = createTemporaryObject(waitComponent, area)
+            wait.reset()
+            wait.updateJson()
+            var picked = {}
+            picked[ProjectData.ActionCommandWait] = wait.json
+            lists.commands.appendCommands(picked)
+            var id = lists.commandModel.getIdByIndex(0)
+
+            lists.commands.editCommand(id)
+            var picker = findChild(lists, "ObjectActionOtherExecutionCommandDialog")
+            tryVerify(function() { return picker.visible })
+            verify(!picker.checkChangable, "an edit keeps to the command's kind")
+            compare(picker.checkedTypeList, [ProjectData.ActionCommandWait])
+            picker.pages[ProjectData.ActionCommandWait].duration300 = 600
+            picker.accept()
+            tryVerify(function() { return !picker.visible })
+            compare(lists.commandModel.rowCount(), 1)
+            verify(lists.commandModel.getJson(id).indexOf("600") >= 0)
+            compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.applyTo")
+
+            lists.commands.addCommands()
+            tryVerify(function() { return picker.visible })
+            picker.accept()
+            verify(picker.visible, "nothing checked keeps the picker open")
+            picker.close()
+            compare(lists.commandModel.rowCount(), 1)
+        }
+    
+        // The link page shows its id's last four digits, and its input conditions are added and
+        // edited through the input editor, each one step.
+        function test_theLinkPageEditsItsInputConditions() {
+            var other = ProjectData.appendNewObjAction(objectId, 300, 0, -1)
+            UndoRedo.beginSequence("appendNewObjLink")
+            var linkId = ProjectData.appendNewObjLink(objectId, actionId, other)
+            UndoRedo.endSequence()
+            UndoRedo.clear()
+            var page = createTemporaryObject(linkComponent, area, { "objectId": objectId, "linkId": linkId })
+            compare(page.linkIdText(12345), "2345")
+            compare(page.linkIdText(7), "0007")
+            verify(!UndoRedo.canUndo, "loading pushed an edit")
+            page.edit("changeConditionType", 3, false)
+            compare(UndoRedo.lastTransactionName(), "setObjectLink changeConditionType")
+
+            var editor = findChild(page, "LinkInputConditionDialog")
+            page.openInputEditor(-1, true, 1, 0, 0, 0)
+            tryVerify(function() { return editor.visible })
+            editor.triggerType = 3
+            verify(editor.acceptable)
+            editor.accept()
+            tryVerify(function() { return !editor.visible })
+            compare(UndoRedo.lastTransactionName(), "objectActionLinkInputConditionListModel.appendNew")
+            var label = findChild(page, "inputCondition1")
+            verify(label !== null, "no row for the new input condition")
+            page.openInputEditor(1, true, 1, 3, 0, 0)
+            editor.triggerType = 1
+            editor.accept()
+            compare(UndoRedo.lastTransactionName(), "objectActionLinkInputConditionListModel.applyTo")
+            UndoRedo.undo()
+            UndoRedo.undo()
+            page.load()
+            compare(findChild(page, "inputCondition1"), null, "both steps are undone")
+
+            // Other conditions count while the link asks for its conditions: the picker adds the
+            // checked kinds in one step, then "not" is one step.
+            page.edit("changeConditionType", 0, false)
+            var conditions = findChild(page, "linkConditionModel")
+            var conditionPicker = findChild(page, "ObjectActionLinkOtherConditionDialog")
+            compare(conditionPicker.typesOfTab(0).length + conditionPicker.typesOfTab(1).length, 3,
+                    "the kinds with pages are offered")
+            page.addConditions()
+            tryVerify(function() { return conditionPicker.visible })
+            conditionPicker.accept()
+            verify(conditionPicker.visible, "nothing checked keeps the picker open")
+            var message = findChild(conditionPicker, "MessageDialog")
+            tryVerify(function() { return message.visible })
+            message.answerOk()
+            conditionPicker.setChecked(ProjectData.LinkConditionAnimationFinished, true)
+            conditionPicker.setChecked(ProjectData.LinkConditionProbability, true)
+            conditionPicker.accept()
+            tryVerify(function() { return !conditionPicker.visible })
+            compare(UndoRedo.lastTransactionName(), "objectActionLinkConditionListModel.appendNew")
+            compare(conditions.rowCount(), 2)
+            compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleType),
+                    ProjectData.LinkConditionProbability, "the picker's order: tab 2 lists Probability first")
+            var not = null
+            tryVerify(function() { not = findChild(page, "conditionNot1"); return not !== null })
+            UndoRedo.clear()
+            not.clicked()
+            compare(UndoRedo.lastTransactionName(), "objectActionLinkConditionListModel.setNotFlag")
+            compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleNotFlag), true)
+            UndoRedo.undo()
+            page.load()
+            compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleNotFlag), false)
+        }
+
+        // The group page takes a member out with "-", and its dialog chooses the members on OK;
+        // a cancelled choice is forgotten when the dialog opens again.
+        function test_theGroupPageChoosesItsMembers() {
+            var other = ProjectData.appendNewObjAction(objectId, 300, 0, -1)
+            UndoRedo.beginSequence("appendNewObjGroup")
+            var group = ProjectData.appendNewObjGroup(objectId, 0, 200)
+            ProjectData.moveObjActionToGroup(objectId, actionId, group)
+            UndoRedo.endSequence()
+            UndoRedo.clear()
+            var page = createTemporaryObject(groupComponent, area, { "objectId": objectId, "groupId": group })
+            var members = findChild(page, "ObjectGroupActionSettingDialog")
+            var model = findChild(members, "groupActionList").model
+            members.open()
+            tryVerify(function() { return members.visible })
+            compare(model.rowCount(), 2)
+            model.setNewState(other, Qt.Checked)
+            members.close()
+            members.open()
+            compare(model.getCheckedActionIdList(), [actionId], "the cancelled check is gone")
+            model.setNewState(other, Qt.Checked)
+            members.accept()
+            compare(UndoRedo.lastTransactionName(), "objectActionGroupActionListModel.setActionIdList")
+            compare(ProjectData.getObjectActionGroupValue(objectId, group, "name") !== undefined, true)
+            page.removeMember(actionId)
+            compare(UndoRedo.lastTransactionName(), "objectActionGroupActionListModel.deleteById")
+            members.open()
+            compare(model.getCheckedActionIdList(), [other], "only the action chosen in the dialog stays")
+            members.close()
+            UndoRedo.undo()
+            UndoRedo.undo()
+            members.open()
+            compare(model.getCheckedActionIdList(), [actionId], "both steps are undone")
+            members.close()
+        }
+
+        // The disappear page edits its values as one named step each and runs its own commands.
+        function test_theDisappearPageEditsItsValuesAndCommands() {
+            var page = createTemporaryObject(disappearComponent, area, { "objectId": objectId })
+            verify(!UndoRedo.canUndo, "loading pushed an edit")
+            page.edit("damageRange", page.values.damageRange === 0 ? 1 : 0)
+            compare(UndoRedo.lastTransactionName(), "setObject damageRange")
+            var commands = findChild(page, "objectActionCommandList")
+            verify(commands.enabled, "the disappear list needs no action")
+            var wait = createTemporaryObject(waitComponent, area)
+            wait.reset()
+            wait.updateJson()
+            var picked = {}
+            picked[ProjectData.ActionCommandWait] = wait.json
+            var list = commands.parent
+            list.appendCommands(picked)
+            compare(list.model.containerType, Gui.CommandContainerDisappearAction)
+            compare(list.model.rowCount(), 1)
+            UndoRedo.undo()
+            list.model.refresh()
+            compare(list.model.rowCount(), 0)
+        }
+    }
+}

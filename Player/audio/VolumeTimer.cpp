@@ -1,0 +1,27 @@
+#include "audio/VolumeTimer.h"
+
+namespace vexa {
+
+VolumeTimer* VolumeTimer::create(float value)
+{
+    auto* timer = new (std::nothrow) VolumeTimer();
+    if (timer && timer->init(value)) {
+        timer->autorelease();
+        return timer;
+    }
+    delete timer;
+    return nullptr;
+}
+
+void VolumeTimer::update(float delta)
+{
+    if (!_paused)
+        ValueTimer::update(delta);
+}
+
+float VolumeTimer::interpolate(float start, float target, float elapsed, float duration)
+{
+    return ((duration - elapsed) * start + target * elapsed) / duration;
+}
+
+} // namespace vexa

@@ -1,0 +1,2 @@
+// Evaluated once the game scene starts: the shooter waits for it.
+var tessalShoot = true;

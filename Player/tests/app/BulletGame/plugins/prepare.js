@@ -1,0 +1,2 @@
+// Run as the game scene starts, before plugins/init.js.
+var tessalShoot = false;

@@ -1,0 +1,16 @@
+# Plays a game with the player program itself, headless (offscreen video, dummy sound), saves and
+# logs going under data_home; fails when the program ends badly or cannot read a file of the game.
+function(play_game_headless player project_file data_home)
+  set(ENV{TESSAL_PLAYER_FRAMES} 1200)
+  set(ENV{SDL_VIDEODRIVER} offscreen)
+  set(ENV{SDL_AUDIODRIVER} dummy)
+  set(ENV{XDG_DATA_HOME} "${data_home}")
+  execute_process(COMMAND "${player}" 0 "${project_file}" en_US
+    RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "player ended with ${status}:\n${errors}")
+  endif()
+  if(errors MATCHES "Could not read")
+    message(FATAL_ERROR "player could not read a file of the game:\n${errors}")
+  endif()
+endfunction()

@@ -1,0 +1,103 @@
+// Connected objects: made from a base object's connect settings as their switches turn on,
+// carried at the base's point every tick, and let go as ordinary objects.
+#include "../scene/FixtureGame.h"
+
+#include "GameManager.h"
+#include "data/PlayData.h"
+#include "data/PlaySwitchData.h"
+#include "object/ConnectObject.h"
+#include "object/Object.h"
+#include "scene/SceneLayer.h"
+
+#include <string>
+
+using namespace scenetest;
+
+namespace {
+
+// Object 2, placed at (200, 100), carries object 3 at its centre, 10 units ahead of it, while
+// the common switch 1 is on.
+class ObjectConnectTest : public SceneTest {
+protected:
+    void build()
+    {
+        GameParts game = runnerGame("[" + placedJson(5, 2, 200, 100) + "]", "");
+        game.switches = R"([{"id": 1, "name": "Shield", "initialValue": true}])";
+        game.objects.pop_back();
+        game.objects += "," +
+                        objectJson(2, "[" + actionJson(1) + "]", "[]",
+                                   R"("type": 1, "connectSettingFlag": true, "connectSettingList": [
+                                      {"id": 4, "name": "Shield", "objectId": 3, "objectSwitch": false,
+                                       "objectSwitchId": -1, "systemSwitchId": 1, "positionType": 0,
+                                       "connectionId": 0, "adjustX": 10, "adjustY": 0, "childObject": false,
+                                       "setDirectionToConnectObjectDirection": false, "lowerPriority": false}])") +
+                        "," + objectJson(3, "[" + actionJson(1) + "]", "[]", R"("type": 1)") + "]";
+        loadGame(game);
+        sizeRunnerImage();
+        ASSERT_NE(buildScene(1), nullptr);
+        layer = _scene->getSceneLayer(1);
+        base = find(2);
+        ASSERT_NE(base, nullptr);
+    }
+    vexa::Object* find(int objectId) const
+    {
+        cocos2d::__Array* list = layer->getObjectList();
+        for (ssize_t i = 0; i < list->count(); ++i) {
+            auto* o = static_cast<vexa::Object*>(list->getObjectAtIndex(i));
+            if (o->getObjectData()->getId() == static_cast<unsigned>(objectId))
+                return o;
+        }
+        return nullptr;
+    }
+    void setShield(bool on) { GameManager::getInstance()->getPlayData()->getCommonSwitchData(1)->setValue(on); }
+
+    vexa::SceneLayer* layer = nullptr;
+    vexa::Object* base = nullptr;
+};
+
+} // namespace
+
+TEST_F(ObjectConnectTest, TheConnectedObjectSitsAheadOfTheBaseAndFollowsIt)
+{
+    build();
+    base->setDispDirection(6);
+    tick(_scene, 1);
+    auto* shield = dynamic_cast<vexa::ConnectObject*>(find(3));
+    ASSERT_NE(shield, nullptr) << "made on the first tick, its switch being on";
+    EXPECT_TRUE(shield->isConnected());
+    EXPECT_EQ(shield->getConnectBaseObject(), base);
+    EXPECT_NEAR(shield->getPosition().x, base->getCenterPosition().x + 10, 1e-3f);
+    EXPECT_NEAR(shield->getPosition().y, base->getCenterPosition().y, 1e-3f);
+
+    base->setPosition(base->getPosition() + cocos2d::Vec2(40, 5));
+    base->setDispDirection(4);
+    tick(_scene, 1);
+    EXPECT_NEAR(shield->getPosition().x, base->getCenterPosition().x - 10, 1e-3f) << "facing left, ahead is left";
+    EXPECT_NEAR(shield->getPosition().y, base->getCenterPosition().y, 1e-3f);
+}
+
+TEST_F(ObjectConnectTest, ASwitchTurnedOffOrARemovedBaseLetsTheObjectGo)
+{
+    build();
+    tick(_scene, 1);
+    auto* shield = dynamic_cast<vexa::ConnectObject*>(find(3));
+    ASSERT_NE(shield, nullptr);
+    shield->retain();
+    setShield(false);
+    base->checkCreateConnectObject();
+    EXPECT_FALSE(shield->isConnected());
+    EXPECT_EQ(base->getConnectObjectList()->count(), 0);
+    EXPECT_EQ(find(3), shield) << "it stays in the scene as an ordinary object";
+    shield->release();
+
+    setShield(true);
+    base->checkCreateConnectObject();
+    ASSERT_EQ(base->getConnectObjectList()->count(), 1) << "a new one when the switch is on again";
+    auto* second = static_cast<vexa::ConnectObject*>(base->getConnectObjectList()->getObjectAtIndex(0));
+    second->retain();
+    layer->removeObject(base, true);
+    EXPECT_FALSE(second->isConnected()) << "a removed base lets go of its connected objects";
+    EXPECT_EQ(second->getConnectBaseObject(), nullptr);
+    tick(_scene, 1);
+    second->release();
+}

@@ -1,0 +1,43 @@
+// The debug shapes' sizes and read-back values, and their lifetimes.
+#include "scene/PrimitiveManager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(PrimitiveShapeTest, RoundShapesAreSizedByTheirRadiiAndAnchoredAtTheirOrigin)
+{
+    PrimitiveManager* manager = PrimitiveManager::getInstance();
+    const cocos2d::Color4F white(1, 1, 1, 1);
+    struct Case {
+        PrimitiveNode* node;
+        cocos2d::Size size;
+    };
+    const Case cases[] = {{manager->createDisk(10, 20, 3, white), {3, 3}},
+                          {manager->createCircle(10, 20, 4, white), {4, 4}},
+                          {manager->createEllipse(10, 20, 5, 2, 7, white), {10, 4}}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.node, nullptr);
+        EXPECT_EQ(c.node->getContentSize(), c.size) << "type " << c.node->getType();
+        EXPECT_EQ(c.node->getAnchorPoint(), cocos2d::Vec2::ZERO) << "type " << c.node->getType();
+        EXPECT_EQ(c.node->getPosition(), cocos2d::Vec2(10, 20));
+    }
+    float x = 0, y = 0, rx = 0, ry = 0, fifth = 0;
+    cases[2].node->getEllipse(&x, &y, &rx, &ry, &fifth);
+    EXPECT_EQ((std::vector<float>{x, y, rx, ry, fifth}), (std::vector<float>{10, 20, 5, 2, 7}));
+    cases[0].node->getDisk(&x, &y, &rx);
+    EXPECT_EQ((std::vector<float>{x, y, rx}), (std::vector<float>{10, 20, 3}));
+
+    // A shape with a lifetime goes in the update after it has run out.
+    manager->setTimer(cases[0].node, 0.5);
+    manager->update(0.4f);
+    EXPECT_TRUE(manager->getPrimList()->containsObject(cases[0].node));
+    manager->update(0.2f);
+    manager->update(0.0f);
+    EXPECT_FALSE(manager->getPrimList()->containsObject(cases[0].node));
+    PrimitiveManager::purge();
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+// The physics parts a running scene makes on its layers: bodies falling onto tiles, ropes,
+// pins and springs joined in the game's physics world.
+#include "SceneTestSupport.h"
+#include "../PhysicsPartJson.h"
+
+#include "GameManager.h"
+#include "GameScene.h"
+#include "physics/PhysicsBase.h"
+#include "physics/PhysicsRopeParts.h"
+#include "physics/PhysicsSpring.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+
+#include "2d/CCScene.h" // before CCDirector.h, whose Vector<Scene*> needs the class
+#include "base/CCDirector.h"
+#include "physics/CCPhysicsBody.h"
+#include "physics/CCPhysicsJointPin.h"
+#include "physics/CCPhysicsJointSpring.h"
+#include "physics/CCPhysicsWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace scenetest;
+using test_support::physicsPartJson;
+using test_support::physicsVisualJson;
+
+namespace {
+
+constexpr int kFloorRow = 10; // tiles of 32: the floor's top is at scene y 320
+
+std::string floorTiles()
+{
+    std::string tiles;
+    for (int column = 0; column < 20; ++column)
+        tiles += std::string(column ? "," : "") + "\"" + std::to_string(column) + "," + std::to_string(kFloorRow) +
+                 "\": {\"tilesetId\": 1, \"x\": 0, \"y\": 0}";
+    return tiles;
+}
+
+std::string pinJson(int upperId, int lowerId)
+{
+    return physicsVisualJson() + R"(, "width": 6, "height": 6, "upperId": )" + std::to_string(upperId) +
+           R"(, "upperX": 0, "upperY": 0, "lowerId": )" + std::to_string(lowerId) + R"(, "lowerX": 0, "lowerY": 0)";
+}
+
+std::string springJson(double constant, double naturalLength, int id1, int id2)
+{
+    return physicsVisualJson() + R"(, "fixConnectAngle1": false, "fixConnectAngle2": false, "springConstant": )" +
+           std::to_string(constant) + R"(, "dampingCoefficient": 1, "naturalLength": )" +
+           std::to_string(naturalLength) + R"(, "width": 6, "connectId1": )" + std::to_string(id1) +
+           R"(, "connectX1": 0, "connectY1": 0, "connectId2": )" + std::to_string(id2) +
+           R"(, "connectX2": 200, "connectY2": 100)";
+}
+
+// A rope from the point (x, 40) down through its points 10 apart, free at its end.
+std::string ropeFrom(double width, double length, int points)
+{
+    std::string list;
+    for (int i = 0; i < points; ++i)
+        list += std::string(i ? ", " : "") + "[400, " + std::to_string(60 + 10 * i) + "]";
+    return physicsVisualJson() + R"(, "length": )" + std::to_string(length) + R"(, "width": )" +
+           std::to_string(width) + R"(, "pointList": [)" + list +
+           R"(], "connectId1": 0, "connectX1": 400, "connectY1": 40, "connectId2": 0, "connectX2": 400,
+              "connectY2": 200)";
+}
+
+class ScenePhysicsParts : public SceneTest {
+protected:
+    // Plays a scene of the parts (JSON texts) over a tile floor, on a running canvas.
+    void play(const std::vector<std::string>& parts)
+    {
+        GameParts game;
+        game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": 1,
+                            "horzTileCount": 1, "vertTileCount": 1, "wallSetting": [15], "tileData": {}}])";
+        game.images = R"([{"id": 1, "name": "Tiles", "filename": ")" + writeImage("tiles.bmp", 32, 32) +
+                      R"(", "folder": false}])";
+        std::string list;
+        for (const std::string& part : parts)
+            list += (list.empty() ? "" : ",") + part;
+        game.scenes = "[" +
+                      sceneJson(1, R"("layer1": {"name": "Ground", "tile": {)" + floorTiles() +
+                                       R"(}}, "layer2": {"name": "Front", "tile": {}})",
+                                "[" + list + "]", R"("gravityAccel": 9.8, "gravityDirection": 180)") +
+                      "]";
+        loadGame(game);
+        manager = GameManager::getInstance();
+        cocos2d::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
+        canvas = manager->createCanvas(0, false);
+        ASSERT_NE(canvas, nullptr);
+        canvas->retain();
+        cocos2d::Director::getInstance()->runWithScene(canvas);
+        manager->setNextSceneId(1);
+        manager->setNeedTerminateScene(true);
+        for (int i = 0; i < 300 && !layer(1); ++i)
+            cocos2d::Director::getInstance()->mainLoop(kFrame);
+        ASSERT_NE(layer(1), nullptr) << "the scene starts";
+    }
+    void TearDown() override
+    {
+        GameManager::purge();
+        cocos2d::Director::getInstance()->reset();
+        if (canvas)
+            canvas->release();
+        canvas = nullptr;
+        SceneTest::TearDown();
+    }
+    vexa::SceneLayer* layer(int id) const
+    {
+        vexa::Scene* scene = manager ? manager->getCurrentScene() : nullptr;
+        return scene ? scene->getSceneLayer(id) : nullptr;
+    }
+    void frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            cocos2d::Director::getInstance()->mainLoop(kFrame);
+    }
+    // The layer's parts of that scene part, in the order the layer made them.
+    std::vector<vexa::PhysicsBase*> partsOf(int layerId, int scenePartsId) const
+    {
+        std::vector<vexa::PhysicsBase*> found;
+        cocos2d::__Array* parts = layer(layerId)->getPhysicsObjectList();
+        for (ssize_t i = 0; i < parts->count(); ++i) {
+            auto* part = static_cast<vexa::PhysicsBase*>(parts->getObjectAtIndex(i));
+            if (part->getScenePartsId() == scenePartsId)
+                found.push_back(part);
+        }
+        return found;
+    }
+    cocos2d::Vec2 scenePosition(const cocos2d::Node* node) const
+    {
+        return vexa::Scene::getPositionSceneFromCocos2d(node->getPosition(), manager->getCurrentScene());
+    }
+
+    GameManager* manager = nullptr;
+    cocos2d::Scene* canvas = nullptr;
+};
+
+} // namespace
+
+TEST_F(ScenePhysicsParts, ABoxDroppedOnTheTileFloorComesToRestOnIt)
+{
+    play({physicsPartJson(10, 1, test_support::physicsBodyJson(100, 200, 32, 32, 1))});
+    const auto boxes = partsOf(1, 10);
+    ASSERT_EQ(boxes.size(), 1u);
+    frames(180);
+    EXPECT_NEAR(scenePosition(boxes[0]).y, kFloorRow * 32 - 16, 1.5f) << "the box lies on the floor's top";
+    const float resting = boxes[0]->getPosition().y;
+    frames(30);
+    EXPECT_NEAR(boxes[0]->getPosition().y, resting, 0.2f) << "and stays there";
+}
+
+TEST_F(ScenePhysicsParts, APartIsMadeOnlyByTheLayerOfItsIndex)
+{
+    play({physicsPartJson(10, 1, test_support::physicsBodyJson(100, 200, 32, 32, 1), 1)});
+    EXPECT_TRUE(partsOf(1, 10).empty());
+    ASSERT_EQ(partsOf(2, 10).size(), 1u);
+    EXPECT_EQ(partsOf(2, 10)[0]->getLayerId(), 2);
+    EXPECT_EQ(partsOf(2, 10)[0]->getPhysicsBody()->getCategoryBitmask(), 2);
+}
+
+TEST_F(ScenePhysicsParts, ARopeIsCutIntoSegmentsNoLongerThanItsLengthAllows)
+{
+    play({physicsPartJson(20, 3, ropeFrom(4, 2, 5))});
+    const auto segments = partsOf(1, 20);
+    ASSERT_EQ(segments.size(), 6u) << "five listed points and two ends make six segments";
+    for (size_t i = 0; i < segments.size(); ++i) {
+        auto* segment = dynamic_cast<vexa::PhysicsRopeParts*>(segments[i]);
+        ASSERT_NE(segment, nullptr);
+        EXPECT_EQ(segment->getIdx(), static_cast<int>(i));
+        // Each segment reaches 4 beyond both ends of its stretch.
+        EXPECT_LE(segment->getContentSize().height - 8.0f, 2 * 48 / 5.0f + 1e-3f) << "segment " << i;
+    }
+    frames(120);
+    for (size_t i = 1; i < segments.size(); ++i)
+        EXPECT_GT(scenePosition(segments[i]).y, scenePosition(segments[i - 1]).y) << "the rope hangs, segment " << i;
+    for (vexa::PhysicsBase* segment : segments)
+        EXPECT_FALSE(segment->getIsContacting()) << "segments of one rope never touch each other";
+}
+
+TEST_F(ScenePhysicsParts, APinWithAFreeLowerEndHoldsItsBodyWithoutJoints)
+{
+    play({physicsPartJson(10, 0, test_support::physicsBodyJson(300, 100, 20, 20, 1)),
+          physicsPartJson(11, 2, pinJson(10, -1))});
+    const auto disks = partsOf(1, 10);
+    ASSERT_EQ(disks.size(), 1u);
+    cocos2d::PhysicsBody* body = disks[0]->getPhysicsBody();
+    EXPECT_FALSE(body->isDynamic()) << "the pin holds the disk in place";
+    EXPECT_TRUE(body->getJoints().empty());
+    const cocos2d::Vec2 start = disks[0]->getPosition();
+    frames(60);
+    EXPECT_EQ(disks[0]->getPosition(), start);
+}
+
+TEST_F(ScenePhysicsParts, ASpringGetsItsStiffnessAndRestLengthInPixels)
+{
+    play({physicsPartJson(10, 0, test_support::physicsBodyJson(200, 150, 20, 20, 1)),
+          physicsPartJson(12, 4, springJson(48, 2, -1, 10))});
+    const auto springs = partsOf(1, 12);
+    ASSERT_EQ(springs.size(), 1u);
+    auto* spring = dynamic_cast<vexa::PhysicsSpring*>(springs[0]);
+    ASSERT_NE(spring, nullptr);
+    ASSERT_NE(spring->getJoint(), nullptr);
+    EXPECT_NEAR(spring->getJoint()->getStiffness(), 1000.0f, 1e-3f);
+    EXPECT_NEAR(spring->getJoint()->getRestLength(), 96.0f, 1e-3f);
+    frames(30);
+    EXPECT_GT(spring->getScaleY(), 0.0f) << "the drawing follows the joint";
+}
+
+TEST_F(ScenePhysicsParts, DisablingALayerTakesItsPartsOutOfTheSimulation)
+{
+    play({physicsPartJson(10, 1, test_support::physicsBodyJson(100, 100, 32, 32, 1))});
+    const auto boxes = partsOf(1, 10);
+    ASSERT_EQ(boxes.size(), 1u);
+    layer(1)->setPhysicsPartsEnabled(false);
+    EXPECT_FALSE(boxes[0]->getPhysicsBody()->isEnabled());
+    const cocos2d::Vec2 held = boxes[0]->getPosition();
+    frames(30);
+    EXPECT_EQ(boxes[0]->getPosition(), held) << "a disabled body does not fall";
+    layer(1)->setPhysicsPartsEnabled(true);
+    frames(30);
+    EXPECT_LT(boxes[0]->getPosition().y, held.y) << "enabled again, it falls";
+}
