@@ -102,5 +102,16 @@ ResourcePage {
                 }
             }
         }
+
+        // Where the item is used.
+        ReferrerPane {
+            objectName: "referrers"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 120
+            objectId: 0
+            dataType: ProjectData.DataTypeText
+            itemId: page.valid ? page.itemId : -1
+            onVisibleChanged: if (visible) refresh()
+        }
     }
 }

@@ -159,4 +159,18 @@ Item {
             onActiveFocusChanged: if (!activeFocus) page.setValue("memo", text, "variableMemo")
         }
     }
+
+    // Where the variable is used.
+    ReferrerPane {
+        objectName: "referrers"
+        anchors.left: listColumn.right
+        anchors.leftMargin: 8
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 160
+        objectId: page.ownerId
+        dataType: ProjectData.DataTypeVariable
+        itemId: page.valid ? page.variableId : -1
+        onVisibleChanged: if (visible) refresh()
+    }
 }
