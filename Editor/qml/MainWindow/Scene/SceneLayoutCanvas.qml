@@ -488,6 +488,11 @@ Item {
                         wallVisible: root.palette ? root.palette.wallVisible : true
                         emphasisTilesetId: root.palette ? root.palette.emphasisTilesetId : -1
                         emphasisRect: root.palette ? root.palette.emphasisRect : Qt.rect(-1, -1, 0, 0)
+                        // An auto tileset's plug-in lays out the quarters of the drawn tiles and
+                        // their ring, inside the stroke's undo step.
+                        onTileAreaDrawn: function(tilesetId, cellX, cellY, cellWidth, cellHeight) {
+                            ProjectData.updateAutoTileArea(root.sceneId, layerIndex, cellX, cellY, cellWidth, cellHeight)
+                        }
                     }
                     ScenePartItem {
                         id: partItem
