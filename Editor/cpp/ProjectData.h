@@ -585,6 +585,15 @@ public:
     Q_INVOKABLE QVariant getVoiceDataValue(int id, const QString &propertyName) const;
     Q_INVOKABLE QVariant getAnimOnlyDataValue(int id, const QString &propertyName) const;
     Q_INVOKABLE QVariant getAnimationDataValue(int id, const QString &propertyName) const;
+    // An absent animation changes nothing; inside a transaction the change is an undoable edit.
+    Q_INVOKABLE void setAnimationDataValue(int id, const QString &propertyName, const QVariant &value);
+    // Stores a captured picture of a frame (or of a direction or motion, with negative ids
+    // below them) as the icons of the items it is the first of; false for a null picture or an
+    // item that does not exist (ProjectDataAnimationIcons.cpp).
+    Q_INVOKABLE bool saveAnimImage(int animationId, int motionId, int directionId, int frameId, const QVariant &image,
+                                   double imageWidth, double imageHeight);
+    // An icon's size: the picture fitted into 64 × 64 by integer division, the aspect not kept.
+    static QSize animationIconSize(const QSize &picture);
     Q_INVOKABLE QVariant getSceneDataValue(int id, const QString &propertyName) const;
     Q_INVOKABLE QVariant getTilesetDataValue(int id, const QString &propertyName) const;
     // Tileset and scene edits; an id that names no record logs "tilesetData not found" or
@@ -1026,6 +1035,10 @@ signals:
     void mimeTypeChanged();
     // The first picture of the motion may have changed: the views showing it fetch it again.
     void motionIconChanged(int animationId, int motionId);
+    void frameIconChanged(int animationId, int motionId, int directionId, int frameId);
+    void directionImageChanged(int animationId, int motionId, int directionId);
+    void directionIconChanged(int animationId, int motionId, int directionId);
+    void animationDirectionUpdated(int animationId, int motionId, int directionId);
     void sceneIconChanged(int sceneId);
     // A new whole-scene picture is in the scene's image cache.
     void sceneImageCacheUpdated(int sceneId);

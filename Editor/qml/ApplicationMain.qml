@@ -521,6 +521,7 @@ Q.ApplicationWindow {
 
     // The windows of other parts of the editor, loaded once they exist.
     Loader { id: sceneCaptureLoader; source: "Controls/SceneCaptureItem.qml" }
+    Loader { id: animationCapture; source: "Controls/AnimationCaptureItem.qml" }
     Loader { id: projectSettingsLoader; source: "Settings/ProjectSettingsDialog.qml" }
     Loader { id: gameBuildLoader; source: "Dialog/BuildGameDialog.qml" }
     Loader { id: switchSelectLoader }
@@ -657,11 +658,14 @@ Q.ApplicationWindow {
         return createResource("addVariable()", function() { return ProjectData.addVariable(containerId) }, container)
     }
 
-    // Motion pictures that an image sheet holds are cut from it where they are shown; the
-    // editor draws no other animation off screen. A request ends here without a picture, and
-    // its callback still runs so that whoever waits goes on. False: nothing was captured.
+    // The cell of an image sheet that a frame shows becomes the frame's icons; the editor draws
+    // no other animation off screen, so other requests end without a picture. Every request's
+    // callback runs, so that whoever waits goes on. False: nothing is captured.
     function captureAnimationImage(image, itemId, horzDivCount, vertDivCount, animationIndex, animationName,
                                    animationId, motionId, directionId, frameId, callback, argument) {
+        if (image && itemId >= 0 && animationCapture.item)
+            return animationCapture.item.captureCell(itemId, horzDivCount, vertDivCount, animationIndex, animationId,
+                                                     motionId, directionId, frameId, callback, argument)
         if (callback)
             callback(argument)
         return false

@@ -121,3 +121,34 @@ TEST_F(AnimationImageProviderTest, TheObjectsShowingAMotionHearWhenItsPictureCha
 }
 
 } // namespace
+
+// Directions and frames show the pictures their captures stored; an effect's frames too.
+TEST_F(AnimationImageProviderTest, DirectionsAndFramesShowTheirCachedPictures)
+{
+    AnimDirection &direction = animation->motionList[0].directionList[0];
+    QImage green(8, 4, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    QImage yellow(16, 16, QImage::Format_ARGB32);
+    yellow.fill(Qt::yellow);
+    direction.frameList[0].icon = green;
+    direction.icon = yellow;
+    direction.image = green.scaled(40, 20);
+    AnimationImageProvider provider;
+    const auto colourAndSize = [&](const char *id) {
+        QSize size;
+        const QImage picture = provider.requestPixmap(id, &size, QSize(8, 8)).toImage();
+        return qMakePair(picture.pixelColor(2, 2), size);
+    };
+    EXPECT_EQ(colourAndSize("7/3/1/1?4").first, QColor(Qt::green));
+    EXPECT_EQ(colourAndSize("7/3/1").first, QColor(Qt::yellow));
+    EXPECT_EQ(colourAndSize("7/3/1/-1/image").first, QColor(Qt::green));
+    EXPECT_EQ(colourAndSize("7/3/2").second, QSize(8, 8)) << "an absent direction gives the empty icon";
+    EXPECT_EQ(colourAndSize("7/3/2").first.alpha(), 0);
+
+    animation->type = AnimationData::Effect;
+    AnimFrame own;
+    own.setField("id", 4);
+    own.icon = yellow;
+    animation->frameList = { own };
+    EXPECT_EQ(colourAndSize("7/4").first, QColor(Qt::yellow));
+}

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-// The small media files the tests play: Vorbis sounds of
+// The small media files the tests play: a 1 s red 642 × 361 Theora movie, Vorbis sounds of
 // 44100 Hz in stereo and mono, and a short WAVE file.
 inline QString mediaFixture(const char *name)
 {

@@ -47,6 +47,34 @@ protected:
     void TearDown() override { MediaAudioSink::setFactory(nullptr); }
 };
 
+// The movie is 642 × 361 pixels of red; libvlc hands over its coded size, a few pixels more.
+TEST_F(MediaPlayerItemTest, AMovieOpensPlaysRedFramesAndEnds)
+{
+    MediaPlayerItem item;
+    QList<int> seen { item.state() };
+    QObject::connect(&item, &MediaPlayerItem::stateChanged, [&] { seen.append(item.state()); });
+    item.setFilename(mediaFixture("red642x361.ogv"));
+    item.play();
+    ASSERT_TRUE(waitFor([&] { return !item.currentFrame().isNull(); })) << "no picture arrived";
+    const QImage frame = item.currentFrame();
+    EXPECT_GE(frame.width(), 642);
+    EXPECT_GE(frame.height(), 361);
+    // Red across the whole picture, the last column too: the rows are not sheared.
+    const int right = frame.width() - 1;
+    const int bottom = frame.height() - 1;
+    for (const QPoint &p : { QPoint(0, 0), QPoint(right, 0), QPoint(right / 2, bottom / 2), QPoint(right, bottom),
+                             QPoint(0, bottom) }) {
+        const QColor c = frame.pixelColor(p);
+        EXPECT_GT(c.red(), 180) << p.x() << "," << p.y();
+        EXPECT_LT(c.green(), 80) << p.x() << "," << p.y();
+        EXPECT_LT(c.blue(), 80) << p.x() << "," << p.y();
+    }
+    ASSERT_TRUE(waitFor([&] { return item.state() == MediaPlayerItem::Ended; }));
+    EXPECT_EQ(seen.mid(0, 3), (QList<int> { MediaPlayerItem::Idle, MediaPlayerItem::Opening, MediaPlayerItem::Playing }));
+    EXPECT_NEAR(item.length(), 1000, 100);
+    EXPECT_TRUE(waitFor([&] { return !item.isTicking(); }));
+}
+
 TEST_F(MediaPlayerItemTest, AMonoSoundOpensPlaysFeedsTheSinkAndEnds)
 {
     MediaPlayerItem item;
@@ -96,7 +124,7 @@ TEST_F(MediaPlayerItemTest, StopAndPlayAgainStartANewMedium)
 
 TEST_F(MediaPlayerItemTest, AnItemDestroyedWhilePlayingEndsItsThreadsFirst)
 {
-    for (const char *name : { "stereo44100.ogg", "mono44100.ogg" }) {
+    for (const char *name : { "stereo44100.ogg", "red642x361.ogv" }) {
         auto item = std::make_unique<MediaPlayerItem>();
         item->setFilename(mediaFixture(name));
         item->play();

@@ -45,9 +45,9 @@ TEST(MediaPlayerMathTest, Rv24RowsBecomeUnshearedRgbaAtAnyWidth)
         for (int y = 0; y < height; y++) {
             for (int x = 0; x < width; x++) {
                 uchar *p = &src[size_t(y) * pitch + x * 3];
-                p[0] = uchar(y);        // blue
+                p[0] = uchar(x & 0xff); // red
                 p[1] = uchar(x >> 8);   // green
-                p[2] = uchar(x & 0xff); // red
+                p[2] = uchar(y);        // blue
             }
         }
         std::vector<uchar> dst(size_t(width) * height * 4, 0);

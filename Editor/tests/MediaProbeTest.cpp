@@ -69,4 +69,25 @@ TEST(MediaProbeTest, AMovieProbeWithoutPicturesAnswersWithNoSizeOnTheInterfaceTh
     EXPECT_EQ(project.getMovieDataValue(5, "width"), width);
 }
 
+TEST(MediaProbeTest, AMovieSizeReachesItsRecordOnTheInterfaceThread)
+{
+    ProjectData project;
+    auto *movie = new MovieData;
+    movie->setId(5);
+    project.collection<MovieData>().items.append(movie);
+    QThread *answerThread = nullptr;
+    QObject::connect(&project, &ProjectData::movieSizeObtained, [&] { answerThread = QThread::currentThread(); });
+    QSignalSpy answers(&project, &ProjectData::movieSizeObtained);
+    project.requestMovieSize(1002, mediaFixture("red642x361.ogv"), 5);
+    ASSERT_TRUE(waitFor([&] { return answers.count() == 1; }));
+    const int width = answers.at(0).at(1).toInt();
+    const int height = answers.at(0).at(2).toInt();
+    EXPECT_EQ(answers.at(0).at(0).toInt(), 1002);
+    EXPECT_GE(width, 642);
+    EXPECT_GE(height, 361);
+    EXPECT_EQ(answerThread, QThread::currentThread());
+    EXPECT_EQ(project.getMovieDataValue(5, "width").toInt(), width);
+    EXPECT_EQ(project.getMovieDataValue(5, "height").toInt(), height);
+}
+
 } // namespace

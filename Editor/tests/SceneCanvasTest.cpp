@@ -346,3 +346,38 @@ TEST_F(SceneCanvasTest, FloatingTilesAreSavedWhereTheyFloatAndStayWithinReach)
     EXPECT_EQ(layer0()->hoverTiles().keys(), (QList<int> { layer0()->hoverTileIndex(2, 1) }))
             << "a move beyond one scene's size around the scene is refused";
 }
+
+TEST(BoundingRectsTest, SelectedCellsJoinIntoRectangles)
+{
+    using Cells = QList<QPoint>;
+    const struct {
+        Cells cells;
+        QList<QRect> rects;
+    } cases[] = {
+        { {}, {} },
+        { { { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } }, { QRect(0, 0, 2, 2) } },
+        { { { 0, 0 }, { 2, 0 } }, { QRect(0, 0, 1, 1), QRect(2, 0, 1, 1) } },
+        { { { -1, 0 }, { 0, 0 }, { 0, 1 } }, { QRect(-1, 0, 2, 1), QRect(0, 1, 1, 1) } },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LayoutImageItem::cellRects(c.cells), c.rects) << c.cells.size();
+}
+
+TEST_F(SceneCanvasTest, TheSelectedAreaLivesInTheSceneAndUndoRestoresTheWholeSet)
+{
+    stroke([&] { item->setBoundingRects(QVariantList { QVariant(QVariantList { 0, 0, 2, 1 }) }); });
+    EXPECT_EQ(item->boundingRects(), (QVariantList { QVariantList { 0, 0, 2, 1 } }));
+    stroke([&] {
+        item->setBoundingRects(QVariantList { QVariant(QVariantList { 5, 5, 5, 5 }) });
+        scene->insertBounding(layer0()->hoverTileIndex(6, 5));
+    });
+    EXPECT_EQ(item->boundingRects(), (QVariantList { QVariantList { 5, 5, 6, 5 } }));
+    undoRedo.undo();
+    EXPECT_EQ(item->boundingRects(), (QVariantList { QVariantList { 0, 0, 2, 1 } })) << "undo gives the set before";
+    undoRedo.redo();
+    EXPECT_EQ(item->boundingRects().size(), 1);
+    item->setBoundingRects(QVariantList { QVariant(QVariantList { -9, 0, -8, 0 }) });
+    EXPECT_EQ(item->boundingRects(), (QVariantList { QVariantList { -8, 0, -8, 0 } }))
+            << "a cell beyond one scene's size around the scene is not selected, never wrapped";
+    EXPECT_TRUE(scene->toJson(QString(), QString(), false, false, false).indexOf("bounding") < 0) << "never saved";
+}

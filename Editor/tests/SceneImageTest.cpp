@@ -275,3 +275,18 @@ TEST_F(SceneImageTest, SceneEditsMarkTheSceneForTheTestPlay)
 }
 
 } // namespace
+
+// A capture whose cache file cannot be written is reported as failed, and no view is told.
+TEST_F(SceneImageTest, ACaptureThatCannotBeWrittenFails)
+{
+    putTile(0, 0, 0, 1);
+    QDir(folder.file("cache")).removeRecursively();
+    QFile blocker(folder.file("cache"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SceneImageCapture capture;
+    SignalCounter updated(&project, &ProjectData::sceneImageCacheUpdated);
+    EXPECT_FALSE(capture.capture(7, -1, QSize()));
+    EXPECT_FALSE(capture.capture(7, 0, QSize()));
+    EXPECT_EQ(updated.count(), 0);
+}

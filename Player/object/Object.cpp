@@ -439,6 +439,8 @@ void Object::update(float seconds)
         getObjectLoopMove()->update(t);
     if (_pauseTimerRunning)
         updatePauseTimers(t);
+    updateAfterImage(t);
+    updateSilhouette(t);
     setTimeScale(baseTimeScale);
     // What the object moved by itself this tick stays; the camera's move is taken off again.
     if (fixedInCamera)

@@ -16,6 +16,8 @@
 #include "data/SceneData.h"
 #include "data/ScenePartObjectData.h"
 #include "object/ObjectAction.h"
+#include "object/ObjectAfterImage.h"
+#include "object/ObjectSilhouetteImage.h"
 #include "object/ObjectCourseMove.h"
 #include "object/ObjectLoopMove.h"
 #include "object/ObjectSceneLoop.h"
@@ -31,6 +33,7 @@
 
 namespace cocos2d {
 class PhysicsBody;
+class Renderer;
 }
 
 namespace vexa {
@@ -157,6 +160,9 @@ public:
     // Draws the mask over the object when flags share a bit with the view mask; the layer's
     // render chain calls it for the passes behind tiles and behind objects.
     void drawTransparentMaskNode(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags);
+    // The silhouette of view type 0, drawn for the same passes as the mask.
+    ObjectSilhouetteImage* getSilhouetteNode() const { return _silhouetteNode.get(); }
+    void drawSilhouette(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags);
     // The animation shows an auto-generated direction now.
     bool isAutoGeneration() const;
     // Tells each portal touched this tick that the object touches it.
@@ -522,6 +528,10 @@ public:
     // and lets go of the first one of every setting whose switch is off.
     void checkCreateConnectObject();
     void unconnectAllConnectObject();
+    // The after-images (made on the first tick when the definition asks for them), drawn by the
+    // layer behind the object.
+    ObjectAfterImage* getObjectAfterImage() const { return _objectAfterImage.get(); }
+    void drawAfterimage(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform);
     // A setting's switch: the object's own one or a common one; id -1 is always on, and a switch
     // that does not exist reads as off.
     bool isSettingSwitchOn(bool objectSwitch, int objectSwitchId, int systemSwitchId) const;
@@ -539,6 +549,12 @@ private:
     // A tank or car with an auto-generated direction turns its drawing with its heading.
     void updateCenterRotation();
     data::Retained<ObjectSceneLoop> _objectSceneLoop;
+    data::Retained<ObjectAfterImage> _objectAfterImage;
+    data::Retained<ObjectSilhouetteImage> _silhouetteNode;
+    // Whether the object shows where it is hidden now: it has a player, is seen and is drawn for the pass.
+    bool showsAroundView(uint32_t flags) const;
+    void updateAfterImage(float seconds);
+    void updateSilhouette(float seconds);
     int _aroundViewMask = 0;
     data::Retained<cocos2d::DrawNode> _transparentMaskNode;
     bool initObjectActionList(data::ObjectData* definition);

@@ -17,7 +17,7 @@ namespace vexa {
 
 namespace {
 
-constexpr int kEllipseMask = 1, kRectangleMask = 2;
+constexpr int kSilhouette = 0, kEllipseMask = 1, kRectangleMask = 2;
 constexpr int kEllipsePoints = 360;
 // GL blend factors ZERO and SRC_ALPHA.
 constexpr cocos2d::GLenum kBlendZero = 0, kBlendSrcAlpha = 0x0302;
@@ -28,6 +28,7 @@ void Object::setUpArroundCharacterView()
 {
     _aroundViewMask = 0;
     _transparentMaskNode.reset(nullptr);
+    _silhouetteNode.reset(nullptr);
     data::ObjectData* definition = getObjectData();
     data::ObjectAroundCharacterViewSettingData* view =
         definition && definition->getAroundCharacterViewSettingFlag() ? definition->getAroundCharacterViewSetting()
@@ -35,7 +36,13 @@ void Object::setUpArroundCharacterView()
     if (!_player || !view)
         return;
     _aroundViewMask = (view->getTileOn() ? kAroundViewBehindTiles : 0) | (view->getObjectOn() ? kAroundViewBehindObjects : 0);
-    if (_aroundViewMask == 0 || (view->getViewType() != kEllipseMask && view->getViewType() != kRectangleMask))
+    if (_aroundViewMask == 0)
+        return;
+    if (view->getViewType() == kSilhouette) {
+        _silhouetteNode.reset(ObjectSilhouetteImage::create(this));
+        return;
+    }
+    if (view->getViewType() != kEllipseMask && view->getViewType() != kRectangleMask)
         return;
     cocos2d::DrawNode* mask = cocos2d::DrawNode::create();
     if (!mask)
@@ -61,15 +68,31 @@ void Object::setUpArroundCharacterView()
     _transparentMaskNode.reset(mask);
 }
 
+bool Object::showsAroundView(uint32_t flags) const
+{
+    if (!_player || !isVisible() || (flags & static_cast<uint32_t>(_aroundViewMask)) == 0)
+        return false;
+    Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    Camera* camera = scene ? scene->getCamera() : nullptr;
+    return !camera || camera->isPositionScreenWithinCamera(getRect());
+}
+
+void Object::drawSilhouette(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags)
+{
+    ObjectSilhouetteImage* silhouette = _silhouetteNode.get();
+    if (!silhouette || !showsAroundView(flags))
+        return;
+    silhouette->setVisible(true);
+    silhouette->visit(renderer, transform * getNodeToParentTransform());
+    silhouette->setVisible(false);
+}
+
 void Object::drawTransparentMaskNode(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags)
 {
     cocos2d::DrawNode* mask = _transparentMaskNode.get();
-    if (!mask || !_player || !isVisible() || (flags & static_cast<uint32_t>(_aroundViewMask)) == 0)
+    if (!mask || !showsAroundView(flags))
         return;
     Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
-    Camera* camera = scene ? scene->getCamera() : nullptr;
-    if (camera && !camera->isPositionScreenWithinCamera(getRect()))
-        return;
     // Centred on the picture: its top-left corner is the position moved by the animation's origin.
     const cocos2d::Size size = getContentSize();
     const cocos2d::Vec2 origin = _player->getBasePlayer() ? _player->getBasePlayer()->getOrigin() : cocos2d::Vec2::ZERO;

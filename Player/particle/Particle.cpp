@@ -2,10 +2,19 @@
 
 #include "GameManager.h"
 #include "audio/AudioManager.h"
+#include "collision/NodeEdges.h"
+#include "collision/Slope.h"
 #include "data/ProjectData.h"
+#include "data/Tile.h"
+#include "data/TilesetData.h"
+#include "object/Object.h"
 #include "renderer/CCImage.h"
 #include "renderer/CCTextureCache.h"
+#include "scene/Scene.h"
+#include "scene/SceneLayer.h"
+#include "scene/Tile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -14,6 +23,7 @@ namespace vexa {
 namespace {
 
 constexpr float kInstantStep = 0.00001f;
+constexpr float kRepulsionScale = 1.5f;
 constexpr int kBuiltInSize = 16;
 const char* const kBuiltInKey = "boundingbox";
 
@@ -50,18 +60,6 @@ cocos2d::Texture2D* particleTexture(int imageId)
 }
 
 } // namespace
-
-Particle* Particle::create(uint32_t seed)
-{
-    auto* particle = new (std::nothrow) Particle();
-    if (particle && particle->initWithTotalParticles(128)) {
-        particle->setRandomSeed(seed);
-        particle->autorelease();
-        return particle;
-    }
-    delete particle;
-    return nullptr;
-}
 
 Particle* Particle::create(uint32_t seed, data::AnimeParticleData* setting)
 {
@@ -146,11 +144,154 @@ bool Particle::initWithAnimeParticleData(data::AnimeParticleData* s)
     setEndColor(colour(s->getEndR(), s->getEndG(), s->getEndB(), s->getEndAlpha()));
     setEndColorVar(
         colour(s->getEndRDispersion(), s->getEndGDispersion(), s->getEndBDispersion(), s->getEndAlphaDispersion()));
+    setIsCheck(s->getCheck());
+    setTouchBound(s->getTouchBound());
+    setRepulsion(static_cast<float>(s->getRepulsion()) * kRepulsionScale);
+    setTouchDisappear(s->getTouchDisappear());
+    setDisappearCount(s->getDisappearCount());
     setTextureId(s->getTemplateId());
     setTexture(particleTexture(s->getTemplateId()));
     setAutoRemoveOnFinish(!s->getLoop());
     pauseEmissions();
     return true;
+}
+
+void Particle::initParticle(int index)
+{
+    ParticleSystemQuad::initParticle(index);
+    getParticleData().counter[static_cast<size_t>(index)] = getDisappearCount();
+}
+
+void Particle::update(float seconds)
+{
+    if (getPaused())
+        return;
+    ParticleSystemQuad::update(seconds);
+    if (getIsCheck() && getParticleCount() > 0)
+        checkCollision(seconds);
+}
+
+void Particle::checkCollision(float seconds)
+{
+    Scene* scene = GameManager::getInstance()->getCurrentScene();
+    if (!scene)
+        return;
+    const cocos2d::Rect sceneRect(0.0f, 0.0f, scene->getSceneSize().x, scene->getSceneSize().y);
+    cocos2d::ParticleData& p = getParticleData();
+    bool moved = false;
+    for (int index = 0; index < getParticleCount(); ++index) {
+        const auto i = static_cast<size_t>(index);
+        const cocos2d::Vec2 start(p.startPosX[i], p.startPosY[i]);
+        const cocos2d::Vec2 cur = start + cocos2d::Vec2(p.posx[i], p.posy[i]);
+        const cocos2d::Vec2 prev = start + cocos2d::Vec2(p.prevPosX[i], p.prevPosY[i]);
+        if (!sceneRect.containsPoint(cur))
+            continue;
+        const cocos2d::Vec2 movement = cur - prev;
+        const cocos2d::Vec2 velocity = getEmitterMode() == Mode::GRAVITY
+                                           ? cocos2d::Vec2(p.modeA.dirX[i], p.modeA.dirY[i])
+                                           : (seconds > 0.0f ? movement / seconds : cocos2d::Vec2::ZERO);
+        cocos2d::Vec2 contact, newVelocity;
+        if (calcCollision(prev, cur, p.size[i], velocity, contact, newVelocity)) {
+            updateParticleData(index, contact, newVelocity);
+            moved = true;
+        }
+    }
+    if (moved)
+        updateParticleQuads();
+}
+
+bool Particle::calcCollision(const cocos2d::Vec2& prev, const cocos2d::Vec2& cur, float size,
+                             const cocos2d::Vec2& velocity, cocos2d::Vec2& contact, cocos2d::Vec2& newVelocity) const
+{
+    Scene* scene = GameManager::getInstance()->getCurrentScene();
+    SceneLayer* layer = scene ? scene->getSceneLayer(getSceneLayerId()) : nullptr;
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    if (!layer || !project)
+        return false;
+    const cocos2d::Vec2 movement = cur - prev;
+    const float length = movement.length();
+    const cocos2d::Vec2 unit = movement.getNormalized();
+    // The swept box of the whole move, for the tiles it may meet.
+    const cocos2d::Vec2 low(std::min(prev.x, cur.x) - size, std::min(prev.y, cur.y) - size);
+    const cocos2d::Vec2 high(std::max(prev.x, cur.x) + size, std::max(prev.y, cur.y) + size);
+    std::vector<data::Tile*> tiles = layer->getCollisionTileList(low, high, movement);
+    cocos2d::__Array* slopes = layer->getCollisionSlopeList(low, high, movement);
+    const float tileWidth = static_cast<float>(project->getTileWidth());
+    const float tileHeight = static_cast<float>(project->getTileHeight());
+    const float sceneHeight = scene->getSceneSize().y;
+    cocos2d::__Array* objects = layer->getObjectList();
+    for (int k = 0; static_cast<float>(k) < length; ++k) {
+        const Segment step{prev, prev + unit * static_cast<float>(k)};
+        for (ssize_t o = 0; objects && o < objects->count(); ++o) {
+            auto* object = static_cast<Object*>(objects->getObjectAtIndex(o));
+            cocos2d::Node* walls = object->getDisabled() ? nullptr : object->getAreaNode(0);
+            if (!walls)
+                continue;
+            const NodeCorners corners = getNodeCorners(walls);
+            if (hitCircleEdges(getCornerEdges(corners), step, size, 15, getRepulsion(), velocity, contact, newVelocity,
+                               true))
+                return true;
+        }
+        for (ssize_t n = 0; n < slopes->count(); ++n) {
+            if (hitSlope(static_cast<Slope*>(slopes->getObjectAtIndex(n)), step, size, velocity, contact, newVelocity))
+                return true;
+        }
+        for (data::Tile* tile : tiles) {
+            data::TilesetData* tileset = project->getTilesetData(tile->getTilesetId());
+            const int bits = tileset && tileset->getTilesetType() == 0
+                                 ? Tile::wallBitAt(tile->getTilesetId(), tile->getX(), tile->getY())
+                                 : 0;
+            if (bits == 0)
+                continue;
+            const float x = static_cast<float>(tile->getColumn()) * tileWidth;
+            const float y = sceneHeight - static_cast<float>(tile->getRow() + 1) * tileHeight;
+            const NodeCorners corners{{x + tileWidth, y + tileHeight}, {x, y + tileHeight}, {x + tileWidth, y}, {x, y},
+                                      {x + tileWidth * 0.5f, y + tileHeight * 0.5f}};
+            if (hitCircleEdges(getCornerEdges(corners), step, size, bits, getRepulsion(), velocity, contact,
+                               newVelocity, true))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool Particle::hitSlope(Slope* slope, const Segment& step, float size, const cocos2d::Vec2& velocity,
+                        cocos2d::Vec2& contact, cocos2d::Vec2& newVelocity) const
+{
+    Scene* scene = GameManager::getInstance()->getCurrentScene();
+    const cocos2d::Vec2 left = Scene::getPositionCocos2dFromScene(slope->getStartPoint(), scene);
+    const cocos2d::Vec2 right = Scene::getPositionCocos2dFromScene(slope->getEndPoint(), scene);
+    // From above the left-to-right side meets a falling particle, from below the other side; a
+    // side the slope may be passed through from is left out.
+    std::vector<CornerEdge> sides;
+    if (!slope->getPassableFromUpper())
+        sides.push_back(CornerEdge{left, right, 1});
+    if (!slope->getPassableFromLower())
+        sides.push_back(CornerEdge{right, left, 1});
+    return hitCircleEdges(sides, step, size, 1, getRepulsion(), velocity, contact, newVelocity, true);
+}
+
+void Particle::updateParticleData(int index, const cocos2d::Vec2& contact, const cocos2d::Vec2& newVelocity)
+{
+    cocos2d::ParticleData& p = getParticleData();
+    const auto i = static_cast<size_t>(index);
+    const cocos2d::Vec2 position = contact - cocos2d::Vec2(p.startPosX[i], p.startPosY[i]);
+    p.posx[i] = position.x;
+    p.posy[i] = position.y;
+    --p.counter[i];
+    if (getEmitterMode() == Mode::GRAVITY) {
+        const cocos2d::Vec2 velocity = getTouchBound() ? newVelocity : cocos2d::Vec2::ZERO;
+        p.modeA.dirX[i] = velocity.x;
+        p.modeA.dirY[i] = velocity.y;
+    } else {
+        p.modeB.radius[i] = position.length();
+        float degrees = std::atan2(position.y, position.x) * 180.0f / static_cast<float>(M_PI);
+        degrees += degrees >= 0.0f ? 180.0f : -180.0f;
+        p.modeB.angle[i] = radians(degrees);
+        p.modeB.degreesPerSecond[i] = getTouchBound() ? p.modeB.degreesPerSecond[i] * -getRepulsion() : 0.0f;
+    }
+    if (getTouchDisappear() && p.counter[i] == 0)
+        p.timeToLive[i] = 0.0f;
 }
 
 void Particle::onEnter()

@@ -3,15 +3,16 @@
 #pragma once
 
 #include "2d/CCParticleSystemQuad.h"
+#include "collision/NodeEdges.h"
 #include "data/AnimeParticleData.h"
 #include "data/RecordMacros.h"
 
 namespace vexa {
 
+class Slope;
+
 class Particle : public cocos2d::ParticleSystemQuad {
 public:
-    // An emitter of 128 particles, not set up.
-    static Particle* create(uint32_t seed);
     // An emitter set up from the setting; none when the engine system cannot be made.
     static Particle* create(uint32_t seed, data::AnimeParticleData* setting);
 
@@ -35,11 +36,20 @@ public:
     VEXA_VALUE(bool, IsPlayVoice, false)
     VEXA_VALUE(int, PlayVoiceId, -1)
     VEXA_VALUE(int, SceneLayerId, 0)
+    // Hit checks against the walls of objects, slopes and tiles: bounce by the repulsion (or slide at 0),
+    // and vanish after the given number of touches.
+    VEXA_VALUE(bool, IsCheck, false)
+    VEXA_VALUE(float, Repulsion, 0.0f)
+    VEXA_VALUE(bool, TouchBound, false)
+    VEXA_VALUE(bool, TouchDisappear, false)
+    VEXA_VALUE(int, DisappearCount, 0)
 
 public:
     // The group drives the emitter: its own scheduled update never runs.
     void onEnter() override;
     void pause() override;
+    // The engine's step, then the hit check; nothing while paused.
+    void update(float seconds) override;
 
 protected:
     Particle() = default;
@@ -49,6 +59,15 @@ private:
     // Emits the first burst at once (instant emit) or runs the system for one lifetime.
     void initialEmission();
     float emissionRateOfLife() const;
+    // New particles start with the touches they may take.
+    void initParticle(int index) override;
+    void checkCollision(float seconds);
+    // The first wall the particle meets marching from prev to cur, in 1-pixel steps; false without.
+    bool calcCollision(const cocos2d::Vec2& prev, const cocos2d::Vec2& cur, float size,
+                       const cocos2d::Vec2& velocity, cocos2d::Vec2& contact, cocos2d::Vec2& newVelocity) const;
+    bool hitSlope(Slope* slope, const Segment& step, float size, const cocos2d::Vec2& velocity, cocos2d::Vec2& contact,
+                  cocos2d::Vec2& newVelocity) const;
+    void updateParticleData(int index, const cocos2d::Vec2& contact, const cocos2d::Vec2& newVelocity);
 };
 
 } // namespace vexa

@@ -8,6 +8,7 @@
 #include "particle/Particle.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
+#include "scene/Shader.h"
 
 namespace vexa {
 
@@ -109,7 +110,7 @@ void ParticleGroup::update(float seconds)
         else
             particle->pauseEmissions();
         particle->setPosition(position);
-        particle->ParticleSystemQuad::update(seconds);
+        particle->update(seconds);
         if (runOut || (!particle->isActive() && !particle->getStopped() && particle->isFinish()))
             particle->setStopped(true);
     }
@@ -178,6 +179,31 @@ void ParticleGroup::deleteParticle()
         for (int p = 0; p < particle->getParticleCount(); ++p)
             data.timeToLive[static_cast<size_t>(p)] = 0.0f;
     }
+}
+
+void ParticleGroup::setShaderAfterimage()
+{
+    cocos2d::__Array* emitters = getLayerList();
+    if (!emitters || emitters->count() == 0)
+        return;
+    if (!getShaderStateAfterimage())
+        setShaderStateAfterimage(Shader::createShaderParticleAfterimage());
+    cocos2d::GLProgramState* state = getShaderStateAfterimage();
+    for (ssize_t i = 0; state && i < emitters->count(); ++i)
+        static_cast<Particle*>(emitters->getObjectAtIndex(i))->setGLProgram(state->getGLProgram());
+}
+
+void ParticleGroup::setAfterimageColor(const cocos2d::Color4B& color)
+{
+    if (cocos2d::GLProgramState* state = getShaderStateAfterimage())
+        state->setUniformVec4("RgbaColor", cocos2d::Vec4(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f,
+                                                         color.a / 255.0f));
+}
+
+void ParticleGroup::setAfterimageAlpha(float alpha)
+{
+    if (cocos2d::GLProgramState* state = getShaderStateAfterimage())
+        state->setUniformFloat("Alpha", alpha);
 }
 
 void ParticleGroup::setVisible(bool visible)

@@ -49,6 +49,11 @@ public:
     // Hides every emitter and ends every particle's life.
     void deleteParticle();
     void setVisible(bool visible) override;
+    // After-images: the emitters draw through the particle after-image program, made once, whose
+    // colour and alpha the two setters change (nothing before it exists).
+    void setShaderAfterimage();
+    void setAfterimageColor(const cocos2d::Color4B& color);
+    void setAfterimageAlpha(float alpha);
 
 protected:
     ParticleGroup() = default;

@@ -117,11 +117,9 @@ void PhysicsForceBase::localPush(cocos2d::PhysicsBody* body, const cocos2d::Vec2
                                  const cocos2d::Vec2& direction, cocos2d::Vec2& localPoint,
                                  cocos2d::Vec2& localDirection)
 {
+    // The world's positions: the body's centre is its node's place with its offset turned.
     const float r = body->getRotation() * kDegreesToRadians;
-    const cocos2d::Node* node = body->getNode();
-    const cocos2d::Vec2 centre = (node ? node->getPosition() : cocos2d::Vec2::ZERO) +
-                                 body->getPositionOffset().rotateByAngle(cocos2d::Vec2::ZERO, -r);
-    localPoint = (contact - centre).rotateByAngle(cocos2d::Vec2::ZERO, r);
+    localPoint = (contact - body->getPosition()).rotateByAngle(cocos2d::Vec2::ZERO, r);
     localDirection = direction.rotateByAngle(cocos2d::Vec2::ZERO, r);
 }
 
@@ -143,9 +141,13 @@ void PhysicsForceBase::castRay(const Ray& ray, const std::function<bool(const co
     cocos2d::PhysicsWorld* world = GameManager::getInstance()->getPhysicsWorld();
     if (!world)
         return;
+    // The world works in world coordinates; the rays start in the part's layer.
+    const cocos2d::Node* layer = getParent();
+    const cocos2d::Vec2 start = layer ? layer->convertToWorldSpace(ray.start) : ray.start;
+    const cocos2d::Vec2 end = layer ? layer->convertToWorldSpace(ray.end) : ray.end;
     world->rayCast([&onHit](cocos2d::PhysicsWorld&, const cocos2d::PhysicsRayCastInfo& info,
                             void*) { return onHit(info); },
-                   ray.start, ray.end, nullptr);
+                   start, end, nullptr);
 }
 
 } // namespace vexa

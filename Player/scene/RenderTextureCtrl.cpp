@@ -378,6 +378,7 @@ void RenderTextureCtrl::drawObjects(cocos2d::__Array* objects, const cocos2d::Ma
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
         if (!object->getPlayer())
             continue;
+        object->drawAfterimage(renderer, parentMatrix(matrix, object));
         drawParts(object->getDrawBackPhysicsPartsList());
         if (object->isVisible())
             object->visit(renderer, parentMatrix(matrix, object), cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
@@ -392,8 +393,10 @@ void RenderTextureCtrl::drawMasks(cocos2d::__Array* lowerObjects, const cocos2d:
     cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
     for (ssize_t i = 0; lowerObjects && i < lowerObjects->count(); ++i) {
         auto* object = dynamic_cast<Object*>(lowerObjects->getObjectAtIndex(i));
-        if (object && object->getPlayer() && object->isVisible())
-            object->drawTransparentMaskNode(renderer, parentMatrix(matrix, object), pass);
+        if (!object || !object->getPlayer() || !object->isVisible())
+            continue;
+        object->drawTransparentMaskNode(renderer, parentMatrix(matrix, object), pass);
+        object->drawSilhouette(renderer, parentMatrix(matrix, object), pass);
     }
 }
 

@@ -150,6 +150,8 @@ bool SceneLayer::init(Scene* scene, data::SceneData* sceneData, int layerId, boo
     createCollisionDetaction(false);
     populate(false, skipIgnored, startPointGroupIndex);
     addCollisionDetaction(getCollisionDetaction(), nullptr, 0, 0);
+    for (ssize_t i = 0; i < getObjectList()->count(); ++i)
+        createPhysicsObjectWithObject(static_cast<Object*>(getObjectList()->getObjectAtIndex(i)));
     createPhysicsObject(sceneData);
     if (!finishLayer(sceneData, layerId, blendAdditive, false))
         return false;

@@ -53,7 +53,11 @@ SceneData *ModifySceneDataCommand::scene() const
 bool ModifySceneDataCommand::mergeWith(const UndoMergeableCommand *command)
 {
     const auto *other = dynamic_cast<const ModifySceneDataCommand *>(command);
-    if (!other || other->mSceneId != mSceneId || !(other->mTarget == mTarget))
+    if (!other || other->mSceneId != mSceneId)
+        return false;
+    // Any change of the bounding set folds into the first: its undo restores the set before it.
+    const bool bounding = mTarget.getString("target", QString()) == "updateBounding";
+    if (bounding ? other->mTarget.getString("target", QString()) != "updateBounding" : !(other->mTarget == mTarget))
         return false;
     return apply(other->mValue, false, other);
 }
@@ -86,6 +90,19 @@ bool ModifySceneDataCommand::apply(const QVariant &value, bool redo, const UndoM
             return false;
         mValue = value;
         return true;
+    }
+    if (target == "updateBounding") {
+        // A folded change was made by its own first doing; this command keeps the set before.
+        if (source)
+            return true;
+        if (!mBoundingSaved) {
+            mBoundingSaved = true;
+            mSavedBoundingSet = record->boundingSet();
+            record->applyBoundingOperation(mTarget.getString("operation", QString()), value);
+        } else {
+            std::swap(record->boundingSetTable(), mSavedBoundingSet);
+        }
+        return false;
     }
     if (target == "insertLayer" || target == "deleteLayer" || target == "moveLayer") {
         if (source)

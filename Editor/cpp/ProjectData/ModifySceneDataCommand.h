@@ -7,6 +7,7 @@
 #include "SceneFilterEffect.h"
 #include "tool/PropertyHash.h"
 
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -50,6 +51,9 @@ private:
     static bool isReferenceRewrite(const PropertyHash &target);
 
     int mSceneId;
+    // The bounding set on the other side of the last undo or redo, once first done.
+    bool mBoundingSaved = false;
+    QSet<int> mSavedBoundingSet;
     LayerData::TileData mSavedCell;
     // The filter effects a delete or clear took out, for undo.
     QList<SceneFilterEffect> mRemovedFilterEffects;

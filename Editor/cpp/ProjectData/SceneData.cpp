@@ -551,6 +551,47 @@ void SceneData::setId(int newId)
         layer->sceneId = newId;
 }
 
+void SceneData::changeBounding(const QString &operation, const QVariant &value)
+{
+    if (isRecorded()) {
+        PropertyHash target("target", "updateBounding");
+        target.insert("operation", operation);
+        ModifySceneDataCommand::Register(id, target, value, QString());
+    } else {
+        applyBoundingOperation(operation, value);
+    }
+}
+
+void SceneData::insertBounding(int key) { changeBounding("insert", key); }
+void SceneData::deleteBounding(int key) { changeBounding("delete", key); }
+void SceneData::clearBoundingList() { changeBounding("clear", 0); }
+
+void SceneData::setBoundingList(const QList<int> &keys)
+{
+    QVariantList list;
+    for (int key : keys)
+        list.append(key);
+    changeBounding("set", list);
+}
+
+bool SceneData::applyBoundingOperation(const QString &operation, const QVariant &value)
+{
+    if (operation == "insert") {
+        mBoundingSet.insert(value.toInt());
+    } else if (operation == "delete") {
+        mBoundingSet.remove(value.toInt());
+    } else if (operation == "clear") {
+        mBoundingSet.clear();
+    } else if (operation == "set") {
+        mBoundingSet.clear();
+        for (const QVariant &key : value.toList())
+            mBoundingSet.insert(key.toInt());
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void SceneData::setScreenCount(const QString &property, int count)
 {
     if (getValue(property).toInt() == count)
@@ -1077,7 +1118,7 @@ QVariant SceneData::getCachedImage(int layer) const
     return SceneImageCache::readImage(getImageCachePath(layer));
 }
 
-void SceneData::setCachedImage(int layer, const QVariant &value)
+bool SceneData::setCachedImage(int layer, const QVariant &value)
 {
     const QImage image = value.value<QImage>();
     const QString path = getImageCachePath(layer);
@@ -1085,4 +1126,5 @@ void SceneData::setCachedImage(int layer, const QVariant &value)
     qDebug() << kSource << "SceneData::setValue" << image << path << written;
     if (layer < 0)
         setShrinkIcon(SceneImageCache::iconOf(image));
+    return written;
 }

@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointF>
+#include <QSet>
 #include <QVariant>
 #include <QVariantHash>
 #include <QVariantMap>
@@ -160,6 +161,17 @@ public:
     // What the editor does not model of this record yet, written back unchanged.
     KeptJson keptJson;
 
+    // The cells the layout canvas has selected, as codes it computes; kept here so that every
+    // change can be undone. Never saved.
+    const QSet<int> &boundingSet() const { return mBoundingSet; }
+    QSet<int> &boundingSetTable() { return mBoundingSet; }
+    void insertBounding(int key);
+    void deleteBounding(int key);
+    void clearBoundingList();
+    void setBoundingList(const QList<int> &keys);
+    // Edit command access: "insert", "delete", "clear" or "set" with its value.
+    bool applyBoundingOperation(const QString &operation, const QVariant &value);
+
 signals:
     // Emitted only while the project holds the scene, by the setters (not by undo or redo).
     void tilesetIdListChanged(const QList<int> &ids);
@@ -171,12 +183,19 @@ public slots:
     void onFlipScreenWidthChanged();
     void onFlipScreenHeightChanged();
 
+    // Writes a drawn picture of the scene (layer -1) or of a layer to its cache file; false
+    // when the file could not be written.
+    bool storeCachedImage(int layer, const QImage &image) { return setCachedImage(layer, image); }
+
 private:
+    QSet<int> mBoundingSet;
+
     SceneData(QObject *parent, bool withDefaultLayers);
     bool isRecorded() const;
     // Whether the project's scene collection holds this record, which alone speaks up.
     bool isInProject() const;
     void setScreenCount(const QString &property, int count);
+    void changeBounding(const QString &operation, const QVariant &value);
     void readSettings(const QJsonObject &item);
     QStringList settingMembers(const QString &layerMoveSpeedMember, bool excludeUnused) const;
     // Limits at or beyond the new screen size go back to 0.
@@ -200,7 +219,7 @@ private:
     // shrink icon.
     static int cachedImageLayer(const QString &property);
     QVariant getCachedImage(int layer) const;
-    void setCachedImage(int layer, const QVariant &value);
+    bool setCachedImage(int layer, const QVariant &value);
 
     // Whether the icon on file is written again with the record.
     bool iconNeedsSaving() const;

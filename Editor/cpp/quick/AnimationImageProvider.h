@@ -5,8 +5,10 @@
 #include <QQuickImageProvider>
 
 // "image://animation/<animation id>/<motion id>": the first picture of a motion, as the icon of
-// the objects that start with it. A pixmap provider: the engine asks it on the interface
-// thread, where the project may be read.
+// the objects that start with it; ".../<direction id>[/<frame id>]" a direction's or frame's
+// cached icon (".../<direction id>/-1/image" its full picture), and for an effect animation
+// "<animation id>/<frame id>" a frame's. A missing cached picture is asked of the project's
+// capture. A pixmap provider: the engine asks it on the interface thread.
 class AnimationImageProvider : public QQuickImageProvider
 {
 public:

@@ -28,19 +28,14 @@ public:
 } // namespace
 
 LayoutBgItem::LayoutBgItem(QQuickItem *parent)
-    : QuickItem(parent)
+    : ScaledQuickItem(parent)
 {
-    setFlag(ItemHasContents);
-    setImplicitSize(16, 16);
-    setScale(mScaling);
-    setTransformOrigin(TopLeft);
     if (ProjectData *project = ProjectData::instance()) {
         connect(project, &ProjectData::flipScreenWidthChanged, this, &LayoutBgItem::onBackgroundChanged);
         connect(project, &ProjectData::flipScreenHeightChanged, this, &LayoutBgItem::onBackgroundChanged);
     }
     mTimer.setInterval(kTimerInterval);
     connect(&mTimer, &QTimer::timeout, this, &LayoutBgItem::onTimerTimeout);
-    mTimer.start();
 }
 
 LayoutBgItem::~LayoutBgItem()
@@ -48,16 +43,6 @@ LayoutBgItem::~LayoutBgItem()
     qDebug() << kSource << "LayoutBgItem::~LayoutBgItem" << __LINE__;
     for (const QMetaObject::Connection &connection : qAsConst(mSceneConnections))
         disconnect(connection);
-}
-
-void LayoutBgItem::setScaling(double scaling)
-{
-    if (qFuzzyCompare(scaling, mScaling) || !(scaling > 0))
-        return;
-    mScaling = scaling;
-    emit scalingChanged();
-    setScale(scaling);
-    updateImplicitSize();
 }
 
 void LayoutBgItem::setSceneId(int id)
@@ -81,6 +66,9 @@ void LayoutBgItem::refresh()
     mRebuild = true;
     updateImplicitSize();
     update();
+    // Runs until the repaint that follows is reported; an idle background wakes nothing.
+    if (!mTimer.isActive())
+        mTimer.start();
 }
 
 void LayoutBgItem::onBackgroundChanged()
@@ -93,6 +81,8 @@ void LayoutBgItem::onTimerTimeout()
 {
     if (mPaintNodeUpdatePending.exchange(false))
         emit paintNodeUpdated();
+    else if (!mBackgroundChanged)
+        mTimer.stop();
 }
 
 SceneData *LayoutBgItem::scene() const
@@ -115,7 +105,7 @@ void LayoutBgItem::updateImplicitSize()
 {
     const QSizeF size = area();
     if (!size.isEmpty())
-        setImplicitSize(size.width() * mScaling, size.height() * mScaling);
+        setImplicitSize(size.width() * scaling(), size.height() * scaling());
 }
 
 QList<QPair<QRectF, QRectF>> LayoutBgItem::pieces(int placement, const QSizeF &area, const QSize &image)

@@ -1,7 +1,7 @@
 #ifndef LAYOUTBGITEM_H
 #define LAYOUTBGITEM_H
 
-#include "QuickItem.h"
+#include "ScaledQuickItem.h"
 
 #include <QImage>
 #include <QList>
@@ -17,10 +17,9 @@ class SceneData;
 // A scene's background, drawn in scene dots and scaled by `scaling`: the background colour over
 // the whole scene and, when the scene has one, its background image centred, stretched, tiled or
 // stretched with its proportions kept. A change rebuilds the whole drawing at the next paint.
-class LayoutBgItem : public QuickItem
+class LayoutBgItem : public ScaledQuickItem
 {
     Q_OBJECT
-    Q_PROPERTY(double scaling READ scaling WRITE setScaling NOTIFY scalingChanged)
     Q_PROPERTY(int sceneId READ sceneId WRITE setSceneId NOTIFY sceneIdChanged)
 
 public:
@@ -29,8 +28,6 @@ public:
     explicit LayoutBgItem(QQuickItem *parent = nullptr);
     ~LayoutBgItem() override;
 
-    double scaling() const { return mScaling; }
-    void setScaling(double scaling);
     int sceneId() const { return mSceneId; }
     void setSceneId(int id);
 
@@ -42,7 +39,6 @@ public:
     static QList<QPair<QRectF, QRectF>> pieces(int placement, const QSizeF &area, const QSize &image);
 
 signals:
-    void scalingChanged();
     void sceneIdChanged();
     void paintNodeUpdated();
 
@@ -51,6 +47,7 @@ public slots:
     void onTimerTimeout();
 
 protected:
+    void scalingUpdated() override { updateImplicitSize(); }
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
@@ -58,7 +55,6 @@ private:
     QSizeF area() const;
     void updateImplicitSize();
 
-    double mScaling = 1.0;
     int mSceneId = -1;
     QList<QMetaObject::Connection> mSceneConnections;
     QTimer mTimer;

@@ -10,6 +10,9 @@
 #include "ProjectData/TilesetData.h"
 
 #include <QDebug>
+#include <QSet>
+
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,12 +32,8 @@ QSize projectTileSize()
 } // namespace
 
 LayoutImageItem::LayoutImageItem(QQuickItem *parent)
-    : QuickItem(parent)
+    : ScaledQuickItem(parent)
 {
-    setFlag(ItemHasContents);
-    setImplicitSize(16, 16);
-    setScale(mScaling);
-    setTransformOrigin(TopLeft);
     if (ProjectData *project = ProjectData::instance()) {
         connect(project, &ProjectData::tileWidthChanged, this, &LayoutImageItem::rebuild);
         connect(project, &ProjectData::tileHeightChanged, this, &LayoutImageItem::rebuild);
@@ -43,7 +42,6 @@ LayoutImageItem::LayoutImageItem(QQuickItem *parent)
     }
     mTimer.setInterval(kTimerInterval);
     connect(&mTimer, &QTimer::timeout, this, &LayoutImageItem::onTimerTimeout);
-    mTimer.start();
 }
 
 LayoutImageItem::~LayoutImageItem()
@@ -55,15 +53,10 @@ LayoutImageItem::~LayoutImageItem()
 
 // --- properties
 
-void LayoutImageItem::setScaling(double scaling)
+void LayoutImageItem::scalingUpdated()
 {
-    if (qFuzzyCompare(scaling, mScaling) || !(scaling > 0))
-        return;
-    mScaling = scaling;
-    emit scalingChanged();
-    setScale(scaling);
     updateImplicitSize();
-    update();
+    requestPaint();
 }
 
 void LayoutImageItem::setSceneId(int id)
@@ -90,7 +83,7 @@ void LayoutImageItem::setWallVisible(bool visible)
         return;
     mWallVisible = visible;
     emit wallVisibleChanged();
-    update();
+    requestPaint();
 }
 
 void LayoutImageItem::setEmphasisTilesetId(int id)
@@ -101,7 +94,7 @@ void LayoutImageItem::setEmphasisTilesetId(int id)
     emit emphasisTilesetIdChanged();
     mEmphasisDirty = true;
     mBlinkCounter = 0;
-    update();
+    requestPaint();
 }
 
 void LayoutImageItem::setEmphasisRect(const QRect &rect)
@@ -112,7 +105,7 @@ void LayoutImageItem::setEmphasisRect(const QRect &rect)
     emit emphasisRectChanged();
     mEmphasisDirty = true;
     mBlinkCounter = 0;
-    update();
+    requestPaint();
 }
 
 int LayoutImageItem::horzTileCount() const
@@ -153,8 +146,8 @@ void LayoutImageItem::updateImplicitSize()
     const SceneData *data = scene();
     if (!project || !data)
         return;
-    setImplicitSize(project->getScreenWidth() * data->horzScreenCount() * mScaling,
-                    project->getScreenHeight() * data->vertScreenCount() * mScaling);
+    setImplicitSize(project->getScreenWidth() * data->horzScreenCount() * scaling(),
+                    project->getScreenHeight() * data->vertScreenCount() * scaling());
 }
 
 // Asked on the user interface thread, where the script engine lives; drawing reads the answers.
@@ -204,7 +197,7 @@ void LayoutImageItem::markAllDirty()
     mFullRebuild = true;
     mTilesChanged = true;
     mEmphasisDirty = true;
-    update();
+    requestPaint();
 }
 
 void LayoutImageItem::rebuild()
@@ -232,7 +225,16 @@ void LayoutImageItem::updateTile(int tileX, int tileY)
     }
     mTilesChanged = true;
     mEmphasisDirty = true;
+    requestPaint();
+}
+
+// The timer runs only while a repaint is to be reported or the emphasis blinks: an idle
+// canvas wakes nothing.
+void LayoutImageItem::requestPaint()
+{
     update();
+    if (!mTimer.isActive())
+        mTimer.start();
 }
 
 void LayoutImageItem::onTimerTimeout()
@@ -242,6 +244,8 @@ void LayoutImageItem::onTimerTimeout()
     mBlinkCounter = (mBlinkCounter + 1) % kBlinkSteps;
     if (!mEmphasisRect.isEmpty() && mEmphasisTilesetId >= 0)
         update();
+    else if (!mTilesChanged || !isVisible())
+        mTimer.stop();
 }
 
 // --- tile edits
@@ -253,7 +257,7 @@ bool LayoutImageItem::edit(const std::function<void(LayerTileEditor &)> &operati
         return false;
     LayerTileEditor editor(mSceneId, *data, [this](int tilesetId, const QPoint &cell) { return frontTile(tilesetId, cell); });
     operation(editor);
-    update();
+    requestPaint();
     return true;
 }
 
@@ -320,14 +324,13 @@ void LayoutImageItem::onHoverPositionChanged(int mouseX, int mouseY, int mouseX2
     mHoverTilesetId = tilesetId;
     mHoverSelection = selection;
     mHoverDirty = true;
-    update();
+    requestPaint();
 }
 
 QVariantList LayoutImageItem::tileAt(double x, double y) const
 {
     const QSize tile = projectTileSize();
-    const double scaling = mScaling > 0 ? mScaling : 1.0;
-    return { TileGrid::cellOf(x / scaling, tile.width()), TileGrid::cellOf(y / scaling, tile.height()) };
+    return { TileGrid::cellOf(x / scaling(), tile.width()), TileGrid::cellOf(y / scaling(), tile.height()) };
 }
 
 QVariantList LayoutImageItem::lineTiles(int x0, int y0, int x1, int y1) const
@@ -389,7 +392,7 @@ void LayoutImageItem::moveToHoverTileList(int x0, int y0, int x1, int y1)
             markCell(QPoint(x, y));
         }
     }
-    update();
+    requestPaint();
 }
 
 void LayoutImageItem::moveHoverTileList(int dx, int dy)
@@ -410,7 +413,7 @@ void LayoutImageItem::moveHoverTileList(int dx, int dy)
         markCell(to);
         data->insertHoverTile(floatingIndex(to), it.value());
     }
-    update();
+    requestPaint();
 }
 
 void LayoutImageItem::clearHoverTileList()
@@ -421,7 +424,7 @@ void LayoutImageItem::clearHoverTileList()
     for (int index : data->hoverTiles().keys())
         markCell(floatingCell(index));
     data->clearHoverTile();
-    update();
+    requestPaint();
 }
 
 void LayoutImageItem::restoreHoverTileList(int x0, int y0, int x1, int y1)
@@ -439,7 +442,7 @@ void LayoutImageItem::restoreHoverTileList(int x0, int y0, int x1, int y1)
         data->deleteHoverTile(index);
         markCell(cell);
     }
-    update();
+    requestPaint();
 }
 
 QByteArray LayoutImageItem::tileListText(const QList<QPair<QPoint, LayerData::TileData>> &tiles, QPoint *topLeft)
@@ -512,7 +515,7 @@ QVariantList LayoutImageItem::pasteHoverTileList(int pasteX, int pasteY, int pas
         markCell(cell);
         cells.append(QVariant(QVariantList { cell.x(), cell.y(), cell.x(), cell.y() }));
     }
-    update();
+    requestPaint();
     return cells;
 }
 
@@ -529,6 +532,75 @@ bool LayoutImageItem::hasHoverTiles() const
 {
     const LayerData *data = layer();
     return data && !data->hoverTiles().isEmpty();
+}
+
+void LayoutImageItem::setBoundingRects(const QVariantList &rects)
+{
+    SceneData *data = scene();
+    if (!data || !layer())
+        return;
+    QSet<int> keys;
+    for (const QVariant &value : rects) {
+        const QVariantList corners = value.toList();
+        if (corners.size() != 4)
+            continue;
+        const QRect area = QRect(QPoint(corners[0].toInt(), corners[1].toInt()), QPoint(corners[2].toInt(), corners[3].toInt())).normalized();
+        for (int y = area.top(); y <= area.bottom(); y++) {
+            for (int x = area.left(); x <= area.right(); x++) {
+                // Cells beyond one scene's size around the scene have no code: never wrapped.
+                const int key = floatingIndex(QPoint(x, y));
+                if (key >= 0)
+                    keys.insert(key);
+            }
+        }
+    }
+    if (keys == data->boundingSet())
+        return;
+    QList<int> sorted = keys.values();
+    std::sort(sorted.begin(), sorted.end());
+    data->setBoundingList(sorted);
+}
+
+QVariantList LayoutImageItem::boundingRects() const
+{
+    const SceneData *data = scene();
+    QList<QPoint> cells;
+    if (data && layer()) {
+        for (int key : data->boundingSet())
+            cells.append(floatingCell(key));
+    }
+    QVariantList rects;
+    for (const QRect &r : cellRects(cells))
+        rects.append(QVariant(QVariantList { r.left(), r.top(), r.right(), r.bottom() }));
+    return rects;
+}
+
+QList<QRect> LayoutImageItem::cellRects(const QList<QPoint> &cells)
+{
+    QList<QPoint> sorted = cells;
+    std::sort(sorted.begin(), sorted.end(), [](const QPoint &a, const QPoint &b) {
+        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    });
+    // Runs of neighbouring cells in each row.
+    QList<QRect> runs;
+    for (const QPoint &cell : sorted) {
+        if (!runs.isEmpty() && runs.last().top() == cell.y() && runs.last().right() + 1 == cell.x())
+            runs.last().setRight(cell.x());
+        else
+            runs.append(QRect(cell, cell));
+    }
+    // A run joins the rectangle ending just above it with the same columns.
+    QList<QRect> rects;
+    for (const QRect &run : qAsConst(runs)) {
+        auto above = std::find_if(rects.begin(), rects.end(), [&run](const QRect &r) {
+            return r.bottom() + 1 == run.top() && r.left() == run.left() && r.right() == run.right();
+        });
+        if (above != rects.end())
+            above->setBottom(run.bottom());
+        else
+            rects.append(run);
+    }
+    return rects;
 }
 
 // --- drawing

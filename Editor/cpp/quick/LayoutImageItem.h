@@ -3,7 +3,7 @@
 
 #include "ProjectData/AutoTileLayout.h"
 #include "ProjectData/LayerData.h"
-#include "QuickItem.h"
+#include "ScaledQuickItem.h"
 
 #include <QHash>
 #include <QMetaObject>
@@ -26,10 +26,9 @@ class SceneData;
 // front end of tile editing on its layer. Data changes only mark cells and flags here; the next
 // paint brings the nodes up to date. Everything is drawn with image and rectangle nodes, so every
 // scene-graph backend shows it.
-class LayoutImageItem : public QuickItem
+class LayoutImageItem : public ScaledQuickItem
 {
     Q_OBJECT
-    Q_PROPERTY(double scaling READ scaling WRITE setScaling NOTIFY scalingChanged)
     Q_PROPERTY(int sceneId READ sceneId WRITE setSceneId NOTIFY sceneIdChanged)
     Q_PROPERTY(int layerIndex READ layerIndex WRITE setLayerIndex NOTIFY layerIndexChanged)
     Q_PROPERTY(bool wallVisible READ wallVisible WRITE setWallVisible NOTIFY wallVisibleChanged)
@@ -42,8 +41,6 @@ public:
     explicit LayoutImageItem(QQuickItem *parent = nullptr);
     ~LayoutImageItem() override;
 
-    double scaling() const { return mScaling; }
-    void setScaling(double scaling);
     int sceneId() const { return mSceneId; }
     void setSceneId(int id);
     int layerIndex() const { return mLayerIndex; }
@@ -89,6 +86,12 @@ public:
     Q_INVOKABLE QVariantList pasteHoverTileList(int pasteX, int pasteY, int pasteOffset);
     Q_INVOKABLE QVariantList getHoverTileInfo() const;
     Q_INVOKABLE bool hasHoverTiles() const;
+    // The selected area, kept in the scene's bounding set so that undo brings it back:
+    // [x0, y0, x1, y1] cell rectangles in, the same out (cells joined into rectangles).
+    Q_INVOKABLE void setBoundingRects(const QVariantList &rects);
+    Q_INVOKABLE QVariantList boundingRects() const;
+    // The rectangles covering the cells: runs of each row, joined with equal runs below them.
+    static QList<QRect> cellRects(const QList<QPoint> &cells);
     Q_INVOKABLE void clearHoverTileset() { onHoverPositionChanged(0, 0, 0, 0, -1, QRect(-1, -1, 0, 0)); }
 
     // The "Tile/ItemList" text of tiles at cells: the box's width and height and each tile
@@ -102,7 +105,6 @@ public:
     static int blinkAlpha(int counter);
 
 signals:
-    void scalingChanged();
     void sceneIdChanged();
     void layerIndexChanged();
     void wallVisibleChanged();
@@ -121,6 +123,7 @@ public slots:
     void onTimerTimeout();
 
 protected:
+    void scalingUpdated() override;
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
@@ -136,13 +139,13 @@ private:
     bool edit(const std::function<void(LayerTileEditor &)> &operation);
     void areaDrawn(int tilesetId, const QRect &area);
     void markAllDirty();
+    void requestPaint();
     void markCell(const QPoint &cell);
     int floatingIndex(const QPoint &cell) const;
     QPoint floatingCell(int index) const;
     // The tile a cell shows: its floating tile, else the grid's. Null outside the grid.
     const LayerData::TileData *shownTile(const LayerData &layer, int x, int y) const;
 
-    double mScaling = 1.0;
     int mSceneId = -1;
     int mLayerIndex = 0;
     bool mWallVisible = true;

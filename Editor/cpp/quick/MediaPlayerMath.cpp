@@ -25,9 +25,9 @@ void MediaPlayerMath::rv24ToRgba(const uchar *src, int srcPitch, int width, int 
         const uchar *in = src + y * srcPitch;
         uchar *out = dst + y * width * 4;
         for (int x = 0; x < width; x++, in += 3, out += 4) {
-            out[0] = in[2];
+            out[0] = in[0];
             out[1] = in[1];
-            out[2] = in[0];
+            out[2] = in[2];
             out[3] = 255;
         }
     }

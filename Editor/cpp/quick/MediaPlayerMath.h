@@ -20,7 +20,8 @@ public:
     static float rate(int pitch);
     // Bytes between two RV24 rows: the width raised to a multiple of four pixels.
     static int rv24Pitch(int width);
-    // Rows of blue, green, red bytes, srcPitch apart, into RGBA rows width × 4 bytes apart.
+    // Rows of red, green, blue bytes (libvlc's RV24 in memory), srcPitch apart, into RGBA rows
+    // width × 4 bytes apart.
     static void rv24ToRgba(const uchar *src, int srcPitch, int width, int height, uchar *dst);
     // One sample scaled by a percent gain.
     static qint16 scaleSample(qint16 sample, int gainPercent);

@@ -2,6 +2,7 @@
 
 #include "ProjectData.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/TreeItem.h"
 #include "ProjectData/SceneImageCache.h"
 #include "ProjectData/SceneImagePainter.h"
 
@@ -29,12 +30,14 @@ bool SceneImageCapture::capture(int sceneId, int layerIndex, const QSize &target
         qWarning() << kSource << "SceneImageCapture::capture" << "nothing captured" << sceneId << layerIndex << targetSize;
         return false;
     }
-    if (layerIndex >= 0) {
-        project->setSceneDataValue(sceneId, QString("layerImageCache%1").arg(layerIndex), picture);
-        return true;
+    // A picture that did not reach its cache file is no capture.
+    SceneData *scene = project->collection<SceneData>().getData(sceneId);
+    if (!scene || !scene->storeCachedImage(layerIndex >= 0 ? layerIndex : -1, picture)) {
+        qWarning() << kSource << "SceneImageCapture::capture" << "cache not written" << sceneId << layerIndex;
+        return false;
     }
-    project->setSceneDataValue(sceneId, "imageCache", picture);
-    emit project->sceneImageCacheUpdated(sceneId);
+    if (layerIndex < 0)
+        emit project->sceneImageCacheUpdated(sceneId);
     return true;
 }
 

@@ -48,26 +48,13 @@ QImage groupLetter(int group)
 } // namespace
 
 ScenePartItem::ScenePartItem(QQuickItem *parent)
-    : QuickItem(parent)
+    : ScaledQuickItem(parent)
 {
-    setFlag(ItemHasContents);
-    setImplicitSize(16, 16);
-    setScale(mScaling);
-    setTransformOrigin(TopLeft);
 }
 
 ScenePartItem::~ScenePartItem()
 {
     qDebug() << kSource << "ScenePartItem::~ScenePartItem" << __LINE__;
-}
-
-void ScenePartItem::setScaling(double scaling)
-{
-    if (qFuzzyCompare(scaling, mScaling) || !(scaling > 0))
-        return;
-    mScaling = scaling;
-    emit scalingChanged();
-    setScale(scaling);
 }
 
 void ScenePartItem::setSceneId(int id)

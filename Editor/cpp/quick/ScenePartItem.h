@@ -1,7 +1,7 @@
 #ifndef SCENEPARTITEM_H
 #define SCENEPARTITEM_H
 
-#include "QuickItem.h"
+#include "ScaledQuickItem.h"
 
 #include <QImage>
 #include <QList>
@@ -14,10 +14,9 @@ class SceneData;
 // object instance with the image of its initial action, scaled and turned about its origin, and
 // every start point with its player character, its marker and its group letter. What to draw is
 // gathered on the user interface thread by refresh; the paint only turns it into nodes.
-class ScenePartItem : public QuickItem
+class ScenePartItem : public ScaledQuickItem
 {
     Q_OBJECT
-    Q_PROPERTY(double scaling READ scaling WRITE setScaling NOTIFY scalingChanged)
     Q_PROPERTY(int sceneId READ sceneId WRITE setSceneId NOTIFY sceneIdChanged)
     Q_PROPERTY(int layerIndex READ layerIndex WRITE setLayerIndex NOTIFY layerIndexChanged)
 
@@ -31,8 +30,6 @@ public:
     explicit ScenePartItem(QQuickItem *parent = nullptr);
     ~ScenePartItem() override;
 
-    double scaling() const { return mScaling; }
-    void setScaling(double scaling);
     int sceneId() const { return mSceneId; }
     void setSceneId(int id);
     int layerIndex() const { return mLayerIndex; }
@@ -48,7 +45,6 @@ public:
                                                const QImage &marker, const QImage &letter);
 
 signals:
-    void scalingChanged();
     void sceneIdChanged();
     void layerIndexChanged();
 
@@ -58,7 +54,6 @@ protected:
 private:
     SceneData *scene() const;
 
-    double mScaling = 1.0;
     int mSceneId = -1;
     int mLayerIndex = 0;
     QVector<Picture> mPictures;

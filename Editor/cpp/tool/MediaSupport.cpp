@@ -147,11 +147,13 @@ void MediaSupport::onTimeout()
     }
     unsigned width = ~0u;
     unsigned height = ~0u;
-    if (libvlc_video_get_size(mPlayer, 0, &width, &height) != 0 || width == 0 || height == 0)
-        return;
-    mVideoWidth = width;
-    mVideoHeight = height;
-    answer(true);
+    if (libvlc_video_get_size(mPlayer, 0, &width, &height) == 0 && width != 0 && height != 0 && width != ~0u) {
+        mVideoWidth = width;
+        mVideoHeight = height;
+    }
+    // A short movie may end before a poll finds its picture: the size libvlc decoded into counts too.
+    if (mVideoWidth != 0 && mVideoHeight != 0)
+        answer(true);
 }
 
 // Every request is answered once; a failure carries no format or size.
@@ -194,6 +196,8 @@ unsigned MediaSupport::videoFormat(char *chroma, unsigned *width, unsigned *heig
     std::memcpy(chroma, "RV32", 4);
     qDebug() << kSource << "MediaSupport::allocVideoBuffer" << *width << *height;
     mSink.assign(size_t(*width) * *height * 4, 0);
+    mVideoWidth = *width;
+    mVideoHeight = *height;
     pitches[0] = *width * 4;
     lines[0] = *height;
     return 1;

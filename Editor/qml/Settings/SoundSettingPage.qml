@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import Brask.qel 1.0
+import QtQuick.Controls 1.4 as Q
 import "../QtControls"
+import "../Controls"
 import "../Singletons"
 
 // The volumes the built game starts with; written to the project by the dialog's OK.
@@ -11,7 +13,19 @@ Item {
     readonly property var keys: ["bgmVolume", "seVolume", "voiceVolume"]
     property var volumes: ({ "bgmVolume": 100, "seVolume": 100, "voiceVolume": 100 })
 
+    // The sounds of each kind that the page can play at its volume: [name, file] pairs.
+    property var sounds: ({})
+
+    function soundsOf(kind) {
+        var ids = ProjectData["get" + kind + "IdList"]()
+        var getter = "get" + kind + "DataValue"
+        return ids.filter(function(id) { return ProjectData[getter](id, "folder") !== true }).map(function(id) {
+            return [String(ProjectData[getter](id, "name")), String(ProjectData[getter](id, "filename"))]
+        })
+    }
+
     function load() {
+        sounds = { "bgmVolume": soundsOf("Bgm"), "seVolume": soundsOf("Se"), "voiceVolume": soundsOf("Voice") }
         var read = {}
         keys.forEach(function(key) { read[key] = ProjectData.getSoundSettingDataValue(key) })
         volumes = read
@@ -53,7 +67,20 @@ Item {
                     value: page.volumes[modelData[1]]
                     onValueChanged: if (pressed || activeFocus) page.setVolume(modelData[1], value)
                 }
-                Label { text: page.volumes[modelData[1]] + "%" }
+                Label { width: 40; text: page.volumes[modelData[1]] + "%" }
+                // Plays one of the project's sounds at the volume set here.
+                Q.ComboBox {
+                    id: soundChoice
+                    objectName: modelData[1] + "Sound"
+                    width: 160
+                    model: (page.sounds[modelData[1]] || []).map(function(sound) { return sound[0] })
+                }
+                MediaPreview {
+                    objectName: modelData[1] + "Preview"
+                    filename: soundChoice.currentIndex >= 0 && (page.sounds[modelData[1]] || []).length > soundChoice.currentIndex
+                              ? page.sounds[modelData[1]][soundChoice.currentIndex][1] : ""
+                    volume: page.volumes[modelData[1]]
+                }
             }
         }
     }

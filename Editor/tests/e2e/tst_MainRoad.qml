@@ -227,7 +227,7 @@ TestCase {
         compare(canvas.layerIndex, layers, "the new layer is not the edit layer")
         var eyes = []
         tryVerify(function() {
-            eyes = namedChildren(shell.mainWindow, "layerEyeButton").filter(function(eye) { return eye.visible })
+            eyes = canvasNamedChildren(shell.mainWindow, "layerEyeButton").filter(function(eye) { return eye.visible })
             return eyes.length === layers + 1
         }, jobTimeout, "the layer bar shows no eye for the new layer")
         verify(!canvas.editProhibited)
@@ -237,7 +237,7 @@ TestCase {
         mouseClick(eyes[layers])
         verify(!canvas.editProhibited)
         // The new layer is named anew, moved in front of the ground and moved back by undo.
-        var field = namedChildren(shell.mainWindow, "layerRenameField")[layers]
+        var field = canvasNamedChildren(shell.mainWindow, "layerRenameField")[layers]
         field.start()
         field.text = "Front"
         field.editingFinished()
@@ -266,6 +266,11 @@ TestCase {
         verify(shell.activeMenuItemEnabled("copyMi"), "Copy is not offered for the selection")
         shell.triggerActiveMenuItem("copyMi")
         compare(ProjectData.mimeType, "Tile/ItemList", "Copy copied no tiles")
+        UndoRedo.undo()
+        compare(canvas.boundingRects.length, 0, "undo left the area selected")
+        verify(!canvas.layerItem(0).hasHoverTiles(), "undo left the tiles afloat")
+        UndoRedo.redo()
+        compare(canvas.boundingRects.length, 1, "redo did not select the area again")
         var second = -1
         for (var id = 1; id < 100 && second < 0; id++) {
             if (ProjectData.getSceneDataValue(id, "name") === "Road stage")
@@ -294,15 +299,27 @@ TestCase {
         compare(scenes[0].layer1.tile["4,2"].x, 3, "the copied scene lost its tiles")
         pane.treeListView.focusOn(1)
         tryCompare(canvas, "sceneId", 1)
+        // The palette's menu marks the picked tiles blinking on the canvas, and takes it back.
+        tryVerify(function() { return canvas.layerItem(0) !== null })
+        waitForJobEnd()
+        tiles = findChild(palette, "sceneTilesetImageItem")
+        mouseClick(tiles, (3 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
+        compare(tiles.selectionList.length, 1, "the palette took no pick")
+        palette.toggleEmphasis(1, tiles.selectionList)
+        compare(canvas.layerItem(0).emphasisTilesetId, 1)
+        compare(canvas.layerItem(0).emphasisRect, Qt.rect(3, 0, 1, 1))
+        verify(palette.touchesEmphasis(1, tiles.selectionList))
+        palette.toggleEmphasis(1, tiles.selectionList)
+        compare(canvas.layerItem(0).emphasisTilesetId, -1)
         shell.width = shellWidth
     }
 
-    function namedChildren(item, name, found) {
+    function canvasNamedChildren(item, name, found) {
         found = found || []
         for (var i = 0; i < item.children.length; i++) {
             if (item.children[i].objectName === name)
                 found.push(item.children[i])
-            namedChildren(item.children[i], name, found)
+            canvasNamedChildren(item.children[i], name, found)
         }
         return found
     }
@@ -699,6 +716,22 @@ TestCase {
         compare(ProjectData.screenWidth, 800)
         compare(testFiles.variableValue("RoadScore", "initialValue"), 42, "the variable was not read back")
         verify(!ProjectData.modified)
+    }
+
+    // The reopened project shows the tiles painted and pasted on its canvas.
+    function test_3a_canvas_theReopenedScenesKeepTheirTiles() {
+        var mainWindow = testFiles.visibleObject(shell, "MainWindow")
+        mainWindow.currentIndex = Gui.RegionScene
+        var pane = testFiles.visibleObject(shell, "sceneList")
+        verify(pane !== null)
+        pane.treeListView.focusOn(1)
+        var canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas")
+        tryVerify(function() { return canvas !== null && canvas.sceneId === 1 && canvas.layerItem(0) !== null },
+                  jobTimeout, "the reopened project shows no canvas")
+        compare(canvasTile(canvas, 4, 2), [1, 3, 0], "the painted stroke is gone after reopening")
+        compare(canvasTile(canvas, 10, 10)[0], -1, "the erased cell came back")
+        compare(canvas.boundingRects.length, 0, "a selection survived the reopening")
+        waitForJobEnd()
     }
 
     // After the reopening the Wait command added on the object tab is still the action's.

@@ -1,11 +1,6 @@
 #include "../SceneCanvasFixture.h"
-#include "../SignalCounter.h"
-#include "../WaitFor.h"
+#include "WindowFrame.h"
 #include "quick/LayoutImageItem.h"
-
-#include <QQuickWindow>
-#include <QScreen>
-#include <QTest>
 
 namespace {
 
@@ -29,17 +24,10 @@ protected:
 
     QImage frame()
     {
-        SignalCounter swapped(&window, &QQuickWindow::frameSwapped);
-        for (LayoutImageItem *item : items)
-            item->update();
-        if (!window.isVisible()) {
-            window.show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        }
-        EXPECT_TRUE(waitFor([&] { return swapped.count() > 0; })) << "no frame was drawn";
-        const QImage grabbed = window.grabWindow();
-        // The offscreen platform's software windows grab empty: what the screen shows of them.
-        return grabbed.isNull() ? window.screen()->grabWindow(window.winId()).toImage() : grabbed;
+        return drawnFrame(window, [this] {
+            for (LayoutImageItem *item : items)
+                item->update();
+        });
     }
 
     QColor pixel(const QImage &picture, int x, int y) { return QColor(picture.pixel(x, y)); }

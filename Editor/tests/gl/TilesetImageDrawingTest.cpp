@@ -1,7 +1,7 @@
 #include "ProjectData.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/TilesetData.h"
-#include "../SignalCounter.h"
+#include "WindowFrame.h"
 #include "../WaitFor.h"
 #include "UndoRedo.h"
 #include "quick/TilesetImageItem.h"
@@ -30,20 +30,7 @@ protected:
         item = new TilesetImageItem(window.contentItem());
     }
 
-    // The window's picture once a frame has been drawn after the last change.
-    QImage frame()
-    {
-        SignalCounter swapped(&window, &QQuickWindow::frameSwapped);
-        item->update();
-        if (!window.isVisible()) {
-            window.show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        }
-        EXPECT_TRUE(waitFor([&] { return swapped.count() > 0; })) << "no frame was drawn";
-        const QImage grabbed = window.grabWindow();
-        // The offscreen platform's software windows grab empty: what the screen shows of them.
-        return grabbed.isNull() ? window.screen()->grabWindow(window.winId()).toImage() : grabbed;
-    }
+    QImage frame() { return drawnFrame(window, [this] { item->update(); }); }
 
     QTemporaryDir folder;
     UndoRedo undoRedo;

@@ -47,6 +47,15 @@ Item {
             return result
         }
 
+        // Captured pictures are written to the project's cache folder, so the scenes need one.
+        function initTestCase() {
+            ProjectData.setProjectFilename(testFiles.makeProject("Thumbnails"))
+        }
+
+        function cleanupTestCase() {
+            ProjectData.setProjectFilename("")
+        }
+
         function init() {
             UndoRedo.clear()
             pane = createTemporaryObject(listComponent, area)

@@ -68,11 +68,16 @@ struct TextureCache::Loader {
 void TextureCache::Loader::post(Scheduler* scheduler, const std::weak_ptr<Loader>& self, unsigned id,
                                 const std::string& key, Image* image)
 {
-    scheduler->performFunctionInCocosThread([self, id, key, image] {
+    // The holder lets the image go with the call when the call never runs (the scheduler was
+    // reset first); a call that runs hands delivery a reference of its own.
+    std::shared_ptr<Image> held(image, [](Image* dropped) { CC_SAFE_RELEASE(dropped); });
+    scheduler->performFunctionInCocosThread([self, id, key, held] {
+        Image* delivered = held.get();
+        CC_SAFE_RETAIN(delivered);
         if (std::shared_ptr<Loader> loader = self.lock())
-            loader->deliver(id, key, image);
+            loader->deliver(id, key, delivered);
         else
-            CC_SAFE_RELEASE(image);
+            CC_SAFE_RELEASE(delivered);
     });
 }
 

@@ -21,6 +21,9 @@
 #include "data/RecordLists.h"
 #include "data/PlayData.h"
 #include "data/ProjectData.h"
+#include "input/InputButtonState.h"
+#include "input/InputDataRaw.h"
+#include "input/InputKeyboardData.h"
 #include "input/InputManager.h"
 #include "platform/CCFileUtils.h"
 #include "scripting/ScriptingCore.h"
@@ -390,6 +393,9 @@ TEST_F(GameFlow, ALoadedSaveFadesOutAndInOnItsScene)
     std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
 }
 
+// A key of the keyboard's records (SDL's key code of "a").
+constexpr int kHeldKey = 97;
+
 TEST_F(GameFlow, ALoadingCanvasBuildsTheNextCanvasAfterItsWait)
 {
     load("[]");
@@ -401,9 +407,23 @@ TEST_F(GameFlow, ALoadingCanvasBuildsTheNextCanvasAfterItsWait)
     canvas = loadingCanvas;
     canvas->retain();
     cocos2d::Director::getInstance()->runWithScene(canvas);
-    const int waited = framesUntil([&] { return manager->getCurrentLayer() != loading; }, 200);
+    // A key held through the loading screen: the new scene does not see it pressed.
+    ASSERT_TRUE(InputManager::getInstance()->init(manager->getProjectData()->getInputMapping()));
+    InputDataRaw* raw = InputManager::getInstance()->getInputDataRaw();
+    ASSERT_NE(raw, nullptr);
+    const int waited = framesUntil(
+        [&] {
+            if (manager->getCurrentLayer() == loading)
+                raw->getKeyboard()->getInputData(kHeldKey)->down();
+            return manager->getCurrentLayer() != loading;
+        },
+        200);
     EXPECT_GE(waited, 100);
     EXPECT_LE(waited, 103);
+    // The records are read again: the reset may have made new ones.
+    InputButtonState* held = InputManager::getInstance()->getInputDataRaw()->getKeyboard()->getInputData(kHeldKey);
+    EXPECT_FALSE(held->getPress()) << "the key held at the change is not pressed in the new scene";
+    EXPECT_FALSE(held->getTrigger());
     EXPECT_NE(dynamic_cast<GameScene*>(manager->getCurrentLayer()), nullptr);
     frames(1);
     EXPECT_NE(cocos2d::Director::getInstance()->getRunningScene(), loadingCanvas) << "the new canvas runs";

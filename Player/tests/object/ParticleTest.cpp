@@ -1,6 +1,6 @@
 // Particle groups of an animation's emitters in the running scene: bursts and rates, the time a
 // group emits, the objects they follow, and the commands that show and stop them.
-#include "../scene/SceneTestSupport.h"
+#include "../scene/FixtureGame.h"
 
 #include "GameManager.h"
 #include "data/ObjectCommandData.h"
@@ -15,6 +15,7 @@
 #include <rapidjson/document.h>
 
 #include <string>
+#include <vector>
 
 using namespace scenetest;
 
@@ -116,6 +117,21 @@ TEST_F(ParticleTest, GroupsFollowTheirObjectAndRemovingOnesParticlesLeavesTheOth
     EXPECT_EQ(groups()->getObjectAtIndex(0), other);
 }
 
+TEST_F(ParticleTest, AnAfterImageGroupDrawsItsEmittersThroughOneProgram)
+{
+    build(R"("loop": true)");
+    vexa::ParticleGroup* group = show(first, 0, true);
+    ASSERT_NE(group, nullptr);
+    group->setAfterimageAlpha(0.5f); // nothing yet
+    EXPECT_EQ(group->getShaderStateAfterimage(), nullptr);
+    group->setShaderAfterimage();
+    cocos2d::GLProgramState* state = group->getShaderStateAfterimage();
+    ASSERT_NE(state, nullptr);
+    group->setShaderAfterimage();
+    EXPECT_EQ(group->getShaderStateAfterimage(), state) << "made once";
+    EXPECT_EQ(emitter(group)->getGLProgram(), state->getGLProgram());
+}
+
 TEST_F(ParticleTest, TheShowCommandPutsParticlesAtTheActorAndTheHideCommandStopsThem)
 {
     build(R"("loop": true)");
@@ -136,6 +152,110 @@ TEST_F(ParticleTest, TheShowCommandPutsParticlesAtTheActorAndTheHideCommandStops
     action->execActionParticleRemove(command(R"({"id": 2, "commandType": 45, "particleRemove": {"particleId": 1,
         "targettingType": 5}})"));
     EXPECT_TRUE(group->isStopped());
+}
+
+} // namespace
+
+namespace {
+
+// A runner (a 16 x 32 wall area) stands under an emitter of one particle that checks for walls.
+class ParticleHitTest : public SceneTest {
+protected:
+    // dropX moves the drop sideways from above the runner.
+    void build(const std::string& emitter, const std::string& moreParts = "", float dropX = 0.0f)
+    {
+        // The runner stands on a floor of tiles.
+        GameParts game = runnerGame("[" + placedJson(5, 1, 200, 160) + moreParts + "]",
+                                    tileJson(5, 7) + "," + tileJson(6, 7) + "," + tileJson(7, 7) + "," + tileJson(8, 7));
+        game.animations.pop_back();
+        game.animations += R"(, {"id": 2, "name": "Drop", "type": 2, "particleList": [{"id": 1, "emitVolume": 1,
+            "lifetime300": 3000, "startSize": 2, "endSize": 2, "startAlpha": 255, "endAlpha": 255, "instantEmit": true,
+            "loop": false, "duration300": 3000, "check": true, )" + emitter + "}]}]";
+        loadGame(game);
+        sizeRunnerImage();
+        ASSERT_NE(buildScene(1), nullptr);
+        GameManager::getInstance()->setCurrentScene(_scene);
+        runner = static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+        tick(_scene, 60);
+        cocos2d::Vec2 origin;
+        cocos2d::Size size;
+        ASSERT_TRUE(runner->getAreaTotalRect(0, origin, size));
+        top = origin.y + size.height;
+        // 20 pixels above the middle of the wall area's top side.
+        const cocos2d::Vec2 above(origin.x + size.width / 2 + dropX, top + 20);
+        auto* data = GameManager::getInstance()->getProjectData()->getAnimationData(2);
+        group = vexa::ParticleManager::getInstance()->addParticle(
+            nullptr, 1, 1, 2, vexa::Scene::getPositionSceneFromCocos2d(above, _scene), -1, 3000, false,
+            data->getParticleList());
+        ASSERT_NE(group, nullptr);
+        drop = static_cast<vexa::Particle*>(group->getLayerList()->getObjectAtIndex(0));
+    }
+    void TearDown() override
+    {
+        GameManager::getInstance()->setCurrentScene(nullptr);
+        SceneTest::TearDown();
+    }
+    float y() { return drop->getParticleData().startPosY[0] + drop->getParticleData().posy[0]; }
+
+    vexa::Object* runner = nullptr;
+    vexa::ParticleGroup* group = nullptr;
+    vexa::Particle* drop = nullptr;
+    float top = 0.0f;
+};
+
+TEST_F(ParticleHitTest, WithoutRepulsionAParticleSlidesAlongTheWallItMeets)
+{
+    build(R"("speed": 600, "direction": 170, "touchBound": true, "repulsion": 0)");
+    ASSERT_EQ(drop->getParticleCount(), 1);
+    const float falling = drop->getParticleData().modeA.dirY[0];
+    for (int frame = 0; frame < 30 && drop->getParticleData().modeA.dirY[0] == falling; ++frame)
+        tick(_scene, 1);
+    ASSERT_EQ(drop->getParticleCount(), 1);
+    EXPECT_FLOAT_EQ(drop->getParticleData().modeA.dirY[0], 0.0f) << "the downward part is gone";
+    EXPECT_GT(drop->getParticleData().modeA.dirX[0], 0.0f) << "it goes on to the right";
+    cocos2d::Vec2 origin;
+    cocos2d::Size size;
+    ASSERT_TRUE(runner->getAreaTotalRect(0, origin, size));
+    EXPECT_GE(y(), origin.y + size.height - 3.0f) << "stopped at the wall, not through it";
+}
+
+TEST_F(ParticleHitTest, AParticleVanishesOnItsLastAllowedTouch)
+{
+    build(R"("speed": 300, "direction": 180, "gravity": 400, "gravityDirection": 180, "touchBound": true,
+             "repulsion": 1, "touchDisappear": true, "disappearCount": 2)");
+    ASSERT_EQ(drop->getParticleCount(), 1);
+    // Each touch takes one of the two; the second leaves no life, and the next step removes it.
+    std::vector<int> left;
+    for (int frame = 0; frame < 240 && drop->getParticleCount() == 1; ++frame) {
+        tick(_scene, 1);
+        if (drop->getParticleCount() == 1 && (left.empty() || left.back() != drop->getParticleData().counter[0]))
+            left.push_back(drop->getParticleData().counter[0]);
+    }
+    EXPECT_EQ(left, (std::vector<int>{2, 1, 0})) << "bounced after the first touch";
+    EXPECT_EQ(drop->getParticleCount(), 0) << "the second touch ends it";
+}
+
+TEST_F(ParticleHitTest, ASlopeStopsAFallingParticleUnlessItMayBePassedFromAbove)
+{
+    for (bool passable : {false, true}) {
+        // A flat slope across the drop's path, away from the runner, 10 pixels under the drop
+        // (scene y grows downwards).
+        const std::string emitter = R"("speed": 300, "direction": 180, "touchBound": true, "repulsion": 0)";
+        build(emitter, "", 200.0f);
+        const cocos2d::Vec2 at = vexa::Scene::getPositionSceneFromCocos2d(
+            cocos2d::Vec2(drop->getParticleData().startPosX[0], drop->getParticleData().startPosY[0]), _scene);
+        TearDown();
+        build(emitter, "," + slopeJson(70, at.x - 40, at.y + 10, at.x + 40, at.y + 10, passable, false), 200.0f);
+        tick(_scene, 8);
+        ASSERT_EQ(drop->getParticleCount(), 1);
+        const float y = drop->getParticleData().startPosY[0] + drop->getParticleData().posy[0];
+        const float slopeY = vexa::Scene::getPositionCocos2dFromScene(cocos2d::Vec2(0, at.y + 10), _scene).y;
+        if (passable)
+            EXPECT_LT(y, slopeY - 5.0f) << "passed through from above";
+        else
+            EXPECT_NEAR(y, slopeY + 1.0f, 1.5f) << "resting on the slope";
+        TearDown();
+    }
 }
 
 } // namespace

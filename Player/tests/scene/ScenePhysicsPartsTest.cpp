@@ -5,6 +5,7 @@
 
 #include "GameManager.h"
 #include "GameScene.h"
+#include "object/Object.h"
 #include "physics/PhysicsBase.h"
 #include "physics/PhysicsRopeParts.h"
 #include "physics/PhysicsSpring.h"
@@ -66,10 +67,12 @@ std::string ropeFrom(double width, double length, int points)
 
 class ScenePhysicsParts : public SceneTest {
 protected:
-    // Plays a scene of the parts (JSON texts) over a tile floor, on a running canvas.
-    void play(const std::vector<std::string>& parts)
+    // Plays a scene of the parts (JSON texts) over a tile floor, on a running canvas, with the
+    // project's objects when given.
+    void play(const std::vector<std::string>& parts, const std::string& objects = "[]")
     {
         GameParts game;
+        game.objects = objects;
         game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": 1,
                             "horzTileCount": 1, "vertTileCount": 1, "wallSetting": [15], "tileData": {}}])";
         game.images = R"([{"id": 1, "name": "Tiles", "filename": ")" + writeImage("tiles.bmp", 32, 32) +
@@ -84,25 +87,7 @@ protected:
                       "]";
         loadGame(game);
         manager = GameManager::getInstance();
-        cocos2d::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
-        canvas = manager->createCanvas(0, false);
-        ASSERT_NE(canvas, nullptr);
-        canvas->retain();
-        cocos2d::Director::getInstance()->runWithScene(canvas);
-        manager->setNextSceneId(1);
-        manager->setNeedTerminateScene(true);
-        for (int i = 0; i < 300 && !layer(1); ++i)
-            cocos2d::Director::getInstance()->mainLoop(kFrame);
-        ASSERT_NE(layer(1), nullptr) << "the scene starts";
-    }
-    void TearDown() override
-    {
-        GameManager::purge();
-        cocos2d::Director::getInstance()->reset();
-        if (canvas)
-            canvas->release();
-        canvas = nullptr;
-        SceneTest::TearDown();
+        ASSERT_TRUE(startOnCanvas(1)) << "the scene starts";
     }
     vexa::SceneLayer* layer(int id) const
     {
@@ -132,7 +117,6 @@ protected:
     }
 
     GameManager* manager = nullptr;
-    cocos2d::Scene* canvas = nullptr;
 };
 
 } // namespace
@@ -219,4 +203,79 @@ TEST_F(ScenePhysicsParts, DisablingALayerTakesItsPartsOutOfTheSimulation)
     layer(1)->setPhysicsPartsEnabled(true);
     frames(30);
     EXPECT_LT(boxes[0]->getPosition().y, held.y) << "enabled again, it falls";
+}
+
+namespace {
+
+// An explosion or force at the scene point, its rays around the direction (degrees clockwise
+// from up) across a fan of 90 degrees, 200 long.
+std::string forceJson(int x, int y, double direction, double strength, const std::string& kind)
+{
+    return R"("rotateAccordingToConnectedObject": false, "limitDirectionRange": true, "enableBySwitch": false,
+        "strength": )" + std::to_string(strength) + R"(, "direction": )" + std::to_string(direction) +
+           R"(, "rangeType": 0, "fanAngle": 90, "bandWidth": 0, "connectId": 0, "connectX": )" + std::to_string(x) +
+           R"(, "connectY": )" + std::to_string(y) + R"(, "useVerificationKey": false, )" + kind;
+}
+
+const char* kExplosion = R"("duration300": 0, "effectiveDistance": 200, "effectiveInfinite": false, "switchId": 0,
+    "switchObjectId": 0, "switchQualifierId": 0, "keyId": 0)";
+const char* kMagnet = R"("attractiveForce": true, "constantForce": true, "distance": 200, "infinite": false,
+    "attractiveForceSwitchId": 0, "attractiveForceSwitchObjectId": 0, "attractiveForceSwitchQualifierId": 0,
+    "repulsiveForceSwitchId": 0, "repulsiveForceSwitchObjectId": 0, "repulsiveForceSwitchQualifierId": 0,
+    "attractiveForceKeyId": 0, "repulsiveForceKeyId": 0)";
+
+} // namespace
+
+TEST_F(ScenePhysicsParts, AnExplosionThrowsTheBoxAwayAndAMagnetPullsIt)
+{
+    // Boxes resting on the floor; the explosion left of the first fires right, the magnet right
+    // of the second looks left at it.
+    play({physicsPartJson(10, 1, test_support::physicsBodyJson(200, 300, 20, 20, 1)),
+          physicsPartJson(11, 6, forceJson(150, 300, 90, 20000, kExplosion)),
+          physicsPartJson(12, 1, test_support::physicsBodyJson(450, 300, 20, 20, 1)),
+          physicsPartJson(13, 7, forceJson(550, 300, 270, 20000, kMagnet))});
+    const auto thrown = partsOf(1, 10);
+    const auto pulled = partsOf(1, 12);
+    ASSERT_EQ(thrown.size(), 1u);
+    ASSERT_EQ(pulled.size(), 1u);
+    const float thrownStart = thrown[0]->getPosition().x;
+    const float pulledStart = pulled[0]->getPosition().x;
+    frames(30);
+    EXPECT_GT(thrown[0]->getPosition().x, thrownStart + 5.0f) << "the explosion pushes the box away from it";
+    EXPECT_GT(pulled[0]->getPosition().x, pulledStart + 5.0f) << "the magnet pulls the box toward it";
+}
+
+TEST_F(ScenePhysicsParts, AnObjectsPartsAreMadeBesideItAndDrawnByItsPriority)
+{
+    // Object 1 carries a disk behind it (priority 0 below 2) and a rectangle in front (priority 3).
+    const std::string parts = "[" + physicsPartJson(1, 0, test_support::physicsBodyJson(20, -10, 10, 10, 1), 0, 0) +
+                              "," + physicsPartJson(2, 1, test_support::physicsBodyJson(0, 0, 8, 8, 1), 0, 3) + "]";
+    const std::string objects = "[" +
+                                objectJson(1, "[" + actionJson(1) + "]", "[]",
+                                           R"("type": 1, "physicsSettingFlag": true, "priorityInPhysics": 2,
+                                              "physicsSetting": {"physicsAffected": false, "affectPhysics": false,
+                                              "followConnectedPhysics": false, "density": 1, "mass": 1,
+                                              "friction": 0.5, "repulsion": 0, "nonCollisionGroup": []},
+                                              "physicsPartList": )" + parts) +
+                                "]";
+    play({placedJson(5, 1, 300, 100)}, objects);
+    auto* object = static_cast<vexa::Object*>(layer(1)->getObjectList()->getObjectAtIndex(0));
+    ASSERT_EQ(object->getPhysicsPartsList()->count(), 2);
+    ASSERT_EQ(object->getDrawBackPhysicsPartsList()->count(), 1);
+    ASSERT_EQ(object->getDrawFrontPhysicsPartsList()->count(), 1);
+    auto* behind = static_cast<vexa::PhysicsBase*>(object->getDrawBackPhysicsPartsList()->getObjectAtIndex(0));
+    EXPECT_EQ(behind->getName(), "Disk");
+    EXPECT_EQ(behind->getRootObject(), object);
+    EXPECT_FALSE(behind->isVisible()) << "the object draws its parts";
+    const cocos2d::Vec2 at = vexa::Scene::getPositionCocos2dFromScene(object->getPosition(), manager->getCurrentScene());
+    EXPECT_NEAR(behind->getPosition().x, at.x + 20, 1.0f);
+    EXPECT_NEAR(behind->getPosition().y, at.y + 10, 1.0f) << "placed from the object, y up";
+    EXPECT_TRUE(layer(1)->getPhysicsObjectList()->containsObject(behind));
+
+    behind->retain();
+    object->removeAllPhysicsParts();
+    EXPECT_FALSE(layer(1)->getPhysicsObjectList()->containsObject(behind)) << "removed parts leave the layer";
+    EXPECT_EQ(behind->getParent(), nullptr);
+    EXPECT_EQ(behind->getRootObject(), nullptr) << "and hold nothing";
+    behind->release();
 }

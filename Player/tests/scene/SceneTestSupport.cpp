@@ -1,6 +1,8 @@
 #include "SceneTestSupport.h"
 
 #include "GameManager.h"
+#include "2d/CCScene.h" // before CCDirector.h, whose Vector<Scene*> needs the class
+#include "base/CCDirector.h"
 #include "base/CCAutoreleasePool.h"
 #include "data/InputMapping.h"
 #include "data/InputMappingData.h"
@@ -233,8 +235,35 @@ void SceneTest::tick(vexa::Scene* scene, int count, float seconds)
     }
 }
 
+bool SceneTest::startOnCanvas(int sceneId)
+{
+    GameManager* manager = GameManager::getInstance();
+    cocos2d::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
+    _canvas = manager->createCanvas(0, false);
+    if (!_canvas)
+        return false;
+    _canvas->retain();
+    cocos2d::Director::getInstance()->runWithScene(_canvas);
+    // No screen flow in these projects: a terminate request starts the scene.
+    manager->setNextSceneId(sceneId);
+    manager->setNeedTerminateScene(true);
+    for (int i = 0; i <= 300; ++i) {
+        vexa::Scene* scene = manager->getCurrentScene();
+        if (scene && scene->getSceneData() && static_cast<int>(scene->getSceneData()->getId()) == sceneId)
+            return true;
+        cocos2d::Director::getInstance()->mainLoop(kFrame);
+    }
+    return false;
+}
+
 void SceneTest::TearDown()
 {
+    if (_canvas) {
+        GameManager::purge();
+        cocos2d::Director::getInstance()->reset();
+        _canvas->release();
+        _canvas = nullptr;
+    }
     if (_scene) {
         _scene->end();
         _scene->release();

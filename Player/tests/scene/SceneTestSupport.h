@@ -8,6 +8,10 @@
 
 #include <string>
 
+namespace cocos2d {
+class Scene;
+} // namespace cocos2d
+
 namespace scenetest {
 
 // The operation keys that move a player in the test games.
@@ -77,10 +81,15 @@ protected:
     // list gives it.
     std::string writeImage(const std::string& name, int width, int height);
 
+    // Runs the loaded game on a canvas, as the program does, until its first scene is sceneId;
+    // false when it does not start within 300 frames. The canvas goes with the test.
+    bool startOnCanvas(int sceneId);
+
     vexa::Scene* _scene = nullptr;
 
 private:
     std::string _tempFolder;
+    cocos2d::Scene* _canvas = nullptr;
 };
 
 } // namespace scenetest

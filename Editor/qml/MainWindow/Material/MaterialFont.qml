@@ -141,5 +141,16 @@ ResourcePage {
                 onEditsChanged: refresh()
             }
         }
+
+        // Where the item is used.
+        ReferrerPane {
+            objectName: "referrers"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 120
+            objectId: 0
+            dataType: ProjectData.DataTypeFont
+            itemId: page.valid ? page.itemId : -1
+            onVisibleChanged: if (visible) refresh()
+        }
     }
 }

@@ -105,5 +105,16 @@ ResourcePage {
                 }
             }
         }
+
+        // Where the item is used.
+        ReferrerPane {
+            objectName: "referrers"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 120
+            objectId: 0
+            dataType: ProjectData.DataTypeImage
+            itemId: page.valid ? page.itemId : -1
+            onVisibleChanged: if (visible) refresh()
+        }
     }
 }

@@ -101,5 +101,16 @@ ResourcePage {
             volume: page.valid ? page.values.volume : 100
             onLoopEdited: preview.loop = loop
         }
+
+        // Where the item is used.
+        ReferrerPane {
+            objectName: "referrers"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 120
+            objectId: 0
+            dataType: ProjectData.DataTypeMovie
+            itemId: page.valid ? page.itemId : -1
+            onVisibleChanged: if (visible) refresh()
+        }
     }
 }

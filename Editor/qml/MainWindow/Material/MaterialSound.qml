@@ -148,6 +148,16 @@ ResourcePage {
             pitch: projectPreview.pitch
             onLoopEdited: page.setValue("srcLoop", loop)
         }
-        Item { Layout.fillHeight: true }
+
+        // Where the item is used.
+        ReferrerPane {
+            objectName: "referrers"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 120
+            objectId: 0
+            dataType: [ProjectData.DataTypeBgm, ProjectData.DataTypeSe, ProjectData.DataTypeVoice][page.soundType]
+            itemId: page.valid ? page.itemId : -1
+            onVisibleChanged: if (visible) refresh()
+        }
     }
 }

@@ -70,6 +70,23 @@ ResourcePage {
             }
         }
 
+        // The main language's text as the game lays it out in the chosen font.
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 80
+            color: "black"
+            clip: true
+            FontImageItem {
+                objectName: "textPreview"
+                x: 4
+                y: 4
+                fontId: page.valid ? page.values.fontId : -1
+                letterSpacing: page.valid ? page.values.letterSpacing : 0
+                lineSpacing: page.valid ? page.values.lineSpacing : 0
+                text: page.languages.length > 0 ? (page.texts[page.languages[0]] || "") : ""
+            }
+        }
+
         Repeater {
             model: page.languages
             delegate: ColumnLayout {
@@ -84,6 +101,17 @@ ResourcePage {
                     onActiveFocusChanged: if (!activeFocus) page.setText(modelData, text)
                 }
             }
+        }
+
+        // Where the item is used.
+        ReferrerPane {
+            objectName: "referrers"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 120
+            objectId: 0
+            dataType: ProjectData.DataTypeText
+            itemId: page.valid ? page.itemId : -1
+            onVisibleChanged: if (visible) refresh()
         }
     }
 }

@@ -25,6 +25,10 @@ Item {
         names.forEach(function(name) {
             read[name] = ok ? ProjectData.getVariableDataValue(page.ownerId, page.variableId, name) : undefined
         })
+        // Bindings read the values only while the flag is set: the flag goes first when it
+        // clears and last when it sets.
+        if (!ok)
+            valid = false
         values = read
         valid = ok
     }
@@ -154,5 +158,19 @@ Item {
             text: page.valid ? page.values.memo : ""
             onActiveFocusChanged: if (!activeFocus) page.setValue("memo", text, "variableMemo")
         }
+    }
+
+    // Where the variable is used.
+    ReferrerPane {
+        objectName: "referrers"
+        anchors.left: listColumn.right
+        anchors.leftMargin: 8
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 160
+        objectId: page.ownerId
+        dataType: ProjectData.DataTypeVariable
+        itemId: page.valid ? page.variableId : -1
+        onVisibleChanged: if (visible) refresh()
     }
 }

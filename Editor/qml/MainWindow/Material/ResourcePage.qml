@@ -25,11 +25,14 @@ Item {
 
     function value(name) { return ProjectData[getter](itemId, name) }
 
-    // The values come before the flag, so that no binding reads the flag with old values.
     function refresh() {
         var ok = itemId >= 0 && value("folder") !== true && value("id") === itemId
         var read = {}
         names.forEach(function(name) { read[name] = ok ? value(name) : undefined })
+        // Bindings read the values only while the flag is set: the flag goes first when it
+        // clears and last when it sets.
+        if (!ok)
+            valid = false
         values = read
         valid = ok
         if (refreshExtra)

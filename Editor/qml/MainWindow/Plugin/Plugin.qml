@@ -75,7 +75,7 @@ Item {
             PluginSetting {
                 id: pluginSetting
                 objectName: "pluginSetting"
-                width: 420
+                width: 440
                 Layout.minimumWidth: 200
                 pluginId: page.pluginId
                 onPluginUpdated: page.refresh()

@@ -139,6 +139,7 @@ Item {
             Rectangle {
                 width: 250
                 height: Theme.controlHeight
+                border.color: "gray"
                 color: "white"
                 TextInput {
                     id: fileNameInput
@@ -151,6 +152,7 @@ Item {
             }
             Button {
                 objectName: "pluginLoadButton"
+                width: 80
                 text: qsTr("Load")
                 onClicked: {
                     Tutorial.report("onButtonClicked", "Load")
@@ -161,6 +163,7 @@ Item {
             }
             Button {
                 objectName: "pluginUpdateButton"
+                width: 80
                 text: qsTr("Update")
                 onClicked: {
                     Tutorial.report("onButtonClicked", "Update")

@@ -44,6 +44,7 @@ Item {
                 layer.parts.refresh()
             }
         }
+        syncBounding()
     }
 
     // The tile item of a layer, null when it has none.
@@ -71,7 +72,7 @@ Item {
         placeBack()
         sceneId = requestedSceneId
     }
-    onSceneIdChanged: { hiddenLayers = []; boundingRects = []; reload() }
+    onSceneIdChanged: { hiddenLayers = []; reload() }
     // Parts edited on the lists show when the canvas is seen again.
     onVisibleChanged: if (visible) reload()
     onDrawModeChanged: if (drawMode !== Gui.DrawModeBounding) placeBack()
@@ -79,6 +80,15 @@ Item {
     Keys.onPressed: {
         var modes = { "D": Gui.DrawModePen, "S": Gui.DrawModeRectangle, "R": Gui.DrawModeBounding,
                       "E": Gui.DrawModeEraser, "F": Gui.DrawModeBucket }
+        // Escape ends what the pointer began; what it did so far stays one undo step.
+        if (event.key === Qt.Key_Escape && (stroking || movingLast)) {
+            stroking = false
+            movingLast = null
+            inTransaction = false
+            endEdit()
+            event.accepted = true
+            return
+        }
         if (event.key === Qt.Key_A && (event.modifiers & Qt.ControlModifier)) {
             selectAll()
             event.accepted = true
@@ -117,8 +127,20 @@ Item {
 
     // --- floating tiles: the selected area lifted out of the edit layer
 
-    // [x0, y0, x1, y1] cell rectangles of the selection, inclusive.
+    // [x0, y0, x1, y1] cell rectangles of the selection, inclusive, as the scene keeps them so
+    // that undo and redo bring them back; a rectangle being dragged open shows before it is kept.
     property var boundingRects: []
+
+    function setBounding(rects) {
+        var item = editItem()
+        if (item)
+            item.setBoundingRects(rects)
+        syncBounding()
+    }
+    function syncBounding() {
+        var item = editItem()
+        boundingRects = item ? item.boundingRects() : []
+    }
     property var pastePosition: [0, 0]
     property int pasteOffset: 0
     property var movingLast: null
@@ -167,7 +189,7 @@ Item {
                     item.clearHoverTileList()
                 }
             }
-            boundingRects = []
+            setBounding([])
         })
     }
 
@@ -180,7 +202,7 @@ Item {
         floatingEdit("Bounding whole", function() {
             placeBack()
             item.moveToHoverTileList(all[0], all[1], all[2], all[3])
-            boundingRects = [all]
+            setBounding([all])
         })
     }
 
@@ -200,7 +222,7 @@ Item {
             return
         floatingEdit("DeleteTile", function() {
             editItem().clearHoverTileList()
-            boundingRects = []
+            setBounding([])
         })
     }
 
@@ -218,13 +240,13 @@ Item {
             palette.setMode(Gui.DrawModeBounding)
         floatingEdit("pasteTile", function() {
             placeBack()
-            boundingRects = item.pasteHoverTileList(pastePosition[0], pastePosition[1], pasteOffset)
+            setBounding(item.pasteHoverTileList(pastePosition[0], pastePosition[1], pasteOffset))
         })
         pasteOffset += tileWidth
     }
 
     function shiftBounding(dx, dy) {
-        boundingRects = boundingRects.map(function(r) { return [r[0] + dx, r[1] + dy, r[2] + dx, r[3] + dy] })
+        setBounding(boundingRects.map(function(r) { return [r[0] + dx, r[1] + dy, r[2] + dx, r[3] + dy] }))
     }
 
     Q.Menu {
@@ -362,7 +384,7 @@ Item {
             addingStart = null
             floatingEdit("AddTile", function() {
                 item.moveToHoverTileList(picked[0], picked[1], picked[2], picked[3])
-                boundingRects = [picked]
+                setBounding([picked])
             })
         }
         if (rectangling) {
@@ -464,6 +486,8 @@ Item {
                         layerIndex: parent.layerIndex
                         scaling: root.scaling
                         wallVisible: root.palette ? root.palette.wallVisible : true
+                        emphasisTilesetId: root.palette ? root.palette.emphasisTilesetId : -1
+                        emphasisRect: root.palette ? root.palette.emphasisRect : Qt.rect(-1, -1, 0, 0)
                     }
                     ScenePartItem {
                         id: partItem

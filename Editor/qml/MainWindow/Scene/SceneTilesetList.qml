@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import Qt.labs.settings 1.0
 import Brask.qel 1.0
 import "../../Singletons"
 
@@ -18,6 +19,9 @@ Item {
     property var focusTilesetImageItem: null
     // [tilesetId, tileX, tileY] of the tile last shown on request.
     property var focusTileInfo: []
+    // The tiles marked blinking on the canvas: a tileset's rectangle of tiles, in tiles.
+    property int emphasisTilesetId: -1
+    property rect emphasisRect: Qt.rect(-1, -1, 0, 0)
     readonly property int tileWidth: Math.max(1, ProjectData.tileWidth)
     readonly property int tileHeight: Math.max(1, ProjectData.tileHeight)
     readonly property var modes: [Gui.DrawModePen, Gui.DrawModeRectangle, Gui.DrawModeEraser, Gui.DrawModeBounding,
@@ -69,8 +73,35 @@ Item {
         focusImage(item)
     }
 
-    onSceneIdChanged: focusTilesetImageItem = null
+    // Whether the first selected rectangle overlaps the emphasis (ends inclusive).
+    function touchesEmphasis(tilesetId, selection) {
+        if (tilesetId !== emphasisTilesetId || selection.length === 0 || emphasisRect.width <= 0)
+            return false
+        var s = selection[0], e = emphasisRect
+        return e.x + e.width - 1 >= s.x && s.x + s.width - 1 >= e.x && e.y + e.height - 1 >= s.y && s.y + s.height - 1 >= e.y
+    }
+
+    function toggleEmphasis(tilesetId, selection) {
+        if (touchesEmphasis(tilesetId, selection)) {
+            emphasisTilesetId = -1
+            emphasisRect = Qt.rect(-1, -1, 0, 0)
+        } else if (selection.length > 0) {
+            emphasisTilesetId = tilesetId
+            emphasisRect = Qt.rect(selection[0].x, selection[0].y, selection[0].width, selection[0].height)
+        }
+    }
+
+    onSceneIdChanged: {
+        focusTilesetImageItem = null
+        emphasisRect = Qt.rect(-1, -1, 0, 0)
+    }
     onVisibleChanged: if (visible) tilesetModel.refresh()
+
+    // The wall toggle is kept for the next session with the layout page's other toggles.
+    Settings {
+        category: "LayoutScreen"
+        property alias wallButton: root.wallVisible
+    }
 
     SceneTilesetListModel {
         id: tilesetModel
@@ -139,10 +170,12 @@ Item {
                             scaling: root.scaling
                             wallVisible: root.wallVisible
                             gridding: true
+                            emphasisRect: root.emphasisTilesetId === model.id ? root.emphasisRect : Qt.rect(-1, -1, 0, 0)
                         }
                         MouseArea {
                             objectName: "tilesetPaletteMouseArea"
                             anchors.fill: parent
+                            acceptedButtons: Qt.LeftButton | Qt.RightButton
                             property var start: [0, 0]
                             function tileAt(mouse) {
                                 return [Math.max(0, Math.min(image.horzTileCount - 1, Math.floor(mouse.x / (root.tileWidth * root.scaling)))),
@@ -152,12 +185,40 @@ Item {
                                 image.setSelection([start[0], start[1], end[0], end[1]].join(","))
                                 root.focusImage(image)
                             }
-                            onPressed: { start = tileAt(mouse); pick(start) }
-                            onPositionChanged: if (pressed) pick(tileAt(mouse))
+                            onPressed: {
+                                if (mouse.button === Qt.RightButton) {
+                                    paletteMenu.tilesetId = model.id
+                                    paletteMenu.selection = image.selectionList
+                                    paletteMenu.popup()
+                                    return
+                                }
+                                start = tileAt(mouse)
+                                pick(start)
+                            }
+                            onPositionChanged: if (pressed && (mouse.buttons & Qt.LeftButton)) pick(tileAt(mouse))
                         }
                     }
                 }
             }
+        }
+    }
+
+    Q.Menu {
+        id: paletteMenu
+        objectName: "sceneTilesetListPopup"
+        property int tilesetId: -1
+        property var selection: []
+        Q.MenuItem {
+            text: qsTr("Edit")
+            onTriggered: if (typeof applicationWindow !== "undefined")
+                             applicationWindow.jumpLink({ "region": Gui.RegionTileset, "tilesetId": paletteMenu.tilesetId,
+                                                          "selectionList": paletteMenu.selection })
+        }
+        Q.MenuItem {
+            objectName: "emphasisMenuItem"
+            text: root.touchesEmphasis(paletteMenu.tilesetId, paletteMenu.selection) ? qsTr("Cancel emphasis") : qsTr("Emphasize")
+            enabled: paletteMenu.selection.length > 0
+            onTriggered: root.toggleEmphasis(paletteMenu.tilesetId, paletteMenu.selection)
         }
     }
 }

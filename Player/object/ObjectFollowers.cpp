@@ -1,4 +1,5 @@
-// The object's connected objects: made and let go as their settings' switches change.
+// What follows the object: its connected objects, made and let go as their settings' switches
+// change, its after-images and its silhouette.
 #include "object/Object.h"
 
 #include "GameManager.h"
@@ -69,6 +70,30 @@ void Object::checkCreateConnectObject()
             list->removeObject(existing);
         }
     }
+}
+
+void Object::updateAfterImage(float seconds)
+{
+    data::ObjectData* definition = getObjectData();
+    if (!_objectAfterImage.get()) {
+        if (!definition || !definition->getAfterimage() || definition->getAfterimageCount() <= 0)
+            return;
+        _objectAfterImage.reset(ObjectAfterImage::create(this));
+    }
+    if (ObjectAfterImage* images = _objectAfterImage.get())
+        images->update(seconds);
+}
+
+void Object::updateSilhouette(float seconds)
+{
+    if (ObjectSilhouetteImage* silhouette = _silhouetteNode.get())
+        silhouette->update(seconds);
+}
+
+void Object::drawAfterimage(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform)
+{
+    if (ObjectAfterImage* images = _objectAfterImage.get())
+        images->drawAfterimage(renderer, transform);
 }
 
 void Object::unconnectAllConnectObject()

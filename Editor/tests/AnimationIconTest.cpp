@@ -1,0 +1,94 @@
+#include "ProjectData.h"
+#include "ProjectData/AnimDirection.h"
+#include "ProjectData/AnimFrame.h"
+#include "ProjectData/AnimMotion.h"
+#include "ProjectData/AnimationData.h"
+#include "ProjectData/TreeItem.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+namespace {
+
+TEST(AnimationIconTest, IconsFitIntoSixtyFourSquareIgnoringTheAspect)
+{
+    const QPair<QSize, QSize> cases[] = {
+        { QSize(640, 480), QSize(64, 48) }, { QSize(10, 1000), QSize(0, 64) }, { QSize(30, 90), QSize(21, 64) },
+        { QSize(64, 64), QSize(64, 64) },   { QSize(65, 65), QSize(64, 64) },  { QSize(128, 32), QSize(64, 16) },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ProjectData::animationIconSize(c.first), c.second) << c.first.width() << "x" << c.first.height();
+}
+
+// An animation of two directions with two frames each.
+class AnimationIconCaptureTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        animation = new AnimationData;
+        animation->setId(1);
+        project.collection<AnimationData>().appendData(animation);
+        AnimMotion motion;
+        motion.setField("id", 10);
+        for (int d = 0; d < 2; d++) {
+            AnimDirection direction;
+            direction.setField("id", 20 + d);
+            for (int f = 0; f < 2; f++) {
+                AnimFrame frame;
+                frame.setField("id", 30 + f);
+                direction.frameList.append(frame);
+            }
+            motion.directionList.append(direction);
+        }
+        animation->motionList.append(motion);
+    }
+
+    QVariant capture(int width, int height) const
+    {
+        QImage image(width, height, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        return QVariant::fromValue(image);
+    }
+
+    ProjectData project;
+    AnimationData *animation = nullptr;
+};
+
+TEST_F(AnimationIconCaptureTest, TheFirstFrameOfTheFirstDirectionIsEveryIconInOrder)
+{
+    QStringList order;
+    QObject::connect(&project, &ProjectData::frameIconChanged, [&] { order << "frame"; });
+    QObject::connect(&project, &ProjectData::directionImageChanged, [&] { order << "image"; });
+    QObject::connect(&project, &ProjectData::directionIconChanged, [&] { order << "direction"; });
+    QObject::connect(&project, &ProjectData::motionIconChanged, [&] { order << "motion"; });
+    ASSERT_TRUE(project.saveAnimImage(1, 10, 20, 30, capture(128, 32), 128, 32));
+    EXPECT_EQ(order, (QStringList { "frame", "image", "direction", "motion" }));
+    AnimDirection *direction = animation->getMotion(10)->getDirection(20);
+    EXPECT_EQ(direction->frameList.first().icon.size(), QSize(64, 16));
+    EXPECT_EQ(direction->image.size(), QSize(128, 32));
+    EXPECT_EQ(direction->icon.size(), QSize(64, 16));
+    EXPECT_EQ(animation->getMotion(10)->icon.size(), QSize(64, 16));
+
+    order.clear();
+    ASSERT_TRUE(project.saveAnimImage(1, 10, 21, 31, capture(8, 8), 8, 8));
+    EXPECT_EQ(order, (QStringList { "frame" })) << "a later frame of a later direction is only its own icon";
+    EXPECT_TRUE(animation->getMotion(10)->getDirection(21)->icon.isNull());
+}
+
+TEST_F(AnimationIconCaptureTest, MissingItemsAndNullPicturesAreRefused)
+{
+    EXPECT_FALSE(project.saveAnimImage(1, 10, 20, 30, QVariant::fromValue(QImage()), 0, 0));
+    EXPECT_FALSE(project.saveAnimImage(2, 10, 20, 30, capture(4, 4), 4, 4));
+    EXPECT_FALSE(project.saveAnimImage(1, 11, 20, 30, capture(4, 4), 4, 4));
+    EXPECT_FALSE(project.saveAnimImage(1, 10, 29, 30, capture(4, 4), 4, 4));
+    EXPECT_FALSE(project.saveAnimImage(1, 10, 20, 39, capture(4, 4), 4, 4));
+    QSignalSpy motion(&project, &ProjectData::motionIconChanged);
+    EXPECT_TRUE(project.saveAnimImage(1, 10, 21, -1, capture(4, 4), 4, 4));
+    EXPECT_EQ(motion.count(), 0) << "a direction that is not the first leaves the motion icon";
+    EXPECT_TRUE(project.saveAnimImage(1, 10, 20, -1, capture(4, 4), 4, 4));
+    EXPECT_EQ(motion.count(), 1);
+}
+
+} // namespace
