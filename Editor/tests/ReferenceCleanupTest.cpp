@@ -8,6 +8,7 @@
 #include "ProjectData/ObjCommandPayload.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PlayerCharacterData.h"
+#include "ProjectData/PluginData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/TextData.h"
@@ -389,6 +390,38 @@ TEST_F(ReferenceCleanupTest, TheObsoleteVariableLeavesEveryPlaceADeletedVariable
     const QList<ReferrerEntry> left = ReferrerListModel::entriesOf(ProjectData::DataTypeVariable, 0, obsolete);
     EXPECT_TRUE(left.isEmpty()) << left.size() << " places still name it, first " << (left.isEmpty() ? std::string()
                                                                                          : left[0].name.toStdString());
+}
+
+} // namespace referencecleanup
+
+namespace referencecleanup {
+
+// Plug-in 1 declares an image parameter (id 2) and a number parameter (id 3) for itself and
+// for its command 1100; a disabled plug-in 2 keeps what its command holds.
+TEST_F(ReferenceCleanupTest, ThePluginsIdParametersOfTheDeletedKindLoseTheItem)
+{
+    const QString parameters = R"([{"id":2,"type":"ImageId"},{"id":3,"type":"Number"}])";
+    const QString values = R"([{"id":2,"value":5,"note":"kept"},{"id":3,"value":5},{"id":2,"value":5}])";
+    for (int id : { 1, 2 }) {
+        PluginData *plugin = addTreeRecord(project.collection<PluginData>(), id, "Weather");
+        plugin->enabled = id == 1;
+        plugin->setPluginInfo(QString(R"({"parameter":%1,"actionCommand":[{"id":7,"parameter":%1}]})").arg(parameters));
+        plugin->paramValueJson = values;
+    }
+    objectCommands() = { commandWith(1, 1100, { { "valueJson", values } }),
+                         commandWith(2, 1200, { { "valueJson", values } }) };
+    const QByteArray before = savedJson();
+
+    deleteItem(ProjectData::DataTypeImage, 5);
+    const QString cleared = R"([{"id":2,"note":"kept","value":-1},{"id":3,"value":5},{"id":2,"value":5}])";
+    EXPECT_EQ(objectCommands()[0].getValue("valueJson").toString(), cleared);
+    EXPECT_EQ(objectCommands()[1].getValue("valueJson").toString(), values) << "the plug-in is switched off";
+    EXPECT_EQ(project.collection<PluginData>().getData(1)->paramValueJson, cleared);
+    EXPECT_EQ(project.collection<PluginData>().getData(2)->paramValueJson, values);
+
+    undoRedo.undo();
+    EXPECT_EQ(objectCommands()[0].getValue("valueJson").toString(), values);
+    EXPECT_EQ(savedJson(), before);
 }
 
 } // namespace referencecleanup

@@ -61,6 +61,17 @@ public:
     QStringList place() const { return mPlace; }
     QVariantMap jump() const { return mJump; }
 
+    // A member kept inside a larger text: what undo puts back is the whole text as it was.
+    IdFieldRef keptAs(std::function<QVariant()> save, std::function<bool(const QVariant &)> restore) const
+    {
+        IdFieldRef result = *this;
+        result.mSave = std::move(save);
+        result.mRestore = std::move(restore);
+        return result;
+    }
+    QVariant saved() const { return mSave ? mSave() : value(); }
+    bool restore(const QVariant &saved) const { return mRestore ? mRestore(saved) : set(saved); }
+
     bool isValid() const { return bool(mGet); }
     QVariant value() const { return mGet ? mGet() : QVariant(); }
     bool set(const QVariant &value) const { return mSet && mSet(value.toInt()); }
@@ -68,6 +79,8 @@ public:
 private:
     std::function<QVariant()> mGet;
     std::function<bool(const QVariant &)> mSet;
+    std::function<QVariant()> mSave;
+    std::function<bool(const QVariant &)> mRestore;
     int mOwner = 0;
     QStringList mPlace;
     QVariantMap mJump;

@@ -11,10 +11,14 @@
 #include "TextData.h"
 #include "TilesetData.h"
 #include "TransitionFlowData.h"
+#include "PluginData.h"
 #include "TransitionPortalData.h"
 #include "quick/Gui.h"
+#include "quick/PluginParameterListModel.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace ImportExportReferences {
@@ -42,6 +46,94 @@ bool setTilesetIds(SceneData &scene, const QList<int> &ids, const Visit &visit)
     for (int id : ids)
         values.append(id);
     return scene.assignValue("tilesetIdList", values);
+}
+
+// The item kinds of the plug-in parameter types "SceneId" (5) to "PortalId" (19), in order.
+const int kParameterKinds[] = { ProjectData::DataTypeScene, ProjectData::DataTypeTileset, ProjectData::DataTypeImage,
+                                ProjectData::DataTypeFont, ProjectData::DataTypeText, ProjectData::DataTypeMovie,
+                                ProjectData::DataTypeBgm, ProjectData::DataTypeSe, ProjectData::DataTypeVoice,
+                                ProjectData::DataTypeVariable, ProjectData::DataTypeSwitch, ProjectData::DataTypeAnimOnly,
+                                ProjectData::DataTypeObject, ProjectData::DataTypeAnimation,
+                                ProjectData::DataTypeTransitionPortal };
+const int kFirstIdParameterType = 5;
+
+// The value of parameter id p in a value list text: read, and written in place keeping the
+// entry's other keys; only the first entry of that id counts.
+IdFieldRef parameterValue(const std::function<QString()> &text, const std::function<bool(const QString &)> &write,
+                          int parameterId)
+{
+    const auto entryIndex = [parameterId](const QJsonArray &values) {
+        for (int i = 0; i < values.size(); i++) {
+            const QJsonObject entry = values.at(i).toObject();
+            if (entry.contains("id") && entry.value("id").toInt() == parameterId)
+                return entry.contains("value") ? i : -1;
+        }
+        return -1;
+    };
+    return IdFieldRef([=] {
+        const QJsonArray values = QJsonDocument::fromJson(text().toUtf8()).array();
+        const int index = entryIndex(values);
+        return index < 0 ? QVariant() : QVariant(values.at(index).toObject().value("value").toInt(-1));
+    }, [=](const QVariant &value) {
+        QJsonArray values = QJsonDocument::fromJson(text().toUtf8()).array();
+        const int index = entryIndex(values);
+        if (index < 0)
+            return false;
+        QJsonObject entry = values.at(index).toObject();
+        entry.insert("value", value.toInt());
+        values[index] = entry;
+        return write(QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact)));
+    }).keptAs([=] { return QVariant(text()); }, [=](const QVariant &saved) { return write(saved.toString()); });
+}
+
+// The values of the id parameters that the definitions (a JSON array text) declare, each
+// met as the kind of its type. Read only through every stored field: an exchange carries no
+// plug-in parameters.
+void pluginParameters(const QString &definitions, const std::function<QString()> &text,
+                      const std::function<bool(const QString &)> &write, const Visit &visit)
+{
+    if (!visit.everyStored())
+        return;
+    for (const QJsonValue &definition : QJsonDocument::fromJson(definitions.toUtf8()).array()) {
+        const QJsonObject parameter = definition.toObject();
+        if (!parameter.contains("type") || !parameter.contains("id"))
+            continue;
+        const int type = PluginParameterListModel::getType(parameter.value("type").toString());
+        if (type < kFirstIdParameterType || type >= kFirstIdParameterType + int(std::size(kParameterKinds)))
+            continue;
+        const IdFieldRef field = parameterValue(text, write, parameter.value("id").toInt());
+        if (field.value().isValid())
+            visit(kParameterKinds[type - kFirstIdParameterType], field);
+    }
+}
+
+// The definitions of a plug-in command's or condition's parameters; empty for a kind whose
+// plug-in is missing or switched off.
+QString pluginDefinitions(int kind, bool command)
+{
+    ProjectData *project = ProjectData::instance();
+    const int first = ObjCommandPayload::kFirstPluginType;
+    const PluginData *plugin = project && kind >= first
+            ? project->collection<PluginData>().getData((kind - first) / ObjCommandPayload::kPluginCommandRange)
+            : nullptr;
+    if (!plugin || !plugin->enabled)
+        return QString();
+    const int index = (kind - first) % ObjCommandPayload::kPluginCommandRange;
+    const PluginData::Entry *entry = command ? plugin->findPluginActionCommandByIndex(index)
+                                             : plugin->findPluginLinkConditionByIndex(index);
+    if (!entry)
+        return QString();
+    const QJsonValue parameters = QJsonDocument::fromJson(entry->json.toUtf8()).object().value("parameter");
+    return QString::fromUtf8(QJsonDocument(parameters.toArray()).toJson(QJsonDocument::Compact));
+}
+
+template<class R>
+void pluginPayload(R &payload, int kind, bool command, const Visit &visit)
+{
+    if (!visit.everyStored() || kind < ObjCommandPayload::kFirstPluginType)
+        return;
+    pluginParameters(pluginDefinitions(kind, command), [&payload] { return payload.field("valueJson").toString(); },
+                     [&payload](const QString &text) { return payload.setField("valueJson", text); }, visit);
 }
 
 // The owner an owner field holds, the acting object resolved.
@@ -140,6 +232,7 @@ void linkConditions(ObjActionLink &link, const Visit &visit)
         if (!payload)
             continue;
         const int type = condition.field("type").toInt();
+        pluginPayload(*payload, type, false, visit);
         if ((type >= 4 && type <= 11) || type == 25) {
             objectChoice(*payload, "objectType", "objectId", visit);
         } else if (type == 12 || type == 13 || type == 20 || type == 22) {
@@ -513,6 +606,7 @@ void walkCommand(ObjCommand &command, const Visit &visit)
     if (!payload)
         return;
     ObjCommandPayload &p = *payload;
+    pluginPayload(p, command.commandType(), true, visit);
     const bool all = visit.everyStored();
     const auto is = [&p, all](const char *key, int value) { return all || p.field(key).toInt() == value; };
     const auto targetObject = [&] {
@@ -664,6 +758,17 @@ void walkPortal(TransitionPortalData &portal, const Visit &visit)
                             visit);
         objectActions(move.postMoveObjectActionList, visit);
     }
+}
+
+void walkPlugin(PluginData &plugin, const Visit &visit)
+{
+    if (plugin.enabled)
+        pluginParameters(plugin.getPluginParameter(), [&plugin] { return plugin.paramValueJson; },
+                         [&plugin](const QString &text) {
+                             plugin.paramValueJson = text;
+                             return true;
+                         },
+                         visit);
 }
 
 } // namespace ImportExportReferences

@@ -13,6 +13,7 @@ class AnimationData;
 class FontData;
 class ObjCommand;
 class ObjectData;
+class PluginData;
 class QObject;
 class SceneData;
 class ScenePartData;
@@ -104,6 +105,8 @@ void walkScenePart(ScenePartData &part, const Visit &visit);
 // The screen flow's links and the portals, which an exchange never carries.
 void walkTransitionFlow(TransitionFlowData &flow, const Visit &visit);
 void walkPortal(TransitionPortalData &portal, const Visit &visit);
+// The values of an enabled plug-in's own id parameters (only over every stored field).
+void walkPlugin(PluginData &plugin, const Visit &visit);
 
 } // namespace ImportExportReferences
 

@@ -3,6 +3,7 @@
 #include "AnimationData.h"
 #include "FontData.h"
 #include "ObjectData.h"
+#include "PluginData.h"
 #include "ProjectData.h"
 #include "SceneData.h"
 #include "TextData.h"
@@ -27,6 +28,7 @@ void forEachKind(F f)
     f(static_cast<TextData *>(nullptr), ProjectData::DataTypeText);
     f(static_cast<FontData *>(nullptr), ProjectData::DataTypeFont);
     f(static_cast<TransitionPortalData *>(nullptr), ProjectData::DataTypeTransitionPortal);
+    f(static_cast<PluginData *>(nullptr), ProjectData::DataTypePlugin);
 }
 
 template<class T>
@@ -76,6 +78,8 @@ bool walkRecord(int recordType, int recordId, const ImportExportReferences::Visi
         found = true;
         if constexpr (std::is_same_v<T, TransitionPortalData>)
             ImportExportReferences::walkPortal(*record, visit);
+        else if constexpr (std::is_same_v<T, PluginData>)
+            ImportExportReferences::walkPlugin(*record, visit);
         else
             ImportExportReferences::walkRecord(type, record, visit);
     });

@@ -23,8 +23,8 @@ QList<ReferenceResetCommand::Place> ReferenceResetCommand::find(int dataType, in
 {
     QList<Place> places;
     ProjectReferenceWalk::forEachReference(dataType, owner, id,
-                                           [&](int recordType, int recordId, int ordinal, const IdFieldRef &) {
-        places.append({ recordType, recordId, ordinal, id });
+                                           [&](int recordType, int recordId, int ordinal, const IdFieldRef &field) {
+        places.append({ recordType, recordId, ordinal, id, field.saved() });
     });
     return places;
 }
@@ -71,7 +71,10 @@ void ReferenceResetCommand::apply(bool forward)
                            << recordId << place.ordinal << field.value();
                 return;
             }
-            field.set(forward ? mNewValue : place.oldValue);
+            if (forward)
+                field.set(mNewValue);
+            else
+                field.restore(place.saved);
         });
         if (!found || next <= last)
             qWarning() << kSource << "ReferenceResetCommand::apply" << __LINE__ << "record not found" << recordType

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QUndoCommand>
+#include <QVariant>
 
 // Sets every field of the open project that names one item to another value (-1 when the
 // item goes), as one undoable step. A field is found again on undo and redo by its record and
@@ -16,6 +17,8 @@ public:
         int recordId;
         int ordinal;
         int oldValue;
+        // What undo puts back: the old value, or the whole text that holds it.
+        QVariant saved;
     };
 
     // Pushes one command for the fields of dataType (for a switch or variable, of that owner:

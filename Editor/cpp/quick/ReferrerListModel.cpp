@@ -28,13 +28,6 @@
 
 namespace {
 
-// Plug-in parameter kinds, as the plug-in parameter types number them.
-enum ParameterKind {
-    SceneIdParameter = 5, TilesetIdParameter, ImageIdParameter, FontIdParameter, TextIdParameter,
-    MovieIdParameter, BgmIdParameter, SeIdParameter, VoiceIdParameter, VariableIdParameter, SwitchIdParameter,
-    AnimOnlyIdParameter, ObjectIdParameter, AnimationIdParameter, PortalIdParameter
-};
-
 const int kActionRunCommand = 40;
 const int kBulletFireCommand = 9;
 const int kObjectFoundCondition = 10;
@@ -164,7 +157,8 @@ void ReferrerListModel::removeObjectReference(int objectId)
     ObjectReferences::clearObjects(objectId);
     ObjectReferences::clearTilesets(objectId);
     TransitionActionReferences::removeObject(objectId);
-    removePluginParameterReference(ObjectIdParameter, objectId);
+    // What the steps above leave, plug-in parameters among it.
+    ReferenceResetCommand::Register(ProjectData::DataTypeObject, 0, objectId);
 }
 
 void ReferrerListModel::removeObjectBulletReference(int objectId, int fireBulletId)
@@ -273,15 +267,6 @@ void ReferrerListModel::removeScenePartReference(int scenePartId, const QVariant
 
 namespace {
 
-// Every field of the kind that names the item is reset, then the plug-in parameters.
-void resetEverywhere(int dataType, int owner, int id, int parameterKind)
-{
-    if (id < 0)
-        return;
-    ReferenceResetCommand::Register(dataType, owner, id);
-    ReferrerListModel::removePluginParameterReference(parameterKind, id, owner);
-}
-
 // The resource entries of every animation that show the item (an image, or an
 // animation-only resource), each deleted with the directions' use of it.
 void deleteResourceInfos(bool image, int id)
@@ -314,7 +299,7 @@ void ReferrerListModel::removeSceneReference(int sceneId)
         project->removeTransitionFlowScreen(screenId);
     if (project->getLoadingSceneId() == sceneId)
         project->setLoadingSceneId(-1);
-    resetEverywhere(ProjectData::DataTypeScene, 0, sceneId, SceneIdParameter);
+    ReferenceResetCommand::Register(ProjectData::DataTypeScene, 0, sceneId);
 }
 
 namespace {
@@ -342,7 +327,7 @@ void ReferrerListModel::removeTilesetReference(int tilesetId)
     if (!ProjectData::instance() || tilesetId < 0)
         return;
     clearTilesetCells(tilesetId);
-    resetEverywhere(ProjectData::DataTypeTileset, 0, tilesetId, TilesetIdParameter);
+    ReferenceResetCommand::Register(ProjectData::DataTypeTileset, 0, tilesetId);
 }
 
 void ReferrerListModel::removeImageReference(int imageId)
@@ -363,47 +348,47 @@ void ReferrerListModel::removeImageReference(int imageId)
                        << "tilesets not deleted" << result << tilesets;
     }
     deleteResourceInfos(true, imageId);
-    resetEverywhere(ProjectData::DataTypeImage, 0, imageId, ImageIdParameter);
+    ReferenceResetCommand::Register(ProjectData::DataTypeImage, 0, imageId);
 }
 
 void ReferrerListModel::removeFontReference(int fontId)
 {
-    resetEverywhere(ProjectData::DataTypeFont, 0, fontId, FontIdParameter);
+    ReferenceResetCommand::Register(ProjectData::DataTypeFont, 0, fontId);
 }
 
 void ReferrerListModel::removeTextReference(int textId)
 {
-    resetEverywhere(ProjectData::DataTypeText, 0, textId, TextIdParameter);
+    ReferenceResetCommand::Register(ProjectData::DataTypeText, 0, textId);
 }
 
 void ReferrerListModel::removeMovieReference(int movieId)
 {
-    resetEverywhere(ProjectData::DataTypeMovie, 0, movieId, MovieIdParameter);
+    ReferenceResetCommand::Register(ProjectData::DataTypeMovie, 0, movieId);
 }
 
 void ReferrerListModel::removeBgmReference(int bgmId)
 {
-    resetEverywhere(ProjectData::DataTypeBgm, 0, bgmId, BgmIdParameter);
+    ReferenceResetCommand::Register(ProjectData::DataTypeBgm, 0, bgmId);
 }
 
 void ReferrerListModel::removeSeReference(int seId)
 {
-    resetEverywhere(ProjectData::DataTypeSe, 0, seId, SeIdParameter);
+    ReferenceResetCommand::Register(ProjectData::DataTypeSe, 0, seId);
 }
 
 void ReferrerListModel::removeVoiceReference(int voiceId)
 {
-    resetEverywhere(ProjectData::DataTypeVoice, 0, voiceId, VoiceIdParameter);
+    ReferenceResetCommand::Register(ProjectData::DataTypeVoice, 0, voiceId);
 }
 
 void ReferrerListModel::removeVariableReference(int owner, int variableId)
 {
-    resetEverywhere(ProjectData::DataTypeVariable, owner, variableId, VariableIdParameter);
+    ReferenceResetCommand::Register(ProjectData::DataTypeVariable, owner, variableId);
 }
 
 void ReferrerListModel::removeSwitchReference(int owner, int switchId)
 {
-    resetEverywhere(ProjectData::DataTypeSwitch, owner, switchId, SwitchIdParameter);
+    ReferenceResetCommand::Register(ProjectData::DataTypeSwitch, owner, switchId);
 }
 
 void ReferrerListModel::removeAnimOnlyReference(int animOnlyId)
@@ -411,17 +396,17 @@ void ReferrerListModel::removeAnimOnlyReference(int animOnlyId)
     if (!ProjectData::instance() || animOnlyId < 0)
         return;
     deleteResourceInfos(false, animOnlyId);
-    resetEverywhere(ProjectData::DataTypeAnimOnly, 0, animOnlyId, AnimOnlyIdParameter);
+    ReferenceResetCommand::Register(ProjectData::DataTypeAnimOnly, 0, animOnlyId);
 }
 
 void ReferrerListModel::removeAnimationReference(int animationId)
 {
-    resetEverywhere(ProjectData::DataTypeAnimation, 0, animationId, AnimationIdParameter);
+    ReferenceResetCommand::Register(ProjectData::DataTypeAnimation, 0, animationId);
 }
 
 void ReferrerListModel::removePortalReference(int portalId)
 {
-    removePluginParameterReference(PortalIdParameter, portalId);
+    ReferenceResetCommand::Register(ProjectData::DataTypeTransitionPortal, 0, portalId);
 }
 
 namespace {
@@ -496,8 +481,4 @@ void ReferrerListModel::removePluginReference(int pluginId)
         tileset->setPluginId(-1);
     }
     ReferenceResetCommand::Register(ProjectData::DataTypePlugin, 0, pluginId);
-}
-
-void ReferrerListModel::removePluginParameterReference(int, int, int)
-{
 }

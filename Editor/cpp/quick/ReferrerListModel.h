@@ -17,7 +17,8 @@ struct ReferrerEntry {
 
 // Clearing the references to a deleted item, each clean-up undoable inside the caller's
 // sequence, ahead of the deletion itself, so that one undo brings the item and every
-// reference back. Every stored field counts, whether the feature that reads it is on or not.
+// reference back. Every stored field counts, whether the feature that reads it is on or not,
+// and so do the id parameters of enabled plug-ins.
 class ReferrerListModel : public QStandardItemModel
 {
     Q_OBJECT
@@ -83,9 +84,6 @@ public:
     static void removePortalReference(int portalId);
     // The plug-in's commands and link conditions go; its tilesets become normal ones.
     static void removePluginReference(int pluginId);
-    // The plug-ins' parameter values of that kind that hold the id (for a switch or variable,
-    // of that owner); the parameter types are not read yet, so nothing is visited.
-    static void removePluginParameterReference(int kind, int id, int owner = 0);
     // Moves the references to an object's connection points from each old id to the mapped one.
     static void removeObjectConnectionPointReference(int objectId, const QHash<int, int> &mapping)
     {

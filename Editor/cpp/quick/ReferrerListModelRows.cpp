@@ -6,6 +6,7 @@
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/FontData.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/PluginData.h"
 #include "ProjectData/ProjectReferenceWalk.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/TextData.h"
@@ -39,6 +40,7 @@ RecordPlace placeOf(int recordType)
         return { ReferrerListModel::tr("Font"), Gui::RegionMaterial, Gui::SubRegionFont, "fontId" };
     case ProjectData::DataTypeTransitionPortal:
         return { ReferrerListModel::tr("Portal"), Gui::RegionTransition, Gui::SubRegionPortal, "portalId" };
+    case ProjectData::DataTypePlugin: return { ReferrerListModel::tr("Plug-in"), Gui::RegionPlugin, -1, "pluginId" };
     default: return { ReferrerListModel::tr("Flow"), Gui::RegionTransition, Gui::SubRegionFlow, nullptr };
     }
 }
@@ -60,6 +62,7 @@ QString recordName(int recordType, int recordId)
     case ProjectData::DataTypeText: return nameOf<TextData>(recordId);
     case ProjectData::DataTypeFont: return nameOf<FontData>(recordId);
     case ProjectData::DataTypeTransitionPortal: return nameOf<TransitionPortalData>(recordId);
+    case ProjectData::DataTypePlugin: return nameOf<PluginData>(recordId);
     default: return QString();
     }
 }
