@@ -3,6 +3,7 @@
 #include "ProjectData.h"
 #include "ProjectData/LinkInputCondition.h"
 #include "ProjectData/ObjectData.h"
+#include "TransitionFlowLinkInputConditionListModel.h"
 #include "tool/DataSupport.h"
 
 #include <QDebug>
@@ -10,6 +11,12 @@
 namespace {
 
 const char *const kSource = "cpp/quick/ObjectActionLinkInputConditionListModel";
+
+// The rows come from the flow link list's row builder: both lists name their roles alike.
+static_assert(ObjectActionLinkInputConditionListModel::RoleId == TransitionFlowLinkInputConditionListModel::RoleIdValue
+                      && ObjectActionLinkInputConditionListModel::RoleCondAnd
+                                 == TransitionFlowLinkInputConditionListModel::RoleCondAndValue,
+              "the two input-condition lists share their roles");
 
 } // namespace
 
@@ -27,14 +34,8 @@ QHash<int, QByteArray> ObjectActionLinkInputConditionListModel::roleNames() cons
 
 QStandardItem *ObjectActionLinkInputConditionListModel::makeRow(const LinkInputCondition &condition) const
 {
-    auto *row = new QStandardItem(condition.getLabel());
-    row->setData(condition.intField("id"), RoleId);
-    row->setData(condition.boolField("useKey"), RoleUseKey);
-    row->setData(condition.intField("operationKeyId"), RoleOperationKeyId);
-    row->setData(condition.intField("triggerType"), RoleTriggerType);
-    row->setData(condition.intField("directionInputType"), RoleDirectionInputType);
-    row->setData(condition.intField("directionBit"), RoleDirectionBit);
-    row->setData(condition.boolField("condAnd"), RoleCondAnd);
+    auto *row = new QStandardItem;
+    TransitionFlowLinkInputConditionListModel::fillRow(row, condition);
     return row;
 }
 

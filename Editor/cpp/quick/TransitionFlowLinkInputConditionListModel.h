@@ -53,13 +53,16 @@ public:
     Q_INVOKABLE void applyCondAndTo(int id, bool condAnd);
     Q_INVOKABLE void deleteById(int id);
 
+    // The row of one input condition; the object action link's input-condition list has the
+    // same roles and builds its rows here too.
+    static void fillRow(QStandardItem *row, const LinkInputCondition &condition);
+
 signals:
     void linkIdChanged();
     void itemIndexChanged();
 
 private:
     LinkInputCondition *findCondition(int id, const char *function) const;
-    static void fillRow(QStandardItem *row, const LinkInputCondition &condition);
     int rowOf(int id) const;
 
     int mLinkId = -1;
