@@ -113,7 +113,7 @@ TEST(QmlSingletonCallTest, EveryMethodTheQmlCallsOnASingletonExists)
 
     // Calls of pages whose C++ side comes with later work; an entry leaves the list once its
     // method exists.
-    const QSet<QString> comingLater = { "TutorialManager.requestCoffeeJs" };
+    const QSet<QString> comingLater = {};
     QStringList missing;
     QStringList arrived;
     for (auto it = calls.begin(); it != calls.end(); ++it) {

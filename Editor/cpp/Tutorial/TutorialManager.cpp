@@ -1,5 +1,8 @@
 #include "TutorialManager.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 TutorialManager *TutorialManager::sInstance = nullptr;
 
 TutorialManager::TutorialManager(QObject *parent)
@@ -24,4 +27,16 @@ QObject *TutorialManager::provider(QQmlEngine *engine, QJSEngine *scriptEngine)
 TutorialManager *TutorialManager::instance()
 {
     return sInstance;
+}
+
+void TutorialManager::requestCoffeeJs(int key, const QString &sourceJson)
+{
+    Q_UNUSED(sourceJson)
+    // No compiler is reachable yet: answer after the caller has queued its request.
+    const QJsonObject answer { { "javascript", QString() },
+                               { "error", tr("The CoffeeScript compiler is not available.") },
+                               { "line", 0 } };
+    const QString text = QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
+    QMetaObject::invokeMethod(this, [this, key, text] { emit coffeeJsReceived(key, text); },
+                              Qt::QueuedConnection);
 }

@@ -19,6 +19,13 @@ public:
     static QObject *provider(QQmlEngine *engine, QJSEngine *scriptEngine);
     static TutorialManager *instance();
 
+    // Compiles CoffeeScript for the window; the answer comes later through coffeeJsReceived,
+    // as JSON {"js": ...} or {"error": ..., "line": ...}.
+    Q_INVOKABLE void requestCoffeeJs(int key, const QString &sourceJson);
+
+signals:
+    void coffeeJsReceived(int key, const QString &result);
+
 private:
     static TutorialManager *sInstance;
 };
