@@ -22,6 +22,7 @@
 #include "ProjectTemporaries.h"
 #include "ProjectUndoDocument.h"
 #include "SystemService.h"
+#include "Tutorial/TutorialManager.h"
 #include "UndoRedo.h"
 #include "comm/WebSocket.h"
 #include "quick/PlayerImageItem.h"
@@ -209,6 +210,7 @@ void ProjectData::setApplicationMain(QObject *applicationMain)
 {
     sApplicationMain = applicationMain;
     Gui::setApplicationMain(applicationMain);
+    TutorialManager::init(applicationMain);
 }
 
 QObject *ProjectData::getApplicationMain()

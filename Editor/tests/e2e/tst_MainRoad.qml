@@ -1355,4 +1355,105 @@ TestCase {
         tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
         waitForJobEnd()
     }
+
+    // ---- Guided tutorials and CoffeeScript through the companion the editor started
+
+    function companionMenuEntry(text) {
+        for (var m = 0; m < shell.menuBar.menus.length; m++) {
+            var entries = menuEntries(shell.menuBar.menus[m])
+            for (var e = 0; e < entries.length; e++) {
+                if (entries[e].text === text)
+                    return entries[e]
+            }
+        }
+        return null
+    }
+
+    // The header of a main window tab in the tab bar (the tab page carries the same name).
+    function companionTabHeader(name) {
+        function walk(item) {
+            if (item.objectName === name && item.tab !== undefined)
+                return item
+            for (var i = 0; i < item.children.length; i++) {
+                var found = walk(item.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+        return walk(shell.mainWindow)
+    }
+
+    // A click on the tab's header, as the user makes it; the page it opens may load first.
+    function clickTab(name, region) {
+        mouseClick(companionTabHeader(name))
+        tryCompare(shell, "lastRegion", region)
+        waitForJobEnd()
+    }
+
+    function test_9zzc_companion_aTutorialStepAdvancesWhenTheUserClicksTheNamedTab() {
+        verify(ProjectData.projectLoaded)
+        clickTab("SceneTab", Gui.RegionScene)
+        companionMenuEntry("Tutorial...").trigger()
+        var dialog = null
+        tryVerify(function() {
+            dialog = testFiles.visibleObject(shell, "TutorialSelectDialog")
+            return dialog !== null && dialog.groups.length > 0
+        }, jobTimeout, "the companion sent no tutorial list")
+        compare(dialog.entries[0].filename, "TutorialFirstSteps")
+        mouseClick(findChild(dialog, "Start"))
+        tryCompare(TutorialManager, "currentStepId", 1, jobTimeout, "the companion sent no scenario")
+        verify(TutorialManager.running)
+        compare(TutorialManager.trackingControlName, "TilesetTab")
+
+        clickTab("AnimationTab", Gui.RegionAnimation)
+        compare(TutorialManager.currentStepId, 1, "another tab than the step's moved it on")
+        waitForJobEnd()
+        clickTab("SceneTab", Gui.RegionScene)
+        clickTab("TilesetTab", Gui.RegionTileset)
+        tryCompare(TutorialManager, "currentStepId", 2)
+        compare(TutorialManager.trackingControlName, "AnimationTab")
+
+        companionMenuEntry("Stop tutorial").trigger()
+        tryCompare(TutorialManager, "running", false)
+        verify(!TutorialManager.isTutorialRunning())
+        verify(companionMenuEntry("Tutorial...") !== null)
+    }
+
+    readonly property string coffeePluginSource:
+        "do ->\n"
+        + "  getInfo: (name) ->\n"
+        + "    return [] if name in ['parameter', 'actionCommand']\n"
+        + "    texts = name: 'Squarer', description: 'Squares by CoffeeScript', author: 'Road tester', help: 'Help'\n"
+        + "    if name of texts then texts[name] else null\n"
+        + "  initialize: -> console.log 'Squarer ready'\n"
+        + "  finalize: ->\n"
+        + "  setLocale: ->\n"
+        + "  call: -> null\n"
+
+    function test_9zzd_companion_aCoffeeScriptPluginIsCompiledOrShowsItsErrorLine() {
+        var setting = findChild(pluginPage(), "pluginSetting")
+        var before = setting.description
+        var folder = testFiles.makeFolder("coffeeSources")
+        var source = folder + "/square.coffee"
+        verify(testFiles.writeFile(source, coffeePluginSource))
+        setting.checkAndSetSrcFilename(source)
+        tryCompare(setting, "description", "Squares by CoffeeScript", jobTimeout)
+        compare(ProjectData.getPluginDataValue(1, "srcFilename"), source)
+
+        var broken = folder + "/broken.coffee"
+        verify(testFiles.writeFile(broken, "a = 1\nb = (\n"))
+        setting.checkAndSetSrcFilename(broken)
+        var errorDialog = null
+        tryVerify(function() {
+            errorDialog = testFiles.visibleObject(shell, "PluginScriptErrorDialog")
+            return errorDialog !== null
+        }, jobTimeout, "no script error dialog")
+        verify(errorDialog.errorText.indexOf("Error at line ") === 0, errorDialog.errorText)
+        verify(errorDialog.errorLine >= 2, "line " + errorDialog.errorLine)
+        mouseClick(findChild(errorDialog, "scriptErrorCloseButton"))
+        tryVerify(function() { return !errorDialog.visible })
+        UndoRedo.undo()
+        tryCompare(setting, "description", before)
+    }
 }
