@@ -28,10 +28,12 @@ QTextDocument *hintDocument()
     return document;
 }
 
+// A quarter of the way per tick. A quarter of less than 4 pixels truncates to nothing, so
+// from there the window snaps onto its aim instead of stopping short of it.
 int eased(int current, int aim)
 {
     const int next = static_cast<int>(current + (aim - current) * 0.25f);
-    return std::abs(aim - next) <= 2 ? aim : next;
+    return std::abs(aim - next) <= 3 ? aim : next;
 }
 
 } // namespace
@@ -57,6 +59,11 @@ TutorialIndicator::TutorialIndicator(TutorialManager *manager)
 TutorialIndicator::~TutorialIndicator()
 {
     killTimer(mTimerId);
+    // The windows have no parent widget: they are the indicator's own.
+    delete mNextButton;
+    delete mYesButton;
+    delete mNoButton;
+    delete mGuidanceWindow;
 }
 
 QPushButton *TutorialIndicator::createButton(const char *caption)

@@ -81,6 +81,11 @@ TutorialManager::~TutorialManager()
         sInstance = nullptr;
     if (UndoRedo::document() == this)
         UndoRedo::setDocument(nullptr);
+    delete mIndicator;
+    delete mEditorTooltip;
+    // Closing the socket here is no disconnection by the editor.
+    if (mSocket)
+        mSocket->disconnect(this);
     delete mSocket;
 }
 

@@ -25,6 +25,10 @@ TutorialItemData::TutorialItemData()
 
 TutorialItemData *TutorialItemData::fromJson(const JsonWrapper &json)
 {
+    if (!json.containsKey("id")) {
+        qWarning() << kSource << "TutorialItemData::fromJson" << __LINE__ << "no id";
+        return nullptr;
+    }
     auto *item = new TutorialItemData();
     try {
         item->id = json["id"].toInt();
