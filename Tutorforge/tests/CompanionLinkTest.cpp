@@ -75,6 +75,16 @@ TEST_F(CompanionLinkTest, RequestsForUnknownOrStrayNamesGetNoAnswer)
     EXPECT_EQ(answers.at(1).value(0), "tutorialList") << "only the marker was answered";
 }
 
+TEST_F(CompanionLinkTest, TheShippedPresetTravelsAsBase64)
+{
+    send({ "requestPresetData", "FirstSteps.zip" });
+    const QList<QStringList> answers = messages(2);
+    ASSERT_EQ(answers.size(), 2);
+    ASSERT_EQ(answers.at(1).value(0), "feedbackPresetData");
+    const QByteArray zip = QByteArray::fromBase64(answers.at(1).value(1).toLatin1());
+    EXPECT_TRUE(zip.startsWith("PK")) << "not a zip archive";
+}
+
 TEST_F(CompanionLinkTest, GuidanceStartsWithStartAndAByeInTheReadStopsTheRest)
 {
     send({ "start", "0", "0", "1280", "720" });

@@ -4,6 +4,10 @@
 <context>
     <name>TutorialList</name>
     <message>
+        <source>Step 0: A new project from a preset</source>
+        <translation>Step 0: A new project from a preset</translation>
+    </message>
+    <message>
         <source>Getting started</source>
         <translation>Getting started</translation>
     </message>
@@ -124,6 +128,21 @@
     <message>
         <source>not closed %1: </source>
         <translation>Unclosed %1 Error:  </translation>
+    </message>
+</context>
+<context>
+    <name>TutorialNewProject</name>
+    <message>
+        <source>#1</source>
+        <translation>Open the tab for creating a project.</translation>
+    </message>
+    <message>
+        <source>#2</source>
+        <translation>Enter a project name and press Create: the project starts from the tutorial's preset.</translation>
+    </message>
+    <message>
+        <source>#3</source>
+        <translation>The preset project is open. This is the end of the tutorial.</translation>
     </message>
 </context>
 </TS>

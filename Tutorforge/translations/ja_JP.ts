@@ -4,6 +4,10 @@
 <context>
     <name>TutorialList</name>
     <message>
+        <source>Step 0: A new project from a preset</source>
+        <translation>ステップ0: プリセットから新しいプロジェクト</translation>
+    </message>
+    <message>
         <source>Getting started</source>
         <translation>はじめに</translation>
     </message>
@@ -124,6 +128,21 @@
     <message>
         <source>not closed %1: </source>
         <translation>%1が閉じてないエラー: </translation>
+    </message>
+</context>
+<context>
+    <name>TutorialNewProject</name>
+    <message>
+        <source>#1</source>
+        <translation>「新規作成」のタブを開きましょう。</translation>
+    </message>
+    <message>
+        <source>#2</source>
+        <translation>プロジェクト名を入れて作成を押すと、チュートリアルのプリセットから始まります。</translation>
+    </message>
+    <message>
+        <source>#3</source>
+        <translation>プリセットのプロジェクトが開きました。チュートリアルは終わりです。</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QDebug>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -1042,7 +1043,8 @@ bool TutorialManager::unpackPreset(const QString &archive, const QString &projec
     QStringList names;
     for (const QString &entry : entries) {
         const QString name = entry.mid(top.size());
-        if (!entry.startsWith(top) || (!name.isEmpty() && !DataSupport::isConfinedName(name))) {
+        if (!entry.startsWith(top) || !DataSupport::isConfinedName(entry)
+                || (!name.isEmpty() && !DataSupport::isConfinedName(name))) {
             qWarning() << kSource << "TutorialManager::unpackPreset" << __LINE__ << "refused entry" << entry;
             return false;
         }
@@ -1053,11 +1055,11 @@ bool TutorialManager::unpackPreset(const QString &archive, const QString &projec
         if (name.isEmpty())
             continue;
         const QString path = projectFolder + '/' + name;
-        if (entries.at(i).endsWith('/')) {
-            if (!DataSupport::mkdir(path.left(path.size() - 1)))
-                return false;
+        // Archives need not list every folder before the files in it.
+        if (!QDir().mkpath(QFileInfo(path).path()))
+            return false;
+        if (entries.at(i).endsWith('/'))
             continue;
-        }
         const QVariant bytes = zip.unarchiveFile(archive, entries.at(i));
         if (bytes.type() != QVariant::ByteArray) {
             qWarning() << kSource << "TutorialManager::unpackPreset" << __LINE__ << "file not found" << entries.at(i);

@@ -1456,4 +1456,37 @@ TestCase {
         UndoRedo.undo()
         tryCompare(setting, "description", before)
     }
+
+    function test_9zze_companion_theTutorialsPresetBecomesTheNewProject() {
+        shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
+        var tabs = findChild(shell.projectSelect, "ProjectSelect")
+        tabs.currentIndex = 0
+        companionMenuEntry("Tutorial...").trigger()
+        var dialog = null
+        tryVerify(function() {
+            dialog = testFiles.visibleObject(shell, "TutorialSelectDialog")
+            return dialog !== null && dialog.entries.length > 1
+        }, jobTimeout, "the companion sent no tutorial list")
+        findChild(dialog, "TutorialEntryList").currentIndex = 1
+        compare(dialog.entries[1].filename, "TutorialNewProject")
+        mouseClick(findChild(dialog, "Start"))
+        tryCompare(TutorialManager, "currentStepId", 1, jobTimeout, "the companion sent no scenario")
+
+        tabs.currentIndex = 1
+        tryCompare(TutorialManager, "currentStepId", 2)
+        verify(TutorialManager.isPresetData())
+        tryVerify(function() { return shell.projectSelect.createProject !== null })
+        var create = shell.projectSelect.createProject
+        tryVerify(function() { return create.visible })
+        findChild(create, "projectBasePathField").text = baseFolder
+        findChild(create, "projectNameField").text = "PresetGame"
+        mouseClick(findChild(create, "createProjectButton"))
+        compare(TutorialManager.currentStepId, 3)
+        tryCompare(shell, "lastRegion", Gui.RegionScene, jobTimeout)
+        waitForJobEnd()
+        compare(ProjectData.projectName, "PresetGame")
+        verify(SystemService.fileExists(baseFolder + "/PresetGame/data/project.json"))
+        companionMenuEntry("Stop tutorial").trigger()
+        tryCompare(TutorialManager, "running", false)
+    }
 }

@@ -2,7 +2,8 @@ var list = [
     {
         "title": qsTr("Getting started"),
         "contents": [
-            { "filename": "TutorialFirstSteps", "title": qsTr("Step 0: The editor's pages") }
+            { "filename": "TutorialFirstSteps", "title": qsTr("Step 0: The editor's pages") },
+            { "filename": "TutorialNewProject", "title": qsTr("Step 0: A new project from a preset") }
         ]
     },
     {
