@@ -4,25 +4,13 @@
 #include "Tutorial/TutorialFrameReader.h"
 #include "Tutorial/TutorialManager.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include "WaitFor.h"
+
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-
-inline bool waitFor(const std::function<bool()> &condition)
-{
-    QDeadlineTimer deadline(30000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 // The companion's manager connected to an editor's end in the test's process. The manager
 // goes before the editor's end: a disconnection by the editor would end the process.

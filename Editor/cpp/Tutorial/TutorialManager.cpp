@@ -406,13 +406,7 @@ void TutorialManager::start(const QString &file)
 bool TutorialManager::loadScenario(const QString &text)
 {
     ensureCompanion();
-    QString json = text;
-    const int open = json.indexOf("var scenario = [");
-    if (open >= 0)
-        json.replace(open, 16, "[");
-    const int close = json.indexOf("];");
-    if (close >= 0)
-        json.replace(close, 2, "]");
+    const QString json = TutorialStringExpression::unwrapArray(text, "var scenario = [");
     QStringList errors;
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &parseError);
@@ -839,23 +833,21 @@ void TutorialManager::onContextMenuClosed(const QString &name)
 
 void TutorialManager::onOkDialog(QObject *window)
 {
-    const QString name = windowNameOf(window);
-    if (!name.isEmpty())
-        appendEventLog(eventLine("windowState", name, "ok"));
-    const qint64 elapsed = mIndicator ? mIndicator->elapsed() : 0;
-    test([&](const TutorialCondition &c) { return c.testTimeAndWindow(name, TutorialCondition::WindowOk, elapsed, -1); },
-         true);
+    reportDialogAnswer(window, TutorialCondition::WindowOk, "ok");
 }
 
 void TutorialManager::onCancelDialog(QObject *window)
 {
+    reportDialogAnswer(window, TutorialCondition::WindowCancel, "cancel");
+}
+
+void TutorialManager::reportDialogAnswer(QObject *window, int state, const char *word)
+{
     const QString name = windowNameOf(window);
     if (!name.isEmpty())
-        appendEventLog(eventLine("windowState", name, "cancel"));
+        appendEventLog(eventLine("windowState", name, QLatin1String(word)));
     const qint64 elapsed = mIndicator ? mIndicator->elapsed() : 0;
-    test([&](const TutorialCondition &c) {
-        return c.testTimeAndWindow(name, TutorialCondition::WindowCancel, elapsed, -1);
-    }, true);
+    test([&](const TutorialCondition &c) { return c.testTimeAndWindow(name, state, elapsed, -1); }, true);
 }
 
 void TutorialManager::onContextMenuPopup(const QString &name, int x, int y)

@@ -177,6 +177,7 @@ private:
     void popWindowStack(const QString &name);
     void pushWindowStack(const QString &name);
     void closeWindow(const QString &name);
+    void reportDialogAnswer(QObject *window, int state, const char *word);
     void alert(const QString &title, const QString &text);
     void answerCoffeeJsUnavailable(int key);
     bool unpackPreset(const QString &archive, const QString &projectFolder);

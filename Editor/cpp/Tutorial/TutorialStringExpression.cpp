@@ -40,6 +40,18 @@ TutorialStringExpression::TutorialStringExpression(Transform unescape, Transform
 {
 }
 
+QString TutorialStringExpression::unwrapArray(const QString &script, const QString &opening)
+{
+    QString text = script;
+    const int open = text.indexOf(opening);
+    if (open >= 0)
+        text.replace(open, opening.size(), QStringLiteral("["));
+    const int close = text.indexOf(QStringLiteral("];"));
+    if (close >= 0)
+        text.replace(close, 2, QStringLiteral("]"));
+    return text;
+}
+
 QString TutorialStringExpression::escapeStringLiteral(const QString &text)
 {
     QString escaped;

@@ -23,6 +23,10 @@ public:
     // error the result is the unparsed input, the rest is empty and errors holds the reason.
     QString parse(const QString &text, const QString &context, QString &rest, QStringList &errors) const;
 
+    // The array of a script file "var name = [ … ];": the first opening becomes "[" and the first
+    // "];" becomes "]"; text around them stays.
+    static QString unwrapArray(const QString &script, const QString &opening);
+
     // Backslash before every quote and backslash, then "\n" for every line feed.
     static QString escapeStringLiteral(const QString &text);
     // "\n" becomes a line feed, then a backslash and any character become that character.

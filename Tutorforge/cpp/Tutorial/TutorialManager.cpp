@@ -405,13 +405,7 @@ QString TutorialManager::getTutorialJson() const
         qWarning() << kSource << "TutorialManager::getTutorialJson" << __LINE__ << "Failed to load" << path;
         return QString();
     }
-    QString text = QString::fromUtf8(bytes);
-    const int open = text.indexOf("var list = [");
-    if (open >= 0)
-        text.replace(open, 12, "[");
-    const int close = text.indexOf("];");
-    if (close >= 0)
-        text.replace(close, 2, "]");
+    QString text = TutorialStringExpression::unwrapArray(QString::fromUtf8(bytes), "var list = [");
     QStringList errors;
     text = translateCalls(text, kQsTrOpening, "TutorialList", errors);
     if (!errors.isEmpty())
@@ -449,13 +443,7 @@ void TutorialManager::loadAndFeedback(const QString &name)
 
 void TutorialManager::startFromId(int id)
 {
-    QString text = mDocument->getScenario(false);
-    const int open = text.indexOf("var scenario = [");
-    if (open >= 0)
-        text.replace(open, 16, "[");
-    const int close = text.indexOf("];");
-    if (close >= 0)
-        text.replace(close, 2, "]");
+    QString text = TutorialStringExpression::unwrapArray(mDocument->getScenario(false), "var scenario = [");
     QStringList errors;
     text = translateLiterals(text, errors);
     sendMessage({ "start", QString("var scenario = %1;").arg(text), QString::number(id) });

@@ -1,6 +1,7 @@
 #include "Manager.h"
 
 #include "Tutorial/TutorialManager.h"
+#include "Tutorial/TutorialStringExpression.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
@@ -92,13 +93,8 @@ QStringList Manager::setContents(const QString &path)
         errors.append(tr("Failed to open: %1").arg(path));
         return errors;
     }
-    QString text = stripComments(QString::fromUtf8(file.readAll()));
-    const int open = text.indexOf("var scenario = [");
-    if (open >= 0)
-        text.replace(open, 16, "[");
-    const int close = text.indexOf("];");
-    if (close >= 0)
-        text.replace(close, 2, "]");
+    QString text = TutorialStringExpression::unwrapArray(stripComments(QString::fromUtf8(file.readAll())),
+                                                         "var scenario = [");
     text = mTutorialManager->translateLiterals(text, errors);
     deleteAll();
     try {
