@@ -33,6 +33,9 @@ int main(int argc, char *argv[])
     // The web engine's sandbox refuses to run as root (containers, CI).
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Without a display there is no OpenGL for the window's scene graph.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
     // The compiler's web view shares its graphics context: set up before the application.
     QtWebEngine::initialize();
     QApplication app(argc, argv);
