@@ -156,6 +156,14 @@ TEST_F(TutorialLinkTest, CoffeeScriptRequestsTravelAndAnswersComeBackByKey)
     EXPECT_EQ(answers.at(0).at(0).toInt(), 4);
 }
 
+TEST_F(TutorialLinkTest, WithoutACompanionTheTutorialListIsAnsweredEmpty)
+{
+    QSignalSpy lists(&manager, &TutorialManager::tutorialListChanged);
+    manager.requestTutorialListJson();
+    ASSERT_TRUE(waitFor([&] { return lists.count() == 1; }));
+    EXPECT_EQ(lists.at(0).at(0).toString(), QString());
+}
+
 TEST_F(TutorialLinkTest, ADisconnectedCompanionEndsTheRunningState)
 {
     {

@@ -957,6 +957,11 @@ void TutorialManager::reportControl(const QString &name, QObject *control, QObje
 void TutorialManager::requestTutorialListJson()
 {
     ensureCompanion();
+    if (!mPeer) {
+        // No companion, no tutorials: the dialog is not left waiting.
+        QMetaObject::invokeMethod(this, [this] { emit tutorialListChanged(QString()); }, Qt::QueuedConnection);
+        return;
+    }
     sendMessage({ "tutorialList" });
 }
 

@@ -21,8 +21,16 @@ Window {
     readonly property var entries: groupList.currentIndex >= 0 && groupList.currentIndex < groups.length
                                    ? groups[groupList.currentIndex].contents : []
 
+    // Set once an answer came: an empty one means that no companion answered.
+    property bool answered: false
+
     function readList(text) {
         listText = text
+        answered = true
+        if (text === "") {
+            groups = []
+            return
+        }
         try {
             groups = JSON.parse(text)
         } catch (e) {
@@ -78,6 +86,18 @@ Window {
         height: groupList.height
         model: dialog.entries
         onChosen: dialog.startEntry(index)
+    }
+
+    Text {
+        objectName: "TutorialsUnavailable"
+        anchors.centerIn: groupList
+        width: dialog.width - 16
+        visible: dialog.answered && dialog.groups.length === 0
+        wrapMode: Text.WordWrap
+        text: qsTr("No tutorials: the tutorial companion did not answer.")
+        font.family: Theme.normalFont
+        font.pixelSize: Theme.fontSize
+        color: Theme.normalText
     }
 
     Row {
