@@ -4,6 +4,7 @@
 #include "ProjectData/SceneData.h"
 #include "ProjectData/SceneImagePainter.h"
 #include "ProjectData/ScenePartData.h"
+#include "ProjectData/ScenePartFactory.h"
 #include "ProjectData/TreeItem.h"
 #include "TintedTextureCache.h"
 #include "quick/Gui.h"
@@ -11,6 +12,7 @@
 #include "tool/FontSupport.h"
 
 #include <QDebug>
+#include <cmath>
 #include <QSGImageNode>
 #include <QSGTransformNode>
 
@@ -91,6 +93,28 @@ QVector<ScenePartItem::Picture> ScenePartItem::startPointPictures(const QPointF 
     return { { character, QTransform::fromTranslate(topLeft.x(), topLeft.y()) },
              { marker, QTransform::fromTranslate(markerAt.x(), markerAt.y()) },
              { letter, QTransform::fromTranslate(letterAt.x(), letterAt.y()) } };
+}
+
+int ScenePartItem::placedCoordinate(int v, int pitch, double scaling, bool aligning)
+{
+    if (!aligning || pitch <= 0)
+        return v;
+    // Floor, not truncation: clicks in the margin left of the scene go to the line left of them.
+    return static_cast<int>(pitch * std::floor((v / scaling + pitch / 2) / pitch) * scaling);
+}
+
+int ScenePartItem::createScenePart(int x, int y, int itemType, int id)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project || !scene())
+        return -1;
+    const double s = scaling();
+    const QPointF at(placedCoordinate(x, project->getTileWidth(), s, mAligning) / s,
+                     placedCoordinate(y, project->getTileHeight(), s, mAligning) / s);
+    const int newId = ScenePartFactory(*project, true, mSceneId, mLayerIndex).create(at, itemType, id);
+    if (newId >= 0)
+        refresh();
+    return newId;
 }
 
 void ScenePartItem::refresh()
