@@ -272,8 +272,7 @@ void FocusHandleItem::removeFocus(int id)
 // A newly focused single part flashes for a quarter of a second.
 void FocusHandleItem::startFlash()
 {
-    if (mItemType < Gui::ItemTypeSceneObject || mItemType > Gui::ItemTypeSceneOthers || focusId() < 0
-        || partValue(focusId(), "folder").toBool())
+    if (mItemType < Gui::ItemTypeSceneObject || mItemType > Gui::ItemTypeSceneOthers || !isPart(focusId()))
         return;
     setFocusFlash();
 }

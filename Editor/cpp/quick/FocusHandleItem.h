@@ -159,6 +159,7 @@ private:
     int ownerId() const { return mSceneId >= 0 ? mSceneId : mObjectId; }
     bool ownerExists() const;
     ScenePartData *part(int partId) const;
+    bool isPart(int partId) const;
     QVariant partValue(int partId, const QString &name) const;
     void setPartValue(int partId, const QString &name, const QVariant &value);
     QList<int> partIds() const;

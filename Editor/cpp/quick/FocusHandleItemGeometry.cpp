@@ -46,6 +46,17 @@ ScenePartData *FocusHandleItem::part(int partId) const
     return parts ? parts->getData(partId) : nullptr;
 }
 
+// A placed part, not a folder of the part tree.
+bool FocusHandleItem::isPart(int partId) const
+{
+    ProjectData *project = ProjectData::instance();
+    TreeDataTemplate<ScenePartData> *parts =
+            project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene(), ownerId() })
+                    : nullptr;
+    const TreeItem<ScenePartData> *node = parts && partId >= 0 ? parts->getTreeItem(partId) : nullptr;
+    return node && !node->folder && parts->getData(partId);
+}
+
 bool FocusHandleItem::ownerExists() const
 {
     ProjectData *project = ProjectData::instance();

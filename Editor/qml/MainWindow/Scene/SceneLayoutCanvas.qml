@@ -611,7 +611,8 @@ Item {
         target: root.partList
         ignoreUnknownSignals: true
         function onSelectedIdListChanged() {
-            if (root.partMode && root.partTab <= Gui.ItemTypeSceneOthers)
+            // While the canvas has the keyboard the list only follows it.
+            if (root.partMode && root.partTab <= Gui.ItemTypeSceneOthers && !root.activeFocus)
                 focusHandle.setFocusIdList(root.partList.selectedIdList)
         }
     }

@@ -18,6 +18,7 @@ Item {
                                       ? objectTree.focusId : -1
     property int kindPick: -1
     readonly property alias objectTree: objectTree
+    readonly property alias treeListModel: objectTree.treeListModel
 
     function clearPick() {
         objectTree.setSelectedIdList([])
