@@ -334,3 +334,36 @@ TEST_F(ScenePartCanvasTest, aRopeGainsAPointEveryFourPointEightDots)
 }
 
 } // namespace
+
+namespace {
+
+// Parts without pictures of their own are drawn as their shapes on their layer; those on no
+// layer go with the front-most one.
+TEST_F(ScenePartCanvasTest, physicsAndOtherPartsAreDrawnOnTheirLayers)
+{
+    // The fixture scene's own camera lies on no layer as well.
+    ScenePartItem front, back;
+    front.setSceneId(kScene);
+    back.setSceneId(kScene);
+    back.setLayerIndex(1);
+    const int frontCount = front.pictures().size();
+    const int disk = create(40, 40, 2, Gui::PhysicsTypeDisk);
+    create(10, 90, 3, Gui::OthersTypeSlope, 1);
+    create(0, 0, 3, Gui::OthersTypeCamera);
+    front.refresh();
+    back.refresh();
+    ASSERT_EQ(front.pictures().size(), frontCount + 2);
+    ASSERT_EQ(back.pictures().size(), 1);
+    const ScenePartItem::Picture *drawn = nullptr;
+    for (const ScenePartItem::Picture &picture : front.pictures()) {
+        if (picture.image.width() < 40)
+            drawn = &picture;
+    }
+    ASSERT_TRUE(drawn) << "no picture of the disk's size";
+    const QPoint centre = drawn->transform.inverted().map(QPointF(value(disk, "x"), value(disk, "y"))).toPoint();
+    const QColor colour = drawn->image.pixelColor(centre);
+    EXPECT_EQ(colour.alpha(), 128);
+    EXPECT_GT(colour.red(), colour.blue());
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/ScenePartFactory.h"
 #include "ProjectData/TreeItem.h"
+#include "ScenePartShapes.h"
 #include "TintedTextureCache.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
@@ -125,8 +126,19 @@ void ScenePartItem::refresh()
     if (project && data) {
         const QImage marker(DataSupport::getIconPath("start_point.png"));
         for (const ScenePartData *part : data->scenePartList.items) {
-            if (!part || !part->visible || part->layerIndex != mLayerIndex || part->partType != Gui::PartTypeObject)
+            // Cameras and courses lie on no layer: the front-most layer shows them.
+            const int layer = part && part->layerIndex < 0 ? 0 : part ? part->layerIndex : -1;
+            if (!part || !part->visible || layer != mLayerIndex)
                 continue;
+            if (part->partType != Gui::PartTypeObject) {
+                Picture shape;
+                QPointF topLeft;
+                if (ScenePartShapes::draw(*scene(), *part, &shape.image, &topLeft)) {
+                    shape.transform = QTransform::fromTranslate(topLeft.x(), topLeft.y());
+                    mPictures.append(shape);
+                }
+                continue;
+            }
             const SceneObjectData &instance = part->sceneObject;
             const double x = instance.field("x").toDouble(), y = instance.field("y").toDouble();
             QPointF origin;

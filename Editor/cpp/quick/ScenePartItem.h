@@ -12,8 +12,10 @@ class SceneData;
 
 // The parts placed on one layer of a scene, drawn in scene dots and scaled by `scaling`: every
 // object instance with the image of its initial action, scaled and turned about its origin, and
-// every start point with its player character, its marker and its group letter. What to draw is
-// gathered on the user interface thread by refresh; the paint only turns it into nodes.
+// every start point with its player character, its marker and its group letter, and the physics
+// and other parts as their shapes (the front-most layer also shows the cameras and courses, which
+// lie on no layer). What to draw is gathered on the user interface thread by refresh; the paint
+// only turns it into nodes.
 class ScenePartItem : public ScaledQuickItem
 {
     Q_OBJECT
