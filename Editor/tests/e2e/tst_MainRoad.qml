@@ -335,6 +335,195 @@ TestCase {
         return found
     }
 
+    // --- the parts of a scene placed and edited on its canvas
+
+    property var canvas2PartOrder: []
+
+    // The canvas of scene 1 in the part tab given, with its palette.
+    function canvas2Open(tab) {
+        var mainWindow = testFiles.visibleObject(shell, "MainWindow")
+        tryVerify(function() { return mainWindow.width >= shell.width - 10 }, jobTimeout, "the window did not widen")
+        mainWindow.currentIndex = Gui.RegionScene
+        var pane = testFiles.visibleObject(shell, "sceneList")
+        pane.treeListView.focusOn(1)
+        var canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas")
+        tryVerify(function() { return canvas !== null && canvas.sceneId === 1 && canvas.layerItem(0) !== null },
+                  jobTimeout, "the scene page shows no canvas")
+        var view = findChild(canvas, "sceneLayoutView")
+        tryVerify(function() { return view.width > 400 }, jobTimeout, "the canvas has no room")
+        view.flickableItem.contentX = 0
+        view.flickableItem.contentY = 0
+        waitForJobEnd()
+        findChild(shell.mainWindow, "sceneTabView").currentIndex = tab
+        tryCompare(canvas, "partTab", tab)
+        canvas.layerIndex = 0
+        return canvas
+    }
+
+    function canvas2Parts(partType) { return ProjectData.getScenePartIdList(true, 1, partType) }
+    function canvas2Value(id, name) { return ProjectData.getScenePartDataValue(true, 1, id, name) }
+    // The middle of a focused part's frame, in canvas pixels.
+    function canvas2Middle(canvas) {
+        var corners = canvas.focusHandle.focusFrames[0].corners
+        return [(corners[0] + corners[4]) / 2, (corners[1] + corners[5]) / 2]
+    }
+    // Undo and redo reach the lists through links that hold the input back for a moment.
+    function canvas2Drag(area, from, to) {
+        waitForJobEnd()
+        mousePress(area, from[0], from[1])
+        mouseMove(area, (from[0] + to[0]) / 2, (from[1] + to[1]) / 2)
+        mouseMove(area, to[0], to[1])
+        mouseRelease(area, to[0], to[1])
+    }
+    function canvas2Place(canvas, palette, pick, at) {
+        if (canvas.partTab === Gui.ItemTypeSceneObject)
+            palette.objectTree.treeListView.focusOn(pick)
+        else
+            palette.pickKind(pick)
+        tryCompare(palette, "pickedId", pick, jobTimeout, "the palette took no pick")
+        var before = canvas2Parts(-1).length
+        var area = findChild(canvas, "sceneLayoutMouseArea")
+        waitForJobEnd()
+        mouseClick(area, at[0], at[1])
+        compare(canvas2Parts(-1).length, before + 1, "the click placed nothing")
+        return canvas.focusHandle.focusId
+    }
+
+    function test_2ab_canvas2_placeAndEditPartsWithUndo() {
+        var shellWidth = shell.width
+        shell.width = 1600
+        try {
+            canvas2PlaceAndEdit()
+        } finally {
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            shell.width = shellWidth
+        }
+    }
+
+    function canvas2PlaceAndEdit() {
+        var canvas = canvas2Open(Gui.ItemTypeSceneObject)
+        var area = findChild(canvas, "sceneLayoutMouseArea")
+        var palette = findChild(shell.mainWindow, "partsPalette")
+        var s = canvas.scaling
+        var objectId = ProjectData.getObjectIdList().filter(function(id) {
+            return ProjectData.getObjectDataValue(id, "folder") !== true
+        })[0]
+        verify(objectId !== undefined, "the project has no object to place")
+
+        // Placed, listed and focused; one undo takes it away, redo brings it back.
+        var id = canvas2Place(canvas, palette, objectId, [160 * s, 128 * s])
+        verify(id >= 0, "the new object is not focused")
+        compare(canvas2Value(id, "objectId"), objectId)
+        compare(palette.pickedId, -1, "the pick stays after placing")
+        var objectList = findChild(shell.mainWindow, "scenePartList")
+        tryVerify(function() { return objectList.selectedIdList.indexOf(id) >= 0 }, jobTimeout, "the list does not show it")
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        canvas.forceActiveFocus()
+        verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
+        verify(canvas2Parts(0).indexOf(id) < 0, "one undo leaves the object placed")
+        UndoRedo.redo()
+        verify(canvas2Parts(0).indexOf(id) >= 0, "redo does not place it again")
+
+        // Dragged by its body, then sized by its bottom-right handle; each one step.
+        canvas.focusHandle.setFocusIdList([id])
+        var x = canvas2Value(id, "x"), y = canvas2Value(id, "y")
+        var middle = canvas2Middle(canvas)
+        canvas2Drag(area, middle, [middle[0] + 32 * s, middle[1] + 16 * s])
+        compare(canvas2Value(id, "x"), x + 32, "the body drag did not move the object")
+        compare(canvas2Value(id, "y"), y + 16)
+        UndoRedo.undo()
+        compare(canvas2Value(id, "x"), x, "one undo does not take the drag back")
+        UndoRedo.redo()
+        var frame = canvas.focusHandle.focusFrames[0]
+        verify(frame.handles.length === 16, "a focused object shows no handles")
+        var scaling = canvas2Value(id, "scalingX")
+        canvas2Drag(area, [frame.handles[4], frame.handles[5]], [frame.handles[4] + 16 * s, frame.handles[5] + 16 * s])
+        verify(canvas2Value(id, "scalingX") > scaling, "the corner handle did not widen the object")
+        UndoRedo.undo()
+        compare(canvas2Value(id, "scalingX"), scaling, "one undo does not take the resize back")
+        UndoRedo.redo()
+        waitForJobEnd()
+        canvas.forceActiveFocus()
+        x = canvas2Value(id, "x")
+        verify(testFiles.keyClick(shell, Qt.Key_Right, 0))
+        compare(canvas2Value(id, "x"), x + 1, "the arrow key did not move the object one dot")
+
+        // A start point beside it; a rubber band takes both and they move together.
+        var start = canvas2Place(canvas, palette, Gui.StartPointObjectId, [240 * s, 128 * s])
+        compare(canvas2Value(start, "objectId"), Gui.StartPointObjectId)
+        canvas2Drag(area, [100 * s, 60 * s], [300 * s, 220 * s])
+        compare(canvas.focusHandle.getFocusIdList().sort(), [id, start].sort(), "the band did not take both")
+        var objectX = canvas2Value(id, "x"), startX = canvas2Value(start, "x")
+        middle = canvas2Middle(canvas)
+        var both = canvas.focusHandle.focusFrames
+        var first = [(both[0].corners[0] + both[0].corners[4]) / 2, (both[0].corners[1] + both[0].corners[5]) / 2]
+        canvas2Drag(area, first, [first[0] + 16 * s, first[1]])
+        compare(canvas2Value(id, "x"), objectX + 16, "the band's object stayed")
+        compare(canvas2Value(start, "x"), startX + 16, "the band's start point stayed")
+
+        // Copy, a press on the canvas, paste: the copies land at the press point.
+        waitForJobEnd()
+        canvas.forceActiveFocus()
+        tryCompare(shell.activeMenu, "objectName", "scenePartMenu")
+        verify(shell.activeMenuItemEnabled("copyMi"), "Copy is not offered for the focused parts")
+        shell.triggerActiveMenuItem("copyMi")
+        compare(ProjectData.mimeType, "ScenePartObject/ItemList")
+        var corner = ProjectData.getScenePartPasteInfo()
+        waitForJobEnd()
+        mouseClick(area, 320 * s, 260 * s)
+        var before = canvas2Parts(0)
+        waitForJobEnd()
+        canvas.forceActiveFocus()
+        tryCompare(shell.activeMenu, "objectName", "scenePartMenu")
+        shell.triggerActiveMenuItem("pasteMi")
+        var pasted = canvas2Parts(0).filter(function(part) { return before.indexOf(part) < 0 })
+        compare(pasted.length, 2, "the paste did not bring both parts")
+        var pastedX = pasted.map(function(part) { return canvas2Value(part, "x") }).sort(function(a, b) { return a - b })
+        var copiedX = [canvas2Value(id, "x"), canvas2Value(start, "x")].sort(function(a, b) { return a - b })
+        compare(pastedX[0] - copiedX[0], 320 - corner[0], "the paste did not land at the press point")
+
+        // A disk, a rope dragged out of it, and a slope laid from its start to its end.
+        findChild(shell.mainWindow, "sceneTabView").currentIndex = Gui.ItemTypeScenePhysics
+        tryCompare(canvas, "partTab", Gui.ItemTypeScenePhysics)
+        var disk = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [400 * s, 100 * s])
+        compare(canvas2Value(disk, "width"), 16)
+        palette.pickKind(Gui.PhysicsTypeRope)
+        canvas2Drag(area, [408 * s, 108 * s], [440 * s, 108 * s])
+        var rope = canvas.focusHandle.focusId
+        compare(canvas2Value(rope, "type"), Gui.PhysicsTypeRope)
+        compare(canvas2Value(rope, "connectId1"), disk, "the rope does not hang on the disk")
+        verify(canvas2Value(rope, "divisionCount") > 1, "the dragged rope got no points")
+        findChild(shell.mainWindow, "sceneTabView").currentIndex = Gui.ItemTypeSceneOthers
+        tryCompare(canvas, "partTab", Gui.ItemTypeSceneOthers)
+        var slope = canvas2Place(canvas, palette, Gui.OthersTypeSlope, [400 * s, 200 * s])
+        waitForJobEnd()
+        mouseClick(area, 480 * s, 230 * s)
+        compare(canvas2Value(slope, "endX"), 480, "the second click did not end the slope")
+        compare(canvas.focusHandle.mode, -1)
+
+        // A settings page asks for a scene point: the next click hands it over.
+        var picked = null
+        canvas.selectScenePosition(function(px, py) { picked = [px, py] })
+        var count = canvas2Parts(-1).length
+        waitForJobEnd()
+        mouseClick(area, 123 * s, 45 * s)
+        compare(picked, [123, 45], "the position pick got no point")
+        compare(canvas2Parts(-1).length, count, "the pick changed the scene")
+
+        findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        canvas2PartOrder = canvas2Parts(-1)
+    }
+
+    // After the reopening the placed parts are all there, in the same order.
+    function test_3b_canvas2_theReopenedSceneKeepsItsPartsInOrder() {
+        verify(canvas2PartOrder.length > 0)
+        compare(canvas2Parts(-1), canvas2PartOrder, "the parts came back in another order")
+    }
+
     // The animation tab: a user adds an animation, gives it a motion on its page, takes the
     // motion back and adds it again, and the motion reaches the saved project.
     function test_2b_editAnAnimation() {
