@@ -42,8 +42,9 @@ Window {
     default property alias extraButtons: buttonRow.data
 
     modality: Qt.WindowModal
-    width: 320
-    height: 240
+    // Room for the longest tab and a settings page beside it.
+    width: 760
+    height: 600
 
     L.Settings {
         id: placement
