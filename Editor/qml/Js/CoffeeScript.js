@@ -21,12 +21,12 @@ function trimmed(text) {
 // Answers done({ "javascript": trimmed text }) or done({ "error": text, "line": n }). The source
 // goes to the compiler as a value; nothing here runs what comes back.
 function compile(given, source, done) {
-    var compiler = compilerOr(given)
-    if (!compiler) {
+    var target = compilerOr(given)
+    if (!target) {
         done({ "error": qsTr("The CoffeeScript compiler is not available."), "line": 0 })
         return
     }
-    compiler.getJavaScriptFromCoffeeScript(source, function(result) {
+    target.getJavaScriptFromCoffeeScript(source, function(result) {
         if (!result || (result.error || "") !== "")
             done({ "error": result ? result.error : qsTr("Failed to get JavaScript."), "line": result && result.line ? result.line : 0 })
         else
