@@ -335,8 +335,41 @@ TestCase {
         return found
     }
 
-    // The animation tab: a user adds an animation, gives it a motion on its page, takes the
-    // motion back and adds it again, and the motion reaches the saved project.
+    property int roadAnimationId: -1
+
+    function animationPage() {
+        return testFiles.visibleObject(shell, "animationPage")
+    }
+
+    // The "+" button over one of the animation page's lists.
+    function listAddButton(list) {
+        var button = findChild(list.parent.parent, "addButton")
+        tryVerify(function() { return button.visible && button.enabled }, jobTimeout, "the add button is not offered")
+        var place = button.mapToItem(null, button.width / 2, button.height / 2)
+        verify(place.x < shell.width && place.y < shell.height, "the add button lies outside the window: " + place)
+        return button
+    }
+
+    function motionNames(animationId) {
+        return ProjectData.getAnimationMotionNameList(animationId)
+    }
+
+    // The shown direction's first picture has been captured: the capture gives a new
+    // direction its wall and hit keyframes as an undo step of its own, which must not come
+    // between a user's edit and its Ctrl+Z.
+    function waitForCapture(animationId, motionId) {
+        tryVerify(function() {
+            var directionId = ProjectData.getAnimationDirectionIdList(animationId, motionId)[0]
+            var tracks = ProjectData.getAnimationDirectionDataValue(animationId, motionId, directionId, "timelineIdList")
+            var wall = tracks.filter(function(track) {
+                return ProjectData.getTimelineInfoValue(animationId, motionId, directionId, track, "timelineType") === 0
+            })[0]
+            return ProjectData.getTimelineKeyframeList(animationId, motionId, directionId, wall).length > 0
+        }, jobTimeout, "the direction's picture was not captured")
+    }
+
+    // The animation tab: a user adds an animation, gives it an image sheet and a motion on its
+    // page, takes the motion back and adds it again, and the motion reaches the saved project.
     function test_2b_editAnAnimation() {
         testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionAnimation
         var pane = null
@@ -348,17 +381,26 @@ TestCase {
         tryCompare(pane.treeListView, "focusId", id)
         waitForJobEnd()
         verify(/^animation\d{3,}$/.test(ProjectData.getAnimationDataValue(id, "name")), "a new animation's name is zero-filled")
+        roadAnimationId = id
+        // The sheet the settings dialog would register: the first image, uncut.
+        var sheets = Qt.createQmlObject("import Brask.qel 1.0; AnimationEditor {}", testCase)
+        sheets.animationId = id
+        UndoRedo.beginSequence("setAnimationResource")
+        sheets.setResourceInfoList([[1, true, ProjectData.getImageIdList()[0], 1, 1]])
+        UndoRedo.endSequence()
+        sheets.destroy()
 
         var motions = null
-        tryVerify(function() { motions = testFiles.visibleObject(shell, "motionList"); return motions !== null },
+        tryVerify(function() { motions = testFiles.visibleObject(shell, "motionListView"); return motions !== null },
                   jobTimeout, "the page shows no motion list of the new animation")
-        motions.addRequested()
-        compare(motions.entries.length, 1)
-        compare(testFiles.visibleObject(shell, "directionList").entries.length, 1, "a new motion has a direction")
+        mouseClick(listAddButton(motions))
+        tryCompare(motions, "count", 1)
+        tryCompare(testFiles.visibleObject(shell, "directionListView"), "count", 1, jobTimeout, "a new motion has a direction")
         UndoRedo.undo()
-        tryVerify(function() { return motions.entries.length === 0 }, jobTimeout, "undo did not take the motion back")
-        motions.addRequested()
-        compare(motions.entries.length, 1)
+        tryCompare(motions, "count", 0, jobTimeout, "undo did not take the motion back")
+        mouseClick(listAddButton(motions))
+        tryCompare(motions, "count", 1)
+        waitForCapture(id, ProjectData.getAnimationMotionIdList(id)[0])
 
         shell.saveProject()
         tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
