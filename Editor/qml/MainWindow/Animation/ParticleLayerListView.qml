@@ -23,6 +23,8 @@ ListView {
     signal layerVisibleChanged(int layerId, bool visible)
 
     orientation: ListView.Horizontal
+    // A flick would take the pointer from an emitter being dragged.
+    interactive: false
     height: 40
     spacing: 2
     clip: true
