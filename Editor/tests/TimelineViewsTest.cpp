@@ -8,6 +8,7 @@
 #include "quick/TimelineCellMultiSelectionItem.h"
 #include "AnimationPartFixture.h"
 #include "FakeNodeFactory.h"
+#include "MessageCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,21 @@ TEST_F(TimelineViewsTest, TracksAreAddedWithFreeIdsAndKeyframesInsertedInOrder)
 
 TEST_F(TimelineViewsTest, AKeyframeDraggedAlongTheAxisIsOneUndoStep)
 {
+    struct Case {
+        const char *selection;
+        int offset;
+        const char *warning;
+    };
+    // Selections that miss the data move nothing and say which end is missing.
+    for (const Case &c : { Case { R"({"5": [4, 5]})", 1, "firstIndex not found" },
+                           Case { R"({"5": [5, 6]})", -1, "lastIndex not found" } }) {
+        MessageCapture messages;
+        EXPECT_EQ(TimelineCellMultiSelectionItem::parse(project.moveKeyframes(7, 1, 1, c.selection, c.offset)),
+                  TimelineCellMultiSelectionItem::parse(c.selection));
+        EXPECT_TRUE(messages.hasWarning(c.warning)) << messages.warningText().toStdString();
+        EXPECT_EQ(areaFrames(5), (QList<int> { 3, 5, 7 }));
+    }
+
     const QString moved = project.moveKeyframes(7, 1, 1, R"({"5": [3]})", 1);
     EXPECT_EQ(TimelineCellMultiSelectionItem::parse(moved).value(5), (QList<int> { 4 }));
     EXPECT_EQ(areaFrames(5), (QList<int> { 4, 5, 7 }));
