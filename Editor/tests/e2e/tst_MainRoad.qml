@@ -526,6 +526,42 @@ TestCase {
 
     // The animation tab: a user adds an animation, gives it a motion on its page, takes the
     // motion back and adds it again, and the motion reaches the saved project.
+    property int roadAnimationId: -1
+    property int roadParticleId: -1
+
+    function animationPage() {
+        return testFiles.visibleObject(shell, "animationPage")
+    }
+
+    // The "+" button over one of the animation page's lists.
+    function listAddButton(list) {
+        var button = findChild(list.parent.parent, "addButton")
+        tryVerify(function() { return button.visible && button.enabled }, jobTimeout, "the add button is not offered")
+        var place = button.mapToItem(null, button.width / 2, button.height / 2)
+        verify(place.x < shell.width && place.y < shell.height, "the add button lies outside the window: " + place)
+        return button
+    }
+
+    function motionNames(animationId) {
+        return ProjectData.getAnimationMotionNameList(animationId)
+    }
+
+    // The shown direction's first picture has been captured: the capture gives a new
+    // direction its wall and hit keyframes as an undo step of its own, which must not come
+    // between a user's edit and its Ctrl+Z.
+    function waitForCapture(animationId, motionId) {
+        tryVerify(function() {
+            var directionId = ProjectData.getAnimationDirectionIdList(animationId, motionId)[0]
+            var tracks = ProjectData.getAnimationDirectionDataValue(animationId, motionId, directionId, "timelineIdList")
+            var wall = tracks.filter(function(track) {
+                return ProjectData.getTimelineInfoValue(animationId, motionId, directionId, track, "timelineType") === 0
+            })[0]
+            return ProjectData.getTimelineKeyframeList(animationId, motionId, directionId, wall).length > 0
+        }, jobTimeout, "the direction's picture was not captured")
+    }
+
+    // The animation tab: a user adds an animation, gives it an image sheet and a motion on its
+    // page, takes the motion back and adds it again, and the motion reaches the saved project.
     function test_2b_editAnAnimation() {
         testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionAnimation
         var pane = null
@@ -537,17 +573,26 @@ TestCase {
         tryCompare(pane.treeListView, "focusId", id)
         waitForJobEnd()
         verify(/^animation\d{3,}$/.test(ProjectData.getAnimationDataValue(id, "name")), "a new animation's name is zero-filled")
+        roadAnimationId = id
+        // The sheet the settings dialog would register: the first image, uncut.
+        var sheets = Qt.createQmlObject("import Brask.qel 1.0; AnimationEditor {}", testCase)
+        sheets.animationId = id
+        UndoRedo.beginSequence("setAnimationResource")
+        sheets.setResourceInfoList([[1, true, ProjectData.getImageIdList()[0], 1, 1]])
+        UndoRedo.endSequence()
+        sheets.destroy()
 
         var motions = null
-        tryVerify(function() { motions = testFiles.visibleObject(shell, "motionList"); return motions !== null },
+        tryVerify(function() { motions = testFiles.visibleObject(shell, "motionListView"); return motions !== null },
                   jobTimeout, "the page shows no motion list of the new animation")
-        motions.addRequested()
-        compare(motions.entries.length, 1)
-        compare(testFiles.visibleObject(shell, "directionList").entries.length, 1, "a new motion has a direction")
+        mouseClick(listAddButton(motions))
+        tryCompare(motions, "count", 1)
+        tryCompare(testFiles.visibleObject(shell, "directionListView"), "count", 1, jobTimeout, "a new motion has a direction")
         UndoRedo.undo()
-        tryVerify(function() { return motions.entries.length === 0 }, jobTimeout, "undo did not take the motion back")
-        motions.addRequested()
-        compare(motions.entries.length, 1)
+        tryCompare(motions, "count", 0, jobTimeout, "undo did not take the motion back")
+        mouseClick(listAddButton(motions))
+        tryCompare(motions, "count", 1)
+        waitForCapture(id, ProjectData.getAnimationMotionIdList(id)[0])
 
         shell.saveProject()
         tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
@@ -555,6 +600,186 @@ TestCase {
         var data = readJson(projectFolder + "/data/project.json")
         verify(JSON.stringify(data.animationList).indexOf("motion001") >= 0,
                "the motion is not on disk: " + JSON.stringify(data.animationList))
+        testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
+    }
+
+    // A row of a draggable list, once it is laid out.
+    function listRow(list, index) {
+        var row = null
+        tryVerify(function() { row = list.itemAtIndex(index); return row !== null }, jobTimeout, "no row " + index)
+        return row
+    }
+
+    // Motions B and D of A to E, picked with Ctrl and dragged below E, move there together in
+    // one undo step.
+    function test_2ba_animviews_selectedMotionsAreDraggedTogetherWithOneUndo() {
+        shell.setRegion(Gui.RegionAnimation)
+        var page = null
+        tryVerify(function() { page = animationPage(); return page !== null && page.animationId === roadAnimationId },
+                  jobTimeout, "the page does not show the road's animation")
+        waitForJobEnd()
+        var motions = testFiles.visibleObject(shell, "motionListView")
+        for (var i = 0; i < 4; i++) {
+            mouseClick(listAddButton(motions))
+            tryCompare(motions, "count", 2 + i)
+        }
+        var names = motionNames(roadAnimationId)
+        compare(names.length, 5)
+        var row = listRow(motions, 0)
+        verify(String(row.children[0].children[0].source).indexOf("image://animation/" + roadAnimationId + "/") === 0,
+               "a motion row shows its picture")
+        mouseClick(listRow(motions, 1), 60, 16)
+        tryCompare(page, "motionId", ProjectData.getAnimationMotionIdList(roadAnimationId)[1])
+        waitForCapture(roadAnimationId, page.motionId)
+        mouseClick(listRow(motions, 3), 60, 16, Qt.LeftButton, Qt.ControlModifier)
+        compare(page.motionModel.getSelectedIdList().length, 2)
+
+        var dragged = listRow(motions, 3)
+        mousePress(dragged, 60, 16)
+        // Drop areas hear of a moved drag in a later event: let each move be delivered. The
+        // dragged row passes over E's drop area.
+        for (var y = 20; y <= 96; y += 4)
+            mouseMove(dragged, 60, y, 5, Qt.LeftButton)
+        mouseRelease(dragged, 60, 96)
+        var moved = [names[0], names[2], names[4], names[1], names[3]]
+        tryVerify(function() { return JSON.stringify(motionNames(roadAnimationId)) === JSON.stringify(moved) },
+                  jobTimeout, "the drag gave " + JSON.stringify(motionNames(roadAnimationId)))
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
+        tryVerify(function() { return JSON.stringify(motionNames(roadAnimationId)) === JSON.stringify(names) },
+                  jobTimeout, "one Ctrl+Z did not restore the order")
+        tryVerify(function() { return listRow(motions, 1).children[0].children[1].text === names[1] },
+                  jobTimeout, "the rows did not follow the undo")
+        UndoRedo.redo()
+        tryVerify(function() { return JSON.stringify(motionNames(roadAnimationId)) === JSON.stringify(moved) })
+    }
+
+    // Frames added to a direction show their start times; a wall track gets a keyframe at cell
+    // 4 from the timeline menu, which is dragged two cells right and comes back with Ctrl+Z.
+    function test_2bb_animviews_framesShowTheirTimesAndAKeyframeIsDraggedOnTheTimeline() {
+        var page = animationPage()
+        var motions = testFiles.visibleObject(shell, "motionListView")
+        mouseClick(listRow(motions, 0), 60, 16)
+        tryVerify(function() { return page.motionId >= 0 && page.directionId >= 0 }, jobTimeout, "no direction chosen")
+        waitForCapture(roadAnimationId, page.motionId)
+        var frames = testFiles.visibleObject(shell, "frameListView")
+        tryVerify(function() { return frames.count >= 1 }, jobTimeout, "the direction lists no frame")
+        var firstFrame = page.frameModel.getIdByIndex(0)
+        ProjectData.setAnimationFrameDataValue(roadAnimationId, page.motionId, page.directionId, firstFrame, "frameCount300", 40)
+        page.reload()
+        var before = frames.count
+        for (var i = 0; i < 3; i++)
+            mouseClick(listAddButton(frames))
+        tryCompare(frames, "count", before + 3)
+        // With no frame chosen, new frames go first.
+        var labels = []
+        for (i = 0; i < frames.count; i++)
+            labels.push(listRow(frames, i).children[0].children[1].text)
+        compare(labels.slice(0, 4), ["0s 1f", "0.0166667s 1f", "0.0333333s 1f", "0.05s 8f"])
+
+        var timeline = testFiles.visibleObject(shell, "timeline")
+        verify(timeline !== null, "the direction shows no timeline")
+        tryVerify(function() { return timeline.totalFrameCount >= 11 })
+        var tracks = timeline.areaModel.trackCount
+        timeline.contextMenu.addWallTrackMi.trigger()
+        tryCompare(timeline.areaModel, "trackCount", tracks + 1)
+        var trackId = timeline.areaModel.getTimelineIdByIndex(tracks)
+        verify(ProjectData.getTimelineInfoValue(roadAnimationId, page.motionId, page.directionId, trackId, "name")
+               .indexOf("Wall Detection") === 0)
+        timeline.prepareMenu(trackId, 4)
+        verify(timeline.contextMenu.addKeyframeMi.enabled)
+        timeline.contextMenu.addKeyframeMi.trigger()
+        compare(ProjectData.getTimelineKeyframeList(roadAnimationId, page.motionId, page.directionId, trackId), [4])
+
+        var area = timeline.cellArea
+        var w = timeline.cellWidth
+        var y = timeline.rowsTop + timeline.rowHeight * tracks + 16
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        settings.contentY = Math.max(0, area.mapToItem(settings.contentItem, 0, y).y - settings.height / 2)
+        mousePress(area, 4 * w + w / 2, y)
+        for (var x = 1; x <= 2 * w; x += 2)
+            mouseMove(area, 4 * w + w / 2 + x, y, 5, Qt.LeftButton)
+        mouseRelease(area, 6 * w + w / 2, y)
+        tryCompare(ProjectData, "modified", true)
+        compare(ProjectData.getTimelineKeyframeList(roadAnimationId, page.motionId, page.directionId, trackId), [6],
+                "the keyframe did not land two cells right")
+        compare(timeline.selection.getSelection(trackId), [6], "the moved keyframe stays selected")
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
+        tryVerify(function() {
+            return JSON.stringify(ProjectData.getTimelineKeyframeList(roadAnimationId, page.motionId, page.directionId,
+                                                                      trackId)) === "[4]"
+        }, jobTimeout, "Ctrl+Z did not bring the keyframe back")
+    }
+
+    // In a particle animation an emitter is hidden, its duration typed in seconds, renamed
+    // with F2 and dragged to the end of the strip.
+    function test_2bc_animviews_aParticleEmitterIsEditedRenamedAndDragged() {
+        var pane = testFiles.visibleObject(shell, "animationList")
+        var id = pane.addItem()
+        tryCompare(pane.treeListView, "focusId", id)
+        waitForJobEnd()
+        roadParticleId = id
+        var page = animationPage()
+        tryCompare(page, "animationId", id)
+        findChild(page, "typeComboBox").activated(ProjectData.AnimationParticle)
+        var strip = null
+        tryVerify(function() { strip = testFiles.visibleObject(shell, "particleLayerListView"); return strip !== null },
+                  jobTimeout, "a particle animation shows no emitters")
+        waitForJobEnd()
+        testFiles.visibleObject(shell, "animationSettings").contentY = 0
+        var add = findChild(page, "addParticleLayerButton")
+        var count = strip.count
+        for (var i = 1; i <= 2; i++) {
+            mouseClick(add)
+            tryCompare(strip, "count", count + i)
+        }
+        var ids = ProjectData.getAnimParticleValue(id, "layerIdList")
+
+        var eye = findChild(listRow(strip, 0), "Visible")
+        mouseClick(eye)
+        verify(strip.layerModel.getData(ids[0], "visible") === false, "the eye did not hide the emitter")
+
+        mouseClick(listRow(strip, 1), 80, 20)
+        tryCompare(strip, "layerId", ids[1])
+        var duration = findChild(testFiles.visibleObject(shell, "animationParticleSetting"), "duration300")
+        verify(duration !== null)
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        settings.contentY = duration.mapToItem(settings.contentItem, 0, 0).y - 40
+        // The spin box as a finished entry leaves it.
+        duration.value = 2.5
+        duration.editingFinished()
+        tryVerify(function() { return ProjectData.getAnimParticleLayerValue(id, ids[1], "duration300") === 750 },
+                  jobTimeout, "Duration 2.5 stored " + ProjectData.getAnimParticleLayerValue(id, ids[1], "duration300"))
+
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        strip.forceActiveFocus()
+        verify(testFiles.keyClick(shell, Qt.Key_F2, Qt.NoModifier))
+        var editor = findChild(strip, "particleLayerNameEditor")
+        tryVerify(function() { return editor.visible }, jobTimeout, "F2 opened no name box")
+        verify(testFiles.keyClick(shell, Qt.Key_S, Qt.NoModifier))
+        verify(testFiles.keyClick(shell, Qt.Key_P, Qt.ShiftModifier))
+        verify(testFiles.keyClick(shell, Qt.Key_Return, Qt.NoModifier))
+        tryVerify(function() { return /^sp$/i.test(ProjectData.getAnimParticleLayerValue(id, ids[1], "name")) },
+                  jobTimeout, "the emitter was named " + ProjectData.getAnimParticleLayerValue(id, ids[1], "name"))
+
+        settings.contentY = 0
+        var dragged = listRow(strip, 1)
+        mousePress(dragged, 80, 20)
+        for (var x = 84; x <= 200; x += 4)
+            mouseMove(dragged, x, 20, 5, Qt.LeftButton)
+        mouseRelease(dragged, 200, 20)
+        tryVerify(function() {
+            var order = ProjectData.getAnimParticleValue(id, "layerIdList")
+            return order[order.length - 1] === ids[1]
+        }, jobTimeout, "the drag gave " + JSON.stringify(ProjectData.getAnimParticleValue(id, "layerIdList")))
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
         testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
     }
 
@@ -959,6 +1184,22 @@ TestCase {
         tryCompare(textPage, "itemId", materialTextId)
         compare(textPage.texts[textPage.languages[0]], "Hello road")
         shell.setRegion(Gui.RegionScene)
+    }
+
+    // The reopened project holds the moved motions, the keyframe and the edited emitter.
+    function test_3a_animviews_theAnimationsCameBackFromTheDisk() {
+        var names = motionNames(roadAnimationId)
+        compare(names.length, 5)
+        compare([names[3], names[4]].join(), ["motion002", "motion004"].join(), "the moved motions: " + names)
+        var motionId = ProjectData.getAnimationMotionIdList(roadAnimationId)[0]
+        var directionId = ProjectData.getAnimationDirectionIdList(roadAnimationId, motionId)[0]
+        var tracks = ProjectData.getAnimationDirectionDataValue(roadAnimationId, motionId, directionId, "timelineIdList")
+        var wall = tracks[tracks.length - 1]
+        compare(ProjectData.getTimelineKeyframeList(roadAnimationId, motionId, directionId, wall), [4])
+        var layers = ProjectData.getAnimParticleValue(roadParticleId, "layerIdList")
+        var last = layers[layers.length - 1]
+        compare(ProjectData.getAnimParticleLayerValue(roadParticleId, last, "duration300"), 750)
+        verify(/^sp$/i.test(ProjectData.getAnimParticleLayerValue(roadParticleId, last, "name")))
     }
 
     function test_4_saveAsCopiesAndOpensTheCopy() {
