@@ -26,6 +26,13 @@ protected:
     // Finds the parent node and the position of the new node; false when the parent id names no node.
     template<class T> bool findPlace(TreeDataTemplate<T> *list, TreeItem<T> **parent, int *position) const;
 
+    // The position right after the last child of the parent whose part type is not greater
+    // than the new part's; unchanged when there is none.
+    template<class T> void afterLastOfPartType(TreeDataTemplate<T> *list, const TreeItem<T> &parent,
+                                               int *position) const;
+    // The part type of the scene part the command adds.
+    virtual int ownPartType() const { return mParams.value("partType", 0).toInt(); }
+
     // Appends the record and inserts its node, both under mNewId.
     template<class T> void insert(TreeDataTemplate<T> *list, T *record, const QString &name, bool folder,
                                   TreeItem<T> *parent, int position);
@@ -49,29 +56,40 @@ bool AddTreeNodeCommand::findPlace(TreeDataTemplate<T> *list, TreeItem<T> **pare
     TreeItem<T> *node = list->getTreeItem(mParentId);
     if (!node)
         return false;
-    if (mParentId < 0) {
+    if (mParentId < 0 || node->folder) {
         *parent = node;
-        *position = mIndex < 0 ? node->children.count() : mIndex;
-        if (mDataType == ProjectData::DataTypeScenePart) {
-            // Top-level parts stay grouped by part type.
-            const int partType = mParams.value("partType", 0).toInt();
-            for (int i = node->children.count() - 1; i >= 0; i--) {
-                const T *record = list->getData(node->children[i].id);
-                if (record && record->getValue("partType").toInt() <= partType) {
-                    *position = i + 1;
-                    break;
-                }
-            }
+        if (mIndex >= 0) {
+            *position = mIndex;
+            return true;
         }
-    } else if (node->folder) {
-        *parent = node;
-        *position = mIndex < 0 ? node->children.count() : mIndex;
-    } else {
-        int itemPosition = -1;
-        *parent = list->root.getParent(mParentId, &itemPosition);
-        *position = mIndex < 0 ? itemPosition + 1 : mIndex;
+        *position = node->children.count();
+        // Scene parts placed at the end of the top level stay grouped by part type.
+        if (mParentId < 0 && mDataType == ProjectData::DataTypeScenePart)
+            afterLastOfPartType(list, *node, position);
+        return true;
+    }
+    int itemPosition = -1;
+    *parent = list->root.getParent(mParentId, &itemPosition);
+    *position = mIndex < 0 ? itemPosition + 1 : mIndex;
+    // A scene part named beside a part of another type joins its own type's group instead.
+    if (mDataType == ProjectData::DataTypeScenePart && *parent) {
+        const T *beside = list->getData(mParentId);
+        if (!beside || beside->getValue("partType").toInt() != ownPartType())
+            afterLastOfPartType(list, **parent, position);
     }
     return true;
+}
+
+template<class T>
+void AddTreeNodeCommand::afterLastOfPartType(TreeDataTemplate<T> *list, const TreeItem<T> &parent, int *position) const
+{
+    for (int i = parent.children.count() - 1; i >= 0; i--) {
+        const T *record = list->getData(parent.children[i].id);
+        if (record && record->getValue("partType").toInt() <= ownPartType()) {
+            *position = i + 1;
+            return;
+        }
+    }
 }
 
 template<class T>
