@@ -136,9 +136,10 @@ bool ImportExportTreeListModel::start(std::unique_ptr<ImportExportJob> job, cons
         setErrorText(error);
         return false;
     }
+    // The job is in place before anything is told, so that a Cancel in answer reaches it.
+    mJob = std::move(job);
     setErrorText(QString());
     setProgress(0);
-    mJob = std::move(job);
     ImportExportJob *running = mJob.get();
     ProjectData *project = ProjectData::instance();
     running->progress = [this](int done, int total) {

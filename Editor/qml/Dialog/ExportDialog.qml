@@ -25,6 +25,8 @@ Window {
     property alias description: descriptionField.text
     property alias path: pathField.text
     readonly property alias errorText: model.errorText
+    // The model the progress dialog follows while the archive is written.
+    readonly property alias exchange: model
 
     ImportExportTreeListModel { id: model; type: dialog.type; itemIdList: dialog.itemIdList }
 
@@ -105,7 +107,12 @@ Window {
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight
-            Q.Button { text: qsTr("OK"); enabled: pathField.text !== ""; onClicked: dialog.exportTo(pathField.text) }
+            Q.Button {
+                objectName: "exportOkButton"
+                text: qsTr("OK")
+                enabled: pathField.text !== ""
+                onClicked: dialog.exportTo(pathField.text)
+            }
             Q.Button { text: qsTr("Cancel"); onClicked: dialog.close() }
         }
     }

@@ -22,6 +22,8 @@ Window {
     // What the opened archive holds, as the model's rows.
     property var rows: []
     readonly property alias errorText: model.errorText
+    // The model the progress dialog follows while the archive is read and imported.
+    readonly property alias exchange: model
 
     ImportExportTreeListModel { id: model; type: dialog.type }
 
@@ -97,7 +99,7 @@ Window {
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight
-            Q.Button { text: qsTr("OK"); onClicked: dialog.importPreviewed() }
+            Q.Button { objectName: "importOkButton"; text: qsTr("OK"); onClicked: dialog.importPreviewed() }
             Q.Button { text: qsTr("Cancel"); onClicked: dialog.close() }
         }
     }
