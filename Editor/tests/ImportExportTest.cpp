@@ -9,6 +9,7 @@
 #include "ProjectData/ImportExportReferences.h"
 #include "ProjectData/ImportExportJob.h"
 #include "ProjectData/InputMappingData.h"
+#include "ProjectData/LayerData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PluginData.h"
 #include "ProjectData/SceneData.h"
@@ -433,6 +434,11 @@ TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirRefere
                                                         { "variableId", 3 } } };
         SceneData *scene = add<SceneData>(*project, 2, "stage");
         scene->setTilesetIdList({ 6 });
+        // A cell painted with the tileset.
+        LayerData *layer = scene->layerData(0);
+        ASSERT_TRUE(layer && layer->tileData(1, 0));
+        layer->tileData(1, 0)->tilesetId = 6;
+        layer->tileData(1, 0)->tileX = 1;
         auto *part = new ScenePartData();
         part->setId(1);
         part->partType = Gui::PartTypeObject;
@@ -492,6 +498,9 @@ TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirRefere
     const ObjectData *object = project->collection<ObjectData>().getData(objectId);
     ASSERT_TRUE(scene && tileset && object);
     EXPECT_EQ(scene->tilesetIdList(), QList<int>({ tilesetId }));
+    ASSERT_TRUE(scene->layerData(0) && scene->layerData(0)->tileData(1, 0));
+    EXPECT_EQ(scene->layerData(0)->tileData(1, 0)->tilesetId, tilesetId) << "the painted cell follows its tileset";
+    EXPECT_EQ(scene->layerData(0)->tileData(1, 0)->tileX, 1);
     ASSERT_EQ(scene->scenePartList.items.size(), 2);
     EXPECT_EQ(scene->scenePartList.getData(1)->sceneObject.objectId(), objectId);
     EXPECT_EQ(scene->scenePartList.getData(2)->physics.explosion.intField("switchId"), switchId);
@@ -555,6 +564,15 @@ TEST_F(ImportExportTest, APluginAndAGifAnimationTravelWithAnObjectAndArriveSwitc
     ImportExport exchange(*project);
     QString error;
     ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    // The import dialog lists the plug-in and the animation-only resource under their kinds.
+    ImportExportTreeListModel model;
+    QSignalSpy ended(&model, &ImportExportTreeListModel::finished);
+    ASSERT_TRUE(model.startPreview(archive));
+    ASSERT_TRUE(ended.wait(20000));
+    QStringList rows;
+    for (const QVariant &row : model.getRowList())
+        rows.append(row.toMap().value("name").toString());
+    EXPECT_TRUE(rows.join(',').contains("Animation only,flame,Plugin,Sparkle")) << rows.join(',').toStdString();
     ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
 
     const int pluginId = exchange.mappedId(ProjectData::DataTypePlugin, 2);

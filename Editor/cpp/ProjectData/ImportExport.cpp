@@ -10,6 +10,7 @@
 #include "ImportExportReferences.h"
 #include "InputMappingData.h"
 #include "InsertTreeItemCommand.h"
+#include "LayerData.h"
 #include "ModifyAnimOnlyDataCommand.h"
 #include "ModifyImageDataCommand.h"
 #include "ModifyMovieDataCommand.h"
@@ -1109,12 +1110,39 @@ void ImportExport::remapNewRecords()
     }).withPluginDefinitions(definitions);
     for (auto it = mNewRecords.begin(); it != mNewRecords.end(); ++it) {
         for (QObject *record : qAsConst(it.value())) {
+            const QList<int> tilesets = it.key() == ProjectData::DataTypeScene
+                    ? recordOf<SceneData>(record)->tilesetIdList()
+                    : QList<int>();
             ImportExportReferences::walkRecord(it.key(), record, visit);
+            if (it.key() == ProjectData::DataTypeScene)
+                moveTiles(*recordOf<SceneData>(record), tilesets);
             if (it.key() != ProjectData::DataTypeFont)
                 continue;
             auto *font = recordOf<FontData>(record);
             if (!font->imageFontFlag() && mFontNameMap.contains(font->fontName()))
                 font->setFontName(mFontNameMap.value(font->fontName()));
+        }
+    }
+}
+
+void ImportExport::moveTiles(SceneData &scene, const QList<int> &before)
+{
+    // All cells at once, by the list's ids before and after: one tileset may take the id
+    // another had. A tileset the archive lacks leaves its cells empty.
+    const QList<int> after = scene.tilesetIdList();
+    QHash<int, int> moved;
+    for (int i = 0; i < before.size(); i++)
+        moved.insert(before[i], after.value(i, -1));
+    for (LayerData *layer : qAsConst(scene.layerList)) {
+        for (int y = 0; y < layer->vertLayoutTileCount(); y++) {
+            for (int x = 0; x < layer->horzLayoutTileCount(); x++) {
+                LayerData::TileData *cell = layer->tileData(x, y);
+                if (!cell || !moved.contains(cell->tilesetId))
+                    continue;
+                cell->tilesetId = moved.value(cell->tilesetId);
+                if (cell->tilesetId < 0)
+                    cell->tileX = cell->tileY = 0;
+            }
         }
     }
 }

@@ -18,6 +18,7 @@
 
 class ProjectData;
 class QJsonObject;
+class SceneData;
 class QObject;
 class ZipSupport;
 
@@ -143,6 +144,8 @@ private:
     QString temporaryFolder();
     void removeCreatedFiles();
     void remapNewRecords();
+    // Moves the cells painted with each tileset of the list before to the tileset's id now.
+    static void moveTiles(SceneData &scene, const QList<int> &before);
     static bool checkMemberNames(const QStringList &names);
 
     ProjectData &mProject;

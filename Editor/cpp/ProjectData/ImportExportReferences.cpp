@@ -34,14 +34,10 @@ QString placeWord(const char *text)
     return QCoreApplication::translate("ReferrerListModel", text);
 }
 
-// A walk over every stored field writes the list alone; an exchange lets the scene clear the
-// cells of a tileset that leaves it, as its setter does.
-bool setTilesetIds(SceneData &scene, const QList<int> &ids, const Visit &visit)
+// The walks write the list alone: the cells painted with a tileset are the caller's to follow
+// (an import moves them to the tileset's new id at once, as one id may take another's place).
+bool setTilesetIds(SceneData &scene, const QList<int> &ids)
 {
-    if (!visit.everyStored()) {
-        scene.setTilesetIdList(ids);
-        return true;
-    }
     QVariantList values;
     for (int id : ids)
         values.append(id);
@@ -435,10 +431,10 @@ void walkScene(SceneData &scene, const Visit &visit)
         if (!visit.everyStored() && tilesets[i] < 0)
             continue;
         visit(ProjectData::DataTypeTileset, IdFieldRef([&scene, i] { return scene.tilesetIdList().value(i); },
-                                                       [&scene, i, &visit](const QVariant &value) {
+                                                       [&scene, i](const QVariant &value) {
                                                            QList<int> ids = scene.tilesetIdList();
                                                            ids[i] = value.toInt();
-                                                           return setTilesetIds(scene, ids, visit);
+                                                           return setTilesetIds(scene, ids);
                                                        }));
     }
     // The walks write in place: an undoable change is the caller's edit command.

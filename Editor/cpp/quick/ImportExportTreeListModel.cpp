@@ -70,6 +70,8 @@ QVariantList ImportExportTreeListModel::getRowList() const
         { ProjectData::DataTypeVoice, QT_TR_NOOP("Voice") },
         { ProjectData::DataTypeVariable, QT_TR_NOOP("Variable") },
         { ProjectData::DataTypeSwitch, QT_TR_NOOP("Switch") },
+        { ProjectData::DataTypeAnimOnly, QT_TR_NOOP("Animation only") },
+        { ProjectData::DataTypePlugin, QT_TR_NOOP("Plugin") },
         { ImportExportReferences::kOperationKey, QT_TR_NOOP("Operation key") },
         { ImportExportReferences::kParticleImage, QT_TR_NOOP("Particle image") },
     };
