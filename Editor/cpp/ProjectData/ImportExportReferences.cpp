@@ -99,7 +99,7 @@ void pluginParameters(const QString &definitions, const std::function<QString()>
             continue;
         const IdFieldRef field = parameterValue(text, write, parameter.value("id").toInt());
         if (field.value().isValid() && (visit.everyStored() || field.value().toInt() >= 0))
-            visit(kind, field);
+            visit.parameter(kind, field);
     }
 }
 

@@ -60,10 +60,21 @@ public:
         return visit;
     }
 
+    // Every stored id field that a plug-in parameter holds, and no other.
+    static Visit pluginParametersOnly(Function function)
+    {
+        Visit visit = everyStoredField(std::move(function));
+        visit.mParametersOnly = true;
+        return visit;
+    }
+
     void operator()(int dataType, const IdFieldRef &id) const
     {
-        mFunction(dataType, mPlace.isEmpty() ? id : id.placedAt(mPlace, mJump));
+        if (!mParametersOnly)
+            meet(dataType, id);
     }
+    // A field that a plug-in parameter holds.
+    void parameter(int dataType, const IdFieldRef &id) const { meet(dataType, id); }
     bool everyStored() const { return mStored; }
     // The parameter declarations (a JSON array text) of entry index of a plug-in's action
     // commands or link conditions; by default those of the project's enabled plug-in.
@@ -95,9 +106,15 @@ public:
     }
 
 private:
+    void meet(int dataType, const IdFieldRef &id) const
+    {
+        mFunction(dataType, mPlace.isEmpty() ? id : id.placedAt(mPlace, mJump));
+    }
+
     Function mFunction;
     PluginDefinitions mDefinitions;
     bool mStored = false;
+    bool mParametersOnly = false;
     int mSelf = -1;
     QStringList mPlace;
     QVariantMap mJump;
