@@ -1364,6 +1364,58 @@ TestCase {
 
     // "Create an empty project" makes a project without a template, through the same job and
     // progress dialog, and opens it.
+    // The object an export carries from the sample to the empty project, and its archive.
+    property string exchangeObjectName: ""
+    property string exchangeArchive: ""
+
+    // Clicks the progress dialog's Cancel as soon as the job reports progress, before its end
+    // is taken up; once.
+    function cancelAtFirstProgress(exchange) {
+        var cancelled = { done: false }
+        var cancelOnce = function() {
+            exchange.progressChanged.disconnect(cancelOnce)
+            var progress = testFiles.visibleObject(shell, "ProgressBarDialog")
+            verify(progress !== null, "no progress dialog shows the job")
+            mouseClick(findChild(progress, "progressCancelButton"))
+            cancelled.done = true
+        }
+        exchange.progressChanged.connect(cancelOnce)
+        return cancelled
+    }
+
+    // On the sample game: an object is exported from its list's menu behind the progress
+    // dialog; a first try cancelled there writes nothing.
+    function test_8c_exchange_anObjectIsExportedBehindTheProgressDialog() {
+        verify(ProjectData.projectLoaded)
+        objectPage()
+        var list = testFiles.visibleObject(shell, "objectList")
+        verify(list.exportable, "the chosen object cannot be exported")
+        exchangeObjectName = ProjectData.getObjectDataValue(list.itemId, "name")
+        list.contextMenu.exportMi.trigger()
+        var dialog = list.exportDialog
+        tryCompare(dialog, "visible", true)
+        verify(dialog.rows.length >= 2, "the dialog lists nothing to export")
+        exchangeArchive = testFiles.makeFolder("exchange") + "/road.tslexport"
+        dialog.archiveTitle = "Road pack"
+        findChild(dialog.contentItem, "exportPath").text = exchangeArchive
+        var ok = findChild(dialog.contentItem, "exportOkButton")
+
+        var cancelled = cancelAtFirstProgress(dialog.exchange)
+        mouseClick(ok)
+        tryVerify(function() { return cancelled.done }, jobTimeout, "the job never reported progress")
+        tryVerify(function() { return !dialog.exchange.busy }, jobTimeout)
+        waitForJobEnd()
+        verify(shownAlert() === null, "a cancel is no failure to tell")
+        verify(dialog.visible, "a cancelled export leaves the dialog open")
+        verify(!SystemService.fileExists(exchangeArchive), "a cancelled export wrote the archive")
+
+        mouseClick(ok)
+        tryCompare(dialog, "visible", false, jobTimeout, "the export did not end")
+        waitForJobEnd()
+        verify(SystemService.fileExists(exchangeArchive))
+        verify(testFiles.zipEntries(exchangeArchive).indexOf("data/asset.json") >= 0)
+    }
+
     function test_9_anEmptyProjectIsCreatedAndOpens() {
         shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
         findChild(shell.projectSelect, "ProjectSelect").currentIndex = 1
@@ -1388,6 +1440,52 @@ TestCase {
         compare(data.sceneList[0].id, 99999999)
         compare(data.fontList.length, 4)
         verify(SystemService.fileExists(baseFolder + "/EmptyGame/img/font8x8.png"))
+    }
+
+    // The empty project takes the sample's object behind the progress dialog; the object is
+    // found in the list under "Imported assets", and one undo takes the import back.
+    function test_9a_exchange_theObjectIsImportedIntoAnotherProject() {
+        verify(exchangeArchive !== "" && ProjectData.projectName === "EmptyGame")
+        shell.setRegion(Gui.RegionObject)
+        var list = null
+        tryVerify(function() { list = testFiles.visibleObject(shell, "objectList"); return list !== null }, jobTimeout)
+        var before = ProjectData.getObjectIdList().length
+        var dialog = list.importDialog
+        // The list's Import asks for the file; the picked file is read as the picker hands it on.
+        list.contextMenu.importMi.trigger()
+        var picker = findChild(dialog, "ImportFileDialog")
+        tryCompare(picker, "visible", true, jobTimeout, "Import asked for no file")
+        picker.close()
+        tryCompare(picker, "visible", false)
+        dialog.openArchive(exchangeArchive)
+        tryCompare(dialog, "visible", true, jobTimeout, "the archive was not shown")
+        waitForJobEnd()
+        verify(dialog.rows.some(function(row) { return row.name === exchangeObjectName }),
+               "the archive does not list " + exchangeObjectName)
+
+        var cancelled = cancelAtFirstProgress(dialog.exchange)
+        mouseClick(findChild(dialog.contentItem, "importOkButton"))
+        tryVerify(function() { return cancelled.done }, jobTimeout, "the import never reported progress")
+        tryVerify(function() { return !dialog.exchange.busy }, jobTimeout)
+        waitForJobEnd()
+        compare(ProjectData.getObjectIdList().length, before, "a cancelled import added objects")
+        verify(dialog.visible, "a cancelled import leaves the dialog open")
+
+        mouseClick(findChild(dialog.contentItem, "importOkButton"))
+        tryCompare(dialog, "visible", false, jobTimeout, "the import did not end")
+        waitForJobEnd()
+        verify(shownAlert() === null, "the import told a failure")
+        tryVerify(function() { return list.selectedIdList.length === 1 }, jobTimeout, "the new object is not chosen")
+        var imported = list.selectedIdList[0]
+        verify(ProjectData.getObjectDataValue(imported, "name").indexOf(exchangeObjectName) === 0,
+               "the import chose another object")
+        verify(ProjectData.getObjectIdList().length > before)
+        compare(UndoRedo.lastTransactionName(), "import")
+        UndoRedo.undo()
+        compare(ProjectData.getObjectIdList().length, before, "one undo takes the import back")
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
     }
 
     // The entries of a menu and its submenus.
