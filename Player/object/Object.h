@@ -532,6 +532,8 @@ public:
     // layer behind the object.
     ObjectAfterImage* getObjectAfterImage() const { return _objectAfterImage.get(); }
     void drawAfterimage(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform);
+    // Leaving the layer: the particles its after-images left stop emitting.
+    void removeAfterimage();
     // A setting's switch: the object's own one or a common one; id -1 is always on, and a switch
     // that does not exist reads as off.
     bool isSettingSwitchOn(bool objectSwitch, int objectSwitchId, int systemSwitchId) const;
