@@ -253,6 +253,7 @@ public:
     // Drops the first record of the object.
     void removeConnectObjectDispPriority(Object* object);
     const cocos2d::Vec2& getParentOffset() const { return _parentOffset; }
+    void setParentOffset(const cocos2d::Vec2& offset) { _parentOffset = offset; }
     int getParentConnectionId() const { return _parentConnectionId; }
     // Parent and children hold each other: a leaving object drops both links so neither keeps
     // the other alive.
