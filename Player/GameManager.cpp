@@ -9,8 +9,11 @@
 #include "TranslationTable.h"
 #include "audio/AudioManager.h"
 #include "input/InputManager.h"
+#include "media/ImageManager.h"
+#include "media/MovieManager.h"
 #include "base/CCEventKeyboard.h"
 #include "debug/DebugManager.h"
+#include "gui/FontManager.h"
 #include "gui/GuiManager.h"
 #include "scene/PrimitiveManager.h"
 #include "bullet/BulletManager.h"
@@ -134,6 +137,9 @@ void GameManager::purge()
     vexa::EffectManager::purge();
     vexa::ParticleManager::purge();
     GuiManager::purge();
+    FontManager::purge();
+    ImageManager::purge();
+    MovieManager::purge();
     vexa::ScriptCoreSetup::stop();
     s_sharedGameManager->release();
     s_sharedGameManager = nullptr;
