@@ -6,6 +6,7 @@
 #include "data/ProjectData.h"
 #include "debug/DebugExecuteLogWindow.h"
 #include "debug/DebugManager.h"
+#include "plugin/VexaResourceNatives.h"
 #include "plugin/VexaStateNatives.h"
 
 #include "platform/CCFileUtils.h"
@@ -77,6 +78,7 @@ bool JsPluginHost::registerVexaObject()
     JS_SetProperty(cx, vexa, "version", version);
     cocos2d::defineNatives(cx, vexa, {{"log", &JsPluginHost::logNative}});
     VexaStateNatives::registerAll(cx, vexa);
+    VexaResourceNatives::registerAll(cx, vexa);
     return true;
 }
 

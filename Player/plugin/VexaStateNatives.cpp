@@ -11,6 +11,7 @@
 #include "input/InputManager.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
+#include "plugin/VexaRecords.h"
 #include "scene/Scene.h"
 
 #include "base/CCDictionary.h"
@@ -76,20 +77,15 @@ data::PlayVariableData* commonVariable(int id)
     return playData() ? playData()->getCommonVariableData(id) : nullptr;
 }
 
-// A record of the kind ("switch", "variable") as a member of `this`, with its natives and id.
+// A record of the kind ("switch", "variable") with its natives and id.
 bool makeRecord(JSContext* cx, JS::CallArgs& args, const char* kind, const char* idName, int id, JSNative getValue,
                 JSNative setValue)
 {
-    if (!args.thisv().isObject())
+    JS::RootedObject record(cx, VexaRecords::create(cx, args, kind));
+    if (!record)
         return failNull(args);
-    // Each call makes a new record; the member of `this` that holds the latest one can be
-    // replaced, so that asking twice does not fail.
-    JS::RootedObject self(cx, &args.thisv().toObject());
-    JS::RootedObject record(cx, JS_NewObject(cx, cocos2d::getNamedClass(kind)));
-    if (!record || !cocos2d::defineNatives(cx, record, {{"getValue", getValue}, {"setValue", setValue}}))
+    if (!cocos2d::defineNatives(cx, record, {{"getValue", getValue}, {"setValue", setValue}}))
         return false;
-    JS::RootedValue recordValue(cx, JS::ObjectValue(*record));
-    JS_DefineProperty(cx, self, kind, recordValue, JSPROP_ENUMERATE);
     JS::RootedValue value(cx, JS::Int32Value(id));
     JS_SetProperty(cx, record, idName, value);
     args.rval().setObject(*record);

@@ -6,6 +6,8 @@
 #include "data/PlayData.h"
 #include "data/PlaySwitchData.h"
 #include "data/PlayVariableData.h"
+#include "data/ObjectData.h"
+#include "data/ProjectData.h"
 #include "debug/DebugExecuteLogWindow.h"
 #include "debug/DebugManager.h"
 #include "plugin/DllPluginManager.h"
@@ -46,6 +48,14 @@ protected:
         GameParts game;
         game.switches = R"([{"id": 30, "name": "Door", "initialValue": false, "toBeSaved": true, "memo": ""}])";
         game.variables = R"([{"id": 40, "name": "Coins", "initialValue": 3, "toBeSaved": true, "memo": ""}])";
+        game.images = R"([{"id": 1, "name": "Sky", "filename": "sky.png", "srcFilename": "", "horzDivCount": 1,
+                            "vertDivCount": 1},
+                           {"id": 5, "name": "Folder", "folder": true, "children": [
+                             {"id": 2, "name": "Hero", "filename": "hero.png", "srcFilename": "", "horzDivCount": 1,
+                              "vertDivCount": 1}]}])";
+        game.texts = R"([{"id": 3, "name": "Hello", "fontId": 1, "letterSpacing": 2, "lineSpacing": 4,
+                          "text": {"en_US": "Hello"}}])";
+        game.objects = "[" + objectJson(7, "[" + actionJson(1) + "]", "[]", "\"operatable\": false") + "]";
         loadGame(game);
         ASSERT_TRUE(vexa::ScriptCoreSetup::start());
         run(R"(globalThis.calls = []; var Vexa = {plugins: {
@@ -125,6 +135,22 @@ TEST_F(PluginHostTest, SwitchesAndVariablesFollowTheArgumentRules)
     EXPECT_FALSE(run("Vexa.variables.get(40).setValue('7')"));
     EXPECT_DOUBLE_EQ(play()->getCommonVariableData(40)->getValue(), 2.5);
     EXPECT_EQ(value("Vexa.actionCommands.objectDestroy(-1)"), "undefined") << "nothing to remove, no failure";
+}
+
+TEST_F(PluginHostTest, CollectionsListAndCopyTheProjectsResources)
+{
+    EXPECT_EQ(value("Vexa.images.getIdList().join(',')"), "1,2") << "images in folders, but not the folders";
+    EXPECT_EQ(value("Vexa.images.getIdByName('Hero')"), "2");
+    EXPECT_EQ(value("Vexa.images.getIdByName('Nobody')"), "-1");
+    EXPECT_EQ(value("Vexa.images.get(5)"), "null") << "a folder is no image";
+    EXPECT_EQ(value("[Vexa.images.get(2).name, Vexa.images.get(2).imageId].join(',')"), "Hero,2");
+    EXPECT_EQ(value("Vexa.texts.get(3).localeText.en_US + Vexa.texts.get(3).lineSpacing"), "Hello4");
+    EXPECT_EQ(value("Vexa.settings.screenWidth"), "640");
+    EXPECT_FALSE(run("Vexa.fonts.get('1')")) << "a text is no id";
+    EXPECT_EQ(value("Vexa.objects.get(7).operatable"), "false");
+    ASSERT_TRUE(run("Vexa.objects.get(7).operatable = 1"));
+    EXPECT_TRUE(GameManager::getInstance()->getProjectData()->getObjectData(7)->getOperatable())
+        << "operatable writes through to the object's data";
 }
 
 TEST_F(PluginHostTest, ThePluginsAreCalledOnlyWhileLoadedAndTheirStateIsAlwaysAText)
