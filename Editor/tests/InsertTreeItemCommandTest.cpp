@@ -60,9 +60,9 @@ TEST_F(InsertTreeItemCommandTest, APartAlwaysLandsInItsOwnTypesGroup)
         { "beside a part of its type", 1, -1, 0, "a new b c d" },
         { "beside a part of another type", 1, -1, 1, "a b new c d" },
         { "beside another type, none lower", 3, -1, -1, "new a b c d" },
-        { "beside another type, an index given", 1, 0, 2, "a b c d new" },
+        { "beside another type, an index given", 1, 0, 2, "a b c new d" },
         { "at the end of the top level", -1, -1, 1, "a b c new d" },
-        { "a given place outside its group", -1, 0, 2, "a b c d new" },
+        { "a given place outside its group", -1, 0, 2, "a b c new d" },
     };
     for (const Case &c : cases) {
         insert(c.parentId, c.index, c.partType);
