@@ -32,7 +32,6 @@
 #include "tool/DataSupport.h"
 #include "tool/FontSupport.h"
 #include "tool/JsonWrapper.h"
-#include "tool/ZipSupport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
