@@ -1,4 +1,5 @@
 #include "GifFixture.h"
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/AnimParticleImageListData.h"
@@ -361,6 +362,35 @@ TEST_F(ImportExportTest, AnotherImportOfTheSameTitleFillsTheSameFolders)
     EXPECT_EQ(project->collection<ImageData>().items.size(), 3) << "two folders and the image, reused the second time";
 }
 
+TEST_F(ImportExportTest, FoldersAreReusedOnlyWhereTheyBelong)
+{
+    const QString archive = exportHero();
+    std::unique_ptr<ProjectData> project = openProject(target);
+    // An object named like the top folder comes before a folder of that name, and a folder
+    // named like the archive lies elsewhere: none is taken; the new top folder, first at the
+    // root, is taken next time.
+    add<ObjectData>(*project, 50, "Imported assets");
+    for (const auto &folder : { qMakePair(51, QString("pack")), qMakePair(52, QString("Imported assets")) }) {
+        add<ObjectData>(*project, folder.first, folder.second);
+        project->collection<ObjectData>().getTreeItem(folder.first)->folder = true;
+    }
+    for (int round = 0; round < 2; round++) {
+        ImportExport exchange(*project);
+        QString error;
+        ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+        ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+    }
+    const TreeItem<ObjectData> &root = project->collection<ObjectData>().root;
+    ASSERT_EQ(root.children.size(), 4);
+    const TreeItem<ObjectData> &top = root.children.first();
+    EXPECT_TRUE(top.folder);
+    EXPECT_EQ(project->collection<ObjectData>().getData(top.id)->getName(), "Imported assets");
+    ASSERT_EQ(top.children.size(), 1);
+    EXPECT_EQ(top.children.first().children.size(), 2);
+    EXPECT_EQ(root.children[1].id, 50);
+    EXPECT_TRUE(root.children[2].children.isEmpty() && root.children[3].children.isEmpty());
+}
+
 TEST_F(ImportExportTest, AnAnimationWhosePartsOnlyComeInAnotherOrderIsTheSame)
 {
     const auto motions = [](AnimationData *animation, const QList<int> &ids) {
@@ -656,6 +686,15 @@ TEST_F(ImportExportTest, ACancelledJobChangesNothingOnDiskOrInTheProject)
     EXPECT_EQ(state(*project, target), imported);
 }
 
+TEST(ImportExportNamesTest, CoffeeScriptSourcesOfAnyCaseRunTheirJavaScript)
+{
+    PluginData plugin;
+    plugin.filename = "/game/plugins/002.COFFEE";
+    EXPECT_EQ(plugin.scriptFilename(), "/game/plugins/002.js");
+    EXPECT_EQ(ImportExport::getCompiledScriptName("plugins/002.COFFEE"), "plugins/002.js");
+    EXPECT_TRUE(ImportExport::getCompiledScriptName("plugins/002.js").isEmpty());
+}
+
 TEST_F(ImportExportTest, ItemsWithoutFilesAreWrittenWhole)
 {
     std::unique_ptr<ProjectData> project = openProject(source);
@@ -901,8 +940,13 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
     struct Case {
         const char *what;
         QList<QPair<QString, QByteArray>> members;
+        const char *logged = "";
     } cases[] = {
-        { "no author", { { "meta.json", "{\"title\":\"t\",\"description\":\"d\"}" }, { "data/asset.json", "{}" } } },
+        { "no author", { { "meta.json", "{\"title\":\"t\",\"description\":\"d\"}" }, { "data/asset.json", "{}" } },
+          "author not found" },
+        { "no title", { { "meta.json", "{\"author\":\"a\",\"description\":\"d\"}" }, { "data/asset.json", "{}" } },
+          "title not found" },
+        { "no items", { { "meta.json", meta } }, "data/asset.json not found" },
         { "numbers for items", { { "meta.json", meta }, { "data/asset.json", "{\"objectList\":[1, 2]}" } } },
         { "a list for the items", { { "meta.json", meta }, { "data/asset.json", "[]" } } },
         { "a parent folder", { { "meta.json", meta }, { "data/asset.json", hero }, { "../evil.png", "x" } } },
@@ -918,7 +962,10 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
         for (const auto &member : c.members)
             ASSERT_TRUE(zip.archiveData(member.first, member.second)) << c.what;
         ASSERT_TRUE(zip.archiveData("data/digest.json", "{}") && zip.close());
+        MessageCapture messages;
         EXPECT_FALSE(exchange.refreshForImport(path, &error)) << c.what;
+        if (c.logged[0])
+            EXPECT_EQ(messages.count(c.logged), 1) << c.what;
         EXPECT_FALSE(exchange.importAssets(&error)) << c.what;
         EXPECT_EQ(project->collection<ObjectData>().items.size(), 1) << c.what;
     }

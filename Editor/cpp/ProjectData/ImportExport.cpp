@@ -32,7 +32,6 @@
 #include "tool/DataSupport.h"
 #include "tool/FontSupport.h"
 #include "tool/JsonWrapper.h"
-#include "tool/ZipSupport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -203,6 +202,21 @@ void appendDigest(QString *digests, const QString &member, const QByteArray &dig
     digests->append(QString("%1:{\"digest\":%2}")
                             .arg(JsonWrapper::getJsonString(member),
                                  JsonWrapper::getJsonString(QString::fromLatin1(digest.toBase64()))));
+}
+
+// The first node of the tree, depth first, whose record has the name; folders and items alike.
+template<class T>
+const TreeItem<T> *findItemByName(const TreeDataTemplate<T> &collection, const TreeItem<T> &parent,
+                                  const QString &name)
+{
+    for (const TreeItem<T> &child : parent.children) {
+        const T *record = collection.getData(child.id);
+        if (child.id >= 0 && record && record->getName() == name)
+            return &child;
+        if (const TreeItem<T> *found = findItemByName(collection, child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 // How a particle image, which has no name, is shown.
@@ -1174,14 +1188,6 @@ int ImportExport::prepareImportFolder(int type)
 {
     TreeDataTemplate<T> &collection = mProject.collection<T>();
     QList<int> ids = collection.getIdList() + mIdMaps.value(type).values();
-    const auto findFolder = [&collection](const TreeItem<T> &parent, const QString &name) {
-        for (const TreeItem<T> &child : parent.children) {
-            const T *record = collection.getData(child.id);
-            if (child.folder && record && record->getName() == name)
-                return child.id;
-        }
-        return -1;
-    };
     const auto makeFolder = [&](int parentId, int index, const QString &name) {
         const int newId = DataSupport::allocateNewId(ids, FirstDataId<T>::value);
         ids.append(newId);
@@ -1189,12 +1195,21 @@ int ImportExport::prepareImportFolder(int type)
                                    { { "newId", newId }, { "objectId", 0 }, { "folderName", name } });
         return newId;
     };
+    // Each folder is looked up by name in the whole tree and reused only where it belongs: the
+    // first node of the name, depth first, must be a folder right under the root (the top
+    // folder) or right under the top folder (the archive's folder).
+    const auto folderIn = [&collection](const QString &name, const TreeItem<T> *parent) {
+        const TreeItem<T> *node = findItemByName(collection, collection.root, name);
+        const bool inParent = node && parent
+                && std::any_of(parent->children.begin(), parent->children.end(),
+                               [node](const TreeItem<T> &child) { return &child == node; });
+        return inParent && node->folder ? node->id : -1;
+    };
     const QString topName = tr("Imported assets");
-    int topId = findFolder(collection.root, topName);
+    const int topId = folderIn(topName, &collection.root);
     if (topId < 0)
-        topId = makeFolder(-1, 0, topName);
-    const TreeItem<T> *top = collection.getTreeItem(topId);
-    const int subId = top ? findFolder(*top, mTitle) : -1;
+        return makeFolder(makeFolder(-1, 0, topName), -1, mTitle);
+    const int subId = folderIn(mTitle, collection.getTreeItem(topId));
     return subId >= 0 ? subId : makeFolder(topId, -1, mTitle);
 }
 

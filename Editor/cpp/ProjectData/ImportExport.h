@@ -20,7 +20,6 @@ class ProjectData;
 class QJsonObject;
 class SceneData;
 class QObject;
-class ZipSupport;
 
 // One item an export writes or an archive holds: the name it carries (for an archive item,
 // the name it will have in the project) and whether an equal project item is used instead.

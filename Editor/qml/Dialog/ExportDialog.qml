@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
+import Qt.labs.settings 1.0 as L
 import Brask.qel 1.0
 import "../QtControls" as C
 
@@ -27,6 +28,14 @@ Window {
     readonly property alias errorText: model.errorText
     // The model the progress dialog follows while the archive is written.
     readonly property alias exchange: model
+
+    L.Settings {
+        category: "ExportDialog.root"
+        property alias x: dialog.x
+        property alias y: dialog.y
+        property alias width: dialog.width
+        property alias height: dialog.height
+    }
 
     ImportExportTreeListModel { id: model; type: dialog.type; itemIdList: dialog.itemIdList }
 

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
+import Qt.labs.settings 1.0 as L
 import Brask.qel 1.0
 import "../QtControls" as C
 
@@ -24,6 +25,14 @@ Window {
     readonly property alias errorText: model.errorText
     // The model the progress dialog follows while the archive is read and imported.
     readonly property alias exchange: model
+
+    L.Settings {
+        category: "ImportDialog.root"
+        property alias x: dialog.x
+        property alias y: dialog.y
+        property alias width: dialog.width
+        property alias height: dialog.height
+    }
 
     ImportExportTreeListModel { id: model; type: dialog.type }
 
