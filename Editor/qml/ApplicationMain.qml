@@ -607,7 +607,7 @@ Q.ApplicationWindow {
         playerRequests.startObjectPreview(objectId, actionId, container, callback, settingCallback)
     }
 
-    CoffeeScriptQueue { id: coffeeScriptQueue }
+    CoffeeScriptQueue { id: coffeeScriptQueue; objectName: "coffeeScriptQueue" }
 
     function getJavaScriptFromCoffeeScript(source, callback) {
         coffeeScriptQueue.getJavaScriptFromCoffeeScript(source, callback)
