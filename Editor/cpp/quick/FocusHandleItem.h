@@ -155,6 +155,7 @@ signals:
     void geometryShown();
 
 private:
+    void setOwnerValue(int *member, int value, void (FocusHandleItem::*changed)());
     bool isScene() const { return mSceneId >= 0; }
     int ownerId() const { return mSceneId >= 0 ? mSceneId : mObjectId; }
     bool ownerExists() const;
