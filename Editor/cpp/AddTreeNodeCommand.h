@@ -26,6 +26,9 @@ protected:
     // Finds the parent node and the position of the new node; false when the parent id names no node.
     template<class T> bool findPlace(TreeDataTemplate<T> *list, TreeItem<T> **parent, int *position) const;
 
+    // The part type of the scene part the command adds.
+    virtual int ownPartType() const { return mParams.value("partType", 0).toInt(); }
+
     // Appends the record and inserts its node, both under mNewId.
     template<class T> void insert(TreeDataTemplate<T> *list, T *record, const QString &name, bool folder,
                                   TreeItem<T> *parent, int position);
@@ -62,7 +65,7 @@ bool AddTreeNodeCommand::findPlace(TreeDataTemplate<T> *list, TreeItem<T> **pare
     // Top-level parts stay grouped by part type, as the scene reads them back: a part goes
     // among those of its own type, never beside a part of another type.
     if (mDataType == ProjectData::DataTypeScenePart && holder == &list->root) {
-        const int partType = mParams.value("partType", 0).toInt();
+        const int partType = ownPartType();
         int first = 0;
         int last = 0;
         for (int i = 0; i < holder->children.count(); i++) {

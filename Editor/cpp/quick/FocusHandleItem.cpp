@@ -19,9 +19,6 @@ const int kControl = Qt::ControlModifier;
 
 } // namespace
 
-bool FocusHandleItem::sKeepCameraSizeRatio = false;
-QSize FocusHandleItem::sCameraSize(0, 0);
-
 FocusHandleItem::FocusHandleItem(QQuickItem *parent)
     : QQuickItem(parent)
 {
@@ -33,27 +30,6 @@ FocusHandleItem::FocusHandleItem(QQuickItem *parent)
 FocusHandleItem::~FocusHandleItem()
 {
     qDebug() << kSource << "FocusHandleItem::~FocusHandleItem" << __LINE__;
-}
-
-bool FocusHandleItem::getKeepCameraSizeRatio()
-{
-    return sKeepCameraSizeRatio;
-}
-
-void FocusHandleItem::setKeepCameraSizeRatio(bool keep)
-{
-    sKeepCameraSizeRatio = keep;
-}
-
-QSize FocusHandleItem::getCameraSize()
-{
-    return sCameraSize;
-}
-
-void FocusHandleItem::setCameraSize(const QSize &size)
-{
-    qDebug() << kSource << "FocusHandleItem::setCameraSize" << __LINE__ << sCameraSize << size;
-    sCameraSize = size;
 }
 
 // --- properties
