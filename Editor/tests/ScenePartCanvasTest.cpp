@@ -396,3 +396,27 @@ TEST_F(ScenePartCanvasTest, aPortalAreaIsDraggedOnItsOwn)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScenePartCanvasTest, aSpringLaidOutOverEmptyCanvasRestsAtItsLength)
+{
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    const int disk = create(0, 0, 2, Gui::PhysicsTypeDisk);
+    const int spring = create(8, 8, 2, Gui::PhysicsTypeSpring);
+    ASSERT_EQ(part(spring)->getValue("connectId1").toInt(), disk);
+    handle.setFocusIdIdx(spring, -1);
+    handle.setFocusHandle(1, 8, 8);
+    handle.setMode(FocusHandleItem::ModeSpringLayouting);
+    undoRedo.beginSequence("spring");
+    handle.onPositionChanged(40, 20, 0);
+    handle.onReleased(56, 28, 0);
+    undoRedo.endSequence();
+    EXPECT_EQ(part(spring)->getValue("connectId2").toInt(), -1);
+    EXPECT_EQ(value(spring, "connectX2"), 56.0);
+    const QPointF start = scene->getScenePos(disk, -1, value(spring, "connectX1"), value(spring, "connectY1"));
+    EXPECT_NEAR(value(spring, "naturalLength"), QLineF(start, QPointF(56, 28)).length() / 48, 1e-5);
+    EXPECT_EQ(handle.mode(), -1);
+}
+
+} // namespace

@@ -464,6 +464,7 @@ bool FocusHandleItem::onReleased(int mouseX, int mouseY, int modifiers)
         return true;
     case ModeSpringLayouting:
         setMode(-1);
+        finishSpring(mouseX, mouseY);
         return true;
     case ModeCoursePointAppending:
         return false;

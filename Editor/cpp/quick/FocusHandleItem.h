@@ -182,6 +182,7 @@ private:
     void moveOne(int id, int idx, int kind, const QPointF &d, const QPointF &whole);
     void extendRope(int mouseX, int mouseY);
     void finishRope();
+    void finishSpring(int mouseX, int mouseY);
 
     int mItemType = -1;
     int mSceneId = -1;
