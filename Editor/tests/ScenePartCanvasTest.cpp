@@ -367,3 +367,56 @@ TEST_F(ScenePartCanvasTest, physicsAndOtherPartsAreDrawnOnTheirLayers)
 }
 
 } // namespace
+
+namespace {
+
+// In the portal tab the areas of the scene's portals are picked and dragged, each area apart.
+TEST_F(ScenePartCanvasTest, aPortalAreaIsDraggedOnItsOwn)
+{
+    auto *portal = new TransitionPortalData();
+    portal->setId(6);
+    project.collection<TransitionPortalData>().appendData(portal);
+    for (int area = 0; area < 2; area++) {
+        const QVariantMap values { { "sceneId", kScene }, { "layerIndex", 0 }, { "x", 10 + 50 * area }, { "y", 10 },
+                                   { "width", 20 }, { "height", 20 } };
+        for (auto it = values.begin(); it != values.end(); ++it)
+            project.setTransitionPortalAreaValue(6, area, it.key(), it.value());
+    }
+    project.setTransitionPortalValue(6, "visible", true);
+    handle.setItemType(Gui::ItemTypePortal);
+    EXPECT_EQ(handle.hitTest(70, 20, 0), (QList<int> { 6, 1, Gui::ItemTypePortal }));
+    drag({ QPoint(70, 20), QPoint(75, 30) });
+    EXPECT_EQ(handle.focusIdx(), 1);
+    EXPECT_EQ(project.getTransitionPortalAreaValue(6, 1, "x").toInt(), 65);
+    EXPECT_EQ(project.getTransitionPortalAreaValue(6, 1, "y").toInt(), 20);
+    EXPECT_EQ(project.getTransitionPortalAreaValue(6, 0, "x").toInt(), 10) << "the other area stays";
+    // Both areas focused show a frame each.
+    handle.setFocusIdIdxList({ 6, 6 }, { 0, 1 });
+    EXPECT_EQ(handle.focusFrames().size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScenePartCanvasTest, aSpringLaidOutOverEmptyCanvasRestsAtItsLength)
+{
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    const int disk = create(0, 0, 2, Gui::PhysicsTypeDisk);
+    const int spring = create(8, 8, 2, Gui::PhysicsTypeSpring);
+    ASSERT_EQ(part(spring)->getValue("connectId1").toInt(), disk);
+    handle.setFocusIdIdx(spring, -1);
+    handle.setFocusHandle(1, 8, 8);
+    handle.setMode(FocusHandleItem::ModeSpringLayouting);
+    undoRedo.beginSequence("spring");
+    handle.onPositionChanged(40, 20, 0);
+    handle.onReleased(56, 28, 0);
+    undoRedo.endSequence();
+    EXPECT_EQ(part(spring)->getValue("connectId2").toInt(), -1);
+    EXPECT_EQ(value(spring, "connectX2"), 56.0);
+    const QPointF start = scene->getScenePos(disk, -1, value(spring, "connectX1"), value(spring, "connectY1"));
+    EXPECT_NEAR(value(spring, "naturalLength"), QLineF(start, QPointF(56, 28)).length() / 48, 1e-5);
+    EXPECT_EQ(handle.mode(), -1);
+}
+
+} // namespace

@@ -213,4 +213,15 @@
         <translation>Failed to retrieve JavaScript.</translation>
     </message>
 </context>
+<context>
+    <name>ScenePartItem</name>
+    <message>
+        <source>Start point</source>
+        <translation>Starting Point</translation>
+    </message>
+    <message>
+        <source>Point%1</source>
+        <translation>Point %1</translation>
+    </message>
+</context>
 </TS>

@@ -33,4 +33,15 @@
         <translation>JavaScriptの取得に失敗しました。</translation>
     </message>
 </context>
+<context>
+    <name>ScenePartItem</name>
+    <message>
+        <source>Start point</source>
+        <translation>スタートポイント</translation>
+    </message>
+    <message>
+        <source>Point%1</source>
+        <translation>ポイント%1</translation>
+    </message>
+</context>
 </TS>

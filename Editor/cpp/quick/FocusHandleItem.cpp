@@ -34,37 +34,31 @@ FocusHandleItem::~FocusHandleItem()
 
 // --- properties
 
-void FocusHandleItem::setItemType(int type)
+// Another kind or owner: nothing of the last one stays focused or hovered.
+void FocusHandleItem::setOwnerValue(int *member, int value, void (FocusHandleItem::*changed)())
 {
-    if (type == mItemType)
+    if (value == *member)
         return;
-    mItemType = type;
-    emit itemTypeChanged();
+    *member = value;
+    emit (this->*changed)();
     setFocusIdIdxList({}, {});
     mHoverFocusId = mHoverFocusIdx = -1;
     emit geometryShown();
+}
+
+void FocusHandleItem::setItemType(int type)
+{
+    setOwnerValue(&mItemType, type, &FocusHandleItem::itemTypeChanged);
 }
 
 void FocusHandleItem::setSceneId(int id)
 {
-    if (id == mSceneId)
-        return;
-    mSceneId = id;
-    emit sceneIdChanged();
-    setFocusIdIdxList({}, {});
-    mHoverFocusId = mHoverFocusIdx = -1;
-    emit geometryShown();
+    setOwnerValue(&mSceneId, id, &FocusHandleItem::sceneIdChanged);
 }
 
 void FocusHandleItem::setObjectId(int id)
 {
-    if (id == mObjectId)
-        return;
-    mObjectId = id;
-    emit objectIdChanged();
-    setFocusIdIdxList({}, {});
-    mHoverFocusId = mHoverFocusIdx = -1;
-    emit geometryShown();
+    setOwnerValue(&mObjectId, id, &FocusHandleItem::objectIdChanged);
 }
 
 void FocusHandleItem::setScaling(double scaling)
@@ -470,6 +464,7 @@ bool FocusHandleItem::onReleased(int mouseX, int mouseY, int modifiers)
         return true;
     case ModeSpringLayouting:
         setMode(-1);
+        finishSpring(mouseX, mouseY);
         return true;
     case ModeCoursePointAppending:
         return false;

@@ -155,6 +155,7 @@ signals:
     void geometryShown();
 
 private:
+    void setOwnerValue(int *member, int value, void (FocusHandleItem::*changed)());
     bool isScene() const { return mSceneId >= 0; }
     int ownerId() const { return mSceneId >= 0 ? mSceneId : mObjectId; }
     bool ownerExists() const;
@@ -181,6 +182,7 @@ private:
     void moveOne(int id, int idx, int kind, const QPointF &d, const QPointF &whole);
     void extendRope(int mouseX, int mouseY);
     void finishRope();
+    void finishSpring(int mouseX, int mouseY);
 
     int mItemType = -1;
     int mSceneId = -1;

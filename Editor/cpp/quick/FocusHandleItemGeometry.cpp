@@ -902,6 +902,38 @@ void FocusHandleItem::finishRope()
     emit geometryShown();
 }
 
+// The free end hangs on what lies under it, and the spring's rest length is its laid-out length.
+void FocusHandleItem::finishSpring(int mouseX, int mouseY)
+{
+    ScenePartData *record = part(focusId());
+    SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
+    if (mItemType != Gui::ItemTypeScenePhysics || !record || !scene || record->partType != Gui::PartTypePhysics
+        || record->physics.type != Gui::PhysicsTypeSpring) {
+        qWarning() << kSource << "FocusHandleItem::finishSpring" << __LINE__ << "not a spring" << focusId();
+        return;
+    }
+    const int id = focusId();
+    const QPointF m(mouseX / mScaling, mouseY / mScaling);
+    SceneData::ConnectFilter filter;
+    filter.jointType = Gui::PhysicsTypeSpring;
+    filter.layerIndex = qMax(0, mLimitedLayerIndex);
+    filter.excludedId = record->getValue("connectId1").toInt();
+    SceneData::ConnectTarget a, b;
+    scene->getConnectTargets(filter, m.x(), m.y(), &a, &b);
+    setPartValue(id, "connectId2", a.found ? a.scenePartId : -1);
+    setPartValue(id, "connectSubId2", a.found ? a.subId : -1);
+    setPartValue(id, "connectX2", std::trunc(a.found ? a.offset.x() : m.x()));
+    setPartValue(id, "connectY2", std::trunc(a.found ? a.offset.y() : m.y()));
+    const auto end = [&](const char *n) {
+        const QString k(n);
+        return scene->getScenePos(record->getValue("connectId" + k).toInt(), record->getValue("connectSubId" + k).toInt(),
+                                  record->getValue("connectX" + k).toDouble(), record->getValue("connectY" + k).toDouble());
+    };
+    const float length = static_cast<float>(QLineF(end("1"), end("2")).length());
+    setPartValue(id, "naturalLength", length / Gui::DotsPerMeter);
+    emit geometryShown();
+}
+
 // --- what the page draws
 
 QVariantList FocusHandleItem::focusFrames() const

@@ -43,6 +43,8 @@
 #include "quick/SoundReferrerListModel.h"
 #include "quick/TextReferrerListModel.h"
 #include "quick/SceneCoursePointAssignListModel.h"
+#include "quick/SceneCoursePointListModel.h"
+#include "quick/PlayerCharacterListModel.h"
 #include "quick/ObjectActionCommandListModel.h"
 #include "quick/ObjectActionGroupActionListModel.h"
 #include "quick/ObjectActionLinkConditionListModel.h"
@@ -142,6 +144,8 @@ void QmlModule::registerTypes()
     qmlRegisterType<AnimOnlyReferrerListModel>(kUri, 1, 0, "AnimOnlyReferrerListModel");
     qmlRegisterType<ScenePartPhysics>(kUri, 1, 0, "ScenePartPhysics");
     qmlRegisterType<SceneCoursePointAssignListModel>(kUri, 1, 0, "SceneCoursePointAssignListModel");
+    qmlRegisterType<SceneCoursePointListModel>(kUri, 1, 0, "SceneCoursePointListModel");
+    qmlRegisterType<PlayerCharacterListModel>(kUri, 1, 0, "PlayerCharacterListModel");
     qmlRegisterType<SceneObjectActionCommandListModel>(kUri, 1, 0, "SceneObjectActionCommandListModel");
     qmlRegisterType<ObjectActionCommandListModel>(kUri, 1, 0, "ObjectActionCommandListModel");
     qmlRegisterType<ObjectGraphItemListModel>(kUri, 1, 0, "ObjectGraphItemListModel");

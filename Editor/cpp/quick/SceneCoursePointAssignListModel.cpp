@@ -20,7 +20,7 @@ SceneCoursePointAssignListModel::SceneCoursePointAssignListModel(QObject *parent
 
 QHash<int, QByteArray> SceneCoursePointAssignListModel::roleNames() const
 {
-    return { { Qt::DisplayRole, "name" }, { RoleIdValue, "id" } };
+    return { { Qt::DisplayRole, "name" }, { RoleIdValue, "id" }, { RoleMappingValue, "mapping" } };
 }
 
 void SceneCoursePointAssignListModel::setAndRefresh(int *member, int value,
@@ -73,8 +73,18 @@ void SceneCoursePointAssignListModel::refresh()
     for (int position = 0; position < found->switchVariableAssignList.size(); position++) {
         auto *row = new QStandardItem(SwitchVariableAssign::getLabel(mSceneId, found->switchVariableAssignList[position]));
         row->setData(position, RoleIdValue);
+        row->setData(QVariantList { QVariant(QVariantList { 0, 0, position }) }, RoleMappingValue);
         appendRow(row);
     }
+}
+
+int SceneCoursePointAssignListModel::getIndexByName(const QString &name) const
+{
+    for (int row = 0; row < rowCount(); row++) {
+        if (item(row)->text() == name)
+            return row;
+    }
+    return -1;
 }
 
 int SceneCoursePointAssignListModel::appendNew()

@@ -15,13 +15,20 @@ class SceneCoursePointAssignListModel : public QStandardItemModel
     Q_PROPERTY(int sceneId READ sceneId WRITE setSceneId NOTIFY sceneIdChanged)
     Q_PROPERTY(int scenePartId READ scenePartId WRITE setScenePartId NOTIFY scenePartIdChanged)
     Q_PROPERTY(int pointId READ pointId WRITE setPointId NOTIFY pointIdChanged)
+    Q_PROPERTY(int RoleName READ roleName CONSTANT)
+    Q_PROPERTY(int RoleId READ roleId CONSTANT)
+    Q_PROPERTY(int RoleMapping READ roleMapping CONSTANT)
 
 public:
-    enum Role { RoleIdValue = 257 };
+    // The mapping holds one triple [0, 0, i], i the assignment's position.
+    enum Role { RoleIdValue = 257, RoleMappingValue = 258 };
 
     explicit SceneCoursePointAssignListModel(QObject *parent = nullptr);
 
     QHash<int, QByteArray> roleNames() const override;
+    int roleName() const { return Qt::DisplayRole; }
+    int roleId() const { return RoleIdValue; }
+    int roleMapping() const { return RoleMappingValue; }
     int sceneId() const { return mSceneId; }
     void setSceneId(int id);
     int scenePartId() const { return mScenePartId; }
@@ -30,6 +37,8 @@ public:
     void setPointId(int id);
 
     Q_INVOKABLE void refresh();
+    // The first row whose label is name, else -1.
+    Q_INVOKABLE int getIndexByName(const QString &name) const;
     // A new assignment at the end: its row id, or -1 without a point.
     Q_INVOKABLE int appendNew();
     Q_INVOKABLE void deleteById(int id);

@@ -104,14 +104,23 @@ int ScenePartItem::placedCoordinate(int v, int pitch, double scaling, bool align
     return static_cast<int>(pitch * std::floor((v / scaling + pitch / 2) / pitch) * scaling);
 }
 
+QPoint ScenePartItem::placedPoint(int x, int y) const
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return QPoint(x, y);
+    return QPoint(placedCoordinate(x, project->getTileWidth(), scaling(), mAligning),
+                  placedCoordinate(y, project->getTileHeight(), scaling(), mAligning));
+}
+
 int ScenePartItem::createScenePart(int x, int y, int itemType, int id)
 {
     ProjectData *project = ProjectData::instance();
     if (!project || !scene())
         return -1;
     const double s = scaling();
-    const QPointF at(placedCoordinate(x, project->getTileWidth(), s, mAligning) / s,
-                     placedCoordinate(y, project->getTileHeight(), s, mAligning) / s);
+    const QPoint placed = placedPoint(x, y);
+    const QPointF at(placed.x() / s, placed.y() / s);
     const int newId = ScenePartFactory(*project, true, mSceneId, mLayerIndex).create(at, itemType, id);
     if (newId >= 0)
         refresh();

@@ -46,6 +46,8 @@ public:
     Q_INVOKABLE int createScenePart(int x, int y, int itemType, int id);
     // Where a click at x (item pixels) places a part: on the nearest grid line while aligning.
     static int placedCoordinate(int v, int pitch, double scaling, bool aligning);
+    // Where a click at (x, y) would place a part, in item pixels: the ghost under the pointer.
+    Q_INVOKABLE QPoint placedPoint(int x, int y) const;
 
     // Gathers the layer's pictures again.
     Q_INVOKABLE void refresh();

@@ -14,40 +14,24 @@ Item {
     property int playerCount: 1
     readonly property var models: [player1Model, player2Model, player3Model, player4Model]
 
-    ListModel { id: player1Model }
-    ListModel { id: player2Model }
-    ListModel { id: player3Model }
-    ListModel { id: player4Model }
+    PlayerCharacterListModel { id: player1Model }
+    PlayerCharacterListModel { id: player2Model }
+    PlayerCharacterListModel { id: player3Model }
+    PlayerCharacterListModel { id: player4Model }
 
     // An object deleted since it was registered keeps its entry, shown by its id.
-    function nameOf(objectId) {
-        if (ProjectData.getObjectDataValue(objectId, "folder"))
-            return qsTr("(Deleted object %1)").arg(objectId)
-        return String(ProjectData.getObjectDataValue(objectId, "name"))
-    }
+    function nameOf(objectId) { return player1Model.characterName(objectId) }
 
     function idsOf(player) {
-        var ids = []
-        for (var i = 0; i < models[player].count; i++)
-            ids.push(models[player].get(i).objectId)
-        return ids
+        return models[player].getObjectIdList()
     }
 
-    function storedIds(player) {
-        var ids = []
-        var length = ProjectData.getPlayerCharacterDataValue(player, "length")
-        for (var i = 0; i < length; i++)
-            ids.push(ProjectData.getPlayerCharacterDataValue(player, String(i)))
-        return ids
-    }
-
+    // Each opening shows the stored lists again: what was not applied is dropped.
     function load() {
         playerCount = ProjectData.getPlayerCount()
         for (var player = 0; player < maxPlayers; player++) {
-            models[player].clear()
-            storedIds(player).forEach(function(objectId) {
-                models[player].append({ "objectId": objectId, "name": nameOf(objectId) })
-            })
+            models[player].index = player
+            models[player].refresh()
         }
         addPanel.visible = false
     }
@@ -60,24 +44,17 @@ Item {
     function addObject(objectId, players) {
         players.forEach(function(player) {
             if (player >= 0 && player < playerCount && idsOf(player).indexOf(objectId) < 0)
-                models[player].append({ "objectId": objectId, "name": nameOf(objectId) })
+                models[player].appendNew(objectId)
         })
     }
 
     function removeAt(player, row) {
-        models[player].remove(row)
+        models[player].removeAt(row)
     }
 
     // Called inside the dialog's transaction; a column that did not change writes nothing.
     function apply() {
-        var record = ProjectData.playerCharacterData
-        for (var player = 0; player < maxPlayers; player++) {
-            var ids = idsOf(player)
-            if (JSON.stringify(ids) === JSON.stringify(storedIds(player)))
-                continue
-            record.clearObjectId(player)
-            ids.forEach(function(objectId) { record.addObjectId(player, objectId) })
-        }
+        models.forEach(function(model) { model.apply() })
     }
 
     Label {

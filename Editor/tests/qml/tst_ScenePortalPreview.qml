@@ -37,6 +37,8 @@ Item {
             }
         }
         Component { id: settingComponent; ScenePortalSetting { width: 320 } }
+        Component { id: areaComponent; TransitionPortalAreaSetting { width: 360 } }
+        Component { id: scenePaneComponent; TreeListPane { width: 200; height: 200; dataType: ProjectData.DataTypeScene } }
 
         function cleanup() {
             while (UndoRedo.canUndo)
@@ -75,6 +77,53 @@ Item {
             verify(x > 0 && y > 0, "the side moved to " + x + ", " + y)
             compare(x % ProjectData.tileWidth, 0)
             compare(y % ProjectData.tileHeight, 0)
+        }
+
+        // The transition page's area view: the area's scene with half a screen around it, on
+        // which the area is dragged in one undo step.
+        function test_theAreaIsDraggedOnItsScene() {
+            UndoRedo.clear()
+            var screen = [ProjectData.screenWidth, ProjectData.screenHeight]
+            ProjectData.screenWidth = 320
+            ProjectData.screenHeight = 240
+            try {
+                dragTheArea()
+            } finally {
+                ProjectData.screenWidth = screen[0]
+                ProjectData.screenHeight = screen[1]
+            }
+        }
+
+        function dragTheArea() {
+            var scenes = createTemporaryObject(scenePaneComponent, area).treeListModel
+            UndoRedo.beginSequence("addScene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "area stage")
+            UndoRedo.endSequence()
+            var portals = createTemporaryObject(portalsComponent, area)
+            var portalId = portals.addPortal(1, sceneId, 0, 40, 40)
+            UndoRedo.beginSequence("sizePortal")
+            ProjectData.setTransitionPortalAreaValue(portalId, 1, "width", 64)
+            ProjectData.setTransitionPortalAreaValue(portalId, 1, "height", 64)
+            UndoRedo.endSequence()
+            var view = createTemporaryObject(areaComponent, area, { "portalId": portalId, "index": 1 })
+            view.updateSettings()
+            var preview = findChild(view, "portalAreaPreview1")
+            tryVerify(function() { return preview.visible })
+            compare(preview.horzMargin, Math.floor(ProjectData.flipScreenWidth / 2))
+            compare(preview.focusHandle.focusIdx, 1)
+            var mouse = findChild(view, "portalAreaMouseArea1")
+            // The middle of the area, at the view's zoom and past the margins.
+            var s = preview.scaling
+            var from = [(preview.horzMargin + 72) * s, (preview.vertMargin + 72) * s]
+            mousePress(mouse, from[0], from[1])
+            mouseMove(mouse, from[0] + 10, from[1] + 5)
+            mouseMove(mouse, from[0] + 20, from[1] + 10)
+            mouseRelease(mouse, from[0] + 20, from[1] + 10)
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 1, "x"), 40 + 20 / s)
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 1, "y"), 40 + 10 / s)
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, "x") !== 40 + 20 / s, true)
+            UndoRedo.undo()
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 1, "x"), 40, "one undo takes the drag back")
         }
     }
 }

@@ -26,6 +26,12 @@ Item {
     readonly property var othersList: othersTab.item
     readonly property var portalList: portalTab.item
 
+    // A settings page asks for a point of the scene shown: callback(x, y) in dots gets the
+    // canvas's next left press; a right press drops the request.
+    function selectScenePosition(callback) {
+        layoutCanvas.selectScenePosition(callback)
+    }
+
     function unload() {
         sceneId = -1
         reloadScenes()

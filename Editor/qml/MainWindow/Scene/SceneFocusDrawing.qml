@@ -11,6 +11,8 @@ Canvas {
     property var handle: null
     // The pointer while a position is picked, else null.
     property var crossXy: null
+    // Where the palette's pick would go, else null.
+    property var ghostXy: null
     // As large as the item's handle hit boxes.
     readonly property int handleSize: 8
     renderStrategy: Canvas.Immediate
@@ -22,6 +24,7 @@ Canvas {
         function onHoverFocusIdChanged() { drawing.requestPaint() }
     }
     onCrossXyChanged: requestPaint()
+    onGhostXyChanged: requestPaint()
     onVisibleChanged: requestPaint()
 
     function polygon(ctx, corners) {
@@ -71,6 +74,11 @@ Canvas {
         if (band.length === 4) {
             ctx.strokeStyle = "white"
             ctx.strokeRect(band[0], band[1], band[2], band[3])
+        }
+        if (ghostXy) {
+            // A tile-sized square at the place; the part takes its own shape when placed.
+            ctx.strokeStyle = Qt.rgba(1, 1, 1, 0.8)
+            ctx.strokeRect(ghostXy[0], ghostXy[1], 16 * handle.scaling, 16 * handle.scaling)
         }
         if (crossXy) {
             ctx.strokeStyle = "red"

@@ -498,7 +498,13 @@ Item {
         partsChanged()
     }
 
+    // Where the palette's pick would be placed, while it has one and the pointer is over the scene.
+    property var ghostXy: null
     function partMove(mouseX, mouseY, modifiers, pressed) {
+        var item = partItem(layerIndex)
+        var picking = !pressed && item && partsPalette && partTab <= Gui.ItemTypeSceneOthers && partsPalette.pickedId >= 0
+        var ghost = picking ? item.placedPoint(mouseX, mouseY) : null
+        ghostXy = ghost ? [ghost.x, ghost.y] : null
         if (!pressed) {
             focusHandle.onHoverPositionChanged(mouseX, mouseY, modifiers)
             return
@@ -626,7 +632,7 @@ Item {
         readonly property alias deleteMi: partDeleteMi
         // The focus changes with every press: the entries ask again.
         readonly property bool focused: focusHandle.focusIdList.length >= 0 && root.canCopyParts()
-        readonly property bool sideView: ProjectData.getProjectSettingValue("gameType") === 0
+        readonly property bool sideView: ProjectData.getProjectSettingValue("gameType") === ProjectData.GameTypeSideView
         Q.MenuItem { id: partCopyMi; text: qsTr("Copy"); enabled: partMenu.focused; onTriggered: root.copyParts() }
         Q.MenuItem { id: partCutMi; text: qsTr("Cut"); enabled: partMenu.focused; onTriggered: root.cutParts() }
         Q.MenuItem { id: partPasteMi; text: qsTr("Paste"); enabled: ProjectData.mimeType !== "" && root.canPasteParts(); onTriggered: root.pasteParts() }
@@ -823,6 +829,7 @@ Item {
                 visible: root.partMode || root.positionCallback !== null
                 handle: focusHandle
                 crossXy: root.positionCallback ? root.pointerXy : null
+                ghostXy: root.ghostXy
             }
             MouseArea {
                 id: pointer
@@ -856,6 +863,7 @@ Item {
                         root.release(mouse.x, mouse.y)
                 }
                 onExited: {
+                    root.ghostXy = null
                     var item = root.editItem()
                     if (item)
                         item.onHoverPositionChanged(0, 0, 0, 0, -1, Qt.rect(-1, -1, 0, 0))
