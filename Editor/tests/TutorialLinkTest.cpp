@@ -128,12 +128,14 @@ TEST_F(TutorialLinkTest, OnlyTheCompanionWithTheTokenIsServed)
     const struct {
         const char *name;
         QString token;
-    } cases[] = { { "a wrong token", "not the token" }, { "no token first", QString() } };
+    } cases[] = { { "a wrong token", "not the token" }, { "no token first", QString() }, { "no frame end", "" } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        FakeCompanion stranger(manager, c.token);
+        FakeCompanion stranger(manager, c.token.isEmpty() ? QString() : c.token);
         if (c.token.isNull())
             stranger.send({ "callbackCoffeeJs", "1", "{}" });
+        else if (c.token.isEmpty())
+            stranger.write("1\x02" + QByteArray(4096, 'x'));
         EXPECT_TRUE(waitFor([&] { return stranger.socket.state() == QLocalSocket::UnconnectedState; }));
         EXPECT_TRUE(stranger.received.isEmpty());
         EXPECT_FALSE(manager.isConnected());

@@ -33,6 +33,8 @@ public:
     // The message texts of the frames the bytes complete, in order. *bye tells whether the
     // read ended at a "bye".
     QStringList read(const QByteArray &bytes, bool *bye = nullptr);
+    // Bytes of a frame still waiting for its end.
+    int pendingSize() const { return mPending.size(); }
 
 private:
     char mPeerDigit;

@@ -33,6 +33,7 @@ namespace {
 
 const char *const kSource = "cpp/Tutorial/TutorialManager";
 const QString kMainWindowName = QStringLiteral("ApplicationWindow");
+const int kMaxTokenFrame = 256;
 
 // Fields travel unquoted: the separator bytes must not appear inside them.
 QString cleanField(QString field)
@@ -206,9 +207,11 @@ void TutorialManager::onCandidateReadyRead(QLocalSocket *socket)
     if (!reader)
         return;
     QStringList messages = reader->read(socket->readAll());
-    if (messages.isEmpty())
+    // The token frame is short: a stranger may not fill the editor's memory while it waits.
+    const bool tooLong = reader->pendingSize() > kMaxTokenFrame;
+    if (messages.isEmpty() && !tooLong)
         return;
-    if (TutorialFrameReader::fields(messages.takeFirst()) != QStringList({ "token", mToken })) {
+    if (tooLong || TutorialFrameReader::fields(messages.takeFirst()) != QStringList({ "token", mToken })) {
         qWarning() << kSource << "TutorialManager::onCandidateReadyRead" << __LINE__ << "refused a companion without the token";
         mCandidates.remove(socket);
         socket->disconnect(this);

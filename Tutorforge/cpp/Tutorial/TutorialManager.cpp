@@ -6,8 +6,11 @@
 #include "Tutorial/TutorialIndicator.h"
 #include "Tutorial/TutorialStringExpression.h"
 #include "TutorialEditor/Manager.h"
+#include "TutorialEditor/TutorialItemData.h"
+#include "UndoRedo/InsertTreeItemCommand.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
+#include "tool/JsonWrapper.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -26,6 +29,7 @@ namespace {
 const char *const kSource = "cpp/Tutorial/TutorialManager";
 const QString kQsTrOpening = QStringLiteral("qsTr(\"");
 const QString kNoopOpening = QStringLiteral("QT_TRANSLATE_NOOP(\"");
+const QString kItemListFormat = QStringLiteral("TutorialItemData/ItemList");
 
 QString otherLocale(const QString &locale)
 {
@@ -270,10 +274,120 @@ QString TutorialManager::getCurrentWindowKey() const
 
 void TutorialManager::clearMimeData()
 {
+    mClipboard.clear();
     if (mMimeType == "Empty")
         return;
     mMimeType = "Empty";
     emit mimeTypeChanged();
+}
+
+void TutorialManager::setMimeData(const QString &format, const QByteArray &bytes)
+{
+    qDebug() << kSource << "TutorialManager::setMimeData" << __LINE__ << format << QString::fromUtf8(bytes);
+    mClipboard.clear();
+    mClipboard.setData(format, bytes);
+    if (mMimeType == format)
+        return;
+    mMimeType = format;
+    emit mimeTypeChanged();
+}
+
+namespace {
+
+// A node's clipboard text: its record with the folder flag and, for a folder, its children.
+QString clipboardText(const TreeItem<TutorialItemData> &node, const TutorialEditor::Manager &document)
+{
+    QString extra = QString("\"folder\":%1").arg(node.folder ? "true" : "false");
+    if (node.folder && !node.children.isEmpty()) {
+        QStringList children;
+        for (const TreeItem<TutorialItemData> &child : node.children) {
+            if (document.findItem(child.id))
+                children.append(clipboardText(child, document));
+        }
+        extra += QString(",\"children\":[%1]").arg(children.join(','));
+    }
+    return document.findItem(node.id)->toJson(extra);
+}
+
+} // namespace
+
+void TutorialManager::copyTutorialItemList(const QList<int> &ids)
+{
+    QStringList texts;
+    for (int id : ids) {
+        const TreeItem<TutorialItemData> *node = mDocument->findNode(id);
+        if (!node || !mDocument->findItem(id)) {
+            qWarning() << kSource << "TutorialManager::copyTutorialItemList" << __LINE__ << "treeItem not found" << id;
+            return;
+        }
+        texts.append(clipboardText(*node, *mDocument));
+    }
+    setMimeData(kItemListFormat, QString("[ %1 ]").arg(texts.join(", ")).toUtf8());
+}
+
+QList<int> TutorialManager::pasteTutorialItemList()
+{
+    QList<int> pasted;
+    const QByteArray bytes = mClipboard.data(kItemListFormat);
+    if (bytes.isEmpty())
+        return pasted;
+    QList<int> ids;
+    QStringList names;
+    for (const TutorialItemData *item : mDocument->items()) {
+        ids.append(item->getId());
+        names.append(item->getName());
+    }
+    try {
+        const JsonWrapper list(QString::fromUtf8(bytes));
+        if (!list.isArray()) {
+            qWarning() << kSource << "TutorialManager::pasteTutorialItemList" << __LINE__ << "not an item list";
+            return pasted;
+        }
+        for (int i = 0; i < list.length(); ++i) {
+            QList<TutorialItemData *> records;
+            std::unique_ptr<TreeItem<TutorialItemData>> node(TreeItem<TutorialItemData>::createFromJson(list[i], &records));
+            // The clipboard's ids, before the paste gives the records new ones.
+            QHash<int, TutorialItemData *> byId;
+            for (TutorialItemData *record : qAsConst(records))
+                byId.insert(record->getId(), record);
+            QSet<TutorialItemData *> taken;
+            if (node)
+                pasted.append(pasteTutorialItem(*node, byId, taken, -1, ids, names));
+            // What the paste did not take is the scratch copy's alone.
+            for (TutorialItemData *record : qAsConst(records)) {
+                if (!taken.contains(record))
+                    delete record;
+            }
+        }
+    } catch (const JsonWrapperException &e) {
+        qWarning() << kSource << "TutorialManager::pasteTutorialItemList" << __LINE__ << e.toString();
+    }
+    return pasted;
+}
+
+int TutorialManager::pasteTutorialItem(const TreeItem<TutorialItemData> &node,
+                                       const QHash<int, TutorialItemData *> &records, QSet<TutorialItemData *> &taken,
+                                       int parentId, QList<int> &ids, QStringList &names)
+{
+    TutorialItemData *record = records.value(node.id);
+    if (!record || taken.contains(record))
+        return -1;
+    // The command or the document owns it from here on.
+    taken.insert(record);
+    const int id = DataSupport::allocateNewId(ids, 1);
+    const QString name = DataSupport::getVacantName(names, record->getName(), -1);
+    ids.append(id);
+    names.append(name);
+    record->setId(id);
+    record->name = name;
+    UndoRedo *undoRedo = UndoRedo::instance();
+    if (undoRedo && undoRedo->inTransaction())
+        InsertTreeItemCommand::Register(parentId, -1, id, record, QString(), { { "folder", node.folder } });
+    else
+        mDocument->insert(parentId, -1, id, node.folder, record);
+    for (const TreeItem<TutorialItemData> &child : node.children)
+        pasteTutorialItem(child, records, taken, id, ids, names);
+    return id;
 }
 
 QPoint TutorialManager::getCursorPos() const

@@ -5,16 +5,21 @@
 #include "UndoRedoDocument.h"
 
 #include <QHash>
+#include <QMimeData>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
 #include <memory>
 
+#include "ProjectData/TreeItem.h"
+
 class EditorTooltip;
+class TutorialItemData;
 class QJSEngine;
 class QLocalSocket;
 class QQmlEngine;
@@ -121,6 +126,12 @@ public:
     Q_INVOKABLE void startFromId(int id = -1);
     Q_INVOKABLE QString loadTutorial(const QString &path);
     Q_INVOKABLE QPoint getCursorPos() const;
+    // The companion's own clipboard of tutorial items ("TutorialItemData/ItemList").
+    Q_INVOKABLE void copyTutorialItemList(const QList<int> &ids);
+    // Adds copies with new ids and names at the end of the top level; the ids of the pasted
+    // top-level items, none for a clipboard without items.
+    Q_INVOKABLE QList<int> pasteTutorialItemList();
+    Q_INVOKABLE void setMimeData(const QString &format, const QByteArray &bytes);
 
     // The content's path in the program's resources.
     static QString getExistsFilename(const QString &name);
@@ -133,6 +144,8 @@ private:
     void sendPresetData(const QString &name);
     void handleIndicator(const QStringList &fields);
     void handleState(const QString &state);
+    int pasteTutorialItem(const TreeItem<TutorialItemData> &node, const QHash<int, TutorialItemData *> &records,
+                          QSet<TutorialItemData *> &taken, int parentId, QList<int> &ids, QStringList &names);
     QString translateCalls(const QString &text, const QString &opening, const QString &context,
                            QStringList &errors) const;
 
@@ -160,6 +173,7 @@ private:
     QString mPendingJumpLink;
     QTimer mJumpLinkTimer;
     std::unique_ptr<TutorialEditor::Manager> mDocument;
+    QMimeData mClipboard;
     QString mMimeType;
     QString mTutorialName;
     QString mTranslationContext;

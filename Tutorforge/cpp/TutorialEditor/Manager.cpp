@@ -192,6 +192,32 @@ QString Manager::save() const
     return QString();
 }
 
+bool Manager::insert(int parentId, int index, int id, bool folder, TutorialItemData *record)
+{
+    TreeItem<TutorialItemData> *parent = parentId < 0 ? &mTree.root : mTree.root.find(parentId);
+    if (!parent || !record)
+        return false;
+    TreeItem<TutorialItemData> node;
+    node.id = id;
+    node.folder = folder;
+    parent->children.insert(index < 0 || index > parent->children.size() ? parent->children.size() : index, node);
+    mTree.items.append(record);
+    return true;
+}
+
+TutorialItemData *Manager::take(int id)
+{
+    const int index = mTree.getDataIndex(id);
+    if (index < 0 || !mTree.root.remove(id))
+        return nullptr;
+    return mTree.items.takeAt(index);
+}
+
+const TreeItem<TutorialItemData> *Manager::findNode(int id) const
+{
+    return const_cast<TreeItem<TutorialItemData> &>(mTree.root).find(id);
+}
+
 void Manager::deleteAll()
 {
     qDeleteAll(mTree.items);

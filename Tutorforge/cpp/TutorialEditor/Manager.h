@@ -30,6 +30,12 @@ public:
     void clear();
 
     TutorialItemData *findItem(int id) const { return mTree.getData(id); }
+    // Puts the record and a node of its id under the parent (-1: top level) at the index
+    // (-1: the end); the document owns the record then. False for an unknown parent.
+    bool insert(int parentId, int index, int id, bool folder, TutorialItemData *record);
+    // Takes the node of the id (without children) and its record out; the caller owns the record.
+    TutorialItemData *take(int id);
+    const TreeItem<TutorialItemData> *findNode(int id) const;
     const TreeItem<TutorialItemData> &root() const { return mTree.root; }
     const QList<TutorialItemData *> &items() const { return mTree.items; }
     QString path() const { return mPath; }
