@@ -1362,6 +1362,199 @@ TestCase {
         compare(ProjectData.getTransitionFlowScreenValue(goalScreen, "sceneMenuId"), 2)
     }
 
+    // The command picker's page of a kind: the kind checked on its tab, its page shown.
+    function commandsCheckKind(picker, type) {
+        var tab = [0, 1, 2].findIndex(function(index) { return picker.typesOfTab(index).indexOf(type) >= 0 })
+        verify(tab >= 0, "the picker lists no kind " + type)
+        picker.tabIndex = tab
+        var kinds = findChild(picker.contentItem, "actionCommandKindList")
+        tryCompare(kinds, "count", picker.typesOfTab(tab).length)
+        kinds.positionViewAtIndex(picker.typesOfTab(tab).indexOf(type), ListView.Contain)
+        waitForRendering(picker.contentItem)
+        var check = null
+        tryVerify(function() { check = visualChild(picker.contentItem, "kind" + type); return check !== null }, jobTimeout)
+        verify(!check.checked, "a new pick shows kind " + type + " checked")
+        mouseClick(check)
+        tryVerify(function() { return picker.checked[type] === true }, jobTimeout, "kind " + type + " was not checked")
+        tryVerify(function() { return picker.pages[type] && picker.pages[type].visible }, jobTimeout, "kind " + type + " shows no page")
+        return picker.pages[type]
+    }
+
+    function commandsOpenPicker(lists, why) {
+        var picker = null
+        tryVerify(function() {
+            picker = testFiles.visibleObject(lists, "ObjectActionOtherExecutionCommandDialog"); return picker !== null
+        }, jobTimeout, "the command picker did not open on " + why)
+        return picker
+    }
+
+    function commandsSetSeconds(page, seconds) {
+        var field = findChild(page, "commandField_duration300")
+        verify(field !== null, "the page shows no time")
+        field.value = seconds
+        field.editingFinished()
+    }
+
+    function commandsRowOf(model, id) {
+        return model.getIndexById(id)
+    }
+
+    // A compiler standing in for the companion while it answers that it is not there.
+    property QtObject commandsCompiler: QtObject {
+        signal coffeeJsReceived(int key, string result)
+        function requestCoffeeJs(key, source) {
+            var text = JSON.parse(source)
+            coffeeJsReceived(key, JSON.stringify({ "javascript": "var a;\n\na = " + text.replace(/^a = /, "") + ";\n",
+                                                   "error": "", "line": 0 }))
+        }
+    }
+
+    // On the sample game: the walker's first action gets a wait of 1.5 s and a CoffeeScript
+    // variable change through "+"; a script the compiler refuses opens the script error and
+    // adds nothing; fixed, both come in one step. A double-click sets the wait to 2 s, it is
+    // made configurable, and the placed walker's copy is set to 3 s on the Scene tab; the saved
+    // project holds 600, 900 and the compiled JavaScript.
+    function test_8c_commands_addEditAndSetThemPerInstance() {
+        verify(ProjectData.projectLoaded)
+        var walker = 2, sceneId = 1, walkerPart = 2
+        compare(ProjectData.getObjectDataValue(walker, "name"), "Walker")
+        // Room for the command list's buttons under the action program.
+        var shellHeight = shell.height
+        shell.height = 1000
+        tryCompare(shell, "height", 1000)
+        shell.setRegion(Gui.RegionObject)
+        var graph = null
+        tryVerify(function() { graph = testFiles.visibleObject(shell, "objectActionGraph"); return graph !== null },
+                  jobTimeout, "the object tab shows no action program")
+        testFiles.visibleObject(shell, "objectList").setSelectedIdList([walker])
+        tryCompare(graph, "objectId", walker, jobTimeout)
+        tryVerify(function() { return graph.actions.length > 0 }, jobTimeout, "the walker shows no actions")
+        var actionId = graph.actions[0].id
+        graph.actionId = actionId
+        var lists = testFiles.visibleObject(shell, "objectActionLists")
+        tryCompare(lists.commandModel, "actionId", actionId, jobTimeout)
+        var model = lists.commandModel
+        var rows = model.rowCount()
+        // Choosing the object masks input until its lists have settled.
+        waitForJobEnd()
+
+        // 1. "+", "Wait" and "Change switch/variable", 1.5 s and a CoffeeScript assignment.
+        mouseClick(findChild(lists, "appendCommandButton"))
+        var picker = commandsOpenPicker(lists, "\"+\"")
+        var wait = commandsCheckKind(picker, ProjectData.ActionCommandWait)
+        commandsSetSeconds(wait, 1.5)
+        var change = commandsCheckKind(picker, ProjectData.ActionCommandSwitchVariableChange)
+        waitForRendering(picker.contentItem)
+        mouseClick(findChild(change, "commandField_swtch"))
+        tryCompare(change.values, "swtch", false)
+        var valueType = findChild(change, "commandField_variableAssignValueType")
+        valueType.currentIndex = 3
+        valueType.activated(3)
+        tryVerify(function() { return findChild(change, "commandRow_useCoffeeScript").visible })
+        waitForRendering(picker.contentItem)
+        mouseClick(findChild(change, "commandField_useCoffeeScript"))
+        tryCompare(change.values, "useCoffeeScript", true)
+        findChild(change, "commandField_assignScript").text = "a = ("
+        mouseClick(visualChild(picker.contentItem, "commandPickerOk"))
+        var error = null
+        tryVerify(function() { error = testFiles.visibleObject(shell, "PluginScriptErrorDialog"); return error !== null },
+                  jobTimeout, "no script error was shown")
+        verify(error.errorText !== "")
+        verify(picker.visible, "the picker closed on a script error")
+        compare(model.rowCount(), rows, "a refused script added commands")
+        error.close()
+
+        // 2. Fixed, both come in. While the companion cannot compile, a stand-in answers.
+        var queue = findChild(shell, "coffeeScriptQueue")
+        var realCompiler = queue.compiler
+        if (error.errorText.indexOf("not available") >= 0)
+            queue.compiler = commandsCompiler
+        findChild(change, "commandField_assignScript").text = "a = 1"
+        mouseClick(visualChild(picker.contentItem, "commandPickerOk"))
+        tryVerify(function() { return !picker.visible }, jobTimeout, "the picker stayed open")
+        queue.compiler = realCompiler
+        tryVerify(function() { return model.rowCount() === rows + 2 }, jobTimeout, "the two commands have no rows")
+        compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.appendNew")
+        var waitId = -1
+        for (var row = 0; row < model.rowCount(); row++) {
+            if (model.data(model.index(row, 0), ObjectActionCommandListModel.RoleType) === ProjectData.ActionCommandWait)
+                waitId = model.getIdByIndex(row)
+        }
+        verify(waitId >= 0)
+        compare(JSON.parse(model.getJson(waitId)).duration300, 450)
+
+        // 3. A double-click on the wait opens it alone; 2 s is one step.
+        var list = findChild(lists, "objectActionCommandList")
+        list.positionViewAtIndex(commandsRowOf(model, waitId), ListView.Contain)
+        waitForRendering(list)
+        var waitRow = null
+        tryVerify(function() { waitRow = list.itemAtIndex(commandsRowOf(model, waitId)); return waitRow !== null }, jobTimeout)
+        mouseDoubleClickSequence(waitRow, 20, waitRow.height / 2)
+        picker = commandsOpenPicker(lists, "a double-click")
+        compare(picker.checkedTypeList, [ProjectData.ActionCommandWait])
+        tryVerify(function() { return picker.pages[ProjectData.ActionCommandWait].visible })
+        commandsSetSeconds(picker.pages[ProjectData.ActionCommandWait], 2)
+        mouseClick(visualChild(picker.contentItem, "commandPickerOk"))
+        tryVerify(function() { return !picker.visible }, jobTimeout, "the picker stayed open")
+        compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.applyTo")
+        compare(JSON.parse(model.getJson(waitId)).duration300, 600)
+
+        // 4. Configurable, and the placed walker's copy set to 3 s on the Scene tab.
+        model.setSelected(waitId, true, true)
+        mouseClick(findChild(lists, "configurableCommandButton"))
+        tryVerify(function() {
+            return model.data(model.index(commandsRowOf(model, waitId), 0), ObjectActionCommandListModel.RoleInstanceConfigurable)
+        }, jobTimeout, "the wait was not made configurable")
+        shell.setRegion(Gui.RegionScene)
+        var scenes = null
+        tryVerify(function() { scenes = testFiles.visibleObject(shell, "sceneList"); return scenes !== null }, jobTimeout)
+        scenes.treeListView.focusOn(sceneId)
+        var tabs = testFiles.visibleObject(shell, "sceneTabView")
+        tabs.currentIndex = 1
+        var parts = null
+        tryVerify(function() { parts = testFiles.visibleObject(shell, "scenePartList"); return parts !== null && parts.sceneId === sceneId },
+                  jobTimeout, "the scene's objects are not listed")
+        parts.treeListView.focusOn(walkerPart)
+        var copy = null
+        tryVerify(function() {
+            var view = testFiles.visibleObject(shell, "sceneObjectSetting")
+            var loader = view ? findChild(view, "configurableCommand" + waitId) : null
+            copy = loader ? loader.item : null
+            return copy !== null
+        }, jobTimeout, "the placed walker shows no configurable wait")
+        compare(JSON.parse(copy.json).duration300, 600)
+        commandsSetSeconds(copy, 3)
+        compare(UndoRedo.lastTransactionName(), "setSceneObjectCommand update")
+        compare(JSON.parse(model.getJson(waitId)).duration300, 600, "the object's wait changed with its copy")
+        tabs.currentIndex = 0
+
+        // 5. Saved and read back.
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var folder = ProjectData.getProjectPath()
+        shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
+        verify(!ProjectData.projectLoaded)
+        shell.loadProject(SystemService.getUrlFromLocalFile(folder + "/Game.tslproject"))
+        tryVerify(function() { return ProjectData.projectLoaded }, jobTimeout, "the project did not open again")
+        waitForJobEnd()
+        var data = readJson(folder + "/data/project.json")
+        var object = data.objectList.filter(function(item) { return item.id === walker })[0]
+        var action = object.actionList.filter(function(item) { return item.id === actionId })[0]
+        var saved = action.objCommandList.filter(function(item) { return item.id === waitId })[0]
+        compare(saved.wait.duration300, 600)
+        verify(saved.instanceConfigurable)
+        var assign = action.objCommandList.filter(function(item) {
+            return item.commandType === ProjectData.ActionCommandSwitchVariableChange && item.switchVariableChange.useCoffeeScript
+        })[0]
+        verify(assign.switchVariableChange.javaScript !== "", "the compiled JavaScript was not stored")
+        compare(assign.switchVariableChange.assignScript, "a = 1")
+        var scene = data.sceneList.filter(function(item) { return item.id === sceneId })[0]
+        verify(JSON.stringify(scene).indexOf("\"duration300\":900") >= 0, "the walker's copy of 3 s is not on disk")
+        shell.height = shellHeight
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // "Create an empty project" makes a project without a template, through the same job and
     // progress dialog, and opens it.
     // The object an export carries from the sample to the empty project, and its archive.

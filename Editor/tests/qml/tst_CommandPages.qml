@@ -305,6 +305,28 @@ Item {
             compare(lists.commandModel.rowCount(), 0, "one undo does not remove both")
         }
 
+        // A box the user clicked kept its own state: reopened, the picker showed it checked
+        // while nothing was, and the next click unchecked it.
+        function test_aReopenedPickerShowsNoStaleCheck() {
+            var made = addObjectWithAction()
+            var lists = createTemporaryObject(listsComponent, area, made)
+            lists.commands.addCommands()
+            var picker = findChild(lists, "ObjectActionOtherExecutionCommandDialog")
+            tryVerify(function() { return picker.visible })
+            picker.tabIndex = 0
+            var type = picker.typesOfTab(0)[0]
+            var box = null
+            tryVerify(function() { box = findChild(picker.contentItem, "kind" + type); return box !== null })
+            waitForRendering(picker.contentItem)
+            mouseClick(box)
+            verify(picker.checked[type], "the click did not check the kind")
+            picker.close()
+            lists.commands.addCommands()
+            tryVerify(function() { return picker.visible })
+            verify(!box.checked, "the reopened picker shows the kind checked")
+            picker.close()
+        }
+
         // The flow links' assignment dialog compiled nothing: a CoffeeScript assignment kept an
         // empty "javaScript". It now compiles on OK and stays open on an error.
         function test_theAssignmentDialogCompilesCoffeeScriptOnOk() {

@@ -272,9 +272,12 @@ Window {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.labelOf(modelData)
                         checked: root.checked[modelData] === true
+                        // A click sets the box itself; the box follows the picker's state again,
+                        // so that the next opening shows it cleared.
                         onClicked: {
                             root.setChecked(modelData, checked)
                             root.show(modelData)
+                            checked = Qt.binding(function() { return root.checked[modelData] === true })
                         }
                     }
                 }
