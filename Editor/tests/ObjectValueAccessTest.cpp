@@ -243,3 +243,19 @@ TEST(ObjectSettingValueTest, AMissingRecordAnswersTheDefaultWithItsWarning)
         EXPECT_TRUE(messages.hasWarning(c.warning)) << messages.warningText().toStdString();
     }
 }
+
+TEST(ObjectImageTest, TheInitialActionStandsForTheObject)
+{
+    ObjectData object;
+    int kind = -1;
+    double x = 5, y = 5;
+    EXPECT_TRUE(object.getObjectImage(&kind, &x, &y).isNull());
+    EXPECT_EQ(kind, 0) << "no initial action";
+    EXPECT_EQ(x, 0);
+    ObjAction action;
+    action.setField("id", 3);
+    object.actionList.append(action);
+    object.assignField("initialActionId", 3);
+    EXPECT_TRUE(object.getObjectImage(&kind, &x, &y).isNull());
+    EXPECT_EQ(kind, 0) << "no animation";
+}

@@ -1,6 +1,7 @@
 #include "ObjectData.h"
 
 #include "ActionGraphEdit.h"
+#include "AnimationData.h"
 #include "ActionGraphUpkeep.h"
 #include "ModifyObjectDataCommand.h"
 #include "PhysicsSimulationLayout.h"
@@ -443,6 +444,40 @@ QVariant ObjectData::getInvincibleValue(int id, const QString &name) const
 QVariant ObjectData::getDamagedValue(int id, const QString &name) const
 {
     return settingValueOrDefault(*this, damagedSettingList, id, "ObjectData::getDamagedValue", "data not found", name);
+}
+
+QList<const ObjAction *> ObjectData::getActionListByMotion(int animationId, int motionId) const
+{
+    QList<const ObjAction *> actions;
+    if (field("animationId").toInt() != animationId)
+        return actions;
+    auto *self = const_cast<ObjectData *>(this);
+    const ActionGraphUpkeep upkeep(*self);
+    for (const ObjAction &action : actionList) {
+        if (action.intField("animMotionId") != motionId)
+            continue;
+        const ObjActionGroup *group = self->getActionGroup(upkeep.getGroupIdByActionId(action.id()));
+        if (!group || !group->boolField("collapsed"))
+            actions.append(&action);
+    }
+    return actions;
+}
+
+QImage ObjectData::getObjectImage(int *kind, double *originX, double *originY) const
+{
+    if (kind)
+        *kind = 0;
+    if (originX)
+        *originX = 0;
+    if (originY)
+        *originY = 0;
+    const ProjectData *project = ProjectData::instance();
+    const ObjAction *action = const_cast<ObjectData *>(this)->getAction(field("initialActionId").toInt());
+    if (!action || !project || !project->collection<AnimationData>().getData(field("animationId").toInt()))
+        return QImage();
+    if (kind)
+        *kind = 3;
+    return action->getActionImage(id, originX, originY);
 }
 
 int ObjectData::getVisibleLinkId(int linkId) const

@@ -29,6 +29,7 @@
 #include <QVector>
 
 class PropertyHash;
+class QImage;
 class PropertyNameTable;
 class ScenePartData;
 class SwitchData;
@@ -116,6 +117,11 @@ public:
     QVariant getViewportLightValue(int id, const QString &name) const;
     QVariant getInvincibleValue(int id, const QString &name) const;
     QVariant getDamagedValue(int id, const QString &name) const;
+    // The actions that show the motion in the action program, those inside collapsed groups
+    // left out; none for another animation than the object's.
+    QList<const ObjAction *> getActionListByMotion(int animationId, int motionId) const;
+    // The picture of the initial action (kind 3) with its origin; none without one.
+    QImage getObjectImage(int *kind = nullptr, double *originX = nullptr, double *originY = nullptr) const;
 
     // The object of the open project whose edits go through commands; null for none.
     static ObjectData *recordedObject(int objectId);

@@ -43,6 +43,7 @@
 #include "quick/ObjectCommonActionListModel.h"
 #include "quick/ObjectAdditionalDisplayListModel.h"
 #include "quick/ObjectBulletListModel.h"
+#include "quick/ObjectMoveDispDirectionActionListModel.h"
 #include "quick/ObjectEffectListModel.h"
 #include "quick/ObjectConnectListModel.h"
 #include "quick/ObjectViewportLightListModel.h"
@@ -141,6 +142,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<ObjectCommonActionListModel>(kUri, 1, 0, "ObjectCommonActionListModel");
     qmlRegisterType<ObjectAdditionalDisplayListModel>(kUri, 1, 0, "ObjectAdditionalDisplayListModel");
     qmlRegisterType<ObjectBulletListModel>(kUri, 1, 0, "ObjectBulletListModel");
+    qmlRegisterType<ObjectMoveDispDirectionActionListModel>(kUri, 1, 0, "ObjectMoveDispDirectionActionListModel");
     qmlRegisterType<ObjectEffectListModel>(kUri, 1, 0, "ObjectEffectListModel");
     qmlRegisterType<ObjectConnectListModel>(kUri, 1, 0, "ObjectConnectListModel");
     qmlRegisterType<ObjectViewportLightListModel>(kUri, 1, 0, "ObjectViewportLightListModel");

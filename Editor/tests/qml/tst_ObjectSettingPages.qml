@@ -41,6 +41,8 @@ Item {
         Component { id: moveJumpComponent; ObjectMoveJumpSetting { width: 900; height: 700 } }
         Component { id: basicComponent; ObjectBasicSetting { width: 900; height: 700 } }
         Component { id: switchComponent; MaterialSwitch { width: 900; height: 700 } }
+        Component { id: displayComponent; ObjectDisplayParentChildSetting { width: 900; height: 700 } }
+        Component { id: directionComponent; ObjectMoveDispDirectionSetting { width: 900; height: 700 } }
 
         property int objectId: -1
 
@@ -235,6 +237,53 @@ Item {
             pushed.clicked()
             compare(ProjectData.getObjectDataValue(objectId, "pushedbackByObject"), !before)
             compare(UndoRedo.lastTransactionName(), "setObject pushedbackByObject")
+        }
+
+        function test_additionalDisplaysAreAddedAndEditedWholeInTheDialog() {
+            var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
+            compare(UndoRedo.canUndo, false, "loading writes nothing")
+            var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
+            mouseClick(findChild(page, "plusButton"))
+            tryCompare(dialog, "visible", true)
+            compare(dialog.values.paramDisplayType, 1, "a new display starts as a gauge")
+            dialog.values.adjustX = 8
+            dialog.accept()
+            compare(UndoRedo.lastTransactionName(), "objectAdditionalDisplayListModel.appendNew")
+            compare(page.displayModel.rowCount(), 1)
+            var id = page.displayModel.data(page.displayModel.index(0, 0), ObjectAdditionalDisplayListModel.RoleId)
+            compare(JSON.parse(page.displayModel.getJson(id)).adjustX, 8)
+
+            page.editDisplay(id)
+            dialog.values.adjustX = 20
+            dialog.accept()
+            compare(UndoRedo.lastTransactionName(), "objectAdditionalDisplayListModel.applyTo")
+            compare(JSON.parse(page.displayModel.getJson(id)).adjustX, 20)
+            UndoRedo.undo()
+            compare(JSON.parse(page.displayModel.getJson(id)).adjustX, 8, "one undo brings the old display back")
+
+            var seconds = findChild(page.form, "afterimageDuration300")
+            seconds.value = 0.5
+            seconds.editingFinished()
+            compare(ProjectData.getObjectDataValue(objectId, "afterimageDuration300"), 150)
+            compare(UndoRedo.lastTransactionName(), "setObject afterimageDuration300")
+        }
+
+        function test_directionActionsTakeTheInitialActionAndEachChangeIsOneStep() {
+            var page = createTemporaryObject(directionComponent, area, { "objectId": objectId })
+            var initial = ProjectData.getObjectDataValue(objectId, "initialActionId")
+            mouseClick(findChild(page, "plusButton"))
+            compare(UndoRedo.lastTransactionName(), "objectMoveDispDirectionActionListModel.appendNew")
+            var model = page.actionModel
+            compare(model.rowCount(), 1)
+            compare(model.data(model.index(0, 0), ObjectMoveDispDirectionActionListModel.RoleActionId), initial)
+            var id = model.data(model.index(0, 0), ObjectMoveDispDirectionActionListModel.RoleId)
+            steps(function() { model.applyTo(id, initial, true) })
+            compare(model.data(model.index(0, 0), ObjectMoveDispDirectionActionListModel.RoleDisabled), true)
+            UndoRedo.undo()
+            model.refresh()
+            compare(model.data(model.index(0, 0), ObjectMoveDispDirectionActionListModel.RoleDisabled), false)
+            steps(function() { model.deleteById(id) })
+            compare(model.rowCount(), 0)
         }
 
         // ---- Object switches on the material tab

@@ -22,6 +22,7 @@ Item {
         { "name": "actionProgram", "title": qsTr("Action program") },
         { "name": "basic", "title": qsTr("Basic") },
         { "name": "moveJump", "title": qsTr("Move and jump") },
+        { "name": "displayParentChild", "title": qsTr("Display and parent-child") },
         { "name": "disappear", "title": qsTr("Disappear"), "flag": "disappearSettingFlag", "button": "objectDisappearButton" },
         { "name": "fireBullet", "title": qsTr("FireBullet"), "flag": "fireBulletSettingFlag" },
         { "name": "effect", "title": qsTr("Effect"), "flag": "effectSettingFlag" },
@@ -282,6 +283,7 @@ Item {
             model: [
                 { "name": "basic", "source": "ObjectBasicSetting.qml" },
                 { "name": "moveJump", "source": "ObjectMoveJumpSetting.qml" },
+                { "name": "displayParentChild", "source": "ObjectDisplayParentChildSetting.qml" },
                 { "name": "fireBullet", "source": "ObjectFireBulletSetting.qml" },
                 { "name": "effect", "source": "ObjectEffectSetting.qml" },
                 { "name": "connect", "source": "ObjectConnectSetting.qml" },
