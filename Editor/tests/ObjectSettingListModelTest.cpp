@@ -140,6 +140,21 @@ TEST_F(ObjectSettingListModelTest, DeletingABulletClearsItsCommandsAndOneUndoBri
     EXPECT_EQ(rowIds(model), QList<int>({ 1, 2 }));
 }
 
+TEST_F(ObjectSettingListModelTest, SwitchingBulletsOffClearsWhatUsedThemInTheSameStep)
+{
+    object->fireBulletSettingList = { bullet(1, "a"), bullet(2, "b") };
+    object->assignField("fireBulletSettingFlag", true);
+    object->actionList[0].objCommandList = { commandWith(1, kBulletFireCommand, { { "bulletId", 2 } }) };
+    undoRedo.beginSequence("setObject additionalSetting update");
+    object->setValue("fireBulletSettingFlag", false);
+    undoRedo.endSequence();
+    EXPECT_EQ(object->actionList[0].objCommandList[0].getValue("bulletId").toInt(), -1);
+    EXPECT_EQ(object->fireBulletSettingList.size(), 2) << "the bullets themselves stay";
+    undoRedo.undo();
+    EXPECT_TRUE(object->field("fireBulletSettingFlag").toBool());
+    EXPECT_EQ(object->actionList[0].objCommandList[0].getValue("bulletId").toInt(), 2);
+}
+
 TEST_F(ObjectSettingListModelTest, AMissingObjectOrRecordIsReportedAndChangesNothing)
 {
     model.setItemId(99);

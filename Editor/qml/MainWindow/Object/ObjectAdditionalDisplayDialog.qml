@@ -41,14 +41,14 @@ Window {
     }
 
     function accept() {
-        Tutorial.report("onOkDialog", objectName)
+        Tutorial.report("onOkDialog", dialog)
         visible = false
         if (callback)
             callback(JSON.stringify(values))
     }
 
     function cancel() {
-        Tutorial.report("onCancelDialog", objectName)
+        Tutorial.report("onCancelDialog", dialog)
         visible = false
     }
 

@@ -89,7 +89,7 @@ Item {
     }
 
     function accept() {
-        Tutorial.report("onOkDialog", objectName)
+        Tutorial.report("onOkDialog", page)
         if (objectId < 0)
             return
         UndoRedo.beginSequence("setObject additionalSetting update")
@@ -101,7 +101,7 @@ Item {
     }
 
     function cancel() {
-        Tutorial.report("onCancelDialog", objectName)
+        Tutorial.report("onCancelDialog", page)
         uncheckOk = false
         flags = ({})
         updateSettings()

@@ -156,7 +156,7 @@ Window {
     }
 
     function accept() {
-        Tutorial.report("onOkDialog", objectName)
+        Tutorial.report("onOkDialog", dialog)
         okButton.forceActiveFocus()
         if (callback)
             callback(true)
@@ -165,7 +165,7 @@ Window {
     }
 
     function cancel() {
-        Tutorial.report("onCancelDialog", objectName)
+        Tutorial.report("onCancelDialog", dialog)
         visible = false
         if (callback)
             callback(false)
