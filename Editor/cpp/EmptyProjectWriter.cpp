@@ -4,6 +4,7 @@
 #include "ProjectLoader.h"
 #include "SystemService.h"
 #include "UndoRedo.h"
+#include "ProjectData/ObjectActionProgramSetting.h"
 #include "ProjectData/GameInformationData.h"
 #include "ProjectData/InputMappingData.h"
 #include "ProjectData/PlayerCharacterData.h"
@@ -173,8 +174,7 @@ bool EmptyProjectWriter::buildDocument(QString *document) const
     information.setValue(GameInformationData::Title,
                          mSettings.value("title").isString() ? mSettings.value("title").toString() : translated("Title"));
     qDebug() << kSource << "EmptyProjectWriter::buildDocument" << __LINE__ << information.language();
-    const QString actionProgramSetting = QString::fromUtf8(
-            QJsonDocument(ProjectLoader::defaultActionProgramSetting()).toJson(QJsonDocument::Compact));
+    const QString actionProgramSetting = ObjectActionProgramSetting().projectText();
     QString fonts;
     if (!fontListMember(&fonts))
         return false;

@@ -976,6 +976,16 @@ bool ProjectData::isVariableNameBatting(int objectId, int id, const QString &nam
     return switchVariables(this).isNameBatting<VariableData>(objectId, id, name);
 }
 
+int ProjectData::setSwitchName(int objectId, int id, const QString &name)
+{
+    return switchVariables(this).setSwitchName(objectId, id, name);
+}
+
+void ProjectData::setSwitchDataValue(int objectId, int id, const QString &propertyName, const QVariant &value)
+{
+    switchVariables(this).setSwitchValue(objectId, id, propertyName, value);
+}
+
 int ProjectData::setVariableName(int objectId, int id, const QString &name)
 {
     return switchVariables(this).setVariableName(objectId, id, name);
@@ -1326,8 +1336,7 @@ void ProjectData::unloadProject()
     mCollections->playerCharacterData.clear();
     mCollections->inputMappingData = InputMappingData();
     mCollections->transitionFlowData.clear();
-    for (KeptJson &setting : mCollections->keptSettings)
-        setting = KeptJson();
+    mCollections->actionProgramSetting = ObjectActionProgramSetting();
     mCollections->keptMembers = KeptJson();
     for (const TilesetData *tileset : qAsConst(mCollections->tilesetList.items))
         emit tilesetDataDeleted(tileset->getId());

@@ -28,6 +28,7 @@ class ImageData;
 class InputMappingData;
 class KeptJson;
 class MovieData;
+class ObjectActionProgramSetting;
 class ObjectData;
 class PlayerCharacterData;
 class PluginData;
@@ -358,11 +359,10 @@ public:
     PlayerCharacterData &playerCharacterData();
     PlayerCharacterData *playerCharacterDataObject();
 
-    // Settings records the editor does not model yet, kept whole as read.
-    enum KeptSetting {
-        KeptActionProgramSetting, KeptSettingCount
-    };
-    KeptJson &keptSetting(KeptSetting setting);
+    // The object editor's view settings of its action program graph, set at once (no undo).
+    ObjectActionProgramSetting &actionProgramSetting();
+    Q_INVOKABLE void setActionProgramSettingValue(const QString &name, const QVariant &value);
+    Q_INVOKABLE QVariant getActionProgramSettingValue(const QString &name) const;
     // Members of the project data that no part of the editor knows, written back unchanged.
     KeptJson &keptMembers();
 
@@ -800,7 +800,9 @@ public:
     static QString getSystemVariableMemo(int id);
     Q_INVOKABLE bool isSwitchNameBatting(int objectId, int id, const QString &name) const;
     Q_INVOKABLE bool isVariableNameBatting(int objectId, int id, const QString &name) const;
+    Q_INVOKABLE int setSwitchName(int objectId, int id, const QString &name);
     Q_INVOKABLE int setVariableName(int objectId, int id, const QString &name);
+    Q_INVOKABLE void setSwitchDataValue(int objectId, int id, const QString &propertyName, const QVariant &value);
     Q_INVOKABLE void setVariableDataValue(int objectId, int id, const QString &propertyName, const QVariant &value);
     Q_INVOKABLE int getFirstSwitchId(int objectId) const;
     Q_INVOKABLE int getFirstVariableId(int objectId) const;

@@ -7,8 +7,8 @@
 #include "ProjectData/AnimResourceInfo.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/ObjectData.h"
-#include "ProjectData/ObjectListEdit.h"
 #include "ProjectData/TreeItem.h"
+#include "quick/ObjectViewportLightListModel.h"
 #include "tool/DataSupport.h"
 
 #include <QDebug>
@@ -44,24 +44,10 @@ int ProjectData::appendAnimationFrameWithCopy(int animationId, int motionId, int
 
 int ProjectData::addObjectViewportLight(int objectId)
 {
-    ObjectData *object = collection<ObjectData>().getData(objectId);
-    if (!object) {
-        qWarning() << kSource << "ProjectData::addObjectViewportLight" << "objectData not found" << objectId;
-        return -1;
-    }
-    QList<int> ids;
-    QStringList names;
-    for (const ObjViewportLightSetting &setting : qAsConst(object->viewportLightSettingList)) {
-        ids.append(setting.intField("id"));
-        names.append(setting.field("name").toString());
-    }
-    ObjViewportLightSetting setting;
-    const int id = DataSupport::allocateNewId(ids, 1);
-    setting.setField("id", id);
-    setting.setField("name", DataSupport::getVacantName(names, tr("ViewportLight"), 3));
-    ObjectListEdit(*object).insertRecord("insertViewportLight", "ViewportLight", object->viewportLightSettingList.size(),
-                                         setting);
-    return id;
+    // The list's own rule names and numbers the light.
+    ObjectViewportLightListModel lights;
+    lights.setItemId(objectId);
+    return lights.appendNew();
 }
 
 void ProjectData::adjustAnimOnlyReference(int animOnlyId)

@@ -50,9 +50,19 @@ PlayerCharacterData *ProjectData::playerCharacterDataObject()
     return &mCollections->playerCharacterData;
 }
 
-KeptJson &ProjectData::keptSetting(KeptSetting setting)
+ObjectActionProgramSetting &ProjectData::actionProgramSetting()
 {
-    return mCollections->keptSettings[setting];
+    return mCollections->actionProgramSetting;
+}
+
+void ProjectData::setActionProgramSettingValue(const QString &name, const QVariant &value)
+{
+    mCollections->actionProgramSetting.setValue(name, value);
+}
+
+QVariant ProjectData::getActionProgramSettingValue(const QString &name) const
+{
+    return mCollections->actionProgramSetting.getValue(name);
 }
 
 KeptJson &ProjectData::keptMembers()

@@ -123,16 +123,8 @@ QList<int> ProjectData::getActionIdListByMotionInfo(int objectId, int animationI
         return {};
     }
     QList<int> ids;
-    if (object->field("animationId").toInt() != animationId)
-        return ids;
-    const ActionGraphUpkeep upkeep(*object);
-    for (const ObjAction &action : qAsConst(object->actionList)) {
-        if (action.intField("animMotionId") != motionId)
-            continue;
-        const ObjActionGroup *group = object->getActionGroup(upkeep.getGroupIdByActionId(action.id()));
-        if (!group || !group->boolField("collapsed"))
-            ids.append(action.id());
-    }
+    for (const ObjAction *action : object->getActionListByMotion(animationId, motionId))
+        ids.append(action->id());
     return ids;
 }
 

@@ -255,7 +255,7 @@ QByteArray ProjectData::emptyProjectJson() const
         members.append(jsonMember(list, emptyArray));
     auto *self = const_cast<ProjectData *>(this);
     members.append(jsonMember("objectActionProgramSettings",
-                              self->keptSetting(KeptActionProgramSetting).valueText() + "\n"));
+                              self->actionProgramSetting().projectText() + "\n"));
     members.append(jsonMember("animParticleImageList", emptyArray));
     qDebug() << kSource << "ProjectData::emptyProjectJson" << __LINE__ << members.size();
     return ("{" + members.join(",") + "}").toUtf8();

@@ -100,50 +100,43 @@ QVariant ProjectData::getObjectPhysicsValue(int objectId, const QString &propert
 QVariant ProjectData::getObjectFireBulletValue(int objectId, int bulletId, const QString &propertyName) const
 {
     const ObjectData *object = objectForValue(objectId, "ProjectData::getObjectFireBulletValue", propertyName);
-    return object ? settingValue(object->fireBulletSettingList, bulletId, propertyName)
-                  : ObjFireBulletSetting().getValue(propertyName);
+    return object ? object->getFireBulletValue(bulletId, propertyName) : ObjFireBulletSetting().getValue(propertyName);
 }
 
 QVariant ProjectData::getObjectEffectValue(int objectId, int effectId, const QString &propertyName) const
 {
     const ObjectData *object = objectForValue(objectId, "ProjectData::getObjectEffectValue", propertyName);
-    return object ? settingValue(object->effectSettingList, effectId, propertyName)
-                  : ObjEffectSetting().getValue(propertyName);
+    return object ? object->getEffectValue(effectId, propertyName) : ObjEffectSetting().getValue(propertyName);
 }
 
 QVariant ProjectData::getObjectConnectValue(int objectId, int connectId, const QString &propertyName) const
 {
     const ObjectData *object = objectForValue(objectId, "ProjectData::getObjectConnectValue", propertyName);
-    return object ? settingValue(object->connectSettingList, connectId, propertyName)
-                  : ObjConnectSetting().getValue(propertyName);
+    return object ? object->getConnectValue(connectId, propertyName) : ObjConnectSetting().getValue(propertyName);
 }
 
 QVariant ProjectData::getObjectViewportLightValue(int objectId, int id, const QString &propertyName) const
 {
     const ObjectData *object = objectForValue(objectId, "ProjectData::getObjectViewportLightValue", propertyName);
-    return object ? settingValue(object->viewportLightSettingList, id, propertyName)
-                  : ObjViewportLightSetting().getValue(propertyName);
+    return object ? object->getViewportLightValue(id, propertyName) : ObjViewportLightSetting().getValue(propertyName);
 }
 
 QVariant ProjectData::getObjectInvincibleValue(int objectId, int id, const QString &propertyName) const
 {
     const ObjectData *object = objectForValue(objectId, "ProjectData::getObjectInvincibleValue", propertyName);
-    return object ? settingValue(object->invincibleSettingList, id, propertyName)
-                  : ObjInvincibleSetting().getValue(propertyName);
+    return object ? object->getInvincibleValue(id, propertyName) : ObjInvincibleSetting().getValue(propertyName);
 }
 
 QVariant ProjectData::getObjectDamagedValue(int objectId, int id, const QString &propertyName) const
 {
     const ObjectData *object = objectForValue(objectId, "ProjectData::getObjectDamagedValue", propertyName);
-    return object ? settingValue(object->damagedSettingList, id, propertyName)
-                  : ObjDamagedSetting().getValue(propertyName);
+    return object ? object->getDamagedValue(id, propertyName) : ObjDamagedSetting().getValue(propertyName);
 }
 
 QVariant ProjectData::getObjectCommonActionValue(int objectId, int id, const QString &propertyName) const
 {
     const ObjectData *object = objectForValue(objectId, "ProjectData::getObjectCommonActionValue", propertyName);
-    return object ? settingValue(object->commonActionSettingList, id, propertyName)
-                  : ObjCommonActionSetting().getValue(propertyName);
+    return object ? object->getCommonActionValue(id, propertyName) : ObjCommonActionSetting().getValue(propertyName);
 }
 
 QVariant ProjectData::getObjectCommonActionValue2(int objectId, int id, int index, const QString &propertyName) const

@@ -1,6 +1,7 @@
 #include "ProjectJsonWriter.h"
 
 #include "ProjectData.h"
+#include "ProjectData/ObjectActionProgramSetting.h"
 #include "ProjectData/AnimParticleImageListData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/BgmData.h"
@@ -115,7 +116,7 @@ QStringList ProjectJsonWriter::settingsMembers() const
         member("gameInformation", p->gameInformationData().toJson(QString())),
         member("soundSetting", p->soundSettingData().toJson(QString())),
         member("playerCharacter", p->playerCharacterData().toJson(QString())),
-        member("actionProgramSetting", p->keptSetting(ProjectData::KeptActionProgramSetting).valueText()),
+        member("actionProgramSetting", p->actionProgramSetting().projectText()),
         member("transitionFlow", p->transitionFlowData().toJson()),
     };
 }
@@ -126,7 +127,7 @@ QStringList ProjectJsonWriter::closingMembers() const
 {
     ProjectData *p = mProject;
     return {
-        member("objectActionProgramSettings", p->keptSetting(ProjectData::KeptActionProgramSetting).valueText()) + "\n",
+        member("objectActionProgramSettings", p->actionProgramSetting().projectText()) + "\n",
         member("transitionFlow", p->transitionFlowData().toJson()) + "\n",
         member("animParticleImageList", p->animParticleImageList().toJson()) + "\n",
     };

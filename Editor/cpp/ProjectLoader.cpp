@@ -2,6 +2,7 @@
 
 #include "DigestTable.h"
 #include "ProjectData.h"
+#include "ProjectData/ObjectActionProgramSetting.h"
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/AnimParticleImageListData.h"
 #include "ProjectData/AnimationData.h"
@@ -289,12 +290,6 @@ QString ProjectLoader::confinedPath(const QString &projectPath, const QString &p
         return QString();
     }
     return absolute.mid(projectPath.size() + 1);
-}
-
-QJsonObject ProjectLoader::defaultActionProgramSetting()
-{
-    return { { "autoApart", true }, { "gridShow", true }, { "gridMagnet", true }, { "actionIconHide", true },
-             { "memo", "" } };
 }
 
 bool ProjectLoader::load(const QString &filename)
@@ -596,13 +591,14 @@ void ProjectLoader::readSettings(const QJsonObject &document)
     p->setInitialLocale(document.contains("initialLocale") ? document.value("initialLocale").toString()
                                                            : SystemService::getLocale());
 
-    // A settings record of the wrong kind cannot be read: its default stays.
-    auto keep = [&](ProjectData::KeptSetting setting, const char *member, QJsonValue::Type type, const QJsonValue &fallback) {
-        const QJsonValue value = document.value(member);
-        p->keptSetting(setting).setValue(value.type() == type ? value : fallback);
-    };
-    keep(ProjectData::KeptActionProgramSetting, "actionProgramSetting", QJsonValue::Object,
-         defaultActionProgramSetting());
+    // A setting that is absent or cannot be read leaves the defaults.
+    p->actionProgramSetting() = ObjectActionProgramSetting();
+    if (document.value("actionProgramSetting").isObject()) {
+        std::unique_ptr<ObjectActionProgramSetting> setting(
+                ObjectActionProgramSetting::fromJson(JsonWrapper(document.value("actionProgramSetting"))));
+        if (setting)
+            p->actionProgramSetting() = *setting;
+    }
     p->animParticleImageList().clear();
     if (document.value("animParticleImageList").isArray()) {
         std::unique_ptr<AnimParticleImageListData> images(

@@ -26,8 +26,6 @@ public:
     // empty (with a warning) when it leads outside. Links are followed only when resolveLinks
     // is set, for files whose readers do not check them; else the check is lexical.
     static QString confinedPath(const QString &projectPath, const QString &path, bool resolveLinks);
-    // The action graph editor's settings in their default state.
-    static QJsonObject defaultActionProgramSetting();
 
 private:
     bool fail(const QString &error);

@@ -1,10 +1,12 @@
 #include "CommandFixture.h"
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
 #include "quick/ObjectActionCommandListModel.h"
+#include "quick/ObjectAdditionalDisplayListModel.h"
 #include "quick/ObjectCommonActionListModel.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +180,76 @@ TEST_F(ObjectListModelsTest, NewCommonActionsJoinTheGroupAndDeletingOneTakesItsE
     EXPECT_EQ(object->commonActionSettingList.size(), 3);
     EXPECT_EQ(object->commonActionGroup.actionIdList, QList<int>({ 9, 1, 3 }));
     EXPECT_TRUE(part->sceneObject.commonActionCommandListObject.contains(4));
+}
+
+TEST_F(ObjectListModelsTest, CommonActionsMoveOnePlaceAStepAndRowsFollowTheListKeepingTheirSelection)
+{
+    ObjectCommonActionListModel model;
+    model.setItemId(kListObjectId);
+    for (int i = 0; i < 3; i++)
+        inSequence("objectCommonActionListModel.appendNew", [&] { model.appendNew(); });
+    EXPECT_EQ(rowIds(model), QList<int>({ 4, 1, 2, 3 }));
+    const int steps = undoRedo.undoStack()->count();
+    inSequence("setObject commonAction move", [&] {
+        model.applyMove(QVariantList { QVariantList { 0, 1 }, QVariantList { 1, 2 }, QVariantList { 2, 3 } });
+    });
+    EXPECT_EQ(rowIds(model), QList<int>({ 1, 2, 3, 4 }));
+    EXPECT_EQ(object->commonActionSettingList.last().intField("id"), 4);
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps + 1) << "the three moves are one step";
+    undoRedo.undo();
+    EXPECT_EQ(object->commonActionSettingList.first().intField("id"), 4);
+    model.refresh();
+    for (const QVariantList &moves : { QVariantList { QVariantList { -1, 0 } }, QVariantList { QVariantList { 0, 4 } } }) {
+        model.applyMove(moves);
+        EXPECT_EQ(rowIds(model), QList<int>({ 4, 1, 2, 3 })) << "out of range moves nothing";
+    }
+
+    model.setSelected(1, true, true);
+    object->commonActionSettingList.removeFirst();
+    object->commonActionSettingList.removeLast();
+    model.refreshPartial();
+    EXPECT_EQ(rowIds(model), QList<int>({ 1, 2 }));
+    EXPECT_EQ(model.getSelectedIdList(), QList<int>({ 2 })) << "the rows that stay keep their flags";
+    object->commonActionSettingList[0].objAction.setField("name", "Renamed");
+    model.refreshItem(1);
+    EXPECT_EQ(model.index(0, 0).data().toString(), "Renamed");
+}
+
+TEST_F(ObjectListModelsTest, AdditionalDisplaysAreReplacedInTheirPlaceOnlyWithReadableText)
+{
+    ObjectAdditionalDisplayListModel model;
+    model.setItemId(kListObjectId);
+    inSequence("objectAdditionalDisplayListModel.appendNew", [&] {
+        model.appendNew("{\"showText\": false, \"hide\": true}");
+        model.appendNew("{}");
+    });
+    ASSERT_EQ(object->additionalDisplayList.size(), 2);
+    EXPECT_EQ(object->additionalDisplayList[0].intField("id"), 1);
+    EXPECT_FALSE(object->additionalDisplayList[0].boolField("hide")) << "a new display is shown";
+    EXPECT_EQ(object->additionalDisplayList[1].intField("id"), 2);
+
+    const QString text = model.getJson(1);
+    QString edited = text;
+    edited.replace("\"adjustX\": 0", "\"adjustX\": 12");
+    ASSERT_NE(edited, text);
+    inSequence("objectAdditionalDisplayListModel.applyTo", [&] { model.applyTo(1, edited); });
+    EXPECT_EQ(object->additionalDisplayList[0].intField("adjustX"), 12) << "the display keeps its place";
+    {
+        MessageCapture messages;
+        model.applyTo(1, "{ not json");
+        EXPECT_EQ(object->additionalDisplayList.size(), 2) << "unreadable text costs no display";
+        EXPECT_EQ(object->additionalDisplayList[0].intField("adjustX"), 12);
+        EXPECT_TRUE(model.getJson(9).isEmpty());
+        EXPECT_TRUE(messages.hasWarning("additionalDisplay id not found"));
+    }
+    undoRedo.undo();
+    EXPECT_EQ(object->additionalDisplayList[0].intField("adjustX"), 0);
+    inSequence("objectAdditionalDisplayListModel.setHide", [&] { model.setHide(2, true); });
+    EXPECT_TRUE(object->additionalDisplayList[1].boolField("hide"));
+    EXPECT_TRUE(model.index(1, 0).data(ObjectAdditionalDisplayListModel::RoleHide).toBool());
+    inSequence("objectAdditionalDisplayListModel.deleteById", [&] { model.deleteById(1); });
+    EXPECT_EQ(object->additionalDisplayList.size(), 1);
+    EXPECT_EQ(model.rowCount(), 1);
 }
 
 } // namespace

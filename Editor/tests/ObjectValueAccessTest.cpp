@@ -206,3 +206,56 @@ TEST_F(ObjectValueAccessTest, RemovingAnActionClearsConditionsCommonActionLinksA
     EXPECT_EQ(conditionTarget(referrer->commonActionSettingList.at(0).objActionLink2, 0), 2);
     EXPECT_EQ(instanceTarget(5), 2);
 }
+
+// A settings record that is not there reads as a new record's value, and says so.
+TEST(ObjectSettingValueTest, AMissingRecordAnswersTheDefaultWithItsWarning)
+{
+    ProjectData project;
+    auto *object = new ObjectData();
+    object->setId(5);
+    project.collection<ObjectData>().appendData(object);
+    struct Case {
+        std::function<QVariant()> read;
+        QVariant expected;
+        const char *warning;
+    };
+    const QList<Case> cases = {
+        { [&] { return project.getObjectFireBulletValue(5, 3, "bulletInterval300"); }, 300,
+          "ObjectData::getFireBulletValue fireBulletData not found 5 3 \"bulletInterval300\"" },
+        { [&] { return project.getObjectEffectValue(5, 3, "effectId"); }, -1,
+          "ObjectData::getEffectValue effectData not found 5 3 \"effectId\"" },
+        { [&] { return project.getObjectConnectValue(5, 3, "childObject"); }, true,
+          "ObjectData::getConnectValue connectData not found 5 3 \"childObject\"" },
+        { [&] { return project.getObjectViewportLightValue(5, 3, "rotation"); }, 270.0,
+          "ObjectData::getViewportLightValue data not found 5 3 \"rotation\"" },
+        { [&] { return project.getObjectViewportLightValue(5, 3, "radius"); }, 64,
+          "ObjectData::getViewportLightValue data not found 5 3 \"radius\"" },
+        { [&] { return project.getObjectInvincibleValue(5, 3, "duration300"); }, 300,
+          "ObjectData::getInvincibleValue data not found 5 3 \"duration300\"" },
+        { [&] { return project.getObjectDamagedValue(5, 3, "damagedRate"); }, 100,
+          "ObjectData::getDamagedValue data not found 5 3 \"damagedRate\"" },
+        { [&] { return project.getObjectCommonActionValue(5, 3, "actionId"); }, -1,
+          "ObjectData::getCommonActionValue data not found 5 3 \"actionId\"" },
+    };
+    for (const Case &c : cases) {
+        MessageCapture messages;
+        EXPECT_EQ(c.read(), c.expected) << c.warning;
+        EXPECT_TRUE(messages.hasWarning(c.warning)) << messages.warningText().toStdString();
+    }
+}
+
+TEST(ObjectImageTest, TheInitialActionStandsForTheObject)
+{
+    ObjectData object;
+    int kind = -1;
+    double x = 5, y = 5;
+    EXPECT_TRUE(object.getObjectImage(&kind, &x, &y).isNull());
+    EXPECT_EQ(kind, 0) << "no initial action";
+    EXPECT_EQ(x, 0);
+    ObjAction action;
+    action.setField("id", 3);
+    object.actionList.append(action);
+    object.assignField("initialActionId", 3);
+    EXPECT_TRUE(object.getObjectImage(&kind, &x, &y).isNull());
+    EXPECT_EQ(kind, 0) << "no animation";
+}

@@ -198,8 +198,13 @@ TEST_F(ProjectDataLoadSaveTest, RecordsOfUnmodelledKindsAndSettingsAreWrittenBac
     for (const char *list : { "pluginList" })
         EXPECT_EQ(firstEntry(saved, list), firstEntry(original, list)) << list;
     for (const char *member : { "inputMapping", "gameInformation", "soundSetting", "playerCharacter",
-                                "actionProgramSetting", "transitionFlow", "animParticleImageList", "futureMember" })
+                                "transitionFlow", "animParticleImageList", "futureMember" })
         EXPECT_EQ(saved.value(member), original.value(member)) << member;
+    // The action program's view settings are a record: what it does not know is not kept, and
+    // its missing keys read as false.
+    const QJsonObject read { { "autoApart", false }, { "gridShow", false }, { "gridMagnet", false },
+                             { "actionIconHide", false }, { "memo", "" } };
+    EXPECT_EQ(saved.value("actionProgramSetting"), read);
     const QJsonArray switches = saved.value("switchList").toArray();
     QJsonObject userSwitch = firstEntry(original, "switchList");
     userSwitch.insert("memo", "");
@@ -561,4 +566,31 @@ TEST_F(ProjectDataLoadSaveTest, TilesBeyondThePreviousScreenSizeAreKept)
     EXPECT_EQ(layer->tileData(79, 44)->tilesetId, 1) << "the far corner's tile was dropped";
     EXPECT_EQ(layer->tileData(79, 44)->tileX, 2);
     EXPECT_EQ(layer->tileData(3, 1)->tilesetId, 1);
+}
+
+// The action program's view settings: read over the defaults, set at once, written the same
+// under both of their keys.
+TEST_F(ProjectDataLoadSaveTest, TheActionProgramSettingIsReadSetAndWrittenUnderBothKeys)
+{
+    ProjectFolder folder;
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("actionProgramSetting", QJsonObject { { "gridShow", false }, { "memo", "layout" } });
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    EXPECT_EQ(project.getActionProgramSettingValue("gridShow"), false);
+    EXPECT_EQ(project.getActionProgramSettingValue("autoApart"), false) << "a missing key reads false, as in every record";
+    EXPECT_EQ(project.getActionProgramSettingValue("memo"), "layout");
+    {
+        MessageCapture messages;
+        EXPECT_FALSE(project.getActionProgramSettingValue("gridSize").isValid());
+        project.setActionProgramSettingValue("gridSize", 8);
+        EXPECT_EQ(messages.count("unknown attributeName"), 2);
+    }
+    project.setActionProgramSettingValue("gridMagnet", false);
+    EXPECT_FALSE(undoRedo.canUndo()) << "view settings are no undoable edit";
+    const QJsonObject saved = saveAndRead(folder);
+    const QJsonObject expected { { "autoApart", false }, { "gridShow", false }, { "gridMagnet", false },
+                                 { "actionIconHide", false }, { "memo", "layout" } };
+    EXPECT_EQ(saved.value("actionProgramSetting"), expected);
+    EXPECT_EQ(saved.value("objectActionProgramSettings"), expected);
 }

@@ -127,3 +127,35 @@ TEST_F(SwitchDataTest, ANewObjectFromTheTreeHasTheBuiltInSwitchesAndVariables)
     EXPECT_FALSE(object->variableList.getData(2)->readOnly());
     EXPECT_EQ(object->switchList.getData(7)->preset, 7);
 }
+
+// The switch page's rename: the id it ends with, which a name used elsewhere in the project
+// decides, and a name another switch of the same owner has is refused.
+TEST_F(SwitchDataTest, ThePageRenameAnswersTheIdItEndsWith)
+{
+    addSwitch(0, 2005, "door");
+    addSwitch(0, 2006, "gate");
+    auto *object = new ObjectData();
+    object->setId(7);
+    project.collection<ObjectData>().appendData(object);
+    addSwitch(7, 2010, "lamp");
+    addSwitch(7, 2011, "bell");
+
+    undoRedo.beginSequence("switchName");
+    EXPECT_EQ(project.setSwitchName(0, 2005, "door"), 2005) << "the same name";
+    EXPECT_EQ(project.setSwitchName(0, 2005, "gate"), 2005) << "another project switch has the name";
+    EXPECT_EQ(project.getSwitchDataValue(0, 2005, "name").toString(), "door");
+    EXPECT_EQ(project.setSwitchName(7, 2010, "bell"), 2010) << "another switch of the object has the name";
+    EXPECT_EQ(project.setSwitchName(7, 2010, "gate"), 2006) << "the project's name brings its id";
+    undoRedo.endSequence();
+    EXPECT_EQ(project.getSwitchDataValue(7, 2006, "name").toString(), "gate");
+    EXPECT_EQ(project.setSwitchName(99, 2010, "x"), 2010) << "no such owner";
+
+    undoRedo.beginSequence("switchToBeSaved");
+    project.setSwitchDataValue(7, 2006, "toBeSaved", false);
+    undoRedo.endSequence();
+    EXPECT_FALSE(project.getSwitchDataValue(7, 2006, "toBeSaved").toBool());
+    undoRedo.undo();
+    undoRedo.undo();
+    EXPECT_TRUE(project.getSwitchDataValue(7, 2010, "toBeSaved").toBool());
+    EXPECT_EQ(project.getSwitchDataValue(7, 2010, "name").toString(), "lamp");
+}

@@ -1,6 +1,7 @@
 #include "ObjectData.h"
 
 #include "ActionGraphEdit.h"
+#include "AnimationData.h"
 #include "ActionGraphUpkeep.h"
 #include "ModifyObjectDataCommand.h"
 #include "PhysicsSimulationLayout.h"
@@ -13,6 +14,7 @@
 #include "VariableData.h"
 #include "quick/ActionGraphChanges.h"
 #include "quick/Gui.h"
+#include "quick/ReferrerListModel.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
@@ -387,6 +389,97 @@ ObjViewportLightSetting *ObjectData::getViewportLight(int id) { return findById(
 ObjInvincibleSetting *ObjectData::getInvincible(int id) { return findById(invincibleSettingList, id); }
 ObjDamagedSetting *ObjectData::getDamaged(int id) { return findById(damagedSettingList, id); }
 
+namespace {
+
+template<class Setting>
+QVariant settingValueOrDefault(const ObjectData &object, const QList<Setting> &list, int id, const char *function,
+                               const char *missing, const QString &name)
+{
+    for (const Setting &setting : list) {
+        if (setting.intField("id") == id)
+            return setting.getValue(name);
+    }
+    qWarning() << kSource << function << missing << object.getId() << id << name;
+    return Setting().getValue(name);
+}
+
+} // namespace
+
+QVariant ObjectData::getCommonActionValue(int id, const QString &name) const
+{
+    return settingValueOrDefault(*this, commonActionSettingList, id, "ObjectData::getCommonActionValue",
+                                 "data not found", name);
+}
+
+QVariant ObjectData::getFireBulletValue(int id, const QString &name) const
+{
+    return settingValueOrDefault(*this, fireBulletSettingList, id, "ObjectData::getFireBulletValue",
+                                 "fireBulletData not found", name);
+}
+
+QVariant ObjectData::getEffectValue(int id, const QString &name) const
+{
+    return settingValueOrDefault(*this, effectSettingList, id, "ObjectData::getEffectValue", "effectData not found",
+                                 name);
+}
+
+QVariant ObjectData::getConnectValue(int id, const QString &name) const
+{
+    return settingValueOrDefault(*this, connectSettingList, id, "ObjectData::getConnectValue", "connectData not found",
+                                 name);
+}
+
+QVariant ObjectData::getViewportLightValue(int id, const QString &name) const
+{
+    return settingValueOrDefault(*this, viewportLightSettingList, id, "ObjectData::getViewportLightValue",
+                                 "data not found", name);
+}
+
+QVariant ObjectData::getInvincibleValue(int id, const QString &name) const
+{
+    return settingValueOrDefault(*this, invincibleSettingList, id, "ObjectData::getInvincibleValue", "data not found",
+                                 name);
+}
+
+QVariant ObjectData::getDamagedValue(int id, const QString &name) const
+{
+    return settingValueOrDefault(*this, damagedSettingList, id, "ObjectData::getDamagedValue", "data not found", name);
+}
+
+QList<const ObjAction *> ObjectData::getActionListByMotion(int animationId, int motionId) const
+{
+    QList<const ObjAction *> actions;
+    if (field("animationId").toInt() != animationId)
+        return actions;
+    auto *self = const_cast<ObjectData *>(this);
+    const ActionGraphUpkeep upkeep(*self);
+    for (const ObjAction &action : actionList) {
+        if (action.intField("animMotionId") != motionId)
+            continue;
+        const ObjActionGroup *group = self->getActionGroup(upkeep.getGroupIdByActionId(action.id()));
+        if (!group || !group->boolField("collapsed"))
+            actions.append(&action);
+    }
+    return actions;
+}
+
+QImage ObjectData::getObjectImage(int *kind, double *originX, double *originY) const
+{
+    if (kind)
+        *kind = 0;
+    if (originX)
+        *originX = 0;
+    if (originY)
+        *originY = 0;
+    const ProjectData *project = ProjectData::instance();
+    const ObjAction *action = const_cast<ObjectData *>(this)->getAction(field("initialActionId").toInt());
+    if (!action || !project || !project->collection<AnimationData>().getData(field("animationId").toInt()))
+        return QImage();
+    if (kind)
+        *kind = 3;
+    return action->getActionImage(id, originX, originY);
+}
+
 int ObjectData::getVisibleLinkId(int linkId) const
 {
     for (const ObjActionLink &link : actionLinkList) {
@@ -716,6 +809,26 @@ QString ObjectData::listText(const QString &indent, const QString &key, const QS
             + "\t\t\t]";
 }
 
+int ObjectData::setSwitchName(int switchId, const QString &name)
+{
+    SwitchData *record = switchList.getData(switchId);
+    if (!record) {
+        qWarning() << kSource << "ObjectData::setSwitchName" << __LINE__ << "switchData not found" << switchId;
+        return switchId;
+    }
+    return record->setName(getId(), name);
+}
+
+int ObjectData::setVariableName(int variableId, const QString &name)
+{
+    VariableData *record = variableList.getData(variableId);
+    if (!record) {
+        qWarning() << kSource << "ObjectData::setVariableName" << __LINE__ << "variableData not found" << variableId;
+        return variableId;
+    }
+    return record->setName(getId(), name);
+}
+
 QVariant ObjectData::getSwitchDataValue(int switchId, const QString &key) const
 {
     if (key == "folder") {
@@ -859,6 +972,13 @@ void ObjectData::setViewportLightValue(int settingId, const QString &name, const
 {
     setSettingValue(viewportLightSettingList, settingId, "ObjectData::setViewportLightValue", "data not found",
                     "viewportLightSettingId", "ViewportLight", name, value);
+}
+
+void ObjectData::setAdditionalDisplayValue(int displayId, const QString &name, const QVariant &value)
+{
+    setSettingValue(additionalDisplayList, displayId, "ObjectData::setAdditionalDisplayValue",
+                    "additionalDisplayData not found", "additionalDisplayId", "objectDisplayParentChildSetting", name,
+                    value);
 }
 
 void ObjectData::setAroundCharacterViewValue(const QString &name, const QVariant &value)
@@ -1118,6 +1238,15 @@ void ObjectData::setValue(int index, const QVariant &value)
     // Without physics, the scenes' parts let go of the object's instances first.
     if (key == "physicsSettingFlag" && !converted.toBool() && edit)
         ScenePhysicsDetach::detachInstances(*this);
+    // Without bullets or lights, nothing may name them any more.
+    if (key == "fireBulletSettingFlag" && !converted.toBool() && edit) {
+        for (const ObjFireBulletSetting &bullet : qAsConst(fireBulletSettingList))
+            ReferrerListModel::removeObjectBulletReference(id, bullet.intField("id"));
+    }
+    if (key == "viewportLightSettingFlag" && !converted.toBool() && edit) {
+        for (const ObjViewportLightSetting &light : qAsConst(viewportLightSettingList))
+            ReferrerListModel::removeObjectViewportLightReference(id, light.intField("id"));
+    }
     // The built-in variable or switch that shows the property changes with it.
     if (const MirroredVariable *mirror = mirroredVariable(-1, key)) {
         if (VariableData *variable = variableList.getData(mirror->id))

@@ -29,6 +29,7 @@
 #include <QVector>
 
 class PropertyHash;
+class QImage;
 class PropertyNameTable;
 class ScenePartData;
 class SwitchData;
@@ -82,6 +83,7 @@ public:
     void setFireBulletValue(int settingId, const QString &name, const QVariant &value);
     void setInvincibleValue(int settingId, const QString &name, const QVariant &value);
     void setViewportLightValue(int settingId, const QString &name, const QVariant &value);
+    void setAdditionalDisplayValue(int displayId, const QString &name, const QVariant &value);
     QVariant getDisappearValue(const QString &name) const { return disappearSetting.getValue(name); }
     // One field of the object's single settings records; a physics flag sets its switch twin too.
     void setAroundCharacterViewValue(const QString &name, const QVariant &value);
@@ -105,6 +107,21 @@ public:
     ObjInvincibleSetting *getInvincible(int id);
     ObjDamagedSetting *getDamaged(int id);
     int getVisibleLinkId(int linkId) const;
+
+    // One field of a settings record by its id; a missing record is reported and answers the
+    // default record's value.
+    QVariant getCommonActionValue(int id, const QString &name) const;
+    QVariant getFireBulletValue(int id, const QString &name) const;
+    QVariant getEffectValue(int id, const QString &name) const;
+    QVariant getConnectValue(int id, const QString &name) const;
+    QVariant getViewportLightValue(int id, const QString &name) const;
+    QVariant getInvincibleValue(int id, const QString &name) const;
+    QVariant getDamagedValue(int id, const QString &name) const;
+    // The actions that show the motion in the action program, those inside collapsed groups
+    // left out; none for another animation than the object's.
+    QList<const ObjAction *> getActionListByMotion(int animationId, int motionId) const;
+    // The picture of the initial action (kind 3) with its origin; none without one.
+    QImage getObjectImage(int *kind = nullptr, double *originX = nullptr, double *originY = nullptr) const;
 
     // The object of the open project whose edits go through commands; null for none.
     static ObjectData *recordedObject(int objectId);
@@ -164,6 +181,10 @@ public:
     void setSwitchDataValue(int switchId, const QString &key, const QVariant &value);
     // The same for an own variable; the built-in variables that show a property set it.
     void setVariableDataValue(int variableId, const QString &key, const QVariant &value);
+    // Renames an own switch (variable): the id the rename ends with, or the given id when the
+    // record is missing. The name is not checked here.
+    int setSwitchName(int switchId, const QString &name);
+    int setVariableName(int variableId, const QString &name);
     void setupSystemSwitchList();
     void setupSystemVariableList();
 

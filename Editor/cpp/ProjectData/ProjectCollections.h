@@ -12,6 +12,7 @@
 #include "InputMappingData.h"
 #include "KeptJson.h"
 #include "MovieData.h"
+#include "ObjectActionProgramSetting.h"
 #include "ObjectData.h"
 #include "PlayerCharacterData.h"
 #include "PluginData.h"
@@ -77,7 +78,7 @@ struct ProjectCollections
     SoundSettingData soundSettingData;
     InputMappingData inputMappingData;
     PlayerCharacterData playerCharacterData;
-    std::array<KeptJson, ProjectData::KeptSettingCount> keptSettings;
+    ObjectActionProgramSetting actionProgramSetting;
     KeptJson keptMembers;
 };
 

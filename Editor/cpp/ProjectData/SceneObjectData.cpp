@@ -260,8 +260,7 @@ QImage SceneObjectData::getStartPointImage(double *originX, double *originY) con
     ObjectData *object = characterId >= 0 ? project->collection<ObjectData>().getData(characterId) : nullptr;
     if (!object)
         return blank;
-    const ObjAction *action = object->getAction(object->field("initialActionId").toInt());
-    return action ? action->getActionImage(characterId, originX, originY) : QImage();
+    return object->getObjectImage(nullptr, originX, originY);
 }
 
 QVariant SceneObjectData::getValue(const QString &name) const

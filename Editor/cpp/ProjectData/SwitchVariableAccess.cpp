@@ -7,8 +7,13 @@
 #include "VariableData.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+
+#include <type_traits>
 
 namespace {
+
+const char *const kSource = "cpp/ProjectData/SwitchVariableAccess";
 
 QString tr(const char *text)
 {
@@ -275,23 +280,60 @@ QString SwitchVariableAccess::referenceName(int objectId, int qualifierId, int i
     return QString("%1(%2)/%3").arg(objectName, qualifier, itemName);
 }
 
+template<class T>
+int SwitchVariableAccess::setName(int objectId, int id, const QString &name)
+{
+    // Ids are shared by name, so two items of one owner with one name would share an id.
+    if (isNameBatting<T>(objectId, id, name)) {
+        qWarning() << kSource << "SwitchVariableAccess::setName" << __LINE__ << "name in use" << objectId << id << name;
+        return id;
+    }
+    if (objectId != 0) {
+        ObjectData *object = mProject.collection<ObjectData>().getData(objectId);
+        if (!object)
+            return id;
+        return std::is_same<T, SwitchData>::value ? object->setSwitchName(id, name) : object->setVariableName(id, name);
+    }
+    T *record = mProject.collection<T>().getData(id);
+    return record ? record->setName(0, name) : id;
+}
+
+int SwitchVariableAccess::setSwitchName(int objectId, int id, const QString &name)
+{
+    return setName<SwitchData>(objectId, id, name);
+}
+
 int SwitchVariableAccess::setVariableName(int objectId, int id, const QString &name)
 {
-    TreeDataTemplate<VariableData> *list = ownerList<VariableData>(objectId);
-    VariableData *record = list ? list->getData(id) : nullptr;
-    return record ? record->setName(objectId, name) : id;
+    return setName<VariableData>(objectId, id, name);
+}
+
+void SwitchVariableAccess::setSwitchValue(int objectId, int id, const QString &propertyName, const QVariant &value)
+{
+    if (objectId != 0) {
+        if (ObjectData *object = mProject.collection<ObjectData>().getData(objectId))
+            object->setSwitchDataValue(id, propertyName, value);
+        return;
+    }
+    if (SwitchData *record = mProject.collection<SwitchData>().getData(id))
+        record->setValue(0, propertyName, value);
 }
 
 void SwitchVariableAccess::setVariableValue(int objectId, int id, const QString &propertyName, const QVariant &value)
 {
-    TreeDataTemplate<VariableData> *list = ownerList<VariableData>(objectId);
-    VariableData *record = list ? list->getData(id) : nullptr;
+    if (objectId != 0) {
+        // The object's built-in variables set the property they show.
+        if (ObjectData *object = mProject.collection<ObjectData>().getData(objectId))
+            object->setVariableDataValue(id, propertyName, value);
+        return;
+    }
+    VariableData *record = mProject.collection<VariableData>().getData(id);
     if (!record)
         return;
     // The player count and the "Player count" variable move together.
-    if (objectId == 0 && id == 6 && propertyName == QLatin1String("initialValue"))
+    if (id == 6 && propertyName == QLatin1String("initialValue"))
         mProject.setPlayerCount(value.toInt());
-    record->setValue(objectId, propertyName, value);
+    record->setValue(0, propertyName, value);
 }
 
 #define INSTANTIATE_SWITCH_VARIABLE_ACCESS(T)                                                                        \

@@ -46,11 +46,15 @@ public:
     // The label of a reference: "(None)", "owner/name" or "object(qualifier)/name".
     template<class T> QString referenceName(int objectId, int qualifierId, int id) const;
 
-    // The item's id after the rename (a variable may take the id its new name has elsewhere).
+    // The item's id after the rename: a user item takes the id its new name has elsewhere in the
+    // project. A name another item of the owner has is refused: the id stays.
+    int setSwitchName(int objectId, int id, const QString &name);
     int setVariableName(int objectId, int id, const QString &name);
+    void setSwitchValue(int objectId, int id, const QString &propertyName, const QVariant &value);
     void setVariableValue(int objectId, int id, const QString &propertyName, const QVariant &value);
 
 private:
+    template<class T> int setName(int objectId, int id, const QString &name);
     template<class T> QVariant ownerValue(int objectId, int id, const QString &propertyName) const;
 
     ProjectData &mProject;

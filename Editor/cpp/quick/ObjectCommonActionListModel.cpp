@@ -7,6 +7,8 @@
 
 #include <QDebug>
 
+#include <memory>
+
 namespace {
 
 const char *const kSource = "cpp/quick/ObjectCommonActionListModel";
@@ -68,6 +70,64 @@ void ObjectCommonActionListModel::refresh()
             appendRow(rowOf(setting));
     }
     emit selectedIdListChanged();
+}
+
+void ObjectCommonActionListModel::refreshPartial()
+{
+    const ObjectData *found = object("objectData not found");
+    if (!found)
+        return;
+    const QList<ObjCommonActionSetting> &settings = found->commonActionSettingList;
+    for (int index = 0; index < settings.size(); index++) {
+        std::unique_ptr<QStandardItem> fresh(rowOf(settings.at(index)));
+        QStandardItem *row = item(index);
+        if (!row) {
+            appendRow(fresh.release());
+            continue;
+        }
+        row->setText(fresh->text());
+        for (int role : { RoleId, RoleLinkOk1, RoleLinkOk2 })
+            row->setData(fresh->data(role), role);
+    }
+    if (rowCount() > settings.size())
+        removeRows(settings.size(), rowCount() - settings.size());
+}
+
+void ObjectCommonActionListModel::refreshItem(int id)
+{
+    ObjectData *found = object("object id not found");
+    if (!found)
+        return;
+    const ObjCommonActionSetting *setting = found->getCommonActionSetting(id);
+    if (!setting) {
+        qWarning() << kSource << "item not found" << mItemId << id;
+        return;
+    }
+    const int index = getIndexById(id);
+    if (index < 0)
+        return;
+    std::unique_ptr<QStandardItem> fresh(rowOf(*setting));
+    for (int role : { int(RoleName), int(RoleId), int(RoleLinkOk1), int(RoleLinkOk2), int(RoleSelected) })
+        item(index)->setData(fresh->data(role), role);
+}
+
+void ObjectCommonActionListModel::applyMove(const QVariant &moves)
+{
+    ObjectData *found = object("object id not found");
+    const QVariantList pairs = moves.toList();
+    if (!found || pairs.isEmpty())
+        return;
+    const int from = pairs.first().toList().value(0, -1).toInt();
+    const int to = pairs.last().toList().value(1, -1).toInt();
+    if (from < 0 || to < 0 || from >= rowCount() || to >= rowCount()) {
+        qWarning() << kSource << "ObjectCommonActionListModel::applyMove" << "out of range" << from << to;
+        return;
+    }
+    const int step = to > from ? 1 : -1;
+    for (int current = from; current != to; current += step) {
+        insertRow(current + step, takeRow(current));
+        ObjectListEdit(*found).moveCommonAction(current, current + step);
+    }
 }
 
 int ObjectCommonActionListModel::appendNew()

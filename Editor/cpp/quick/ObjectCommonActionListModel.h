@@ -24,6 +24,14 @@ public:
     void setItemId(int id);
 
     Q_INVOKABLE void refresh();
+    // The rows brought in line with the list; the selection of the rows that stay is kept.
+    Q_INVOKABLE void refreshPartial();
+    // The row of the id read again, unselected.
+    Q_INVOKABLE void refreshItem(int id);
+    // A drag as the [from, to] row pairs it went through: the row moves from the first pair's
+    // from to the last pair's to, one place (one recorded step) at a time.
+    Q_INVOKABLE void applyMove(const QVariant &moves);
+    Q_INVOKABLE int getIndex(int id) const { return getIndexById(id); }
     // A new common action at the end: its id, or -1.
     Q_INVOKABLE int appendNew();
     Q_INVOKABLE void deleteById(int id);

@@ -51,6 +51,14 @@
 #include "quick/ObjectActionLinkInputConditionListModel.h"
 #include "quick/ObjectGraphItemListModel.h"
 #include "quick/ObjectCommonActionListModel.h"
+#include "quick/ObjectAdditionalDisplayListModel.h"
+#include "quick/ObjectBulletListModel.h"
+#include "quick/ObjectMoveDispDirectionActionListModel.h"
+#include "quick/ObjectEffectListModel.h"
+#include "quick/ObjectConnectListModel.h"
+#include "quick/ObjectViewportLightListModel.h"
+#include "quick/ObjectInvincibleListModel.h"
+#include "quick/ObjectDamagedListModel.h"
 #include "quick/SceneObjectActionCommandListModel.h"
 #include "quick/SceneObjectActionIdListModel.h"
 #include "quick/ScenePartPhysics.h"
@@ -153,6 +161,14 @@ void QmlModule::registerTypes()
     qmlRegisterType<ObjectActionLinkConditionListModel>(kUri, 1, 0, "ObjectActionLinkConditionListModel");
     qmlRegisterType<ObjectActionLinkInputConditionListModel>(kUri, 1, 0, "ObjectActionLinkInputConditionListModel");
     qmlRegisterType<ObjectCommonActionListModel>(kUri, 1, 0, "ObjectCommonActionListModel");
+    qmlRegisterType<ObjectAdditionalDisplayListModel>(kUri, 1, 0, "ObjectAdditionalDisplayListModel");
+    qmlRegisterType<ObjectBulletListModel>(kUri, 1, 0, "ObjectBulletListModel");
+    qmlRegisterType<ObjectMoveDispDirectionActionListModel>(kUri, 1, 0, "ObjectMoveDispDirectionActionListModel");
+    qmlRegisterType<ObjectEffectListModel>(kUri, 1, 0, "ObjectEffectListModel");
+    qmlRegisterType<ObjectConnectListModel>(kUri, 1, 0, "ObjectConnectListModel");
+    qmlRegisterType<ObjectViewportLightListModel>(kUri, 1, 0, "ObjectViewportLightListModel");
+    qmlRegisterType<ObjectInvincibleListModel>(kUri, 1, 0, "ObjectInvincibleListModel");
+    qmlRegisterType<ObjectDamagedListModel>(kUri, 1, 0, "ObjectDamagedListModel");
     qmlRegisterType<SceneObjectActionIdListModel>(kUri, 1, 0, "SceneObjectActionIdListModel");
     qmlRegisterType<TileAnimationItem>(kUri, 1, 0, "TileAnimationItem");
     qmlRegisterType<TilesetAnimationModel>(kUri, 1, 0, "TilesetAnimationModel");

@@ -7,13 +7,10 @@ function same(material, density, friction, repulsion) {
 }
 
 // The template a body keeps after its values changed: the chosen one while all three still
-// match, else -1; with none chosen, the first whose three values all match.
+// match, else -1 ("Custom"). A custom body stays custom even when its values happen to match a
+// template: only choosing one adopts it.
 function matching(materials, templateId, density, friction, repulsion) {
-    if (templateId >= 0 && templateId < materials.length)
-        return same(materials[templateId], density, friction, repulsion) ? templateId : -1
-    for (var i = 0; i < materials.length; i++) {
-        if (same(materials[i], density, friction, repulsion))
-            return i
-    }
+    if (templateId >= 0 && templateId < materials.length && same(materials[templateId], density, friction, repulsion))
+        return templateId
     return -1
 }

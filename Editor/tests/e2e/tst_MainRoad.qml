@@ -1110,6 +1110,190 @@ TestCase {
         waitForJobEnd()
     }
 
+    // ---- Object settings: the settings dialog, the gear tab, the setting pages, object switches
+    property int objsettingsObjectId: -1
+    property string objsettingsName: ""
+    property int objsettingsAnimationId: -1
+    property int objsettingsNewObjectId: -1
+    property int objsettingsSwitchId: -1
+
+    function objsettingsQuestion(root) {
+        var question = null
+        tryVerify(function() { question = testFiles.visibleObject(root, "ConfirmDialog"); return question !== null },
+                  jobTimeout, "no question was asked")
+        return question
+    }
+
+    // The object tab's setting tab button of that name while it is shown, or null.
+    function objsettingsTabButton(name) {
+        var bar = testFiles.visibleObject(shell, "objectSettingTabs")
+        for (var i = 0; bar && i < bar.children.length; i++) {
+            if (bar.children[i].objectName === name && bar.children[i].visible)
+                return bar.children[i]
+        }
+        return null
+    }
+
+    // A setting page of the object tab, once it is shown.
+    function objsettingsPage(name) {
+        var page = null
+        tryVerify(function() {
+            var bar = testFiles.visibleObject(shell, "objectSettingTabs")
+            page = bar ? visualChild(bar.parent, name) : null
+            return page !== null
+        }, jobTimeout, "no page " + name)
+        return page
+    }
+
+    function objsettingsTab(name) {
+        waitForJobEnd()
+        var button = null
+        tryVerify(function() { button = objsettingsTabButton(name); return button !== null }, jobTimeout, "no tab " + name)
+        // The bar places a tab that just appeared when it lays itself out again.
+        waitForItemPolished(button.parent)
+        mouseClick(button)
+        tryVerify(function() { return button.checked }, jobTimeout, "the tab " + name + " did not open")
+    }
+
+    // An existing object keeps its name when its animation changes, after the question; a new
+    // operable object starts with its wink interval.
+    function test_2j_objsettings_theDialogChangesTheAnimationAndKeepsTheName() {
+        var graph = objectPage()
+        objsettingsObjectId = graph.objectId
+        objsettingsName = ProjectData.getObjectDataValue(objsettingsObjectId, "name")
+        var oldAnimation = ProjectData.getObjectDataValue(objsettingsObjectId, "animationId")
+        var others = ProjectData.getAnimationIdList().filter(function(id) {
+            return id !== oldAnimation && ProjectData.getAnimationDataValue(id, "folder") !== true })
+        if (others.length === 0) {
+            var animations = Qt.createQmlObject("import Brask.qel 1.0; TreeListModel { dataType: ProjectData.DataTypeAnimation }",
+                                                testCase)
+            UndoRedo.beginSequence("addAnimation")
+            others = [animations.addItem(animations.getRootIndex(), "runner")]
+            UndoRedo.endSequence()
+            animations.destroy()
+        }
+        objsettingsAnimationId = others[0]
+        var list = testFiles.visibleObject(shell, "objectList")
+        waitForJobEnd()
+        mouseClick(testFiles.visibleObject(shell, "objectSettingsButton"))
+        var dialog = list.settingsDialog
+        tryCompare(dialog, "visible", true)
+        compare(dialog.objectName, "ObjectSettingDialog")
+        compare([dialog.width, dialog.height], [966, 788])
+        compare(findChild(dialog.contentItem, "objectIdText").text, String(objsettingsObjectId))
+        findChild(dialog.contentItem, "animationBox").itemId = objsettingsAnimationId
+        objsettingsQuestion(dialog).answerWith("Yes", 1)
+        tryCompare(dialog, "animationId", objsettingsAnimationId)
+        compare(dialog.objName, objsettingsName, "the name followed the animation")
+        mouseClick(findChild(dialog.contentItem, "okButton"))
+        tryCompare(dialog, "visible", false, jobTimeout)
+        compare(ProjectData.getObjectDataValue(objsettingsObjectId, "animationId"), objsettingsAnimationId)
+        compare(ProjectData.getObjectDataValue(objsettingsObjectId, "name"), objsettingsName)
+
+        list.createItem(null)
+        tryCompare(dialog, "visible", true)
+        mouseClick(findChild(dialog.contentItem, "operatableInput"))
+        verify(dialog.operatable)
+        verify(!findChild(dialog.contentItem, "inEnemyGroup").enabled, "an operable object joins the enemy group")
+        mouseClick(findChild(dialog.contentItem, "okButton"))
+        tryCompare(dialog, "visible", false, jobTimeout)
+        tryVerify(function() { return list.itemId >= 0 && list.itemId !== objsettingsObjectId }, jobTimeout)
+        objsettingsNewObjectId = list.itemId
+        compare(ProjectData.getObjectDataValue(objsettingsNewObjectId, "winkInterval300"), 60)
+    }
+
+    // The gear tab switches bullets and physics on; the bullet page adds Bullet001 and Bullet002,
+    // takes seconds in 1/300 s and deletes with undo.
+    function test_2k_objsettings_bulletsAreSwitchedOnAndEdited() {
+        var graph = objectPage()
+        testFiles.visibleObject(shell, "objectList").setSelectedIdList([objsettingsObjectId])
+        tryCompare(graph, "objectId", objsettingsObjectId, jobTimeout)
+        verify(objsettingsTabButton("objectPhysicsButton") === null, "a physics tab without physics")
+        objsettingsTab("objectAdditionalSettingButton")
+        var gear = testFiles.visibleObject(shell, "objectAdditionalSettingSetting")
+        mouseClick(findChild(gear, "fireBulletSettingFlag"))
+        mouseClick(findChild(gear, "physicsSettingFlag"))
+        compare(ProjectData.getObjectDataValue(objsettingsObjectId, "fireBulletSettingFlag"), false, "written before OK")
+        mouseClick(findChild(gear, "okButton"))
+        compare(UndoRedo.lastTransactionName(), "setObject additionalSetting update")
+        compare(ProjectData.getObjectDataValue(objsettingsObjectId, "physicsSettingFlag"), true)
+        tryVerify(function() { return objsettingsTabButton("objectPhysicsButton") !== null }, jobTimeout)
+
+        objsettingsTab("fireBulletTab")
+        var page = objsettingsPage("objectFireBulletSetting")
+        var plus = null
+        tryVerify(function() { plus = visualChild(page, "plusButton"); return plus !== null })
+        mouseClick(plus)
+        mouseClick(plus)
+        compare(UndoRedo.lastTransactionName(), "objectBulletListModel.appendNew")
+        tryVerify(function() { return page.listModel.rowCount() === 2 })
+        compare([0, 1].map(function(row) { return page.listModel.data(page.listModel.index(row, 0), 0) }), ["Bullet001", "Bullet002"])
+        compare(page.focusId, 2)
+        var interval = findChild(page.form, "bulletInterval300")
+        interval.value = 0.29
+        interval.editingFinished()
+        compare(UndoRedo.lastTransactionName(), "setObject bulletInterval300")
+        compare(ProjectData.getObjectFireBulletValue(objsettingsObjectId, 2, "bulletInterval300"), 87)
+
+        page.focusId = 1
+        tryVerify(function() { return visualChild(page, "minusButton") !== null })
+        mouseClick(visualChild(page, "minusButton"))
+        compare(UndoRedo.lastTransactionName(), "objectBulletListModel.deleteById")
+        tryVerify(function() { return page.listModel.rowCount() === 1 })
+        compare(page.focusId, 2, "the next bullet takes the focus")
+        UndoRedo.undo()
+        tryVerify(function() { return page.listModel.rowCount() === 2 }, jobTimeout, "undo did not bring the bullet back")
+        compare(ProjectData.getObjectFireBulletValue(objsettingsObjectId, 1, "name"), "Bullet001")
+    }
+
+    // Switching physics off asks first and takes the tab away; bullets switched off and on again
+    // before OK stay as they were.
+    function test_2l_objsettings_physicsIsSwitchedOffAfterTheQuestion() {
+        objsettingsTab("objectAdditionalSettingButton")
+        var gear = testFiles.visibleObject(shell, "objectAdditionalSettingSetting")
+        mouseClick(findChild(gear, "physicsSettingFlag"))
+        objsettingsQuestion(shell).answerWith("Yes", 1)
+        tryVerify(function() { return gear.flags.physicsSettingFlag === false }, jobTimeout, "Yes left physics on")
+        mouseClick(findChild(gear, "fireBulletSettingFlag"))
+        compare(gear.flags.fireBulletSettingFlag, false, "a second group goes off without a question")
+        mouseClick(findChild(gear, "fireBulletSettingFlag"))
+        mouseClick(findChild(gear, "okButton"))
+        tryVerify(function() { return objsettingsTabButton("objectPhysicsButton") === null }, jobTimeout,
+                  "the physics tab stayed")
+        compare(ProjectData.getObjectDataValue(objsettingsObjectId, "physicsSettingFlag"), false)
+        compare(ProjectData.getObjectDataValue(objsettingsObjectId, "fireBulletSettingFlag"), true)
+        verify(objsettingsTabButton("fireBulletTab") !== null)
+        objsettingsTab("actionProgramTab")
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // The material tab's switches of the object: a new one gets its initial value, and all is saved.
+    function test_2m_objsettings_anObjectSwitchGetsItsInitialValue() {
+        var page = materialPage(Gui.SubRegionSwitch, "materialSwitch")
+        var owner = findChild(page, "switchOwnerSelector")
+        var index = owner.owners.findIndex(function(entry) { return entry[1] === objsettingsObjectId })
+        verify(index > 0, "the object is no owner")
+        owner.currentIndex = index
+        owner.activated(index)
+        tryCompare(page, "ownerId", objsettingsObjectId)
+        objsettingsSwitchId = page.switchList.addItem()
+        verify(objsettingsSwitchId >= 0)
+        page.switchList.setSelectedIdList([objsettingsSwitchId])
+        tryCompare(page, "switchId", objsettingsSwitchId)
+        tryCompare(page, "valid", true)
+        // The new row's name is being edited in the list: the box is switched as a click does.
+        var box = findChild(page, "switchInitialValueInput")
+        box.checked = true
+        box.clicked()
+        compare(UndoRedo.lastTransactionName(), "switchInitialValue")
+        compare(ProjectData.getSwitchDataValue(objsettingsObjectId, objsettingsSwitchId, "initialValue"), true)
+        shell.setRegion(Gui.RegionScene)
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+    }
+
     function test_3_closeAndReopenFromTheRecentList() {
         shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
         verify(!ProjectData.projectLoaded)
@@ -1183,6 +1367,41 @@ TestCase {
         testFiles.visibleObject(shell, "textList").setSelectedIdList([materialTextId])
         tryCompare(textPage, "itemId", materialTextId)
         compare(textPage.texts[textPage.languages[0]], "Hello road")
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // After the reopening the object settings are on the pages and on disk.
+    function test_3a_objsettings_theSettingsCameBackFromTheDisk() {
+        var data = readJson(projectFolder + "/data/project.json")
+        var saved = treeItem(data.objectList, function(item) { return item.id === objsettingsObjectId })
+        verify(saved !== null, "the object is not on disk")
+        compare(saved.name, objsettingsName)
+        compare(saved.animationId, objsettingsAnimationId)
+        compare([saved.fireBulletSettingFlag, saved.physicsSettingFlag], [true, false])
+        compare(saved.fireBulletSettingList.map(function(b) { return b.name }), ["Bullet001", "Bullet002"])
+        compare(saved.fireBulletSettingList[1].bulletInterval300, 87)
+        var own = treeItem(saved.switchList, function(item) { return item.id === objsettingsSwitchId })
+        verify(own !== null && own.initialValue === true, "the object's switch is not on disk")
+        var created = treeItem(data.objectList, function(item) { return item.id === objsettingsNewObjectId })
+        compare(created.winkInterval300, 60, "the wink interval is kept under its own key")
+        verify(created.winkDuration300 === undefined, "the older key was written")
+
+        var graph = objectPage()
+        testFiles.visibleObject(shell, "objectList").setSelectedIdList([objsettingsObjectId])
+        tryCompare(graph, "objectId", objsettingsObjectId, jobTimeout)
+        objsettingsTab("fireBulletTab")
+        var page = objsettingsPage("objectFireBulletSetting")
+        tryVerify(function() { return page.listModel.rowCount() === 2 }, jobTimeout, "the bullets were not read back")
+        page.focusId = 2
+        tryCompare(findChild(page.form, "bulletInterval300"), "value", 0.29)
+        objsettingsTab("actionProgramTab")
+        var switches = materialPage(Gui.SubRegionSwitch, "materialSwitch")
+        switches.ownerId = objsettingsObjectId
+        tryVerify(function() {
+            switches.switchList.setSelectedIdList([objsettingsSwitchId])
+            return switches.switchId === objsettingsSwitchId && switches.valid
+        }, jobTimeout, "the object's switch is not listed")
+        compare(switches.values.initialValue, true)
         shell.setRegion(Gui.RegionScene)
     }
 

@@ -16,6 +16,7 @@ Item {
         property var activeMenu: null
         property string trackingName: ""
         function setTrackingControl(control) {}
+        function raiseHand(control) {}
         function unsetTrackingControl(control) {}
         // The last question asked, answered by the test.
         property var question: null

@@ -100,6 +100,27 @@ Item {
             compare(physicsValue("templateId"), 0, "the change and the template are one step")
         }
 
+        // Iron copies its values; a friction of its own makes the body custom, and stays so
+        // when the values come back; groups are kept sorted.
+        function test_theMaterialTemplateAndTheGroups() {
+            var basic = page.basic
+            var iron = basic.materials.findIndex(function(m) { return m.density === 7870 })
+            verify(iron >= 0, "no iron template")
+            findChild(basic, "templateBox").activated(iron + 1)
+            compare([physicsValue("templateId"), physicsValue("density"), physicsValue("friction"), physicsValue("repulsion")],
+                    [iron, 7870, 0.52, 0.5])
+            compare(UndoRedo.lastTransactionName(), "setObject templateId")
+            basic.writeMaterial("friction", 0.6)
+            compare(physicsValue("templateId"), -1)
+            compare(findChild(basic, "templateBox").currentText, "Custom")
+            basic.writeMaterial("friction", 0.52)
+            compare(physicsValue("templateId"), -1, "custom stays custom")
+            mouseClick(findChild(basic, "group2"))
+            mouseClick(findChild(basic, "group0"))
+            compare(physicsValue("nonCollisionGroup"), [0, 2])
+            compare(UndoRedo.lastTransactionName(), "setObject nonCollisionGroup")
+        }
+
         function test_aPressWithAKindPlacesAPartOfIt() {
             page.currentIndex = 1
             var layout = page.config.layout
@@ -237,8 +258,13 @@ Item {
             list.refreshPartial()
             list.setSelectedIdList([objectId])
             var physicsPage = findChild(objectPage, "objectPhysicsSetting")
+            var physicsButton = findChild(objectPage, "objectPhysicsButton")
             verify(!physicsPage.visible)
-            mouseClick(findChild(objectPage, "objectPhysicsButton"))
+            verify(!physicsButton.visible, "no physics tab while the object's physics is off")
+            ProjectData.setObjectDataValue(objectId, "physicsSettingFlag", true)
+            objectPage.readFlags()
+            tryVerify(function() { return physicsButton.visible })
+            mouseClick(physicsButton)
             verify(physicsPage.visible)
             tryCompare(physicsPage, "objectId", objectId)
             physicsPage.currentIndex = 0

@@ -183,13 +183,13 @@ Item {
             compare(value(view, "templateId"), -1, "a changed friction makes the body custom")
             enter(view, "friction", 0.5)
             enter(view, "density", 1000)
-            compare(value(view, "templateId"), 2, "custom values that match a template take it")
+            compare(value(view, "templateId"), -1, "a custom body stays custom when its values match a template")
         }
 
         function test_templatesFollowTheMaterialValues() {
             var materials = [{ "density": 7870, "friction": 0.52, "repulsion": 0.5 },
                              { "density": 1000, "friction": 0.5, "repulsion": 0.5 }]
-            compare(PhysicsMaterial.matching(materials, -1, 1000, 0.5, 0.5), 1)
+            compare(PhysicsMaterial.matching(materials, -1, 1000, 0.5, 0.5), -1, "custom stays custom")
             compare(PhysicsMaterial.matching(materials, 0, 7870, 0.52, 0.5), 0)
             compare(PhysicsMaterial.matching(materials, 0, 7870, 0.6, 0.5), -1, "a changed friction makes it custom")
             compare(PhysicsMaterial.matching([], -1, 1, 1, 1), -1)

@@ -24,7 +24,7 @@ Item {
         { "name": qsTr("Switch"), "idKey": "switchId" }, { "name": qsTr("Animation only"), "idKey": "animOnlyId" }
     ]
     readonly property var lists: [imageList, fontList, textList, movieList, bgmPane.list, sePane.list, voicePane.list,
-                                  variablePage.variableList, switchList, animOnlyList]
+                                  variablePage.variableList, switchPage.switchList, animOnlyList]
 
     function unload() {
     }
@@ -40,6 +40,8 @@ Item {
         var list = lists[option.subRegion]
         if (option.subRegion === Gui.SubRegionVariable && option.objectId !== undefined)
             variablePage.ownerId = option.objectId
+        if (option.subRegion === Gui.SubRegionSwitch && option.objectId !== undefined)
+            switchPage.ownerId = option.objectId
         if (option.refresh)
             list.refreshPartial()
         var id = option[kinds[option.subRegion].idKey]
@@ -179,32 +181,9 @@ Item {
             id: variablePage
             objectName: "materialVariable"
         }
-        Item {
-            TreeListPane {
-                id: switchList
-                objectName: "switchList"
-                width: 240
-                anchors.top: parent.top
-                anchors.bottom: switchReferrers.top
-                treeListModel.objectId: 0
-                treeListModel.selfObjectId: 0
-                dataType: ProjectData.DataTypeSwitch
-                title: qsTr("Switch list")
-                newItemName: function() { return ProjectData.getVacantSwitchName(0, qsTr("switch"), 3) }
-            }
-            // Where the chosen switch is used; read again whenever a switch is chosen or the page is shown.
-            ReferrerPane {
-                id: switchReferrers
-                objectName: "switchReferrers"
-                width: switchList.width
-                height: 160
-                anchors.left: parent.left
-                anchors.bottom: parent.bottom
-                objectId: 0
-                dataType: ProjectData.DataTypeSwitch
-                itemId: switchList.selectedIdList.length === 1 ? switchList.selectedIdList[0] : -1
-                onVisibleChanged: if (visible) refresh()
-            }
+        MaterialSwitch {
+            id: switchPage
+            objectName: "materialSwitch"
         }
         Item {
             AnimOnlyList {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import Qt.labs.settings 1.0 as L
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
@@ -11,11 +12,63 @@ Item {
     readonly property int region: Gui.RegionObject
     property var focusOption: ({ "id": -1 })
     property var linkInfo: JsTool.gLinkInfo
+    readonly property int objectId: objectList.selectedIdList.length === 1 && objectList.isObject(objectList.itemId)
+                                    ? objectList.itemId : -1
+    // The chosen object's optional setting groups, by flag key; each shows its tab while on.
+    property var settingFlags: ({})
+    property string currentTab: "actionProgram"
+    readonly property bool actionProgramShown: currentTab === "actionProgram"
+    readonly property var tabs: [
+        { "name": "actionProgram", "title": qsTr("Action program") },
+        { "name": "basic", "title": qsTr("Basic") },
+        { "name": "moveJump", "title": qsTr("Move and jump") },
+        { "name": "displayParentChild", "title": qsTr("Display and parent-child") },
+        { "name": "disappear", "title": qsTr("Disappear"), "flag": "disappearSettingFlag", "button": "objectDisappearButton" },
+        { "name": "fireBullet", "title": qsTr("FireBullet"), "flag": "fireBulletSettingFlag" },
+        { "name": "effect", "title": qsTr("Effect"), "flag": "effectSettingFlag" },
+        { "name": "connect", "title": qsTr("Connect"), "flag": "connectSettingFlag" },
+        { "name": "moveDispDirection", "title": qsTr("Display direction"), "flag": "moveDispDirectionSettingFlag" },
+        { "name": "physics", "title": qsTr("Physics"), "flag": "physicsSettingFlag", "button": "objectPhysicsButton" },
+        { "name": "viewportLight", "title": qsTr("ViewportLight"), "flag": "viewportLightSettingFlag" },
+        { "name": "aroundCharacterView", "title": qsTr("AroundCharacterView"), "flag": "aroundCharacterViewSettingFlag" },
+        { "name": "invincible", "title": qsTr("Invincible"), "flag": "invincibleSettingFlag" },
+        { "name": "damaged", "title": qsTr("Damaged"), "flag": "damagedSettingFlag" },
+        { "name": "additionalSetting", "title": "\u2699", "button": "objectAdditionalSettingButton" }]
 
     function unload() {
     }
 
     function updateSettings() {
+        readFlags()
+    }
+
+    function tabShown(tab) {
+        return !tab.flag || settingFlags[tab.flag] === true
+    }
+
+    // A tab whose group was switched off gives way to the action program.
+    function readFlags() {
+        var read = {}
+        tabs.forEach(function(tab) {
+            if (tab.flag)
+                read[tab.flag] = page.objectId >= 0 && ProjectData.getObjectDataValue(page.objectId, tab.flag) === true
+        })
+        settingFlags = read
+        var current = tabs.filter(function(tab) { return tab.name === page.currentTab })[0]
+        if (!current || !tabShown(current))
+            currentTab = "actionProgram"
+    }
+
+    onObjectIdChanged: readFlags()
+    // Another project starts on the action program.
+    Connections {
+        target: ProjectData
+        function onProjectLoadedChanged() { page.currentTab = "actionProgram" }
+    }
+    Connections {
+        target: UndoRedo
+        function onCanUndoChanged() { page.readFlags() }
+        function onCanRedoChanged() { page.readFlags() }
     }
 
     ObjectList {
@@ -25,15 +78,42 @@ Item {
         anchors.bottom: parent.bottom
     }
 
+    // The setting tabs of the chosen object.
+    Flow {
+        id: tabBar
+        objectName: "objectSettingTabs"
+        anchors.left: objectList.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 2
+        spacing: 2
+        // Above the pages, whose panes may reach up while they lay out.
+        z: 2
+        Repeater {
+            model: page.tabs
+            Q.Button {
+                objectName: modelData.button || modelData.name + "Tab"
+                visible: page.tabShown(modelData)
+                checkable: true
+                checked: page.currentTab === modelData.name
+                text: modelData.title
+                onClicked: {
+                    page.currentTab = modelData.name
+                    checked = Qt.binding(function() { return page.currentTab === modelData.name })
+                }
+            }
+        }
+    }
+
     ObjectActionGraph {
         id: actionGraph
         objectName: "objectActionGraph"
         anchors.left: objectList.right
         anchors.right: graphItemList.visible ? graphItemList.left : actionLists.visible ? actionLists.left : parent.right
-        anchors.top: parent.top
+        anchors.top: tabBar.bottom
         anchors.bottom: parent.bottom
-        objectId: objectList.selectedIdList.length === 1 && objectList.isObject(objectList.itemId) ? objectList.itemId : -1
-        visible: !physicsButton.checked && !disappearButton.checked
+        objectId: page.objectId
+        visible: page.actionProgramShown
     }
 
     // The graph's items in a filtered list, shown with the list button.
@@ -42,11 +122,18 @@ Item {
         objectName: "objectGraphItemList"
         width: 180
         anchors.right: actionLists.left
-        anchors.top: parent.top
+        anchors.top: tabBar.bottom
         anchors.bottom: parent.bottom
-        visible: !physicsButton.checked && !disappearButton.checked && listButton.checked
+        visible: page.actionProgramShown && listButton.checked
         objectId: actionGraph.objectId
         graphView: actionGraph
+    }
+
+    // The grid and snapping are the editor's own choice, kept between sessions.
+    L.Settings {
+        category: "ObjectActionProgram"
+        property alias gridShow: gridButton.checked
+        property alias gridMagnet: magnetButton.checked
     }
 
     // The canvas toolbar wraps within the canvas's width.
@@ -67,6 +154,7 @@ Item {
             onCheckedChanged: actionGraph.graph.gridSnapped = checked
         }
         Q.Button {
+            id: gridButton
             objectName: "gridButton"
             checkable: true
             checked: true
@@ -115,9 +203,9 @@ Item {
         width: 240
         height: visible ? parent.height * 0.45 : 0
         anchors.right: parent.right
-        anchors.top: physicsButton.bottom
+        anchors.top: tabBar.bottom
         anchors.margins: 4
-        visible: !physicsButton.checked && !disappearButton.checked && (actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0)
+        visible: page.actionProgramShown && (actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0)
         Column {
             width: actionSettingPane.viewport.width
             ObjectActionSetting {
@@ -155,7 +243,7 @@ Item {
         anchors.top: actionSettingPane.bottom
         anchors.bottom: parent.bottom
         anchors.margins: 4
-        visible: !physicsButton.checked && !disappearButton.checked
+        visible: page.actionProgramShown
         objectId: actionGraph.objectId
         actionId: actionGraph.actionId
     }
@@ -170,50 +258,69 @@ Item {
         }
     }
 
-    // What the object does when it disappears, in place of the action program.
-    Q.Button {
-        id: disappearButton
-        objectName: "objectDisappearButton"
-        anchors.right: physicsButton.left
-        anchors.top: parent.top
-        z: 1
-        checkable: true
-        text: qsTr("Disappear")
-        onCheckedChanged: if (checked) physicsButton.checked = false
-    }
-    ObjectDisappearSetting {
-        anchors.fill: actionGraph
-        anchors.topMargin: physicsButton.height
-        anchors.margins: 4
-        visible: disappearButton.checked && !physicsButton.checked
-        objectId: actionGraph.objectId
-    }
-
-    // The object's physics page in place of the action program; a link into the object's
-    // physics layout shows it.
-    Q.Button {
-        id: physicsButton
-        objectName: "objectPhysicsButton"
+    // The pages of the other tabs, in place of the action program.
+    Item {
+        id: settingArea
+        anchors.left: objectList.right
         anchors.right: parent.right
-        anchors.top: parent.top
-        z: 1
-        checkable: true
-        text: qsTr("Physics")
-        onCheckedChanged: if (checked) disappearButton.checked = false
-    }
-    ObjectPhysicsSetting {
-        id: physicsSetting
-        anchors.fill: actionGraph
-        anchors.topMargin: physicsButton.height
-        visible: physicsButton.checked
-        objectId: actionGraph.objectId
+        anchors.top: tabBar.bottom
+        anchors.bottom: parent.bottom
+        anchors.margins: 4
+
+        ObjectDisappearSetting {
+            anchors.fill: parent
+            visible: page.currentTab === "disappear"
+            objectId: page.objectId
+        }
+        // A link into the object's physics layout shows it.
+        ObjectPhysicsSetting {
+            id: physicsSetting
+            anchors.fill: parent
+            visible: page.currentTab === "physics"
+            objectId: page.objectId
+        }
+        Repeater {
+            model: [
+                { "name": "basic", "source": "ObjectBasicSetting.qml" },
+                { "name": "moveJump", "source": "ObjectMoveJumpSetting.qml" },
+                { "name": "displayParentChild", "source": "ObjectDisplayParentChildSetting.qml" },
+                { "name": "fireBullet", "source": "ObjectFireBulletSetting.qml" },
+                { "name": "effect", "source": "ObjectEffectSetting.qml" },
+                { "name": "connect", "source": "ObjectConnectSetting.qml" },
+                { "name": "moveDispDirection", "source": "ObjectMoveDispDirectionSetting.qml" },
+                { "name": "viewportLight", "source": "ObjectViewportLightSetting.qml" },
+                { "name": "aroundCharacterView", "source": "ObjectAroundCharacterViewSetting.qml" },
+                { "name": "invincible", "source": "ObjectInvincibleSetting.qml" },
+                { "name": "damaged", "source": "ObjectDamagedSetting.qml" }]
+            Loader {
+                objectName: "settingPageLoader"
+                anchors.fill: parent
+                active: page.currentTab === modelData.name
+                visible: active
+                source: modelData.source
+                onLoaded: item.objectId = Qt.binding(function() { return page.objectId })
+            }
+        }
+        ObjectAdditionalSettingSetting {
+            anchors.fill: parent
+            visible: page.currentTab === "additionalSetting"
+            objectId: page.objectId
+            callback: page.readFlags
+        }
     }
     onLinkInfoChanged: {
         var info = linkInfo
         if (!info || info.region !== undefined && info.region !== region)
             return
-        if (info.subRegion === Gui.SubRegionPhysics || info.addPhysicsPart) {
-            physicsButton.checked = true
+        // Undo and redo name the object's place: the tabs and the shown page read again.
+        readFlags()
+        for (var i = 0; i < settingArea.children.length; i++) {
+            var child = settingArea.children[i]
+            if (child.objectName === "settingPageLoader" && child.item)
+                child.item.linkInfo = info
+        }
+        if ((info.subRegion === Gui.SubRegionPhysics || info.addPhysicsPart) && settingFlags.physicsSettingFlag === true) {
+            currentTab = "physics"
             physicsSetting.linkInfo = info
         }
     }

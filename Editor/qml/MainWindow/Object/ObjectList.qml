@@ -207,7 +207,8 @@ TreeListPane {
                       ["reappearCondition", Gui.ReappearConditionNone], ["critical", false], ["criticalRatio", 150],
                       ["criticalIncidence", 5], ["invincibleOnDamaged", false], ["invincibleDuration300", 300],
                       ["winkWhenInvincible", false],
-                      // the wink interval's older stored name was winkDuration300
+                      // "winkInterval300" is the record's key; readers still accept its older
+                      // name "winkDuration300", which is never written
                       ["winkInterval300", 300 * 0.2], ["pushedbackByObject", false]]
         values.forEach(function(pair) { ProjectData.setObjectDataValue(id, pair[0], pair[1]) })
         var idle = appendAction(id, -192, -72, qsTr("Idle"), [], motionId)
@@ -254,8 +255,7 @@ TreeListPane {
         spacing: 4
         Q.Button {
             objectName: "objectSettingsButton"
-            text: qsTr("Settings")
-            tooltip: qsTr("Object settings")
+            text: qsTr("Object settings")
             enabled: objectList.selectedIdList.length === 1 && objectList.isObject(objectList.itemId)
             onClicked: {
                 Tutorial.report("onButtonClicked", "ObjectSettings")
@@ -264,8 +264,7 @@ TreeListPane {
         }
         Q.Button {
             objectName: "switchIconsButton"
-            text: qsTr("Icons")
-            tooltip: qsTr("Switch icons")
+            text: qsTr("Switch icons")
             checkable: true
             checked: objectList.iconDisplay
             onClicked: {
@@ -276,7 +275,7 @@ TreeListPane {
         }
     }
 
-    ObjectSettingsDialog { id: settingsDialog }
+    ObjectSettingDialog { id: settingsDialog }
 
     Component.onCompleted: {
         contextMenu.insertItem(contextMenu.items.length, settingsMenuItem)

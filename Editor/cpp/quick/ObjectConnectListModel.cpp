@@ -1,0 +1,7 @@
+#include "ObjectConnectListModel.h"
+
+ObjectConnectListModel::ObjectConnectListModel(QObject *parent)
+    : ObjectSettingListModel(family(&ObjectData::connectSettingList, "Connect", &ObjectData::deleteConnect, tr("Connect"),
+                                    "connect not found"), parent)
+{
+}

@@ -1,0 +1,7 @@
+#include "ObjectInvincibleListModel.h"
+
+ObjectInvincibleListModel::ObjectInvincibleListModel(QObject *parent)
+    : ObjectSettingListModel(family(&ObjectData::invincibleSettingList, "Invincible", &ObjectData::deleteInvincible, tr("Invincible"),
+                                    "item not found"), parent)
+{
+}

@@ -1,0 +1,93 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
+import "../../QtControls"
+import "../../Singletons"
+import "../../Js/Tutorial.js" as Tutorial
+
+// One additional display edited whole: open(json, callback) shows its values, OK hands the
+// edited JSON text to callback, Cancel drops the edits.
+Window {
+    id: dialog
+    objectName: "ObjectAdditionalDisplayDialog"
+    title: qsTr("Additional display")
+    width: 560
+    height: 640
+    modality: Qt.WindowModal
+    color: Theme.window1
+    property var values: ({})
+    property var callback: null
+
+    // A new display's values.
+    readonly property var defaults: ({
+        "showText": false, "textId": -1, "textColorR": 0, "textColorG": 0, "textColorB": 0, "textColorA": 255,
+        "paramDisplayType": 1, "variableObjectId": -1, "variableId": -1, "useParentVariable": false,
+        "paramTextColorR": 0, "paramTextColorG": 0, "paramTextColorB": 0, "paramTextColorA": 255,
+        "paramTextFontId": -1, "paramGaugeColorR": 0, "paramGaugeColorG": 255, "paramGaugeColorB": 0,
+        "paramGaugeColorA": 255, "paramGaugeBgColorR": 0, "paramGaugeBgColorG": 0, "paramGaugeBgColorB": 0,
+        "paramGaugeBgColorA": 255, "adjustX": 0, "adjustY": 0, "scaleX": 100, "scaleY": 100, "rotation": 0.0 })
+
+    function open(json, callback) {
+        var read = {}
+        var given = json === "" ? {} : JSON.parse(json)
+        for (var key in defaults)
+            read[key] = given[key] !== undefined ? given[key] : defaults[key]
+        for (key in given)
+            read[key] = given[key]
+        values = read
+        dialog.callback = callback
+        form.reload()
+        visible = true
+    }
+
+    function accept() {
+        Tutorial.report("onOkDialog", dialog)
+        visible = false
+        if (callback)
+            callback(JSON.stringify(values))
+    }
+
+    function cancel() {
+        Tutorial.report("onCancelDialog", dialog)
+        visible = false
+    }
+
+    Q.ScrollView {
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: 8 }
+        ObjectSettingForm {
+            id: form
+            read: function(key) { return dialog.values[key] }
+            write: function(key, value) { dialog.values[key] = value }
+            fields: [
+                { "key": "showText", "label": qsTr("Show:"), "kind": "choice",
+                  "choices": [[true, qsTr("Show text")], [false, qsTr("Variable value")]] },
+                { "key": "textId", "label": qsTr("Text:"), "kind": "pick", "tree": function() { return ProjectData.getTextTreeJson() },
+                  "enabledBy": { "key": "showText" } },
+                { "key": "variableObjectId", "label": qsTr("Variable owner:"), "kind": "choice",
+                  "choices": function() { return ProjectData.getVariableObjectList().map(function(o) { return [o[1], o[0]] }) },
+                  "enabledBy": { "key": "showText", "value": false } },
+                { "key": "variableId", "label": qsTr("Variable:"), "kind": "pick",
+                  "tree": function() { return ProjectData.getVariableTreeJson(dialog.values.variableObjectId, true) },
+                  "enabledBy": { "key": "showText", "value": false } },
+                { "key": "useParentVariable", "label": qsTr("Use the parent's variable"), "kind": "bool",
+                  "enabledBy": { "key": "showText", "value": false } },
+                { "key": "paramDisplayType", "label": qsTr("Show the value:"), "kind": "choice",
+                  "choices": [[0, qsTr("Show by text")], [1, qsTr("Show gauge")]], "enabledBy": { "key": "showText", "value": false } },
+                { "key": "paramTextFontId", "label": qsTr("Font"), "kind": "pick", "tree": function() { return ProjectData.getFontTreeJson() },
+                  "enabledBy": { "key": "paramDisplayType", "value": 0 } },
+                { "key": "adjustX", "label": qsTr("Adjust position: X"), "kind": "number" },
+                { "key": "adjustY", "label": qsTr("Adjust position: Y"), "kind": "number" },
+                { "key": "scaleX", "label": qsTr("Scale(%): X"), "kind": "number" },
+                { "key": "scaleY", "label": qsTr("Scale(%): Y"), "kind": "number" },
+                { "key": "rotation", "label": qsTr("Rotation:"), "kind": "number", "decimals": 1 }]
+        }
+    }
+
+    Row {
+        id: buttons
+        spacing: 8
+        anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
+        Button { objectName: "okButton"; text: qsTr("OK"); onClicked: dialog.accept() }
+        Button { objectName: "cancelButton"; text: qsTr("Cancel"); onClicked: dialog.cancel() }
+    }
+}

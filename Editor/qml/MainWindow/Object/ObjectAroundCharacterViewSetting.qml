@@ -1,0 +1,24 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "ObjectSettingChoices.js" as Choices
+
+// How an object shows while a tile or another object overlaps it.
+ObjectSettingRecordPage {
+    id: page
+    objectName: "objectAroundCharacterViewSetting"
+    getter: function(objectId, key) { return ProjectData.getObjectAroundCharacterViewValue(objectId, key) }
+    setter: function(objectId, key, value) { ProjectData.setObjectAroundCharacterViewValue(objectId, key, value) }
+    fields: [
+        { "key": "tileOn", "label": qsTr("When a tile overlaps on this object"), "kind": "bool" },
+        { "key": "objectOn", "label": qsTr("When another object overlaps on this object"), "kind": "bool" },
+        { "key": "viewType", "label": qsTr("View:"), "kind": "choice",
+          "choices": [[0, qsTr("Paint this object with a color")], [1, qsTr("Circlar")], [2, qsTr("Rectangular")]] },
+        { "key": "multiplyFill", "label": qsTr("Multiply by color"), "kind": "bool", "enabledBy": { "key": "viewType", "value": 0 } },
+        { "key": "fillA", "label": qsTr("Opacity:"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "viewType", "value": 0 } },
+        { "key": "fillR", "label": qsTr("Color: R"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "viewType", "value": 0 } },
+        { "key": "fillG", "label": qsTr("G"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "viewType", "value": 0 } },
+        { "key": "fillB", "label": qsTr("B"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "viewType", "value": 0 } },
+        { "key": "transparency", "label": qsTr("Transparency:"), "kind": "number", "min": 0, "max": 100 },
+        { "key": "width", "label": qsTr("Size: X"), "kind": "number", "enabledBy": { "key": "viewType", "value": 2 } },
+        { "key": "height", "label": qsTr("Y"), "kind": "number", "enabledBy": { "key": "viewType", "value": 2 } }]
+}

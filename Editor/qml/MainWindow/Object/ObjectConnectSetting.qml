@@ -1,0 +1,31 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "ObjectSettingChoices.js" as Choices
+
+// The objects connected to an object, with the switch that enables them.
+ObjectSettingListPage {
+    id: page
+    objectName: "objectConnectSetting"
+    listModel: ObjectConnectListModel {}
+    modelName: "objectConnectListModel"
+    listTitle: qsTr("Connect list")
+    settingsCategory: "ObjectConnectSetting.leftViewItem"
+    getter: function(objectId, id, key) { return ProjectData.getObjectConnectValue(objectId, id, key) }
+    setter: function(objectId, id, key, value) { ProjectData.setObjectConnectValue(objectId, id, key, value) }
+    fields: [
+        { "section": qsTr("Basic settings") },
+        { "key": "name", "label": qsTr("Name:"), "kind": "text" },
+        { "key": "objectId", "label": qsTr("Connected object:"), "kind": "pick",
+          "tree": function() { return ProjectData.getObjectTreeJson() } }]
+        .concat(Choices.switchRows(page))
+        .concat([{ "section": qsTr("Display settings") }])
+        .concat(Choices.positionRows(page))
+        .concat([
+        { "section": qsTr("Option") },
+        { "key": "childObject", "label": qsTr("Make a connected object be an child object"), "kind": "bool" },
+        { "key": "setDirectionToConnectObjectDirection",
+          "label": qsTr("Set the direction of a connected object to the direction of this object when the connected object is created"),
+          "kind": "bool" },
+        { "key": "lowerPriority", "label": qsTr("Make display prority of a connected object be lower than this object"),
+          "kind": "bool" }])
+}

@@ -1,0 +1,42 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "ObjectSettingChoices.js" as Choices
+
+// How an object takes damage.
+ObjectSettingListPage {
+    id: page
+    objectName: "objectDamagedSetting"
+    listModel: ObjectDamagedListModel {}
+    modelName: "objectDamagedListModel"
+    listTitle: qsTr("Damage list")
+    settingsCategory: "ObjectDamagedSetting.leftViewItem"
+    getter: function(objectId, id, key) { return ProjectData.getObjectDamagedValue(objectId, id, key) }
+    setter: function(objectId, id, key, value) { ProjectData.setObjectDamagedValue(objectId, id, key, value) }
+    fields: [
+        { "section": qsTr("Basic settings") },
+        { "key": "name", "label": qsTr("Name:"), "kind": "text" },
+        { "key": "damagedRateFlag", "label": qsTr("Damage:"), "kind": "choice",
+          "choices": [[true, qsTr("Damage ratio(%)")], [false, qsTr("Calculate damage by script")]] },
+        { "key": "damagedRate", "label": qsTr("Damage ratio(%)"), "kind": "number", "enabledBy": { "key": "damagedRateFlag" } },
+        { "key": "critical", "label": qsTr("Critical(%)"), "kind": "bool" },
+        { "key": "criticalRate", "label": "", "kind": "number", "enabledBy": { "key": "critical" } },
+        { "section": qsTr("Target attribute") },
+        { "key": "attributeType", "label": qsTr("Attribute:"), "kind": "choice",
+          "choices": [[0, qsTr("None")], [1, qsTr("Preset")], [2, qsTr("Attribute value")]] },
+        { "key": "attributePresetId", "label": qsTr("Preset"), "kind": "choice",
+          "choices": function() { return ProjectData.getDamageAttributeList() },
+          "enabledBy": { "key": "attributeType", "value": 1 } },
+        { "key": "attributeEqual", "label": qsTr("Attribute value"), "kind": "choice", "choices": [[true, "="], [false, "!="]],
+          "enabledBy": { "key": "attributeType", "value": 2 } },
+        { "key": "attributeValue", "label": qsTr("Constant"), "kind": "number", "enabledBy": { "key": "attributeType", "value": 2 } },
+        { "section": qsTr("Display settings when getting damage") },
+        { "key": "duration300", "label": qsTr("Duration(in seconds):"), "kind": "seconds300" },
+        { "key": "filterEffectFlag", "label": qsTr("Filter effect"), "kind": "bool" },
+        { "key": "wink", "label": qsTr("Winks while getting damage"), "kind": "bool" },
+        { "key": "winkInterval300", "label": qsTr("Duration to wink(in seconds):"), "kind": "seconds300",
+          "enabledBy": { "key": "wink" } },
+        { "section": qsTr("Other settings") },
+        { "key": "playSe", "label": qsTr("Play SE when getting damage"), "kind": "bool" },
+        { "key": "seId", "label": qsTr("Sound effect"), "kind": "pick", "tree": function() { return ProjectData.getSeTreeJson() } }]
+        .concat(Choices.switchRows(page))
+}

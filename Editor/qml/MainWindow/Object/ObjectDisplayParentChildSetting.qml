@@ -1,0 +1,146 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
+import "../../QtControls"
+import "../../Singletons"
+import "../../Js/Tutorial.js" as Tutorial
+
+// What an object shows with itself and how it behaves as a child: its additional displays
+// (each edited whole in a dialog), its afterimage, how a child follows its parent and what it
+// takes over. Each change is one step.
+Item {
+    id: page
+    objectName: "objectDisplayParentChildSetting"
+    property int objectId: -1
+    property var linkInfo: null
+    readonly property alias displayModel: displayModel
+    readonly property alias form: form
+    enabled: objectId >= 0
+
+    function inSequence(name, edit) {
+        UndoRedo.beginSequence(name)
+        edit()
+        UndoRedo.endSequence()
+    }
+
+    function updateSettings() {
+        if (objectId < 0)
+            return
+        displayModel.refresh()
+        form.reload()
+    }
+
+    function editDisplay(id) {
+        displayDialog.open(id >= 0 ? displayModel.getJson(id) : "", function(json) {
+            if (id >= 0)
+                inSequence("objectAdditionalDisplayListModel.applyTo", function() { displayModel.applyTo(id, json) })
+            else
+                inSequence("objectAdditionalDisplayListModel.appendNew", function() { displayModel.appendNew(json) })
+        })
+    }
+
+    onObjectIdChanged: updateSettings()
+    onVisibleChanged: if (visible) updateSettings()
+    onLinkInfoChanged: if (linkInfo && linkInfo.refresh) updateSettings()
+    Component.onCompleted: updateSettings()
+    Connections {
+        target: UndoRedo
+        function onCanUndoChanged() { if (page.visible) page.updateSettings() }
+        function onCanRedoChanged() { if (page.visible) page.updateSettings() }
+    }
+
+    ObjectAdditionalDisplayListModel {
+        id: displayModel
+        itemId: page.objectId
+    }
+    ObjectAdditionalDisplayDialog { id: displayDialog }
+
+    Q.ScrollView {
+        anchors.fill: parent
+        Column {
+            spacing: 6
+            Label { text: qsTr("Additional display"); font.bold: true }
+            Repeater {
+                model: displayModel
+                Row {
+                    id: row
+                    readonly property int rowId: model.id
+                    spacing: 4
+                    Button {
+                        objectName: "minusButton"
+                        width: 28
+                        text: "-"
+                        onClicked: {
+                            Tutorial.report("onButtonClicked", "-")
+                            page.inSequence("objectAdditionalDisplayListModel.deleteById", function() { displayModel.deleteById(row.rowId) })
+                        }
+                    }
+                    Button {
+                        objectName: "displayRow"
+                        width: 360
+                        text: model.name
+                        onClicked: {
+                            Tutorial.report("onListSelected", index)
+                            page.editDisplay(row.rowId)
+                        }
+                    }
+                    CheckBox {
+                        objectName: "hideInput"
+                        text: qsTr("Hide")
+                        checked: model.hide
+                        onClicked: page.inSequence("objectAdditionalDisplayListModel.setHide", function() {
+                            displayModel.setHide(row.rowId, checked) })
+                    }
+                }
+            }
+            Button {
+                objectName: "plusButton"
+                width: 28
+                text: "+"
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "+")
+                    page.editDisplay(-1)
+                }
+            }
+            ObjectSettingForm {
+                id: form
+                objectName: "settingForm"
+                read: function(key) { return ProjectData.getObjectDataValue(page.objectId, key) }
+                write: function(key, value) {
+                    page.inSequence("setObject " + key, function() { ProjectData.setObjectDataValue(page.objectId, key, value) })
+                }
+                fields: [
+                    { "section": qsTr("Afterimage") },
+                    { "key": "afterimage", "label": qsTr("Show afterimage"), "kind": "bool" },
+                    { "key": "afterimageCount", "label": qsTr("Afterimage count:"), "kind": "number", "min": 0 },
+                    { "key": "afterimageInterval", "label": qsTr("Afterimage interval:"), "kind": "number", "min": 0, "decimals": 2 },
+                    { "key": "afterimageDuration300", "label": qsTr("Afterimage dutation:"), "kind": "seconds300" },
+                    { "key": "fillAfterimage", "label": qsTr("Fill with color"), "kind": "bool" },
+                    { "key": "fadeoutAfterimage", "label": qsTr("Fade out afterimage"), "kind": "bool" },
+                    { "key": "fadeoutAfterimageStart300", "label": qsTr("* Starting time"), "kind": "seconds300",
+                      "enabledBy": { "key": "fadeoutAfterimage" } },
+                    { "key": "useAnimationAfterimage", "label": qsTr("Use an animation as afteriamge"), "kind": "bool" },
+                    { "key": "afterimageAnimationId", "label": qsTr("Animation"), "kind": "pick",
+                      "tree": function() { return ProjectData.getAnimationTreeJson(ProjectData.AnimationMotion) },
+                      "enabledBy": { "key": "useAnimationAfterimage" } },
+                    { "section": qsTr("Parent-child") },
+                    { "key": "followType", "label": qsTr("Follow:"), "kind": "choice",
+                      "choices": [[0, qsTr("No follow")], [1, qsTr("Follow the parent precisely")],
+                                  [2, qsTr("Keep track with the parent object at regular intervals: By time(in seconds)")],
+                                  [3, qsTr("Keep track with the parent object at regular intervals: By locus length(in dots)")]] },
+                    { "key": "followIntervalByTime300", "label": qsTr("By time(in seconds)"), "kind": "seconds300",
+                      "enabledBy": { "key": "followType", "value": 2 } },
+                    { "key": "followIntervalByLocusLength", "label": qsTr("By locus length(in dots)"), "kind": "number",
+                      "enabledBy": { "key": "followType", "value": 3 } },
+                    { "key": "childDamageType", "label": qsTr("Child damage type:"), "kind": "choice",
+                      "choices": [[0, qsTr("Damage to self object")], [1, qsTr("Damage to parent object")]] },
+                    { "key": "unattackableToParent", "label": qsTr("Attackable to parent: None"), "kind": "bool" },
+                    { "section": qsTr("Takeover parameters:") },
+                    { "key": "takeoverDispDirection", "label": qsTr("Display direction"), "kind": "bool" },
+                    { "key": "takeoverAngle", "label": qsTr("Angle"), "kind": "bool" },
+                    { "key": "takeoverScaling", "label": qsTr("Scaling"), "kind": "bool" },
+                    { "key": "takeoverIntensity", "label": qsTr("Filter effects"), "kind": "bool" }]
+            }
+        }
+    }
+}

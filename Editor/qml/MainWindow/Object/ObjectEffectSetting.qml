@@ -1,0 +1,30 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "ObjectSettingChoices.js" as Choices
+
+// The effects and particles an object shows, with the switch that shows them.
+ObjectSettingListPage {
+    id: page
+    objectName: "objectEffectSetting"
+    listModel: ObjectEffectListModel {}
+    modelName: "objectEffectListModel"
+    listTitle: qsTr("Effect list")
+    settingsCategory: "ObjectEffectSetting.leftViewItem"
+    getter: function(objectId, id, key) { return ProjectData.getObjectEffectValue(objectId, id, key) }
+    setter: function(objectId, id, key, value) { ProjectData.setObjectEffectValue(objectId, id, key, value) }
+    fields: [
+        { "section": qsTr("Basic settings") },
+        { "key": "name", "label": qsTr("Name:"), "kind": "text" },
+        { "key": "animationType", "label": qsTr("Show:"), "kind": "choice",
+          "choices": [[0, qsTr("Effect")], [1, qsTr("Particle")]] },
+        { "key": "effectId", "label": qsTr("Effect"), "kind": "pick",
+          "tree": function() { return ProjectData.getEffectTreeJson() }, "enabledBy": { "key": "animationType", "value": 0 } },
+        { "key": "particleId", "label": qsTr("Particle"), "kind": "pick",
+          "tree": function() { return ProjectData.getParticleTreeJson() }, "enabledBy": { "key": "animationType", "value": 1 } }]
+        .concat(Choices.switchRows(page))
+        .concat([{ "section": qsTr("Display settings") }])
+        .concat(Choices.positionRows(page))
+        .concat([
+        { "key": "dispDuration300", "label": qsTr("Displaying duration:"), "kind": "seconds300" },
+        { "key": "dispDurationUnlimited", "label": qsTr("Unlimited"), "kind": "bool" }])
+}

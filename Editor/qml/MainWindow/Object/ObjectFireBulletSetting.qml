@@ -1,0 +1,75 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "ObjectSettingChoices.js" as Choices
+
+// The bullets an object fires: one list of settings beside the chosen bullet's form.
+ObjectSettingListPage {
+    id: page
+    objectName: "objectFireBulletSetting"
+    listModel: ObjectBulletListModel {}
+    modelName: "objectBulletListModel"
+    listTitle: qsTr("Bullet list")
+    settingsCategory: "ObjectFireBulletSetting.leftViewItem"
+    getter: function(objectId, id, key) { return ProjectData.getObjectFireBulletValue(objectId, id, key) }
+    setter: function(objectId, id, key, value) { ProjectData.setObjectFireBulletValue(objectId, id, key, value) }
+    fields: [
+        { "section": qsTr("Basic settings") },
+        { "key": "name", "label": qsTr("Name:"), "kind": "text" },
+        { "key": "bulletObjectId", "label": qsTr("Object used as a bullet:"), "kind": "pick",
+          "tree": function() { return ProjectData.getObjectTreeJson() } },
+        { "key": "bulletChild", "label": qsTr("Make bullet be a child"), "kind": "bool" },
+        { "key": "fireBulletCount", "label": qsTr("Bullet count per fire:"), "kind": "number", "min": 1 },
+        { "key": "bulletInterval300", "label": qsTr("Bullet interval:"), "kind": "seconds300" },
+        { "key": "dispBulletCount", "label": qsTr("Bullet count on screen"), "kind": "number", "min": 1 },
+        { "key": "dispBulletUnlimited", "label": qsTr("Unlimited"), "kind": "bool" },
+        { "section": qsTr("Initial moving type") },
+        { "key": "initialBulletLocus", "label": qsTr("Moving type:"), "kind": "choice",
+          "choices": [[0, qsTr("None")], [1, qsTr("Move toward the display direction of this object")],
+                      [2, qsTr("Move to an object on the screen")], [3, qsTr("Fixed direction")]] },
+        { "key": "setActionDirectionToFireObjectDirection", "label": qsTr("Take over the direction of this object"),
+          "kind": "bool", "enabledBy": { "key": "initialBulletLocus", "value": 0 } },
+        { "key": "towardPlayer", "label": qsTr("Player"), "kind": "bool", "enabledBy": { "key": "initialBulletLocus", "value": 2 } },
+        { "key": "towardEnemy", "label": qsTr("Enemy"), "kind": "bool", "enabledBy": { "key": "initialBulletLocus", "value": 2 } },
+        { "key": "oneDirectionAngle", "label": qsTr("Direction:"), "kind": "number", "min": 0, "max": 359,
+          "enabledBy": { "key": "initialBulletLocus", "value": 3 } },
+        { "key": "oneDirectionSpreadRange", "label": qsTr("Direction range:"), "kind": "number", "min": 0,
+          "enabledBy": { "key": "initialBulletLocus", "value": 3 } },
+        { "key": "oneDirectionSpreadType", "label": qsTr("Spread type:"), "kind": "choice",
+          "choices": [[0, qsTr("Fixed")], [1, qsTr("Wiper")], [2, qsTr("Random")]],
+          "enabledBy": { "key": "initialBulletLocus", "value": 3 } },
+        { "section": qsTr("Next moving type") },
+        { "key": "nextBulletLocus", "label": qsTr("Moving type:"), "kind": "choice",
+          "choices": [[0, qsTr("None")], [1, qsTr("Follow an object locked by this object")],
+                      [2, qsTr("Follow an object on the screen")], [3, qsTr("Boomerang-like")]] },
+        { "key": "followLockedObjectPerformance", "label": qsTr("Following performance:"), "kind": "number", "min": 0,
+          "max": 100, "enabledBy": { "key": "nextBulletLocus", "value": 1 } },
+        { "key": "followLockedObjectStartDelayStart300", "label": qsTr("Delay to start following:"),
+          "kind": "seconds300", "enabledBy": { "key": "nextBulletLocus", "value": 1 } },
+        { "key": "followLockedObjectStartDelayEnd300", "label": "-", "kind": "seconds300",
+          "enabledBy": { "key": "nextBulletLocus", "value": 1 } },
+        { "key": "followObjectInsideCameraPerformance", "label": qsTr("Following performance:"), "kind": "number",
+          "min": 0, "max": 100, "enabledBy": { "key": "nextBulletLocus", "value": 2 } },
+        { "key": "followObjectInsideCameraStartDelayStart300", "label": qsTr("Delay to start following:"),
+          "kind": "seconds300", "enabledBy": { "key": "nextBulletLocus", "value": 2 } },
+        { "key": "followObjectInsideCameraStartDelayEnd300", "label": "-", "kind": "seconds300",
+          "enabledBy": { "key": "nextBulletLocus", "value": 2 } },
+        { "key": "followObjectInsideCameraTargetPlayer", "label": qsTr("Target: Player"), "kind": "bool",
+          "enabledBy": { "key": "nextBulletLocus", "value": 2 } },
+        { "key": "followObjectInsideCameraTargetEnemy", "label": qsTr("Target: Enemy"), "kind": "bool",
+          "enabledBy": { "key": "nextBulletLocus", "value": 2 } },
+        { "key": "boomerangTurnDuration300", "label": qsTr("Duration to turn:"), "kind": "seconds300",
+          "enabledBy": { "key": "nextBulletLocus", "value": 3 } },
+        { "key": "boomerangDecelBeforeTurn", "label": qsTr("Decel before turning"), "kind": "bool",
+          "enabledBy": { "key": "nextBulletLocus", "value": 3 } },
+        { "key": "boomerangComebackPerformance", "label": qsTr("Performance to come back:"), "kind": "number",
+          "min": 0, "max": 100, "enabledBy": { "key": "nextBulletLocus", "value": 3 } },
+        { "key": "boomerangTurnWhenTouchingWall", "label": qsTr("Turn when touching a wall or hit area"),
+          "kind": "bool", "enabledBy": { "key": "nextBulletLocus", "value": 3 } },
+        { "section": qsTr("Other bullet settings") },
+        { "key": "freeBulletGravityFlag", "label": qsTr("Ignore gravity(%)"), "kind": "bool" },
+        { "key": "freeBulletGravity", "label": "", "kind": "number", "min": 0, "max": 100,
+          "enabledBy": { "key": "freeBulletGravityFlag" } },
+        { "key": "freeBulletMoveSpeedFlag", "label": qsTr("Change moving speed"), "kind": "bool" },
+        { "key": "freeBulletMoveSpeed", "label": "", "kind": "number", "min": 0, "decimals": 2,
+          "enabledBy": { "key": "freeBulletMoveSpeedFlag" } }]
+}

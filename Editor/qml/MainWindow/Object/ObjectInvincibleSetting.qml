@@ -1,0 +1,36 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "ObjectSettingChoices.js" as Choices
+
+// An object's invincibility phases.
+ObjectSettingListPage {
+    id: page
+    objectName: "objectInvincibleSetting"
+    listModel: ObjectInvincibleListModel {}
+    modelName: "objectInvincibleListModel"
+    listTitle: qsTr("Invincible list")
+    settingsCategory: "ObjectInvincibleSetting.leftViewItem"
+    getter: function(objectId, id, key) { return ProjectData.getObjectInvincibleValue(objectId, id, key) }
+    setter: function(objectId, id, key, value) { ProjectData.setObjectInvincibleValue(objectId, id, key, value) }
+    fields: [
+        { "section": qsTr("Basic settings") },
+        { "key": "name", "label": qsTr("Name:"), "kind": "text" },
+        { "key": "duration300", "label": qsTr("Duration(in seconds):"), "kind": "seconds300" },
+        { "key": "infinite", "label": qsTr("Inifite"), "kind": "bool" },
+        { "section": qsTr("Display settings") },
+        { "key": "filterEffectFlag", "label": qsTr("Filter effect"), "kind": "bool" },
+        { "key": "wink", "label": qsTr("Winks while invincible"), "kind": "bool" },
+        { "key": "winkInterval300", "label": qsTr("Interval to wink(in seconds):"), "kind": "seconds300",
+          "enabledBy": { "key": "wink" } },
+        { "key": "finishWink", "label": qsTr("Winks before losing invincible"), "kind": "bool" },
+        { "key": "finishWinkDuration300", "label": qsTr("Duration to wink(in seconds):"), "kind": "seconds300",
+          "enabledBy": { "key": "finishWink" } },
+        { "key": "finishWinkInterval300", "label": qsTr("Interval to wink(in seconds):"), "kind": "seconds300",
+          "enabledBy": { "key": "finishWink" } },
+        { "section": qsTr("Other settings") },
+        { "key": "wallAreaAttack", "label": qsTr("Treat wall area as attack area"), "kind": "bool" },
+        { "key": "playBgm", "label": qsTr("Change BGM while invincible"), "kind": "bool" },
+        { "key": "bgmId", "label": qsTr("BGM"), "kind": "pick", "tree": function() { return ProjectData.getBgmTreeJson() },
+          "enabledBy": { "key": "playBgm" } }]
+        .concat(Choices.switchRows(page))
+}

@@ -1,0 +1,60 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "ObjectSettingChoices.js" as Choices
+
+// How an object moves and jumps, and the keys that move it.
+ObjectSettingRecordPage {
+    id: page
+    objectName: "objectMoveJumpSetting"
+    getter: function(objectId, key) { return ProjectData.getObjectDataValue(objectId, key) }
+    setter: function(objectId, key, value) { ProjectData.setObjectDataValue(objectId, key, value) }
+    fields: [
+        { "section": qsTr("Move parameter settings") },
+        { "key": "moveType", "label": qsTr("Move type:"), "kind": "choice",
+          "choices": [[0, qsTr("Normal move")], [1, qsTr("Tank-type move")], [2, qsTr("Car-type move")]] },
+        { "key": "normalAccelMove", "label": qsTr("Acceleration move (normal)"), "kind": "bool" },
+        { "key": "tankAccelMove", "label": qsTr("Acceleration move (tank)"), "kind": "bool" },
+        { "key": "carAccelMove", "label": qsTr("Acceleration move (car)"), "kind": "bool" },
+        { "key": "slipOnSlope", "label": qsTr("Affected by slopes"), "kind": "bool" },
+        { "key": "diagonalMoveWithPolar", "label": qsTr("Calculate diagonal movement with polar coordinates"), "kind": "bool" },
+        { "key": "moveAroundWithinDots", "label": qsTr("Move around walls within a specified dots"), "kind": "bool" },
+        { "key": "dotsToMoveAround", "label": "", "kind": "number", "min": 0, "enabledBy": { "key": "moveAroundWithinDots" } },
+        { "section": qsTr("Operation key settings") },
+        { "key": "upMoveKeyId", "label": qsTr("Upward move"), "kind": "choice", "choices": function() { return Choices.operationKeys() }, "enabledBy": { "key": "moveType", "value": 0 } },
+        { "key": "downMoveKeyId", "label": qsTr("Downward move"), "kind": "choice", "choices": function() { return Choices.operationKeys() }, "enabledBy": { "key": "moveType", "value": 0 } },
+        { "key": "leftMoveKeyId", "label": qsTr("Leftward move"), "kind": "choice", "choices": function() { return Choices.operationKeys() }, "enabledBy": { "key": "moveType", "value": 0 } },
+        { "key": "rightMoveKeyId", "label": qsTr("Rightward move"), "kind": "choice", "choices": function() { return Choices.operationKeys() }, "enabledBy": { "key": "moveType", "value": 0 } },
+        { "key": "forwardMoveKeyId", "label": qsTr("Forward move"), "kind": "choice", "choices": function() { return Choices.operationKeys() }, "enabledBy": { "key": "moveType", "value": 1 } },
+        { "key": "backwardMoveKeyId", "label": qsTr("Backward move"), "kind": "choice", "choices": function() { return Choices.operationKeys() }, "enabledBy": { "key": "moveType", "value": 1 } },
+        { "key": "leftTurnKeyId", "label": qsTr("Left turning move"), "kind": "choice", "choices": function() { return Choices.operationKeys() }, "enabledBy": { "key": "moveType", "value": 1 } },
+        { "key": "rightTurnKeyId", "label": qsTr("Right turning move"), "kind": "choice", "choices": function() { return Choices.operationKeys() }, "enabledBy": { "key": "moveType", "value": 1 } },
+        { "section": qsTr("Normal move parameters") },
+        { "key": "horizontalMove", "label": qsTr("Horizontal move amount:"), "kind": "number", "decimals": 2 },
+        { "key": "verticalMove", "label": qsTr("Vertical move amount:"), "kind": "number", "decimals": 2 },
+        { "key": "horizontalAccel", "label": qsTr("Horizontal acceleration amount:"), "kind": "number", "decimals": 2, "min": 0 },
+        { "key": "verticalAccel", "label": qsTr("Vertical acceleration amount:"), "kind": "number", "decimals": 2, "min": 0 },
+        { "key": "horizontalMaxMove", "label": qsTr("Horizontal maximum move amount:"), "kind": "number", "decimals": 2, "min": 0 },
+        { "key": "verticalMaxMove", "label": qsTr("Vertical maxinum move amount:"), "kind": "number", "decimals": 2, "min": 0 },
+        { "key": "horizontalDecel", "label": qsTr("Horizontal deceleration amount:"), "kind": "number", "decimals": 2, "min": 0 },
+        { "key": "verticalDecel", "label": qsTr("Vertical deceleration amount:"), "kind": "number", "decimals": 2, "min": 0 },
+        { "section": qsTr("Forward/backward move and turning parameters") },
+        { "key": "forwardMove", "label": qsTr("Forward move amount:"), "kind": "number", "decimals": 2, "min": 0 },
+        { "key": "backwardMove", "label": qsTr("Backward move amount:"), "kind": "number", "decimals": 2, "min": 0 },
+        { "key": "forwardAccel", "label": qsTr("Forward acceleration amount:"), "kind": "number", "decimals": 2, "min": 0 },
+        { "key": "backwardAccel", "label": qsTr("Backward acceleration amount:"), "kind": "number", "decimals": 2, "min": 0 },
+        { "key": "forwardMaxMove", "label": qsTr("Forward maximum move amount:"), "kind": "number", "decimals": 2, "min": 0 },
+        { "key": "backwardMaxMove", "label": qsTr("Backward maxinum move amount:"), "kind": "number", "decimals": 2, "min": 0 },
+        { "key": "forwardDecel", "label": qsTr("Forward deceleration amount:"), "kind": "number", "decimals": 2, "min": 0 },
+        { "key": "backwardDecel", "label": qsTr("Backward deceleration amount:"), "kind": "number", "decimals": 2, "min": 0 },
+        { "key": "leftTurn", "label": qsTr("Left turning amount:"), "kind": "number", "decimals": 2, "min": 0 },
+        { "key": "rightTurn", "label": qsTr("Right turning amount:"), "kind": "number", "decimals": 2, "min": 0 },
+        { "section": qsTr("Jump and falldown parameters") },
+        { "key": "jumpInitialSpeed", "label": qsTr("Initial jump speed:"), "kind": "number", "decimals": 2, "min": 0 },
+        { "key": "gravity", "label": qsTr("Gravity effect:"), "kind": "number", "decimals": 2, "min": 0 },
+        { "key": "movableWhenJumping", "label": qsTr("Movable while jumping:"), "kind": "bool" },
+        { "key": "movableWhenFalling", "label": qsTr("Movable while falling down:"), "kind": "bool" },
+        { "key": "limitFalldownAmount", "label": qsTr("Limit falldown amount"), "kind": "bool" },
+        { "key": "maxFalldownAmount", "label": qsTr("Maximum falldown amount:"), "kind": "number", "decimals": 2, "enabledBy": { "key": "limitFalldownAmount" } },
+        { "key": "jumpInputOperationKeyId", "label": qsTr("Input operation key:"), "kind": "choice", "choices": function() { return Choices.operationKeys() } },
+        { "key": "affectInputDuration300", "label": qsTr("Acceptable input duration:"), "kind": "seconds300" }]
+}

@@ -1,0 +1,61 @@
+.pragma library
+.import Brask.qel 1.0 as Brask
+
+// Rows and choices that several object setting pages share.
+
+function project() { return Brask.ProjectData }
+
+// Which switch enables a record: one of the object's own or a common one.
+function switchRows(page) {
+    return [
+        { "key": "objectSwitch", "label": qsTr("Switch to enable:"), "kind": "choice",
+          "choices": [[true, qsTr("Switch of this object")], [false, project().getGlobalObjectName()]] },
+        { "key": "objectSwitchId", "label": qsTr("Switch of this object"), "kind": "pick",
+          "tree": function() { return project().getSwitchTreeJson(page.objectId, true) },
+          "enabledBy": { "key": "objectSwitch" } },
+        { "key": "systemSwitchId", "label": project().getGlobalObjectName(), "kind": "pick",
+          "tree": function() { return project().getSwitchTreeJson(0, true) },
+          "enabledBy": { "key": "objectSwitch", "value": false } }]
+}
+
+// The connection points of the first direction of the object's first motion, "None" first.
+function connectionPoints(objectId) {
+    var choices = [[-1, qsTr("None")]]
+    var animationId = project().getObjectDataValue(objectId, "animationId")
+    if (animationId === undefined || animationId < 0)
+        return choices
+    var motionId = project().getAnimationDataValue(animationId, "firstMotionId")
+    var directionId = project().getAnimationMotionDataValue(animationId, motionId, "firstDirectionId")
+    var ids = project().getAnimationDirectionConnectionIdList(animationId, motionId, directionId) || []
+    ids.forEach(function(id) { choices.push([id, qsTr("Connection point %1").arg(id)]) })
+    return choices
+}
+
+// Where a record is placed on the object.
+function positionRows(page) {
+    return [
+        { "key": "positionType", "label": qsTr("Position:"), "kind": "choice",
+          "choices": [[0, qsTr("Center of this object")], [1, qsTr("Foot of this object")], [2, qsTr("Connection point")]] },
+        { "key": "connectionId", "label": qsTr("Connection point"), "kind": "choice",
+          "choices": function() { return connectionPoints(page.objectId) }, "enabledBy": { "key": "positionType", "value": 2 } },
+        { "key": "adjustX", "label": qsTr("Adjust position: X"), "kind": "number" },
+        { "key": "adjustY", "label": qsTr("Adjust position: Y"), "kind": "number" }]
+}
+
+// The object's actions by name, "None" first.
+function actions(objectId) {
+    var choices = [[-1, qsTr("None")]]
+    ;(project().getObjectActionIdList(objectId) || []).forEach(function(id) {
+        choices.push([id, String(project().getObjectActionValue(objectId, id, "name"))])
+    })
+    return choices
+}
+
+// The project's operation keys, "None" first.
+function operationKeys() {
+    var choices = [[-1, qsTr("None")]]
+    ;(project().getOperationKeyIdList() || []).forEach(function(id) {
+        choices.push([id, String(project().getOperationKeyValue(id, "name"))])
+    })
+    return choices
+}

@@ -1,0 +1,157 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Qt.labs.settings 1.0 as L
+import Brask.qel 1.0
+import "../../QtControls"
+import "../../Singletons"
+import "../../Js/Tutorial.js" as Tutorial
+
+// A list of an object's named settings records beside a form for the focused one. "+" and "-"
+// are one step each ("<modelName>.appendNew", "<modelName>.deleteById"), with what a deleted
+// record takes along; each field edit is one step "setObject <key>".
+Item {
+    id: page
+    property int objectId: -1
+    property int focusId: -1
+    property var linkInfo: null
+    // The object's list model (ObjectBulletListModel, ...) and its name in the step names.
+    property QtObject listModel: null
+    property string modelName: ""
+    property string listTitle: ""
+    property string settingsCategory: ""
+    property alias fields: form.fields
+    // getter(objectId, id, key) and setter(objectId, id, key, value) of ProjectData.
+    property var getter: null
+    property var setter: null
+    property alias form: form
+    enabled: objectId >= 0
+
+    L.Settings {
+        category: page.settingsCategory
+        property alias leftWidth: listPane.width
+    }
+
+    function inSequence(name, edit) {
+        UndoRedo.beginSequence(name)
+        var result = edit()
+        UndoRedo.endSequence()
+        return result
+    }
+
+    function updateSettings() {
+        if (!listModel || objectId < 0)
+            return
+        listModel.itemId = objectId
+        listModel.refresh()
+        focusId = listModel.getValidId(focusId)
+        form.reload()
+    }
+
+    function appendNew() {
+        Tutorial.report("onButtonClicked", "+")
+        focusId = inSequence(modelName + ".appendNew", function() { return page.listModel.appendNew() })
+        form.reload()
+        listView.positionViewAtEnd()
+    }
+
+    function deleteById(id) {
+        Tutorial.report("onButtonClicked", "-")
+        focusId = inSequence(modelName + ".deleteById", function() { return page.listModel.deleteById(id) })
+        form.reload()
+    }
+
+    function write(key, value) {
+        if (focusId < 0)
+            return
+        inSequence("setObject " + key, function() { page.setter(page.objectId, page.focusId, key, value) })
+        if (key === "name")
+            listModel.refreshItem(focusId)
+    }
+
+    onObjectIdChanged: updateSettings()
+    onFocusIdChanged: form.reload()
+    onVisibleChanged: if (visible) updateSettings()
+    Component.onCompleted: updateSettings()
+    onLinkInfoChanged: {
+        var link = linkInfo
+        if (!link)
+            return
+        if (link.focusId !== undefined && link.focusId >= 0)
+            focusId = link.focusId
+        else if (link.refresh)
+            updateSettings()
+    }
+    Connections {
+        target: UndoRedo
+        function onCanUndoChanged() { if (page.visible) page.updateSettings() }
+        function onCanRedoChanged() { if (page.visible) page.updateSettings() }
+    }
+
+    Item {
+        id: listPane
+        width: 180
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+        Label { id: title; text: page.listTitle; anchors { left: parent.left; top: parent.top; margins: 4 } }
+        Q.ScrollView {
+            anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: parent.bottom; margins: 4 }
+            ListView {
+                id: listView
+                objectName: "settingList"
+                model: page.listModel
+                footer: Button {
+                    objectName: "plusButton"
+                    width: 28
+                    height: 28
+                    text: "+"
+                    onClicked: page.appendNew()
+                }
+                delegate: Row {
+                    id: row
+                    readonly property int rowId: model.id
+                    spacing: 4
+                    height: 32
+                    Button {
+                        objectName: "minusButton"
+                        width: 28
+                        height: 28
+                        text: "-"
+                        onClicked: page.deleteById(row.rowId)
+                    }
+                    Rectangle {
+                        width: listView.width - 40
+                        height: 28
+                        color: row.rowId === page.focusId ? "lime" : Theme.controlBack
+                        border.color: Theme.controlFrame
+                        Text {
+                            anchors.fill: parent
+                            anchors.leftMargin: 4
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            text: model.name
+                            color: row.rowId === page.focusId ? "black" : Theme.normalText
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                Tutorial.report("onListSelected", index)
+                                page.focusId = row.rowId
+                            }
+                        }
+                    }
+                    Component.onCompleted: if (page.focusId < 0) page.focusId = row.rowId
+                }
+            }
+        }
+    }
+
+    Q.ScrollView {
+        anchors { left: listPane.right; right: parent.right; top: parent.top; bottom: parent.bottom; margins: 4 }
+        ObjectSettingForm {
+            id: form
+            objectName: "settingForm"
+            enabled: page.focusId >= 0
+            read: function(key) { return page.focusId >= 0 ? page.getter(page.objectId, page.focusId, key) : undefined }
+            write: page.write
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
+
+// A form over one of the object's own settings (its values, its around-character view ...).
+// Loading writes nothing; each user change is one step "setObject <key>".
+Item {
+    id: page
+    property int objectId: -1
+    property var linkInfo: null
+    property alias fields: form.fields
+    property alias form: form
+    // getter(objectId, key) and setter(objectId, key, value) of ProjectData.
+    property var getter: null
+    property var setter: null
+    enabled: objectId >= 0
+
+    function updateSettings() {
+        if (objectId >= 0)
+            form.reload()
+    }
+
+    onObjectIdChanged: updateSettings()
+    onVisibleChanged: if (visible) updateSettings()
+    onLinkInfoChanged: if (linkInfo && linkInfo.refresh) updateSettings()
+    Component.onCompleted: updateSettings()
+    Connections {
+        target: UndoRedo
+        function onCanUndoChanged() { if (page.visible) page.updateSettings() }
+        function onCanRedoChanged() { if (page.visible) page.updateSettings() }
+    }
+
+    Q.ScrollView {
+        anchors.fill: parent
+        ObjectSettingForm {
+            id: form
+            objectName: "settingForm"
+            read: function(key) { return page.getter(page.objectId, key) }
+            write: function(key, value) {
+                UndoRedo.beginSequence("setObject " + key)
+                page.setter(page.objectId, key, value)
+                UndoRedo.endSequence()
+            }
+        }
+    }
+}

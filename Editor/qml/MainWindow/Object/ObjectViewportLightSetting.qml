@@ -1,0 +1,36 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "ObjectSettingChoices.js" as Choices
+
+// An object's fields of vision and lights.
+ObjectSettingListPage {
+    id: page
+    objectName: "objectViewportLightSetting"
+    listModel: ObjectViewportLightListModel {}
+    modelName: "objectViewportLightListModel"
+    listTitle: qsTr("Viewport/light list")
+    settingsCategory: "ObjectViewportLightSetting.leftViewItem"
+    getter: function(objectId, id, key) { return ProjectData.getObjectViewportLightValue(objectId, id, key) }
+    setter: function(objectId, id, key, value) { ProjectData.setObjectViewportLightValue(objectId, id, key, value) }
+    fields: [
+        { "section": qsTr("Basic settings") },
+        { "key": "name", "label": qsTr("Name:"), "kind": "text" },
+        { "key": "viewport", "label": qsTr("Kind:"), "kind": "choice", "choices": [[true, qsTr("Viewport")], [false, qsTr("Light")]] }]
+        .concat(Choices.switchRows(page))
+        .concat([
+        { "section": qsTr("Shape of a viewport/light") },
+        { "key": "angleRange", "label": qsTr("Width(angle):"), "kind": "number", "min": 0, "max": 360 },
+        { "key": "radius", "label": qsTr("Distance(radius):"), "kind": "number" },
+        { "key": "scaleX", "label": qsTr("Scale(%): X"), "kind": "number" },
+        { "key": "scaleY", "label": qsTr("Scale(%): Y"), "kind": "number" },
+        { "key": "rotation", "label": qsTr("Rotation:"), "kind": "number", "decimals": 1 },
+        { "key": "coloring", "label": qsTr("Paint by a color"), "kind": "bool" },
+        { "key": "a", "label": qsTr("Opacity:"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "coloring" } },
+        { "key": "r", "label": qsTr("Color: R"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "coloring" } },
+        { "key": "g", "label": qsTr("G"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "coloring" } },
+        { "key": "b", "label": qsTr("B"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "coloring" } },
+        { "key": "defocusCircumferenceFlag", "label": qsTr("Defocus circumference"), "kind": "bool" },
+        { "key": "defocusCircumference", "label": "", "kind": "number", "min": 0, "max": 100 },
+        { "section": qsTr("Connection") }])
+        .concat(Choices.positionRows(page))
+}

@@ -1,0 +1,327 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/MainWindow/Object"
+import "../../qml/MainWindow/Material"
+
+// The object's setting pages: the gear tab's collected flags and its question, the settings
+// dialog's presets and questions, the list and form pages' steps, and the object switches.
+Item {
+    id: area
+    width: 1000
+    height: 800
+
+    QtObject {
+        id: applicationWindow
+        // The last question asked; the test answers it.
+        property var question: null
+        function ask(name, callback) { question = { "name": name, "answer": callback } }
+        function confirmObjectSettingChange(callback, container) { ask("objectSetting", callback) }
+        function confirmObjectAnimationChange(callback, container) { ask("objectAnimation", callback) }
+        function alert(message, callback, container) {}
+        function raiseHand(control) {}
+        property var activeMenu: null
+        property string trackingName: ""
+        function disableInput() {}
+        function enableInput() {}
+        function setTrackingControl(control) {}
+        function unsetTrackingControl(control) {}
+    }
+
+    TestCase {
+        id: testCase
+        name: "ObjectSettingPages"
+        when: windowShown
+
+        Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
+        Component { id: animationModelComponent; TreeListModel { dataType: ProjectData.DataTypeAnimation } }
+        Component { id: gearComponent; ObjectAdditionalSettingSetting { width: 800; height: 600 } }
+        Component { id: dialogComponent; ObjectSettingDialog {} }
+        Component { id: bulletComponent; ObjectFireBulletSetting { width: 900; height: 700 } }
+        Component { id: moveJumpComponent; ObjectMoveJumpSetting { width: 900; height: 700 } }
+        Component { id: basicComponent; ObjectBasicSetting { width: 900; height: 700 } }
+        Component { id: switchComponent; MaterialSwitch { width: 900; height: 700 } }
+        Component { id: displayComponent; ObjectDisplayParentChildSetting { width: 900; height: 700 } }
+        Component { id: directionComponent; ObjectMoveDispDirectionSetting { width: 900; height: 700 } }
+
+        property int objectId: -1
+
+        function steps(edit) {
+            UndoRedo.beginSequence("test")
+            var result = edit()
+            UndoRedo.endSequence()
+            return result
+        }
+
+        function init() {
+            UndoRedo.clear()
+            var model = createTemporaryObject(objectModelComponent, testCase)
+            objectId = steps(function() { return model.addItem(model.getRootIndex(), ProjectData.getVacantObjectName("settings", 3)) })
+            UndoRedo.clear()
+            applicationWindow.question = null
+        }
+
+        function cleanup() {
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+            UndoRedo.clear()
+        }
+
+        function flag(key) {
+            return ProjectData.getObjectDataValue(objectId, key)
+        }
+
+        // ---- The gear tab
+
+        function test_theGearTabAsksOnceAndWritesOnOkOnly() {
+            ProjectData.setObjectDataValue(objectId, "physicsSettingFlag", true)
+            ProjectData.setObjectDataValue(objectId, "effectSettingFlag", true)
+            UndoRedo.clear()
+            var gear = createTemporaryObject(gearComponent, area, { "objectId": objectId })
+            compare(gear.flags.physicsSettingFlag, true)
+            compare(UndoRedo.canUndo, false, "loading writes nothing")
+
+            gear.changeFlag(5, false)
+            compare(applicationWindow.question.name, "objectSetting")
+            applicationWindow.question.answer(0)
+            compare(gear.flags.physicsSettingFlag, true, "No keeps the group")
+            applicationWindow.question = null
+            gear.changeFlag(5, false)
+            applicationWindow.question.answer(1)
+            compare(gear.flags.physicsSettingFlag, false)
+            applicationWindow.question = null
+            gear.changeFlag(2, false)
+            compare(applicationWindow.question, null, "a second group goes off without a question")
+            compare(gear.flags.effectSettingFlag, false)
+            compare(flag("physicsSettingFlag"), true, "nothing is written before OK")
+
+            gear.cancel()
+            compare([gear.flags.physicsSettingFlag, gear.flags.effectSettingFlag], [true, true], "Cancel restores both")
+            compare(UndoRedo.canUndo, false, "Cancel writes nothing")
+            gear.changeFlag(5, false)
+            verify(applicationWindow.question !== null, "after Cancel the question comes again")
+            applicationWindow.question.answer(1)
+
+            var called = 0
+            gear.callback = function() { called++ }
+            gear.changeFlag(1, true)
+            gear.changeFlag(1, false)
+            gear.accept()
+            compare(called, 1)
+            compare(UndoRedo.lastTransactionName(), "setObject additionalSetting update")
+            compare([flag("physicsSettingFlag"), flag("fireBulletSettingFlag"), flag("effectSettingFlag")], [false, false, true])
+            UndoRedo.undo()
+            compare(flag("physicsSettingFlag"), true, "one undo brings the group back")
+            compare(UndoRedo.canUndo, false, "the eleven flags are one step")
+        }
+
+        // ---- The settings dialog
+
+        function test_theDialogPresetsAndQuestions() {
+            var animations = createTemporaryObject(animationModelComponent, testCase)
+            var first = steps(function() { return animations.addItem(animations.getRootIndex(), "walker") })
+            var second = steps(function() { return animations.addItem(animations.getRootIndex(), "runner") })
+            UndoRedo.clear()
+            var dialog = createTemporaryObject(dialogComponent, area)
+
+            // A new object: its name follows the animation, and the group presets apply at once.
+            dialog.isNew = true
+            dialog.objectId = -1
+            dialog.visible = true
+            compare([dialog.type, dialog.hitEnemyGroup, dialog.collideWithEnemyGroup, dialog.collideWithTile], [0, true, true, true])
+            dialog.chooseAnimation(first)
+            compare(applicationWindow.question, null)
+            compare(dialog.objName, "walker")
+            dialog.chooseType(ProjectData.ObjectEnemy)
+            compare([dialog.type, dialog.hitPlayerGroup, dialog.hitEnemyGroup, dialog.collideWithPlayerGroup,
+                     dialog.collideWithEnemyGroup], [1, true, false, true, false])
+            dialog.chooseType(ProjectData.ObjectPlayer)
+            compare([dialog.type, dialog.hitPlayerGroup, dialog.hitEnemyGroup, dialog.collideWithPlayerGroup,
+                     dialog.collideWithEnemyGroup, dialog.collideWithTile], [0, false, true, false, true, true])
+            dialog.operatable = true
+            verify(!findChild(dialog.contentItem, "inEnemyGroup").enabled, "operable objects stay in the player group")
+            dialog.operatable = false
+            dialog.chooseType(ProjectData.ObjectEnemy)
+            verify(!findChild(dialog.contentItem, "operatableInput").enabled, "enemies are not operable")
+            dialog.visible = false
+
+            // An existing object with an animation: both changes ask, No keeps the old choice.
+            ProjectData.setObjectDataValue(objectId, "animationId", first)
+            ProjectData.setObjectDataValue(objectId, "name", "hero")
+            UndoRedo.clear()
+            dialog.isNew = false
+            dialog.objectId = objectId
+            dialog.visible = true
+            compare(dialog.objName, "hero")
+            dialog.chooseAnimation(second)
+            compare(applicationWindow.question.name, "objectAnimation")
+            applicationWindow.question.answer(0)
+            compare(dialog.animationId, first, "No keeps the animation")
+            compare(findChild(dialog.contentItem, "animationBox").itemId, first, "No shows the old animation again")
+            dialog.chooseAnimation(second)
+            applicationWindow.question.answer(1)
+            compare(dialog.animationId, second)
+            compare(dialog.objName, "hero", "an existing object's name does not follow")
+            applicationWindow.question = null
+            dialog.chooseType(ProjectData.ObjectEnemy)
+            applicationWindow.question.answer(0)
+            compare([dialog.type, dialog.hitEnemyGroup], [0, true], "No keeps the group and its flags")
+            dialog.chooseType(ProjectData.ObjectEnemy)
+            applicationWindow.question.answer(1)
+            compare([dialog.type, dialog.hitEnemyGroup], [1, false])
+
+            var answers = []
+            dialog.callback = function(ok) { answers.push(ok) }
+            dialog.accept()
+            verify(dialog.visible, "with a callback the caller closes")
+            dialog.cancel()
+            verify(!dialog.visible)
+            compare(answers, [true, false])
+            dialog.callback = null
+            dialog.visible = true
+            dialog.accept()
+            verify(!dialog.visible, "without a callback OK closes")
+            compare(UndoRedo.canUndo, false, "the dialog writes nothing")
+        }
+
+        // ---- List and form pages
+
+        function test_theBulletPageAddsNamesAndTakesSeconds() {
+            ProjectData.setObjectDataValue(objectId, "fireBulletSettingFlag", true)
+            UndoRedo.clear()
+            var page = createTemporaryObject(bulletComponent, area, { "objectId": objectId })
+            compare(UndoRedo.canUndo, false, "loading writes nothing")
+            verify(!page.form.enabled, "no bullet, no form")
+            page.appendNew()
+            page.appendNew()
+            compare(UndoRedo.lastTransactionName(), "objectBulletListModel.appendNew")
+            compare(page.listModel.rowCount(), 2)
+            compare(page.listModel.data(page.listModel.index(1, 0), 0), "Bullet002")
+            compare(page.focusId, 2)
+            verify(page.form.enabled)
+            var interval = findChild(page.form, "bulletInterval300")
+            compare(interval.value, 1, "a new bullet fires every second")
+            interval.value = 0.29
+            interval.editingFinished()
+            compare(UndoRedo.lastTransactionName(), "setObject bulletInterval300")
+            compare(ProjectData.getObjectFireBulletValue(objectId, 2, "bulletInterval300"), 87)
+            var name = findChild(page.form, "name")
+            name.text = "Shot"
+            name.editingFinished()
+            compare(UndoRedo.lastTransactionName(), "setObject name")
+            compare(page.listModel.data(page.listModel.index(1, 0), 0), "Shot", "the row follows the name")
+            page.deleteById(1)
+            compare(page.focusId, 2)
+            UndoRedo.undo()
+            tryVerify(function() { return page.listModel.rowCount() === 2 }, 5000, "undo brings the bullet back")
+        }
+
+        function test_recordPagesWriteOneNamedStepPerChange() {
+            var page = createTemporaryObject(moveJumpComponent, area, { "objectId": objectId })
+            compare(UndoRedo.canUndo, false, "loading writes nothing")
+            var duration = findChild(page.form, "affectInputDuration300")
+            duration.value = 1.5
+            duration.editingFinished()
+            compare(UndoRedo.lastTransactionName(), "setObject affectInputDuration300")
+            compare(ProjectData.getObjectDataValue(objectId, "affectInputDuration300"), 450)
+            duration.editingFinished()
+            compare(UndoRedo.lastTransactionName(), "setObject affectInputDuration300")
+            UndoRedo.undo()
+            compare(UndoRedo.canUndo, false, "an unchanged value opens no step")
+
+            var basic = createTemporaryObject(basicComponent, area, { "objectId": objectId })
+            var pushed = findChild(basic.form, "pushedbackByObject")
+            var before = ProjectData.getObjectDataValue(objectId, "pushedbackByObject")
+            compare(pushed.checked, !before, "the box shows the negation")
+            pushed.checked = !pushed.checked
+            pushed.clicked()
+            compare(ProjectData.getObjectDataValue(objectId, "pushedbackByObject"), !before)
+            compare(UndoRedo.lastTransactionName(), "setObject pushedbackByObject")
+        }
+
+        function test_additionalDisplaysAreAddedAndEditedWholeInTheDialog() {
+            var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
+            compare(UndoRedo.canUndo, false, "loading writes nothing")
+            var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
+            mouseClick(findChild(page, "plusButton"))
+            tryCompare(dialog, "visible", true)
+            compare(dialog.values.paramDisplayType, 1, "a new display starts as a gauge")
+            dialog.values.adjustX = 8
+            dialog.accept()
+            compare(UndoRedo.lastTransactionName(), "objectAdditionalDisplayListModel.appendNew")
+            compare(page.displayModel.rowCount(), 1)
+            var id = page.displayModel.data(page.displayModel.index(0, 0), ObjectAdditionalDisplayListModel.RoleId)
+            compare(JSON.parse(page.displayModel.getJson(id)).adjustX, 8)
+
+            page.editDisplay(id)
+            dialog.values.adjustX = 20
+            dialog.accept()
+            compare(UndoRedo.lastTransactionName(), "objectAdditionalDisplayListModel.applyTo")
+            compare(JSON.parse(page.displayModel.getJson(id)).adjustX, 20)
+            UndoRedo.undo()
+            compare(JSON.parse(page.displayModel.getJson(id)).adjustX, 8, "one undo brings the old display back")
+
+            var seconds = findChild(page.form, "afterimageDuration300")
+            seconds.value = 0.5
+            seconds.editingFinished()
+            compare(ProjectData.getObjectDataValue(objectId, "afterimageDuration300"), 150)
+            compare(UndoRedo.lastTransactionName(), "setObject afterimageDuration300")
+        }
+
+        function test_directionActionsTakeTheInitialActionAndEachChangeIsOneStep() {
+            var page = createTemporaryObject(directionComponent, area, { "objectId": objectId })
+            var initial = ProjectData.getObjectDataValue(objectId, "initialActionId")
+            mouseClick(findChild(page, "plusButton"))
+            compare(UndoRedo.lastTransactionName(), "objectMoveDispDirectionActionListModel.appendNew")
+            var model = page.actionModel
+            compare(model.rowCount(), 1)
+            compare(model.data(model.index(0, 0), ObjectMoveDispDirectionActionListModel.RoleActionId), initial)
+            var id = model.data(model.index(0, 0), ObjectMoveDispDirectionActionListModel.RoleId)
+            steps(function() { model.applyTo(id, initial, true) })
+            compare(model.data(model.index(0, 0), ObjectMoveDispDirectionActionListModel.RoleDisabled), true)
+            UndoRedo.undo()
+            model.refresh()
+            compare(model.data(model.index(0, 0), ObjectMoveDispDirectionActionListModel.RoleDisabled), false)
+            steps(function() { model.deleteById(id) })
+            compare(model.rowCount(), 0)
+        }
+
+        // ---- Object switches on the material tab
+
+        function test_anObjectSwitchIsEditedWithUndo() {
+            var page = createTemporaryObject(switchComponent, area)
+            page.ownerId = objectId
+            var id = steps(function() { return ProjectData.addSwitch(objectId, "door") })
+            verify(id >= 0)
+            var name = ProjectData.getSwitchDataValue(objectId, id, "name")
+            UndoRedo.clear()
+            page.switchList.refreshPartial()
+            page.switchList.setSelectedIdList([id])
+            tryCompare(page, "valid", true)
+            verify(page.userSwitch)
+            mouseClick(findChild(page, "switchNotSavedInput"))
+            compare(UndoRedo.lastTransactionName(), "switchToBeSaved")
+            compare(ProjectData.getSwitchDataValue(objectId, id, "toBeSaved"), false, "not saved is the negation")
+            page.setValue("initialValue", true, "switchInitialValue")
+            compare(ProjectData.getSwitchDataValue(objectId, id, "initialValue"), true)
+            var renamed = page.setName("lamp")
+            verify(renamed >= 0)
+            compare(UndoRedo.lastTransactionName(), "switchName")
+            compare(page.switchId, renamed, "the page follows the id the rename ends with")
+            compare(ProjectData.getSwitchDataValue(objectId, renamed, "name"), "lamp")
+            compare(page.setName("lamp"), -1, "the same name changes nothing")
+            UndoRedo.undo()
+            UndoRedo.undo()
+            UndoRedo.undo()
+            compare(ProjectData.getSwitchDataValue(objectId, id, "name"), name)
+            compare(ProjectData.getSwitchDataValue(objectId, id, "toBeSaved"), true)
+
+            // A built-in switch keeps its name, flag and memo.
+            page.switchList.setSelectedIdList([1])
+            tryCompare(page, "switchId", 1)
+            verify(page.valid)
+            verify(!page.userSwitch)
+            verify(!findChild(page, "switchNameInput").enabled)
+        }
+    }
+}
