@@ -18,6 +18,7 @@
 #include "quick/AnimParticleLayerListModel.h"
 #include "quick/AnimParticleItem.h"
 #include "quick/AnimationImageProvider.h"
+#include "quick/PlayerImageProvider.h"
 #include "quick/SceneImageProvider.h"
 #include "quick/SceneImageCapture.h"
 #include "quick/AsyncProcessing.h"
@@ -177,4 +178,5 @@ void QmlModule::addImageProviders(QQmlEngine *engine)
 {
     engine->addImageProvider(QStringLiteral("sceneimage"), new SceneImageProvider());
     engine->addImageProvider(QStringLiteral("animation"), new AnimationImageProvider());
+    engine->addImageProvider(QStringLiteral("player"), new PlayerImageProvider());
 }
