@@ -9,6 +9,8 @@
 #include "Tutorial/TutorialManager.h"
 #include "UndoRedo.h"
 #include "quick/AnimationEditor.h"
+#include "quick/AnimationMaterialListModel.h"
+#include "quick/AnimOnlyAnimationListModel.h"
 #include "quick/AnimationMotionListModel.h"
 #include "quick/AnimationDirectionListModel.h"
 #include "quick/AnimationFrameListModel.h"
@@ -114,6 +116,8 @@ void QmlModule::registerTypes()
     for (const Singleton &entry : singletons())
         entry.registerType(entry.name);
     qmlRegisterType<AnimationEditor>(kUri, 1, 0, "AnimationEditor");
+    qmlRegisterType<AnimationMaterialListModel>(kUri, 1, 0, "AnimationMaterialListModel");
+    qmlRegisterType<AnimOnlyAnimationListModel>(kUri, 1, 0, "AnimOnlyAnimationListModel");
     qmlRegisterType<AnimationMotionListModel>(kUri, 1, 0, "AnimationMotionListModel");
     qmlRegisterType<AnimationDirectionListModel>(kUri, 1, 0, "AnimationDirectionListModel");
     qmlRegisterType<AnimationFrameListModel>(kUri, 1, 0, "AnimationFrameListModel");
