@@ -9,6 +9,7 @@
 #include "Tutorial/TutorialManager.h"
 #include "UndoRedo.h"
 #include "quick/AnimationEditor.h"
+#include "quick/AnimGifItem.h"
 #include "quick/AnimationMaterialListModel.h"
 #include "quick/AnimOnlyAnimationListModel.h"
 #include "quick/AnimationMotionListModel.h"
@@ -116,6 +117,7 @@ void QmlModule::registerTypes()
     for (const Singleton &entry : singletons())
         entry.registerType(entry.name);
     qmlRegisterType<AnimationEditor>(kUri, 1, 0, "AnimationEditor");
+    qmlRegisterType<AnimGifItem>(kUri, 1, 0, "AnimGifItem");
     qmlRegisterType<AnimationMaterialListModel>(kUri, 1, 0, "AnimationMaterialListModel");
     qmlRegisterType<AnimOnlyAnimationListModel>(kUri, 1, 0, "AnimOnlyAnimationListModel");
     qmlRegisterType<AnimationMotionListModel>(kUri, 1, 0, "AnimationMotionListModel");
