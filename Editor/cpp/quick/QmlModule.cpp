@@ -9,6 +9,7 @@
 #include "Tutorial/TutorialManager.h"
 #include "UndoRedo.h"
 #include "quick/AnimationEditor.h"
+#include "quick/TrimImageItem.h"
 #include "quick/AnimGifItem.h"
 #include "quick/AnimationMaterialListModel.h"
 #include "quick/AnimOnlyAnimationListModel.h"
@@ -117,6 +118,7 @@ void QmlModule::registerTypes()
     for (const Singleton &entry : singletons())
         entry.registerType(entry.name);
     qmlRegisterType<AnimationEditor>(kUri, 1, 0, "AnimationEditor");
+    qmlRegisterType<TrimImageItem>(kUri, 1, 0, "TrimImageItem");
     qmlRegisterType<AnimGifItem>(kUri, 1, 0, "AnimGifItem");
     qmlRegisterType<AnimationMaterialListModel>(kUri, 1, 0, "AnimationMaterialListModel");
     qmlRegisterType<AnimOnlyAnimationListModel>(kUri, 1, 0, "AnimOnlyAnimationListModel");
