@@ -10,14 +10,13 @@
 #include <QSGTexture>
 
 AnimGifItem::AnimGifItem(QQuickItem *parent)
-    : QuickItem(parent)
+    : FrameSwapItem(parent)
 {
     setFlag(ItemHasContents);
     setImplicitSize(16, 16);
     setTransformOrigin(TopLeft);
     mTimer.setInterval(10);
     connect(&mTimer, &QTimer::timeout, this, &AnimGifItem::onTimerTimeout);
-    connect(this, &QQuickItem::windowChanged, this, &AnimGifItem::onGifWindowChanged);
 }
 
 AnimGifItem::~AnimGifItem()
@@ -102,7 +101,7 @@ void AnimGifItem::setFilename(const QString &filename)
         mTimer.start();
     }
     mReset = true;
-    mSwapCount = 0;
+    resetSwapCount();
     update();
 }
 
@@ -206,23 +205,6 @@ QImage AnimGifItem::frameImage(int index)
     if (!mMovie || index < 0 || index >= mTimeline.size() || !mMovie->jumpToFrame(mTimeline[index].number))
         return QImage();
     return TintedTextureCache::tinted(mMovie->currentImage(), mColour);
-}
-
-void AnimGifItem::onFrameSwapped()
-{
-    if (mTexture) {
-        if (++mSwapCount == 1)
-            emit frameSwapped();
-    } else {
-        mSwapCount = 0;
-    }
-}
-
-void AnimGifItem::onGifWindowChanged(QQuickWindow *window)
-{
-    disconnect(mSwapConnection);
-    if (window)
-        mSwapConnection = connect(window, &QQuickWindow::frameSwapped, this, &AnimGifItem::onFrameSwapped);
 }
 
 QSGNode *AnimGifItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)

@@ -1,11 +1,10 @@
 #ifndef ANIMGIFITEM_H
 #define ANIMGIFITEM_H
 
-#include "QuickItem.h"
+#include "FrameSwapItem.h"
 
 #include <QColor>
 #include <QList>
-#include <QMetaObject>
 #include <QTimer>
 
 #include <memory>
@@ -17,7 +16,7 @@ class QSGTexture;
 // Plays an animated GIF on its own 10 ms clock: the file's frames and delays are read once
 // into a timeline, and the frame whose time span holds the current time is drawn, multiplied
 // by the colour of setRgba. frame300 sets the time from outside in 1/300 s, for scrubbing.
-class AnimGifItem : public QuickItem
+class AnimGifItem : public FrameSwapItem
 {
     Q_OBJECT
     Q_PROPERTY(double scaling READ scaling WRITE setScaling NOTIFY scalingChanged)
@@ -72,14 +71,12 @@ signals:
     void imageWidthChanged();
     void imageHeightChanged();
     void frame300Changed();
-    void frameSwapped();
 
 public slots:
     void onTimerTimeout();
-    void onFrameSwapped();
-    void onGifWindowChanged(QQuickWindow *window);
 
 protected:
+    bool showsPicture() const override { return mTexture != nullptr; }
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
@@ -106,8 +103,6 @@ private:
     QColor mShownColour;
     std::unique_ptr<QMovie> mMovie;
     QTimer mTimer;
-    QMetaObject::Connection mSwapConnection;
-    int mSwapCount = 0;
     // Made and deleted on the render thread; a texture dropped elsewhere waits for it.
     QSGTexture *mTexture = nullptr;
     QList<QSGTexture *> mDropped;

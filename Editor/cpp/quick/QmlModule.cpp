@@ -9,6 +9,8 @@
 #include "Tutorial/TutorialManager.h"
 #include "UndoRedo.h"
 #include "quick/AnimationEditor.h"
+#include "quick/GridImageItem.h"
+#include "quick/ImageItem.h"
 #include "quick/TrimImageItem.h"
 #include "quick/AnimGifItem.h"
 #include "quick/AnimationMaterialListModel.h"
@@ -118,6 +120,8 @@ void QmlModule::registerTypes()
     for (const Singleton &entry : singletons())
         entry.registerType(entry.name);
     qmlRegisterType<AnimationEditor>(kUri, 1, 0, "AnimationEditor");
+    qmlRegisterType<ImageItem>(kUri, 1, 0, "ImageItem");
+    qmlRegisterType<GridImageItem>(kUri, 1, 0, "GridImageItem");
     qmlRegisterType<TrimImageItem>(kUri, 1, 0, "TrimImageItem");
     qmlRegisterType<AnimGifItem>(kUri, 1, 0, "AnimGifItem");
     qmlRegisterType<AnimationMaterialListModel>(kUri, 1, 0, "AnimationMaterialListModel");

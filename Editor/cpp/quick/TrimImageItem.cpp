@@ -15,7 +15,7 @@
 #include <algorithm>
 
 TrimImageItem::TrimImageItem(QQuickItem *parent)
-    : QuickItem(parent)
+    : FrameSwapItem(parent)
 {
     setFlag(ItemHasContents);
     setImplicitSize(16, 16);
@@ -24,7 +24,6 @@ TrimImageItem::TrimImageItem(QQuickItem *parent)
         mTileWidth = project->getTileWidth();
         mTileHeight = project->getTileHeight();
     }
-    connect(this, &QQuickItem::windowChanged, this, &TrimImageItem::onTrimWindowChanged);
 }
 
 TrimImageItem::~TrimImageItem()
@@ -62,7 +61,7 @@ void TrimImageItem::setImageId(int id)
         return;
     mImage = QImage();
     mImageId = id;
-    mSwapCount = 0;
+    resetSwapCount();
     rebuild();
 }
 
@@ -156,23 +155,6 @@ void TrimImageItem::setImageSize(int width, int height)
     }
     mImageHeight = height;
     emit imageSizeChanged();
-}
-
-void TrimImageItem::onFrameSwapped()
-{
-    if (mTexture) {
-        if (++mSwapCount == 1)
-            emit frameSwapped();
-    } else {
-        mSwapCount = 0;
-    }
-}
-
-void TrimImageItem::onTrimWindowChanged(QQuickWindow *window)
-{
-    disconnect(mSwapConnection);
-    if (window)
-        mSwapConnection = connect(window, &QQuickWindow::frameSwapped, this, &TrimImageItem::onFrameSwapped);
 }
 
 QSGNode *TrimImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)

@@ -1,12 +1,11 @@
 #ifndef TRIMIMAGEITEM_H
 #define TRIMIMAGEITEM_H
 
-#include "QuickItem.h"
+#include "FrameSwapItem.h"
 
 #include <QColor>
 #include <QImage>
 #include <QList>
-#include <QMetaObject>
 #include <QVariant>
 
 class QSGTexture;
@@ -14,7 +13,7 @@ class QSGTexture;
 // A rectangle of tiles (in tile units, corners in any order) cut out of an image record,
 // fitted into the item with its aspect kept and tinted; each shown tile may be remapped
 // through a front tile list. The tileset pages show animations, gimmicks and walls with it.
-class TrimImageItem : public QuickItem
+class TrimImageItem : public FrameSwapItem
 {
     Q_OBJECT
     Q_PROPERTY(double scaling READ scaling WRITE setScaling NOTIFY scalingChanged)
@@ -74,13 +73,9 @@ signals:
     void imageSizeChanged();
     void tileWidthChanged();
     void tileHeightChanged();
-    void frameSwapped();
-
-public slots:
-    void onFrameSwapped();
-    void onTrimWindowChanged(QQuickWindow *window);
 
 protected:
+    bool showsPicture() const override { return mTexture != nullptr; }
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
@@ -107,8 +102,6 @@ private:
     QColor mTextureTint;
     QSize mTextureSize;
     QSGTexture *mTexture = nullptr;
-    QMetaObject::Connection mSwapConnection;
-    int mSwapCount = 0;
 };
 
 #endif // TRIMIMAGEITEM_H
