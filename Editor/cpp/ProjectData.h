@@ -182,13 +182,14 @@ public:
     quint32 getProcessId() const { return mProcessId; }
 
     // The log
-    static void setLogFilename(const QString &filename);
     Q_INVOKABLE QString getLogRange(quint32 offset, quint32 count) const;
     Q_INVOKABLE void endLogging();
 
     // The application window, through which program code calls the shell's QML functions.
     Q_INVOKABLE void setApplicationMain(QObject *applicationMain);
     static QObject *getApplicationMain();
+    // Records the open project in the recent-project list (SystemService).
+    static void updateRecentByCurrentProject();
 
     // The project folder
     Q_INVOKABLE QString getProjectPath() const;
@@ -1153,7 +1154,6 @@ private:
     };
 
     static ProjectData *sInstance;
-    static QString sLogFilename;
     static QPointer<QObject> sApplicationMain;
 
     quint32 mProcessId;

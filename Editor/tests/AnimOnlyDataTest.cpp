@@ -13,6 +13,8 @@
 #include "quick/Gui.h"
 #include "quick/ReferrerListModel.h"
 
+#include "GifFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>

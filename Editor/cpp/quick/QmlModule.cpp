@@ -66,6 +66,7 @@
 #include "quick/LayoutBgItem.h"
 #include "quick/GridItem.h"
 #include "quick/ScenePartItem.h"
+#include "quick/FocusHandleItem.h"
 #include "quick/SceneLayerListModel.h"
 #include "quick/SceneTilesetListModel.h"
 #include "quick/TilesetGimmickAssignListModel.h"
@@ -169,6 +170,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<LayoutBgItem>(kUri, 1, 0, "LayoutBgItem");
     qmlRegisterType<GridItem>(kUri, 1, 0, "GridItem");
     qmlRegisterType<ScenePartItem>(kUri, 1, 0, "ScenePartItem");
+    qmlRegisterType<FocusHandleItem>(kUri, 1, 0, "FocusHandleItem");
     qmlRegisterType<SceneTilesetListModel>(kUri, 1, 0, "SceneTilesetListModel");
     qmlRegisterType<SceneLayerListModel>(kUri, 1, 0, "SceneLayerListModel");
     qmlRegisterType<TilesetGimmickConditionListModel>(kUri, 1, 0, "TilesetGimmickConditionListModel");
