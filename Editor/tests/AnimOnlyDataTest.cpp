@@ -1,3 +1,4 @@
+#include "GifFixture.h"
 #include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimOnlyData.h"
@@ -8,6 +9,7 @@
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+#include "quick/AnimOnlyAnimationListModel.h"
 #include "quick/Gui.h"
 #include "quick/ReferrerListModel.h"
 
@@ -210,4 +212,24 @@ TEST_F(AnimOnlyDataTest, ThePageListsTheAnimationsInsideAndTheAnimationsDrawingF
     EXPECT_EQ(QJsonDocument::fromJson(entries[0].reference.toUtf8()).object(),
               (QJsonObject { { "region", Gui::RegionAnimation }, { "animationId", 1 } }));
     EXPECT_TRUE(ReferrerListModel::entriesOf(ProjectData::DataTypeAnimOnly, 0, 4).isEmpty());
+}
+
+TEST_F(AnimOnlyDataTest, TheAnimationListNamesEachAnimationByItsPlace)
+{
+    AnimOnlyData *record = addRecord(7);
+    for (const char *name : { "walk", "run" }) {
+        AnimOnlyData::AnimationInfoData info;
+        info.name = name;
+        record->animationInfoList.append(info);
+    }
+    AnimOnlyAnimationListModel model;
+    model.setItemId(7);
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.item(1)->text(), "run");
+    EXPECT_EQ(model.item(1)->data(AnimOnlyAnimationListModel::RoleIdValue).toInt(), 1);
+    model.setIsImage(true);
+    EXPECT_EQ(model.rowCount(), 0) << "an image sheet holds no animations";
+    model.setIsImage(false);
+    model.setItemId(8);
+    EXPECT_EQ(model.rowCount(), 0);
 }

@@ -5,6 +5,7 @@
 #include "quick/AnimParticleLayerListModel.h"
 #include "quick/AnimationDirectionListModel.h"
 #include "quick/AnimationFrameListModel.h"
+#include "quick/AnimationMaterialListModel.h"
 #include "quick/AnimationMotionListModel.h"
 #include "AnimationPartFixture.h"
 
@@ -245,4 +246,28 @@ TEST_F(AnimationListModelsTest, ParticleLayersMergeKeepingHiddenOnesAndMoveByNei
     undoRedo.endSingle();
     EXPECT_EQ(particles->getParticle(3)->textField("name"), "Sparks");
     EXPECT_TRUE(project.isModified());
+}
+
+TEST_F(AnimationListModelsTest, TheMaterialBufferGivesFreedIdsAgainAndChangesNothingOfTheProject)
+{
+    animation->resourceInfoList = { sheet(1, 3, 4, 2), sheet(3, 99, 1, 1) };
+    AnimationMaterialListModel model;
+    QSignalSpy counted(&model, &AnimationMaterialListModel::countChanged);
+    model.setItemId(7);
+    EXPECT_EQ(model.count(), 2);
+    EXPECT_EQ(model.item(1)->text(), "None") << "no image has the id 99";
+    model.appendNew(true, 3, 2, 2);
+    EXPECT_EQ(model.item(2)->data(AnimationMaterialListModel::RoleIdValue).toInt(), 2);
+    model.deleteById(2);
+    model.appendNew(true, 3, 2, 2);
+    EXPECT_EQ(model.item(2)->data(AnimationMaterialListModel::RoleIdValue).toInt(), 2) << "a freed id is given again";
+    const int before = counted.count();
+    model.applyTo(2, true, 3, 8, 1);
+    EXPECT_EQ(counted.count(), before) << "a change keeps the count";
+    EXPECT_TRUE(model.item(2)->data(AnimationMaterialListModel::RoleAddedValue).toBool());
+    EXPECT_FALSE(model.item(0)->data(AnimationMaterialListModel::RoleAddedValue).toBool());
+    EXPECT_EQ(model.getResourceInfoList().toList().at(2).toList(), (QVariantList { 2, true, 3, 8, 1 }));
+    EXPECT_EQ(animation->resourceInfoList.size(), 2) << "the buffer leaves the animation alone";
+    model.setItemId(-1);
+    EXPECT_TRUE(model.getResourceInfoList().toList().isEmpty());
 }

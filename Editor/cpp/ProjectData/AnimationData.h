@@ -224,6 +224,9 @@ public:
     static void getDirectionResourceInfo(int animationId, const AnimDirection &direction, ResourceTuple *tuple);
     // The first direction's, else the animation's first resource.
     static void getMotionResourceInfo(int animationId, const AnimMotion &motion, ResourceTuple *tuple);
+    // "Image:<name> <h>x<v>" for an image sheet, "AnimOnly:<name>" for an animation-only
+    // resource, "None" when no record has the id (translated words).
+    static QString getResourceInfoLabel(bool image, int itemId, int hdivCount, int vdivCount);
     // Row by row: imageTileY * hdivCount + imageTileX.
     static int cellIndexOf(const AnimFrame &frame, int hdivCount);
 

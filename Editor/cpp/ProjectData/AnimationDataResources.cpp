@@ -2,7 +2,10 @@
 #include "TreeItem.h"
 
 #include "AnimOnlyData.h"
+#include "ImageData.h"
 #include "ProjectData.h"
+
+#include <QCoreApplication>
 
 // Where the frames of an animation are drawn from, for the animation views.
 
@@ -66,4 +69,18 @@ void AnimationData::getMotionResourceInfo(int animationId, const AnimMotion &mot
         return;
     getResourceInfoDetail(animation->resourceInfoList.first(), tuple);
     tuple->animationName.clear();
+}
+
+QString AnimationData::getResourceInfoLabel(bool image, int itemId, int hdivCount, int vdivCount)
+{
+    ProjectData *project = ProjectData::instance();
+    const bool exists = project && (image ? project->collection<ImageData>().getData(itemId) != nullptr
+                                          : AnimOnlyData::find(itemId) != nullptr);
+    if (!exists)
+        return QCoreApplication::translate("AnimationData", "None");
+    const QString name = (image ? project->getImageDataValue(itemId, "name") : project->getAnimOnlyDataValue(itemId, "name"))
+                                 .toString();
+    if (!image)
+        return QString("%1:%2").arg(QCoreApplication::translate("AnimationData", "AnimOnly"), name);
+    return QString("%1:%2 %3x%4").arg(QCoreApplication::translate("AnimationData", "Image"), name).arg(hdivCount).arg(vdivCount);
 }

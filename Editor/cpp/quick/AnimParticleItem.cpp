@@ -62,6 +62,11 @@ QSGNode *AnimParticleItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData
         animation = nullptr;
     if (!animation && !mMarkers.isEmpty())
         mRebuild = true;
+    // Without the old tree (a new window took the item) the markers are gone with it.
+    if (!oldNode) {
+        mMarkers.clear();
+        mLayout = true;
+    }
     QSGNode *root = oldNode ? oldNode : new QSGNode;
     if (mRebuild) {
         mRebuild = false;

@@ -66,18 +66,6 @@ QVariantList AnimationEditor::particleLayers() const
     return data ? entries(data->particleList, { "name" }) : QVariantList();
 }
 
-QVariantList AnimationEditor::resourceInfoList() const
-{
-    AnimationData *data = animation();
-    QVariantList result;
-    for (int i = 0; data && i < data->resourceInfoList.size(); i++) {
-        const AnimResourceInfo &info = data->resourceInfoList[i];
-        result.append(QVariant(QVariantList { info.id(), info.field("image"), info.field("imageId"), info.field("hdivCount"),
-                                              info.field("vdivCount") }));
-    }
-    return result;
-}
-
 QVariant AnimationEditor::value(const QString &name) const
 {
     AnimationData *data = animation();

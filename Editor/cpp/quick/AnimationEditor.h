@@ -27,8 +27,6 @@ public:
     Q_INVOKABLE QVariantList directions(int motionId) const;
     Q_INVOKABLE QVariantList frames(int motionId, int directionId) const;
     Q_INVOKABLE QVariantList particleLayers() const;
-    // [id, image, imageId, hdivCount, vdivCount] per resource.
-    Q_INVOKABLE QVariantList resourceInfoList() const;
 
     Q_INVOKABLE QVariant value(const QString &name) const;
 

@@ -9,6 +9,12 @@
 #include "Tutorial/TutorialManager.h"
 #include "UndoRedo.h"
 #include "quick/AnimationEditor.h"
+#include "quick/GridImageItem.h"
+#include "quick/ImageItem.h"
+#include "quick/TrimImageItem.h"
+#include "quick/AnimGifItem.h"
+#include "quick/AnimationMaterialListModel.h"
+#include "quick/AnimOnlyAnimationListModel.h"
 #include "quick/AnimationMotionListModel.h"
 #include "quick/AnimationDirectionListModel.h"
 #include "quick/AnimationFrameListModel.h"
@@ -18,6 +24,7 @@
 #include "quick/AnimParticleLayerListModel.h"
 #include "quick/AnimParticleItem.h"
 #include "quick/AnimationImageProvider.h"
+#include "quick/PlayerImageProvider.h"
 #include "quick/SceneImageProvider.h"
 #include "quick/SceneImageCapture.h"
 #include "quick/AsyncProcessing.h"
@@ -124,6 +131,12 @@ void QmlModule::registerTypes()
     for (const Singleton &entry : singletons())
         entry.registerType(entry.name);
     qmlRegisterType<AnimationEditor>(kUri, 1, 0, "AnimationEditor");
+    qmlRegisterType<ImageItem>(kUri, 1, 0, "ImageItem");
+    qmlRegisterType<GridImageItem>(kUri, 1, 0, "GridImageItem");
+    qmlRegisterType<TrimImageItem>(kUri, 1, 0, "TrimImageItem");
+    qmlRegisterType<AnimGifItem>(kUri, 1, 0, "AnimGifItem");
+    qmlRegisterType<AnimationMaterialListModel>(kUri, 1, 0, "AnimationMaterialListModel");
+    qmlRegisterType<AnimOnlyAnimationListModel>(kUri, 1, 0, "AnimOnlyAnimationListModel");
     qmlRegisterType<AnimationMotionListModel>(kUri, 1, 0, "AnimationMotionListModel");
     qmlRegisterType<AnimationDirectionListModel>(kUri, 1, 0, "AnimationDirectionListModel");
     qmlRegisterType<AnimationFrameListModel>(kUri, 1, 0, "AnimationFrameListModel");
@@ -199,4 +212,5 @@ void QmlModule::addImageProviders(QQmlEngine *engine)
 {
     engine->addImageProvider(QStringLiteral("sceneimage"), new SceneImageProvider());
     engine->addImageProvider(QStringLiteral("animation"), new AnimationImageProvider());
+    engine->addImageProvider(QStringLiteral("player"), new PlayerImageProvider());
 }

@@ -281,6 +281,14 @@ void TimelineCellListItem::recolour(int count)
 
 QSGNode *TimelineCellListItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
+    // Without the old tree (a new window took the item) the tables point at deleted nodes.
+    if (!oldNode) {
+        mBackground = nullptr;
+        mGrid.clear();
+        mCells.clear();
+        mMarks.clear();
+        mNeedsRebuild = true;
+    }
     QSGNode *root = oldNode ? oldNode : new QSGNode;
     const int count = cellCount();
     if (count != mDrawnCellCount)

@@ -149,4 +149,25 @@ TestCase {
         compare(ProjectData.getAnimParticleValue(made.animationId, "layerCount"), count, "adding is one step")
         UndoRedo.clear()
     }
+
+    Component { id: sheetsComponent; AnimationEditor {} }
+
+    // Choosing the image changes the first sheet of the buffer and keeps the others.
+    function test_theSettingsDialogKeepsTheOtherSheets() {
+        UndoRedo.clear()
+        var model = createTemporaryObject(animationModelComponent, testCase)
+        UndoRedo.beginSequence("addAnimation")
+        var animationId = model.addItem(model.getRootIndex(), ProjectData.getVacantAnimationName("sheets", 3))
+        var sheets = createTemporaryObject(sheetsComponent, testCase, { "animationId": animationId })
+        sheets.setResourceInfoList([[1, true, 40, 1, 1], [2, true, 41, 2, 2]])
+        UndoRedo.endSequence()
+        var dialog = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Animation/AnimationSettingDialog.qml"),
+                                           testCase, { "animationId": animationId, "newAnim": false })
+        dialog.fill()
+        compare(dialog.resourceInfoList.length, 2)
+        dialog.chooseImage(42, 3, 4)
+        compare(dialog.resourceInfoList, [[1, true, 42, 3, 4], [2, true, 41, 2, 2]])
+        compare(ProjectData.getAnimationResourceInfoCount(animationId), 2, "nothing is applied before OK")
+        UndoRedo.clear()
+    }
 }

@@ -32,13 +32,17 @@ Window {
         "Fountain2", "Galaxy", "Rain", "Recovery", "Smoke", "Snow", "Stars", "Steam", "Warp"]
 
     AnimationEditor { id: source; animationId: dialog.newAnim ? -1 : dialog.animationId }
+    // The edit buffer of the animation's sheets, handed to the project on OK.
+    AnimationMaterialListModel { id: materials }
 
     function fill() {
         var fromAnimation = !newAnim && source.hasAnimation()
         animationName = fromAnimation ? source.value("name") : ProjectData.getVacantAnimationName("animation", 3)
         type = fromAnimation ? source.value("type") : ProjectData.AnimationMotion
         memo = fromAnimation ? source.value("memo") : ""
-        resourceInfoList = fromAnimation ? source.resourceInfoList() : []
+        materials.itemId = fromAnimation ? dialog.animationId : -1
+        materials.refresh()
+        resourceInfoList = materials.getResourceInfoList()
         effectAnimationName = fromAnimation && type === ProjectData.AnimationEffect ? String(source.value("animationName") || "") : ""
         dataName = ""
         nameField.text = animationName
@@ -57,9 +61,21 @@ Window {
         return -1
     }
 
+    // The first image sheet of the buffer takes the chosen image; the animation's other
+    // sheets and animation-only resources stay as they are.
     function chooseImage(id, hdiv, vdiv) {
-        var entryId = resourceInfoList.length > 0 ? resourceInfoList[0][0] : 1
-        resourceInfoList = id >= 0 ? [[entryId, true, id, Math.max(1, hdiv), Math.max(1, vdiv)]] : []
+        var first = -1
+        for (var i = 0; i < resourceInfoList.length && first < 0; i++) {
+            if (resourceInfoList[i][1])
+                first = resourceInfoList[i][0]
+        }
+        if (id < 0)
+            materials.deleteById(first)
+        else if (first >= 0)
+            materials.applyTo(first, true, id, Math.max(1, hdiv), Math.max(1, vdiv))
+        else
+            materials.appendNew(true, id, Math.max(1, hdiv), Math.max(1, vdiv))
+        resourceInfoList = materials.getResourceInfoList()
     }
 
     function accept() { if (callback) callback(true) }

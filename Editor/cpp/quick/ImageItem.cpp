@@ -1,0 +1,129 @@
+#include "ImageItem.h"
+
+#include "DeleteResourceRunnable.h"
+#include "ProjectData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/TreeItem.h"
+#include "SystemService.h"
+
+#include <QDebug>
+#include <QSGImageNode>
+#include <QSGRectangleNode>
+#include <QSGTexture>
+
+ImageItem::ImageItem(QQuickItem *parent)
+    : QuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    setImplicitSize(16, 16);
+    setTransformOrigin(TopLeft);
+}
+
+ImageItem::~ImageItem()
+{
+    releaseResources();
+}
+
+void ImageItem::releaseResources()
+{
+    if (!mTexture)
+        return;
+    auto job = std::make_unique<DeleteResourceRunnable>();
+    job->addTexture(mTexture);
+    mTexture = nullptr;
+    disposeResources(std::move(job));
+}
+
+void ImageItem::setScaling(double scaling)
+{
+    if (qFuzzyCompare(scaling, mScaling))
+        return;
+    mScaling = scaling;
+    emit scalingChanged();
+    setScale(scaling);
+    if (!mImage.isNull())
+        setImplicitSize(mImage.width() * scaling, mImage.height() * scaling);
+}
+
+void ImageItem::setImageId(int id)
+{
+    if (id == mImageId)
+        return;
+    mImage = QImage();
+    mImageId = id;
+    mRebuild = true;
+    update();
+    emit imageIdChanged();
+}
+
+void ImageItem::setFilename(const QString &filename)
+{
+    if (filename == mFilename)
+        return;
+    mImage = QImage();
+    mFilename = filename;
+    mRebuild = true;
+    update();
+    emit filenameChanged();
+}
+
+void ImageItem::setImageWidth(int width)
+{
+    if (width == mImageWidth)
+        return;
+    mImageWidth = width;
+    emit imageWidthChanged();
+}
+
+void ImageItem::setImageHeight(int height)
+{
+    if (height == mImageHeight)
+        return;
+    mImageHeight = height;
+    emit imageHeightChanged();
+}
+
+QImage ImageItem::load() const
+{
+    ProjectData *project = ProjectData::instance();
+    if (const ImageData *record = project && mImageId >= 0 ? project->collection<ImageData>().getData(mImageId) : nullptr) {
+        if (!record->image().isNull())
+            return record->image();
+    }
+    if (mFilename.isEmpty())
+        return QImage();
+    return ImageData::loadImage(mFilename.startsWith("file:") ? SystemService::getLocalFileFromUrl(mFilename) : mFilename);
+}
+
+QSGNode *ImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    if (mRebuild) {
+        mRebuild = false;
+        delete oldNode;
+        oldNode = nullptr;
+        delete mTexture;
+        mTexture = nullptr;
+    }
+    if (oldNode)
+        return oldNode;
+    if (mImage.isNull())
+        mImage = load();
+    setImageWidth(mImage.width());
+    setImageHeight(mImage.height());
+    auto *root = new QSGNode;
+    if (!mTexture && !mImage.isNull())
+        mTexture = nodeFactory().createTexture(mImage);
+    if (!mTexture) {
+        root->appendChildNode(nodeFactory().rectangleNode(boundingRect(), QColor(0, 0, 0, 0)));
+        setImplicitSize(16, 16);
+        return root;
+    }
+    const QSizeF drawn(mImage.width() * mScaling, mImage.height() * mScaling);
+    if (drawn.width() > 0 && drawn.height() > 0) {
+        setImplicitSize(drawn.width(), drawn.height());
+        QSGImageNode *node = nodeFactory().imageNode(mTexture, QRectF(QPointF(0, 0), drawn), QRectF(mImage.rect()));
+        node->setFiltering(QSGTexture::Linear);
+        root->appendChildNode(node);
+    }
+    return root;
+}

@@ -1,0 +1,218 @@
+#include "TrimImageItem.h"
+
+#include "DeleteResourceRunnable.h"
+#include "TintedTextureCache.h"
+#include "ProjectData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/TreeItem.h"
+#include "tool/DataSupport.h"
+
+#include <QPainter>
+#include <QSGImageNode>
+#include <QSGRectangleNode>
+#include <QSGTexture>
+
+#include <algorithm>
+
+TrimImageItem::TrimImageItem(QQuickItem *parent)
+    : FrameSwapItem(parent)
+{
+    setFlag(ItemHasContents);
+    setImplicitSize(16, 16);
+    setTransformOrigin(TopLeft);
+    if (const ProjectData *project = ProjectData::instance()) {
+        mTileWidth = project->getTileWidth();
+        mTileHeight = project->getTileHeight();
+    }
+}
+
+TrimImageItem::~TrimImageItem()
+{
+    releaseResources();
+}
+
+void TrimImageItem::releaseResources()
+{
+    if (!mTexture)
+        return;
+    auto job = std::make_unique<DeleteResourceRunnable>();
+    job->addTexture(mTexture);
+    mTexture = nullptr;
+    disposeResources(std::move(job));
+}
+
+void TrimImageItem::rebuild()
+{
+    mRebuild = true;
+    update();
+}
+
+void TrimImageItem::setTrim(int index, int value)
+{
+    if (value == mTrim[index])
+        return;
+    mTrim[index] = value;
+    rebuild();
+}
+
+void TrimImageItem::setImageId(int id)
+{
+    if (id == mImageId)
+        return;
+    mImage = QImage();
+    mImageId = id;
+    resetSwapCount();
+    rebuild();
+}
+
+void TrimImageItem::setTileWidth(int width)
+{
+    if (width == mTileWidth)
+        return;
+    mTileWidth = width;
+    rebuild();
+    emit tileWidthChanged();
+}
+
+void TrimImageItem::setTileHeight(int height)
+{
+    if (height == mTileHeight)
+        return;
+    mTileHeight = height;
+    rebuild();
+    emit tileHeightChanged();
+}
+
+void TrimImageItem::setScaling(double scaling)
+{
+    if (qFuzzyCompare(scaling, mScaling))
+        return;
+    mScaling = scaling;
+    emit scalingChanged();
+    if (!mImage.isNull()) {
+        if (mTrim[0] < 0 && mTrim[1] < 0 && mTrim[2] < 0 && mTrim[3] < 0) {
+            setImplicitSize(mImageWidth * mScaling, mImageHeight * mScaling);
+        } else {
+            setImplicitSize((std::abs(mTrim[2] - mTrim[0]) + 1) * mTileWidth * mScaling,
+                            (std::abs(mTrim[3] - mTrim[1]) + 1) * mTileHeight * mScaling);
+        }
+    }
+    rebuild();
+}
+
+void TrimImageItem::setRgba(int red, int green, int blue, int alpha)
+{
+    mTint = QColor(qBound(0, red, 255), qBound(0, green, 255), qBound(0, blue, 255), qBound(0, alpha, 255));
+    update();
+}
+
+QList<QList<int>> TrimImageItem::intLists(const QVariant &lists)
+{
+    QList<QList<int>> result;
+    for (const QVariant &list : lists.toList()) {
+        QList<int> numbers;
+        for (const QVariant &number : list.toList())
+            numbers.append(number.toInt());
+        result.append(numbers);
+    }
+    return result;
+}
+
+void TrimImageItem::setFrontBackTileList(int horzTileCount, int vertTileCount, const QVariant &frontTileList,
+                                         const QVariant &backTileList)
+{
+    mGridColumns = horzTileCount;
+    mGridRows = vertTileCount;
+    mFrontTiles = intLists(frontTileList);
+    mBackTiles = intLists(backTileList);
+    rebuild();
+}
+
+void TrimImageItem::refresh()
+{
+    if (const ProjectData *project = ProjectData::instance()) {
+        setTileWidth(project->getTileWidth());
+        setTileHeight(project->getTileHeight());
+    }
+    rebuild();
+}
+
+QPoint TrimImageItem::sourceTile(int tx, int ty) const
+{
+    if (mFrontTiles.isEmpty() || mBackTiles.isEmpty())
+        return QPoint(tx, ty);
+    const int index = mGridColumns * ty + tx;
+    if (index < 0 || index >= mFrontTiles.size() || mFrontTiles[index].size() < 2)
+        return QPoint(tx, ty);
+    return QPoint(mFrontTiles[index][0], mFrontTiles[index][1]);
+}
+
+void TrimImageItem::setImageSize(int width, int height)
+{
+    if (width != mImageWidth) {
+        mImageWidth = width;
+        emit imageWidthChanged();
+    }
+    mImageHeight = height;
+    emit imageSizeChanged();
+}
+
+QSGNode *TrimImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    ProjectData *project = ProjectData::instance();
+    const ImageData *record = project && mImageId >= 0 ? project->collection<ImageData>().getData(mImageId) : nullptr;
+    // Tiles are drawn from a tinted copy: a new tint makes the texture again, the tiles stay.
+    if (oldNode && !mRebuild && mTextureTint == mTint && !mImage.isNull())
+        return oldNode;
+    mRebuild = false;
+    delete oldNode;
+    if (mImage.isNull() || mTextureTint != mTint) {
+        delete mTexture;
+        mTexture = nullptr;
+    }
+    if (mImage.isNull() && record && !record->image().isNull()) {
+        const QImage picture = record->image();
+        mTextureSize = QSize(int(DataSupport::getPowerOfTwo(unsigned(picture.width()))),
+                             int(DataSupport::getPowerOfTwo(unsigned(picture.height()))));
+        mImage = QImage(mTextureSize, QImage::Format_ARGB32_Premultiplied);
+        mImage.fill(Qt::transparent);
+        QPainter(&mImage).drawImage(0, 0, picture);
+        setImageSize(picture.width(), picture.height());
+    }
+    auto *root = new QSGNode;
+    if (!mTexture && !mImage.isNull()) {
+        mTexture = nodeFactory().createTexture(TintedTextureCache::tinted(mImage, mTint));
+        mTextureTint = mTint;
+    }
+    root->appendChildNode(nodeFactory().rectangleNode(QRectF(0, 0, width(), height()), QColor(0, 0, 0, 0)));
+    if (!mTexture) {
+        setImageSize(16, 16);
+        setImplicitSize(16, 16);
+        return root;
+    }
+    const int x0 = std::min(mTrim[0], mTrim[2]), x1 = std::max(mTrim[0], mTrim[2]);
+    const int y0 = std::min(mTrim[1], mTrim[3]), y1 = std::max(mTrim[1], mTrim[3]);
+    const int cols = x1 - x0 + 1, rows = y1 - y0 + 1;
+    if (x0 < 0 || y0 < 0 || cols < 1 || rows < 1)
+        return root;
+    const double contentWidth = std::max(cols * mTileWidth, 1);
+    const double contentHeight = std::max(rows * mTileHeight, 1);
+    setImplicitSize(contentWidth * mScaling, contentHeight * mScaling);
+    const int bw = std::max(1, int(width())), bh = std::max(1, int(height()));
+    const int cellW = bw / cols, cellH = bh / rows;
+    // The tiles keep their aspect and hug the top-left corner.
+    double fx = 1, fy = 1;
+    if (bh * contentWidth >= bw * contentHeight)
+        fy = bw * contentHeight / contentWidth / bh;
+    else
+        fx = bh * contentWidth / contentHeight / bw;
+    for (int r = 0; r < rows; r++) {
+        for (int c = 0; c < cols; c++) {
+            const QPoint tile = sourceTile(x0 + c, y0 + r);
+            const QRectF target(c * cellW * fx, r * cellH * fy, cellW * fx, cellH * fy);
+            const QRectF source(tile.x() * mTileWidth, tile.y() * mTileHeight, mTileWidth, mTileHeight);
+            root->appendChildNode(nodeFactory().imageNode(mTexture, target, source));
+        }
+    }
+    return root;
+}

@@ -1,0 +1,108 @@
+#include "ProjectData.h"
+#include "ProjectData/ImageData.h"
+#include "ProjectData/TreeItem.h"
+#include "quick/TrimImageItem.h"
+#include "FakeNodeFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <QSGRectangleNode>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+class TestTrim : public TrimImageItem
+{
+public:
+    using TrimImageItem::updatePaintNode;
+};
+
+// Image 3: a 100 x 60 picture whose pixel column tells the tile (red = tile column * 10).
+class TrimImageItemTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        project.setTileWidth(16);
+        project.setTileHeight(16);
+        QImage picture(100, 60, QImage::Format_ARGB32);
+        for (int x = 0; x < 100; x++) {
+            for (int y = 0; y < 60; y++)
+                picture.setPixelColor(x, y, QColor(x / 16 * 10, y / 16 * 10, 255));
+        }
+        const QString path = folder.filePath("tiles.png");
+        ASSERT_TRUE(picture.save(path));
+        auto *image = new ImageData;
+        image->setId(3);
+        image->assignFilename(path);
+        project.collection<ImageData>().appendData(image);
+        item.setNodeFactory(std::make_shared<FakeNodeFactory>());
+        item.setTileWidth(16);
+        item.setTileHeight(16);
+        item.setImageId(3);
+    }
+
+    QList<FakeImageNode *> tiles()
+    {
+        root.reset(item.updatePaintNode(root.release(), nullptr));
+        QList<FakeImageNode *> nodes;
+        for (QSGNode *n = root->firstChild(); n; n = n->nextSibling()) {
+            if (auto *image = dynamic_cast<FakeImageNode *>(n))
+                nodes.append(image);
+        }
+        return nodes;
+    }
+
+    QTemporaryDir folder;
+    ProjectData project;
+    TestTrim item;
+    std::unique_ptr<QSGNode> root;
+};
+
+} // namespace
+
+TEST_F(TrimImageItemTest, TheTrimShowsItsTilesInOrderFittedIntoTheBox)
+{
+    item.setSize(QSizeF(80, 80));
+    item.setTrimX0(3);
+    item.setTrimX1(1);
+    item.setTrimY0(0);
+    item.setTrimY1(0);
+    const QList<FakeImageNode *> nodes = tiles();
+    ASSERT_EQ(nodes.size(), 3);
+    EXPECT_EQ(item.imageWidth(), 100);
+    EXPECT_EQ(nodes[0]->sourceRect(), QRectF(16, 0, 16, 16)) << "tile 1 first";
+    EXPECT_EQ(nodes[2]->sourceRect(), QRectF(48, 0, 16, 16));
+    EXPECT_DOUBLE_EQ(nodes[1]->rect().width(), 26.0);
+    EXPECT_NEAR(nodes[1]->rect().height(), 80.0 / 3, 1e-9) << "cells keep the tiles' aspect";
+    EXPECT_EQ(static_cast<FakeTexture *>(nodes[0]->texture())->image().size(), QSize(128, 64)) << "power-of-two sides";
+    EXPECT_EQ(item.implicitWidth(), 48);
+}
+
+TEST_F(TrimImageItemTest, TilesAreRemappedThroughTheFrontListAndTinted)
+{
+    item.setSize(QSizeF(16, 16));
+    item.setTrimX0(2);
+    item.setTrimX1(2);
+    item.setTrimY0(1);
+    item.setTrimY1(1);
+    QVariantList front;
+    for (int i = 0; i < 11; i++)
+        front.append(QVariant(QVariantList { 0 }));
+    front[10] = QVariantList { 2, 5 };
+    item.setFrontBackTileList(8, 4, front, QVariantList { QVariantList { 1, 1 } });
+    EXPECT_EQ(item.sourceTile(2, 1), QPoint(2, 5));
+    EXPECT_EQ(item.sourceTile(1, 0), QPoint(1, 0)) << "an element of one number leaves the tile";
+    item.setFrontBackTileList(8, 4, front, QVariantList());
+    EXPECT_EQ(item.sourceTile(2, 1), QPoint(2, 1)) << "without a back list nothing is remapped";
+
+    item.setRgba(255, 255, 255, 128);
+    const QList<FakeImageNode *> nodes = tiles();
+    ASSERT_EQ(nodes.size(), 1);
+    EXPECT_NEAR(nodes[0]->pixelAt(QPointF(8, 8)).alpha(), 128, 1);
+    item.setImageId(-1);
+    tiles();
+    EXPECT_EQ(item.imageWidth(), 16) << "no picture: the placeholder";
+}
