@@ -436,6 +436,11 @@ Item {
                             }
                         }
                     }
+                    ParticlePreviewView {
+                        objectName: "particlePreview"
+                        animationId: page.animationType === ProjectData.AnimationParticle ? page.animationId : -1
+                        revision: page.revision
+                    }
                 }
             }
         }
