@@ -34,6 +34,17 @@ Column {
             enabled: view.playing || view.paused
             onClicked: view.stop()
         }
+        // Outlines every particle's box, the one that meets the walls.
+        Q.CheckBox {
+            id: showBox
+            objectName: "particlePreviewShowBox"
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Show box")
+            onCheckedChanged: {
+                if (view.playing || view.paused)
+                    view.send([{ "showBox": checked }])
+            }
+        }
     }
 
     // The frame at half size, so that a whole screen fits beside the settings.
@@ -61,7 +72,11 @@ Column {
             ProjectData.requestParticleCapture()
             return
         }
-        applicationWindow.startParticlePreview(animationId, view, function(result) { view.playing = result === true })
+        applicationWindow.startParticlePreview(animationId, view, function(result) {
+            view.playing = result === true
+            if (view.playing && showBox.checked)
+                view.send([{ "showBox": true }])
+        })
     }
 
     function pause() {

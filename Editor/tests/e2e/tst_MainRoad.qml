@@ -1202,6 +1202,10 @@ TestCase {
         tryVerify(function() { return particleFrames.count >= 3 }, jobTimeout, "the preview's frames did not come back")
         tryVerify(function() { return testFiles.visibleObject(shell, "PlayerWaitingDialog") === null },
                   jobTimeout, "the waiting dialog stayed open")
+        // The particles' boxes are asked for while it plays, and the frames go on.
+        testFiles.visibleObject(shell, "particlePreviewShowBox").checked = true
+        var framesBefore = particleFrames.count
+        tryVerify(function() { return particleFrames.count > framesBefore + 2 }, jobTimeout, "the frames stopped with the boxes")
         var stop = testFiles.visibleObject(shell, "particlePreviewStop")
         verify(stop !== null && stop.enabled)
         stop.clicked()
