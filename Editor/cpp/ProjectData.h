@@ -1110,6 +1110,8 @@ private:
     QByteArray emptyProjectJson() const;
     void showPlayerFrame(const uchar *pixels, int width, int height);
     void failPlayerStart(const QString &reason);
+    // To every linked runtime, without a log line.
+    void broadcastToPlayer(const QString &message);
 
     void onTimerTimeout();
     void onMovieSizeProbed(int requestId, int movieRecordId, int width, int height);

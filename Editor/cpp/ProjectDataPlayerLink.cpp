@@ -264,6 +264,11 @@ QByteArray ProjectData::emptyProjectJson() const
 void ProjectData::sendMessageToPlayer(const QString &message)
 {
     qDebug() << kSource << "ProjectData::sendMessageToPlayer" << __LINE__ << message.left(512);
+    broadcastToPlayer(message);
+}
+
+void ProjectData::broadcastToPlayer(const QString &message)
+{
     if (WebSocket *webSocket = WebSocket::instance())
         webSocket->broadcast(message);
 }
@@ -283,7 +288,8 @@ void ProjectData::requestParticleCapture()
         memory->resize(2 * length);
         offset = memory->allocateOffset(length);
     }
-    sendMessageToPlayer(QString("{\"particle\": [{\"requestCapture\": {\"feedbackWay\": \"sharedMemory\", "
+    // A playing preview asks for a frame after every frame: those requests stay out of the log.
+    broadcastToPlayer(QString("{\"particle\": [{\"requestCapture\": {\"feedbackWay\": \"sharedMemory\", "
                                 "\"offset\": %1, \"size\": %2}}]}")
                             .arg(offset)
                             .arg(length));

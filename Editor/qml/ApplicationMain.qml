@@ -572,10 +572,15 @@ Q.ApplicationWindow {
     function openPlayerWaitingDialog(container, cancelCallback) {
         if (playerWaitingDialog)
             return
-        playerWaitingDialog = playerWaitingDialogComponent.createObject(container ? container : applicationWindow,
-                                                                        { "cancelCallback": cancelCallback })
-        playerWaitingDialog.Component.destruction.connect(function() { playerWaitingDialog = null })
-        playerWaitingDialog.show()
+        var dialog = playerWaitingDialogComponent.createObject(container ? container : applicationWindow,
+                                                               { "cancelCallback": cancelCallback })
+        // A closed dialog goes later, when the next step of a chain may have opened its own.
+        dialog.Component.destruction.connect(function() {
+            if (playerWaitingDialog === dialog)
+                playerWaitingDialog = null
+        })
+        playerWaitingDialog = dialog
+        dialog.show()
     }
 
     function closePlayerWaitingDialog() {
@@ -605,6 +610,9 @@ Q.ApplicationWindow {
     function startPlayerWithParam(option, container) { playerRequests.startPlayerWithParam(option, container) }
     function startObjectPreview(objectId, actionId, container, callback, settingCallback) {
         playerRequests.startObjectPreview(objectId, actionId, container, callback, settingCallback)
+    }
+    function startParticlePreview(animationId, container, callback) {
+        playerRequests.startParticlePreview(animationId, container, callback)
     }
 
     CoffeeScriptQueue { id: coffeeScriptQueue; objectName: "coffeeScriptQueue" }

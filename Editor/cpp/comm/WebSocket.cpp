@@ -119,7 +119,9 @@ void WebSocket::admit(QWebSocket *connection)
 
 void WebSocket::onTextMessageReceived(const QString &message)
 {
-    qDebug() << "cpp/comm/WebSocket" << "WebSocket::onTextMessageReceived" << __LINE__ << message.left(256);
+    // The answers to a playing preview's frame requests, one a frame, stay out of the log.
+    if (!message.startsWith(QLatin1String("particle feedbackCaptureInfo ")))
+        qDebug() << "cpp/comm/WebSocket" << "WebSocket::onTextMessageReceived" << __LINE__ << message.left(256);
     if (ProjectData *project = ProjectData::instance())
         project->onTextMessageReceived(message);
 }

@@ -51,11 +51,14 @@ QString ParticlePreviewParameters::sampleJson(const ProjectData &project, const 
 {
     qDebug() << kSource << "ParticlePreviewParameters::sampleJson" << sampleName;
     const std::unique_ptr<AnimationData> animation = AnimationData::readParticleSample(sampleName);
-    if (!animation)
-        return QString();
+    return animation ? animationJson(project, *animation) : QString();
+}
+
+QString ParticlePreviewParameters::animationJson(const ProjectData &project, const AnimationData &animation)
+{
     QStringList ids;
     QStringList entries;
-    for (const AnimParticle &layer : animation->particleList) {
+    for (const AnimParticle &layer : animation.particleList) {
         ids.append(QString::number(layer.id()));
         entries.append(JsonWrapper::getJsonString(QString::number(layer.id())) + ":{" + layerMembers(project, layer)
                        + "}");

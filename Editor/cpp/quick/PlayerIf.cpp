@@ -4,6 +4,7 @@
 #include "PreviewSceneBuilder.h"
 #include "PreviewSceneStaging.h"
 #include "ProjectData.h"
+#include "ProjectData/AnimationData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PhysicsInfoApply.h"
 #include "ProjectData/ProjectCollections.h"
@@ -103,6 +104,17 @@ QString PlayerIf::getParticleSamplePreviewJson(const QString &name) const
 {
     const ProjectData *project = ProjectData::instance();
     return project ? ParticlePreviewParameters::sampleJson(*project, name) : QString();
+}
+
+QString PlayerIf::getParticlePreviewJson(int animationId) const
+{
+    const ProjectData *project = ProjectData::instance();
+    const AnimationData *animation = project ? project->collection<AnimationData>().getData(animationId) : nullptr;
+    if (!animation) {
+        qWarning() << kSource << "PlayerIf::getParticlePreviewJson" << __LINE__ << "animationData not found" << animationId;
+        return QString();
+    }
+    return ParticlePreviewParameters::animationJson(*project, *animation);
 }
 
 std::unique_ptr<PreviewSceneStaging> &PlayerIf::staging(Preview preview)

@@ -39,6 +39,8 @@ public:
     // The particle preview's parameters of a built-in particle sample, so that the sample plays
     // without being imported: "{"layerIdList":[...],"paramObj":{...}}", empty when it cannot be read.
     Q_INVOKABLE QString getParticleSamplePreviewJson(const QString &name) const;
+    // The particle preview's parameters of the project's particle animation; empty without one.
+    Q_INVOKABLE QString getParticlePreviewJson(int animationId) const;
 
     // Ticks of the give-up clock after which a staging fails.
     static constexpr int kStagingTicks = 50;

@@ -16,6 +16,7 @@ QtObject {
 
     // The scene id startPlayerScene waits for; negative waits for any running scene.
     property int startPlayerSceneId: -1
+    readonly property int particlePreviewSceneId: 99999998
     property string startPlayerPreviewMode: ""
     property int startPlayerObjectConnectObjectId: -1
     property var pendingObjectIds: []
@@ -181,7 +182,47 @@ QtObject {
                 })
             }
         ]
+        runSteps(steps, callback)
+    }
+
+    // Plays the particle animation in the preview scene and asks for its first frame; the
+    // callback gets true once it plays, else the result of the step that failed.
+    function startParticlePreview(animationId, container, callback) {
+        var parameters
+        try {
+            parameters = JSON.parse(playerIf.getParticlePreviewJson(animationId))
+        } catch (error) {
+            console.warn("PlayerRequests: no particle preview of animation", animationId, error)
+            return callback(false)
+        }
+        runSteps([
+            function(next) { startPlayer(container, next) },
+            function(next) { send({ "system": [{ "setFullScreen": false }] }); next(true) },
+            function(next) { startPlayerProjectLoad(container, next) },
+            function(next) {
+                if (projectData.getPlayerSceneId() === particlePreviewSceneId)
+                    next(true)
+                else
+                    sendParticlePreviewScene(container, next)
+            },
+            function(next) { startPlayerScene(particlePreviewSceneId, false, container, next) },
+            function(next) { startPlayerPreview("particle", container, next) },
+            function(next) {
+                send({ "particle": [{ "setLayerIndex": 0 }, { "setLayers": parameters.layerIdList },
+                                    { "setParameters": parameters.paramObj }, { "showBox": false },
+                                    { "start": null }] })
+                projectData.requestParticleCapture()
+                next(true)
+            }
+        ], callback)
+    }
+
+    // Runs the steps in turn, each calling on with its result: the first that is not true ends the
+    // chain with it; true once the last one has.
+    function runSteps(steps, callback) {
         function run(index) {
+            if (index === steps.length)
+                return callback(true)
             steps[index](function(result) {
                 if (result === true)
                     run(index + 1)

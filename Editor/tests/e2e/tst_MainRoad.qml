@@ -2107,6 +2107,61 @@ TestCase {
         waitForJobEnd()
     }
 
+    SignalSpy { id: particleFrames; target: ProjectData; signalName: "particleFeedbackCaptureReceived" }
+
+    // The animation page's preview plays a new particle animation in the runtime: the preview
+    // scene runs, its frames come back one after another while it plays, and Stop ends the loop.
+    function test_8c_runtimefx_theParticlePreviewPlaysInTheRuntime() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionAnimation
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "animationList"); return pane !== null },
+                  jobTimeout, "the animation tab shows no animation tree")
+        tryVerify(function() { return pane.treeListModel.exists(-1) })
+        var id = pane.addItem()
+        verify(id >= 0)
+        tryCompare(pane.treeListView, "focusId", id)
+        waitForJobEnd()
+        var type = null
+        tryVerify(function() { type = testFiles.visibleObject(shell, "typeComboBox"); return type !== null }, jobTimeout)
+        type.activated(ProjectData.AnimationParticle)
+        var layers = null
+        tryVerify(function() { layers = testFiles.visibleObject(shell, "particleLayerList"); return layers !== null },
+                  jobTimeout, "a particle animation shows no layer list")
+        var layerCount = layers.entries.length
+        layers.addRequested()
+        compare(layers.entries.length, layerCount + 1)
+
+        var play = null
+        tryVerify(function() { play = testFiles.visibleObject(shell, "particlePreviewPlay"); return play !== null && play.enabled },
+                  jobTimeout, "the preview offers no Play")
+        particleFrames.clear()
+        play.clicked()
+        tryVerify(function() { return ProjectData.getPlayerSceneId() === 99999998 }, jobTimeout, "the preview scene did not run")
+        tryVerify(function() { return particleFrames.count >= 3 }, jobTimeout, "the preview's frames did not come back")
+        tryVerify(function() { return testFiles.visibleObject(shell, "PlayerWaitingDialog") === null },
+                  jobTimeout, "the waiting dialog stayed open")
+        // The particles' boxes are asked for while it plays, and the frames go on.
+        testFiles.visibleObject(shell, "particlePreviewShowBox").checked = true
+        var framesBefore = particleFrames.count
+        tryVerify(function() { return particleFrames.count > framesBefore + 2 }, jobTimeout, "the frames stopped with the boxes")
+        var stop = testFiles.visibleObject(shell, "particlePreviewStop")
+        verify(stop !== null && stop.enabled)
+        stop.clicked()
+        verify(play.enabled, "Play is not offered again after Stop")
+
+        ProjectData.sendMessageToPlayer('{"system": [{"bye": null}]}')
+        tryVerify(function() { return ProjectData.getConnectionCount() === 0 }, jobTimeout, "the game did not end")
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
+        // The waiting dialogs were windows of their own: the editor's window takes the input again.
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+    }
+
     // ---- Plug-ins: the trust question, the plug-in page, loading with undo, script errors
 
     function pluginScript(description, parameterLine) {

@@ -16,6 +16,7 @@ QtObject {
     // A start that fails says so at once, as a runtime that cannot be started does.
     property string startFailure: ""
     property var audioRequests: []
+    property int captureRequests: 0
 
     signal connectionCountChanged()
     signal playerProjectFilenameChanged()
@@ -40,4 +41,5 @@ QtObject {
     function sendObjectDirtyDataToPlayer() {}
     function sendSceneDirtyDataToPlayer() {}
     function requestAudioInfo(id, filename) { audioRequests.push(id) }
+    function requestParticleCapture() { captureRequests++ }
 }

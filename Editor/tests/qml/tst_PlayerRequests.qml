@@ -251,4 +251,43 @@ TestCase {
         compare(first, [false])
         compare(second, [], "the cancel reached a function that did not open the dialog")
     }
+
+    // The animation page's preview: the game is linked and loaded; the preview scene is staged and
+    // started, the preview mode set, then one message plays the emitters and a frame is asked for.
+    function test_theParticlePreviewStagesItsSceneAndStartsTheEmitters() {
+        projectData.connections = 1
+        projectData.projectFilename = "/p/data/test.json"
+        playerIf.particlePreviewJson = '{"layerIdList":[4],"paramObj":{"4":{"loop":true,"emitVolume":30}}}'
+        var results = []
+        requests.startParticlePreview(2, null, function(result) { results.push(result) })
+        compare(projectData.sentMessages, ['{"system":[{"setFullScreen":false}]}'])
+        playerIf.particlePreviewSceneSended(true)
+        compare(projectData.sentMessages[1], '{"system":[{"startScene":99999998}]}')
+        projectData.runningSceneId = 99999998
+        projectData.playerSceneIdChanged()
+        compare(projectData.sentMessages[2], '{"system":[{"setPreviewMode":"particle"}]}')
+        compare(results, [], "called back before the preview mode came back")
+        projectData.previewMode = "particle"
+        projectData.playerPreviewModeChanged()
+        compare(results, [true])
+        compare(dialogCancel, null)
+        compare(JSON.parse(projectData.sentMessages[3]), { "particle": [
+            { "setLayerIndex": 0 }, { "setLayers": [4] }, { "setParameters": { "4": { "loop": true, "emitVolume": 30 } } },
+            { "showBox": false }, { "start": null }] })
+        compare(projectData.captureRequests, 1)
+
+        // Played again in the running preview scene, nothing is staged and nothing waits.
+        projectData.sentMessages = []
+        requests.startParticlePreview(2, null, function(result) { results.push(result) })
+        compare(results, [true, true])
+        compare(projectData.sentMessages.length, 2)
+    }
+
+    function test_aParticlePreviewWithoutParametersStartsNothing() {
+        var results = []
+        requests.startParticlePreview(2, null, function(result) { results.push(result) })
+        compare(results, [false])
+        compare(projectData.sentMessages, [])
+        compare(projectData.startPlayerCalls, 0)
+    }
 }

@@ -487,6 +487,11 @@ Item {
                         particleVisible: particleLayers.particleVisible
                         updateFocusHandle: function() { particleMarkers.refresh() }
                     }
+                    ParticlePreviewView {
+                        objectName: "particlePreviewView"
+                        animationId: page.animationType === ProjectData.AnimationParticle ? page.animationId : -1
+                        revision: page.revision
+                    }
                 }
             }
         }
