@@ -5,6 +5,7 @@
 #include "data/PlaySwitchData.h"
 #include "data/PlayVariableData.h"
 #include "object/Object.h"
+#include "plugin/VexaInstanceActions.h"
 #include "plugin/VexaRecords.h"
 #include "scene/Scene.h"
 
@@ -214,7 +215,7 @@ bool instancesGet(JSContext* cx, unsigned argc, JS::Value* vp)
         return VexaRecords::failNull(args);
     VexaRecords::setMember(cx, record, "id", instanceId);
     VexaRecords::setMember(cx, record, "objectId", objectId);
-    if (!defineEntries<InstanceSwitches>(cx, record, "switches", instanceId, objectId, kInstanceSwitchIds) ||
+    if (!VexaInstanceActions::defineOn(cx, record) || !defineEntries<InstanceSwitches>(cx, record, "switches", instanceId, objectId, kInstanceSwitchIds) ||
         !defineEntries<InstanceVariables>(cx, record, "variables", instanceId, objectId, kInstanceVariableIds))
         return VexaRecords::failNull(args);
     args.rval().setObject(*record);

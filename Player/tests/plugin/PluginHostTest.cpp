@@ -168,8 +168,15 @@ TEST_F(PluginHostTest, InstancesAreFoundInTheCurrentSceneWithTheirOwnVariables)
     ASSERT_TRUE(run("var hp = Vexa.objectInstances.get(" + id + ").variables; hp.get(hp.HPId).setValue(12.5)"));
     EXPECT_DOUBLE_EQ(object->getPlayObjectData()->getHp(), 12.5);
     EXPECT_FALSE(run("hp.get(hp.HPId).setValue(true)")) << "a boolean is no number";
+    ASSERT_TRUE(run("var hero = Vexa.objectInstances.get(" + id + ");"));
+    EXPECT_EQ(value("hero.isJumpTop({})"), "false");
+    EXPECT_EQ(value("hero.isHpZero({})"), "false");
+    EXPECT_FALSE(run("hero.execCommandDisappear(1)")) << "the settings must be an object";
+    EXPECT_EQ(value("hero.execCommandDisappear({})"), "0");
+    EXPECT_TRUE(object->getLateRemove()) << "the command ran on the instance";
     GameManager::getInstance()->setCurrentScene(nullptr);
     EXPECT_EQ(value("hp.get(hp.HPId)"), "null") << "the instance is looked up again, in the scene current now";
+    EXPECT_EQ(value("hero.execCommandTemplateMove({})"), "null");
 }
 
 TEST_F(PluginHostTest, ThePluginsAreCalledOnlyWhileLoadedAndTheirStateIsAlwaysAText)
