@@ -3,8 +3,10 @@
 #include "comm/WebSocket.h"
 #include "quick/PlayerIf.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 
 #include "ProjectFolder.h"
@@ -88,12 +91,53 @@ protected:
         ASSERT_TRUE(runtime.waitForStarted());
     }
 
+    // Captures frames back to back into the two slots of the frame memory, as the preview does,
+    // until the condition holds for the frame just written (slot offset 0 or one frame's length).
+    bool captureUntil(const std::function<bool(const uchar *frame, qint64 slot)> &condition)
+    {
+        const qint64 frameLength = qint64(project.getScreenWidth()) * project.getScreenHeight() * 4;
+        if (memory.size() < 2 * frameLength) {
+            memory.resize(2 * frameLength);
+            std::fill_n(memory.data(0), memory.size(), uchar(0));
+        }
+        bool held = false;
+        const QMetaObject::Connection answers
+            = QObject::connect(&project, &ProjectData::particleFeedbackCaptureReceived, [&] {
+                  const qint64 slot = capturesTaken++ % 2 == 0 ? 0 : frameLength;
+                  held = condition(memory.data(slot), slot);
+                  if (!held)
+                      project.requestParticleCapture();
+              });
+        project.requestParticleCapture();
+        waitFor([&] { return held; });
+        QObject::disconnect(answers);
+        return held;
+    }
+
+    // Starts the particle preview's scene, staged as the animation page stages it.
+    void startPreviewScene(PlayerIf &playerIf)
+    {
+        QSignalSpy sent(&playerIf, &PlayerIf::particlePreviewSceneSended);
+        playerIf.sendParticlePreviewScene();
+        ASSERT_TRUE(waitFor([&] { return sent.count() == 1; }));
+        ASSERT_TRUE(sent.first().first().toBool()) << "the staging failed";
+        project.sendMessageToPlayer("{\"system\":[{\"startScene\":99999998}]}");
+        ASSERT_TRUE(waitFor([&] { return project.getPlayerSceneId() == 99999998; })) << "the preview scene did not run";
+    }
+
+    // The offset of the pixel at the screen's centre in a frame.
+    qint64 centreOffset() const
+    {
+        return (qint64(project.getScreenHeight() / 2) * project.getScreenWidth() + project.getScreenWidth() / 2) * 4;
+    }
+
     ProjectFolder folder;
     QTemporaryDir dataHome;
     ProjectData project;
     WebSocket server { nullptr, 4545 };
     SharedMemory memory { nullptr, 0x60000000u + static_cast<quint32>(QCoreApplication::applicationPid()) };
     QProcess runtime;
+    int capturesTaken = 0;
 };
 
 TEST_F(PlayerRuntimeLinkTest, ALinkedRuntimeLoadsStartsScenesAndEchoesData)
@@ -144,37 +188,83 @@ TEST_F(PlayerRuntimeLinkTest, AStagedPreviewSceneRunsInTheRuntime)
     startRuntime(QString::number(QCoreApplication::applicationPid()), 100000);
     ASSERT_TRUE(waitFor([&] { return project.getPlayerSceneId() >= 0; })) << "no scene was reported";
 
-    QSignalSpy sent(&playerIf, &PlayerIf::particlePreviewSceneSended);
-    playerIf.sendParticlePreviewScene();
-    ASSERT_TRUE(waitFor([&] { return sent.count() == 1; }));
-    ASSERT_TRUE(sent.first().first().toBool()) << "the staging failed";
-    project.sendMessageToPlayer("{\"system\":[{\"startScene\":99999998}]}");
-    ASSERT_TRUE(waitFor([&] { return project.getPlayerSceneId() == 99999998; })) << "the preview scene did not run";
+    startPreviewScene(playerIf);
+    if (HasFatalFailure())
+        return;
 
     // Captures of the preview write drawn frames into the slots the requests name; as the preview
-    // does, each answer asks for the next frame, until the scene's backdrop colour shows (the
-    // scene may fade in first).
-    const qint64 frameLength = qint64(project.getScreenWidth()) * project.getScreenHeight() * 4;
-    memory.resize(2 * frameLength);
-    std::fill_n(memory.data(0), memory.size(), uchar(0));
-    const qint64 centre = (qint64(project.getScreenHeight() / 2) * project.getScreenWidth()
-                           + project.getScreenWidth() / 2) * 4;
-    auto backdropAt = [&](qint64 slot) {
-        const uchar *pixel = memory.data(slot + centre);
+    // does, each answer asks for the next frame, until the scene's backdrop colour shows in both
+    // slots (the scene may fade in first).
+    auto backdrop = [&](const uchar *frame) {
+        const uchar *pixel = frame + centreOffset();
         return std::abs(pixel[0] - 173) <= 2 && std::abs(pixel[1] - 182) <= 2 && std::abs(pixel[2] - 193) <= 2
             && pixel[3] == 255;
     };
     QSet<qint64> slotsShowingTheBackdrop;
-    int captures = 0;
-    QObject::connect(&project, &ProjectData::particleFeedbackCaptureReceived, [&] {
-        const qint64 slot = captures++ % 2 == 0 ? 0 : frameLength;
-        if (backdropAt(slot))
+    ASSERT_TRUE(captureUntil([&](const uchar *frame, qint64 slot) {
+        if (backdrop(frame))
             slotsShowingTheBackdrop.insert(slot);
-        project.requestParticleCapture();
-    });
-    project.requestParticleCapture();
-    ASSERT_TRUE(waitFor([&] { return slotsShowingTheBackdrop.size() == 2; }))
-        << "after " << captures << " captures the frame memory shows no drawn preview";
+        return slotsShowingTheBackdrop.size() == 2;
+    })) << "after " << capturesTaken << " captures the frame memory shows no drawn preview";
+
+    project.sendMessageToPlayer("{\"system\": [{\"bye\": null}]}");
+    ASSERT_TRUE(waitFor([&] { return runtime.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(runtime.exitCode(), 0);
+}
+
+// The particle preview's message of the animation page: one emitter of red squares standing
+// still around the screen's centre, its picture sent along as Base64.
+QString particlePreviewMessage(const ProjectData &project, bool loop)
+{
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    picture.save(&png, "PNG");
+    const QJsonObject emitter { { "loop", loop }, { "instantEmit", true }, { "emitVolume", 100 },
+                                { "duration300", 30 }, { "lifetime300", loop ? 3000 : 30 }, { "speed", 0 },
+                                { "startSize", 24 }, { "endSize", 24 }, { "startAlpha", 255 }, { "endAlpha", 255 },
+                                { "startR", 255 }, { "endR", 255 }, { "startG", 0 }, { "endG", 0 }, { "startB", 0 },
+                                { "endB", 0 }, { "x", project.getScreenWidth() / 2 }, { "xDispersion", 20 },
+                                { "y", project.getScreenHeight() / 2 }, { "yDispersion", 20 },
+                                { "templateId", QString::fromLatin1(png.data().toBase64()) } };
+    return compactJson({ { "system", QJsonArray { QJsonObject { { "setPreviewMode", "particle" } } } },
+                         { "particle", QJsonArray { QJsonObject { { "setLayerIndex", 0 } },
+                                                    QJsonObject { { "setLayers", QJsonArray { 4 } } },
+                                                    QJsonObject { { "setParameters", QJsonObject { { "4", emitter } } } },
+                                                    QJsonObject { { "showBox", false } },
+                                                    QJsonObject { { "start", QJsonValue() } } } } });
+}
+
+// The runtime plays the emitters the preview sends: their red shows in the captured frames where
+// the parameters put them and goes with a stop, and an emitter that runs out is reported finished.
+TEST_F(PlayerRuntimeLinkTest, TheParticlePreviewPlaysItsEmittersInTheRuntime)
+{
+    PlayerIf playerIf;
+    startRuntime(QString::number(QCoreApplication::applicationPid()), 100000);
+    ASSERT_TRUE(waitFor([&] { return project.getPlayerSceneId() >= 0; })) << "no scene was reported";
+    startPreviewScene(playerIf);
+    if (HasFatalFailure())
+        return;
+    QSignalSpy finished(&project, &ProjectData::particleFinished);
+
+    project.sendMessageToPlayer(particlePreviewMessage(project, true));
+    auto red = [&](const uchar *frame) {
+        const uchar *pixel = frame + centreOffset();
+        return pixel[0] > 200 && pixel[1] < 60 && pixel[2] < 60;
+    };
+    ASSERT_TRUE(captureUntil([&](const uchar *frame, qint64) { return red(frame); }))
+        << "after " << capturesTaken << " captures no particle shows at the screen's centre";
+    ASSERT_TRUE(waitFor([&] { return project.getPlayerPreviewMode() == "particle"; }));
+
+    project.sendMessageToPlayer("{\"particle\": [{\"stop\": null}]}");
+    ASSERT_TRUE(captureUntil([&](const uchar *frame, qint64) { return !red(frame); }))
+        << "the particles stayed after the stop";
+    EXPECT_EQ(finished.count(), 0) << "a stop the editor asked for was reported back";
+
+    // A tenth of a second of particles, then the preview ends by itself.
+    project.sendMessageToPlayer(particlePreviewMessage(project, false));
+    ASSERT_TRUE(waitFor([&] { return finished.count() == 1; })) << "the preview's end was not reported";
 
     project.sendMessageToPlayer("{\"system\": [{\"bye\": null}]}");
     ASSERT_TRUE(waitFor([&] { return runtime.state() == QProcess::NotRunning; }));

@@ -100,10 +100,37 @@ cocos2d::Vec2 ConnectObject::getConnectPosition() const
     return base && getObjectConnectSettingData() ? settingPoint(base, getObjectConnectSettingData()) : cocos2d::Vec2::ZERO;
 }
 
+bool ConnectObject::isDrawnBehindBase() const
+{
+    const data::ObjectConnectSettingData* setting = getObjectConnectSettingData();
+    if (!setting || setting->getLowerPriority())
+        return setting != nullptr;
+    Object* parent = getOwnParentObject();
+    return parent && parent == getConnectBaseObject() && parent->getAreaBackSide(setting->getConnectionId());
+}
+
+void ConnectObject::updateAsChild(float seconds)
+{
+    Object* parent = getOwnParentObject();
+    if (getObjectMovement())
+        setParentOffset(getConnectPosition() - parent->getPosition());
+    // Layers that sort their objects put it behind or in front of its base themselves.
+    const int zOrder = isDrawnBehindBase() ? _baseZOrder - 1 : _baseZOrder;
+    if (!getObjectConnectSettingData()->getLowerPriority() && getLocalZOrder() != zOrder && getParent())
+        getParent()->reorderChild(this, zOrder);
+    Object::update(seconds);
+    if (Object* still = getOwnParentObject())
+        setParentOffset(getConnectPosition() - still->getPosition());
+}
+
 void ConnectObject::update(float seconds)
 {
     if (!_connected) {
         Object::update(seconds);
+        return;
+    }
+    if (getOwnParentObject() && getObjectConnectSettingData()) {
+        updateAsChild(seconds);
         return;
     }
     if (getConnectBaseObject()) {

@@ -30,11 +30,17 @@ public:
     bool isConnected() const { return _connected; }
     // Where the setting puts it on the base (scene coordinates); (0, 0) without a base.
     cocos2d::Vec2 getConnectPosition() const;
+    // Drawn behind the base: always with the lower priority setting, and as the base's child while
+    // the connection point it hangs on lies on the back of the base's picture.
+    bool isDrawnBehindBase() const;
 
 protected:
     ConnectObject() = default;
 
 private:
+    // A child of its base follows it at an offset that goes with the connect position.
+    void updateAsChild(float seconds);
+
     data::Retained<Object> _base;
     bool _connected = false;
     int _baseZOrder = 0;

@@ -6,6 +6,7 @@
 #include "object/Object.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
+#include "scene/Shader.h"
 #include "Vertex4.h"
 
 namespace vexa {
@@ -104,6 +105,27 @@ void EffectAnimation::remove()
         removeFromParentAndCleanup(true);
     if (getPlayer())
         removeChild(getPlayer(), true);
+}
+
+Shader* EffectAnimation::fillShader()
+{
+    Player* player = getPlayer();
+    if (!player)
+        return nullptr;
+    Shader* shader = player->getShader(Shader::kParticleAfterimage);
+    return shader ? shader : player->setShader(Shader::kParticleAfterimage, 1.0f, 0.0f);
+}
+
+void EffectAnimation::setFillColor(const cocos2d::Color4B& color)
+{
+    if (Shader* shader = fillShader())
+        shader->setShaderRgbaColor(color);
+}
+
+void EffectAnimation::setAlpha(float alpha)
+{
+    if (Shader* shader = fillShader())
+        shader->setShaderAlpha(alpha);
 }
 
 } // namespace vexa

@@ -10,6 +10,7 @@
 namespace vexa {
 
 class Object;
+class Shader;
 
 class EffectAnimation : public cocos2d::Node {
 public:
@@ -38,11 +39,16 @@ public:
     bool isDeletable() const { return _deletable; }
     // Takes the node out of its layer and the player out of the node.
     void remove();
+    // The colour fill (shader kind 13) of the player, put on when it has none: its colour, its alpha.
+    void setFillColor(const cocos2d::Color4B& color);
+    void setAlpha(float alpha);
 
 protected:
     EffectAnimation() = default;
 
 private:
+    Shader* fillShader();
+
     int _sceneLayerId = -1;
     Object* _targetObject = nullptr;
     bool _deletable = false;

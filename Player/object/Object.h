@@ -253,6 +253,7 @@ public:
     // Drops the first record of the object.
     void removeConnectObjectDispPriority(Object* object);
     const cocos2d::Vec2& getParentOffset() const { return _parentOffset; }
+    void setParentOffset(const cocos2d::Vec2& offset) { _parentOffset = offset; }
     int getParentConnectionId() const { return _parentConnectionId; }
     // Parent and children hold each other: a leaving object drops both links so neither keeps
     // the other alive.
@@ -532,6 +533,8 @@ public:
     // layer behind the object.
     ObjectAfterImage* getObjectAfterImage() const { return _objectAfterImage.get(); }
     void drawAfterimage(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform);
+    // Leaving the layer: the particles its after-images left stop emitting.
+    void removeAfterimage();
     // A setting's switch: the object's own one or a common one; id -1 is always on, and a switch
     // that does not exist reads as off.
     bool isSettingSwitchOn(bool objectSwitch, int objectSwitchId, int systemSwitchId) const;

@@ -6,7 +6,12 @@
 #include "data/ObjectData.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
+#include "object/EffectAnimation.h"
+#include "object/EffectManager.h"
 #include "object/ObjectAction.h"
+#include "particle/ParticleGroup.h"
+#include "particle/ParticleManager.h"
+#include "scene/Scene.h"
 #include "scene/Shader.h"
 
 #include "base/CCDirector.h"
@@ -17,6 +22,24 @@
 namespace vexa {
 
 namespace {
+
+cocos2d::Color4B fillColour(const data::ObjectData* definition)
+{
+    return cocos2d::Color4B(definition->getFillAfterimageR(), definition->getFillAfterimageG(),
+                            definition->getFillAfterimageB(), definition->getFillAfterimageA());
+}
+
+// The key first in a dictionary's order; false for an empty dictionary.
+bool firstKey(cocos2d::__Dictionary* list, int& key)
+{
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(list, element)
+    {
+        key = static_cast<int>(element->getIntKey());
+        return true;
+    }
+    return false;
+}
 
 template <class T>
 T* made(T* result, bool ok)
@@ -54,8 +77,20 @@ bool ObjectAfterImage::AfterImage::init(Object* object)
     const int animationId = definition->getUseAnimationAfterimage() ? definition->getAfterimageAnimationId()
                                                                      : static_cast<int>(definition->getAnimationId());
     data::AnimationData* animation = project ? project->getAnimationData(animationId) : nullptr;
-    if (animation)
+    const int type = animation && definition->getUseAnimationAfterimage() ? animation->getType()
+                                                                           : data::AnimationData::Normal;
+    _usesEffect = type == data::AnimationData::Effect;
+    _usesParticles = type == data::AnimationData::Particle;
+    if (animation && type == data::AnimationData::Normal)
         _player.reset(Player::create(animation));
+    // An after-image animation of its own plays its first motion in its first direction.
+    data::MotionData* motion = nullptr;
+    if (_player.get() && definition->getUseAnimationAfterimage() && firstKey(animation->getMotionList(), _motionId))
+        motion = animation->getMotionData(_motionId);
+    if (!motion || !firstKey(motion->getDirectionList(), _directionId)) {
+        _motionId = -1;
+        _directionId = -1;
+    }
     if (Player* player = _player.get()) {
         player->setVisible(false);
         object->addChild(player);
@@ -63,7 +98,7 @@ bool ObjectAfterImage::AfterImage::init(Object* object)
     return true;
 }
 
-void ObjectAfterImage::copyLook(Player* player, Player* from, int moveType)
+void ObjectAfterImage::copyLook(Player* player, Player* from, int moveType, int motionId, int directionId)
 {
     player->setRotation(from->getRotation());
     // Tanks and cars turn their drawing about its centre.
@@ -71,8 +106,10 @@ void ObjectAfterImage::copyLook(Player* player, Player* from, int moveType)
         player->setCenterRotation(from->getCenterRotation());
     player->setPosition(from->getPosition());
     player->setScale(from->getScaleX(), from->getScaleY());
-    // The object's motion and direction, at its frame, held there.
-    player->play(from->getCurrentActionNo(), from->getCurrentDirectionNo(), false);
+    // The object's motion and direction (or the given ones), at its frame, held there.
+    const bool given = motionId >= 0 && directionId >= 0;
+    player->play(given ? motionId : from->getCurrentActionNo(), given ? directionId : from->getCurrentDirectionNo(),
+                 false);
     if (BasePlayer* source = from->getBasePlayer()) {
         if (BasePlayer* copy = player->getBasePlayer())
             copy->setFrameNo(source->getFrameNo());
@@ -82,20 +119,29 @@ void ObjectAfterImage::copyLook(Player* player, Player* from, int moveType)
 
 void ObjectAfterImage::AfterImage::start()
 {
-    data::ObjectData* definition = _object->getObjectData();
     setActive(true);
-    _remaining = definition->getAfterimageDuration300();
+    _remaining = _object->getObjectData()->getAfterimageDuration300();
+    if (_usesEffect)
+        startEffect();
+    else if (_usesParticles)
+        startParticles();
+    else
+        startSnapshot();
+}
+
+void ObjectAfterImage::AfterImage::startSnapshot()
+{
+    data::ObjectData* definition = _object->getObjectData();
     Player* player = _player.get();
     if (!player || !_object->getPlayer())
         return;
-    copyLook(player, _object->getPlayer(), definition->getMoveType());
+    copyLook(player, _object->getPlayer(), definition->getMoveType(), _motionId, _directionId);
     // Shown only by the layer's drawing, behind the object.
     player->setVisible(false);
     _shown = true;
     if (definition->getFillAfterimage()) {
         if (Shader* fill = player->setShader(Shader::kParticleAfterimage, 1.0f, 0.0f))
-            fill->setShaderRgbaColor(cocos2d::Color4B(definition->getFillAfterimageR(), definition->getFillAfterimageG(),
-                                                      definition->getFillAfterimageB(), definition->getFillAfterimageA()));
+            fill->setShaderRgbaColor(fillColour(definition));
     }
     if (definition->getFadeoutAfterimage()) {
         Shader* shader = player->getShader(Shader::kParticleAfterimage);
@@ -106,20 +152,78 @@ void ObjectAfterImage::AfterImage::start()
     }
 }
 
+void ObjectAfterImage::AfterImage::startEffect()
+{
+    data::ObjectData* definition = _object->getObjectData();
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    data::AnimationData* animation = project ? project->getAnimationData(definition->getAfterimageAnimationId()) : nullptr;
+    EffectAnimation* effect = animation ? EffectManager::getInstance()->addEffectAnimation(
+                                              _object->getPosition(), _object->getLayerId(), -1, animation)
+                                        : nullptr;
+    _effect.reset(effect);
+    if (effect && definition->getFillAfterimage())
+        effect->setFillColor(fillColour(definition));
+}
+
+void ObjectAfterImage::AfterImage::startParticles()
+{
+    data::ObjectData* definition = _object->getObjectData();
+    data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    data::AnimationData* animation = project ? project->getAnimationData(definition->getAfterimageAnimationId()) : nullptr;
+    if (!animation)
+        return;
+    // Where the object's picture stands, in scene coordinates.
+    cocos2d::Vec2 position = _object->getPosition();
+    if (Player* player = _object->getPlayer())
+        position += cocos2d::Vec2(player->getPositionX(), -player->getPositionY());
+    ParticleGroup* group = ParticleManager::getInstance()->addParticle(
+        nullptr, _object->getSceneIdOfFirstCreated(), _object->getLayerId(), definition->getAfterimageAnimationId(),
+        position, -1, static_cast<float>(definition->getAfterimageDuration300()), false, animation->getParticleList());
+    _particles.reset(group);
+    if (!group || (!definition->getFillAfterimage() && !definition->getFadeoutAfterimage()))
+        return;
+    group->setShaderAfterimage();
+    if (definition->getFillAfterimage())
+        group->setAfterimageColor(fillColour(definition));
+}
+
+EffectAnimation* ObjectAfterImage::AfterImage::getEffect() const
+{
+    EffectAnimation* effect = _effect.get();
+    return effect && EffectManager::getInstance()->existsEffect(effect) ? effect : nullptr;
+}
+
+ParticleGroup* ObjectAfterImage::AfterImage::getParticles() const
+{
+    ParticleGroup* group = _particles.get();
+    return group && ParticleManager::getInstance()->getParticleGroupList()->containsObject(group) ? group : nullptr;
+}
+
+void ObjectAfterImage::AfterImage::stopParticles()
+{
+    if (ParticleGroup* group = getParticles())
+        group->changeProccess(ParticleGroup::kProcStop, false);
+}
+
 void ObjectAfterImage::AfterImage::fade()
 {
     data::ObjectData* definition = _object->getObjectData();
     float alpha = 1.0f;
-    if (!definition->getFadeoutAfterimage() || !_shown ||
+    if (!definition->getFadeoutAfterimage() ||
         !fadeAlpha(definition->getAfterimageDuration300(), definition->getFadeoutAfterimageStart300(),
                    definition->getAfterimageDuration300() - _remaining, alpha))
         return;
-    Player* player = _player.get();
-    Shader* shader = player->getShader(Shader::kParticleAfterimage);
-    if (!shader)
-        shader = player->setShader(Shader::kParticleAfterimage, 1.0f, 0.0f);
-    if (shader)
-        shader->setShaderAlpha(alpha);
+    if (Player* player = _shown ? _player.get() : nullptr) {
+        Shader* shader = player->getShader(Shader::kParticleAfterimage);
+        if (!shader)
+            shader = player->setShader(Shader::kParticleAfterimage, 1.0f, 0.0f);
+        if (shader)
+            shader->setShaderAlpha(alpha);
+    }
+    if (EffectAnimation* effect = getEffect())
+        effect->setAlpha(alpha);
+    if (ParticleGroup* group = getParticles())
+        group->setAfterimageAlpha(alpha);
 }
 
 void ObjectAfterImage::AfterImage::update(float seconds)
@@ -141,6 +245,13 @@ void ObjectAfterImage::AfterImage::end()
     _shown = false;
     if (Player* player = _player.get())
         player->setVisible(false);
+    if (EffectAnimation* effect = getEffect()) {
+        effect->deleteEffect();
+        effect->setVisible(false);
+    }
+    stopParticles();
+    _effect.reset(nullptr);
+    _particles.reset(nullptr);
 }
 
 ObjectAfterImage* ObjectAfterImage::create(Object* object)
@@ -209,6 +320,13 @@ void ObjectAfterImage::update(float seconds)
         if (Player* player = static_cast<AfterImage*>(list->getObjectAtIndex(i))->getPlayer())
             player->setLocalZOrder(-static_cast<int>(i + 1));
     }
+}
+
+void ObjectAfterImage::stop()
+{
+    cocos2d::__Array* list = getAfterImageList();
+    for (ssize_t i = 0; i < list->count(); ++i)
+        static_cast<AfterImage*>(list->getObjectAtIndex(i))->stopParticles();
 }
 
 void ObjectAfterImage::drawAfterimage(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform)

@@ -1,6 +1,7 @@
 // The after-images of an object: snapshots of its look left behind at a fixed interval, each
 // shown for a while, tinted (shader kind 13) and fading out as the object's settings ask. The
-// layer's drawing shows them behind the object.
+// layer's drawing shows them behind the object. An after-image animation of the effect or the
+// particle kind leaves that effect or those particles behind instead of a snapshot.
 #pragma once
 
 #include "base/CCArray.h"
@@ -15,7 +16,9 @@ class Renderer;
 
 namespace vexa {
 
+class EffectAnimation;
 class Object;
+class ParticleGroup;
 class Player;
 
 class ObjectAfterImage : public cocos2d::Ref {
@@ -35,27 +38,45 @@ public:
     public:
         Player* getPlayer() const { return _player.get(); }
         int getRemaining() const { return _remaining; }
+        // What this after-image left behind, while its manager still shows it.
+        EffectAnimation* getEffect() const;
+        ParticleGroup* getParticles() const;
+        // Asks its particles to stop emitting.
+        void stopParticles();
 
     protected:
         AfterImage() = default;
 
     private:
+        void startSnapshot();
+        void startEffect();
+        void startParticles();
         void fade();
 
         // The owner holds this: it is not counted.
         Object* _object = nullptr;
         data::Retained<Player> _player;
+        data::Retained<EffectAnimation> _effect;
+        data::Retained<ParticleGroup> _particles;
+        // The after-image animation's motion and direction; -1 for the object's own.
+        int _motionId = -1;
+        int _directionId = -1;
         int _remaining = 0;
         bool _shown = false;
+        bool _usesEffect = false;
+        bool _usesParticles = false;
     };
 
-    // Gives the copy the look of the player: its turn, place, scale, and motion held at its frame.
-    static void copyLook(Player* to, Player* from, int moveType);
+    // Gives the copy the look of the player: its turn, place, scale, and motion held at its frame;
+    // the motion and direction given instead of the player's when both are set.
+    static void copyLook(Player* to, Player* from, int moveType, int motionId = -1, int directionId = -1);
 
     static ObjectAfterImage* create(Object* object);
     ~ObjectAfterImage() override;
     virtual bool init(Object* object);
     void update(float seconds);
+    // Every after-image's particles stop emitting.
+    void stop();
     // Each shown after-image, with the transform its parent's drawing goes by.
     void drawAfterimage(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform);
     int getIntervalCounter() const { return _counter; }

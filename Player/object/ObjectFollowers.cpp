@@ -84,6 +84,12 @@ void Object::updateAfterImage(float seconds)
         images->update(seconds);
 }
 
+void Object::removeAfterimage()
+{
+    if (ObjectAfterImage* images = _objectAfterImage.get())
+        images->stop();
+}
+
 void Object::updateSilhouette(float seconds)
 {
     if (ObjectSilhouetteImage* silhouette = _silhouetteNode.get())

@@ -19,6 +19,7 @@
 #include "physics/CCPhysicsJointSpring.h"
 #include "physics/CCPhysicsShape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <set>
@@ -341,6 +342,58 @@ void PhysicsBase::forceFollowPhysics()
         }
     };
     walk(follower);
+}
+
+std::vector<std::vector<cocos2d::Vec2>> PhysicsBase::forceAreaPolygons(int direction, int angle, int radius)
+{
+    const auto arc = [radius](int from, int count, std::vector<cocos2d::Vec2>& points) {
+        for (int i = 0; i < count; ++i) {
+            const float d = static_cast<float>(from + i) * 3.1415927f / 180.0f;
+            points.emplace_back(std::cos(d) * static_cast<float>(radius), std::sin(d) * static_cast<float>(radius));
+        }
+    };
+    std::vector<std::vector<cocos2d::Vec2>> polygons;
+    if (angle == 360 || angle <= 180) {
+        const int count = std::max(angle, 1);
+        polygons.emplace_back();
+        arc(direction - count / 2, count, polygons.back());
+        if (angle != 360)
+            polygons.back().push_back(cocos2d::Vec2::ZERO);
+        return polygons;
+    }
+    const int start = direction - angle / 2;
+    polygons.emplace_back();
+    arc(start, 180, polygons.back());
+    polygons.emplace_back();
+    arc(start + 180, angle - 180, polygons.back());
+    polygons.back().push_back(cocos2d::Vec2::ZERO);
+    return polygons;
+}
+
+void PhysicsBase::drawDebugCircleOrFan(int direction, int angle, int radius, const cocos2d::Color4F& colour,
+                                       cocos2d::DrawNode* node)
+{
+    if (!node)
+        return;
+    const std::vector<std::vector<cocos2d::Vec2>> polygons = forceAreaPolygons(direction, angle, radius);
+    for (const std::vector<cocos2d::Vec2>& polygon : polygons) {
+        // A wide fan's two pieces are outlined as well, so that they read as one.
+        if (polygons.size() == 1)
+            node->drawSolidPoly(polygon.data(), static_cast<unsigned int>(polygon.size()), colour);
+        else
+            node->drawPolygon(polygon.data(), static_cast<int>(polygon.size()), colour, 1.0f, colour);
+    }
+}
+
+void PhysicsBase::drawDebugRectangle(const cocos2d::Vec2& direction, float halfWidth, float length,
+                                     const cocos2d::Color4F& colour, cocos2d::DrawNode* node)
+{
+    if (!node)
+        return;
+    const cocos2d::Vec2 across(-direction.y, direction.x);
+    const cocos2d::Vec2 corners[] = {across * halfWidth, across * halfWidth + direction * length,
+                                     -across * halfWidth + direction * length, -across * halfWidth};
+    node->drawSolidPoly(corners, 4, colour);
 }
 
 } // namespace vexa

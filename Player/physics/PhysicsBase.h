@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <typeinfo>
+#include <vector>
 
 namespace cocos2d {
 class DrawNode;
@@ -74,6 +75,16 @@ public:
     void setRotationFromTwoVec(const cocos2d::Vec2& from, const cocos2d::Vec2& to);
     // Moves the follower body, and every body joined to it, by the followed object's velocity.
     void forceFollowPhysics();
+
+    // A force area of a circle or fan as the polygons its debug drawing fills: points of the arc one
+    // degree apart around the direction (degrees counter-clockwise from +x), the centre closing a
+    // fan; a fan wider than 180 degrees comes in two pieces.
+    static std::vector<std::vector<cocos2d::Vec2>> forceAreaPolygons(int direction, int angle, int radius);
+    // Debug drawings of a force area into the node: a circle or fan, or a band along the unit direction.
+    static void drawDebugCircleOrFan(int direction, int angle, int radius, const cocos2d::Color4F& colour,
+                                     cocos2d::DrawNode* node);
+    static void drawDebugRectangle(const cocos2d::Vec2& direction, float halfWidth, float length,
+                                   const cocos2d::Color4F& colour, cocos2d::DrawNode* node);
 
     // An anchor in the node's space turned with the node (by -rotation about the node's origin).
     static cocos2d::Vec2 turnedWithNode(const cocos2d::Vec2& anchor, const cocos2d::Node* node);

@@ -9,12 +9,15 @@
 #include "base/ccMacros.h"
 #include "data/Retained.h"
 #include "math/Quaternion.h"
+#include "object/EffectAnimation.h"
+#include "object/EffectManager.h"
 #include "object/Object.h"
 #include "scene/SceneLayer.h"
 #include "scene/Shader.h"
 #include "scene/ShaderValue.h"
 
 #include <new>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -59,6 +62,15 @@ cocos2d::Mat4 parentMatrix(const cocos2d::Mat4& matrix, const cocos2d::Node* nod
 {
     const cocos2d::Node* parent = node->getParent();
     return parent ? matrix * parent->getNodeToParentTransform() : matrix;
+}
+
+// Shown for its visit, then as it was: an effect keeps the visibility its own update gave it.
+void visitAsShown(cocos2d::Node* node, cocos2d::Renderer* renderer, const cocos2d::Mat4& matrix)
+{
+    const bool shown = node->isVisible();
+    node->setVisible(true);
+    node->visit(renderer, parentMatrix(matrix, node), cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
+    node->setVisible(shown);
 }
 
 void beginCleared(cocos2d::RenderTexture* texture)
@@ -339,15 +351,16 @@ void RenderTextureCtrl::update(float seconds, const cocos2d::Mat4& viewMatrix, c
     _tileRenderTexture->end();
     place(_tileRenderTexture, where);
 
+    const ObjectEffects effects = effectsOfObjects(objects);
     beginCleared(_objRenderTexture);
     if (!withoutObjects) {
-        drawObjects(objects, viewMatrix);
+        drawObjects(objects, viewMatrix, effects);
         drawMasks(lowerObjects, viewMatrix, Object::kAroundViewBehindObjects);
     }
     _objRenderTexture->end();
     place(_objRenderTexture, where);
 
-    drawFirstOfLayer(seconds, viewMatrix, objects, tileMaps);
+    drawFirstOfLayer(seconds, viewMatrix, objects, tileMaps, effects);
     place(getFirstRenderTexture(), where);
     drawChainFrom(1, seconds, viewMatrix, where);
 }
@@ -365,7 +378,23 @@ void RenderTextureCtrl::drawTiles(cocos2d::__Array* tileMaps, const cocos2d::Mat
     }
 }
 
-void RenderTextureCtrl::drawObjects(cocos2d::__Array* objects, const cocos2d::Mat4& matrix)
+RenderTextureCtrl::ObjectEffects RenderTextureCtrl::effectsOfObjects(cocos2d::__Array* objects)
+{
+    ObjectEffects effects;
+    for (ssize_t i = 0; objects && i < objects->count(); ++i)
+        effects.emplace(static_cast<Object*>(objects->getObjectAtIndex(i)), std::vector<EffectAnimation*>());
+    cocos2d::__Array* shown = EffectManager::getInstance()->getEffectList();
+    for (ssize_t i = 0; !effects.empty() && shown && i < shown->count(); ++i) {
+        auto* effect = dynamic_cast<EffectAnimation*>(shown->getObjectAtIndex(i));
+        const auto target = effect ? effects.find(effect->getTargetObject()) : effects.end();
+        if (target != effects.end())
+            target->second.push_back(effect);
+    }
+    return effects;
+}
+
+void RenderTextureCtrl::drawObjects(cocos2d::__Array* objects, const cocos2d::Mat4& matrix,
+                                    const ObjectEffects& effects)
 {
     cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
     const auto drawParts = [renderer, &matrix](cocos2d::__Array* parts) {
@@ -380,8 +409,19 @@ void RenderTextureCtrl::drawObjects(cocos2d::__Array* objects, const cocos2d::Ma
             continue;
         object->drawAfterimage(renderer, parentMatrix(matrix, object));
         drawParts(object->getDrawBackPhysicsPartsList());
-        if (object->isVisible())
+        if (object->isVisible()) {
+            // Its effects on connection points at the back of its picture go behind it.
+            const std::vector<EffectAnimation*>& own = effects.at(object);
+            for (EffectAnimation* effect : own) {
+                if (effect->getTargetObjctBackside())
+                    visitAsShown(effect, renderer, matrix);
+            }
             object->visit(renderer, parentMatrix(matrix, object), cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
+            for (EffectAnimation* effect : own) {
+                if (!effect->getTargetObjctBackside())
+                    visitAsShown(effect, renderer, matrix);
+            }
+        }
         drawParts(object->getDrawFrontPhysicsPartsList());
     }
 }
@@ -401,7 +441,7 @@ void RenderTextureCtrl::drawMasks(cocos2d::__Array* lowerObjects, const cocos2d:
 }
 
 void RenderTextureCtrl::drawFirstOfLayer(float seconds, const cocos2d::Mat4& matrix, cocos2d::__Array* objects,
-                                         cocos2d::__Array* tileMaps)
+                                         cocos2d::__Array* tileMaps, const ObjectEffects& effects)
 {
     cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
     RenderTexture* first = getFirstRenderTexture();
@@ -411,9 +451,16 @@ void RenderTextureCtrl::drawFirstOfLayer(float seconds, const cocos2d::Mat4& mat
     if (_baseNode && (!layer || layer->getIsVisible())) {
         visitShown(_tileRenderTexture, renderer, matrix, cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
         visitShown(_objRenderTexture, renderer, matrix, cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
-        // The layer's own children (particles, images) join them; its tiles and objects are in
-        // the textures already, so they sit out this visit and keep their visibility.
+        // The layer's own children (particles, images) join them; its tiles, objects and the
+        // objects' effects are in the textures already, so they sit out this visit and keep their
+        // visibility.
         std::vector<std::pair<cocos2d::Node*, bool>> drawn;
+        for (const auto& object : effects) {
+            for (EffectAnimation* effect : object.second) {
+                drawn.emplace_back(effect, effect->isVisible());
+                effect->setVisible(false);
+            }
+        }
         for (cocos2d::__Array* list : {tileMaps, objects}) {
             for (ssize_t i = 0; list && i < list->count(); ++i) {
                 auto* node = static_cast<cocos2d::Node*>(list->getObjectAtIndex(i));

@@ -9,6 +9,9 @@
 #include "math/Mat4.h"
 #include "scene/RenderTexture.h"
 
+#include <unordered_map>
+#include <vector>
+
 namespace cocos2d {
 class Camera;
 class Layer;
@@ -16,6 +19,8 @@ class Layer;
 
 namespace vexa {
 
+class EffectAnimation;
+class Object;
 class Shader;
 
 class RenderTextureCtrl : public cocos2d::Node {
@@ -91,11 +96,15 @@ private:
     static void place(cocos2d::RenderTexture* texture, const Placement& where);
     void drawChainFrom(size_t first, float seconds, const cocos2d::Mat4& viewMatrix, const Placement& where);
     void drawTiles(cocos2d::__Array* tileMaps, const cocos2d::Mat4& matrix);
-    void drawObjects(cocos2d::__Array* objects, const cocos2d::Mat4& matrix);
+    // The effects that follow each object of the list, in the order they were shown.
+    using ObjectEffects = std::unordered_map<const Object*, std::vector<EffectAnimation*>>;
+    static ObjectEffects effectsOfObjects(cocos2d::__Array* objects);
+    // Each object with its after-images, physics parts and the effects behind and in front of it.
+    void drawObjects(cocos2d::__Array* objects, const cocos2d::Mat4& matrix, const ObjectEffects& effects);
     // Pass: the object's around-view bit of the hiding drawn (behind tiles or behind objects).
     void drawMasks(cocos2d::__Array* lowerObjects, const cocos2d::Mat4& matrix, uint32_t pass);
     void drawFirstOfLayer(float seconds, const cocos2d::Mat4& matrix, cocos2d::__Array* objects,
-                          cocos2d::__Array* tileMaps);
+                          cocos2d::__Array* tileMaps, const ObjectEffects& effects);
 
     cocos2d::__Array* _renderTextureList = nullptr;
     cocos2d::__Array* _shaderList = nullptr;

@@ -7,6 +7,7 @@
 #include "data/PlayData.h"
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
+#include "object/ConnectObject.h"
 #include "object/Object.h"
 #include "particle/ParticleManager.h"
 #include "Random.h"
@@ -496,9 +497,10 @@ void SceneLayer::appendWithConnected(Object* object)
             _dispOrder.push_back(object);
         for (ssize_t i = 0; i < count; ++i) {
             auto* record = static_cast<Object::ConnectObjectDispPriority*>(records->getObjectAtIndex(i));
-            if (record->getLowerPriority() != behind)
-                continue;
             Object* connected = record->getObject();
+            const auto* connection = dynamic_cast<const ConnectObject*>(connected);
+            if ((connection ? connection->isDrawnBehindBase() : record->getLowerPriority()) != behind)
+                continue;
             _dispOrder.push_back(connected);
             auto at = std::lower_bound(_dispConnected.begin(), _dispConnected.end(), connected);
             if (at == _dispConnected.end() || *at != connected)

@@ -510,6 +510,7 @@ void SceneLayer::removeObject(Object* object, bool keepNothing)
         return;
     object->retain();
     object->unconnectAllConnectObject();
+    object->removeAfterimage();
     if (!keepNothing)
         keepReappearRecord(object);
     if (getObjectList())

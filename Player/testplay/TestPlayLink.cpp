@@ -139,6 +139,8 @@ void TestPlayLink::update()
         return;
     applyPendingScene();
     reportScene();
+    if (_particlePreview.update())
+        send("particle finished");
 }
 
 std::string TestPlayLink::replyLine(const char* prefix, const rapidjson::Value& members)
@@ -349,10 +351,22 @@ void TestPlayLink::reportPhysics()
 
 void TestPlayLink::handleParticle(const std::string& verb, const rapidjson::Value& argument)
 {
-    // The preview's controls (start, pause, stop, showBox, setLayers, setLayerIndex, setParameters)
-    // drive emitters made from particle layers, which the runtime does not make yet.
     if (verb == "requestCapture")
         requestCapture(argument);
+    else if (verb == "setLayerIndex" && argument.IsInt())
+        _particlePreview.setLayerIndex(argument.GetInt());
+    else if (verb == "setLayers")
+        _particlePreview.setLayers(argument);
+    else if (verb == "setParameters")
+        _particlePreview.setParameters(argument);
+    else if (verb == "showBox" && argument.IsBool())
+        _particlePreview.setShowBox(argument.GetBool());
+    else if (verb == "start")
+        _particlePreview.start();
+    else if (verb == "pause")
+        _particlePreview.pause();
+    else if (verb == "stop")
+        _particlePreview.stop();
 }
 
 void TestPlayLink::requestCapture(const rapidjson::Value& argument)

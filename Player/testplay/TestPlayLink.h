@@ -1,5 +1,6 @@
 #pragma once
 
+#include "testplay/ParticlePreview.h"
 #include "testplay/SharedFrameMemory.h"
 #include "testplay/WebSocketClient.h"
 
@@ -25,8 +26,8 @@ class Scene;
  * The runtime's end of the editor's test-play link. A player the editor started connects back
  * to the editor, reports the project and the running scene, and follows the editor's messages:
  * load a project, start or restart a scene, previews, pause, object instances and their test
- * scripts, new data of objects, scenes, tilesets and images, physics reports, frame captures
- * into the editor's frame memory, and goodbye.
+ * scripts, new data of objects, scenes, tilesets and images, physics reports, the particle
+ * preview, frame captures into the editor's frame memory, and goodbye.
  */
 class TestPlayLink {
 public:
@@ -89,6 +90,7 @@ private:
         int64_t size = 0;
     };
     std::vector<CaptureSlot> _pendingCaptures;
+    ParticlePreview _particlePreview;
 };
 
 } // namespace vexa

@@ -1,6 +1,7 @@
 // Effect animations shown in the running scene: only animations of the effect type, for a set
 // time or the animation's run, following their object, and hidden while a connection point is
 // missing; the effect commands that show and remove them.
+#include "../render/RenderFixtures.h"
 #include "../scene/FixtureGame.h"
 
 #include "GameManager.h"
@@ -12,9 +13,18 @@
 #include "object/EffectManager.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
+#include "scene/RenderTextureCtrl.h"
 #include "scene/SceneLayer.h"
+#include "scene/Shader.h"
+
+#include "renderer/CCGLProgram.h"
+#include "renderer/CCRenderer.h"
 
 #include <rapidjson/document.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <string>
 
@@ -71,6 +81,101 @@ protected:
     vexa::Object* actor = nullptr;
     vexa::Object* other = nullptr;
 };
+
+// Two runners in one screen on a recording device: the layers draw through their textures and every draw is
+// kept; animation 3 is an effect of one frame.
+class EffectDrawTest : public SceneTest {
+protected:
+    void SetUp() override
+    {
+        auto backend = std::make_unique<cocos2d::backend::NullBackend>();
+        device = backend.get();
+        cocos2d::backend::Device::install(std::move(backend));
+        cocos2d::Director::getInstance()->setProjection(cocos2d::Director::Projection::_2D);
+        view = cocos2d::GLViewNull::create(cocos2d::Size(640, 480));
+        view->retain();
+        view->attachToDirector();
+        device->setRecording(true);
+        GameParts game = runnerGame("", "");
+        // One screen, so that both runners are in view.
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "Front", "tile": {}})",
+                                      "[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 1, 300, 100) + "]") + "]";
+        game.animations = "[" + game.animations.substr(1, game.animations.size() - 2) + "," + runnerFlashJson(3) + "]";
+        // A picture on disk: a sprite without a texture draws nothing.
+        game.images = R"([{"id": 1, "name": "Runner", "filename": ")" + writeImage("runner.bmp", 32, 32) +
+                      R"(", "horzDivCount": 1, "vertDivCount": 1}])";
+        loadGame(game);
+        sizeRunnerImage();
+        ASSERT_NE(buildScene(1), nullptr);
+        GameManager::getInstance()->setCurrentScene(_scene);
+        actor = static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+    }
+    void TearDown() override
+    {
+        GameManager::getInstance()->setCurrentScene(nullptr);
+        SceneTest::TearDown();
+        render_test::releaseRenderState();
+        view->release();
+    }
+    // The programs of the draws into the target, in the order drawn, after one frame of the layers.
+    std::vector<cocos2d::backend::Handle> programsDrawnInto(cocos2d::backend::Handle target)
+    {
+        cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
+        renderer->render(); // the tick's own frame
+        device->forgetRecords();
+        _scene->updateSceneRenderTextureList(0.0f, false);
+        renderer->render();
+        std::vector<cocos2d::backend::Handle> programs;
+        for (const auto& draw : device->getDraws()) {
+            if (draw.target == target)
+                programs.push_back(draw.program);
+        }
+        return programs;
+    }
+
+    cocos2d::backend::NullBackend* device = nullptr;
+    cocos2d::GLViewNull* view = nullptr;
+    vexa::Object* actor = nullptr;
+};
+
+// The actor's effect draws in the object texture with the actor: behind it when it hangs on the
+// back of its picture, else in front; the layer's own drawing leaves it out, as it does the objects.
+TEST_F(EffectDrawTest, AnObjectsEffectDrawsBehindOrInFrontOfItInTheLayersObjectTexture)
+{
+    vexa::RenderTextureCtrl* chain = _scene->getSceneLayer(1)->getRenderTexture();
+    ASSERT_NE(chain, nullptr);
+    for (bool backside : {true, false}) {
+        SCOPED_TRACE(backside ? "behind" : "in front");
+        vexa::EffectAnimation* effect =
+            vexa::EffectManager::getInstance()->addEffectAnimation(
+                actor, cocos2d::Vec2::ZERO, -1, -1, GameManager::getInstance()->getProjectData()->getAnimationData(3));
+        ASSERT_NE(effect, nullptr);
+        effect->setTargetObjctBackside(backside);
+        // Its fill gives it a program of its own, which tells its draw from the runners'.
+        effect->setFillColor(cocos2d::Color4B::RED);
+        tick(_scene, 1);
+        const cocos2d::backend::Handle fill =
+            effect->getPlayer()->getShader(vexa::Shader::kParticleAfterimage)->getGLProgram()->getProgram();
+        const std::vector<cocos2d::backend::Handle> drawn =
+            programsDrawnInto(chain->getObjRenderTexture()->getRenderTarget());
+        const auto at = std::find(drawn.begin(), drawn.end(), fill);
+        ASSERT_NE(at, drawn.end()) << "the effect is drawn with the objects";
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), fill), 1);
+        const auto before = at - drawn.begin();
+        const auto after = drawn.end() - at - 1;
+        if (backside) {
+            EXPECT_EQ(before, 0) << "nothing lies under the actor's back effect";
+            EXPECT_GT(after, 0) << "the actor covers it";
+        } else {
+            EXPECT_GT(before, 0) << "the actor lies under its front effect";
+        }
+        const std::vector<cocos2d::backend::Handle> layer =
+            programsDrawnInto(chain->getFirstRenderTexture()->getRenderTarget());
+        EXPECT_EQ(std::count(layer.begin(), layer.end(), fill), 0) << "not drawn a second time over the layer";
+        effect->remove();
+        vexa::EffectManager::getInstance()->clearEffect();
+    }
+}
 
 TEST_F(EffectTest, ADurationOf30EndsOnTheSixthTickAndOnlyEffectAnimationsShow)
 {

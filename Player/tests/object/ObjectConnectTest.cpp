@@ -101,3 +101,57 @@ TEST_F(ObjectConnectTest, ASwitchTurnedOffOrARemovedBaseLetsTheObjectGo)
     tick(_scene, 1);
     second->release();
 }
+
+// A shield carried as the base's child on connection point 2 is drawn behind the base while that
+// point lies on the back of the base's picture, and in front of it otherwise.
+class ObjectConnectDrawOrderTest : public SceneTest {
+protected:
+    void build(bool backside)
+    {
+        GameParts game = runnerGame("[" + placedJson(5, 2, 200, 100) + "]", "");
+        std::string animation = game.animations.substr(1, game.animations.size() - 2);
+        animation.replace(animation.find("\"id\": 1"), 7, "\"id\": 2");
+        const std::string connection = std::string(R"({"id": 2, "name": "Hand", "timelineType": 3, "areaList": [
+            {"frame": 0, "x": 24, "y": 8, "width": 1, "height": 1, "valid": true, "interpType": 0, "backside": )") +
+                                       (backside ? "true" : "false") + "}]}";
+        animation.replace(animation.find("\"timelineInfoList\": ["), 21, "\"timelineInfoList\": [" + connection + ",");
+        game.animations = "[" + game.animations.substr(1, game.animations.size() - 2) + "," + animation + "]";
+        game.switches = R"([{"id": 1, "name": "Shield", "initialValue": true}])";
+        game.objects.pop_back();
+        game.objects += "," +
+                        objectJson(2, R"([{"id": 1, "name": "Stand", "objCommandList": [], "animMotionId": 1}])", "[]",
+                                   R"("type": 1, "animationId": 2, "connectSettingFlag": true, "connectSettingList": [
+                                      {"id": 4, "name": "Shield", "objectId": 3, "objectSwitch": false,
+                                       "objectSwitchId": -1, "systemSwitchId": 1, "positionType": 2,
+                                       "connectionId": 2, "adjustX": 0, "adjustY": 0, "childObject": true,
+                                       "setDirectionToConnectObjectDirection": false, "lowerPriority": false}])") +
+                        "," + objectJson(3, "[" + actionJson(1) + "]", "[]", R"("type": 1, "animationId": 1)") + "]";
+        loadGame(game);
+        sizeRunnerImage();
+        ASSERT_NE(buildScene(1), nullptr);
+    }
+};
+
+TEST_F(ObjectConnectDrawOrderTest, AChildOnABackConnectionPointIsDrawnBehindItsBase)
+{
+    for (bool backside : {true, false}) {
+        SCOPED_TRACE(backside ? "back" : "front");
+        build(backside);
+        tick(_scene, 3);
+        vexa::Object* base = nullptr;
+        vexa::ConnectObject* shield = nullptr;
+        cocos2d::__Array* list = _scene->getSceneLayer(1)->getObjectList();
+        for (ssize_t i = 0; i < list->count(); ++i) {
+            auto* object = static_cast<vexa::Object*>(list->getObjectAtIndex(i));
+            if (object->getObjectData()->getId() == 2)
+                base = object;
+            if (auto* connected = dynamic_cast<vexa::ConnectObject*>(object))
+                shield = connected;
+        }
+        ASSERT_TRUE(base && shield);
+        ASSERT_EQ(shield->getOwnParentObject(), base) << "carried as its child";
+        EXPECT_EQ(shield->isDrawnBehindBase(), backside);
+        EXPECT_EQ(shield->getLocalZOrder() < base->getLocalZOrder(), backside);
+        TearDown();
+    }
+}

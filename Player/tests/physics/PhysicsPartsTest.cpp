@@ -265,3 +265,33 @@ TEST_F(PhysicsParts, SetRotationFromTwoPointsLaysTheYAxisAlongTheLine)
         EXPECT_NEAR(part->getRotation(), item.rotation, kNear);
     }
 }
+
+TEST(PhysicsForceAreaDrawing, FansAndCirclesBecomeArcsOneDegreeApartClosedByTheCentre)
+{
+    struct Case {
+        int angle;
+        std::vector<size_t> sizes;
+        int firstDegree;
+        bool centreLast;
+    };
+    const Case cases[] = {
+        {360, {360}, 90 - 180, false}, // a circle: no centre
+        {90, {91}, 90 - 45, true},
+        {0, {2}, 90, true},            // at least one arc point
+        {270, {180, 91}, 90 - 135, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        const auto polygons = vexa::PhysicsBase::forceAreaPolygons(90, c.angle, 10);
+        ASSERT_EQ(polygons.size(), c.sizes.size());
+        for (size_t i = 0; i < polygons.size(); ++i)
+            EXPECT_EQ(polygons[i].size(), c.sizes[i]);
+        const float first = static_cast<float>(c.firstDegree) * 3.1415927f / 180.0f;
+        EXPECT_NEAR(polygons[0][0].x, 10.0f * std::cos(first), 1e-4f);
+        EXPECT_NEAR(polygons[0][0].y, 10.0f * std::sin(first), 1e-4f);
+        EXPECT_EQ(polygons.back().back() == cocos2d::Vec2::ZERO, c.centreLast);
+    }
+    // A wide fan's second piece goes on where the first half ends.
+    const auto wide = vexa::PhysicsBase::forceAreaPolygons(0, 270, 10);
+    EXPECT_NEAR(wide[1][0].x, 10.0f * std::cos(45.0f * 3.1415927f / 180.0f), 1e-4f);
+}

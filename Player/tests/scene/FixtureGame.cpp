@@ -129,6 +129,13 @@ GameParts runnerGame(const std::string& parts, const std::string& tiles, const s
     return game;
 }
 
+std::string runnerFlashJson(int id)
+{
+    return R"({"id": )" + std::to_string(id) + R"(, "name": "Flash", "type": 1, "frameCount300": 30,
+        "infiniteLoop": true, "resourceInfo": {"id": 1, "image": true, "imageId": 1, "hdivCount": 1, "vdivCount": 1},
+        "frameList": [{"id": 0, "frameCount300": 30, "alpha": 255, "scalingX": 100, "scalingY": 100}]})";
+}
+
 bool sizeRunnerImage()
 {
     vexa::data::ProjectData* project = GameManager::getInstance()->getProjectData();

@@ -23,6 +23,8 @@ GameParts runnerGame(const std::string& parts, const std::string& tiles, const s
 // Gives the loaded runner image (id 1, without a file) its 32 x 32 size; call before building a scene.
 // False when the project has no such image.
 bool sizeRunnerImage();
+// An effect animation (type 1) of one looping frame of the runner's picture, as a JSON object.
+std::string runnerFlashJson(int id);
 // A tile member at a cell: tile 0 of the tileset is a solid block, tile 1 a wall on its top only.
 std::string tileJson(int column, int row, int tileX = 0);
 // A slope part on the first layer, in scene coordinates.
