@@ -279,6 +279,14 @@ void ObjectAction::updateOtherExecAction()
         getObjCommandList()->insertObject(kept.get()->getObjectAtIndex(i), 0);
 }
 
+int ObjectAction::execCommandForScript(data::ObjectCommandData* command)
+{
+    bool keep = false;
+    bool stop = false;
+    execCommand(command, keep, stop);
+    return stop ? 3 : keep ? 1 : 0;
+}
+
 void ObjectAction::execCommand(data::ObjectCommandData* command, bool& keep, bool& stop)
 {
     // The int result of script and plug-in commands steers the loop.

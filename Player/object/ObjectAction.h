@@ -58,6 +58,9 @@ public:
     // One condition of a built-in kind (0 to 25) or of a plug-in (1000 and above); the negation
     // and ignore flags are applied by checkLinkCondition.
     bool checkLinkConditionOf(data::ObjectActionLinkConditionData* condition, data::ObjectActionLinkData* link);
+    // Runs one command for a plug-in as the command list would; answers the loop's code: 0 done,
+    // 1 the command goes on in the next frame, 3 no further command of the action this frame.
+    int execCommandForScript(data::ObjectCommandData* command);
     bool checkLinkConditionWallTouched(data::ObjectActionLinkConditionData* condition);
     bool checkLinkConditionNoWall(data::ObjectActionLinkConditionData* condition);
     bool checkLinkConditionWallAhead(data::ObjectActionLinkConditionData* condition);

@@ -6,6 +6,7 @@
 #include "data/ProjectData.h"
 #include "debug/DebugExecuteLogWindow.h"
 #include "debug/DebugManager.h"
+#include "plugin/VexaInstanceNatives.h"
 #include "plugin/VexaResourceNatives.h"
 #include "plugin/VexaStateNatives.h"
 
@@ -79,6 +80,7 @@ bool JsPluginHost::registerVexaObject()
     cocos2d::defineNatives(cx, vexa, {{"log", &JsPluginHost::logNative}});
     VexaStateNatives::registerAll(cx, vexa);
     VexaResourceNatives::registerAll(cx, vexa);
+    VexaInstanceNatives::registerAll(cx, vexa);
     return true;
 }
 

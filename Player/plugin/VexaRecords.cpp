@@ -19,6 +19,36 @@ JSObject* VexaRecords::create(JSContext* cx, const JS::CallArgs& args, const cha
     return record;
 }
 
+bool VexaRecords::thisInt(JSContext* cx, const JS::CallArgs& args, const char* name, int& out)
+{
+    if (!args.thisv().isObject())
+        return false;
+    JS::RootedObject self(cx, &args.thisv().toObject());
+    JS::RootedValue value(cx);
+    if (!JS_GetProperty(cx, self, name, &value) || !value.isInt32())
+        return false;
+    out = value.toInt32();
+    return true;
+}
+
+bool VexaRecords::failNull(JS::CallArgs& args)
+{
+    args.rval().setNull();
+    return false;
+}
+
+bool VexaRecords::failInt(JS::CallArgs& args, int value)
+{
+    args.rval().setInt32(value);
+    return false;
+}
+
+bool VexaRecords::failBool(JS::CallArgs& args, bool value)
+{
+    args.rval().setBoolean(value);
+    return false;
+}
+
 void VexaRecords::setMember(JSContext* cx, JS::HandleObject record, const char* name, int value)
 {
     cocos2d::defineMember(cx, record, name, value);

@@ -14,6 +14,14 @@ public:
     // `this` is no object.
     static JSObject* create(JSContext* cx, const JS::CallArgs& args, const char* kind);
 
+    // The integer member of `this` (a record's id); false when there is none of that kind.
+    static bool thisInt(JSContext* cx, const JS::CallArgs& args, const char* name, int& out);
+
+    // Store the result and stop the running script without an exception.
+    static bool failNull(JS::CallArgs& args);
+    static bool failInt(JS::CallArgs& args, int value);
+    static bool failBool(JS::CallArgs& args, bool value);
+
     static void setMember(JSContext* cx, JS::HandleObject record, const char* name, int value);
     static void setMember(JSContext* cx, JS::HandleObject record, const char* name, bool value);
     static void setMember(JSContext* cx, JS::HandleObject record, const char* name, const char* value);

@@ -26,42 +26,6 @@ namespace vexa {
 
 namespace {
 
-// Stores the result and stops the running script without an exception.
-template <class Set>
-bool fail(JS::CallArgs& args, Set set)
-{
-    set(args.rval());
-    return false;
-}
-
-bool failNull(JS::CallArgs& args)
-{
-    return fail(args, [](JS::MutableHandleValue rval) { rval.setNull(); });
-}
-
-bool failInt(JS::CallArgs& args, int value)
-{
-    return fail(args, [value](JS::MutableHandleValue rval) { rval.setInt32(value); });
-}
-
-bool failBool(JS::CallArgs& args, bool value)
-{
-    return fail(args, [value](JS::MutableHandleValue rval) { rval.setBoolean(value); });
-}
-
-// The integer member of `this` (a record's id), when it is one.
-bool thisInt(JSContext* cx, const JS::CallArgs& args, const char* name, int& out)
-{
-    if (!args.thisv().isObject())
-        return false;
-    JS::RootedObject self(cx, &args.thisv().toObject());
-    JS::RootedValue value(cx);
-    if (!JS_GetProperty(cx, self, name, &value) || !value.isInt32())
-        return false;
-    out = value.toInt32();
-    return true;
-}
-
 data::PlayData* playData()
 {
     return GameManager::getInstance()->getPlayData();
@@ -83,7 +47,7 @@ bool makeRecord(JSContext* cx, JS::CallArgs& args, const char* kind, const char*
 {
     JS::RootedObject record(cx, VexaRecords::create(cx, args, kind));
     if (!record)
-        return failNull(args);
+        return VexaRecords::failNull(args);
     if (!cocos2d::defineNatives(cx, record, {{"getValue", getValue}, {"setValue", setValue}}))
         return false;
     JS::RootedValue value(cx, JS::Int32Value(id));
@@ -107,9 +71,9 @@ template <class Entry>
 bool idByName(JSContext* cx, JS::CallArgs& args, cocos2d::__Dictionary* list)
 {
     if (args.length() < 1)
-        return failNull(args);
+        return VexaRecords::failNull(args);
     if (!args[0].isString())
-        return failInt(args, -1);
+        return VexaRecords::failInt(args, -1);
     std::string name;
     cocos2d::jsval_to_std_string(cx, args[0], &name);
     args.rval().setInt32(-1);
@@ -131,8 +95,8 @@ bool switchGetValue(JSContext* cx, unsigned argc, JS::Value* vp)
 {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     int id = 0;
-    if (!thisInt(cx, args, "switchId", id))
-        return failNull(args);
+    if (!VexaRecords::thisInt(cx, args, "switchId", id))
+        return VexaRecords::failNull(args);
     data::PlaySwitchData* entry = commonSwitch(id);
     if (entry)
         args.rval().setBoolean(entry->getValue());
@@ -145,10 +109,10 @@ bool switchSetValue(JSContext* cx, unsigned argc, JS::Value* vp)
 {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     int id = 0;
-    if (args.length() < 1 || !thisInt(cx, args, "switchId", id))
-        return failNull(args);
+    if (args.length() < 1 || !VexaRecords::thisInt(cx, args, "switchId", id))
+        return VexaRecords::failNull(args);
     if (!args[0].isBoolean() && !args[0].isInt32())
-        return failBool(args, false);
+        return VexaRecords::failBool(args, false);
     data::PlaySwitchData* entry = commonSwitch(id);
     if (!entry) {
         args.rval().setNull();
@@ -163,7 +127,7 @@ bool switchesGet(JSContext* cx, unsigned argc, JS::Value* vp)
 {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     if (args.length() < 1 || !args[0].isInt32())
-        return failNull(args);
+        return VexaRecords::failNull(args);
     if (!commonSwitch(args[0].toInt32())) {
         args.rval().setNull();
         return true;
@@ -181,8 +145,8 @@ bool variableGetValue(JSContext* cx, unsigned argc, JS::Value* vp)
 {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     int id = 0;
-    if (!thisInt(cx, args, "variableId", id))
-        return failNull(args);
+    if (!VexaRecords::thisInt(cx, args, "variableId", id))
+        return VexaRecords::failNull(args);
     data::PlayVariableData* entry = commonVariable(id);
     if (entry)
         args.rval().setDouble(entry->getValue());
@@ -195,8 +159,8 @@ bool variableSetValue(JSContext* cx, unsigned argc, JS::Value* vp)
 {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     int id = 0;
-    if (args.length() < 1 || !args[0].isNumber() || !thisInt(cx, args, "variableId", id))
-        return failNull(args);
+    if (args.length() < 1 || !args[0].isNumber() || !VexaRecords::thisInt(cx, args, "variableId", id))
+        return VexaRecords::failNull(args);
     data::PlayVariableData* entry = commonVariable(id);
     if (!entry) {
         args.rval().setNull();
@@ -211,7 +175,7 @@ bool variablesGet(JSContext* cx, unsigned argc, JS::Value* vp)
 {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     if (args.length() < 1 || !args[0].isInt32())
-        return failNull(args);
+        return VexaRecords::failNull(args);
     if (!commonVariable(args[0].toInt32())) {
         args.rval().setNull();
         return true;
@@ -235,9 +199,9 @@ InputController* controllerOf(int id)
 bool controllerKey(JS::CallArgs& args, InputController*& controller, int& key)
 {
     if (args.length() < 2)
-        return failNull(args);
+        return VexaRecords::failNull(args);
     if (!args[0].isInt32() || !args[1].isInt32())
-        return failInt(args, 0);
+        return VexaRecords::failInt(args, 0);
     controller = controllerOf(args[0].toInt32());
     key = args[1].toInt32();
     return true;
@@ -269,9 +233,9 @@ bool controllersIsConnected(JSContext*, unsigned argc, JS::Value* vp)
 {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     if (args.length() < 1)
-        return failNull(args);
+        return VexaRecords::failNull(args);
     if (!args[0].isInt32())
-        return failInt(args, 0);
+        return VexaRecords::failInt(args, 0);
     InputController* controller = controllerOf(args[0].toInt32());
     bool connected = false;
     if (controller && controller->getController() == InputController::kKeyboardMouse) {
@@ -288,9 +252,9 @@ bool actionCommandsObjectCreate(JSContext*, unsigned argc, JS::Value* vp)
 {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     if (args.length() < 4)
-        return failNull(args);
+        return VexaRecords::failNull(args);
     if (!args[0].isInt32() || !args[1].isNumber() || !args[2].isNumber() || !args[3].isInt32())
-        return failInt(args, -1);
+        return VexaRecords::failInt(args, -1);
     args.rval().setInt32(ObjectAction::execActionObjectCreateForScript(
         args[0].toInt32(), static_cast<float>(static_cast<int>(args[1].toNumber())),
         static_cast<float>(static_cast<int>(args[2].toNumber())), args[3].toInt32() + 1));
@@ -301,9 +265,9 @@ bool actionCommandsObjectDestroy(JSContext*, unsigned argc, JS::Value* vp)
 {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     if (args.length() < 1)
-        return failNull(args);
+        return VexaRecords::failNull(args);
     if (!args[0].isInt32())
-        return failInt(args, -1);
+        return VexaRecords::failInt(args, -1);
     Scene* scene = GameManager::getInstance()->getCurrentScene();
     const int instanceId = args[0].toInt32();
     if (Object* object = instanceId >= 0 && scene ? scene->getObjectInstance(-1, instanceId) : nullptr)

@@ -23,8 +23,12 @@
 #include "2d/CCFontAtlasCache.h"
 #include "2d/CCLabel.h"
 #include "2d/CCRenderTexture.h"
+#include "data/ObjectCommandMessageShowData.h"
+#include "data/ObjectCommandScrollMessageShowData.h"
 #include "platform/CCFileUtils.h"
 #include "renderer/CCTexture2D.h"
+
+#include <rapidjson/document.h>
 
 #include <cmath>
 #include <filesystem>
@@ -169,7 +173,7 @@ protected:
     }
     // Text 1 in a 200 x 100 black window with a white frame at its object, shown for one second,
     // stopping the game.
-    static std::string messageCommand()
+    static std::string messageCommand(bool closeByKey = false)
     {
         return commandOfMembersJson(1, 26, "messageShow", R"("textFlag": true, "textId": 1, "variableObjectId": -1,
             "variableQualifierId": -1, "variableId": -1, "fontId": -1, "digitFlag": false, "digits": 0,
@@ -178,7 +182,8 @@ protected:
             "windowWidth": 200, "windowHeight": 100, "positionType": 0, "useConnect": false, "connectId": -1,
             "adjustX": 0, "adjustY": 0, "topBottomMargin": 10, "leftRightMargin": 10, "horzAlign": 0,
             "vertAlign": 0, "duration300": 300, "durationUnlimited": false, "actionChangeHide": false,
-            "closeByKey": false, "keyId": -1, "objectStop": false, "gameStop": true, "priorityMostFront": false)");
+            "closeByKey": )" + std::string(closeByKey ? "true" : "false") + R"(, "keyId": 5, "objectStop": false,
+            "gameStop": true, "priorityMostFront": false)");
     }
     vexa::data::FontData* font(int id) const { return GameManager::getInstance()->getProjectData()->getFontData(id); }
     vexa::data::PlayVariableData* variable(int id) const
@@ -325,5 +330,95 @@ TEST_F(TextDisplayTest, TheTextCommandOpensAWindowThatStopsTheGameAndClosesByTim
     tick(scene, 30);
     EXPECT_FALSE(GuiManager::getInstance()->getGameStop()) << "closed after a second of updates";
     EXPECT_EQ(window->getParent(), nullptr);
+    window->release();
+}
+
+namespace {
+
+// A scrolling window of text 2 (50 pixels high) in a 100 x 100 plate with margins of 10.
+vexa::data::ObjectCommandScrollMessageShowData* scrollSettings(bool up, bool speedUpByKey)
+{
+    const std::string json = std::string(R"({"id": 1, "commandType": 27, "scrollMessageShow": {"textId": 2,
+        "colorA": 255, "colorR": 255, "colorG": 255, "colorB": 255, "backgroundType": 0, "templateId": 1,
+        "imageId": -1, "backgroundTransparency": 0, "backgroundWidth": 100, "backgroundHeight": 100,
+        "positionType": 0, "useConnect": false, "connectId": -1, "adjustX": 0, "adjustY": 0, "horzAlign": 1,
+        "topBottomMargin": 10, "leftRightMargin": 10, "scrollSpeed": 1.0, "scrollUp": )") +
+                             (up ? "true" : "false") + R"(, "actionChangeHide": false, "speedUpByKey": )" +
+                             (speedUpByKey ? "true" : "false") +
+                             R"(, "keyId": 5, "objectStop": true, "gameStop": false, "priorityMostFront": false}})";
+    rapidjson::Document document;
+    document.Parse(json.c_str());
+    return vexa::data::ObjectCommandScrollMessageShowData::create(document);
+}
+
+} // namespace
+
+TEST_F(TextDisplayTest, AScrollingTextRunsThroughItsWindowUntilItHasPassed)
+{
+    const struct {
+        bool up;
+        float start;
+        float end;
+    } cases[] = {{true, -90.0f, 60.0f}, {false, 60.0f, -90.0f}};
+    for (const auto& c : cases) {
+        auto* window = vexa::ActionCommandScrollMessageTextUi::create(object, nullptr, scrollSettings(c.up, false));
+        ASSERT_NE(window, nullptr);
+        window->retain();
+        EXPECT_FLOAT_EQ(window->getScrollOffset(), c.start);
+        EXPECT_FLOAT_EQ(window->getScrollEnd(), c.end);
+        EXPECT_TRUE(window->getObjectStop());
+        for (int frame = 0; frame < 149; ++frame)
+            window->update(0.5f); // one pixel a frame, whatever the frame's time
+        EXPECT_FALSE(window->isDelete()) << "one pixel short of the end";
+        window->update(kFrame);
+        EXPECT_TRUE(window->isDelete()) << "the text has passed";
+        window->remove();
+        window->release();
+    }
+}
+
+TEST_F(TextDisplayTest, TheSpeedUpKeyCountsOnlyOnceLetGoAfterTheWindowOpened)
+{
+    pressOperationKey(5, true);
+    tick(_scene, 1);
+    auto* window = vexa::ActionCommandScrollMessageTextUi::create(object, nullptr, scrollSettings(true, true));
+    ASSERT_NE(window, nullptr);
+    window->retain();
+    window->update(kFrame);
+    EXPECT_FLOAT_EQ(window->getScrollOffset(), -89.0f) << "held since before: normal speed";
+    pressOperationKey(5, false);
+    tick(_scene, 1);
+    window->update(kFrame);
+    EXPECT_FLOAT_EQ(window->getScrollOffset(), -88.0f) << "the release frame still counts once";
+    pressOperationKey(5, true);
+    tick(_scene, 1);
+    window->update(kFrame);
+    EXPECT_FLOAT_EQ(window->getScrollOffset(), -86.0f) << "held again: twice as fast";
+    pressOperationKey(5, false);
+    window->remove();
+    window->release();
+}
+
+TEST_F(TextDisplayTest, TheKeyThatOpensAWindowDoesNotCloseItInItsFirstUpdate)
+{
+    pressOperationKey(5, true);
+    tick(_scene, 1);
+    rapidjson::Document document;
+    document.Parse(messageCommand(true).c_str());
+    auto* settings = vexa::data::ObjectCommandMessageShowData::create(document);
+    ASSERT_NE(settings, nullptr);
+    auto* window = vexa::ActionCommandMessageTextUi::create(object, nullptr, settings);
+    ASSERT_NE(window, nullptr);
+    window->retain();
+    window->update(kFrame);
+    EXPECT_FALSE(window->isDelete()) << "the key is triggered, but this is the window's first update";
+    pressOperationKey(5, false);
+    tick(_scene, 1);
+    pressOperationKey(5, true);
+    tick(_scene, 1);
+    window->update(kFrame);
+    EXPECT_TRUE(window->isDelete()) << "a fresh press closes it";
+    pressOperationKey(5, false);
+    window->remove();
     window->release();
 }

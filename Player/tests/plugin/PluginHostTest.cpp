@@ -13,6 +13,8 @@
 #include "plugin/DllPluginManager.h"
 #include "plugin/JsPluginHost.h"
 #include "plugin/PluginLifecycle.h"
+#include "object/Object.h"
+#include "scene/SceneLayer.h"
 
 #include "base/CCString.h"
 #include "scripting/ScriptingCore.h"
@@ -56,6 +58,7 @@ protected:
         game.texts = R"([{"id": 3, "name": "Hello", "fontId": 1, "letterSpacing": 2, "lineSpacing": 4,
                           "text": {"en_US": "Hello"}}])";
         game.objects = "[" + objectJson(7, "[" + actionJson(1) + "]", "[]", "\"operatable\": false") + "]";
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "A", "tile": {}})", "[" + placedJson(5, 7, 100, 100) + "]") + "]";
         loadGame(game);
         ASSERT_TRUE(vexa::ScriptCoreSetup::start());
         run(R"(globalThis.calls = []; var Vexa = {plugins: {
@@ -151,6 +154,29 @@ TEST_F(PluginHostTest, CollectionsListAndCopyTheProjectsResources)
     ASSERT_TRUE(run("Vexa.objects.get(7).operatable = 1"));
     EXPECT_TRUE(GameManager::getInstance()->getProjectData()->getObjectData(7)->getOperatable())
         << "operatable writes through to the object's data";
+}
+
+TEST_F(PluginHostTest, InstancesAreFoundInTheCurrentSceneWithTheirOwnVariables)
+{
+    ASSERT_NE(buildScene(1), nullptr);
+    EXPECT_EQ(value("Vexa.objectInstances.get(1)"), "null") << "no current scene";
+    GameManager::getInstance()->setCurrentScene(_scene);
+    auto* object = static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+    const std::string id = std::to_string(object->getInstanceId());
+    EXPECT_EQ(value("Vexa.objectInstances.getIdByName(7, 'Part 5')"), id);
+    EXPECT_EQ(value("Vexa.objectInstances.get(" + id + ").objectId"), "7");
+    ASSERT_TRUE(run("var hp = Vexa.objectInstances.get(" + id + ").variables; hp.get(hp.HPId).setValue(12.5)"));
+    EXPECT_DOUBLE_EQ(object->getPlayObjectData()->getHp(), 12.5);
+    EXPECT_FALSE(run("hp.get(hp.HPId).setValue(true)")) << "a boolean is no number";
+    ASSERT_TRUE(run("var hero = Vexa.objectInstances.get(" + id + ");"));
+    EXPECT_EQ(value("hero.isJumpTop({})"), "false");
+    EXPECT_EQ(value("hero.isHpZero({})"), "false");
+    EXPECT_FALSE(run("hero.execCommandDisappear(1)")) << "the settings must be an object";
+    EXPECT_EQ(value("hero.execCommandDisappear({})"), "0");
+    EXPECT_TRUE(object->getLateRemove()) << "the command ran on the instance";
+    GameManager::getInstance()->setCurrentScene(nullptr);
+    EXPECT_EQ(value("hp.get(hp.HPId)"), "null") << "the instance is looked up again, in the scene current now";
+    EXPECT_EQ(value("hero.execCommandTemplateMove({})"), "null");
 }
 
 TEST_F(PluginHostTest, ThePluginsAreCalledOnlyWhileLoadedAndTheirStateIsAlwaysAText)
