@@ -1,6 +1,9 @@
 # Thin wrapper: installs what is missing, configures, builds, then runs.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# The companion's tutorial authoring mode: off in the shipped build, built and tested by `make test`.
+TUTORIAL_MAKING ?= OFF
+test: TUTORIAL_MAKING = ON
 
 .PHONY: deps configure build run test clean
 
@@ -8,7 +11,7 @@ deps:
 	bash scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DTESSAL_TUTORIAL_MAKING=$(TUTORIAL_MAKING)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -119,7 +119,8 @@ public:
     Q_INVOKABLE void clearMimeData();
     Q_INVOKABLE bool connected() const { return mConnected; }
     Q_INVOKABLE void callbackCoffeeJs(int key, const QString &result);
-    Q_INVOKABLE bool isMakingSupported() const { return false; }
+    // The authoring mode, built in with the CMake option TESSAL_TUTORIAL_MAKING.
+    Q_INVOKABLE bool isMakingSupported() const { return TUTORFORGE_MAKING_SUPPORTED; }
     Q_INVOKABLE void requestClose();
     Q_INVOKABLE QString getTutorialJson() const;
     Q_INVOKABLE void unload();

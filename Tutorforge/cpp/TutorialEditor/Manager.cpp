@@ -192,15 +192,27 @@ QString Manager::save() const
     return QString();
 }
 
+Manager *Manager::current()
+{
+    TutorialManager *manager = TutorialManager::instance();
+    return manager ? manager->document() : nullptr;
+}
+
 bool Manager::insert(int parentId, int index, int id, bool folder, TutorialItemData *record)
 {
-    TreeItem<TutorialItemData> *parent = parentId < 0 ? &mTree.root : mTree.root.find(parentId);
+    TreeItem<TutorialItemData> *parent = mTree.getTreeItem(parentId);
     if (!parent || !record)
         return false;
+    int position = index < 0 ? parent->children.size() : index;
+    if (parentId >= 0 && !parent->folder) {
+        int itemPosition = -1;
+        parent = mTree.root.getParent(parentId, &itemPosition);
+        position = index < 0 ? itemPosition + 1 : index;
+    }
     TreeItem<TutorialItemData> node;
     node.id = id;
     node.folder = folder;
-    parent->children.insert(index < 0 || index > parent->children.size() ? parent->children.size() : index, node);
+    parent->children.insert(qBound(0, position, parent->children.size()), node);
     mTree.items.append(record);
     return true;
 }

@@ -21,6 +21,9 @@ public:
     explicit Manager(TutorialManager *tutorialManager);
     ~Manager() override;
 
+    // The document of the companion's tutorial manager; null without one.
+    static Manager *current();
+
     // Loads the file; the error texts, empty on success.
     QStringList setContents(const QString &path);
     // The whole document as a scenario file's text; hints as qsTr("#id") calls or as texts.
@@ -30,9 +33,12 @@ public:
     void clear();
 
     TutorialItemData *findItem(int id) const { return mTree.getData(id); }
-    // Puts the record and a node of its id under the parent (-1: top level) at the index
-    // (-1: the end); the document owns the record then. False for an unknown parent.
+    // Puts the record and a node of its id at the place the parent id and index name (-1: the top
+    // level; a folder: into it; a step: beside it; index -1: at the end or right after the step);
+    // the document owns the record then. False for an unknown parent.
     bool insert(int parentId, int index, int id, bool folder, TutorialItemData *record);
+    // The records and the tree, for the tree commands that rearrange them.
+    TreeDataTemplate<TutorialItemData> &tree() { return mTree; }
     // Takes the node of the id (without children) and its record out; the caller owns the record.
     TutorialItemData *take(int id);
     const TreeItem<TutorialItemData> *findNode(int id) const;

@@ -1,19 +1,8 @@
 #include "InsertTreeItemCommand.h"
 
-#include "Tutorial/TutorialManager.h"
 #include "TutorialEditor/Manager.h"
 #include "TutorialEditor/TutorialItemData.h"
 #include "UndoRedo.h"
-
-namespace {
-
-TutorialEditor::Manager *document()
-{
-    TutorialManager *manager = TutorialManager::instance();
-    return manager ? manager->document() : nullptr;
-}
-
-} // namespace
 
 InsertTreeItemCommand::InsertTreeItemCommand(int parentId, int index, int itemId, TutorialItemData *record,
                                              const QString &jumpLink, const QVariantMap &parameters)
@@ -42,7 +31,7 @@ bool InsertTreeItemCommand::Register(int parentId, int index, int itemId, Tutori
 
 void InsertTreeItemCommand::redo()
 {
-    TutorialEditor::Manager *doc = document();
+    TutorialEditor::Manager *doc = TutorialEditor::Manager::current();
     if (!doc || !doc->insert(mParentId, mIndex, mItemId, mParameters.value("folder").toBool(), mRecord))
         return;
     mOwnsRecord = false;
@@ -51,7 +40,7 @@ void InsertTreeItemCommand::redo()
 
 void InsertTreeItemCommand::undo()
 {
-    TutorialEditor::Manager *doc = document();
+    TutorialEditor::Manager *doc = TutorialEditor::Manager::current();
     if (!doc || mOwnsRecord || !doc->take(mItemId))
         return;
     mOwnsRecord = true;
