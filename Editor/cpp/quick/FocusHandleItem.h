@@ -2,6 +2,7 @@
 #define FOCUSHANDLEITEM_H
 
 #include "ItemInfo.h"
+#include "ProjectData/SceneData.h"
 
 #include <QList>
 #include <QPointF>
@@ -183,6 +184,9 @@ private:
     void extendRope(int mouseX, int mouseY);
     void finishRope();
     void finishSpring(int mouseX, int mouseY);
+    void connectTargets(SceneData &scene, int jointType, int excludedId, const QPointF &at,
+                        SceneData::ConnectTarget *first, SceneData::ConnectTarget *second) const;
+    void hangSecondEnd(SceneData &scene, int partId, int jointType, int excludedId, const QPointF &m);
 
     int mItemType = -1;
     int mSceneId = -1;

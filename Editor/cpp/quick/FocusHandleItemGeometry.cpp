@@ -276,12 +276,8 @@ void FocusHandleItem::setItemInfo(int id, int idx, int itemType, const ItemInfo 
         } else if ((type == Gui::PhysicsTypePin || type == Gui::PhysicsTypeAxis) && isScene()) {
             // A joint hangs on whatever lies under its new place.
             SceneData *scene = project->collection<SceneData>().getData(mSceneId);
-            SceneData::ConnectFilter filter;
-            filter.jointType = type;
-            filter.layerIndex = qMax(0, mLimitedLayerIndex);
-            filter.excludedId = id;
             SceneData::ConnectTarget a, b;
-            scene->getConnectTargets(filter, info.x + info.width / 2, info.y + info.height / 2, &a, &b);
+            connectTargets(*scene, type, id, QPointF(info.x + info.width / 2, info.y + info.height / 2), &a, &b);
             const QList<QPair<const char *, QVariant>> values {
                 { "upperId", a.scenePartId }, { "upperSubId", a.subId }, { "upperX", a.offset.x() },
                 { "upperY", a.offset.y() }, { "lowerId", b.scenePartId }, { "lowerSubId", b.subId },
@@ -834,6 +830,28 @@ void FocusHandleItem::moveOne(int id, int idx, int kind, const QPointF &d, const
 
 // --- ropes
 
+// The top-most two parts under the point that a joint of the type may hang on.
+void FocusHandleItem::connectTargets(SceneData &scene, int jointType, int excludedId, const QPointF &at,
+                                     SceneData::ConnectTarget *first, SceneData::ConnectTarget *second) const
+{
+    SceneData::ConnectFilter filter;
+    filter.jointType = jointType;
+    filter.layerIndex = qMax(0, mLimitedLayerIndex);
+    filter.excludedId = excludedId;
+    scene.getConnectTargets(filter, at.x(), at.y(), first, second);
+}
+
+// A released rope or spring end hangs on what lies under it, else stays at the whole dot there.
+void FocusHandleItem::hangSecondEnd(SceneData &scene, int partId, int jointType, int excludedId, const QPointF &m)
+{
+    SceneData::ConnectTarget a, b;
+    connectTargets(scene, jointType, excludedId, m, &a, &b);
+    setPartValue(partId, "connectId2", a.found ? a.scenePartId : -1);
+    setPartValue(partId, "connectSubId2", a.found ? a.subId : -1);
+    setPartValue(partId, "connectX2", std::trunc(a.found ? a.offset.x() : m.x()));
+    setPartValue(partId, "connectY2", std::trunc(a.found ? a.offset.y() : m.y()));
+}
+
 void FocusHandleItem::extendRope(int mouseX, int mouseY)
 {
     ScenePartData *record = part(focusId());
@@ -888,17 +906,8 @@ void FocusHandleItem::finishRope()
         m.setX(s.x() + kRopeSegment);
         length = segment;
     }
-    SceneData::ConnectFilter filter;
-    filter.jointType = Gui::PhysicsTypeRope;
-    filter.layerIndex = qMax(0, mLimitedLayerIndex);
-    filter.excludedId = rope.intField("connectId1");
-    SceneData::ConnectTarget a, b;
-    scene->getConnectTargets(filter, m.x(), m.y(), &a, &b);
     setPartValue(id, "length-", length);
-    setPartValue(id, "connectId2", a.found ? a.scenePartId : -1);
-    setPartValue(id, "connectSubId2", a.found ? a.subId : -1);
-    setPartValue(id, "connectX2", std::trunc(a.found ? a.offset.x() : m.x()));
-    setPartValue(id, "connectY2", std::trunc(a.found ? a.offset.y() : m.y()));
+    hangSecondEnd(*scene, id, Gui::PhysicsTypeRope, rope.intField("connectId1"), m);
     emit geometryShown();
 }
 
@@ -914,16 +923,7 @@ void FocusHandleItem::finishSpring(int mouseX, int mouseY)
     }
     const int id = focusId();
     const QPointF m(mouseX / mScaling, mouseY / mScaling);
-    SceneData::ConnectFilter filter;
-    filter.jointType = Gui::PhysicsTypeSpring;
-    filter.layerIndex = qMax(0, mLimitedLayerIndex);
-    filter.excludedId = record->getValue("connectId1").toInt();
-    SceneData::ConnectTarget a, b;
-    scene->getConnectTargets(filter, m.x(), m.y(), &a, &b);
-    setPartValue(id, "connectId2", a.found ? a.scenePartId : -1);
-    setPartValue(id, "connectSubId2", a.found ? a.subId : -1);
-    setPartValue(id, "connectX2", std::trunc(a.found ? a.offset.x() : m.x()));
-    setPartValue(id, "connectY2", std::trunc(a.found ? a.offset.y() : m.y()));
+    hangSecondEnd(*scene, id, Gui::PhysicsTypeSpring, record->getValue("connectId1").toInt(), m);
     const auto end = [&](const char *n) {
         const QString k(n);
         return scene->getScenePos(record->getValue("connectId" + k).toInt(), record->getValue("connectSubId" + k).toInt(),
