@@ -27,6 +27,9 @@ ListView {
     property int focusIndex: -1
     property var selectedItem: null
     readonly property alias contextMenu: contextMenu
+    // The row and time of the last plain click: a second one on that row soon after is a
+    // double-click. Told from the clicks, so that every click still selects as before.
+    property var lastClick: ({ "id": -1, "time": 0 })
 
     signal insertNewAfterRequested()
     signal copyRequested()
@@ -217,10 +220,6 @@ ListView {
             onPositionChanged: if (dragTimer.running && (mouse.buttons & Qt.LeftButton)) startDrag()
             onReleased: endPress()
             onCanceled: endPress()
-            onDoubleClicked: {
-                if (mouse.button === Qt.LeftButton && !held)
-                    listView.rowDoubleClicked(model.id)
-            }
 
             onClicked: {
                 if (held)
@@ -232,6 +231,12 @@ ListView {
                     return
                 }
                 Tutorial.report("onListSelected", index)
+                var now = Date.now()
+                var again = listView.lastClick.id === model.id
+                        && now - listView.lastClick.time <= Qt.styleHints.mouseDoubleClickInterval
+                listView.lastClick = again ? { "id": -1, "time": 0 } : { "id": model.id, "time": now }
+                if (again)
+                    listView.rowDoubleClicked(model.id)
                 var ids = listView.selectedIds()
                 if (listView.multiple && (mouse.modifiers & Qt.ControlModifier)) {
                     listViewModel.setSelected(model.id, !model.selected, false)
