@@ -1,6 +1,5 @@
 #include "ObjectAdditionalDisplayListModel.h"
 
-#include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ObjectListEdit.h"
 #include "tool/DataSupport.h"
@@ -27,34 +26,14 @@ int indexOf(const QList<ObjAdditionalDisplay> &list, int id)
 } // namespace
 
 ObjectAdditionalDisplayListModel::ObjectAdditionalDisplayListModel(QObject *parent)
-    : QStandardItemModel(parent)
+    : ObjectItemListModel(parent)
 {
-    setColumnCount(1);
     refresh();
 }
 
 QHash<int, QByteArray> ObjectAdditionalDisplayListModel::roleNames() const
 {
     return { { RoleName, "name" }, { RoleId, "id" }, { RoleHide, "hide" } };
-}
-
-void ObjectAdditionalDisplayListModel::setItemId(int id)
-{
-    if (mItemId == id)
-        return;
-    qDebug() << kSource << "ObjectAdditionalDisplayListModel::setItemId" << id << mItemId;
-    mItemId = id;
-    emit itemIdChanged();
-    refresh();
-}
-
-ObjectData *ObjectAdditionalDisplayListModel::object(const char *function, const char *missing) const
-{
-    ProjectData *project = ProjectData::instance();
-    ObjectData *found = project && mItemId >= 0 ? project->collection<ObjectData>().getData(mItemId) : nullptr;
-    if (!found)
-        qWarning() << kSource << function << missing << mItemId;
-    return found;
 }
 
 QString ObjectAdditionalDisplayListModel::label(const ObjAdditionalDisplay &display)

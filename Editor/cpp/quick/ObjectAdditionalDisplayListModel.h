@@ -1,19 +1,18 @@
 #ifndef OBJECTADDITIONALDISPLAYLISTMODEL_H
 #define OBJECTADDITIONALDISPLAYLISTMODEL_H
 
-#include <QStandardItemModel>
+#include "ObjectItemListModel.h"
+
 #include <QString>
 
 class ObjAdditionalDisplay;
-class ObjectData;
 
 // The texts and variable values an object shows with itself, one row each with its one-line
 // label and its hide flag. A display is edited whole as JSON text: the view takes it with
 // getJson and hands the edited text back. Edits go through the object's undoable operations.
-class ObjectAdditionalDisplayListModel : public QStandardItemModel
+class ObjectAdditionalDisplayListModel : public ObjectItemListModel
 {
     Q_OBJECT
-    Q_PROPERTY(int itemId READ itemId WRITE setItemId NOTIFY itemIdChanged)
 public:
     enum Role { RoleName = Qt::DisplayRole, RoleId = 257, RoleHide = 258 };
     Q_ENUM(Role)
@@ -21,10 +20,7 @@ public:
     explicit ObjectAdditionalDisplayListModel(QObject *parent = nullptr);
     QHash<int, QByteArray> roleNames() const override;
 
-    int itemId() const { return mItemId; }
-    void setItemId(int id);
-
-    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void refresh() override;
     // A new display from the text at the end, with a fresh id and shown.
     Q_INVOKABLE void appendNew(const QString &jsonStr);
     // The display replaced in its place by the one in the text; a text that cannot be read
@@ -35,16 +31,10 @@ public:
     Q_INVOKABLE QString getJson(int id) const;
     Q_INVOKABLE void setHide(int id, bool hide);
 
-signals:
-    void itemIdChanged();
-
 private:
-    ObjectData *object(const char *function, const char *missing) const;
     static QString label(const ObjAdditionalDisplay &display);
     static QStandardItem *rowOf(const ObjAdditionalDisplay &display);
     static ObjAdditionalDisplay *read(const QString &jsonStr);
-
-    int mItemId = -1;
 };
 
 #endif // OBJECTADDITIONALDISPLAYLISTMODEL_H

@@ -1,6 +1,5 @@
 #include "ObjectMoveDispDirectionActionListModel.h"
 
-#include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ObjectListEdit.h"
 #include "tool/DataSupport.h"
@@ -39,33 +38,14 @@ void setInfoValue(ObjectData &object, ActionInfo &info, const QString &key, cons
 } // namespace
 
 ObjectMoveDispDirectionActionListModel::ObjectMoveDispDirectionActionListModel(QObject *parent)
-    : QStandardItemModel(parent)
+    : ObjectItemListModel(parent)
 {
-    setColumnCount(1);
     refresh();
 }
 
 QHash<int, QByteArray> ObjectMoveDispDirectionActionListModel::roleNames() const
 {
     return { { RoleName, "name" }, { RoleId, "id" }, { RoleActionId, "actionId" }, { RoleDisabled, "disabled" } };
-}
-
-void ObjectMoveDispDirectionActionListModel::setItemId(int id)
-{
-    if (mItemId == id)
-        return;
-    mItemId = id;
-    emit itemIdChanged();
-    refresh();
-}
-
-ObjectData *ObjectMoveDispDirectionActionListModel::object(const char *function, const char *missing) const
-{
-    ProjectData *project = ProjectData::instance();
-    ObjectData *found = project && mItemId >= 0 ? project->collection<ObjectData>().getData(mItemId) : nullptr;
-    if (!found)
-        qWarning() << kSource << function << missing << mItemId;
-    return found;
 }
 
 void ObjectMoveDispDirectionActionListModel::refresh()
@@ -130,13 +110,4 @@ void ObjectMoveDispDirectionActionListModel::deleteById(int id)
             return;
         }
     }
-}
-
-int ObjectMoveDispDirectionActionListModel::getIndex(int id) const
-{
-    for (int row = 0; row < rowCount(); row++) {
-        if (item(row)->data(RoleId).toInt() == id)
-            return row;
-    }
-    return -1;
 }

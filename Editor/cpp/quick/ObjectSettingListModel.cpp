@@ -1,6 +1,5 @@
 #include "ObjectSettingListModel.h"
 
-#include "ProjectData.h"
 #include "tool/DataSupport.h"
 
 #include <QDebug>
@@ -21,35 +20,15 @@ QStandardItem *rowOf(int id, const QString &name)
 } // namespace
 
 ObjectSettingListModel::ObjectSettingListModel(const Family &family, QObject *parent)
-    : QStandardItemModel(parent)
+    : ObjectItemListModel(parent)
     , mFamily(family)
 {
-    setColumnCount(1);
     refresh();
 }
 
 QHash<int, QByteArray> ObjectSettingListModel::roleNames() const
 {
     return { { RoleName, "name" }, { RoleId, "id" } };
-}
-
-void ObjectSettingListModel::setItemId(int id)
-{
-    if (mItemId == id)
-        return;
-    qDebug() << kSource << "ObjectSettingListModel::setItemId" << id << mItemId;
-    mItemId = id;
-    emit itemIdChanged();
-    refresh();
-}
-
-ObjectData *ObjectSettingListModel::object(const char *function, const char *missing) const
-{
-    ProjectData *project = ProjectData::instance();
-    ObjectData *found = project && mItemId >= 0 ? project->collection<ObjectData>().getData(mItemId) : nullptr;
-    if (!found)
-        qWarning() << kSource << function << missing << mItemId;
-    return found;
 }
 
 void ObjectSettingListModel::refresh()
@@ -129,11 +108,7 @@ void ObjectSettingListModel::refreshItem(int id)
 
 int ObjectSettingListModel::getIndex(int id) const
 {
-    for (int row = 0; row < rowCount(); row++) {
-        if (item(row)->data(RoleId).toInt() == id)
-            return row;
-    }
-    return -1;
+    return rowOfId(RoleId, id);
 }
 
 int ObjectSettingListModel::getValidId(int id) const

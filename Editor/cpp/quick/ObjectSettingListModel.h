@@ -4,7 +4,8 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ObjectListEdit.h"
 
-#include <QStandardItemModel>
+#include "ObjectItemListModel.h"
+
 #include <QString>
 #include <QVector>
 
@@ -14,20 +15,16 @@
 // record's name and id. New records take the smallest free id and a numbered name; adding and
 // deleting go through the object's undoable edits, so a view that opens a transaction around
 // them gets one step. The rows are a copy: views refresh after undo and redo.
-class ObjectSettingListModel : public QStandardItemModel
+class ObjectSettingListModel : public ObjectItemListModel
 {
     Q_OBJECT
-    Q_PROPERTY(int itemId READ itemId WRITE setItemId NOTIFY itemIdChanged)
 public:
     enum Role { RoleName = Qt::DisplayRole, RoleId = 257 };
     Q_ENUM(Role)
 
     QHash<int, QByteArray> roleNames() const override;
 
-    int itemId() const { return mItemId; }
-    void setItemId(int id);
-
-    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void refresh() override;
     // A new record at the end of the list: its id, or -1.
     Q_INVOKABLE int appendNew();
     // The id the view should focus next: the record now at the deleted one's place, else the
@@ -37,9 +34,6 @@ public:
     Q_INVOKABLE int getIndex(int id) const;
     // The id when the list holds it, else the first record's, else -1.
     Q_INVOKABLE int getValidId(int id) const;
-
-signals:
-    void itemIdChanged();
 
 protected:
     struct Entry {
@@ -82,10 +76,7 @@ protected:
     ObjectSettingListModel(const Family &family, QObject *parent);
 
 private:
-    ObjectData *object(const char *function, const char *missing) const;
-
     const Family mFamily;
-    int mItemId = -1;
 };
 
 #endif // OBJECTSETTINGLISTMODEL_H
