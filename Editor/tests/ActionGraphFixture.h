@@ -36,6 +36,13 @@ inline QJsonObject link(int id, const QJsonArray &from, const QJsonArray &to, in
              { "endPointFactor", QJsonArray { -1, -1 } }, { "actionLinkIdList", members }, { "num", members.size() } };
 }
 
+// The link with that link condition list.
+inline QJsonObject withConditions(QJsonObject link, const QJsonArray &conditions)
+{
+    link.insert("linkConditionList", conditions);
+    return link;
+}
+
 inline QJsonObject group(int id, const QJsonArray &members, bool collapsed = false)
 {
     return { { "id", id }, { "name", "group" }, { "actionIdList", members }, { "x", 0.0 }, { "y", 0.0 },

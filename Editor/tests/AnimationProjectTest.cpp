@@ -32,6 +32,33 @@ QJsonObject command(int id, int type, const char *key, const QJsonValue &payload
              { key, payload } };
 }
 
+// Opens a project whose animation 5 holds motion 2, direction 3 and one frame of the id with a
+// red cached picture.
+AnimationData *openWithOneFrame(ProjectData &project, const ProjectFolder &folder, int frameId)
+{
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("animationList", QJsonArray { QJsonObject { { "id", 5 }, { "name", "A" }, { "type", 0 }, { "originType", 0 },
+                                                            { "originX", 0 }, { "originY", 0 }, { "resourceInfoList", QJsonArray() },
+                                                            { "motionList", QJsonArray() }, { "memo", "" } } });
+    folder.writeJson(json);
+    QDir().mkpath(folder.file("cache"));
+    if (!project.loadProject(folder.projectFile()))
+        return nullptr;
+    AnimationData *animation = project.collection<AnimationData>().getData(5);
+    AnimMotion motion;
+    motion.setField("id", 2);
+    AnimDirection direction;
+    direction.setField("id", 3);
+    AnimFrame frame;
+    frame.setField("id", frameId);
+    frame.icon = QImage(8, 8, QImage::Format_ARGB32);
+    frame.icon.fill(Qt::red);
+    direction.frameList = { frame };
+    motion.directionList = { direction };
+    animation->motionList = { motion };
+    return animation;
+}
+
 } // namespace
 
 TEST_F(AnimationProjectTest, AnimationsOfEveryTypeAndCommandsSurviveLoadAndSaveUnchanged)
@@ -119,26 +146,8 @@ TEST_F(AnimationProjectTest, ParticleSamplesAreAddedFromTheBuiltInArchives)
 TEST_F(AnimationProjectTest, IconFilesFollowTheCachedPicturesAndStayInTheCacheFolder)
 {
     ProjectFolder folder;
-    QJsonObject json = ProjectFolder::minimalJson();
-    json.insert("animationList", QJsonArray { QJsonObject { { "id", 5 }, { "name", "A" }, { "type", 0 }, { "originType", 0 },
-                                                            { "originX", 0 }, { "originY", 0 }, { "resourceInfoList", QJsonArray() },
-                                                            { "motionList", QJsonArray() }, { "memo", "" } } });
-    folder.writeJson(json);
-    QDir().mkpath(folder.file("cache"));
-    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
-    AnimationData *animation = project.collection<AnimationData>().getData(5);
-    ASSERT_TRUE(animation);
-    AnimMotion motion;
-    motion.setField("id", 2);
-    AnimDirection direction;
-    direction.setField("id", 3);
-    AnimFrame frame;
-    frame.setField("id", 9);
-    frame.icon = QImage(8, 8, QImage::Format_ARGB32);
-    frame.icon.fill(Qt::red);
-    direction.frameList = { frame };
-    motion.directionList = { direction };
-    animation->motionList = { motion };
+    AnimationData *animation = openWithOneFrame(project, folder, 9);
+    ASSERT_TRUE(animation) << project.getError().toStdString();
     ASSERT_TRUE(project.saveProject());
     EXPECT_TRUE(QFile::exists(folder.file("cache/005-2-3-9-icon.png")));
     EXPECT_FALSE(QFile::exists(folder.file("cache/005-2-3-icon.png"))) << "no picture, no file";
@@ -211,25 +220,8 @@ TEST_F(AnimationProjectTest, ParticleImagesAreAddedAndRemovedWithUndoAndPlacedOn
 TEST_F(AnimationProjectTest, AFrameIdGivenAgainAfterADeleteNeverShowsTheOldPicture)
 {
     ProjectFolder folder;
-    QJsonObject json = ProjectFolder::minimalJson();
-    json.insert("animationList", QJsonArray { QJsonObject { { "id", 5 }, { "name", "A" }, { "type", 0 }, { "originType", 0 },
-                                                            { "originX", 0 }, { "originY", 0 }, { "resourceInfoList", QJsonArray() },
-                                                            { "motionList", QJsonArray() }, { "memo", "" } } });
-    folder.writeJson(json);
-    QDir().mkpath(folder.file("cache"));
-    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
-    AnimationData *animation = project.collection<AnimationData>().getData(5);
-    AnimMotion motion;
-    motion.setField("id", 2);
-    AnimDirection direction;
-    direction.setField("id", 3);
-    AnimFrame frame;
-    frame.setField("id", 1);
-    frame.icon = QImage(8, 8, QImage::Format_ARGB32);
-    frame.icon.fill(Qt::red);
-    direction.frameList = { frame };
-    motion.directionList = { direction };
-    animation->motionList = { motion };
+    AnimationData *animation = openWithOneFrame(project, folder, 1);
+    ASSERT_TRUE(animation) << project.getError().toStdString();
     ASSERT_TRUE(project.saveProject());
     const QString oldPicture = folder.file("cache/005-2-3-1-icon.png");
     ASSERT_TRUE(QFile::exists(oldPicture));

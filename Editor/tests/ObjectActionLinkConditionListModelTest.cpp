@@ -15,12 +15,6 @@ QJsonObject condition(int id, int type)
     return { { "id", id }, { "type", type }, { "ignored", false }, { "condAnd", true }, { "notFlag", false } };
 }
 
-QJsonObject withConditions(QJsonObject link, const QJsonArray &conditions)
-{
-    link.insert("linkConditionList", conditions);
-    return link;
-}
-
 // A bunch link 1 that stands for links 2 and 3; link 2 has a condition of its own with id 2.
 class ObjectActionLinkConditionListModelTest : public ActionGraphTestBase
 {

@@ -23,12 +23,6 @@ QJsonObject actionChanged(int id, int objectId, int actionId)
              { "objectActionChanged", QJsonObject { { "objectId", objectId }, { "actionId", actionId } } } };
 }
 
-QJsonObject withConditions(QJsonObject link, const QJsonArray &conditions)
-{
-    link.insert("linkConditionList", conditions);
-    return link;
-}
-
 // Object 5: actions 1 to 3 on motion 4 (3 inside the collapsed group 1), action 4 on motion 6,
 // a common action 7 around action 8, and the disappear setting.
 class ObjectValueAccessTest : public ActionGraphTestBase

@@ -9,6 +9,7 @@
 #include <QSGTexture>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -33,12 +34,8 @@ GridImageItem::~GridImageItem()
 
 void GridImageItem::releaseResources()
 {
-    if (!mTexture)
-        return;
-    auto job = std::make_unique<DeleteResourceRunnable>();
-    job->addTexture(mTexture);
-    mTexture = nullptr;
-    disposeResources(std::move(job));
+    if (mTexture)
+        disposeResources(std::make_unique<DeleteResourceRunnable>(std::exchange(mTexture, nullptr)));
 }
 
 void GridImageItem::changed(bool *flag)

@@ -6,10 +6,11 @@
 #include "ProjectData/TreeItem.h"
 #include "SystemService.h"
 
-#include <QDebug>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 #include <QSGTexture>
+
+#include <utility>
 
 ImageItem::ImageItem(QQuickItem *parent)
     : QuickItem(parent)
@@ -26,12 +27,8 @@ ImageItem::~ImageItem()
 
 void ImageItem::releaseResources()
 {
-    if (!mTexture)
-        return;
-    auto job = std::make_unique<DeleteResourceRunnable>();
-    job->addTexture(mTexture);
-    mTexture = nullptr;
-    disposeResources(std::move(job));
+    if (mTexture)
+        disposeResources(std::make_unique<DeleteResourceRunnable>(std::exchange(mTexture, nullptr)));
 }
 
 void ImageItem::setScaling(double scaling)

@@ -13,6 +13,7 @@
 #include <QSGTexture>
 
 #include <algorithm>
+#include <utility>
 
 TrimImageItem::TrimImageItem(QQuickItem *parent)
     : FrameSwapItem(parent)
@@ -33,12 +34,8 @@ TrimImageItem::~TrimImageItem()
 
 void TrimImageItem::releaseResources()
 {
-    if (!mTexture)
-        return;
-    auto job = std::make_unique<DeleteResourceRunnable>();
-    job->addTexture(mTexture);
-    mTexture = nullptr;
-    disposeResources(std::move(job));
+    if (mTexture)
+        disposeResources(std::make_unique<DeleteResourceRunnable>(std::exchange(mTexture, nullptr)));
 }
 
 void TrimImageItem::rebuild()

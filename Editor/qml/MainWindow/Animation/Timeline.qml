@@ -557,94 +557,42 @@ Item {
             horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOn
             verticalScrollBarPolicy: Qt.ScrollBarAlwaysOff
 
-        Flickable {
-            id: cellView
-            objectName: "timelineCellView"
-            contentWidth: timeline.totalFrameCount * timeline.cellWidth + 1
-            contentHeight: timeline.height - 20
-            flickableDirection: Flickable.HorizontalFlick
-            interactive: false
+            Flickable {
+                id: cellView
+                objectName: "timelineCellView"
+                contentWidth: timeline.totalFrameCount * timeline.cellWidth + 1
+                contentHeight: timeline.height - 20
+                flickableDirection: Flickable.HorizontalFlick
+                interactive: false
 
-            Item {
-                width: cellView.contentWidth
-                height: cellView.contentHeight
+                Item {
+                    width: cellView.contentWidth
+                    height: cellView.contentHeight
 
-                Rectangle {
-                    width: parent.width
-                    height: timeline.rowHeight
-                    color: "#454545"
-                    Repeater {
-                        model: timeline.totalFrameCount + 1
-                        Rectangle { x: timeline.cellWidth * index; y: 24; width: 1; height: 7; color: "#656565" }
-                    }
-                    Repeater {
-                        model: Math.ceil(timeline.totalFrameCount / 5)
-                        Text { x: timeline.cellWidth * index * 5 + 1; y: 2; text: index * 5; color: "#C3C3C3"; font.pixelSize: 10 }
-                    }
                     Rectangle {
-                        visible: timeline.cellIndex >= 0
-                        x: timeline.cellWidth * timeline.cellIndex
-                        width: timeline.cellWidth
-                        height: parent.height
-                        color: "#00A452"
-                        opacity: 0.5
-                    }
-                }
-                TimelineCellListItem {
-                    id: frameStrip
-                    objectName: "frameCellListItem"
-                    y: timeline.rowHeight
-                    width: parent.width
-                    height: timeline.rowHeight
-                    cellWidth: timeline.cellWidth
-                    animationId: timeline.animationId
-                    motionId: timeline.effect ? -1 : timeline.motionId
-                    directionId: timeline.effect ? -1 : timeline.directionId
-                    frameType: true
-                }
-                Rectangle { y: timeline.rowHeight * 2; width: parent.width; height: 2; color: "black" }
-                Repeater {
-                    id: stripRepeater
-                    model: areaModel
-                    TimelineCellListItem {
-                        objectName: "TimelineCellListItem"
-                        y: timeline.rowsTop + timeline.rowHeight * index
                         width: parent.width
                         height: timeline.rowHeight
-                        cellWidth: timeline.cellWidth
-                        animationId: timeline.animationId
-                        motionId: timeline.motionId
-                        directionId: timeline.directionId
-                        frameType: false
-                        timelineId: model.id
-                    }
-                }
-                Rectangle {
-                    objectName: "selectedRowHighlight"
-                    visible: timeline.selectedTimelineId >= 0
-                    y: timeline.selectedTimelineId === timeline.frameRowId ? timeline.rowHeight
-                       : timeline.rowsTop + timeline.rowHeight * Math.max(0, indexOfSelected())
-                    width: parent.width
-                    height: timeline.rowHeight
-                    color: "#FFC000"
-                    opacity: 0.25
-                    function indexOfSelected() {
-                        for (var i = 0; i < areaModel.trackCount; i++) {
-                            if (areaModel.getTimelineIdByIndex(i) === timeline.selectedTimelineId)
-                                return i
+                        color: "#454545"
+                        Repeater {
+                            model: timeline.totalFrameCount + 1
+                            Rectangle { x: timeline.cellWidth * index; y: 24; width: 1; height: 7; color: "#656565" }
                         }
-                        return -1
+                        Repeater {
+                            model: Math.ceil(timeline.totalFrameCount / 5)
+                            Text { x: timeline.cellWidth * index * 5 + 1; y: 2; text: index * 5; color: "#C3C3C3"; font.pixelSize: 10 }
+                        }
+                        Rectangle {
+                            visible: timeline.cellIndex >= 0
+                            x: timeline.cellWidth * timeline.cellIndex
+                            width: timeline.cellWidth
+                            height: parent.height
+                            color: "#00A452"
+                            opacity: 0.5
+                        }
                     }
-                }
-                // The moving copies of the selection while keyframes are dragged.
-                Item {
-                    visible: timeline.moving
-                    x: timeline.movingOffsetX
-                    width: parent.width
-                    height: parent.height
-                    opacity: 0.5
                     TimelineCellListItem {
-                        id: movingFrameStrip
+                        id: frameStrip
+                        objectName: "frameCellListItem"
                         y: timeline.rowHeight
                         width: parent.width
                         height: timeline.rowHeight
@@ -652,12 +600,14 @@ Item {
                         animationId: timeline.animationId
                         motionId: timeline.effect ? -1 : timeline.motionId
                         directionId: timeline.effect ? -1 : timeline.directionId
-                        nonSelectionInvisible: true
+                        frameType: true
                     }
+                    Rectangle { y: timeline.rowHeight * 2; width: parent.width; height: 2; color: "black" }
                     Repeater {
-                        id: movingRepeater
+                        id: stripRepeater
                         model: areaModel
                         TimelineCellListItem {
+                            objectName: "TimelineCellListItem"
                             y: timeline.rowsTop + timeline.rowHeight * index
                             width: parent.width
                             height: timeline.rowHeight
@@ -667,69 +617,119 @@ Item {
                             directionId: timeline.directionId
                             frameType: false
                             timelineId: model.id
+                        }
+                    }
+                    Rectangle {
+                        objectName: "selectedRowHighlight"
+                        visible: timeline.selectedTimelineId >= 0
+                        y: timeline.selectedTimelineId === timeline.frameRowId ? timeline.rowHeight
+                           : timeline.rowsTop + timeline.rowHeight * Math.max(0, indexOfSelected())
+                        width: parent.width
+                        height: timeline.rowHeight
+                        color: "#FFC000"
+                        opacity: 0.25
+                        function indexOfSelected() {
+                            for (var i = 0; i < areaModel.trackCount; i++) {
+                                if (areaModel.getTimelineIdByIndex(i) === timeline.selectedTimelineId)
+                                    return i
+                            }
+                            return -1
+                        }
+                    }
+                    // The moving copies of the selection while keyframes are dragged.
+                    Item {
+                        visible: timeline.moving
+                        x: timeline.movingOffsetX
+                        width: parent.width
+                        height: parent.height
+                        opacity: 0.5
+                        TimelineCellListItem {
+                            id: movingFrameStrip
+                            y: timeline.rowHeight
+                            width: parent.width
+                            height: timeline.rowHeight
+                            cellWidth: timeline.cellWidth
+                            animationId: timeline.animationId
+                            motionId: timeline.effect ? -1 : timeline.motionId
+                            directionId: timeline.effect ? -1 : timeline.directionId
                             nonSelectionInvisible: true
                         }
-                    }
-                }
-                Rectangle {
-                    visible: timeline.cellIndex >= 0
-                    x: timeline.cellWidth * timeline.cellIndex + Math.floor(timeline.cellWidth / 2)
-                    y: timeline.rowHeight
-                    width: 1
-                    height: timeline.rowsTop - timeline.rowHeight + timeline.rowHeight * areaModel.trackCount
-                    color: "#00A452"
-                }
-                Rectangle {
-                    id: band
-                    objectName: "rubberBand"
-                    visible: false
-                    color: "transparent"
-                    border.color: "orange"
-                    border.width: 1
-                }
-                MouseArea {
-                    id: cellArea
-                    objectName: "timelineCellArea"
-                    anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton | Qt.RightButton
-                    property bool frameRowPress: false
-                    onPressed: {
-                        if (mouse.button === Qt.RightButton) {
-                            var row = timeline.rowAt(mouse.y)
-                            var cell = timeline.cellAt(mouse.x)
-                            if (row >= -1 && cell >= 0 && cell < timeline.totalFrameCount) {
-                                timeline.prepareMenu(timeline.getTimelineIdByIndex(row), cell)
-                                timelinePopup.popup()
+                        Repeater {
+                            id: movingRepeater
+                            model: areaModel
+                            TimelineCellListItem {
+                                y: timeline.rowsTop + timeline.rowHeight * index
+                                width: parent.width
+                                height: timeline.rowHeight
+                                cellWidth: timeline.cellWidth
+                                animationId: timeline.animationId
+                                motionId: timeline.motionId
+                                directionId: timeline.directionId
+                                frameType: false
+                                timelineId: model.id
+                                nonSelectionInvisible: true
                             }
-                            return
                         }
-                        frameRowPress = timeline.rowAt(mouse.y) === -1
-                        timeline.pressCell(mouse.x, mouse.y, mouse.modifiers)
                     }
-                    onPositionChanged: {
-                        if (timeline.moving)
-                            timeline.setMovingLast(mouse.x, mouse.y)
-                        else if (timeline.bounding)
-                            timeline.setBoundingLast(mouse.x, mouse.y)
+                    Rectangle {
+                        visible: timeline.cellIndex >= 0
+                        x: timeline.cellWidth * timeline.cellIndex + Math.floor(timeline.cellWidth / 2)
+                        y: timeline.rowHeight
+                        width: 1
+                        height: timeline.rowsTop - timeline.rowHeight + timeline.rowHeight * areaModel.trackCount
+                        color: "#00A452"
                     }
-                    onReleased: {
-                        if (timeline.moving)
-                            timeline.setMovingEnd(mouse.x, mouse.y, frameRowPress)
-                        else if (timeline.bounding)
-                            timeline.releaseBand(mouse.x, mouse.y, mouse.modifiers)
+                    Rectangle {
+                        id: band
+                        objectName: "rubberBand"
+                        visible: false
+                        color: "transparent"
+                        border.color: "orange"
+                        border.width: 1
                     }
-                    onCanceled: {
-                        timeline.moving = false
-                        timeline.bounding = false
-                        band.visible = false
+                    MouseArea {
+                        id: cellArea
+                        objectName: "timelineCellArea"
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        property bool frameRowPress: false
+                        onPressed: {
+                            if (mouse.button === Qt.RightButton) {
+                                var row = timeline.rowAt(mouse.y)
+                                var cell = timeline.cellAt(mouse.x)
+                                if (row >= -1 && cell >= 0 && cell < timeline.totalFrameCount) {
+                                    timeline.prepareMenu(timeline.getTimelineIdByIndex(row), cell)
+                                    timelinePopup.popup()
+                                }
+                                return
+                            }
+                            frameRowPress = timeline.rowAt(mouse.y) === -1
+                            timeline.pressCell(mouse.x, mouse.y, mouse.modifiers)
+                        }
+                        onPositionChanged: {
+                            if (timeline.moving)
+                                timeline.setMovingLast(mouse.x, mouse.y)
+                            else if (timeline.bounding)
+                                timeline.setBoundingLast(mouse.x, mouse.y)
+                        }
+                        onReleased: {
+                            if (timeline.moving)
+                                timeline.setMovingEnd(mouse.x, mouse.y, frameRowPress)
+                            else if (timeline.bounding)
+                                timeline.releaseBand(mouse.x, mouse.y, mouse.modifiers)
+                        }
+                        onCanceled: {
+                            timeline.moving = false
+                            timeline.bounding = false
+                            band.visible = false
+                        }
+                        Keys.onLeftPressed: timeline.stepSelection(0, -1, "Left")
+                        Keys.onRightPressed: timeline.stepSelection(0, 1, "Right")
+                        Keys.onUpPressed: timeline.stepSelection(-1, 0, "Up")
+                        Keys.onDownPressed: timeline.stepSelection(1, 0, "Down")
                     }
-                    Keys.onLeftPressed: timeline.stepSelection(0, -1, "Left")
-                    Keys.onRightPressed: timeline.stepSelection(0, 1, "Right")
-                    Keys.onUpPressed: timeline.stepSelection(-1, 0, "Up")
-                    Keys.onDownPressed: timeline.stepSelection(1, 0, "Down")
                 }
             }
-        }
         }
     }
 
